@@ -1,0 +1,167 @@
+#include "engine/input/Input.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace engine
+{
+namespace input
+{
+
+constexpr float MultiTapSeconds = 0.3f;
+
+struct ButtonChange
+{
+    bool IsPress = false;
+    Vec2 Position;
+};
+
+/// What the device has reported since the last frame.
+struct Pending
+{
+    std::deque<ButtonChange> Changes;
+    Vec2 Pointer;
+    float Wheel = 0.0f;
+    bool BackKeyUp = false;
+    TextInput Text;
+};
+
+struct State
+{
+    Pending Next;
+    std::vector<Touch> Touches;
+    Vec2 Pointer;
+    float Wheel = 0.0f;
+    bool BackKeyUp = false;
+    TextInput Text;
+    bool TextInputActive = false;
+    float SecondsSinceRelease = MultiTapSeconds;
+    int TapCount = 0;
+};
+
+State state;
+
+/// The oldest press (or release) not yet shown; changes to the state that the finger is already in are dropped.
+std::optional<Vec2> TakeChange(bool isPress)
+{
+    for (auto& changes = state.Next.Changes; !changes.empty();)
+    {
+        const ButtonChange change = changes.front();
+        changes.pop_front();
+        if (change.IsPress == isPress)
+            return change.Position;
+    }
+    return std::nullopt;
+}
+
+void BeginTouch(float deltaSeconds)
+{
+    state.SecondsSinceRelease += deltaSeconds;
+    const std::optional<Vec2> position = TakeChange(true);
+    if (!position)
+        return;
+    state.TapCount = state.SecondsSinceRelease < MultiTapSeconds ? state.TapCount + 1 : 1;
+    Touch& touch = state.Touches.emplace_back();
+    touch.Position = touch.RawPosition = *position;
+    touch.TapCount = state.TapCount;
+}
+
+void ContinueTouch(Touch& touch, float deltaSeconds)
+{
+    const std::optional<Vec2> release = TakeChange(false);
+    const Vec2 position = release.value_or(state.Next.Pointer);
+    touch.DeltaTime = deltaSeconds + (touch.Phase == TouchPhase::Stationary ? touch.DeltaTime : 0.0f);
+    touch.DeltaPosition = position - touch.Position;
+    touch.Position = touch.RawPosition = position;
+    touch.Phase = touch.DeltaPosition.LengthSquared() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
+    if (release)
+    {
+        touch.Phase = TouchPhase::Ended;
+        state.SecondsSinceRelease = 0.0f;
+    }
+}
+
+} // namespace input
+
+const std::vector<Touch>& Input::Touches()
+{
+    return input::state.Touches;
+}
+bool Input::IsBackKeyUp()
+{
+    return input::state.BackKeyUp;
+}
+float Input::WheelDelta()
+{
+    return input::state.Wheel;
+}
+Vec2 Input::PointerPosition()
+{
+    return input::state.Pointer;
+}
+const TextInput& Input::Text()
+{
+    return input::state.Text;
+}
+void Input::SetTextInputActive(bool active)
+{
+    input::state.TextInputActive = active;
+}
+bool Input::IsTextInputActive()
+{
+    return input::state.TextInputActive;
+}
+
+void Input::PressPointer(Vec2 position)
+{
+    MovePointer(position);
+    input::state.Next.Changes.push_back({true, position});
+}
+
+void Input::MovePointer(Vec2 position)
+{
+    input::state.Next.Pointer = position;
+}
+
+void Input::ReleasePointer(Vec2 position)
+{
+    MovePointer(position);
+    input::state.Next.Changes.push_back({false, position});
+}
+
+void Input::TurnWheel(float notches)
+{
+    input::state.Next.Wheel += notches;
+}
+void Input::ReleaseBackKey()
+{
+    input::state.Next.BackKeyUp = true;
+}
+TextInput& Input::PendingText()
+{
+    return input::state.Next.Text;
+}
+
+void Input::BeginFrame(float deltaSeconds)
+{
+    input::State& state = input::state;
+    state.Pointer = state.Next.Pointer;
+    state.Wheel = std::exchange(state.Next.Wheel, 0.0f);
+    state.BackKeyUp = std::exchange(state.Next.BackKeyUp, false);
+    state.Text = std::exchange(state.Next.Text, {});
+    state.Next.Text.Composition = state.Text.Composition;
+
+    std::erase_if(state.Touches, [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; });
+    if (state.Touches.empty())
+        input::BeginTouch(deltaSeconds);
+    else
+        input::ContinueTouch(state.Touches.front(), deltaSeconds);
+}
+
+void Input::Reset()
+{
+    input::state = {};
+}
+
+} // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/net/HttpRequest.h"
+
+#include "engine/platform/Strings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include <curl/curl.h>
+
+namespace engine
+{
+
+struct HttpRequest::Transfer
+{
+    CURL* Handle = curl_easy_init();
+    curl_slist* RequestHeaders = nullptr;
+    std::optional<std::string> RequestBody;
+    std::string Body;
+    std::map<std::string, std::string> Headers;
+    std::optional<CURLcode> Result;
+    bool IsLocal = false;
+    std::chrono::steady_clock::time_point AwaitedUntil;
+};
+
+namespace http_request
+{
+
+using Transfer = HttpRequest::Transfer;
+
+constexpr auto LocalWaitLimit = std::chrono::seconds(2);
+constexpr int WaitSliceMilliseconds = 20;
+// More would only queue up behind the worker threads of a small server.
+constexpr long MaxConnectionsPerHost = 4;
+constexpr int FirstErrorStatus = 400;
+
+struct Client
+{
+    CURLM* Multi = nullptr;
+    std::vector<Transfer*> Running;
+};
+
+Client& SharedClient()
+{
+    // Never destroyed: requests held by static objects may outlive it otherwise.
+    static Client* client = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        auto* made = new Client{.Multi = curl_multi_init(), .Running = {}};
+        curl_multi_setopt(made->Multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
+        return made;
+    }();
+    return *client;
+}
+
+bool IsLoopback(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    char* owned = nullptr;
+    curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
+    curl_url_get(parsed, CURLUPART_HOST, &owned, 0);
+    const std::string host = owned ? owned : "";
+    curl_free(owned);
+    curl_url_cleanup(parsed);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+size_t ReceiveBody(char* data, size_t, size_t size, void* transfer)
+{
+    static_cast<Transfer*>(transfer)->Body.append(data, size);
+    return size;
+}
+
+size_t ReceiveHeader(char* data, size_t, size_t size, void* transfer)
+{
+    auto& headers = static_cast<Transfer*>(transfer)->Headers;
+    const std::string line = Trim(std::string_view(data, size));
+    if (line.starts_with("HTTP/"))
+        headers = {{"STATUS", line}};
+    else if (const size_t colon = line.find(':'); colon != std::string::npos)
+        headers.try_emplace(ToUpper(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    return size;
+}
+
+void Detach(Transfer& transfer)
+{
+    if (std::erase(SharedClient().Running, &transfer) > 0)
+        curl_multi_remove_handle(SharedClient().Multi, transfer.Handle);
+}
+
+bool IsAwaited(const Transfer* transfer)
+{
+    return transfer->IsLocal && std::chrono::steady_clock::now() < transfer->AwaitedUntil;
+}
+
+} // namespace http_request
+
+HttpRequest::HttpRequest(const std::string& url, std::optional<std::string> body, const HttpHeaders& headers,
+                         int timeoutSeconds)
+{
+    http_request::Client& client = http_request::SharedClient();
+    _Transfer = std::make_unique<Transfer>();
+    Transfer& transfer = *_Transfer;
+    transfer.RequestBody = std::move(body);
+    transfer.IsLocal = http_request::IsLoopback(url);
+    transfer.AwaitedUntil = std::chrono::steady_clock::now() + http_request::LocalWaitLimit;
+    transfer.RequestHeaders = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : headers)
+    {
+        // A header without a value is spelt with a semicolon; line breaks would start another header.
+        const std::string line = name + (value.empty() ? ";" : ": " + value.substr(0, value.find_first_of("\r\n")));
+        transfer.RequestHeaders = curl_slist_append(transfer.RequestHeaders, line.c_str());
+    }
+
+    CURL* handle = transfer.Handle;
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.RequestHeaders);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, http_request::ReceiveBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, http_request::ReceiveHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    if (transfer.IsLocal)
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    if (transfer.RequestBody)
+    {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.RequestBody->size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.RequestBody->data());
+    }
+    if (timeoutSeconds > 0)
+    {
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeoutSeconds));
+    }
+    curl_multi_add_handle(client.Multi, handle);
+    client.Running.push_back(&transfer);
+}
+
+HttpRequest::~HttpRequest()
+{
+    http_request::Detach(*_Transfer);
+    curl_easy_cleanup(_Transfer->Handle);
+    curl_slist_free_all(_Transfer->RequestHeaders);
+}
+
+bool HttpRequest::IsDone() const
+{
+    return _Transfer->Result.has_value();
+}
+
+float HttpRequest::Progress() const
+{
+    if (IsDone())
+        return 1.0f;
+    curl_off_t total = 0;
+    curl_easy_getinfo(_Transfer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    return total > 0 ? std::min(1.0f, static_cast<float>(Body().size()) / static_cast<float>(total)) : 0.0f;
+}
+
+int HttpRequest::Status() const
+{
+    long status = 0;
+    curl_easy_getinfo(_Transfer->Handle, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+bool HttpRequest::IsHttpError() const
+{
+    return _Transfer->Result == CURLE_OK && Status() >= http_request::FirstErrorStatus;
+}
+
+bool HttpRequest::IsNetworkError() const
+{
+    return IsDone() && _Transfer->Result != CURLE_OK;
+}
+
+std::string HttpRequest::Error() const
+{
+    if (IsHttpError())
+    {
+        const std::string statusLine = ResponseHeader("STATUS");
+        return statusLine.substr(statusLine.find(' ') + 1);
+    }
+    if (!IsNetworkError())
+        return {};
+    // Callers take any digits in the text for a status code.
+    std::string text = curl_easy_strerror(*_Transfer->Result);
+    std::erase_if(text, [](char byte) { return byte >= '0' && byte <= '9'; });
+    return text;
+}
+
+const std::string& HttpRequest::Body() const
+{
+    return _Transfer->Body;
+}
+
+std::string HttpRequest::ResponseHeader(std::string_view name) const
+{
+    const auto found = _Transfer->Headers.find(ToUpper(name));
+    return found != _Transfer->Headers.end() ? found->second : std::string();
+}
+
+void HttpRequest::PollAll()
+{
+    http_request::Client& client = http_request::SharedClient();
+    if (client.Running.empty())
+        return;
+    int count = 0;
+    curl_multi_perform(client.Multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(client.Multi, &count))
+    {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->Result = message->data.result;
+        http_request::Detach(*transfer);
+    }
+}
+
+void HttpRequest::PollAllAwaitingLocal()
+{
+    http_request::Client& client = http_request::SharedClient();
+    PollAll();
+    while (std::ranges::any_of(client.Running, http_request::IsAwaited))
+    {
+        curl_multi_poll(client.Multi, nullptr, 0, http_request::WaitSliceMilliseconds, nullptr);
+        PollAll();
+    }
+}
+
+} // namespace engine

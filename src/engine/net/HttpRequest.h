@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// One HTTP exchange, started by construction and polled from the main thread. Destroying it aborts it.
+class HttpRequest
+{
+public:
+    /// A body makes it a POST. With a time-out, that many real seconds without any data are a network error.
+    explicit HttpRequest(const std::string& url, std::optional<std::string> body = std::nullopt,
+                         const HttpHeaders& headers = {}, int timeoutSeconds = 0);
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    /// Never true in the frame that started the request.
+    bool IsDone() const;
+    /// The share of the answer received, 0 to 1.
+    float Progress() const;
+    int Status() const;
+    bool IsHttpError() const;
+    bool IsNetworkError() const;
+    /// Empty on success; "404 Not Found" for an HTTP error; a text without digits for a network error.
+    std::string Error() const;
+    /// The answer's body, on HTTP errors too.
+    const std::string& Body() const;
+    /// By name in any case, empty when absent. "STATUS" is the status line.
+    std::string ResponseHeader(std::string_view name) const;
+
+    /// Moves all requests on; the main loop calls it before each frame.
+    static void PollAll();
+    /// The same, but first lets requests to this machine finish (each may hold up the caller for two seconds in all),
+    /// so that on a virtual clock every answer arrives in the same frame on every run.
+    static void PollAllAwaitingLocal();
+
+    struct Transfer;
+
+private:
+    std::unique_ptr<Transfer> _Transfer;
+};
+
+} // namespace engine

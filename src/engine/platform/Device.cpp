@@ -1,0 +1,101 @@
+#include "engine/platform/Device.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Strings.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace engine
+{
+namespace device
+{
+
+std::string clipboardWithoutWindow;
+
+bool HasDesktop()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
+}
+
+utsname SystemName()
+{
+    utsname name{};
+    ::uname(&name);
+    return name;
+}
+
+} // namespace device
+
+std::string Device::Model()
+{
+    return std::string("PC ") + device::SystemName().machine;
+}
+
+std::string Device::Manufacturer()
+{
+    return "generic";
+}
+
+std::string Device::OperatingSystem()
+{
+    const utsname name = device::SystemName();
+    return std::string(name.sysname) + " " + name.release;
+}
+
+std::string Device::Locale()
+{
+    const char* language = std::getenv("LANG");
+    const std::string locale = Split(language ? language : "", '.').front();
+    return Contains(locale, "_") ? locale : "ja_JP";
+}
+
+int Device::MemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+
+int64_t Device::FreeMemoryBytes()
+{
+    return ::sysconf(_SC_AVPHYS_PAGES) * ::sysconf(_SC_PAGESIZE);
+}
+
+int64_t Device::FreeStorageBytes()
+{
+    std::error_code error;
+    std::filesystem::create_directories(ProfileFolder(), error);
+    const std::filesystem::space_info space = std::filesystem::space(ProfileFolder(), error);
+    return error ? 0 : static_cast<int64_t>(space.available);
+}
+
+std::string Device::Clipboard()
+{
+    if (!device::HasDesktop())
+        return device::clipboardWithoutWindow;
+    char* owned = SDL_GetClipboardText();
+    std::string text = owned;
+    SDL_free(owned);
+    return text;
+}
+
+void Device::SetClipboard(const std::string& text)
+{
+    if (device::HasDesktop())
+        SDL_SetClipboardText(text.c_str());
+    else
+        device::clipboardWithoutWindow = text;
+}
+
+bool Device::OpenUrl(const std::string& url)
+{
+    const std::string lower = ToLower(url);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://") && !lower.starts_with("mailto:"))
+        return false;
+    return !device::HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace engine

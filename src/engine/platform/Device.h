@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine
+{
+
+/// Facts about the machine, and the few services of its desktop that the game uses.
+class Device
+{
+public:
+    static std::string Model();
+    static std::string Manufacturer();
+    static std::string OperatingSystem();
+    /// Such as "ja_JP".
+    static std::string Locale();
+    static int MemoryMegabytes();
+    static int64_t FreeMemoryBytes();
+    /// On the disk that holds the profile.
+    static int64_t FreeStorageBytes();
+
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+
+    /// Hands an http, https or mailto address to the desktop; any other is refused. Without a window nothing opens.
+    static bool OpenUrl(const std::string& url);
+};
+
+/// What the game asks of the main loop.
+struct Application
+{
+    static constexpr int Unlimited = -1;
+
+    /// Frames per second. Without a window it sets the length of a virtual frame.
+    static inline int TargetFrameRate = Unlimited;
+    /// Display refreshes per frame; 0 leaves the pace to TargetFrameRate.
+    static inline int VSyncCount = 1;
+    static inline bool PreventSleep = false;
+    /// Ends the main loop after this frame.
+    static inline bool IsQuitRequested = false;
+};
+
+} // namespace engine

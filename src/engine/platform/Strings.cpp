@@ -1,0 +1,158 @@
+#include "engine/platform/Strings.h"
+
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace engine
+{
+namespace utf8
+{
+
+char32_t Next(std::string_view text, size_t& offset)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[offset++]);
+    if (lead < 0x80)
+        return lead;
+
+    const size_t trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    if (lead < 0xC2 || lead > 0xF4 || offset + trailing > text.size())
+        return Replacement;
+    char32_t character = lead & (0x3F >> trailing);
+    for (const char byte : text.substr(offset, trailing))
+    {
+        if ((byte & 0xC0) != 0x80)
+            return Replacement;
+        character = character << 6 | (byte & 0x3F);
+    }
+    offset += trailing;
+    return character;
+}
+
+void Append(std::string& text, char32_t character)
+{
+    constexpr unsigned char LeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int trailing = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    text += static_cast<char>(LeadMarks[trailing] | character >> (6 * trailing));
+    while (trailing-- > 0)
+        text += static_cast<char>(0x80 | (character >> (6 * trailing) & 0x3F));
+}
+
+std::u32string Decode(std::string_view text)
+{
+    std::u32string characters;
+    for (size_t offset = 0; offset < text.size();)
+        characters += Next(text, offset);
+    return characters;
+}
+
+std::string Encode(std::u32string_view characters)
+{
+    std::string text;
+    for (const char32_t character : characters)
+        Append(text, character);
+    return text;
+}
+
+size_t Length(std::string_view text)
+{
+    return Decode(text).size();
+}
+
+std::string Substring(std::string_view text, size_t first, size_t count)
+{
+    const std::u32string characters = Decode(text);
+    return first < characters.size() ? Encode(characters.substr(first, count)) : std::string();
+}
+
+} // namespace utf8
+
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> pieces(1);
+    for (const char byte : text)
+    {
+        if (byte == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += byte;
+    }
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator)
+{
+    return fmt::format("{}", fmt::join(pieces, separator));
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    for (size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from))
+    {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+bool Contains(std::string_view text, std::string_view piece)
+{
+    return text.find(piece) != std::string_view::npos;
+}
+
+std::string Trim(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(Blanks) - first + 1));
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string result(text);
+    for (char& byte : result)
+        byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    return result;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string result(text);
+    for (char& byte : result)
+        byte = static_cast<char>(std::toupper(static_cast<unsigned char>(byte)));
+    return result;
+}
+
+std::string EscapeUrl(std::string_view text)
+{
+    std::string result;
+    for (const char byte : text)
+    {
+        if (std::isalnum(static_cast<unsigned char>(byte)) || Contains("-._~", std::string_view(&byte, 1)))
+            result += byte;
+        else
+            result += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return result;
+}
+
+std::string UnescapeUrl(std::string_view text)
+{
+    std::string result;
+    while (!text.empty())
+    {
+        unsigned char byte = 0;
+        const bool isEscape = text.size() >= 3 && text.front() == '%' &&
+                              std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        result += isEscape ? static_cast<char>(byte) : text.front();
+        text.remove_prefix(isEscape ? 3 : 1);
+    }
+    return result;
+}
+
+} // namespace engine
