@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/framework/ObjectPool.h"
+#include "core/Singleton.h"
+
+class AIActBase;
+class CameraActBase;
+class OmActBase;
+class ShlActBase;
+class StageActBase;
+
+/// The battle-wide pools of acts.
+class ObjectPoolSingleton : public Singleton<ObjectPoolSingleton>
+{
+public:
+    Shared<ObjectPool<ShlActBase>> ShlActionPool = New<ObjectPool<ShlActBase>>();
+    Shared<ObjectPool<StageActBase>> StageActionPool = New<ObjectPool<StageActBase>>();
+    Shared<ObjectPool<OmActBase>> OmActionPool = New<ObjectPool<OmActBase>>();
+    Shared<ObjectPool<CameraActBase>> CameraActionPool = New<ObjectPool<CameraActBase>>();
+    Shared<ObjectPool<AIActBase>> AIActionPool = New<ObjectPool<AIActBase>>();
+};

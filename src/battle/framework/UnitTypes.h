@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Core.h"
+
+class HitInfo;
+class ShlClip;
+class VfxClip;
+struct BgHitInfo;
+
+/// The order in which a unit's pre-damage handlers run, lowest first.
+enum class ON_PRE_DAMAGE_PRIORITY
+{
+    GOLEM_PARTS,
+    ATEMI,
+    CUT_CIRCLE,
+    DANDELION,
+    DEFAULT,
+    ROSEN_SILT,
+    GISEI,
+};
+
+/// How many effects the battle shows.
+enum class GRAPHICS_LEVEL
+{
+    LOW,
+    MIDDLE,
+    HIGH,
+};
+
+/// The listeners of one step of a hit; each gets its own side first.
+using HitHandlers = engine::Handlers<bool(HitInfo&, HitInfo&)>;
+/// A snapshot of such listeners, in the order in which they will run.
+using HitHandlerList = decltype(std::declval<HitHandlers&>().Snapshot());
+
+using ShlClipList = std::vector<Shared<ShlClip>>;
+using VfxClipList = std::vector<Shared<VfxClip>>;
