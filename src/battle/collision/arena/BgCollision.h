@@ -7,18 +7,21 @@
 
 class UnitBase;
 
+/// A sweep's contact with the arena's boundary.
+struct BgHitInfo
+{
+    bool IsHit = false;
+    Vec3 HitPos;     ///< The swept circle's centre as it touches the wall.
+    Vec3 HitEdgePos; ///< The touching point.
+    Vec3 HitNormal;  ///< Points into the arena.
+    bool IsArrowStick = false;
+};
+
 /// Keeps moving things inside the arena and finds places in it.
 class BgCollision : public Singleton<BgCollision>
 {
 public:
-    struct BgHitInfo
-    {
-        bool IsHit = false;
-        Vec3 HitPos;     ///< The swept circle's centre as it touches the wall.
-        Vec3 HitEdgePos; ///< The touching point.
-        Vec3 HitNormal;  ///< Points into the arena.
-        bool IsArrowStick = false;
-    };
+    using BgHitInfo = ::BgHitInfo;
 
     Shared<::BgCollisionAsset> BgCollisionAsset;
     float Scale = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/framework/SkillEffectID.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "core/Core.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
     /// The length of the sync record that every kind has.
     static constexpr int PackedSize = 13;
 
-    SkillEffectID::SKILL_EFFECT effectId{};
+    int effectId = 0;
     int value = 0;
     int turn = 0; ///< The owner's turns that are left; below 1 there is no limit.
     int count = 0;
@@ -47,12 +47,10 @@ public:
     bool IsDebuff() const { return BuffType == BUFF_TYPE::DEBUFF; }
     /// The figures alone, without the kind's behaviour.
     Shared<BuffData> Clone() const;
-    void SetBuff(SkillEffectID::SKILL_EFFECT id, int newValue, int newTurn, int newCount, DEC_TYPE decType,
-                 uint32_t uid);
+    void SetBuff(int id, int newValue, int newTurn, int newCount, DEC_TYPE decType, uint32_t uid);
 
     virtual void Move() {}
-    virtual void AddBuff(SkillEffectID::SKILL_EFFECT id, int newValue, int newTurn, int newCount, DEC_TYPE decType,
-                         uint32_t uid);
+    virtual void AddBuff(int id, int newValue, int newTurn, int newCount, DEC_TYPE decType, uint32_t uid);
     /// Writes the sync record and answers its length.
     virtual int Pack(std::span<uint8_t> data) const;
     /// Answers the length read, or 0 for a record that is too short, which changes nothing.
@@ -66,5 +64,5 @@ public:
     virtual void UpdateBuffEffectScale() {}
 
     /// The effect id of a sync record, or nothing when the record is too short.
-    static std::optional<SkillEffectID::SKILL_EFFECT> PeekEffectId(std::span<const uint8_t> data);
+    static std::optional<int> PeekEffectId(std::span<const uint8_t> data);
 };

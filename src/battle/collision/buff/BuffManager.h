@@ -8,13 +8,11 @@
 class BuffManager : public engine::Component
 {
 public:
-    using SKILL_EFFECT = SkillEffectID::SKILL_EFFECT;
-
     /// A buff that waits until the character is no longer busy.
     struct BuffReserveInfo
     {
         Ref<UnitBase> owner;
-        SKILL_EFFECT id{};
+        int id = 0;
         int value = 0;
         int turn = 0;
         int count = 0;
@@ -28,14 +26,13 @@ public:
     void Move();
     void Final() { DeleteBuffAll(); }
 
-    void AddBuffReserve(Ref<UnitBase> owner, SKILL_EFFECT id, int value, int turn, int count,
-                        BuffData::DEC_TYPE decType);
+    void AddBuffReserve(Ref<UnitBase> owner, int id, int value, int turn, int count, BuffData::DEC_TYPE decType);
     Shared<BuffData> AddBuff(const BuffReserveInfo& info);
     /// Adds the buff or renews it; answers none when the character refuses it.
-    Shared<BuffData> AddBuff(Ref<UnitBase> owner, SKILL_EFFECT id, int value, int turn, int count,
-                             BuffData::DEC_TYPE decType, bool debuff = false);
+    Shared<BuffData> AddBuff(Ref<UnitBase> owner, int id, int value, int turn, int count, BuffData::DEC_TYPE decType,
+                             bool debuff = false);
 
-    void DeleteBuff(SKILL_EFFECT id);
+    void DeleteBuff(int id);
     void DeleteBuff(Ref<UnitBase> owner);
     void DeleteBuffAll();
     void ClearBuffAll();

@@ -9,8 +9,6 @@
 class BuffParam
 {
 public:
-    using SKILL_EFFECT = SkillEffectID::SKILL_EFFECT;
-
     std::vector<Shared<BuffData>> Data;
 
     BuffParam() = default;
@@ -22,22 +20,22 @@ public:
     void Clear() { Data.clear(); }
     const std::vector<Shared<BuffData>>& GetData() const { return Data; }
     int Count() const { return static_cast<int>(Data.size()); }
-    bool IsBuff(SKILL_EFFECT id) const;
-    int GetValue(SKILL_EFFECT id) const;
-    Shared<BuffData> GetBuff(SKILL_EFFECT id) const;
+    bool IsBuff(int id) const;
+    int GetValue(int id) const;
+    Shared<BuffData> GetBuff(int id) const;
     int GetBuffCount() const;
     int GetDebuffCount() const;
 
     /// Appends an unfilled entry of the id's kind; answers none when the id is there already.
-    Shared<BuffData> CreateBuf(Ref<UnitBase> unit, SKILL_EFFECT id);
+    Shared<BuffData> CreateBuf(Ref<UnitBase> unit, int id);
     /// Fills the id's entry and starts its effect.
-    Shared<BuffData> AddBuf(SKILL_EFFECT id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
-    void SetBuf(SKILL_EFFECT id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
-    void OnBuff(SKILL_EFFECT id);
-    void OffBuff(SKILL_EFFECT id);
+    Shared<BuffData> AddBuf(int id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
+    void SetBuf(int id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
+    void OnBuff(int id);
+    void OffBuff(int id);
 
     void Move();
-    void DeleteBuff(SKILL_EFFECT id);
+    void DeleteBuff(int id);
     void DeleteBuff(Ref<UnitBase> owner);
     void DeleteBuffAll();
     void ClearBuffAll();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/framework/AdjustParam.h"
+#include "battle/framework/records/AdjustParam.h"
 
 /// How fast, how far and how long each damage reaction carries a character.
 class DamageCommonParam : public AdjustParam

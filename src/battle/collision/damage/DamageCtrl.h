@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/collision/damage/ElementID.h"
-#include "battle/collision/damage/RaceID.h"
-#include "battle/framework/AttackParam.h"
-#include "battle/framework/SkillEffectID.h"
+#include "battle/framework/act/AttackParam.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "core/Core.h"
+#include "masterdata/enums/ElementID.h"
+#include "masterdata/enums/RaceID.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +64,7 @@ public:
     /// The lasting effect that a skill's hit gives.
     struct SkillEffect
     {
-        SkillEffectID::SKILL_EFFECT Id{};
+        int Id = 0;
         int Value = 0;
         int Turn = 0;
         int Count = 0;

@@ -2,7 +2,7 @@
 
 #include "battle/collision/shape/CollisionShape.h"
 #include "battle/collision/shape/HitGroup.h"
-#include "battle/framework/ActionParam.h"
+#include "battle/framework/act/ActionParam.h"
 #include "core/Core.h"
 
 #include <array>
@@ -28,7 +28,7 @@ struct CollisionHitCache
 class CollisionManager : public engine::Component
 {
 public:
-    using HIT_GROUP = CollisionHitGroup;
+    using HIT_GROUP = ::HIT_GROUP;
 
     enum HIT_FILTER : uint32_t
     {

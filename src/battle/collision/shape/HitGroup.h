@@ -1,7 +1,7 @@
 #pragma once
 
-/// The side that a unit is on for hits or for pushes; known as CollisionManager::HIT_GROUP.
-enum class CollisionHitGroup
+/// The side that a unit is on for hits or for pushes.
+enum class HIT_GROUP : int
 {
     PLAYER,
     ENEMY,

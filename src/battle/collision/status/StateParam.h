@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/collision/status/StateID.h"
+#include "masterdata/enums/StateID.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/collision/status/StateID.h"
-#include "battle/framework/AttackParam.h"
+#include "battle/framework/act/AttackParam.h"
 #include "core/Core.h"
+#include "masterdata/enums/StateID.h"
 
 class CharacterBase;
 

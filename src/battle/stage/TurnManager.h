@@ -1,0 +1,109 @@
+#pragma once
+
+#include "battle/framework/UnitSingleton.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CharacterBase;
+class MsgTurnEndSync;
+class MsgTurnSync;
+class MsgUnitSync;
+
+/// A character's place in the turn queue.
+struct TurnNode
+{
+    Ref<CharacterBase> Unit;
+    std::string UnitName;
+    int WaitingTime = 0;
+    int Index = 0;
+};
+
+/// The turn queue, ordered by waiting time, and the handshake that keeps devices in step as a turn changes.
+class TurnManager : public UnitSingleton<TurnManager>
+{
+public:
+    using Node = ::TurnNode;
+
+    enum class RNO
+    {
+        MOVE,
+        CHANGE_TURN_START,
+        WAIT_UNIT_SYNC,
+        WAIT_TURN_SYNC,
+        PRE_CHANGE_TURN,
+        CHANGE_TURN
+    };
+    enum class CHANGE_TURN_TYPE
+    {
+        NONE,
+        BY_TIME,
+        BY_INDEX
+    };
+
+    /// A waiting time of this or more does not count down.
+    static constexpr int WaitTimeMax = 100;
+
+    RNO Rno = RNO::MOVE;
+    std::vector<Shared<Node>> NodeList;
+    int CurrentTurn = 0;
+    int GameTurnCount = 0;
+    int UserNum = 0;
+    Shared<::MsgUnitSync> MsgUnitSync;
+    Shared<::MsgTurnSync> MsgTurnSync;
+    Shared<::MsgTurnEndSync> MsgTurnEndSync;
+    std::vector<uint32_t> TrunEndRecievedList;
+    Ref<CharacterBase> ChangeTurnUnit;
+    int ChangeTurnTime = 0;
+    CHANGE_TURN_TYPE ChangeTurnType = CHANGE_TURN_TYPE::NONE;
+    bool IsTurnChangeEnd = false;
+    bool IsWaitSync = false; ///< Holds the multiplayer handshake back, as while a player dies.
+
+    static Ref<TurnManager> CreateTurnManager();
+
+    void Init() override;
+    void Move() override;
+    void Final() override;
+    void InitTurn(bool resetTurnCount);
+
+    /// The character whose turn it is or will be next; none while the queue is empty.
+    Ref<CharacterBase> HeadUnit() const;
+    /// Queues the unit behind everyone who waits no longer than it does.
+    Shared<Node> Entry(Ref<CharacterBase> unit, int waitingTime);
+    Shared<Node> EntryByIndex(Ref<CharacterBase> unit, int index);
+    void Remove(Ref<CharacterBase> unit);
+    void ChangeOrderByTime(Ref<CharacterBase> unit, int waitingTime);
+    void ChangeOrderByIndex(Ref<CharacterBase> unit, int index);
+    int FindPlayerIndex(int index) const;
+    int FindFirstPlayerIndex() const { return FindPlayerIndex(0); }
+    int FindLastPlayerIndex() const;
+
+    /// Counts down until the head is due and gives it the turn.
+    void StandbyTurn();
+    void DecrementWaitingTime();
+    /// Starts the turn change, at whose end the head is queued again with this waiting time.
+    void ChangeTurnByTime(int waitingTime);
+    void ChangeTurnByDisconnectUser();
+
+private:
+    void StartTurnChange();
+    void WaitUnitSync();
+    void WaitTurnSync();
+    void PrepareTurnChange();
+    void ApplyTurnChange();
+    void ChangeTurnByTimeCallback(Ref<CharacterBase> unit, int waitingTime);
+    static void ResurrectUnit();
+    void CleanupDeadUnit();
+
+    bool WaitSyncChangeTurn() const;
+    void SendTurnEndSync();
+    void SendTurnSync();
+    void SendQueueSync();
+    bool ReceiveQueueSync();
+    void ReceiveTurnConfirmation();
+    bool checkChangeTurn() const;
+    void ClearTurnEndSync();
+    static void RaiseSendUnitTurnSync();
+    static void RaiseRecvUnitTurnSync();
+};
