@@ -1,0 +1,33 @@
+#include "net/api/records/DebugRecords.h"
+
+REFLECT(api::DebugResult, void, FIELDS(result));
+REFLECT(api::DebugCharacter, void, FIELDS(character_id));
+REFLECT(api::DebugEquipment, void, FIELDS(equipment_id));
+REFLECT(api::DebugItem, void, FIELDS(material_id, material_type, count));
+REFLECT(api::DebugQuantity, void, FIELDS(quantity));
+REFLECT(api::DebugExp, void, FIELDS(add_exp));
+REFLECT(api::DebugPresent, void, FIELDS(count, delta_time, material_id, material_type));
+REFLECT(api::DebugAmount, void, FIELDS(amount));
+REFLECT(api::DebugHeroPoint, void, FIELDS(amount, character_player_character_id));
+REFLECT(api::DebugRank, void, FIELDS(rank));
+REFLECT(api::DebugCharacterLevel, void, FIELDS(character_player_character_id, level));
+REFLECT(api::DebugPassiveLevel, void, FIELDS(equipment_player_skill_id, level));
+REFLECT(api::DebugLoginBonusDay, void, FIELDS(day_count, login_bonus_id));
+REFLECT(api::DebugVipLoginCount, void, FIELDS(count, login_bonus_id));
+REFLECT(api::DebugVipLoginDay, void, FIELDS(day, login_bonus_id));
+REFLECT(api::DebugVipTime, void, FIELDS(article_id, time));
+REFLECT(api::DebugMultiQuest, void, FIELDS(is_create_room, quest_id));
+REFLECT(api::DebugWorld, void, FIELDS(world_id));
+REFLECT(api::DebugArenaPoint, void, FIELDS(vsplayer_id, rank_point));
+REFLECT(api::DebugRaidPoint, void, FIELDS(raid_id, point));
+REFLECT(api::DebugRankingLeague, void, FIELDS(group, league, vsraid_id));
+REFLECT(api::DebugRankingPoint, void, FIELDS(point, vsraid_id));
+REFLECT(api::DebugRankingReward, void, FIELDS(league, rank, vsraid_id));
+REFLECT(api::DebugSelfBeatCount, void, FIELDS(defence_raid_id, beat_count));
+REFLECT(api::DebugBeatCount, void, FIELDS(beat_count, defence_raid_id));
+REFLECT(api::DebugDefenceRaidBoss, void, FIELDS(defence_raid_id, quest_id));
+REFLECT(api::DebugDefenceRaidBossTime, void, FIELDS(defence_raid_id, quest_id, remaining_time));
+REFLECT(api::DebugDefenceRaidPoint, void, FIELDS(defence_raid_id, point));
+REFLECT(api::DebugClock, void, FIELDS(now));
+REFLECT(api::DebugMaintenance, void, FIELDS(message));
+REFLECT(api::DebugRequiredVersion, void, FIELDS(version));

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "net/api/ApiRequest.h"
+#include "net/api/records/AccountRecords.h"
+
+class PacketObjectAuthRegister
+    : public ApiRequest<"/auth/register", api::RegisterSend, api::RegisterReply, packet::None>
+{
+};
+
+class PacketObjectAuthAccessToken
+    : public ApiRequest<"/auth/accesstoken", api::AccessTokenSend, api::AccessTokenReply, packet::ProcessError>
+{
+};
+
+class PacketObjectPlayerSignin
+    : public ApiRequest<"/api/player/signin", api::Empty, api::SigninReply, packet::Auth | packet::ProcessError>
+{
+};
+
+class PacketObjectPlayerSignup
+    : public ApiRequest<"/api/player/signup", api::SignupSend, api::SignupReply, packet::Auth | packet::ProcessError>
+{
+};
+
+class PacketObjectDlcLocations
+    : public ApiRequest<"/dlc/locations", api::Empty, api::LocationsReply, packet::Auth | packet::Get>
+{
+};
+
+class PacketObjectAuthEmailRegister
+    : public ApiRequest<"/auth/email/register", api::EmailRegisterSend, api::EmailRegisterReply, packet::AccountLink>
+{
+};
+
+class PacketObjectAuthEmailMigrate
+    : public ApiRequest<"/auth/email/migrate", api::MigrateSend, api::MigrateReply, packet::AccountLink>
+{
+};
+
+class PacketObjectAuthVelmarMembersMigrate
+    : public ApiRequest<"/auth/velmarmembers/migrate", api::MigrateSend, api::MigrateReply, packet::AccountLink>
+{
+};
+
+class PacketObjectVelmarMembersConnect : public ApiRequest<"/api/velmarmembers/connect", api::MembersConnectSend,
+                                                           api::MembersConnectReply, packet::Auth | packet::AccountLink>
+{
+};
+
+class PacketObjectVelmarMembersStatus : public ApiRequest<"/api/velmarmembers/status", api::MembersStatusSend,
+                                                          api::MembersStatusReply, packet::Auth | packet::AccountLink>
+{
+};
+
+class PacketObjectPlayerRealTimeInfo
+    : public ApiRequest<"/api/player/real_time_info", api::Empty, api::RealTimeInfoReply>
+{
+};
+
+class PacketObjectHomeHome : public ApiRequest<"/api/home/home", api::Empty, api::HomeReply>
+{
+};
+
+class PacketObjectTutorialHome : public ApiVariant<"/api/tutorial/home", PacketObjectHomeHome>
+{
+};
+
+class PacketObjectSuddenlyMultiHome : public ApiVariant<"/api/suddenly_multi/home", PacketObjectHomeHome>
+{
+};
+
+class PacketObjectHomeEachTimeHome : public ApiRequest<"/api/home/each_time_home", api::Empty, api::EachTimeHomeReply>
+{
+};
+
+class PacketObjectSuddenlyMultiFinish
+    : public ApiRequest<"/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend, api::SuddenlyMultiFinishReply>
+{
+};
+
+class PacketObjectInfoList : public ApiRequest<"/api/info/list", api::Empty, api::InfoListReply>
+{
+public:
+    using Info = api::Info;
+};
+
+class PacketObjectMultiServerActiveMatchingHost
+    : public ApiRequest<"/api/multi_server/active_matching_host", api::Empty, api::MatchingHostReply>
+{
+};

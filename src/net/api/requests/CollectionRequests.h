@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/api/ApiRequest.h"
+#include "net/api/records/CollectionRecords.h"
+
+class PacketObjectConversationOpenList
+    : public ApiRequest<"/api/conversation/open_list", api::Empty, api::ConversationOpenListReply>
+{
+};
+
+class PacketObjectConversationDetail
+    : public ApiRequest<"/api/conversation/list", api::ConversationDetailSend, api::ConversationDetailReply>
+{
+};
+
+class PacketObjectBookList : public ApiRequest<"/api/book/list", api::BookListSend, api::BookListReply>
+{
+};
+
+class PacketObjectBookLimitbreakCharacterList
+    : public ApiRequest<"/api/book/limitbreak_character_list", api::Empty, api::BookListReply>
+{
+};
+
+class PacketObjectPresentList : public ApiRequest<"/api/present/list", api::Empty, api::PresentListReply>
+{
+};
+
+class PacketObjectPresentReceive : public ApiRequest<"/api/present/receive", api::PresentReceiveSend,
+                                                     api::PresentReceiveReply, packet::Auth | packet::Transaction>
+{
+};
+
+class PacketObjectLoginBonusReceived : public ApiRequest<"/api/login_bonus/received", api::Empty, api::LoginBonusReply>
+{
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/api/ApiRequest.h"
+#include "net/api/records/ShopRecords.h"
+
+class PacketObjectGachaShopV2List : public ApiRequest<"/api/gacha_shop/v2/list", api::Empty, api::GachaShopListReply>
+{
+};
+
+class PacketObjectGachaV2Execute : public ApiRequest<"/api/gacha/v2/execute", api::GachaId, api::GachaExecuteReply,
+                                                     packet::Auth | packet::Transaction | packet::ProcessError>
+{
+};
+
+class PacketObjectLotteryList
+    : public ApiRequest<"/api/gacha_shop/v2/lottery_list", api::GachaId, api::LotteryListReply>
+{
+};
+
+class PacketObjectShopBuy : public ApiRequest<"/api/shop/buy", api::ShopBuySend, api::ShopBuyReply,
+                                              packet::Auth | packet::Transaction | packet::ProcessError>
+{
+};
+
+class PacketObjectItemUse : public ApiRequest<"/api/item/use", api::ItemUseSend, api::Empty,
+                                              packet::Auth | packet::Transaction | packet::ProcessError>
+{
+};
+
+class PacketObjectChangeItemList : public ApiRequest<"/api/change_item/list", api::Empty, api::ChangeItemListReply>
+{
+};
+
+class PacketObjectChangeItemChange : public ApiRequest<"/api/change_item/change", api::ChangeItemSend, api::Empty,
+                                                       packet::Auth | packet::Transaction | packet::ProcessError>
+{
+};
