@@ -2,10 +2,10 @@
 
 #include "core/Singleton.h"
 #include "masterdata/MasterDataTables.h"
+#include "masterdata/UserDataItem.h"
 
 class UserDataEquipment;
 class UserDataGacha;
-class UserDataItem;
 class UserDataShopArticle;
 
 /// The game's static tables: loads them from their bundles, and adds the look-ups that involve the player's data.
@@ -15,7 +15,7 @@ class MasterDataSystem : public Singleton<MasterDataSystem>, public MasterDataTa
 public:
     using ShopArticles = MasterRows<MasterDataShopArticleRow>;
     using ShopOffers = std::vector<Shared<UserDataShopArticle>>;
-    using ItemsById = std::map<int, Shared<UserDataItem>>;
+    using ItemsById = std::map<int, UserDataItem>;
 
     /// Drops all rows; the next Load reads them again.
     void Initialize();

@@ -171,9 +171,9 @@ public:
     /// Plays the sound that the character's sound table lists under an alias, if it lists one.
     void PlayVoice(const std::string& alias) const;
     /// Plays an effect under the character, on the character's clock.
-    Ref<VfxObject> PlayVfx(const std::string& name);
+    VfxHandle PlayVfx(const std::string& name);
     /// The same, and the effect follows the character.
-    Ref<VfxObject> PlayFollowingVfx(const std::string& name);
+    VfxHandle PlayFollowingVfx(const std::string& name);
 
     // Rate tables
     float GetPowerRate() override;
@@ -355,12 +355,12 @@ public:
     virtual bool ToHate(Ref<UnitBase> owner, int turn);
 
     // Effects on joints
-    void PlayVfxJoint(const std::string& vfxName, std::vector<Ref<VfxObject>>& vfxList, Shared<JointAttach> jointAttach,
+    void PlayVfxJoint(const std::string& vfxName, std::vector<VfxHandle>& vfxList, Shared<JointAttach> jointAttach,
                       float scale, bool ignoreParentScale, bool constraint);
-    void ResetVfxJoint(std::vector<Ref<VfxObject>>& vfxList, Shared<JointAttach> jointAttach);
-    void StopVfxJoint(std::vector<Ref<VfxObject>>& vfxList);
-    void StopVfxJoint(std::vector<Ref<VfxObject>>& vfxList, Ref<engine::Node> joint);
-    void StopForceVfxJoint(std::vector<Ref<VfxObject>>& vfxList);
+    void ResetVfxJoint(std::vector<VfxHandle>& vfxList, Shared<JointAttach> jointAttach);
+    void StopVfxJoint(std::vector<VfxHandle>& vfxList);
+    void StopVfxJoint(std::vector<VfxHandle>& vfxList, Ref<engine::Node> joint);
+    void StopForceVfxJoint(std::vector<VfxHandle>& vfxList);
     bool ContainsIgnoreVfxTransList(Ref<engine::Node> joint) const;
     void AddIgnoreVfxTransList(Ref<engine::Node> joint);
     void RemoveIgnoreVfxTransList(Ref<engine::Node> joint);
@@ -424,7 +424,7 @@ public:
 
     int Mana = 0;
     int ManaMax = 6;
-    Ref<VfxObject> ShadowEff;
+    VfxHandle ShadowEff;
     Vec3 ScrNormal; ///< The normal of the last wall touched.
     std::string ModelId;
     std::string IconModelId;
@@ -479,16 +479,16 @@ public:
     Ref<engine::Node> WeaponModelROrg;
     Shared<WeaponModelSetup> WeaponModelSetupR;
     Ref<engine::Node> WeaponModelR;
-    Ref<VfxObject> WeaponAuraVfxR;
+    VfxHandle WeaponAuraVfxR;
     Shared<WeaponModelSetup> WeaponModelSetupLOrg;
     Ref<engine::Node> WeaponModelLOrg;
     Shared<WeaponModelSetup> WeaponModelSetupL;
     Ref<engine::Node> WeaponModelL;
-    Ref<VfxObject> WeaponAuraVfxL;
+    VfxHandle WeaponAuraVfxL;
     GRAPHICS_LEVEL CurrentWeaponAuraGraphicsLevel = GRAPHICS_LEVEL::LOW;
     bool IsVfxLoaded = false;
 
-    Ref<VfxObject> VacuumFootstampVfx;
+    VfxHandle VacuumFootstampVfx;
     Vec3 DraggingVec;
     Vec3 DraggingEndVec;
     float DraggingTime = 0;

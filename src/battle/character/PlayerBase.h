@@ -317,9 +317,9 @@ public:
     Shared<::PlMsgSkillStandby> PlMsgSkillStandby;
     Shared<::PlMsgResurrect> PlMsgResurrect;
 
-    Ref<VfxObject> StandbyVfx;
-    Ref<VfxObject> StandbyVfxHead;
-    Ref<VfxObject> StandbyVfxHead2;
+    VfxHandle StandbyVfx;
+    VfxHandle StandbyVfxHead;
+    VfxHandle StandbyVfxHead2;
 
     engine::Event<> OnFootwork;
     engine::Event<Ref<PlayerBase>> OnStandby;
@@ -345,8 +345,8 @@ public:
     int ResurrectCounter = 1; ///< Passes still needed.
     bool Passed = false;
     RESURRECT_REQ_TYPE PlResurrectReq = RESURRECT_REQ_TYPE::NONE;
-    Ref<VfxObject> ResurrectReqVfx;
-    Ref<VfxObject> SoulVfx;
+    VfxHandle ResurrectReqVfx;
+    VfxHandle SoulVfx;
     float SoulOfs = 0.8f;
     bool PlResurrectBuffReq = false;
     bool WaitDieFlg = false;

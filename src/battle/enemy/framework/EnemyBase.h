@@ -1,0 +1,198 @@
+#pragma once
+
+#include "battle/character/CharacterBase.h"
+
+class DropData;
+class EmLeaderBuffManager;
+class EnemySetup;
+struct MasterDataEnemyRow;
+
+/// The base of every enemy: a character with statistics from the enemy table, anger and knock-down gauges, and drops.
+class EnemyBase : public CharacterBase
+{
+public:
+    using ON_DROP_ITEMS = engine::Event<Ref<EnemyBase>>;
+
+    enum ENEMY_FLAG : int
+    {
+        NO_KNOCKDOWN = 1,
+        NO_DEATH = 2, ///< Hides CharacterBase::NO_DEATH, which is a bit of Flag and not of EnemyFlag.
+    };
+
+    /// The damage that the players have dealt, for bosses that go for whoever hurt them most.
+    class DamageHistory
+    {
+    public:
+        enum class DamageCheckType
+        {
+            Sum,
+            Max,
+        };
+
+        struct CheckInfo
+        {
+            Ref<PlayerBase> atkUnit;
+            float atkDamage = 0;
+        };
+
+        /// The player itself, or the player behind a shell.
+        static Ref<PlayerBase> getAsPlayer(Ref<UnitBase> unit);
+
+        void addDamageList(const CheckInfo& info) { damageList.push_back(info); }
+        void clearDamageList() { damageList.clear(); }
+        /// The living player with the highest sum or single hit among the last `historyMax` hits.
+        std::optional<CheckInfo> getMaxDamageInfo(DamageCheckType type, int historyMax) const;
+
+        std::vector<CheckInfo> damageList;
+    };
+
+    static constexpr const char* SP_DAMAGE_FREEZE = "sp_damage0";
+    static constexpr const char* SP_DAMAGE_STUN = "sp_damage1";
+
+    /// Makes a summoned enemy, which the caller adds to the wave and the turn queue. A `uid` of 0 draws a new one,
+    /// and without a bundle the enemy's own is used. None if the row or the bundle is missing.
+    static Ref<EnemyBase> CreateEnemy(int enemyId, int agility, uint32_t uid = 0,
+                                      Shared<::CharacterBundle> bundle = nullptr);
+
+    void CreateComponent() override;
+    void Init() override;
+    void InitUnitParam() override;
+    void Move() override;
+    void MoveAfter() override;
+    void Final() override;
+    void Kill() override;
+    void Resurrect(int64_t hp, RESURRECT_TYPE shiftState, bool playSe) override;
+
+    Shared<::EnemySetup> EnemySetup() const;
+    bool IsLeader() const;
+    UnitList EnemyUnits() override;
+    UnitList TargetableEnemyUnits() override;
+    UnitList FriendUnits() override;
+
+    virtual std::string GetFootworkMotionName() { return "fw"; }
+    virtual std::string GetAbnormalFootworkMotionName() { return "dm_piyo"; }
+    /// Ends the enemy's turn, if it has the turn, and re-queues it by its agility.
+    virtual void ChangeTurnByTime();
+    bool CanMove() override;
+    /// Turns towards the bottom of the screen.
+    void TurnToFront(float interRate, float dirOffset);
+
+    // Flows. A parameter is written to every flow that declares it.
+    void SetFsmParameter(Ref<SorvaneLibrary::Fsm> fsm) const;
+    void SetFsmParameter(const std::string& name, bool value) const;
+    void SetFsmParameter(const std::string& name, int value) const;
+    void SetFsmParameter(const std::string& name, float value) const;
+    void SetFlying(bool flying);
+    void SetSubAction(const std::string& stateName);
+    bool IsFsmFreeze() const;
+    bool IsFsmStun() const;
+    bool SpecialDamageSetup(AttackParam::DAMAGE_REACTION reaction);
+    /// Blows the enemy out of a special damage state; false if it is in none.
+    bool SpDamageCheck(HitInfo& mine, HitInfo& other);
+
+    // Hits and ailments (EnemyBaseHit.cpp).
+    bool OnAttack(HitInfo& mine, HitInfo& other) override;
+    bool OnDamage(HitInfo& mine, HitInfo& other) override;
+    bool OnPush(HitInfo& mine, HitInfo& other) override;
+    bool OnShrink(HitInfo& mine, HitInfo& other) override;
+    bool OnBlown(HitInfo& mine, HitInfo& other) override;
+    void SetDamageReaction() override;
+    void OnStun(int turnNum) override;
+    void OnFreeze(int turnNum) override;
+    void OnSpiderweb(int turnNum) override;
+    void OnBigchef() override;
+    bool ToBigchef() override;
+    static bool IsHitWeak(const HitInfo& mine);
+
+    void addHitList(Ref<UnitBase> unit) { hitList.push_back(unit); }
+    void ClearHitList() { hitList.clear(); }
+    bool checkHitList(Ref<UnitBase> unit) const;
+    int getNotHitPlayerCount() const;
+    Ref<PlayerBase> getNotHitNearestPlayer() const;
+
+    // Death.
+    void OnDie(HitInfo& mine, HitInfo& other) override;
+    void OnSyncDie() override;
+    void OnErase() override;
+    void DropItems();
+
+    // Anger and knock-down (EnemyBaseGauges.cpp).
+    virtual bool CheckAnger();
+    virtual void AddAngerGauge(HitInfo& mine, HitInfo& other);
+    virtual void OnAnger();
+    virtual void OnAngerEnd();
+    /// Ends anger that has lasted its turns; the families call it. Always false.
+    bool CheckAngerEnd();
+    /// Acts that add to the gauge without a hit pass empty records.
+    virtual void AddKnockDownGauge(int value, HitInfo& mine, HitInfo& attacker);
+    virtual bool CheckKnockDown();
+    virtual void OnKnockDown();
+    /// With `check`, an enemy that is not knocked down keeps its gauge.
+    virtual void OnKnockDownEnd(bool check);
+    void ResetKnockDownGauge();
+    void SetKnockDownGauge(int value) { KnockDownGauge = value; }
+    void SetKnockDownGaugeMax(int value) { KnockDownGaugeMax = value; }
+
+    // The arena and the players around (EnemyBaseTargets.cpp). Quadrants run 0 1 across the top, 2 3 across the bottom.
+    static int CalcArea(Vec3 position);
+    /// The first quadrant without a living player.
+    static int FindEscapeArea();
+    static Vec3 CalcEscapePos(int area, float distance, Ref<UnitBase> unit);
+    Ref<PlayerBase> FindNearestPlayer() const;
+    static std::vector<Ref<PlayerBase>> FindPlayersAround(Ref<UnitBase> unit, float maxAngle, float minAngle,
+                                                          float maxDistance);
+    /// The player in whose direction a sweep of that half-angle catches the most players.
+    Ref<UnitBase> FindMoreInvolvePlayer(float angle) const;
+    /// The turn that points `eye` at `target`; beyond the limit it fades out.
+    static Quat NeckCtrl(Ref<engine::Node> target, Ref<engine::Node> eye, float limitAngle);
+    /// Eases the neck towards the target and shares the turn among its joints. Call it after the pose, with its last
+    /// result.
+    static Quat MoveAfterNeckCtrl(Quat neckRot, const std::vector<Ref<engine::Node>>& joints, Ref<UnitBase> baseUnit,
+                                  Ref<UnitBase> targetUnit, float limit);
+
+    void HPGaugeDemo() override { HPGaugeDemoForEnemy(); }
+    void HPGaugePlayerStandby() override { HPGaugePlayerStandbyForEnemy(IsBoss); }
+    void HPGaugePlayerMove() override { HPGaugePlayerMoveForEnemy(); }
+    void HPGaugeEnemyMove() override { HPGaugeEnemyMoveForEnemy(); }
+    void HPGaugeDamage() override { HPGaugeDamageForEnemy(IsBoss); }
+    void HPGaugeDead() override { HPGaugeDeadForEnemy(IsBoss); }
+
+    // Set by whoever creates the enemy.
+    int enemy_id = 0;
+    int64_t start_hp = 0;
+    Shared<::DropData> DropData;
+    int RaidPoint = 0;
+    bool IsBoss = false;
+    std::string AppearState; ///< The sub flow's state that plays its entrance.
+    int EnemyFlag = 0;
+    bool MarkerVfxOff = false;
+
+    bool IsAnger = false;
+    int AngerGauge = 0;
+    int AngerTurnCount = 0;
+    VfxHandle AngerVfx;
+    bool IsKnockDown = false;
+    int KnockDownGauge = 0;
+    int KnockDownGaugeMax = 0; ///< 0 is never.
+
+    bool IsFlying = false;
+    bool IsInDieState = false;
+    bool DoneDropItemsItems = false;
+    ON_DROP_ITEMS OnDropItems;
+    std::string SubActionStateName;
+    Ref<EmLeaderBuffManager> LeaderBuffManager;
+    UnitList hitList; ///< Those hit since the list was cleared.
+    DamageHistory damageHistory;
+
+private:
+    void InitFlows();
+    void InitParamFromRow(const MasterDataEnemyRow& row);
+    void InitParamFromModel();
+    void TakeWeaponElement(int equipmentId);
+    void UpdateBossGauges() const;
+    void HealBigchefAttacker(const HitInfo& mine, const HitInfo& other) const;
+    void SetDownReaction();
+    bool IsBelowAngerBorder() const;
+    void CountAngerTurn();
+    void EmptyAngerGauge() { AngerGauge = 0; }
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "battle/presentation/sequence/SequenceCtrl.h"
+
+class ShlSetup;
+
+/// A darkening of the stage behind an act: it fades in, holds and fades out.
+class BgColorSequence
+{
+public:
+    static constexpr float DefaultBrightness = 0.28f;
+
+    float Brightness = DefaultBrightness; ///< 0 also means the default.
+    float StartFrame = 0;
+    float In = 0;
+    float Keep = 60;
+    float Out = 0;
+    bool isScriptable = false;  ///< Holds until an end row comes.
+    bool endBgColor = false;    ///< This is such an end row.
+    bool dependShlBusy = false; ///< Holds while one of the unit's shells of `targetShlSetup` is busy.
+    std::vector<Shared<ShlSetup>> targetShlSetup;
+};
+
+/// A running tint row.
+class BgColorClip : public SequenceClip
+{
+public:
+    void Move();
+    /// Ends the hold, so that the tint fades out.
+    void Finish();
+
+    Shared<::BgColorSequence> BgColorSequence;
+    bool didEndProcess = false; ///< The fade-out has begun.
+    bool isEnd = false;
+    float KeepTime = 0;
+    float OutTime = 0;
+
+private:
+    bool IsWanted() const;
+    float Strength();
+
+    /// The hold has no length until Finish gives it one.
+    bool _IsHeld = false;
+    bool _IsFinished = false;
+};
+
+/// Plays a unit's tint rows.
+class BgColorSequenceCtrl : public SequenceCtrl
+{
+public:
+    void SetBgColorSequence(Shared<BgColorSequence> row);
+    void Move();
+    /// Lets every tint fade out; the clips leave when they have.
+    void Finish();
+    void Kill() { Finish(); }
+    void Final() { Finish(); }
+
+    std::vector<BgColorClip> TintList;
+
+private:
+    void ManuallyFinish();
+};
