@@ -1,0 +1,186 @@
+-- The vocabulary that every content file starts with. docs/content.md describes it.
+-- `pack` is the packer's own interface; content goes through the functions below.
+
+-- Determinism and typos ----------------------------------------------------------------------------------------------
+
+local function key_order(a, b)
+    if type(a) ~= type(b) then return type(a) < type(b) end
+    return a < b
+end
+
+-- Lua's own order changes from run to run, and the packed bytes must not.
+function pairs(t)
+    local keys = {}
+    for key in next, t do keys[#keys + 1] = key end
+    table.sort(keys, key_order)
+    local index = 0
+    return function()
+        index = index + 1
+        local key = keys[index]
+        if key ~= nil then return key, t[key] end
+    end
+end
+
+-- Tables -------------------------------------------------------------------------------------------------------------
+
+-- A new table with the keys of all the given ones; later ones win and nil arguments are skipped.
+function merge(...)
+    local result = {}
+    for i = 1, select('#', ...) do
+        for key, value in next, select(i, ...) or {} do result[key] = value end
+    end
+    return result
+end
+
+-- A new list with the items of all the given ones; nil arguments are skipped.
+function concat(...)
+    local result = {}
+    for i = 1, select('#', ...) do
+        local list = select(i, ...) or {}
+        table.move(list, 1, #list, #result + 1, result)
+    end
+    return result
+end
+
+-- A new list of what `convert(item, index)` gives for each item; nil results are left out.
+function map(list, convert)
+    local result = {}
+    for index, item in ipairs(list) do result[#result + 1] = convert(item, index) end
+    return result
+end
+
+function deep_copy(value)
+    if type(value) ~= 'table' then return value end
+    local result = {}
+    for key, item in next, value do result[key] = deep_copy(item) end
+    return setmetatable(result, getmetatable(value))
+end
+
+-- Objects and references ---------------------------------------------------------------------------------------------
+
+-- obj('Class'){ Field = value } or obj('Class', { ... }): a record, asset or component of a reflected class.
+function obj(class, fields)
+    local function build(given) return merge(given, { ['$class'] = class }) end
+    return fields and build(fields) or build
+end
+
+function asset_ref(path) return { ['$asset'] = path } end
+
+-- The node with that Id in the same template, or its component where the field asks for one.
+function node_ref(id) return { ['$node'] = id } end
+
+-- Nodes --------------------------------------------------------------------------------------------------------------
+
+local function add_item(target, item)
+    if type(item) == 'function' then
+        error("node '" .. target.Name .. "' holds an obj(...) or node(...) without its { }", 0)
+    elseif not item then
+        return
+    elseif item['$class'] then
+        table.insert(target.Components, item)
+    elseif item.Name then
+        table.insert(target.Children, item)
+    else
+        for _, inner in pairs(item) do add_item(target, inner) end
+    end
+end
+
+-- Adds components, child nodes and lists of them to a node, and returns it.
+function attach(target, ...)
+    target.Components = target.Components or {}
+    target.Children = target.Children or {}
+    add_item(target, { ... })
+    return target
+end
+
+-- node('Name'){ Position = {0, 1, 0}, obj('Component'){}, node('Child'){} }. Items that are nil or false are skipped.
+function node(name, body)
+    local function build(given)
+        local result, items = { Name = name }, {}
+        for key, value in next, given do
+            if type(key) == 'number' then items[key] = value else result[key] = value end
+        end
+        result.Components, result.Children = concat(result.Components), concat(result.Children)
+        return attach(result, items)
+    end
+    return body and build(body) or build
+end
+
+-- Assets -------------------------------------------------------------------------------------------------------------
+-- Each of these declares an asset and returns a reference to it.
+
+function asset(path, object)
+    assert(type(object) == 'table' and object['$class'], "asset '" .. path .. "' needs an obj('Class'){ ... }")
+    pack.add(path, object)
+    return asset_ref(path)
+end
+
+function template(path, root) return asset(path, obj('Template') { Root = root }) end
+
+-- Scenes, and all that they refer to, ship inside the game.
+function scene(name, root) return template('scenes/' .. name, root) end
+
+function text_asset(path, text) return asset(path, obj('TextAsset') { Text = text }) end
+
+function json_asset(path, value) return text_asset(path, pack.json(value)) end
+
+-- Ships an asset (a path or a reference) inside the game too, for code that loads it before any download.
+function builtin(target)
+    local path = type(target) == 'table' and target['$asset'] or target
+    pack.builtin(path)
+    return asset_ref(path)
+end
+
+-- Assets whose paths begin so are downloaded ahead of the rest.
+download_first = pack.download_first
+
+-- Data that many files contribute to ----------------------------------------------------------------------------------
+
+local closing_steps = {}
+
+-- Runs the function after every content file, in the order asked; it may declare assets and add rows.
+function at_end(step) table.insert(closing_steps, step) end
+
+local master_tables, server_tables = {}, {}
+
+local function add_rows(tables, name, rows)
+    tables[name] = concat(tables[name], rows)
+end
+
+-- Adds rows { pk = 1, field = value } to a master table such as 'skill/ability'. Rows are written in order of pk.
+function master_rows(name, rows)
+    for _, row in ipairs(rows) do assert(row.pk, "a row of master table '" .. name .. "' has no pk") end
+    add_rows(master_tables, name, rows)
+end
+
+-- Adds rows to one of the server's own tables, which clients never see: the text asset 'server/<name>.json'.
+function server_rows(name, rows) add_rows(server_tables, name, rows) end
+
+-- The rows added so far; complete only inside at_end.
+function master_table(name) return master_tables[name] or {} end
+function server_table(name) return server_tables[name] or {} end
+
+local function write_master_table(name, rows)
+    table.sort(rows, function(a, b) return a.pk < b.pk end)
+    json_asset('master_data/data/client/json/' .. name .. '.json', map(rows, function(row, index)
+        if index > 1 and rows[index - 1].pk == row.pk then
+            error("master table '" .. name .. "' has two rows with pk " .. row.pk, 0)
+        end
+        local fields = merge(row.fields or row)
+        fields.pk = nil
+        return { fields = next(fields) and fields or EMPTY_OBJECT, pk = row.pk }
+    end))
+end
+
+function pack.finish()
+    for _, step in ipairs(closing_steps) do step() end
+    for name, rows in pairs(master_tables) do write_master_table(name, rows) end
+    for name, rows in pairs(server_tables) do json_asset('server/' .. name .. '.json', rows) end
+    closing_steps, master_tables, server_tables = {}, {}, {}
+end
+
+-- From here on a misspelt or forgotten `local` is an error.
+setmetatable(_G, {
+    __index = function(_, name) error("unknown global '" .. name .. "'", 2) end,
+    __newindex = function(_, name) error("global '" .. name .. "' must be local", 2) end,
+})

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pack
+{
+
+/// One asset as the content source declared it.
+struct SourceAsset
+{
+    std::string Json;
+    std::string SourceFile;
+    std::set<std::string> References;
+    bool IsTestOnly = false;
+};
+
+/// Everything that evaluating the content source yields.
+struct ContentSet
+{
+    std::map<std::string, SourceAsset> Assets;
+    std::set<std::string> BuiltinPaths;
+    std::vector<std::string> DownloadFirstPrefixes;
+};
+
+} // namespace pack
