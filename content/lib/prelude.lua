@@ -147,10 +147,17 @@ local function add_rows(tables, name, rows)
     tables[name] = concat(tables[name], rows)
 end
 
--- Adds rows { pk = 1, field = value } to a master table such as 'skill/ability'. Rows are written in order of pk.
+-- These are keyed by their mission and have no id of their own.
+local without_id = { ['mission/mission_reward'] = true, ['daily_mission/daily_mission_reward'] = true }
+
+-- Adds rows { id = 1, field = value } to a master table such as 'skill/ability'. Rows are written in order of `pk`,
+-- which stands in for a missing id and otherwise defaults to it.
 function master_rows(name, rows)
-    for _, row in ipairs(rows) do assert(row.pk, "a row of master table '" .. name .. "' has no pk") end
-    add_rows(master_tables, name, rows)
+    add_rows(master_tables, name, map(rows, function(row)
+        local pk = row.pk or row.id or row.mission_id
+        assert(pk, "a row of master table '" .. name .. "' has no id")
+        return merge({ pk = pk, id = not without_id[name] and pk or nil }, row.fields or row)
+    end))
 end
 
 -- Adds rows to one of the server's own tables, which clients never see: the text asset 'server/<name>.json'.
@@ -166,7 +173,7 @@ local function write_master_table(name, rows)
         if index > 1 and rows[index - 1].pk == row.pk then
             error("master table '" .. name .. "' has two rows with pk " .. row.pk, 0)
         end
-        local fields = merge(row.fields or row)
+        local fields = merge(row)
         fields.pk = nil
         return { fields = next(fields) and fields or EMPTY_OBJECT, pk = row.pk }
     end))
