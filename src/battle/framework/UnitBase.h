@@ -330,6 +330,8 @@ public:
 
     /// Snaps the pose to the grid on which peers receive it.
     void CalcFixedPosition();
+    /// Puts the unit, and its model at once, at a pose that a peer sent.
+    void SetSyncedPose(uint32_t packedPosition, int16_t facing);
     float GetDistance(Ref<UnitBase> target) const;
     void ClearBombReserveList();
     void ClearAttachedShlList();

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/Core.h"
+#include "core/Singleton.h"
+#include "net/multi/DisconnectTimer.h"
+#include "net/multi/MultiConnection.h"
+#include "net/multi/NetError.h"
+#include "net/multi/sync/BattleMessages.h"
+
+enum class GAME_MODE
+{
+    NONE,
+    SINGLE,
+    MULTI,
+};
+
+/// How a session came about.
+enum class CREATE_TYPE
+{
+    NONE,
+    IKINARI_MULTI,
+    SESSION_SEARCH,
+    RANDOM_MATCHING,
+    MAX,
+};
+
+/// One member of the session.
+struct MultiUserInfo
+{
+    uint32_t userId = 0;
+    int64_t shortId = 0;
+    std::array<int, 2> selectId{-1, -1}; ///< The party positions of the characters that the member brings.
+    int order = 0;
+    bool isMyself = false;
+    bool isConnect = false;
+    bool isDisp = false; ///< Follows isConnect once the battle has taken the connect events.
+    bool isReady = false;
+    bool isPass = false; ///< The member's turn has been passed for silence before.
+    bool isMaster = false;
+};
+
+/// A member came (true) or left (false).
+struct ConnectInfo
+{
+    bool flag = false;
+    uint32_t userId = 0;
+};
+
+/// The multiplayer session: its connection, its members, its own channels and its error.
+class MultiManager : public Singleton<MultiManager>, public MultiConnection
+{
+public:
+    // Handed out by the game server before every session; an initialisation keeps them.
+    std::string MatchingAddress = "127.0.0.1";
+    int MatchingPort = 20001;
+    std::string AuthKey;
+
+    // The session.
+    std::string SessionAddress = "0.0.0.0";
+    int SessionPort = 0;
+    GAME_MODE gameMode = GAME_MODE::NONE;
+    CREATE_TYPE createType = CREATE_TYPE::NONE;
+    uint32_t userId = 0;
+    int64_t shortId = 0;
+    uint32_t sessionTime = 0;
+    uint32_t sessionId = 0;
+    uint32_t createUserId = 0;
+    float timeoutTimer = 0; ///< Seconds left for the running step of the handshake.
+
+    Shared<StampMessage> stampMessage;
+    Shared<::MsgStageSync> MsgStageSync;
+    Shared<::MsgBattleSync> MsgBattleSync;
+    Shared<::MsgConnectSync> MsgConnectSync;
+    Shared<::MsgAngerSync> MsgAngerSync;
+    Shared<::MsgDieSync> MsgDieSync;
+    Shared<::MsgContinueSync> MsgContinueSync;
+
+    // Life cycle (MultiManager.cpp).
+    void Init() override { InitManager(false); }
+    void Move() override;
+    void Final() override { FinalManager(); }
+    /// Forgets the last session and creates the manager's channels anew, so that ids start over.
+    void InitManager(bool startThread);
+    /// Ends the session and the worker. The error's code stays readable.
+    void FinalManager();
+    /// The handshake is over: from now on the connection is watched and the battle's exchanges run.
+    void BeginPlaying();
+    void closeSession();
+
+    GAME_MODE getGameMode() const { return gameMode; }
+    CREATE_TYPE GetCreateType() const { return createType; }
+    uint32_t getUserId() const { return userId; }
+    int64_t getShortId() const { return shortId; }
+    uint32_t GetSessionId() const { return sessionId; }
+    uint32_t getSessionTime() const { return sessionTime; }
+    int64_t GetUniqueId() const { return static_cast<int64_t>(uint64_t{sessionTime} << 32 | sessionId); }
+    /// Whether this device is in the room.
+    bool IsConnect() const { return _isConnect; }
+    bool IsStampDisp() const { return _isConnect; }
+    bool IsHost() const { return _isHost; }
+    void setHost(bool isHost) { _isHost = isHost; }
+
+    void SetError(NET_ERROR error);
+    void ClearError();
+    bool IsError() const { return _isError; }
+    NET_ERROR GetError() const { return netError; }
+    const std::string& ServerError() const { return serverError; }
+    /// The title and the message of the error.
+    std::array<std::string, 2> GetErrorString() const { return NetError::Texts(netError); }
+    /// Marks the session lost; an earlier error keeps its code.
+    void setDisconnect();
+    bool checkTimeout();
+    static void LogError(const std::string& text);
+    /// Whether the player has yet to be told of this device's disconnection.
+    bool IsDisConnectDispMes() const { return _isDisConnectDispMes; }
+    void ClearDisconnectDispMes() { _isDisConnectDispMes = false; }
+
+    // Members (MultiManagerMembers.cpp). A uint32_t argument is a user id, an int64_t a short id.
+    void createUserInfo(uint32_t id, int64_t memberShortId, bool isMyself);
+    const std::vector<Shared<MultiUserInfo>>& getUserInfo() const { return userInfoList; }
+    Shared<MultiUserInfo> getUserInfo(uint32_t id) const;
+    Shared<MultiUserInfo> getUserInfo(int64_t memberShortId) const;
+    uint32_t getUserId(int64_t memberShortId) const;
+    int GetPartyOrder(uint32_t id) const;
+    int GetDispPartyOrder(uint32_t id) const;
+    Shared<MultiUserInfo> GetHostUserInfo() const;
+    uint32_t GetHostUserId() const;
+    Shared<MultiUserInfo> GetMasterUserInfo() const;
+    void setMaster(uint32_t id);
+    int getConnectUserCount() const;
+    int getDispMemberCount() const;
+    /// Whether every other connected member is in the list.
+    bool CheckSyncList(const std::vector<uint32_t>& ids) const;
+    bool IsCreateUser() const { return createUserId == 0 || createUserId == userId; }
+    bool IsConnectCreateUser() const;
+    void addConnectList(bool flag, uint32_t id) { connectList.push_back({flag, id}); }
+    /// Hands over the pending connect events; departed members stop being shown.
+    void getConnectList(std::vector<ConnectInfo>& events);
+    bool checkDisconnect(uint32_t id) const;
+    bool checkDisconnect() const;
+    /// Shares the characters of departed members among the others.
+    void changePlayUser();
+    void SetTurnPass();
+    bool GetTurnPass() const;
+
+    // The battle's exchanges (MultiManagerBattle.cpp).
+    void SendStamp(uint8_t stampId);
+    void sendDieSync(uint32_t uid);
+    void sendContinueSync(bool isContinue);
+    /// False while no answer has arrived.
+    bool recvContinueSync(bool& isContinue);
+    void OnDisconnectTimer(::DisconnectTimer::DISCONNECT_TYPE type, float seconds, float dispTime, int order);
+    void OffDisconnectTimer();
+    void RestartDisconnectTimer() { DisconnectTimer.RestartTimer(); }
+    bool IsDisconnectTimerMove() const { return DisconnectTimer.IsMove(); }
+    bool IsDisconnectTimeOutOnce() const { return DisconnectTimer.IsTimeoutOnce; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override { Move(); }
+    void OnLateFrame() override { sendSocketDataEntry(); }
+    void OnDestroyed() override;
+
+private:
+    void ResetSessionFlags();
+    void CreateChannels();
+    void MovePlaying();
+    void EndSession(NET_ERROR error);
+    void ExchangeStamps();
+    void sendConnectSync();
+    void recvDieSync();
+
+    std::vector<Shared<MultiMessage>> _LobbyChannels;
+    std::vector<Shared<MultiUserInfo>> userInfoList;
+    std::vector<ConnectInfo> connectList;
+    ::DisconnectTimer DisconnectTimer;
+    NET_ERROR netError = NET_ERROR::SUCCESS;
+    std::string serverError;
+    float _SecondsSinceSend = 0;
+    bool _isError = false;
+    bool _isConnect = false;
+    bool _isHost = false;
+    bool _isPlaying = false;
+    bool _isDisconnectCheck = false;
+    bool _isDisConnectDispMes = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// Why a multiplayer session failed. The small codes are the client's own; the rest are the servers' results.
+enum class NET_ERROR
+{
+    SUCCESS = 0,
+    TIMEOUT = 1,
+    DISCONNECT = 2,
+    THREAD_NOT_ALIVE = 3,
+    CLOSE_SESSION = 4,
+    OPERATION_TIMEOUT = 5,
+    NEW_FAILED1 = 10000,
+    NEW_FAILED2 = 10001,
+    SOCKET_ = 11000,
+    USERID_COUNTER_STOP1 = 12000,
+    USERID_COUNTER_STOP2 = 12001,
+    USERID_DUPLICATED1 = 12010,
+    USERID_DUPLICATED2 = 12011,
+    SESSIONID_COUNTER_STOP1 = 13000,
+    ACCOUNT_CREATE_FAILED1 = 14000,
+    ACCOUNT_CREATE_FAILED2 = 14001,
+    ACCOUNT_NOT_EXIST1 = 14010,
+    SESSION_CREATE_FAILED1 = 15010,
+    SESSION_FIND_SESSIONID_ZERO1 = 15020,
+    SESSION_FIND_FAILED1 = 15030,
+    SESSION_FIND_FAILED2 = 15031,
+    SESSION_VERSION_APPLI_FAILED = 15040,
+    SESSION_VERSION_ASSET_FAILED = 15041,
+    SESSION_GAME_PLAYED1 = 15050,
+    SESSION_GAME_PLAYED2 = 15051,
+    SESSION_GAME_PLAYED3 = 15052,
+    SESSION_JOIN_FAILED1 = 15060,
+    SESSION_JOIN_FAILED2 = 15061,
+    SESSION_UNPUBLISHED1 = 15070,
+    SESSION_UNPUBLISHED2 = 15071,
+    SESSION_NOT_EXIST1 = 15080,
+    SESSION_NOT_EXIST2 = 15081,
+    SESSION_NOT_EXIST3 = 15082,
+    SESSION_NOT_EXIST4 = 15083,
+    SESSION_STATUS_INCORRECT1 = 15090,
+    SESSION_CREATE_TYPE_NOT_EQUAL1 = 15100,
+    SESSIONLIST_ADD_FAILED1 = 16000,
+    SESSION_SERVER_FULL1 = 17000,
+};
+
+namespace NetError
+{
+/// The code's name, or its digits when it has none.
+std::string Name(NET_ERROR error);
+/// The title and the message for the player; both empty for a code without texts.
+std::array<std::string, 2> Texts(NET_ERROR error);
+} // namespace NetError

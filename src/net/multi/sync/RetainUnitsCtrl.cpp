@@ -1,0 +1,181 @@
+#include "net/multi/sync/RetainUnitsCtrl.h"
+
+#include "battle/framework/GameMain.h"
+#include "battle/shell/framework/ShlRetainUnitsBase.h"
+
+int MsgRetainUnitsSync::Pack(Ref<UnitBase> unit, std::span<uint8_t> bytes)
+{
+    // A shell that is gone keeps the pose that it last had.
+    if (unit)
+    {
+        unit->CalcFixedPosition();
+        const int position = SocketLib::writeBuf(unit->SRotation.value, bytes, 0);
+        SocketLib::writeBuf(unit->SPosition.ToUint(), bytes, position);
+    }
+    return DATASIZE;
+}
+
+int MsgRetainUnitsSync::UnPack(Ref<UnitBase> unit, std::span<const uint8_t> bytes)
+{
+    if (!unit)
+    {
+        return 0;
+    }
+    int position = 0;
+    const int16_t facing = SocketLib::readInt16(bytes, position);
+    unit->SetSyncedPose(SocketLib::readUInt32(bytes, position), facing);
+    return position;
+}
+
+int MsgFirepool::Pack(Ref<UnitBase> unit, std::span<uint8_t> bytes)
+{
+    return SocketLib::writeBuf(RemainingTurn, bytes, MsgRetainUnitsSync::Pack(unit, bytes));
+}
+
+int MsgFirepool::UnPack(Ref<UnitBase> unit, std::span<const uint8_t> bytes)
+{
+    int position = MsgRetainUnitsSync::UnPack(unit, bytes);
+    if (position > 0)
+    {
+        RemainingTurn = SocketLib::readInt32(bytes, position);
+    }
+    return position;
+}
+
+RetainUnitsCtrl::RetainUnitsCtrl(Ref<UnitBase> owner) : Owner(owner)
+{
+    if (Owner)
+    {
+        Owner->SendUnitTurnSync.Add(this, &RetainUnitsCtrl::SendUnitTurnSyncRetainUnits);
+        Owner->RecvUnitTurnSync.Add(this, &RetainUnitsCtrl::RecvUnitTurnSyncRetainUnits);
+    }
+}
+
+RetainUnitsCtrl::~RetainUnitsCtrl()
+{
+    if (Owner)
+    {
+        Owner->SendUnitTurnSync.RemoveAll(this);
+        Owner->RecvUnitTurnSync.RemoveAll(this);
+    }
+}
+
+void RetainUnitsCtrl::add(Ref<ShlRetainUnitsBase> unit, Shared<MsgRetainUnitsSync> msg)
+{
+    UnitList.push_back({unit, msg});
+}
+
+void RetainUnitsCtrl::del(Ref<ShlRetainUnitsBase> unit)
+{
+    const auto entry =
+        std::ranges::find_if(UnitList, [&unit](const UnitInfo& info) { return info.unit->UID == unit->UID; });
+    if (entry != UnitList.end())
+    {
+        DeleteEntry(static_cast<size_t>(entry - UnitList.begin()));
+    }
+}
+
+void RetainUnitsCtrl::delall()
+{
+    while (!UnitList.empty())
+    {
+        DeleteEntry(0);
+    }
+}
+
+// The entry leaves the list first, because a shell's Delete may call back into del.
+void RetainUnitsCtrl::DeleteEntry(size_t index)
+{
+    const UnitInfo entry = UnitList[index];
+    UnitList.erase(UnitList.begin() + static_cast<std::ptrdiff_t>(index));
+    if (entry.unit)
+    {
+        entry.unit->Delete();
+    }
+    entry.msg->Delete();
+}
+
+Ref<ShlRetainUnitsBase> RetainUnitsCtrl::getUnit(int index) const
+{
+    return index >= 0 && index < count() ? UnitList[static_cast<size_t>(index)].unit : nullptr;
+}
+
+Shared<MsgRetainUnitsSync> RetainUnitsCtrl::getMessage(int index) const
+{
+    return index >= 0 && index < count() ? UnitList[static_cast<size_t>(index)].msg : nullptr;
+}
+
+void RetainUnitsCtrl::SendUnitTurnSyncRetainUnits()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!game->IsMulti || !game->IsMaster)
+    {
+        return;
+    }
+    Num = count();
+    std::vector<uint8_t> payload{static_cast<uint8_t>(Num)};
+    for (const UnitInfo& entry : UnitList)
+    {
+        std::vector<uint8_t>& bytes = entry.msg->data;
+        bytes.resize(static_cast<size_t>(entry.msg->GetDataSize()));
+        entry.msg->Pack(entry.unit, bytes);
+        payload.insert(payload.end(), bytes.begin(), bytes.end());
+    }
+    setSocketData(SocketData::FromPayload(payload));
+    send(false, false);
+}
+
+void RetainUnitsCtrl::RecvUnitTurnSyncRetainUnits()
+{
+    if (const Frame newest = getReceiveDataLast())
+    {
+        ReadEntries(newest->Payload());
+    }
+    for (const UnitInfo& entry : UnitList)
+    {
+        if (!entry.msg->data.empty())
+        {
+            entry.msg->UnPack(entry.unit, entry.msg->data);
+        }
+    }
+    deleteReceiveDataAll();
+}
+
+// An owner's records are all of one size, which only a record can tell; without one, the smallest size is assumed.
+bool RetainUnitsCtrl::Accepts(const SocketData& frame)
+{
+    const std::span<const uint8_t> payload = frame.Payload();
+    const int entrySize = UnitList.empty() ? MsgRetainUnitsSync::DATASIZE : UnitList.front().msg->GetDataSize();
+    return !payload.empty() && payload.size() > static_cast<size_t>(payload[0] * entrySize);
+}
+
+void RetainUnitsCtrl::ReadEntries(std::span<const uint8_t> payload)
+{
+    Num = payload[0];
+    std::span<const uint8_t> rest = payload.subspan(1);
+    for (int i = 0; i < Num; ++i)
+    {
+        const Shared<MsgRetainUnitsSync> record = RecordFor(i);
+        const auto size = static_cast<size_t>(record->GetDataSize());
+        if (rest.size() < size)
+        {
+            return;
+        }
+        record->data.assign(rest.begin(), rest.begin() + record->GetDataSize());
+        rest = rest.subspan(size);
+    }
+    while (count() > Num)
+    {
+        DeleteEntry(UnitList.size() - 1);
+    }
+}
+
+Shared<MsgRetainUnitsSync> RetainUnitsCtrl::RecordFor(int index)
+{
+    Shared<MsgRetainUnitsSync> record = getMessage(index);
+    if (!record && CreateMessage)
+    {
+        record = CreateMessage();
+    }
+    return record ? record : New<MsgRetainUnitsSync>();
+}
