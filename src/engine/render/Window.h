@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+/// The game's window and its drawing context. There is at most one, and the game runs without it too.
+class Window
+{
+public:
+    struct Options
+    {
+        std::string Title;
+        /// Needs no display; only `Capture` is of use then.
+        bool Offscreen = false;
+    };
+
+    /// Gives none, and one line for the player in `error`, without a display or OpenGL ES 3.
+    static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+    /// The open window, or none.
+    static Window* Current();
+    ~Window();
+
+    /// Turns a pointer position of the desktop's (from the window's top left) into a screen point.
+    Vec2 ToScreenPoint(Vec2 windowPoint) const;
+    void SetVerticalSync(bool enabled);
+
+    /// Draws every camera, then the interface, and shows the result as large as fits the window.
+    void DrawFrame();
+    /// Draws the same into a bitmap, at `scale` times the screen's size.
+    Bitmap Capture(float scale = 0.5f);
+    /// The draw calls of the last frame or capture.
+    int DrawCallCount() const;
+
+private:
+    struct State;
+
+    Window();
+
+    std::unique_ptr<State> _state;
+};
+} // namespace engine
