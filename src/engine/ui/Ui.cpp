@@ -1,0 +1,127 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+
+namespace engine
+{
+namespace ui_queries
+{
+/// The elements of all canvases, back to front.
+std::vector<UiElement> AllElements()
+{
+    std::vector<UiElement> all;
+    for (const Ref<Canvas>& canvas : Canvas::All())
+    {
+        const std::vector<UiElement> elements = CollectElements(*canvas.Get(), PressFeedback::Ignored);
+        all.insert(all.end(), elements.begin(), elements.end());
+    }
+    return all;
+}
+
+Ref<Node> PressTargetAt(const std::vector<UiElement>& elements, Vec2 position)
+{
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
+    {
+        if (element->IsHit(position))
+            return Ui::FindPressTarget(element->Node);
+    }
+    return nullptr;
+}
+
+std::string ShownText(const UiElement& element)
+{
+    const auto* text = dynamic_cast<const Text*>(element.Graphic);
+    return text && element.IsVisible() ? text->PlainText() : std::string();
+}
+
+std::string Caption(const std::vector<UiElement>& elements, const Node* control)
+{
+    std::string caption;
+    for (const UiElement& element : elements)
+    {
+        const std::string text = ShownText(element);
+        if (!text.empty() && Ui::FindPressTarget(element.Node).Get() == control)
+            caption += (caption.empty() ? "" : " ") + text;
+    }
+    return caption;
+}
+
+bool Answers(Node& node)
+{
+    const Ref<Selectable> control = node.GetComponent<Selectable>();
+    return control ? control->IsInteractable() : Ui::FindPressTarget(&node).Get() == &node;
+}
+} // namespace ui_queries
+
+void Ui::UpdateLayout()
+{
+    for (const Ref<Canvas>& canvas : Canvas::All())
+    {
+        if (canvas->IsOutermost())
+            LayoutGroup::Rebuild(canvas->GetNode());
+    }
+}
+
+void Ui::Draw(DrawList& list)
+{
+    for (const Ref<Canvas>& canvas : Canvas::All())
+    {
+        for (const UiElement& element : CollectElements(*canvas.Get()))
+        {
+            if (element.Graphic && element.IsVisible())
+                element.Paint(list, canvas->PixelPerfect);
+        }
+    }
+}
+
+std::vector<Ref<Node>> Ui::Raycast(Vec2 position)
+{
+    std::vector<Ref<Node>> hits;
+    for (const UiElement& element : ui_queries::AllElements())
+    {
+        if (element.IsHit(position))
+            hits.insert(hits.begin(), element.Node);
+    }
+    return hits;
+}
+
+std::vector<std::string> Ui::VisibleTexts()
+{
+    std::vector<std::string> texts;
+    for (const UiElement& element : ui_queries::AllElements())
+    {
+        if (std::string text = ui_queries::ShownText(element); !text.empty())
+            texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::vector<Ui::ReachableButton> Ui::ReachableButtons()
+{
+    using namespace ui_queries;
+    // A control whose middle is covered may still be reached nearer an edge.
+    static const Vec2 Spots[] = {{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}};
+
+    const std::vector<UiElement> elements = AllElements();
+    std::vector<ReachableButton> buttons;
+    for (const UiElement& element : elements)
+    {
+        const Box box = element.VisibleBox();
+        if (!element.CatchesTouches || box.IsEmpty() || !Answers(*element.Node))
+            continue;
+        for (const Vec2 spot : Spots)
+        {
+            if (PressTargetAt(elements, box.At(spot)).Get() != element.Node)
+                continue;
+            buttons.push_back({element.Node->Name, Caption(elements, element.Node), box.At(spot)});
+            break;
+        }
+    }
+    return buttons;
+}
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class DrawList;
+class Node;
+
+/// The interface as the rest of the program sees it: its steps of the frame, its input, and what is on screen.
+/// Every position is in canvas units, which are screen pixels from the lower left.
+class Ui
+{
+public:
+    static constexpr float Width = 1080.0f;
+    static constexpr float Height = 1920.0f;
+
+    /// A control that a tap at Position would reach now.
+    struct ReachableButton
+    {
+        std::string Name;
+        std::string Text;
+        Vec2 Position;
+    };
+
+    /// Turns the finger into press, click and drag events.
+    static void ProcessInput();
+    /// Arranges layout groups and places every rectangle. Runs in every mode, after the late updates.
+    static void UpdateLayout();
+    /// Appends all canvases, back to front.
+    static void Draw(DrawList& list);
+
+    /// Every element under the point, front-most first.
+    static std::vector<Ref<Node>> Raycast(Vec2 position);
+    /// The node whose handlers a press on this element reaches: itself or an ancestor, or none.
+    static Ref<Node> FindPressTarget(Ref<Node> element);
+    /// Clicks the element's press target as a tap would.
+    static void Click(Ref<Node> element);
+    /// True when the present or the last press began on an element that takes touches.
+    static bool IsPointerOverUi();
+
+    /// The strings on screen, without their tags, back to front.
+    static std::vector<std::string> VisibleTexts();
+    static std::vector<ReachableButton> ReachableButtons();
+};
+} // namespace engine

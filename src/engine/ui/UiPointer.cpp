@@ -1,0 +1,175 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
+
+namespace engine
+{
+namespace ui_pointer
+{
+/// How far a finger may wander before its press becomes a drag.
+constexpr float DragThreshold = 20.0f;
+constexpr float WheelSpeed = 700.0f;
+
+using Handling = void (PointerHandler::*)(const PointerEvent&);
+
+/// The finger's present press.
+struct Press
+{
+    PointerEvent Event;
+    Ref<Node> Touched;
+    Ref<Node> Pressed;
+    Ref<Node> Dragged;
+    bool IsOnPressed = true;
+    bool HasWandered = false;
+};
+
+Press press;
+
+std::vector<Ref<PointerHandler>> HandlersOf(const Ref<Node>& node)
+{
+    std::vector<Ref<PointerHandler>> handlers;
+    if (!node || !node->IsActive())
+        return handlers;
+    for (const Ref<Component>& component : node->Components())
+    {
+        if (const Ref<PointerHandler> handler = component.As<PointerHandler>(); handler && handler->IsEnabled())
+            handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+template <class Test>
+Ref<Node> FindUpward(Ref<Node> node, Test takes)
+{
+    for (; node; node = node->Parent())
+    {
+        for (const Ref<PointerHandler>& handler : HandlersOf(node))
+        {
+            if (takes(*handler.Get()))
+                return node;
+        }
+    }
+    return nullptr;
+}
+
+void Send(const Ref<Node>& node, Handling handling, const PointerEvent& event)
+{
+    for (const Ref<PointerHandler>& handler : HandlersOf(node))
+    {
+        if (handler)
+            Guarded("a pointer event", [&] { (handler.Get()->*handling)(event); });
+    }
+}
+
+Ref<Node> ElementAt(Vec2 position)
+{
+    const std::vector<Ref<Node>> hits = Ui::Raycast(position);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void Begin(Vec2 position)
+{
+    press = {};
+    press.Event = {position, {0.0f, 0.0f}, position};
+    press.Touched = ElementAt(position);
+    press.Pressed = Ui::FindPressTarget(press.Touched);
+
+    const Ref<InputField> field = InputField::Focused();
+    if (field && field->GetNode().Get() != press.Pressed.Get())
+        field->EndEditing();
+    if (const Ref<ScrollView> view = press.Touched ? press.Touched->GetComponentInParent<ScrollView>() : nullptr)
+        view->StopMovement();
+    Send(press.Pressed, &PointerHandler::OnPointerDown, press.Event);
+}
+
+void BeginDrag(Vec2 direction)
+{
+    press.HasWandered = true;
+    press.Dragged = FindUpward(press.Touched, [direction](PointerHandler& h) { return h.TakesDrag(direction); });
+    if (!press.Dragged)
+        return;
+    if (press.Dragged.Get() != press.Pressed.Get())
+        Send(std::exchange(press.Pressed, nullptr), &PointerHandler::OnPointerUp, press.Event);
+    Send(press.Dragged, &PointerHandler::OnBeginDrag, press.Event);
+}
+
+void Move(Vec2 position)
+{
+    const Vec2 delta = position - press.Event.Position;
+    if (delta.LengthSquared() == 0.0f)
+        return;
+    press.Event.Delta = delta;
+    press.Event.Position = position;
+
+    const Vec2 travel = position - press.Event.PressPosition;
+    if (!press.HasWandered && travel.Length() >= DragThreshold)
+        BeginDrag(travel);
+    Send(press.Dragged, &PointerHandler::OnDrag, press.Event);
+
+    if (press.Pressed && press.IsOnPressed != (Ui::FindPressTarget(ElementAt(position)).Get() == press.Pressed.Get()))
+    {
+        press.IsOnPressed = !press.IsOnPressed;
+        const Handling crossing = press.IsOnPressed ? &PointerHandler::OnPointerEnter : &PointerHandler::OnPointerExit;
+        Send(press.Pressed, crossing, press.Event);
+    }
+}
+
+void End(bool mayClick)
+{
+    const Ref<Node> pressed = std::exchange(press.Pressed, nullptr);
+    const bool isClick =
+        mayClick && pressed && Ui::FindPressTarget(ElementAt(press.Event.Position)).Get() == pressed.Get();
+    Send(pressed, &PointerHandler::OnPointerUp, press.Event);
+    if (isClick)
+        Send(pressed, &PointerHandler::OnPointerClick, press.Event);
+    Send(std::exchange(press.Dragged, nullptr), &PointerHandler::OnEndDrag, press.Event);
+}
+
+void TurnWheel(float notches)
+{
+    const Ref<Node> element = ElementAt(Input::PointerPosition());
+    const Ref<ScrollView> view = element ? element->GetComponentInParent<ScrollView>() : nullptr;
+    if (view && view->Vertical)
+        view->Velocity.y -= notches * WheelSpeed;
+}
+} // namespace ui_pointer
+
+void Ui::ProcessInput()
+{
+    using namespace ui_pointer;
+    if (Input::WheelDelta() != 0.0f)
+        TurnWheel(Input::WheelDelta());
+    if (Input::Touches().empty())
+        return;
+
+    const Touch touch = Input::Touches().front();
+    if (touch.Phase == TouchPhase::Began)
+    {
+        Begin(touch.Position);
+        return;
+    }
+    // A release keeps the last movement, so that a flick can be told from a finger that had come to rest.
+    if (touch.Phase == TouchPhase::Stationary)
+        press.Event.Delta = {0.0f, 0.0f};
+    Move(touch.Position);
+    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled)
+        End(touch.Phase == TouchPhase::Ended);
+}
+
+Ref<Node> Ui::FindPressTarget(Ref<Node> element)
+{
+    return ui_pointer::FindUpward(element, [](PointerHandler& handler) { return handler.TakesPress(); });
+}
+
+void Ui::Click(Ref<Node> element)
+{
+    ui_pointer::Send(FindPressTarget(element), &PointerHandler::OnPointerClick, {});
+}
+
+bool Ui::IsPointerOverUi()
+{
+    return static_cast<bool>(ui_pointer::press.Touched);
+}
+} // namespace engine
