@@ -1,0 +1,114 @@
+-- The playable characters and their weapons: who they are and what they look like.
+local body = require('art.people.body')
+local colors = require('art.colors')
+local headwear = require('art.people.headwear')
+local s = require('art.shapes')
+
+local hair, hats, skins = headwear.hair, headwear.hats, body.skins
+local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
+
+local cast = { heroes = {}, weapons = {}, by_id = {} }
+
+-- The prefix of each job's weapon models.
+cast.weapon_kinds = { 'swd', 'lnc', 'axe', 'wnd', 'mce', 'bow', 'knf', 'swd' }
+
+-- What each job wears, in its element's colours: the clothes, then the garments over them.
+local outfits = {
+    function(tone, skin)
+        return { top = tone.main, sleeve = colors.cream, cuff = colors.leather, glove = skin, legs = 0x4A4468, boots = colors.leather, trim = colors.gold },
+            { body.cape(tone.dark, tone.main), body.pauldrons(colors.steel, 0.27) }
+    end,
+    function(tone)
+        return { top = tone.dark, hem = tone.main, cuff = colors.steel, glove = colors.iron, legs = colors.iron, boots = colors.steel, trim = colors.gold, skirt = 0.2 },
+            { body.breastplate(colors.steel, tone.main), body.pauldrons(colors.steel), body.cape(tone.main), body.shield(tone.main, colors.cream) }
+    end,
+    function(tone, skin)
+        return { top = tone.main, sleeve = skin, cuff = colors.iron, glove = colors.leather, hem = colors.leather, trim = colors.cream, legs = skin, boots = colors.dark_wood },
+            { body.sash(colors.dark_wood), body.pauldrons(colors.cream, 0.36), body.cape(colors.leather, colors.cream) }
+    end,
+    function(tone, skin)
+        return { top = tone.dark, cuff = tone.main, glove = skin, belt = tone.main, legs = colors.ink, boots = colors.dark_wood, trim = colors.gold, skirt = 0.34 },
+            { body.cape(tone.main, tone.light) }
+    end,
+    function(tone, skin)
+        return { top = 0xFFFAF0, cuff = tone.main, glove = skin, belt = tone.dark, legs = tone.dark, boots = colors.leather, trim = tone.main, skirt = 0.3 },
+            { body.scarf(tone.main), body.sash(tone.main) }
+    end,
+    function(tone)
+        return { top = tone.main, sleeve = tone.light, cuff = colors.leather, glove = colors.leather, legs = colors.cream, boots = colors.dark_wood, trim = tone.dark },
+            { body.sash(colors.leather), body.quiver(colors.white), body.scarf(tone.dark) }
+    end,
+    function(tone, skin)
+        return { top = 0x463F63, sleeve = skin, cuff = tone.dark, glove = 0x463F63, belt = tone.main, legs = 0x5B5480, boots = tone.dark, skirt = 0.1 },
+            { body.scarf(tone.main) }
+    end,
+    function(tone)
+        return { top = 0xFFFAF0, sleeve = tone.main, glove = colors.white, legs = colors.white, boots = colors.gold, trim = colors.gold, skirt = 0.2 },
+            { body.cape(0xD8405A, colors.cream), body.pauldrons(colors.gold, 0.27) }
+    end,
+}
+
+-- `head(hair colour, element colours)` gives the hair and the hat.
+local function hero(name, job, element, look, head)
+    local entry = {
+        id = ('pl%04d'):format(#cast.heroes + 1), name = name, job = job, element = element,
+        female = look.female or false, weapon = cast.weapon_kinds[job] .. '0001',
+    }
+    function entry.parts()
+        local tone = colors.elements[element]
+        local clothes, garments = outfits[job](tone, look.skin)
+        return { body.face(merge({ eyes = tone.main }, look)), body.on_head(head(look.hair, tone)), body.clothes(clothes), garments }
+    end
+    table.insert(cast.heroes, entry)
+    cast.by_id[entry.id] = entry
+end
+
+hero('アルト', 1, FIRE, { skin = skins.fair, hair = 0xE8742E, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.headband(tone.dark, colors.gold) } end)
+hero('セリカ', 1, WATER, { skin = skins.fair, hair = 0x7FC4F5, brow = 6, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.dark), hats.winged_circlet(colors.gold, tone.main) } end)
+hero('ガレス', 2, WATER, { skin = skins.warm, hair = 0x6B4630, brow = 10 },
+    function(color, tone) return { hair.short(color), hats.helmet(colors.steel, tone.main) } end)
+hero('リオネ', 2, LIGHT, { skin = skins.fair, hair = 0xFFDB78, eyes = 0x3FA7D6, female = true },
+    function(color, tone) return { hair.long(color), hats.helmet(0xFFF6E6, tone.main) } end)
+hero('ドルガ', 3, WOOD, { skin = skins.tan, hair = 0x9A4B2A, brow = 18 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(tone.dark, colors.cream) } end)
+hero('ヒルダ', 3, FIRE, { skin = skins.warm, hair = 0xD9383F, brow = 12, female = true },
+    function(color) return { hair.twintails(color, colors.gold), hats.horned(colors.iron, colors.cream) } end)
+hero('ミルテ', 4, FIRE, { skin = skins.fair, hair = 0xFF9FB5, brow = -4, female = true },
+    function(color, tone) return { hair.twintails(color, tone.main), hats.wizard(tone.dark, tone.light) } end)
+hero('ノクス', 4, DARK, { skin = skins.fair, hair = 0xDDE0F2, brow = 8 },
+    function(color, tone) return { hair.bob(color), hats.wizard(tone.dark, tone.main) } end)
+hero('ソフィ', 5, LIGHT, { skin = skins.fair, hair = 0xC98B55, eyes = 0x4DB874, brow = -8, female = true },
+    function(color, tone) return { hair.long(color), hats.mitre(0xFFFAF0, tone.main) } end)
+hero('テンマ', 5, WOOD, { skin = skins.deep, hair = 0x33304F, brow = 4 },
+    function(color, tone) return { hair.short(color), hats.mitre(0xFFFAF0, tone.main) } end)
+hero('フィン', 6, WOOD, { skin = skins.warm, hair = 0xF2CF6B, brow = 6 },
+    function(color, tone) return { hair.short(color), hats.feathered(tone.main, 0xF2553D) } end)
+hero('ルカ', 6, WATER, { skin = skins.tan, hair = 0xEEF4FA, female = true },
+    function(color, tone) return { hair.bob(color), hats.feathered(tone.main, colors.gold) } end)
+hero('クロエ', 7, DARK, { skin = skins.fair, hair = 0x40365E, eyes = 0xFFB62E, brow = 10, female = true },
+    function(color, tone) return { hair.short(color), hats.hood(tone.main, colors.blush) } end)
+hero('ジン', 7, LIGHT, { skin = skins.tan, hair = 0x4A3A36, brow = 14 },
+    function(color, tone) return { hair.short(color), hats.bandana(tone.main, 0x7FE0F0) } end)
+hero('エステル', 8, LIGHT, { skin = skins.fair, hair = 0xC9A8F5, eyes = 0xE0558F, female = true },
+    function(color) return { hair.buns(color, colors.gold), s.place(hats.crown(0xE0405A), { 0, 0.02, 0.04 }) } end)
+
+local WEAPON_NAMES = {
+    { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
+    { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },
+    { '小さな短剣', '蒼銀の短剣', '暁の秘刃' },
+}
+
+-- Number 9999 is what a character holds when nothing is equipped.
+for job, names in ipairs(WEAPON_NAMES) do
+    for _, number in ipairs { 1, 2, 3, 9999 } do
+        local grade = names[number] and number or 1
+        local kind = cast.weapon_kinds[job]
+        local entry = { id = ('%s%04d'):format(kind, number), name = names[grade], job = job, kind = kind, grade = grade }
+        table.insert(cast.weapons, entry)
+        cast.by_id[entry.id] = entry
+    end
+end
+
+return cast
