@@ -55,7 +55,7 @@ function poses.apply(rig_name, pose, set)
     set('Hip', 'Rotation', pitch - (lies_back and 84 * down or 0), pose.yaw or 0,
         (pose.roll or 0) + (rig.rolls_over and 78 * down or 0))
     if rig.limbs == 'none' then
-        set('Mouth', 'Rotation', -105 * (pose.lid or 0), 0, 0)
+        set('Mouth', 'Rotation', 105 * (pose.lid or 0), 0, 0)
         return
     end
 

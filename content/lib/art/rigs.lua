@@ -83,7 +83,7 @@ rigs.drake = {
 }
 
 -- Things without limbs: chests, barrels, coins. "Mouth" is a lid's hinge.
-rigs.prop = { limbs = 'none', lying = 0, at = { Hip = { 0, 0.4, 0 }, Mouth = { 0, 0.1, -0.36 } } }
+rigs.prop = { limbs = 'none', lying = 0, at = { Hip = { 0, 0.4, 0 }, Mouth = { 0, 0.1, 0.36 } } }
 
 local HAND_GRIP = { 90, 0, 0 }
 

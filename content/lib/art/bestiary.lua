@@ -1,0 +1,44 @@
+-- The look of each enemy family, by its number. The shape tells the family, the colour its element, and size and
+-- finery its type. `height` and `radius` are before `scale`; `crown` is where finery sits above the joint "Head".
+local beasts = require('art.monsters.beasts')
+local folk = require('art.monsters.folk')
+local oddities = require('art.monsters.oddities')
+
+local SHAPES = {
+    humanoid = { height = 2, radius = 0.6, crown = 0.92, face = 0.42 },
+    giant = { height = 2.3, radius = 0.95, crown = 0.68, face = 0.26 },
+    beast = { height = 1.5, radius = 0.7, crown = 0.62, face = 0.2 },
+    crawler = { height = 1.2, radius = 0.8, crown = 0.38, face = 0.1 },
+    blob = { height = 1.3, radius = 0.65, crown = 0.62, face = 0.15 },
+    winged = { height = 1.8, radius = 0.65, crown = 0.48, face = 0.05 },
+    drake = { height = 2.5, radius = 0.85, crown = 0.74, face = 0.3 },
+}
+
+local function family(rig, parts, scale, changes) return merge(SHAPES[rig], { rig = rig, parts = parts, scale = scale }, changes) end
+
+return {
+    [1] = family('humanoid', folk.goblin, 0.9),
+    [2] = family('giant', folk.golem, 1.35),
+    [5] = family('humanoid', folk.shield_bearer, 1.05),
+    [6] = family('beast', beasts.hound, 0.9),
+    [9] = family('humanoid', folk.lizardman, 1.05),
+    [10] = family('humanoid', folk.skeleton, 0.95),
+    [11] = family('blob', oddities.cactus, 1.05, { height = 1.6, crown = 1.1 }),
+    [12] = family('humanoid', folk.warlock, 0.95, { crown = 1.5 }),
+    [13] = family('beast', beasts.wolf, 1.15),
+    [14] = family('blob', oddities.mushroom, 1, { height = 1.65, crown = 1.18 }),
+    [20] = family('beast', beasts.hellhound, 1.15),
+    [23] = family('drake', oddities.drake, 1.9),
+    [25] = family('blob', oddities.slime, 1),
+    [26] = family('winged', oddities.bat, 1),
+    [27] = family('beast', beasts.raccoon, 0.95),
+    [33] = family('crawler', beasts.crab, 1.05),
+    [34] = family('blob', oddities.puffball, 0.9),
+    [35] = family('beast', beasts.boar, 1.1),
+    [37] = family('winged', oddities.hawk, 1.05),
+    [38] = family('giant', folk.ogre, 1.15),
+    [41] = family('humanoid', folk.goblin_archer, 0.9, { crown = 1.2 }),
+    [42] = family('crawler', beasts.spider, 1.1),
+    [48] = family('beast', beasts.armadillo, 1.1),
+    [50] = family('humanoid', folk.dark_knight, 1.1),
+}

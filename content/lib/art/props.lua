@@ -1,0 +1,185 @@
+-- Things that lie or stand on the arena, by name. Each gives its parts, standing on the origin with its front to -Z,
+-- where the camera is. Parts on the joint "Mouth" are a lid, given relative to its hinge.
+local colors = require('art.colors')
+local s = require('art.shapes')
+
+local props = {}
+
+local function facing_camera(parts, y) return s.place(parts, { 0, y, 0 }, { -78, 0, 0 }) end
+
+local function coin(color, size)
+    return s.place(facing_camera({
+        s.cylinder(color, { 0.7, 0.13 }, nil, { round = 0.04, gloss = true }),
+        s.slab(colors.lighter(color, 0.55), s.star(5, 0.23, 0.11), 0.17, nil, { rot = { 90, 0, 0 }, bare = true, round = 0.02 }),
+    }, 0.4), nil, nil, size)
+end
+
+function props.coin() return coin(colors.gold, 0.8) end
+function props.coin_m() return coin(colors.gold, 1) end
+function props.coin_l() return coin(0xFFE98A, 1.25) end
+
+local function chest(wood, metal, gem)
+    return {
+        s.box(wood, { 0.96, 0.5, 0.7 }, { 0, 0.25, 0 }, { round = 0.05 }), s.box(metal, { 1.02, 0.1, 0.77 }, { 0, 0.47, 0 }, { round = 0.03, gloss = true }),
+        s.both(s.box(metal, { 0.13, 0.5, 0.75 }, { 0.33, 0.25, 0 }, { round = 0.03, bare = true })),
+        s.on('Mouth', {
+            s.box(wood, { 0.96, 0.3, 0.7 }, { 0, 0.13, -0.36 }, { round = 0.14 }),
+            s.both(s.box(metal, { 0.14, 0.36, 0.76 }, { 0.33, 0.14, -0.36 }, { round = 0.07, gloss = true })),
+            s.box(metal, { 0.24, 0.28, 0.08 }, { 0, -0.02, -0.75 }, { round = 0.04 }), s.ball(gem, 0.13, { 0, -0.02, -0.79 }, { bare = true, gloss = true }),
+        }),
+    }
+end
+
+function props.chest_bronze() return chest(colors.wood, colors.iron, colors.ink) end
+function props.chest_silver() return chest(0x4F7FD0, colors.steel, 0x5FDCFF) end
+function props.chest_gold() return chest(0xD8405A, colors.gold, 0x5FE08A) end
+function props.chest_rainbow() return chest(0xB86BF0, 0x9FF5EE, 0xFF6BB0) end
+
+local function note(ribbon)
+    return s.place({
+        s.cylinder(colors.cream, { 0.34, 0.9 }, nil, { round = 0.04 }), s.cylinder(colors.dark_wood, { 0.12, 1.12 }, nil, { round = 0.04 }),
+        s.cylinder(ribbon, { 0.38, 0.2 }, nil, { bare = true }), s.slab(ribbon, s.star(6, 0.19, 0.14), 0.06, { 0, 0, -0.2 }, { gloss = true }),
+    }, { 0, 0.45, 0 }, { 0, 0, -55 })
+end
+
+function props.note_bronze() return note(colors.bronze) end
+function props.note_silver() return note(0x8FB8E8) end
+function props.note_gold() return note(colors.gold) end
+
+function props.orb()
+    return { s.ball(0x7FE0F0, 0.56, { 0, 0.42, 0 }, { gloss = true, to = colors.white }), s.torus(colors.gold, { 0.74, 0.06 }, { 0, 0.42, 0 }, { rot = { 0, 0, 22 } }) }
+end
+
+local function meat(size)
+    local knuckle = s.both(s.ball(colors.bone, 0.2, { 0.07, 0.58, 0 }))
+    return s.place({
+        s.cylinder(0xC9622E, { 0.58, 0.7 }, nil, { round = 0.24, gloss = true, to = 0xE8913F }), s.cylinder(colors.bone, { 0.13, 1.1 }),
+        knuckle, s.place(knuckle, nil, { 180, 0, 0 }),
+    }, { 0, 0.42 * size, 0 }, { 0, 0, -62 }, size)
+end
+
+local function apple(color, size)
+    return s.place({
+        s.lathe(color, { 0, 0.05, 0.16, 0, 0.32, 0.14, 0.39, 0.38, 0.33, 0.58, 0.17, 0.66, 0, 0.58 }, nil, { gloss = true, to = colors.lighter(color, 0.25) }),
+        s.tube(colors.dark_wood, { { 0, 0.58, 0, 0.03 }, { -0.04, 0.82, 0, 0.035 } }), s.ball(colors.leaf, { 0.34, 0.08, 0.18 }, { 0.17, 0.78, 0 }, { rot = { -30, 0, 24 } }),
+    }, nil, nil, size)
+end
+
+for suffix, size in pairs { s = 0.8, m = 1.05, l = 1.35 } do
+    props['meat_' .. suffix] = function() return meat(size) end
+    props['apple_' .. suffix] = function() return apple(suffix == 'l' and colors.gold or 0x4F9FF5, size) end
+end
+
+function props.boots()
+    local wing = s.slab(colors.white, { 0, 0, 0.28, 0.02, 0.26, 0.12, 0.44, 0.2, 0.36, 0.28, 0.5, 0.46, 0.12, 0.34 }, 0.06, { 0.14, 0.42, -0.2 }, { round = 0.02 })
+    return {
+        s.cylinder(0x3FC9A0, { 0.38, 0.55 }, { 0.1, 0.42, 0 }, { taper = 1.15 }), s.ball(0x3FC9A0, { 0.76, 0.36, 0.42 }, { -0.08, 0.18, 0 }, { gloss = true }),
+        s.torus(colors.cream, { 0.54, 0.14 }, { 0.1, 0.7, 0 }), wing,
+    }
+end
+
+local function barrel(wood, hoop)
+    return {
+        s.lathe(wood, { 0, 0, 0.46, 0, 0.58, 0.32, 0.6, 0.6, 0.58, 0.88, 0.46, 1.2, 0.38, 1.2, 0.38, 1.13, 0, 1.13 }, nil, { sides = 10 }),
+        s.torus(hoop, { 1.22, 0.1 }, { 0, 0.28, 0 }, { gloss = true }), s.torus(hoop, { 1.22, 0.1 }, { 0, 0.92, 0 }, { gloss = true }),
+    }
+end
+
+function props.barrel() return barrel(colors.wood, colors.iron) end
+
+function props.barrel_powder()
+    return { barrel(0xD8453A, colors.ink), s.slab(0xFFE25A, s.star(7, 0.26, 0.14), 0.08, { 0, 0.6, -0.59 }, { flat = true }) }
+end
+
+function props.barrel_bomb()
+    return {
+        barrel(0x565070, colors.gold), s.slab(0xFF7A3D, s.star(7, 0.26, 0.14), 0.08, { 0, 0.6, -0.59 }, { flat = true }),
+        s.tube(colors.cream, { { 0, 1.1, 0, 0.05 }, { 0.04, 1.4, 0, 0.045 }, { 0.24, 1.52, 0, 0.04 } }), s.slab(0xFFB52E, s.star(5, 0.16, 0.07), 0.06, { 0.3, 1.54, 0 }, { flat = true }),
+    }
+end
+
+-- Two units wide and, as the camera sees the arena, two deep.
+local function crate(wood, frame)
+    return {
+        s.box(wood, { 1.8, 0.9, 2.9 }, { 0, 0.45, 0 }, { round = 0.05 }),
+        s.both { s.box(frame, { 0.22, 1, 3 }, { 0.85, 0.5, 0 }, { round = 0.05 }) },
+        s.around(2, s.box(frame, { 1.8, 0.2, 0.3 }, { 0, 0.89, 1.36 }, { round = 0.05 })), s.box(frame, { 0.22, 0.1, 3 }, { 0, 0.92, 0 }, { rot = { 0, 30, 0 } }),
+    }
+end
+
+function props.crate() return crate(0xD9A060, colors.wood) end
+
+function props.spiked_crate()
+    local spikes = s.times(3, function(i) return s.cone(colors.steel, { 0.4, 0.5 }, { 0.45, 1.2, (i - 2) * 0.95 }, { gloss = true }) end)
+    return { crate(0x8F3A48, 0x565070), s.both(spikes), s.both(s.place(s.cone(colors.steel, { 0.36, 0.4 }), { 0.45, 0.45, -1.62 }, { -90, 0, 0 })) }
+end
+
+-- Two units long, along X.
+function props.wall()
+    return {
+        s.box(0xB5AFC2, { 2, 0.8, 0.6 }, { 0, 0.4, 0 }, { round = 0.08 }),
+        s.times(3, function(i) return s.box(0xD2CDDB, { 0.5, 0.3, 0.68 }, { (i - 2) * 0.72, 0.92, 0 }, { round = 0.06 }) end),
+    }
+end
+
+function props.totem()
+    return {
+        s.cylinder(0x565070, { 1, 0.36 }, { 0, 0.18, 0 }, { sides = 6, taper = 0.8 }),
+        s.lathe(0xFF5A6E, { 0, 0.45, 0.36, 0.95, 0, 1.75 }, nil, { sides = 5, to = 0xFFD0C0 }),
+    }
+end
+
+local function gate(color)
+    return {
+        s.torus(0xB5AFC2, { 1.9, 0.22, 3 }, { 0, 0.08, 0 }),
+        s.disc(colors.white, { 1.6, 2.6 }, { 0, 0.06, 0 }, { to = color, flat = true }),
+        s.around(2, s.both(s.lathe(color, { 0, 0.1, 0.16, 0.3, 0, 0.75 }, { 0.68, 0, 1 }, { sides = 4, to = colors.white }))),
+    }
+end
+
+function props.warp_blue() return gate(0x3D9BF2) end
+function props.warp_red() return gate(0xF2558A) end
+
+function props.warp_hole()
+    return { s.torus(0x9259D9, { 1.8, 0.16, 3.1 }, { 0, 0.04, 0 }, { flat = true }), s.disc(colors.ink, { 1.6, 2.8 }, { 0, 0.04, 0 }, { to = 0x4D3290, flat = true }) }
+end
+
+-- These two point along +Z, as units do.
+function props.turret()
+    return {
+        s.cylinder(0xB5AFC2, { 1.4, 0.4 }, { 0, 0.2, 0 }, { sides = 8, taper = 0.85 }), s.ball(0x565070, 1, { 0, 0.75, 0 }, { gloss = true }),
+        s.cylinder(0x565070, { 0.46, 0.8 }, { 0, 0.8, 0.65 }, { rot = { 90, 0, 0 } }), s.torus(colors.gold, { 0.6, 0.14 }, { 0, 0.8, 1.05 }, { rot = { 90, 0, 0 } }),
+        s.ball(0xFF5A6E, 0.3, { 0, 1.24, 0.1 }, { flat = true }),
+    }
+end
+
+function props.catapult()
+    return {
+        s.cylinder(0x565070, { 1.8, 0.2 }, { 0, 0.1, 0 }, { round = 0.06 }), s.cylinder(0x3FC9A0, { 1.45, 0.3 }, { 0, 0.15, 0 }, { round = 0.06, gloss = true }),
+        s.slab(colors.cream, s.symmetric { 0.18, -0.5, 0.18, 0, 0.46, 0, 0, 0.58 }, 0.08, { 0, 0.32, 0 }, { rot = { 90, 0, 0 } }),
+    }
+end
+
+function props.shaker()
+    local function needles(count, pitch) return s.around(count, s.place(s.cone(colors.steel, { 0.28, 0.5 }, { 0, 0.8, 0 }, { gloss = true }), nil, { pitch, 0, 0 })) end
+    return s.place({ s.ball(0x9259D9, 1.25, nil, { gloss = true }), needles(1, 0), needles(5, 48), needles(8, 92) }, { 0, 0.68, 0 })
+end
+
+function props.ice_ball() return s.ball(0x9FE0FF, 1.5, { 0, 0.75, 0 }, { sides = 7, to = colors.white, gloss = true }) end
+
+function props.ice_post()
+    local function crystal(size) return s.lathe(0x7FD0F5, { 0.3, 0, 0.42, 1.3, 0, 1.9 }, nil, { sides = 5, to = colors.white, size = size }) end
+    return { crystal(1.15), s.around(3, s.place(crystal(0.55), { 0, 0, 0.3 }, { 26, 0, 0 }), 40) }
+end
+
+function props.rock() return s.ball(0xA08C7D, { 1.2, 1.05, 1.1 }, { 0, 0.5, 0 }, { sides = 6, rot = { 14, 20, 10 } }) end
+
+-- Flies along +Z, with its head at the origin.
+function props.arrow()
+    return s.place({
+        s.cylinder(colors.wood, { 0.07, 0.95 }, { 0, -0.55, 0 }), s.cone(colors.steel, { 0.22, 0.3 }, { 0, -0.05, 0 }, { sides = 4 }),
+        s.around(2, s.slab(colors.white, s.symmetric { 0, -1.02, 0.15, -1.14, 0.15, -0.92, 0, -0.76 }, 0.03), 0, 90),
+    }, nil, { 90, 0, 0 })
+end
+
+return props
