@@ -4,6 +4,7 @@
 #include "battle/framework/UnitBase.h"
 #include "battle/framework/records/BattleCommonBundle.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/stage/BattleContext.h"
 #include "core/Singleton.h"
 #include "masterdata/enums/JobType.h"
 #include "masterdata/enums/RaceID.h"
@@ -12,12 +13,12 @@
 
 #include <array>
 #include <limits>
+#include <span>
 
 class BattleHudGameContext;
 class MsgPlayerResurrect;
 struct BattleDataCharacter;
 struct CounterBanishData;
-struct PartyMemberInfo;
 struct StatusPromotionData;
 
 using PlayerList = std::vector<Ref<PlayerBase>>;
@@ -217,7 +218,7 @@ public:
     static GRAPHICS_LEVEL GetGraphicsLevel();
     static MEMORY_SAVE_MODE GetMemorySaveMode();
 
-    // Loading (GameMainLoad.cpp).
+    // Loading (GameMainLoad.cpp, GameMainVfx.cpp).
     bool IsBundleCacheOn() const;
     void PoolCommonVfx();
     void LockCommonVfx();
@@ -226,9 +227,11 @@ public:
     void GetAssetBundle();
     void LoadAssetBundle2();
     /// Adds the paths of the party's characters, weapons, skills and smashes.
-    static void LoadNpcAssetBundle(std::set<std::string>& dst, const std::vector<PartyMemberInfo>& party);
+    static void LoadNpcAssetBundle(std::set<std::string>& dst,
+                                   const std::vector<BattleContext::PartyMemberInfo>& party);
     /// Adds the paths of the party's jobs; its character bundles must be loaded.
-    static void LoadNpcAssetBundle2(std::set<std::string>& dst, const std::vector<PartyMemberInfo>& party);
+    static void LoadNpcAssetBundle2(std::set<std::string>& dst,
+                                    const std::vector<BattleContext::PartyMemberInfo>& party);
     /// Empty for an item without an effect.
     static std::string GetItemVfxName(int id);
     /// The effects that every battle of this graphics level loads.
@@ -309,7 +312,7 @@ private:
     void InitGame();
     void MoveBattle();
     void ReleaseUncachedBundles();
-    void EnrolInParty(PlayerBase& unit, const BattleDataCharacter& record, bool isPlayer, int number);
+    void CreateParty(const BattleContext::BattleDataList& records, bool isPlayer);
     void UpdateBest(int value, int& best, std::string& bestCharacterId);
 
     UnitList _HomingTargets;

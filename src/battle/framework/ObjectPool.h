@@ -67,7 +67,7 @@ public:
     static Shared<T> Create(const engine::ClassInfo& type) { return type.template Create<T>(); }
 
 private:
-    static bool IsOfClass(const T& object, const engine::ClassInfo& type) { return engine::ClassOf(object) == &type; }
+    static bool IsOfClass(const T& object, const engine::ClassInfo& type) { return typeid(object) == *type.Type; }
 
     template <class Predicate>
     Shared<T> Take(Predicate matches)

@@ -338,6 +338,8 @@ public:
 
     // The model (UnitBaseModel.cpp).
     Ref<engine::Node> FindTransform(const std::string& name) const;
+    /// The chest, or the nearest thing to one that the model has.
+    Ref<engine::Node> FindTorso() const;
     void SetDisp(bool disp);
     virtual void SetAllDisp(bool disp);
     void EnumMesh();

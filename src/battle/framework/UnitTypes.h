@@ -30,7 +30,7 @@ enum class GRAPHICS_LEVEL
 /// The listeners of one step of a hit; each gets its own side first.
 using HitHandlers = engine::Handlers<bool(HitInfo&, HitInfo&)>;
 /// A snapshot of such listeners, in the order in which they will run.
-using HitHandlerList = decltype(std::declval<HitHandlers&>().Snapshot());
+using HitHandlerList = std::vector<HitHandlers::Handler>;
 
 using ShlClipList = std::vector<Shared<ShlClip>>;
 using VfxClipList = std::vector<Shared<VfxClip>>;

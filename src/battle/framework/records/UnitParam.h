@@ -4,7 +4,7 @@
 #include "masterdata/enums/ElementID.h"
 #include "masterdata/enums/JobType.h"
 #include "masterdata/enums/RaceID.h"
-#include "userdata/UserDataAilment.h"
+#include "userdata/UserDataCharacter.h"
 
 #include <array>
 

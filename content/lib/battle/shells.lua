@@ -1,0 +1,96 @@
+-- Shell set-ups, and the few flows that most shells follow. Each builder gives a ShlSetup, ready for acts.spawn.
+local acts = require('battle.acts')
+local flow = require('flow')
+
+local state, to, act = flow.state, flow.to, acts.shell_act
+
+local shells = {}
+
+local DEFAULT_RADIUS = 0.3
+
+function shells.flow(description)
+    return acts.flow(description, { triggers = { 'IsHit', 'IsHitScr', 'IsLimit' }, ints = { 'Level' } })
+end
+
+-- The last state of a shell that is done.
+function shells.die(fields) return state('Die') { act('ShlActDie', merge({ Busy = false }, fields)) } end
+
+-- setup({ states and parameters }, { ClassName = 'ShlArrow', ... })
+function shells.setup(description, fields)
+    return obj('ShlSetup', merge({
+        FsmFlow = shells.flow(description), BgCollisionSize = DEFAULT_RADIUS, BgCollisionOfsZ = 0,
+    }, fields))
+end
+
+local function rows(build, name) return name and { build(name) } or nil end
+
+-- A shot that flies straight until it hits a unit or a wall, or runs out of frames.
+--   attack, vfx, speed; optional: radius, frames, sound, end_vfx, pierce (flies through units), act, class, fields
+function shells.shot(shot)
+    local radius = shot.radius or DEFAULT_RADIUS
+    return shells.setup({
+        state('Fly') {
+            act(shot.act, merge({
+                physics = { SpeedXZ = shot.speed },
+                collision = { acts.strike(shot.attack, acts.sphere(radius)) },
+                ActionVfx = rows(acts.vfx, shot.vfx),
+                SE = rows(acts.sound, shot.sound),
+                Timeout = shot.frames or 180,
+            }, shot.fields)),
+            not shot.pierce and to('Die', 'IsHit'),
+            to('Die', shot.wall_exit or 'IsHitScr'),
+            to('Die', 'IsTimeout'),
+        },
+        shells.die { physics = { SpeedXZ = 0 }, ActionVfx = rows(acts.burst, shot.end_vfx) },
+    }, { ClassName = shot.class, BgCollisionSize = radius })
+end
+
+-- An arrow: a shot that rebounds from `rebounds` walls and sticks in what it hits last.
+function shells.arrow(arrow)
+    return shells.shot(merge({
+        class = 'ShlArrow', act = 'ShlActArrow', vfx = 'efp_flyingarrow_00', sound = 'se_arrow', speed = 0.6,
+        wall_exit = 'IsLimit',
+    }, arrow, {
+        attack = merge({ VfxArrowStick = true, Range = 'LONG' }, arrow.attack),
+        fields = merge({ int0 = arrow.rebounds or 0 }, arrow.fields),
+    }))
+end
+
+-- A blast that stands still and hits once whatever is within `radius` from frame `first` to `last`.
+--   attack, radius, vfx; optional: first, last, sound, quake, class, fields
+function shells.blast(blast)
+    local first = blast.first or 0
+    local last = blast.last or first + 6
+    return shells.setup({
+        state('Blast') {
+            act(nil, merge({
+                collision = { acts.strike(blast.attack, acts.sphere(blast.radius), first, last) },
+                BodyVfx = rows(acts.burst, blast.vfx),
+                SE = rows(acts.sound, blast.sound),
+                Quake = { blast.quake },
+                Timeout = last + 2,
+            }, blast.fields)),
+            to('Die', 'IsTimeout'),
+        },
+        shells.die(),
+    }, { ClassName = blast.class })
+end
+
+-- A ball that is lobbed at the shell's target and gives it the buff of `attack`'s skill.
+--   attack; optional: act (a flight that derives from ShlActBuffFlicMove), vfx, class
+function shells.buff_ball(ball)
+    return shells.setup({
+        state('Fly') {
+            act(ball.act or 'ShlActBuffFlicMove', { ActionVfx = rows(acts.vfx, ball.vfx), TurnTo = 'NONE' }),
+            to('Buff', 'IsActionEnd'),
+        },
+        state('Buff') {
+            act('ShlActBuff', { collision = { acts.buff(ball.attack, acts.sphere(DEFAULT_RADIUS)) }, Timeout = 4 }),
+            to('Die', 'IsHit'),
+            to('Die', 'IsTimeout'),
+        },
+        shells.die(),
+    }, { ClassName = ball.class })
+end
+
+return shells
