@@ -1,0 +1,108 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/object/Log.h"
+#include "engine/object/Reflect.h"
+
+#include <filesystem>
+#include <vector>
+
+REFLECT(engine::Asset, engine::Object, FIELDS(Name));
+REFLECT(engine::TextAsset, engine::Asset, FIELDS(Text));
+
+namespace engine
+{
+namespace assets_detail
+{
+std::vector<Shared<AssetSource>> mounted;
+Assets::ProblemHandler problemHandler;
+
+void ReportProblem(const std::string& path, const std::string& problem)
+{
+    if (problemHandler)
+        problemHandler(path, problem);
+    else
+        Log::Error("{}: {}", path, problem);
+}
+
+Shared<AssetSource> SourceOf(const std::string& path)
+{
+    for (auto source = mounted.rbegin(); source != mounted.rend(); ++source)
+        if ((*source)->Contains(path))
+            return *source;
+    return nullptr;
+}
+} // namespace assets_detail
+
+void Asset::SetAssetPath(const std::string& path)
+{
+    _assetPath = path;
+    Name = std::filesystem::path(path).stem().string();
+}
+
+Shared<Asset> AssetSource::Load(const std::string& path)
+{
+    if (const auto known = _loaded.find(path); known != _loaded.end())
+        return known->second;
+    std::optional<std::string> text = Contains(path) ? ReadFile(path) : std::nullopt;
+    if (!text)
+        return nullptr;
+
+    const Json json = text->starts_with('{') ? Json::Parse(*text).value_or(Json()) : Json();
+    const Json* className = json.Find("$class");
+    const ClassInfo* info = className ? FindClass(className->AsString()) : &ClassOf<TextAsset>();
+    const Shared<Asset> asset = info ? info->Create<Asset>() : nullptr;
+    if (!asset)
+    {
+        assets_detail::ReportProblem(path, className->Dump() + " is not an asset class");
+        return nullptr;
+    }
+
+    // Known before its fields are read, so that assets may refer to each other.
+    asset->SetAssetPath(path);
+    _loaded.emplace(path, asset);
+    if (!className)
+    {
+        asset.As<TextAsset>()->Text = std::move(*text);
+        return asset;
+    }
+
+    JsonReader reader;
+    reader.OnProblem = [&](const std::string& problem) { assets_detail::ReportProblem(path, problem); };
+    reader.LoadAsset = [this](const std::string& other) { return Contains(other) ? Load(other) : Assets::Load(other); };
+    reader.ReadFields(json, *info, dynamic_cast<void*>(asset.Get()));
+    asset->OnLoaded(reader);
+    return asset;
+}
+
+void Assets::Mount(Shared<AssetSource> source)
+{
+    Unmount(source);
+    assets_detail::mounted.push_back(std::move(source));
+}
+
+void Assets::Unmount(const Shared<AssetSource>& source)
+{
+    std::erase(assets_detail::mounted, Shared<AssetSource>(source));
+}
+
+void Assets::UnmountAll()
+{
+    assets_detail::mounted.clear();
+}
+
+bool Assets::Exists(const std::string& path)
+{
+    return assets_detail::SourceOf(path) != nullptr;
+}
+
+Shared<Asset> Assets::Load(const std::string& path)
+{
+    const Shared<AssetSource> source = assets_detail::SourceOf(path);
+    return source ? source->Load(path) : nullptr;
+}
+
+void Assets::SetProblemHandler(ProblemHandler handler)
+{
+    assets_detail::problemHandler = std::move(handler);
+}
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/math/Random.h"
+
+#include <random>
+
+namespace engine::Random
+{
+namespace random_detail
+{
+// Only the generator's raw output is used: the standard distributions differ between libraries.
+std::mt19937_64 generator{std::random_device()()};
+} // namespace random_detail
+
+void SetSeed(uint64_t seed)
+{
+    random_detail::generator.seed(seed);
+}
+
+float Value()
+{
+    constexpr uint64_t Steps = (1 << 24) - 1;
+    return static_cast<float>(random_detail::generator() & Steps) / Steps;
+}
+
+float Range(float min, float max)
+{
+    return LerpUnclamped(min, max, Value());
+}
+
+int Range(int min, int max)
+{
+    if (max <= min)
+        return min;
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    return static_cast<int>(min + static_cast<int64_t>(random_detail::generator() % span));
+}
+
+Vec2 InsideUnitCircle()
+{
+    const float angle = Range(0.0f, 2 * Pi);
+    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
+}
+
+Vec3 InsideUnitSphere()
+{
+    const Vec3 direction = OnUnitSphere();
+    return direction * std::cbrt(Value());
+}
+
+Vec3 OnUnitSphere()
+{
+    const float height = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 2 * Pi);
+    const float radius = std::sqrt(1 - height * height);
+    return {radius * std::cos(angle), height, radius * std::sin(angle)};
+}
+} // namespace engine::Random
