@@ -1,0 +1,18 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 stb)
+pkg_check_modules(archives REQUIRED IMPORTED_TARGET libzip zlib libcrypto)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4)
+
+link_libraries(fmt::fmt Threads::Threads)
+set(ENGINE_LIBRARIES PkgConfig::media PkgConfig::archives PkgConfig::curl Boost::json spdlog::spdlog)

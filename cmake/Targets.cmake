@@ -1,0 +1,73 @@
+# Sources are found by glob, so that adding a class touches no shared file, and compiled in batches of about this many.
+set(UNITY_BATCH_SIZE 10)
+
+# Folders that are targets of their own, although they lie inside an area.
+set(SEPARATE_FOLDERS "/src/(app/main|server/main|net/api/records)/")
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE src/Precompiled.h)
+
+# Batches by folder, and a large folder by a hash of the file name: a new file then recompiles one batch, where CMake's
+# own batching would shift every file after it.
+function(batch_by_folder target)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH folder)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        list(APPEND folders ${folder})
+        list(APPEND sources_${folder} ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+
+    foreach(folder IN LISTS folders)
+        list(LENGTH sources_${folder} count)
+        math(EXPR batches "(${count} + ${UNITY_BATCH_SIZE} - 1) / ${UNITY_BATCH_SIZE}")
+        foreach(source IN LISTS sources_${folder})
+            cmake_path(GET source FILENAME name)
+            string(MD5 hash ${name})
+            string(SUBSTRING ${hash} 0 4 hash)
+            math(EXPR batch "0x${hash} % ${batches}")
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# add_objects(name DIRECTORY folder... [EXCEPT regex] [PRECOMPILED target] [LIBRARIES library...])
+function(add_objects name)
+    cmake_parse_arguments(arg "" "EXCEPT;PRECOMPILED" "DIRECTORY;LIBRARIES" ${ARGN})
+    list(TRANSFORM arg_DIRECTORY APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_DIRECTORY})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        return()
+    endif()
+    if(NOT arg_PRECOMPILED)
+        set(arg_PRECOMPILED precompiled)
+    endif()
+
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM ${arg_PRECOMPILED})
+    batch_by_folder(${name} ${sources})
+endfunction()
+
+# add_area(name [library...]): everything below src/<name>.
+function(add_area name)
+    add_objects(${name} DIRECTORY src/${name} EXCEPT ${SEPARATE_FOLDERS} LIBRARIES ${ARGN})
+endfunction()
+
+# add_program(name folder [area or library...])
+function(add_program name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()

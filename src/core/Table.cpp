@@ -1,0 +1,3 @@
+#include "core/Table.h"
+
+REFLECT(TableData, engine::Object);

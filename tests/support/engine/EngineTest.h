@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace support
+{
+inline constexpr float FrameSeconds = 1.0f / 60;
+
+// Every test starts on a fresh engine, and fails if it logs an error that it does not expect.
+
+void RunFrames(int count = 1, float deltaSeconds = FrameSeconds);
+/// False if the condition did not come true in time.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
+
+/// Expects at least one warning or error containing this text before it goes out of scope, and excuses all that do.
+class ExpectedLog
+{
+public:
+    explicit ExpectedLog(std::string text);
+    ~ExpectedLog();
+    ExpectedLog(const ExpectedLog&) = delete;
+
+    int Count() const { return _count; }
+
+    /// Whether some living expectation covers this line.
+    static bool Excuses(const std::string& line);
+
+private:
+    std::string _text;
+    int _count = 0;
+};
+
+/// Mounts asset files given as JSON text, by path.
+void MountAssets(std::map<std::string, std::string> files);
+
+template <class T> engine::Ref<T> Spawn(engine::Ref<engine::Node> parent = nullptr)
+{
+    return engine::Node::Create("Test", std::move(parent))->AddComponent<T>();
+}
+
+testing::AssertionResult IsNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f);
+} // namespace support
