@@ -4,7 +4,8 @@
 
 /// The base of a long-lived manager: a component of which one instance is reached from anywhere. Its driver, not the
 /// engine, calls the steps of the frame protocol. A manager that overrides `OnCreated` calls this one first.
-template <class T> class Singleton : public engine::Component
+template <class T>
+class Singleton : public engine::Component
 {
 public:
     /// Empty when there is none, or it has been destroyed. Never creates one.

@@ -8,7 +8,8 @@ class TableData : public engine::Object
 };
 
 /// A designers' table: a data asset that holds rows in authored order. Each table lists `List` in its own `REFLECT`.
-template <class T> class Table : public engine::Asset
+template <class T>
+class Table : public engine::Asset
 {
 public:
     std::vector<Shared<T>> List;

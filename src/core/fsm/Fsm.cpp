@@ -11,7 +11,7 @@ bool Fsm::_Init()
         return IsReady();
 
     _FlowInstance = New<FsmFlow>(*Flow);
-    for (int id = 0; FsmFlow::State& state : _FlowInstance->States)
+    for (int id = 0; FsmFlow::State & state : _FlowInstance->States)
     {
         _HasImmediate |= std::ranges::any_of(state.Transitions, &FsmFlow::Transition::Immediate);
         for (Shared<engine::Asset>& data : state.Datas)

@@ -54,12 +54,36 @@ public:
     bool ShiftState(std::string_view name, int priority = 0);
 
     // A listener is a method or a lambda that takes a `Ref<Fsm>`. Adding one readies the machine.
-    template <class Owner, class F> void AddListenerOnEnterState(Owner* owner, F f) { Listen(OnEnterState, owner, f); }
-    template <class Owner, class F> void AddListenerOnUpdateState(Owner* owner, F f) { Listen(OnUpdateState, owner, f); }
-    template <class Owner, class F> void AddListenerOnLeaveState(Owner* owner, F f) { Listen(OnLeaveState, owner, f); }
-    template <class F> void RemoveListenerOnEnterState(const Object* owner, F f) { OnEnterState.Remove(owner, f); }
-    template <class F> void RemoveListenerOnUpdateState(const Object* owner, F f) { OnUpdateState.Remove(owner, f); }
-    template <class F> void RemoveListenerOnLeaveState(const Object* owner, F f) { OnLeaveState.Remove(owner, f); }
+    template <class Owner, class F>
+    void AddListenerOnEnterState(Owner* owner, F f)
+    {
+        Listen(OnEnterState, owner, f);
+    }
+    template <class Owner, class F>
+    void AddListenerOnUpdateState(Owner* owner, F f)
+    {
+        Listen(OnUpdateState, owner, f);
+    }
+    template <class Owner, class F>
+    void AddListenerOnLeaveState(Owner* owner, F f)
+    {
+        Listen(OnLeaveState, owner, f);
+    }
+    template <class F>
+    void RemoveListenerOnEnterState(const Object* owner, F f)
+    {
+        OnEnterState.Remove(owner, f);
+    }
+    template <class F>
+    void RemoveListenerOnUpdateState(const Object* owner, F f)
+    {
+        OnUpdateState.Remove(owner, f);
+    }
+    template <class F>
+    void RemoveListenerOnLeaveState(const Object* owner, F f)
+    {
+        OnLeaveState.Remove(owner, f);
+    }
     void RemoveAllListenersOnEnterState() { OnEnterState.Clear(); }
     void RemoveAllListenersOnUpdateState() { OnUpdateState.Clear(); }
     void RemoveAllListenersOnLeaveState() { OnLeaveState.Clear(); }
@@ -75,7 +99,8 @@ private:
     static constexpr int _INVALID_ID = -1;
     static constexpr int LowestPriority = std::numeric_limits<int>::min();
 
-    template <class Owner, class F> void Listen(FsmEvent& event, Owner* owner, F listener)
+    template <class Owner, class F>
+    void Listen(FsmEvent& event, Owner* owner, F listener)
     {
         if (_Init())
             event.Add(owner, std::move(listener));

@@ -16,7 +16,8 @@ namespace SorvaneLibrary
 {
 namespace fsm_flow_detail
 {
-template <class T> bool Compare(FsmFlow::EvaluateType comparison, T value, T operand)
+template <class T>
+bool Compare(FsmFlow::EvaluateType comparison, T value, T operand)
 {
     using enum FsmFlow::EvaluateType;
     switch (comparison)

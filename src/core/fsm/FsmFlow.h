@@ -106,7 +106,8 @@ struct FsmStateInfo
     std::vector<Shared<engine::Asset>> Datas;
 
     /// The first data object of this class or of one derived from it.
-    template <class T> Shared<T> FindData() const
+    template <class T>
+    Shared<T> FindData() const
     {
         for (const Shared<engine::Asset>& data : Datas)
             if (Shared<T> match = data.As<T>())

@@ -44,7 +44,8 @@ bool Exists(const std::string& path);
 Shared<Asset> Load(const std::string& path);
 
 /// Empty when there is no such asset or it is no `T`.
-template <class T> Shared<T> Load(const std::string& path)
+template <class T>
+Shared<T> Load(const std::string& path)
 {
     return Load(path).As<T>();
 }

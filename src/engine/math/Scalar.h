@@ -11,7 +11,8 @@ inline constexpr float DegToRad = Pi / 180.0f; ///< a factor: `degrees * DegToRa
 inline constexpr float RadToDeg = 180.0f / Pi;
 
 /// Unlike `std::clamp` it accepts `low` above `high`: the lower bound is tested first.
-template <class T> constexpr T Clamp(T value, T low, T high)
+template <class T>
+constexpr T Clamp(T value, T low, T high)
 {
     return value < low ? low : (value > high ? high : value);
 }
@@ -44,7 +45,8 @@ constexpr float Sign(float value)
 }
 
 /// Cuts toward zero and saturates; not-a-number gives 0.
-template <class Integer = int> constexpr Integer ToInt(double value)
+template <class Integer = int>
+constexpr Integer ToInt(double value)
 {
     using Limits = std::numeric_limits<Integer>;
     if (value != value)

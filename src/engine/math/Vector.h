@@ -31,7 +31,10 @@ struct Vec2
     constexpr Vec2& operator*=(float s) { return *this = *this * s; }
     constexpr Vec2& operator/=(float s) { return *this = *this / s; }
     friend constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-    constexpr bool operator==(const Vec2& v) const { return (*this - v).LengthSquared() < VectorEpsilon * VectorEpsilon; }
+    constexpr bool operator==(const Vec2& v) const
+    {
+        return (*this - v).LengthSquared() < VectorEpsilon * VectorEpsilon;
+    }
 };
 
 inline constexpr Vec2 Vec2::Zero{0, 0}, Vec2::One{1, 1};
@@ -73,7 +76,10 @@ struct Vec3
     constexpr Vec3& operator*=(float s) { return *this = *this * s; }
     constexpr Vec3& operator/=(float s) { return *this = *this / s; }
     friend constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-    constexpr bool operator==(const Vec3& v) const { return (*this - v).LengthSquared() < VectorEpsilon * VectorEpsilon; }
+    constexpr bool operator==(const Vec3& v) const
+    {
+        return (*this - v).LengthSquared() < VectorEpsilon * VectorEpsilon;
+    }
 };
 
 inline constexpr Vec3 Vec3::Zero{0, 0, 0}, Vec3::One{1, 1, 1};

@@ -98,7 +98,8 @@ const Registry& Classes()
 }
 
 // From the back, so that a class's own member hides an inherited one.
-template <class Member> const Member* FindLast(const std::vector<Member>& members, std::string_view name)
+template <class Member>
+const Member* FindLast(const std::vector<Member>& members, std::string_view name)
 {
     for (auto member = members.rbegin(); member != members.rend(); ++member)
         if (member->Name == name)

@@ -57,7 +57,8 @@ public:
     std::shared_ptr<void> CreateErased() const;
 
     /// A new default record of this class as a `T`; empty when it cannot be made or is no `T`.
-    template <class T> Shared<T> Create() const
+    template <class T>
+    Shared<T> Create() const
     {
         const std::shared_ptr<void> record = CreateErased();
         if (!record)
@@ -79,7 +80,8 @@ const ClassInfo& RequireClass(const std::type_info& type);
 /// Every reflected class, by name.
 const std::vector<const ClassInfo*>& AllClasses();
 
-template <class T> const ClassInfo& ClassOf()
+template <class T>
+const ClassInfo& ClassOf()
 {
     static const ClassInfo& info = RequireClass(typeid(T));
     return info;
@@ -106,18 +108,21 @@ struct EnumInfo
 const EnumInfo* FindEnum(const std::type_info& type);
 const EnumInfo& RequireEnum(const std::type_info& type);
 
-template <class E> std::string EnumName(E value)
+template <class E>
+std::string EnumName(E value)
 {
     return RequireEnum(typeid(E)).NameOf(static_cast<int64_t>(value));
 }
 
-template <class E> std::optional<E> ParseEnum(std::string_view name)
+template <class E>
+std::optional<E> ParseEnum(std::string_view name)
 {
     const std::optional<int64_t> value = RequireEnum(typeid(E)).Find(name);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
-template <class E> std::vector<E> EnumValues()
+template <class E>
+std::vector<E> EnumValues()
 {
     std::vector<E> values;
     for (const auto& [name, value] : RequireEnum(typeid(E)).Values)

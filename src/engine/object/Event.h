@@ -17,7 +17,8 @@ class Node;
 /// The bytes of a pointer to a method, by which a subscription is found again.
 using MethodKey = std::array<char, 2 * sizeof(void*)>;
 
-template <class Method> MethodKey KeyOf(Method method)
+template <class Method>
+MethodKey KeyOf(Method method)
 {
     static_assert(sizeof(Method) == sizeof(MethodKey));
     MethodKey key;
@@ -25,11 +26,13 @@ template <class Method> MethodKey KeyOf(Method method)
     return key;
 }
 
-template <class Signature> class Handlers;
+template <class Signature>
+class Handlers;
 
 /// A list of (owner, method) pairs in subscription order, for callers that walk it themselves to sort the handlers or
 /// weigh their results. Handlers of a destroyed owner drop out.
-template <class Result, class... Args> class Handlers<Result(Args...)>
+template <class Result, class... Args>
+class Handlers<Result(Args...)>
 {
 public:
     class Handler
@@ -52,7 +55,8 @@ public:
     };
 
     /// Subscribes a method or a lambda, which lives as long as its owner. Adding twice subscribes twice.
-    template <class Owner, class Callable> void Add(Owner* owner, Callable callable)
+    template <class Owner, class Callable>
+    void Add(Owner* owner, Callable callable)
     {
         std::erase_if(_handlers, [](const Handler& handler) { return !handler._owner; });
         if constexpr (std::is_member_function_pointer_v<Callable>)
@@ -63,13 +67,15 @@ public:
     }
 
     /// Removes the latest subscription of this pair, if there is one.
-    template <class Method> void Remove(const Object* owner, Method method)
+    template <class Method>
+    void Remove(const Object* owner, Method method)
     {
         if (const int index = IndexOf(owner, KeyOf(method)); index >= 0)
             _handlers.erase(_handlers.begin() + index);
     }
 
-    template <class Method> bool Contains(const Object* owner, Method method) const
+    template <class Method>
+    bool Contains(const Object* owner, Method method) const
     {
         return IndexOf(owner, KeyOf(method)) >= 0;
     }
@@ -122,7 +128,8 @@ struct BoundCall
 void RaiseBoundCalls(std::vector<BoundCall> calls, const Json& eventArgument);
 
 /// Tells its listeners: first the calls bound in content, then the handlers added by code, over a snapshot.
-template <class... Args> class Event : public Handlers<void(Args...)>
+template <class... Args>
+class Event : public Handlers<void(Args...)>
 {
 public:
     std::vector<BoundCall> Bound;
@@ -139,7 +146,8 @@ public:
 
 private:
     static Json FirstAsJson() { return {}; }
-    template <class First, class... Rest> static Json FirstAsJson(const First& first, const Rest&...)
+    template <class First, class... Rest>
+    static Json FirstAsJson(const First& first, const Rest&...)
     {
         if constexpr (std::is_arithmetic_v<First> || std::is_same_v<First, std::string>)
             return first;

@@ -16,7 +16,8 @@ std::string TypeName(const std::type_info& type);
 void ReportFault(const std::type_info& owner, std::string_view where, const std::exception& fault);
 
 /// The safety net at the edge of a callback: logs what the body throws, and lets the game go on.
-template <class Body> void Guarded(const std::type_info& owner, std::string_view where, Body&& body)
+template <class Body>
+void Guarded(const std::type_info& owner, std::string_view where, Body&& body)
 {
     try
     {

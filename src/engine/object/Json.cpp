@@ -107,9 +107,7 @@ void Write(const Json& json, std::string& out)
 } // namespace json_detail
 
 // Going through the shortest decimal keeps 0.1f from being written as 0.10000000149011612.
-Json::Json(float value) : Json(std::strtod(fmt::format("{}", value).c_str(), nullptr))
-{
-}
+Json::Json(float value) : Json(std::strtod(fmt::format("{}", value).c_str(), nullptr)) {}
 
 Json Json::Array(std::vector<Json> items)
 {

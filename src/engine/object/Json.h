@@ -28,7 +28,10 @@ public:
     Json() = default;
     Json(std::nullptr_t) {}
     Json(bool value) : _kind(Kind::Bool), _integer(value) {}
-    template <std::integral T> Json(T value) : _kind(Kind::Integer), _integer(static_cast<int64_t>(value)) {}
+    template <std::integral T>
+    Json(T value) : _kind(Kind::Integer), _integer(static_cast<int64_t>(value))
+    {
+    }
     Json(float value);
     Json(double value) : _kind(Kind::Real), _real(value) {}
     Json(std::string value) : _kind(Kind::String), _string(std::move(value)) {}

@@ -7,7 +7,8 @@
 
 namespace engine
 {
-template <class... Args> std::string Format(fmt::format_string<Args...> pattern, Args&&... args)
+template <class... Args>
+std::string Format(fmt::format_string<Args...> pattern, Args&&... args)
 {
     return fmt::vformat(pattern, fmt::make_format_args(args...));
 }
@@ -25,17 +26,20 @@ enum class Level
 
 void Write(Level level, const std::string& message);
 
-template <class... Args> void Info(fmt::format_string<Args...> pattern, Args&&... args)
+template <class... Args>
+void Info(fmt::format_string<Args...> pattern, Args&&... args)
 {
     Write(Level::Info, fmt::vformat(pattern, fmt::make_format_args(args...)));
 }
 
-template <class... Args> void Warning(fmt::format_string<Args...> pattern, Args&&... args)
+template <class... Args>
+void Warning(fmt::format_string<Args...> pattern, Args&&... args)
 {
     Write(Level::Warning, fmt::vformat(pattern, fmt::make_format_args(args...)));
 }
 
-template <class... Args> void Error(fmt::format_string<Args...> pattern, Args&&... args)
+template <class... Args>
+void Error(fmt::format_string<Args...> pattern, Args&&... args)
 {
     Write(Level::Error, fmt::vformat(pattern, fmt::make_format_args(args...)));
 }

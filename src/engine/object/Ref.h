@@ -58,7 +58,8 @@ private:
 
 /// A handle to an object that somebody else owns. It tests false once the object is destroyed; a destroyed node or
 /// component stays readable through it until the scene is replaced. Following an empty handle throws.
-template <class T> class Ref : public RefBase
+template <class T>
+class Ref : public RefBase
 {
 public:
     Ref() = default;
@@ -86,6 +87,10 @@ public:
     T* Get() const { return static_cast<T*>(GetObject()); }
 
     /// The target as a `U`; empty when it is none, destroyed or of another class.
-    template <class U> Ref<U> As() const { return dynamic_cast<U*>(GetObject()); }
+    template <class U>
+    Ref<U> As() const
+    {
+        return dynamic_cast<U*>(GetObject());
+    }
 };
 } // namespace engine

@@ -12,7 +12,8 @@
 ///
 /// `BaseClass` is the nearest reflected base, or `void`. A group takes up to 80 names and may be repeated.
 #define REFLECT(Class, BaseClass, ...)                                                                                 \
-    template <> struct engine::Reflection<Class>                                                                       \
+    template <>                                                                                                        \
+    struct engine::Reflection<Class>                                                                                   \
     {                                                                                                                  \
         using ReflectedClass = Class;                                                                                  \
         static void Fill([[maybe_unused]] ::engine::ClassBuilder& table)                                               \
@@ -32,11 +33,14 @@
 #define METHODS(...) table REFLECT_EACH(REFLECT_METHOD, __VA_ARGS__)
 
 /// Stands inside a class whose table lists private members.
-#define REFLECTED template <class> friend struct ::engine::Reflection
+#define REFLECTED                                                                                                      \
+    template <class>                                                                                                   \
+    friend struct ::engine::Reflection
 
 /// Declares the names of an enumeration, so that content may use them and code may print them.
 #define REFLECT_ENUM(Enum, ...)                                                                                        \
-    template <> struct engine::Reflection<Enum>                                                                        \
+    template <>                                                                                                        \
+    struct engine::Reflection<Enum>                                                                                    \
     {                                                                                                                  \
         using enum Enum;                                                                                               \
         static inline const bool IsRegistered =                                                                        \
@@ -60,12 +64,15 @@
 
 namespace engine
 {
-template <class T> struct Reflection;
+template <class T>
+struct Reflection;
 
 namespace reflect_detail
 {
-template <class Result, class Class> void ParameterOf(Result (Class::*)());
-template <class Result, class Class> void ParameterOf(Result (Class::*)() const);
+template <class Result, class Class>
+void ParameterOf(Result (Class::*)());
+template <class Result, class Class>
+void ParameterOf(Result (Class::*)() const);
 template <class Result, class Class, class Parameter>
 std::remove_cvref_t<Parameter> ParameterOf(Result (Class::*)(Parameter));
 } // namespace reflect_detail
@@ -78,7 +85,8 @@ public:
 
     ClassBuilder& Field(std::string_view name, size_t offset, const TypeInfo& type, bool isOptional);
 
-    template <class Class, auto Pointer> ClassBuilder& Method(std::string_view name)
+    template <class Class, auto Pointer>
+    ClassBuilder& Method(std::string_view name)
     {
         using Parameter = decltype(reflect_detail::ParameterOf(Pointer));
         if constexpr (std::is_void_v<Parameter>)
@@ -115,7 +123,8 @@ struct Declaration
 bool Declare(const Declaration& declaration);
 bool DeclareEnum(const std::type_info& type, std::string_view names, const std::vector<int64_t>& values);
 
-template <class Class, class Base> bool Register(const char* name, void (*fill)(ClassBuilder&))
+template <class Class, class Base>
+bool Register(const char* name, void (*fill)(ClassBuilder&))
 {
     Declaration declaration{name, fill, &typeid(Class)};
     if constexpr (!std::is_void_v<Base>)
@@ -123,7 +132,8 @@ template <class Class, class Base> bool Register(const char* name, void (*fill)(
         // Any aligned address shows how far the base lies inside the class; it is never followed.
         constexpr uintptr_t Probe = 0x10000;
         declaration.Base = &typeid(Base);
-        declaration.BaseOffset = reinterpret_cast<uintptr_t>(static_cast<Base*>(reinterpret_cast<Class*>(Probe))) - Probe;
+        declaration.BaseOffset =
+            reinterpret_cast<uintptr_t>(static_cast<Base*>(reinterpret_cast<Class*>(Probe))) - Probe;
     }
     if constexpr (requires { new Class(); })
     {
@@ -135,7 +145,8 @@ template <class Class, class Base> bool Register(const char* name, void (*fill)(
     return Declare(declaration);
 }
 
-template <class Enum> bool RegisterEnum(std::string_view names, std::initializer_list<Enum> values)
+template <class Enum>
+bool RegisterEnum(std::string_view names, std::initializer_list<Enum> values)
 {
     std::vector<int64_t> numbers;
     for (Enum value : values)

@@ -15,12 +15,14 @@ using Kind = TypeInfo::Kind;
 constexpr std::string_view ClassKey = "$class";
 constexpr size_t MaxQuotedLength = 60;
 
-template <class T> T& As(void* value)
+template <class T>
+T& As(void* value)
 {
     return *static_cast<T*>(value);
 }
 
-template <class T> const T& As(const void* value)
+template <class T>
+const T& As(const void* value)
 {
     return *static_cast<const T*>(value);
 }

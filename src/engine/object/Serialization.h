@@ -69,25 +69,29 @@ void CopySharedRecord(const TypeInfo& type, const SharedBase& from, SharedBase& 
 using RecordVisitor = std::function<void(const ClassInfo& info, void* record)>;
 void VisitRecords(const ClassInfo& info, void* record, const RecordVisitor& visit);
 
-template <class T> Json ToJson(const T& value)
+template <class T>
+Json ToJson(const T& value)
 {
     return WriteJson(TypeOf<T>(), &value);
 }
 
-template <class T> void FromJson(const Json& json, T& value)
+template <class T>
+void FromJson(const Json& json, T& value)
 {
     JsonReader().Read(json, TypeOf<T>(), &value);
 }
 
 /// An independent copy of a record's reflected fields, of the same run-time class.
-template <class T> Shared<T> DeepCopy(const Shared<T>& record)
+template <class T>
+Shared<T> DeepCopy(const Shared<T>& record)
 {
     Shared<T> copy;
     CopySharedRecord(TypeOf<Shared<T>>(), record, copy);
     return copy;
 }
 
-template <class T> T DeepCopy(const T& value)
+template <class T>
+T DeepCopy(const T& value)
 {
     T copy{};
     CopyValue(TypeOf<T>(), &value, &copy);

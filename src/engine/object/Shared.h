@@ -29,7 +29,8 @@ protected:
 };
 
 /// Owns a record that is shared by reference, polymorphic or may be absent. Following an empty one throws.
-template <class T> class Shared : public SharedBase
+template <class T>
+class Shared : public SharedBase
 {
 public:
     Shared() = default;
@@ -55,7 +56,11 @@ public:
     T* Get() const { return static_cast<T*>(_pointer.get()); }
 
     /// The record as a `U`; empty when it is none or of another class.
-    template <class U> Shared<U> As() const { return {_pointer, dynamic_cast<U*>(Get())}; }
+    template <class U>
+    Shared<U> As() const
+    {
+        return {_pointer, dynamic_cast<U*>(Get())};
+    }
 };
 
 namespace shared_detail
@@ -63,13 +68,15 @@ namespace shared_detail
 /// Takes ownership of `record`. `object` is its `Object` part, if it has one.
 std::shared_ptr<void> Adopt(void* record, void (*destroy)(void*), const Object* object);
 
-template <class T> void Delete(void* record)
+template <class T>
+void Delete(void* record)
 {
     delete static_cast<T*>(record);
 }
 } // namespace shared_detail
 
-template <class T, class... Args> Shared<T> New(Args&&... args)
+template <class T, class... Args>
+Shared<T> New(Args&&... args)
 {
     T* record = nullptr;
     if constexpr (std::is_constructible_v<T, Args...>)
@@ -84,7 +91,8 @@ template <class T, class... Args> Shared<T> New(Args&&... args)
 }
 
 /// Another owner of an object that a `Shared` owns; empty for any other object, and inside a constructor.
-template <class T> Shared<T> SharedFrom(T* object)
+template <class T>
+Shared<T> SharedFrom(T* object)
 {
     std::shared_ptr<void> owner = object ? object->GetLifeline()->Owner.lock() : nullptr;
     return {owner, owner ? object : nullptr};

@@ -60,7 +60,8 @@ namespace type_detail
 {
 using Kind = TypeInfo::Kind;
 
-template <class T> constexpr TypeInfo DescribePlain()
+template <class T>
+constexpr TypeInfo DescribePlain()
 {
     if constexpr (std::is_same_v<T, bool>)
         return {.Is = Kind::Bool};
@@ -83,12 +84,14 @@ template <class T> constexpr TypeInfo DescribePlain()
     }
 }
 
-template <class T> struct Of
+template <class T>
+struct Of
 {
     static constexpr TypeInfo Info = DescribePlain<T>();
 };
 
-template <class T> struct Of<std::vector<T>>
+template <class T>
+struct Of<std::vector<T>>
 {
     static_assert(!std::is_same_v<T, bool>, "a reflected list of flags is a std::vector<uint8_t>");
     using List = std::vector<T>;
@@ -100,7 +103,8 @@ template <class T> struct Of<std::vector<T>>
         .At = [](void* list, size_t index) -> void* { return static_cast<List*>(list)->data() + index; }};
 };
 
-template <class T, size_t N> struct Of<std::array<T, N>>
+template <class T, size_t N>
+struct Of<std::array<T, N>>
 {
     static constexpr TypeInfo Info{
         .Is = Kind::List,
@@ -110,7 +114,8 @@ template <class T, size_t N> struct Of<std::array<T, N>>
         .At = [](void* list, size_t index) -> void* { return static_cast<std::array<T, N>*>(list)->data() + index; }};
 };
 
-template <class... Args> struct Of<Event<Args...>>
+template <class... Args>
+struct Of<Event<Args...>>
 {
     using E = Event<Args...>;
     static constexpr TypeInfo Info{
@@ -121,7 +126,8 @@ template <class... Args> struct Of<Event<Args...>>
         .At = [](void* event, size_t index) -> void* { return &static_cast<E*>(event)->Bound[index]; }};
 };
 
-template <class T> struct Of<std::optional<T>>
+template <class T>
+struct Of<std::optional<T>>
 {
     using O = std::optional<T>;
     static constexpr TypeInfo Info{
@@ -132,7 +138,8 @@ template <class T> struct Of<std::optional<T>>
         .At = [](void* value, size_t) -> void* { return &**static_cast<O*>(value); }};
 };
 
-template <class K, class V, class Less> struct Of<std::map<K, V, Less>>
+template <class K, class V, class Less>
+struct Of<std::map<K, V, Less>>
 {
     using Map = std::map<K, V, Less>;
 
@@ -156,7 +163,8 @@ template <class K, class V, class Less> struct Of<std::map<K, V, Less>>
                                    .AddEntry = &AddEntry};
 };
 
-template <class T> struct Of<Shared<T>>
+template <class T>
+struct Of<Shared<T>>
 {
     static std::pair<const std::type_info*, void*> WholeRecord(void* record)
     {
@@ -170,7 +178,8 @@ template <class T> struct Of<Shared<T>>
     static constexpr TypeInfo Info{.Is = Kind::Shared, .Class = &typeid(T), .WholeRecord = &WholeRecord};
 };
 
-template <class T> struct Of<Ref<T>>
+template <class T>
+struct Of<Ref<T>>
 {
     static constexpr TypeInfo Info{.Is = Kind::Ref, .Class = &typeid(T), .Accepts = [](Object* object) {
                                        return dynamic_cast<T*>(object) != nullptr;
@@ -178,7 +187,8 @@ template <class T> struct Of<Ref<T>>
 };
 } // namespace type_detail
 
-template <class T> constexpr const TypeInfo& TypeOf()
+template <class T>
+constexpr const TypeInfo& TypeOf()
 {
     return type_detail::Of<T>::Info;
 }

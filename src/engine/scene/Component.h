@@ -29,14 +29,28 @@ public:
     void StopTask(std::string_view name);
     void StopAllTasks();
 
-    template <class T> Ref<T> GetComponent() const { return _node->GetComponent<T>(); }
-    template <class T> Ref<T> GetComponentInParent() const { return _node->GetComponentInParent<T>(); }
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const
+    template <class T>
+    Ref<T> GetComponent() const
+    {
+        return _node->GetComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const
+    {
+        return _node->GetComponentInParent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const
     {
         return _node->GetComponentInChildren<T>(includeInactive);
     }
-    template <class T> std::vector<Ref<T>> GetComponents() const { return _node->GetComponents<T>(); }
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const
+    {
+        return _node->GetComponents<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const
     {
         return _node->GetComponentsInChildren<T>(includeInactive);
     }
@@ -58,7 +72,8 @@ private:
     friend class Node;
     friend class World;
     friend class TreeBuilder;
-    template <class> friend struct Reflection;
+    template <class>
+    friend struct Reflection;
 
     /// Runs the hooks that bring it in line with its own and its node's flags.
     void FollowActiveState();

@@ -22,7 +22,8 @@ void Run(float deltaSeconds);
 void Reset();
 } // namespace Frame
 
-/// Makes a function part of every frame, declared at namespace scope beside it. Within a phase a lower order runs first.
+/// Makes a function part of every frame, declared at namespace scope beside it. Within a phase a lower order runs
+/// first.
 struct FrameStep
 {
     FrameStep(Frame::Phase phase, int order, void (*step)());

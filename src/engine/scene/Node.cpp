@@ -26,7 +26,8 @@ Vec3 Unscale(Vec3 vector, Vec3 scale)
 void RaiseBoundCalls(std::vector<BoundCall> calls, const Json& eventArgument)
 {
     for (const BoundCall& call : calls)
-        if (call.Target && !call.Target->CallMethod(call.Method, call.Argument.IsNull() ? eventArgument : call.Argument))
+        if (call.Target &&
+            !call.Target->CallMethod(call.Method, call.Argument.IsNull() ? eventArgument : call.Argument))
             Log::Error("{} has no method {}", call.Target->Path(), call.Method);
 }
 

@@ -85,7 +85,8 @@ public:
     // Components. The searches start at the node itself, and skip inactive nodes below it unless asked.
     const std::vector<Component*>& Components() const { return _components; }
 
-    template <class T> Ref<T> AddComponent()
+    template <class T>
+    Ref<T> AddComponent()
     {
         T* component = new T();
         Attach(component);
@@ -94,19 +95,34 @@ public:
     /// Empty, with an error logged, when the class is no component.
     Ref<Component> AddComponent(const ClassInfo& info);
 
-    template <class T> Ref<T> GetComponent() const { return static_cast<T*>(FindHere(&IsOfClass<T>)); }
-    template <class T> Ref<T> GetOrAddComponent()
+    template <class T>
+    Ref<T> GetComponent() const
+    {
+        return static_cast<T*>(FindHere(&IsOfClass<T>));
+    }
+    template <class T>
+    Ref<T> GetOrAddComponent()
     {
         Ref<T> component = GetComponent<T>();
         return component ? component : AddComponent<T>();
     }
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const
     {
         return static_cast<T*>(FindBelow(&IsOfClass<T>, includeInactive));
     }
-    template <class T> Ref<T> GetComponentInParent() const { return static_cast<T*>(FindAbove(&IsOfClass<T>)); }
-    template <class T> std::vector<Ref<T>> GetComponents() const { return Select<T>(_components); }
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T>
+    Ref<T> GetComponentInParent() const
+    {
+        return static_cast<T*>(FindAbove(&IsOfClass<T>));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const
+    {
+        return Select<T>(_components);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<Component*> all;
         CollectBelow(all, includeInactive);
@@ -125,8 +141,13 @@ private:
 
     Node() = default;
 
-    template <class T> static bool IsOfClass(Component* component) { return dynamic_cast<T*>(component) != nullptr; }
-    template <class T> static std::vector<Ref<T>> Select(const std::vector<Component*>& components)
+    template <class T>
+    static bool IsOfClass(Component* component)
+    {
+        return dynamic_cast<T*>(component) != nullptr;
+    }
+    template <class T>
+    static std::vector<Ref<T>> Select(const std::vector<Component*>& components)
     {
         std::vector<Ref<T>> selected;
         for (Component* component : components)

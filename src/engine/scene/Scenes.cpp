@@ -34,7 +34,7 @@ void Replace(const std::string& name)
     TreeBuilder::SpillIntoScene(*TreeBuilder::Clone(*scene->Root()));
 }
 
-Ref<Node> FindActive(const std::vector<Ref<Node>>& nodes, std::string Node::*property, std::string_view value)
+Ref<Node> FindActive(const std::vector<Ref<Node>>& nodes, std::string Node::* property, std::string_view value)
 {
     for (const Ref<Node>& node : nodes)
     {

@@ -28,7 +28,8 @@ Ref<Node> FindNode(std::string_view name);
 Ref<Node> FindNodeWithTag(std::string_view tag);
 
 /// The components of this class on active nodes. A walk of the whole scene: not for every frame.
-template <class T> std::vector<Ref<T>> FindComponents()
+template <class T>
+std::vector<Ref<T>> FindComponents()
 {
     std::vector<Ref<T>> found;
     for (const Ref<Node>& root : Roots())
@@ -38,7 +39,8 @@ template <class T> std::vector<Ref<T>> FindComponents()
     return found;
 }
 
-template <class T> Ref<T> FindComponent()
+template <class T>
+Ref<T> FindComponent()
 {
     for (const Ref<Node>& root : Roots())
         if (Ref<T> component = root->IsActive() ? root->GetComponentInChildren<T>() : nullptr)

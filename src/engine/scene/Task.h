@@ -28,7 +28,8 @@ struct Wait
     std::function<bool()> IsOver;
 
     bool await_ready() const { return What == For::Condition && IsOver(); }
-    template <class Promise> void await_suspend(std::coroutine_handle<Promise> waiter)
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter)
     {
         Begin(*waiter.promise().Run, waiter);
     }

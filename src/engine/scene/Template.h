@@ -17,7 +17,8 @@ public:
     void OnLoaded(JsonReader& reader) override;
 
 private:
-    template <class> friend struct Reflection;
+    template <class>
+    friend struct Reflection;
 
     Json _description;
     Ref<Node> _root;
@@ -31,7 +32,8 @@ Ref<Node> Instantiate(const Shared<Template>& original, Ref<Node> parent = nullp
 Ref<Node> Instantiate(const Shared<Template>& original, Vec3 position, Quat rotation);
 
 /// Copies the component's whole node, and gives the copy's component.
-template <std::derived_from<Component> T> Ref<T> Instantiate(const Ref<T>& original, Ref<Node> parent = nullptr)
+template <std::derived_from<Component> T>
+Ref<T> Instantiate(const Ref<T>& original, Ref<Node> parent = nullptr)
 {
     return Instantiate(original->GetNode(), std::move(parent))->template GetComponent<T>();
 }

@@ -14,7 +14,8 @@ struct TreeBuilder::Reading
     std::map<std::string, Node*> NodesById;
     std::vector<std::pair<Component*, const Json*>> Components;
 
-    template <class T> T ValueOf(const Json& json)
+    template <class T>
+    T ValueOf(const Json& json)
     {
         T value{};
         Reader.Read(json, TypeOf<T>(), &value);

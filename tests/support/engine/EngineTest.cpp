@@ -71,6 +71,7 @@ testing::AssertionResult IsNear(engine::Vec3 actual, engine::Vec3 expected, floa
 {
     if (engine::Distance(actual, expected) <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << engine::ToJson(actual).Dump() << " is not " << engine::ToJson(expected).Dump();
+    return testing::AssertionFailure() << engine::ToJson(actual).Dump() << " is not "
+                                       << engine::ToJson(expected).Dump();
 }
 } // namespace support

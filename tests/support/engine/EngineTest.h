@@ -35,7 +35,8 @@ private:
 /// Mounts asset files given as JSON text, by path.
 void MountAssets(std::map<std::string, std::string> files);
 
-template <class T> engine::Ref<T> Spawn(engine::Ref<engine::Node> parent = nullptr)
+template <class T>
+engine::Ref<T> Spawn(engine::Ref<engine::Node> parent = nullptr)
 {
     return engine::Node::Create("Test", std::move(parent))->AddComponent<T>();
 }
