@@ -15,8 +15,10 @@ std::vector<Ref<Canvas>> enabled;
 std::vector<Ref<Canvas>> Canvas::All()
 {
     std::erase_if(canvas::enabled, [](const Ref<Canvas>& entry) { return !entry; });
-    std::vector<Ref<Canvas>> all = canvas::enabled;
-    std::ranges::stable_sort(all, {}, [](const Ref<Canvas>& entry) { return entry->SortOrder; });
+    const auto orderOf = [](const Ref<Canvas>& entry) { return entry->SortOrder; };
+    std::vector<Ref<Canvas>> all;
+    for (const Ref<Canvas>& entry : canvas::enabled)
+        all.insert(std::ranges::upper_bound(all, entry->SortOrder, {}, orderOf), entry);
     return all;
 }
 

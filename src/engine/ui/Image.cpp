@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine
 {
@@ -68,7 +67,7 @@ void PaintRadial(Painter& painter, const Image& image, const Box& box)
 {
     constexpr int Sectors = 8;
     const auto rimAt = [&image](float turn) {
-        const float angle = turn * 2.0f * std::numbers::pi_v<float> * (image.FillReversed ? -1.0f : 1.0f);
+        const float angle = turn * 2.0f * Pi * (image.FillReversed ? -1.0f : 1.0f);
         const Vec2 direction{std::sin(angle), std::cos(angle)};
         return WholeTexture.Center() + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
     };

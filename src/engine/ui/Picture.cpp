@@ -37,7 +37,7 @@ class LayerBrush
 public:
     LayerBrush(const PictureLayer& layer, float resolution)
         : _Layer(layer), _Shape(layer, resolution), _EdgeWidth(std::max(layer.Blur, 1.0f / resolution)),
-          _Cos(std::cos(DegToRad(layer.Angle))), _Sin(std::sin(DegToRad(layer.Angle)))
+          _Cos(std::cos(layer.Angle * DegToRad)), _Sin(std::sin(layer.Angle * DegToRad))
     {
     }
 

@@ -75,6 +75,6 @@ void Scrollbar::OnDrag(const PointerEvent& event)
 }
 } // namespace engine
 
-REFLECT(engine::Slider, engine::Selectable, FIELDS(MinValue, MaxValue, WholeNumbers, _Value, OnValueChanged),
-        OPTIONAL_FIELDS(FillRect, HandleRect));
+REFLECT(engine::Slider, engine::Selectable, FIELDS(MinValue, MaxValue, WholeNumbers, OnValueChanged),
+        FIELD_AS("Value", _Value), OPTIONAL_FIELDS(FillRect, HandleRect));
 REFLECT(engine::Scrollbar, engine::Selectable, FIELDS(HandleRect, Vertical, Size, OnValueChanged));

@@ -7,8 +7,6 @@
 #include "engine/ui/TextAnimation.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <map>
 
 namespace engine
@@ -31,16 +29,7 @@ std::optional<Color> ParseColor(std::string_view text)
         {"aqua", "#00ffff"},  {"yellow", "#ffff00"}};
     if (const auto named = Named.find(text); named != Named.end())
         text = named->second;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-
-    uint32_t bits = 0;
-    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size())
-        return std::nullopt;
-    if (text.size() == 7)
-        bits = bits << 8 | 0xFF;
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255.0f; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return text.starts_with('#') ? Color::Parse(text) : std::nullopt;
 }
 
 /// The tags that are open at some point of a text.

@@ -84,5 +84,5 @@ void Toggle::_ShowMarks()
 } // namespace engine
 
 REFLECT(engine::ToggleGroup, engine::Component, FIELDS(AllowSwitchOff));
-REFLECT(engine::Toggle, engine::Selectable, FIELDS(_IsOn, OnValueChanged), OPTIONAL_FIELDS(OnMark, OffMark, Group),
-        METHODS(SetIsOn));
+REFLECT(engine::Toggle, engine::Selectable, FIELD_AS("IsOn", _IsOn), FIELDS(OnValueChanged),
+        OPTIONAL_FIELDS(OnMark, OffMark, Group), METHODS(SetIsOn));

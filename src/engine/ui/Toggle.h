@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Reflect.h"
 #include "engine/ui/Button.h"
 
 #include <vector>

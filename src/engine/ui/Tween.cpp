@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 namespace engine
 {
 namespace tween
 {
-constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float BackOvershoot = 1.70158f;
 
 float InBack(float t)

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,8 @@ bool Answers(Node& node)
     const Ref<Selectable> control = node.GetComponent<Selectable>();
     return control ? control->IsInteractable() : Ui::FindPressTarget(&node).Get() == &node;
 }
+
+const FrameStep layoutStep(Frame::Phase::Simulation, 100, &Ui::UpdateLayout);
 } // namespace ui_queries
 
 void Ui::UpdateLayout()

@@ -78,10 +78,10 @@ UiElement Descend(const UiElement& parent, Node& node, PressFeedback feedback)
         element.Bounds = {min, min + size};
     }
     ApplyTransform(element, node);
-    for (const Ref<Component>& component : node.Components())
+    for (Component* component : node.Components())
     {
-        if (component && component->IsEnabled())
-            ApplyComponent(element, *component.Get(), feedback);
+        if (component->IsEnabled())
+            ApplyComponent(element, *component, feedback);
     }
     return element;
 }

@@ -1,8 +1,12 @@
 #include "engine/input/Input.h"
+#include "engine/object/Fault.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
+
+#include <utility>
 
 namespace engine
 {
@@ -32,11 +36,8 @@ std::vector<Ref<PointerHandler>> HandlersOf(const Ref<Node>& node)
     std::vector<Ref<PointerHandler>> handlers;
     if (!node || !node->IsActive())
         return handlers;
-    for (const Ref<Component>& component : node->Components())
-    {
-        if (const Ref<PointerHandler> handler = component.As<PointerHandler>(); handler && handler->IsEnabled())
-            handlers.push_back(handler);
-    }
+    handlers = node->GetComponents<PointerHandler>();
+    std::erase_if(handlers, [](const Ref<PointerHandler>& handler) { return !handler->IsEnabled(); });
     return handlers;
 }
 
@@ -59,7 +60,7 @@ void Send(const Ref<Node>& node, Handling handling, const PointerEvent& event)
     for (const Ref<PointerHandler>& handler : HandlersOf(node))
     {
         if (handler)
-            Guarded("a pointer event", [&] { (handler.Get()->*handling)(event); });
+            Guarded(typeid(PointerHandler), "a pointer event", [&] { (handler.Get()->*handling)(event); });
     }
 }
 
@@ -134,6 +135,9 @@ void TurnWheel(float notches)
     if (view && view->Vertical)
         view->Velocity.y -= notches * WheelSpeed;
 }
+
+const FrameStep inputStep(Frame::Phase::Input, 100, &Ui::ProcessInput);
+const FrameStep resetStep(Frame::Phase::Reset, 0, [] { press = {}; });
 } // namespace ui_pointer
 
 void Ui::ProcessInput()

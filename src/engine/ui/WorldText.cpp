@@ -12,7 +12,7 @@ void WorldText::AddTriangles(DrawList& list, const ViewFrame& view)
     const Ref<Node> node = GetNode();
     const Vec3 scale = node->WorldScale() * (Size / LayoutFontSize);
     Painter painter{list, node->Position(), (FaceCamera ? view.Right : node->Right()) * scale.x,
-                    (FaceCamera ? view.Up : node->Up()) * scale.y, MaterialTint()};
+                    (FaceCamera ? view.Up : node->Up()) * scale.y};
     const TextLook look{.Fill = Color, .OutlineColor = OutlineColor, .OutlineWidth = OutlineWidth * LayoutFontSize};
     TextLayout({Value, LayoutFontSize}).Paint(painter, {}, look);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 REFLECT_ENUM(CanvasGroupManager::AnimationType, LINEAR, BREAK, BOUNCE, RUNOVER);
 REFLECT_ENUM(CanvasGroupManager::TimeControlType, NORMAL, UNSCALED, SMOOTH);
@@ -92,7 +91,7 @@ void CanvasGroupManager::OnLateFrame()
 
 float CanvasGroupManager::_ConvertToAnimationRate(float transitionRate, AnimationType type, float calcAmount)
 {
-    constexpr float Pi = std::numbers::pi_v<float>;
+    using engine::Pi;
     if (type == AnimationType::LINEAR || transitionRate == 1.0f)
         return transitionRate;
     if (type == AnimationType::BREAK)

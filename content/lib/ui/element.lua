@@ -1,0 +1,162 @@
+-- What all of the kit's builders share: placing a node, and binding it to the component that owns it.
+local element = {}
+
+-- Placing ------------------------------------------------------------------------------------------------------------
+
+-- Each anchor's least and greatest corner within the parent.
+local anchors = {
+    center = { 0.5, 0.5 }, top = { 0.5, 1 }, bottom = { 0.5, 0 }, left = { 0, 0.5 }, right = { 1, 0.5 },
+    top_left = { 0, 1 }, top_right = { 1, 1 }, bottom_left = { 0, 0 }, bottom_right = { 1, 0 },
+    fill = { 0, 0, 1, 1 }, wide = { 0, 0.5, 1, 0.5 }, top_wide = { 0, 1, 1, 1 }, bottom_wide = { 0, 0, 1, 0 },
+    left_tall = { 0, 0, 0, 1 }, right_tall = { 1, 0, 1, 1 },
+}
+
+-- Left, top, right and bottom from one number, {sides, top and bottom} or all four.
+function element.edges(value)
+    if type(value) ~= 'table' then return { value or 0, value or 0, value or 0, value or 0 } end
+    return { value[1], value[2], value[3] or value[1], value[4] or value[2] }
+end
+
+function element.pair(value) return type(value) == 'number' and { value, value } or value end
+
+local function rect(p, default_size)
+    local size = element.pair(p.size)
+    local name = p.anchor or ((size or p.at or (default_size and not p.inset)) and 'center' or 'fill')
+    local anchor = anchors[name] or error("unknown anchor '" .. name .. "'", 0)
+    local low, high = { anchor[1], anchor[2] }, { anchor[3] or anchor[1], anchor[4] or anchor[2] }
+    local pivot = p.pivot or { (low[1] + high[1]) / 2, (low[2] + high[2]) / 2 }
+    local inset = element.edges(p.inset)
+    local before, after = { inset[1], inset[4] }, { inset[3], inset[2] }
+
+    local position, delta = concat(p.at or { 0, 0 }), concat(size or element.pair(default_size or 100))
+    for axis = 1, 2 do
+        if low[axis] ~= high[axis] then
+            delta[axis] = -before[axis] - after[axis]
+            position[axis] = position[axis] + before[axis] + delta[axis] * pivot[axis]
+        end
+    end
+    return obj('UiRect') { AnchorMin = low, AnchorMax = high, Pivot = pivot, AnchoredPosition = position, SizeDelta = delta }
+end
+
+-- Binding ------------------------------------------------------------------------------------------------------------
+
+-- For each node, the bindings that no owner has taken yet.
+local open_bindings = setmetatable({}, { __mode = 'k' })
+local all_bindings = {}
+local last_id = 0
+
+function element.ref(target)
+    if not target.Id then
+        last_id = last_id + 1
+        target.Id = 'ui' .. last_id
+    end
+    return node_ref(target.Id)
+end
+
+-- `name` is 'Member', for the nearest owner, or 'Class.Member'.
+local function request(target, name, resolve)
+    local class, member = name:match('^([%w_]+)%.(.+)$')
+    local binding = { name = name, class = class, member = member or name, resolve = resolve }
+    open_bindings[target] = concat(open_bindings[target], { binding })
+    table.insert(all_bindings, binding)
+end
+
+-- Binds the node to 'Field', to the end of a list 'Field[]' or to its entry 'Field[0]'; or to several of these.
+function element.bind(target, fields)
+    for _, name in ipairs(type(fields) == 'string' and { fields } or fields or {}) do
+        request(target, name, function(member, component)
+            local list, index = member:match('^(.+)%[(%d*)%]$')
+            if not list then
+                component[member] = element.ref(target)
+                return
+            end
+            component[list] = component[list] or {}
+            component[list][index == '' and #component[list] + 1 or index + 1] = element.ref(target)
+        end)
+    end
+    return target
+end
+
+-- Makes the `event` of one of the node's components call 'Method' or {'Method', argument} of the owner.
+function element.listen(target, component, event, call)
+    if not call then return end
+    call = type(call) == 'string' and { call } or call
+    request(target, call[1], function(method, _, owner)
+        component[event] = concat(component[event], { { Target = element.ref(owner), Method = method, Argument = call[2] } })
+    end)
+end
+
+local function resolve_bindings(target, component, owner, takes_unnamed)
+    for _, binding in ipairs(open_bindings[target] or {}) do
+        local is_mine = binding.class == component['$class'] or (not binding.class and takes_unnamed)
+        if is_mine and not binding.is_resolved then
+            binding.is_resolved = true
+            binding.resolve(binding.member, component, owner)
+        end
+    end
+    for _, child in ipairs(target.Children or {}) do resolve_bindings(child, component, owner, true) end
+end
+
+-- Adds a component that takes the open bindings below the node. The node's own are left to the next owner up,
+-- unless they name this class.
+function element.own(target, component)
+    resolve_bindings(target, component, target, false)
+    return attach(target, component)
+end
+
+at_end(function()
+    for _, binding in ipairs(all_bindings) do
+        assert(binding.is_resolved, "no menu or widget owns the binding '" .. binding.name .. "'")
+    end
+end)
+
+-- Building -----------------------------------------------------------------------------------------------------------
+
+-- The keys of a builder's table that are its main component's fields: capitalised ones, and those under `fields`.
+function element.fields(p)
+    local fields = {}
+    for key, value in next, p do
+        if type(key) == 'string' and key:match('^[%u_]') then fields[key] = value end
+    end
+    return merge(fields, p.fields)
+end
+
+-- The children and components in a builder's table; a leading string is a caption, not a child.
+function element.items(p)
+    local items = {}
+    for key, value in pairs(p) do
+        if type(key) == 'number' and type(value) ~= 'string' then items[#items + 1] = value end
+    end
+    return items
+end
+
+local function name_from_binding(bind)
+    local first = type(bind) == 'table' and bind[1] or bind
+    return first and not first:find('%[') and first:match('[%w_]+$') or nil
+end
+
+-- The builder's table with other items in place of its own.
+function element.with_items(p, items)
+    local result = {}
+    for key, value in next, p or {} do
+        if type(key) ~= 'number' then result[key] = value end
+    end
+    return merge(result, items)
+end
+
+-- A placed and bound node holding `parts`, and then the caller's own items.
+function element.build(kind, p, default_size, parts)
+    local scale = element.pair(p.scale)
+    local result = node(p.name or name_from_binding(p.bind) or kind) {
+        Id = p.id, Active = p.active, Tag = p.tag,
+        Rotation = p.angle and { 0, 0, p.angle }, Scale = scale and { scale[1], scale[2], 1 },
+        rect(p, default_size),
+        (p.alpha or p.touch == false) and obj('CanvasGroup') { Alpha = p.alpha, BlocksRaycasts = p.touch },
+        p.clip and obj('Mask') {},
+        p.free and obj('LayoutElement') { IgnoreLayout = true },
+        parts, element.items(p),
+    }
+    return element.bind(result, p.bind)
+end
+
+return element

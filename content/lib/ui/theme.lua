@@ -1,0 +1,38 @@
+-- The interface's colours, text sizes and drawing orders. Colours are '#rrggbb' or '#rrggbbaa' throughout.
+local theme = {
+    ink = '#0b1030', night = '#111a44', navy = '#1b2a63', slate = '#31468c', mist = '#9fb2e6',
+    gold = '#f4c659', bright_gold = '#fff0b0', bronze = '#a86f25', cream = '#fff6df', white = '#ffffff',
+    accent = '#ff9d2e', good = '#6fe07a', bad = '#ff5d5d', mana = '#5ccfff',
+
+    small = 28, body = 36, heading = 44, large = 64,
+
+    -- By element id: none, fire, water, wood, light, dark.
+    elements = { [0] = '#9aa3b8', '#ff5a3c', '#3aa2ff', '#4fcb52', '#ffd940', '#a761f0' },
+
+    -- Canvas orders, back to front. A menu that opens over another of its kind adds a little.
+    order = {
+        scene = 0, hud = 100, menu = 200, popup = 300, transition = 400, conversation = 450, fader = 500,
+        loading = 550, notice = 600, web = 650, blocker = 700, dialog = 800, spinner = 900,
+    },
+}
+
+-- {r, g, b, a} from a colour in either form, with its opacity times `alpha`.
+function theme.rgba(color, alpha)
+    local channels = type(color) == 'table' and concat(color) or {}
+    if type(color) == 'string' then
+        assert(color:match('^#%x+$') and (#color == 7 or #color == 9), "'" .. color .. "' is no colour")
+        for pair in color:gmatch('%x%x') do channels[#channels + 1] = tonumber(pair, 16) / 255 end
+    end
+    channels[4] = (channels[4] or 1) * (alpha or 1)
+    return channels
+end
+
+function theme.mix(from, to, share)
+    local goal = theme.rgba(to)
+    return map(theme.rgba(from), function(value, i) return value + (goal[i] - value) * share end)
+end
+
+function theme.lighter(color, share) return theme.mix(color, theme.white, share) end
+function theme.darker(color, share) return theme.mix(color, theme.ink, share) end
+
+return theme

@@ -1,0 +1,53 @@
+-- The covers and notices that every scene shares.
+local ui = require('ui.kit')
+local theme = ui.theme
+
+template('hud/common/fader.prefab', ui.menu('Fader') {
+    order = 'fader',
+    ui.canvas { TimeControl = 'UNSCALED', TransitionTimeStart = 0.3, TransitionTimeEnd = 0.3, ui.block { color = '#060a22', touch = true } },
+})
+
+template('hud/common/transition.prefab', ui.menu('Transition') {
+    order = 'transition',
+    ui.canvas { TransitionTimeStart = 0.15, TransitionTimeEnd = 0.2, ui.backdrop { bind = 'Fill' } },
+})
+
+template('hud/common/now_loading.prefab', ui.menu('NowLoading') {
+    order = theme.order.loading + 1, DotTextUpdateTime = 0.3,
+    ui.canvas {
+        touch = false,
+        ui.icon { sprite = 'star', anchor = 'bottom_right', pivot = { 0.5, 0.5 }, at = { -470, 96 }, size = 76, ui.motion.spin(1.6) },
+        ui.label { 'Now Loading', font = 48, align = 'right', anchor = 'bottom_right', at = { -100, 60 }, size = { 330, 72 } },
+        ui.label { bind = 'DotText', font = 48, align = 'left', anchor = 'bottom_right', at = { -16, 60 }, size = { 80, 72 } },
+    },
+})
+
+template('hud/common/notification.prefab', ui.menu('Notification') {
+    order = 'notice',
+    ui.canvas { touch = false, ui.band { size = { 1240, 240 }, ui.label { bind = 'MessageText', font = 42, wrap = true, inset = { 160, 24 } } } },
+})
+
+template('hud/common/tips.prefab', ui.menu('TipsMenu') {
+    order = 'loading', SwapTime = 6,
+    ui.canvas { TimeControl = 'UNSCALED', touch = false },
+    ui.canvas {
+        style = 'right', TimeControl = 'UNSCALED', touch = false,
+        ui.window {
+            bind = 'FrameImage', title = 'ヒント', at = { 0, 140 }, size = { 940, 820 },
+            ui.image { bind = { 'TipsImage', 'TipsImageSize' }, anchor = 'top', at = { 0, -92 } },
+            ui.text { bind = 'TipsText', wrap = true, inset = { 64, 520, 64, 48 }, LineSpacing = 1.15 },
+        },
+    },
+})
+
+-- The start-up scene instantiates this holder once.
+template('hud/common/common_hud.prefab', node('CommonHudManager') {
+    obj('CommonHudManager') {
+        FaderPrefab = asset_ref('hud/common/fader.prefab'),
+        DialogPrefab = asset_ref('hud/common/dialog.prefab'),
+        NotificationPrefab = asset_ref('hud/common/notification.prefab'),
+        NowLoadingPrefab = asset_ref('hud/common/now_loading.prefab'),
+        TipsMenuPrefab = asset_ref('hud/common/tips.prefab'),
+        TransitionPrefab = asset_ref('hud/common/transition.prefab'),
+    },
+})
