@@ -35,7 +35,7 @@ template('hud/common/tips.prefab', ui.menu('TipsMenu') {
         ui.window {
             bind = 'FrameImage', title = 'ヒント', at = { 0, 140 }, size = { 940, 820 },
             ui.image { bind = { 'TipsImage', 'TipsImageSize' }, anchor = 'top', at = { 0, -92 } },
-            ui.text { bind = 'TipsText', wrap = true, inset = { 64, 520, 64, 48 }, LineSpacing = 1.15 },
+            ui.text { bind = 'TipsText', wrap = true, inset = { 56, 490, 56, 44 }, LineSpacing = 1.15 },
         },
     },
 })

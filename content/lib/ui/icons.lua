@@ -1,0 +1,201 @@
+-- The small pictures of the game. The lists here become the icon holders (ui/icon_holders.lua), so a table row
+-- registers its picture and takes the id: icon_id = icons.skill('🔥', 1).
+local theme = require('ui.theme')
+local pic = require('ui.picture')
+local icons = {}
+
+local function shared(name, p) return pic.asset('hud/symbol/' .. name .. '.png', merge({ size = 128, mipmaps = true }, p)) end
+
+local function medallion(color, rim)
+    return {
+        pic.ellipse { size = 118, fill = rim or theme.bright_gold, fade = theme.darker(rim or theme.gold, 0.35), outline = 4 },
+        pic.ellipse { size = 104, fill = theme.lighter(color, 0.25), fade = theme.darker(color, 0.35) },
+    }
+end
+
+local function plaque(color)
+    return {
+        pic.box { size = 120, radius = 28, fill = theme.bright_gold, fade = theme.bronze, outline = 3 },
+        pic.box { size = 108, radius = 23, fill = theme.lighter(color, 0.3), fade = theme.darker(color, 0.5), gradient = 'Radial' },
+    }
+end
+
+local function emblem(character, size) return pic.emoji { character, size = size, outline = 4 } end
+
+-- Currencies and treasure --------------------------------------------------------------------------------------------
+
+icons.coin = shared('coin', {
+    medallion('#ffc62e'), pic.ellipse { size = 84, stroke = 5, fill = '#b87a12' },
+    pic.star { size = 56, radius = 2, fill = theme.bright_gold, outline = 3, outline_color = '#b87a12' },
+})
+
+local function gem(color)
+    return {
+        pic.polygon {
+            points = { { -30, 42 }, { 30, 42 }, { 54, 12 }, { 0, -52 }, { -54, 12 } }, radius = 2,
+            fill = theme.lighter(color, 0.35), fade = theme.darker(color, 0.3), outline = 5,
+        },
+        pic.polygon { points = { { -30, 42 }, { 30, 42 }, { 54, 12 }, { -54, 12 } }, fill = '#ffffff55' },
+        pic.polygon { points = { { 0, 42 }, { 24, 12 }, { 0, -52 }, { -24, 12 } }, fill = '#ffffff55' },
+        pic.star { at = { -28, 26 }, size = 30, tips = 4, inner = 0.25 },
+    }
+end
+
+icons.sapphire = shared('sapphire', { gem('#2f8bff') })
+
+icons.mana = shared('mana', {
+    size = 48, pic.star { size = 36, tips = 4, inner = 0.72, radius = 1, fill = '#e6fbff', fade = '#1f9bff', outline = 4 },
+})
+
+icons.grades = { 'copper', 'silver', 'gold', 'rainbow' }
+local grade_colors = {
+    copper = { '#e09a5c', '#8f4f22' }, silver = { '#f2f6ff', '#8793b3' }, gold = { '#ffe978', '#dd9414' }, rainbow = { '#ff7ad9', '#3fd4ff' },
+}
+
+-- By grade name.
+icons.chests, icons.notes = {}, {}
+for grade, colors in pairs(grade_colors) do
+    icons.chests[grade] = shared('chest_' .. grade, {
+        pic.box { at = { 0, 14 }, size = { 104, 64 }, radius = 28, fill = colors[1], fade = colors[2], outline = 5 },
+        pic.box { at = { 0, -21 }, size = { 104, 50 }, radius = 8, fill = colors[1], fade = colors[2], outline = 5 },
+        map({ -32, 32 }, function(x) return pic.box { at = { x, 0 }, size = { 13, 88 }, fill = '#00000045', blend = 'Inside' } end),
+        pic.box { size = { 24, 32 }, radius = 8, fill = theme.cream, outline = 4 },
+        pic.box { size = { 6, 13 }, radius = 3, fill = theme.ink },
+    })
+    icons.notes[grade] = shared('note_' .. grade, {
+        pic.box { at = { 4, -5 }, size = { 82, 98 }, radius = 10, fill = theme.cream, outline = 5 },
+        pic.box { at = { -2, 4 }, size = { 82, 98 }, radius = 10, fill = colors[1], fade = colors[2], outline = 5 },
+        pic.box { at = { -32, 4 }, size = { 12, 98 }, fill = '#00000045' },
+        pic.star { at = { 6, 8 }, size = 44, tips = 4, inner = 0.4, fill = theme.cream, outline = 3 },
+    })
+end
+
+-- Elements, jobs, races and ailments, by their ids -------------------------------------------------------------------
+
+local function by_id(name, characters, layers)
+    local sprites = {}
+    for id, character in pairs(characters) do sprites[id] = shared(name .. '_' .. id, layers(character, id)) end
+    return sprites
+end
+
+icons.elements = by_id('element', { [0] = '⚪', '🔥', '💧', '🍃', '⭐', '🌙' }, function(character, id)
+    return { medallion(theme.elements[id]), pic.emoji { character, size = 70, silhouette = true, outline = 4, outline_color = theme.darker(theme.elements[id], 0.65) } }
+end)
+
+icons.jobs = by_id('job', { '🗡', '🛡', '🪓', '🪄', '📿', '🏹', '🔪', '🎺' }, function(character)
+    return { medallion(theme.slate), emblem(character, 76) }
+end)
+
+icons.races = by_id('race', { '🧑', '🧝', '🧔' }, function(character) return { medallion(theme.slate, theme.mist), emblem(character, 76) } end)
+
+icons.ailments = by_id('ailment', { '💫', '🔥', '🧊', '🧪', '❄', '❄', '🪤', '🍳', '🕸', '☠', '🌑' }, function(character)
+    return { medallion('#5a2a78', theme.mist), emblem(character, 76) }
+end)
+
+icons.nothing = shared('nothing', { size = 8, mipmaps = false })
+
+-- A list from id 0 on, as sprite lists of components want it; `empty` fills the gaps.
+function icons.as_list(sprites, empty)
+    local list, last = {}, 0
+    for id in pairs(sprites) do last = math.max(last, id) end
+    for id = 0, last do list[id + 1] = sprites[id] or empty or icons.nothing end
+    return list
+end
+
+-- Registered pictures ------------------------------------------------------------------------------------------------
+
+-- Sprites by id, for each list of the holders.
+icons.registered = { skill = {}, ability = {}, item = {}, sphere = {} }
+
+-- Gives the id of a look, which is added at its first use.
+local function registry(kind, layers)
+    local ids, sprites = {}, icons.registered[kind]
+    return function(character, element)
+        local key = character .. (element or 0)
+        if not ids[key] then
+            table.insert(sprites, pic.sprite { size = 128, mipmaps = true, layers(character, theme.elements[element or 0], element) })
+            ids[key] = #sprites
+        end
+        return ids[key]
+    end
+end
+
+local neutral = '#4a66c8'
+
+-- Each takes an emoji and an optional element id for the colour.
+icons.skill = registry('skill', function(character, color, element)
+    return { medallion((element or 0) > 0 and color or neutral), emblem(character, 80) }
+end)
+icons.ability = registry('ability', function(character, color, element)
+    return { plaque((element or 0) > 0 and color or neutral), emblem(character, 82) }
+end)
+icons.sphere = registry('sphere', function(character, color)
+    return { medallion(color, theme.white), emblem(character, 68) }
+end)
+
+-- For an item also 'orb' or 'gem', drawn in the element's colour.
+icons.item = registry('item', function(character, color)
+    if character == 'gem' then return gem(color) end
+    if character ~= 'orb' then return emblem(character, 108) end
+    return {
+        pic.ellipse { size = 104, fill = theme.lighter(color, 0.55), fade = theme.darker(color, 0.25), gradient = 'Radial', outline = 5 },
+        pic.ellipse { at = { -18, 26 }, size = { 38, 22 }, angle = 30, fill = '#ffffffc0' },
+    }
+end)
+
+-- The first ids are fixed, for rows that give a number.
+-- Skills and abilities: 1-5 the elements, 6 blade, 7 shield, 8 heal, 9 power, 10 speed, 11 arrow, 12 blast.
+for _, register in ipairs { icons.skill, icons.ability, icons.sphere } do
+    for element, character in ipairs { '🔥', '💧', '🍃', '✨', '🌙' } do register(character, element) end
+    for _, character in ipairs { '⚔', '🛡', '💖', '💪', '👟', '🏹', '💥' } do register(character) end
+end
+-- Items: 1-5 orbs and 6-10 gems of the elements, 11 medal, 12 ticket, 13 key, 14 potion, 15 crown, 16 gift.
+for _, shape in ipairs { 'orb', 'gem' } do
+    for element = 1, 5 do icons.item(shape, element) end
+end
+for _, character in ipairs { '🏅', '🎫', '🗝', '🧪', '👑', '🎁' } do icons.item(character) end
+
+-- Banners ------------------------------------------------------------------------------------------------------------
+
+-- The description of a banner for pic.sprite or pic.asset: { 'title', note =, emoji =, color =, size = }.
+function icons.banner_picture(p)
+    local width, height = table.unpack(p.size or { 900, 240 })
+    local color, art = p.color or neutral, math.min(height, width / 3)
+    local art_at, words_x, words_width = { width / 2 - art * 0.62, 0 }, -art * 0.5, width - art * 1.45
+    local shade = theme.darker(color, 0.75)
+    return {
+        size = { width, height }, resolution = 0.7, name = p.name,
+        pic.box { size = { width - 10, height - 10 }, radius = 30, fill = theme.darker(color, 0.45), fade = color, gradient = 'Horizontal' },
+        pic.star { at = art_at, size = art * 2.4, tips = 10, inner = 0.35, fill = '#ffffff80', fade = '#ffffff00', gradient = 'Radial', blend = 'Inside' },
+        pic.emoji { p.emoji or '✨', at = art_at, size = art * 0.72, outline = 6 },
+        pic.text {
+            p[1], at = { words_x, p.note and art * 0.12 or 0 }, size = art * 0.32, width = words_width,
+            fill = theme.white, fade = theme.bright_gold, outline = 7, outline_color = shade,
+        },
+        p.note and pic.text { p.note, at = { words_x, -art * 0.21 }, size = art * 0.15, width = words_width, fill = theme.cream, outline = 5, outline_color = shade } or false,
+        pic.box { size = { width - 8, height - 8 }, radius = 30, stroke = 7, fill = theme.bright_gold, fade = theme.bronze, outline = 2 },
+    }
+end
+
+-- Sprites by id, for each numbered banner list.
+icons.banners = { event = {}, dungeon = {}, closed_dungeon = {}, promote = {}, conquest = {} }
+
+-- Declares the banner that rows name by `id`, and returns that id. An event also gets its large banner, and a
+-- dungeon its closed one.
+function icons.banner(kind, id, p)
+    icons.banners[kind][id] = pic.sprite(icons.banner_picture(p))
+    if kind == 'event' then
+        pic.asset(string.format('hud/icon/eventbanner_xl/icon_eventbannerxl_%04d.png', id), icons.banner_picture(merge(p, { size = { 1000, 400 } })))
+    elseif kind == 'dungeon' then
+        icons.banners.closed_dungeon[id] = pic.sprite(icons.banner_picture(merge(p, { emoji = '🔒', color = '#555c78' })))
+    end
+    return id
+end
+
+-- Declares the banner that a login bonus names, and returns that name.
+function icons.login_bonus_banner(name, p)
+    pic.asset('hud/icon/login_bonus_banner/icon_loginbonusbanner_' .. name .. '.png', icons.banner_picture(p))
+    return name
+end
+
+return icons
