@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/Frame.h"
+#include "engine/scene/Time.h"
+
 #include <deque>
 #include <optional>
 #include <utility>
@@ -35,6 +38,7 @@ struct State
     float Wheel = 0.0f;
     bool BackKeyUp = false;
     TextInput Text;
+    bool BackKeyHeld = false;
     bool TextInputActive = false;
     float SecondsSinceRelease = MultiTapSeconds;
     int TapCount = 0;
@@ -82,6 +86,10 @@ void ContinueTouch(Touch& touch, float deltaSeconds)
     }
 }
 
+// Ahead of everything else that reads the input.
+const FrameStep sampleStep(Frame::Phase::Input, -100, [] { Input::BeginFrame(Time::UnscaledDelta()); });
+const FrameStep resetStep(Frame::Phase::Reset, 0, Input::Reset);
+
 } // namespace input
 
 const std::vector<Touch>& Input::Touches()
@@ -91,6 +99,10 @@ const std::vector<Touch>& Input::Touches()
 bool Input::IsBackKeyUp()
 {
     return input::state.BackKeyUp;
+}
+bool Input::IsBackKeyHeld()
+{
+    return input::state.BackKeyHeld;
 }
 float Input::WheelDelta()
 {
@@ -134,8 +146,13 @@ void Input::TurnWheel(float notches)
 {
     input::state.Next.Wheel += notches;
 }
+void Input::PressBackKey()
+{
+    input::state.BackKeyHeld = true;
+}
 void Input::ReleaseBackKey()
 {
+    input::state.BackKeyHeld = false;
     input::state.Next.BackKeyUp = true;
 }
 TextInput& Input::PendingText()

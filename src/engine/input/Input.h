@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vec2.h"
+#include "engine/math/Vector.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +48,7 @@ public:
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     /// The back key (Escape) was released.
     static bool IsBackKeyUp();
+    static bool IsBackKeyHeld();
     /// Mouse-wheel notches, positive upwards, and where the pointer is, pressed or not.
     static float WheelDelta();
     static Vec2 PointerPosition();
@@ -63,10 +64,11 @@ public:
     static void MovePointer(Vec2 position);
     static void ReleasePointer(Vec2 position);
     static void TurnWheel(float notches);
+    static void PressBackKey();
     static void ReleaseBackKey();
     static TextInput& PendingText();
 
-    /// Samples the input; the main loop calls it before each frame.
+    /// Samples the input; the first step of each frame.
     static void BeginFrame(float deltaSeconds);
     static void Reset();
 };

@@ -1,6 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
 #include "engine/platform/Strings.h"
+#include "engine/scene/Frame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -91,6 +92,13 @@ bool IsAwaited(const Transfer* transfer)
 {
     return transfer->IsLocal && std::chrono::steady_clock::now() < transfer->AwaitedUntil;
 }
+
+const FrameStep pollStep(Frame::Phase::Input, -100, [] {
+    if (HttpRequest::AwaitLocalRequests)
+        HttpRequest::PollAllAwaitingLocal();
+    else
+        HttpRequest::PollAll();
+});
 
 } // namespace http_request
 

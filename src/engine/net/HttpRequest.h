@@ -37,10 +37,12 @@ public:
     /// By name in any case, empty when absent. "STATUS" is the status line.
     std::string ResponseHeader(std::string_view name) const;
 
-    /// Moves all requests on; the main loop calls it before each frame.
+    /// On a virtual clock each frame first lets the requests to this machine finish (each may hold it up for two
+    /// seconds in all), so that an answer arrives in the same frame on every run. A real-time loop turns that off.
+    static inline bool AwaitLocalRequests = true;
+
+    /// Moves all requests on; every frame begins with it.
     static void PollAll();
-    /// The same, but first lets requests to this machine finish (each may hold up the caller for two seconds in all),
-    /// so that on a virtual clock every answer arrives in the same frame on every run.
     static void PollAllAwaitingLocal();
 
     struct Transfer;

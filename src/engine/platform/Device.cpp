@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -52,6 +55,21 @@ std::string Device::Locale()
     const char* language = std::getenv("LANG");
     const std::string locale = Split(language ? language : "", '.').front();
     return Contains(locale, "_") ? locale : "ja_JP";
+}
+
+std::string Device::NetworkAddress()
+{
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return {};
+    char text[INET_ADDRSTRLEN] = {};
+    for (const ifaddrs* each = interfaces; each && !text[0]; each = each->ifa_next)
+    {
+        if (each->ifa_addr && each->ifa_addr->sa_family == AF_INET && !(each->ifa_flags & IFF_LOOPBACK))
+            ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr, text, sizeof text);
+    }
+    ::freeifaddrs(interfaces);
+    return text;
 }
 
 int Device::MemoryMegabytes()

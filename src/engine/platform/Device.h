@@ -15,6 +15,8 @@ public:
     static std::string OperatingSystem();
     /// Such as "ja_JP".
     static std::string Locale();
+    /// The IPv4 address on a local network; empty without one.
+    static std::string NetworkAddress();
     static int MemoryMegabytes();
     static int64_t FreeMemoryBytes();
     /// On the disk that holds the profile.

@@ -1,0 +1,46 @@
+#include "app/LocalServer.h"
+
+#include "engine/platform/ChildProcess.h"
+#include "engine/platform/Files.h"
+
+#include <stdexcept>
+
+LocalServer::LocalServer(std::filesystem::path dataFolder, std::vector<std::string> extraArguments)
+    : _DataFolder(std::move(dataFolder)), _ExtraArguments(std::move(extraArguments))
+{
+    constexpr const char* AnyFreePort = "0";
+    Start(AnyFreePort);
+}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::Kill()
+{
+    _Process->Kill();
+}
+
+void LocalServer::Restart()
+{
+    _Process.reset();
+    Start(_Url.substr(_Url.rfind(':') + 1));
+}
+
+void LocalServer::Start(const std::string& port)
+{
+    constexpr std::string_view Announcement = "listening on ";
+    constexpr float StartTimeoutSeconds = 60.0f;
+
+    std::vector<std::string> arguments{"--data", _DataFolder.string(), "--port", port};
+    arguments.insert(arguments.end(), _ExtraArguments.begin(), _ExtraArguments.end());
+    const std::filesystem::path program = engine::ProgramFolder() / "vantorin-server";
+    _Process = engine::ChildProcess::Start(program, arguments);
+    while (const std::optional<std::string> line = _Process ? _Process->ReadLine(StartTimeoutSeconds) : std::nullopt)
+    {
+        if (line->starts_with(Announcement))
+        {
+            _Url = line->substr(Announcement.size());
+            return;
+        }
+    }
+    throw std::runtime_error("The local server " + program.string() + " did not start.");
+}

@@ -1,0 +1,3 @@
+#include "app/overlay/ScreenCleaner.h"
+
+REFLECT(ScreenCleaner, HudManagerBase);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Core.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace check
+{
+
+/// All packed content, loaded strictly, and the problems found in it.
+class ContentCheck
+{
+public:
+    /// Mounts and loads everything; what the reader refuses is already a problem.
+    explicit ContentCheck(const std::filesystem::path& folder);
+    ~ContentCheck();
+
+    void RunRules();
+    void Report(const std::string& assetPath, const std::string& problem);
+    int ProblemCount() const { return _ProblemCount; }
+
+    const std::map<std::string, Shared<engine::Asset>>& Assets() const { return _Assets; }
+
+    /// Calls `visit(assetPath, record)` for every `T` in the content: an asset, a component, or a record inside one.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const
+    {
+        ForEachRecord([&](const std::string& path, const engine::ClassInfo& info, void* record) {
+            if (void* match = info.Upcast(record, typeid(T)))
+                visit(path, *static_cast<T*>(match));
+        });
+    }
+
+    /// Every text value in the content, which covers the names of all classes that it uses.
+    std::set<std::string> AllTexts() const;
+
+private:
+    using RecordVisitor = std::function<void(const std::string& path, const engine::ClassInfo& info, void* record)>;
+
+    void ForEachRecord(const RecordVisitor& visit) const;
+
+    engine::Json _SourceFiles;
+    std::map<std::string, Shared<engine::Asset>> _Assets;
+    int _ProblemCount = 0;
+};
+
+/// Adds a rule to the check; it stands at namespace scope beside the function:
+///     const check::ContentRule soundsExist(CheckSoundsExist);
+struct ContentRule
+{
+    using Function = void (*)(ContentCheck& content);
+
+    explicit ContentRule(Function rule) { All().push_back(rule); }
+    static std::vector<Function>& All();
+};
+
+} // namespace check

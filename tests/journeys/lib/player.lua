@@ -1,0 +1,86 @@
+-- What a player does, on top of vantorin-drive's own functions:
+--   frames(n)  now()  scene()  texts()  buttons()  warnings()  has_quit()  shot(path [, scale])
+--   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text)
+--   load_scene(name)  pass_time(seconds)  post(path, json)  kill_server()  restart_server()
+local player = {}
+
+local PATIENCE_SECONDS = 60
+
+function player.describe_screen()
+    local names = {}
+    for _, button in ipairs(buttons()) do names[#names + 1] = button.name .. '[' .. button.text .. ']' end
+    return ('scene: %s\ntexts: %s\nbuttons: %s'):format(scene(), table.concat(texts(), ' | '), table.concat(names, ' '))
+end
+
+-- Saves a picture when the environment variable SHOTS names a folder.
+function player.photo(name)
+    local folder = os.getenv('SHOTS')
+    if folder then shot(folder .. '/' .. name .. '.png') end
+end
+
+function player.wait(seconds)
+    local deadline = now() + seconds
+    while now() < deadline do frames(1) end
+end
+
+-- Runs frames until the condition gives a value, and returns that.
+function player.wait_until(what, condition, seconds)
+    local deadline = now() + (seconds or PATIENCE_SECONDS)
+    while true do
+        local result = condition()
+        if result then return result end
+        if now() > deadline then
+            player.photo('stuck')
+            error('waited in vain for ' .. what .. '\n' .. player.describe_screen(), 2)
+        end
+        frames(1)
+    end
+end
+
+-- The first visible text that contains the piece.
+function player.sees(piece)
+    for _, text in ipairs(texts()) do
+        if text:find(piece, 1, true) then return text end
+    end
+end
+
+-- The reachable button with exactly that text or node name.
+function player.find_button(label)
+    for _, button in ipairs(buttons()) do
+        if button.text == label or button.name == label then return button end
+    end
+end
+
+function player.wait_scene(name, seconds)
+    player.wait_until('scene ' .. name, function() return scene() == name end, seconds)
+end
+
+function player.wait_text(piece, seconds)
+    return player.wait_until('the text ' .. piece, function() return player.sees(piece) end, seconds)
+end
+
+-- Waits for the button to be reachable and to stand still.
+function player.wait_button(label, seconds)
+    local last
+    return player.wait_until('the button ' .. label, function()
+        local previous = last
+        last = player.find_button(label)
+        return last and previous and math.abs(last.x - previous.x) + math.abs(last.y - previous.y) < 2 and last
+    end, seconds)
+end
+
+function player.press(label, seconds)
+    local button = player.wait_button(label, seconds)
+    tap(button.x, button.y)
+end
+
+-- Fails on any warning so far, but for those that contain one of the pieces given.
+function player.expect_no_warnings(...)
+    for _, warning in ipairs(warnings()) do
+        local is_expected = false
+        for _, piece in ipairs({ ... }) do is_expected = is_expected or warning:find(piece, 1, true) end
+        assert(is_expected, 'the game warned: ' .. warning)
+    end
+end
+
+return player
