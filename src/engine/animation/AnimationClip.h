@@ -32,7 +32,8 @@ struct AnimationTrack
     std::string Component;
     /// Of a node: "Position", "Offset" (added to its rest position), "Rotation" (Euler), "Scale" or "Active".
     /// Of a component: "Enabled" or a reflected number, flag, vector or colour. Of a renderer also "Material." and
-    /// the name of a colour or number. A suffix such as ".x" or ".a" picks one channel.
+    /// the name of a colour or number. A suffix such as ".x" or ".a" picks one channel,
+    /// and a scale of one number is uniform.
     std::string Property;
     /// How many numbers a value has.
     int Width = 1;

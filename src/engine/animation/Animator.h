@@ -63,7 +63,7 @@ public:
     bool UseUnscaledTime = false;
 
 protected:
-    void OnAnimate() override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/object/Shared.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -118,7 +118,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnAnimate() override;
 
 private:
     template <class Visit>

@@ -21,8 +21,6 @@ public:
         Nothing,
     };
 
-    ~Camera() override;
-
     /// The first enabled camera whose node has the tag "MainCamera".
     static Ref<Camera> Main();
     /// The enabled cameras, in drawing order.

@@ -26,8 +26,6 @@ std::optional<RaycastHit> Raycast(const Ray& ray, int layerMask = Layers::AllMas
 class Collider : public Component
 {
 public:
-    ~Collider() override;
-
     /// How many times `step` leads from `origin` into the shape; both are local and relative to `Center`.
     virtual std::optional<float> Intersect(const Vec3& origin, const Vec3& step) const = 0;
 

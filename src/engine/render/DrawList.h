@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
 
 #include <array>
 #include <cstdint>

@@ -10,8 +10,6 @@ namespace engine
 class Light : public Component
 {
 public:
-    ~Light() override;
-
     /// The light of the newest enabled `Light` that reaches the layer.
     static engine::Color On(int layer);
 

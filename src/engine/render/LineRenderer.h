@@ -33,13 +33,15 @@ class TrailRenderer : public RibbonRenderer
 public:
     void AddTriangles(DrawList& list, const ViewFrame& view) override;
     void Clear() { _marks.clear(); }
+    /// Ages the trail and extends it to where the node is now.
+    void Follow(float seconds);
 
     /// Seconds that a point of the trail lasts.
     float Lifetime = 0.3f;
     float MinVertexDistance = 0.1f;
 
 protected:
-    void OnLateFrame() override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:

@@ -12,8 +12,6 @@ namespace engine
 class Renderer : public Component
 {
 public:
-    ~Renderer() override;
-
     /// The enabled renderers, oldest first.
     static const std::vector<Renderer*>& All();
 
@@ -37,7 +35,6 @@ protected:
 
 private:
     Shared<Material> _ownMaterial;
-    bool _isListed = false;
 };
 
 /// Where a camera is and how it is turned, for shapes that face it.

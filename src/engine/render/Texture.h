@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/math/Math.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
+#include "engine/object/Shared.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,76 @@
+-- The skills of the jobs.
+local props = require('art.props')
+local effects = require('art.effects')
+
+local k, p, following = effects.kinds, effects.parts, effects.following
+local t = k.tones
+
+local function charge(tone, size) return following { k.aura(tone, size, 10 * size), p.streaks(tone.color, nil, 0.8, -6, 0.3, { Loop = true, Rate = 14 * size, Radius = 2, FromRim = true, Drag = 0, at = { 0, 0.9, 0 } }) } end
+local function ball(tone) return following(k.orb(tone, 0.7)) end
+local function cross(tone, size) return k.raised(0.8, { k.cut(tone, size, 45), k.cut(tone, size, -45) }) end
+
+-- For each element: a magic circle to cast on, a ball to throw, its blast, and the trail of a dash.
+for name, tone in pairs { plain = t.plain, fire = t.fire, water = t.ice, wood = t.wood, light = t.light, dark = t.dark } do
+    effects.define {
+        ['cast_' .. name] = following(k.magic_circle(tone, 1.3)), ['ball_' .. name] = ball(tone),
+        ['blast_' .. name] = k.explosion(tone, 2), ['rush_' .. name] = following(k.trail(tone, 1.3)),
+    }
+end
+
+effects.define {
+    -- Fencer
+    wheelwindinhale_00 = following(k.whirlwind(t.wind, 3)),
+    mirageedge_01 = cross(t.water, 1.1), mirageedge_04 = cross(t.dark, 1.4),
+    swd01_18 = following(k.orbit('Sword', t.steel.color, 3, 0.95, 0.8, 0.9)),
+    fc_02 = { k.raised(0.9, k.hit(t.light, 1.8)), k.ring(t.light, 2.5) },
+    crossrevolver_00 = following(k.whirlwind(t.steel, 1.2)),
+    burnstrike_00 = following(k.trail(t.fire, 1.5)), burnstrike_01 = following(k.trail(t.wind, 1.2)),
+    hw_01 = following(k.slash(t.wind, 1.2)), ad_03 = following(k.whirlwind(t.wind, 1.6)),
+    rc_06 = k.pillar(t.rage, 0.8), rc_03 = k.pillar(t.water, 0.8), rc_08 = k.pillar(t.light, 0.8),
+    rc_07 = following(k.aura(t.rage, 1)), rc_05 = following(k.aura(t.water, 1)), rc_09 = following(k.aura(t.light, 1)),
+
+    -- Knight
+    chargelancewait_00 = charge(t.water, 0.9), chargelancewait_01 = charge(t.light, 1.15), chargelancewait_02 = charge(t.rage, 1.4),
+    chargelanceshadow_00 = following(k.trail(t.steel, 1.7)),
+    lnc01_03 = following { k.barrier(t.light, 1.1), k.orbit('Shield', t.light.color, 3, 1.1, 0.65, 0.9) },
+    firestinger_00 = following { k.trail(t.fire, 1.2), k.raised(0.4, k.flames(t.fire, 1.2)) },
+    judgementblow_00 = k.pillar(t.light, 0.9), judgementblowboss_00 = k.pillar(t.light, 1.7),
+    judgementclash_00 = k.lightning(t.light, 1), judgementclashboss_00 = k.lightning(t.light, 1.7),
+
+    -- Warrior
+    berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),
+    excution_05 = following(k.focus(t.rage, 1)),
+
+    -- Magician
+    wnd01_06 = following(k.vanish(t.fire, 0.5)),
+    wnd01_22 = k.pool(t.water, 1.2), wnd01_23 = k.aura(t.water, 1.1), wnd01_52 = k.flames(t.water, 1.6),
+    waverider03 = k.pool(t.water, 1.8), waverider01 = k.aura(t.water, 1.6), waverider02 = k.flames(t.water, 2.4),
+    wnd01_26 = k.pool(t.wood, 2),
+    aquagaither_00 = k.pillar(t.water, 0.6, 0.4), babbleball_04 = k.burst(t.water, 1.3, 14),
+    iceedge_02 = following(k.crystals(t.ice.color, 2, 1)), iceedge_03 = { k.debris('Shard', t.ice.color, 1.1), k.ring(t.ice, 1.5) },
+    groundthunder_00 = k.magic_circle(t.thunder, 1.5),
+    drainhands_01 = following(k.orb(t.dark, 0.8)), drainhands_02 = following(k.pool(t.dark, 1)),
+    drainhands_03 = following(k.focus(t.dark, 0.8)), drainhandswhite_03 = following(k.focus(t.light, 0.8)),
+
+    -- Monk
+    mce01_00 = ball(t.heal), mce01_08 = ball(t.steel), mce01_09 = ball(t.rage), cure_00 = ball(t.water),
+    criticalupball_00 = ball(t.light), godbless_01 = ball(t.love),
+    godbless_02 = following(k.blessing(t.light, 1.1)), mce01_12 = following(k.blessing(t.fire, 1)), mce01_19 = following(k.blessing(t.plain, 0.9)),
+    mce01_01 = k.magic_circle(t.heal, 2.5), mce01_27 = k.magic_circle(t.love, 2.5), healfieldadd_00 = k.orbit('Heart', t.love.color, 6, 2, 0.5, 0.6),
+    mce01_17 = k.magic_circle(t.light, 2.5),
+    mce01_18 = { p.flow('Beam', t.light.hot, 4, 14, 5, { Stretch = { 0.1, 1, 1 }, StartRotation = 20, StartSpeed = 0, Lifetime = 1.4, Glow = 1, ColorOverLife = p.swell(t.light.color, 0.3), SizeOverLife = { 1 }, queue = 'Overlay' }) },
+    shiningstage_04 = { k.hit(t.light, 1.4), p.spray('Note', t.love.color, 5, 0.7, 8, 0.6, { RandomRotation = false, Spin = 0, queue = 'Overlay' }) },
+    phoenix_00 = following { k.orb(t.fire, 1), k.orbit('Feather', t.fire.hot, 4, 0.9, 0.8) },
+    sun_02 = k.pillar(t.fire, 0.8),
+
+    -- Archer
+    bow01_23 = following(k.trail(t.wind, 1.4)), bow01_24 = following(k.trail(t.fire, 0.7)),
+    bow01_26 = k.beam(t.earth, 1, 0.1), bow01_27 = following(k.focus(t.wind, 0.7)),
+    counterarrow_00 = { k.model(props.arrow(), 1.1), k.glitter(t.wind.color, 0.5) },
+    thunderbreak_00 = { k.model(props.arrow(), 1.6), k.trail(t.thunder, 0.8) }, thunderbreak_01 = following(k.lightning(t.thunder, 0.8)),
+    thunderbreak_02 = following(k.burst(t.thunder, 1)), thunderbreak_07 = following(k.aura(t.thunder, 0.7)), thunderbreak_08 = following(k.pool(t.thunder, 1.5)),
+
+    -- Thief
+    knf01_12 = following(k.orbit('Crescent', t.dark.color, 3, 0.9, 0.7, 0.9)),
+    airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
+}

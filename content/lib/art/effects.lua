@@ -1,0 +1,41 @@
+-- Declares effects: effects.define { name = kind, ... }, where the kinds are those of art.effects.kinds.
+local parts = require('art.effects.parts')
+local layers = require('art.layers')
+
+local effects = { kinds = require('art.effects.kinds'), parts = parts, names = {} }
+
+local function gather(effect, into)
+    if effect[1] == nil then
+        into[#into + 1] = effect
+    else
+        for _, inner in ipairs(effect) do gather(inner, into) end
+    end
+    return into
+end
+
+-- An effect that follows the unit it is played on. Others stay where the code or their sequence puts them.
+function effects.following(effect) return effects.kinds.with({ follows = true }, effect) end
+
+-- The emitters as child nodes, for templates that are no battle effects.
+function effects.nodes(effect)
+    return map(gather(effect, {}), function(emitter, index) return parts.node('Part' .. index, emitter) end)
+end
+
+local function declare(name, effect)
+    local children = map(gather(effect, {}), function(emitter, index)
+        local attachment = emitter.follows and { IsEnable = true, Position = true, RootRotation = true } or nil
+        local common = (attachment or emitter.on_stop) and { Attach = attachment, Emit = emitter.on_stop and { EmitOnStop = true } }
+        local child = parts.node('Part' .. index, emitter, obj('VfxSubSystem') { CommonParam = common or nil })
+        child.Layer = emitter.layer and layers[emitter.layer]
+        return child
+    end)
+    table.insert(effects.names, name)
+    template('vfx_object/prefabs/' .. name .. '.prefab', node(name) { obj('VfxObject') {}, children })
+end
+
+-- The keys are names without their prefix "efp_".
+function effects.define(list)
+    for name, effect in pairs(list) do declare('efp_' .. name, effect) end
+end
+
+return effects

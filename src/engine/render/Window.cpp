@@ -1,0 +1,188 @@
+#include "engine/render/Window.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/gl/FramePainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace engine
+{
+namespace window
+{
+constexpr int SmoothSamples = 4;
+constexpr int SmallestHeight = 320;
+/// The share of the desktop's height that a new window takes, and the most pixels it takes without a graphics card.
+constexpr float DesktopShare = 0.9f;
+constexpr int SoftwareHeight = 960;
+
+Window* current = nullptr;
+
+int WidthFor(int height)
+{
+    return height * Screen::Width / Screen::Height;
+}
+
+/// The largest area of the screen's proportions in the middle of a window.
+SDL_Rect Letterbox(int width, int height)
+{
+    const int shownHeight = std::max(1, std::min(height, width * Screen::Height / Screen::Width));
+    const int shownWidth = std::max(1, WidthFor(shownHeight));
+    return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+bool IsSoftwareRenderer()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+bool StartVideo(bool offscreen, std::string& error)
+{
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // SDL falls back on a driver that shows nothing, which is of no use to a player who did not ask for it.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool isBlind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (started && !isBlind)
+        return true;
+    if (started)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "There is no display to open the game's window on.";
+    return false;
+}
+
+void FitDesktop(SDL_Window* handle, bool isSoftware)
+{
+    SDL_Rect desktop{0, 0, 0, SoftwareHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int fitting = std::max(SmallestHeight, ToInt(static_cast<float>(desktop.h) * DesktopShare));
+    const int height = std::min(fitting, isSoftware ? SoftwareHeight : Screen::Height);
+    SDL_SetWindowMinimumSize(handle, WidthFor(SmallestHeight), SmallestHeight);
+    SDL_SetWindowSize(handle, WidthFor(height), height);
+    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(handle);
+}
+} // namespace window
+
+struct Window::State
+{
+    SDL_Window* Handle = nullptr;
+    SDL_GLContext Context = nullptr;
+    /// Smoothing every frame costs a software renderer too much.
+    int Samples = 0;
+    std::unique_ptr<gl::FramePainter> Painter;
+    std::unique_ptr<gl::Target> Picture;
+};
+
+Window::Window() : _state(std::make_unique<State>())
+{
+}
+
+std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
+{
+    if (!window::StartVideo(options.Offscreen, error))
+        return nullptr;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    std::unique_ptr<Window> opened(new Window());
+    State& state = *opened->_state;
+    state.Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    window::WidthFor(window::SoftwareHeight), window::SoftwareHeight,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    state.Context = state.Handle ? SDL_GL_CreateContext(state.Handle) : nullptr;
+    if (!state.Context)
+    {
+        error = std::string("The game needs OpenGL ES 3, which is not available: ") + SDL_GetError();
+        return nullptr;
+    }
+
+    const bool isSoftware = window::IsSoftwareRenderer();
+    if (!options.Offscreen)
+        window::FitDesktop(state.Handle, isSoftware);
+    state.Samples = isSoftware ? 0 : window::SmoothSamples;
+    state.Painter = std::make_unique<gl::FramePainter>(state.Samples);
+    window::current = opened.get();
+    return opened;
+}
+
+Window::~Window()
+{
+    if (window::current == this)
+        window::current = nullptr;
+    _state->Picture.reset();
+    _state->Painter.reset();
+    gl::Resource::AbandonAll();
+    if (_state->Context)
+        SDL_GL_DeleteContext(_state->Context);
+    if (_state->Handle)
+        SDL_DestroyWindow(_state->Handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current()
+{
+    return window::current;
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_state->Handle, &width, &height);
+    const SDL_Rect shown = window::Letterbox(width, height);
+    const float across = (windowPoint.x - static_cast<float>(shown.x)) / static_cast<float>(shown.w);
+    const float down = (windowPoint.y - static_cast<float>(shown.y)) / static_cast<float>(shown.h);
+    return {across * Screen::Width, (1.0f - down) * Screen::Height};
+}
+
+void Window::SetVerticalSync(bool enabled)
+{
+    SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+}
+
+void Window::DrawFrame()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_state->Handle, &width, &height);
+    const SDL_Rect shown = window::Letterbox(width, height);
+    std::unique_ptr<gl::Target>& picture = _state->Picture;
+    if (!picture || picture->Width != shown.w || picture->Height != shown.h)
+        picture = std::make_unique<gl::Target>(shown.w, shown.h, _state->Samples);
+
+    _state->Painter->Draw(*picture);
+    picture->Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, shown.w, shown.h, shown.x, shown.y, shown.x + shown.w, shown.y + shown.h,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(_state->Handle);
+}
+
+Bitmap Window::Capture(float scale)
+{
+    gl::Target target(RoundToInt(Screen::Width * scale), RoundToInt(Screen::Height * scale), window::SmoothSamples);
+    _state->Painter->Draw(target);
+    Bitmap bitmap = target.Read();
+    for (size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
+        bitmap.Pixels[alpha] = 255;
+    return bitmap;
+}
+
+int Window::DrawCallCount() const
+{
+    return _state->Painter->DrawCalls();
+}
+} // namespace engine

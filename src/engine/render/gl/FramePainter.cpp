@@ -1,0 +1,123 @@
+#include "engine/render/gl/FramePainter.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine::gl
+{
+void FramePainter::Draw(Target& screen)
+{
+    _painter.DrawCalls = 0;
+    View whole;
+    whole.Into = &screen;
+    whole.Viewport = {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+    _painter.Clear(whole, Color{0.0f, 0.0f, 0.0f, 1.0f});
+
+    for (const Camera* camera : Camera::All())
+        DrawCamera(*camera, screen);
+
+    // Interface nodes may be turned out of their plane, so the view has depth to spare.
+    whole.HalfHeight = 0.5f * Screen::Height;
+    whole.Far = 4.0f * Screen::Height;
+    whole.Near = -whole.Far;
+    whole.WorldToView = Mat4::Compose({-0.5f * Screen::Width, -0.5f * Screen::Height, 0.0f}, Quat::Identity, Vec3::One);
+    Ui::Draw(_list);
+    Flush(whole);
+}
+
+View FramePainter::ViewOf(const Camera& camera, Target& screen)
+{
+    // Outline limits as fractions of the picture's height.
+    constexpr float ThinnestOutline = 1.25f / 960.0f;
+    constexpr float ThickestOutline = 2.6f / 960.0f;
+
+    View view;
+    view.Into = camera.TargetTexture ? &_painter.TargetOf(*camera.TargetTexture) : &screen;
+    const auto width = static_cast<float>(view.Into->Width);
+    const auto height = static_cast<float>(view.Into->Height);
+    const Rect& part = camera.Viewport;
+    view.Viewport = {part.x * width, part.y * height, part.width * width, part.height * height};
+    view.WorldToView = Mat4::Compose(camera.GetNode()->Position(), camera.GetNode()->Rotation(), Vec3::One).Inverse();
+    view.Orthographic = camera.Orthographic;
+    view.HalfHeight = camera.HalfHeightAt(1.0f);
+    view.Near = camera.NearClip;
+    view.Far = camera.FarClip;
+    view.OutlineRange = {std::max(1.0f, ThinnestOutline * height), std::max(2.0f, ThickestOutline * height)};
+    return view;
+}
+
+void FramePainter::DrawCamera(const Camera& camera, Target& screen)
+{
+    const View view = ViewOf(camera, screen);
+    if (view.Viewport.width < 1.0f || view.Viewport.height < 1.0f || view.HalfHeight <= 0.0f)
+        return;
+
+    const Ref<Node> node = camera.GetNode();
+    const ViewFrame frame{node->Position(), node->Rotation(), node->Right(), node->Up(), node->Forward()};
+    Gather(camera, frame);
+    if (camera.Clear == Camera::ClearMode::SolidColor)
+        _painter.Clear(view, camera.BackgroundColor);
+    else if (camera.Clear == Camera::ClearMode::DepthOnly && !_items.empty())
+        _painter.Clear(view, std::nullopt);
+
+    for (const Item& item : _items)
+        DrawItem(item, camera, view, frame);
+    Flush(view);
+
+    for (const Shared<Material>& pass : camera.ImagePasses)
+        _painter.RunImagePass(view, *pass);
+    if (camera.TargetTexture)
+        view.Into->Resolve();
+}
+
+void FramePainter::Gather(const Camera& camera, const ViewFrame& frame)
+{
+    _items.clear();
+    for (Renderer* renderer : Renderer::All())
+    {
+        const Ref<Node> node = renderer->GetNode();
+        if (!Layers::Contains(camera.CullingMask, node->Layer))
+            continue;
+        const RenderQueue queue = renderer->CurrentMaterial().Queue;
+        const float nearness = queue > RenderQueue::Solid ? Dot(frame.Position - node->Position(), frame.Forward) : 0.0f;
+        _items.push_back({renderer, queue, renderer->SortingOrder, nearness});
+    }
+    std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::tuple(item.Queue, item.Order, item.Nearness); });
+}
+
+void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame)
+{
+    const Material& material = item.Source->CurrentMaterial();
+    if (auto* batched = dynamic_cast<BatchedRenderer*>(item.Source))
+    {
+        DrawState state;
+        state.Picture = material.GetTexture().Get();
+        state.DepthTest = item.Queue == RenderQueue::Solid || item.Queue == RenderQueue::Transparent;
+        _list.SetState(state);
+        batched->AddTriangles(_list, frame);
+        return;
+    }
+
+    auto* model = dynamic_cast<MeshRendererBase*>(item.Source);
+    if (!model || !model->Mesh)
+        return;
+    Flush(view);
+    model->GetJointMatrices(_joints);
+    const Shader shader =
+        item.Queue == RenderQueue::Solid ? camera.ReplacementShader.value_or(material.Shader) : material.Shader;
+    _painter.DrawMesh(view, *model->Mesh, _joints, material, shader, Light::On(model->GetNode()->Layer));
+}
+
+void FramePainter::Flush(const View& view)
+{
+    _painter.DrawBatches(view, _list);
+    _list.Clear();
+}
+} // namespace engine::gl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Painter.h"
+
+namespace engine
+{
+class Camera;
+}
+
+namespace engine::gl
+{
+/// Draws one whole frame: each camera in order of depth, then the interface.
+class FramePainter
+{
+  public:
+    explicit FramePainter(int samples) : _painter(samples) {}
+
+    void Draw(Target& screen);
+    int DrawCalls() const { return _painter.DrawCalls; }
+
+  private:
+    struct Item
+    {
+        Renderer* Source;
+        RenderQueue Queue;
+        int Order;
+        /// Zero for the queues that do not sort by it.
+        float Nearness;
+    };
+
+    View ViewOf(const Camera& camera, Target& screen);
+    void DrawCamera(const Camera& camera, Target& screen);
+    void Gather(const Camera& camera, const ViewFrame& frame);
+    void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
+    void Flush(const View& view);
+
+    Painter _painter;
+    DrawList _list;
+    std::vector<Item> _items;
+    std::vector<Mat4> _joints;
+};
+} // namespace engine::gl

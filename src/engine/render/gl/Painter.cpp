@@ -1,0 +1,290 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/ModelPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl
+{
+namespace painter
+{
+constexpr int PictureSamples = 4;
+/// In world units, before the view's limits apply.
+constexpr float OutlineWidth = 0.03f;
+/// From the upper left, a little in front; in view space.
+const Vec3 UsualLightDirection = Vec3{-0.42f, 0.68f, -0.6f}.Normalized();
+/// The shaded tone is cooler as well as darker.
+const Color UsualShade{0.72f, 0.68f, 0.82f, 1.0f};
+
+void Switch(GLenum feature, bool on)
+{
+    if (on)
+        glEnable(feature);
+    else
+        glDisable(feature);
+}
+
+void Scissor(const Rect& pixels)
+{
+    const int left = RoundToInt(pixels.x);
+    const int bottom = RoundToInt(pixels.y);
+    glScissor(left, bottom, std::max(0, RoundToInt(pixels.x + pixels.width) - left),
+              std::max(0, RoundToInt(pixels.y + pixels.height) - bottom));
+}
+
+void SetColor(GLint uniform, const Color& color)
+{
+    glUniform3f(uniform, color.r, color.g, color.b);
+}
+} // namespace painter
+
+float View::PixelsPerUnit(float distance) const
+{
+    return 0.5f * Viewport.height / (Orthographic ? HalfHeight : HalfHeight * std::max(distance, Near));
+}
+
+Mat4 View::Projection() const
+{
+    const float aspect = Viewport.width / Viewport.height;
+    if (Orthographic)
+        return Mat4::Orthographic(-HalfHeight * aspect, HalfHeight * aspect, -HalfHeight, HalfHeight, Near, Far);
+    return Mat4::Perspective(2.0f * std::atan(HalfHeight) * RadToDeg, aspect, Near, Far);
+}
+
+void Painter::Activate(const View& view)
+{
+    const Rect& area = view.Viewport;
+    view.Into->Bind();
+    glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+    glEnable(GL_SCISSOR_TEST);
+    painter::Scissor(area);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+}
+
+void Painter::Clear(const View& view, std::optional<Color> color)
+{
+    Activate(view);
+    glDepthMask(GL_TRUE);
+    if (color)
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+Target& Painter::TargetOf(const RenderTexture& texture)
+{
+    if (!Resource::In<Target>(texture.Device))
+    {
+        auto target = std::make_unique<Target>(texture.Width, texture.Height, _samples);
+        View whole;
+        whole.Into = target.get();
+        whole.Viewport = {0.0f, 0.0f, static_cast<float>(target->Width), static_cast<float>(target->Height)};
+        Clear(whole, Color{0.0f, 0.0f, 0.0f, 0.0f});
+        target->Resolve();
+        texture.Device.Resource = std::move(target);
+    }
+    return *Resource::In<Target>(texture.Device);
+}
+
+GLuint Painter::TextureId(const Texture* texture)
+{
+    if (!texture)
+        texture = &_white;
+
+    if (DeviceTexture* known = Resource::In<DeviceTexture>(texture->Device))
+    {
+        const auto* written = dynamic_cast<const BitmapTexture*>(texture);
+        if (written && written->ChangedBegin != written->ChangedEnd)
+        {
+            known->Upload(written->Content, written->ChangedBegin, written->ChangedEnd);
+            written->ChangedBegin = written->ChangedEnd = 0;
+        }
+        return known->Id;
+    }
+
+    if (const auto* target = dynamic_cast<const RenderTexture*>(texture))
+        return TargetOf(*target).Id;
+
+    if (const auto* picture = dynamic_cast<const ModelPicture*>(texture))
+    {
+        texture->Device.Resource = Photograph(*picture);
+    }
+    else
+    {
+        const Bitmap bitmap = texture->Paint();
+        auto uploaded = std::make_unique<DeviceTexture>(bitmap.Width, bitmap.Height, texture->Repeat, texture->Mipmaps);
+        uploaded->Upload(bitmap, 0, bitmap.Height);
+        texture->Device.Resource = std::move(uploaded);
+    }
+    return Resource::In<DeviceTexture>(texture->Device)->Id;
+}
+
+std::unique_ptr<Target> Painter::Photograph(const ModelPicture& picture)
+{
+    constexpr float DepthInHalfHeights = 12.0f;
+    auto target = std::make_unique<Target>(picture.Width, picture.Height, painter::PictureSamples, picture.Mipmaps);
+    View view;
+    view.Into = target.get();
+    view.Viewport = {0.0f, 0.0f, static_cast<float>(target->Width), static_cast<float>(target->Height)};
+    view.WorldToView = Mat4::Compose(picture.Center, Quat::Euler(picture.ViewRotation), Vec3::One).Inverse();
+    view.HalfHeight = picture.HalfHeight;
+    view.Far = DepthInHalfHeights * picture.HalfHeight;
+    view.Near = -view.Far;
+    view.OutlineRange = {picture.OutlineWidth, picture.OutlineWidth};
+
+    Clear(view, picture.Background);
+    const Material toon(Shader::Toon);
+    for (const ModelPicture::Piece& piece : picture.Pieces)
+    {
+        std::vector<Mat4> joints;
+        for (const std::string& joint : piece.Mesh->Joints())
+            joints.push_back(picture.JointMatrix(joint.empty() ? piece.Joint : joint));
+        DrawMesh(view, *piece.Mesh, joints, toon, toon.Shader, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    for (const ModelPicture::Piece& piece : picture.Pieces)
+        piece.Mesh->ReleaseGeometry();
+    target->Resolve();
+    target->ReleaseBuffers();
+    return target;
+}
+
+void Painter::SetLighting(Program& program, const View& view, const Material& material, Shader shader,
+                          const Color& light)
+{
+    Vec3 toLight = painter::UsualLightDirection;
+    Color lit = light;
+    Color shade = painter::UsualShade * light;
+    const Vec4 spot = material.GetVector("_PlWinLightDir");
+    const Vec3 spotDirection{spot.x, spot.y, spot.z};
+    if (shader == Shader::ToonSpotlit && spotDirection != Vec3::Zero)
+    {
+        toLight = view.WorldToView.TransformVector(-spotDirection).Normalized();
+        lit = material.GetColor("_PlWinLightColor");
+        shade = material.GetColor("_PlWinAmbientColor");
+    }
+    else if (shader == Shader::Unlit)
+    {
+        lit = shade = {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    glUniform3f(program["toLight"], toLight.x, toLight.y, toLight.z);
+    painter::SetColor(program["lightColor"], lit);
+    painter::SetColor(program["shadeColor"], shade);
+    painter::SetColor(program["addColor"], material.GetColor("_AddColor"));
+}
+
+void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                       const Material& material, Shader shader, const Color& light)
+{
+    // This may photograph a model, so it comes before any state is set.
+    const Shared<Texture> texture = material.GetTexture();
+    const GLuint textureId = texture ? TextureId(texture.Get()) : 0;
+
+    _jointsToView.clear();
+    for (const Mat4& joint : jointsToWorld)
+        _jointsToView.push_back(view.WorldToView * joint);
+    const Mat4& origin = _jointsToView.front();
+    const float pixelsPerUnit = view.PixelsPerUnit(origin.TransformPoint(Vec3::Zero).z);
+    const MeshGeometry& geometry = mesh.Geometry(pixelsPerUnit * origin.TransformVector(Vec3::Up).Length());
+    if (!Resource::In<DeviceMesh>(geometry.Device))
+        geometry.Device.Resource = std::make_unique<DeviceMesh>(geometry);
+
+    const Color tint = material.Tint();
+    const float alpha = Clamp01(tint.a);
+    const bool isSolid = material.Queue == RenderQueue::Solid;
+    const bool isOpaque = isSolid || material.Queue == RenderQueue::Backdrop;
+    Activate(view);
+    glEnable(GL_CULL_FACE);
+    painter::Switch(GL_BLEND, !isOpaque || geometry.HasTranslucency || alpha < 1.0f);
+    painter::Switch(GL_DEPTH_TEST, isSolid || material.Queue == RenderQueue::Transparent);
+    glDepthMask(isSolid);
+
+    Program& program = !texture ? _programs.Mesh : shader == Shader::Unlit ? _programs.Backdrop : _programs.TexturedMesh;
+    program.Use();
+    glBindTexture(GL_TEXTURE_2D, textureId);
+    glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
+    glUniformMatrix4fv(program["jointsToView"], static_cast<GLsizei>(_jointsToView.size()), GL_FALSE, origin.Data());
+    glUniform4f(program["color"], tint.r * alpha, tint.g * alpha, tint.b * alpha, alpha * (1.0f - material.Glow));
+    const Vec2 scale = material.GetTextureScale();
+    const Vec2 offset = material.GetTextureOffset();
+    glUniform4f(program["uvTransform"], scale.x, scale.y, offset.x, offset.y);
+    const float outlinePixels = Clamp(painter::OutlineWidth * pixelsPerUnit, view.OutlineRange.x, view.OutlineRange.y);
+    glUniform1f(program["outlineWidth"], outlinePixels / pixelsPerUnit);
+    SetLighting(program, view, material, shader, light);
+
+    Resource::In<DeviceMesh>(geometry.Device)->Draw();
+    ++DrawCalls;
+}
+
+void Painter::DrawBatches(const View& view, const DrawList& list)
+{
+    if (list.Batches().empty())
+        return;
+
+    std::vector<GLuint> textureIds;
+    for (const DrawList::Batch& batch : list.Batches())
+        textureIds.push_back(TextureId(batch.State.Picture));
+
+    Activate(view);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    _list.Upload(list);
+
+    const Mat4 worldToClip = view.Projection() * view.WorldToView;
+    const float pixelsPerPoint = view.Viewport.height / Screen::Height;
+    const Program* inUse = nullptr;
+    for (size_t i = 0; i < textureIds.size(); ++i)
+    {
+        const DrawList::Batch& batch = list.Batches()[i];
+        const bool isGreyed = batch.State.Saturation < 1.0f;
+        Program& program = isGreyed ? _programs.GreyedBatch : _programs.Batch;
+        if (&program != inUse)
+        {
+            inUse = &program;
+            program.Use();
+            glUniformMatrix4fv(program["worldToClip"], 1, GL_FALSE, worldToClip.Data());
+        }
+        if (isGreyed)
+            glUniform1f(program["saturation"], batch.State.Saturation);
+
+        const std::optional<Rect>& clip = batch.State.Clip;
+        painter::Scissor(clip ? Rect{clip->x * pixelsPerPoint, clip->y * pixelsPerPoint, clip->width * pixelsPerPoint,
+                                     clip->height * pixelsPerPoint}
+                              : view.Viewport);
+        painter::Switch(GL_DEPTH_TEST, batch.State.DepthTest);
+        glBindTexture(GL_TEXTURE_2D, textureIds[i]);
+        _list.Draw(batch);
+        ++DrawCalls;
+    }
+}
+
+void Painter::RunImagePass(const View& view, const Material& material)
+{
+    const float rate = Clamp01(material.GetFloat("_Rate"));
+    if (rate == 0.0f)
+        return;
+
+    Target& target = *view.Into;
+    if (!_passSource || _passSource->Width != target.Width || _passSource->Height != target.Height)
+        _passSource = std::make_unique<DeviceTexture>(target.Width, target.Height, false, false);
+    target.Resolve();
+    glBindTexture(GL_TEXTURE_2D, _passSource->Id);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.Width, target.Height);
+
+    Activate(view);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    Program& program = _programs.ScreenPass;
+    program.Use();
+    painter::SetColor(program["color"], material.GetColor());
+    glUniform1f(program["tintRate"], material.Shader == Shader::ScreenTint ? rate : 0.0f);
+    glUniform1f(program["drainRate"], material.Shader == Shader::ScreenDrain ? rate : 0.0f);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++DrawCalls;
+}
+} // namespace engine::gl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/gl/Resources.h"
+
+#include <span>
+
+namespace engine
+{
+class ModelPicture;
+}
+
+namespace engine::gl
+{
+/// A part of a target and the lens through which it is drawn.
+struct View
+{
+    /// Pixels that a unit covers at that distance from the eye.
+    float PixelsPerUnit(float distance) const;
+    Mat4 Projection() const;
+
+    Target* Into = nullptr;
+    /// In pixels of the target.
+    Rect Viewport;
+    Mat4 WorldToView = Mat4::Identity;
+    bool Orthographic = true;
+    /// Of a perspective view, at a distance of 1.
+    float HalfHeight = 1.0f;
+    float Near = -1.0f;
+    float Far = 1.0f;
+    /// The thinnest and thickest outline, in pixels.
+    Vec2 OutlineRange{1.0f, 1.0f};
+};
+
+/// Issues the draw calls. Each operation sets all the state it needs, so they can come in any order.
+class Painter
+{
+  public:
+    /// `samples` is for render textures; pictures of models are always smoothed.
+    explicit Painter(int samples) : _samples(samples) {}
+
+    void Clear(const View& view, std::optional<Color> color);
+    void DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Material& material,
+                  Shader shader, const Color& light);
+    /// Clip rectangles are screen points, and the viewport is taken for the whole screen.
+    void DrawBatches(const View& view, const DrawList& list);
+    void RunImagePass(const View& view, const Material& material);
+    Target& TargetOf(const RenderTexture& texture);
+
+    int DrawCalls = 0;
+
+  private:
+    void Activate(const View& view);
+    GLuint TextureId(const Texture* texture);
+    std::unique_ptr<Target> Photograph(const ModelPicture& picture);
+    void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
+
+    int _samples;
+    Programs _programs;
+    DeviceList _list;
+    Texture _white;
+    std::unique_ptr<DeviceTexture> _passSource;
+    std::vector<Mat4> _jointsToView;
+};
+} // namespace engine::gl

@@ -1,0 +1,166 @@
+#include "engine/render/gl/Programs.h"
+
+#include "engine/object/Log.h"
+#include "engine/render/Mesh.h"
+
+#include <array>
+
+namespace engine::gl
+{
+namespace programs
+{
+constexpr const char* MeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 tint;
+layout(location = 4) in vec4 traits; // joint, outline, lit, glossy
+uniform mat4 projection;
+uniform mat4 jointsToView[MAX_JOINTS];
+uniform vec4 color;
+uniform vec4 uvTransform;
+uniform float outlineWidth;
+out vec4 surfaceColor;
+out vec2 surfaceUv;
+out vec3 surfaceNormal;
+flat out vec2 litAndGlossy;
+void main()
+{
+    mat4 toView = jointsToView[int(traits.x)];
+    vec3 turned = mat3(toView) * normal;
+    surfaceNormal = turned * inversesqrt(max(dot(turned, turned), 1e-12));
+    vec4 point = toView * vec4(position, 1.0);
+    point.xyz += surfaceNormal * (outlineWidth * traits.y);
+    gl_Position = projection * point;
+    surfaceColor = tint * color;
+    surfaceUv = uv * uvTransform.xy + uvTransform.zw;
+    litAndGlossy = traits.zw;
+})";
+
+constexpr const char* MeshFragment = R"(
+uniform sampler2D picture;
+uniform vec3 toLight;
+uniform vec3 lightColor;
+uniform vec3 shadeColor;
+uniform vec3 addColor;
+in vec4 surfaceColor;
+in vec2 surfaceUv;
+in vec3 surfaceNormal;
+flat in vec2 litAndGlossy;
+out vec4 result;
+void main()
+{
+    result = surfaceColor;
+#ifdef TEXTURED
+    result *= texture(picture, surfaceUv);
+#endif
+#ifdef LIT
+    vec3 facing = normalize(surfaceNormal);
+    float light = dot(facing, toLight);
+    vec3 tone = mix(shadeColor, lightColor * (0.9 + 0.12 * light), smoothstep(0.2, 0.28, light));
+    float glint = smoothstep(0.955, 0.97, dot(facing, normalize(toLight - vec3(0.0, 0.0, 0.6))));
+    result.rgb = result.rgb * mix(vec3(1.0), tone, litAndGlossy.x) + 0.3 * glint * litAndGlossy.y * result.a;
+#endif
+    result.rgb += addColor * result.a;
+})";
+
+constexpr const char* BatchVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+uniform mat4 worldToClip;
+out vec4 surfaceColor;
+out vec2 surfaceUv;
+void main()
+{
+    gl_Position = worldToClip * vec4(position, 1.0);
+    surfaceColor = tint;
+    surfaceUv = uv;
+})";
+
+constexpr const char* BatchFragment = R"(
+uniform sampler2D picture;
+uniform float saturation;
+in vec4 surfaceColor;
+in vec2 surfaceUv;
+out vec4 result;
+void main()
+{
+    result = texture(picture, surfaceUv) * surfaceColor;
+#ifdef GREYED
+    result.rgb = mix(vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), result.rgb, saturation);
+#endif
+})";
+
+constexpr const char* ScreenPassVertex = R"(
+void main()
+{
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+constexpr const char* ScreenPassFragment = R"(
+uniform sampler2D picture;
+uniform vec3 color;
+uniform float tintRate;
+uniform float drainRate;
+out vec4 result;
+void main()
+{
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    vec3 drained = color * dot(result.rgb, vec3(0.3, 0.59, 0.11));
+    result.rgb = mix(result.rgb, drained, drainRate) + color * tintRate;
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& defines, const char* body)
+{
+    const std::string source = "#version 300 es\nprecision highp float;\n#define MAX_JOINTS " +
+                               std::to_string(engine::Mesh::MaxJoints) + "\n" + defines + body;
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled)
+    {
+        std::array<char, 1024> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        Log::Error("A shader does not compile: {}", message.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+} // namespace programs
+
+Program::Program(const char* vertexSource, const char* fragmentSource, const std::string& defines)
+    : _id(glCreateProgram())
+{
+    programs::Attach(_id, GL_VERTEX_SHADER, defines, vertexSource);
+    programs::Attach(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_id);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (!linked)
+        Log::Error("A shader program does not link.");
+}
+
+GLint Program::operator[](const char* uniform)
+{
+    const auto [entry, isNew] = _uniforms.try_emplace(uniform);
+    if (isNew)
+        entry->second = glGetUniformLocation(_id, uniform);
+    return entry->second;
+}
+
+Programs::Programs()
+    : Mesh(programs::MeshVertex, programs::MeshFragment, "#define LIT\n"),
+      TexturedMesh(programs::MeshVertex, programs::MeshFragment, "#define LIT\n#define TEXTURED\n"),
+      Backdrop(programs::MeshVertex, programs::MeshFragment, "#define TEXTURED\n"),
+      Batch(programs::BatchVertex, programs::BatchFragment),
+      GreyedBatch(programs::BatchVertex, programs::BatchFragment, "#define GREYED\n"),
+      ScreenPass(programs::ScreenPassVertex, programs::ScreenPassFragment)
+{
+}
+} // namespace engine::gl
