@@ -2,7 +2,7 @@
 local parts = require('art.effects.parts')
 local layers = require('art.layers')
 
-local effects = { kinds = require('art.effects.kinds'), parts = parts, names = {} }
+local effects = { kinds = require('art.effects.kinds'), parts = parts, defined = {} }
 
 local function gather(effect, into)
     if effect[1] == nil then
@@ -29,7 +29,7 @@ local function declare(name, effect)
         child.Layer = emitter.layer and layers[emitter.layer]
         return child
     end)
-    table.insert(effects.names, name)
+    effects.defined[name] = effect
     template('vfx_object/prefabs/' .. name .. '.prefab', node(name) { obj('VfxObject') {}, children })
 end
 

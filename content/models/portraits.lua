@@ -1,0 +1,55 @@
+-- The faces, portraits and equipment icons, under the names by which the icon holders look them up.
+local cast = require('art.cast')
+local colors = require('art.colors')
+local models = require('art.models')
+local pictures = require('art.pictures')
+local s = require('art.shapes')
+
+local FACE, BATTLE_FACE, FIGURE, EQUIPMENT = { 224, 224 }, { 320, 320 }, { 896, 896 }, { 192, 192 }
+
+local function holder(file, class, icons)
+    template('hud/iconholder/' .. file .. '.prefab', node(file) { obj(class) { Icons = icons } })
+end
+
+local function nobody(name, size)
+    local shade = { flat = true, bare = true, alpha = 0.45 }
+    return pictures.parts(name, { s.ball(0x8F9AC0, 0.5, { 0, 0.16, 0 }, shade), s.ball(0x8F9AC0, { 0.8, 0.7 }, { 0, -0.48, 0 }, shade) }, size)
+end
+
+local function faces(size, half_height)
+    local icons = map(cast.heroes, function(hero) return pictures.face('icon_chara_' .. hero.id, models.hero(hero.id), size, half_height) end)
+    return concat({ nobody('icon_chara_pl0000', size) }, icons)
+end
+
+local function full_length(model)
+    local figure = pictures.figure(model.Id, model, FIGURE)
+    asset('hud/icon/playercharacter_xl/icon_characterxl_' .. model.Id .. '.png', figure)
+    asset('hud/icon/conversation_character/icon_character_' .. model.Id .. '.png', figure)
+end
+
+holder('character_pl_m', 'IconHolderCharacterPlM', faces(FACE))
+holder('character_pl_l', 'IconHolderCharacterPlL', faces(BATTLE_FACE, 0.86))
+for _, hero in ipairs(cast.heroes) do full_length(models.hero(hero.id)) end
+
+local function jewel(color, size, at) return s.ball(color, size, at, { sides = 6, to = colors.lighter(color, 0.6), gloss = true }) end
+
+local ACCESSORIES = {
+    acc0001 = { s.torus(colors.gold, { 0.75, 0.14 }, { 0, -0.12, 0 }, { rot = { -62, 0, 0 }, gloss = true }), jewel(0xF2553D, 0.36, { 0, 0.28, 0 }) },
+    acc0002 = { s.torus(colors.steel, { 0.8, 0.06, 0.7 }, { 0, 0.18, 0 }, { rot = { -80, 0, 0 } }), jewel(0x3D9BF2, { 0.4, 0.52 }, { 0, -0.26, -0.1 }) },
+    acc0003 = { s.torus(colors.bronze, { 1, 0.24 }, nil, { rot = { -35, 0, 0 }, gloss = true }), jewel(0x5FE08A, 0.3, { 0, -0.24, -0.45 }) },
+}
+
+local equipment = { pictures.parts('icon_equipment_0000', s.torus(0x8F9AC0, { 0.7, 0.07 }, nil, { rot = { -78, 0, 0 }, flat = true, alpha = 0.45 }), EQUIPMENT) }
+for _, weapon in ipairs(cast.weapons) do table.insert(equipment, pictures.weapon('icon_equipment_' .. weapon.id, weapon.id, EQUIPMENT)) end
+for id, parts in pairs(ACCESSORIES) do table.insert(equipment, pictures.parts('icon_equipment_' .. id, parts, EQUIPMENT)) end
+holder('equipment', 'IconHolderEquipment', equipment)
+
+-- Every enemy model that some content has asked for gets its pictures.
+at_end(function()
+    local icons = { nobody('icon_chara_em0000', FACE) }
+    for id, model in pairs(models.enemies) do
+        table.insert(icons, pictures.face('icon_chara_' .. id, model, FACE, 0.85))
+        full_length(model)
+    end
+    holder('character_em_m', 'IconHolderCharacterEmM', icons)
+end)

@@ -1,0 +1,106 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Window.h"
+#include "support/engine/EngineTest.h"
+
+namespace drawing_test
+{
+using namespace engine;
+
+Ref<Camera> SpawnCamera(bool orthographic)
+{
+    const Ref<Camera> camera = support::Spawn<Camera>();
+    camera->Orthographic = orthographic;
+    camera->GetNode()->SetPosition({0, 0, -10});
+    return camera;
+}
+
+Ref<MeshRenderer> SpawnSquare(Vec3 position, Color color)
+{
+    const Ref<MeshRenderer> square = MeshRenderer::CreateQuad("Square");
+    square->GetNode()->SetPosition(position);
+    square->GetNode()->SetLocalScale({2, 2, 2});
+    square->GetMaterial()->SetColor("_Color", color);
+    return square;
+}
+
+TEST(CameraTest, ARayThroughAProjectedPointMeetsTheNearestColliderOnItsLayer)
+{
+    for (bool orthographic : {true, false})
+    {
+        Frame::Reset();
+        const Ref<Camera> camera = SpawnCamera(orthographic);
+        camera->GetNode()->SetEulerAngles({10, 5, 0});
+        const Vec3 target{1, -2, 3};
+        const Vec3 onScreen = camera->WorldToScreenPoint(target);
+        EXPECT_TRUE(support::IsNear(camera->ScreenToWorldPoint(onScreen), target));
+
+        const Ray ray = camera->ScreenPointToRay(onScreen.XY());
+        const Ref<SphereCollider> ball = support::Spawn<SphereCollider>();
+        ball->GetNode()->SetPosition(target);
+        ball->GetNode()->SetLocalScale({2, 2, 2});
+        ball->GetNode()->Layer = Layers::FromName("HomeStage");
+        const Ref<BoxCollider> box = support::Spawn<BoxCollider>();
+        box->GetNode()->SetPosition(ray.PointAt(3));
+
+        EXPECT_EQ(Raycast(ray).value().Collider.Get(), box.Get());
+        EXPECT_TRUE(support::IsNear(Raycast(ray, Layers::Mask(ball->GetNode()->Layer)).value().Point, target - ray.Direction));
+        EXPECT_FALSE(Raycast({ray.Origin, -ray.Direction}));
+    }
+}
+
+TEST(MeshTest, EverySolidShapeIsClosedAndFacesOutwards)
+{
+    const std::vector<std::pair<MeshPart, float>> volumes{
+        {{.Shape = Shape::Ball}, Pi / 6},
+        {{.Shape = Shape::Ball, .Arc = Vec2(0, 90)}, Pi / 12},
+        {{.Shape = Shape::Box, .Size = {1, 2, 3}}, 6},
+        {{.Shape = Shape::Box, .Round = 0.5f}, Pi / 6},
+        {{.Shape = Shape::Cylinder, .Taper = 0}, Pi / 12},
+        {{.Shape = Shape::Torus, .Size = {3, 1, 3}}, Pi * Pi / 2},
+        {{.Shape = Shape::Slab, .Size = {-1, 1, 1}, .Points = {0, 0, 2, 0, 2, 1, 1, 1, 1, 2, 0, 2}}, 3},
+        {{.Shape = Shape::Tube, .Points = {0, 0, 0, 0.5f, 1, 0, 0, 0.5f}}, Pi / 4 + Pi / 6},
+    };
+    for (auto [part, expected] : volumes)
+    {
+        part.Position = {3, 4, 5};
+        part.Outline = false;
+        Mesh mesh;
+        mesh.Parts = {part};
+        const MeshGeometry& geometry = mesh.Geometry(1000);
+        const auto at = [&](size_t index) { return geometry.Vertices[geometry.Indices[index]].Position; };
+        float volume = 0;
+        for (size_t i = 0; i < geometry.Indices.size(); i += 3)
+            volume += Dot(at(i), Cross(at(i + 1), at(i + 2))) / 6;
+        EXPECT_NEAR(volume, expected, 0.03f * expected) << EnumName(part.Shape);
+    }
+}
+
+TEST(WindowTest, DrawsByDepthLayerAndImagePass)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Ref<Camera> camera = SpawnCamera(true);
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    SpawnSquare({0, 3, 0}, Color::Red);
+    SpawnSquare({0, 3, 1}, Color::White);
+    SpawnSquare({0, -3, 0}, Color::White)->GetNode()->Layer = Layers::FromName("3DTarget");
+
+    const auto colorAt = [&](float fromTop) {
+        const Bitmap picture = window->Capture(0.1f);
+        const uint8_t* pixel = picture.At(picture.Width / 2, ToInt(fromTop * picture.Height));
+        return Color::FromBytes(pixel[0], pixel[1], pixel[2]).ToHex();
+    };
+    EXPECT_EQ(colorAt(0.2f), "FF0000FF");
+    EXPECT_EQ(colorAt(0.8f), "0000FFFF");
+
+    const Shared<Material> tint = New<Material>(Shader::ScreenTint);
+    tint->SetColor("_Color", Color::Green);
+    tint->SetFloat("_Rate", 1);
+    camera->ImagePasses.push_back(tint);
+    EXPECT_EQ(colorAt(0.2f), "FFFF00FF");
+}
+} // namespace drawing_test
