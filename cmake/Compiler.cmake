@@ -16,6 +16,7 @@ add_compile_options(
     -Wall -Wextra -Werror
     -Wno-unused-parameter -Wno-missing-field-initializers -Wno-sign-compare
     -Wno-invalid-offsetof # reflection takes the offsets of fields in classes with virtual functions
+    -Wno-deprecated-declarations # the standard library's own stable sort uses one
     -ffp-contract=off -fwrapv # a battle must give the same numbers on every machine
     -gline-tables-only -fno-pie
     "SHELL:-Xclang -fno-pch-timestamp")

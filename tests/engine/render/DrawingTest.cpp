@@ -2,6 +2,7 @@
 #include "engine/render/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
 #include "support/engine/EngineTest.h"
 
 namespace drawing_test
