@@ -101,12 +101,12 @@ function rigs.joints(rig_name)
     end)
 end
 
--- The skeleton as nodes. `extras` adds components or children to joints by name; each joint's Id is its name.
+-- The skeleton as nodes. `extras` adds components or children to joints by name.
 function rigs.nodes(rig_name, extras)
     local nodes = {}
     for _, joint in ipairs(rigs.joints(rig_name)) do
         nodes[joint.Name] = node(joint.Name) {
-            Id = joint.Name, Position = joint.Position, Rotation = joint.Rotation, extras and extras[joint.Name],
+            Position = joint.Position, Rotation = joint.Rotation, extras and extras[joint.Name],
         }
         if joint.Parent then attach(nodes[joint.Parent], nodes[joint.Name]) end
     end

@@ -165,10 +165,7 @@ void Painter::SetLighting(Program& program, const View& view, const Material& ma
         lit = material.GetColor("_PlWinLightColor");
         shade = material.GetColor("_PlWinAmbientColor");
     }
-    else if (shader == Shader::Unlit)
-    {
-        lit = shade = {1.0f, 1.0f, 1.0f, 1.0f};
-    }
+    glUniform1f(program["takesLight"], shader == Shader::Unlit ? 0.0f : 1.0f);
     glUniform3f(program["toLight"], toLight.x, toLight.y, toLight.z);
     painter::SetColor(program["lightColor"], lit);
     painter::SetColor(program["shadeColor"], shade);
@@ -201,7 +198,9 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     painter::Switch(GL_DEPTH_TEST, isSolid || material.Queue == RenderQueue::Transparent);
     glDepthMask(isSolid);
 
-    Program& program = !texture ? _programs.Mesh : shader == Shader::Unlit ? _programs.Backdrop : _programs.TexturedMesh;
+    Program& program = !texture                  ? _programs.Mesh
+                       : shader == Shader::Unlit ? _programs.Backdrop
+                                                 : _programs.TexturedMesh;
     program.Use();
     glBindTexture(GL_TEXTURE_2D, textureId);
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());

@@ -20,6 +20,7 @@ uniform mat4 jointsToView[MAX_JOINTS];
 uniform vec4 color;
 uniform vec4 uvTransform;
 uniform float outlineWidth;
+uniform float takesLight;
 out vec4 surfaceColor;
 out vec2 surfaceUv;
 out vec3 surfaceNormal;
@@ -34,7 +35,7 @@ void main()
     gl_Position = projection * point;
     surfaceColor = tint * color;
     surfaceUv = uv * uvTransform.xy + uvTransform.zw;
-    litAndGlossy = traits.zw;
+    litAndGlossy = traits.zw * takesLight;
 })";
 
 constexpr const char* MeshFragment = R"(
