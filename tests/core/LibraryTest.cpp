@@ -1,0 +1,150 @@
+#include "core/CsvParser.h"
+#include "core/RandomExt.h"
+#include "core/Singleton.h"
+#include "core/math/FixedPoint.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace library_test
+{
+struct Manager : Singleton<Manager>
+{
+};
+
+struct Monster
+{
+    std::string Name;
+    bool IsBoss = false;
+    std::vector<int> Drops;
+};
+} // namespace library_test
+
+REFLECT(library_test::Monster, void, FIELDS(Name, IsBoss, Drops));
+
+namespace library_test
+{
+using namespace SorvaneLibrary;
+using support::IsNear;
+
+TEST(Singleton, TheFirstLiveInstanceHoldsTheSlot)
+{
+    const support::ExpectedLog refusal("The singleton 'library_test::Manager' already exits.");
+    const Ref<Manager> first = support::Spawn<Manager>();
+    support::Spawn<Manager>()->Destroy();
+    support::RunFrames();
+    EXPECT_EQ(Manager::Instance(), first);
+
+    first->Destroy();
+    support::RunFrames();
+    EXPECT_FALSE(Manager::Instance());
+    const Ref<Manager> next = support::Spawn<Manager>();
+    EXPECT_EQ(Manager::Instance(), next);
+    EXPECT_EQ(refusal.Count(), 1);
+}
+
+// Peers must draw these very numbers; they were worked out apart from this code.
+TEST(RandomExt, DrawsTheAgreedSequence)
+{
+    RandomExt random(12345);
+    EXPECT_EQ(random.Raw(), 1976108952u);
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(-10, 10), -8);
+}
+
+TEST(FixedPoint, APoseSurvivesPackingToTheBit)
+{
+    const SVector2 sent(1.999f, -3.503f, 8);
+    EXPECT_EQ(sent.ToUint(), 0xFC8001FFu);
+    EXPECT_EQ(SVector2(sent.ToUint(), 8).ToVector3XZ(), Vec3(511 / 256.0f, 0, -3.5f));
+    EXPECT_EQ(SVector2(129.0f, 0.0f, 8).x.ToFloat(), -127.0f);
+
+    EXPECT_NEAR(SAngle(Quat::Euler(0, 270, 0)).value, -16384, 1);
+    EXPECT_EQ(SAngle(int16_t{16384}).ToQuaternion(), Quat::Euler(0, 90, 0));
+    const Quat tilt = Quat::Euler(10, -70, 30);
+    EXPECT_EQ(SQuaternion(SQuaternion(tilt).ToULong(), SQuaternion::shift).ToQuaternion(), tilt);
+}
+
+TEST(MathExt, EachAxisPairPointsItsAxesAndRefusesParallelVectors)
+{
+    using namespace MathExt;
+    const Quat before = Quat::Euler(10, 20, 30);
+    for (const AxisPairLookAt& lookAt : {LookAtXY, LookAtXZ, LookAtYX, LookAtYZ, LookAtZX, LookAtZY})
+    {
+        const Mat4 frame = ToMatrix(lookAt(before, {0, 3, 4}, {2, 3, 4}));
+        EXPECT_TRUE(IsNear(frame.Columns[lookAt.DirAxis].XYZ(), {0, 0.6f, 0.8f}));
+        EXPECT_TRUE(IsNear(frame.Columns[lookAt.UpAxis].XYZ(), Vec3::Right));
+        EXPECT_EQ(lookAt(before, Vec3::Up, Vec3::Down), before);
+    }
+    EXPECT_TRUE(IsNear(GetAxisY(LookAtY(before, Vec3::Right)), Vec3::Right));
+}
+
+TEST(MathExt, CapsulesReportTheirDepthAndTheWayOut)
+{
+    struct Case
+    {
+        const char* What;
+        AgCapsule Other;
+        std::optional<float> Gap;
+        Vec3 WayOut;
+    };
+    const AgCapsule bar({0, 0, 0}, {4, 0, 0}, 1);
+    const Case cases[] = {
+        {"crossing above", {{2, 1.5f, -2}, {2, 1.5f, 2}, 1}, -0.5f, Vec3::Down},
+        {"crossing too high", {{2, 3, -2}, {2, 3, 2}, 1}},
+        {"past the end", {{5, 0, -2}, {5, 0, 2}, 1}, -1.0f, Vec3::Left},
+        {"end against the side", {{2, 0, 1.5f}, {2, 0, 5}, 1}, -0.5f, Vec3::Back},
+        {"a ball", {{1, 0, -1}, {1, 0, -1}, 0.5f}, -0.5f, Vec3::Forward},
+        {"parallel", {{0, 0, 1}, {3, 0, 1}, 1}, -1.0f, Vec3::Back},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.What);
+        MathExt::IntersectInfo onBar, onOther;
+        EXPECT_EQ(MathExt::FindIntersection(bar, test.Other, onBar, onOther), test.Gap.has_value());
+        EXPECT_NEAR(onBar.distance, test.Gap.value_or(0), 1e-4f);
+        EXPECT_TRUE(IsNear(onBar.normal, test.WayOut));
+        EXPECT_TRUE(IsNear(onOther.normal, -test.WayOut));
+    }
+}
+
+TEST(MathExt, ASweptSphereFindsItsFirstTouch)
+{
+    MathExt::IntersectInfo first, second;
+    const AgRay ray(Vec3::Zero, Vec3::Forward);
+    ASSERT_TRUE(MathExt::FindIntersection(ray, 1, AgSphere({0, 0, 10}, 2), first, second));
+    EXPECT_TRUE(IsNear(first.pos, {0, 0, 8}));
+    EXPECT_FALSE(MathExt::FindIntersection(ray, 1, AgSphere({4, 0, 10}, 2), first, second));
+    EXPECT_FALSE(MathExt::FindIntersection(ray, 1, AgSphere({0, 0, -2}, 2), first, second));
+}
+
+TEST(MathExt, BothThrowsLandOnTheTarget)
+{
+    constexpr float Gravity = -19.8f;
+    const Vec3 target{12, 2, 16};
+    const std::vector<Vec3> throws = MathExt::ParabolicVecAuto(15, target, Gravity);
+    ASSERT_EQ(throws.size(), 2u);
+    EXPECT_GT(throws[0].y, throws[1].y);
+    for (const Vec3 velocity : throws)
+    {
+        const float time = target.x / velocity.x;
+        EXPECT_TRUE(IsNear(velocity * time + Vec3::Up * (Gravity * time * time / 2), target, 0.01f));
+    }
+    EXPECT_TRUE(MathExt::ParabolicVec(1, target, Gravity).empty());
+    EXPECT_TRUE(MathExt::ParabolicVec(30, Vec3::Up, Gravity).empty());
+}
+
+TEST(CsvParser, ReadsQuotedCellsAndGathersRepeatedColumns)
+{
+    support::MountAssets(
+        {{"good", "# note\r\nName,Drops,IsBoss,Drops\r\n \"a,\"\"b\"\"\nc\" ,1,true,null\r\n,,\r\n#d,3\r\n"},
+         {"bad", "Drops\nx"}});
+    const std::vector<Monster> monsters = CsvParser("good").GetData<Monster>().value();
+    EXPECT_EQ(engine::ToJson(monsters).Dump(),
+              R"([{"Name":"a,\"b\"\nc","IsBoss":true,"Drops":[1,0]},{"Name":"#d","IsBoss":false,"Drops":[3]}])");
+    EXPECT_FALSE(CsvParser("bad").GetData<Monster>());
+
+    const support::ExpectedLog unclosed("CSV解析エラー");
+    EXPECT_EQ(CsvParser::CsvToArrayList("a\n\"b").size(), 1u);
+}
+} // namespace library_test

@@ -1,0 +1,122 @@
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace reflection_test
+{
+using namespace engine;
+
+enum class Mood : uint8_t
+{
+    Calm,
+    Angry = 5
+};
+
+struct Item : Object
+{
+    int Count = 1;
+};
+
+struct Sword : Item
+{
+    float Edge = 0.1f;
+};
+
+struct Named
+{
+    std::string Name = "nobody";
+};
+
+// Polymorphic while its base is not, so that the base does not lie at offset 0.
+struct Hero : Named
+{
+    virtual ~Hero() = default;
+
+    int64_t Gold = 0;
+    int8_t default_ = -3;
+    Mood Feeling = Mood::Calm;
+    Vec3 Place;
+    std::optional<int> Age;
+    std::map<int, std::string> Titles;
+    std::vector<Shared<Item>> Bag;
+};
+
+Json Parsed(std::string_view text)
+{
+    return Json::Parse(text).value();
+}
+} // namespace reflection_test
+
+REFLECT_ENUM(reflection_test::Mood, Calm, Angry);
+REFLECT(reflection_test::Item, engine::Object, FIELDS(Count));
+REFLECT(reflection_test::Sword, reflection_test::Item, FIELDS(Edge));
+REFLECT(reflection_test::Named, void, FIELDS(Name));
+REFLECT(reflection_test::Hero, reflection_test::Named, FIELDS(Gold, default_, Feeling, Place, Age, Titles, Bag));
+
+namespace reflection_test
+{
+TEST(Reflection, WritesBackWhatItReadsInDeclarationOrder)
+{
+    const std::string text = R"({"Name":"勇者\n\"A\"","Gold":9007199254740993,"default":-3,"Feeling":5,)"
+                             R"("Place":{"x":1,"y":0.1,"z":-2.5},"Age":7,"Titles":{"2":"bold"},)"
+                             R"("Bag":[{"Count":2},null,{"Count":1,"Edge":0.1,"$class":"reflection_test.Sword"}]})";
+    Hero hero;
+    FromJson(Parsed(text), hero);
+
+    EXPECT_EQ(hero.Gold, 9007199254740993);
+    EXPECT_TRUE(hero.Bag.at(2).As<Sword>());
+    EXPECT_EQ(ToJson(hero).Dump(), text);
+}
+
+TEST(Reflection, KeepsDefaultsAndNamesThePlaceOfWhatDoesNotFit)
+{
+    std::vector<std::string> problems;
+    JsonReader reader;
+    reader.OnProblem = [&](const std::string& problem) { problems.push_back(problem); };
+    Hero hero;
+    reader.Read(Parsed(R"({"Name":3,"default":300,"Feeling":"Angry","Place":[1,2,3],"Hat":1,)"
+                       R"("Bag":[{"Count":1.5},{"$class":"reflection_test.Hero"},{"$asset":"x"}]})"),
+                TypeOf<Hero>(), &hero);
+
+    EXPECT_EQ(hero.Name, "nobody");
+    EXPECT_EQ(hero.default_, -3);
+    EXPECT_EQ(hero.Feeling, Mood::Angry);
+    EXPECT_EQ(hero.Place, Vec3(1, 2, 3));
+    EXPECT_FALSE(hero.Bag.at(1));
+    using testing::HasSubstr;
+    EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Name:"), HasSubstr("default:"), HasSubstr("no field Hat"),
+                                               HasSubstr("Bag[0].Count:"), HasSubstr("Bag[1]:"), HasSubstr("Bag[2]:")));
+}
+
+TEST(Reflection, ADeepCopySharesNoRecordAndKeepsItsClass)
+{
+    const Shared<Hero> hero = New<Hero>();
+    hero->Name = "Ash";
+    hero->Bag = {New<Sword>()};
+
+    const Shared<Hero> copy = DeepCopy(hero);
+    hero->Bag[0]->Count = 9;
+
+    EXPECT_EQ(copy->Name, "Ash");
+    EXPECT_EQ(copy->Bag.at(0).As<Sword>()->Count, 1);
+}
+
+TEST(Reflection, CreatesByNameOnlyWhatFitsTheBase)
+{
+    const ClassInfo& sword = *FindClass("reflection_test.Sword");
+    const Shared<Item> item = sword.Create<Item>();
+
+    EXPECT_EQ(&ClassOf(*item), &sword);
+    EXPECT_EQ(SharedFrom(item.Get()), item);
+    EXPECT_FALSE(sword.Create<Asset>());
+    EXPECT_TRUE(sword.IsDerivedFrom(ClassOf<Object>()));
+    EXPECT_FALSE(sword.IsDerivedFrom(sword));
+    EXPECT_EQ(ClassOf<Hero>().Create<Named>()->Name, "nobody");
+}
+
+TEST(Json, RefusesWhatIsNotJson)
+{
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1]x"), std::string(9999, '[')})
+        EXPECT_FALSE(Json::Parse(text)) << text;
+}
+} // namespace reflection_test

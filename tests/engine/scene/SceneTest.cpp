@@ -1,0 +1,235 @@
+#include "support/engine/EngineTest.h"
+
+#include "engine/scene/World.h"
+
+#include <gmock/gmock.h>
+
+namespace scene_test
+{
+using namespace engine;
+using namespace support;
+using testing::ElementsAre;
+
+std::vector<std::string> trace;
+
+std::vector<std::string> TakeTrace()
+{
+    return std::exchange(trace, {});
+}
+
+class Probe : public Component
+{
+public:
+    Ref<Node> Target;
+    Ref<Probe> Partner;
+    Event<int> OnPoke;
+    int Value = 0;
+
+    void Note(int value) { trace.push_back(Format("{} {}", GetNode()->Name, value)); }
+    void Vanish(int) { World::Get().DestroyNow(*GetNode()); }
+
+protected:
+    void OnCreated() override { trace.push_back(Format("created {}", Value)); }
+    void OnEnabled() override { trace.push_back("enabled"); }
+    void OnFirstFrame() override { trace.push_back("first"); }
+    void OnFrame() override { trace.push_back("frame"); }
+    void OnLateFrame() override { trace.push_back("late"); }
+    void OnDisabled() override { trace.push_back("disabled"); }
+    void OnDestroyed() override { trace.push_back("destroyed"); }
+};
+
+Task NoteAfter(Wait wait, std::string note)
+{
+    co_await std::move(wait);
+    trace.push_back(note);
+}
+
+Task InTurn(Task first, Task second)
+{
+    co_await std::move(first);
+    co_await std::move(second);
+}
+
+Task StopItself(Ref<Component> owner)
+{
+    co_await NextFrame();
+    owner->StopTask("self");
+    trace.push_back("ran on");
+    co_await NextFrame();
+    trace.push_back("too far");
+}
+
+Task FollowNothing()
+{
+    co_await NextFrame();
+    Ref<Node>()->SetActive(true);
+}
+} // namespace scene_test
+
+REFLECT(scene_test::Probe, engine::Component, FIELDS(Value, OnPoke, Target), OPTIONAL_FIELDS(Partner), METHODS(Note));
+
+namespace scene_test
+{
+class Scene : public testing::Test
+{
+    void SetUp() override { trace.clear(); }
+};
+
+TEST_F(Scene, AFrameRunsItsStepsInOrder)
+{
+    const Ref<Probe> probe = Spawn<Probe>();
+    probe->StartTask(NoteAfter(EndOfFrame(), "end"));
+    probe->StartTask(NoteAfter(NextFrame(), "task"));
+    probe->GetNode()->Destroy();
+    RunFrames();
+
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("created 0", "enabled", "first", "frame", "task", "late", "end", "disabled", "destroyed"));
+}
+
+TEST_F(Scene, AComponentWakesWithItsAncestorsAndLosesItsTasksWithThem)
+{
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->SetActive(false);
+    const Ref<Probe> probe = Spawn<Probe>(parent);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre());
+
+    parent->SetActive(true);
+    const TaskHandle task = probe->StartTask(NoteAfter(Seconds(9), "never"));
+    probe->SetEnabled(false);
+    EXPECT_TRUE(task.IsRunning());
+    parent->SetActive(false);
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_THAT(TakeTrace(), ElementsAre("created 0", "enabled", "disabled"));
+}
+
+TEST_F(Scene, AStaleHandleTestsFalseAndStaysReadableUntilTheSceneIsReplaced)
+{
+    MountAssets({{"scenes/empty", R"({"$class":"Template","Root":{}})"}});
+    const Ref<Probe> probe = Spawn<Probe>();
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->KeepAcrossScenes();
+    probe->Value = 7;
+    probe->GetNode()->Destroy();
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_EQ(probe, nullptr);
+    EXPECT_EQ(probe->Value, 7);
+
+    Scenes::Load("empty");
+    RunFrames();
+    EXPECT_THROW(probe->Value = 0, std::logic_error);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scenes::CurrentName(), "empty");
+}
+
+TEST_F(Scene, WhatNoHandleReachesIsFreed)
+{
+    Spawn<Probe>(Node::Create("Parent"))->GetNode()->Parent()->Destroy();
+    RunFrames();
+    EXPECT_EQ(Graveyard::Size(), 0u);
+}
+
+TEST_F(Scene, TasksWaitNestAndStopThemselves)
+{
+    const Ref<Component> owner = Spawn<Component>();
+    bool isOpen = false;
+    owner->StartTask(InTurn(NoteAfter(Seconds(0.25f), "time"), NoteAfter(Until([&] { return isOpen; }), "open")));
+    owner->StartTask(InTurn(StopItself(owner), NoteAfter(NextFrame(), "too far")), "self");
+
+    RunFrames(2, 0.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("ran on"));
+    RunFrames(5, 0.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("time"));
+    isOpen = true;
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("open"));
+}
+
+TEST_F(Scene, AFaultEndsOnlyItsOwnTask)
+{
+    const ExpectedLog fault("followed an empty handle to engine::Node");
+    const Ref<Component> owner = Spawn<Component>();
+    owner->StartTask(InTurn(FollowNothing(), NoteAfter(NextFrame(), "too far")));
+    owner->StartTask(NoteAfter(NextFrame(), "other"));
+    RunFrames(3);
+    EXPECT_THAT(TakeTrace(), ElementsAre("other"));
+}
+
+TEST_F(Scene, AnEventSkipsRemovedAndDestroyedListenersEvenWhenItsOwnerGoesMeanwhile)
+{
+    const Ref<Probe> source = Node::Create("source")->AddComponent<Probe>();
+    const Ref<Probe> listener = Node::Create("listener")->AddComponent<Probe>();
+    source->OnPoke.Add(listener.Get(), &Probe::Note);
+    source->OnPoke.Add(source.Get(), &Probe::Vanish);
+    source->OnPoke.Add(source.Get(), &Probe::Note);
+    source->OnPoke.Add(listener.Get(), &Probe::Note);
+    source->OnPoke.Add(listener.Get(), &Probe::Note);
+    source->OnPoke.Remove(listener.Get(), &Probe::Note);
+    TakeTrace();
+
+    source->OnPoke.Raise(4);
+    EXPECT_THAT(TakeTrace(), ElementsAre("listener 4", "disabled", "destroyed", "listener 4"));
+}
+
+TEST_F(Scene, ACopyRemapsInnerReferencesAndKeepsOuterOnes)
+{
+    MountAssets({{"toy", R"({"$class":"Template","Root":{"Name":"Toy","Id":"toy","Components":[
+        {"$class":"scene_test.Probe","Value":3,"Target":{"$node":"arm"},"OnPoke":[
+            {"Target":{"$node":"toy"},"Method":"Note","Argument":8},{"Target":{"$node":"toy"},"Method":"Note"}]}],
+        "Children":[{"Name":"Arm","Id":"arm"}]}})"}});
+    const Ref<Probe> first = Instantiate(Assets::Load<Template>("toy"))->GetComponent<Probe>();
+    EXPECT_THAT(TakeTrace(), ElementsAre("created 3", "enabled"));
+    first->Partner = Spawn<Probe>();
+
+    const Ref<Probe> second = Instantiate(first);
+    EXPECT_EQ(second->Target, second->GetNode()->FindChild("Arm"));
+    EXPECT_NE(second->Target, first->Target);
+    EXPECT_EQ(second->Partner, first->Partner);
+    TakeTrace();
+    second->OnPoke.Raise(5);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Toy(Clone)(Clone) 8", "Toy(Clone)(Clone) 5"));
+}
+
+TEST_F(Scene, AFaultyTemplateIsReportedByAssetNodeAndField)
+{
+    MountAssets({{"bad", R"({"$class":"Template","Root":{"Name":"Toy","Id":"toy","Components":[{"$class":"Nothing"},
+        {"$class":"scene_test.Probe","OnPoke":[{"Target":{"$node":"toy"},"Method":"Fly"}]}]}})"}});
+    const ExpectedLog unknownClass("bad: Toy: \"Nothing\" is not a component class");
+    const ExpectedLog unbound("Probe.Target is not bound");
+    const ExpectedLog unknownMethod("Toy has no method Fly");
+    Assets::Load("bad");
+}
+
+TEST_F(Scene, RepeatedAdditiveLoadsMerge)
+{
+    MountAssets({{"scenes/extra", R"({"$class":"Template","Root":{"Children":[{"Name":"Extra"}]}})"}});
+    const Shared<SceneLoad> load = Scenes::LoadAdditive("extra");
+    Scenes::LoadAdditive("extra");
+    EXPECT_FALSE(load->IsDone);
+    RunFrames();
+    EXPECT_TRUE(load->IsDone);
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(Scenes::FindNode("Extra")));
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPoseOnlyWhenAsked)
+{
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->SetPosition({1, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale(Vec3::One * 2);
+    const Ref<Node> child = Node::Create("Child");
+    child->SetPosition({0, 0, 1});
+
+    child->SetParent(parent, false);
+    EXPECT_TRUE(IsNear(child->Position(), {3, 0, 0}));
+    parent->SetPosition(Vec3::Zero);
+    child->SetParent(nullptr);
+    EXPECT_TRUE(IsNear(child->LocalPosition(), {2, 0, 0}));
+    child->SetParent(parent);
+    EXPECT_TRUE(IsNear(child->LocalPosition(), {0, 0, 1}));
+    EXPECT_TRUE(IsNear(child->LocalScale(), Vec3::One));
+    EXPECT_TRUE(IsNear(child->Forward(), Vec3::Right));
+}
+} // namespace scene_test
