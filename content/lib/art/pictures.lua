@@ -8,7 +8,7 @@ local s = require('art.shapes')
 local pictures = {}
 
 -- Models face +Z, so the view looks back at them, a little from above and from one side.
-local THREE_QUARTERS = { 10, 200, 0 }
+local THREE_QUARTERS = { 6, 196, 0 }
 
 -- A sprite of `view`, which holds the fields of a ModelPicture. `size` is in canvas units.
 function pictures.sprite(name, size, view)
@@ -46,7 +46,7 @@ end
 
 -- Head and shoulders. `half_height` is how much of the model shows above the middle of the face.
 function pictures.face(name, model, size, half_height)
-    local view = pictures.posed(model, { mouth = 0.25, nod = 4, flap = 0.4 }, true)
+    local view = pictures.posed(model, { mouth = 0.25, nod = 2, flap = 0.4 }, true)
     local head = head_position(view)
     return pictures.sprite(name, size, merge(view, {
         Center = { 0, head[2] + model.Face + 0.06, head[3] }, ViewRotation = THREE_QUARTERS, HalfHeight = half_height or 0.76,
@@ -65,12 +65,12 @@ function pictures.figure(name, model, size)
 end
 
 -- The middle of each kind of weapon above its grip, and half its length.
-local WEAPON_FRAMES = { swd = { 0.48, 0.68 }, lnc = { 0.55, 0.9 }, axe = { 0.48, 0.76 }, wnd = { 0.5, 0.88 }, mce = { 0.42, 0.62 }, bow = { 0, 0.66 }, knf = { 0.32, 0.5 } }
+local WEAPON_FRAMES = { swd = { 0.48, 0.68 }, lnc = { 0.55, 0.9 }, axe = { 0.48, 0.76 }, wnd = { 0.5, 0.88 }, mce = { 0.42, 0.62 }, bow = { 0, 0.72 }, knf = { 0.32, 0.5 } }
 
 -- A weapon laid from corner to corner.
 function pictures.weapon(name, id, size)
     local kind = cast.by_id[id].kind
-    local turn = ({ bow = -65, axe = 50 })[kind] or 0
+    local turn = ({ bow = -40, axe = 50 })[kind] or 0
     return pictures.sprite(name, size, {
         Joints = { { Name = 'Grip', Rotation = { 0, turn, 0 } } }, Pieces = { { Mesh = models.weapon(id).Mesh, Joint = 'Grip' } },
         Center = { 0, WEAPON_FRAMES[kind][1], 0 }, ViewRotation = { 0, 0, 45 }, HalfHeight = WEAPON_FRAMES[kind][2],

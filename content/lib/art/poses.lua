@@ -21,7 +21,10 @@ local function limb_values(rig, pose, side, prefix, set)
     if rig.limbs == 'arms' then
         set(prefix .. 'Shoulder', 'Rotation', -arm[1], (arm[3] or 0) * side, arm[2] * side)
         set(prefix .. 'Arm', 'Rotation', -(arm[4] or 0), 0, 0)
-        set(prefix .. 'Weapon', 'Rotation', 90 + (arm[5] or 0), 0, 0)
+        -- The wrist turns against the arm, so that a raised weapon leans away from the face and a shield stays upright.
+        local wrist = arm[5] or 0
+        local lean_out = (math.min(arm[2], 35) + (side > 0 and 16 or 0)) * math.max(0, 1 - wrist / 70)
+        set(prefix .. 'Weapon', 'Rotation', 90 + wrist, 0, -lean_out * side)
     elseif rig.limbs == 'wings' then
         local raise = 38 * (pose.flap or 0) + 0.2 * (math.max(arm[1], arm[2]) - REST_ARM[2])
         set(prefix .. 'Shoulder', 'Rotation', 0, -0.15 * arm[1] * side, raise * side)
@@ -63,7 +66,7 @@ function poses.apply(rig_name, pose, set)
     set('Head', 'Rotation', (pose.nod or 0) - (rig.melts and 0 or 7), pose.look or 0, pose.cock or 0)
     set('Eyes', 'Scale', 1, math.max(0.12, pose.eyes or 1), 1)
     if rig.limbs == 'arms' then
-        set('Mouth', 'Scale', 1 + 0.3 * (pose.mouth or 0), 1 + 2 * (pose.mouth or 0), 1)
+        set('Mouth', 'Scale', 1 + 0.3 * (pose.mouth or 0), 1 + 1.3 * (pose.mouth or 0), 1)
     else
         set('Mouth', 'Rotation', 34 * (pose.mouth or 0), 0, 0)
     end

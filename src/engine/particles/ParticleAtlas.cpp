@@ -85,6 +85,13 @@ Texel Edged(float distance)
     return Filled(distance - EdgeWidth, Lerp(0.3f, 1.0f, Filled(distance).Alpha));
 }
 
+/// A little darker round the edge, like the outline of a figure.
+Texel Rimmed(float distance, float brightness = 1.0f)
+{
+    constexpr float RimWidth = 0.09f;
+    return Filled(distance, Lerp(0.66f, brightness, Filled(distance + RimWidth).Alpha));
+}
+
 Texel Soft(float nearness)
 {
     const float t = Clamp01(nearness);
@@ -100,7 +107,8 @@ Texel Puff(Vec2 p)
 Texel Flame(Vec2 p)
 {
     p.x -= 0.14f * std::sin(p.y * 4.0f) * Clamp01(p.y + 0.4f);
-    return Filled(std::min(Circle(p, {0.0f, -0.38f}, 0.58f), Polygon(p, {{-0.53f, -0.15f}, {0.53f, -0.15f}, {0.0f, 0.98f}})));
+    return Rimmed(
+        std::min(Circle(p, {0.0f, -0.38f}, 0.58f), Polygon(p, {{-0.53f, -0.15f}, {0.53f, -0.15f}, {0.0f, 0.98f}})));
 }
 
 Texel Skull(Vec2 p)
@@ -136,22 +144,27 @@ Texel Symbol(ParticleSprite sprite, Vec2 p)
                               Polygon(p, {{-0.72f, -0.03f}, {0.0f, 0.3f}, {0.72f, -0.03f}, {0.0f, -0.78f}})));
     case Plus: return Edged(Stroke(Fold(p, 4), {}, {0.0f, 0.6f}, 0.24f));
     case Arrow:
-        return Edged(Polygon(half, {{-1.0f, 0.9f}, {0.0f, 0.85f}, {0.7f, 0.0f}, {0.3f, 0.0f}, {0.3f, -0.8f}, {-1.0f, -0.8f}}));
+        return Edged(
+            Polygon(half, {{-1.0f, 0.9f}, {0.0f, 0.85f}, {0.7f, 0.0f}, {0.3f, 0.0f}, {0.3f, -0.8f}, {-1.0f, -0.8f}}));
     case Shield:
-        return Edged(Polygon(half, {{-1.0f, 0.8f}, {0.0f, 0.8f}, {0.66f, 0.58f}, {0.56f, -0.3f}, {0.0f, -0.82f}, {-1.0f, -0.8f}}));
+        return Edged(Polygon(
+            half, {{-1.0f, 0.8f}, {0.0f, 0.8f}, {0.66f, 0.58f}, {0.56f, -0.3f}, {0.0f, -0.82f}, {-1.0f, -0.8f}}));
     case Sword:
-        return Edged(std::min({Polygon(p, {{0.0f, 0.88f}, {0.2f, 0.6f}, {0.18f, -0.3f}, {-0.18f, -0.3f}, {-0.2f, 0.6f}}),
-                               Stroke(half, {0.0f, -0.35f}, {0.38f, -0.35f}, 0.1f), Stroke(p, {}, {0.0f, -0.76f}, 0.1f)}));
+        return Edged(
+            std::min({Polygon(p, {{0.0f, 0.88f}, {0.2f, 0.6f}, {0.18f, -0.3f}, {-0.18f, -0.3f}, {-0.2f, 0.6f}}),
+                      Stroke(half, {0.0f, -0.35f}, {0.38f, -0.35f}, 0.1f), Stroke(p, {}, {0.0f, -0.76f}, 0.1f)}));
     case Note:
         return Edged(std::min({Circle(p, {-0.25f, -0.48f}, 0.34f), Stroke(p, {0.0f, -0.45f}, {0.0f, 0.75f}, 0.09f),
                                Stroke(p, {0.03f, 0.72f}, {0.5f, 0.4f}, 0.13f)}));
     case Anger: {
         const Vec2 quarter{std::abs(p.x), std::abs(p.y)};
-        return Edged(std::max(std::abs(Circle(quarter, {0.8f, 0.8f}, 0.54f)) - 0.12f, std::max(quarter.x, quarter.y) - 0.8f));
+        return Edged(
+            std::max(std::abs(Circle(quarter, {0.8f, 0.8f}, 0.54f)) - 0.12f, std::max(quarter.x, quarter.y) - 0.8f));
     }
     default:
-        return Edged(std::min({Stroke(p, {-0.5f, 0.6f}, {0.5f, 0.6f}, 0.14f), Stroke(p, {0.5f, 0.6f}, {-0.5f, -0.6f}, 0.14f),
-                               Stroke(p, {-0.5f, -0.6f}, {0.5f, -0.6f}, 0.14f)}));
+        return Edged(
+            std::min({Stroke(p, {-0.5f, 0.6f}, {0.5f, 0.6f}, 0.14f), Stroke(p, {0.5f, 0.6f}, {-0.5f, -0.6f}, 0.14f),
+                      Stroke(p, {-0.5f, -0.6f}, {0.5f, -0.6f}, 0.14f)}));
     }
 }
 
@@ -172,16 +185,26 @@ Texel Draw(ParticleSprite sprite, Vec2 p)
     case Puff: return particle_atlas::Puff(p);
     case Flame: return particle_atlas::Flame(p);
     case Drop:
-        return Filled(std::min(Circle(p, {0.0f, 0.38f}, 0.56f), Polygon(p, {{-0.51f, 0.15f}, {0.51f, 0.15f}, {0.0f, -0.98f}})));
+        return Filled(
+            std::min(Circle(p, {0.0f, 0.38f}, 0.56f), Polygon(p, {{-0.51f, 0.15f}, {0.51f, 0.15f}, {0.0f, -0.98f}})));
     case Shard:
-        return Filled(Polygon(p, {{0.05f, 0.98f}, {0.6f, -0.1f}, {0.0f, -0.95f}, {-0.55f, 0.1f}}), p.x > 0.0f ? 0.75f : 1.0f);
-    case Leaf: return Filled(Circle(half, {-0.75f, 0.0f}, 1.22f), p.x > 0.0f ? 0.78f : 1.0f);
+        return Rimmed(Polygon(p, {{0.05f, 0.98f}, {0.6f, -0.1f}, {0.0f, -0.95f}, {-0.55f, 0.1f}}),
+                      p.x > 0.0f ? 0.75f : 1.0f);
+    case Leaf: return Rimmed(Circle(half, {-0.75f, 0.0f}, 1.22f), p.x > 0.0f ? 0.78f : 1.0f);
     case Chevron: return Filled(Stroke(half, {0.0f, 0.35f}, {0.7f, -0.35f}, 0.22f));
-    case Bubble:
-        return {std::max(Draw(Halo, p).Alpha, Filled(Circle(p, {-0.38f, 0.42f}, 0.18f)).Alpha)};
+    case Bubble: return {std::max(Draw(Halo, p).Alpha, Filled(Circle(p, {-0.38f, 0.42f}, 0.18f)).Alpha)};
     case Bolt:
-        return Filled(Polygon(p, {{0.5f, 1.0f}, {-0.15f, 1.0f}, {-0.55f, 0.25f}, {-0.05f, 0.3f}, {-0.5f, -0.35f}, {-0.05f, -0.3f},
-                                  {-0.05f, -1.0f}, {0.5f, -0.02f}, {0.08f, -0.08f}, {0.55f, 0.58f}, {0.08f, 0.52f}}));
+        return Filled(Polygon(p, {{0.5f, 1.0f},
+                                  {-0.15f, 1.0f},
+                                  {-0.55f, 0.25f},
+                                  {-0.05f, 0.3f},
+                                  {-0.5f, -0.35f},
+                                  {-0.05f, -0.3f},
+                                  {-0.05f, -1.0f},
+                                  {0.5f, -0.02f},
+                                  {0.08f, -0.08f},
+                                  {0.55f, 0.58f},
+                                  {0.08f, 0.52f}}));
     case Crescent: return Filled(std::max(radius - 0.98f, -Circle(p, {0.0f, -0.42f}, 1.05f)));
     case Burst: return Filled(std::min(Spikes(p, 5, 0.3f, 0.98f), Spikes({p.x, -p.y}, 5, 0.36f, 0.72f)));
     case Snowflake: {
@@ -190,7 +213,9 @@ Texel Draw(ParticleSprite sprite, Vec2 p)
     }
     case Swirl: return particle_atlas::Swirl(p);
     case Skull: return particle_atlas::Skull(p);
-    case Feather: return Filled(Circle({std::abs(p.x + 0.25f * p.y * p.y), p.y}, {-1.3f, 0.0f}, 1.62f), p.x > 0.0f ? 0.88f : 1.0f);
+    case Feather:
+        return Filled(Circle({std::abs(p.x + 0.25f * p.y * p.y), p.y}, {-1.3f, 0.0f}, 1.62f),
+                      p.x > 0.0f ? 0.88f : 1.0f);
     case Web: return particle_atlas::Web(p);
     case Beam: return {Soft(1.6f * (1.0f - half.x)).Alpha * Soft(2.5f * (1.0f - std::abs(p.y))).Alpha};
     default: return Symbol(sprite, p);
@@ -227,7 +252,9 @@ Bitmap ParticleAtlas::Paint() const
 {
     using namespace particle_atlas;
     Bitmap bitmap(Columns * CellSize, Rows * CellSize);
-    const auto fromMiddle = [](int pixel) { return (static_cast<float>(pixel % CellSize - CellSize / 2) + 0.5f) * PixelSize; };
+    const auto fromMiddle = [](int pixel) {
+        return (static_cast<float>(pixel % CellSize - CellSize / 2) + 0.5f) * PixelSize;
+    };
     for (int y = 0; y < bitmap.Height; ++y)
     {
         for (int x = 0; x < bitmap.Width; ++x)

@@ -18,7 +18,8 @@ namespace particle_renderer
 /// Particle meshes are always made at this detail, however large they are shown.
 constexpr float MeshPixelsPerUnit = 80.0f;
 
-template <class T> T OverLife(const std::vector<T>& stops, float life, const T& fallback)
+template <class T>
+T OverLife(const std::vector<T>& stops, float life, const T& fallback)
 {
     if (stops.empty())
         return fallback;
@@ -107,7 +108,7 @@ void ParticleRenderer::AddPicture(DrawList& list, const Frame& frame, PackedColo
 void ParticleRenderer::AddMesh(DrawList& list, const Frame& frame, const Color& tint, const ViewFrame& view) const
 {
     // Draw lists have neither light nor culling, so solid shapes get a little of both here.
-    constexpr float Shading = 0.22f;
+    constexpr float Shading = 0.11f;
     const MeshGeometry& geometry = Mesh->Geometry(particle_renderer::MeshPixelsPerUnit);
     const auto turned = [&](const Vec3& v) { return frame.Across * v.x + frame.Out * v.y + frame.Along * v.z; };
     const Vec3 toLight = (view.Up - view.Right * 0.6f).Normalized();
@@ -117,9 +118,12 @@ void ParticleRenderer::AddMesh(DrawList& list, const Frame& frame, const Color& 
     vertices.reserve(geometry.Vertices.size());
     for (const MeshVertex& source : geometry.Vertices)
     {
-        const float light = source.IsLit ? 1.0f - Shading * (1.0f - Dot(turned(source.Normal).Normalized(), toLight)) : 1.0f;
+        const float light =
+            source.IsLit ? 1.0f - Shading * (1.0f - Dot(turned(source.Normal).Normalized(), toLight)) : 1.0f;
         const float strength = Clamp01(tint.a) * light;
-        const auto scaled = [&](int channel, float factor) { return static_cast<uint8_t>(source.Tint[channel] * Clamp01(factor)); };
+        const auto scaled = [&](int channel, float factor) {
+            return static_cast<uint8_t>(source.Tint[channel] * Clamp01(factor));
+        };
         vertices.push_back({frame.Center + turned(source.Position),
                             white,
                             {scaled(0, tint.r * strength), scaled(1, tint.g * strength), scaled(2, tint.b * strength),

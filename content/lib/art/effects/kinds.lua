@@ -14,8 +14,8 @@ local CHEST = { 0, 0.9, 0 }
 local function tone(color, hot, piece) return { color = color, hot = hot, piece = piece } end
 
 kinds.tones = {
-    plain = tone(0xFFD25A, 0xFFFBE0, 'Sparkle'), fire = tone(0xFF5A2E, 0xFFE25A, 'Flame'), water = tone(0x3DAEFF, 0xD8F6FF, 'Bubble'),
-    ice = tone(0x7FD8FF, 0xF2FDFF, 'Shard'), wood = tone(0x58D04A, 0xE4FF9A, 'Leaf'), light = tone(0xFFDD3F, 0xFFFFE8, 'Sparkle'),
+    plain = tone(0xFFB52E, 0xFFFBE0, 'Sparkle'), fire = tone(0xFF5A2E, 0xFFE25A, 'Flame'), water = tone(0x3DAEFF, 0xD8F6FF, 'Bubble'),
+    ice = tone(0x7FD8FF, 0xF2FDFF, 'Shard'), wood = tone(0x35B54A, 0xE4FF9A, 'Leaf'), light = tone(0xFFDD3F, 0xFFFFE8, 'Sparkle'),
     dark = tone(0x9B4DF0, 0xF0B8FF, 'Crescent'), thunder = tone(0xFFE53F, 0xFFFFFF, 'Bolt'), poison = tone(0xB04DD8, 0xC6F56B, 'Bubble'),
     wind = tone(0x8FF0CE, 0xFFFFFF, 'Crescent'), earth = tone(0xB98A5A, 0xF0D9A8, 'Shard'), heal = tone(0x5FE88F, 0xF0FFE0, 'Plus'),
     mana = tone(0x5FB8FF, 0xE8F8FF, 'Star'), rage = tone(0xFF3D4F, 0xFFB08A, 'Flame'), steel = tone(0xA9C8F0, 0xFFFFFF, 'Sparkle'),
@@ -43,8 +43,8 @@ function kinds.raised(height, effect) return kinds.with({ at = { 0, height, 0 } 
 
 function kinds.hit(t, size)
     return {
-        p.flash('Burst', t.color, 2.3 * size, 0.2, { RandomRotation = true, SizeOverLife = { 0.6, 1, 0.9, 0.5 } }),
-        p.flash('Burst', t.hot, 1.4 * size, 0.16, { RandomRotation = true, SizeOverLife = { 0.7, 1, 0.3 }, SortingOrder = 1 }),
+        p.flash('Burst', t.color, 2.6 * size, 0.24, { RandomRotation = true, SizeOverLife = { 0.6, 1, 0.9, 0.5 } }),
+        p.flash('Burst', t.hot, 1.7 * size, 0.2, { RandomRotation = true, SizeOverLife = { 0.7, 1, 0.3 }, SortingOrder = 1 }),
         p.streaks(t.color, 7, 1.2 * size, 15 * size, 0.26),
     }
 end
@@ -52,7 +52,7 @@ end
 function kinds.burst(t, size, count)
     return {
         p.flash('Halo', t.color, 2.6 * size, 0.26, { Glow = 0.3 }),
-        pieces(t, count or 9, 0.7 * size, 8 * size, 0.55, { ColorOverLife = hot_colors(t), queue = 'Overlay' }),
+        pieces(t, count or 9, 0.9 * size, 10 * size, 0.55, { ColorOverLife = hot_colors(t), queue = 'Overlay' }),
     }
 end
 
@@ -229,15 +229,15 @@ function kinds.pool(t, radius)
     }
 end
 
-local function hexagram()
-    local side = s.box(WHITE, { 0.68, 0.001, 0.014 }, { 0, 0, 0.2 }, { flat = true, bare = true })
-    return { p.ring(0.96), s.place(p.dashes(12, 0.93, 0.6), nil, nil, 0.9), s.place(p.ring(0.97), nil, nil, 0.8), s.around(6, side) }
+local function sigil()
+    local side = s.box(WHITE, { 0.56, 0.001, 0.016 }, { 0, 0, 0.28 }, { flat = true, bare = true })
+    return { p.ring(0.96), s.place(p.dashes(12, 0.93, 0.6), nil, nil, 0.9), s.place(p.ring(0.97), nil, nil, 0.8), s.around(8, side), s.place(p.ring(0.9), nil, nil, 0.3) }
 end
 
 function kinds.magic_circle(t, radius)
     return {
         p.lasting('Halo', t.color, 2 * radius, { queue = 'Ground', alpha = 0.6 }),
-        p.lasting(hexagram(), colors.mix(t.color, t.hot, 0.5), 2 * radius, { Spin = 50, queue = 'Ground', SizeOverLife = { 0.4, 1, 1.1 }, SortingOrder = 1 }),
+        p.lasting(sigil(), colors.mix(t.color, t.hot, 0.5), 2 * radius, { Spin = 50, queue = 'Ground', SizeOverLife = { 0.4, 1, 1.1 }, SortingOrder = 1 }),
         p.flow('Sparkle', t.color, 5 + 3 * radius, 0.45, 0.85 * radius),
     }
 end

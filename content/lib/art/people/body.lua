@@ -37,8 +37,8 @@ function body.face(look)
                 s.on_ball(head, 41, -21, s.spot(colors.mix(look.skin, colors.blush, 0.65), 0.13, 0.075)),
             },
         },
-        s.on('Eyes', s.place(s.both(s.on_ball(head, 23, -7, { body.eye(look.eyes), lashes })), { 0, EYES_BELOW_MIDDLE, 0 })),
-        s.on('Mouth', s.spot(colors.tongue, 0.095, 0.04, { 0, 0.012, 0.012 }, { rot = { 26, 0, 0 } })),
+        s.on('Eyes', s.place(s.both(s.on_ball(head, 23, -7, s.place({ body.eye(look.eyes), lashes }, { 0, 0, 0.008 }, nil, 1.1))), { 0, EYES_BELOW_MIDDLE, 0 })),
+        s.on('Mouth', s.spot(0x9E3A4E, 0.125, 0.075, { 0, 0, 0.004 }, { rot = { 28, 0, 0 }, arc = { 90, 180 } })),
     }
 end
 

@@ -71,7 +71,7 @@ function weapons.bow(style)
     return s.place({
         limb(1), limb(-1), s.cylinder(colors.cream, { 0.022, 2 * reach - 0.12 }, { 0, 0, -0.24 }, { bare = true, flat = true }),
         style.grade > 1 and s.ball(style.gem, 0.15, { 0, 0, 0.11 }, { gloss = true }),
-    }, nil, { 0, -25, 0 })
+    }, nil, { 0, -50, 0 }, 1.1)
 end
 
 function weapons.knf(style)

@@ -94,9 +94,9 @@ function arenas.picture(world, shape)
     local function clear_by(margin, height)
         return function(x, y) return outside(x, y) > margin and outside(x, y + height) > margin - 0.6 and outside(x, y + height / 2) > margin - 0.3 end
     end
+    scene:scatter(world.pond, 12, extent, 1.8, clear_by(3, 0))
     scene:scatter(world.litter, 150, extent, 0, function(x, y) return outside(x, y) > 1.2 end)
     scene:scatter(world.litter, 14, { 7, 8 }, 0, function(x, y) return outside(x, y) < -0.8 and x * x + y * y > 9 end, 0.8)
-    scene:scatter(world.pond, 16, extent, 1.8, clear_by(3, 0))
     scene:scatter(world.tall, 330, extent, 0.95, clear_by(2.1, 3.2))
     scene:scatter(world.low, 420, extent, 0.62, clear_by(1.5, 1.2))
 

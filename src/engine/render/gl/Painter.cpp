@@ -14,9 +14,9 @@ constexpr int PictureSamples = 4;
 /// In world units, before the view's limits apply.
 constexpr float OutlineWidth = 0.03f;
 /// From the upper left, a little in front; in view space.
-const Vec3 UsualLightDirection = Vec3{-0.42f, 0.68f, -0.6f}.Normalized();
-/// The shaded tone is cooler as well as darker.
-const Color UsualShade{0.72f, 0.68f, 0.82f, 1.0f};
+const Vec3 UsualLightDirection = Vec3{-0.42f, 0.52f, -0.74f}.Normalized();
+/// The shaded tone leans to violet as well as being darker.
+const Color UsualShade{0.78f, 0.69f, 0.8f, 1.0f};
 
 void Switch(GLenum feature, bool on)
 {

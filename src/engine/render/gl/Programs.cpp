@@ -58,8 +58,8 @@ void main()
 #ifdef LIT
     vec3 facing = normalize(surfaceNormal);
     float light = dot(facing, toLight);
-    vec3 tone = mix(shadeColor, lightColor * (0.9 + 0.12 * light), smoothstep(0.2, 0.28, light));
-    float glint = smoothstep(0.955, 0.97, dot(facing, normalize(toLight - vec3(0.0, 0.0, 0.6))));
+    vec3 tone = mix(shadeColor, lightColor * (0.92 + 0.1 * light), smoothstep(0.26, 0.33, light));
+    float glint = smoothstep(0.965, 0.975, dot(facing, normalize(toLight + vec3(0.0, 0.15, 0.0))));
     result.rgb = result.rgb * mix(vec3(1.0), tone, litAndGlossy.x) + 0.3 * glint * litAndGlossy.y * result.a;
 #endif
     result.rgb += addColor * result.a;
