@@ -15,10 +15,7 @@ for number, world in ipairs(worlds) do
         local name = ('bg%03d_%02d'):format(number, variant)
         local backdrop = node('Backdrop') {
             Rotation = { 90, 0, 0 },
-            obj('MeshRenderer') {
-                Mesh = obj('Mesh') { Parts = { { Shape = 'Quad', Size = { MODELLED_SIZE, MODELLED_SIZE, 1 } } } },
-                SharedMaterial = obj('Material') { Shader = 'Unlit', Queue = 'Backdrop', Textures = { _MainTex = arenas.picture(world, shape.name) } },
-            },
+            arenas.backdrop(arenas.picture(world, shape.name), { MODELLED_SIZE, MODELLED_SIZE }),
         }
         asset('battle/bg/' .. name .. '_bg_bundle.asset', obj('BgBundle') {
             BgModelSetup = obj('BgModelSetup') {

@@ -4,11 +4,13 @@ local bestiary = require('art.bestiary')
 local cast = require('art.cast')
 local colors = require('art.colors')
 local effects = require('art.effects')
+local maps = require('art.places.maps')
 local models = require('art.models')
 local motions = require('art.motions')
 local pictures = require('art.pictures')
 local props = require('art.props')
 local s = require('art.shapes')
+local vistas = require('art.places.vistas')
 local worlds = require('art.places.worlds')
 
 local ASPECT = 9 / 16
@@ -112,3 +114,18 @@ sheet('battle', 14.2, BATTLE_ELEVATION, colors.ink, {
     on_arena(models.enemy('em023_01'), 0, 4, 190), on_arena(models.enemy('em001_03'), -4, 1, 160), on_arena(models.enemy('em025_02'), 4, 0.5, 200),
     on_arena(models.enemy('em006_05'), -4.5, 5, 150), on_arena(models.enemy('em026_04'), 4.8, 5, 200), on_arena(models.prop('barrel_powder'), 0, -1, 0),
 })
+
+template('sheets/home', node('home') {
+    node('Camera') { Position = { 0, 4, -13 }, Rotation = { 8, 0, 0 }, obj('Camera') { FieldOfView = 45 } }, vistas.stage(1),
+    map({ 1, 4, 7, 13 }, function(number, index)
+        local place = { 1.35 * index - 3.4, 0, index % 3 == 1 and 0.6 or -0.8 }
+        return node('Member') { Position = place, figure(models.hero(cast.heroes[number].id), 'rest', 0, 155 + 10 * index), vistas.shadow(1.4) }
+    end),
+})
+
+sheet('map', 7.4, 0, colors.ink, maps.node(1))
+
+grid('worlds', 3, 1, 30, colors.ink, s.times(9, function(i)
+    local texture = i <= 5 and obj('ModelPicture', merge(vistas.view(i), { Width = 270, Height = 480, OutlineWidth = 1 })) or merge(maps.picture(i - 4), { Mipmaps = true })
+    return picture(obj('Sprite') { Size = { texture.Width, texture.Height }, Texture = texture }, 0.98)
+end))

@@ -103,4 +103,12 @@ function arenas.picture(world, shape)
     return obj('ModelPicture', merge(scene:view(arenas.HALF_SIZE, colors.rgba(world.ground)), { Width = PIXELS, Height = PIXELS, OutlineWidth = 2.2 }))
 end
 
+-- A renderer that shows a picture in its node's XY plane, behind everything else.
+function arenas.backdrop(picture, size)
+    return obj('MeshRenderer') {
+        Mesh = obj('Mesh') { Parts = { { Shape = 'Quad', Size = { size[1], size[2], 1 } } } },
+        SharedMaterial = obj('Material') { Shader = 'Unlit', Queue = 'Backdrop', Textures = { _MainTex = picture } },
+    }
+end
+
 return arenas

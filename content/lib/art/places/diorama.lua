@@ -15,10 +15,10 @@ function Diorama:at(x, y, height) return { x, height or 0, y * self.depth } end
 
 function Diorama:add_parts(parts) table.insert(self.pieces, { Mesh = s.mesh(parts) }) end
 
-function Diorama:add(mesh, x, y, scale, turn)
+function Diorama:add(mesh, x, y, scale, turn, height)
     local name = 'Place' .. #self.joints + 1
     scale = s.tidy(scale or 1)
-    table.insert(self.joints, { Name = name, Position = s.tidy_all(self:at(x, y)), Scale = { scale, scale, scale }, Rotation = { 0, s.tidy(turn or 0), 0 } })
+    table.insert(self.joints, { Name = name, Position = s.tidy_all(self:at(x, y, height)), Scale = { scale, scale, scale }, Rotation = { 0, s.tidy(turn or 0), 0 } })
     table.insert(self.pieces, { Mesh = mesh, Joint = name })
 end
 

@@ -138,10 +138,10 @@ function scenery.cloud()
 end
 
 -- `tiles` are the floor's two colours. `tall` things stand well away from the arena, `low` ones near it, `litter` lies
--- everywhere, and the `landmark` crowns the world's map. The `sea` surrounds that map.
+-- everywhere, and the `landmark` crowns the world's map. The `sea` surrounds that map; the `sky` runs from the horizon up.
 scenery.worlds = {
     {
-        ground = 0x6DBE55, tiles = { 0xA5DB74, 0x96D168 }, kerb = 0xE6D9B8, sea = 0x5FC4F0, road = 0xF2DFA8,
+        ground = 0x6DBE55, tiles = { 0xA5DB74, 0x96D168 }, kerb = 0xE6D9B8, sea = 0x5FC4F0, road = 0xF2DFA8, sky = { 0xD8F2FF, 0x5FB4F5 },
         tall = function() return { scenery.tree(0x4FB04F), scenery.tree(0x7FCB4A), scenery.tree(0xFFA8C4), scenery.pine(0x3A9A5A, 0x6FCB6A) } end,
         low = function() return { scenery.bush(0x4FB04F, 0xFF5A6E), scenery.bush(0x62BE4F), scenery.rocks(0xB5AFC2), scenery.toadstool(0xF2553D), scenery.fence() } end,
         litter = function() return { scenery.tuft(0x7DBF55), scenery.flowers(colors.white), scenery.tuft(0x8ACB5E), scenery.flowers(0xFFB8D0) } end,
@@ -149,7 +149,7 @@ scenery.worlds = {
         landmark = function() return scenery.castle(0xF3EAD9, 0x4F7FD0) end,
     },
     {
-        ground = 0xE9BE72, tiles = { 0xF7E2B0, 0xEFD39A }, kerb = 0xD08F5A, sea = 0x4FCFD0, road = 0xFFF3D6,
+        ground = 0xE9BE72, tiles = { 0xF7E2B0, 0xEFD39A }, kerb = 0xD08F5A, sea = 0x4FCFD0, road = 0xFFF3D6, sky = { 0xFFEFC8, 0x6FC0F0 },
         tall = function() return { scenery.palm(0x4FB868), scenery.column(0xF0DDB8, 3), scenery.palm(0x7FC44A) } end,
         low = function() return { scenery.cactus(), scenery.rocks(0xC98A5A), scenery.column(0xF0DDB8, 0.9), scenery.bush(0xA9B84F) } end,
         litter = function() return { scenery.pebbles(0xDDB87F), scenery.tuft(0xCFB45F) } end,
@@ -157,7 +157,7 @@ scenery.worlds = {
         landmark = function() return scenery.pyramid(0xE0A85F) end,
     },
     {
-        ground = 0xE6F1FC, tiles = { 0xB5DFF7, 0xA3D3F2 }, kerb = 0xF7FBFF, sea = 0x4F86D0, road = 0xA9C4E8,
+        ground = 0xE6F1FC, tiles = { 0xB5DFF7, 0xA3D3F2 }, kerb = 0xF7FBFF, sea = 0x4F86D0, road = 0xA9C4E8, sky = { 0xF5EEFF, 0x7F9FE8 },
         tall = function() return { scenery.pine(0x3A8A80, colors.white), scenery.pine(0x4F9AA8, colors.white), s.place(scenery.crystals(0x7FD0F5), nil, nil, 1.6) } end,
         low = function() return { scenery.crystals(0x8FD8FF), scenery.rocks(0x9FAECB), scenery.bush(0xF7FBFF), scenery.snowman() } end,
         litter = function() return { scenery.pebbles(0xD8EDFF), scenery.pebbles(0xC8E6FA) } end,
@@ -165,7 +165,7 @@ scenery.worlds = {
         landmark = function() return scenery.peak(0x8FA5D0) end,
     },
     {
-        ground = 0x5E4450, tiles = { 0xA88578, 0x9A776E }, kerb = 0x54445A, sea = 0xF2702E, road = 0xC9A088,
+        ground = 0x5E4450, tiles = { 0xA88578, 0x9A776E }, kerb = 0x54445A, sea = 0xF2702E, road = 0xC9A088, sky = { 0xFF9A5A, 0x5A2E55 },
         tall = function() return { scenery.dead_tree(0x463846), s.place(scenery.volcano(0x6F5560, 0xFF6A2E), nil, nil, 0.6), scenery.column(0x6F6478, 2.2, 0xFF8A2E) } end,
         low = function() return { scenery.rocks(0x7A606A), scenery.crystals(0xFF6A4A), scenery.rocks(0x54445A) } end,
         litter = function() return { scenery.pebbles(0x86676A), scenery.pebbles(0xC9805A) } end,
@@ -173,7 +173,7 @@ scenery.worlds = {
         landmark = function() return scenery.volcano(0x6F5560, 0xFF6A2E) end,
     },
     {
-        ground = 0x3F3A70, tiles = { 0x8D88BE, 0x7F79B2 }, kerb = 0xD9B45F, sea = 0x231F4A, road = 0xA9A2D9,
+        ground = 0x3F3A70, tiles = { 0x8D88BE, 0x7F79B2 }, kerb = 0xD9B45F, sea = 0x231F4A, road = 0xA9A2D9, sky = { 0x9A5AC0, 0x1A1845 },
         tall = function() return { scenery.column(0x8F8AC0, 2.8, 0x5FDCFF), scenery.dead_tree(0x2E2850), scenery.tree(0x7A5AC8), scenery.tower(0x7F79B2, 0xB0408F, 2.6) } end,
         low = function() return { scenery.crystals(0xCF6BFF), scenery.toadstool(0x5FDCFF), scenery.rocks(0x625C98), scenery.bush(0x55489A, 0xFFE25A) } end,
         litter = function() return { scenery.pebbles(0x706AA5), scenery.tuft(0x6A62A8) } end,
