@@ -2,7 +2,7 @@
 
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitSingleton.h"
-#include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/effect/VfxHandle.h"
 #include "battle/stage/StageEventHandler.h"
 
 #include <set>

@@ -54,5 +54,9 @@ public:
     void ResetHandler();
     /// The handlers that have neither run nor been removed, in running order.
     List Pending() const;
-    static void Sort(List& handlers);
+    /// The handlers in their present order; their priorities take effect from the next pass on.
+    List TakeThenSort();
+
+private:
+    static void OnExecuteStageEventSort(List& handlers);
 };

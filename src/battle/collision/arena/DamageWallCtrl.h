@@ -27,7 +27,9 @@ public:
     /// A wall object's entry; the object adds it to OmDamageWallList and removes it.
     struct DamageWall
     {
-        Ref<UnitBase> Om0700;
+        Ref<UnitBase> Object;
+        /// Strikes a unit that has run into the wall, unless the wall spares it.
+        std::function<void(Ref<UnitBase>)> OnPostDamageWallScr;
         SIDE Side = SIDE::NONE;
         bool IsUseDamageWall = false;
         std::string BorderVfxAppearName;
@@ -54,8 +56,6 @@ public:
 
     static Ref<DamageWallCtrl> CreateDamageWallCtrl();
 
-    void CreateComponent() override;
-    void Init() override;
     void Move() override;
     void InitDamageWall();
 
@@ -67,6 +67,6 @@ public:
 
 private:
     bool SetOmSideInfo(const Shared<DamageWall>& wall);
-    static void OnPostDamageWallScr(Ref<UnitBase> unit, Ref<UnitBase> wallObject);
+    static void Hold(DamageWallSideInfo& side, const Shared<DamageWall>& wall);
     std::array<DamageWallSideInfo*, 4> Sides() { return {&BackInfo, &LeftInfo, &FrontInfo, &RightInfo}; }
 };

@@ -11,7 +11,7 @@
 #include <vector>
 
 class BuffParam;
-class HitInfo;
+struct HitInfo;
 class PassiveParam;
 class UnitBase;
 class UnitParam;

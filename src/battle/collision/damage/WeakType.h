@@ -33,3 +33,13 @@ public:
         ELEMENT_DARK
     };
 };
+
+/// What a hit on one of an enemy's own weak points adds to the damage rate.
+struct WeakUniqueParam
+{
+    WeakType::ID Id = WeakType::ID::NONE;
+    float BaseAddRate = 0;
+    WeakType::Type Type = WeakType::Type::NONE;
+    /// Added on top when the attack is of that type.
+    float TypeAddRate = 0;
+};

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-class HitInfo;
+struct HitInfo;
 class MotionListData;
 class UnitBase;
 

@@ -25,5 +25,6 @@ public:
     void Set(StateID::STATE state, int value);
     void Add(StateID::STATE state, int value);
     void Sub(StateID::STATE state, int value);
-    FREEZE_PROGRESS getFreezeProgress() const;
+    FREEZE_PROGRESS getFreezeProgress() const { return FreezeProgressOf(Get(StateID::FREEZE)); }
+    static FREEZE_PROGRESS FreezeProgressOf(int gauge);
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 class CharacterBase;
-class HitInfo;
+struct HitInfo;
 
 /// A character's ailments: their gauges, their turns and the rules between them.
 class StatusManager : public engine::Component
@@ -27,10 +27,10 @@ public:
     std::vector<Shared<StatusBase>> StatusList;
 
     void Init();
-    void Move();
-    void MoveSecond();
-    void Final();
-    void TurnEnter();
+    void Move() { ForEachStatus(&StatusBase::Move); }
+    void MoveSecond() { ForEachStatus(&StatusBase::MoveSecond); }
+    void Final() { ForEachStatus(&StatusBase::Final); }
+    void TurnEnter() { ForEachStatus(&StatusBase::TurnEnter); }
 
     bool Has(STATE state) const;
     bool IsStun() const { return Has(STATE::STUN); }
@@ -133,6 +133,7 @@ private:
         int DecResist = 0;
     };
 
+    void ForEachStatus(void (StatusBase::*step)());
     void Start(STATE state);
     void StartFor(STATE state, int turnCount);
     void StartGauged(STATE state, int turnCount);
@@ -142,7 +143,9 @@ private:
     void StartThroughUnit(STATE state);
     void EndThroughUnit(STATE state);
     void SettleFreezeSteps(int gauge);
+    void DeleteAllIce();
     void SyncFreeze(int oldValue, int newValue);
+    static int Resisted(int value, int resist);
     int BuildUpOfHit(STATE state, const HitInfo& attackerHitInfo) const;
     const GaugeRates& RatesOf(STATE state) const { return _Rates.at(static_cast<size_t>(state)); }
 
