@@ -16,11 +16,7 @@ public:
     int ability_add = 0;
     int ability_per_add = 0;
     int foundation = 0;
-    int total = 0; // The server's figure
-    the game;
-    the goes;
-    the by;
-    the Total().;
+    int total = 0; // The server's figure; the game goes by Total().
 
     UserDataCharacterStatus() = default;
     UserDataCharacterStatus(int runeAdd, int base, int serverTotal)

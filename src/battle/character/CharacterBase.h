@@ -176,14 +176,14 @@ public:
     VfxHandle PlayFollowingVfx(const std::string& name);
 
     // Rate tables
-    float GetPowerRate() override;
-    float GetMagicRate() override;
-    float GetDefDamageRate() override;
-    float GetAtkDamageRate() override;
-    float GetStateResistRate() override;
-    float GetAtkPhysicalDamageRate() override;
-    float GetAtkMagicDamageRate() override;
-    float GetStateAttackRate() override;
+    float GetPowerRate() const override;
+    float GetMagicRate() const override;
+    float GetDefDamageRate() const override;
+    float GetAtkDamageRate() const override;
+    float GetStateResistRate() const override;
+    float GetAtkPhysicalDamageRate() const override;
+    float GetAtkMagicDamageRate() const override;
+    float GetStateAttackRate() const override;
     int GetAddStateResist(int state) const;
     float GetPowerRate(POWER_RATE slot) const { return PowerRate[slot]; }
     float GetMagicRate(MAGIC_RATE slot) const { return MagicRate[slot]; }
@@ -327,7 +327,7 @@ public:
     void ChangeOrderByTime(int waitingTurn);
 
     // States, turn events and ailments
-    void OnFsmEnter(SorvaneLibrary::Fsm& fsm) override;
+    void OnFsmEnter(Ref<SorvaneLibrary::Fsm> fsm) override;
     /// Sets a bool parameter on every state machine that declares it.
     void setFsmParameter(const std::string& key, bool value);
     void SetIsInDown(bool down);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "battle/framework/GraphicsLevel.h"
 #include "core/Core.h"
 
-class HitInfo;
+struct HitInfo;
 class ShlClip;
 class VfxClip;
 struct BgHitInfo;
@@ -17,14 +18,6 @@ enum class ON_PRE_DAMAGE_PRIORITY
     DEFAULT,
     ROSEN_SILT,
     GISEI,
-};
-
-/// How many effects the battle shows.
-enum class GRAPHICS_LEVEL
-{
-    LOW,
-    MIDDLE,
-    HIGH,
 };
 
 /// The listeners of one step of a hit; each gets its own side first.

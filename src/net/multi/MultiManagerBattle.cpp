@@ -1,5 +1,5 @@
 #include "battle/character/PlayerBase.h"
-#include "battle/enemy/EnemyBase.h"
+#include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "net/multi/MultiManager.h"
 #include "ui/battle/BattleHudManager.h"

@@ -28,8 +28,8 @@ public:
     Shared<::SEList> SEList;
     Shared<::AdjustParam> AdjustParam;
     Shared<CollisionSequence> FreezeCollisionSequence;
-    CollisionHitGroup HitGroup = CollisionHitGroup::PLAYER;
-    CollisionHitGroup PushGroup = CollisionHitGroup::PLAYER;
+    HIT_GROUP HitGroup = HIT_GROUP::PLAYER;
+    HIT_GROUP PushGroup = HIT_GROUP::PLAYER;
     float PushWeight = 100;
     int AttachedShlMax = 1;
     int Blown = 100;

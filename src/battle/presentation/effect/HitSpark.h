@@ -6,7 +6,7 @@ namespace engine
 {
 class ParticleSystem;
 }
-class HitInfo;
+struct HitInfo;
 
 /// Throws a few sparks along a hit's normal and bounces them on the ground, then destroys its node.
 class HitSpark : public engine::Component

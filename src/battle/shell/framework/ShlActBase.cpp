@@ -35,7 +35,6 @@ void ShlActBase::Init()
 
 void ShlActBase::ApplyPhysics(const PhysicsParam& physics) const
 {
-    using SorvaneLibrary::MathExt;
     const Vec3 forward = MathExt::GetAxisZ(Unit->Rotation);
     if (physics.SpeedXZ.Toggle)
     {
@@ -158,7 +157,7 @@ void ShlActBase::Final()
 
 bool ShlActBase::IsMainFlow() const
 {
-    return Fsm->Kind == SorvaneLibrary::FsmKind::MAIN;
+    return Fsm->Kind == SorvaneLibrary::Fsm::FsmKind::MAIN;
 }
 
 Ref<VfxSequenceCtrl> ShlActBase::ActionVfxCtrl() const

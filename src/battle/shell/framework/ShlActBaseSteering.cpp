@@ -81,7 +81,6 @@ void ShlActBase::ChaseSplinePoint(bool moveY) const
 
 void ShlActBase::MoveSpeedHoming()
 {
-    using SorvaneLibrary::MathExt;
     const Ref<UnitBase> target = Unit->TargetUnit();
     if (!target || engine::Distance(target->Position, Unit->Position) <= shl_act_steering::HomingDeadZone)
     {

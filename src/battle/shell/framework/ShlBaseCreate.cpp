@@ -61,7 +61,7 @@ bool PassesRatesOn(const UnitBase& unit)
 {
     return std::ranges::any_of(std::array{"Em019", "Em052"}, [&unit](const char* name) {
         const engine::ClassInfo* family = engine::FindClass(name);
-        return family && engine::ClassOf(unit)->IsA(*family);
+        return family && engine::ClassOf(unit).IsA(*family);
     });
 }
 

@@ -47,7 +47,6 @@ bool ShlClip::Fire()
 
 void ShlClip::CalcSpawnPose()
 {
-    using SorvaneLibrary::MathExt;
     const Ref<UnitBase> spawner = ParentShl ? Ref<UnitBase>(ParentShl) : ParentUnit;
     const Ref<PlayerBase> player = spawner.As<PlayerBase>();
     const bool followsFlick = player && ShlSequence->TurnTo == ::ShlSequence::TURN_TO::INPUT_DIR;
