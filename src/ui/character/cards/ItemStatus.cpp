@@ -1,0 +1,81 @@
+#include "ui/character/cards/ItemStatus.h"
+
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/ItemTables.h"
+#include "net/api/UserDataSystem.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/IndexedIconHolders.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "userdata/UserDataUser.h"
+
+REFLECT(ItemStatus, engine::Component,
+        OPTIONAL_FIELDS(Face, Number, OwnNumber, OwnNumberLabel, Name, Detail, Price, SelectedFrame, ChildItems),
+        FIELDS(NotEnoughColor));
+
+void ItemStatus::ClearItem()
+{
+    parts::SetSprite(Face,
+                     [] { return IconHolderSystem::Instance()->Item->GetIcon(static_cast<int>(ITEM_TYPE::ORB), 0); });
+    parts::SetAll("", Number, OwnNumber, Name, Detail, Price);
+    SetSelected(false);
+}
+
+bool ItemStatus::SetResultItem(int id)
+{
+    const auto item = id != 0 ? MasterDataSystem::Instance()->ItemData().GetData(id) : nullptr;
+    if (!item)
+    {
+        ClearItem();
+        return false;
+    }
+    SetSelected(false);
+    parts::SetSprite(Face, [&] { return IconHolderSystem::Instance()->Item->GetIcon(item->item_type, item->icon_id); });
+    parts::SetText(Name, item->name);
+    parts::SetText(Detail, item->detail);
+    _MaterialId = id;
+    return true;
+}
+
+void ItemStatus::SetItem(int id, int number, int ownNumber)
+{
+    if (!SetResultItem(id))
+        return;
+    parts::SetText(Number, "×" + std::to_string(number));
+    parts::Show(Number, true);
+    parts::SetNumber(OwnNumber, ownNumber);
+}
+
+void ItemStatus::SetShopItem(int id, int number, int articleId, const std::string& articleDescription, int price)
+{
+    SetItem(id, number, 0);
+    parts::SetText(Name, articleDescription);
+    parts::SetNumber(Price, price);
+    _MaterialId = articleId;
+}
+
+void ItemStatus::SetMultiItems(const std::vector<int>& ids, const std::string& name)
+{
+    if (ids.empty())
+    {
+        for (const Ref<ItemStatus>& member : ChildItems)
+            member->ClearItem();
+        return;
+    }
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    for (size_t i = 0; i < ids.size() && i < ChildItems.size(); ++i)
+        ChildItems[i]->SetItem(ids[i], 0, user->GetItemCount(ids[i]));
+    parts::ShowFirst(ChildItems, static_cast<int>(ids.size()));
+    parts::SetText(Name, name);
+}
+
+void ItemStatus::SetSelected(bool selected)
+{
+    parts::Show(SelectedFrame, selected);
+}
+
+void ItemStatus::OrbNotEnough(bool judge)
+{
+    const engine::Color color = judge ? NotEnoughColor : engine::Color::White;
+    parts::SetColor(OwnNumberLabel, color);
+    parts::SetColor(OwnNumber, color);
+}

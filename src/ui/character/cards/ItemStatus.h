@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/WidgetsFwd.h"
+
+/// The card of an item, or a row of such cards. Every part is optional, and id 0 clears it.
+class ItemStatus : public engine::Component
+{
+public:
+    Ref<engine::Image> Face;
+    Ref<engine::Text> Number, OwnNumber, OwnNumberLabel, Name, Detail, Price;
+    Ref<engine::Image> SelectedFrame;
+    std::vector<Ref<ItemStatus>> ChildItems;
+    engine::Color NotEnoughColor = engine::Color::Red;
+
+    void SetItem(int id, int number, int ownNumber);
+    /// Leaves the numbers as they are. False when there is no such item.
+    bool SetResultItem(int id);
+    void SetShopItem(int id, int number, int articleId, const std::string& articleDescription, int price);
+    /// Fills the member cards with the player's counts of these items.
+    void SetMultiItems(const std::vector<int>& ids, const std::string& name);
+    void ClearItem();
+
+    void SetSelected(bool selected);
+    void OrbNotEnough(bool judge);
+
+    /// The item last shown; for a shop item, its article.
+    int MaterialId() const { return _MaterialId; }
+
+protected:
+    void OnCreated() override { SetSelected(false); }
+
+private:
+    int _MaterialId = 0;
+};
