@@ -1,0 +1,74 @@
+#include "support/LoopbackPeer.h"
+#include "support/engine/EngineTest.h"
+
+namespace connection_test
+{
+using support::LoopbackPeer;
+
+TEST(MultiConnection, SendsSealedFramesInOrderEvenWhenThePeerFallsBehind)
+{
+    const LoopbackPeer peer;
+    MultiMessage channel;
+    // Far more than the socket's buffers take, so the worker has to resume in the middle of frames.
+    constexpr uint8_t FrameCount = 200;
+    for (uint8_t i = 0; i < FrameCount; ++i)
+    {
+        channel.setSocketData(SocketData::FromPayload(std::vector<uint8_t>(60000, i)));
+        channel.send(false, false);
+    }
+    MultiManager::Instance()->sendSocketDataEntry();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    for (uint8_t i = 0; i < FrameCount; ++i)
+    {
+        SocketData frame = peer.ReadFrame();
+        ASSERT_TRUE(frame.checkCrc());
+        frame.decode(LoopbackPeer::Key);
+        ASSERT_EQ(frame.getNetworkId(), channel.NetworkId());
+        ASSERT_EQ(frame.Payload().back(), i);
+    }
+}
+
+TEST(MultiConnection, ReassemblesFramesAndHoldsEarlyOnesForTheirChannelOnce)
+{
+    const LoopbackPeer peer;
+    MsgTurnSync present;
+    peer.Write(LoopbackPeer::OnWire(present.NetworkId() + 1, {0, 0, 0, 5}));
+    for (const uint8_t byte : LoopbackPeer::OnWire(present.NetworkId(), {0, 0, 1, 0}))
+    {
+        peer.Write({&byte, 1});
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ASSERT_TRUE(LoopbackPeer::Await([&] { return present.receiveDataToClass(); }));
+    EXPECT_EQ(present.Turn, 256);
+
+    MsgTurnSync late;
+    const MsgTurnSync later;
+    EXPECT_EQ(late.getReceiveDataNum(), 1);
+}
+
+class BrokenStream : public testing::TestWithParam<size_t>
+{
+};
+
+TEST_P(BrokenStream, EndsTheSessionAsDisconnected)
+{
+    const LoopbackPeer peer;
+    const Ref<MultiManager> manager = MultiManager::Instance();
+    manager->BeginPlaying();
+    MsgTurnSync channel;
+    std::vector<uint8_t> bytes = LoopbackPeer::OnWire(channel.NetworkId(), {0, 0, 0, 5});
+    bytes.at(GetParam()) ^= 0x10;
+    peer.Write(bytes);
+
+    ASSERT_TRUE(LoopbackPeer::Await([&] { return !manager->isConnect(); }));
+    support::RunFrames();
+    EXPECT_EQ(manager->GetError(), NET_ERROR::DISCONNECT);
+    EXPECT_EQ(manager->GetErrorString()[0], "通信が切断されました");
+    EXPECT_FALSE(manager->IsConnect());
+    EXPECT_EQ(channel.getReceiveDataNum(), 0);
+}
+
+// Byte 2 makes the frame's size too small; byte 20 lies in the payload and breaks the CRC.
+INSTANTIATE_TEST_SUITE_P(MultiConnection, BrokenStream, testing::Values(2, 20));
+} // namespace connection_test

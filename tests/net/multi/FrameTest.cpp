@@ -1,0 +1,135 @@
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/MsgUnitSync.h"
+#include "support/engine/EngineTest.h"
+
+#include <random>
+
+namespace frame_test
+{
+using Bytes = std::vector<uint8_t>;
+
+Bytes PayloadOf(MultiMessageBase& record)
+{
+    record.messageCreate();
+    const auto payload = record.getSocketData().Payload();
+    return {payload.begin(), payload.end()};
+}
+
+/// One unit that carries one 13-byte buff.
+Bytes UnitSyncPayload()
+{
+    MsgUnitSync record;
+    record.Num = 1;
+    record.Turn = 7;
+    record.Data[0].BuffNum = 1;
+    record.Data[0].BuffData[0] = {13, {0, 141}};
+    return PayloadOf(record);
+}
+
+TEST(MultiFrame, UsesTheStandardCrc)
+{
+    const Bytes digits = SocketLib::string2byte("123456789", 9);
+    EXPECT_EQ(Crc::crcfast(digits), 0x29B1);
+    EXPECT_EQ(Crc::crcnorm(digits), 0x29B1);
+}
+
+TEST(MultiFrame, ScramblesAllButTypeAndSizeAndRestoresThem)
+{
+    for (const size_t payloadSize : {0, 1, 2, 3, 40})
+    {
+        SocketData plain = SocketData::FromPayload(Bytes(payloadSize, 0xA5));
+        plain.setDataType(3);
+        plain.setDataSize(static_cast<uint16_t>(plain.getSize()));
+        plain.setUserId(77);
+
+        SocketData wire = plain;
+        wire.encode(0x01020304);
+        wire.encode(0x01020304);
+        EXPECT_EQ(wire.getDataType(), 3 | MULTI_DATA::CONVERT_MASK);
+        EXPECT_EQ(wire.getDataSize(), plain.getSize());
+        // The second block's mask is the key plus the first block.
+        EXPECT_EQ(BitConv::ToUInt32(wire.data, 4), 0x01020304 + BitConv::ToUInt32(plain.data, 0));
+        wire.decode(0x01020304);
+        EXPECT_EQ(wire.data, plain.data);
+    }
+}
+
+TEST(MultiFrame, EncodesFieldsBigEndianInTheirOrder)
+{
+    MsgTurnEndSync record;
+    record.IsMaster = true;
+    record.ShortId = 0x0102;
+    record.ComboNum = -2;
+    record.TotalDamage = 0x0A0B0C0D;
+    EXPECT_EQ(PayloadOf(record), (Bytes{1, 0, 0, 0, 0, 0, 0, 1, 2, 0xFF, 0xFF, 0xFF, 0xFE, 0x0A, 0x0B, 0x0C, 0x0D}));
+    EXPECT_EQ(UnitSyncPayload().size(), 8 + 60);
+}
+
+TEST(MultiFrame, ChannelsTakeIdsInCreationOrderAndSendHarmlesslyWithoutASession)
+{
+    MsgTurnSync orphan;
+    orphan.send();
+    EXPECT_EQ(orphan.NetworkId(), 0);
+
+    const Ref<MultiManager> manager = support::Spawn<MultiManager>();
+    manager->Init();
+    EXPECT_EQ(manager->stampMessage->NetworkId(), 30002);
+    EXPECT_EQ(manager->MsgContinueSync->NetworkId(), 30008);
+
+    MsgTurnSync channel;
+    EXPECT_EQ(channel.NetworkId(), 30009);
+    channel.Turn = 4;
+    channel.send(true);
+    channel.Turn = 0;
+    EXPECT_TRUE(channel.receiveDataToClass(true));
+    EXPECT_EQ(channel.Turn, 4);
+    EXPECT_FALSE(channel.receiveDataToClass(true));
+}
+
+TEST(MultiFrame, DropsShortAndOversizedRecordsUnapplied)
+{
+    constexpr size_t BuffCountAt = 8 + 45;
+    const auto with = [](size_t position, uint8_t value) {
+        Bytes payload = UnitSyncPayload();
+        payload.at(position) = value;
+        payload.resize(30000);
+        return payload;
+    };
+    Bytes cut = UnitSyncPayload();
+    cut.pop_back();
+
+    const support::ExpectedLog warning("malformed frame");
+    MsgUnitSync record;
+    for (const Bytes& payload :
+         {Bytes(), cut, with(0, 33), with(BuffCountAt, 17), with(BuffCountAt + 1, 129), with(BuffCountAt + 1, 1)})
+    {
+        record.recv(SocketData::FromPayload(payload));
+        EXPECT_FALSE(record.isReceive());
+        EXPECT_FALSE(record.receiveDataToClass());
+        EXPECT_EQ(record.Turn, 0);
+    }
+    record.recv(SocketData::FromPayload(UnitSyncPayload()));
+    ASSERT_TRUE(record.receiveDataToClass());
+    EXPECT_EQ(record.Data[0].BuffData[0].EffectId(), 141);
+
+    MsgTurnSync plain;
+    plain.recv(SocketData::FromPayload(Bytes(3)));
+    EXPECT_EQ(plain.getReceiveDataNum(), 0);
+}
+
+TEST(MultiFrame, SurvivesMutatedRecords)
+{
+    const support::ExpectedLog warning("malformed frame");
+    std::mt19937 random(1);
+    MsgUnitSync record;
+    for (int i = 0; i < 200; ++i)
+    {
+        Bytes payload = UnitSyncPayload();
+        payload[random() % payload.size()] = static_cast<uint8_t>(random());
+        payload.resize(payload.size() - 4 + random() % 40);
+        record.recv(SocketData::FromPayload(payload));
+        record.receiveDataToClass(true);
+        ASSERT_LE(record.Data[0].BuffNum, MsgUnitSync::BUFFDATANUM);
+    }
+}
+} // namespace frame_test

@@ -1,0 +1,259 @@
+#include "support/BattleFixture.h"
+
+#include "battle/character/PlayerBase.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "core/fsm/Fsm.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Frame.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "userdata/UserDataCharacter.h"
+#include "userdata/UserDataEquipment.h"
+
+#include <unistd.h>
+
+namespace support
+{
+namespace battle_fixture
+{
+template <class Table, class Predicate>
+int RowId(const Table& table, const std::string& model, Predicate isOfModel)
+{
+    const auto row = FirstRow(table, isOfModel);
+    if (!row)
+        throw std::runtime_error("No master row has the model " + model);
+    return row->id;
+}
+
+api::position Place(Vec2 at, int angle, int id)
+{
+    constexpr float UnitsPerMetre = 100;
+    return {.AngleY = angle,
+            .PosX = static_cast<int>(std::lround(at.x * UnitsPerMetre)),
+            .PosZ = static_cast<int>(std::lround(at.y * UnitsPerMetre)),
+            .position_id = id};
+}
+
+BattleContext::PartyMemberInfo MakeMember(const BattlePlan::Hero& hero, size_t slot)
+{
+    const auto character = New<UserDataCharacter>();
+    character->id = engine::Format("hero{}", slot);
+    character->character_id = RowId(MasterDataSystem::Instance()->Character(), hero.Model,
+                                    [&](const auto& row) { return row.model_id == hero.Model; });
+    character->level = 1;
+    character->hp.foundation = hero.Hp;
+    character->atk.foundation = hero.Attack;
+    character->magic.foundation = hero.Magic;
+    character->defence.foundation = hero.Defence;
+    for (const int skill : hero.Skills)
+        character->active_skills.push_back(
+            {character->id, skill, static_cast<int>(character->active_skills.size()) + 1});
+
+    BattleContext::PartyMemberInfo member{.PlayerId = "tester", .PlayerName = "Tester", .Character = character};
+    if (hero.Weapon != 0)
+    {
+        const auto weapon = New<UserDataEquipment>();
+        weapon->equipment_id = hero.Weapon;
+        weapon->position = EQUIPMENT_POSITION::WEAPON;
+        member.Equipments.push_back(weapon);
+    }
+    return member;
+}
+
+api::enemy_info MakeEnemy(const BattlePlan::Enemy& enemy, int positionId)
+{
+    const int id = enemy.Id != 0 ? enemy.Id
+                                 : RowId(MasterDataSystem::Instance()->Enemy(), enemy.Model,
+                                         [&](const auto& row) { return row.model_id() == enemy.Model; });
+    api::enemy_info info{.enemy = {.hp = enemy.Hp, .id = id, .model_id = enemy.Model},
+                         .is_boss = enemy.IsBoss,
+                         .position = Place(enemy.At, 180, positionId)};
+    info.position.initial_wait_time = enemy.FirstWait;
+    info.position.reset_wait_time = enemy.Wait;
+    return info;
+}
+
+api::stage_info MakeStage(const BattlePlan& plan, int index)
+{
+    const BattlePlan::Stage& stage = plan.Stages[index];
+    api::stage_info info;
+    info.quest_stage = {.bg_set_id = stage.Background,
+                        .bgm_id = "bgm_battle",
+                        .id = index + 1,
+                        .stage_number = index + 1,
+                        .battle_type = static_cast<int>(stage.Type)};
+    int positionId = 0;
+    for (const BattlePlan::Hero& hero : plan.Party)
+    {
+        info.character_list.push_back({Place(hero.At, 0, ++positionId)});
+        info.character_list.back().position.unit_type = engine::Format("ch{}", positionId);
+    }
+    for (const BattlePlan::Enemy& enemy : stage.Enemies)
+        info.enemy_list.push_back(MakeEnemy(enemy, ++positionId));
+    for (const BattlePlan::Object& object : stage.Objects)
+    {
+        const int id = RowId(MasterDataSystem::Instance()->Om(), object.Model,
+                             [&](const auto& row) { return row.model_id == object.Model; });
+        info.om_list.push_back(
+            {.om = {.id = id, .model_id = object.Model}, .position = Place(object.At, 0, ++positionId)});
+    }
+    return info;
+}
+
+std::string DescribeUnit(const UnitBase& unit)
+{
+    const auto fsm = unit.GetComponent<SorvaneLibrary::Fsm>();
+    return engine::Format("\n  {} in '{}' at {}", unit.GetNode()->Name,
+                          fsm && fsm->IsReady() ? fsm->CurrentState().Name : "",
+                          engine::ToJson(unit.GetNode()->Position()).Dump());
+}
+
+bool IsAwaitingFlick()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    return game && game->Rno == GameMain::RNO::MOVE && StageCtrl::Instance()->IsBattle && game->IsPlayerTurn &&
+           game->HasFlag(GameMain::PLAYER_STANDBY);
+}
+} // namespace battle_fixture
+
+BattleFixture::BattleFixture()
+    : _profile(std::filesystem::temp_directory_path() / engine::Format("vantorin-battle-{}", getpid()))
+{
+    std::filesystem::create_directories(_profile);
+    engine::SetProfileFolder(_profile);
+}
+
+BattleFixture::~BattleFixture()
+{
+    engine::Frame::Reset();
+    std::filesystem::remove_all(_profile);
+}
+
+void BattleFixture::StartSystems()
+{
+    engine::Frame::Reset();
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false, .Tests = true});
+    engine::Instantiate(engine::Assets::Load<engine::Template>("tests/battle_systems.prefab"))->KeepAcrossScenes();
+    RunFrames(2);
+
+    const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
+    bundles->InitializeWith({_content.Url()});
+    if (!RunUntil([&] { return !bundles->IsPreparing(); }))
+        throw std::runtime_error("The content's manifest did not load");
+    MasterDataSystem::Instance()->Load();
+    if (!RunUntil([] { return MasterDataSystem::Instance()->IsReady(); }))
+        throw std::runtime_error("The master data did not load: " + MasterDataSystem::Instance()->LoadError());
+}
+
+Ref<BattleContext> BattleFixture::Prepare(const BattlePlan& plan)
+{
+    StartSystems();
+    engine::Random::SetSeed(plan.Seed);
+
+    const Ref<BattleContext> context = BattleContext::ButtonInstance();
+    for (const BattlePlan::Hero& hero : plan.Party)
+        context->PartyMember.push_back(battle_fixture::MakeMember(hero, context->PartyMember.size()));
+
+    const auto reply = New<api::QuestStartReply>();
+    for (int i = 0; i < std::ssize(plan.Stages); ++i)
+        reply->stage_infos.push_back(battle_fixture::MakeStage(plan, i));
+    context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+    context->PacketQuestStart->ReceiveData = reply;
+    context->PacketQuestStart->IsSuccess = true;
+    return context;
+}
+
+BattleFixture::Outcome BattleFixture::Enter()
+{
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    return AwaitPlayerTurn();
+}
+
+BattleFixture::Outcome BattleFixture::Start(const BattlePlan& plan)
+{
+    Prepare(plan);
+    return Enter();
+}
+
+BattleFixture::Outcome BattleFixture::Await(const std::function<bool()>& condition, int maxFrames)
+{
+    // An error that repeats in every frame would bury its first report.
+    const bool hadFailed = HasFailure();
+    if (RunUntil([&] { return condition() || HasFailure() != hadFailed; }, maxFrames) && HasFailure() == hadFailed)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Describe();
+}
+
+BattleFixture::Outcome BattleFixture::AwaitPlayerTurn()
+{
+    return Await(battle_fixture::IsAwaitingFlick);
+}
+
+BattleFixture::Outcome BattleFixture::AwaitTurnChange()
+{
+    return Await([] { return !StageCtrl::Instance() || !StageCtrl::Instance()->IsBattle; });
+}
+
+void BattleFixture::Flick(Vec2 direction)
+{
+    constexpr int SweepFrames = 5;
+    constexpr float PixelsPerFrame = 90;
+    Vec2 finger{540, 900};
+    engine::Input::PressPointer(finger);
+    RunFrames();
+    for (int i = 0; i < SweepFrames; ++i)
+    {
+        finger += direction.Normalized() * PixelsPerFrame;
+        engine::Input::MovePointer(finger);
+        RunFrames();
+    }
+    engine::Input::ReleasePointer(finger);
+    RunFrames();
+}
+
+BattleFixture::Outcome BattleFixture::PlayTurn(Vec2 direction)
+{
+    if (Outcome ready = AwaitPlayerTurn(); !ready)
+        return ready;
+    Flick(direction);
+    return AwaitTurnChange();
+}
+
+Ref<PlayerBase> BattleFixture::Hero(int slot)
+{
+    return GameMain::Instance()->Players.at(slot);
+}
+
+Ref<EnemyBase> BattleFixture::Enemy(int index)
+{
+    return GameMain::Instance()->Enemies().at(index).As<EnemyBase>();
+}
+
+std::string BattleFixture::Describe()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!game)
+        return "No battle is running.";
+    std::string text = engine::Format("The battle is in phase {}:", static_cast<int>(game->Rno));
+    for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+    {
+        for (const Ref<UnitBase>& unit : line.UnitList)
+        {
+            if (unit && unit->GetComponent<SorvaneLibrary::Fsm>())
+                text += battle_fixture::DescribeUnit(*unit) + (unit->Busy ? ", busy" : "");
+        }
+    }
+    return text;
+}
+} // namespace support

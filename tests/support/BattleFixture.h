@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/Core.h"
+#include "net/api/records/ApiEnums.h"
+#include "support/ContentServer.h"
+#include "support/engine/EngineTest.h"
+
+#include <filesystem>
+
+class BattleContext;
+class EnemyBase;
+class PlayerBase;
+
+namespace support
+{
+/// What a test battle is made of. Positions are metres on the ground; the party starts in the south, facing north.
+struct BattlePlan
+{
+    struct Hero
+    {
+        std::string Model = "pl0001";
+        Vec2 At{0, -4};
+        int Hp = 5000;
+        int Attack = 500;
+        int Magic = 500;
+        int Defence = 100;
+        std::vector<int> Skills;
+        int Weapon = 0; ///< An equipment id; 0 for the job's basic weapon.
+    };
+
+    struct Enemy
+    {
+        std::string Model = "em001_01";
+        Vec2 At{0, 0};
+        int Hp = 100000;
+        int FirstWait = 9; ///< Turns before it first acts.
+        int Wait = 3;
+        bool IsBoss = false;
+        int Id = 0; ///< Its master row; 0 for the first one with this model.
+    };
+
+    struct Object
+    {
+        std::string Model;
+        Vec2 At;
+    };
+
+    struct Stage
+    {
+        std::vector<Enemy> Enemies{{}};
+        std::vector<Object> Objects;
+        std::string Background = "bg001_01";
+        BATTLE_TYPE Type = BATTLE_TYPE::ELIMINATION;
+    };
+
+    std::vector<Hero> Party{{}};
+    std::vector<Stage> Stages{{}};
+    uint32_t Seed = 1;
+};
+
+/// Plays a real battle without a window or a game server: the packed content, the battle scene and touch input.
+/// The helpers that run frames give up after a while, and then say what the battle was waiting for.
+class BattleFixture : public testing::Test
+{
+protected:
+    using Outcome = testing::AssertionResult;
+
+    BattleFixture();
+    ~BattleFixture() override;
+
+    /// Starts the long-lived systems on a fresh engine and fills the battle's context, which may then be amended.
+    Ref<BattleContext> Prepare(const BattlePlan& plan);
+    /// Loads the battle scene and runs until the first hero may be flicked.
+    [[nodiscard]] Outcome Enter();
+    [[nodiscard]] Outcome Start(const BattlePlan& plan = {});
+
+    [[nodiscard]] static Outcome Await(const std::function<bool()>& condition, int maxFrames = 3600);
+    [[nodiscard]] static Outcome AwaitPlayerTurn();
+    /// Runs until the present turn has passed to somebody else.
+    [[nodiscard]] static Outcome AwaitTurnChange();
+    /// Sweeps a finger across the screen; up is north.
+    static void Flick(Vec2 direction = {0, 1});
+    /// Waits for a hero's turn, flicks and waits until the turn is over.
+    [[nodiscard]] static Outcome PlayTurn(Vec2 direction = {0, 1});
+
+    static Ref<PlayerBase> Hero(int slot = 0);
+    /// The living enemies, in the order of their appearance.
+    static Ref<EnemyBase> Enemy(int index = 0);
+    /// The states of the stage and of every fighting unit.
+    static std::string Describe();
+
+private:
+    void StartSystems();
+
+    ContentServer _content;
+    std::filesystem::path _profile;
+};
+} // namespace support
