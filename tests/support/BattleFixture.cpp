@@ -251,7 +251,7 @@ std::string BattleFixture::Describe()
         for (const Ref<UnitBase>& unit : line.UnitList)
         {
             if (unit && unit->GetComponent<SorvaneLibrary::Fsm>())
-                text += battle_fixture::DescribeUnit(*unit) + (unit->Busy ? ", busy" : "");
+                text += battle_fixture::DescribeUnit(*unit) + (unit->Busy() ? ", busy" : "");
         }
     }
     return text;
