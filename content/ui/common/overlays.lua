@@ -12,6 +12,11 @@ template('hud/common/transition.prefab', ui.menu('Transition') {
     ui.canvas { TransitionTimeStart = 0.15, TransitionTimeEnd = 0.2, ui.backdrop { bind = 'Fill' } },
 })
 
+template('hud/common/flasher.prefab', ui.menu('Flasher') {
+    order = 'transition',
+    ui.canvas { TimeControl = 'UNSCALED', TransitionTimeStart = 0.03, TransitionTimeEnd = 0.2, touch = false, ui.block { color = '#ffffff99' } },
+})
+
 template('hud/common/now_loading.prefab', ui.menu('NowLoading') {
     order = theme.order.loading + 1, DotTextUpdateTime = 0.3,
     ui.canvas {
@@ -46,6 +51,7 @@ template('hud/common/common_hud.prefab', node('CommonHudManager') {
         FaderPrefab = asset_ref('hud/common/fader.prefab'),
         DialogPrefab = asset_ref('hud/common/dialog.prefab'),
         NotificationPrefab = asset_ref('hud/common/notification.prefab'),
+        FlasherPrefab = asset_ref('hud/common/flasher.prefab'),
         NowLoadingPrefab = asset_ref('hud/common/now_loading.prefab'),
         TipsMenuPrefab = asset_ref('hud/common/tips.prefab'),
         TransitionPrefab = asset_ref('hud/common/transition.prefab'),

@@ -88,7 +88,7 @@ public:
 private:
     struct FruitDrop;
 
-    static Ref<OmBase> PlaceObject(const std::string& modelName, const Vec3& position);
+    static Ref<OmBase> PlaceObject(int objectNumber, const Vec3& position);
     Ref<Om0400> dropFruit(const FruitDrop& drop);
     void DropFruitFrom(FRUIT kind, const Vec3& position);
     FRUIT DrawFruit(float ratio, FRUIT kind) const;

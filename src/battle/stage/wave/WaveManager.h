@@ -18,7 +18,6 @@ public:
     {
         INIT,
         IDLE,
-        CREATE,
         MOVE,
         END
     };
@@ -41,6 +40,9 @@ public:
     void SetWave(Shared<WaveSequenceRT> sequence);
     void Move();
     bool HasWaves() const;
+
+private:
+    void NextWave();
 };
 
 /// Brings a stage's enemies and objects on, wave by wave, and says when the stage is cleared.

@@ -2,6 +2,7 @@
 
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/framework/overlays/Flasher.h"
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
@@ -41,6 +42,7 @@ void CommonHudManager::OnCreated()
     _Create(FaderPrefab, Fader);
     _Create(DialogPrefab, Dialog);
     _Create(NotificationPrefab, Notification);
+    _Create(FlasherPrefab, Flasher);
     _Create(NowLoadingPrefab, NowLoading);
     _Create(TipsMenuPrefab, Tips);
     _Create(TransitionPrefab, Transition);
@@ -55,6 +57,7 @@ void CommonHudManager::Initialize()
     Close(Fader, 0.0f);
     Close(Dialog);
     Close(Notification);
+    Close(Flasher);
     Close(NowLoading, 0.0f);
     Close(Tips);
     Close(Transition);

@@ -1,0 +1,160 @@
+-- The stage flow: from a quest's start through its stages and turns to the win or the defeat.
+local acts = require('battle.acts')
+local flow = require('flow')
+
+local state, to = flow.state, flow.to
+
+local function act(class, param) return obj('FsmComponentStageCtrl') { ActionName = class, StageActParam = param } end
+local idle = act('')
+
+-- A state that goes on to `next` when its act ends; `exits` are tried first.
+local function step(name, class, next, exits, param)
+    return state(name)(concat({ act(class, param) }, exits, { to(next, 'IsActionEnd') }))
+end
+
+-- A fallen party member interrupts whatever state is waiting for the battle, which then starts over.
+local function on_death(interrupted) return to('PlDieDemo_' .. interrupted, 'ToPlDieDemo') end
+
+local function death_demo(interrupted, resume_at)
+    return step('PlDieDemo_' .. interrupted, 'StageActPlDieDemo', resume_at or interrupted, nil, {
+        Camera = { acts.camera('PlDieDemo', { Scale = 4, LerpSpeed = 0.6, LerpZoom = 0.6, Priority = 'HIGH', BgDispBorder = 'FULL', DispArea = 'FULL' }) },
+        Quake = { acts.quake(0.25, 14, { Direction = 'HORIZONTAL' }), acts.quake(0.12, 24, { Direction = 'VERTICAL', StartFrame = 8 }) },
+    })
+end
+
+local whole_stage = { Camera = { acts.camera('FocusAll', { LerpSpeed = 1, LerpZoom = 1, ResetScale = true }) } }
+
+local loading = {
+    step('Curtain', 'StageActWipeOutNoSe', 'QuestStart'),
+    step('QuestStart', 'StageActQuestStart', 'StageInit', { to('Resume', 'IsActionEnd', 'ToResume') }),
+    step('Resume', 'StageActResume', 'StageInit'),
+    step('StageInit', 'StageActStageInit', 'CorrectPosition'),
+    step('CorrectPosition', 'StageActCorrectPosition', 'StageSync', nil, whole_stage),
+    step('StageSync', 'StageActStageSync', 'StageInit2'),
+    step('StageInit2', 'StageActStageInit2', 'WipeIn_StageStart', {
+        to('GameOver', 'IsActionAbort'),
+        to('WipeIn_QuestClear', 'IsActionEnd', 'ToQuestClear'),
+        to('MessageDemo_BossDemo_1', 'IsActionEnd', 'ToBossDemo'),
+        to('WipeIn_QuestStart', 'IsActionEnd', 'ToQuestStart'),
+    }),
+    step('WipeIn_QuestClear', 'StageActWipeIn', 'QuestClear'),
+}
+
+-- Each way of opening a stage ends with the border being drawn and the second of its two conversations.
+local function draw_border(opening)
+    local talk = 'MessageDemo_' .. opening .. '_2'
+    return {
+        step('GenerateBattleLine_' .. opening, 'StageActGenerateBattleLine', talk, { to(talk, 'IsTimeout') }, { Timeout = 180 }),
+        step(talk, 'StageActMessageDemoOpening', 'StageStart'),
+    }
+end
+
+local opening = concat({
+    step('WipeIn_QuestStart', 'StageActWipeIn', 'MessageDemo_QuestStart_1'),
+    step('MessageDemo_QuestStart_1', 'StageActMessageDemoOpening', 'QuestStartDemo'),
+    step('QuestStartDemo', 'StageActQuestStartDemo', 'GenerateBattleLine_QuestStart'),
+
+    step('WipeIn_StageStart', 'StageActWipeIn', 'MessageDemo_StageStart_1'),
+    step('MessageDemo_StageStart_1', 'StageActMessageDemoOpening', 'GenerateBattleLine_StageStart'),
+
+    step('MessageDemo_BossDemo_1', 'StageActMessageDemoOpening', 'BossDemo'),
+    step('BossDemo', 'StageActBossDemo', 'BossDemoEnd', nil, { Camera = { acts.camera('EvZoomTarget', { Priority = 'MAX' }) } }),
+    state('BossDemoEnd') {
+        act('StageActBossDemoEnd', merge(whole_stage, { Timeout = 10 })),
+        to('GenerateBattleLine_BossDemo', 'IsTimeout'),
+    },
+
+    step('StageStart', 'StageActStageStart', 'StageStartEvent'),
+    step('StageStartEvent', 'StageActStageStartEvent', 'BattleSync', { to('TutorialOpening', 'IsActionEnd', 'ToTutorialOpening') }),
+    step('TutorialOpening', 'StageActTutorialOpening', 'BattleSync'),
+}, draw_border('QuestStart'), draw_border('StageStart'), draw_border('BossDemo'))
+
+local turn_start = {
+    step('BattleSync', 'StageActBattleSync', 'ChangeMaster', { to('DispDisconnect', 'IsActionEnd', 'IsMulti') }),
+    step('DispDisconnect', 'StageActDispDisconnect', 'ChangeMaster', { to('LeaveInvitation', 'IsIkinariMultiEnd') }),
+    step('ChangeMaster', 'StageActChangeMaster', 'ChangeTurnDemo'),
+    step('ChangeTurnDemo', 'StageActChangeTurnDemo', 'PlayerRecovery', { to('PlayerRecovery', 'IsTimeout') }),
+    step('PlayerRecovery', 'StageActPlayerRecovery', 'PlayerTurnBeforeEvent'),
+    step('PlayerTurnBeforeEvent', 'StageActPlayerTurnBeforeEvent', 'FocusUnit'),
+    state('FocusUnit') { act('StageActFocusUnit'), to('CheckUpdateState') },
+    step('CheckUpdateState', 'StageActCheckUpdateState', 'DispUpdateState', { to('TurnStandby', 'IsActionAbort') }),
+    step('DispUpdateState', 'StageActDispUpdateState', 'TurnStandby'),
+    step('TurnStandby', 'StageActTurnStandby', 'MyTurnEvent'),
+    step('MyTurnEvent', 'StageActMyTurnEvent', 'Battle', { to('TutorialBattle', 'IsActionEnd', 'ToTutorialBattle') }),
+    step('TutorialBattle', 'StageActTutorialBattle', 'Battle'),
+}
+
+local turn = {
+    state('Battle') {
+        act('StageActBattle'),
+        to('GameOver', 'ToGameOver'),
+        on_death('Battle'),
+        to('SlowDemo', 'ToSlowDemo'),
+        to('WaitBusy', 'ChangeTurn'),
+        to('DispDisconnect_Battle', 'IsPlayUserDisconnect'),
+    },
+    death_demo('Battle'),
+
+    -- Somebody else takes over the turn of a player who has dropped out.
+    step('DispDisconnect_Battle', 'StageActDispDisconnect', 'ChangeMaster_Battle', { to('LeaveInvitation', 'IsIkinariMultiEnd') }),
+    step('ChangeMaster_Battle', 'StageActChangeMaster', 'TurnStandbyDisconnected'),
+    step('TurnStandbyDisconnected', 'StageActTurnStandbyDisconnected', 'Battle'),
+
+    step('SlowDemo', 'StageActStageClearSlowDemo', 'AwaitTurnEnd', { on_death('AwaitTurnEnd') }),
+    state('AwaitTurnEnd') { idle, on_death('AwaitTurnEnd'), to('WaitBusy', 'ChangeTurn') },
+    death_demo('AwaitTurnEnd'),
+
+    step('WaitBusy', 'StageActWaitBusy', 'TurnLeave', {
+        on_death('WaitBusy'),
+        to('TutorialPreChangeTurn', 'IsActionEnd', 'ToTutorialPreChangeTurn'),
+    }),
+    death_demo('WaitBusy'),
+    step('TutorialPreChangeTurn', 'StageActTutorialPreChangeTurn', 'TurnLeave'),
+}
+
+local turn_end = {
+    step('TurnLeave', 'StageActTurnLeave', 'InitChangeTurn', { to('TurnEndEvent', 'IsActionEnd', 'ToPlayerTurnEndEvent', '!ToSlowDemo') }),
+    step('TurnEndEvent', 'StageActExecutePlayerTurnEndEvent', 'InitChangeTurn', { on_death('TurnEndEvent'), to('SlowDemo_TurnEnd', 'ToSlowDemo') }),
+    death_demo('TurnEndEvent'),
+    step('SlowDemo_TurnEnd', 'StageActStageClearSlowDemo', 'InitChangeTurn'),
+
+    step('InitChangeTurn', 'StageActInitChangeTurn', 'ChangeTurn'),
+    step('ChangeTurn', 'StageActChangeTurn', 'BuffResurrect', { to('DispDisconnect_ChangeTurn', 'IsPlayUserDisconnect', '!IsActionEnd') }),
+    step('DispDisconnect_ChangeTurn', 'StageActDispDisconnect', 'ChangeTurn', { to('LeaveInvitation', 'IsIkinariMultiEnd') }),
+    step('BuffResurrect', 'StageActBuffResurrect', 'Outcome', { on_death('BuffResurrect'), to('PvPJudge', 'IsActionEnd', 'IsPvP') }),
+    death_demo('BuffResurrect'),
+    step('PvPJudge', 'StageActPvPJudge', 'Outcome', { to('StageClear', 'IsActionAbort') }),
+
+    state('Outcome') {
+        idle,
+        to('Continue', 'ToContinue'),
+        to('MessageDemoEnding', 'ToStageClear'),
+        to('LittleInKnockDown', 'ToLittleInKnockDown'),
+        to('MessageDemoLife'),
+    },
+    step('LittleInKnockDown', 'StageActLittleInKnockDownDemo', 'MessageDemoLife'),
+    step('MessageDemoLife', 'StageActMessageDemoLife', 'BattleSync'),
+}
+
+local ending = {
+    step('Continue', 'StageActContinue', 'Outcome', { to('GameOver', 'ToGameOver') }),
+    state('GameOver') { act('StageActGameOver') },
+
+    step('MessageDemoEnding', 'StageActMessageDemoEnding', 'StageClear'),
+    step('StageClear', 'StageActStageClear', 'WipeOut', { to('GameOver', 'IsActionAbort'), to('QuestClear', 'ToQuestClear') }),
+    step('WipeOut', 'StageActWipeOut', 'StageInit'),
+    step('QuestClear', 'StageActQuestClear', 'End', nil, { Camera = { acts.camera('QuestClear', { Priority = 'MAX' }) } }),
+
+    step('LeaveInvitation', 'StageActWipeOutNoSe', 'End'),
+    state('End') { act('StageActEnd') },
+}
+
+return acts.flow(merge(concat(loading, opening, turn_start, turn, turn_end, ending), {
+    bools = {
+        'IsMulti', 'IsPvP', 'IsPlayUserDisconnect', 'IsIkinariMultiEnd',
+        'ToResume', 'ToQuestStart', 'ToStageStart', 'ToBossDemo', 'ToLeaderBuff',
+        'ChangeTurn', 'ToPlayerTurnEndEvent', 'ToPlDieDemo', 'ToSlowDemo', 'ToLittleInKnockDown',
+        'ToContinue', 'ToGameOver', 'ToStageClear', 'ToQuestClear',
+        'ToTutorialOpening', 'ToTutorialBattle', 'ToTutorialPreChangeTurn',
+    },
+}))

@@ -1,0 +1,53 @@
+#include "battle/stage/acts/StageActBase.h"
+
+/// Uncovers the arena.
+class StageActWipeIn : public StageActBase
+{
+public:
+    void Init() override
+    {
+        StageActBase::Init();
+        Hud().CallWipeIn();
+    }
+
+    void Move() override
+    {
+        if (!Hud().IsWipeBusy())
+            EndAction();
+    }
+};
+
+/// Covers the arena.
+class StageActWipeOut : public StageActBase
+{
+public:
+    void Init() override
+    {
+        StageActBase::Init();
+        StartWipe();
+    }
+
+    void Move() override
+    {
+        if (Hud().IsWiped())
+            EndAction();
+    }
+
+protected:
+    virtual void StartWipe() { Hud().CallWipeOut(true); }
+};
+
+/// Covers the arena in silence.
+class StageActWipeOutNoSe : public StageActWipeOut
+{
+protected:
+    void StartWipe() override
+    {
+        Hud().CallWipeOut(false);
+        SetFlowFlag("IsIkinariMultiEnd", false);
+    }
+};
+
+REFLECT(StageActWipeIn, StageActBase);
+REFLECT(StageActWipeOut, StageActBase);
+REFLECT(StageActWipeOutNoSe, StageActWipeOut);

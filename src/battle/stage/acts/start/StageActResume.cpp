@@ -1,0 +1,146 @@
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/framework/RaidManager.h"
+#include "battle/framework/RankingManager.h"
+#include "battle/stage/acts/StageActBase.h"
+#include "net/api/requests/QuestRequests.h"
+#include "ui/battle/BattleHudGameContext.h"
+#include "userdata/persist/PersistBattleResumeData.h"
+
+#include <algorithm>
+
+/// Puts an interrupted battle back to the start of the stage that it had reached.
+class StageActResume : public StageActBase
+{
+public:
+    void Init() override;
+    void Move() override { EndAction(); }
+
+private:
+    using Record = PersistBattleResumeData::BattleResumeData;
+
+    static void RestoreEarnings(const Record& record);
+    static void RestoreEventScore(const Record& record, EventScore& score);
+    static void RestoreRaid(const Record& record);
+    static void RestoreRanking(const Record& record);
+    static void RestoreUnbeatenEnemies(const Record& record);
+    void RestoreParty(const Record& record) const;
+};
+
+REFLECT(StageActResume, StageActBase);
+
+void StageActResume::Init()
+{
+    StageActBase::Init();
+    SetFlowFlag("ToResume", false);
+    // One past the last stage means that the quest was won and only its report is missing.
+    const Record* record = PersistBattleResumeData::GetResumeData();
+    if (!record || record->StageNo < 1 || record->StageNo > Stage().StageCount() + 1)
+        return;
+    Stage().CurrentStageIndex = record->StageNo - 1;
+    if (Stage().CurrentStageIndex == Stage().StageCount())
+        SetFlowFlag("ToQuestClear", true);
+
+    RestoreEarnings(*record);
+    if (RaidManager::Instance()->IsRaid())
+        RestoreRaid(*record);
+    if (RankingManager::Instance()->IsRanking())
+        RestoreRanking(*record);
+    Game().IsEvacuation = record->EarnEvacuationFlg;
+    Game().BossLoseTransactionId = record->BossLoseTransactionId;
+    Game().CumulationBossDamage = record->CumulationBossDamage;
+    RestoreUnbeatenEnemies(*record);
+    Turns().GameTurnCount = record->TurnCount;
+    RestoreParty(*record);
+}
+
+void StageActResume::RestoreEarnings(const Record& record)
+{
+    GameMain& game = Game();
+    game.TotalDamageMaxId = record.MaxDamage.character_player_character_id;
+    game.TotalDamageMax = record.MaxDamage.count;
+    game.ComboNumMaxId = record.MaxHit.character_player_character_id;
+    game.ComboNumMax = record.MaxHit.count;
+    game.AddGold = record.AddGold;
+    game.AlivePlayerNum = record.EarnAlivePlayerCount;
+
+    BattleHudGameContext& hud = *game.BattleHudGameContext;
+    hud.EarnGold = record.AddGold + record.EarnGold;
+    hud.EarnTreasureCopper = record.EarnTreasureCopper;
+    hud.EarnTreasureSilver = record.EarnTreasureSilver;
+    hud.EarnTreasureGold = record.EarnTreasureGold;
+    hud.EarnTreasureRainbow = record.EarnTreasureRainbow;
+    hud.EarnSecretNoteCopper = record.EarnSecretNoteCopper;
+    hud.EarnSecretNoteSilver = record.EarnSecretNoteSilver;
+    hud.EarnSecretNoteGold = record.EarnSecretNoteGold;
+    hud.EarnSecretNoteRainbow = record.EarnSecretNoteRainbow;
+}
+
+void StageActResume::RestoreEventScore(const Record& record, EventScore& score)
+{
+    Game().BackAttackCount = record.EarnBackAttackCount;
+    Game().UseMagicCount = record.EarnUseMagicCount;
+    score.AlivePlayerCount = record.EarnAlivePlayerCount;
+    score.AddOneShotKill(record.EarnOneShotKillCount);
+    score.AddUsedManaCount(record.EarnUsedManaCount);
+    Hud().UpdateRaidPoint(record.EarnRaidPoint);
+}
+
+void StageActResume::RestoreRaid(const Record& record)
+{
+    RaidManager& raid = *RaidManager::Instance();
+    raid.RaidPoint = record.EarnRaidPoint;
+    raid.isAchievedBonusOrder = record.EarnIsAchievedBonusOrder;
+    RestoreEventScore(record, raid);
+    if (raid.isAchievedBonusOrder)
+        Hud().SetAchievedBonusOrder();
+}
+
+void StageActResume::RestoreRanking(const Record& record)
+{
+    RankingManager& ranking = *RankingManager::Instance();
+    ranking.RankingPoint = record.EarnRaidPoint;
+    ranking.ResumeAchievedOrders(record.EarnIsAchievedOrderIds);
+    RestoreEventScore(record, ranking);
+    Game().StatusAilmentCount = record.EarnStatusAilmentCount;
+    Game().BossDownCount = record.EarnBossDownCount;
+    Game().HitWeakCount = record.EarnHitWeakCount;
+    Hud().SetAchievedBonusOrderRanking();
+}
+
+void StageActResume::RestoreUnbeatenEnemies(const Record& record)
+{
+    if (!Context().PacketQuestFinish)
+        return;
+    std::vector<api::StageResult>& stages = Context().PacketQuestFinish->SendData->unbeat_enemies;
+    if (stages.size() != record.UnbeatEnemies.size())
+        return;
+    for (size_t i = 0; i < stages.size(); ++i)
+        stages[i].position_ids = record.UnbeatEnemies[i].position_ids;
+}
+
+void StageActResume::RestoreParty(const Record& record) const
+{
+    const PlayerList& players = Game().Players;
+    for (size_t i = 0; i < std::min(players.size(), record.CharData.size()); ++i)
+    {
+        if (!record.CharData[i])
+            continue;
+        const Record::CharacterData& saved = *record.CharData[i];
+        PlayerBase& player = *players[i];
+        player.DamageCtrl->SetHP(saved.Hp);
+        player.Mana = std::clamp(saved.Mana, 0, player.ManaMax);
+        player.PlayerOrder = saved.PlayerOrder;
+        player.Position = saved.PlayerPosition;
+        player.Rotation = saved.PlayerRotation;
+        player.OnceAliveFlag = saved.OnceAliveFlag;
+        player.SelfResurrectionCount = saved.SelfResurrectionCount;
+    }
+
+    // Numbered afresh, because a cycle of turns needs each place exactly once whatever the file says.
+    PlayerList& entryOrder = Stage().PlEntryList;
+    entryOrder = players;
+    std::ranges::stable_sort(entryOrder, {}, [](Ref<PlayerBase> player) { return player->PlayerOrder; });
+    int order = 0;
+    for (const Ref<PlayerBase>& player : entryOrder)
+        player->PlayerOrder = order++;
+}
