@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/home/view/HomeViewManagerBase.h"
+#include "ui/home/view/model/HomeModelAnchors.h"
+
+/// The enemies of a defence raid. Positions count from 1.
+class HomeViewDefenceRaidManager : public HomeViewManagerBase
+{
+public:
+    std::vector<Ref<HomeEnemyAnchor>> EnemyAnchors;
+
+    void SetEnemy(const std::string& modelId, int positionId, float scale, Vec3 offset);
+    void ClearEnemy(int positionId) { EnemyAnchors.at(positionId - 1)->ClearEnemy(); }
+    void ClearAllEnemy();
+    void CallEnemyAction(int positionId) { EnemyAnchors.at(positionId - 1)->CallAction(); }
+};

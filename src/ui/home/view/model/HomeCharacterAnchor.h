@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/home/view/model/HomeAnchor.h"
+
+class HomeCharacter;
+
+namespace engine
+{
+class Animator;
+class AnimatorController;
+} // namespace engine
+
+/// Shows a player character with its weapon and, for a few special ones, a companion.
+class HomeCharacterAnchor : public HomeAnchor
+{
+public:
+    Ref<engine::Node> CharacterRoot;
+    Ref<engine::Node> BigCharacterRoot;
+    /// The anchor's own, which is told of the character's actions too.
+    Ref<engine::Animator> Animator;
+    bool IsSilhouette = false;
+    bool IsAnimationAutoChange = true;
+
+    // Each of these also drops the weapon. The settings reach only a character that is yet to be made.
+    void SetCharacter(const std::string& modelId, int personality, bool isWalk, int startupAction, bool useHomeScale,
+                      bool isBig);
+    void SetCharacter(const std::string& modelId, int personality, bool isWalk, int startupAction, float modelScale,
+                      int scale3d);
+    void SetCharacter(const std::string& modelId, int personality, int partyPersonality, bool isWalk, int startupAction,
+                      bool useHomeScale, bool isBig);
+    void ClearCharacter() { SetCharacter("", 0, false, 0, false, false); }
+    void SetWeapon(const std::string& equipmentId) { _NextWeaponId = equipmentId; }
+    /// Asks for the shared controller, on which characters fidget and pose.
+    void SetCharacterMotion();
+    void PlayTopMotion();
+    void SetPartyTopMotion();
+    void CallAction(int action);
+    /// Takes everything away at once.
+    void ResetAnchor();
+    void SetLayerName(const std::string& layerName);
+
+    bool IsExist() const { return !_CurrentModelId.empty(); }
+    bool IsBig() const { return _IsBig; }
+
+protected:
+    void OnFrame() override;
+
+private:
+    void _ChangeModel();
+    void _ChangeWeapon();
+    void _UpdateController();
+    void _SetCharacter();
+    void _SetWeapon();
+    void _ApplyController();
+    void _KeepCompanionInStep();
+    Ref<engine::Node> _WeaponHand() const;
+
+    std::string _OptionalModelPath;
+    std::string _CurrentWeaponId;
+    std::string _NextWeaponId;
+    std::string _OptionalWeaponId;
+    bool _IsWalk = false;
+    Ref<HomeCharacter> _Character;
+    Ref<engine::Node> _OptionalCharacter;
+    Ref<engine::Node> _Weapon;
+    bool _IsUpdateingCharacter = false;
+    bool _IsUpdateingWeapon = false;
+    bool _IsUpdateingMotionBundle = false;
+    int _Personality = 0;
+    int _PartyPersonality = 0;
+    int _StartupAction = 0;
+    bool _UseHomeScale = false;
+    bool _IsBig = false;
+    Shared<engine::AnimatorController> _animc;
+    std::string _LayerName = DefaultLayerName;
+};
