@@ -123,7 +123,7 @@ template('sheets/home', node('home') {
     end),
 })
 
-sheet('map', 7.4, 0, colors.ink, maps.node(1))
+sheet('map', 7.4, 0, colors.ink, maps.node(maps.picture(1)))
 
 grid('worlds', 3, 1, 30, colors.ink, s.times(9, function(i)
     local texture = i <= 5 and obj('ModelPicture', merge(vistas.view(i), { Width = 270, Height = 480, OutlineWidth = 1 })) or merge(maps.picture(i - 4), { Mipmaps = true })

@@ -96,6 +96,17 @@ function home.enemy(id)
     }
 end
 
+-- A shopkeeper who looks like one of the heroes, and does the two motions when asked, the first also now and then.
+function home.other(name, hero_id, action, sub_action)
+    local idle = state('humanoid', 'Idle', 'rest', { on('Action', 'Action'), on('SubAction', 'SubAction') })
+    idle.Behaviours = { obj('HomeAbsEm') { IsActionEnable = true, ActionProbability = 0.004 } }
+    local states = { idle, state('humanoid', 'Action', action, { afterwards('Idle') }), state('humanoid', 'SubAction', sub_action, { afterwards('Idle') }) }
+    return node(name) {
+        obj('HomeOther') {}, obj('Animator') { Controller = controller({ Position = 'Int', Action = 'Trigger', SubAction = 'Trigger' }, states) },
+        models.figure(models.hero(hero_id)), vistas.shadow(1.4),
+    }
+end
+
 -- Declares everything under home_model/, and the shared controller.
 function home.declare_models()
     local own = asset('home/animator/animc_home_character.controller', own_controller())

@@ -199,7 +199,7 @@ end
 
 -- At home ------------------------------------------------------------------------------------------------------------
 
-local AT_EASE = { ra = { 12, 20, 10, 40, 10 }, la = { 4, 20, 0, 22 }, spread = 4 }
+local AT_EASE = { ra = { 20, 22, 14, 52, 0 }, la = { 10, 26, 8, 55 }, spread = 4 }
 local function at_ease(changes) return merge(AT_EASE, changes) end
 local function gesture(frames, ...) return once(frames, table.unpack(concat({ { 0, AT_EASE } }, { ... }, { { 1, AT_EASE } }))) end
 

@@ -9,6 +9,7 @@ local worlds = require('art.places.worlds')
 local maps = { SIZE = { 13.2, 14.8 }, POINTS = { { -1.8, -3 }, { 1.6, -1.4 }, { -1.4, 0.5 }, { 1.2, 2.4 } } }
 
 local ELEVATION, PIXELS_PER_UNIT, SCENERY_SCALE = 38, 135, 0.36
+local ROAD_STEPS = 32
 local ISLAND = { 4.9, 5.3 }
 
 -- How far out the coast lies in each direction, as a share of the island's size.
@@ -43,9 +44,9 @@ local function road(scene, world, points)
     local parts = {}
     for index, point in ipairs(points) do
         local from = points[index - 1] or point
-        for step = 0, 16 do
-            local x, y = from[1] + (point[1] - from[1]) * step / 16, from[2] + (point[2] - from[2]) * step / 16
-            local width = step == 16 and 1.5 or 0.6
+        for step = 0, ROAD_STEPS do
+            local x, y = from[1] + (point[1] - from[1]) * step / ROAD_STEPS, from[2] + (point[2] - from[2]) * step / ROAD_STEPS
+            local width = step == ROAD_STEPS and 1.5 or 0.6
             parts[#parts + 1] = s.disc(world.road, { width, width * 1.15 }, scene:at(x, y, 0.02), { flat = true })
             scene:reserve(x, y - 0.25, width * 0.65)
         end
@@ -74,9 +75,9 @@ function maps.picture(number, points)
     }))
 end
 
--- A node that shows the map behind everything else.
-function maps.node(number, points)
-    return node('Map') { Position = { 0, 0, 5 }, arenas.backdrop(maps.picture(number, points), maps.SIZE) }
+-- A node that shows a map's picture behind everything else.
+function maps.node(picture)
+    return node('Map') { Position = { 0, 0, 5 }, arenas.backdrop(picture, maps.SIZE) }
 end
 
 return maps

@@ -6,6 +6,7 @@
 #include "engine/render/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
 #include "net/api/UserDataSystem.h"
 #include "ui/home/view/map/AreaMapController.h"
 #include "ui/home/view/map/HomeDragCamera.h"
@@ -67,7 +68,8 @@ Ref<HomePoint> HomeViewQuestManager::SetPoint(int worldId, int areaId)
     // A view that animates its own entrance holds back the area that is still to be won.
     const bool isHeldBack = !PlayersArea(worldId, areaId)->is_clear && GetComponent<engine::Animator>();
     const Shared<MasterDataQuestAreaRow> area = AreaRow(worldId, areaId);
-    return PointManager->AddPoint(worldId, areaId, area->PointPosition(), area->icon_index, isHeldBack ? 1.0f : 0.0f, "");
+    return PointManager->AddPoint(worldId, areaId, area->PointPosition(), area->icon_index, isHeldBack ? 1.0f : 0.0f,
+                                  "");
 }
 
 Ref<engine::Node> HomeViewQuestManager::_PlayAt(const Shared<engine::Template>& effect, Ref<engine::Node> point)

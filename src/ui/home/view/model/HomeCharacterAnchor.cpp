@@ -4,9 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Layers.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "ui/home/view/model/HomeCharacter.h"
 
-REFLECT(HomeCharacterAnchor, HomeAnchor, FIELDS(CharacterRoot, IsSilhouette), OPTIONAL_FIELDS(BigCharacterRoot, Animator));
+REFLECT(HomeCharacterAnchor, HomeAnchor, FIELDS(CharacterRoot, IsSilhouette),
+        OPTIONAL_FIELDS(BigCharacterRoot, Animator));
 
 namespace home_character_anchor
 {
@@ -216,7 +218,7 @@ Ref<engine::Node> HomeCharacterAnchor::_WeaponHand() const
     for (const auto& row : MasterDataSystem::Instance()->Character())
     {
         if (row->model_id == _CurrentModelId)
-            return _Character->WeaponHolder.at(static_cast<size_t>(row->dominant_hand()));
+            return _Character->WeaponHolder.at(static_cast<size_t>(row->DominantHand()));
     }
     return _Character->WeaponHolder.at(0);
 }
