@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/platform/DateTime.h"
-#include "masterdata/enums/MaterialType.h"
+#include "masterdata/UserDataItem.h"
 
 // The player's account: name, rank, money and lifetime counts.
 class UserDataPlayer
@@ -50,17 +50,6 @@ public:
     bool IsRankMax() const { return rank == max_rank; }
     // Spends free coins before bought ones, and nothing when both together fall short.
     void UseCoin(int amount);
-};
-
-// A stack of one item or orb.
-class UserDataItem
-{
-public:
-    int count = 0;
-    int material_id = 0;
-    int material_type = 0;
-
-    MATERIAL_TYPE MaterialType() const { return static_cast<MATERIAL_TYPE>(material_type); }
 };
 
 // One filled slot of one party. Numbers and positions count from 1.

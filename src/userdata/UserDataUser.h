@@ -7,6 +7,7 @@
 
 struct MasterDataActiveSkillRow;
 struct MasterMaterial;
+struct SphereCost;
 struct PacketObjectDataActiveVipCourse;
 struct PacketObjectDataPlayer;
 namespace api
@@ -172,6 +173,7 @@ private:
     // Warns and answers false unless this is an unused copy of the rule's kind.
     bool CanEdit(const char* rule, UserDataTag kind, bool isUnused = true) const;
     void Pay(const MasterMaterial& cost, int times = 1);
+    void Pay(const SphereCost& cost);
     static void _UpHeroPointStatus(UserDataCharacter& character, int count);
 
     bool _IsVirtualData = false;

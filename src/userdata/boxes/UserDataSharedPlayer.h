@@ -11,11 +11,7 @@ class UserDataSharedUser
 public:
     Shared<UserDataPlayer> player = New<UserDataPlayer>();
     Shared<UserDataCharacter> helper_character;
-    UserDataCharacters party_characters; // By position
-    a slot;
-    a may;
-    a be;
-    a empty.;
+    UserDataCharacters party_characters; // By position, and a slot may be empty.
     UserDataEquipments equipments;
     engine::DateTime PlayerLoginAt;
     bool IsFollow = false;

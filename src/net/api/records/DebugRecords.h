@@ -171,7 +171,7 @@ struct DebugDefenceRaidPoint
     int point = 0;
 };
 
-// Moves the server's clock, which then runs on from there.
+// Stops the server's clock at this time.
 struct DebugClock
 {
     std::string now;

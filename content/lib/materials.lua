@@ -1,0 +1,30 @@
+-- The things that rewards and prices are made of, and the ids that several tables share.
+local materials = {}
+
+local ITEM, EQUIPMENT, CHARACTER, GOLD, FREE_COIN, ORB = 1, 2, 3, 4, 6, 7
+
+local function material(material_type, id, count)
+    return { material_type = material_type, material_id = id, count = count or 1 }
+end
+
+function materials.item(id, count) return material(ITEM, id, count) end
+function materials.orb(id, count) return material(ORB, id, count) end
+function materials.equipment(id) return material(EQUIPMENT, id) end
+function materials.character(id) return material(CHARACTER, id) end
+function materials.gold(count) return material(GOLD, 0, count) end
+function materials.coins(count) return material(FREE_COIN, 0, count) end
+
+-- Orbs 1 to 5 are the elements' own; their crystals follow.
+function materials.crystal(element, count) return material(ORB, 5 + element, count) end
+materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.GOLDEN_KEY = 42, 43, 44, 45
+
+-- Equipment 1 to 8 are the jobs' basic weapons. Those that can be owned come in grades 1 to 3.
+function materials.weapon_id(job, grade) return job * 100 + grade end
+function materials.ornament_id(number) return 900 + number end
+
+-- Numbers rows that have no id of their own, going on from `first`.
+function materials.numbered(rows, first)
+    return map(rows, function(row, index) return merge(row, { id = (first or 1) + index - 1 }) end)
+end
+
+return materials

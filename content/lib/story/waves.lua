@@ -1,0 +1,130 @@
+-- Builds the server's quests from short descriptions:
+--
+--     waves.quest { kind = 'Story', id = 1, level = 1, place = 1, families = { 1, 25 }, stages = { 'aa', 'abb', 'Aab' } }
+--
+-- A stage is one letter for each enemy, the first standing at the back. 'a' is a plain member of the first family and
+-- 'b' of the second; a capital is that family's strongest kind; '!' is the boss. A digit places that entry of `objects`.
+local waves = { TIERS = 6 }
+
+local BIG, ELITE, LEADER = 1, 2, 3
+local ELIMINATION = 1
+local BOSS_FAMILY = 23
+local FIRST_SCALED_ID = 1000000
+local FACING_PLAYERS = 180
+
+-- In hundredths, and inside both the square and the round arena.
+local PLAYER_PLACES = { { -110, -380 }, { 110, -380 }, { -320, -460 }, { 320, -460 } }
+local FORMATIONS = {
+    { { 0, 250 } },
+    { { -180, 230 }, { 180, 230 } },
+    { { 0, 380 }, { -270, 170 }, { 270, 170 } },
+    { { 0, 450 }, { -320, 260 }, { 320, 260 }, { 0, 80 } },
+    { { 0, 470 }, { -360, 330 }, { 360, 330 }, { -180, 80 }, { 180, 80 } },
+    { { 0, 500 }, { -330, 380 }, { 330, 380 }, { -400, 100 }, { 400, 100 }, { 0, 150 } },
+}
+local OBJECT_PLACES = { { -520, -120 }, { 520, -120 }, { -200, -130 }, { 200, -130 } }
+
+function waves.drop_id(tier, strength) return tier * 10 + (strength == 'strong' and 2 or 1) end
+
+-- Enemies ------------------------------------------------------------------------------------------------------------
+
+-- The rows that the families themselves declare, which are tuned for level 1.
+local function originals()
+    local infos = {}
+    for _, info in ipairs(master_table('quest/enemy_info')) do infos[info.id] = info end
+    return map(master_table('quest/enemy'), function(row)
+        local info = infos[row.enemy_info_id]
+        return row.id < FIRST_SCALED_ID and info
+            and { row = row, family = tonumber(info.model_id:sub(3, 5)), type = info.type_id or 0, element = info.element_id } or nil
+    end)
+end
+
+-- The declared enemy that comes nearest to the wish, so that a quest can be written ahead of its families.
+local function nearest(wish)
+    local best, best_score
+    for _, enemy in ipairs(originals()) do
+        local is_strong = enemy.type == ELITE or enemy.type == LEADER
+        local score = ((enemy.type == BIG) == wish.is_boss and 8 or 0) + (enemy.family == wish.family and 4 or 0)
+            + (is_strong == wish.is_strong and 2 or 0) + (enemy.element == wish.element and 1 or 0)
+        if not best or score > best_score then best, best_score = enemy, score end
+    end
+    return best
+end
+
+local scaled_ids, scaled_count = {}, 0
+
+-- A copy of the enemy's row for this level. Its strength keeps pace with a party of that level and its equipment.
+local function scaled(enemy, level, toughness)
+    local key = ('%d %d %d'):format(enemy.row.id, level, toughness)
+    if not scaled_ids[key] then
+        scaled_count = scaled_count + 1
+        scaled_ids[key] = FIRST_SCALED_ID + scaled_count
+        local function grown(field, per_level) return math.floor((enemy.row[field] or 0) * (1 + per_level * (level - 1))) end
+        master_rows('quest/enemy', { merge(enemy.row, {
+            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = grown('hp', 0.07) * toughness,
+            atk = grown('atk', 0.05), magic = grown('magic', 0.05), base_gold = grown('base_gold', 0.1) * toughness,
+        }) })
+    end
+    return scaled_ids[key]
+end
+
+local function enemy_of(letter, quest)
+    local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
+    local family = is_boss and BOSS_FAMILY or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
+    local enemy = nearest { family = family, is_boss = is_boss, is_strong = is_strong, element = quest.element }
+    if not enemy then return nil end
+
+    -- A plain kind that stands in for a stronger one gets the hit points of its part.
+    local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
+    return {
+        id = scaled(enemy, quest.level, toughness), is_boss = is_boss and enemy.type == BIG,
+        drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
+    }
+end
+
+local function object_of(model_id)
+    for _, row in ipairs(master_table('quest/om')) do
+        if row.model_id == model_id then return { id = row.id } end
+    end
+end
+
+-- Stages -------------------------------------------------------------------------------------------------------------
+
+local function position(place, id, fields) return merge({ PosX = place[1], PosZ = place[2], position_id = id }, fields) end
+
+local function stage_of(quest, number, layout)
+    local enemies, objects = {}, {}
+    for letter in layout:gmatch('[%a!]') do enemies[#enemies + 1] = enemy_of(letter, quest) end
+    for digit in layout:gmatch('%d') do objects[#objects + 1] = object_of((quest.objects or {})[tonumber(digit)]) end
+
+    for index, enemy in ipairs(enemies) do
+        enemy.position = position(FORMATIONS[#enemies][index], index, {
+            AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 + index, reset_wait_time = enemy.is_boss and 3 or 4 + #enemies // 2,
+        })
+    end
+    for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end
+
+    local is_last = number == #quest.stages
+    return {
+        stage = {
+            id = quest.id * 10 + number, stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
+            bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
+            bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle',
+        },
+        players = map(PLAYER_PLACES, function(place, slot) return position(place, 10 + slot, { unit_type = 'ch' .. slot }) end),
+        enemies = enemies, objects = objects,
+    }
+end
+
+-- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
+function waves.quest(quest)
+    at_end(function()
+        server_rows('quests', { {
+            kind = quest.kind, id = quest.id, rewards = quest.rewards or {},
+            base_gold = quest.gold or 80 + 20 * quest.level, base_exp = 40 + 20 * quest.level, base_character_exp = 70 + 32 * quest.level,
+            stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end),
+        } })
+    end)
+end
+
+return waves

@@ -1,0 +1,98 @@
+-- The cast's tables. A character's id and identity are its number in the cast; its evolved form is 100 more.
+local cast = require('art.cast')
+local m = require('materials')
+
+local EVOLVED = 100
+local LEVEL_CAPS = { 50, 99 }
+local HIGHEST_RANK = 99
+local WOMAN, MAN = 1, 2
+local HUMAN, ELF, DWARF = 1, 2, 3
+
+-- Each statistic is its value at level 1; every level adds a twenty-fifth of that.
+local jobs = {
+    { name = 'フェンサー', hp = 1000, atk = 300, defence = 100, magic = 200 },
+    { name = 'ナイト', hp = 1200, atk = 270, defence = 140, magic = 160 },
+    { name = 'ウォーリアー', hp = 1150, atk = 350, defence = 90, magic = 130 },
+    { name = 'マジシャン', hp = 820, atk = 230, defence = 75, magic = 360 },
+    { name = 'モンク', hp = 980, atk = 250, defence = 105, magic = 300 },
+    { name = 'アーチャー', hp = 880, atk = 300, defence = 85, magic = 220 },
+    { name = 'シーフ', hp = 900, atk = 290, defence = 80, magic = 210 },
+    { name = 'プリンセス', hp = 1050, atk = 310, defence = 110, magic = 280 },
+}
+local GROWTH_PER_LEVEL = 1 / 25
+
+-- In the order of the cast: Latin name, race, title, evolved title, profile.
+local people = {
+    { 'Alto', HUMAN, '駆け出しの剣士', '暁の剣士', '消えた星の灯を追って村を飛び出した少年。' },
+    { 'Celica', HUMAN, '流水の剣士', '蒼天の剣姫', '冷静な剣さばきで知られる港町の剣士。' },
+    { 'Gareth', HUMAN, '実直な騎士', '不落の守護騎士', '仲間の前に立つことを誇りとする騎士。' },
+    { 'Lione', ELF, '白銀の騎士', '聖光の騎士', '星の神殿を守ってきた騎士団の生き残り。' },
+    { 'Dorga', DWARF, '森の木こり', '大樹の豪傑', 'どんな大木も一振りで倒す陽気な戦士。' },
+    { 'Hilda', DWARF, '鍛冶場の娘', '烈火の戦姫', '自分で鍛えた斧を試すために旅をしている。' },
+    { 'Myrte', HUMAN, '見習い魔法使い', '紅蓮の魔導士', '火の魔法だけは誰にも負けない見習い。' },
+    { 'Nox', ELF, '夜の学者', '宵闇の賢者', '星が消えた理由を調べている物静かな学者。' },
+    { 'Sophie', HUMAN, '巡礼の少女', '慈愛の聖女', '傷ついた人を放っておけない巡礼者。' },
+    { 'Tenma', HUMAN, '山寺の修行僧', '翠風の大師', '山奥で心と技を磨いてきた修行僧。' },
+    { 'Finn', ELF, '森の狩人', '疾風の射手', '風を読み、遠くの木の実も射抜く狩人。' },
+    { 'Luca', HUMAN, '砂漠の案内人', '氷雨の射手', 'オアシスを渡り歩く腕利きの案内人。' },
+    { 'Chloe', HUMAN, '路地裏の盗賊', '月影の怪盗', 'お宝の匂いには誰よりも敏感。' },
+    { 'Jin', HUMAN, '風来の義賊', '閃光の義賊', '悪党からしか盗まないのが信条。' },
+    { 'Estelle', ELF, '星の王女', '星冠の女王', '星の灯を司る王家の末娘。' },
+}
+
+local function form(number, hero, stage)
+    local voice = hero.female and 'vo_female_win' or 'vo_male_win'
+    return {
+        id = number + EVOLVED * stage, identity_id = number, book_id = number + EVOLVED * stage,
+        evolved_count = stage, evolve_character_id = stage == 0 and number + EVOLVED or 0, level_category = stage + 1,
+        model_id = hero.id, rare = (hero.job == 8 and 4 or 3) + stage, sub_name = people[number][3 + stage],
+        job_name = jobs[hero.job].name, default_weapon_id = hero.job, faint = 10, fortune_war = 10,
+        voice_lvup_id = voice, voice_evolve_id = voice, voice_growth_id = voice, voice_gacha_id = voice, voice_greeting_id = voice,
+    }
+end
+
+for number, hero in ipairs(cast.heroes) do
+    local english_name, race, _, _, detail = table.unpack(people[number])
+    master_rows('character/character_identity', { {
+        id = number, name = hero.name, english_name = english_name, detail = detail, job_type_id = hero.job, race_id = race,
+        element_id = hero.element, gender = hero.female and WOMAN or MAN, dominant_arm = 1, brave_image_id = hero.id,
+        gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
+        cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 100, brave_image_scale = 100,
+    } })
+    master_rows('character/character', { form(number, hero, 0), form(number, hero, 1) })
+    master_rows('character/evolve_required_material', m.numbered({
+        merge(m.gold(5000), { character_id = number }), merge(m.crystal(hero.element, 5), { character_id = number }),
+    }, number * 10))
+end
+
+local function level_exp(level) return 20 * (level - 1) * (level + 3) end
+for curve, cap in ipairs(LEVEL_CAPS) do
+    local rows = {}
+    for level = 1, cap do rows[level] = { id = curve * 1000 + level, level_category = curve, level = level, total_exp = level_exp(level) } end
+    master_rows('character/level', rows)
+end
+
+local ranks = {}
+for rank = 1, HIGHEST_RANK do ranks[rank] = { id = rank, rank = rank, total_exp = 10 * (rank - 1) * (rank + 4) } end
+master_rows('player/rank', ranks)
+
+-- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
+local SKILL_SLOTS = 3
+local function starting_skills(number, job)
+    local ids = map(master_table('skill/active_skill'), function(skill)
+        return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil
+    end)
+    table.sort(ids, function(a, b) return (number % 2 == 1 and a < b) or (number % 2 == 0 and a > b) end)
+    return table.move(ids, 1, math.min(#ids, SKILL_SLOTS), 1, {})
+end
+
+at_end(function()
+    server_rows('characters', map(cast.heroes, function(hero, number)
+        local row = { identity_id = number, skill_ids = starting_skills(number, hero.job) }
+        for _, name in ipairs { 'hp', 'atk', 'defence', 'magic' } do
+            local base = jobs[hero.job][name]
+            row[name] = { base = base, per_level = base * GROWTH_PER_LEVEL }
+        end
+        return row
+    end))
+end)

@@ -1,0 +1,56 @@
+-- The growth boards, and the prices of luck and of limit-break points.
+local cast = require('art.cast')
+local m = require('materials')
+
+local HIGHEST_LUCK = 100
+local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 4
+local SPHERES_BEFORE_EVOLVING = 8
+
+-- A board is one path that takes these in turn.
+local effects = {
+    { effect_type = 1, effect_value = 40, name = 'HP' },
+    { effect_type = 2, effect_value = 12, name = '攻撃力' },
+    { effect_type = 5, effect_value = 6, name = '防御力' },
+    { effect_type = 3, effect_value = 12, name = '魔力' },
+}
+
+-- Adds one sphere with its effect to a board's tables, and gives its id and its tier.
+local function sphere(board, identity, position, fields, effect_fields)
+    local id, tier = identity * 1000 + position, (position - 1) // #effects + 1
+    local kind = (position - 1) % #effects + 1
+    local effect = effects[kind]
+    master_rows('character/' .. board, { merge(fields, {
+        id = id, identity_id = identity, position = position, pre_position = position - 1, icon_id = kind,
+        detail = ('%s +%d'):format(effect.name, effect.effect_value * tier),
+    }) })
+    master_rows('character/' .. board .. '_effect', { merge(effect_fields, {
+        id = id, master_sphere_id = id, effect_type = effect.effect_type, effect_value = effect.effect_value * tier, cost_level = tier,
+    }) })
+    return id, tier
+end
+
+for identity, hero in ipairs(cast.heroes) do
+    for position = 1, GROWTH_SPHERES do
+        local fields = { coin_count = position, release_evlove_count = position > SPHERES_BEFORE_EVOLVING and 1 or 0 }
+        local id, tier = sphere('sphere', identity, position, fields)
+        master_rows('character/sphere_required_material', m.numbered({
+            merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
+        }, id * 10))
+    end
+    for position = 1, LIMIT_BREAK_SPHERES do
+        local fields = { use_duplicate_point = true, is_limitbreak_only = position == LIMIT_BREAK_SPHERES }
+        sphere('limitbreak_sphere', identity, position, fields, { job_type_id = hero.job })
+    end
+    master_rows('character/limitbreak_character', { { id = identity, identity_id = identity, book_id = identity } })
+end
+
+for job in ipairs(cast.weapon_kinds) do
+    master_rows('character/limitbreak_sphere_required_duplicate_point_base', map(effects, function(effect, kind)
+        return { id = job * 10 + kind, job_type_id = job, effect_type = effect.effect_type, effect_value = effect.effect_value, cost_level = 1, count = 1 }
+    end))
+end
+master_rows('character/duplicate_point_required_material', m.numbered { m.item(m.STAR_FRAGMENT, 10) })
+
+local luck = {}
+for step = 1, HIGHEST_LUCK do luck[step] = merge(m.orb(m.LUCK_MEDAL, 1 + step // 25), { id = step, luck_count = step }) end
+master_rows('character/luck_required_material', luck)

@@ -1,0 +1,97 @@
+-- Items, equipment and the passive skills that equipment carries.
+local cast = require('art.cast')
+local m = require('materials')
+
+local ORB, MEDAL, KEY, EXCHANGE = 1, 2, 6, 7
+local WEAPON, ORNAMENT = 1, 2
+local ELEMENT_NAMES = { '火', '水', '木', '光', '闇' }
+
+local function item(id, name, item_type, icon_id, detail)
+    master_rows('item/item', { {
+        id = id, name = name, detail = detail, item_type = item_type, icon_type = 1, icon_id = icon_id, reference_number = id,
+    } })
+end
+
+for element, name in ipairs(ELEMENT_NAMES) do
+    item(element, name .. 'のオーブ', ORB, element, name .. 'の力を宿したオーブ。キャラクターの成長に使う。')
+    item(m.crystal(element).material_id, name .. 'の結晶', ORB, 5 + element, name .. 'の力が固まった結晶。進化に使う。')
+end
+item(m.LUCK_MEDAL, '幸運のメダル', MEDAL, 15, 'キャラクターの運を上げる。')
+item(m.HERO_MEDAL, '英雄のメダル', MEDAL, 11, 'キャラクターの英雄ポイントを上げる。')
+item(m.STAR_FRAGMENT, '星のかけら', EXCHANGE, 16, '限界突破ポイントに変えられる。')
+item(m.GOLDEN_KEY, '黄金の鍵', KEY, 13, '黄金の宝物庫を開く鍵。')
+
+-- Passive skills: each is a family of its own, raised with gold and the orb of one element.
+local HP_UP, ATTACK_UP, MAGIC_UP, DEFENCE_UP = 1, 2, 3, 4
+local ORNAMENT_PASSIVES = { HP_UP, ATTACK_UP, DEFENCE_UP }
+local passives = {
+    { name = 'HPアップ', effect_id = 1, effect_value = 60, up_effect_value = 20 },
+    { name = '攻撃力アップ', effect_id = 3, effect_value = 15, up_effect_value = 5 },
+    { name = '魔力アップ', effect_id = 5, effect_value = 15, up_effect_value = 5 },
+    { name = '防御力アップ', effect_id = 37, effect_value = 10, up_effect_value = 4 },
+}
+local prices = {}
+for id, passive in ipairs(passives) do
+    master_rows('skill/passive_skill', { merge(passive, {
+        id = id, identity_id = id, view_order = id, description = (passive.name:gsub('アップ', 'が上がる。')),
+        resource_synthesis_count = 1, max_synthesis_count = 10,
+    }) })
+    table.insert(prices, merge(m.gold(200), { identity_id = id }))
+    for rare = 1, 5 do table.insert(prices, merge(m.orb(id, rare), { identity_id = id, rare = rare })) end
+end
+master_rows('equipment/required_material', m.numbered(prices))
+
+-- A passive counts in battle only if its effect has a row here; the skills' own content may have added it.
+at_end(function()
+    local known = {}
+    for _, row in ipairs(master_table('skill/ability_param')) do known[row.id] = true end
+    master_rows('skill/ability_param', map(passives, function(passive)
+        return not known[passive.effect_id] and { id = passive.effect_id } or nil
+    end))
+end)
+
+local function equipment(row, passive_id)
+    master_rows('equipment/equipment', { merge({ book_id = row.id, profile_scale_3d = 100, icon_id = row.model_id }, row) })
+    if passive_id then
+        master_rows('equipment/equipment_abstract_info', { { id = row.id, equipment_id = row.id, passive_skill_id = passive_id } })
+    end
+end
+
+local GRADES = {
+    { rare = 2, power = 40, base_gold = 100, detail = '手になじむ、使い込まれた武器。' },
+    { rare = 3, power = 130, base_gold = 500, detail = '蒼い銀で鍛えられた業物。' },
+    { rare = 4, power = 280, base_gold = 2000, detail = '夜明けの光を宿すという伝説の武器。' },
+}
+local IS_CASTER = { [4] = true, [5] = true }
+
+for job, kind in ipairs(cast.weapon_kinds) do
+    local basic = cast.by_id[kind .. '9999']
+    equipment { id = job, name = basic.name, detail = '何も装備していないときの武器。', equipment_type = WEAPON, job_type_id = job, rare = 1, model_id = basic.id }
+    for grade, figures in ipairs(GRADES) do
+        local weapon = cast.by_id[('%s%04d'):format(kind, grade)]
+        equipment({
+            id = m.weapon_id(job, grade), name = weapon.name, detail = figures.detail, model_id = weapon.id,
+            equipment_type = WEAPON, job_type_id = job, rare = figures.rare, base_gold = figures.base_gold,
+            atk = IS_CASTER[job] and figures.power // 2 or figures.power, magic = IS_CASTER[job] and figures.power or 0,
+        }, IS_CASTER[job] and MAGIC_UP or ATTACK_UP)
+    end
+end
+
+for number, ornament in ipairs {
+    { name = 'いのちのお守り', detail = '持ち主の身を案じて編まれたお守り。', hp = 120, rare = 2, base_gold = 100 },
+    { name = 'ちからのお守り', detail = '身につけると力がわいてくる。', atk = 40, magic = 40, rare = 3, base_gold = 500 },
+    { name = '星のお守り', detail = '星の光が災いを遠ざける。', hp = 200, defence = 60, rare = 4, base_gold = 2000 },
+} do
+    local row = { id = m.ornament_id(number), equipment_type = ORNAMENT, icon_id = ('acc%04d'):format(number) }
+    equipment(merge(ornament, row), ORNAMENT_PASSIVES[number])
+end
+
+-- What the pretend store sells.
+master_rows('shop/product', map({ { 10, 0, 120 }, { 40, 5, 480 }, { 100, 20, 1200 }, { 400, 120, 4800 } }, function(offer, id)
+    local paid, free, price = table.unpack(offer)
+    return {
+        id = id, platform = 'android', product_id = 'sapphire_' .. paid, price = price,
+        name = ('サファイア%d個'):format(paid + free), description = ('サファイア%d個のセット'):format(paid + free),
+        additional_paid_coin = paid, additional_free_coin = free,
+    }
+end))

@@ -1,0 +1,91 @@
+-- The event and the two kinds of dungeon.
+local icons = require('ui.icons')
+local m = require('materials')
+local waves = require('story.waves')
+
+local EVENT, OLD_DUNGEON, DUNGEON = 1, 2, 6
+local TIME_AND_COUNT = 1
+local CONTINUE_PRICE = 5
+local OLD_DUNGEON_WORLD, ORB_WORLD = 2, 10
+local DUNGEON_WORLD = 1
+
+local function first_rewards(table_name, quest_id, rewards)
+    master_rows(table_name, m.numbered(map(rewards, function(reward) return merge(reward, { group_id = quest_id }) end), quest_id * 10))
+end
+
+local function event_quest(row, design, rewards)
+    master_rows('quest/event_quest', { merge({
+        cource = 1, view_order = row.id, difficulty_desc = tostring(design.level), first_reward_group_id = row.id, continuable_count = CONTINUE_PRICE,
+    }, row) })
+    first_rewards('quest/event_reward_group', row.id, rewards)
+    waves.quest(merge(design, { kind = 'Event', id = row.id }))
+end
+
+-- The event ----------------------------------------------------------------------------------------------------------
+
+master_rows('quest/event_world', { {
+    id = ORB_WORLD, name = 'オーブの祭典', quest_type = EVENT, view_order = 1,
+    banner_id = icons.banner('event', ORB_WORLD, { 'オーブの祭典', note = '成長素材を集めよう', emoji = '🔮', color = '#7a4fd0' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = ORB_WORLD, days = 14 } })
+
+local function orbs(count) return { m.orb(1, count), m.orb(2, count), m.orb(3, count), m.orb(4, count), m.orb(5, count) } end
+local festival = { place = 1, families = { 25, 34, 14 }, stages = { 'aab', 'abbc', 'Aabc' } }
+
+event_quest({ id = 1001, world_id = ORB_WORLD, name = 'オーブの祭典 初級' }, merge(festival, { level = 3, tier = 1, rewards = orbs(1) }), { m.coins(5) })
+event_quest({ id = 1002, world_id = ORB_WORLD, name = 'オーブの祭典 上級' }, merge(festival, { level = 16, tier = 3, rewards = orbs(3) }), { m.coins(10) })
+master_rows('quest/event_quest_condition', { { id = 1, event_quest_id = 1002, rank = 8, normal_quest_id = 12 } })
+
+event_quest({ id = 1003, world_id = ORB_WORLD, name = '黄金の宝物庫' },
+    { level = 6, tier = 2, place = 2, gold = 5000, families = { 27, 48 }, stages = { 'aab', 'ABab' }, rewards = { m.orb(m.LUCK_MEDAL) } }, { m.coins(5) })
+master_rows('quest/event_time_condition', { merge(m.item(m.GOLDEN_KEY), {
+    id = 1, event_quest_id = 1003, open_type = TIME_AND_COUNT, open_time = 30, open_count = 3, coin_count = 10,
+}) })
+
+-- The dungeons -------------------------------------------------------------------------------------------------------
+
+local FLOOR_SPACING, SIDE = 400, 260
+local STRAIGHT, RIGHTWARDS, LEFTWARDS = 0, 1, 2
+local FLOOR_COLUMNS = { 0, 0, 1, 0, 0, -1, 0, 0 }
+local BOSS_EVERY = 4
+
+-- Calls `add(row, design)` for each floor of a dungeon whose first floor is `first_id`.
+local function floors(first_id, first_level, design, add)
+    for floor, column in ipairs(FLOOR_COLUMNS) do
+        local id, is_boss = first_id + floor - 1, floor % BOSS_EVERY == 0
+        local shift = column - (FLOOR_COLUMNS[floor - 1] or 0)
+        local level = first_level + 2 * floor
+        add({
+            id = id, pre_quest_id = floor > 1 and id - 1 or 0, is_top = floor == 1, name = ('第%d層'):format(floor), is_boss = is_boss,
+            point_x = column * SIDE, point_y = (1 - floor) * FLOOR_SPACING, icon_id = is_boss and 3 or floor % 3,
+            clear_line_id = shift > 0 and RIGHTWARDS or shift < 0 and LEFTWARDS or STRAIGHT, difficulty_desc = tostring(level),
+        }, merge(design, { level = level, tier = waves.TIERS, stages = is_boss and { 'Aabc', '!' } or { 'abbc', 'BAac' } }), floor)
+    end
+end
+
+master_rows('quest/event_world', { {
+    id = OLD_DUNGEON_WORLD, name = '忘れられた坑道', quest_type = OLD_DUNGEON, view_order = 2,
+    banner_id = icons.banner('dungeon', OLD_DUNGEON_WORLD, { '忘れられた坑道', note = '負けると拠点まで戻される', emoji = '⛏', color = '#a0622d' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = OLD_DUNGEON_WORLD, days = 91 } })
+floors(2001, 38, { place = 4, families = { 2, 42, 26 } }, function(row, design, floor)
+    event_quest(merge(row, { world_id = OLD_DUNGEON_WORLD, dungeon_floor_number = floor, dungeon_stamina = 1 }), design,
+        { row.is_boss and m.item(m.STAR_FRAGMENT, 10) or m.item(m.HERO_MEDAL, 2) })
+end)
+
+local FIRST_FLOOR = 3001
+local LAST_FLOOR = FIRST_FLOOR + #FLOOR_COLUMNS - 1
+master_rows('quest/dungeon_world', { {
+    id = DUNGEON_WORLD, name = '星降りの迷宮', quest_type = DUNGEON, view_order = 1, release_rank = 1, now_last_layer = LAST_FLOOR, last_layer = LAST_FLOOR,
+    banner_id = icons.banner('dungeon', DUNGEON_WORLD, { '星降りの迷宮', note = '最深部を目指せ', emoji = '🌠', color = '#3c55b8' }),
+} })
+server_rows('periods', { { kind = 'Dungeon', world_id = DUNGEON_WORLD, days = 91 } })
+floors(FIRST_FLOOR, 44, { place = 5, families = { 50, 10, 12 } }, function(row, design, floor)
+    local id = row.id
+    master_rows('quest/dungeon_quest', { merge(row, {
+        world_id = DUNGEON_WORLD, floor_number = floor, stamina = 1, first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
+    }) })
+    master_rows('quest/dungeon_quest_new_reward_group', { { id = id, group_id = id, dungeon_new_reward_lot_lot_id = id } })
+    master_rows('quest/dungeon_quest_new_reward_lot', { merge(row.is_boss and m.coins(30) or m.orb(m.LUCK_MEDAL, 3), { id = id, lot_id = id, probability = 1 }) })
+    waves.quest(merge(design, { kind = 'Dungeon', id = id }))
+end)

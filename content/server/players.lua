@@ -1,0 +1,36 @@
+-- What a new player starts with, the tutorial's party, and the players whom the server makes up.
+local cast = require('art.cast')
+local m = require('materials')
+
+local ALTO, GARETH, MYRTE, SOPHIE, FINN = 1, 3, 7, 9, 11
+local FIRE_BALL, HEAL = 4000, 5000
+
+local function armed(character_id, grade)
+    return { character_id = character_id, equipment_ids = { m.weapon_id(cast.heroes[character_id].job, grade or 1) } }
+end
+
+local function knowing(member, skill_number)
+    for _, skill in ipairs(master_table('skill/active_skill')) do
+        if skill.model_id == skill_number and (skill.level or 1) == 1 then return merge(member, { skill_ids = { skill.id } }) end
+    end
+    return member
+end
+
+at_end(function()
+    server_rows('start', { {
+        title = 'かけだし冒険者', gold = 3000, free_coin = 50, max_equipment = 500,
+        characters = { armed(ALTO), armed(MYRTE), armed(GARETH), armed(SOPHIE), { character_id = FINN } },
+        belongings = { m.equipment(m.ornament_id(1)), m.orb(1, 5) },
+        presents = { m.coins(50), m.gold(2000) }, present_message = '冒険のはじまりを祝う贈り物です。',
+        -- The lessons expect the second member to cast and the fourth to heal.
+        tutorial_party = { armed(ALTO), knowing(armed(MYRTE), FIRE_BALL), armed(GARETH), knowing(armed(SOPHIE), HEAL) },
+    } })
+end)
+
+-- Name, and the character that they lend; the rest of their party follows it in the cast.
+local rivals = { { 'ひなた', 2 }, { 'ごんぞう', 5 }, { 'つきよ', 8 }, { 'こはる', 12 }, { 'くろねこ', 13 }, { 'あおい', 4 }, { 'だいち', 10 }, { 'すばる', 15 } }
+server_rows('rivals', map(rivals, function(rival, number)
+    local party = {}
+    for place = 0, 3 do party[place + 1] = armed((rival[2] + place * 3 - 1) % #cast.heroes + 1) end
+    return { id = 'rival-' .. number, short_id = 1000 + number, name = rival[1], lead = 1 + number % 4, party = party }
+end))

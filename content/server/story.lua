@@ -1,0 +1,114 @@
+-- The story: five worlds of four areas with three quests each, then the same worlds again on the hard course.
+-- Worlds, areas and quests are numbered straight through, and the game counts on that.
+local conversation = require('story.conversation')
+local m = require('materials')
+local waves = require('story.waves')
+
+local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
+local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
+local CONTINUE_PRICE = 5
+local AREA_PLACES = { { -140, -270 }, { 150, -110 }, { -130, 50 }, { 90, 210 } }
+local BARREL = 'om0904'
+
+-- `joins` are the characters who join after the second and the last area.
+local worlds = {
+    {
+        name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
+        areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
+        talk = {
+            { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
+            { ALTO, 'left', '星の灯が消えたせいだな。\nよし、思いきりぶつかっていくぞ！' },
+            { GARETH, 'right', '敵をこちらへ飛ばしてくれ。\n私がスマッシュで打ち返そう。' },
+        },
+    },
+    {
+        name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
+        areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
+        talk = {
+            { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
+            { ALTO, 'left', '二つ目の灯はこの砂漠の奥だ。\n日が暮れる前に進もう！' },
+        },
+    },
+    {
+        name = '白銀の雪山', element = WATER, joins = { 10, 4 },
+        areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
+        talk = {
+            { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
+            { GARETH, 'left', '頂に竜の影が見える。\n足もとに気をつけて登るぞ。' },
+        },
+    },
+    {
+        name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
+        areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
+        talk = {
+            { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
+            { SOPHIE, 'right', '灯を奪われて苦しいのです。\n早く取り戻してあげましょう。' },
+        },
+    },
+    {
+        name = '常闇の城', element = DARK, joins = { 8, 15 },
+        areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '闇竜の玉座', 50, 2, 20 } },
+        talk = {
+            { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
+            { ALTO, 'left', 'みんな、ここまでありがとう。\n夜空に星を取り戻そう！' },
+        },
+    },
+}
+
+-- The stages of a world's twelve quests.
+local layouts = {
+    { 'aa', 'ab', 'Aab' }, { 'bb', 'aab', 'Bab' }, { 'aab1', 'abb', 'Aabb' },
+    { 'ab', 'abc11', 'Acc' }, { 'bcc', 'aabb', 'Bac11' }, { 'abc', 'aacc11', 'Cabb' },
+    { 'aab', 'bbc11', 'Aabc' }, { 'acc', 'abbc', 'Bbac11' }, { 'abc11', 'aabcc', 'CAbb' },
+    { 'abb', 'aacc11', 'Abbc' }, { 'bcc11', 'Babc', 'CAab' }, { 'abc', 'Aabc11', '!' },
+}
+local QUEST_NAMES = { 'の入口', 'の奥へ', 'の主' }
+local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
+
+local function first_rewards(course, world, area, step)
+    if step < #QUEST_NAMES then return { m.coins(course * 2) } end
+    local joining = course == 1 and world.joins[area / 2]
+    return { m.coins(course * 5), joining and m.character(joining) or m.crystal(world.element, course * 2) }
+end
+
+local function add_quest(course, number, area, area_id, step)
+    local world, id = worlds[number], (area_id - 1) * #QUEST_NAMES + step
+    local index = (area - 1) * #QUEST_NAMES + step
+    local level = courses[course].first_level + ((number - 1) * #layouts + index - 1) * 2 // 3
+    master_rows('quest/quest', { {
+        id = id, area_id = area_id, is_top = step == 1, pre_quest_id = step > 1 and id - 1 or 0, is_world_clear = index == #layouts,
+        name = world.areas[area][1] .. QUEST_NAMES[step], difficulty_desc = tostring(level),
+        first_reward_group_id = id, continuable_count = courses[course].continue_price,
+    } })
+    master_rows('quest/reward_group', m.numbered(map(first_rewards(course, world, area, step), function(reward)
+        return merge(reward, { group_id = id })
+    end), id * 10))
+    waves.quest {
+        kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
+        families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, stages = layouts[index], rewards = { m.orb(world.element) },
+    }
+end
+
+for course in ipairs(courses) do
+    for number, world in ipairs(worlds) do
+        local world_id = (course - 1) * #worlds + number
+        master_rows('quest/world', { { id = world_id, identity_id = number, cource = course, name = world.name, pre_world_id = world_id - 1 } })
+        for area, place in ipairs(AREA_PLACES) do
+            local area_id = (world_id - 1) * #AREA_PLACES + area
+            master_rows('quest/area', { {
+                id = area_id, world_id = world_id, name = world.areas[area][1], pre_area_id = area > 1 and area_id - 1 or 0,
+                icon_index = area == #AREA_PLACES and 1 or 0, position_x = place[1], position_y = place[2],
+            } })
+            for step in ipairs(QUEST_NAMES) do add_quest(course, number, area, area_id, step) end
+        end
+    end
+end
+
+-- Each world's conversation plays once, before its first quest.
+local IN_BATTLE, BEFORE_QUEST, STORY_QUEST = 2, 2, 1
+for number, world in ipairs(worlds) do
+    conversation(merge(world.talk, {
+        id = 100 + number, background = number,
+        info = { scene_id = IN_BATTLE, call_id = BEFORE_QUEST, view_count = 1, battle_quest_category = STORY_QUEST, battle_quest_target_id = (number - 1) * #layouts + 1 },
+    }))
+end

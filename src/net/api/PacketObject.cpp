@@ -1,0 +1,250 @@
+#include "net/api/PacketObject.h"
+
+#include "app/bridge/DeviceKit.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/Digest.h"
+#include "engine/platform/Strings.h"
+#include "engine/platform/TextFormat.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/records/CommonRecords.h"
+
+REFLECT(PacketState, void,
+        FIELDS(IsUsed, IsSuccess, IsFailed, IsSent, IsProcessError, TransactionId, ApiPath, TimeSpent, ResultJson,
+               ErrorCode, ErrorReason));
+REFLECT(PacketObject, engine::Component);
+
+namespace packet_object
+{
+
+constexpr float BaseTimeout = 10;
+constexpr float SlowExtraTimeout = 7;
+constexpr float VerySlowExtraTimeout = 60;
+constexpr const char* RunTask = "_Run";
+constexpr const char* NoDataAnswer = "[\"OK\"]";
+constexpr const char* UnauthorizedEnvelope =
+    "{\"is_error\":true,\"code\":\"401\",\"attention\":\"This Json is created by client\"}";
+
+api::ErrorEnvelope EnvelopeOf(const engine::Json& answer)
+{
+    api::ErrorEnvelope envelope;
+    engine::FromJson(answer, envelope);
+    return envelope;
+}
+
+// The status number of an HTTP error, or the whole text of any other.
+std::string CodeOfTransportError(const std::string& error)
+{
+    std::string digits = error;
+    std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
+    const auto status = engine::ParseInt(digits);
+    return status ? std::to_string(*status) : error;
+}
+
+} // namespace packet_object
+
+PacketObject::PacketObject() = default;
+PacketObject::~PacketObject() = default;
+
+void PacketObject::OnDestroyed()
+{
+    _HttpRequest.reset();
+}
+
+void PacketObject::Setup(const std::string& urlBase, int port)
+{
+    const int usedPort = Port() != 0 ? Port() : port;
+    _UrlBase = engine::ReplaceAll(urlBase, "<port>", usedPort != 0 ? engine::Format(":{}", usedPort) : "") + "/";
+}
+
+float PacketObject::ExpandTimeoutTime() const
+{
+    if (Has(packet::VerySlow))
+        return packet_object::VerySlowExtraTimeout;
+    return Has(packet::Slow) ? packet_object::SlowExtraTimeout : 0;
+}
+
+void PacketObject::Send()
+{
+    TimeSpent = 0;
+    SendJson = _ParseToJson();
+
+    std::string_view path = ApiName();
+    while (path.starts_with('/'))
+        path.remove_prefix(1);
+    ApiPath = _UrlBase + std::string(path);
+    if (MethodType() == PacketMethodType::GET)
+        ApiPath += "?json=" + engine::EscapeUrl(SendJson);
+
+    IsSuccess = false;
+    IsFailed = false;
+    IsSent = true;
+    IsProcessError = false;
+    StopTask(packet_object::RunTask);
+    StartTask(_Run(), packet_object::RunTask);
+}
+
+std::string PacketObject::JsonSave() const
+{
+    return engine::ToJson<PacketState>(*this).Dump();
+}
+
+bool PacketObject::JsonLoad(const std::string& json)
+{
+    const auto saved = engine::Json::Parse(json);
+    if (saved)
+        engine::FromJson<PacketState>(*saved, *this);
+    return saved.has_value();
+}
+
+void PacketObject::ReParseFromJson()
+{
+    const auto answer = engine::Json::Parse(ResultJson);
+    _ParseFromJson(answer && !RawResponse() ? *answer : engine::Json());
+}
+
+engine::Task PacketObject::_Run()
+{
+    co_await _AccessTokenValidate();
+    co_await WaitForBackOff();
+    _RunHttpRequest();
+
+    while (!_HttpRequest->IsDone() && _Timer > 0)
+    {
+        TimeSpent += engine::Time::UnscaledDelta();
+        _Timer -= engine::Time::UnscaledDelta();
+        co_await engine::NextFrame();
+    }
+
+    IsSuccess = ReadAnswer();
+    _HttpRequest.reset();
+    if (IsSuccess)
+        PacketSystem::Instance()->PacketSuccess();
+    else
+        ReportFailure();
+    if (AutoDestroy())
+        IsUsed = true;
+}
+
+engine::Task PacketObject::_AccessTokenValidate()
+{
+    while (NeedAuthHeader() && !NewAuthSystem::Instance()->IsTokenValid())
+        co_await engine::NextFrame();
+}
+
+engine::Task PacketObject::WaitForBackOff()
+{
+    while (PacketSystem::Instance()->IsFailPause())
+    {
+        // Once the player has chosen to retry, there is no reason to keep them waiting.
+        _SendWaitTime = 0;
+        _SendWaitTimeOffset = 0;
+        co_await engine::NextFrame();
+    }
+    while (_SendWaitTime > 0)
+    {
+        _SendWaitTime -= engine::Time::UnscaledDelta();
+        co_await engine::NextFrame();
+    }
+    _SendWaitTimeOffset += PacketSystem::Instance()->WaitPerFail;
+    _SendWaitTime = _SendWaitTimeOffset;
+}
+
+void PacketObject::_RunHttpRequest()
+{
+    engine::HttpHeaders headers = {
+        {"User-Agent", DeviceKit::Sys::GetUserAgent()},
+        {"X-velmar-Device-Platform", "android"},
+        {"Content-Type", "application/json; charset=UTF-8"},
+    };
+    if (NeedAuthHeader())
+    {
+        const auto auth = NewAuthSystem::Instance();
+        headers.emplace_back("Authorization", "velmar " + auth->AccessToken);
+        headers.emplace_back("X-velmar-Application-Version", auth->ApplicationVersion);
+        headers.emplace_back("X-velmar-Dlc-Version", auth->DlcVersion);
+        if (UseTransaction())
+        {
+            if (TransactionId.empty())
+                TransactionId = engine::NewGuid();
+            headers.emplace_back("X-VELMAR-TRANSACTION", TransactionId);
+        }
+    }
+
+    std::optional<std::string> body;
+    if (MethodType() == PacketMethodType::POST)
+        body = SendJson;
+    _Timer = packet_object::BaseTimeout + ExpandTimeoutTime();
+    _HttpRequest = std::make_unique<engine::HttpRequest>(ApiPath, std::move(body), headers);
+}
+
+bool PacketObject::ReadAnswer()
+{
+    using namespace packet_object;
+
+    if (ForceFail() || !_HttpRequest->IsDone())
+    {
+        ErrorCode = ForceFail() ? "ForceFail" : "TimeOut";
+        return false;
+    }
+
+    const std::string& body = _HttpRequest->Body();
+    const auto answer = engine::Json::Parse(body);
+    if (answer && EnvelopeOf(*answer).is_error)
+    {
+        const bool isUnauthorized = engine::Contains(_HttpRequest->ResponseHeader("STATUS"), "401");
+        ResultJson = isUnauthorized ? UnauthorizedEnvelope : body;
+        ReadErrorEnvelope(*engine::Json::Parse(ResultJson));
+        return false;
+    }
+    if (const std::string error = _HttpRequest->Error(); !error.empty())
+    {
+        ErrorCode = CodeOfTransportError(error);
+        return false;
+    }
+    if (!answer && !RawResponse())
+    {
+        // Something other than the game server has answered, such as the login page of a public network.
+        ErrorCode = "Unknown";
+        return false;
+    }
+
+    ResultJson = body == NoDataAnswer ? "" : body;
+    _ParseFromJson(ResultJson.empty() || RawResponse() ? engine::Json() : *answer);
+    return true;
+}
+
+void PacketObject::ReadErrorEnvelope(const engine::Json& envelope)
+{
+    const api::ErrorEnvelope error = packet_object::EnvelopeOf(envelope);
+    ErrorCode = error.code;
+    ErrorReason = engine::ReplaceAll(error.reason, "MaintenanceError  message:", "");
+    IsProcessError = true;
+}
+
+void PacketObject::ReportFailure()
+{
+    IsFailed = true;
+    const bool isRefusal = IsProcessError;
+    const auto system = PacketSystem::Instance();
+
+    // The codes that stop all play are the packet system's business, so the owner sees them as a lost connection.
+    IsProcessError = false;
+    if (ErrorCode == "DLC001")
+        system->PacketSystemProcessFailDlc001();
+    else if (ErrorCode == "DLC002")
+        system->PacketSystemProcessFailDlc002();
+    else if (ErrorCode == "MNT999")
+        system->PacketSystemProcessFailMnt999(ErrorReason);
+    else if (ErrorCode == "401" && NeedAuthHeader())
+        system->PacketSystemProcessFail401(ErrorReason);
+    else
+    {
+        IsProcessError = isRefusal;
+        if ((isRefusal && HandleProcessError()) || IgnoreFail())
+            system->PacketSuccess();
+        else
+            system->PacketFail();
+    }
+    Log::Warning("Packet {} is failed. Code : {}", ApiName(), ErrorCode);
+}

@@ -1,0 +1,126 @@
+#include "net/api/PacketSystem.h"
+
+#include "app/bridge/DeviceKit.h"
+#include "app/overlay/ConnectionWaiter.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+
+REFLECT(PacketSystem, engine::Component, FIELDS(UrlBase, UrlBaseSub, UseUrlSub, Port, WaitPerFail, FailMax));
+
+void PacketSystem::OnCreated()
+{
+    Singleton::OnCreated();
+    _RuntimeUrlBase = UrlBaseOverride.empty() ? CurrentUrlBase() : UrlBaseOverride;
+    while (_RuntimeUrlBase.ends_with('/'))
+        _RuntimeUrlBase.pop_back();
+}
+
+void PacketSystem::OnFrame()
+{
+    for (const auto& packet : _Packets)
+    {
+        if (packet && packet->IsUsed)
+            packet->GetNode()->Destroy();
+    }
+    std::erase_if(_Packets, [](const Ref<PacketObject>& packet) { return !packet || packet->IsUsed; });
+}
+
+void PacketSystem::Initialize()
+{
+    for (const auto& packet : _Packets)
+    {
+        if (!packet)
+            continue;
+        // An answer that arrives in this very frame must not count against the new session.
+        packet->StopAllTasks();
+        packet->GetNode()->Destroy();
+    }
+    _Packets.clear();
+    _FailCount = 0;
+    _IsFailPause = false;
+}
+
+void PacketSystem::Adopt(Ref<PacketObject> packet)
+{
+    packet->Setup(_RuntimeUrlBase, Port);
+    packet->GetNode()->Name = engine::Format("packet {}", packet->ApiName());
+    _Packets.push_back(packet);
+}
+
+void PacketSystem::PacketSuccess()
+{
+    _FailCount = 0;
+    const auto hud = CommonHudManager::Instance();
+    if (hud && hud->ConnectionWaiterForSystem->IsBusy())
+        hud->ConnectionWaiterForSystem->RequestEnd();
+}
+
+void PacketSystem::PacketFail()
+{
+    ++_FailCount;
+    if (_FailCount >= FailMax)
+    {
+        _IsFailPause = true;
+        CommonHudManager::Instance()->Dialog->RequestStart(
+            "通信環境のよいところで　\n再度お試しください。", "リトライ", "タイトルへ", true,
+            [this] { _OnConnectionFailedRetry(); }, [this] { _OnConnectionFailedReboot(); }, "通信に失敗しました");
+    }
+    else if (_FailCount >= FailMax / 2)
+        CommonHudManager::Instance()->ConnectionWaiterForSystem->RequestStart();
+}
+
+void PacketSystem::PacketSystemProcessFail401(const std::string& /*reason*/)
+{
+    PauseWithNotice("前回のログインから24時間が経過したため\n再度ログインが必要です。\nタイトルへ戻ります。",
+                    "タイトルへ戻ります", &PacketSystem::_OnConnectionFailedReboot);
+}
+
+void PacketSystem::PacketSystemProcessFailDlc001()
+{
+    PauseWithNotice("アプリケーションの更新が必要です。\nストアを開きます。", "アプリケーションの更新",
+                    &PacketSystem::_OnConnectionFailedOpenStore);
+}
+
+void PacketSystem::PacketSystemProcessFailDlc002()
+{
+    PauseWithNotice("データの更新が必要です。\nタイトル画面に戻ります。", "データの更新",
+                    &PacketSystem::_OnConnectionFailedReboot);
+}
+
+void PacketSystem::PacketSystemProcessFailMnt999(const std::string& reason)
+{
+    _IsFailPause = true;
+    _MaintenanceMessage = reason;
+    _OnConnectionFailedToMaintenance();
+}
+
+void PacketSystem::PauseWithNotice(const std::string& message, const std::string& title, void (PacketSystem::*onOk)())
+{
+    _IsFailPause = true;
+    CommonHudManager::Instance()->Dialog->RequestStart(
+        message, "OK", "", false, [this, onOk] { (this->*onOk)(); }, {}, title);
+}
+
+void PacketSystem::_OnConnectionFailedRetry()
+{
+    _FailCount = 0;
+    _IsFailPause = false;
+}
+
+void PacketSystem::_OnConnectionFailedReboot()
+{
+    CommonHudManager::Instance()->ConnectionWaiterForSystem->RequestEnd(0);
+    engine::Scenes::Load("relaunch");
+}
+
+void PacketSystem::_OnConnectionFailedOpenStore()
+{
+    _OnConnectionFailedReboot();
+    DeviceKit::App::OpenStore();
+}
+
+void PacketSystem::_OnConnectionFailedToMaintenance()
+{
+    CommonHudManager::Instance()->Initialize();
+    engine::Scenes::Load("maintenance");
+}

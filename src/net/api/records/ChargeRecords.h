@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Core.h"
+
+namespace api
+{
+
+struct ChargePurchase
+{
+    std::string order_id;
+    std::string product_id;
+};
+
+// The store's three account requests share one path. Each action reads only its own fields.
+struct ChargeSend
+{
+    std::string action; // "age", "limit" or "verify".
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::vector<int> prices;
+    std::vector<ChargePurchase> purchases;
+};
+
+struct ChargeLimit
+{
+    int price = 0;
+    bool active = false; // A charge of this price fits the monthly limit.
+};
+
+struct ChargeVerify
+{
+    std::string order_id;
+    std::string product_id;
+    bool is_duplicated = false; // The order had been credited before.
+};
+
+struct ChargeReply
+{
+    int age = 0;
+    std::vector<ChargeLimit> limits;
+    int free_coin = 0;
+    int paid_coin = 0;
+    int added_free_coin = 0;
+    int added_paid_coin = 0;
+    std::vector<ChargeVerify> verified;
+};
+
+} // namespace api

@@ -1,0 +1,114 @@
+#include "engine/platform/Digest.h"
+#include "engine/platform/Strings.h"
+#include "net/api/records/AccountRecords.h"
+#include "server/core/Router.h"
+#include "server/players/Belongings.h"
+#include "server/players/Roster.h"
+
+namespace server
+{
+namespace account_routes
+{
+
+constexpr int TokenLifetimeSeconds = 24 * 60 * 60;
+constexpr size_t ShortestSecret = 16;
+constexpr size_t LongestName = 10;
+// Nine digits. The players that the server makes up have fewer.
+constexpr int64_t FirstShortId = 100'000'000;
+constexpr int64_t ShortIdCount = 900'000'000;
+
+api::RegisterReply Register(Call& call, const api::RegisterSend& send)
+{
+    Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
+    return {call.Store.RegisterDevice(send.secret_key)};
+}
+
+api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
+{
+    if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
+        throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
+    return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};
+}
+
+api::LocationsReply Locations(Call& call)
+{
+    return {{call.BaseUrl + "/content/" + call.Operation.ContentVersion}};
+}
+
+api::SigninReply Signin(Call& call)
+{
+    // The game takes a bare 403, and nothing else, as the cue to sign up.
+    if (!call.Account)
+        throw Refusal{.Status = status::Forbidden};
+
+    Player& player = call.Me();
+    const api::SigninReply reply = {player.LastLoginAt.empty() ? api::NoTime : player.LastLoginAt,
+                                    player.IsTutorialClear};
+    const engine::DateTime lastDay = api::TimeOrEarliest(player.LastLoginAt).Date();
+    if (lastDay < call.Now.Date())
+    {
+        int& streak = player.Account.continuous_login_count;
+        streak = lastDay.AddDays(1) == call.Now.Date() ? streak + 1 : 1;
+        ++player.Account.total_login_count;
+    }
+    player.LastLoginAt = call.Now.ToString();
+    return reply;
+}
+
+// Other players see the name, so it holds no control characters and nothing that could be read as a text tag.
+bool IsGoodName(const std::string& name)
+{
+    const auto isForbidden = [](char32_t letter) {
+        return letter < U' ' || (letter >= 0x7F && letter < 0xA0) || letter == U'<' || letter == U'>' ||
+               letter == U'\uFFFD';
+    };
+    const auto isBlank = [](char32_t letter) { return letter == U' ' || letter == U'　'; };
+    const std::u32string letters = engine::utf8::Decode(name);
+    return letters.size() <= LongestName && std::ranges::none_of(letters, isForbidden) &&
+           !std::ranges::all_of(letters, isBlank);
+}
+
+void CreatePlayer(Call& call, const std::string& name)
+{
+    int64_t shortId = 0;
+    do
+        shortId = FirstShortId + call.Dice.Below(ShortIdCount);
+    while (call.Store.PlayerByShortId(shortId));
+
+    const StartRow& start = call.Tables.Start;
+    call.Account = MakePlayer(call, engine::NewGuid(), shortId, name, start.characters);
+    Player& player = call.Me();
+    player.Account.gold = start.gold;
+    player.Account.free_coin = start.free_coin;
+    for (const Reward& reward : start.belongings)
+        Grant(call, reward);
+    for (const Reward& reward : start.presents)
+        AddPresent(player, reward, start.present_message, call.Now, PresentLifetime);
+    call.Store.AddPlayer(player.Account.id, shortId, call.DeviceId, ToText(player));
+}
+
+// For a device that has a player already, this is a rename.
+api::SignupReply Signup(Call& call, const api::SignupSend& send)
+{
+    Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
+    const bool isNew = !call.Account;
+    if (isNew)
+        CreatePlayer(call, send.name);
+    call.Me().Account.name = send.name;
+    call.Me().IsTutorialClear |= send.is_tutorial_clear;
+    return {call.Me().Account.id, isNew};
+}
+
+} // namespace account_routes
+
+void AddAccountRoutes(Router& router)
+{
+    using namespace account_routes;
+    router.Add("/auth/register", Register, Access::Anyone);
+    router.Add("/auth/accesstoken", AccessToken, Access::Anyone);
+    router.Add("/dlc/locations", Locations, Access::Device);
+    router.Add("/api/player/signin", Signin, Access::Device);
+    router.Add("/api/player/signup", Signup, Access::Device);
+}
+
+} // namespace server

@@ -1,0 +1,100 @@
+#include "masterdata/tables/ShopTables.h"
+#include "net/api/records/ChargeRecords.h"
+#include "server/core/Router.h"
+#include "server/players/Belongings.h"
+
+// The server's side of the pretend store: no money changes hands, so there is no receipt to check, but age, monthly
+// limit and orders are kept as for a real one.
+namespace server
+{
+namespace charge_routes
+{
+
+constexpr int EarliestBirthYear = 1900;
+constexpr size_t LongestOrderId = 100;
+
+struct AgeLimit
+{
+    int BelowAge;
+    int MonthlyYen;
+};
+
+constexpr AgeLimit AgeLimits[] = {{16, 5000}, {20, 20000}};
+
+std::string ThisMonth(const Call& call)
+{
+    return call.Now.ToString("yyyy-MM");
+}
+
+int AgeOf(Call& call)
+{
+    Require(!call.Me().BirthDate.empty(), code::NoBirthDate, "The birth date is not known.");
+    const engine::DateTime birth = api::TimeOrEarliest(call.Me().BirthDate);
+    const int years = call.Now.Year() - birth.Year();
+    return birth.AddYears(years) > call.Now ? years - 1 : years;
+}
+
+bool FitsLimit(Call& call, int price)
+{
+    const int age = AgeOf(call);
+    const auto limit = std::ranges::find_if(AgeLimits, [age](const AgeLimit& entry) { return age < entry.BelowAge; });
+    return limit == std::end(AgeLimits) || price <= limit->MonthlyYen - call.Me().MonthlyCharges[ThisMonth(call)];
+}
+
+void SetBirthDate(Call& call, const api::ChargeSend& send)
+{
+    const auto birth = engine::DateTime::Parse(engine::Format("{:04}-{:02}-{:02}", send.year, send.month, send.day));
+    Require(birth && send.year >= EarliestBirthYear && *birth <= call.Now, code::BadRequest, "That is no birth date.");
+    // It is asked for once: a second answer would be a way round the limit.
+    if (call.Me().BirthDate.empty())
+        call.Me().BirthDate = birth->ToString();
+}
+
+void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& reply)
+{
+    const auto& product = Found(Master().GetShopProductByProductId(purchase.product_id), "There is no such product.");
+    Require(!purchase.order_id.empty() && purchase.order_id.size() <= LongestOrderId, code::BadRequest,
+            "The order has no usable id.");
+
+    Player& player = call.Me();
+    const bool isNew = call.Store.AddOrder(player.Account.id, purchase.order_id);
+    reply.verified.push_back({purchase.order_id, purchase.product_id, !isNew});
+    if (!isNew)
+        return;
+
+    Require(FitsLimit(call, product.price), code::NotAllowed, "The monthly limit is reached.");
+    AddUpTo(player.MonthlyCharges[ThisMonth(call)], product.price);
+    AddUpTo(player.Account.paid_coin, product.additional_paid_coin);
+    AddUpTo(player.Account.free_coin, product.additional_free_coin);
+    reply.added_paid_coin += product.additional_paid_coin;
+    reply.added_free_coin += product.additional_free_coin;
+}
+
+api::ChargeReply Charge(Call& call, const api::ChargeSend& send)
+{
+    api::ChargeReply reply;
+    if (send.action == "age")
+        SetBirthDate(call, send);
+    else if (send.action == "limit")
+        reply.limits =
+            records::Map(send.prices, [&](int price) { return api::ChargeLimit{price, FitsLimit(call, price)}; });
+    else
+    {
+        Require(send.action == "verify", code::BadRequest, "There is no such action.");
+        for (const auto& purchase : send.purchases)
+            Credit(call, purchase, reply);
+    }
+    reply.age = AgeOf(call);
+    reply.free_coin = call.Me().Account.free_coin;
+    reply.paid_coin = call.Me().Account.paid_coin;
+    return reply;
+}
+
+} // namespace charge_routes
+
+void AddChargeRoutes(Router& router)
+{
+    router.Add("/api/charge", charge_routes::Charge);
+}
+
+} // namespace server

@@ -1,0 +1,81 @@
+#include "core/Defines.h"
+#include "server/core/Router.h"
+#include "server/players/Belongings.h"
+
+#include <set>
+
+namespace server
+{
+namespace party_routes
+{
+
+void RequirePartyNumber(int number)
+{
+    Require(number >= 1 && number <= DEFINES::PLAYER_MAX_PARTY, code::NotAllowed, "There is no such party.");
+}
+
+void SetNumber(Call& call, const api::PartyNumberSend& send)
+{
+    RequirePartyNumber(send.party_number);
+    call.Me().Account.party_number = send.party_number;
+}
+
+void SetParties(Call& call, const api::PartySetSend& send)
+{
+    std::set<std::pair<int, int>> slots;
+    std::set<std::pair<int, std::string>> members;
+    for (const PacketObjectDataParty& slot : send.member)
+    {
+        RequirePartyNumber(slot.number);
+        Require(slot.position >= 1 && slot.position <= DEFINES::PLAYER_PARTY_MEMBER_COUNT, code::NotAllowed,
+                "There is no such position.");
+        const std::string& characterId = OwnedCharacter(call.Me(), slot.character_player_character_id).id;
+        Require(slots.emplace(slot.number, slot.position).second && members.emplace(slot.number, characterId).second,
+                code::NotAllowed, "A position or a member is named twice.");
+    }
+    SetNumber(call, {send.party_number});
+    call.Me().Parties = send.member;
+}
+
+void SetHelper(Call& call, const api::CharacterId& send)
+{
+    call.Me().Account.helper_character_player_character_id =
+        OwnedCharacter(call.Me(), send.character_player_character_id).id;
+}
+
+api::PartyListReply List(Call& call)
+{
+    return {call.Me().Parties};
+}
+
+api::TacticsListReply TacticsList(Call& call)
+{
+    return {records::Map(call.Me().Characters, [&](const PacketObjectDataCharacter& character) {
+        const auto* chosen =
+            records::Locate(call.Me().Tactics, &api::TacticsData::character_player_character_id, character.id);
+        return chosen ? *chosen : api::TacticsData{character.id};
+    })};
+}
+
+void ChangeTactics(Call& call, const api::TacticsData& send)
+{
+    const std::string& characterId = OwnedCharacter(call.Me(), send.character_player_character_id).id;
+    std::erase_if(call.Me().Tactics,
+                  [&](const auto& tactics) { return tactics.character_player_character_id == characterId; });
+    call.Me().Tactics.push_back(send);
+}
+
+} // namespace party_routes
+
+void AddPartyRoutes(Router& router)
+{
+    using namespace party_routes;
+    router.Add("/api/party/set", SetParties);
+    router.Add("/api/party/set_number", SetNumber);
+    router.Add("/api/party/set_helper", SetHelper);
+    router.Add("/api/party/list", List);
+    router.Add("/api/character/tactics_list", TacticsList);
+    router.Add("/api/character/tactics_change", ChangeTactics);
+}
+
+} // namespace server

@@ -1,0 +1,90 @@
+#include "net/api/records/ArenaRecords.h"
+#include "net/api/records/DefenceRaidRecords.h"
+#include "net/api/records/MissionRecords.h"
+#include "net/api/records/QuestListRecords.h"
+#include "net/api/records/RaidRecords.h"
+#include "net/api/records/RankingRecords.h"
+#include "net/api/records/ShopRecords.h"
+#include "server/core/Router.h"
+
+// The features that this server does not run. Their lists are empty, and whatever would act on them is refused.
+namespace server
+{
+namespace closed_routes
+{
+
+void AddEvents(Router& router)
+{
+    router.AddEmpty<api::LargeScaleEventOpenListReply>("/api/eventquest/large_scale_event_list_open_ids");
+
+    router.AddEmpty<api::RaidWorldListReply>("/api/raid/world_list");
+    router.AddEmpty<api::RaidListReply>("/api/raid/list");
+    router.AddEmpty<api::RaidOpenListReply>("/api/raid/list_open_ids");
+    router.AddEmpty<api::RankingWorldListReply>("/api/vsraid/world_list");
+    router.AddEmpty<api::RankingListReply>("/api/vsraid/list");
+    router.AddEmpty<api::RankingOpenListReply>("/api/vsraid/list_open_ids");
+    for (const char* event : {"/api/raid/", "/api/vsraid/"})
+        router.AddClosed(event, {"start", "battle_continue", "finish", "lose", "fever", "fever_point_recovery",
+                                 "stamina_recovery", "reward_check", "reward_count", "reward_list", "reward_receive",
+                                 "recommend"});
+    router.AddClosed("/api/vsraid/", {"ranking", "total_ranking", "ranking_reward_check"});
+
+    router.AddEmpty<api::ArenaWorldListReply>("/api/vsplayer/world_list");
+    router.AddClosed("/api/vsplayer/", {"list", "start", "finish", "stamina_recovery", "reward_check", "reward_count",
+                                        "reward_list", "reward_receive", "before_reward_count", "before_reward_list",
+                                        "before_reward_receive", "now_ranking_list", "before_ranking_list",
+                                        "now_ranking_point_detail", "before_ranking_point_detail"});
+
+    router.AddEmpty<api::DefenceRaidWorldListReply>("/api/defence_raid/world_list");
+    router.AddEmpty<api::DefenceRaidOpenListReply>("/api/defence_raid/list_open_ids");
+    router.AddClosed("/api/defence_raid/",
+                     {"quest_list", "quest_start", "quest_finish", "quest_lose", "box_list", "box_exec", "box_reset",
+                      "rescue_list", "rescue_request", "stamina_recovery"});
+    router.AddClosed("/api/defence_raid/boss_",
+                     {"entry_list", "start", "finish", "lose", "reward_list", "reward_receive"});
+    router.AddClosed("/api/defence_raid/boss_beat_count_self_reward_", {"check", "count", "list", "receive"});
+}
+
+void AddShops(Router& router)
+{
+    router.AddEmpty<api::GachaShopListReply>("/api/gacha_shop/v2/list");
+    router.AddEmpty<api::ChangeItemListReply>("/api/change_item/list");
+    router.AddClosed("/api/", {"gacha/v2/execute", "gacha_shop/v2/lottery_list", "item/use"});
+    router.AddClosed("/api/shop/", {"buy"}, code::ShopClosed);
+    router.AddClosed("/api/change_item/", {"change"}, code::ExchangeClosed);
+}
+
+void AddMissions(Router& router)
+{
+    router.AddEmpty<api::Empty>("/api/mission/check");
+    router.AddEmpty<api::MissionListReply>("/api/mission/list");
+    router.AddEmpty<api::Empty>("/api/daily_mission/check");
+    router.AddEmpty<api::DailyMissionListReply>("/api/daily_mission/list");
+    router.AddEmpty<api::OpenPanelIdsReply>("/api/panel_mission/open_panel_ids");
+    router.AddClosed("/api/", {"mission/receive", "mission/clear", "daily_mission/receive", "daily_mission/clear"},
+                     code::NoMission);
+    router.AddClosed("/api/panel_mission/", {"check", "list", "receive"}, code::NoMission);
+    router.AddClosed("/api/book/", {"list", "limitbreak_character_list"});
+}
+
+void AddLinksAndMultiplayer(Router& router)
+{
+    router.AddClosed("/auth/", {"email/register", "email/migrate", "velmarmembers/migrate"}, code::NotOpen,
+                     Access::Anyone);
+    router.AddClosed("/api/velmarmembers/", {"connect", "status"});
+    router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search",
+                               "multi_server/active_matching_host"});
+    router.AddClosed("/api/eventquest/", {"multistart", "multifinish"});
+}
+
+} // namespace closed_routes
+
+void AddClosedRoutes(Router& router)
+{
+    closed_routes::AddEvents(router);
+    closed_routes::AddShops(router);
+    closed_routes::AddMissions(router);
+    closed_routes::AddLinksAndMultiplayer(router);
+}
+
+} // namespace server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/api/records/RecordLists.h"
+#include "server/core/Database.h"
+#include "server/core/Dice.h"
+#include "server/core/Refusal.h"
+#include "server/players/Player.h"
+#include "server/tables/ServerTables.h"
+
+namespace server
+{
+
+// What holds for all players while the server runs.
+struct Operation
+{
+    std::string ContentVersion;
+    // Older applications are sent to the store.
+    std::string RequiredAppVersion;
+    // Not empty during a maintenance.
+    std::string MaintenanceMessage;
+};
+
+// One request, as its handler sees it.
+struct Call
+{
+    static constexpr engine::TimeSpan AheadOfUtc = {9, 0, 0};
+
+    Database& Store;
+    const ServerTables& Tables;
+    server::Dice& Dice;
+    server::Operation& Operation;
+    // The game's time, which is AheadOfUtc.
+    engine::DateTime Now;
+    // The address by which the client reached this server.
+    std::string BaseUrl;
+    // Empty on routes that need no token.
+    std::string DeviceId;
+    // The token's player, if the device has signed up. What the handler changes in it is saved.
+    std::optional<Player> Account;
+
+    Player& Me() { return Account.value(); }
+    int64_t Seconds() const { return Now.ToUnixSeconds(); }
+};
+
+} // namespace server

@@ -1,0 +1,144 @@
+#include "server/core/GameApi.h"
+
+#include "engine/platform/Digest.h"
+#include "engine/platform/Strings.h"
+#include "engine/platform/TextFormat.h"
+#include "server/players/Stamina.h"
+
+namespace server
+{
+namespace game_api
+{
+
+constexpr std::string_view TokenPrefix = "velmar ";
+constexpr size_t LongestTransactionId = 64;
+// The one request that an outdated client may make, since it learns the new version from it.
+constexpr std::string_view LocationsPath = "/dlc/locations";
+
+std::vector<int> VersionNumbers(const std::string& version)
+{
+    return records::Map(engine::Split(version, '.'),
+                        [](const std::string& piece) { return engine::ParseInt(piece).value_or(0); });
+}
+
+} // namespace game_api
+
+GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
+                 bool withDebugRoutes)
+    : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)}
+{
+    for (const auto addRoutes :
+         {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
+          AddQuestListRoutes, AddBattleRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
+        addRoutes(_Router);
+    if (withDebugRoutes)
+        AddDebugRoutes(_Router);
+}
+
+ApiResponse GameApi::Handle(const ApiRequest& request)
+{
+    const std::scoped_lock lock(_Mutex);
+    try
+    {
+        ApiResponse response;
+        _Store.InTransaction([&] { response.Body = Serve(request); });
+        return response;
+    }
+    catch (const Refusal& refusal)
+    {
+        return Refuse(refusal);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("{} failed: {}", request.Path, error.what());
+        return Refuse({code::Internal, "The server could not carry this out.", status::InternalError});
+    }
+}
+
+ApiResponse GameApi::Refuse(const Refusal& refusal)
+{
+    if (refusal.Code.empty())
+        return {refusal.Status, ""};
+    return {refusal.Status, ToText(api::ErrorEnvelope{true, refusal.Code, refusal.Reason})};
+}
+
+std::string GameApi::Serve(const ApiRequest& request)
+{
+    const Router::Route* route = _Router.Find(request.Path);
+    if (!route)
+        throw Refusal{code::UnknownPath, "There is no such request.", status::NotFound};
+
+    const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
+    Call call = {_Store, _Tables, _Dice, _Operation, now, request.BaseUrl};
+    if (route->Access == Access::Anyone)
+        return route->Handle(call, request.Body);
+
+    Admit(call, request);
+    return AnswerOnce(call, *route, request);
+}
+
+void GameApi::Admit(Call& call, const ApiRequest& request) const
+{
+    using namespace game_api;
+    const auto device = request.Authorization.starts_with(TokenPrefix)
+                            ? _Store.DeviceOfToken(request.Authorization.substr(TokenPrefix.size()), call.Seconds())
+                            : std::nullopt;
+    if (!device)
+        throw Refusal{code::Unauthorized, "The token is unknown or has expired.", status::Unauthorized};
+    call.DeviceId = *device;
+
+    if (!_Operation.MaintenanceMessage.empty())
+        throw Refusal{code::Maintenance, "MaintenanceError  message:" + _Operation.MaintenanceMessage,
+                      status::Unavailable};
+    Require(request.AppVersion.empty() ||
+                VersionNumbers(request.AppVersion) >= VersionNumbers(_Operation.RequiredAppVersion),
+            code::AppOutdated, "The application must be updated.");
+    Require(request.Path == LocationsPath || request.ContentVersion.empty() ||
+                request.ContentVersion == _Operation.ContentVersion,
+            code::ContentOutdated, "The content must be updated.");
+    Require(request.TransactionId.size() <= LongestTransactionId, code::BadRequest, "The transaction id is too long.");
+}
+
+// A client that lost an answer asks again. With a transaction id the repeat is known at once. Without one it shows as a
+// request that can no longer be carried out although it is the very one that last changed the player on its path.
+std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request)
+{
+    const bool hasTransaction = !request.TransactionId.empty();
+    const std::string key = request.Path + " " + request.TransactionId;
+    const std::string requestHash = engine::Sha256Hex(request.Body);
+    const auto earlier = _Store.FindReply(call.DeviceId, key);
+    if (earlier && hasTransaction)
+        return earlier->Body;
+
+    std::string before;
+    if (const auto state = _Store.PlayerOfDevice(call.DeviceId))
+    {
+        call.Account = FromText<Player>(*state);
+        before = *state;
+        RegainStamina(call.Me(), call.Seconds());
+    }
+    else if (route.Access == Access::Player)
+        throw Refusal{code::NoPlayer, "This device has not signed up.", status::Forbidden};
+
+    std::string reply;
+    try
+    {
+        reply = route.Handle(call, request.Body);
+    }
+    catch (const Refusal&)
+    {
+        if (earlier && earlier->RequestHash == requestHash)
+            return earlier->Body;
+        throw;
+    }
+
+    if (const std::string after = call.Account ? ToText(call.Me()) : ""; after != before)
+    {
+        _Store.SavePlayer(call.Me().Account.id, after, call.Seconds());
+        if (hasTransaction || route.IsRepeatable)
+            _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
+    }
+    return reply;
+}
+
+} // namespace server

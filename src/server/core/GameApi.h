@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/core/Router.h"
+
+#include <mutex>
+
+namespace server
+{
+
+struct ApiRequest
+{
+    std::string Path;
+    std::string Body;
+    std::string BaseUrl;
+    std::string Authorization;
+    std::string AppVersion;
+    std::string ContentVersion;
+    std::string TransactionId;
+};
+
+struct ApiResponse
+{
+    int Status = status::Ok;
+    std::string Body;
+};
+
+// Answers the game's requests, one at a time and each in one transaction.
+class GameApi
+{
+public:
+    GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
+            bool withDebugRoutes);
+
+    // Any thread may call this. It throws nothing.
+    ApiResponse Handle(const ApiRequest& request);
+    static ApiResponse Refuse(const Refusal& refusal);
+
+private:
+    std::string Serve(const ApiRequest& request);
+    void Admit(Call& call, const ApiRequest& request) const;
+    std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request);
+
+    Database& _Store;
+    const ServerTables& _Tables;
+    Dice _Dice;
+    Operation _Operation;
+    Router _Router;
+    std::mutex _Mutex;
+};
+
+} // namespace server

@@ -1,0 +1,93 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentLayout.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Strings.h"
+#include "server/core/HttpServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace server_main
+{
+
+constexpr int DefaultPort = 8460;
+constexpr int HighestPort = 65535;
+
+struct Options
+{
+    std::filesystem::path Data;
+    int Port = DefaultPort;
+    std::string Bind = "127.0.0.1";
+    uint64_t Seed = std::random_device()();
+    bool DebugApi = false;
+};
+
+std::optional<std::string> ReadTable(const std::string& path)
+{
+    const auto table = engine::Assets::Load<engine::TextAsset>(path);
+    return table ? std::optional(table->Text) : std::nullopt;
+}
+
+int Fail(const std::string& message)
+{
+    std::cerr << "vantorin-server: " << message << '\n';
+    return EXIT_FAILURE;
+}
+
+int Serve(const Options& options)
+{
+    const auto content = engine::PackedContentFolder();
+    const auto versionFile = engine::ReadFile(content / engine::content_layout::VersionFile);
+    if (!versionFile)
+        return Fail("there is no packed content in " + content.string());
+    engine::MountPackedContent(content, {.Server = true});
+    const std::string version = engine::Trim(*versionFile);
+
+    MasterDataTables master;
+    server::ServerTables tables;
+    if (std::string error; !master.LoadTables(ReadTable, error) || !tables.Load(ReadTable, error))
+        return Fail(error);
+
+    std::filesystem::create_directories(options.Data);
+    server::Database store(options.Data / "server.db");
+    server::GameApi api(store, tables, version, options.Seed, options.DebugApi);
+    server::HttpServer http(api, tables, content / engine::content_layout::PublicFolder, version);
+
+    const auto port = http.Bind(options.Bind, options.Port);
+    if (!port)
+        return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
+    std::cout << "listening on http://" << options.Bind << ':' << *port << std::endl;
+    return http.Run() ? EXIT_SUCCESS : Fail("stopped listening");
+}
+
+} // namespace server_main
+
+int main(int argumentCount, char** arguments)
+{
+    using namespace server_main;
+    Options options;
+    CLI::App command("Vantorin's game and content server.");
+    command.add_option("--data", options.Data, "Folder of the database")->required();
+    command.add_option("--port", options.Port, "0 takes a free one")
+        ->check(CLI::Range(0, HighestPort))
+        ->capture_default_str();
+    command.add_option("--bind", options.Bind, "Address to listen on")->capture_default_str();
+    command.add_option("--seed", options.Seed, "Makes drops repeatable");
+    command.add_flag("--debug-api", options.DebugApi,
+                     "Accept /api/debug/ commands, which grant anything and set the clock");
+    CLI11_PARSE(command, argumentCount, arguments);
+
+    // A client that hangs up must not take the server with it.
+    std::signal(SIGPIPE, SIG_IGN);
+    try
+    {
+        return Serve(options);
+    }
+    catch (const std::exception& error)
+    {
+        return Fail(error.what());
+    }
+}

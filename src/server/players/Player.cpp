@@ -1,0 +1,10 @@
+#include "server/players/Player.h"
+
+REFLECT(server::Spoils, void, FIELDS(stage_number, position_id, is_enemy, gold, treasure, orb));
+REFLECT(server::RunningQuest, void, FIELDS(kind, quest_id, member_ids, spoils));
+REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
+REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
+REFLECT(server::Player, void,
+        FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
+               KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
+               LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId));

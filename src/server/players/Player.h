@@ -1,0 +1,70 @@
+#pragma once
+
+#include "net/api/records/EditRecords.h"
+#include "server/tables/TableRows.h"
+
+namespace server
+{
+
+// What a unit of a running quest pays if it is beaten. A count of 0 is no drop.
+struct Spoils
+{
+    int stage_number = 0;
+    int position_id = 0;
+    bool is_enemy = false;
+    int gold = 0;
+    Prize treasure;
+    Prize orb;
+};
+
+// A quest that was started and has not yet ended.
+struct RunningQuest
+{
+    QuestKind kind = QuestKind::Story;
+    int quest_id = 0;
+    std::vector<std::string> member_ids; // The player's own characters that went.
+    std::vector<Spoils> spoils;
+};
+
+// An event quest that was opened for a time, a number of plays, or both.
+struct QuestOpening
+{
+    int64_t closes_at = 0;
+    int remain_count = 0;
+};
+
+struct LoginBonusProgress
+{
+    int day = 0;
+    std::string date; // When that day was given.
+};
+
+// Everything that the server keeps about one player. Times are seconds of the server's clock.
+struct Player
+{
+    PacketObjectDataPlayer Account;
+    std::vector<PacketObjectDataCharacter> Characters;
+    std::vector<PacketObjectDataEquipment> Equipments;
+    std::vector<PacketObjectDataItem> Items;
+    std::vector<PacketObjectDataParty> Parties;
+    std::map<std::string, std::vector<PacketObjectDataSecretNote>> SecretNotes; // By character.
+    std::vector<api::TacticsData> Tactics;
+    std::vector<PacketObjectDataPresent> Presents;
+    std::vector<std::string> Follows;
+    std::vector<int> KnownEquipmentIds; // Every kind ever owned.
+    std::map<int, int> StoryClears;     // How often each quest was cleared.
+    std::map<int, int> EventClears;
+    std::map<int, int> DungeonClears;
+    std::map<int, QuestOpening> Openings;
+    std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.
+    std::optional<RunningQuest> Running;
+    std::map<int, LoginBonusProgress> LoginBonuses;
+    std::string LastLoginAt;
+    int64_t StaminaCountedAt = 0;
+    std::string BirthDate;
+    std::map<std::string, int> MonthlyCharges; // By "yyyy-MM".
+    bool IsTutorialClear = false;
+    int NextId = 1;
+};
+
+} // namespace server

@@ -1,0 +1,176 @@
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/DungeonTables.h"
+#include "masterdata/tables/QuestTables.h"
+#include "server/core/Router.h"
+#include "server/friends/OtherPlayers.h"
+#include "server/players/Belongings.h"
+#include "server/players/Roster.h"
+#include "server/players/Stamina.h"
+#include "server/quests/Payout.h"
+#include "server/quests/Progress.h"
+#include "server/quests/Stages.h"
+
+namespace server
+{
+namespace battle_routes
+{
+
+constexpr int TutorialQuestId = 1;
+
+// What the master tables of all three kinds say about entering a quest.
+struct Terms
+{
+    int ContinuePrice = 0;
+    int RestrictionId = 0;
+    int Stamina = 0;
+};
+
+Terms TermsOf(QuestKind kind, int questId)
+{
+    if (kind == QuestKind::Story)
+    {
+        const auto quest = Master().QuestQuestData().GetData(questId);
+        return {quest->continuable_count, quest->restriction_id};
+    }
+    if (kind == QuestKind::Event)
+    {
+        const auto quest = Master().QuestEventQuestData().GetData(questId);
+        return {quest->continuable_count, quest->restriction_id, quest->dungeon_stamina};
+    }
+    const auto floor = Master().DungeonQuestData().GetData(questId);
+    return {floor->continuable_count, floor->restriction_id, floor->stamina};
+}
+
+void RequireAdmitted(const PacketObjectDataCharacter& member, int restrictionId)
+{
+    const auto restriction = Master().QuestRestrictionData().GetData(restrictionId, true);
+    if (!restriction)
+        return;
+    const auto& form = FormOf(member);
+    const int jobs = restriction->job_restriction_group_id;
+    const int races = restriction->race_restriction_group_id;
+    const bool jobPasses =
+        jobs == 0 || records::Find(Master().GetQuestJobRestrictionListByJobGroupId(jobs),
+                                   &MasterDataQuestJobRestrictionGroupRow::job_id, form.job_type_id());
+    const bool racePasses =
+        races == 0 || records::Find(Master().GetQuestRaceRestrictionListByJobGroupId(races),
+                                    &MasterDataQuestRaceRestrictionGroupRow::race_id, form.race_id());
+    Require(jobPasses && racePasses, code::NotAllowed, "A member may not enter this quest.");
+}
+
+// The player's own characters that go, by position, once the support character has taken somebody's place.
+std::vector<std::string> Muster(Call& call, const api::QuestStartSend& send, int restrictionId)
+{
+    const auto slots =
+        records::Sorted(records::Where(call.Me().Parties, &PacketObjectDataParty::number, send.party_number),
+                        &PacketObjectDataParty::position);
+    std::vector<std::string> memberIds = records::Map(slots, &PacketObjectDataParty::character_player_character_id);
+    Require(!memberIds.empty(), code::NotAllowed, "The party is empty.");
+
+    if (!send.with_player_id.empty())
+    {
+        auto lender = FindOtherPlayer(call, send.with_player_id);
+        RequireAdmitted(OwnedCharacter(Found(lender ? &*lender : nullptr, "There is no such player."),
+                                       send.add_character_player_character_id),
+                        restrictionId);
+        Require(std::erase(memberIds, send.out_character_player_character_id) == 1, code::NotAllowed,
+                "The member who makes room is not in the party.");
+    }
+    for (const std::string& memberId : memberIds)
+        RequireAdmitted(OwnedCharacter(call.Me(), memberId), restrictionId);
+    return memberIds;
+}
+
+// An old dungeon sends the player back to the last base: the entrance, or a boss floor that they have passed.
+void FallBack(Player& player, int lostQuestId)
+{
+    const auto& floors = Master().QuestEventQuestData();
+    const auto isBase = [](const auto& floor) { return floor->is_boss || floor->pre_quest_id == 0; };
+    auto floor = floors.GetData(floors.GetData(lostQuestId)->pre_quest_id, true);
+    while (floor && !isBase(floor) && std::erase(player.PassedFloors, floor->id) > 0)
+        floor = floors.GetData(floor->pre_quest_id, true);
+}
+
+// A start replaces a quest that was left running, which then pays nothing.
+template <QuestKind Kind>
+api::QuestStartReply Start(Call& call, const api::QuestStartSend& send)
+{
+    Player& player = call.Me();
+    Require(Progress(player, call.Seconds()).CanStart(Kind, send.quest_id), code::NotOpen, "The quest is not open.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
+            "The equipment box is full.");
+
+    const Terms terms = TermsOf(Kind, send.quest_id);
+    RunningQuest quest = {Kind, send.quest_id, Muster(call, send, terms.RestrictionId)};
+    SpendStamina(player, terms.Stamina, call.Seconds());
+    if (const auto opening = player.Openings.find(send.quest_id);
+        Kind == QuestKind::Event && opening != player.Openings.end())
+        opening->second.remain_count = std::max(opening->second.remain_count - 1, 0);
+
+    auto reply =
+        RollStages(call, Found(call.Tables.FindQuest(Kind, send.quest_id), "The quest has no stages."), quest.spoils);
+    player.Running = std::move(quest);
+    ++player.Account.total_quest_challenge_count;
+    return reply;
+}
+
+bool IsRunning(const Player& player, QuestKind kind, int questId)
+{
+    return player.Running && player.Running->kind == kind && player.Running->quest_id == questId;
+}
+
+template <QuestKind Kind>
+api::QuestFinishReply Finish(Call& call, const api::QuestFinishSend& send)
+{
+    Require(IsRunning(call.Me(), Kind, send.quest_id), code::NotStarted, "The quest was not started.");
+    const RunningQuest quest = *std::exchange(call.Me().Running, std::nullopt);
+    return PayOut(call, quest, send);
+}
+
+// A loss is also reported for a quest that has already ended; there is then nothing left to do.
+template <QuestKind Kind>
+api::QuestId Lose(Call& call, const api::QuestId& send)
+{
+    if (IsRunning(call.Me(), Kind, send.quest_id))
+    {
+        call.Me().Running.reset();
+        if (Kind == QuestKind::Event)
+            FallBack(call.Me(), send.quest_id);
+    }
+    return send;
+}
+
+void Continue(Call& call, const api::QuestContinueSend& send)
+{
+    const auto& running = call.Me().Running;
+    Require(running && running->quest_id == send.quest_id, code::NotStarted, "The quest was not started.");
+    const int price = TermsOf(running->kind, running->quest_id).ContinuePrice;
+    Require(price != 0, code::NotAllowed, "The quest cannot be continued.");
+    PayCoins(call.Me(), price);
+}
+
+api::QuestStartReply StartTutorial(Call& call)
+{
+    std::vector<Spoils> unpaid;
+    return RollStages(call, Found(call.Tables.FindQuest(QuestKind::Tutorial, TutorialQuestId), "There is no tutorial."),
+                      unpaid);
+}
+
+} // namespace battle_routes
+
+void AddBattleRoutes(Router& router)
+{
+    using namespace battle_routes;
+    router.Add("/api/quest/start", Start<QuestKind::Story>);
+    router.Add("/api/eventquest/start", Start<QuestKind::Event>);
+    router.Add("/api/dungeon/start", Start<QuestKind::Dungeon>);
+    router.AddRepeatable("/api/quest/finish", Finish<QuestKind::Story>);
+    router.AddRepeatable("/api/eventquest/finish", Finish<QuestKind::Event>);
+    router.AddRepeatable("/api/dungeon/finish", Finish<QuestKind::Dungeon>);
+    router.Add("/api/eventquest/lose_quest", Lose<QuestKind::Event>);
+    router.Add("/api/dungeon/lose_quest", Lose<QuestKind::Dungeon>);
+    router.Add("/api/quest/continue", Continue);
+    router.Add("/api/tutorial/quest_start", StartTutorial, Access::Device);
+}
+
+} // namespace server

@@ -1,0 +1,39 @@
+#include "server/tables/ServerTables.h"
+
+#include "server/core/JsonText.h"
+
+namespace server
+{
+
+bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string& error)
+{
+    const auto read = [&](const std::string& name, auto& rows) {
+        const auto text = source("server/" + name + ".json");
+        const bool isRead = text && ReadStrictly(*text, rows);
+        if (!isRead)
+            error = engine::Format("The server table '{}' is missing or unreadable.", name);
+        return isRead;
+    };
+
+    std::vector<StartRow> starts;
+    if (!read("start", starts) || !read("characters", Characters) || !read("quests", Quests) || !read("drops", Drops) ||
+        !read("rivals", Rivals) || !read("periods", Periods) || !read("conversations", Conversations) ||
+        !read("notices", Notices))
+        return false;
+    if (starts.size() != 1)
+    {
+        error = "The server table 'start' must have exactly one row.";
+        return false;
+    }
+    Start = starts.front();
+    return true;
+}
+
+const QuestRow* ServerTables::FindQuest(QuestKind kind, int id) const
+{
+    const auto found =
+        std::ranges::find_if(Quests, [&](const QuestRow& quest) { return quest.kind == kind && quest.id == id; });
+    return found == Quests.end() ? nullptr : &*found;
+}
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "masterdata/MasterDataTables.h"
+#include "server/tables/TableRows.h"
+
+namespace server
+{
+
+// The level design and other tables that only the server sees.
+struct ServerTables
+{
+    StartRow Start;
+    std::vector<CharacterRow> Characters;
+    std::vector<QuestRow> Quests;
+    std::vector<DropRow> Drops;
+    std::vector<RivalRow> Rivals;
+    std::vector<PeriodRow> Periods;
+    std::vector<ConversationRow> Conversations;
+    std::vector<NoticeRow> Notices;
+
+    // False, with the table named in `error`, when one is missing or unreadable.
+    bool Load(const MasterDataTables::TextSource& source, std::string& error);
+    const QuestRow* FindQuest(QuestKind kind, int id) const;
+};
+
+// The tables that the server shares with the game.
+inline const MasterDataTables& Master()
+{
+    return MasterDataTables::Current();
+}
+
+} // namespace server

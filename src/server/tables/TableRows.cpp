@@ -1,0 +1,19 @@
+#include "server/tables/TableRows.h"
+
+REFLECT_ENUM(server::QuestKind, Story, Event, Dungeon, Tutorial);
+REFLECT(server::Reward, void, FIELDS(material_type, material_id, count));
+REFLECT(server::Prize, server::Reward, FIELDS(weight, treasure_type));
+REFLECT(server::DropRow, void, FIELDS(id, treasure_chance, treasures, orb_chance, orbs));
+REFLECT(server::Placement, void, FIELDS(id, position, is_boss, drop_id));
+REFLECT(server::StageRow, void, FIELDS(stage, players, enemies, objects));
+REFLECT(server::QuestRow, void, FIELDS(kind, id, base_gold, base_exp, base_character_exp, rewards, stages));
+REFLECT(server::Growth, void, FIELDS(base, per_level));
+REFLECT(server::CharacterRow, void, FIELDS(identity_id, hp, atk, defence, magic, skill_ids, ability_ids));
+REFLECT(server::Member, void, FIELDS(character_id, level, equipment_ids, skill_ids));
+REFLECT(server::RivalRow, void, FIELDS(id, short_id, name, lead, party));
+REFLECT(server::PeriodRow, void, FIELDS(kind, world_id, days));
+REFLECT(server::ConversationRow, void, FIELDS(id, commands));
+REFLECT(server::NoticeRow, void, FIELDS(id, title, paragraphs));
+REFLECT(server::StartRow, void,
+        FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message,
+               tutorial_party));

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "net/api/records/BattleRecords.h"
+
+namespace server
+{
+
+// The rows of the server's own tables, written in content/server/.
+
+// Each kind has its own master table, and so its own ids.
+enum class QuestKind
+{
+    Story,
+    Event,
+    Dungeon,
+    Tutorial,
+};
+
+struct Reward
+{
+    int material_type = 0;
+    int material_id = 0;
+    int count = 1;
+};
+
+// One possible drop. The weights of a list are relative to one another.
+struct Prize : Reward
+{
+    int weight = 1;
+    int treasure_type = 0;
+};
+
+// What a beaten unit may leave. Chances are per ten thousand.
+struct DropRow
+{
+    int id = 0;
+    int treasure_chance = 0;
+    std::vector<Prize> treasures;
+    int orb_chance = 0;
+    std::vector<Prize> orbs;
+};
+
+// An enemy or a stage object, by its master id.
+struct Placement
+{
+    int id = 0;
+    api::position position;
+    bool is_boss = false;
+    int drop_id = 0;
+};
+
+struct StageRow
+{
+    api::quest_stage stage;
+    std::vector<api::position> players;
+    std::vector<Placement> enemies;
+    std::vector<Placement> objects;
+};
+
+struct QuestRow
+{
+    QuestKind kind = QuestKind::Story;
+    int id = 0;
+    int base_gold = 0;
+    int base_exp = 0;
+    int base_character_exp = 0;
+    std::vector<Reward> rewards; // Given on every clear.
+    std::vector<StageRow> stages;
+};
+
+// A statistic at level 1 and what each further level adds.
+struct Growth
+{
+    int base = 0;
+    float per_level = 0;
+};
+
+// What all forms of one character have at each level.
+struct CharacterRow
+{
+    int identity_id = 0;
+    Growth hp;
+    Growth atk;
+    Growth defence;
+    Growth magic;
+    std::vector<int> skill_ids;
+    std::vector<int> ability_ids;
+};
+
+struct Member
+{
+    int character_id = 0;
+    int level = 1;
+    std::vector<int> equipment_ids; // Worn from the start.
+    std::vector<int> skill_ids;     // In place of the character's own, if any are given.
+};
+
+// A player that the server makes up, who keeps this far ahead of whoever meets them.
+struct RivalRow
+{
+    std::string id;
+    int64_t short_id = 0;
+    std::string name;
+    int lead = 0;
+    std::vector<Member> party;
+};
+
+// An event world closes when its period ends, and opens again at once.
+struct PeriodRow
+{
+    QuestKind kind = QuestKind::Event;
+    int world_id = 0;
+    int days = 0;
+};
+
+struct ConversationRow
+{
+    int id = 0;
+    std::vector<PacketObjectDataConversationDetail> commands;
+};
+
+struct NoticeRow
+{
+    int id = 0;
+    std::string title;
+    std::vector<std::string> paragraphs;
+};
+
+// What a new player starts with.
+struct StartRow
+{
+    std::string title;
+    int gold = 0;
+    int free_coin = 0;
+    int max_equipment = 0;
+    std::vector<Member> characters; // The first four are the party.
+    std::vector<Reward> belongings;
+    std::vector<Reward> presents;
+    std::string present_message;
+    std::vector<Member> tutorial_party;
+};
+
+} // namespace server
