@@ -45,8 +45,7 @@ template('hud/common/tips.prefab', ui.menu('TipsMenu') {
     },
 })
 
--- The start-up scene instantiates this holder once.
-template('hud/common/common_hud.prefab', node('CommonHudManager') {
+local holder = node('CommonHudManager') {
     obj('CommonHudManager') {
         FaderPrefab = asset_ref('hud/common/fader.prefab'),
         DialogPrefab = asset_ref('hud/common/dialog.prefab'),
@@ -55,5 +54,17 @@ template('hud/common/common_hud.prefab', node('CommonHudManager') {
         NowLoadingPrefab = asset_ref('hud/common/now_loading.prefab'),
         TipsMenuPrefab = asset_ref('hud/common/tips.prefab'),
         TransitionPrefab = asset_ref('hud/common/transition.prefab'),
+        ConnectionWaitingPrefab = asset_ref('hud/common/connection_waiting.prefab'),
+        ConnectionWaiterPrefab = asset_ref('hud/common/connection_waiter.prefab'),
+        AllButtonMaskingPrefab = asset_ref('hud/common/all_button_masking.prefab'),
+        ScreenCleanerPrefab = asset_ref('hud/common/screen_cleaner.prefab'),
+        ConfirmClearCachePrefab = asset_ref('hud/common/confirm_clear_cache.prefab'),
+        UseSapphireDialogPrefab = asset_ref('hud/common/use_sapphire_dialog.prefab'),
+        WebWindowPrefab = asset_ref('hud/common/web_window.prefab'),
+        ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
+        TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
     },
-})
+}
+
+require('common_systems').add(holder)
+template('hud/common/common_hud.prefab', holder)

@@ -2,7 +2,7 @@
 
 #include "userdata/persist/Persist.h"
 
-REFLECT(SendLogKitComponent, engine::Component, FIELDS(AppName, EnvironmentName, ServerUrl));
+REFLECT(SendLogKitComponent, engine::Component, FIELDS(AppName, EnvironmentName, ServerUrl, TutorialLogHost));
 
 void SendLogKitComponent::Initialize()
 {

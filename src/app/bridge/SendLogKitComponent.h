@@ -19,6 +19,8 @@ public:
     std::string AppName;
     std::string EnvironmentName;
     std::string ServerUrl;
+    /// Where the first run's progress is reported; empty for nowhere.
+    std::string TutorialLogHost;
 
     void Initialize();
     void SendLog(const std::string& tag, SendLogKitLevel level, const std::string& logKey, const std::string& logValue);

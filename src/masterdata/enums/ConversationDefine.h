@@ -32,4 +32,11 @@ public:
         EVENT,
         DEFENSE_RAID,
     };
+
+    /// Which holder has a portrait's picture.
+    enum class CHARA_ICON_TYPE
+    {
+        CHARA = 1,
+        CONVERSATION_CHARA,
+    };
 };

@@ -1,11 +1,20 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 
+#include "app/overlay/AllButtonMasking.h"
+#include "app/overlay/ConfirmClearCache.h"
+#include "app/overlay/ConnectionWaiter.h"
+#include "app/overlay/ConnectionWaiting.h"
+#include "app/overlay/ScreenCleaner.h"
+#include "app/overlay/UseSapphireDialog.h"
+#include "app/overlay/WebWindow.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/Flasher.h"
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/tutorial/TutorialMenu.h"
 
 REFLECT(CommonHudManager, engine::Component,
         OPTIONAL_FIELDS(FaderPrefab, DialogPrefab, UseSapphireDialogPrefab, WebWindowPrefab, NotificationPrefab,
@@ -46,6 +55,15 @@ void CommonHudManager::OnCreated()
     _Create(NowLoadingPrefab, NowLoading);
     _Create(TipsMenuPrefab, Tips);
     _Create(TransitionPrefab, Transition);
+    _Create(ConnectionWaitingPrefab, ConnectionWaiting);
+    _Create(ConnectionWaiterPrefab, ConnectionWaiterForSystem);
+    _Create(AllButtonMaskingPrefab, AllButtonMasking);
+    _Create(ScreenCleanerPrefab, ScreenCleaner);
+    _Create(ConfirmClearCachePrefab, ConfirmClearCache);
+    _Create(UseSapphireDialogPrefab, UseSapphireDialog);
+    _Create(WebWindowPrefab, WebWindow);
+    _Create(ConversationMenuPrefab, ConversationMenu);
+    _Create(TutorialMenuPrefab, TutorialMenu);
     // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
     // UserThankyouMenu, SuddenMultiQuestMenu, CharacterStatusMenu and EquipmentStatusMenu.
     // TODO(EquipmentSortMenu): create and close both instances and CharacterSortMenu, and Initialize the three here.
@@ -61,4 +79,13 @@ void CommonHudManager::Initialize()
     Close(NowLoading, 0.0f);
     Close(Tips);
     Close(Transition);
+    Close(ConnectionWaiting);
+    Close(ConnectionWaiterForSystem, 0.0f);
+    Close(AllButtonMasking);
+    Close(ScreenCleaner);
+    Close(ConfirmClearCache);
+    Close(UseSapphireDialog);
+    Close(WebWindow);
+    Close(ConversationMenu);
+    Close(TutorialMenu);
 }

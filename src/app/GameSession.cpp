@@ -1,0 +1,47 @@
+#include "app/GameSession.h"
+
+#include "app/LocalServer.h"
+#include "app/SceneNames.h"
+#include "app/billing/PaymentKitComponent.h"
+#include "app/bridge/DeeplinkComponent.h"
+#include "app/bridge/GameKit.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Frame.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
+
+GameSession::GameSession(const Options& options) : _ServerUrl(options.ServerUrl)
+{
+    if (!options.Profile.empty())
+        engine::SetProfileFolder(options.Profile);
+    std::filesystem::create_directories(engine::ProfileFolder());
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+
+    if (_ServerUrl.empty())
+    {
+        _OwnServer = std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+        _ServerUrl = _OwnServer->Url();
+    }
+    if (_ServerUrl.ends_with('/'))
+        _ServerUrl.pop_back();
+    PacketSystem::UrlBaseOverride = _ServerUrl;
+    DeeplinkReceiver::LaunchLink = options.DeepLink;
+    engine::Scenes::Load(scene_names::Prelaunch);
+}
+
+GameSession::~GameSession()
+{
+    engine::Frame::Reset();
+}
+
+void GameSession::NotifyPause(bool isPaused)
+{
+    if (GameKit::Observer::Instance)
+        GameKit::Observer::Instance->OnApplicationPause(isPaused);
+    if (!isPaused && NewAuthSystem::Instance())
+    {
+        NewAuthSystem::Instance()->OnApplicationResumed();
+        PaymentKitComponent::Instance()->OnApplicationResumed();
+    }
+}

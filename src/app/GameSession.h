@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LocalServer;
+
+/// One run of the game in this process: its profile, its server and its first scene. The caller runs the frames.
+class GameSession
+{
+public:
+    struct Options
+    {
+        /// Empty for the player's default.
+        std::string Profile;
+        /// Empty to start a local server, with its database in the profile.
+        std::string ServerUrl;
+        std::vector<std::string> LocalServerArguments;
+        /// The address that the game was opened with, if any.
+        std::string DeepLink;
+    };
+
+    /// Throws std::runtime_error, with a line for the player, when the game cannot start.
+    explicit GameSession(const Options& options);
+    ~GameSession();
+
+    const std::string& ServerUrl() const { return _ServerUrl; }
+    /// Null when the game uses somebody else's server.
+    LocalServer* OwnServer() const { return _OwnServer.get(); }
+
+    /// Tells the game that it has left the foreground, or come back.
+    static void NotifyPause(bool isPaused);
+
+private:
+    std::unique_ptr<LocalServer> _OwnServer;
+    std::string _ServerUrl;
+};

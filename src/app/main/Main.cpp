@@ -1,0 +1,36 @@
+#include "app/GameSession.h"
+#include "engine/math/Random.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/render/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+int main(int argc, char** argv)
+{
+    GameSession::Options options;
+    CLI::App commandLine("Vantorin, a flick-battle role-playing game.", "vantorin");
+    commandLine.add_option("--profile", options.Profile, "The folder for saves and downloads")->type_name("DIR");
+    commandLine.add_option("--server", options.ServerUrl, "A server to use instead of the game's own")
+        ->type_name("URL");
+    commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try
+    {
+        std::string error;
+        const std::unique_ptr<engine::Window> window = engine::Window::Open({.Title = "Vantorin"}, error);
+        if (!window)
+            throw std::runtime_error(error);
+        engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);
+        const GameSession session(options);
+        engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "vantorin: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,357 @@
+#include "tools/drive/DriveScript.h"
+
+#include "app/GameDateTimeSystem.h"
+#include "app/LocalServer.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Ui.h"
+
+#include <lua.hpp>
+
+namespace drive
+{
+
+using engine::Input;
+using engine::Vec2;
+
+namespace drive_script
+{
+
+constexpr float DefaultShotScale = 0.5f;
+/// The server's clock stands still where it is set, so it is moved on this often.
+constexpr float ClockUpdateSeconds = 5.0f;
+constexpr int PostTimeoutSeconds = 10;
+
+Vec2 FlipVertically(Vec2 point)
+{
+    return {point.x, engine::Screen::Height - point.y};
+}
+
+int AddTraceback(lua_State* lua)
+{
+    luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
+    return 1;
+}
+
+} // namespace drive_script
+
+DriveScript::DriveScript(const GameSession::Options& options)
+    : _Listener([this](engine::Log::Level level, const std::string& line) {
+          if (level == engine::Log::Level::Warning)
+              _Warnings.push_back(line);
+      }),
+      _Session(options), _Lua(luaL_newstate())
+{
+    luaL_openlibs(_Lua);
+    DeclareFunctions();
+}
+
+DriveScript::~DriveScript()
+{
+    lua_close(_Lua);
+}
+
+/// Lua errors jump over destructors, so a failure becomes one only after the C++ frames are gone.
+template <int (DriveScript::*Method)()>
+int DriveScript::Call(lua_State* lua)
+{
+    try
+    {
+        return (static_cast<DriveScript*>(lua_touserdata(lua, lua_upvalueindex(1)))->*Method)();
+    }
+    catch (const std::exception& error)
+    {
+        lua_pushstring(lua, error.what());
+    }
+    return lua_error(lua);
+}
+
+void DriveScript::DeclareFunctions()
+{
+    using Self = DriveScript;
+    const luaL_Reg functions[] = {{"frames", Call<&Self::Frames>},
+                                  {"now", Call<&Self::Now>},
+                                  {"scene", Call<&Self::Scene>},
+                                  {"tap", Call<&Self::Tap>},
+                                  {"drag", Call<&Self::Drag>},
+                                  {"touch_down", Call<&Self::TouchDown>},
+                                  {"touch_move", Call<&Self::TouchMove>},
+                                  {"touch_up", Call<&Self::TouchUp>},
+                                  {"back", Call<&Self::Back>},
+                                  {"enter", Call<&Self::Enter>},
+                                  {"texts", Call<&Self::Texts>},
+                                  {"buttons", Call<&Self::Buttons>},
+                                  {"shot", Call<&Self::Shot>},
+                                  {"warnings", Call<&Self::Warnings>},
+                                  {"has_quit", Call<&Self::HasQuit>},
+                                  {"load_scene", Call<&Self::LoadScene>},
+                                  {"pass_time", Call<&Self::PassTime>},
+                                  {"post", Call<&Self::Post>},
+                                  {"kill_server", Call<&Self::KillServer>},
+                                  {"restart_server", Call<&Self::RestartServer>},
+                                  {nullptr, nullptr}};
+    lua_pushglobaltable(_Lua);
+    lua_pushlightuserdata(_Lua, this);
+    luaL_setfuncs(_Lua, functions, 1);
+    lua_pop(_Lua, 1);
+}
+
+void DriveScript::Run(const std::filesystem::path& script, const std::vector<std::string>& arguments)
+{
+    SendClockToServer();
+    const std::string folder = std::filesystem::absolute(script).parent_path();
+    lua_getglobal(_Lua, "package");
+    lua_pushstring(_Lua, engine::Format("{0}/?.lua;{0}/lib/?.lua;tests/journeys/lib/?.lua", folder).c_str());
+    lua_setfield(_Lua, -2, "path");
+
+    lua_pushcfunction(_Lua, drive_script::AddTraceback);
+    const int handler = lua_gettop(_Lua);
+    if (luaL_loadfile(_Lua, script.c_str()) != LUA_OK)
+        throw std::runtime_error(lua_tostring(_Lua, -1));
+    luaL_checkstack(_Lua, static_cast<int>(arguments.size()), nullptr);
+    for (const std::string& argument : arguments)
+        lua_pushstring(_Lua, argument.c_str());
+    if (lua_pcall(_Lua, static_cast<int>(arguments.size()), 0, handler) != LUA_OK)
+        throw std::runtime_error(lua_tostring(_Lua, -1));
+}
+
+int DriveScript::Frames()
+{
+    RunFrames(engine::ToInt(NumberAt(1)));
+    return 0;
+}
+
+int DriveScript::Now()
+{
+    lua_pushnumber(_Lua, engine::Time::RealNow());
+    return 1;
+}
+
+int DriveScript::Scene()
+{
+    lua_pushstring(_Lua, engine::Scenes::CurrentName().c_str());
+    return 1;
+}
+
+int DriveScript::Tap()
+{
+    TouchDown();
+    return TouchUp();
+}
+
+int DriveScript::Drag()
+{
+    const Vec2 from = PointAt(1);
+    const Vec2 to = PointAt(3);
+    const int frames = std::max(1, engine::ToInt(NumberAt(5)));
+    TouchDown();
+    for (int frame = 1; frame < frames; ++frame)
+    {
+        Input::MovePointer(engine::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        RunFrames(1);
+    }
+    Input::ReleasePointer(to);
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::TouchDown()
+{
+    Input::PressPointer(PointAt(1));
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::TouchMove()
+{
+    Input::MovePointer(PointAt(1));
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::TouchUp()
+{
+    // The second frame is the first in which no finger is reported.
+    Input::ReleasePointer(PointAt(1));
+    RunFrames(2);
+    return 0;
+}
+
+int DriveScript::Back()
+{
+    Input::ReleaseBackKey();
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::Enter()
+{
+    if (!Input::IsTextInputActive())
+        throw std::runtime_error("no text field has the keyboard; tap one first");
+    Input::PendingText().Typed += TextAt(1);
+    RunFrames(1);
+    Input::PendingText().Submitted = true;
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::Texts()
+{
+    return PushList(engine::Ui::VisibleTexts());
+}
+
+int DriveScript::Buttons()
+{
+    lua_newtable(_Lua);
+    lua_Integer count = 0;
+    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+    {
+        const Vec2 point = drive_script::FlipVertically(button.Position);
+        lua_newtable(_Lua);
+        lua_pushstring(_Lua, button.Name.c_str());
+        lua_setfield(_Lua, -2, "name");
+        lua_pushstring(_Lua, button.Text.c_str());
+        lua_setfield(_Lua, -2, "text");
+        lua_pushnumber(_Lua, point.x);
+        lua_setfield(_Lua, -2, "x");
+        lua_pushnumber(_Lua, point.y);
+        lua_setfield(_Lua, -2, "y");
+        lua_rawseti(_Lua, -2, ++count);
+    }
+    return 1;
+}
+
+int DriveScript::Shot()
+{
+    std::string error;
+    if (!_Window)
+        _Window = engine::Window::Open({.Title = "Vantorin", .Offscreen = true}, error);
+    if (!_Window)
+        throw std::runtime_error(error);
+
+    const std::filesystem::path path = std::filesystem::absolute(TextAt(1));
+    std::filesystem::create_directories(path.parent_path());
+    if (!_Window->Capture(lua_isnoneornil(_Lua, 2) ? drive_script::DefaultShotScale : NumberAt(2)).SavePng(path))
+        throw std::runtime_error("cannot write " + path.string());
+    return 0;
+}
+
+int DriveScript::Warnings()
+{
+    return PushList(_Warnings);
+}
+
+int DriveScript::HasQuit()
+{
+    lua_pushboolean(_Lua, engine::Application::IsQuitRequested);
+    return 1;
+}
+
+int DriveScript::LoadScene()
+{
+    engine::Scenes::Load(TextAt(1));
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::PassTime()
+{
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(NumberAt(1)));
+    SendClockToServer();
+    return 0;
+}
+
+int DriveScript::Post()
+{
+    lua_pushstring(_Lua, PostToServer(TextAt(1), TextAt(2)).c_str());
+    return 1;
+}
+
+int DriveScript::KillServer()
+{
+    OwnServer().Kill();
+    _IsServerKilled = true;
+    return 0;
+}
+
+int DriveScript::RestartServer()
+{
+    OwnServer().Restart();
+    _IsServerKilled = false;
+    SendClockToServer();
+    return 0;
+}
+
+float DriveScript::NumberAt(int index) const
+{
+    if (!lua_isnumber(_Lua, index))
+        throw std::runtime_error(engine::Format("argument {} must be a number", index));
+    return static_cast<float>(lua_tonumber(_Lua, index));
+}
+
+std::string DriveScript::TextAt(int index) const
+{
+    if (!lua_isstring(_Lua, index))
+        throw std::runtime_error(engine::Format("argument {} must be a text", index));
+    return lua_tostring(_Lua, index);
+}
+
+Vec2 DriveScript::PointAt(int index) const
+{
+    return drive_script::FlipVertically({NumberAt(index), NumberAt(index + 1)});
+}
+
+int DriveScript::PushList(const std::vector<std::string>& texts)
+{
+    lua_newtable(_Lua);
+    lua_Integer count = 0;
+    for (const std::string& text : texts)
+    {
+        lua_pushstring(_Lua, text.c_str());
+        lua_rawseti(_Lua, -2, ++count);
+    }
+    return 1;
+}
+
+void DriveScript::RunFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+    {
+        engine::MainLoop::RunVirtualFrame();
+        if (engine::Time::RealNow() - _ClockSentAt >= drive_script::ClockUpdateSeconds)
+            SendClockToServer();
+    }
+}
+
+std::string DriveScript::PostToServer(const std::string& path, const std::string& body) const
+{
+    const engine::HttpRequest request(_Session.ServerUrl() + path, body, {{"Content-Type", "application/json"}},
+                                      drive_script::PostTimeoutSeconds);
+    while (!request.IsDone())
+        engine::HttpRequest::PollAllAwaitingLocal();
+    if (!request.Error().empty())
+        throw std::runtime_error(engine::Format("{}: {} {}", path, request.Error(), request.Body()));
+    return request.Body();
+}
+
+void DriveScript::SendClockToServer()
+{
+    _ClockSentAt = engine::Time::RealNow();
+    if (_Session.OwnServer() && !_IsServerKilled)
+        PostToServer("/api/debug/set_clock", engine::Json().Set("now", GameDateTimeSystem::Now().ToString()).Dump());
+}
+
+LocalServer& DriveScript::OwnServer() const
+{
+    if (!_Session.OwnServer())
+        throw std::runtime_error("the game uses a server that is not its own");
+    return *_Session.OwnServer();
+}
+
+} // namespace drive

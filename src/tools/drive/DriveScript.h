@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/GameSession.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Log.h"
+
+#include <filesystem>
+
+struct lua_State;
+
+namespace engine
+{
+class Window;
+}
+
+namespace drive
+{
+
+/// A game session played by a Lua script. Script positions count from the top left of the 1080 x 1920 screen.
+class DriveScript
+{
+public:
+    explicit DriveScript(const GameSession::Options& options);
+    ~DriveScript();
+
+    /// Throws std::runtime_error with the script's error.
+    void Run(const std::filesystem::path& script, const std::vector<std::string>& arguments);
+
+private:
+    template <int (DriveScript::*Method)()>
+    static int Call(lua_State* lua);
+    void DeclareFunctions();
+
+    // What scripts call; each returns its number of results.
+    int Frames();
+    int Now();
+    int Scene();
+    int Tap();
+    int Drag();
+    int TouchDown();
+    int TouchMove();
+    int TouchUp();
+    int Back();
+    int Enter();
+    int Texts();
+    int Buttons();
+    int Shot();
+    int Warnings();
+    int HasQuit();
+    int LoadScene();
+    int PassTime();
+    int Post();
+    int KillServer();
+    int RestartServer();
+
+    float NumberAt(int index) const;
+    std::string TextAt(int index) const;
+    engine::Vec2 PointAt(int index) const;
+    int PushList(const std::vector<std::string>& texts);
+    void RunFrames(int count);
+    std::string PostToServer(const std::string& path, const std::string& body) const;
+    void SendClockToServer();
+    LocalServer& OwnServer() const;
+
+    std::vector<std::string> _Warnings;
+    engine::Log::Listener _Listener;
+    /// Opened for the first picture; declared before the session, whose objects may hold its resources.
+    std::unique_ptr<engine::Window> _Window;
+    GameSession _Session;
+    lua_State* _Lua;
+    float _ClockSentAt = 0.0f;
+    bool _IsServerKilled = false;
+};
+
+} // namespace drive

@@ -1,0 +1,64 @@
+#include "app/GameSession.h"
+#include "engine/math/Random.h"
+#include "engine/object/Log.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Digest.h"
+#include "tools/drive/DriveScript.h"
+
+#include <CLI/CLI.hpp>
+
+namespace drive
+{
+
+/// A profile that lasts for one run, so that a script never touches the player's own.
+struct TemporaryProfile
+{
+    std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("vantorin-drive-" + engine::NewGuid());
+
+    ~TemporaryProfile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    }
+};
+
+} // namespace drive
+
+int main(int argc, char** argv)
+{
+    const drive::TemporaryProfile temporaryProfile;
+    GameSession::Options options;
+    options.Profile = temporaryProfile.Folder;
+    std::string script, clock;
+    std::vector<std::string> scriptArguments;
+    uint32_t seed = 1;
+
+    CLI::App commandLine("Plays the game without a window, by the touches of a Lua script.", "vantorin-drive");
+    commandLine.add_option("--profile", options.Profile, "The profile; by default a fresh one")->type_name("DIR");
+    commandLine.add_option("--server", options.ServerUrl, "A server to use instead of the game's own")
+        ->type_name("URL");
+    commandLine.add_option("--seed", seed, "Seeds the game and the server that it starts");
+    commandLine.add_option("--clock", clock, "The starting time in UTC, such as \"2026-01-31 09:00\"; by default now")
+        ->check([](const std::string& text) { return engine::DateTime::Parse(text) ? "" : "not a date and time"; });
+    commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
+    commandLine.add_option("script", script, "The Lua script")->required()->check(CLI::ExistingFile);
+    commandLine.add_option("arguments", scriptArguments, "Passed to the script as ...");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try
+    {
+        // Whole seconds only: the milliseconds seed each battle.
+        const auto now = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().ToUnixSeconds());
+        engine::WallClock::Set(engine::DateTime::ParseOr(clock, now));
+        engine::Random::SetSeed(seed);
+        options.LocalServerArguments = {"--seed", std::to_string(seed), "--debug-api"};
+        drive::DriveScript(options).Run(script, scriptArguments);
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error("{}", error.what());
+    }
+    if (engine::Log::ErrorCount() > 0)
+        fmt::print(stderr, "vantorin-drive: failed with {} error(s)\n", engine::Log::ErrorCount());
+    return engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,53 @@
+-- A fresh profile from the logos to the end of the download, with the questions declined once on the way.
+local player = require('player')
+
+local function look(name, text)
+    player.wait_text(text)
+    player.wait(0.6)
+    player.photo(name)
+end
+
+player.wait(1)
+player.photo('logo_maker')
+player.wait(1.8)
+player.photo('logo_library')
+look('caution', 'あそぶ前に')
+
+player.wait_button('Start')
+look('title', 'Version: 2.0.2')
+
+back()
+look('quit', 'ゲームを終了しますか？')
+back()
+player.press('いいえ')
+assert(not has_quit())
+
+player.press('Start')
+look('terms', '利用規約')
+back()
+player.press('Start')
+player.press('同意する')
+look('download_question', 'データのダウンロード')
+player.press('ダウンロード')
+
+player.wait_scene('prologue')
+for cut = 1, 4 do
+    player.wait(cut == 1 and 3.5 or 5)
+    player.photo('prologue_' .. cut)
+end
+player.wait_button('SkipTutorial')
+player.photo('tutorial_choice')
+player.press('SkipTutorial')
+
+player.wait_button('PlayerName')
+assert(not player.find_button('OkButton'), 'an empty name can be sent')
+player.press('PlayerName')
+enter('あいうえおかきくけこさし')
+assert(player.wait_text('あいうえお') == 'あいうえおかきくけこ', 'a long name is not cut to ten characters')
+player.photo('name')
+player.press('OkButton')
+
+-- The prologue was long enough to download everything, unless the machine is very slow.
+player.wait_scene('assetwait_aftertutorial')
+player.wait_scene('homeinitialize')
+player.expect_no_warnings()
