@@ -3,7 +3,9 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/presentation/effect/VfxSystem.h"
 #include "battle/stage/BattleContext.h"
+#include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
 #include "core/bundles/AssetBundleSystem.h"
@@ -117,13 +119,6 @@ std::string DescribeUnit(const UnitBase& unit)
                           fsm && fsm->IsReady() ? fsm->CurrentState().Name : "",
                           engine::ToJson(unit.GetNode()->Position()).Dump());
 }
-
-bool IsAwaitingFlick()
-{
-    const Ref<GameMain> game = GameMain::Instance();
-    return game && game->Rno == GameMain::RNO::MOVE && StageCtrl::Instance()->IsBattle && game->IsPlayerTurn &&
-           game->HasFlag(GameMain::PLAYER_STANDBY);
-}
 } // namespace battle_fixture
 
 BattleFixture::BattleFixture()
@@ -143,7 +138,7 @@ void BattleFixture::StartSystems()
 {
     engine::Frame::Reset();
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false, .Tests = true});
-    engine::Instantiate(engine::Assets::Load<engine::Template>("tests/battle_systems.prefab"))->KeepAcrossScenes();
+    engine::Instantiate(engine::Assets::Load<engine::Template>("startup/common_systems.prefab"))->KeepAcrossScenes();
     RunFrames(2);
 
     const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
@@ -195,9 +190,34 @@ BattleFixture::Outcome BattleFixture::Await(const std::function<bool()>& conditi
     return testing::AssertionFailure() << Describe();
 }
 
+bool BattleFixture::IsAwaitingFlick()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    return game && game->Rno == GameMain::RNO::MOVE && StageCtrl::Instance()->IsBattle && game->IsPlayerTurn &&
+           game->HasFlag(GameMain::PLAYER_STANDBY);
+}
+
 BattleFixture::Outcome BattleFixture::AwaitPlayerTurn()
 {
-    return Await(battle_fixture::IsAwaitingFlick);
+    return Await(IsAwaitingFlick);
+}
+
+BattleFixture::Outcome BattleFixture::AwaitLeaving()
+{
+    BattleRootManager::Instance()->NextScene = "after_battle";
+    std::vector<Ref<UnitBase>> units;
+    for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+        units.insert(units.end(), line.UnitList.begin(), line.UnitList.end());
+    if (Outcome left = Await([] { return !BattleRootManager::Instance(); }); !left)
+        return left;
+    for (const Ref<UnitBase>& unit : units)
+    {
+        if (unit)
+            return testing::AssertionFailure() << unit->GetNode()->Name << " outlives its battle.";
+    }
+    if (VfxSystem::Instance()->VfxCount() != 0)
+        return testing::AssertionFailure() << "An effect outlives its battle.";
+    return testing::AssertionSuccess();
 }
 
 BattleFixture::Outcome BattleFixture::AwaitTurnChange()

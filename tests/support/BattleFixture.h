@@ -68,14 +68,19 @@ protected:
     BattleFixture();
     ~BattleFixture() override;
 
-    /// Starts the long-lived systems on a fresh engine and fills the battle's context, which may then be amended.
+    /// Starts the long-lived systems on a fresh engine.
+    void StartSystems();
+    /// Starts them and fills the battle's context, which may then be amended.
     Ref<BattleContext> Prepare(const BattlePlan& plan);
     /// Loads the battle scene and runs until the first hero may be flicked.
     [[nodiscard]] Outcome Enter();
     [[nodiscard]] Outcome Start(const BattlePlan& plan = {});
 
     [[nodiscard]] static Outcome Await(const std::function<bool()>& condition, int maxFrames = 3600);
+    static bool IsAwaitingFlick();
     [[nodiscard]] static Outcome AwaitPlayerTurn();
+    /// Runs until the battle has ended, and checks that it has left no unit and no effect behind.
+    [[nodiscard]] static Outcome AwaitLeaving();
     /// Runs until the present turn has passed to somebody else.
     [[nodiscard]] static Outcome AwaitTurnChange();
     /// Sweeps a finger across the screen; up is north.
@@ -90,8 +95,6 @@ protected:
     static std::string Describe();
 
 private:
-    void StartSystems();
-
     ContentServer _content;
     std::filesystem::path _profile;
 };

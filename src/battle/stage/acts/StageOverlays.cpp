@@ -7,6 +7,7 @@
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/system/conversation/ConversationMenu.h"
 
 namespace StageOverlays
 {
@@ -73,8 +74,6 @@ bool IsDialogBusy()
 
 void PlayConversation(int id, std::function<void()> onStart, std::function<void()> onEnd)
 {
-    // TODO(ConversationMenu): play it.
-    onStart();
-    onEnd();
+    Overlays().ConversationMenu->RequestStart(id, std::move(onStart), std::move(onEnd));
 }
 } // namespace StageOverlays

@@ -1,0 +1,210 @@
+#include "battle/character/HitInfo.h"
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffManager.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/damage/DamageCtrlParam.h"
+#include "battle/collision/shape/CollisionShape.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/records/BattleCommonBundle.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/UnitParam.h"
+#include "core/fsm/Fsm.h"
+#include "engine/scene/Frame.h"
+#include "support/BattleFixture.h"
+
+namespace damage_test
+{
+using ELEMENT = ElementID::ELEMENT;
+using REACTION = AttackParam::DAMAGE_REACTION;
+
+/// A hero of strength 1000 before an enemy of defence 400, with round tuning and no spread: a plain hit takes 400.
+class DamageTest : public support::BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        DamageCtrlParam& tuning = *GameMain::Instance()->CommonParam->DamageCtrlParam;
+        tuning.ElementAddRateStrong = 0.5f;
+        tuning.ElementAddRateEqual = -0.1f;
+        tuning.ElementAddRateWeak = -0.25f;
+        tuning.WeakAddRate = 1;
+        tuning.BackAttackAddRate = 0.3f;
+        tuning.CriticalAddRate = 0.2f;
+        tuning.DamageRandomRate = 0;
+        Arrange();
+    }
+
+    void Arrange()
+    {
+        for (const Ref<CharacterBase>& unit : {Ref<CharacterBase>(Hero()), Ref<CharacterBase>(Enemy())})
+        {
+            unit->BuffManager->DeleteBuffAll();
+            unit->UnitParam->MagicPower = 0;
+            unit->UnitParam->WepElementPower = 0;
+            unit->UnitParam->WepElement = ELEMENT::NONE;
+            unit->UnitParam->Element = ELEMENT::NONE;
+        }
+        Hero()->UnitParam->Power = 1000;
+        Hero()->Rotation = Quat::Identity;
+        Enemy()->UnitParam->MeleeDefence = 400;
+        Enemy()->UnitParam->MagicDefence = 400;
+        Enemy()->Rotation = Quat::Euler(0, 180, 0);
+
+        attack = New<AttackParam>();
+        attack->SkillId = SkillInfo::JOB001_MOVE_ATTACK;
+        attack->NoCritical = true;
+        mine = {};
+        mine.Unit = Enemy();
+        mine.CollisionPrimitive = New<CollisionPrimitive>();
+        theirs = {};
+        theirs.Unit = Hero();
+        theirs.HitNormal = Vec3::Forward;
+        theirs.SetAttackParam(attack);
+    }
+
+    float PhysicalDamage()
+    {
+        Enemy()->DamageCtrl->CalcDamage(mine, theirs);
+        return Enemy()->DamageCtrl->PowerDamage;
+    }
+
+    void Strike()
+    {
+        Enemy()->DamageCtrl->CalcDamage(mine, theirs);
+        Enemy()->DamageCtrl->UpdateDamage(mine, theirs);
+    }
+
+    static void Buff(Ref<CharacterBase> unit, int id, int value)
+    {
+        unit->BuffManager->AddBuff(unit, id, value, 1, 0, BuffData::DEC_TYPE::NONE, false);
+    }
+
+    static void SetElements(ELEMENT weapon, ELEMENT enemy)
+    {
+        Hero()->UnitParam->WepElement = weapon;
+        Enemy()->UnitParam->Element = enemy;
+    }
+
+    Shared<AttackParam> attack;
+    HitInfo mine;
+    HitInfo theirs;
+};
+
+TEST_F(DamageTest, FollowsTheFormula)
+{
+    const auto fromBehind = [] { Enemy()->Rotation = Quat::Identity; };
+    const auto onWeakPoint = [&] { mine.CollisionPrimitive->SrcCollisionPrimitive.Weak = true; };
+    const auto critical = [&] { attack->NoCritical = false, attack->CriticalRate = 100; };
+    const std::vector<std::tuple<const char*, float, std::function<void()>>> cases{
+        {"plain", 400, [] {}},
+        {"half the attack rate", 200, [&] { attack->AttackRate = 50; }},
+        {"a fixed addition", 430, [&] { attack->AttackValue = 30; }},
+        {"no defence", 500, [] { Enemy()->UnitParam->MeleeDefence = 0; }},
+        {"a graze", 62.5f, [] { Enemy()->UnitParam->MeleeDefence = 1800; }},
+        {"water on fire", 600, [] { SetElements(ELEMENT::WATER, ELEMENT::FIRE); }},
+        {"wood on fire", 300, [] { SetElements(ELEMENT::WOOD, ELEMENT::FIRE); }},
+        {"fire on fire", 360, [] { SetElements(ELEMENT::FIRE, ELEMENT::FIRE); }},
+        {"light on dark", 600, [] { SetElements(ELEMENT::LIGHT, ELEMENT::DARK); }},
+        {"dark on light", 600, [] { SetElements(ELEMENT::DARK, ELEMENT::LIGHT); }},
+        {"fire on light", 400, [] { SetElements(ELEMENT::FIRE, ELEMENT::LIGHT); }},
+        {"a weak point", 800, onWeakPoint},
+        {"from behind", 520, fromBehind},
+        {"a weak point is no back attack", 800, [&] { onWeakPoint(), fromBehind(); }},
+        {"a critical", 480, critical},
+        {"bonuses add up", 800, [&] { critical(), fromBehind(), SetElements(ELEMENT::WATER, ELEMENT::FIRE); }},
+        {"a thief's critical ignores defence", 600, [&] { critical(), Hero()->UnitParam->Job = JOB_TYPE::THIEF; }},
+        {"more strength", 500, [] { Buff(Hero(), SkillEffectID::POWER_PLUS, 200); }},
+        {"strength up by half", 650, [] { Buff(Hero(), SkillEffectID::POWER_PERUP, 5000); }},
+        {"doubled defence", 300, [] { Buff(Enemy(), SkillEffectID::DEF_PERUP, 10000); }},
+        {"damage up by a quarter", 500, [] { Buff(Hero(), SkillEffectID::DAMAGE_UP_PER, 2500); }},
+        {"damage cut by a quarter", 300, [] { Buff(Enemy(), SkillEffectID::DAMAGE_CUT_PER, 2500); }},
+        {"a flat cut", 350, [] { Buff(Enemy(), SkillEffectID::DAMAGE_CUT, 50); }},
+    };
+    for (const auto& [name, expected, arrange] : cases)
+    {
+        Arrange();
+        arrange();
+        EXPECT_NEAR(PhysicalDamage(), expected, 0.1f) << name;
+    }
+}
+
+TEST_F(DamageTest, ARunOfBackAttacksIsAnnouncedOnce)
+{
+    Enemy()->Rotation = Quat::Identity;
+    const float first = PhysicalDamage();
+    EXPECT_TRUE(Enemy()->DamageCtrl->isBackAttack);
+    EXPECT_EQ(PhysicalDamage(), first);
+    EXPECT_FALSE(Enemy()->DamageCtrl->isBackAttack);
+}
+
+TEST_F(DamageTest, AHitTakesItsDamageAndKillsUnlessItMayNot)
+{
+    DamageCtrl& victim = *Enemy()->DamageCtrl;
+    const Ref<EnemyBase> enemy = Enemy();
+    Strike();
+    EXPECT_EQ(victim.HPMax() - victim.HP(), static_cast<int>(victim.EveryDamage));
+
+    victim.SetHP(100);
+    attack->NoKill = true;
+    Strike();
+    EXPECT_EQ(victim.HP(), 1);
+    EXPECT_FALSE(enemy->IsDead);
+
+    attack->NoKill = false;
+    Strike();
+    EXPECT_EQ(victim.HP(), 0);
+    EXPECT_TRUE(enemy->IsDead);
+}
+
+TEST_F(DamageTest, TheStrongestReactionOfAFrameWins)
+{
+    DamageCtrl& victim = *Enemy()->DamageCtrl;
+    for (const auto& [requested, chosen] : {std::pair{REACTION::SHRINK, REACTION::SHRINK},
+                                            {REACTION::SHRINK_B, REACTION::SHRINK},
+                                            {REACTION::BODY_BLOWN, REACTION::BODY_BLOWN},
+                                            {REACTION::TRAP, REACTION::TRAP},
+                                            {REACTION::WALL_BLOWN, REACTION::TRAP}})
+    {
+        victim.SetDamageReaction(requested, true);
+        EXPECT_EQ(victim.DamageReaction, chosen);
+    }
+}
+
+TEST_F(DamageTest, EveryReactionReturnsToFootwork)
+{
+    using BLOWN = AttackParam::DAMAGE_BLOWN;
+    const auto isInFootwork = [] { return Enemy()->Fsm->CurrentState().Name == "Footwork"; };
+    for (int blown = static_cast<int>(BLOWN::BODY_BLOWN) - 1; blown <= static_cast<int>(BLOWN::DOWN_BLOWN); ++blown)
+    {
+        SCOPED_TRACE(blown);
+        Arrange();
+        Enemy()->Position = {3, 0, 0};
+        // The first round is too light to blow, and only shrinks.
+        attack->Blow = blown < static_cast<int>(BLOWN::BODY_BLOWN) ? 0 : 1000;
+        attack->BlownReaction = static_cast<BLOWN>(blown);
+        Strike();
+        ASSERT_TRUE(Await([&] { return !isInFootwork(); }, 5));
+        ASSERT_TRUE(Await(isInFootwork, 600));
+    }
+}
+
+TEST(HitPoints, StayWithinTheirRange)
+{
+    engine::Frame::Reset();
+    const Ref<DamageCtrl> ctrl = support::Spawn<DamageCtrl>();
+    ctrl->SetHPMax(101);
+    ctrl->SetHP(500);
+    EXPECT_EQ(ctrl->HP(), 101);
+    ctrl->SetHP(-5);
+    EXPECT_EQ(ctrl->HP(), 0);
+    EXPECT_EQ(ctrl->AddHPRatio(0.5f), 50);
+
+    int reported = 0;
+    ctrl->OnSubHP = [&](int value) { reported = value; };
+    ctrl->SubHP(500);
+    EXPECT_EQ(ctrl->HP(), 0);
+    EXPECT_EQ(reported, 500);
+}
+} // namespace damage_test

@@ -1,0 +1,55 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/framework/GameMain.h"
+#include "battle/presentation/effect/VfxSystem.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "net/api/requests/QuestRequests.h"
+#include "support/QuestFixture.h"
+#include "ui/battle/BattleHudGameContext.h"
+#include "userdata/persist/PersistBattleResumeData.h"
+
+namespace quest_test
+{
+class QuestTest : public support::QuestFixture
+{
+protected:
+    static bool IsInStage(int number) { return StageCtrl::Instance()->CurrentStageNo() == number && IsAwaitingFlick(); }
+};
+
+TEST_F(QuestTest, ThreeStagesEndInOneReportAndLeaveNothingBehind)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_EQ(StageCtrl::Instance()->StageCount(), 3);
+    const int goldBefore = FetchPlayer().gold;
+    const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+
+    ASSERT_TRUE(FightUntil([&] { return finish->IsSent; }));
+    EXPECT_EQ(StageCtrl::Instance()->Fsm->CurrentState().Name, "QuestClear");
+    const int coins = GameMain::Instance()->BattleHudGameContext->EarnGold;
+    EXPECT_GT(coins, 0);
+    for (const api::StageResult& stage : finish->SendData->unbeat_enemies)
+        EXPECT_THAT(stage.position_ids, testing::IsEmpty());
+
+    // A second report would be refused, and the refusal logged.
+    ASSERT_TRUE(AwaitLeaving());
+    EXPECT_GE(FetchPlayer().gold, goldBefore + coins);
+    EXPECT_FALSE(PersistBattleResumeData::GetResumeData());
+}
+
+TEST_F(QuestTest, AGameKilledInTheSecondStageResumesThere)
+{
+    ASSERT_TRUE(Depart());
+    Hero()->DamageCtrl->SubHP(Hero()->DamageCtrl->HP() / 2);
+    ASSERT_TRUE(FightUntil([] { return IsInStage(2); }));
+    const auto progress = [] {
+        return std::tuple{Hero()->DamageCtrl->HP(), Hero()->Mana, GameMain::Instance()->BattleHudGameContext->EarnGold};
+    };
+    const auto before = progress();
+
+    ASSERT_TRUE(Depart());
+    EXPECT_TRUE(IsInStage(2));
+    EXPECT_EQ(progress(), before);
+}
+} // namespace quest_test

@@ -1,0 +1,127 @@
+#include "support/QuestFixture.h"
+
+#include "battle/character/PlayerBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/persist/PersistBattleResumeData.h"
+
+#include <unistd.h>
+
+namespace support
+{
+namespace quest_fixture
+{
+constexpr int PartySize = 4;
+
+void GatherParty(BattleContext& context)
+{
+    const UserDataUser& user = *UserDataSystem::Instance()->GetUserData();
+    context.PartyNumber = 1;
+    for (int position = 1; position <= PartySize; ++position)
+    {
+        if (const auto character = user.GetPartyCharacter(context.PartyNumber, position))
+            context.PartyMember.push_back({.PlayerId = user.player->id,
+                                           .Character = character,
+                                           .Equipments = user.GetCharacterEquipments(character->id)});
+    }
+}
+
+void RequestStart(BattleContext& context)
+{
+    context.PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+    context.PacketQuestFinish = PacketSystem::Instance()->CreatePacket<PacketObjectQuestFinish>();
+    context.PacketQuestFinish->SendData->quest_id = context.QuestId;
+    context.ResumeDataExist = PersistBattleResumeData::CheckResumeData(context.QuestCategory, context.QuestId);
+    if (context.ResumeDataExist)
+    {
+        context.PacketQuestStart->JsonLoad(PersistBattleResumeData::GetResumeData()->QuestStartJSON);
+        context.PacketQuestStart->ReParseFromJson();
+        return;
+    }
+    *context.PacketQuestStart->SendData = {.quest_id = context.QuestId, .party_number = context.PartyNumber};
+    context.PacketQuestStart->Send();
+}
+
+Vec2 TowardsNearestEnemy()
+{
+    const Vec3 from = GameMain::Instance()->ActivePlayer()->Position;
+    Vec3 nearest{0, 0, 1000};
+    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+    {
+        if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
+            nearest = enemy->Position;
+    }
+    return {nearest.x - from.x, nearest.z - from.z};
+}
+} // namespace quest_fixture
+
+QuestFixture::QuestFixture()
+    : _serverData(std::filesystem::temp_directory_path() / engine::Format("vantorin-quest-{}", getpid())),
+      _server(_serverData, {"--seed", "1"})
+{
+    PacketSystem::UrlBaseOverride = _server.Url();
+}
+
+QuestFixture::~QuestFixture()
+{
+    _server.Kill();
+    PacketSystem::UrlBaseOverride.clear();
+    std::filesystem::remove_all(_serverData);
+}
+
+QuestFixture::Outcome QuestFixture::SignIn()
+{
+    PacketSystem::Instance()->Initialize();
+    NewAuthSystem& auth = *NewAuthSystem::Instance();
+    auth.StartAuth();
+    if (Outcome known = Await([&] { return auth.NeedSignUp() || auth.IsReady(); }); !known)
+        return known;
+    if (auth.NeedSignUp())
+        auth.RequestSignup("テスト");
+    return Await([&] { return auth.IsReady(); });
+}
+
+UserDataPlayer QuestFixture::FetchPlayer()
+{
+    UserDataSystem& users = *UserDataSystem::Instance();
+    const auto request = users.RequestUpdateUserData();
+    EXPECT_TRUE(Await([&] { return request->IsSuccess; }));
+    return *users.GetUserData()->player;
+}
+
+QuestFixture::Outcome QuestFixture::Depart(int questId)
+{
+    StartSystems();
+    if (Outcome signedIn = SignIn(); !signedIn)
+        return signedIn;
+    FetchPlayer();
+
+    BattleContext& context = *BattleContext::ButtonInstance();
+    context.QuestId = questId;
+    quest_fixture::GatherParty(context);
+    quest_fixture::RequestStart(context);
+    if (Outcome started = Await([&] { return context.PacketQuestStart->IsSuccess; }); !started)
+        return started;
+    if (!context.ResumeDataExist)
+        PersistBattleResumeData::CreateResumeData();
+    return Enter();
+}
+
+QuestFixture::Outcome QuestFixture::FightUntil(const std::function<bool()>& condition)
+{
+    constexpr int MaxTurns = 100;
+    for (int turn = 0; turn < MaxTurns; ++turn)
+    {
+        const Outcome ready = Await([&] { return condition() || IsAwaitingFlick(); });
+        if (!ready || condition())
+            return ready;
+        Flick(quest_fixture::TowardsNearestEnemy());
+    }
+    return testing::AssertionFailure() << "The fight does not end. " << Describe();
+}
+} // namespace support
