@@ -110,5 +110,7 @@ public:
         void ApplyRenderScale() const;
     };
 
+    static bool IsLowGraphics() { return setting.Data().GraphicsMode == Setting::GRAPHICS_MODE::LOW; }
+
     static UnstablePersist<Setting> setting;
 };

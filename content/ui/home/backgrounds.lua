@@ -1,0 +1,23 @@
+-- The backgrounds behind the out-game menus, in the order of HomeBgManager::CanvasType.
+local ui = require('ui.kit')
+
+local COLORS = {
+    '#23539c', -- quest top
+    '#27506b', -- party
+    '#2d3f86', -- character
+    '#63392b', -- smith
+    '#4d2a85', -- gacha
+    '#1f6668', -- multiplayer top
+    '#1d555f', -- multiplayer
+    '#33407a', -- profile
+    '#1a4553', -- multiplayer room
+    '#7a3556', -- event banners
+    '#36305c', -- dungeon banners
+}
+
+template('hud/prefab/home_bg_root.prefab', ui.menu('HomeBgManager') {
+    order = ui.theme.order.hud,
+    ui.canvas { slot = 0, map(COLORS, function(color, slot)
+        return ui.canvas { slot = slot, ui.backdrop { color = color, touch = false } }
+    end) },
+})

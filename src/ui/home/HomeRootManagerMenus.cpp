@@ -1,0 +1,275 @@
+#include "ui/home/HomeRootManager.h"
+
+#include "app/bridge/Analytics.h"
+#include "app/bridge/GameKitComponent.h"
+#include "app/overlay/AllButtonMasking.h"
+#include "battle/stage/BattleContext.h"
+#include "core/audio/AudioSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "net/api/requests/RaidRequests.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Fader.h"
+#include "ui/home/HomeBgManager.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/dock/HomeSubMenu.h"
+#include "ui/home/view/HomeViewHomeManager.h"
+#include "ui/home/view/HomeViewRootManager.h"
+#include "userdata/UserDataUser.h"
+
+namespace home_menus
+{
+constexpr std::string_view HomeMusic = "bgm_00004";
+constexpr std::string_view PartyMusic = "bgm_00001";
+constexpr std::string_view MultiMusic = "bgm_10003";
+constexpr std::string_view OldDungeonMusic = "bgm_00010";
+constexpr std::string_view DungeonMusic = "bgm_00017";
+constexpr std::string_view DefenceRaidMusic = "bgm_00020";
+constexpr std::string_view ArenaMusic = "bgm_00022";
+
+/// Plays one of the home's tracks, and fades the others out.
+void SwitchMusic(std::string_view track)
+{
+    constexpr float FadeOut = 0.2f;
+    for (std::string_view other :
+         {HomeMusic, PartyMusic, MultiMusic, OldDungeonMusic, DungeonMusic, DefenceRaidMusic, ArenaMusic})
+        if (other != track)
+            AudioSystem::Instance()->Stop(std::string(other), FadeOut);
+    AudioSystem::Instance()->Play(std::string(track));
+}
+
+std::string_view QuestMusicAfter(const Ref<BattleContext>& battle)
+{
+    switch (battle ? battle->QuestCategory : QUEST_CATEGORY::STORY)
+    {
+    case QUEST_CATEGORY::DUNGEON_OLD: return OldDungeonMusic;
+    case QUEST_CATEGORY::DUNGEON: return DungeonMusic;
+    case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
+    case QUEST_CATEGORY::DEFENCE_RAID_BOSS: return DefenceRaidMusic;
+    case QUEST_CATEGORY::PVP: return ArenaMusic;
+    default: return HomeMusic;
+    }
+}
+
+bool HasSucceeded(const Ref<PacketObject>& request)
+{
+    return request && request->IsSuccess;
+}
+
+/// Tells the game services and the analytics of a quest that was cleared.
+void ReportClear(const BattleContext& battle)
+{
+    const Ref<GameKitComponent> services = GameKitComponent::Instance();
+    std::string event;
+    switch (battle.QuestCategory)
+    {
+    case QUEST_CATEGORY::STORY: event = "storyquest_" + std::to_string(battle.WorldId); break;
+    case QUEST_CATEGORY::EVENT: event = "eventquest"; break;
+    case QUEST_CATEGORY::RAID:
+        services->ClearRaid();
+        event = "raidquest";
+        break;
+    case QUEST_CATEGORY::DUNGEON_OLD:
+        services->ClearDungeon();
+        event = "dungeonquest_" + std::to_string(battle.WorldId);
+        break;
+    case QUEST_CATEGORY::MULTI:
+        services->ClearMulti();
+        event = "multiquest";
+        break;
+    default: break;
+    }
+    services->ClearQuestCount(UserDataSystem::Instance()->GetUserData()->player->total_quest_clear_count);
+    if (!event.empty())
+        Analytics::TrackEvent(event, std::to_string(battle.QuestId));
+}
+} // namespace home_menus
+
+void HomeRootManager::CloseMenus()
+{
+    // TODO(QuestMenu): RequestEnd if IsQuestMenuExist.
+    // TODO(DungeonMenu): RequestEnd if IsDungeonMenuExist.
+    // TODO(PartyMenu): if it exists, RequestEnd while its first canvas is busy, else InternalPrefabClose.
+    // TODO(MultiQuestMenu): RequestEnd if it exists.
+    // TODO(GachaMenu): RequestEnd if it exists.
+}
+
+void HomeRootManager::EnterHome()
+{
+    if (CameFrom("CheckQuit"))
+        return;
+    if (FsmHome->GetIntParameter("HomeMenu") == static_cast<int>(HomeDockManager::StateType::HOME))
+    {
+        CommonHudManager::Instance()->Fader->RequestEnd();
+        home_menus::SwitchMusic(home_menus::HomeMusic);
+        _HomeResources->HomeBg()->RequestEnd();
+        CloseMenus();
+        const Ref<HomeDockManager> dock = _HomeResources->HomeDock();
+        dock->CallLeftMenu();
+        dock->CallRightMenu();
+        dock->UpdatePresentBadge();
+        _SetHomeView();
+    }
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    GameKitComponent::Instance()->OwnGold(user->player->gold);
+    GameKitComponent::Instance()->OwnWeapon(static_cast<int>(user->equipments.size()));
+}
+
+void HomeRootManager::UpdateHome()
+{
+    const Ref<HomeSubMenu> subMenu = _HomeResources->HomeSubMenu();
+    if (subMenu->IsBusy() && subMenu->IsGoTitle())
+    {
+        Raise("CallQuit");
+        subMenu->ClearGoTitle();
+    }
+    // TODO(MultiQuestMenu): while the sub menu is closed, a deep link with a room number chooses the multiplayer tab.
+
+    if (!_HomeViewHomeManager)
+        return;
+    if (const int focused = _HomeViewHomeManager->NowIndex(); focused != 0)
+        _HomeResources->HomeDock()->CallCharacterStatusMenu(focused);
+    else
+        _HomeResources->HomeDock()->CancelCharacterStatusMenu();
+}
+
+void HomeRootManager::EnterTransition()
+{
+    _ClearView();
+    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+}
+
+void HomeRootManager::UpdateTransition()
+{
+    const Ref<Transition> cover = CommonHudManager::Instance()->Transition;
+    const auto view = ViewManager->CurrentView();
+    if (cover->IsRunning())
+        Raise("IsTransitionRunning");
+    else if (!cover->IsBusy() && (!view || !view->IsDemo()))
+        cover->RequestStart();
+}
+
+void HomeRootManager::LeaveTransition()
+{
+    CommonHudManager::Instance()->Transition->RequestEnd();
+    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+    // A quest that is being started keeps its menu open.
+    if (FsmHome->GetBoolParameter("StartQuest") || FsmHome->GetBoolParameter("StartMultiQuest"))
+        return;
+    CloseMenus();
+    _ClearView();
+}
+
+void HomeRootManager::EnterQuestMenuInit()
+{
+    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+    _HomeResources->HomeBg()->RequestEnd();
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    _ClearView();
+}
+
+void HomeRootManager::UpdateQuestMenuInit()
+{
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    if (user->IsUpdating() || !user->IsUserDataValid())
+        return;
+    user->RequestUpdateFriendListFollow(false);
+    Raise("IsQuestMenuStartInitialize");
+}
+
+void HomeRootManager::UpdateQuestMenuInitWait()
+{
+    if (UserDataSystem::Instance()->IsUpdating())
+        return;
+    Raise("IsQuestMenuInitialized");
+    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+}
+
+void HomeRootManager::EnterQuestMenu()
+{
+    using namespace home_menus;
+    if (!CameFrom("QuestMenuInitWait"))
+        return;
+    const Ref<BattleContext> battle = BattleContext::Instance();
+    SwitchMusic(QuestMusicAfter(battle));
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    _ClearView();
+    if (!battle)
+    {
+        // TODO(QuestMenu): RequestStart with the resources and the views.
+        return;
+    }
+    // TODO(QuestMenu): start its task RequestStartDirect with the resources, the views and the battle.
+    if (HasSucceeded(battle->PacketQuestFinish) || HasSucceeded(battle->PacketRaidFinish))
+        ReportClear(*battle);
+}
+
+void HomeRootManager::EnterMultiQuestMenu()
+{
+    home_menus::SwitchMusic(home_menus::MultiMusic);
+    _HomeResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::MULTI_TOP);
+    CloseMenus();
+    // TODO(MultiQuestMenu): open it with the dock and the battle's context; after a battle, reload its list.
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    const Ref<BattleContext> battle = BattleContext::Instance();
+    if (battle && home_menus::HasSucceeded(battle->PacketMultiFinish))
+        home_menus::ReportClear(*battle);
+}
+
+void HomeRootManager::UpdateMultiQuestMenu()
+{
+    // TODO(MultiQuestMenu): choose the background and the view by its page, fill the room view from its slots, and
+    // raise "StartMultiQuest" once it has decided.
+    _SetMultiQuestTopView();
+
+    const Ref<BattleContext> battle = BattleContext::Instance();
+    if (battle && (_Multi_Back || home_menus::HasSucceeded(battle->PacketQuestFinish)))
+    {
+        CommonHudManager::Instance()->Fader->RequestEnd();
+        battle->GetNode()->Destroy();
+        _Multi_Back = false;
+    }
+}
+
+void HomeRootManager::EnterPartyMenu()
+{
+    home_menus::SwitchMusic(home_menus::PartyMusic);
+    _HomeResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PARTY);
+    CloseMenus();
+    // TODO(PartyMenu): open it, at the smith when "IsOpenSmith" is set.
+    FsmHome->SetParameter("IsOpenSmith", false);
+    _HomeResources->HomeDock()->CancelHomeMenu();
+}
+
+void HomeRootManager::EnterGachaMenu()
+{
+    home_menus::SwitchMusic(home_menus::PartyMusic);
+    CloseMenus();
+    // TODO(GachaMenu): open it on the tab that an offer or a VIP course leads to, and let the gacha view follow its
+    // promotion in every update.
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    _ClearView();
+}
+
+void HomeRootManager::EnterSubMenuPage()
+{
+    CloseMenus();
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    // TODO(BookMenu): open the book, show its model in the book view, and return to the sub menu when it ends.
+    // TODO(HintMenu): open the hints, and return to the sub menu when they end.
+    // TODO(HelpMenu): open the help with the tutorial list, and return to the sub menu when it closes.
+}
+
+void HomeRootManager::_OnCallHome()
+{
+    _HomeResources->HomeDock()->SetStateExternal(HomeDockManager::StateType::HOME);
+    _HomeResources->HomeDock()->HutterSelect();
+}
+
+void HomeRootManager::_OnCallSmith()
+{
+    Raise("IsOpenSmith");
+    _HomeResources->HomeDock()->SetStateExternal(HomeDockManager::StateType::PARTY);
+    _HomeResources->HomeDock()->HutterSelect();
+}

@@ -1,0 +1,196 @@
+#include "ui/home/HomeRootManager.h"
+
+#include "app/overlay/ConnectionWaiting.h"
+#include "battle/presentation/effect/VfxSystem.h"
+#include "battle/presentation/screen/SubEffectSystem.h"
+#include "battle/stage/BattleContext.h"
+#include "core/audio/AudioSystem.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/platform/Device.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/enums/TipsType.h"
+#include "masterdata/tables/QuestTables.h"
+#include "net/api/PacketObject.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/overlays/TipsMenu.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/QuestLaunch.h"
+#include "ui/home/UserDataWait.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataSharedPlayer.h"
+#include "userdata/persist/PersistSetting.h"
+
+namespace home_quest
+{
+void ShowNotice(const std::string& message, const std::string& title, Dialog::Callback onOk = {})
+{
+    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, std::move(onOk), {}, title);
+}
+
+/// Tells the server that the quest was lost, where its category keeps count of that.
+void ReportLoss(const quest_launch::ResumeRecord& record)
+{
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    switch (record.QuestCategory)
+    {
+    case QUEST_CATEGORY::DUNGEON_OLD: user->RequestEventquestLoseQuest(record.QuestId); break;
+    case QUEST_CATEGORY::DUNGEON: user->RequestDungeonLoseQuest(record.QuestId); break;
+    case QUEST_CATEGORY::RAID: user->RequestRaidLoseQuest(record.QuestId); break;
+    case QUEST_CATEGORY::RANKING: user->RequestRankingLoseQuest(record.QuestId); break;
+    default: break;
+    }
+}
+
+bool HasFixedParty(const quest_launch::ResumeRecord& record)
+{
+    if (record.QuestCategory != QUEST_CATEGORY::EVENT && record.QuestCategory != QUEST_CATEGORY::DUNGEON_OLD)
+        return false;
+    const auto quest = MasterDataSystem::Instance()->QuestEventQuestData().GetData(record.QuestId);
+    return quest && quest->is_fixed_party;
+}
+} // namespace home_quest
+
+void HomeRootManager::UpdateQuestMenu()
+{
+    // TODO(QuestConfirmationMenu): once IsDecided, quest_launch::Start with its QuestOrder, Raise("StartQuest"),
+    // ClearDecided, and show ConnectionWaiting.
+    // TODO(ArenaMenu): the same with its ArenaOrder; its decision must be cleared too, or a refused start repeats.
+}
+
+void HomeRootManager::UpdateCheckQuest()
+{
+    const Ref<BattleContext> battle = BattleContext::Instance();
+    const Ref<PacketObject> start = battle ? quest_launch::StartRequestOf(*battle) : nullptr;
+    if (!start || start->IsProcessError)
+    {
+        Raise("IsQuestInvalid");
+    }
+    else if (start->IsFailed)
+    {
+        start->Send();
+    }
+    else if (start->IsSuccess)
+    {
+        quest_launch::Confirm(*battle);
+        Raise("IsQuestValid");
+    }
+}
+
+void HomeRootManager::LeaveCheckQuest()
+{
+    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    if (!FsmHome->GetBoolParameter("IsQuestInvalid"))
+        return;
+
+    // TODO(DefenceRaidQuestMenu): after the boss's notice, close the confirmation and restart that menu.
+    if (BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
+        home_quest::ShowNotice("ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。",
+                               "エラー");
+    else
+        home_quest::ShowNotice("クエストに出発できませんでした", "エラー");
+    if (const Ref<BattleContext> battle = BattleContext::Instance())
+        battle->GetNode()->Destroy();
+    FsmHome->SetParameter("StartQuest", false);
+    FsmHome->SetParameter("StartMultiQuest", false);
+}
+
+void HomeRootManager::EnterWaitQuestPrepare()
+{
+    if (PersistSetting::IsLowGraphics())
+        IconHolderSystem::Instance()->UnloadHomeIcon();
+    IconHolderSystem::Instance()->LoadBattleIcon();
+    // TODO(SuddenMultiQuestMenu): close it if it is busy, and let the update wait until it is not.
+}
+
+void HomeRootManager::UpdateWaitQuestPrepare()
+{
+    if (IconHolderSystem::Instance()->IsBattleIconLoaded() && !VfxSystem::Instance()->IsLoading())
+        Raise("IsQuestPrepareEnd");
+}
+
+void HomeRootManager::EnterStartQuest()
+{
+    Log::Info("CallTips : QUEST_BEFORE");
+    AudioSystem::Instance()->ClearSingleBanks();
+    LoadBattle(TIPS_TYPE::QUEST_BEFORE);
+}
+
+void HomeRootManager::EnterStartQuestMulti()
+{
+    Log::Info("CallTips : MULTI_BEFORE");
+    LoadBattle(TIPS_TYPE::MULTI_BEFORE);
+}
+
+void HomeRootManager::LoadBattle(TIPS_TYPE tips)
+{
+    CommonHudManager::Instance()->Tips->RequestStart(tips);
+    SubEffectSystem::Instance()->StopTouchDragEffect();
+    engine::Application::PreventSleep = true;
+    AssetBundleSystem::Instance()->UnloadAll();
+    engine::Scenes::Load("battle");
+}
+
+void HomeRootManager::_OnLoginBonusClose()
+{
+    if (PersistBattleResumeData::IsOver())
+    {
+        PersistBattleResumeData::ResumeData.Delete();
+        return;
+    }
+    const Ref<HomeRootManager> self = this;
+    CommonHudManager::Instance()->Dialog->RequestStart(
+        "中断されたクエストがあります。\n途中から再開しますか？ "
+        "\n\n<size=28><color=#BE141BFF>※再開しない場合はリタイアと同様に、\n獲得したアイテムやゴールドは失われます。</"
+        "color></size> ",
+        true, [self] { self->_OnRestartQuestOk(); }, [self] { self->_OnRestartQuestCancel(); }, "中断されたクエスト");
+}
+
+void HomeRootManager::_OnRestartQuestOk()
+{
+    StartTask(_RestartQuest(), "_RestartQuest");
+}
+
+void HomeRootManager::_OnRestartQuestCancel()
+{
+    const quest_launch::ResumeRecord* record = PersistBattleResumeData::GetResumeData();
+    if (!record)
+        return;
+    home_quest::ReportLoss(*record);
+    PersistBattleResumeData::ResumeData.Delete();
+    Raise("IsQuestInvalid");
+}
+
+engine::Task HomeRootManager::_RestartQuest()
+{
+    if (!PersistBattleResumeData::GetResumeData())
+        co_return;
+    const quest_launch::ResumeRecord record = *PersistBattleResumeData::GetResumeData();
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    spinner->RequestStart();
+    co_await Answered(user->RequestUpdateFriendListFollow(true));
+
+    for (const auto& slot : record.CharData)
+    {
+        if (!slot || slot->PlayerId == user->GetUserData()->player->id)
+            continue;
+        co_await Answered(user->RequestPlayerSearch(slot->ShortId));
+        const Shared<UserDataSharedPlayer> lender = user->GetSharedPlayer(slot->ShortId);
+        if (lender && lender->HelperCharacter && lender->HelperCharacter->character_id == slot->CharacterId)
+            continue;
+        home_quest::ShowNotice("助っ人のデータが取得できなかったため、復帰できませんでした", "復帰失敗");
+        _OnRestartQuestCancel();
+        spinner->RequestEnd();
+        co_return;
+    }
+
+    const bool isFixedParty = home_quest::HasFixedParty(record);
+    if (isFixedParty)
+        co_await Answered(user->RequestUpdateFixedPartyList(record.QuestId));
+    spinner->RequestEnd();
+    quest_launch::Resume(record, isFixedParty);
+    Raise("StartQuest");
+    Raise("IsQuestValid");
+}

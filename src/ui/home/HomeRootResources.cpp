@@ -1,0 +1,77 @@
+#include "ui/home/HomeRootResources.h"
+
+#include "core/bundles/AssetBundleSystem.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/UserDataSystem.h"
+
+REFLECT(HomeRootResources, engine::Component, FIELDS(HudRoot, DemoRoot));
+
+void HomeRootResources::Initialize()
+{
+    _AssetBundlePath = {
+        {"HomeBgManager", "hud/prefab/home_bg_root.prefab"},
+        {"HomeDockManager", "hud/prefab/home_dock_root.prefab"},
+        {"QuestMenu", "hud/prefab/quest_menu_root.prefab"},
+        {"DungeonMenu", "hud/prefab/dungeon_menu_root.prefab"},
+        {"HomeSubMenu", "hud/prefab/home_sub_menu_root.prefab"},
+        {"EquipmentOverWindow", "hud/prefab/equipment_over_root.prefab"},
+        {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
+        {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
+        {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
+        {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
+    };
+    if (NewAuthSystem::Instance()->IsFirstLogin())
+        _AssetBundlePath.push_back({"TutorialEndImg", "hud/prefab/tutorial_end_img.prefab"});
+}
+
+void HomeRootResources::Load()
+{
+    for (const Entry& entry : _AssetBundlePath)
+        AssetBundleSystem::Instance()->LoadASync(entry.Path);
+}
+
+void HomeRootResources::SetLock(bool isLock)
+{
+    const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
+    if (!UserDataSystem::Instance()->GetUserData() || (isLock && bundles->IsHomeAssetBundleLocked))
+        return;
+    bundles->IsHomeAssetBundleLocked = isLock;
+    for (const Entry& entry : _AssetBundlePath)
+    {
+        if (isLock)
+            bundles->Lock(entry.Path);
+        else
+            bundles->UnLock(entry.Path);
+    }
+}
+
+Ref<engine::Component> HomeRootResources::_GetComponent(std::string_view className)
+{
+    const auto entry = std::ranges::find(_AssetBundlePath, className, &Entry::ClassName);
+    if (entry == _AssetBundlePath.end())
+        return nullptr;
+    if (!entry->Instance)
+        entry->Instance = _InstantiatePrefab(*entry);
+    return entry->Instance;
+}
+
+Ref<engine::Component> HomeRootResources::_InstantiatePrefab(const Entry& entry) const
+{
+    const Shared<engine::Template> prefab = AssetBundleSystem::Instance()->GetAsset<engine::Template>(entry.Path);
+    if (!prefab)
+        return nullptr;
+    const Ref<engine::Node> root = entry.Place == Home::InTemplate
+                                       ? prefab->Root()
+                                       : engine::Instantiate(prefab, entry.Place == Home::Demo ? DemoRoot : HudRoot);
+    for (engine::Component* component : root->Components())
+        if (engine::ClassOf(*component).Name == entry.ClassName)
+            return component;
+    Log::Error("{} has no {}", entry.Path, entry.ClassName);
+    return nullptr;
+}
+
+bool HomeRootResources::_Exists(std::string_view className) const
+{
+    const auto entry = std::ranges::find(_AssetBundlePath, className, &Entry::ClassName);
+    return entry != _AssetBundlePath.end() && entry->Instance;
+}

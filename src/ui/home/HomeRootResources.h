@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Core.h"
+
+class DungeonMenu;
+class EquipmentOverWindow;
+class HomeBgManager;
+class HomeDemoManager;
+class HomeDockManager;
+class HomePointHolder;
+class HomeSubMenu;
+class LoginBonusMenu;
+class QuestConfirmationMenu;
+class QuestMenu;
+class TutorialEndImg;
+
+/// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
+/// somebody first asks for it. To add one, give it a getter here and a row in the table of templates.
+class HomeRootResources : public engine::Component
+{
+public:
+    Ref<engine::Node> HudRoot;
+    Ref<engine::Node> DemoRoot;
+
+    void Initialize();
+    void Load();
+    /// Locked templates stay in memory through a battle.
+    void SetLock(bool isLock);
+
+    Ref<HomeBgManager> HomeBg() { return _Get<HomeBgManager>("HomeBgManager"); }
+    Ref<HomeDockManager> HomeDock() { return _Get<HomeDockManager>("HomeDockManager"); }
+    Ref<::QuestMenu> QuestMenu() { return _Get<::QuestMenu>("QuestMenu"); }
+    Ref<::DungeonMenu> DungeonMenu() { return _Get<::DungeonMenu>("DungeonMenu"); }
+    Ref<::HomeSubMenu> HomeSubMenu() { return _Get<::HomeSubMenu>("HomeSubMenu"); }
+    Ref<::EquipmentOverWindow> EquipmentOverWindow() { return _Get<::EquipmentOverWindow>("EquipmentOverWindow"); }
+    Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
+    Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
+    {
+        return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
+    }
+    /// Only on the first login.
+    Ref<::TutorialEndImg> TutorialEndImg() { return _Get<::TutorialEndImg>("TutorialEndImg"); }
+    Ref<::HomeDemoManager> HomeDemoManager() { return _Get<::HomeDemoManager>("HomeDemoManager"); }
+    /// The template itself: the quest map copies its points from it.
+    Ref<::HomePointHolder> HomePointHolder() { return _Get<::HomePointHolder>("HomePointHolder"); }
+
+    // Whether a menu has been made; these never make one.
+    bool IsHomeBgExist() const { return _Exists("HomeBgManager"); }
+    bool IsHomeDockExist() const { return _Exists("HomeDockManager"); }
+    bool IsQuestMenuExist() const { return _Exists("QuestMenu"); }
+    bool IsDungeonMenuExist() const { return _Exists("DungeonMenu"); }
+    bool IsHomeSubMenuExist() const { return _Exists("HomeSubMenu"); }
+    bool IsEquipmentOverWindowExist() const { return _Exists("EquipmentOverWindow"); }
+    bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
+    bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
+    bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
+
+private:
+    enum class Home
+    {
+        Hud,
+        Demo,
+        InTemplate
+    };
+
+    struct Entry
+    {
+        std::string_view ClassName;
+        std::string Path;
+        Home Place = Home::Hud;
+        Ref<engine::Component> Instance;
+    };
+
+    // The class is checked by its reflected name, so that this header needs none of the menus' own.
+    template <class Menu>
+    Ref<Menu> _Get(std::string_view className)
+    {
+        Ref<Menu> menu;
+        static_cast<engine::RefBase&>(menu) = _GetComponent(className);
+        return menu;
+    }
+    Ref<engine::Component> _GetComponent(std::string_view className);
+    Ref<engine::Component> _InstantiatePrefab(const Entry& entry) const;
+    bool _Exists(std::string_view className) const;
+
+    std::vector<Entry> _AssetBundlePath;
+};

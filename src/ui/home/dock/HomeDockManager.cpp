@@ -1,0 +1,279 @@
+#include "ui/home/dock/HomeDockManager.h"
+
+#include "app/SceneNames.h"
+#include "core/audio/AudioSystem.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/animation/Animator.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "net/api/UserDataSystem.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PlayerStatus.h"
+#include "ui/character/cards/SkillStatus.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/overlays/Fader.h"
+#include "ui/framework/widgets/BannerCells.h"
+#include "ui/framework/widgets/BannerScrollRect.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/dock/DockActions.h"
+#include "ui/home/dock/HomeSubMenu.h"
+#include "ui/home/dock/HomeSubMenuButton.h"
+#include "userdata/UserDataUser.h"
+
+REFLECT(HomeDockManager, HudManagerBase,
+        FIELDS(HeaderPlayerStatus, ButtonBannerPrefab, BannerContentRoot, BannerScrollRect, PointScrollImage,
+               SubMenuButton, MissionButton, PresentButton, Ribbons, CharacterStatus, AnotherNameBG, SkillListBG,
+               SkillListP1, SkillListP2, SkillListP3, SkillListP4),
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu));
+
+namespace home_dock
+{
+constexpr float SecondsBetweenTaps = 1;
+constexpr float VoiceFadeOut = 0.3f;
+
+// The panel's backgrounds grow with the number of skills and of stars.
+constexpr float OneSkillWidth = 280;
+constexpr float WidthPerSkill = 110;
+constexpr int FullRarity = 5;
+constexpr float FullTitleWidth = 940;
+constexpr float WidthPerStar = 40;
+} // namespace home_dock
+
+void HomeDockManager::RequestStart(Ref<HomeRootResources> resources)
+{
+    _Resources = std::move(resources);
+    _UpdateHeader();
+    HutterSelect();
+    _RequestStart({CanvasType::ROOT, CanvasType::HEADER, CanvasType::FOOTER});
+}
+
+void HomeDockManager::HideMenu()
+{
+    _RequestEnd({CanvasType::HEADER, CanvasType::FOOTER});
+    _RequestEnd(CanvasType::ROOT);
+}
+
+void HomeDockManager::UnhideMenu()
+{
+    _RequestStart(CanvasType::ROOT);
+    _RequestStart({CanvasType::HEADER, CanvasType::FOOTER});
+}
+
+void HomeDockManager::CancelHomeMenu()
+{
+    _ClearRequests();
+    _RequestEnd({CanvasType::RIGHT_SIDE, CanvasType::LEFT_SIDE, CanvasType::CHARACTER_STATUS});
+}
+
+void HomeDockManager::OpenUnlessBusy(CanvasType canvas)
+{
+    if (!CanvasOf(canvas)->IsBusy())
+        _RequestStart(canvas);
+}
+
+void HomeDockManager::CloseIfBusy(CanvasType canvas)
+{
+    if (CanvasOf(canvas)->IsBusy())
+        _RequestEnd(canvas);
+}
+
+void HomeDockManager::HutterSelect()
+{
+    for (int tab = 0; const Ref<engine::Image>& ribbon : Ribbons)
+        ribbon->SetEnabled(tab++ == static_cast<int>(_State));
+}
+
+void HomeDockManager::OnFrame()
+{
+    if (!IsBusy() || (_UpdateWiatTimer += engine::Time::Delta()) < _UpdateWaitTime)
+        return;
+    _UpdateWiatTimer = 0;
+    if (CanvasOf(CanvasType::HEADER)->IsBusy())
+        _UpdateHeader();
+    if (!CanvasOf(CanvasType::CHARACTER_STATUS)->IsBusy())
+    {
+        UpdateMissionBadge();
+        UpdatePresentBadge();
+    }
+    // TODO(PanelMissionMenu): refresh its two banners along with the badges.
+    // TODO(VipCourseMenu): turn the banner of a course that has run out into a sale banner, and refill the panels.
+}
+
+void HomeDockManager::_UpdateHeader()
+{
+    if (const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData())
+        HeaderPlayerStatus->SetPlayer(user->player);
+}
+
+void HomeDockManager::UpdateMissionBadge()
+{
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    MissionButton->SetBadge(user->GetMissionCountNormalClear() + user->GetMissionCountDailyClear());
+}
+
+void HomeDockManager::UpdatePresentBadge()
+{
+    if (const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData())
+        PresentButton->SetBadge(user->player->unreceived_present_count);
+}
+
+bool HomeDockManager::_IsClickOK()
+{
+    if (engine::Time::Now() - _LastClickDateTime < home_dock::SecondsBetweenTaps)
+        return false;
+    _LastClickDateTime = engine::Time::Now();
+    return true;
+}
+
+// Once the date has changed, every tab leads back through the title, where the new day's bonus is handed out.
+bool HomeDockManager::AcceptTab()
+{
+    dock::PlayDecide();
+    if (!UserDataSystem::Instance()->HasUnreceivedLoginBonus())
+        return true;
+    _CreateHasLoginBonusDialog();
+    return false;
+}
+
+void HomeDockManager::_CreateHasLoginBonusDialog()
+{
+    const auto relaunch = [self = Ref<HomeDockManager>(this)] { self->StartTask(_RelaunchSequence()); };
+    CommonHudManager::Instance()->Dialog->RequestStart("日付更新のため一度タイトルに戻ります。", "OK", "", false,
+                                                       relaunch, {}, "確認");
+}
+
+engine::Task HomeDockManager::_RelaunchSequence()
+{
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    fader->RequestStart();
+    co_await engine::Until([fader] { return fader->IsFadeOuted(); });
+    AssetBundleSystem::Instance()->UnloadAll();
+    engine::Scenes::Load(scene_names::Relaunch);
+}
+
+void HomeDockManager::SelectTab(StateType tab)
+{
+    _State = tab;
+    HutterSelect();
+}
+
+void HomeDockManager::OnHome()
+{
+    if (!_IsClickOK() || !AcceptTab())
+        return;
+    if (_State != StateType::HOME)
+    {
+        UpdatePresentBadge();
+        const Ref<UserDataSystem> user = UserDataSystem::Instance();
+        user->RequestUpdateUserPartialData();
+        user->RequestUpdateMissionCheck();
+        user->RequestUpdateDailyMissionCheck();
+        user->RequestUpdatePlayerRealTimeInfo();
+        // TODO(PanelMissionMenu): refresh the panel missions.
+    }
+    SelectTab(StateType::HOME);
+}
+
+void HomeDockManager::OnQuest()
+{
+    // TODO(QuestMenu): ignore the tap while its TOP canvas is busy. On the chosen tab: stop unless its or the dungeon
+    // menu's ROOT is busy, else start _GetStoryWorld and RequestRestart.
+    if (_IsClickOK() && AcceptTab())
+        SelectTab(StateType::QUEST);
+}
+
+void HomeDockManager::OnMultiQuest()
+{
+    // TODO(MultiQuestMenu): ignore the tap on its top page; restart it on the chosen tab, else fetch its list first.
+    if (_IsClickOK() && AcceptTab())
+        SelectTab(StateType::MULTIQUEST);
+}
+
+void HomeDockManager::OnParty()
+{
+    // TODO(PartyMenu): ignore the tap on its top page; restart it on the chosen tab.
+    if (_IsClickOK() && AcceptTab())
+        SelectTab(StateType::PARTY);
+}
+
+void HomeDockManager::OnGacha()
+{
+    if (!_IsClickOK() || UserDataSystem::Instance()->IsUpdating() ||
+        IconHolderSystem::Instance()->GachaBanner->IsLoading())
+        return;
+    // TODO(GachaMenu): ignore the tap on its top page; restart it on the chosen tab.
+    if (AcceptTab())
+        SelectTab(StateType::GACHA);
+}
+
+void HomeDockManager::OnSubMenu()
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    _Resources->HomeSubMenu()->RequestStart();
+}
+
+void HomeDockManager::SetCharacter(const UserDataCharacters& party)
+{
+    using namespace home_dock;
+    const std::array skillRows{&SkillListP1, &SkillListP2, &SkillListP3, &SkillListP4};
+    for (size_t slot = 0; slot < party.size() && slot < skillRows.size(); ++slot)
+    {
+        const Shared<UserDataCharacter>& member = party[slot];
+        CharacterStatus.at(slot)->SetCharacter(member);
+
+        const auto skills = member ? member->SortedActiveSkills() : std::vector<UserDataActiveSkill>();
+        for (size_t index = 0; const Ref<SkillStatus>& row : *skillRows[slot])
+        {
+            parts::Show(row->Face, index < skills.size());
+            if (index < skills.size())
+                row->SetSkill(skills[index]);
+            ++index;
+        }
+        SkillListBG.at(slot)->SetWidth((std::ssize(skills) - 1) * WidthPerSkill + OneSkillWidth);
+        AnotherNameBG.at(slot)->SetWidth(FullTitleWidth - WidthPerStar * (FullRarity - (member ? member->rare() : 0)));
+    }
+}
+
+void HomeDockManager::PlayPanelClosing(int slot)
+{
+    CharacterStatus.at(slot)->GetComponent<engine::Animator>()->SetTrigger("OnDisable");
+}
+
+void HomeDockManager::CallCharacterStatusMenu(int charId)
+{
+    if (charId == _TargetCharStatusID + 1)
+        return;
+    for (int slot = 0; slot < std::ssize(CharacterStatus); ++slot)
+    {
+        if (slot == _TargetCharStatusID)
+            PlayPanelClosing(slot);
+        else
+            parts::Hide(CharacterStatus[slot]);
+    }
+    _TargetCharStatusID = charId - 1;
+    const Ref<::CharacterStatus> panel = CharacterStatus.at(_TargetCharStatusID);
+    parts::Show(panel, true);
+    _RequestStartAndEnd(CanvasType::CHARACTER_STATUS, {CanvasType::RIGHT_SIDE, CanvasType::LEFT_SIDE});
+
+    AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, home_dock::VoiceFadeOut);
+    if (panel->CharacterIdNum() >= 0)
+        AudioSystem::Instance()->Play(
+            MasterDataSystem::Instance()->CharacterData().GetData(panel->CharacterIdNum())->voice_greeting_id);
+}
+
+void HomeDockManager::CancelCharacterStatusMenu()
+{
+    if (_TargetCharStatusID == -1)
+        return;
+    // Also while it is still opening: otherwise a quick swipe back would leave the side panels closed.
+    if (CanvasOf(CanvasType::CHARACTER_STATUS)->IsStartingOrRunning())
+        _RequestStartAndEnd({CanvasType::RIGHT_SIDE, CanvasType::LEFT_SIDE}, CanvasType::CHARACTER_STATUS);
+    PlayPanelClosing(std::exchange(_TargetCharStatusID, -1));
+}
