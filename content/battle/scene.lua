@@ -6,6 +6,7 @@ scene('battle', node('BattleRoot') {
         NextSceneSuddenMultiGuest = 'homeinitialize',
         StageCtrlFsm = require('battle.stage_flow'),
     },
+    require('ui.battle_hud')(),
 })
 
 -- The boundary of a background that names none.

@@ -177,21 +177,21 @@ end
 
 -- Controls -----------------------------------------------------------------------------------------------------------
 -- `click` and `change` name a method of the owner: 'Method', {'Method', argument} or 'Class.Method'. `sound` is a
--- bank, for a handler that plays none itself; `disabled` greys the control out.
+-- bank, for a handler that plays none itself; `disabled` greys the control out; `back` lets the back key press it.
 
 local function control(kind, class, p, default_size, defaults, parts)
     local component = main_component(class, merge({ Interactable = not p.disabled }, defaults), p)
-    local result = build(kind, p, default_size, { component, p.sound and obj('ClickSound') { Bank = p.sound }, parts })
+    local result = build(kind, p, default_size, { component, p.sound and obj('ClickSound') { Bank = p.sound }, p.back and obj('AndroidBackButton') {}, parts })
     listen(result, component, 'OnClick', p.click)
     listen(result, component, 'OnValueChanged', p.change)
     return result, component
 end
 
--- Makes its children tappable, with no face of its own unless `sprite` gives one. `still` does not sink.
+-- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink.
 function ui.tap_area(p)
     local sprite = type(p.sprite) == 'string' and skin[p.sprite] or p.sprite
     local result, button = control('Button', 'Button', p, nil, p.still and { PressedScale = 1, DisabledBrightness = 1 },
-        sprite and obj('Image') { Sprite = sprite })
+        sprite and obj('Image') { Sprite = sprite, Color = p.tint and theme.rgba(p.tint) })
     button.Image = sprite and element.ref(result) or nil
     return result
 end
@@ -226,11 +226,11 @@ function ui.round_button(p)
 end
 
 function ui.close_button(p)
-    return ui.round_button(merge({ name = 'Close', style = 'danger', glyph = 'cross', size = 104 }, p))
+    return ui.round_button(merge({ name = 'Close', back = true, style = 'danger', glyph = 'cross', size = 104 }, p))
 end
 
 function ui.back_button(p)
-    return ui.round_button(merge({ name = 'Back', style = 'quiet', glyph = 'arrow', glyph_angle = 180 }, p))
+    return ui.round_button(merge({ name = 'Back', back = true, style = 'quiet', glyph = 'arrow', glyph_angle = 180 }, p))
 end
 
 -- A check box with words beside it; `on` is its first state.

@@ -7,7 +7,7 @@
 --   }
 --
 -- A state is entered from any other by `trigger` (a name or a list), or by `when = { flag = true, number = 2 }`.
--- Other keys: loop, ease ('Linear', 'Step'), events = { { time, 'Method', argument } }.
+-- `leaves = { flag = 'state' }` goes on from this state alone. Other keys: loop, ease ('Linear', 'Step'), events = { { time, 'Method', argument } }.
 local theme = require('ui.theme')
 local motion = {}
 
@@ -65,17 +65,27 @@ local function entrances(state, parameter_types)
     return concat(ways, conditions[1] and { { To = state[1], Conditions = conditions, ToSelf = false } })
 end
 
+local function exits_of(state, parameter_types)
+    local exits = { state.next and { To = state.next, ExitTime = 1 } }
+    for name, target in pairs(state.leaves or {}) do
+        parameter_types[name] = 'Bool'
+        table.insert(exits, { To = target, Conditions = { { Parameter = name } } })
+    end
+    return exits
+end
+
 -- `parameters = { name = 'Bool' }` declares those that no state is entered by; `unscaled` ignores the time scale.
 function motion.animator(states)
     local parameter_types, transitions, parameters = merge(states.parameters), {}, {}
     for _, state in ipairs(states) do transitions = concat(transitions, entrances(state, parameter_types)) end
+    local exits = map(states, function(state) return exits_of(state, parameter_types) end)
     for name, kind in pairs(parameter_types) do table.insert(parameters, { Name = name, Type = kind }) end
     return obj('Animator') {
         UseUnscaledTime = states.unscaled,
         Controller = obj('AnimatorController') {
             Parameters = parameters, AnyStateTransitions = transitions, WriteDefaults = true,
-            States = map(states, function(state)
-                return { Name = state[1], Clip = clip(state), Transitions = state.next and { { To = state.next, ExitTime = 1 } } }
+            States = map(states, function(state, index)
+                return { Name = state[1], Clip = clip(state), Transitions = exits[index] }
             end),
         },
     }

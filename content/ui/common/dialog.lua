@@ -11,9 +11,9 @@ template('hud/common/dialog.prefab', ui.menu('Dialog') {
             ui.text { bind = 'MessageText', size = { 820, 0 }, wrap = true, fit = 'height', LineSpacing = 1.15 },
             ui.row {
                 size = { 820, 116 }, spacing = 40,
-                ui.button { bind = 'CancelButton', label = 'CancelButtonText', click = 'OnCancel', style = 'quiet' },
+                ui.button { bind = 'CancelButton', label = 'CancelButtonText', click = 'OnCancel', style = 'quiet', back = true },
                 ui.button { bind = 'OkButton', label = 'OkButtonText', click = 'OnOk', style = 'primary' },
-                ui.button { bind = 'OkCenterButton', label = 'OkCenterButtonText', click = 'OnOk', style = 'primary' },
+                ui.button { bind = 'OkCenterButton', label = 'OkCenterButtonText', click = 'OnOk', style = 'primary', back = true },
             },
         },
     },

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/object/Reflect.h"
+#include "engine/platform/Strings.h"
 #include "engine/ui/TextAnimation.h"
 #include "engine/ui/TextLayout.h"
 
@@ -30,6 +31,8 @@ Text::~Text() = default;
 const TextLayout& Text::_Layout(Cache& cache, float wrapWidth) const
 {
     TextSource source{Value, static_cast<float>(FontSize), Bold, RichText, LineSpacing, wrapWidth};
+    for (const auto& [piece, shown] : Ligatures)
+        source.Value = ReplaceAll(source.Value, piece, shown);
     if (cache.Source != source)
     {
         cache.Layout = TextLayout(source);
@@ -91,5 +94,5 @@ REFLECT_ENUM(engine::Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, 
              LowerCenter, LowerRight);
 REFLECT(engine::Text, engine::Graphic,
         FIELDS(Value, FontSize, Bold, RichText, Align, Wrap, ShrinkToFit, LineSpacing, OutlineWidth, OutlineColor,
-               FootTint),
+               FootTint, Ligatures),
         METHODS(SetText));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ public:
     engine::Color OutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     /// Multiplies the colour at the foot of each letter, for a gradient.
     engine::Color FootTint{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Pieces of Value that are shown as other text, the way a special font would: "s" as a small "HITS".
+    std::map<std::string, std::string> Ligatures;
     /// Draws a bar after the last letter.
     bool ShowCaret = false;
 

@@ -2,13 +2,10 @@
 
 #include "core/Core.h"
 #include "core/Singleton.h"
+#include "engine/ui/WidgetsFwd.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudGameContext.h"
 
-namespace engine
-{
-class CanvasGroup;
-}
 class BattleHudArenaDamageBonus;
 class BattleHudArenaFlyingLogo;
 class BattleHudArenaRemainingTurn;
@@ -154,7 +151,7 @@ public:
     void CallSkillMenuUpdateButton(bool isCharacterChanging);
     void CallSkillMenuOpenSlillName(const std::string& skillName, bool isNotSkillNameAutoUpdate);
     void CallSkillMenuCloseSkillName();
-    void StartTutorialWayToUseMagic(engine::Rect targetSkillIcon, const std::string& skillName);
+    void StartTutorialWayToUseMagic(Ref<engine::UiRect> targetSkillIcon, const std::string& skillName);
 
     // Pause and continue.
     void CallPauseMenu(const Game& game);
@@ -318,6 +315,13 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void _BringUp();
+    void _BringUpAvoidEffectCanvas();
+    bool _IsHudUp() const;
+    void _CloseStampPlate();
+    void _StartDemo(Ref<BattleHudCommonDemo> demo, std::initializer_list<const char*> sounds = {});
+    void _OnEndDemoGameOver();
+
     Game _Game;
     std::vector<Shared<MasterDataBossMessageInfoRow>> _BossMessages;
     std::vector<int> _CalledMessageList;

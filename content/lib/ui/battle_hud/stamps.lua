@@ -1,0 +1,91 @@
+-- The stamps of multiplayer battles, and the palette to pick one from.
+local ui = require('ui.kit')
+local overhead = require('ui.battle_hud.overhead')
+local theme, pic, animator = ui.theme, ui.picture, ui.motion.animator
+local stamps = {}
+
+local BOUNCE, SHAKE, SINK = 0, 1, 2
+
+-- A stamp's id is its place here.
+local catalogue = {
+    { '👋', 'よろしく！', BOUNCE }, { '👍', 'ナイス！', BOUNCE }, { '🎉', 'やったね！', BOUNCE }, { '🙏', 'ありがとう', BOUNCE },
+    { '😲', 'すごい！', SHAKE }, { '💪', 'まかせて', SHAKE }, { '😭', 'ごめん…', SINK }, { '🆘', 'たすけて！', SHAKE },
+    { '🤔', 'うーん', SINK }, { '🔥', 'いくぞ！', SHAKE }, { '🌈', 'ラッキー！', BOUNCE }, { '🍵', 'おつかれ', SINK },
+}
+
+local formats = map(catalogue, function(entry, id)
+    return {
+        Id = id, ReactionType = entry[3], ViewOrder = id,
+        Sprite = pic.sprite {
+            size = 200, pic.emoji { entry[1], at = { 0, 22 }, size = 130, outline = 7, outline_color = theme.white },
+            pic.text { entry[2], at = { 0, -64 }, size = 42, width = 184, outline = 6 },
+        },
+    }
+end)
+
+function stamps.stamp()
+    local function reaction(kind, property, keys)
+        return {
+            'reaction' .. kind, when = { ReactionType = kind }, length = 1.8, ['_StampImage:' .. property] = keys,
+            [':scale'] = { 0, 0, 0.15, 1.2, 0.25, 1, 1.65, 1, 1.8, 0 },
+        }
+    end
+    return ui.widget('BattleHudStamp') {
+        size = 0, _StampDataList = formats,
+        ui.group {
+            bind = '_AnimationHandler', size = 0, obj('AnimationHandler') {},
+            animator {
+                parameters = { SetStamp = 'Trigger' },
+                reaction(BOUNCE, 'y', { 0.3, 0, 0.45, 36, 0.6, 0, 0.75, 24, 0.9, 0 }),
+                reaction(SHAKE, 'angle', { 0.3, 0, 0.4, 12, 0.5, -12, 0.6, 10, 0.7, -8, 0.8, 0 }),
+                reaction(SINK, 'y', { 0.3, 0, 1.4, -30 }),
+            },
+            map(overhead.player_colors, function(color) return ui.image { bind = '_PlayersColorEffectList[]', sprite = 'glow', color = color, size = 520 } end),
+            ui.image { bind = '_StampImage', size = 260 },
+        },
+    }
+end
+
+local function page()
+    local slots = {}
+    for slot = 0, 7 do
+        slots[slot + 1] = ui.tap_area {
+            name = 'Stamp' .. slot, bind = { '_StampAnimatorList[]', '_StampAnchorList[]' }, sprite = 'white', active = false,
+            at = { (slot % 4 - 1.5) * 220, slot < 4 and 104 or -104 }, size = 200,
+            animator {
+                { 'open', trigger = 'OnOpen', [':scale'] = { 0, 0, 0.12, 1.15, 0.2, 1 } },
+                { 'close', trigger = 'OnClose', [':scale'] = { 0, 1, 0.12, 0 } },
+                { 'tapped', trigger = 'OnTapAndClose', [':scale'] = { 0, 1, 0.08, 1.4, 0.25, 0 } },
+            },
+        }
+    end
+    return ui.widget('BattleStampGroup') { anchor = 'left', size = { 900, 420 }, slots }
+end
+
+local function arrow(side, pages, method)
+    return ui.tap_area {
+        bind = 'ScrollButtonList[]', OnClick = { { Target = ui.ref(pages), Method = method } }, anchor = side, size = { 90, 160 },
+        animator { { 'shown' }, { 'close', trigger = 'OnClose', [':scale'] = { 0, 1, 0.1, 0 } } },
+        ui.image { sprite = 'arrow', color = theme.gold, size = 80, angle = side == 'left' and 180 or 0 },
+    }
+end
+
+function stamps.menu(stamp)
+    local pages = ui.scroll {
+        class = 'FixedScrollRect', horizontal = true, size = { 900, 420 }, Movement = 'Unrestricted', Inertia = false,
+        content = ui.recycled { bind = 'InfiniteScrollStampGroup', horizontal = true, cell = page(), count = 2, size = 900 },
+    }
+    return ui.widget('BattleHudCommunicationMenu') {
+        bind = 'CommunicationMenu', StampBase = ui.ref(stamp),
+        StampIdForSmash = { 2, 5, 10 }, StampIdForKillTheLashEnemy = { 2, 3, 4, 12 }, StampIdForGetRainbowBox = { 3, 5, 11 },
+        StampIdForGetItRecovered = { 4, 6 }, StampIdForDied = { 7, 8 },
+        ui.group {
+            bind = 'Root', alpha = 0, active = false,
+            obj('CanvasGroupManagerOld') { TransitionTime = 0.15, IsAlphaEnable = true, IsAnimationEnable = true, AnimatePosition = { 0, -80 } },
+            ui.tap_area { bind = 'CommunicaitonPlate', click = 'BattleHudManager.CancelMenuMessageMenu', still = true, inset = { 0, 0, 0, 180 } },
+            ui.panel { anchor = 'bottom', at = { 0, 180 }, size = { 1060, 460 }, pages, arrow('left', pages, 'GotoPrev'), arrow('right', pages, 'GotoNext') },
+        },
+    }
+end
+
+return stamps

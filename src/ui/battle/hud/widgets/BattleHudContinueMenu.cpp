@@ -1,0 +1,241 @@
+#include "ui/battle/hud/widgets/BattleHudContinueMenu.h"
+
+#include "app/overlay/ConnectionWaiting.h"
+#include "engine/ui/Text.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/DefenceRaidTables.h"
+#include "masterdata/tables/DungeonTables.h"
+#include "masterdata/tables/QuestTables.h"
+#include "masterdata/tables/RaidTables.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "net/api/requests/RaidRequests.h"
+#include "net/api/requests/RankingRequests.h"
+#include "net/multi/MultiManager.h"
+#include "ui/battle/hud/HudSupport.h"
+#include "ui/framework/menu/CanvasGroupManagerOld.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
+
+REFLECT(BattleHudContinueMenu, BattleHudQuestMenu,
+        FIELDS(Bg, Dialog, Price, SapphireNum, TextDialogHeader, TextNotEnough, TextConfirmParent, TextGiveUp,
+               SapphireParent, PriceConfirm, SapphireNumDialog),
+        METHODS(OnContinue, OnNoContinue, OnDialogOk, OnDialogCancel));
+REFLECT(BattleHudContinueWaitMenu, engine::Component, FIELDS(Root));
+
+namespace battle_hud_continue_menu
+{
+int OwnedCoins()
+{
+    return UserDataSystem::Instance()->GetUserData()->player->TotalCoin();
+}
+
+/// A quest without a row cannot be continued.
+template <class Table>
+int PriceIn(const Table& table, int questId)
+{
+    const auto quest = table.GetData(questId);
+    return quest ? quest->continuable_count : 0;
+}
+
+template <class Request>
+Ref<Request> CreateRequest(int questId)
+{
+    const Ref<Request> request = PacketSystem::Instance()->CreatePacket<Request>();
+    request->SendData->quest_id = questId;
+    return request;
+}
+} // namespace battle_hud_continue_menu
+
+void BattleHudContinueMenu::Request(const Game& game)
+{
+    _IsResult = false;
+    _IsContinue = false;
+    _Context = game;
+    if (!SetupRoot())
+        return;
+    Root->PopupCall();
+    Bg->Call();
+}
+
+void BattleHudContinueMenu::Cancel()
+{
+    Bg->Cancel();
+    Root->PopupCancel();
+    Dialog->PopupCancel();
+}
+
+bool BattleHudContinueMenu::IsBusy() const
+{
+    return Root->IsBusy() && Dialog->IsBusy();
+}
+
+void BattleHudContinueMenu::OnContinue()
+{
+    hud::Play("system_decide_01");
+    if (battle_hud_continue_menu::OwnedCoins() < _SapphireCost)
+        _OpenDialog(DialogType::NOT_ENOUGH, "サファイアが足りません");
+    else
+        _OpenDialog(DialogType::CONFIRM, "コンティニュー");
+}
+
+void BattleHudContinueMenu::OnNoContinue()
+{
+    hud::Play("system_decide_01");
+    _OpenDialog(DialogType::GIVE_UP, "全滅しました");
+}
+
+void BattleHudContinueMenu::OnDialogOk()
+{
+    // The closing dialog can still be tapped, after the decision has been made.
+    if (_Packet || _IsResult)
+        return;
+    hud::Play("system_decide_01");
+    switch (type)
+    {
+    case DialogType::NOT_ENOUGH:
+        // TODO(SapphireMenu): open the store; after a purchase confirm if the coins now suffice, else go back.
+        OnDialogCancel();
+        break;
+    case DialogType::CONFIRM: StartTask(_SendContinue()); break;
+    case DialogType::GIVE_UP:
+        LoseQuest();
+        Cancel();
+        break;
+    }
+}
+
+void BattleHudContinueMenu::OnDialogCancel()
+{
+    if (_Packet || _IsResult)
+        return;
+    hud::Play("system_cancel_01");
+    if (!SetupRoot())
+        return;
+    Dialog->PopupCancel();
+    Root->PopupCall();
+}
+
+void BattleHudContinueMenu::OnCreated()
+{
+    Bg->Setup();
+    Root->Setup();
+    Dialog->Setup();
+}
+
+bool BattleHudContinueMenu::SetupRoot()
+{
+    _ReadQuest();
+    if (_SapphireCost == 0)
+    {
+        LoseQuest();
+        return false;
+    }
+    const bool isMulti = _Context->QuestCategory == QUEST_CATEGORY::MULTI;
+    _MultiUniqueKey = isMulti ? std::to_string(static_cast<uint64_t>(MultiManager::Instance()->GetUniqueId())) : "";
+    Price->SetText(std::to_string(_SapphireCost));
+    _ShowFinds();
+    SapphireNum->SetText(std::to_string(battle_hud_continue_menu::OwnedCoins()));
+    return true;
+}
+
+void BattleHudContinueMenu::_ReadQuest()
+{
+    using battle_hud_continue_menu::PriceIn;
+    const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
+    const int questId = _Context->QuestId;
+    _IsEvent = false;
+    switch (_Context->QuestCategory)
+    {
+    case QUEST_CATEGORY::STORY: _SapphireCost = PriceIn(master->QuestQuestData(), questId); break;
+    case QUEST_CATEGORY::RAID: _SapphireCost = PriceIn(master->RaidQuestData(), questId); break;
+    case QUEST_CATEGORY::RANKING: _SapphireCost = PriceIn(master->RankingQuestData(), questId); break;
+    case QUEST_CATEGORY::DUNGEON: _SapphireCost = PriceIn(master->DungeonQuestData(), questId); break;
+    case QUEST_CATEGORY::DEFENCE_RAID_QUEST: _SapphireCost = PriceIn(master->DefenceRaidQuestData(), questId); break;
+    default: _SapphireCost = PriceIn(master->QuestEventQuestData(), questId); _IsEvent = true;
+    }
+}
+
+void BattleHudContinueMenu::_OpenDialog(DialogType dialogType, const std::string& title)
+{
+    type = dialogType;
+    TextDialogHeader->SetText(title);
+    TextNotEnough->SetActive(type == DialogType::NOT_ENOUGH);
+    TextConfirmParent->SetActive(type == DialogType::CONFIRM);
+    TextGiveUp->SetActive(type == DialogType::GIVE_UP);
+    SapphireParent->SetActive(type != DialogType::GIVE_UP);
+    PriceConfirm->SetText(std::to_string(_SapphireCost));
+    SapphireNumDialog->SetText(std::to_string(battle_hud_continue_menu::OwnedCoins()));
+    Root->PopupCancel();
+    Dialog->PopupCall();
+}
+
+Ref<PacketObject> BattleHudContinueMenu::_CreatePacket() const
+{
+    using battle_hud_continue_menu::CreateRequest;
+    if (_Context->QuestCategory == QUEST_CATEGORY::RAID)
+        return CreateRequest<PacketObjectRaidContinue>(_Context->QuestId);
+    if (_Context->QuestCategory == QUEST_CATEGORY::RANKING)
+        return CreateRequest<PacketObjectRankingQuestContinue>(_Context->QuestId);
+    const Ref<PacketObjectQuestContinue> request = CreateRequest<PacketObjectQuestContinue>(_Context->QuestId);
+    request->SendData->is_event = _IsEvent;
+    request->SendData->multi_unique_key = _MultiUniqueKey;
+    return request;
+}
+
+engine::Task BattleHudContinueMenu::_SendContinue()
+{
+    _Packet = _CreatePacket();
+    _Packet->Send();
+    Cancel();
+    while (Dialog->IsStartOrRun())
+        co_await engine::NextFrame();
+
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    spinner->RequestStart();
+    while (!_Packet->IsSuccess)
+    {
+        // The same request keeps its transaction id, so that a repeat is charged only once.
+        if (_Packet->IsFailed)
+            _Packet->Send();
+        co_await engine::NextFrame();
+    }
+    std::exchange(_Packet, nullptr)->IsUsed = true;
+    _IsResult = true;
+    _IsContinue = true;
+
+    UserDataSystem::Instance()->RequestUpdatePlayerRealTimeInfo();
+    while (UserDataSystem::Instance()->IsUpdating())
+        co_await engine::NextFrame();
+    spinner->RequestEnd();
+}
+
+void BattleHudContinueMenu::LoseQuest()
+{
+    _IsResult = true;
+    _IsContinue = false;
+    _ReportLoss();
+}
+
+void BattleHudContinueWaitMenu::Request(const Shared<BattleHudGameContext>& game)
+{
+    if (battle_hud_continue_menu::PriceIn(MasterDataSystem::Instance()->QuestEventQuestData(), game->QuestId) != 0)
+        Root->Call();
+}
+
+void BattleHudContinueWaitMenu::Cancel()
+{
+    Root->Cancel();
+}
+
+bool BattleHudContinueWaitMenu::IsBusy() const
+{
+    return Root->IsBusy();
+}
+
+void BattleHudContinueWaitMenu::OnCreated()
+{
+    Root->Setup();
+}

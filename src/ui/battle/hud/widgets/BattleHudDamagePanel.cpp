@@ -1,0 +1,137 @@
+#include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
+
+#include "engine/ui/Widgets.h"
+#include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/hud/widgets/BattleHudSmashTag.h"
+#include "ui/battle/hud/widgets/BattleHudStamp.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Flasher.h"
+#include "ui/framework/widgets/AnimationHandler.h"
+#include "userdata/persist/PersistSetting.h"
+
+REFLECT(BattleHudDamage, engine::Component,
+        FIELDS(OffsetPosition, RandomPosition, Position, Damage, DamagePanelRect, BossHpGauge), METHODS(OnComplete));
+REFLECT(BattleHudDamageTag, engine::Component, FIELDS(animationHandler));
+REFLECT(BattleHudDamagePanel, engine::Component,
+        FIELDS(Root, DamagePrefab, RecoverPrefab, DamageTagBackattackPrefab, DamageTagWeakpointPrefab,
+               DamageTagCriticalPrefab, DamageTagChainSmashPrefab, BattleHudStampPrefab, ParticleCriticalEffect,
+               DamageColorNormal, DamageColorPlayer, DamageColorHeal, DamageColorManaRecovery));
+
+namespace battle_hud_damage_panel
+{
+constexpr int DamageStock = 50;
+constexpr int RecoverStock = 10;
+constexpr float CriticalScale = 1.4f;
+constexpr float SecondTagHeight = 100.0f;
+constexpr Vec2 StampMargin{50.0f, 100.0f};
+
+template <class Widget>
+Ref<Widget> Copy(const Ref<Widget>& prefab, const Ref<engine::Node>& parent)
+{
+    return engine::Instantiate(prefab->GetNode(), parent)->template GetComponent<Widget>();
+}
+} // namespace battle_hud_damage_panel
+
+void BattleHudDamage::Call(Shared<BattleHudCharacterContext> character, const std::string& text, engine::Color color,
+                           float scaleRatio)
+{
+    Damage->SetText(text);
+    Damage->Color = color;
+    Damage->GetNode()->SetLocalScale(Damage->GetNode()->LocalScale() * scaleRatio);
+    _RandomPosition = hud::Scatter(RandomPosition);
+    _OriginalPosition = character->DamagePosition;
+    _Context = std::move(character);
+}
+
+void BattleHudDamage::OnLateFrame()
+{
+    const Vec2 panel = DamagePanelRect->Size();
+    if (const std::optional<Vec2> seen = hud::Project(_OriginalPosition + Vec3::Up * _Context->Height, panel))
+    {
+        const Vec2 position = *seen + OffsetPosition + _RandomPosition;
+        Position->AnchoredPosition = {position.x, hud::KeepBelow(BossHpGauge, position.y, panel.y)};
+    }
+}
+
+void BattleHudDamageTag::OnFrame()
+{
+    if (animationHandler->IsEnd())
+        GetNode()->Destroy();
+}
+
+void BattleHudDamagePanel::Call(const Character& character, int damage, DamageType damageType, bool isBackAttack,
+                                bool isWeakPoint, bool isCritical)
+{
+    using namespace battle_hud_damage_panel;
+    const Ref<BattleHudDamage> number = _Take(_PooledDamages, DamagePrefab);
+    number->Call(character, damage < 0 ? "" : std::to_string(damage),
+                 damageType == DamageType::PLAYER ? DamageColorPlayer : DamageColorNormal,
+                 isCritical ? CriticalScale : 1.0f);
+    if (isBackAttack || isWeakPoint)
+        Copy(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, number->GetNode())->Call();
+    if (isCritical)
+        _MarkCritical(character, number, isBackAttack || isWeakPoint);
+}
+
+void BattleHudDamagePanel::CallHeal(const Character& character, int heal)
+{
+    if (heal >= 0)
+        _Take(_PooledRecovers, RecoverPrefab)->Call(character, std::to_string(heal) + "h", DamageColorHeal, 1.0f);
+}
+
+void BattleHudDamagePanel::CallManaRecovery(const Character& character, int mana)
+{
+    _Take(_PooledRecovers, RecoverPrefab)
+        ->Call(character, mana < 0 ? "" : std::to_string(mana) + "m", DamageColorManaRecovery, 1.0f);
+}
+
+void BattleHudDamagePanel::CallChainSmash(const Character& character, Vec2 dispVector, int chainCount, float damageRate,
+                                          bool dispInteger)
+{
+    battle_hud_damage_panel::Copy(DamageTagChainSmashPrefab, GetNode())
+        ->Call(character, dispVector, chainCount, damageRate, dispInteger);
+}
+
+void BattleHudDamagePanel::CallStamp(int stampId, int playerNumber)
+{
+    using namespace battle_hud_damage_panel;
+    const Ref<BattleHudStamp> stamp = Copy(BattleHudStampPrefab, GetNode());
+    stamp->SetStamp(stampId, playerNumber);
+    stamp->GetRect()->AnchoredPosition = hud::Scatter((GetRect()->Size() * 0.5f - StampMargin) * 0.5f);
+}
+
+void BattleHudDamagePanel::OnFirstFrame()
+{
+    using namespace battle_hud_damage_panel;
+    while (std::ssize(_PooledDamages) < DamageStock)
+        _PooledDamages.push_back(Copy(DamagePrefab, DamagePrefab->GetNode()->Parent()));
+    while (std::ssize(_PooledRecovers) < RecoverStock)
+        _PooledRecovers.push_back(Copy(RecoverPrefab, RecoverPrefab->GetNode()->Parent()));
+}
+
+Ref<BattleHudDamage> BattleHudDamagePanel::_Take(std::vector<Ref<BattleHudDamage>>& stock,
+                                                 const Ref<BattleHudDamage>& prefab)
+{
+    if (stock.empty())
+        return battle_hud_damage_panel::Copy(prefab, GetNode());
+    const Ref<BattleHudDamage> number = stock.back();
+    stock.pop_back();
+    number->GetNode()->SetParent(GetNode(), false);
+    return number;
+}
+
+void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number,
+                                         bool hasOtherTag)
+{
+    using namespace battle_hud_damage_panel;
+    const Ref<BattleHudDamageTag> tag = Copy(DamageTagCriticalPrefab, number->GetNode());
+    if (hasOtherTag)
+        tag->GetComponent<engine::UiRect>()->AnchoredPosition.y = SecondTagHeight;
+    tag->Call();
+    engine::Instantiate(ParticleCriticalEffect, number->GetNode())->SetAsFirstSibling();
+
+    const bool flashes =
+        character->Type == BattleHudCharacterContext::CharacterType::ENEMY && PersistSetting::setting.Data().IsFlasher;
+    if (flashes && CommonHudManager::Instance()->Flasher)
+        CommonHudManager::Instance()->Flasher->RequestStart();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WidgetsFwd.h"
+#include "ui/battle/BattleHudManager.h"
+
+#include <string>
+#include <vector>
+
+class AnimationHandler;
+class BattleHudSmashTag;
+class BattleHudStamp;
+
+/// A number that stays over the place of a hit until its animation calls OnComplete.
+class BattleHudDamage : public engine::Component
+{
+public:
+    Vec2 OffsetPosition;
+    /// How far, to either side, each number is shifted at random.
+    Vec2 RandomPosition;
+    Ref<engine::UiRect> Position;
+    Ref<engine::Text> Damage;
+    Ref<engine::UiRect> DamagePanelRect;
+    Ref<engine::UiRect> BossHpGauge;
+
+    void Call(Shared<BattleHudCharacterContext> character, const std::string& text, engine::Color color,
+              float scaleRatio);
+    void OnComplete() { GetNode()->Destroy(); }
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    Shared<BattleHudCharacterContext> _Context;
+    Vec3 _OriginalPosition;
+    Vec2 _RandomPosition;
+};
+
+/// The word beside a number that says what made the hit special.
+class BattleHudDamageTag : public engine::Component
+{
+public:
+    Ref<AnimationHandler> animationHandler;
+
+    void Call() { GetNode()->SetActive(true); }
+
+protected:
+    void OnFrame() override;
+};
+
+/// The layer of numbers, smash tags and stamps that pop up over the battle.
+class BattleHudDamagePanel : public engine::UiComponent
+{
+public:
+    using DamageType = BattleHudDamageType;
+    using Character = Shared<BattleHudCharacterContext>;
+
+    Ref<engine::Node> Root;
+    /// The originals lie under an inactive node, as does the stock of numbers.
+    Ref<BattleHudDamage> DamagePrefab;
+    Ref<BattleHudDamage> RecoverPrefab;
+    Ref<BattleHudDamageTag> DamageTagBackattackPrefab;
+    Ref<BattleHudDamageTag> DamageTagWeakpointPrefab;
+    Ref<BattleHudDamageTag> DamageTagCriticalPrefab;
+    Ref<BattleHudSmashTag> DamageTagChainSmashPrefab;
+    Ref<BattleHudStamp> BattleHudStampPrefab;
+    Ref<engine::Node> ParticleCriticalEffect;
+    engine::Color DamageColorNormal;
+    engine::Color DamageColorPlayer{1.0f, 0.0f, 0.15f};
+    engine::Color DamageColorHeal;
+    engine::Color DamageColorManaRecovery;
+
+    void Call(const Character& character, int damage, DamageType damageType, bool isBackAttack, bool isWeakPoint,
+              bool isCritical);
+    void CallHeal(const Character& character, int heal);
+    void CallManaRecovery(const Character& character, int mana);
+    void CallChainSmash(const Character& character, Vec2 dispVector, int chainCount, float damageRate,
+                        bool dispInteger);
+    void CallStamp(int stampId, int playerNumber);
+    bool IsBusy() const { return Root->IsActiveSelf(); }
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    Ref<BattleHudDamage> _Take(std::vector<Ref<BattleHudDamage>>& stock, const Ref<BattleHudDamage>& prefab);
+    void _MarkCritical(const Character& character, const Ref<BattleHudDamage>& number, bool hasOtherTag);
+
+    std::vector<Ref<BattleHudDamage>> _PooledDamages;
+    std::vector<Ref<BattleHudDamage>> _PooledRecovers;
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WidgetsFwd.h"
+#include "ui/battle/BattleHudCharacterContext.h"
+
+#include <vector>
+
+/// The plate over one unit: turns to wait, element, HP bar, mana and tags. A template may leave parts out.
+class BattleHudCharacterHoverPlate : public engine::UiComponent
+{
+public:
+    Ref<engine::Image> Icon;
+    Ref<engine::Node> TurnCountFrame;
+    Ref<engine::Text> TurnCount;
+    Ref<engine::CanvasGroup> HpRoot;
+    Ref<engine::UiRect> HpRect;
+    Ref<engine::UiRect> HpDamageRect;
+    Ref<engine::UiRect> HpBgRect;
+    Ref<engine::Image> PlayerNumberAtMulti;
+    Ref<engine::CanvasGroup> MyCanvasGroup;
+    std::vector<Shared<engine::Sprite>> PlayerNumberSpriteList;
+    Ref<engine::Image> SupportPlayerTag;
+    Ref<engine::Image> Element;
+    std::vector<Shared<engine::Sprite>> ElementSpriteList;
+    Ref<engine::CanvasGroup> ManaRoot;
+    std::vector<Ref<engine::Image>> Manas;
+    Ref<engine::Image> Race;
+    std::vector<Shared<engine::Sprite>> RaceSpriteList;
+
+    void SetDrawIcon(bool draw);
+    /// Hiding fades the bars out.
+    void SetDrawHpGauge(bool draw);
+    void SetDrawTurn(bool draw);
+    void SetDrawPlayerNumberAtMulti(bool draw);
+    void SetDrawSupportPlayerTag(bool draw);
+    void SetDrawManaGauge(bool draw);
+
+    void SetIcon(Shared<engine::Sprite> sprite);
+    void SetTurnCount(int count);
+    /// A number without a sprite shows no tag.
+    void SetPlayerNumberAtMulti(int partyIndex);
+    void SetPosition(Vec2 position) { GetRect()->AnchoredPosition = position; }
+    void SetHp(int hp, int maxHp);
+    void SetHpInstant(int hp, int maxHp);
+    void SetElement(ElementID::ELEMENT element);
+    void SetRace(RaceID::PL race);
+    void SetMana(int mana);
+    /// Fades the plate out and destroys it.
+    void VanishAnimation();
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    /// How fast the trail shrinks, in units per second.
+    static constexpr float DMAGE_GAUGE_SPEED = 25.0f;
+
+    void _SetBars(bool isShown, float scale);
+    void _ReopenBars();
+    engine::Task _CloseGaugeAnimationAsync();
+    engine::Task _FadeHpGauge();
+    engine::Task _Vanish();
+
+    float HpRectWidth = 0.0f;
+    bool _IsPlayCloseGaugeAnimation = false;
+    bool _IsActiveHpGauge = false;
+    int _NowHp = 1;
+};
+
+/// The layer that keeps a plate over every registered unit.
+class BattleHudHoverPlate : public engine::Component
+{
+public:
+    using Character = Shared<BattleHudCharacterContext>;
+
+    Ref<engine::Node> HoverRect;
+    Ref<BattleHudCharacterHoverPlate> PlatePrefab;
+    Ref<BattleHudCharacterHoverPlate> PlatePrefabNpc;
+    /// The least and the greatest place of a plate, as shares of the panel.
+    Vec2 HoverPlateRectX{0.0f, 1.0f};
+    Vec2 HoverPlateRectY{0.0f, 1.0f};
+    Ref<engine::UiRect> HoverPlatePanelRect;
+    Ref<engine::UiRect> BossHpGauge;
+
+    void AddIcon(const Character& character) { _Add(character, PlatePrefab); }
+    void AddIconNpc(const Character& character) { _Add(character, PlatePrefabNpc); }
+    void UpdateIcon(const Character& character);
+    void UpdateIconInstant(const Character& character);
+    void RemoveIcon(const Character& character);
+    void RemoveAllIcon();
+
+protected:
+    /// Late, so that the plates follow the units and the camera of this very frame.
+    void OnLateFrame() override;
+
+private:
+    struct Entry
+    {
+        Character Context;
+        Ref<BattleHudCharacterHoverPlate> Plate;
+    };
+
+    std::vector<Entry>::iterator _Find(const Character& character);
+    void _Add(const Character& character, const Ref<BattleHudCharacterHoverPlate>& prefab);
+    static void _ApplyDrawFlags(const Entry& entry);
+    static void _ShowValues(const Entry& entry);
+
+    std::vector<Entry> _Entries;
+};

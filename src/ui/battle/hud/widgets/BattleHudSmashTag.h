@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WidgetsFwd.h"
+
+#include <vector>
+
+class AnimationHandler;
+class BattleHudCharacterContext;
+
+/// The mark of one step of a chain smash, from the second step on with the damage's multiplier.
+class BattleHudSmashTag : public engine::UiComponent
+{
+    REFLECTED;
+
+public:
+    void Call(const Shared<BattleHudCharacterContext>& character, Vec2 dispVector, int chainCount, float damageRate,
+              bool dispInteger);
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    engine::Task _Play(Ref<AnimationHandler> animation);
+
+    Vec2 _OffsetPosition;
+    Vec2 _RandomPosition;
+    Ref<engine::Node> _ChainSmashAnimationGroup;
+    Ref<AnimationHandler> _Smash1stAnimation;
+    Ref<AnimationHandler> _Smash2ndAnimation;
+    Ref<AnimationHandler> _Smash3rdAnimation;
+    /// One text for each character of the multiplier.
+    std::vector<Ref<engine::Text>> _Smash2ndMagnificationTextList;
+    std::vector<Ref<engine::Text>> _Smash3rdMagnificationTextList;
+    Vec3 _OriginalPosition;
+    Vec2 _DispVector;
+    Vec2 _OffsetRandomPosition;
+};
