@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/WidgetsFwd.h"
+
+#include <functional>
+
+/// A button that reports its own index when pressed.
+class IndexedButton : public engine::Component
+{
+public:
+    Ref<engine::Button> Button;
+
+    void AddListener(std::function<void(int)> action, int index);
+    void SetInteractive(bool interactive);
+
+private:
+    int _Index = 0;
+};
+
+// The names under which layouts know it.
+
+class PresentButton : public IndexedButton
+{
+};
+
+class NotifyButton : public IndexedButton
+{
+};
+
+class NormaButton : public IndexedButton
+{
+};
