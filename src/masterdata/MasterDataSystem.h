@@ -2,10 +2,10 @@
 
 #include "core/Singleton.h"
 #include "masterdata/MasterDataTables.h"
-#include "masterdata/UserDataItem.h"
 
 class UserDataEquipment;
 class UserDataGacha;
+class UserDataItem;
 class UserDataShopArticle;
 
 /// The game's static tables: loads them from their bundles, and adds the look-ups that involve the player's data.

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 
+#include <algorithm>
 #include <vector>
 
 /// Rows of a master table. They are shared with the table, and readers never change them.
@@ -43,4 +44,19 @@ MasterRows<Row> RowsWhere(const MasterRows<Row>& rows, Test matches)
             found.push_back(row);
     }
     return found;
+}
+
+/// Every row whose `id` is listed, each once, in table order.
+template <class Row>
+MasterRows<Row> RowsWithIds(const MasterRows<Row>& rows, const std::vector<int>& ids)
+{
+    return RowsWhere(rows, [&](const Row& row) { return std::ranges::find(ids, row.id) != ids.end(); });
+}
+
+/// The rows by a rising field; equal ones keep their order.
+template <class Row>
+MasterRows<Row> SortedBy(MasterRows<Row> rows, int Row::* field)
+{
+    std::ranges::stable_sort(rows, {}, [field](const Shared<Row>& row) { return (*row).*field; });
+    return rows;
 }

@@ -71,8 +71,12 @@ public:
 
     virtual std::string GetFootworkMotionName() { return "fw"; }
     virtual std::string GetAbnormalFootworkMotionName() { return "dm_piyo"; }
+    /// The idle motion while it has an ailment.
+    std::string GetAilingMotionName();
     /// Ends the enemy's turn, if it has the turn, and re-queues it by its agility.
     virtual void ChangeTurnByTime();
+    /// Gives up its turn once nothing moves; false while it has the turn and must still wait.
+    bool PassTurnWhenFree();
     bool CanMove() override;
     /// Turns towards the bottom of the screen.
     void TurnToFront(float interRate, float dirOffset);
@@ -114,6 +118,8 @@ public:
     void OnDie(HitInfo& mine, HitInfo& other) override;
     void OnSyncDie() override;
     void OnErase() override;
+    /// Whether the death is certain. A guest waits for the host's word, giving up its turns meanwhile.
+    bool AwaitDeathFromHost();
     void DropItems();
 
     // Anger and knock-down (EnemyBaseGauges.cpp).

@@ -110,7 +110,7 @@ private:
     void CreateFlowComponents();
     void InitDamage();
     void InitCollision();
-    void InitSequences();
+    void InitMotion();
     void InitPanel();
     void PublishMotionState();
     void MoveSequences();

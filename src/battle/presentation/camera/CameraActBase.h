@@ -72,11 +72,15 @@ protected:
     /// The units on the shell lines of those sides.
     static UnitList ShellsOf(int sides);
     UnitList TargetShells(int sides, ShellFilter filter) const;
+    /// The source's living shells of the listed kinds; none when the request lists no kind.
+    UnitList ListedOwnShells(int sides) const;
 
     // These add the request's margin.
     void FrameUnits(const UnitList& units) const;
     void FrameUnitsIfAny(const UnitList& units) const;
     void FramePoints(const std::vector<Vec3>& points) const;
+    /// Frames the units with the active character, or their bare positions with the requested joint.
+    void FrameWithCaster(UnitList units) const;
     /// The whole arena, and the tops of bosses that tower over it.
     void FocusStage() const;
     std::vector<Vec3> StageCorners() const;

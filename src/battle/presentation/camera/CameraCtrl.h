@@ -3,6 +3,7 @@
 #include "battle/framework/UnitSingleton.h"
 #include "battle/presentation/camera/CameraSequence.h"
 #include "battle/presentation/camera/QuakeWork.h"
+#include "engine/math/Bounds.h"
 
 #include <array>
 
@@ -33,12 +34,6 @@ public:
     static constexpr const char* DEMO_END_STATE_NAME = "DemoEnd";
     static constexpr const char* PARAM_BOOL_IS_EXIT = "IsExit";
     static constexpr const char* PARAM_INT_COUNT = "Count";
-
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-    };
 
     struct CameraRequestQueue
     {
@@ -114,7 +109,6 @@ public:
     Ref<::PlDieShaderHold> PlDieShaderHold;
     Ref<::AddColorShaderHold> AddColorShaderHold;
     Ref<::StencilDarkMaskHold> StencilDarkMaskHold;
-    RNO Rno = RNO::INIT;
 
     std::vector<CameraRequestQueue> CameraRequestList;
     /// The request being shown.
@@ -193,6 +187,8 @@ public:
     bool IsActionEnd = true;
 
 private:
+    static constexpr float Negligible = 0.001f;
+
     void CreateGameCamera();
     void CreateWinCamera();
     void OnTurnEnter();
@@ -202,6 +198,7 @@ private:
     void SetRequestedSecurePriority();
 
     void UpdateDispArea();
+    void FollowTarget();
     void UpdateBorder();
     void AimAtTarget();
     void FitZoomToBorder();

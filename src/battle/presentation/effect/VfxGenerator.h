@@ -28,7 +28,6 @@ public:
     /// How many copies suit the present graphics level.
     static LOW_GRAPHICS_TYPE GetVfxGeneratorLowGraphycsType();
 
-    void Init() override;
     void Move() override;
     void Final() override;
 
@@ -54,5 +53,6 @@ public:
 
 private:
     void Emit(float frames);
+    bool IsCopyShown() const;
     void MakeCopy();
 };

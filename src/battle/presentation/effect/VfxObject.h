@@ -44,6 +44,9 @@ public:
         Ref<VfxSubSystem> SubSystem;
     };
 
+    /// A scale offset with 1 in place of each component that was left at 0.
+    static Vec3 WithoutZeroScale(Vec3 scale);
+
     void Play();
     /// Lets the parts wind down; the effect ends with the last of them.
     void Stop();

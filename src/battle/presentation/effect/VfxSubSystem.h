@@ -168,7 +168,8 @@ private:
     };
 
     void FollowAttachTarget(Space space);
-    void FollowAttachScale();
+    void ApplyScale(Vec3 scale);
+    void SwitchOff();
     void UpdateSpeed();
     void UpdateLook();
     void UpdateSheet();

@@ -40,7 +40,7 @@ public:
     VfxHandle Play(const std::string& vfxName, Vec3 position, Quat rotation, Vec3 scale, bool createDummy = false);
     VfxHandle Play(const std::string& vfxName, Vec3 position, Quat rotation, Vec3 scale, Ref<DeltaTimeCtrl> timeControl,
                    bool createDummy = false);
-    // A parent is only the parts' attach target: the effect follows it through SetConstraintTarget.
+    // The effect starts at its parent and ends with it, but follows it only through SetConstraintTarget.
     VfxHandle Play(const std::string& vfxName, Ref<engine::Node> parent, bool createDummy = false);
     VfxHandle Play(const std::string& vfxName, Ref<engine::Node> parent, Ref<DeltaTimeCtrl> timeControl,
                    bool createDummy = false);
@@ -61,7 +61,6 @@ public:
     Ref<engine::Camera> VfxOverlayCamera;
 
 protected:
-    void OnCreated() override;
     void OnFirstFrame() override;
     void OnLateFrame() override;
 
@@ -72,6 +71,7 @@ private:
     void FillPool(const std::string& vfxName, int count);
     Ref<VfxObject> TakeForPlay(const std::string& vfxName, Ref<DeltaTimeCtrl> timeControl, bool createDummy);
     Ref<VfxObject> TakeFromPool(const std::string& vfxName);
+    Ref<VfxObject> FindTemplate(const std::string& vfxName) const;
     Ref<VfxObject> InstantiateVfx(const std::string& vfxName);
     Ref<VfxObject> InstantiateOrGetPoolVfx(const std::string& vfxName);
     Ref<VfxObject> InstantiateOrGetPoolDummyVfx();

@@ -2,6 +2,8 @@
 
 #include "battle/presentation/sequence/SequenceCtrl.h"
 
+#include <optional>
+
 class ShlSetup;
 
 /// A darkening of the stage behind an act: it fades in, holds and fades out.
@@ -30,18 +32,13 @@ public:
     void Finish();
 
     Shared<::BgColorSequence> BgColorSequence;
-    bool didEndProcess = false; ///< The fade-out has begun.
     bool isEnd = false;
-    float KeepTime = 0;
-    float OutTime = 0;
+    /// How long the tint holds; none is until Finish.
+    std::optional<float> KeepTime;
 
 private:
     bool IsWanted() const;
-    float Strength();
-
-    /// The hold has no length until Finish gives it one.
-    bool _IsHeld = false;
-    bool _IsFinished = false;
+    float Strength() const;
 };
 
 /// Plays a unit's tint rows.

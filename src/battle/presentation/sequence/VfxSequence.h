@@ -128,7 +128,4 @@ public:
     /// While false, rows start without their effects.
     bool Active = true;
     std::vector<Shared<VfxClip>> VfxList;
-
-private:
-    std::vector<Shared<VfxClip>> NewBornList;
 };

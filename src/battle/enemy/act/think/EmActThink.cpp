@@ -1,0 +1,3 @@
+#include "battle/enemy/act/think/EmActThink.h"
+
+REFLECT(EmActThink, CharacterActBase);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/character/CharacterActBase.h"
+
+/// The base of the acts that turn an enemy towards its target and end once it faces it exactly.
+class EmActTurnToTarget : public CharacterActBase
+{
+public:
+    void Init() override;
+    void Move() override;
+
+protected:
+    enum class Facing
+    {
+        Level,
+        Pointed, ///< Also up or down at the target.
+    };
+
+    EmActTurnToTarget(float rotationRate, Facing facing) : _RotationRate(rotationRate), _Facing(facing) {}
+
+    /// For OnCreateShl: the shells of a wood enemy hit only its target.
+    void AimWoodShells(const ShlClipList& clips) const;
+
+private:
+    float _RotationRate;
+    Facing _Facing;
+    bool _IsDone = false;
+};

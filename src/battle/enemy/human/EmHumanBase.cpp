@@ -1,0 +1,3 @@
+#include "battle/enemy/human/EmHumanBase.h"
+
+REFLECT(EmHumanBase, EnemyBase, FIELDS(FwStateNames));

@@ -1,0 +1,25 @@
+#include "battle/presentation/sequence/FlashSequence.h"
+
+#include "battle/presentation/screen/Flasher.h"
+#include "ui/framework/CommonHudManager.h"
+
+void FlashClip::Move()
+{
+    if (ReachesStart(FlashSequence->StartFrame))
+        CommonHudManager::Instance()->Flasher->RequestStart();
+}
+
+void FlashSequenceCtrl::SetFlashSequence(Shared<FlashSequence> row)
+{
+    FlashClip& clip = FlashList.emplace_back();
+    clip.Unit = Unit;
+    clip.FlashSequence = row;
+}
+
+void FlashSequenceCtrl::Move()
+{
+    for (FlashClip& clip : FlashList)
+        clip.Move();
+}
+
+REFLECT(FlashSequence, void, FIELDS(StartFrame));
