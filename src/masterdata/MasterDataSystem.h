@@ -5,7 +5,7 @@
 
 class UserDataEquipment;
 class UserDataGacha;
-class UserDataItem;
+struct UserDataItem;
 class UserDataShopArticle;
 
 /// The game's static tables: loads them from their bundles, and adds the look-ups that involve the player's data.

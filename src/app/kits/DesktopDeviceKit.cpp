@@ -2,6 +2,7 @@
 
 #include "app/kits/KitStorage.h"
 #include "app/kits/NativeText.h"
+#include "core/GameVersion.h"
 #include "engine/object/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -11,7 +12,6 @@ namespace desktop_device_kit
 {
 
 constexpr const char* BundleIdentifier = "jp.velmar.vantorin";
-constexpr const char* BundleVersion = "2.0.2";
 /// What a device reports when it may not be tracked.
 constexpr const char* NoAdvertisingId = "00000000-0000-0000-0000-000000000000";
 constexpr const char* KeyStore = "keys";
@@ -37,7 +37,7 @@ char* devicekit_getBundleIdentifier()
 }
 char* devicekit_getBundleVersion()
 {
-    return native_text::Give(desktop_device_kit::BundleVersion);
+    return native_text::Give(GameVersion);
 }
 int32_t devicekit_openUrl(const char* url)
 {
@@ -128,8 +128,8 @@ char* devicekit_cachePath()
 
 char* devicekit_getUserAgent()
 {
-    return native_text::Give(engine::Format("Vantorin/{} ({}; {})", desktop_device_kit::BundleVersion,
-                                            engine::Device::OperatingSystem(), engine::Device::Model()));
+    return native_text::Give(engine::Format("Vantorin/{} ({}; {})", GameVersion, engine::Device::OperatingSystem(),
+                                            engine::Device::Model()));
 }
 
 char* devicekit_getSystemProxyURL()

@@ -107,7 +107,8 @@ void PersistBattleResumeData::BattleResumeData::Init()
 
 void PersistBattleResumeData::BattleResumeData::Update()
 {
-    if (BattleContext::IsCategory(QUEST_CATEGORY::MULTI) || BattleContext::IsCategory(QUEST_CATEGORY::PVP) || BattleRootManager::Instance()->IsTutorial)
+    if (BattleContext::IsCategory(QUEST_CATEGORY::MULTI) || BattleContext::IsCategory(QUEST_CATEGORY::PVP) ||
+        BattleRootManager::Instance()->IsTutorial)
         return;
 
     const auto game = GameMain::Instance();

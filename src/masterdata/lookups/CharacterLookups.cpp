@@ -34,11 +34,14 @@ int MasterDataTables::GetCharacterLevelMaxLevelFromCharacterId(int characterId) 
     return character ? GetCharacterLevelMaxLevel(character->level_category) : 0;
 }
 
-Shared<MasterDataCharacterLevelRow> MasterDataTables::GetCharacterLevelByLevel(int levelCategory, int level, bool noWarning) const
+Shared<MasterDataCharacterLevelRow> MasterDataTables::GetCharacterLevelByLevel(int levelCategory, int level,
+                                                                               bool noWarning) const
 {
-    auto found = FirstRow(CharacterLevel(), [&](const auto& row) { return row.level_category == levelCategory && row.level == level; });
+    auto found = FirstRow(CharacterLevel(),
+                          [&](const auto& row) { return row.level_category == levelCategory && row.level == level; });
     if (!found && !noWarning)
-        Log::Warning("MasterData CharacterLevelCategory level_category:{0} level:{1} is not found.", levelCategory, level);
+        Log::Warning("MasterData CharacterLevelCategory level_category:{0} level:{1} is not found.", levelCategory,
+                     level);
     return found;
 }
 
@@ -68,21 +71,27 @@ Shared<MasterDataCharacterRow> MasterDataTables::GetEvolvedCharacter(int charact
 
 int MasterDataTables::GetCharacterEvolveRequiredGold(int characterId) const
 {
-    const auto price = FirstRow(CharacterEvolveRequiredMaterial(), [&](const auto& row) { return row.character_id == characterId && row.MaterialType() == MATERIAL_TYPE::GOLD; });
+    const auto price = FirstRow(CharacterEvolveRequiredMaterial(), [&](const auto& row) {
+        return row.character_id == characterId && row.MaterialType() == MATERIAL_TYPE::GOLD;
+    });
     if (!price)
         character_lookups::WarnNoEvolvePrice(characterId);
     return price ? price->count : 0;
 }
 
-MasterRows<MasterDataCharacterEvolveRequiredMaterialRow> MasterDataTables::GetCharacterEvolveRequiredMaterials(int characterId) const
+MasterRows<MasterDataCharacterEvolveRequiredMaterialRow> MasterDataTables::GetCharacterEvolveRequiredMaterials(
+    int characterId) const
 {
-    auto orbs = RowsWhere(CharacterEvolveRequiredMaterial(), [&](const auto& row) { return row.character_id == characterId && row.MaterialType() == MATERIAL_TYPE::ORB; });
+    auto orbs = RowsWhere(CharacterEvolveRequiredMaterial(), [&](const auto& row) {
+        return row.character_id == characterId && row.MaterialType() == MATERIAL_TYPE::ORB;
+    });
     if (orbs.empty())
         character_lookups::WarnNoEvolvePrice(characterId);
     return orbs;
 }
 
-Shared<MasterDataActiveSkillRow> MasterDataTables::GetCharacterSkillLevel1(const Shared<MasterDataActiveSkillRow>& data) const
+Shared<MasterDataActiveSkillRow> MasterDataTables::GetCharacterSkillLevel1(
+    const Shared<MasterDataActiveSkillRow>& data) const
 {
     Shared<MasterDataActiveSkillRow> lowest;
     for (const auto& row : ActiveSkill())
@@ -93,20 +102,25 @@ Shared<MasterDataActiveSkillRow> MasterDataTables::GetCharacterSkillLevel1(const
     return lowest;
 }
 
-Shared<MasterDataCharacterLuckRequiredMaterialRow> MasterDataTables::GetCharacterLuckRequiredMaterials(int luckCount, bool noWarning) const
+Shared<MasterDataCharacterLuckRequiredMaterialRow> MasterDataTables::GetCharacterLuckRequiredMaterials(
+    int luckCount, bool noWarning) const
 {
-    auto price = FirstRow(CharacterLuckRequiredMaterial(), [&](const auto& row) { return row.luck_count == luckCount && row.MaterialType() == MATERIAL_TYPE::ORB; });
+    auto price = FirstRow(CharacterLuckRequiredMaterial(), [&](const auto& row) {
+        return row.luck_count == luckCount && row.MaterialType() == MATERIAL_TYPE::ORB;
+    });
     if (!price && !noWarning)
         Log::Warning("MasterData GetCharacterLuckRequiredMaterials  luck_count:{0} is not found.", luckCount);
     return price;
 }
 
-Shared<MasterDataCharacterCutinDemoRow> MasterDataTables::GetCharacterCutinDemo(int characterId, int skillId, int skillLevel) const
+Shared<MasterDataCharacterCutinDemoRow> MasterDataTables::GetCharacterCutinDemo(int characterId, int skillId,
+                                                                                int skillLevel) const
 {
     Shared<MasterDataCharacterCutinDemoRow> best;
     for (const auto& row : CharacterCutinDemo())
     {
-        const bool applies = row->character_id == characterId && row->skill_id == skillId && row->skill_lv_min <= skillLevel;
+        const bool applies =
+            row->character_id == characterId && row->skill_id == skillId && row->skill_lv_min <= skillLevel;
         if (applies && (!best || row->skill_lv_min > best->skill_lv_min))
             best = row;
     }
@@ -118,7 +132,8 @@ MasterDataTables::SecretNoteLots MasterDataTables::GetCharacterSecretNoteLots(in
     const auto character = CharacterData().GetData(characterId);
     if (!character)
         return {};
-    const auto owner = FirstRow(CharacterSecretNoteCharacter(), [&](const auto& row) { return row.identity_id == character->identity_id; });
+    const auto owner = FirstRow(CharacterSecretNoteCharacter(),
+                                [&](const auto& row) { return row.identity_id == character->identity_id; });
     if (!owner)
         return {};
 
@@ -127,13 +142,16 @@ MasterDataTables::SecretNoteLots MasterDataTables::GetCharacterSecretNoteLots(in
     {
         if (group->group_id != owner->secret_note_group_id)
             continue;
-        const auto drawn = RowsWhere(CharacterSecretNoteLot(), [&](const auto& row) { return row.lot_id == group->secret_note_lot_lot_id; });
+        const auto drawn = RowsWhere(CharacterSecretNoteLot(),
+                                     [&](const auto& row) { return row.lot_id == group->secret_note_lot_lot_id; });
         lots.insert(lots.end(), drawn.begin(), drawn.end());
     }
     return lots;
 }
 
-void MasterDataTables::CreateCharacterSecretNoteLotDictionary(const SecretNoteLots& lots, std::map<int, SecretNoteLots>& magic, std::map<int, SecretNoteLots>& abilities) const
+void MasterDataTables::CreateCharacterSecretNoteLotDictionary(const SecretNoteLots& lots,
+                                                              std::map<int, SecretNoteLots>& magic,
+                                                              std::map<int, SecretNoteLots>& abilities) const
 {
     for (const auto& lot : lots)
     {
@@ -144,28 +162,35 @@ void MasterDataTables::CreateCharacterSecretNoteLotDictionary(const SecretNoteLo
     }
 }
 
-MasterRows<MasterDataCharacterSecretNoteMaterialRow> MasterDataTables::GetCharacterSecretNoteMaterialList(int lotId) const
+MasterRows<MasterDataCharacterSecretNoteMaterialRow> MasterDataTables::GetCharacterSecretNoteMaterialList(
+    int lotId) const
 {
     return RowsWhere(CharacterSecretNoteMaterial(), [&](const auto& row) { return row.secret_note_lot_id == lotId; });
 }
 
 int MasterDataTables::GetEquipmentRequiredGold(int identityId) const
 {
-    const auto price = FirstRow(EquipmentRequiredMaterial(), [&](const auto& row) { return row.identity_id == identityId && row.MaterialType() == MATERIAL_TYPE::GOLD; });
+    const auto price = FirstRow(EquipmentRequiredMaterial(), [&](const auto& row) {
+        return row.identity_id == identityId && row.MaterialType() == MATERIAL_TYPE::GOLD;
+    });
     if (!price)
         character_lookups::WarnNoSynthesisPrice(identityId);
     return price ? price->count : 0;
 }
 
-MasterRows<MasterDataEquipmentRequiredMaterialRow> MasterDataTables::GetEquipmentRequiredMaterials(int identityId, int rare) const
+MasterRows<MasterDataEquipmentRequiredMaterialRow> MasterDataTables::GetEquipmentRequiredMaterials(int identityId,
+                                                                                                   int rare) const
 {
-    auto orbs = RowsWhere(EquipmentRequiredMaterial(), [&](const auto& row) { return row.identity_id == identityId && row.rare == rare && row.MaterialType() == MATERIAL_TYPE::ORB; });
+    auto orbs = RowsWhere(EquipmentRequiredMaterial(), [&](const auto& row) {
+        return row.identity_id == identityId && row.rare == rare && row.MaterialType() == MATERIAL_TYPE::ORB;
+    });
     if (orbs.empty())
         character_lookups::WarnNoSynthesisPrice(identityId);
     return orbs;
 }
 
-MasterRows<MasterDataEquipmentAbstractInfoRow> MasterDataTables::GetEquipmentAbstractInfosByEquipmentId(int equipmentId) const
+MasterRows<MasterDataEquipmentAbstractInfoRow> MasterDataTables::GetEquipmentAbstractInfosByEquipmentId(
+    int equipmentId) const
 {
     return RowsWhere(EquipmentAbstractInfo(), [&](const auto& row) { return row.equipment_id == equipmentId; });
 }

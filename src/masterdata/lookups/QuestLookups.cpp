@@ -12,7 +12,9 @@ namespace quest_lookups
 {
 MasterDataTables::LoginBonusRewards LoginRewards(const MasterDataTables& tables, int groupId, int firstDay, int lastDay)
 {
-    auto rewards = RowsWhere(tables.LoginBonusRewardGroup(), [&](const auto& row) { return row.group_id == groupId && row.day >= firstDay && row.day <= lastDay; });
+    auto rewards = RowsWhere(tables.LoginBonusRewardGroup(), [&](const auto& row) {
+        return row.group_id == groupId && row.day >= firstDay && row.day <= lastDay;
+    });
     if (rewards.empty())
         Log::Warning("MasterData MasterDataLoginBonusRewardGroup group_id:{0} is not found.", groupId);
     return rewards;
@@ -34,9 +36,11 @@ MasterRows<MasterDataEventTimeConditionRow> MasterDataTables::GetEventWorldCondi
     return EventTimeCondition();
 }
 
-Shared<MasterDataQuestWorldRow> MasterDataTables::GetQuestWorldByIdentityAndDifficulty(int identity, int difficulty, bool noWarning) const
+Shared<MasterDataQuestWorldRow> MasterDataTables::GetQuestWorldByIdentityAndDifficulty(int identity, int difficulty,
+                                                                                       bool noWarning) const
 {
-    auto world = FirstRow(QuestWorld(), [&](const auto& row) { return row.identity_id == identity && row.cource == difficulty; });
+    auto world = FirstRow(QuestWorld(),
+                          [&](const auto& row) { return row.identity_id == identity && row.cource == difficulty; });
     if (!world && !noWarning)
         Log::Warning("MasterData MasterDataQuestWorld identity:{0} difficulty:{1} is not found.", identity, difficulty);
     return world;
@@ -80,19 +84,25 @@ Shared<MasterDataDungeonRewardLotGroupRow> MasterDataTables::GetDungeonRewardLot
     return lot ? lot : New<MasterDataDungeonRewardLotGroupRow>();
 }
 
-MasterRows<MasterDataQuestJobRestrictionGroupRow> MasterDataTables::GetQuestJobRestrictionListByJobGroupId(int groupId) const
+MasterRows<MasterDataQuestJobRestrictionGroupRow> MasterDataTables::GetQuestJobRestrictionListByJobGroupId(
+    int groupId) const
 {
-    return RowsWhere(QuestJobRestrictionGroupList(), [&](const auto& row) { return row.job_restriction_group_id == groupId; });
+    return RowsWhere(QuestJobRestrictionGroupList(),
+                     [&](const auto& row) { return row.job_restriction_group_id == groupId; });
 }
 
-MasterRows<MasterDataQuestRaceRestrictionGroupRow> MasterDataTables::GetQuestRaceRestrictionListByJobGroupId(int groupId) const
+MasterRows<MasterDataQuestRaceRestrictionGroupRow> MasterDataTables::GetQuestRaceRestrictionListByJobGroupId(
+    int groupId) const
 {
-    return RowsWhere(QuestRaceRestrictionGroupList(), [&](const auto& row) { return row.race_restriction_group_id == groupId; });
+    return RowsWhere(QuestRaceRestrictionGroupList(),
+                     [&](const auto& row) { return row.race_restriction_group_id == groupId; });
 }
 
-MasterRows<MasterDataRaidPointRewardRow> MasterDataTables::GetRaidPointRewardDatas(int raidId, RAID_POINT_REWARD_TYPE rewardType) const
+MasterRows<MasterDataRaidPointRewardRow> MasterDataTables::GetRaidPointRewardDatas(
+    int raidId, RAID_POINT_REWARD_TYPE rewardType) const
 {
-    return RowsWhere(RaidPointReward(), [&](const auto& row) { return row.raid_id == raidId && row.RewardType() == rewardType; });
+    return RowsWhere(RaidPointReward(),
+                     [&](const auto& row) { return row.raid_id == raidId && row.RewardType() == rewardType; });
 }
 
 MasterRows<MasterDataRankingPointRewardRow> MasterDataTables::GetRankingPointRewardDatas(int vsraidId) const
@@ -156,7 +166,8 @@ MasterDataTables::LoginBonusRewards MasterDataTables::GetLoginBonusRewardListByD
     return quest_lookups::LoginRewards(*this, groupId, day, day);
 }
 
-MasterDataTables::LoginBonusRewards MasterDataTables::GetLoginBonusRewardLimitedRangeList(int groupId, int day, int pageLength) const
+MasterDataTables::LoginBonusRewards MasterDataTables::GetLoginBonusRewardLimitedRangeList(int groupId, int day,
+                                                                                          int pageLength) const
 {
     const int firstDay = day - (day - 1) % std::max(pageLength, 1);
     return quest_lookups::LoginRewards(*this, groupId, firstDay, firstDay + pageLength - 1);

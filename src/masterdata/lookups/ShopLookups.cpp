@@ -30,7 +30,8 @@ Shared<MasterDataGachaV2GachaStepRow> MasterDataTables::GetGachaV2GachaStepData(
 
 MasterRows<MasterDataGachaV2GachaTopRow> MasterDataTables::GetGachaV2GachaTopDataByIdentityId(int identityId) const
 {
-    return SortedBy(RowsWhere(GachaV2GachaTop(), [&](const auto& row) { return row.identity_id == identityId; }), &MasterDataGachaV2GachaTopRow::view_order);
+    return SortedBy(RowsWhere(GachaV2GachaTop(), [&](const auto& row) { return row.identity_id == identityId; }),
+                    &MasterDataGachaV2GachaTopRow::view_order);
 }
 
 Shared<MasterDataGachaV2GachaInfoRow> MasterDataTables::GetGachaV2GachaInfoByIdentityId(int identityId) const
@@ -45,15 +46,18 @@ MasterRows<MasterDataGachaV2GachaAddRewardRow> MasterDataTables::GetGachaV2Gacha
 
 Shared<MasterDataShopProductRow> MasterDataTables::GetShopProductByProductId(const std::string& productId) const
 {
-    auto product = FirstRow(ShopSapphire(), [&](const auto& row) { return row.platform == "android" && row.product_id == productId; });
+    auto product = FirstRow(ShopSapphire(),
+                            [&](const auto& row) { return row.platform == "android" && row.product_id == productId; });
     if (!product)
         Log::Warning("MasterData ShopSapphire product_id:{0} is not found.", productId);
     return product;
 }
 
-MasterRows<MasterDataBannerBannerRow> MasterDataTables::GetBannerByPosition(BANNER_POSITION position, const Ids& serverAllowedIds) const
+MasterRows<MasterDataBannerBannerRow> MasterDataTables::GetBannerByPosition(BANNER_POSITION position,
+                                                                            const Ids& serverAllowedIds) const
 {
-    return RowsWhere(RowsWithIds(BannerBanner(), serverAllowedIds), [&](const auto& row) { return row.ViewPosition() == position; });
+    return RowsWhere(RowsWithIds(BannerBanner(), serverAllowedIds),
+                     [&](const auto& row) { return row.ViewPosition() == position; });
 }
 
 MasterRows<MasterDataBannerConquestRow> MasterDataTables::GetBannerConquest(const Ids& serverAllowedIds) const

@@ -87,12 +87,14 @@ template <class Base>
 MasterRows<Base> BasePrices(const MasterRows<Base>& prices, const MasterDataCharacterLimitBreakSphereEffectRow& effect)
 {
     return RowsWhere(prices, [&](const Base& row) {
-        return row.effect_type == effect.effect_type && row.effect_value == effect.effect_value && row.cost_level == effect.cost_level && row.job_type_id == effect.job_type_id;
+        return row.effect_type == effect.effect_type && row.effect_value == effect.effect_value &&
+               row.cost_level == effect.cost_level && row.job_type_id == effect.job_type_id;
     });
 }
 
 /// None if the effect has no price in duplicate points.
-std::optional<int> DuplicatePoints(const MasterDataTables& tables, const MasterDataCharacterLimitBreakSphereEffectRow& effect)
+std::optional<int> DuplicatePoints(const MasterDataTables& tables,
+                                   const MasterDataCharacterLimitBreakSphereEffectRow& effect)
 {
     std::optional<int> points;
     for (const auto& price : BasePrices(tables.CharacterLimitBreakSphereRequiredDuplicatePointBase(), effect))
@@ -111,7 +113,8 @@ MasterRows<MasterDataCharacterSphereRow> MasterDataTables::FindAllSpheresByChara
 
 Shared<MasterDataCharacterSphereRow> MasterDataTables::FindSphereByPosition(int identityId, int position) const
 {
-    auto sphere = FirstRow(FindAllSpheresByCharacterIdentityId(identityId), [&](const auto& row) { return row.position == position; });
+    auto sphere = FirstRow(FindAllSpheresByCharacterIdentityId(identityId),
+                           [&](const auto& row) { return row.position == position; });
     if (!sphere)
         Log::Warning("MasterData GetCharacterSphereByPosition character_identity_id:{0} is not found.", identityId);
     return sphere;
@@ -125,12 +128,14 @@ MasterRows<MasterDataCharacterSphereEffectRow> MasterDataTables::FindAllSphereEf
     return effects;
 }
 
-MasterRows<MasterDataCharacterSphereEffectRow> MasterDataTables::FindAllSphereSkillsBySphereIds(const Ids& sphereIds) const
+MasterRows<MasterDataCharacterSphereEffectRow> MasterDataTables::FindAllSphereSkillsBySphereIds(
+    const Ids& sphereIds) const
 {
     return sphere_lookups::Skills(CharacterSphereEffect(), sphereIds);
 }
 
-MasterRows<MasterDataCharacterSphereEffectRow> MasterDataTables::FindAllObtainmentSphereEffectsBySphereIds(const Ids& sphereIds) const
+MasterRows<MasterDataCharacterSphereEffectRow> MasterDataTables::FindAllObtainmentSphereEffectsBySphereIds(
+    const Ids& sphereIds) const
 {
     return sphere_lookups::Obtainments(CharacterSphereEffect(), sphereIds);
 }
@@ -143,16 +148,23 @@ MasterDataTables::SphereParameters MasterDataTables::CalculateSphereParameterByS
     return sums;
 }
 
-MasterRows<MasterDataCharacterSphereRequiredMaterialBaseRow> MasterDataTables::FindAllSphereRequiredMaterialBases(int effectType, int effectValue, int costLevel) const
+MasterRows<MasterDataCharacterSphereRequiredMaterialBaseRow> MasterDataTables::FindAllSphereRequiredMaterialBases(
+    int effectType, int effectValue, int costLevel) const
 {
-    return RowsWhere(CharacterSphereRequiredMaterialBase(), [&](const auto& row) { return row.effect_type == effectType && row.effect_value == effectValue && row.cost_level == costLevel; });
+    return RowsWhere(CharacterSphereRequiredMaterialBase(), [&](const auto& row) {
+        return row.effect_type == effectType && row.effect_value == effectValue && row.cost_level == costLevel;
+    });
 }
 
-Shared<MasterDataCharacterSphereRequiredCoinBaseRow> MasterDataTables::FindAllSphereRequiredCoinBases(int effectType, int effectValue, int costLevel) const
+Shared<MasterDataCharacterSphereRequiredCoinBaseRow> MasterDataTables::FindAllSphereRequiredCoinBases(
+    int effectType, int effectValue, int costLevel) const
 {
-    auto price = FirstRow(CharacterSphereRequiredCoinBase(), [&](const auto& row) { return row.effect_type == effectType && row.effect_value == effectValue && row.cost_level == costLevel; });
+    auto price = FirstRow(CharacterSphereRequiredCoinBase(), [&](const auto& row) {
+        return row.effect_type == effectType && row.effect_value == effectValue && row.cost_level == costLevel;
+    });
     if (!price)
-        Log::Warning("MasterData GetCharacterSphereRequiredCoinBases effect_type:{0} effect_value:{1} is not found.", effectType, effectValue);
+        Log::Warning("MasterData GetCharacterSphereRequiredCoinBases effect_type:{0} effect_value:{1} is not found.",
+                     effectType, effectValue);
     return price;
 }
 
@@ -168,7 +180,9 @@ SphereCost MasterDataTables::CalculateSphereCost(const Ids& sphereIds) const
             continue;
         }
         for (const auto& effect : FindAllSphereEffectsBySphereId(id))
-            Charge(cost, FindAllSphereRequiredMaterialBases(effect->effect_type, effect->effect_value, effect->cost_level), Items::Ignored);
+            Charge(cost,
+                   FindAllSphereRequiredMaterialBases(effect->effect_type, effect->effect_value, effect->cost_level),
+                   Items::Ignored);
     }
     return cost;
 }
@@ -178,37 +192,45 @@ int MasterDataTables::CalculateSphereRequiredGoldBySphereIds(const Ids& sphereId
     return CalculateSphereCost(sphereIds).Gold;
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindAllLimitBreakSpheresByCharacterIdentityId(int identityId) const
+MasterRows<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindAllLimitBreakSpheresByCharacterIdentityId(
+    int identityId) const
 {
     return RowsWhere(CharacterLimitBreakSphere(), [&](const auto& row) { return row.identity_id == identityId; });
 }
 
-Shared<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindLimitBreakSphereByPosition(int identityId, int position) const
+Shared<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindLimitBreakSphereByPosition(int identityId,
+                                                                                                int position) const
 {
-    return FirstRow(CharacterLimitBreakSphere(), [&](const auto& row) { return row.identity_id == identityId && row.position == position; });
+    return FirstRow(CharacterLimitBreakSphere(),
+                    [&](const auto& row) { return row.identity_id == identityId && row.position == position; });
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindAllLimitBreakSpheresBySphereIds(const Ids& sphereIds) const
+MasterRows<MasterDataCharacterLimitBreakSphereRow> MasterDataTables::FindAllLimitBreakSpheresBySphereIds(
+    const Ids& sphereIds) const
 {
     return RowsWithIds(CharacterLimitBreakSphere(), sphereIds);
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::FindAllLimitBreakSphereEffectsBySphereId(int sphereId) const
+MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::FindAllLimitBreakSphereEffectsBySphereId(
+    int sphereId) const
 {
     return sphere_lookups::OfSphere(CharacterLimitBreakSphereEffect(), sphereId);
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::FindAllLimitBreakSphereSkillsBySphereIds(const Ids& sphereIds) const
+MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::FindAllLimitBreakSphereSkillsBySphereIds(
+    const Ids& sphereIds) const
 {
     return sphere_lookups::Skills(CharacterLimitBreakSphereEffect(), sphereIds);
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::FindAllObtainmentLimitBreakSphereEffectsBySphereIds(const Ids& sphereIds) const
+MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> MasterDataTables::
+    FindAllObtainmentLimitBreakSphereEffectsBySphereIds(const Ids& sphereIds) const
 {
     return sphere_lookups::Obtainments(CharacterLimitBreakSphereEffect(), sphereIds);
 }
 
-MasterDataTables::SphereParameters MasterDataTables::CalculateLimitBreakSphereParameterBySphereIds(const Ids& sphereIds) const
+MasterDataTables::SphereParameters MasterDataTables::CalculateLimitBreakSphereParameterBySphereIds(
+    const Ids& sphereIds) const
 {
     SphereParameters sums{};
     for (const int id : sphereIds)
@@ -216,7 +238,8 @@ MasterDataTables::SphereParameters MasterDataTables::CalculateLimitBreakSpherePa
     return sums;
 }
 
-MasterRows<MasterDataCharacterLimitBreakSphereRequiredMaterialBaseRow> MasterDataTables::FindAllLimitBreakSphereRequiredMaterialBases(const MasterDataCharacterLimitBreakSphereEffectRow& effect) const
+MasterRows<MasterDataCharacterLimitBreakSphereRequiredMaterialBaseRow> MasterDataTables::
+    FindAllLimitBreakSphereRequiredMaterialBases(const MasterDataCharacterLimitBreakSphereEffectRow& effect) const
 {
     return sphere_lookups::BasePrices(CharacterLimitBreakSphereRequiredMaterialBase(), effect);
 }

@@ -9,9 +9,12 @@ MasterRows<MasterDataBossMessageRow> MasterDataTables::GetBossMessage(int sceneI
     return RowsWhere(BossMessage(), [&](const auto& row) { return row.scene_id == sceneId; });
 }
 
-MasterRows<MasterDataBossMessageInfoRow> MasterDataTables::GetBossMessageInfo(bool isEventQuest, int questId, int stageNumber) const
+MasterRows<MasterDataBossMessageInfoRow> MasterDataTables::GetBossMessageInfo(bool isEventQuest, int questId,
+                                                                              int stageNumber) const
 {
-    return RowsWhere(BossMessageInfo(), [&](const auto& row) { return row.is_event_quest == isEventQuest && row.quest_id == questId && row.stage_number == stageNumber; });
+    return RowsWhere(BossMessageInfo(), [&](const auto& row) {
+        return row.is_event_quest == isEventQuest && row.quest_id == questId && row.stage_number == stageNumber;
+    });
 }
 
 MasterRows<MasterDataTutorialMessageRow> MasterDataTables::GetTutorialMessage(int sceneId) const
@@ -69,7 +72,8 @@ Shared<MasterDataLinkLinkRow> MasterDataTables::GetLinkDataByLinkType(LINK_TYPE 
     return FirstRow(LinkLink(), [&](const auto& row) { return row.LinkType() == type; });
 }
 
-MasterRows<MasterDataChangeItemRequireMaterialsRow> MasterDataTables::GetChangeItemRequireMaterials(int changeItemId) const
+MasterRows<MasterDataChangeItemRequireMaterialsRow> MasterDataTables::GetChangeItemRequireMaterials(
+    int changeItemId) const
 {
     return RowsWhere(ChangeItemRequireMaterials(), [&](const auto& row) { return row.change_item_id == changeItemId; });
 }
@@ -79,17 +83,25 @@ MasterDataTables::Conversations MasterDataTables::GetConversationListById(CONVER
     return RowsWhere(ConversationInfo(), [&](const auto& row) { return row.call_id == static_cast<int>(callType); });
 }
 
-MasterDataTables::Conversations MasterDataTables::GetConversationBattleListById(CONVERSATION_DEFINE::QUEST_CATEGORY category, int questTargetId) const
+MasterDataTables::Conversations MasterDataTables::GetConversationBattleListById(
+    CONVERSATION_DEFINE::QUEST_CATEGORY category, int questTargetId) const
 {
-    return RowsWhere(ConversationInfo(), [&](const auto& row) { return row.scene_id == static_cast<int>(CONVERSATION_DEFINE::SCENE_TYPE::BATTLE) && row.battle_quest_category == static_cast<int>(category) && row.battle_quest_target_id == questTargetId; });
+    return RowsWhere(ConversationInfo(), [&](const auto& row) {
+        return row.scene_id == static_cast<int>(CONVERSATION_DEFINE::SCENE_TYPE::BATTLE) &&
+               row.battle_quest_category == static_cast<int>(category) && row.battle_quest_target_id == questTargetId;
+    });
 }
 
 MasterDataTables::Conversations MasterDataTables::GetDefenseRaidConversationListById(int worldId, int bossLevel) const
 {
-    return RowsWhere(GetConversationListById(CONVERSATION_DEFINE::CALL_TYPE::DEFENSERAID_BOSS_QUEST_APPEAR), [&](const auto& row) { return row.defenseraid_world_id == worldId && row.defenseraid_boss_level == bossLevel; });
+    return RowsWhere(GetConversationListById(CONVERSATION_DEFINE::CALL_TYPE::DEFENSERAID_BOSS_QUEST_APPEAR),
+                     [&](const auto& row) {
+                         return row.defenseraid_world_id == worldId && row.defenseraid_boss_level == bossLevel;
+                     });
 }
 
-MasterDataTables::Conversations MasterDataTables::GetRaidRewardConversationListById(int worldId, const std::vector<int64_t>& rewardPoints) const
+MasterDataTables::Conversations MasterDataTables::GetRaidRewardConversationListById(
+    int worldId, const std::vector<int64_t>& rewardPoints) const
 {
     Conversations found;
     for (const auto& row : GetConversationListById(CONVERSATION_DEFINE::CALL_TYPE::RAID_POINT_REWARD_RECEIVE))

@@ -5,6 +5,10 @@
 #include "masterdata/enums/JobType.h"
 #include "masterdata/enums/RaceID.h"
 
+struct MasterDataArenaConditionRow;
+struct MasterDataArenaJobRestrictionRow;
+struct MasterDataArenaRaceRestrictionRow;
+
 /// An arena tournament as the menus present it.
 struct MasterDataArenaQuestWorldRow
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameVersion.h"
 #include "core/Singleton.h"
 #include "engine/platform/DateTime.h"
 
@@ -35,7 +36,7 @@ public:
 
     std::string AccessToken;
     int AccessTokenExpiresIn = 0;
-    std::string ApplicationVersion = "2.0.2";
+    std::string ApplicationVersion = GameVersion;
     std::string DlcVersion;
     // The content servers that hold DlcVersion.
     std::vector<std::string> DlcLocations;

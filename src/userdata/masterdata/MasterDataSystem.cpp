@@ -1,7 +1,7 @@
-#include "core/bundles/AssetBundleSystem.h"
-#include "engine/assets/TextAsset.h"
-#include "masterdata/MasterDataBase.h"
 #include "masterdata/MasterDataSystem.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/assets/Assets.h"
+#include "masterdata/MasterDataBase.h"
 
 void MasterDataSystem::Initialize()
 {

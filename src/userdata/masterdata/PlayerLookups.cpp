@@ -30,12 +30,14 @@ bool ShowsBonus(const Shared<Event>& event, const Shared<UserDataWorldChunk>& wo
 }
 
 template <class Bonus, class IsEnabled>
-int BonusIcon(const MasterRows<Bonus>& bonuses, int Bonus::* eventId, int Bonus::* icon, int identityId, const std::vector<int>& openIds, IsEnabled isEnabled)
+int BonusIcon(const MasterRows<Bonus>& bonuses, int Bonus::* eventId, int Bonus::* icon, int identityId,
+              const std::vector<int>& openIds, IsEnabled isEnabled)
 {
     int found = 0;
     for (const int id : openIds)
     {
-        const auto bonus = FirstRow(bonuses, [&](const Bonus& row) { return row.*eventId == id && row.identity_id == identityId; });
+        const auto bonus =
+            FirstRow(bonuses, [&](const Bonus& row) { return row.*eventId == id && row.identity_id == identityId; });
         if (bonus && isEnabled(id))
             found = (*bonus).*icon;
     }
@@ -58,7 +60,9 @@ MasterDataSystem::ItemsById MasterDataSystem::FindAllSphereRequiredMaterialsBySp
     return items;
 }
 
-void MasterDataSystem::FindAllLimitBreakSphereRequiredMaterialsBySphereIds(const Ids& sphereIds, int& requiredGold, ItemsById& requiredMaterials, int& requiredDuplicatePoint) const
+void MasterDataSystem::FindAllLimitBreakSphereRequiredMaterialsBySphereIds(const Ids& sphereIds, int& requiredGold,
+                                                                           ItemsById& requiredMaterials,
+                                                                           int& requiredDuplicatePoint) const
 {
     const SphereCost cost = CalculateLimitBreakSphereCost(sphereIds);
     requiredGold += cost.Gold;
@@ -68,38 +72,46 @@ void MasterDataSystem::FindAllLimitBreakSphereRequiredMaterialsBySphereIds(const
 
 bool MasterDataSystem::IsRaidBonusCharacterEnable(int raidId) const
 {
-    return player_lookups::ShowsBonus(RaidInfoData().GetData(raidId, /*noWarning=*/true), UserDataSystem::Instance()->GetRaidWorldChunkData());
+    return player_lookups::ShowsBonus(RaidInfoData().GetData(raidId, /*noWarning=*/true),
+                                      UserDataSystem::Instance()->GetRaidWorldChunkData());
 }
 
 bool MasterDataSystem::IsRankingRaidBonusCharacterEnable(int vsraidId) const
 {
-    return player_lookups::ShowsBonus(RankingInfoData().GetData(vsraidId, /*noWarning=*/true), UserDataSystem::Instance()->GetRankingWorldChunkData());
+    return player_lookups::ShowsBonus(RankingInfoData().GetData(vsraidId, /*noWarning=*/true),
+                                      UserDataSystem::Instance()->GetRankingWorldChunkData());
 }
 
 bool MasterDataSystem::IsDefenceRaidBonusCharacterEnable(int raidId) const
 {
-    return player_lookups::ShowsBonus(DefenceRaidDefenceRaidData().GetData(raidId, /*noWarning=*/true), UserDataSystem::Instance()->GetDefenceRaidWorldChunkData());
+    return player_lookups::ShowsBonus(DefenceRaidDefenceRaidData().GetData(raidId, /*noWarning=*/true),
+                                      UserDataSystem::Instance()->GetDefenceRaidWorldChunkData());
 }
 
 int MasterDataSystem::FindRaidBonusCharacterIcon(int identityId, const Ids& openRaidIds) const
 {
     using Row = MasterDataRaidBonusCharacterRow;
-    return player_lookups::BonusIcon(RaidBonusCharacter(), &Row::raid_id, &Row::bonus_icon_type, identityId, openRaidIds, [this](int id) { return IsRaidBonusCharacterEnable(id); });
+    return player_lookups::BonusIcon(RaidBonusCharacter(), &Row::raid_id, &Row::bonus_icon_type, identityId,
+                                     openRaidIds, [this](int id) { return IsRaidBonusCharacterEnable(id); });
 }
 
 int MasterDataSystem::FindRankingRaidBonusCharacterIcon(int identityId, const Ids& openVsraidIds) const
 {
     using Row = MasterDataRankingBonusCharacterRow;
-    return player_lookups::BonusIcon(RankingBonusCharacter(), &Row::vsraid_id, &Row::bonus_icon_type, identityId, openVsraidIds, [this](int id) { return IsRankingRaidBonusCharacterEnable(id); });
+    return player_lookups::BonusIcon(RankingBonusCharacter(), &Row::vsraid_id, &Row::bonus_icon_type, identityId,
+                                     openVsraidIds, [this](int id) { return IsRankingRaidBonusCharacterEnable(id); });
 }
 
 int MasterDataSystem::FindDefenceRaidBonusCharacterIcon(int identityId, const Ids& openDefenceRaidIds) const
 {
     using Row = MasterDataDefenceRaidBonusCharacterRow;
-    return player_lookups::BonusIcon(DefenceRaidBonusCharacter(), &Row::defence_raid_id, &Row::icon_type, identityId, openDefenceRaidIds, [this](int id) { return IsDefenceRaidBonusCharacterEnable(id); });
+    return player_lookups::BonusIcon(DefenceRaidBonusCharacter(), &Row::defence_raid_id, &Row::icon_type, identityId,
+                                     openDefenceRaidIds,
+                                     [this](int id) { return IsDefenceRaidBonusCharacterEnable(id); });
 }
 
-MasterRows<MasterDataGachaV2GachaInfoRow> MasterDataSystem::GetGachaV2GachaInfoByGachaList(const std::vector<Shared<UserDataGacha>>& gachas) const
+MasterRows<MasterDataGachaV2GachaInfoRow> MasterDataSystem::GetGachaV2GachaInfoByGachaList(
+    const std::vector<Shared<UserDataGacha>>& gachas) const
 {
     MasterRows<MasterDataGachaV2GachaInfoRow> pages;
     for (const auto& offer : gachas)
@@ -135,10 +147,13 @@ MasterDataSystem::ShopArticles MasterDataSystem::GetShopArticleByPackList(const 
 
 MasterDataSystem::ShopArticles MasterDataSystem::GetRankpackPopUpShopArticleByShopList(const ShopOffers& offers) const
 {
-    return SortedBy(RowsWhere(GetShopArticleByShopList(offers), [](const auto& row) { return row.limit_player_rank > 0; }), &MasterDataShopArticleRow::limit_player_rank);
+    return SortedBy(
+        RowsWhere(GetShopArticleByShopList(offers), [](const auto& row) { return row.limit_player_rank > 0; }),
+        &MasterDataShopArticleRow::limit_player_rank);
 }
 
-MasterDataSystem::Conversations MasterDataSystem::GetConversationInfoLimitedListById(CONVERSATION_DEFINE::CALL_TYPE callType) const
+MasterDataSystem::Conversations MasterDataSystem::GetConversationInfoLimitedListById(
+    CONVERSATION_DEFINE::CALL_TYPE callType) const
 {
     const auto opened = UserDataSystem::Instance()->GetConversationOpenList();
     Conversations found;

@@ -1,6 +1,7 @@
 #include "userdata/persist/PersistBattleResumeData.h"
 
-TemporaryData<PersistBattleResumeData::BattleResumeData> PersistBattleResumeData::ResumeData("battle_resume.dat", "PersistBattleResumeData.BattleResumeData");
+TemporaryData<PersistBattleResumeData::BattleResumeData> PersistBattleResumeData::ResumeData(
+    "battle_resume.dat", "PersistBattleResumeData.BattleResumeData");
 
 bool PersistBattleResumeData::IsOver()
 {
@@ -26,5 +27,14 @@ bool PersistBattleResumeData::CheckResumeData(QUEST_CATEGORY category, int quest
 }
 
 REFLECT(engine::DateTime, void, FIELDS(Ticks));
-REFLECT(PersistBattleResumeData::BattleResumeData::CharacterData, void, FIELDS(PlayerId, ShortId, CharacterUserId, CharacterId, Hp, Mana, PlayerOrder, PlayerPosition, PlayerRotation, OnceAliveFlag, SelfResurrectionCount));
-REFLECT(PersistBattleResumeData::BattleResumeData, void, FIELDS(BeginningDate, ExpiryDate, PartyNumber, QuestCategory, WorldId, AreaId, QuestId, StageNo, UnbeatEnemies, MaxDamage, MaxHit, TurnCount, AddGold, QuestStartJSON, CharData, EarnGold, EarnTreasureCopper, EarnTreasureSilver, EarnTreasureGold, EarnTreasureRainbow, EarnRaidPoint, EarnBackAttackCount, EarnUseMagicCount, EarnIsAchievedBonusOrder, EarnOneShotKillCount, EarnUsedManaCount, EarnIsAchievedOrderIds, EarnStatusAilmentCount, EarnBossDownCount, EarnHitWeakCount, EarnAlivePlayerCount, EarnSecretNoteCopper, EarnSecretNoteSilver, EarnSecretNoteGold, EarnSecretNoteRainbow, OnceAliveFlag, EarnEvacuationFlg, BossLoseTransactionId, CumulationBossDamage));
+REFLECT(PersistBattleResumeData::BattleResumeData::CharacterData, void,
+        FIELDS(PlayerId, ShortId, CharacterUserId, CharacterId, Hp, Mana, PlayerOrder, PlayerPosition, PlayerRotation,
+               OnceAliveFlag, SelfResurrectionCount));
+REFLECT(PersistBattleResumeData::BattleResumeData, void,
+        FIELDS(BeginningDate, ExpiryDate, PartyNumber, QuestCategory, WorldId, AreaId, QuestId, StageNo, UnbeatEnemies,
+               MaxDamage, MaxHit, TurnCount, AddGold, QuestStartJSON, CharData, EarnGold, EarnTreasureCopper,
+               EarnTreasureSilver, EarnTreasureGold, EarnTreasureRainbow, EarnRaidPoint, EarnBackAttackCount,
+               EarnUseMagicCount, EarnIsAchievedBonusOrder, EarnOneShotKillCount, EarnUsedManaCount,
+               EarnIsAchievedOrderIds, EarnStatusAilmentCount, EarnBossDownCount, EarnHitWeakCount,
+               EarnAlivePlayerCount, EarnSecretNoteCopper, EarnSecretNoteSilver, EarnSecretNoteGold,
+               EarnSecretNoteRainbow, OnceAliveFlag, EarnEvacuationFlg, BossLoseTransactionId, CumulationBossDamage));

@@ -2,4 +2,6 @@
 
 UnstablePersist<PersistNewInfo::NewInfo> PersistNewInfo::info("new_info.dat", "PersistNewInfo.NewInfo");
 
-REFLECT(PersistNewInfo::NewInfo, void, FIELDS(OldEquipments, OldQuests, OldEventWorlds, OldEventAreas, OldEventQuests, OldDungeonWorlds, OldRaidWorlds, OldRankingWorlds, OldDefenceRaidWorlds));
+REFLECT(PersistNewInfo::NewInfo, void,
+        FIELDS(OldEquipments, OldQuests, OldEventWorlds, OldEventAreas, OldEventQuests, OldDungeonWorlds, OldRaidWorlds,
+               OldRankingWorlds, OldDefenceRaidWorlds));

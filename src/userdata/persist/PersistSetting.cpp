@@ -6,11 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
 #include "ui/battle/BattleHudManager.h"
-#include "ui/framework/RenderTargetSystem.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 UnstablePersist<PersistSetting::Setting> PersistSetting::setting("setting.dat", "PersistSetting.Setting");
 
-PersistSetting::Setting::MasterParams PersistSetting::Setting::GetFlickCustomValueMasterParam(const FlickCustomValue& defaults)
+PersistSetting::Setting::MasterParams PersistSetting::Setting::GetFlickCustomValueMasterParam(
+    const FlickCustomValue& defaults)
 {
     const std::string maker = engine::ToLower(LowDevicesChecker::GetManufacturer());
     if (maker == "sony")
@@ -20,7 +21,8 @@ PersistSetting::Setting::MasterParams PersistSetting::Setting::GetFlickCustomVal
     return defaults.MasterDefaultParamAndroid->FlickParamMaster;
 }
 
-PersistSetting::Setting::FLICK_PARAM_MASTER PersistSetting::Setting::GetFlickMasterParam(const FlickCustomValue& defaults, int index)
+PersistSetting::Setting::FLICK_PARAM_MASTER PersistSetting::Setting::GetFlickMasterParam(
+    const FlickCustomValue& defaults, int index)
 {
     return GetFlickCustomValueMasterParam(defaults).at(index);
 }
@@ -98,16 +100,22 @@ void PersistSetting::Setting::Apply() const
 void PersistSetting::Setting::ApplyRenderScale() const
 {
     constexpr int LargeScreenSide = 1000;
-    const auto target = RenderTargetSystem::Instance();
-    const bool isReduced = GraphicsMode == GRAPHICS_MODE::LOW && (LowDevicesChecker::IsLowResolutionInHome() || engine::Scenes::CurrentName() != "home");
+    const bool isReduced = GraphicsMode == GRAPHICS_MODE::LOW &&
+                           (LowDevicesChecker::IsLowResolutionInHome() || engine::Scenes::CurrentName() != "home");
     if (isReduced)
     {
-        const int divisor = std::min(engine::Screen::Width, engine::Screen::Height) >= LargeScreenSide ? 3 : 2;
-        target->Resize(engine::Screen::Width / divisor, engine::Screen::Height / divisor);
+        const float divisor = std::min(engine::Screen::Width, engine::Screen::Height) >= LargeScreenSide ? 3 : 2;
+        RenderTargetSystem::Resize(1 / divisor);
     }
-    target->SetEnable(isReduced);
+    RenderTargetSystem::SetActive(isReduced);
 }
 
-REFLECT(PersistSetting::Setting::FLICK_PARAM_MIDDLE, void, FIELDS(AngleAssist, AngleAssistWide, WallAssist, FlickLevelMax, FlickSensitivityHigh));
-REFLECT(PersistSetting::Setting::FLICK_PARAM_MASTER, void, FIELDS(AngleAssist, AngleAssistRange, WallAssist, FlickLevelMax, FlickSensitivity, FlickThreshold, FlickLevelAdjust1, FlickLevelAdjust2));
-REFLECT(PersistSetting::Setting, void, FIELDS(IsInitialized, BgmVolume, SeVolume, VoiceVolume, GraphicsMode, ButtonType, FlickMode, FlickParamMiddle, FlickParamMaster, IsTrunNortificateVibration, IsInterruptStampForce, CurrentButtonTypeBattleAuto, IsFlasher));
+REFLECT(PersistSetting::Setting::FLICK_PARAM_MIDDLE, void,
+        FIELDS(AngleAssist, AngleAssistWide, WallAssist, FlickLevelMax, FlickSensitivityHigh));
+REFLECT(PersistSetting::Setting::FLICK_PARAM_MASTER, void,
+        FIELDS(AngleAssist, AngleAssistRange, WallAssist, FlickLevelMax, FlickSensitivity, FlickThreshold,
+               FlickLevelAdjust1, FlickLevelAdjust2));
+REFLECT(PersistSetting::Setting, void,
+        FIELDS(IsInitialized, BgmVolume, SeVolume, VoiceVolume, GraphicsMode, ButtonType, FlickMode, FlickParamMiddle,
+               FlickParamMaster, IsTrunNortificateVibration, IsInterruptStampForce, CurrentButtonTypeBattleAuto,
+               IsFlasher));

@@ -2,4 +2,6 @@
 
 UnstablePersist<PersistSort::SortDatas> PersistSort::sortdatas("sortdatas.dat", "PersistSort.SortDatas");
 
-REFLECT(PersistSort::SortDatas, void, FIELDS(CharaType, CharaOrder, EquipmentChangeType, EquipmentChangeOrder, EquipmentItemType, EquipmentItemOrder));
+REFLECT(PersistSort::SortDatas, void,
+        FIELDS(CharaType, CharaOrder, EquipmentChangeType, EquipmentChangeOrder, EquipmentItemType,
+               EquipmentItemOrder));

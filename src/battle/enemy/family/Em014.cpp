@@ -10,10 +10,10 @@ class Em014 : public OrdinaryEnemy
 class Em014ActMoveAttack : public EmActStepInStrike
 {
 public:
-float getActAttackRange() override { return ATTACK_DISTANCE; }
+    float getActAttackRange() override { return ATTACK_DISTANCE; }
 
 private:
-static constexpr float ATTACK_DISTANCE = 1.2f;
+    static constexpr float ATTACK_DISTANCE = 1.2f;
 };
 
 REFLECT(Em014, OrdinaryEnemy);

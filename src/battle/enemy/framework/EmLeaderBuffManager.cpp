@@ -40,7 +40,8 @@ std::vector<Ref<EnemyBase>> EmLeaderBuffManager::Kin(bool leaders) const
     for (const auto& unit : GameMain::Instance()->Enemies())
     {
         const auto other = unit.As<EnemyBase>();
-        if (other && other->IsLeader() == leaders && other->EnemySetup()->EnemySpecies == Enemy->EnemySetup()->EnemySpecies)
+        if (other && other->IsLeader() == leaders &&
+            other->EnemySetup()->EnemySpecies == Enemy->EnemySetup()->EnemySpecies)
             kin.push_back(other);
     }
     return kin;
@@ -63,4 +64,5 @@ void EmLeaderBuffManager::OnDropItemCallBackLeader(Ref<EnemyBase> leader)
         OffBuff();
 }
 
-REFLECT(EmLeaderBuffManager::BuffEffect, void, FIELDS(AttackUp, MagicAttackUp, CloseDeffenceUp, LongDeffenceUp, MagicDeffenceUp));
+REFLECT(EmLeaderBuffManager::BuffEffect, void,
+        FIELDS(AttackUp, MagicAttackUp, CloseDeffenceUp, LongDeffenceUp, MagicDeffenceUp));

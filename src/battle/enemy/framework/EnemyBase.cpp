@@ -54,7 +54,8 @@ Ref<EnemyBase> EnemyBase::CreateEnemy(int enemyId, int agility, uint32_t uid, Sh
         return nullptr;
     const std::string name = engine::ToLower(row->model_id());
     if (!bundle)
-        bundle = AssetBundleSystem::Instance()->GetAsset<::CharacterBundle>("battle/em/" + name + "_character_bundle.asset");
+        bundle =
+            AssetBundleSystem::Instance()->GetAsset<::CharacterBundle>("battle/em/" + name + "_character_bundle.asset");
     const auto enemy = bundle ? CreateCharacter(bundle).As<EnemyBase>() : nullptr;
     if (!enemy)
         return nullptr;
@@ -160,7 +161,8 @@ void EnemyBase::InitParamFromModel()
 
 void EnemyBase::TakeWeaponElement(int equipmentId)
 {
-    if (const auto weapon = equipmentId != 0 ? MasterDataSystem::Instance()->EquipmentData().GetData(equipmentId) : nullptr)
+    if (const auto weapon =
+            equipmentId != 0 ? MasterDataSystem::Instance()->EquipmentData().GetData(equipmentId) : nullptr)
     {
         UnitParam->WepElement = weapon->Element();
         UnitParam->WepEquip = true;

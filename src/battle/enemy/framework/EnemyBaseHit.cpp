@@ -31,7 +31,8 @@ void EnemyBase::HealBigchefAttacker(const HitInfo& mine, const HitInfo& other) c
 {
     const auto attacker = other.Unit.As<CharacterBase>();
     const auto& attack = other.AttackParam();
-    if (!attacker || attacker.As<EnemyBase>() || !attack || attack->Range != AttackParam::HIT_RANGE::CLOSE || mine.IsMagicDamage)
+    if (!attacker || attacker.As<EnemyBase>() || !attack || attack->Range != AttackParam::HIT_RANGE::CLOSE ||
+        mine.IsMagicDamage)
         return;
     if (const int heal = engine::ToInt(mine.DamageValue * enemy_base_hit::BigchefHealRate); heal > 0)
         attacker->RecoveryHP(heal, /*disp=*/true);
@@ -142,7 +143,8 @@ bool EnemyBase::ToBigchef()
 bool EnemyBase::IsHitWeak(const HitInfo& mine)
 {
     const auto& primitive = mine.CollisionPrimitive;
-    return primitive && primitive->SrcCollisionPrimitive.Weak && primitive->SrcCollisionPrimitive.WeakId == WeakType::ID::ID01;
+    return primitive && primitive->SrcCollisionPrimitive.Weak &&
+           primitive->SrcCollisionPrimitive.WeakId == WeakType::ID::ID01;
 }
 
 bool EnemyBase::checkHitList(Ref<UnitBase> unit) const

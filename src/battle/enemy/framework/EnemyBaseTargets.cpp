@@ -27,7 +27,8 @@ PlayerList NotYetHit(const EnemyBase& enemy)
 
 Ref<PlayerBase> Nearest(const PlayerList& players, Vec3 position)
 {
-    const auto nearest = std::ranges::min_element(players, {}, [&](const Ref<PlayerBase>& player) { return engine::Distance(player->Position, position); });
+    const auto nearest = std::ranges::min_element(
+        players, {}, [&](const Ref<PlayerBase>& player) { return engine::Distance(player->Position, position); });
     return nearest != players.end() ? *nearest : nullptr;
 }
 } // namespace enemy_base_targets
@@ -58,7 +59,9 @@ int EnemyBase::FindEscapeArea()
     using enemy_base_targets::QuadrantCount;
     for (int area = 0; area < QuadrantCount; ++area)
     {
-        const auto standsThere = [area](const Ref<PlayerBase>& player) { return !player->IsDead && CalcArea(player->Position) == area; };
+        const auto standsThere = [area](const Ref<PlayerBase>& player) {
+            return !player->IsDead && CalcArea(player->Position) == area;
+        };
         if (std::ranges::none_of(GameMain::Instance()->Players, standsThere))
             return area;
     }
@@ -75,11 +78,13 @@ Vec3 EnemyBase::CalcEscapePos(int area, float distance, Ref<UnitBase> unit)
     return wall.HitPos.Normalized() * distance;
 }
 
-std::vector<Ref<PlayerBase>> EnemyBase::FindPlayersAround(Ref<UnitBase> unit, float maxAngle, float minAngle, float maxDistance)
+std::vector<Ref<PlayerBase>> EnemyBase::FindPlayersAround(Ref<UnitBase> unit, float maxAngle, float minAngle,
+                                                          float maxDistance)
 {
     PlayerList players = enemy_base_targets::LivingTargets();
     std::erase_if(players, [&](const Ref<PlayerBase>& player) {
-        const float angle = engine::Angle(unit->GetNode()->Forward(), player->GetNode()->Position() - unit->GetNode()->Position());
+        const float angle =
+            engine::Angle(unit->GetNode()->Forward(), player->GetNode()->Position() - unit->GetNode()->Position());
         const float distance = engine::Distance(unit->Position, player->Position);
         const bool isAround = angle >= minAngle && angle <= maxAngle && distance > 0 && distance < maxDistance;
         return !isAround || player == GameMain::Instance()->ActivePlayer();
@@ -91,7 +96,9 @@ Ref<UnitBase> EnemyBase::FindMoreInvolvePlayer(float angle) const
 {
     const PlayerList players = enemy_base_targets::LivingTargets();
     const auto caughtWith = [&](const Ref<PlayerBase>& aim) {
-        return std::ranges::count_if(players, [&](const Ref<PlayerBase>& other) { return engine::Angle(aim->Position - Position, other->Position - Position) < angle; });
+        return std::ranges::count_if(players, [&](const Ref<PlayerBase>& other) {
+            return engine::Angle(aim->Position - Position, other->Position - Position) < angle;
+        });
     };
     const auto best = std::ranges::max_element(players, {}, caughtWith);
     return best != players.end() ? *best : nullptr;
@@ -105,7 +112,8 @@ Quat EnemyBase::NeckCtrl(Ref<engine::Node> target, Ref<engine::Node> eye, float 
     return angle > limitAngle ? engine::Slerp(Quat::Identity, turn, (180 - angle) / (180 - limitAngle)) : turn;
 }
 
-Quat EnemyBase::MoveAfterNeckCtrl(Quat neckRot, const std::vector<Ref<engine::Node>>& joints, Ref<UnitBase> baseUnit, Ref<UnitBase> targetUnit, float limit)
+Quat EnemyBase::MoveAfterNeckCtrl(Quat neckRot, const std::vector<Ref<engine::Node>>& joints, Ref<UnitBase> baseUnit,
+                                  Ref<UnitBase> targetUnit, float limit)
 {
     using namespace enemy_base_targets;
     if (joints.empty())
@@ -130,7 +138,8 @@ Ref<PlayerBase> EnemyBase::DamageHistory::getAsPlayer(Ref<UnitBase> unit)
     return (shell ? shell->ParentUnit : unit).As<PlayerBase>();
 }
 
-std::optional<EnemyBase::DamageHistory::CheckInfo> EnemyBase::DamageHistory::getMaxDamageInfo(DamageCheckType type, int historyMax) const
+std::optional<EnemyBase::DamageHistory::CheckInfo> EnemyBase::DamageHistory::getMaxDamageInfo(DamageCheckType type,
+                                                                                              int historyMax) const
 {
     const auto window = std::clamp<ptrdiff_t>(historyMax, 0, std::ssize(damageList));
     std::vector<CheckInfo> totals;
@@ -142,7 +151,8 @@ std::optional<EnemyBase::DamageHistory::CheckInfo> EnemyBase::DamageHistory::get
         if (total == totals.end())
             totals.push_back(*hit);
         else
-            total->atkDamage = type == DamageCheckType::Sum ? total->atkDamage + hit->atkDamage : std::max(total->atkDamage, hit->atkDamage);
+            total->atkDamage = type == DamageCheckType::Sum ? total->atkDamage + hit->atkDamage
+                                                            : std::max(total->atkDamage, hit->atkDamage);
     }
     if (totals.empty())
         return std::nullopt;

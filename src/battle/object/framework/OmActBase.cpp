@@ -86,7 +86,10 @@ bool OmActBase::IsMainFlow() const
 
 REFLECT(OmActParam::MotionClip, void, FIELDS(MotionName, Frame));
 REFLECT(OmActParam::MotionParam, void, FIELDS(Motion));
-REFLECT(OmActParam, void, FIELDS(Busy, Motion0, BodyVfx, ActionVfx, SE, Shl, Quake, Camera, Timeout, ResetElapsedTime, Kill, int0, int1, int2, int3, float0, float1, float2, float3, bool0, bool1, bool2, bool3, CollisionSequencePool), OPTIONAL_FIELDS(CollisionSequence));
+REFLECT(OmActParam, void,
+        FIELDS(Busy, Motion0, BodyVfx, ActionVfx, SE, Shl, Quake, Camera, Timeout, ResetElapsedTime, Kill, int0, int1,
+               int2, int3, float0, float1, float2, float3, bool0, bool1, bool2, bool3, CollisionSequencePool),
+        OPTIONAL_FIELDS(CollisionSequence));
 REFLECT(FsmComponentOm, engine::Asset, FIELDS(ActionName, OmActParam));
 REFLECT(OmActBase, ActionBase);
 REFLECT(OmActDefault, OmActBase);

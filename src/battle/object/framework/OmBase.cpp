@@ -42,7 +42,9 @@ void Add(engine::Node& node, Ref<Controller>& slot, Ref<UnitBase> unit)
 Ref<OmBase> OmBase::CreateOm(Shared<::OmSetup> setup, Shared<::OmModelSetup> modelSetup)
 {
     const auto root = BattleRootManager::Instance()->GetNode();
-    const auto node = modelSetup->Prefab ? engine::Instantiate(modelSetup->Prefab, root) : engine::Node::Create(engine::ReplaceAll(modelSetup->Name, ".om_model_setup", ""), root);
+    const auto node = modelSetup->Prefab
+                          ? engine::Instantiate(modelSetup->Prefab, root)
+                          : engine::Node::Create(engine::ReplaceAll(modelSetup->Name, ".om_model_setup", ""), root);
     const auto object = setup->AddUnitComponent(node).As<OmBase>();
     if (!object)
     {
@@ -51,7 +53,8 @@ Ref<OmBase> OmBase::CreateOm(Shared<::OmSetup> setup, Shared<::OmModelSetup> mod
     }
     node->SetLocalScale(Vec3::One * modelSetup->ModelScale);
     object->ModelSetup = modelSetup;
-    object->DropData = New<::DropData>(object, /*gold=*/0, /*treasureType=*/0, std::vector<int>{}, /*secretNoteType=*/0);
+    object->DropData =
+        New<::DropData>(object, /*gold=*/0, /*treasureType=*/0, std::vector<int>{}, /*secretNoteType=*/0);
     object->UnitParam = UnitParam::GenerateUnitParam();
     object->UID = GameMain::Instance()->OmUID.generateUID();
     object->ChangeMoveLine(UnitManager::MOVE_LINE::OM);
@@ -84,7 +87,8 @@ void OmBase::CreateFlowComponents()
     engine::Node& node = *GetNode();
     Add(node, OmActionManager, this);
     CreateMainFsm();
-    for (auto* effects : {&VfxSequenceCtrlBody, &VfxSequenceCtrlActionMain, &VfxSequenceCtrlActionSub, &VfxSequenceCtrlMotion})
+    for (auto* effects :
+         {&VfxSequenceCtrlBody, &VfxSequenceCtrlActionMain, &VfxSequenceCtrlActionSub, &VfxSequenceCtrlMotion})
         Add(node, *effects, this);
     for (auto* sounds : {&SeSequenceCtrlActionMain, &SeSequenceCtrlActionSub, &SeSequenceCtrlMotion})
         Add(node, *sounds, this);
@@ -163,7 +167,8 @@ void OmBase::InitCollision()
     CollisionManager->Unit = this;
     ListenToCollisions();
     if (MotionCtrl)
-        MotionCtrl->SetMotionCallback.Add(this, [this](Shared<MotionListData> motion) { CollisionManager->SetMotionCallback(*motion); });
+        MotionCtrl->SetMotionCallback.Add(
+            this, [this](Shared<MotionListData> motion) { CollisionManager->SetMotionCallback(*motion); });
     CollisionManager->SetHitGroup(HIT_GROUP::OM);
     CollisionManager->SetPushGroup(HIT_GROUP::OM);
     CollisionManager->PushWeightBase = OmSetup()->PushWeight;
@@ -280,7 +285,8 @@ void OmBase::MoveAfter()
 void OmBase::UpdateIsInScreen()
 {
     const auto camera = engine::Camera::Main();
-    const Vec3 point = camera ? camera->WorldToViewportPoint(GetNode()->Position() + Vec3::Up * OmSetup()->UIOffset) : Vec3::Zero;
+    const Vec3 point =
+        camera ? camera->WorldToViewportPoint(GetNode()->Position() + Vec3::Up * OmSetup()->UIOffset) : Vec3::Zero;
     IsInScreen = point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
 }
 
@@ -320,8 +326,9 @@ void OmBase::Final()
 void OmBase::OnFsmEnter(Ref<SorvaneLibrary::Fsm> fsm)
 {
     fsm->SetParameter("IsActionEnd", false);
-    if (const auto state = fsm->CurrentState().GetData<FsmComponentOm>())
-        OmActionManager->SetAction(state->ActionName.empty() ? "OmActDefault" : state->ActionName, state->OmActParam, fsm);
+    if (const auto state = fsm->CurrentState().FindData<FsmComponentOm>())
+        OmActionManager->SetAction(state->ActionName.empty() ? "OmActDefault" : state->ActionName, state->OmActParam,
+                                   fsm);
 }
 
 void OmBase::OnCreateVfx(const VfxClipList& clips)

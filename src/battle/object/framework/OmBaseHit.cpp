@@ -135,7 +135,10 @@ void OmBase::OnDie(HitInfo& mine, HitInfo& other)
     if (Fsm)
         Fsm->SetParameter("IsDead", true);
     if (const std::string& effect = OmModelSetup()->DieVfx; !effect.empty())
-        VfxSystem::Instance()->Play(effect, GetNode(), DeltaTimeCtrl)->GetNode()->SetPosition(UnitUtil::ToDispPosition(Position));
+        VfxSystem::Instance()
+            ->Play(effect, GetNode(), DeltaTimeCtrl)
+            ->GetNode()
+            ->SetPosition(UnitUtil::ToDispPosition(Position));
     DeleteShadow();
 }
 
@@ -153,5 +156,6 @@ void OmBase::DamageDisp(int damage)
 void OmBase::DamageDisp(Vec2 direction, int damage, bool isBackAttack, bool isWeakPoint, bool isCritical)
 {
     if (const auto hud = BattleHudManager::Instance(); hud && BattleHudCharacterContext)
-        hud->CallDamage(BattleHudCharacterContext, direction, damage, BattleHudDamageType::NORMAL, isBackAttack, isWeakPoint, isCritical);
+        hud->CallDamage(BattleHudCharacterContext, direction, damage, BattleHudDamageType::NORMAL, isBackAttack,
+                        isWeakPoint, isCritical);
 }

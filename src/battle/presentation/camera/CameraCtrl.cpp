@@ -131,14 +131,16 @@ void CameraCtrl::Final()
 void CameraCtrl::OnFsmEnter(Ref<SorvaneLibrary::Fsm> fsm)
 {
     fsm->SetParameter("IsActionEnd", false);
-    const auto state = fsm->CurrentState().GetData<FsmComponentCamera>();
+    const auto state = fsm->CurrentState().FindData<FsmComponentCamera>();
     if (state && !state->ActionName.empty())
         CameraActionManagerArr[0]->SetAction(state->ActionName, state->CameraActParam, fsm);
 }
 
 void CameraCtrl::OnTurnEnter()
 {
-    ForceBgDispBorderFull = std::ranges::any_of(GameMain::Instance()->Enemies(), [](const Ref<UnitBase>& enemy) { return enemy->UnitSetup && enemy->UnitSetup->BgDispBorderFull; });
+    ForceBgDispBorderFull = std::ranges::any_of(GameMain::Instance()->Enemies(), [](const Ref<UnitBase>& enemy) {
+        return enemy->UnitSetup && enemy->UnitSetup->BgDispBorderFull;
+    });
 }
 
 Shared<CameraSetup> CameraCtrl::CameraSetup() const
@@ -176,15 +178,45 @@ void CameraCtrl::SetCamera(Shared<::CameraSequence> request, Ref<UnitBase> sourc
     CameraRequestList.push_back({request, source});
 }
 
-void CameraCtrl::SetCamera(const std::string& state, Ref<UnitBase> source, Vec3 targetOfs, float lerpSpeed, float lerpZoom, float scale, BG_DISP_BORDER border, DISP_AREA area, CAMERA_PRIORITY priority, float priorityFrame, std::array<int, 4> ints, std::array<float, 4> floats)
+void CameraCtrl::SetCamera(const std::string& state, Ref<UnitBase> source, Vec3 targetOfs, float lerpSpeed,
+                           float lerpZoom, float scale, BG_DISP_BORDER border, DISP_AREA area, CAMERA_PRIORITY priority,
+                           float priorityFrame, std::array<int, 4> ints, std::array<float, 4> floats)
 {
-    const ::CameraSequence request{.CameraFsmState = state, .Scale = scale, .LerpSpeed = lerpSpeed, .LerpZoom = lerpZoom, .TargetOfs = targetOfs, .DispArea = area, .BgDispBorder = border, .Priority = priority, .PriorityFrame = priorityFrame, .int0 = ints[0], .int1 = ints[1], .int2 = ints[2], .int3 = ints[3], .float0 = floats[0], .float1 = floats[1], .float2 = floats[2], .float3 = floats[3]};
+    const ::CameraSequence request{.CameraFsmState = state,
+                                   .Scale = scale,
+                                   .LerpSpeed = lerpSpeed,
+                                   .LerpZoom = lerpZoom,
+                                   .TargetOfs = targetOfs,
+                                   .DispArea = area,
+                                   .BgDispBorder = border,
+                                   .Priority = priority,
+                                   .PriorityFrame = priorityFrame,
+                                   .int0 = ints[0],
+                                   .int1 = ints[1],
+                                   .int2 = ints[2],
+                                   .int3 = ints[3],
+                                   .float0 = floats[0],
+                                   .float1 = floats[1],
+                                   .float2 = floats[2],
+                                   .float3 = floats[3]};
     SetCamera(New<::CameraSequence>(request), source);
 }
 
-void CameraCtrl::SetCamera(const std::string& state, Ref<UnitBase> source, bool targetActiveChara, const std::string& targetJoint, float lerpSpeed, float lerpZoom, float scale, std::optional<std::vector<Shared<ShlSetup>>> targetShlSetup, BG_DISP_BORDER border, CAMERA_PRIORITY priority, float priorityFrame)
+void CameraCtrl::SetCamera(const std::string& state, Ref<UnitBase> source, bool targetActiveChara,
+                           const std::string& targetJoint, float lerpSpeed, float lerpZoom, float scale,
+                           std::optional<std::vector<Shared<ShlSetup>>> targetShlSetup, BG_DISP_BORDER border,
+                           CAMERA_PRIORITY priority, float priorityFrame)
 {
-    const ::CameraSequence request{.CameraFsmState = state, .TargetActiveChara = targetActiveChara, .TargetShlSetup = std::move(targetShlSetup), .TargetJoint = targetJoint, .Scale = scale, .LerpSpeed = lerpSpeed, .LerpZoom = lerpZoom, .BgDispBorder = border, .Priority = priority, .PriorityFrame = priorityFrame};
+    const ::CameraSequence request{.CameraFsmState = state,
+                                   .TargetActiveChara = targetActiveChara,
+                                   .TargetShlSetup = std::move(targetShlSetup),
+                                   .TargetJoint = targetJoint,
+                                   .Scale = scale,
+                                   .LerpSpeed = lerpSpeed,
+                                   .LerpZoom = lerpZoom,
+                                   .BgDispBorder = border,
+                                   .Priority = priority,
+                                   .PriorityFrame = priorityFrame};
     SetCamera(New<::CameraSequence>(request), source);
 }
 
@@ -241,7 +273,8 @@ void CameraCtrl::ShowRequest(const CameraRequestQueue& entry)
 
 void CameraCtrl::SetRequestedSecurePriority()
 {
-    if (!SecureFsmState.empty() && CameraSequence && CameraSequence->CameraFsmState == SecureFsmState && SecureSrcUnit && SecureSrcUnit == CameraSrcUnit)
+    if (!SecureFsmState.empty() && CameraSequence && CameraSequence->CameraFsmState == SecureFsmState &&
+        SecureSrcUnit && SecureSrcUnit == CameraSrcUnit)
         SecurePriority = true;
 }
 
@@ -276,22 +309,40 @@ void CameraCtrl::ResumeCamera()
         SetCamera(std::exchange(SaveCamera, {}));
 }
 
-bool CameraCtrl::SetQuake(float offsetX, float offsetY, float period, float frequency, QuakeWork::EASE_TYPE ease, QUKAE_DELTA_TYPE deltaType, QUAKE_CHANNEL channel)
+bool CameraCtrl::SetQuake(float offsetX, float offsetY, float period, float frequency, QuakeWork::EASE_TYPE ease,
+                          QUKAE_DELTA_TYPE deltaType, QUAKE_CHANNEL channel)
 {
-    AddQuakeWorkList({.Type = QuakeWork::TYPE::QUAKE, .DeltaType = deltaType, .channel = channel, .Frequency = frequency, .Length = period, .Timer = period, .eqOfs = {offsetX, offsetY}, .eqEaseType = ease});
+    AddQuakeWorkList({.Type = QuakeWork::TYPE::QUAKE,
+                      .DeltaType = deltaType,
+                      .channel = channel,
+                      .Frequency = frequency,
+                      .Length = period,
+                      .Timer = period,
+                      .eqOfs = {offsetX, offsetY},
+                      .eqEaseType = ease});
     return true;
 }
 
-bool CameraCtrl::SetLongitudeQuake(float offset, float period, float frequency, QUKAE_DELTA_TYPE deltaType, QUAKE_CHANNEL channel)
+bool CameraCtrl::SetLongitudeQuake(float offset, float period, float frequency, QUKAE_DELTA_TYPE deltaType,
+                                   QUAKE_CHANNEL channel)
 {
-    AddQuakeWorkList({.Type = QuakeWork::TYPE::LONGITUDE, .DeltaType = deltaType, .channel = channel, .Frequency = frequency, .Length = period, .Timer = period, .qlOfs = offset});
+    AddQuakeWorkList({.Type = QuakeWork::TYPE::LONGITUDE,
+                      .DeltaType = deltaType,
+                      .channel = channel,
+                      .Frequency = frequency,
+                      .Length = period,
+                      .Timer = period,
+                      .qlOfs = offset});
     return true;
 }
 
 void CameraCtrl::AddQuakeWorkList(const QuakeWork& work)
 {
-    const auto isRival = [&](const QuakeWork& running) { return work.channel != QUAKE_CHANNEL::ADDER && running.channel == work.channel && running.Type == work.Type; };
-    std::erase_if(QuakeWorkList, [&](const QuakeWork& running) { return isRival(running) && !running.IsStrongerThan(work); });
+    const auto isRival = [&](const QuakeWork& running) {
+        return work.channel != QUAKE_CHANNEL::ADDER && running.channel == work.channel && running.Type == work.Type;
+    };
+    std::erase_if(QuakeWorkList,
+                  [&](const QuakeWork& running) { return isRival(running) && !running.IsStrongerThan(work); });
     if (std::ranges::none_of(QuakeWorkList, isRival))
         QuakeWorkList.push_back(work);
 }

@@ -225,5 +225,6 @@ void CameraCtrl::PlaceCamera()
     const Vec3 shown = CurrentPos + QuakeDiff;
     CameraObject->SetLocalPosition({shown.x, DEF_CAM_HEIGHT, shown.z});
     CameraComponent->OrthographicSize = CurrentScale;
-    BeforeQuakeDiff = CameraComponent->WorldToScreenPoint(UnitUtil::ToDispPosition(shown)) - CameraComponent->WorldToScreenPoint(UnitUtil::ToDispPosition(CurrentPos));
+    BeforeQuakeDiff = CameraComponent->WorldToScreenPoint(UnitUtil::ToDispPosition(shown)) -
+                      CameraComponent->WorldToScreenPoint(UnitUtil::ToDispPosition(CurrentPos));
 }

@@ -12,6 +12,9 @@ WinCameraOffsetData::Placement WinCameraOffsetData::At(int stand) const
     }
 }
 
-REFLECT(WinCameraOffsetData, void, FIELDS(motion_name, offset0, rotate0, scale0, offset1, rotate1, scale1, offset2, rotate2, scale2, offset3, rotate3, scale3));
-REFLECT(WinCameraOffset, engine::Asset, FIELDS(Data, Value0));
-REFLECT(WinCameraParam, AdjustParam, FIELDS(AmbientColor, LightColor, LightIntensity, LightDirection, MotionStartFrame));
+REFLECT(WinCameraOffsetData, void,
+        FIELDS(motion_name, offset0, rotate0, scale0, offset1, rotate1, scale1, offset2, rotate2, scale2, offset3,
+               rotate3, scale3));
+REFLECT(WinCameraOffset, engine::Asset, FIELDS(List, Value0));
+REFLECT(WinCameraParam, AdjustParam,
+        FIELDS(AmbientColor, LightColor, LightIntensity, LightDirection, MotionStartFrame));

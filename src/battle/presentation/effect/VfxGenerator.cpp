@@ -7,7 +7,11 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/stage/BattleRootManager.h"
 
-Ref<VfxGenerator> VfxGenerator::CreateVfxGenerator(const std::string& vfxName, Ref<UnitBase> target, const std::string& joint, float scale, float delay, float interval, float duration, int drawingNum, CONDITION condition, ROTATION_MODE rotationMode, Vec3 rotationRandom, LOW_GRAPHICS_TYPE lowGraphicsType)
+Ref<VfxGenerator> VfxGenerator::CreateVfxGenerator(const std::string& vfxName, Ref<UnitBase> target,
+                                                   const std::string& joint, float scale, float delay, float interval,
+                                                   float duration, int drawingNum, CONDITION condition,
+                                                   ROTATION_MODE rotationMode, Vec3 rotationRandom,
+                                                   LOW_GRAPHICS_TYPE lowGraphicsType)
 {
     const auto generator = BattleRootManager::CreateChild("VfxGenerator")->AddComponent<VfxGenerator>();
     generator->CreateComponent();
@@ -31,11 +35,14 @@ Ref<VfxGenerator> VfxGenerator::CreateVfxGenerator(const std::string& vfxName, R
     return generator;
 }
 
-Ref<VfxGenerator> VfxGenerator::CreateVfxGenerator(const VfxGeneratorData& data, Ref<UnitBase> target, LOW_GRAPHICS_TYPE lowGraphicsType)
+Ref<VfxGenerator> VfxGenerator::CreateVfxGenerator(const VfxGeneratorData& data, Ref<UnitBase> target,
+                                                   LOW_GRAPHICS_TYPE lowGraphicsType)
 {
     const float scale = data.VfxGenScale == 0 ? 1 : data.VfxGenScale;
     const float interval = data.VfxGenInterval == 0 ? VfxGeneratorData::DefaultInterval : data.VfxGenInterval;
-    return CreateVfxGenerator(data.VfxGenName, target, data.VfxGenAttachJoint, scale, data.VfxGenDelay, interval, data.VfxGenDuration, data.VfxGenDrawingNum, data.VfxGenCondition, ROTATION_MODE::LOCAL, Vec3::Zero, lowGraphicsType);
+    return CreateVfxGenerator(data.VfxGenName, target, data.VfxGenAttachJoint, scale, data.VfxGenDelay, interval,
+                              data.VfxGenDuration, data.VfxGenDrawingNum, data.VfxGenCondition, ROTATION_MODE::LOCAL,
+                              Vec3::Zero, lowGraphicsType);
 }
 
 VfxGenerator::LOW_GRAPHICS_TYPE VfxGenerator::GetVfxGeneratorLowGraphycsType()
@@ -100,7 +107,8 @@ void VfxGenerator::Emit(float frames)
 
 bool VfxGenerator::IsCopyShown() const
 {
-    return GameMain::GetGraphicsLevel() == GRAPHICS_LEVEL::HIGH || LowGraphicsType == LOW_GRAPHICS_TYPE::FULL || (LowGraphicsType == LOW_GRAPHICS_TYPE::HALF && Count % 2 == 0);
+    return GameMain::GetGraphicsLevel() == GRAPHICS_LEVEL::HIGH || LowGraphicsType == LOW_GRAPHICS_TYPE::FULL ||
+           (LowGraphicsType == LOW_GRAPHICS_TYPE::HALF && Count % 2 == 0);
 }
 
 void VfxGenerator::MakeCopy()
@@ -114,7 +122,8 @@ void VfxGenerator::MakeCopy()
 
     const auto character = target.As<CharacterBase>();
     const float modelFactor = character ? character->CharacterModelSetup()->getVfxScale(VfxName) : 1;
-    const Quat rotation = TargetObject && RotationMode == ROTATION_MODE::LOCAL ? TargetObject->Rotation() : Quat::Identity;
+    const Quat rotation =
+        TargetObject && RotationMode == ROTATION_MODE::LOCAL ? TargetObject->Rotation() : Quat::Identity;
     const auto within = [](float limit) { return engine::Random::Range(-limit, limit); };
     const Vec3 scatter{within(RotationRandom.x), within(RotationRandom.y), within(RotationRandom.z)};
 
@@ -129,5 +138,7 @@ void VfxGenerator::MakeCopy()
 REFLECT_ENUM(VfxGeneratorTypes::ROTATION_MODE, LOCAL, WORLD);
 REFLECT_ENUM(VfxGeneratorTypes::CONDITION, KEEP, STOP);
 REFLECT_ENUM(VfxGeneratorTypes::LOW_GRAPHICS_TYPE, HALF, FULL, NOTHING);
-REFLECT(VfxGeneratorData, void, FIELDS(VfxGenName, VfxGenDelay, VfxGenInterval, VfxGenDuration, VfxGenDrawingNum, VfxGenScale, VfxGenAttachJoint, VfxGenCondition, VfxGenLowGraphicsType));
+REFLECT(VfxGeneratorData, void,
+        FIELDS(VfxGenName, VfxGenDelay, VfxGenInterval, VfxGenDuration, VfxGenDrawingNum, VfxGenScale,
+               VfxGenAttachJoint, VfxGenCondition, VfxGenLowGraphicsType));
 REFLECT(VfxGenerator, UnitBase);

@@ -19,9 +19,7 @@ VfxObject* InertEffect()
 }
 } // namespace vfx_handle
 
-VfxHandle::VfxHandle(Ref<VfxObject> effect) : _Effect(effect), _Generation(effect ? effect->Generation() : 0)
-{
-}
+VfxHandle::VfxHandle(Ref<VfxObject> effect) : _Effect(effect), _Generation(effect ? effect->Generation() : 0) {}
 
 VfxObject* VfxHandle::Get() const
 {

@@ -53,7 +53,8 @@ void VfxObject::StopForce()
 
 bool VfxObject::IsAlive() const
 {
-    return std::ranges::any_of(SystemSet, [](const VfxSystemSet& part) { return part.SubSystem && part.SubSystem->IsAlive(); });
+    return std::ranges::any_of(SystemSet,
+                               [](const VfxSystemSet& part) { return part.SubSystem && part.SubSystem->IsAlive(); });
 }
 
 void VfxObject::Reset()
@@ -149,7 +150,8 @@ void VfxObject::_UpdateConstraint()
     const auto node = GetNode();
     node->SetPosition(ConstrainedPosition());
 
-    const bool keepsOwnRotation = IgnoreParentRotation || FixedRotationType == FIXED_ROTATION_TYPE::FACE_FRONT || FixedRotationType == FIXED_ROTATION_TYPE::FIX_UPSIDE_DOWN;
+    const bool keepsOwnRotation = IgnoreParentRotation || FixedRotationType == FIXED_ROTATION_TYPE::FACE_FRONT ||
+                                  FixedRotationType == FIXED_ROTATION_TYPE::FIX_UPSIDE_DOWN;
     node->SetRotation(keepsOwnRotation ? RotationOffset : ConstraintTarget->Rotation() * RotationOffset);
 
     ScaleOffset = WithoutZeroScale(ScaleOffset);
@@ -177,7 +179,8 @@ void VfxObject::_UpdateFixedRotate()
     const auto node = GetNode();
     const Vec3 view = camera->GetNode()->Forward();
     const bool isBillboard = FixedRotationType == FIXED_ROTATION_TYPE::BILLBOARD;
-    const float depth = isBillboard && BillboardType == BILLBOARD_TYPE::OFFSET ? engine::Dot(view, node->Position()) : 0;
+    const float depth =
+        isBillboard && BillboardType == BILLBOARD_TYPE::OFFSET ? engine::Dot(view, node->Position()) : 0;
     node->SetPosition(node->Position() - view * (depth + BillboardOffset));
     if (isBillboard)
         node->SetRotation(SorvaneLibrary::MathExt::LookAtYZ(node->Rotation(), -view, node->Forward()));
@@ -193,4 +196,6 @@ REFLECT_ENUM(VfxObject::FIXED_ROTATION_TYPE, NONE, BILLBOARD, FACE_FRONT, FIX_UP
 REFLECT_ENUM(VfxObject::BILLBOARD_TYPE, WORLD, OFFSET);
 REFLECT_ENUM(VfxObject::FORCE_STOP_TYPE, NONE, STOP, STOP_FORCE);
 REFLECT(VfxObject::VfxSystemSet, void, FIELDS(SubSystem));
-REFLECT(VfxObject, engine::Component, FIELDS(Version, DefaultChannel, SystemSet, IgnoreParentRotation, IgnoreParentScale, FixedRotationType, BillboardType, BillboardOffset, ForceStopType, ForceStopTime));
+REFLECT(VfxObject, engine::Component,
+        FIELDS(Version, DefaultChannel, SystemSet, IgnoreParentRotation, IgnoreParentScale, FixedRotationType,
+               BillboardType, BillboardOffset, ForceStopType, ForceStopTime));

@@ -225,7 +225,8 @@ void VfxSubSystem::UpdateLook()
     if (!Particle || !TextureRenderer)
         return;
     if (ParticleParam.Scroll.IsEnable)
-        TextureRenderer->GetMaterial()->SetTextureOffset(engine::Material::MainTextureName, {0, -Particle->PlaybackTime() * ParticleParam.Scroll.Speed});
+        TextureRenderer->GetMaterial()->SetTextureOffset(engine::Material::MainTextureName,
+                                                         {0, -Particle->PlaybackTime() * ParticleParam.Scroll.Speed});
     if (ParticleParam.Sheet.IsEnable && GetNode()->IsActive())
         UpdateSheet();
 }
@@ -241,7 +242,8 @@ void VfxSubSystem::UpdateSheet()
     const int rowFromBottom = (cellCount - 1 - cell) / sheet.U;
     const Vec2 size{1.0f / static_cast<float>(sheet.U), 1.0f / static_cast<float>(sheet.V)};
     const auto material = TextureRenderer->GetMaterial();
-    material->SetTextureOffset(engine::Material::MainTextureName, {static_cast<float>(column) * size.x, static_cast<float>(rowFromBottom) * size.y});
+    material->SetTextureOffset(engine::Material::MainTextureName,
+                               {static_cast<float>(column) * size.x, static_cast<float>(rowFromBottom) * size.y});
     material->SetTextureScale(engine::Material::MainTextureName, size);
 }
 
@@ -249,7 +251,8 @@ REFLECT_ENUM(VfxSubSystem::AxisType, X, Y, Z);
 REFLECT(VfxSubSystem::CommonParameter::ChannelParameter, void, FIELDS(Channel));
 REFLECT(VfxSubSystem::CommonParameter::EmitParameter, void, FIELDS(ForceStop, EmitOnStop));
 REFLECT(VfxSubSystem::CommonParameter::TransformParameter, void, FIELDS(IsEnable, Position, Rotation, Scale));
-REFLECT(VfxSubSystem::CommonParameter::AttachParameter, void, FIELDS(IsEnable, OnlyEmit, BoneName, Position, RootRotation, LocalRotation, IgnoreSelfRotation, Scale));
+REFLECT(VfxSubSystem::CommonParameter::AttachParameter, void,
+        FIELDS(IsEnable, OnlyEmit, BoneName, Position, RootRotation, LocalRotation, IgnoreSelfRotation, Scale));
 REFLECT(VfxSubSystem::CommonParameter::SpeedParameter, void, FIELDS(IsEnable));
 REFLECT(VfxSubSystem::CommonParameter::AnimatorParameter, void, FIELDS(IsAnimatorEndEnable, ParameterOnStop));
 REFLECT(VfxSubSystem::CommonParameter, void, FIELDS(Channel, Emit, Transform, Attach, Speed, Animator));

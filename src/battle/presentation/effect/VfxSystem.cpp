@@ -128,7 +128,8 @@ VfxHandle VfxSystem::Play(const std::string& vfxName, Vec3 position, Quat rotati
     return Play(vfxName, position, rotation, scale, Ref<DeltaTimeCtrl>(), createDummy);
 }
 
-VfxHandle VfxSystem::Play(const std::string& vfxName, Vec3 position, Quat rotation, Vec3 scale, Ref<DeltaTimeCtrl> timeControl, bool createDummy)
+VfxHandle VfxSystem::Play(const std::string& vfxName, Vec3 position, Quat rotation, Vec3 scale,
+                          Ref<DeltaTimeCtrl> timeControl, bool createDummy)
 {
     const auto effect = TakeForPlay(vfxName, timeControl, createDummy);
     if (!effect)
@@ -150,7 +151,8 @@ VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, 
     return Play(vfxName, parent, Ref<DeltaTimeCtrl>(), createDummy);
 }
 
-VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, Ref<DeltaTimeCtrl> timeControl, bool createDummy)
+VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, Ref<DeltaTimeCtrl> timeControl,
+                          bool createDummy)
 {
     const auto effect = TakeForPlay(vfxName, timeControl, createDummy);
     if (!effect || !parent)
@@ -162,7 +164,8 @@ VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, 
     return effect;
 }
 
-VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, Vec3 position, Quat rotation, Vec3 scale, Ref<DeltaTimeCtrl> timeControl, bool createDummy)
+VfxHandle VfxSystem::Play(const std::string& vfxName, Ref<engine::Node> parent, Vec3 position, Quat rotation,
+                          Vec3 scale, Ref<DeltaTimeCtrl> timeControl, bool createDummy)
 {
     const VfxHandle effect = Play(vfxName, parent, timeControl, createDummy);
     if (effect->Version == VfxObject::VfxVersion::V1)

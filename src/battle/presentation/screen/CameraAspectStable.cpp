@@ -1,6 +1,6 @@
 #include "battle/presentation/screen/CameraSystem.h"
 #include "engine/render/Camera.h"
-#include "ui/framework/RenderTargetSystem.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 /// Keeps its camera's viewport equal to the reference camera's, except while it draws into the reduced render target.
 class CameraAspectStable : public engine::Component
@@ -21,7 +21,7 @@ protected:
     }
 
 private:
-    static bool HasRenderTarget() { return static_cast<bool>(RenderTargetSystem::Instance()->RenderTarget); }
+    static bool HasRenderTarget() { return static_cast<bool>(RenderTargetSystem::RenderTarget()); }
 
     void _UpdateCameraRect()
     {

@@ -29,7 +29,8 @@ void RandomInstantiate::StartRandomInstantiate()
     _InstantiateTiming.clear();
     _Timer = 0;
     for (int slot = 0; slot < _ObjectAmount; ++slot)
-        _InstantiateTiming.push_back((static_cast<float>(slot) + engine::Random::Range(0.0f, 1.0f)) * _DisplayTime / static_cast<float>(_ObjectAmount));
+        _InstantiateTiming.push_back((static_cast<float>(slot) + engine::Random::Range(0.0f, 1.0f)) * _DisplayTime /
+                                     static_cast<float>(_ObjectAmount));
 }
 
 void RandomInstantiate::OnFrame()
@@ -48,7 +49,8 @@ void RandomInstantiate::ShowCopy()
     const Vec2 half = _DisplayRange * 0.5f;
     copy->SetLocalPosition({Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), 0});
     copy->SetLocalScale(DrawScale());
-    copy->SetLocalRotation(copy->LocalRotation() * Quat::AngleAxis(Random::Range(_MinRotation, _MaxRotation), Vec3::Forward));
+    copy->SetLocalRotation(copy->LocalRotation() *
+                           Quat::AngleAxis(Random::Range(_MinRotation, _MaxRotation), Vec3::Forward));
     copy->SetActive(true);
     _DisplayObjectList.push_back(copy);
     if (_ObjectLifeSpan > 0)
@@ -72,4 +74,6 @@ engine::Task RandomInstantiate::_DeleteObject(Ref<engine::Node> copy)
         copy->Destroy();
 }
 
-REFLECT(RandomInstantiate, engine::Component, FIELDS(_InstantiateObject, _DisplayRange, _DisplayTime, _ObjectAmount, _ObjectLifeSpan, _MinRotation, _MaxRotation, _AspectRatioFixed, _MinScale, _MaxScale, _IsReverseX, _IsReverseY, _IsAutoStart));
+REFLECT(RandomInstantiate, engine::Component,
+        FIELDS(_InstantiateObject, _DisplayRange, _DisplayTime, _ObjectAmount, _ObjectLifeSpan, _MinRotation,
+               _MaxRotation, _AspectRatioFixed, _MinScale, _MaxScale, _IsReverseX, _IsReverseY, _IsAutoStart));

@@ -76,7 +76,8 @@ void SubEffectSmash::CallStart(Vec3 point)
 
 void SubEffectSmash::CallUpdate(Vec3 base, Vec3 current)
 {
-    const float scale = engine::Clamp(1 - engine::Distance(base, current) * SmashBallShrinkRate, SmashBallShrinkMin, 1.0f);
+    const float scale =
+        engine::Clamp(1 - engine::Distance(base, current) * SmashBallShrinkRate, SmashBallShrinkMin, 1.0f);
     SmashBallSplit->GetNode()->SetLocalPosition(current);
     SmashBall->GetNode()->SetLocalPosition(base);
     SmashBall->GetNode()->SetLocalScale(Vec3::One * scale);
@@ -109,9 +110,11 @@ void SubEffectSmash::OnFrame()
     for (const auto& arrow : SmashArrow)
     {
         if (arrow->GetNode()->IsActiveSelf())
-            arrow->GetNode()->SetLocalPosition(_Start + (ArenaCenterOnScreen() - _OffsetScreen) * sub_effect_smash::UnitsPerScreenHeight);
+            arrow->GetNode()->SetLocalPosition(_Start + (ArenaCenterOnScreen() - _OffsetScreen) *
+                                                            sub_effect_smash::UnitsPerScreenHeight);
     }
 }
 
 REFLECT(SubEffectSmashObject, engine::Component, FIELDS(Speed, Loop, Sprite, Images));
-REFLECT(SubEffectSmash, engine::Component, FIELDS(SmashStart, SmashBall, SmashBallSplit, SmashArrow, SmashBallShrinkRate, SmashBallShrinkMin));
+REFLECT(SubEffectSmash, engine::Component,
+        FIELDS(SmashStart, SmashBall, SmashBallSplit, SmashArrow, SmashBallShrinkRate, SmashBallShrinkMin));

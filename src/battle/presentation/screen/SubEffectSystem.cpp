@@ -59,7 +59,8 @@ void SubEffectSystem::OnFrame()
     const float moved = engine::Distance(position, std::exchange(_LastTouchPosition, position));
     if (touch.Phase == engine::TouchPhase::Began)
         _TouchEffect.PlayAt(ToPlane(position));
-    else if (touch.Phase == engine::TouchPhase::Moved && moved * engine::Time::Delta() > sub_effect_system::DragThreshold)
+    else if (touch.Phase == engine::TouchPhase::Moved &&
+             moved * engine::Time::Delta() > sub_effect_system::DragThreshold)
         _DragEffect.PlayAt(ToPlane(position));
     else
         _DragEffect.Stop();
@@ -110,7 +111,8 @@ void SubEffectSystem::CallSmashEffectUpdate(Vec2 base, Vec2 current)
 
 void SubEffectSystem::CallSmashEffectFinal(Vec2 start, Vec2 end, int level)
 {
-    _SmashEffect->CallEndTest(ToPlane(SubEffectSmash::Normalize(start)), ToPlane(SubEffectSmash::Normalize(end)), level);
+    _SmashEffect->CallEndTest(ToPlane(SubEffectSmash::Normalize(start)), ToPlane(SubEffectSmash::Normalize(end)),
+                              level);
 }
 
 void SubEffectSystem::CancelSmashEffect()
@@ -119,4 +121,6 @@ void SubEffectSystem::CancelSmashEffect()
         _SmashEffect->Cancel();
 }
 
-REFLECT(SubEffectSystem, engine::Component, FIELDS(SubEffectCamera, TouchEffectObjectPrefab, DragEffectObjectPrefab, CoinGetEffectObjectPrefab, TreasureGetEffectObjectPrefab, SmashEffectObjectPrefab));
+REFLECT(SubEffectSystem, engine::Component,
+        FIELDS(SubEffectCamera, TouchEffectObjectPrefab, DragEffectObjectPrefab, CoinGetEffectObjectPrefab,
+               TreasureGetEffectObjectPrefab, SmashEffectObjectPrefab));

@@ -2,7 +2,7 @@
 
 std::string VfxList::GetCallName(const std::string& alias) const
 {
-    for (const auto& row : Data)
+    for (const auto& row : List)
     {
         if (row->AliasName == alias)
             return row->CallName.empty() ? alias : row->CallName;
@@ -12,7 +12,7 @@ std::string VfxList::GetCallName(const std::string& alias) const
 
 std::string SEList::FindCallName(const std::string& alias) const
 {
-    for (const auto& row : Data)
+    for (const auto& row : List)
     {
         if (row->AliasName == alias)
             return row->CallName;
@@ -21,6 +21,6 @@ std::string SEList::FindCallName(const std::string& alias) const
 }
 
 REFLECT(VfxListData, void, FIELDS(AliasName, CallName));
-REFLECT(VfxList, engine::Asset, FIELDS(Data));
+REFLECT(VfxList, engine::Asset, FIELDS(List));
 REFLECT(SEListData, void, FIELDS(AliasName, CallName));
-REFLECT(SEList, engine::Asset, FIELDS(Data));
+REFLECT(SEList, engine::Asset, FIELDS(List));

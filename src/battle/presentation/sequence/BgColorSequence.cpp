@@ -50,12 +50,14 @@ bool BgColorClip::IsWanted() const
         return false;
 
     using enum UnitManager::MOVE_LINE;
-    for (const auto line : {PLAYER_SHELL, PLAYER_SHELL_SUB, PLAYER_SHELL_SUB2, NPC_SHELL, NPC_SHELL_SUB, NPC_SHELL_SUB2})
+    for (const auto line :
+         {PLAYER_SHELL, PLAYER_SHELL_SUB, PLAYER_SHELL_SUB2, NPC_SHELL, NPC_SHELL_SUB, NPC_SHELL_SUB2})
     {
         for (const auto& unit : UnitManager::Instance()->UnitsOf(line))
         {
             const auto shell = unit.As<ShlBase>();
-            if (shell && shell->Busy() && shell->ParentUnit == Unit && std::ranges::count(BgColorSequence->targetShlSetup, shell->ShlSetup()) > 0)
+            if (shell && shell->Busy() && shell->ParentUnit == Unit &&
+                std::ranges::count(BgColorSequence->targetShlSetup, shell->ShlSetup()) > 0)
                 return true;
         }
     }
@@ -109,4 +111,5 @@ void BgColorSequenceCtrl::ManuallyFinish()
     }
 }
 
-REFLECT(BgColorSequence, void, FIELDS(Brightness, StartFrame, In, Keep, Out, isScriptable, endBgColor, dependShlBusy, targetShlSetup));
+REFLECT(BgColorSequence, void,
+        FIELDS(Brightness, StartFrame, In, Keep, Out, isScriptable, endBgColor, dependShlBusy, targetShlSetup));

@@ -1,7 +1,7 @@
 #include "battle/presentation/sequence/FlashSequence.h"
 
-#include "battle/presentation/screen/Flasher.h"
-#include "ui/framework/CommonHudManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Flasher.h"
 
 void FlashClip::Move()
 {

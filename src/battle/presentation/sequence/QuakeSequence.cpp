@@ -22,7 +22,8 @@ void QuakeClip::Shake() const
         return;
     }
     const Vec2 offset = ScreenDirection() * row.Amplitude;
-    CameraCtrl::Instance()->SetQuake(offset.x, offset.y, period, row.Frequency, row.EaseType, row.DeltaType, row.Channel);
+    CameraCtrl::Instance()->SetQuake(offset.x, offset.y, period, row.Frequency, row.EaseType, row.DeltaType,
+                                     row.Channel);
 }
 
 Vec2 QuakeClip::ScreenDirection() const
@@ -57,4 +58,5 @@ void QuakeSequenceCtrl::Move(Ref<MotionCtrl> motion)
 }
 
 REFLECT_ENUM(QuakeSequence::DIRECTION, FORWARD, VELOCITY, VERTICAL, HORIZONTAL, SCALE);
-REFLECT(QuakeSequence, void, FIELDS(StartFrame, Frame, Amplitude, Frequency, Direction, EaseType, DeltaType, Channel, Loop));
+REFLECT(QuakeSequence, void,
+        FIELDS(StartFrame, Frame, Amplitude, Frequency, Direction, EaseType, DeltaType, Channel, Loop));

@@ -128,7 +128,8 @@ void VfxClip::Place(UnitBase& parent) const
     if (row.PlaceType == PLACE_ON_UNIT_POS || row.PlaceType == PLACE_ON_JOINT)
         PlaceOnce(parent);
     else if (row.PlaceType == ATTACH_UNIT || row.PlaceType == ATTACH_JOINT_ONLY)
-        VfxObject->SetConstraintTarget(row.AttachJoint.empty() ? parent.GetNode() : parent.FindTransform(row.AttachJoint));
+        VfxObject->SetConstraintTarget(row.AttachJoint.empty() ? parent.GetNode()
+                                                               : parent.FindTransform(row.AttachJoint));
 }
 
 void VfxClip::PlaceOnce(UnitBase& parent) const
@@ -143,8 +144,11 @@ void VfxClip::PlaceOnce(UnitBase& parent) const
     if (joint)
         node->SetPosition(joint->Position() + joint->Rotation() * engine::Scale(joint->LocalScale(), offset));
     else
-        node->SetPosition(UnitUtil::ToDispPosition(parent.Position + parent.Rotation * engine::Scale(unitScale, offset)));
-    node->SetRotation(turnsWithJoint ? joint->Rotation() : UnitUtil::ToDispRotation(parent.Rotation * VfxObject->RotationOffset, parent.DispRotationBlendRate));
+        node->SetPosition(
+            UnitUtil::ToDispPosition(parent.Position + parent.Rotation * engine::Scale(unitScale, offset)));
+    node->SetRotation(turnsWithJoint ? joint->Rotation()
+                                     : UnitUtil::ToDispRotation(parent.Rotation * VfxObject->RotationOffset,
+                                                                parent.DispRotationBlendRate));
     node->SetLocalScale(row.IgnoreParentScale ? Vec3::One : engine::Scale(unitScale, VfxObject->ScaleOffset));
 }
 
@@ -205,7 +209,8 @@ void VfxSequenceCtrl::Move()
     }
     if (!newBorn.empty())
         Unit->OnCreateVfx(newBorn);
-    std::erase_if(VfxList, [](const Shared<VfxClip>& clip) { return clip->Rno != VfxClip::RNO::INIT && !clip->VfxObject; });
+    std::erase_if(VfxList,
+                  [](const Shared<VfxClip>& clip) { return clip->Rno != VfxClip::RNO::INIT && !clip->VfxObject; });
 }
 
 void VfxSequenceCtrl::Finish()
@@ -215,7 +220,8 @@ void VfxSequenceCtrl::Finish()
     // Rows that are left to the act's own code never start, and would pile up.
     std::erase_if(VfxList, [](const Shared<VfxClip>& clip) {
         const auto& row = clip->VfxSequence;
-        return !row || row->StopType != VfxSequence::STOP_TYPE::KEEP || row->CreateType != VfxSequence::CREATE_TYPE::ON_FRAME;
+        return !row || row->StopType != VfxSequence::STOP_TYPE::KEEP ||
+               row->CreateType != VfxSequence::CREATE_TYPE::ON_FRAME;
     });
 }
 
@@ -239,7 +245,11 @@ void VfxSequenceCtrl::StopForceAll()
 REFLECT_ENUM(VfxSequence::CREATE_TYPE, ON_FRAME, NEVER, ON_HIT);
 REFLECT_ENUM(VfxSequence::STOP_TYPE, STOP, STOP_FORCE, KEEP);
 REFLECT_ENUM(VfxSequence::QUAKE_TYPE, NONE, Y_SMALL, Y_LARGE, Z_SMALL, Z_LARGE);
-REFLECT_ENUM(VfxSequence::PLACE_TYPE, NONE, PLACE_ON_UNIT_POS, ATTACH_UNIT, ATTACH_CAMERA, ATTACH_JOINT_ONLY, PLACE_ON_JOINT);
+REFLECT_ENUM(VfxSequence::PLACE_TYPE, NONE, PLACE_ON_UNIT_POS, ATTACH_UNIT, ATTACH_CAMERA, ATTACH_JOINT_ONLY,
+             PLACE_ON_JOINT);
 REFLECT_ENUM(VfxSequence::DISP_TYPE, DEFAULT, BILLBOARD, CORRECT_SCALE, FACE_FRONT, FIX_UPSIDE_DOWN);
 REFLECT_ENUM(VfxSequence::GRAPHICS_LEVEL, ON, OFF);
-REFLECT(VfxSequence, void, FIELDS(VfxName, StartFrame, EndFrame, CreateType, StopType, QuakeType, PlaceType, AttachJoint, DispType, BillboardType, BillboardOffset, PositionOffset, RotationOffset, IgnoreParentRotation, ScaleOffset, IgnoreParentScale, LowGraphicsLevel, MiddleGraphicsLevel, HighGraphicsLevel));
+REFLECT(VfxSequence, void,
+        FIELDS(VfxName, StartFrame, EndFrame, CreateType, StopType, QuakeType, PlaceType, AttachJoint, DispType,
+               BillboardType, BillboardOffset, PositionOffset, RotationOffset, IgnoreParentRotation, ScaleOffset,
+               IgnoreParentScale, LowGraphicsLevel, MiddleGraphicsLevel, HighGraphicsLevel));

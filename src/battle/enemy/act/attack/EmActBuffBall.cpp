@@ -3,6 +3,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlSequence.h"
 
 void EmActBuffBallMultiple::Init()
 {

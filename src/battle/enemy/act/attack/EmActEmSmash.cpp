@@ -5,23 +5,23 @@
 class EmActEmSmash : public CharacterActBase
 {
 public:
-void Init() override
-{
-    CharacterActBase::Init();
-    _HasTurned = false;
-}
+    void Init() override
+    {
+        CharacterActBase::Init();
+        _HasTurned = false;
+    }
 
-void Move() override
-{
-    CharacterActBase::Move();
-    if (!std::exchange(_HasTurned, true))
-        TurnToTarget(Unit->TargetUnit(), /*lerpRate=*/1);
-    else if (Character()->IsMotionEnd())
-        EndAction();
-}
+    void Move() override
+    {
+        CharacterActBase::Move();
+        if (!std::exchange(_HasTurned, true))
+            TurnToTarget(Unit->TargetUnit(), /*lerpRate=*/1);
+        else if (Character()->IsMotionEnd())
+            EndAction();
+    }
 
 private:
-bool _HasTurned = false;
+    bool _HasTurned = false;
 };
 
 REFLECT(EmActEmSmash, CharacterActBase);

@@ -36,10 +36,12 @@ void EmActRouteCharge::Charge()
     using namespace em_act_route_charge;
     const auto enemy = Character();
     const float step = moveSpeed * DeltaTimeSec;
-    const bool isStuck = engine::Distance(std::exchange(beforePos, enemy->Position), enemy->Position) < step * StuckShare;
+    const bool isStuck =
+        engine::Distance(std::exchange(beforePos, enemy->Position), enemy->Position) < step * StuckShare;
     adjustcount = isStuck ? adjustcount + 1 : 0;
 
-    const Vec3 direction = enemy->isRouteEnd() ? enemy->Rotation * Vec3::Forward : enemy->GetNextPosition(WayPointReach) - enemy->Position;
+    const Vec3 direction =
+        enemy->isRouteEnd() ? enemy->Rotation * Vec3::Forward : enemy->GetNextPosition(WayPointReach) - enemy->Position;
     StepAlongGround(*enemy, direction, moveSpeed);
     moveTotal += step;
     if (adjustcount >= StuckFrames || moveTotal >= getActAttackRange())

@@ -2,6 +2,7 @@
 
 #include "battle/framework/GameMain.h"
 #include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlSequence.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +50,8 @@ void EmActSkillBarrage::Fire() const
     const float progress = TimeoutTime > 0 ? timeout / TimeoutTime : 0;
     const float angle = AngleOfs + std::sin(MoveTimes * progress * 2 * std::numbers::pi_v<float>) * MoveAngle;
     const Quat rotation = Unit->Rotation * Quat::AngleAxis(angle, Vec3::Up);
-    ShlBase::CreateShl(ActParam->Shl.front()->ShlSetup, Unit->Position + rotation * Vec3::Forward * MuzzleDistance, rotation, {}, Unit);
+    ShlBase::CreateShl(ActParam->Shl.front()->ShlSetup, Unit->Position + rotation * Vec3::Forward * MuzzleDistance,
+                       rotation, {}, Unit);
 }
 
 REFLECT(EmActSkillBarrage, CharacterActBase);

@@ -127,7 +127,8 @@ bool EmActSkillMoveBase::OnPostScrPush(const BgHitInfo& wall)
 {
     // After a rebound the same units can be hit again.
     const auto shapes = Unit->CollisionManager;
-    shapes->SetCollisionSequence(shapes->CollisionSequence, shapes->CurrentFrame, CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
+    shapes->SetCollisionSequence(shapes->CollisionSequence, shapes->CurrentFrame,
+                                 CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
     return CharacterActBase::OnPostScrPush(wall);
 }
 

@@ -7,33 +7,38 @@
 class EmActBossRollingBlownBound : public CharacterActBase
 {
 public:
-void Init() override
-{
-    CharacterActBase::Init();
-    Rno = RNO::INIT;
-}
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+    }
 
-void Move() override
-{
-    CharacterActBase::Move();
-    if (Rno == RNO::INIT)
+    void Move() override
     {
-        const auto fruit = Unit->DamageCtrl->HP() % 3 == 0 ? FruitType::FRUIT::MANA_BIG : FruitType::FRUIT::HP_BIG;
-        DropManager::Instance()->DropFruitRollingKnockDown(fruit, Unit->Position);
-        Rno = RNO::MOVE;
+        CharacterActBase::Move();
+        if (Rno == RNO::INIT)
+        {
+            const auto fruit = Unit->DamageCtrl->HP() % 3 == 0 ? FruitType::FRUIT::MANA_BIG : FruitType::FRUIT::HP_BIG;
+            DropManager::Instance()->DropFruitRollingKnockDown(fruit, Unit->Position);
+            Rno = RNO::MOVE;
+        }
+        else if (Rno == RNO::MOVE && Character()->IsMotionEnd())
+        {
+            ContinuousMotionPlaySet();
+            EndAction();
+            Rno = RNO::END;
+        }
     }
-    else if (Rno == RNO::MOVE && Character()->IsMotionEnd())
-    {
-        ContinuousMotionPlaySet();
-        EndAction();
-        Rno = RNO::END;
-    }
-}
 
 private:
-enum class RNO { INIT, MOVE, END, };
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        END,
+    };
 
-RNO Rno = RNO::INIT;
+    RNO Rno = RNO::INIT;
 };
 
 REFLECT(EmActBossRollingBlownBound, CharacterActBase);

@@ -15,23 +15,23 @@ class EmActDieDown : public CharacterActBase
 class EmActDieEnd : public CharacterActBase
 {
 public:
-void Init() override
-{
-    CharacterActBase::Init();
-    _HasPassedTurn = false;
-}
+    void Init() override
+    {
+        CharacterActBase::Init();
+        _HasPassedTurn = false;
+    }
 
-void Move() override
-{
-    CharacterActBase::Move();
-    if (!_HasPassedTurn)
-        _HasPassedTurn = Enemy()->PassTurnWhenFree();
-    else if (Unit->EraseReq)
-        Unit->Kill();
-}
+    void Move() override
+    {
+        CharacterActBase::Move();
+        if (!_HasPassedTurn)
+            _HasPassedTurn = Enemy()->PassTurnWhenFree();
+        else if (Unit->EraseReq)
+            Unit->Kill();
+    }
 
 private:
-bool _HasPassedTurn = false;
+    bool _HasPassedTurn = false;
 };
 
 REFLECT(EmActDieStand, CharacterActBase);

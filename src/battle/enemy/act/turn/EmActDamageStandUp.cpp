@@ -6,17 +6,17 @@
 class EmActDamageStandUp : public CharacterActBase
 {
 public:
-void Init() override
-{
-    CharacterActBase::Init();
-    Unit->DispPositionInterSpeed = EmActFootworkBase::IdleFollowSpeed;
-}
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Unit->DispPositionInterSpeed = EmActFootworkBase::IdleFollowSpeed;
+    }
 
-void Final() override
-{
-    CharacterActBase::Final();
-    Unit->DispPositionInterSpeed = UnitBase::DispPositionInterSpeedReset;
-}
+    void Final() override
+    {
+        CharacterActBase::Final();
+        Unit->DispPositionInterSpeed = UnitBase::DispPositionInterSpeedReset;
+    }
 };
 
 REFLECT(EmActDamageStandUp, CharacterActBase);

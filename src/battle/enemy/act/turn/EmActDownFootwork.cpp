@@ -5,24 +5,24 @@
 class EmActDownFootwork : public EmActFootworkBase
 {
 public:
-void Init() override
-{
-    EmActFootworkBase::Init();
-    Character()->ToDmFire = false;
-    _IsLying = false;
-}
+    void Init() override
+    {
+        EmActFootworkBase::Init();
+        Character()->ToDmFire = false;
+        _IsLying = false;
+    }
 
-void Move() override
-{
-    EmActFootworkBase::Move();
-    if (_IsLying || !CheckMotionEnd())
-        return;
-    PlayAtOwnPace("down_fw");
-    _IsLying = true;
-}
+    void Move() override
+    {
+        EmActFootworkBase::Move();
+        if (_IsLying || !CheckMotionEnd())
+            return;
+        PlayAtOwnPace("down_fw");
+        _IsLying = true;
+    }
 
 private:
-bool _IsLying = false;
+    bool _IsLying = false;
 };
 
 REFLECT(EmActDownFootwork, EmActFootworkBase);

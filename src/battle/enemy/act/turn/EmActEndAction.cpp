@@ -7,13 +7,13 @@
 class EmActEndAction : public CharacterActBase
 {
 public:
-void Move() override
-{
-    CharacterActBase::Move();
-    Fsm->SetParameter("IsFsmEnd", true);
-    Fsm->ShiftState("Root", 0);
-    Unit->ActionManagerSub->SetAction<NUllAction>();
-}
+    void Move() override
+    {
+        CharacterActBase::Move();
+        Fsm->SetParameter("IsFsmEnd", true);
+        Fsm->ShiftState("Root", 0);
+        Unit->ActionManagerSub->SetAction<NUllAction>();
+    }
 };
 
 REFLECT(EmActEndAction, CharacterActBase);

@@ -14,12 +14,12 @@ void EmActTurnToTarget::Init()
 
 void EmActTurnToTarget::Move()
 {
-    using SorvaneLibrary::MathExt;
     CharacterActBase::Move();
     if (_IsDone || !TurnToTarget(Unit->TargetUnit(), _RotationRate))
         return;
     const Vec3 aim = Unit->TargetUnitPos() - Unit->Position;
-    Unit->Rotation = _Facing == Facing::Level ? MathExt::LookAtYZ(Quat::Identity, Vec3::Up, aim) : MathExt::LookAtZY(Quat::Identity, aim, Vec3::Up);
+    Unit->Rotation = _Facing == Facing::Level ? MathExt::LookAtYZ(Quat::Identity, Vec3::Up, aim)
+                                              : MathExt::LookAtZY(Quat::Identity, aim, Vec3::Up);
     EndAction();
     _IsDone = true;
 }

@@ -7,22 +7,24 @@
 class CameraActEmDieDemo : public CameraActBase
 {
 public:
-void Init() override
-{
-    CameraActBase::Init();
-    const auto enemy = Source().As<EnemyBase>();
-    if (!enemy)
-        return;
-    for (const auto& sphere : enemy->UnitSetup->BoundingTrans)
+    void Init() override
     {
-        const auto bone = sphere.EmDieDemo ? enemy->FindTransform(sphere.Trans) : nullptr;
-        if (bone)
-            enemy->BoundingTransList.push_back({.Trans = bone, .Bounds = {UnitUtil::FromDispPosition(bone->Position()), Vec3::One * (2 * sphere.SphereSize)}});
+        CameraActBase::Init();
+        const auto enemy = Source().As<EnemyBase>();
+        if (!enemy)
+            return;
+        for (const auto& sphere : enemy->UnitSetup->BoundingTrans)
+        {
+            const auto bone = sphere.EmDieDemo ? enemy->FindTransform(sphere.Trans) : nullptr;
+            if (bone)
+                enemy->BoundingTransList.push_back(
+                    {.Trans = bone,
+                     .Bounds = {UnitUtil::FromDispPosition(bone->Position()), Vec3::One * (2 * sphere.SphereSize)}});
+        }
     }
-}
 
 protected:
-void CalcCameraPos() override { FrameUnitsIfAny({Source()}); }
+    void CalcCameraPos() override { FrameUnitsIfAny({Source()}); }
 };
 
 REFLECT(CameraActEmDieDemo, CameraActBase);

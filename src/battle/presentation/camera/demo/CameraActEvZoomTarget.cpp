@@ -2,7 +2,7 @@
 
 #include "battle/character/CharacterActBase.h"
 #include "battle/character/CharacterBase.h"
-#include "battle/framework/MayaCameraConverter.h"
+#include "battle/framework/CameraRigComponents.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/CharacterModelSetup.h"
@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "ui/framework/RenderTargetSystem.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 namespace camera_act_ev_zoom_target
 {
@@ -57,7 +57,8 @@ void CameraActEvZoomTarget::Init()
     demoCamPtr = 1;
     demoCamInfoOld = KeyAt(0);
     demoCamInfo = KeyAt(demoCamPtr);
-    if (const auto controller = stageDemoInfo->AnimController ? stageDemoInfo->AnimController : ActParam->AnimController)
+    if (const auto controller =
+            stageDemoInfo->AnimController ? stageDemoInfo->AnimController : ActParam->AnimController)
         StartAnimation(controller);
     else
         PlaceCamera(0);
@@ -227,7 +228,8 @@ void CameraActEvZoomTarget::PlaceCamera(float progress) const
     const Quat orbit = engine::Lerp(RotationOf(demoCamInfoOld), RotationOf(demoCamInfo), progress);
     const Quat rotation = unitList.front()->GetNode()->Rotation() * HalfTurn() * orbit;
     camGo->SetRotation(rotation);
-    camGo->SetPosition(UnitUtil::ToDispPosition(tgtBounds.Center) + rotation * ((offset - Vec3::Forward * distance) * scale));
+    camGo->SetPosition(UnitUtil::ToDispPosition(tgtBounds.Center) +
+                       rotation * ((offset - Vec3::Forward * distance) * scale));
 }
 
 bool CameraActEvZoomTarget::update3dCamAnim()

@@ -6,13 +6,13 @@
 class CameraActFocusPlResurrect : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units;
-Add(units, WantedCharacter());
-AddAll(units, StageCtrl::Instance()->ResurrectPlayerList);
-FrameUnitsIfAny(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units;
+        Add(units, WantedCharacter());
+        AddAll(units, StageCtrl::Instance()->ResurrectPlayerList);
+        FrameUnitsIfAny(units);
+    }
 };
 
 REFLECT(CameraActFocusPlResurrect, CameraActBase);

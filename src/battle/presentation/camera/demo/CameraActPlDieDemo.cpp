@@ -5,11 +5,11 @@
 class CameraActPlDieDemo : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-if (StageCtrl::Instance()->PlDieDemoIdx > 0)
-    FrameUnits({CameraCtrl()->TargetUnit()});
-}
+    void CalcCameraPos() override
+    {
+        if (StageCtrl::Instance()->PlDieDemoIdx > 0)
+            FrameUnits({CameraCtrl()->TargetUnit()});
+    }
 };
 
 REFLECT(CameraActPlDieDemo, CameraActBase);

@@ -6,12 +6,12 @@
 class CameraActPlDieDemoAll : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-const auto stage = StageCtrl::Instance();
-if (stage->PlDieDemoIdx > 0)
-    FrameUnits(UnitList(stage->DeadPlayerList.begin(), stage->DeadPlayerList.end()));
-}
+    void CalcCameraPos() override
+    {
+        const auto stage = StageCtrl::Instance();
+        if (stage->PlDieDemoIdx > 0)
+            FrameUnits(UnitList(stage->DeadPlayerList.begin(), stage->DeadPlayerList.end()));
+    }
 };
 
 REFLECT(CameraActPlDieDemoAll, CameraActBase);

@@ -4,12 +4,13 @@
 class CameraActQuestClear : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-constexpr float BottomTrim = 2;
-const auto camera = CameraCtrl();
-FramePoints(Corners({camera->InnerBorderMin.x, 0, camera->OuterBorderMin.z + BottomTrim}, {camera->InnerBorderMax.x, 0, camera->OuterBorderMax.z}));
-}
+    void CalcCameraPos() override
+    {
+        constexpr float BottomTrim = 2;
+        const auto camera = CameraCtrl();
+        FramePoints(Corners({camera->InnerBorderMin.x, 0, camera->OuterBorderMin.z + BottomTrim},
+                            {camera->InnerBorderMax.x, 0, camera->OuterBorderMax.z}));
+    }
 };
 
 REFLECT(CameraActQuestClear, CameraActBase);

@@ -7,15 +7,15 @@
 class CameraActFocusAttacked : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units = GameMain::Instance()->AttackedUnits;
-if (Request().TargetActiveChara)
-    Add(units, Source().As<ShlBase>());
-Add(units, WantedCharacter());
-AddAll(units, TargetShells(PlayerShells | EnemyShells, {}));
-FrameUnitsIfAny(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units = GameMain::Instance()->AttackedUnits;
+        if (Request().TargetActiveChara)
+            Add(units, Source().As<ShlBase>());
+        Add(units, WantedCharacter());
+        AddAll(units, TargetShells(PlayerShells | EnemyShells, {}));
+        FrameUnitsIfAny(units);
+    }
 };
 
 REFLECT(CameraActFocusAttacked, CameraActBase);

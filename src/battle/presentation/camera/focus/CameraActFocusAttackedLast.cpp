@@ -7,15 +7,15 @@
 class CameraActFocusAttackedLast : public CameraActGathering
 {
 protected:
-void Gather() override
-{
-    if (const auto character = WantedCharacter())
-        Add(unitList, character);
-    else if (Request().TargetActiveChara)
-        Add(unitList, Source().As<OmBase>());
-    if (const UnitList& attacked = GameMain::Instance()->AttackedUnits; !attacked.empty())
-        Add(unitList, attacked.back());
-}
+    void Gather() override
+    {
+        if (const auto character = WantedCharacter())
+            Add(unitList, character);
+        else if (Request().TargetActiveChara)
+            Add(unitList, Source().As<OmBase>());
+        if (const UnitList& attacked = GameMain::Instance()->AttackedUnits; !attacked.empty())
+            Add(unitList, attacked.back());
+    }
 };
 
 REFLECT(CameraActFocusAttackedLast, CameraActGathering);

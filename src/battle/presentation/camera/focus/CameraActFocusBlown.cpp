@@ -7,36 +7,36 @@
 class CameraActFocusBlown : public CameraActGathering
 {
 protected:
-void Gather() override
-{
-    const auto game = GameMain::Instance();
-    if (Request().TargetActiveChara)
-        Add(unitList, Source());
-    Add(unitList, WantedCharacter());
-    for (const auto& player : game->Players)
+    void Gather() override
     {
-        if (isMatch(*player))
-            Add(unitList, player);
-    }
+        const auto game = GameMain::Instance();
+        if (Request().TargetActiveChara)
+            Add(unitList, Source());
+        Add(unitList, WantedCharacter());
+        for (const auto& player : game->Players)
+        {
+            if (isMatch(*player))
+                Add(unitList, player);
+        }
 
-    UnitList opponents = game->Enemies();
-    AddAll(opponents, game->Npcs);
-    for (const auto& opponent : opponents)
-    {
-        const bool wasHit = std::ranges::count(game->AttackedUnits, opponent) > 0;
-        if (isMatch(*opponent) || (wasHit && IsHeavy(*opponent.As<CharacterBase>())))
-            Add(unitList, opponent);
+        UnitList opponents = game->Enemies();
+        AddAll(opponents, game->Npcs);
+        for (const auto& opponent : opponents)
+        {
+            const bool wasHit = std::ranges::count(game->AttackedUnits, opponent) > 0;
+            if (isMatch(*opponent) || (wasHit && IsHeavy(*opponent.As<CharacterBase>())))
+                Add(unitList, opponent);
+        }
     }
-}
 
 private:
-static bool isMatch(const UnitBase& unit) { return unit.ActionType() == ActionParam::ACTION_TYPE::BLOWN; }
+    static bool isMatch(const UnitBase& unit) { return unit.ActionType() == ActionParam::ACTION_TYPE::BLOWN; }
 
-bool IsHeavy(const CharacterBase& character) const
-{
-    const int threshold = Request().BlownThreshold;
-    return character.IsBossSize() || (threshold > 0 && character.CharacterSetup()->Blown >= threshold);
-}
+    bool IsHeavy(const CharacterBase& character) const
+    {
+        const int threshold = Request().BlownThreshold;
+        return character.IsBossSize() || (threshold > 0 && character.CharacterSetup()->Blown >= threshold);
+    }
 };
 
 REFLECT(CameraActFocusBlown, CameraActGathering);

@@ -6,14 +6,14 @@
 class CameraActFocusBuffed : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units = GameMain::Instance()->BuffedUnits;
-if (Request().TargetActiveChara)
-    Add(units, Source());
-Add(units, WantedCharacter());
-FrameUnitsIfAny(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units = GameMain::Instance()->BuffedUnits;
+        if (Request().TargetActiveChara)
+            Add(units, Source());
+        Add(units, WantedCharacter());
+        FrameUnitsIfAny(units);
+    }
 };
 
 REFLECT(CameraActFocusBuffed, CameraActBase);

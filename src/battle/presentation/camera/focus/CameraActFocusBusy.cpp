@@ -4,25 +4,25 @@
 class CameraActFocusBusy : public CameraActFocusAll
 {
 public:
-void Init() override
-{
-    CameraActFocusAll::Init();
-    unitList.clear();
-}
+    void Init() override
+    {
+        CameraActFocusAll::Init();
+        unitList.clear();
+    }
 
 protected:
-void FrameArenaUnits() override
-{
-    for (const auto& unit : UnitsInStage(PlayerShells | EnemyShells))
+    void FrameArenaUnits() override
     {
-        if (unit->Busy())
-            Add(unitList, unit);
+        for (const auto& unit : UnitsInStage(PlayerShells | EnemyShells))
+        {
+            if (unit->Busy())
+                Add(unitList, unit);
+        }
+        FrameUnits(unitList);
     }
-    FrameUnits(unitList);
-}
 
 private:
-UnitList unitList;
+    UnitList unitList;
 };
 
 REFLECT(CameraActFocusBusy, CameraActFocusAll);

@@ -6,14 +6,14 @@
 class CameraActFocusDead : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units;
-AddAll(units, GameMain::Instance()->Players);
-AddAll(units, GameMain::Instance()->Enemies());
-std::erase_if(units, [](const Ref<UnitBase>& unit) { return !unit->IsDead; });
-FrameUnits(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units;
+        AddAll(units, GameMain::Instance()->Players);
+        AddAll(units, GameMain::Instance()->Enemies());
+        std::erase_if(units, [](const Ref<UnitBase>& unit) { return !unit->IsDead; });
+        FrameUnits(units);
+    }
 };
 
 REFLECT(CameraActFocusDead, CameraActBase);

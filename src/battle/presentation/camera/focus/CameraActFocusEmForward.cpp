@@ -4,28 +4,28 @@
 class CameraActFocusEmForward : public CameraActBase
 {
 public:
-void Init() override
-{
-    CameraActBase::Init();
-    PosList.clear();
-    const auto unit = CameraCtrl()->GetActiveUnit();
-    if (!unit)
-        return;
-    const Vec3 facing = unit->Rotation * Vec3::Forward;
-    PosList = {unit->Position + facing * Request().float0, unit->Position + facing * Request().float1};
-    if (Request().int0 <= 0)
-        PosList.push_back(Vec3::Zero);
-}
+    void Init() override
+    {
+        CameraActBase::Init();
+        PosList.clear();
+        const auto unit = CameraCtrl()->GetActiveUnit();
+        if (!unit)
+            return;
+        const Vec3 facing = unit->Rotation * Vec3::Forward;
+        PosList = {unit->Position + facing * Request().float0, unit->Position + facing * Request().float1};
+        if (Request().int0 <= 0)
+            PosList.push_back(Vec3::Zero);
+    }
 
 protected:
-void CalcCameraPos() override
-{
-    if (!PosList.empty())
-        CameraCtrl()->SetCameraPos(PosList, Vec3::Zero);
-}
+    void CalcCameraPos() override
+    {
+        if (!PosList.empty())
+            CameraCtrl()->SetCameraPos(PosList, Vec3::Zero);
+    }
 
 private:
-std::vector<Vec3> PosList;
+    std::vector<Vec3> PosList;
 };
 
 REFLECT(CameraActFocusEmForward, CameraActBase);

@@ -5,12 +5,12 @@
 class CameraActFocusEmShl : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units = TargetShells(EnemyShells, {.AnyIfUnlisted = true});
-Add(units, WantedCharacter());
-FrameUnits(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units = TargetShells(EnemyShells, {.AnyIfUnlisted = true});
+        Add(units, WantedCharacter());
+        FrameUnits(units);
+    }
 };
 
 REFLECT(CameraActFocusEmShl, CameraActBase);

@@ -7,19 +7,19 @@
 class CameraActFocusEnemy : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-const auto game = GameMain::Instance();
-const auto active = CameraCtrl()->GetActiveCharacter();
-UnitList units = active ? active->EnemyUnits() : game->Enemies();
-if (!active.As<EnemyBase>())
-    Add(units, WantedCharacter());
-AddAll(units, game->HomingTargets());
-AddAll(units, TargetShells(EnemyShells, {}));
-if (const auto player = active.As<PlayerBase>())
-    AddAll(units, TargetShells(player->IsPlayer ? PlayerShells : NpcShells, {}));
-FrameUnitsIfAny(units);
-}
+    void CalcCameraPos() override
+    {
+        const auto game = GameMain::Instance();
+        const auto active = CameraCtrl()->GetActiveCharacter();
+        UnitList units = active ? active->EnemyUnits() : game->Enemies();
+        if (!active.As<EnemyBase>())
+            Add(units, WantedCharacter());
+        AddAll(units, game->HomingTargets());
+        AddAll(units, TargetShells(EnemyShells, {}));
+        if (const auto player = active.As<PlayerBase>())
+            AddAll(units, TargetShells(player->IsPlayer ? PlayerShells : NpcShells, {}));
+        FrameUnitsIfAny(units);
+    }
 };
 
 REFLECT(CameraActFocusEnemy, CameraActBase);

@@ -4,10 +4,7 @@
 class CameraActFocusFull : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-FramePoints(Corners(CameraCtrl()->OuterBorderMin, CameraCtrl()->OuterBorderMax));
-}
+    void CalcCameraPos() override { FramePoints(Corners(CameraCtrl()->OuterBorderMin, CameraCtrl()->OuterBorderMax)); }
 };
 
 REFLECT(CameraActFocusFull, CameraActBase);

@@ -4,20 +4,20 @@
 class CameraActFocusFullHeight : public CameraActBase
 {
 public:
-void Init() override
-{
-    CameraActBase::Init();
-    const auto camera = CameraCtrl();
-    BorderMin = {camera->CameraTargetBounds.Min().x, 0, camera->OuterBorderMin.z};
-    BorderMax = {camera->CameraTargetBounds.Max().x, 0, camera->OuterBorderMax.z};
-}
+    void Init() override
+    {
+        CameraActBase::Init();
+        const auto camera = CameraCtrl();
+        BorderMin = {camera->CameraTargetBounds.Min().x, 0, camera->OuterBorderMin.z};
+        BorderMax = {camera->CameraTargetBounds.Max().x, 0, camera->OuterBorderMax.z};
+    }
 
 protected:
-void CalcCameraPos() override { FramePoints(Corners(BorderMin, BorderMax)); }
+    void CalcCameraPos() override { FramePoints(Corners(BorderMin, BorderMax)); }
 
 private:
-Vec3 BorderMin;
-Vec3 BorderMax;
+    Vec3 BorderMin;
+    Vec3 BorderMax;
 };
 
 REFLECT(CameraActFocusFullHeight, CameraActBase);

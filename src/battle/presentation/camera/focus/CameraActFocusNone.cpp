@@ -4,12 +4,12 @@
 class CameraActFocusNone : public CameraActBase
 {
 public:
-void Init() override
-{
-    CameraActBase::Init();
-    CameraCtrl()->LerpSpeed = 0;
-    CameraCtrl()->LerpZoom = 0;
-}
+    void Init() override
+    {
+        CameraActBase::Init();
+        CameraCtrl()->LerpSpeed = 0;
+        CameraCtrl()->LerpZoom = 0;
+    }
 };
 
 REFLECT(CameraActFocusNone, CameraActBase);

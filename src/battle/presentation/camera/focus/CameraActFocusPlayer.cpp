@@ -6,20 +6,20 @@
 class CameraActFocusPlayer : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units;
-if (const auto player = CameraCtrl()->GetActiveCharacter().As<PlayerBase>())
-{
-    units = player->FriendUnits();
-}
-else
-{
-    AddAll(units, GameMain::Instance()->Players);
-    Add(units, WantedCharacter());
-}
-FrameUnits(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units;
+        if (const auto player = CameraCtrl()->GetActiveCharacter().As<PlayerBase>())
+        {
+            units = player->FriendUnits();
+        }
+        else
+        {
+            AddAll(units, GameMain::Instance()->Players);
+            Add(units, WantedCharacter());
+        }
+        FrameUnits(units);
+    }
 };
 
 REFLECT(CameraActFocusPlayer, CameraActBase);

@@ -5,17 +5,17 @@
 class CameraActFocusShl : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-int sides = PlayerShells | NpcShells;
-if (const auto player = CameraCtrl()->GetActiveCharacter().As<PlayerBase>())
-    sides = player->IsPlayer ? PlayerShells : NpcShells;
-UnitList units = TargetShells(sides, {.LivingOnly = Request().int0 == 0, .AnyIfUnlisted = true});
-if (units.empty())
-    return;
-Add(units, WantedCharacter());
-FrameUnits(units);
-}
+    void CalcCameraPos() override
+    {
+        int sides = PlayerShells | NpcShells;
+        if (const auto player = CameraCtrl()->GetActiveCharacter().As<PlayerBase>())
+            sides = player->IsPlayer ? PlayerShells : NpcShells;
+        UnitList units = TargetShells(sides, {.LivingOnly = Request().int0 == 0, .AnyIfUnlisted = true});
+        if (units.empty())
+            return;
+        Add(units, WantedCharacter());
+        FrameUnits(units);
+    }
 };
 
 REFLECT(CameraActFocusShl, CameraActBase);

@@ -4,12 +4,13 @@
 class CameraActFocusShlAll : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-const UnitList shells = TargetShells(PlayerShells, {.OwnOnly = false, .LivingOnly = Request().int0 == 0, .AnyIfUnlisted = true});
-if (!shells.empty())
-    FrameWithCaster(shells);
-}
+    void CalcCameraPos() override
+    {
+        const UnitList shells =
+            TargetShells(PlayerShells, {.OwnOnly = false, .LivingOnly = Request().int0 == 0, .AnyIfUnlisted = true});
+        if (!shells.empty())
+            FrameWithCaster(shells);
+    }
 };
 
 REFLECT(CameraActFocusShlAll, CameraActBase);

@@ -4,10 +4,7 @@
 class CameraActFocusStage : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-FocusStage();
-}
+    void CalcCameraPos() override { FocusStage(); }
 };
 
 REFLECT(CameraActFocusStage, CameraActBase);

@@ -5,25 +5,25 @@
 class CameraActFocusTargetUnit : public CameraActGathering
 {
 protected:
-void Gather() override
-{
-    AddWithTarget(Source());
-    AddWithTarget(WantedCharacter());
-    for (const auto& shell : ListedOwnShells(PlayerShells | EnemyShells))
+    void Gather() override
     {
-        const auto target = shell->TargetUnit();
-        Add(unitList, target ? target : shell);
+        AddWithTarget(Source());
+        AddWithTarget(WantedCharacter());
+        for (const auto& shell : ListedOwnShells(PlayerShells | EnemyShells))
+        {
+            const auto target = shell->TargetUnit();
+            Add(unitList, target ? target : shell);
+        }
     }
-}
 
 private:
-void AddWithTarget(Ref<UnitBase> unit)
-{
-    if (!unit)
-        return;
-    Add(unitList, unit);
-    Add(unitList, unit->TargetUnit());
-}
+    void AddWithTarget(Ref<UnitBase> unit)
+    {
+        if (!unit)
+            return;
+        Add(unitList, unit);
+        Add(unitList, unit->TargetUnit());
+    }
 };
 
 REFLECT(CameraActFocusTargetUnit, CameraActGathering);

@@ -4,10 +4,7 @@
 class CameraActFocusUnitActive : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-FrameUnits({CameraCtrl()->GetActiveUnit()});
-}
+    void CalcCameraPos() override { FrameUnits({CameraCtrl()->GetActiveUnit()}); }
 };
 
 REFLECT(CameraActFocusUnitActive, CameraActBase);

@@ -6,12 +6,12 @@
 class CameraActFocusUnitNodeZero : public CameraActFocusUnit
 {
 public:
-void Init() override
-{
-    CameraActFocusUnit::Init();
-    if (const auto head = TurnManager::Instance()->HeadUnit())
-        CameraCtrl()->CameraSrcUnit = head;
-}
+    void Init() override
+    {
+        CameraActFocusUnit::Init();
+        if (const auto head = TurnManager::Instance()->HeadUnit())
+            CameraCtrl()->CameraSrcUnit = head;
+    }
 };
 
 REFLECT(CameraActFocusUnitNodeZero, CameraActFocusUnit);

@@ -4,13 +4,13 @@
 class CameraActBlackRain : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-if (const auto joint = SourceJointPosition())
-    FramePoints({*joint, Source()->TargetUnitPos()});
-else
-    FrameUnitsIfAny({Source()});
-}
+    void CalcCameraPos() override
+    {
+        if (const auto joint = SourceJointPosition())
+            FramePoints({*joint, Source()->TargetUnitPos()});
+        else
+            FrameUnitsIfAny({Source()});
+    }
 };
 
 REFLECT(CameraActBlackRain, CameraActBase);

@@ -7,18 +7,19 @@
 class CameraActCatBumper : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-std::vector<Vec3> points;
-if (const auto character = WantedCharacter())
-    points.push_back(character->Position);
-for (const auto& shell : StageCtrl::Instance()->EntryShlInTurn)
-{
-    if (CheckTargetShl(shell, {}))
-        points.push_back(UnitUtil::FromDispPosition(shell->GetNode()->Position()) + Vec3::Up * Request().float0);
-}
-FramePoints(points);
-}
+    void CalcCameraPos() override
+    {
+        std::vector<Vec3> points;
+        if (const auto character = WantedCharacter())
+            points.push_back(character->Position);
+        for (const auto& shell : StageCtrl::Instance()->EntryShlInTurn)
+        {
+            if (CheckTargetShl(shell, {}))
+                points.push_back(UnitUtil::FromDispPosition(shell->GetNode()->Position()) +
+                                 Vec3::Up * Request().float0);
+        }
+        FramePoints(points);
+    }
 };
 
 REFLECT(CameraActCatBumper, CameraActBase);

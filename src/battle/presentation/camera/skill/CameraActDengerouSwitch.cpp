@@ -6,16 +6,17 @@
 class CameraActDengerouSwitch : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList charges = TargetShells(PlayerShells | NpcShells, {.OwnOnly = false, .LivingOnly = Request().int0 == 0});
-for (const auto& object : GameMain::Instance()->Oms())
-{
-    if (IsUnitOfClass(object, "Om0600"))
-        charges.push_back(object);
-}
-FrameWithCaster(charges);
-}
+    void CalcCameraPos() override
+    {
+        UnitList charges =
+            TargetShells(PlayerShells | NpcShells, {.OwnOnly = false, .LivingOnly = Request().int0 == 0});
+        for (const auto& object : GameMain::Instance()->Oms())
+        {
+            if (IsUnitOfClass(object, "Om0600"))
+                charges.push_back(object);
+        }
+        FrameWithCaster(charges);
+    }
 };
 
 REFLECT(CameraActDengerouSwitch, CameraActBase);

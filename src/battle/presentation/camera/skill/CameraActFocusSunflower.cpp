@@ -5,15 +5,15 @@
 class CameraActFocusSunflower : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-std::vector<Vec3> points = StageCorners();
-if (IsUnitOfClass(Source(), "Om0904"))
-    points.push_back(Source()->Position);
-else
-    Log::Warning("Camera state error. The unit is not Om0904(sunflower).");
-FramePoints(points);
-}
+    void CalcCameraPos() override
+    {
+        std::vector<Vec3> points = StageCorners();
+        if (IsUnitOfClass(Source(), "Om0904"))
+            points.push_back(Source()->Position);
+        else
+            Log::Warning("Camera state error. The unit is not Om0904(sunflower).");
+        FramePoints(points);
+    }
 };
 
 REFLECT(CameraActFocusSunflower, CameraActBase);

@@ -6,12 +6,12 @@
 class CameraActIronMaiden : public CameraActBase
 {
 protected:
-void CalcCameraPos() override
-{
-UnitList units = GameMain::Instance()->AttackedUnits;
-Add(units, Source().As<ShlBase>());
-FrameUnitsIfAny(units);
-}
+    void CalcCameraPos() override
+    {
+        UnitList units = GameMain::Instance()->AttackedUnits;
+        Add(units, Source().As<ShlBase>());
+        FrameUnitsIfAny(units);
+    }
 };
 
 REFLECT(CameraActIronMaiden, CameraActBase);

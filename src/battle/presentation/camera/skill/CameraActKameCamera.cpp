@@ -6,33 +6,35 @@
 class CameraActKameCamera : public CameraActBase
 {
 public:
-void Final() override
-{
-    CameraActBase::Final();
-    CameraCtrl()->SecurePriority = false;
-}
+    void Final() override
+    {
+        CameraActBase::Final();
+        CameraCtrl()->SecurePriority = false;
+    }
 
 protected:
-void CalcCameraPos() override
-{
-    CameraCtrl()->SecurePriority = kameIsMoving();
-    std::vector<Vec3> points = StageCorners();
-    for (const auto& enemy : GameMain::Instance()->Enemies())
+    void CalcCameraPos() override
     {
-        const auto head = IsBossSize(enemy) ? JointPosition(enemy, "Head") : std::nullopt;
-        if (head && points.size() < MaxPoints)
-            points.push_back(*head);
+        CameraCtrl()->SecurePriority = kameIsMoving();
+        std::vector<Vec3> points = StageCorners();
+        for (const auto& enemy : GameMain::Instance()->Enemies())
+        {
+            const auto head = IsBossSize(enemy) ? JointPosition(enemy, "Head") : std::nullopt;
+            if (head && points.size() < MaxPoints)
+                points.push_back(*head);
+        }
+        FramePoints(points);
     }
-    FramePoints(points);
-}
 
 private:
-static constexpr size_t MaxPoints = 6;
+    static constexpr size_t MaxPoints = 6;
 
-static bool kameIsMoving()
-{
-    return std::ranges::any_of(ShellsOf(PlayerShells | NpcShells), [](const Ref<UnitBase>& shell) { return shell->Busy() && IsUnitOfClass(shell, "ShlBeholdan"); });
-}
+    static bool kameIsMoving()
+    {
+        return std::ranges::any_of(ShellsOf(PlayerShells | NpcShells), [](const Ref<UnitBase>& shell) {
+            return shell->Busy() && IsUnitOfClass(shell, "ShlBeholdan");
+        });
+    }
 };
 
 REFLECT(CameraActKameCamera, CameraActBase);
