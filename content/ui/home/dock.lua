@@ -44,7 +44,8 @@ end
 
 -- `badge` names the dock's field for its count.
 local function small_button(p)
-    local button = ui.round_button { p[1], name = p.click, icon = p.icon, size = 112, click = p.click, disabled = not p.click }
+    local click = p.click and 'HomeDockManager.' .. p.click
+    local button = ui.round_button { p[1], name = p.click, icon = p.icon, size = 112, click = click, disabled = not click }
     if not p.badge then return button end
     return ui.widget('HomeSubMenuButton') {
         bind = p.badge, size = 112, button,
