@@ -1,3 +1,4 @@
+#include "masterdata/tables/ShopTables.h"
 #include "masterdata/tables/TextTables.h"
 #include "net/api/records/AccountRecords.h"
 #include "net/api/records/CollectionRecords.h"
@@ -31,7 +32,10 @@ api::HomeReply HomeOf(const Player& player, engine::DateTime now)
 
 api::HomeReply Home(Call& call)
 {
-    return HomeOf(call.Me(), call.Now);
+    api::HomeReply reply = HomeOf(call.Me(), call.Now);
+    reply.banner_ids =
+        records::Map(MasterDataTables::Current().BannerBanner(), [](const auto& row) { return row->id; });
+    return reply;
 }
 
 // The tutorial comes before the sign-up, so its party is lent and nothing of it is kept.
