@@ -62,6 +62,14 @@ void ShowNotice(const ServerTables& tables, const std::string& id, httplib::Resp
     response.set_content(page, "text/html; charset=UTF-8");
 }
 
+void ListNotices(const ServerTables& tables, httplib::Response& response)
+{
+    std::string page = "<!DOCTYPE html><meta charset=\"utf-8\"><p>冒険者のみなさんへのお知らせです。</p>";
+    for (const NoticeRow& notice : tables.Notices)
+        page += engine::Format("<a href=\"/notices/{}\">{}</a>", notice.id, Escaped(notice.title));
+    response.set_content(page, "text/html; charset=UTF-8");
+}
+
 } // namespace http_server
 
 HttpServer::HttpServer(GameApi& api, const ServerTables& tables, const std::filesystem::path& publicFolder,
@@ -79,6 +87,7 @@ HttpServer::HttpServer(GameApi& api, const ServerTables& tables, const std::file
     });
 
     _Server->set_mount_point("/content/" + contentVersion + "/", publicFolder.string());
+    _Server->Get("/notices", [&tables](const auto&, auto& response) { ListNotices(tables, response); });
     _Server->Get(R"(/notices/(\d+))", [&tables](const auto& request, auto& response) {
         ShowNotice(tables, request.matches[1].str(), response);
     });

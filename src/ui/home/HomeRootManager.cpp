@@ -1,4 +1,5 @@
 #include "ui/home/HomeRootManager.h"
+#include "ui/collection/login/LoginBonusMenu.h"
 
 #include "app/SceneNames.h"
 #include "app/bridge/GameKitComponent.h"
@@ -147,8 +148,7 @@ void HomeRootManager::Initialize()
     else
     {
         const bool isFirstLogin = NewAuthSystem::Instance()->IsFirstLogin();
-        // TODO(LoginBonusMenu): RequestStart with the resources and isFirstLogin; it calls _OnLoginBonusClose.
-        _OnLoginBonusClose();
+        _HomeResources->LoginBonusMenu()->RequestStart(_HomeResources, [this] { _OnLoginBonusClose(); }, isFirstLogin);
         if (isFirstLogin)
             GameKitComponent::Instance()->ClearTutorial();
         NewAuthSystem::Instance()->SetFirstLogin(false);
