@@ -68,7 +68,8 @@ void ContentCheck::RunRules()
 
 void ContentCheck::Report(const std::string& assetPath, const std::string& problem)
 {
-    ++_ProblemCount;
+    if (!_Problems.emplace(assetPath, problem).second)
+        return;
     const std::string& file = _SourceFiles[assetPath].AsString();
     fmt::print("{}: error: {}: {}\n", file.empty() ? "content" : file, assetPath, problem);
 }

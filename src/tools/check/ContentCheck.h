@@ -19,7 +19,7 @@ public:
 
     void RunRules();
     void Report(const std::string& assetPath, const std::string& problem);
-    int ProblemCount() const { return _ProblemCount; }
+    int ProblemCount() const { return static_cast<int>(_Problems.size()); }
 
     const std::map<std::string, Shared<engine::Asset>>& Assets() const { return _Assets; }
 
@@ -43,7 +43,7 @@ private:
 
     engine::Json _SourceFiles;
     std::map<std::string, Shared<engine::Asset>> _Assets;
-    int _ProblemCount = 0;
+    std::set<std::pair<std::string, std::string>> _Problems;
 };
 
 /// Adds a rule to the check; it stands at namespace scope beside the function:
