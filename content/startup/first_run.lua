@@ -64,7 +64,7 @@ scene('prologueskip', node('prologueskip') { node('PrologueRoot') { obj('Prologu
 -- The tutorial and the name ------------------------------------------------------------------------------------------
 
 local function guide(id)
-    return { startup.scenery(1), ui.dim { color = '#060a2260', touch = false }, startup.back_key('TRANSITION_TO_TITLE'), startup.figure(id, { at = { 0, 470 }, size = 680 }) }
+    return { startup.scenery(1), ui.dim { color = '#060a2260', touch = false }, startup.back_key('TRANSITION_TO_TITLE'), startup.figure(id, { at = { 0, 330 }, size = 760 }) }
 end
 
 scene('tutorialentry', node('tutorialentry') {

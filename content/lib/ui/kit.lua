@@ -277,7 +277,7 @@ end
 
 -- A text field: placeholder, CharacterLimit, Content; change, finish and select name methods.
 function ui.input(p)
-    local label = ui.text { name = 'Text', font = p.font or theme.heading, plain = true, inset = { 28, 4 } }
+    local label = ui.text { name = 'Text', font = p.font or theme.heading, plain = true, inset = { 28, 0 } }
     local hint = ui.text { p.placeholder or '', name = 'Placeholder', color = theme.rgba(theme.mist, 0.7), inset = { 28, 4 } }
     local defaults = { Label = element.ref(label), Placeholder = element.ref(hint), PressedScale = 0.98 }
     local result, field = control('Input', 'InputField', p, { 680, 112 }, defaults, {

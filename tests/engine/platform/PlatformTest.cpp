@@ -1,0 +1,95 @@
+#include "engine/input/Input.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Strings.h"
+#include "engine/platform/TextFormat.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestWebServer.h"
+
+namespace platform_test
+{
+using namespace engine;
+
+TEST(DateTime, ParsesTheFormsThatServersAndTablesUse)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-02-29", "2024-02-29 00:00:00.000"},
+        {" 2026/1/5 9:07 ", "2026-01-05 09:07:00.000"},
+        {"2026-01-31T23:59:58.25+09:00", "2026-01-31 23:59:58.250"},
+        {"9999-12-31 23:59:59", "9999-12-31 23:59:59.000"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(DateTime::ParseOr(text).ToString("yyyy-MM-dd HH:mm:ss.fff"), expected);
+    for (const char* text :
+         {"", "None", "2025-02-29", "2026-13-01", "2026-01-01 24:00", "2026-01-01 10", "2026-01-01x"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(DateTime, CalendarArithmeticStaysOnRealDays)
+{
+    const DateTime start(2024, 1, 31, 15, 0, 0);
+    EXPECT_EQ(start.AddMonths(1).ToString("yyyy年 M/d HH時"), "2024年 2/29 15時");
+    EXPECT_EQ(start.DayOfWeek(), 3);
+    EXPECT_EQ(DateTime::FromUnixSeconds(start.ToUnixSeconds()), start);
+    EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
+    EXPECT_EQ((start - start.AddHours(25.5)).Minutes(), -30);
+}
+
+TEST(TextFormat, FillsPicturesAndLeavesBadPlaceholdersAlone)
+{
+    EXPECT_EQ(FormatText("{0:#,0}/{1:#,0}/{2:#,0}", 0, -1234567, 999), "0/-1,234,567/999");
+    EXPECT_EQ(FormatText("{0:0.00} % {1:0.00} {2:0.#}", 37.5f, -0.001, 2.0), "37.50 % 0.00 2");
+    EXPECT_EQ(FormatText("{0:0000} {1:0000} {2:0}", 7, 12345, 2.5), "0007 12345 3");
+    EXPECT_EQ(FormatText("[{0,3}|{1,-3}] {{{2}}}", 5, "あ", true), "[  5|あ  ] {True}");
+    EXPECT_EQ(FormatText("{1} {x} {", 1), "{1} {x} {");
+}
+
+TEST(Strings, CountsAndCutsByCharacter)
+{
+    EXPECT_EQ(utf8::Length("aあ😀"), 3u);
+    EXPECT_EQ(utf8::Substring("aあ😀b", 1, 2), "あ😀");
+    EXPECT_EQ(utf8::Decode("a\xE3\x81"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(EscapeUrl("a b&あ"), "a%20b%26%E3%81%82");
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses)
+{
+    EXPECT_TRUE(Device::OpenUrl("https://example.org/"));
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x"})
+        EXPECT_FALSE(Device::OpenUrl(url)) << url;
+}
+
+TEST(Input, AClickWithinOneFrameStillBeginsAndThenEnds)
+{
+    Input::PressPointer({10, 20});
+    Input::ReleasePointer({13, 24});
+    support::RunFrames();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Began);
+    support::RunFrames();
+    EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(Input::Touches()[0].DeltaPosition.Length(), 5);
+    support::RunFrames();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(HttpRequest, TellsRefusalsFromLostConnections)
+{
+    auto server = std::make_unique<support::TestWebServer>([](const std::string&) { return std::nullopt; });
+    const std::string url = server->Url();
+    const HttpRequest refused(url + "/nothing");
+    support::RunFrames();
+    ASSERT_TRUE(refused.IsHttpError());
+    EXPECT_EQ(refused.Error(), "404 Not Found");
+    EXPECT_THAT(refused.ResponseHeader("status"), testing::HasSubstr("404"));
+    EXPECT_EQ(refused.Body(), "missing");
+
+    server.reset();
+    const HttpRequest lost(url);
+    support::RunFrames();
+    ASSERT_TRUE(lost.IsNetworkError());
+    EXPECT_EQ(lost.Error().find_first_of("0123456789"), std::string::npos);
+}
+
+} // namespace platform_test
