@@ -1,12 +1,5 @@
--- The battle scene. Its root creates everything else as the battle loads.
-scene('battle', node('BattleRoot') {
-    obj('BattleRootManager') {
-        NextScene = 'homeinitialize',
-        NextSceneSuddenMultiHost = 'homeinitialize',
-        NextSceneSuddenMultiGuest = 'homeinitialize',
-        StageCtrlFsm = require('battle.stage_flow'),
-    },
-    require('ui.battle_hud')(),
+require('battle.battle_scene')('battle', {
+    NextScene = 'homeinitialize', NextSceneSuddenMultiHost = 'homeinitialize', NextSceneSuddenMultiGuest = 'homeinitialize',
 })
 
 -- The boundary of a background that names none.

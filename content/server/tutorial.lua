@@ -1,4 +1,27 @@
--- The tutorial battle. Its lessons expect two enemies in each of the first two stages, and the drake in the third.
+-- The tutorial's stages. Its lessons (battle/tutorial.lua) count on who stands where.
 local waves = require('story.waves')
 
-waves.quest { kind = 'Tutorial', id = 1, level = 1, place = 1, families = { 1 }, fruit = false, stages = { 'aa', 'aa', '!' } }
+-- The party is the swordsman, the mage, the knight and the healer.
+local stages = {
+    -- The first enemy flies to the mage, whose smash sends it on to the second.
+    { players = { { -330, -520 }, { -130, 20 }, { 150, -520 }, { 370, -430 } }, enemies = { { -240, -280 }, { -10, 420 } } },
+    -- The healer's way to the middle, where the fruit lands, leads on to the first enemy.
+    { players = { { -450, -520 }, { 450, -520 }, { -260, -330 }, { 120, -420 } }, enemies = { { -70, 245 }, { -330, 20 } } },
+}
+
+local function move(position, place) position.PosX, position.PosZ = place[1], place[2] end
+
+local function arrange(stage, number)
+    local plan = stages[number] or { players = {}, enemies = {} }
+    for slot, place in ipairs(plan.players) do move(stage.players[slot], place) end
+    for index, enemy in ipairs(stage.enemies) do
+        if plan.enemies[index] then move(enemy.position, plan.enemies[index]) end
+        -- Nobody strikes before the whole party has had its turn.
+        enemy.position.initial_wait_time = stages[number] and 9 or 4
+    end
+end
+
+waves.quest {
+    kind = 'Tutorial', id = 1, level = 1, place = 1, families = { 1 }, fruit = false,
+    stages = { 'aa', 'aa', '!' }, hp = 10, boss_hp = 1500, arrange = arrange,
+}

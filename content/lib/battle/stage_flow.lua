@@ -80,8 +80,7 @@ local turn_start = {
     step('CheckUpdateState', 'StageActCheckUpdateState', 'DispUpdateState', { to('TurnStandby', 'IsActionAbort') }),
     step('DispUpdateState', 'StageActDispUpdateState', 'TurnStandby'),
     step('TurnStandby', 'StageActTurnStandby', 'MyTurnEvent'),
-    step('MyTurnEvent', 'StageActMyTurnEvent', 'Battle', { to('TutorialBattle', 'IsActionEnd', 'ToTutorialBattle') }),
-    step('TutorialBattle', 'StageActTutorialBattle', 'Battle'),
+    step('MyTurnEvent', 'StageActMyTurnEvent', 'Battle'),
 }
 
 local turn = {
@@ -155,6 +154,6 @@ return acts.flow(merge(concat(loading, opening, turn_start, turn, turn_end, endi
         'ToResume', 'ToQuestStart', 'ToStageStart', 'ToBossDemo', 'ToLeaderBuff',
         'ChangeTurn', 'ToPlayerTurnEndEvent', 'ToPlDieDemo', 'ToSlowDemo', 'ToLittleInKnockDown',
         'ToContinue', 'ToGameOver', 'ToStageClear', 'ToQuestClear',
-        'ToTutorialOpening', 'ToTutorialBattle', 'ToTutorialPreChangeTurn',
+        'ToTutorialOpening', 'ToTutorialPreChangeTurn',
     },
 }))

@@ -54,14 +54,14 @@ end
 local scaled_ids, scaled_count = {}, 0
 
 -- A copy of the enemy's row for this level. Its strength keeps pace with a party of that level and its equipment.
-local function scaled(enemy, level, toughness)
-    local key = ('%d %d %d'):format(enemy.row.id, level, toughness)
+local function scaled(enemy, level, toughness, hp)
+    local key = ('%d %d %d %s'):format(enemy.row.id, level, toughness, hp)
     if not scaled_ids[key] then
         scaled_count = scaled_count + 1
         scaled_ids[key] = FIRST_SCALED_ID + scaled_count
         local function grown(field, per_level) return math.floor((enemy.row[field] or 0) * (1 + per_level * (level - 1))) end
         master_rows('quest/enemy', { merge(enemy.row, {
-            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = grown('hp', 0.07) * toughness,
+            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = hp or grown('hp', 0.07) * toughness,
             atk = grown('atk', 0.05), magic = grown('magic', 0.05), base_gold = grown('base_gold', 0.1) * toughness,
         }) })
     end
@@ -77,7 +77,7 @@ local function enemy_of(letter, quest)
     -- A plain kind that stands in for a stronger one gets the hit points of its part.
     local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
     return {
-        id = scaled(enemy, quest.level, toughness), is_boss = is_boss and enemy.type == BIG,
+        id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp']), is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
     }
 end
@@ -105,7 +105,7 @@ local function stage_of(quest, number, layout)
     for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end
 
     local is_last = number == #quest.stages
-    return {
+    local stage = {
         stage = {
             id = quest.id * 10 + number, stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
             bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
@@ -114,9 +114,12 @@ local function stage_of(quest, number, layout)
         players = map(PLAYER_PLACES, function(place, slot) return position(place, 10 + slot, { unit_type = 'ch' .. slot }) end),
         enemies = enemies, objects = objects,
     }
+    if quest.arrange then quest.arrange(stage, number) end
+    return stage
 end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
+-- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, and `arrange(stage, number)` may move anybody.
 function waves.quest(quest)
     at_end(function()
         server_rows('quests', { {

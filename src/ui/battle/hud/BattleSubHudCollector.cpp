@@ -1,6 +1,7 @@
 #include "ui/battle/hud/BattleSubHudCollector.h"
 
 #include "battle/framework/GameMain.h"
+#include "battle/object/drop/Collectibles.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -26,14 +27,6 @@ constexpr int BattleHudGameContext::* Counts[] = {
     &BattleHudGameContext::EarnSecretNoteGold,   &BattleHudGameContext::EarnSecretNoteRainbow,
 };
 
-bool Carries(const Ref<engine::Node>& node, std::string_view className)
-{
-    return node && std::ranges::any_of(node->Components(), [className](const engine::Component* component) {
-               const engine::ClassInfo* info = engine::FindClass(typeid(*component));
-               return info && info->Name == className;
-           });
-}
-
 void SetLayer(const Ref<engine::Node>& node, int layer)
 {
     node->Layer = layer;
@@ -53,7 +46,7 @@ void BattleSubHudCollector::RequestCollect(Ref<engine::Node> collectGameObject, 
         CollectorCamera->ViewportToWorldPoint(seenBy->WorldToViewportPoint(collectGameObject->Position()));
 
     Vec2 target = BattleHudManager::Instance()->TopMenu->GetTresureIconPos() + Vec2{Ui::Width / 2.0f, Ui::Height};
-    if (Carries(collectGameObject, "Om0300"))
+    if (collectGameObject->GetComponent<Om0300>())
         target.y -= OrbDrop;
     const Vec3 end = CollectorCamera->ViewportToWorldPoint({target.x / Ui::Width, target.y / Ui::Height, 0.0f});
 
@@ -91,13 +84,12 @@ void BattleSubHudCollector::OnFrame()
 
 bool BattleSubHudCollector::CollectObject::IsCoin() const
 {
-    return battle_sub_hud_collector::Carries(CollectGameObject, "Om0101");
+    return CollectGameObject && CollectGameObject->GetComponent<Om0101>();
 }
 
 bool BattleSubHudCollector::CollectObject::IsTreasure() const
 {
-    using battle_sub_hud_collector::Carries;
-    return Carries(CollectGameObject, "Om0201") || Carries(CollectGameObject, "Om0203");
+    return CollectGameObject && CollectGameObject->GetComponent<OmTreasureBox>();
 }
 
 void BattleSubHudCollector::CollectObject::Move()

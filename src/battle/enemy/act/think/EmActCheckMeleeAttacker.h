@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/character/act/turn/ActThink.h"
+#include "battle/character/act/TurnActs.h"
 
 /// Ends if a melee fighter stands within the state's move distance, and aborts otherwise.
 class EmActCheckMeleeAttacker : public ActThink

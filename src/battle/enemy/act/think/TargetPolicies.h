@@ -1,8 +1,7 @@
 #pragma once
 
 #include "battle/character/CharacterBase.h"
-#include "battle/character/act/turn/ActRouteMoveTo.h"
-#include "battle/character/act/turn/ActRouteThink.h"
+#include "battle/character/act/TurnActs.h"
 
 /// The rules by which an enemy chooses where to go. Each sets the unit's target and answers whether it found one.
 namespace TargetRule

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/character/act/reaction/ActDamageEnd.h"
+#include "battle/character/act/ReactionActs.h"
 
 /// Closes an enemy's damage reaction and puts it back into the idle motion that suits its condition.
 class EmActDamageEnd : public ActDamageEnd

@@ -24,16 +24,10 @@ class StageActTutorialOpening : public StageActTutorial<&StageCtrl::OnTutorialOp
 {
 };
 
-/// The script's step as a turn begins.
-class StageActTutorialBattle : public StageActTutorial<&StageCtrl::OnTutorialBattle>
-{
-};
-
 /// The script's step before the turn changes.
 class StageActTutorialPreChangeTurn : public StageActTutorial<&StageCtrl::OnTutorialPreChangeTurn>
 {
 };
 
 REFLECT(StageActTutorialOpening, StageActBase);
-REFLECT(StageActTutorialBattle, StageActBase);
 REFLECT(StageActTutorialPreChangeTurn, StageActBase);
