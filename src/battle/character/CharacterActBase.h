@@ -112,6 +112,8 @@ private:
     void MoveSuperArmor();
     void MoveDamageDisp();
     float ScaleByFreeze(float value) const;
+    void PlayDamageMotion(int side);
     void LeaveSubFsm();
+    void ReportFsmEnd();
     void SetSkillPhase(int phase);
 };

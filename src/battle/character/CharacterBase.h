@@ -154,6 +154,11 @@ public:
     void SetActionType(ActionParam::ACTION_TYPE type) { _ActionType = type; }
 
     // Motion and display
+    Vec3 Forward() const;
+    /// Turns the character upright toward a direction; a zero direction leaves it as it is.
+    void FaceTo(Vec3 direction);
+    /// The signed angle in degrees from the facing to a direction.
+    float YawTo(Vec3 direction) const;
     float MotionFrame() const;
     bool IsMotionEnd() const;
     bool IsMotionLoopEnd() const;
@@ -174,6 +179,10 @@ public:
     VfxHandle PlayVfx(const std::string& name);
     /// The same, and the effect follows the character.
     VfxHandle PlayFollowingVfx(const std::string& name);
+
+    /// Lets an effect run out, or cuts it off, and forgets it.
+    static void DropVfx(VfxHandle& vfx);
+    static void DropVfxAtOnce(VfxHandle& vfx);
 
     // Rate tables
     float GetPowerRate() const override;
@@ -225,6 +234,8 @@ public:
     bool GetDispWeaponFlg() const;
 
     // Hit hooks
+    /// The unit that a hit is credited to: the caster of a shell, else the unit itself.
+    static Ref<UnitBase> CasterOf(Ref<UnitBase> unit);
     bool OnAttack(HitInfo& mine, HitInfo& other) override;
     bool OnAttackResult(HitInfo& mine, HitInfo& other) override;
     bool OnAttackCheck(HitInfo& mine, HitInfo& other) override;
@@ -254,6 +265,8 @@ public:
     void InsuranceDie();
     /// Sends every sub state machine home and ends its act.
     void ResetSubFsm();
+    /// Ends the act of the sub state machines at its next step, and starts none.
+    void EndSubAction();
 
     // Damage reactions
     virtual void SetDamageReaction();
@@ -507,6 +520,8 @@ protected:
     void OnDestroyed() override;
     /// Moves the character out of a wall as its wall push kind asks, leaving the velocity alone.
     void PushOutOfWall(const BgHitInfo& contact);
+    /// The direction along a wall on the ground.
+    static Vec3 WallTangent(const BgHitInfo& contact);
 
 private:
     void InitAliasTables();
@@ -533,9 +548,11 @@ private:
     void UpdateHudContext();
     void FinalSequences();
     void ReturnRecords();
+    void LeaveTurnQueue();
 
     void FlashOnDamage(const HitInfo& other);
     void ShowWallHit(const BgHitInfo& contact);
+    void ShowHeal(int addHp);
     void CallWeakHooks(HitInfo& mine, HitInfo& other);
     void ApplyNoDamageSpeed();
     bool CanAddState(int state);
@@ -543,6 +560,7 @@ private:
     void UpdateOnceAlive();
     void setMoveUnitFootstamp(Vec3 velocity);
     void AttachWeapon(Ref<engine::Node> weapon, const std::string& jointName);
+    void ShowWeaponAuras(bool show);
 
     ActionParam::LAND_TYPE _LandType = ActionParam::LAND_TYPE::LAND;
     ActionParam::ACTION_TYPE _ActionType = ActionParam::ACTION_TYPE::NONE;

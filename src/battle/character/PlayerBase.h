@@ -3,10 +3,12 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/SmashInfo.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/stage/BattleContext.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
 
 class JobSetup;
+class MultiMessage;
 class PlayerAdjustParam;
 class PlMsgResurrect;
 class PlMsgSkillExecute;
@@ -103,10 +105,14 @@ public:
     static int getPassiveValueMax(const std::vector<Ref<PlayerBase>>& players, int effectId);
     bool HasPassiveId(int id) const;
 
+    static bool IsArenaBattle();
+    /// Whether a skill id is the flick attack of one of the seven skilled jobs.
+    static bool IsPlainFlickAttack(int skillId);
     bool IsBrave() const;
     Shared<::JobSetup> JobSetup() const;
     static Shared<::PlayerAdjustParam> PlayerAdjustParam();
     const BattleDataCharacter& BattleData() const;
+    const BattleContext::PartyMemberInfo& PartyMember() const;
     bool IsMeleeClass() const;
     bool IsRangedClass() const;
     bool IsAuto() const { return (PlayerFlag & AUTO) != 0; }
@@ -164,6 +170,8 @@ public:
     void SetShlSkillCtrl(Ref<ShlSkillCtrl> controller, Ref<SorvaneLibrary::Fsm> skillFsm);
     void EnableSkillCtrl(int skillId);
     void IdleSkillCtrl(int skillId);
+    /// Releases the main state machine from the states in which it waits for a lasting skill.
+    void LeaveSkillStates();
     ::SmashParam& GetSmashParam() { return SmashParam[IsSmashBoost ? 1 : 0]; }
     void AddSmashGauge(int points);
 
@@ -176,6 +184,8 @@ public:
     bool IsWallAssist() const { return WallAssist; }
     bool AngleAssistWall() const { return _AngleAssistWall && WallAssist; }
     void SetAngleAssistWall(bool on) { _AngleAssistWall = on; }
+    static ATTACK_LEVEL LevelOfFlick(float flickLevel);
+    /// The same, but always the highest level under the flick assist.
     ATTACK_LEVEL CalcAttackLevel(float flickLevel) const;
     void SetSubAction(SUB_FSM id, Vec3 dir, float flickLevel, const std::string& stateName);
     void SetLockOnTargetUnit(float range);
@@ -191,6 +201,8 @@ public:
     // Turn entry and markers
     void OnMyTurnEnterPlayerBase();
     bool IsNoDeadAndResurrectReq() const;
+    /// Whether an ailment takes the turn away.
+    bool IsHeldByAilment() const;
     /// Subscribed beside CharacterBase::OnPlayerTurn; both run.
     void OnPlayerTurn();
     void OnStageInit();
@@ -357,6 +369,8 @@ protected:
 private:
     void ReplaceMotions();
     void CreateChannels();
+    std::vector<Shared<MultiMessage>> Channels() const;
+    void EndBootsIfSpent();
     void InitSubFlows();
     void SubscribeTurnEvents();
     void UpdateHudTags();

@@ -3,6 +3,11 @@
 #include "core/Core.h"
 #include "core/Singleton.h"
 
+namespace engine
+{
+struct Touch;
+}
+
 /// Follows the one finger on the screen and measures it in inches, the raw material of a flick.
 class PlayerInput : public Singleton<PlayerInput>
 {
@@ -27,6 +32,8 @@ public:
     void Init() override;
     void Move() override;
 
+    /// Whether a menu that covers the battle has the finger.
+    static bool IsMenuBusy();
     /// Screen pixels to inches on the arena plane: screen right is +X, screen up is +Z.
     static Vec3 ScreenToInch(Vec2 screenPosition);
     /// The point of the ground plane under a screen position.
@@ -49,6 +56,6 @@ public:
 
 private:
     void Begin(Vec2 position);
-    void Follow(Vec2 position);
+    void Follow(const engine::Touch& touch);
     void Cancel();
 };

@@ -25,7 +25,6 @@ public:
         STOP_MOTION = 2,
     };
 
-    static constexpr bool UseAnimator = true;
     static constexpr float DefaultInterFrame = 5;
 
     void Init();

@@ -27,13 +27,13 @@ public:
     void ClearVfx() override;
     void ResetVfx(StateID::STATE shape) override;
 
+    std::vector<VfxHandle> VfxList;
+
 protected:
     virtual Shared<JointAttach> Joints() const = 0;
     /// One effect for the whole body, for a model that names no joints.
     VfxHandle PlayOnBody(const std::string& vfxName, const std::string& joint, const Vec3& offset, const Vec3& scale);
     void FollowBigchef();
-
-    std::vector<VfxHandle> VfxList;
 };
 
 /// Starts a shell that stays on the character for as long as an ailment does.

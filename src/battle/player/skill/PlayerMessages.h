@@ -13,7 +13,10 @@ public:
         WALL_ASSIST = 4,
     };
 
-    std::string ToString() const;
+    void Fields(MessageCodec& codec) override
+    {
+        codec(Turn, Assist, TurnSkip, SkillId, SkillLevel, FlickDir, FlickOrgPos, FlickSpeed);
+    }
 
     uint8_t Turn = 0;
     uint8_t Assist = 0;
@@ -29,6 +32,8 @@ public:
 class PlMsgSkillStandby : public MultiMessage
 {
 public:
+    void Fields(MessageCodec& codec) override { codec(SkillId, SkillLevel); }
+
     int SkillId = 0;
     int SkillLevel = 0;
 };

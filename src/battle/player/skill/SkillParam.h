@@ -20,6 +20,9 @@ struct SkillRangeData;
 class SkillParam : public engine::Object
 {
 public:
+    /// The skill's row of the battle's range table, if it has one.
+    static Shared<::SkillRangeData> FindRangeData(int skillId);
+
     /// Forgets the skill; the AI's scratch values stay.
     void Clear();
 

@@ -64,6 +64,8 @@ public:
     void SetAttachTarget(Ref<engine::Node> target);
     /// Makes the whole effect follow a node, at the three offsets.
     void SetConstraintTarget(Ref<engine::Node> target) { ConstraintTarget = target; }
+    /// Places the effect on its constraint target now.
+    void _UpdateConstraint();
     Ref<engine::Node> GetConstraintTarget() const { return ConstraintTarget; }
     void SetFixedRotationType(FIXED_ROTATION_TYPE type) { FixedRotationType = type; }
 
@@ -110,7 +112,6 @@ private:
     void Place();
     void End();
     void _UpdateForceStop();
-    void _UpdateConstraint();
     void _UpdateFixedRotate();
     Vec3 ConstrainedPosition() const;
 

@@ -1,0 +1,3 @@
+#include "battle/player/tuning/SkillAdjustParam.h"
+
+REFLECT(SkillAdjustParam, AdjustParam);
