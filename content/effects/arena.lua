@@ -53,6 +53,9 @@ effects.define {
         p.lasting('Square', ENEMY, 1, { Align = 'Local', Stretch = { 4.08, 1, 0.1 }, at = { 0, 0, -0.95 }, queue = 'Ground' }),
     },
 
+    -- A band of the arena, four long and two wide.
+    squarerange_01 = { p.lasting('Square', ENEMY, 1, { Align = 'Local', Stretch = { 4, 1, 2 }, alpha = 0.35, queue = 'Ground' }) },
+
     battlesquare_00 = { line(0.3, FENCE, 0.35, 0), line(0.08, colors.white, 0.9, 1) },
     battlesquare_01 = { line(0.45, FENCE, 0.5, 0), line(0.14, colors.white, 1, 1) },
     circlefence_01 = { p.lasting({ s.disc(FENCE, 14.3, nil, { taper = 0.958, alpha = 0.35, flat = true }), s.disc(colors.white, 14.08, nil, { taper = 0.989, alpha = 0.9, flat = true }) },

@@ -86,7 +86,7 @@ function reactions.states(options)
     add('DownDie', 'ActDownDamage', braked { motion = pose('down_dm') }, after_act('DamageEnd'))
     add('NoReactionDie', nil, braked { motion = pose('die') }, after_motion('DamageEnd'))
     if options.lie_down then
-        add('Down_fw', options.lie_down, { motion = merge(pose('down_fw'), { keep = true }), Busy = false }, to('GetUp', 'ToAttack'))
+        add('Down_fw', options.lie_down, { motion = merge(pose('down_fw'), { keep = true }), Busy = false, SyncChangeTurn = 'SYNC_FSM_STATE' }, to('GetUp', 'ToAttack'))
     end
 
     -- Ailments.

@@ -57,13 +57,13 @@ function shells.arrow(arrow)
 end
 
 -- A blast that stands still and hits once whatever is within `radius` from frame `first` to `last`.
---   attack, radius, vfx; optional: first, last, sound, quake, class, fields
+--   attack, radius, vfx; optional: first, last, sound, quake, act, class, fields
 function shells.blast(blast)
     local first = blast.first or 0
     local last = blast.last or first + 6
     return shells.setup({
         state('Blast') {
-            act(nil, merge({
+            act(blast.act, merge({
                 collision = { acts.strike(blast.attack, acts.sphere(blast.radius), first, last) },
                 BodyVfx = rows(acts.burst, blast.vfx),
                 SE = rows(acts.sound, blast.sound),

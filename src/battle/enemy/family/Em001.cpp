@@ -1,7 +1,7 @@
 #include "battle/enemy/act/attack/EmActStepInStrike.h"
 #include "battle/enemy/framework/OrdinaryEnemy.h"
 
-/// The kobolt, a plain melee enemy.
+/// The goblin, a plain melee enemy.
 class Em001 : public OrdinaryEnemy
 {
 };

@@ -1,7 +1,7 @@
 #include "battle/enemy/act/attack/EmActStepInStrike.h"
 #include "battle/enemy/framework/OrdinaryEnemy.h"
 
-/// The ent, a slow and heavy melee enemy.
+/// The skeleton, a plain melee enemy.
 class Em010 : public OrdinaryEnemy
 {
 };

@@ -1,7 +1,7 @@
 #include "battle/enemy/act/attack/EmActStepInStrike.h"
 #include "battle/enemy/framework/OrdinaryEnemy.h"
 
-/// The skeleton, a plain melee enemy.
+/// The mushroom, a slow melee enemy.
 class Em014 : public OrdinaryEnemy
 {
 };

@@ -1,0 +1,133 @@
+-- The graph that bosses with a situation AI share. A family's think writes "SituationId", and each situation leads
+-- into one of its attack chains, which ends in 'ChangeTurn'.
+local acts = require('battle.acts')
+local enemies = require('battle.enemies')
+local flow = require('flow')
+
+local state, to, act = flow.state, flow.to, acts.act
+
+local bosses = {}
+
+local ENDED = 'IsActionEnd'
+
+-- The fields of a state in which the boss stands still and lets turns pass.
+bosses.waiting = merge(enemies.waiting, { physics = { SpeedXZ = 0 } })
+
+function bosses.is(situation) return 'SituationId == ' .. situation end
+
+-- The states of an attack that is announced a turn ahead: <name>_sign_s, _sign_l, _dmg and _atk.
+--   class (the acts' common prefix), flinch (an act), attack (the last act's description), exits (tried before the end)
+function bosses.announced(name, chain)
+    return {
+        state(name .. '_sign_s') {
+            act(chain.class .. 'SignStart', { motion = { 'sign_s', se = { acts.sound('se_cast', 0) } }, physics = { SpeedXZ = 0 } }),
+            to(name .. '_sign_l', ENDED),
+        },
+        state(name .. '_sign_l') {
+            act(chain.class .. 'SignLoop', merge(bosses.waiting, { motion = 'sign_l' })),
+            to(name .. '_atk', ENDED),
+        },
+        state(name .. '_dmg') { chain.flinch, to(name .. '_sign_l', ENDED) },
+        state(name .. '_atk') { act(chain.class .. 'Atk', chain.attack), chain.exits or false, to('ChangeTurn', ENDED) },
+    }
+end
+
+local function reactions(class, boss)
+    local function reaction(name, kind, motion, next_state, fields)
+        return state(name) { act(class(kind), merge({ motion = motion, ActionType = 'SHRINK' }, fields)), to(next_state or 'DamageEnd', ENDED) }
+    end
+    local fall = { 'down', se = { acts.sound('se_down', 16) }, quake = { acts.quake(0.25, 18, { StartFrame = 16 }) } }
+    return {
+        reaction('dm_f', 'Shrink', 'dm_f', nil, boss.flinch),
+        reaction('dm_heavy', 'ShrinkWithoutSign', 'dm_heavy'),
+        state('dm_blow_head') {
+            act(class('BlowHead'), { motion = 'dm_heavy', ActionType = 'BLOWN' }),
+            to('dm_blow_roll_e', ENDED, 'IsInDown'),
+            to('DamageEnd', ENDED),
+        },
+        reaction('dm_blow_roll_s', 'BlowHead', 'dm_blow_s', 'dm_blow_roll_l'),
+        reaction('dm_blow_roll_l', 'BlowHead', 'dm_tumble', 'dm_blow_roll_bound'),
+        state('dm_blow_roll_bound') {
+            act(class('BlowHead'), { motion = 'dm_bound' }),
+            to('DamageEnd', ENDED, 'IsInDown'),
+            to('dm_blow_roll_getup', ENDED),
+        },
+        reaction('dm_blow_roll_e', 'ShrinkDown', fall),
+        reaction('dm_blow_roll_getup', 'Default', 'getup'),
+        reaction('dm_bound', 'ShrinkDown', 'down_dm'),
+        reaction('trap', 'Trap', fall),
+        reaction('bigchef', 'Bigchef', 'fw'),
+        reaction('freeze', 'Freeze'),
+        state('DamageEnd') {
+            act('ActDamageEnd'),
+            to('dead', ENDED, 'IsDead'),
+            to('down_fw', ENDED, 'IsInDown'),
+            to('fw', ENDED),
+        },
+    }
+end
+
+local function death(class)
+    return {
+        state('getup_to_die') { act(class('Default'), { motion = 'getup' }), to('dead', ENDED) },
+        state('dead') {
+            act(class('Die'), {
+                motion = { 'boss_die', se = { acts.sound('se_roar', 0), acts.sound('se_down', 70) }, vfx = { acts.burst('efp_bossdeaddown_00', 70) } },
+                physics = { SpeedXZ = 0 },
+            }),
+            to('dead_end', ENDED),
+        },
+        state('dead_end') { act(class('DieEnd'), { motion = 'dead' }), to('dead_fw', ENDED) },
+        state('dead_bound') { act(class('Default'), { motion = 'down_dm' }), to('dead_end', ENDED) },
+        state('dead_fw') { act(class('DieEnd'), merge(bosses.waiting, { motion = { 'dead', keep = true } })) },
+    }
+end
+
+-- The motions that the shared states play besides the stock ones.
+bosses.motions = {
+    sign_s = { like = 'charge_s', frames = 30 },
+    sign_l = { like = 'charge_l', frames = 40 },
+    dm_tumble = { like = 'dm_roll', frames = 16, loop = false },
+    boss_die = { like = 'die', frames = 100 },
+}
+
+-- flow{ family = 'Em023', decisions = { { situation, state }, ... }, after_getup = { transitions }, flinch = fields,
+--       bools =, triggers =, ints =, the family's own states... }
+function bosses.flow(boss)
+    local function class(kind) return boss.family .. 'Act' .. kind end
+    local decisions = map(boss.decisions, function(decision)
+        return flow.immediately(decision[2], bosses.is(decision[1]), table.unpack(decision, 3))
+    end)
+    local own_states = table.move(boss, 1, #boss, 1, {})
+    return enemies.flow({
+        state('Init') { act(class('Default'), { motion = 'fw', Busy = false }), to('fw') },
+        state('BossDemoStart') {
+            act(class('Default'), {
+                motions = { { 'roar', se = { acts.sound('se_roar', 22) }, quake = { acts.quake(0.2, 30, { StartFrame = 24 }) } }, 'fw' },
+            }),
+            to('fw', ENDED),
+        },
+        state('fw') {
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } })),
+            to('dead', 'IsDead'),
+            to('think', ENDED),
+        },
+        state('down_fw') {
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } })),
+            to('getup_to_die', 'IsDead'),
+            to('getup', ENDED),
+        },
+        state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
+        state('think') { act(class('Think')), decisions },
+        state('ChangeTurn') { act('ActChangeTurn', { Busy = false }), to('fw', ENDED) },
+        reactions(class, boss),
+        death(class),
+        own_states,
+    }, {
+        bools = boss.bools,
+        triggers = boss.triggers,
+        ints = concat({ 'SituationId' }, boss.ints),
+    })
+end
+
+return bosses

@@ -1,0 +1,233 @@
+-- Declares an enemy family whole: bundles, set-ups, flows and table rows, for each of its kinds and elements.
+--
+--   enemies.family {
+--       number = 1, name = 'ゴブリン', description = '...', race = 'DEMI_HUMAN', species = 'KOBOLT',
+--       stats = { hp = 420, atk = 200, defence = 40 },      -- of the plain kind at level 1; any field of an enemy row
+--       kinds = { enemies.PLAIN, enemies.LEADER },          -- and `elements`, by default all five
+--       skills = { { power = 100 }, { magic = 120 } },      -- ENEMY_SKILL01, 02...; per cent
+--       turn = function(enemy) return enemies.melee { act = 'Em001ActMoveAttack', ... } end,
+--   }
+--
+-- `turn` gives the sub flow's states, from 'Think' to the shared 'End'. It and the optional `main` (further states of the
+-- main flow) and `flow` (a whole main flow) get { kind, radius, body }. Also optional: class, motions (see art.motions),
+-- parameters (of both flows), joints (see models.figure), and setup, model_setup and bundle with further fields.
+-- The enemy with the model em001_32 has the row 132.
+local acts = require('battle.acts')
+local flow = require('flow')
+local models = require('art.models')
+local motions = require('art.motions')
+local reactions = require('battle.reactions')
+local shells = require('battle.shells')
+
+local state, to, act = flow.state, flow.to, acts.act
+
+local enemies = { PLAIN = 0, BIG = 1, ELITE = 2, LEADER = 3 }
+
+local ENDED, ABORTED = 'IsActionEnd', 'IsActionAbort'
+local RACES = { BEAST = 1, DRAGON = 2, SPIRIT = 3, DEMON = 4, GOD = 5, DEMI_HUMAN = 6, UNDEAD = 7, CRUST = 8, HUMAN = 9, ELF = 10 }
+local ELEMENT_PREFIXES = { 'フレイム', 'アクア', 'リーフ', 'シャイン', 'ダーク' }
+local KINDS = {
+    [enemies.PLAIN] = { title = '%s', hp = 1, power = 1 },
+    [enemies.BIG] = { title = '%sジャイアント', hp = 8, power = 1.6 },
+    [enemies.ELITE] = { title = '%sエリート', hp = 2, power = 1.3 },
+    [enemies.LEADER] = { title = '%sリーダー', hp = 2.2, power = 1.15 },
+}
+
+-- Flows ----------------------------------------------------------------------------------------------------------------
+
+-- The fields of a state in which an enemy lets turns pass.
+enemies.waiting = { Busy = false, SyncChangeTurn = 'SYNC_FSM_STATE' }
+
+-- A flow with the parameters that the code of every enemy sets.
+function enemies.flow(description, parameters)
+    parameters = parameters or {}
+    return acts.flow(description, {
+        bools = concat(reactions.bools, { 'ToSubAction', 'IsFlying', 'IsHuman' }, parameters.bools),
+        triggers = concat({ 'IsMotionEnd', 'IsMotionLoopEnd', 'IsFsmEnd', 'IsFsmAbort', 'ToAttack' }, parameters.triggers),
+        ints = concat({ 'EnemyTypeId', 'EnemyElement', 'AppearType' }, parameters.ints),
+        floats = concat({ 'MotionFrame' }, parameters.floats),
+    })
+end
+
+local leader_ball = shells.setup {
+    state('Fly') { acts.shell_act('ShlActBuffFlicMoveLeaderBuff', { TurnTo = 'NONE' }), to('Die', ENDED), to('Die', 'IsTimeout') },
+    shells.die(),
+}
+
+local function main_flow(family, enemy)
+    local function runner(name, class, next_state)
+        return state(name) { act(class), to(next_state, ENDED), to('Footwork', ABORTED) }
+    end
+    return enemies.flow({
+        state('Init') { act('EmActInit', { motion = 'fw', Busy = false }), to('Footwork') },
+        state('Footwork') {
+            act('EmActFootwork', merge(enemies.waiting, { physics = { Friction = 0.03 } })),
+            to('NoReactionDie', 'IsDead'),
+            to('ExecuteSubAction', 'ToSubAction'),
+            to('ExecuteAction', 'ToAttack'),
+        },
+        runner('ExecuteAction', 'EmActExecuteAction', 'ChangeTurn'),
+        runner('ExecuteAppear', 'EmActExecuteAppear', 'ChangeTurn'),
+        runner('ExecuteSubAction', 'EmActExecuteSubAction', 'Footwork'),
+        state('ChangeTurn') { act('ActChangeTurn', { motion = { 'fw', keep = true }, Busy = false }), to('Footwork', ENDED) },
+        state('BossDemoStart') { act('ActBossDemoStart', { motion = { 'roar', se = { acts.sound('se_roar', 22) } } }), to('Footwork', 'IsMotionEnd') },
+        enemy.kind == enemies.LEADER and state('LeaderBuff') {
+            act('EmActLeaderBuff', {
+                motion = { 'raise', vfx = { acts.vfx('efp_leaderbuff_00', 8) }, se = { acts.sound('se_buff', 16) } },
+                float0 = 18, Shl = { acts.spawn(leader_ball, { CreateType = 'NEVER' }) },
+            }),
+            to('Footwork', 'IsMotionEnd'),
+        },
+        state('Buffed') { act('EmActLeaderBuffed', { motion = 'jump' }), to('Footwork', 'IsMotionEnd') },
+
+        reactions.states { damage_end = 'EmActDamageEnd', lie_down = 'EmActDownFootwork', body = { enemy.body }, own = { FreezeDie = true } },
+        state('FreezeDie') { act('EmActFreezeDie'), to('DropItem', ENDED) },
+        state('Die') { act('EmActDieDown', { motion = 'dead', Timeout = 6, physics = { SpeedXZ = 0 } }), to('DropItem', 'IsTimeout') },
+        state('DropItem') { act('EmActDropItem', { DamageCollisionOff = true }), to('DieEnd', ENDED) },
+        state('DieEnd') { act('EmActDieEnd', merge(enemies.waiting, { motion = { 'dead', collision = {} }, DamageOff = true })) },
+        family.main and family.main(enemy) or false,
+    }, family.parameters)
+end
+
+local function sub_flow(family, enemy)
+    return enemies.flow({
+        state('Root') {},
+        family.turn and {
+            state('Standby') { act('EmActStandby'), to('Think') },
+            family.turn(enemy),
+            state('End') { act('EmActEndAction') },
+        } or false,
+    }, family.parameters)
+end
+
+-- The states in which an enemy chooses a player, walks up to it and turns to it; then comes 'Attack'.
+--   optional: think (an act), distance (that it walks in a turn), range, speed (a second), motion
+function enemies.approach(walk)
+    return {
+        state('Think') { act(walk.think or 'EmActThinkNearestPlayer'), to('Move', ENDED), to('End', ABORTED) },
+        state('Move') {
+            act('ActRouteMoveTo', {
+                motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
+                ActionPhysicsParam = { SpeedXZ = { Value = walk.speed or 6 } },
+                Route = { MoveDistance = walk.distance or 9, AttackRange = walk.range or 2 },
+            }),
+            to('Aim', ENDED),
+            to('End', ABORTED),
+            to('End', 'IsTimeout'),
+        },
+        state('Aim') { act('EmActTurnToTarget', { Timeout = 30 }), to('Attack', ENDED), to('Attack', 'IsTimeout') },
+    }
+end
+
+-- A whole turn of a melee enemy: the approach and one blow.
+--   enemy, act, attack, motion (of 40 frames, see enemies.blow); optional: reach, vfx, and all of `approach`
+function enemies.melee(blow)
+    local reach = blow.reach or 0.9
+    local middle = blow.enemy.radius + reach / 2
+    return {
+        enemies.approach(merge({ range = blow.enemy.radius + reach + 0.6 }, blow, { motion = blow.gait or 'run' })),
+        state('Attack') {
+            act(blow.act, {
+                motion = {
+                    blow.motion, se = { acts.sound('se_swing_m', 12) }, vfx = { acts.vfx(blow.vfx or 'efp_swing_slash', 14) },
+                    collision = { blow.enemy.body, acts.strike(blow.attack, acts.sphere(reach, middle), 15, 21) },
+                },
+                ActionType = 'ATTACK', ActionPhysicsParam = { SpeedXZ = { Value = 3 } }, Route = { AttackRange = middle + 0.5 },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    }
+end
+
+-- A motion for `melee`, from a stock one.
+function enemies.blow(like) return { like = like, frames = 40 } end
+
+-- Assets ---------------------------------------------------------------------------------------------------------------
+
+local function demo_of(model)
+    local function shot(time, yaw, distance)
+        return { Time = time, TargetOfs = { 0, model.Height * 0.55, 0 }, Angle = { 8, yaw }, Distance = model.Height * distance }
+    end
+    return { Info = { shot(0.01, -35, 3.4), shot(0.9, -12, 2.4), shot(1.3, 10, 2.7) } }
+end
+
+local function declare_setup(family, kind, model)
+    local path = ('battle/em/em%03d_%d_'):format(family.number, kind)
+    local enemy = { kind = kind, radius = model.Radius, body = family.body and family.body(model) or acts.body(model.Radius) }
+    local body = asset(path .. 'body.asset', acts.collision { enemy.body })
+    local set = motions.set(model.Rig, family.motions)
+    for _, row in ipairs(set.List.List) do row.CollisionSequence = row.CollisionSequence or body end
+
+    local group = family.is_boss and 'BOSS' or 'ENEMY'
+    return asset(path .. 'setup.asset', obj('EnemySetup', merge({
+        ClassName = family.class or ('Em%03d'):format(family.number),
+        AnimatorController = set.Controller, MotionBank = { set.List }, FreezeCollisionSequence = body,
+        FsmFlow = family.flow and family.flow(enemy) or main_flow(family, enemy), FsmFlowSub = sub_flow(family, enemy),
+        HitGroup = group, PushGroup = group, PushWeight = family.is_boss and 2000 or 100, Blown = kind == enemies.BIG and 200 or 60,
+        BgCollisionSize = model.Radius, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
+        UIOffset = model.Height + 0.2, UIOffsetDown = model.Height * 0.6, stageDemoInfo = demo_of(model),
+        EnemySpecies = family.species, LeaderBuff = kind == enemies.LEADER and { AttackUp = 30, MagicAttackUp = 30 } or nil,
+    }, family.setup)))
+end
+
+local function model_setup(family, model)
+    local size = family.is_boss and 'BOSS' or model.Radius > 1 and 'LARGE' or 'SMALL'
+    local scale = model.Radius / 0.6
+    local torso = obj('JointAttach') { List = { { JointName = 'Chest', Radius = model.Radius * 0.7 } } }
+    local prefab = family.joints
+        and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, family.joints) })
+    local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
+    for _, name in ipairs { 'Shadow', 'Marker', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
+    return obj('CharacterModelSetup', merge(fields, family.model_setup))
+end
+
+-- Rows -----------------------------------------------------------------------------------------------------------------
+
+local function declare_rows(family, kind, element, model_id)
+    local id = family.number * 100 + kind * 10 + element
+    local rank, stats = KINDS[kind], merge(family.stats)
+    local function times(value, factor) return math.floor(value * factor) end
+    local defence = stats.defence or 40
+    stats.defence = nil
+    master_rows('quest/enemy_info', { {
+        id = id, model_id = model_id, name = ELEMENT_PREFIXES[element] .. rank.title:format(family.name), description = family.description,
+        type_id = family.is_boss and enemies.BIG or kind, element_id = element, race_id = RACES[family.race], book_id = family.number,
+        profile_scale_3d = 100,
+    } })
+    master_rows('quest/enemy', { merge({
+        id = id, enemy_info_id = id, level = 1, speed = 2, weight = 100, fruit_add_rate = 0,
+        short_defence = defence, long_defence = defence, magic_defence = defence,
+        base_gold = times(stats.hp, rank.hp / 20), base_exp = times(stats.hp, rank.hp / 40),
+    }, stats, {
+        hp = times(stats.hp, rank.hp), atk = times(stats.atk, rank.power), magic = times(stats.magic or stats.atk, rank.power),
+    }) })
+end
+
+local function declare_skills(family)
+    local first_id = 4000000 + 1000 * family.number + 100
+    master_rows('skill/enemy_skill', map(family.skills or { { power = 100 } }, function(skill, index)
+        local row = merge({
+            id = first_id + index - 1, power_rate = 100 * (skill.power or 0), magic_rate = 100 * (skill.magic or 0),
+            magic_flag = skill.magic and 1 or 0, magic_zero = skill.magic and 0 or 1,
+        }, skill)
+        row.power, row.magic = nil, nil
+        return row
+    end))
+end
+
+function enemies.family(family)
+    declare_skills(family)
+    for _, kind in ipairs(family.kinds or { enemies.PLAIN }) do
+        local setup
+        for _, element in ipairs(family.elements or { 1, 2, 3, 4, 5 }) do
+            local model = models.enemy(('em%03d_%d%d'):format(family.number, kind, element))
+            setup = setup or declare_setup(family, kind, model)
+            asset(('battle/em/%s_character_bundle.asset'):format(model.Id), obj('CharacterBundle', merge({
+                ModelSetup = model_setup(family, model), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),
+            }, family.bundle)))
+            declare_rows(family, kind, element, model.Id)
+        end
+    end
+end
+
+return enemies
