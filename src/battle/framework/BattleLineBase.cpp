@@ -1,5 +1,7 @@
 #include "battle/framework/BattleLineBase.h"
 
+REFLECT(BattleLineBase, UnitBase);
+
 void BattleLineBase::Init()
 {
     UnitBase::Init();
