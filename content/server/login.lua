@@ -16,7 +16,7 @@ bonus(1, { name = 'ログインボーナス', detail = '今日も冒険に出か
 })
 
 server_rows('notices', { {
-    id = 1, title = 'ヴァントリンへようこそ！',
+    id = 1, title = 'ヴァントリンへようこそ！', at_login = true,
     paragraphs = {
         'キャラクターをはじいて、モンスターに体当たりしよう。',
         '吹き飛ばした敵を仲間に当てると「スマッシュ」が決まります。',

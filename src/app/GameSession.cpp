@@ -6,10 +6,12 @@
 #include "app/bridge/DeeplinkComponent.h"
 #include "app/bridge/GameKit.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
+#include "userdata/persist/SaveFile.h"
 
 GameSession::GameSession(const Options& options) : _ServerUrl(options.ServerUrl)
 {
@@ -33,6 +35,8 @@ GameSession::GameSession(const Options& options) : _ServerUrl(options.ServerUrl)
 GameSession::~GameSession()
 {
     engine::Frame::Reset();
+    SaveFileBase::ForgetAll();
+    engine::Application::IsQuitRequested = false;
 }
 
 void GameSession::NotifyPause(bool isPaused)

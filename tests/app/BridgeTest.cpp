@@ -66,7 +66,8 @@ TEST(PlainPage, KeepsTextAndLinksAndSurvivesBrokenMarkup)
 {
     const PlainPage page = PlainPage::FromHtml(
         R"(<script>if (a) b()</script><h1>News</h1><p>1 &lt; 2<br>ok</p><a href="/n/1?a&amp;b">More</a><p unclosed)");
-    EXPECT_EQ(page.Text, "News\n\n1 < 2\nok");
+    EXPECT_EQ(page.Heading, "News");
+    EXPECT_EQ(page.Text, "1 < 2\nok");
     ASSERT_EQ(page.Links.size(), 1u);
     EXPECT_EQ(page.Links[0].Label, "More");
     EXPECT_EQ(page.Links[0].Address, "/n/1?a&b");

@@ -50,4 +50,4 @@ player.press('OkButton')
 -- The prologue was long enough to download everything, unless the machine is very slow.
 player.wait_scene('assetwait_aftertutorial')
 player.wait_scene('homeinitialize')
-player.expect_no_warnings('signin is failed. Code : 403')
+player.expect_no_warnings()

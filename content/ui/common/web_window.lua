@@ -2,12 +2,13 @@
 local ui = require('ui.kit')
 local element = require('ui.element')
 
-local TOP, BOTTOM, SIDE = 0.18, 0.2, 0.09
+local TOP, BOTTOM, SIDE = 0.255, 0.275, 0.09
 
 local viewer = template('hud/common/page_viewer.prefab', ui.widget('PageViewer') {
     ui.scroll {
         bind = 'Scroll', active = false, padding = 24, spacing = 28,
-        ui.text { bind = 'Body', size = { 820, 0 }, align = 'top_left', wrap = true, fit = 'height', plain = true, LineSpacing = 1.15 },
+        ui.label { bind = 'Heading', size = { 820, 110 }, font = 56, color = ui.theme.gold, plain = true },
+        ui.text { bind = 'Body', font = 40, size = { 820, 0 }, align = 'top_left', wrap = true, fit = 'height', plain = true, LineSpacing = 1.15 },
         ui.button { 'リンク', bind = 'LinkPattern', size = { 760, 104 }, active = false, sound = 'system_decide_01' },
     },
 })
@@ -15,7 +16,7 @@ local viewer = template('hud/common/page_viewer.prefab', ui.widget('PageViewer')
 local function frame(title_label, controls)
     return ui.canvas {
         style = 'zoom',
-        ui.window { title_label = title_label, close = 'OnCancel', size = { 980, 1500 }, ui.inset { inset = { 36, 120, 36, 160 } }, controls },
+        ui.window { title_label = title_label, close = 'OnCancel', size = { 980, 1200 }, ui.inset { inset = { 36, 120, 36, 160 } }, controls },
     }
 end
 

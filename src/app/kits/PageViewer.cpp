@@ -6,7 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/api/PacketSystem.h"
 
-REFLECT(PageViewer, engine::Component, FIELDS(Scroll, Body, LinkPattern));
+REFLECT(PageViewer, engine::Component, FIELDS(Scroll, Heading, Body, LinkPattern));
 
 PageViewer::PageViewer() = default;
 PageViewer::~PageViewer() = default;
@@ -60,6 +60,8 @@ void PageViewer::OnFrame()
 
 void PageViewer::Present(const PlainPage& page)
 {
+    Heading->GetNode()->SetActive(!page.Heading.empty());
+    Heading->SetText(page.Heading);
     Body->SetText(page.Text);
     for (const Ref<engine::Node>& link : std::exchange(_Links, {}))
         link->Destroy();

@@ -28,6 +28,7 @@ public:
     };
 
     Ref<engine::ScrollView> Scroll;
+    Ref<engine::Text> Heading;
     Ref<engine::Text> Body;
     /// An inactive button with a label, copied for each link.
     Ref<engine::Button> LinkPattern;

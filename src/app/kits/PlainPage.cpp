@@ -63,7 +63,9 @@ PlainPage PlainPage::FromHtml(std::string_view html)
         if (name == "a")
             page.Links.push_back({{}, AddressOf(tag)});
         isInLink = name == "a" || (isInLink && name != "/a");
-        if (name == "li")
+        if (name == "/h1" && page.Heading.empty() && !engine::Contains(page.Text, "\n"))
+            page.Heading = std::exchange(page.Text, {});
+        else if (name == "li")
             page.Text += "・";
         else if (std::ranges::count(LineTags, name) > 0)
             page.Text += "\n";

@@ -13,6 +13,8 @@ struct PlainPage
         std::string Address;
     };
 
+    /// The first-level heading that the page opens with, if any.
+    std::string Heading;
     std::string Text;
     std::vector<Link> Links;
 

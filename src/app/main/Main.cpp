@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 #include "engine/math/Random.h"
+#include "engine/object/Log.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Window.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv)
     commandLine.add_option("--server", options.ServerUrl, "A server to use instead of the game's own")
         ->type_name("URL");
     commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
+    bool verbose = false;
+    commandLine.add_flag("--verbose", verbose, "Also prints the log's notes");
     CLI11_PARSE(commandLine, argc, argv);
+    engine::Log::SetConsoleLevel(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
 
     try
     {

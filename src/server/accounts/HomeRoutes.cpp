@@ -51,7 +51,9 @@ api::RealTimeInfoReply RealTimeInfo(Call& call)
 
 api::InfoListReply Notices(Call& call)
 {
-    return {records::Map(call.Tables.Notices, [&](const NoticeRow& notice) {
+    std::vector<NoticeRow> shown = call.Tables.Notices;
+    std::erase_if(shown, [](const NoticeRow& notice) { return !notice.at_login; });
+    return {records::Map(shown, [&](const NoticeRow& notice) {
         return api::Info{notice.id, engine::Format("{}/notices/{}", call.BaseUrl, notice.id)};
     })};
 }

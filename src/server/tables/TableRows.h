@@ -124,6 +124,8 @@ struct NoticeRow
     int id = 0;
     std::string title;
     std::vector<std::string> paragraphs;
+    // Opens by itself at the day's first login; the others wait in the list of notices.
+    bool at_login = false;
 };
 
 // What a new player starts with.

@@ -46,7 +46,7 @@ DriveScript::DriveScript(const GameSession::Options& options)
           if (level == engine::Log::Level::Warning)
               _Warnings.push_back(line);
       }),
-      _Session(options), _Lua(luaL_newstate())
+      _Options(options), _Session(options), _Lua(luaL_newstate())
 {
     luaL_openlibs(_Lua);
     DeclareFunctions();
@@ -93,6 +93,7 @@ void DriveScript::DeclareFunctions()
                                   {"load_scene", Call<&Self::LoadScene>},
                                   {"pass_time", Call<&Self::PassTime>},
                                   {"post", Call<&Self::Post>},
+                                  {"restart", Call<&Self::Restart>},
                                   {"kill_server", Call<&Self::KillServer>},
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {nullptr, nullptr}};
@@ -129,7 +130,7 @@ int DriveScript::Frames()
 
 int DriveScript::Now()
 {
-    lua_pushnumber(_Lua, engine::Time::RealNow());
+    lua_pushnumber(_Lua, _Elapsed);
     return 1;
 }
 
@@ -273,6 +274,15 @@ int DriveScript::Post()
     return 1;
 }
 
+int DriveScript::Restart()
+{
+    _Session.reset();
+    _Session.emplace(_Options);
+    _IsServerKilled = false;
+    SendClockToServer();
+    return 0;
+}
+
 int DriveScript::KillServer()
 {
     OwnServer().Kill();
@@ -324,14 +334,15 @@ void DriveScript::RunFrames(int count)
     for (int frame = 0; frame < count; ++frame)
     {
         engine::MainLoop::RunVirtualFrame();
-        if (engine::Time::RealNow() - _ClockSentAt >= drive_script::ClockUpdateSeconds)
+        _Elapsed += engine::Time::UnscaledDelta();
+        if (_Elapsed - _ClockSentAt >= drive_script::ClockUpdateSeconds)
             SendClockToServer();
     }
 }
 
 std::string DriveScript::PostToServer(const std::string& path, const std::string& body) const
 {
-    const engine::HttpRequest request(_Session.ServerUrl() + path, body, {{"Content-Type", "application/json"}},
+    const engine::HttpRequest request(_Session->ServerUrl() + path, body, {{"Content-Type", "application/json"}},
                                       drive_script::PostTimeoutSeconds);
     while (!request.IsDone())
         engine::HttpRequest::PollAllAwaitingLocal();
@@ -342,16 +353,16 @@ std::string DriveScript::PostToServer(const std::string& path, const std::string
 
 void DriveScript::SendClockToServer()
 {
-    _ClockSentAt = engine::Time::RealNow();
-    if (_Session.OwnServer() && !_IsServerKilled)
+    _ClockSentAt = _Elapsed;
+    if (_Session->OwnServer() && !_IsServerKilled)
         PostToServer("/api/debug/set_clock", engine::Json().Set("now", GameDateTimeSystem::Now().ToString()).Dump());
 }
 
 LocalServer& DriveScript::OwnServer() const
 {
-    if (!_Session.OwnServer())
+    if (!_Session->OwnServer())
         throw std::runtime_error("the game uses a server that is not its own");
-    return *_Session.OwnServer();
+    return *_Session->OwnServer();
 }
 
 } // namespace drive

@@ -50,6 +50,7 @@ private:
     int LoadScene();
     int PassTime();
     int Post();
+    int Restart();
     int KillServer();
     int RestartServer();
 
@@ -66,9 +67,12 @@ private:
     engine::Log::Listener _Listener;
     /// Opened for the first picture; declared before the session, whose objects may hold its resources.
     std::unique_ptr<engine::Window> _Window;
-    GameSession _Session;
+    GameSession::Options _Options;
+    std::optional<GameSession> _Session;
     lua_State* _Lua;
-    float _ClockSentAt = 0.0f;
+    /// Seconds of play, across restarts.
+    double _Elapsed = 0.0;
+    double _ClockSentAt = 0.0;
     bool _IsServerKilled = false;
 };
 

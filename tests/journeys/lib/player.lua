@@ -1,7 +1,7 @@
 -- What a player does, on top of vantorin-drive's own functions:
 --   frames(n)  now()  scene()  texts()  buttons()  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text)
---   load_scene(name)  pass_time(seconds)  post(path, json)  kill_server()  restart_server()
+--   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  kill_server()  restart_server()
 local player = {}
 
 local PATIENCE_SECONDS = 60
@@ -74,11 +74,14 @@ function player.press(label, seconds)
     tap(button.x, button.y)
 end
 
+-- The server's answer to a player who has not signed up yet.
+local UNKNOWN_PLAYER = 'signin is failed. Code : 403'
+
 -- Fails on any warning so far, but for those that contain one of the pieces given.
 function player.expect_no_warnings(...)
     for _, warning in ipairs(warnings()) do
         local is_expected = false
-        for _, piece in ipairs({ ... }) do is_expected = is_expected or warning:find(piece, 1, true) end
+        for _, piece in ipairs({ UNKNOWN_PLAYER, ... }) do is_expected = is_expected or warning:find(piece, 1, true) end
         assert(is_expected, 'the game warned: ' .. warning)
     end
 end

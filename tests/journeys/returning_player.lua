@@ -1,0 +1,74 @@
+-- What a second and a third start remember, and what a cleared cache costs.
+local first_start = require('first_start')
+local home = require('home')
+local player = require('player')
+
+local DAY = 24 * 60 * 60
+local NOTICE_BOX = 'この通知はもう表示しない'
+
+local function return_home_unasked()
+    restart()
+    first_start.reach_title()
+    player.press('Start')
+    player.wait_until('home', function()
+        for _, question in ipairs { '利用規約', 'データのダウンロード', 'データチェック', 'プレイヤー名' } do
+            assert(not player.sees(question), 'a returning player is asked again: ' .. question)
+        end
+        return scene() == 'home'
+    end)
+end
+
+local function take_login_bonus(name)
+    player.wait_button('TakeReward')
+    player.press('TakeReward')
+    player.wait_button('LoginBonusCloseButton')
+    player.photo(name)
+    local stamps = 0
+    for _, text in ipairs(texts()) do stamps = stamps + (text == 'GET' and 1 or 0) end
+    player.press('LoginBonusCloseButton')
+    player.wait_text('冒険者のみなさんへ')
+    back()
+    return stamps
+end
+
+home.reach()
+
+-- The same day: no bonus, no notice.
+return_home_unasked()
+player.wait(3)
+assert(player.find_button('クエスト') and not player.sees('ログインボーナス'))
+
+-- The next day stamps the second cell, and a ticked notice stays away on the day after.
+pass_time(DAY)
+return_home_unasked()
+assert(take_login_bonus('second_day') == 2)
+player.press(NOTICE_BOX)
+player.wait(0.3)
+player.photo('notice')
+player.press('Close')
+home.settle()
+
+pass_time(DAY)
+return_home_unasked()
+assert(take_login_bonus('third_day') == 3)
+player.wait_until('home without the notice', function()
+    assert(not player.sees(NOTICE_BOX), 'a ticked notice is back')
+    return player.find_button('クエスト')
+end)
+
+-- Without its cache the game asks, and downloads everything again.
+restart()
+first_start.reach_title()
+player.press('ClearCache')
+player.press('削除する')
+player.wait_text('キャッシュをクリアしました。')
+player.press('OK')
+player.press('Start')
+player.press('ダウンロード')
+player.wait_text('データチェック完了')
+player.wait(0.9)
+player.photo('download')
+player.wait_text('100.00 %')
+home.settle()
+assert(player.sees('テスト'), 'the player is lost')
+player.expect_no_warnings()

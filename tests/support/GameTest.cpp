@@ -1,0 +1,68 @@
+#include "support/GameTest.h"
+
+#include "app/bridge/SendLogKitComponent.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Digest.h"
+#include "engine/platform/Strings.h"
+#include "engine/ui/Ui.h"
+#include "masterdata/MasterDataSystem.h"
+#include "net/api/NewAuthSystem.h"
+
+namespace support
+{
+
+void GameTest::SetUp()
+{
+    _Profile = std::filesystem::temp_directory_path() / ("vantorin-test-" + engine::NewGuid());
+    _Session.emplace(GameSession::Options{.Profile = _Profile});
+    ASSERT_TRUE(Await([] { return Sees("Version"); }));
+    NewAuthSystem::Instance()->RequestSignup("テスト");
+    ASSERT_TRUE(
+        Await([] { return NewAuthSystem::Instance()->IsReady() && !AssetBundleSystem::Instance()->IsPreparing(); }));
+    SendLogKitComponent::Instance()->Initialize();
+    MasterDataSystem::Instance()->Load();
+    ASSERT_TRUE(Await([] { return MasterDataSystem::Instance()->IsReady(); }));
+}
+
+void GameTest::TearDown()
+{
+    _Session.reset();
+    std::filesystem::remove_all(_Profile);
+}
+
+bool GameTest::Await(const std::function<bool()>& condition)
+{
+    constexpr int PatienceFrames = 3600;
+    return RunUntil(condition, PatienceFrames);
+}
+
+bool GameTest::Press(const std::string& label)
+{
+    return Await([&] {
+        for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+        {
+            if (button.Text == label || button.Name == label)
+            {
+                Tap(button.Position);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void GameTest::Tap(engine::Vec2 position)
+{
+    engine::Input::PressPointer(position);
+    engine::Input::ReleasePointer(position);
+    RunFrames(3);
+}
+
+bool GameTest::Sees(const std::string& piece)
+{
+    return std::ranges::any_of(engine::Ui::VisibleTexts(),
+                               [&](const std::string& text) { return engine::Contains(text, piece); });
+}
+
+} // namespace support
