@@ -2,6 +2,5 @@
 return function(name, fields)
     scene(name, node('BattleRoot') {
         obj('BattleRootManager', merge({ StageCtrlFsm = require('battle.stage_flow') }, fields)),
-        require('ui.battle_hud')(),
     })
 end

@@ -1,0 +1,295 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/WidgetsFwd.h"
+#include "ui/battle/result/ResultSupport.h"
+#include "ui/framework/menu/HudManagerBase.h"
+
+#include <string>
+#include <vector>
+
+class AnimationHandler;
+class BattleHudResultRankUpAnimation;
+class EquipmentStatus;
+class ItemStatus;
+class PacketObject;
+class PlayerStatus;
+class ResultArenaPointUpdateStatus;
+class ResultArenaStatus;
+class ResultBox;
+class ResultCharacterStatus;
+class ResultDefenceRaidStatus;
+class ResultEquipmentStatus;
+class ResultPlayerStatus;
+class ResultPointTally;
+class ResultPvPPlayerStatus;
+class ResultRaidStatus;
+class ResultSecretNoteStatus;
+struct PacketObjectDataCharacter;
+struct ResultReward;
+
+namespace api
+{
+struct QuestFinishReply;
+}
+
+namespace engine
+{
+class Animator;
+}
+
+/// A co-player whom the player may choose to follow.
+class MultiFollowStatus : public engine::Component
+{
+public:
+    Ref<PlayerStatus> Card;
+    Ref<engine::Toggle> Toggle;
+    std::string PlayerID;
+};
+
+/// The last screen of a battle. It sees the outcome through to the server, and then walks the player through what the
+/// battle has brought, one canvas for each step. The stage polls IsEnd.
+class BattleResultMenu : public HudManagerBase
+{
+    REFLECTED;
+
+public:
+    enum class CanvasType
+    {
+        ROOT,
+        BASE,
+        RESULT_TITLE,
+        RAID_RESULT,
+        RAID_RANKING_RESULT,
+        DEFENCE_RAID_BOSS_RESULT,
+        DEFENCE_RAID_QUEST_RESULT,
+        PLAYER_EXP,
+        CHARACTER_EXP,
+        RANKUP,
+        FIRST_BONUS,
+        CLEAR_BONUS,
+        ORB,
+        ITEM_BOX,
+        TAP,
+        FOLLOW,
+        FOLLOW_MULTI,
+        DIALOG,
+        DIALOG_ROOT,
+        PVP,
+        PVP_RANK_POINT,
+        PVP_POINT_UPDATE,
+        RESULT_TITLE_PVP,
+    };
+
+    enum class ModeType
+    {
+        PVP,
+        PVP_RANK_POINT,
+        PVP_POINT_UPDATE,
+        RAID_RESULT,
+        DEFENCE_RAID_RESULT,
+        EXP_PLAYER,
+        RANK_UP,
+        EXP_CHARACTER,
+        FIRST_BONUS,
+        CLEAR_BONUS,
+        GET_ORB,
+        GET_SecretNote,
+        GET_ITEMBOX,
+        FOLLOW,
+        END,
+    };
+
+    Ref<engine::Text> BaseQuestName;
+
+    // Events and the arena.
+    Ref<ResultRaidStatus> RaidStatus;
+    Ref<ResultRaidStatus> RankingRaidStatus;
+    Ref<ResultDefenceRaidStatus> DefenceRaidBossStatus;
+    Ref<ResultDefenceRaidStatus> DefenceRaidQuestStatus;
+    Ref<ResultArenaStatus> ArenaStatus;
+    Ref<ResultPvPPlayerStatus> ArenaPlayerStatus;
+    Ref<ResultArenaPointUpdateStatus> ArenaPointUpdateStatus;
+
+    // Experience.
+    Ref<ResultPlayerStatus> ExpPlayer;
+    Ref<engine::Text> ExpGold;
+    Ref<engine::Text> ExpRankExp;
+    Ref<engine::Text> ExpCharacter;
+    Ref<ResultCharacterStatus> ExpCharacterBase;
+    Ref<engine::Node> ExpCharacterRoot;
+    Ref<engine::Text> RankUpRank;
+    Ref<engine::Text> RankUpEquipmentBox;
+    Ref<engine::Node> RankUpEquipmentGroup;
+
+    // Earnings.
+    Ref<ItemStatus> OrbIconPrefab;
+    Ref<ResultSecretNoteStatus> SecretNotePrefab;
+    Ref<ResultEquipmentStatus> TreasureIconPrefab;
+    Ref<engine::Node> FirstClearBonusRect;
+    Ref<engine::Node> EveryClearBonusRect;
+    Ref<engine::Node> EarnOrbRect;
+    /// The item box's grid, and the view around it.
+    Ref<engine::UiRect> EarnTreasureRect;
+    Ref<engine::ScrollView> ItemBoxScrollRect;
+    /// Row i shows whose luck won the i-th luck reward.
+    std::vector<Ref<ResultCharacterStatus>> LuckCharacters;
+    /// Glitters over a step that holds something premium.
+    Ref<engine::Node> PremiumEffect;
+    Ref<engine::Text> SellCount;
+    Ref<engine::Text> SellGold;
+    Ref<engine::Text> SellDialogText;
+    /// Every box is open; selecting and selling are allowed.
+    bool IsItemBoxAllAnimationEnd = false;
+
+    // Following.
+    Ref<engine::Text> FollowPlayerName;
+    Ref<engine::Node> MultiFollowPlayersRectTransform;
+    Ref<MultiFollowStatus> MultiFollowPlayerPrefab;
+    Ref<engine::Text> CurrentFollowNum;
+    Ref<engine::Text> MaxFollowText;
+    engine::Color ColorWillFollowCount;
+    engine::Color ColorDefaultFollowCount;
+    Ref<engine::Node> MultiFollowButton;
+    /// Stands in for the button while too many are chosen.
+    Ref<engine::Node> DammyMultiFollowButton;
+
+    BattleResultMenu() : HudManagerBase(CanvasType::RESULT_TITLE_PVP) {}
+
+    static Ref<BattleResultMenu> Instance() { return _Instance; }
+
+    /// Shows the title over the win poses, before one of the three starts.
+    void OnStartTitleAnimation();
+    void RequestStart(const BattleHudResultContext& context);
+    /// After a retreat from a defence raid's boss.
+    void RequestStartLose(const BattleHudResultContext& context);
+    void RequestStartPvP(const BattleHudResultContext& context);
+    void RequestEnd() { _RequestEnd({CanvasType::ROOT, CanvasType::PLAYER_EXP}); }
+    bool IsEnd() const { return IsBusy() && _Mode == ModeType::END; }
+    ModeType Mode() const { return _Mode; }
+
+    /// Skips the step's animation, or goes on to the next step.
+    void OnTap();
+    /// Gets past whatever step is up.
+    void AutoSkip();
+
+    void OnSelectedIcon(Ref<ResultBox> icon);
+    void OnCallbackAllEquipmentSelected();
+    void OnSellEquipmentEnable();
+    void OnDialogOK(bool isOk);
+    void OnFollowYes();
+    void OnFollowNo();
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    using Boxes = std::vector<Ref<ResultBox>>;
+    using Treasures = std::vector<Ref<ResultEquipmentStatus>>;
+
+    /// What came out of the enemies' boxes, or out of the luck bonus. The notes lie after the rest.
+    struct Haul
+    {
+        Boxes Treasures;
+        Boxes SecretNotes;
+
+        Boxes All() const;
+        bool HasEnded() const { return _HaveEnded(All()); }
+        /// A kind of which there is nothing counts as ended, so only a haul of both kinds is paused over.
+        bool HasEitherEnded() const { return _HaveEnded(Treasures) || _HaveEnded(SecretNotes); }
+    };
+
+    // The finish request and the steps: BattleResultMenu.cpp.
+    const api::QuestFinishReply& _Reply() const;
+    const std::string& _OwnPlayerId() const;
+    Ref<PacketObject> _FinishRequest() const;
+    /// Sends the request until it has succeeded, or failed for good.
+    engine::Task _Deliver(Ref<PacketObject> request);
+    void _AdoptFinishReply();
+    engine::Task _DelayCall();
+    engine::Task _DelayLoseCall();
+    engine::Task _DelayPvPCall();
+    void _SetupBase();
+    void _SetupEventPoints();
+    void _SetupBonusCharacters();
+    void Initialize();
+    void _OpenSteps(std::vector<CanvasType> steps, Ref<engine::Animator> title);
+    void _EnterStep(CanvasType step);
+    void ResultModeAnimation();
+    engine::Task ResultCanvasChangeAndAnimation(CanvasType step);
+    void _End();
+
+    // Experience: BattleResultMenuExperience.cpp.
+    void _SetupPlayerExp();
+    void _SetupCharacterExp();
+    bool _IsRankUp() const;
+    void _PlayRankUpAnimation();
+    bool _IsEndCharacterExp() const;
+    void _SkipCharacterExp();
+    /// The record of that character, or the first when none matches.
+    static const PacketObjectDataCharacter& _RecordOf(const std::vector<PacketObjectDataCharacter>& records, const std::string& id);
+
+    // Earnings and selling: BattleResultMenuEarnings.cpp.
+    static bool _HaveEnded(const Boxes& boxes);
+    void _SetupEarn();
+    Haul _FillItemBox(const std::vector<ResultReward>& rewards);
+    void _ShowLuckCharacters();
+    void _ShowPremiumEffect(const Boxes& boxes);
+    static engine::Task _PresentItems(Treasures icons);
+    void _TapItems(const Treasures& icons);
+    engine::Task _StartEarnItemBoxAnimationAsync();
+    engine::Task _ViewBoxes(Haul haul, bool scrolls);
+    engine::Task _OpenBoxes(Haul haul, bool scrolls);
+    engine::Task _PlayLuckCutIn();
+    void _FollowBoxes(size_t shown, size_t total);
+    void _ScrollToRow(int row, float seconds);
+    void _TapItemBox();
+    void _EndItemBox();
+    Treasures _MarkedForSale() const;
+    void _UpdateSellGold();
+    void SellEquipment(const std::vector<std::string>& equipmentIds);
+    void FollowCheck();
+
+    // Following: BattleResultMenuFollow.cpp.
+    bool _IsMulti() const;
+    bool _IsFollowValid() const;
+    std::string _GetFollowPlayerId() const;
+    std::vector<std::string> _GetFollowMultiPlayerId() const;
+    void _SetupFollow();
+    void _SetUpMultiFollow();
+    void CallbackFollowCount(bool isOn);
+    void _OnFollowResult(const std::vector<std::string>& succeeded, const std::vector<std::string>& failed);
+    void _CallbackOnFollowConfirmed();
+    void _Tell(const std::string& message, const std::string& title, void (BattleResultMenu::*onOk)());
+
+    static inline Ref<BattleResultMenu> _Instance;
+
+    Ref<engine::Animator> _ResultTitleAnimator;
+    Ref<engine::Animator> _ResultTitleAnimatorPvp;
+    Ref<BattleHudResultRankUpAnimation> _BattleHudResultRankUpAnimation;
+    Ref<AnimationHandler> _CutInLuckBonus;
+    Ref<EquipmentStatus> _EquipmentStatus;
+    Ref<ItemStatus> _ItemStatus;
+
+    ModeType _Mode = ModeType::PVP;
+    BattleHudResultContext _Context;
+    std::vector<CanvasType> _CanvasActionList;
+    size_t _CanvasCount = 0;
+    /// A step change is under way, or the steps are over; taps are ignored.
+    bool _IsCanvasMoving = false;
+    /// The widget of a raid's, a ranking quest's or a defence raid's first step.
+    Ref<ResultPointTally> _EventPoints;
+    std::vector<Ref<ResultCharacterStatus>> _ExpCharacters;
+
+    bool _IsEndSetupEarn = false;
+    Treasures _FirstClearTreasures;
+    Treasures _EveryClearTreasures;
+    Haul _Earned;
+    Haul _Luck;
+    /// Every icon of the item box but the notes.
+    Treasures _Treasures;
+
+    std::vector<Ref<MultiFollowStatus>> Players;
+    bool _IsFollowRequested = false;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/WidgetsFwd.h"
+
+#include <vector>
+
+class BattleHudCharacterContext;
+struct BattleHudResultContext;
+
+namespace engine
+{
+class Animator;
+}
+
+/// One fighter of an arena battle as it stood at the end.
+class ResultPvPCharacterStatus : public engine::Component
+{
+    REFLECTED;
+
+public:
+    Ref<engine::Image> Face;
+    Ref<engine::Image> FaceBg;
+    Ref<engine::Image> WeaponType;
+    std::vector<Ref<engine::Image>> Manas;
+    /// Its X scale is the share of the HP that is left.
+    Ref<engine::Node> HpGaugeMask;
+
+    void SetupCharacter(const BattleHudCharacterContext& character);
+    bool IsDie() const { return _NowHp < 1; }
+    // Both do nothing for a fighter that still stands.
+    void ToDieReaction();
+    void SetDieColor();
+
+private:
+    Ref<engine::Animator> _Animator;
+    int _NowHp = -1;
+};
+
+/// The outcome of an arena battle: both parties, the beaten marked one by one, and then the verdict.
+class ResultArenaStatus : public engine::Component
+{
+public:
+    /// The player's party takes the first four slots.
+    std::vector<Ref<ResultPvPCharacterStatus>> Icons;
+    std::vector<Ref<engine::Image>> BadIcons;
+    /// Win, draw and loss.
+    std::vector<Ref<engine::Node>> ResultTexts;
+    Ref<engine::Text> PlPartyName;
+    Ref<engine::Text> NpcPartyName;
+
+    void Setup();
+    void SkipAnimation();
+    bool IsSetParameter() const { return _IsSetParameter; }
+    bool IsAnimationEnd() const { return _IsAnimationEnd; }
+
+protected:
+    void OnFirstFrame() override { StartTask(_Reveal()); }
+
+private:
+    void AddIcon(size_t slot, const BattleHudCharacterContext& character);
+    void _AddPlayers();
+    void _AddOpponents();
+    /// False for an empty slot or a fighter that still stands.
+    bool _MarkBeaten(size_t slot);
+    void _ShowVerdict();
+    engine::Task _Reveal();
+
+    bool _IsAnimationEnd = false;
+    bool _IsSetParameter = false;
+};
+
+/// One of the best scores that a player's arena ranking points are the sum of.
+class ArenaRankingDetailListItem : public engine::Component
+{
+public:
+    Ref<engine::Text> Rank;
+    Ref<engine::Text> Point;
+    engine::Color HighlightColor;
+
+    void SetRanking(int index, int point, bool isHighlighted);
+};
+
+/// The player's best arena scores, with the one that this battle has changed.
+class ResultArenaPointUpdateStatus : public engine::Component
+{
+public:
+    Ref<ArenaRankingDetailListItem> ListItemBase;
+    Ref<engine::Node> ListBase;
+    Ref<engine::Text> TotalPoint;
+
+    void Setup(const BattleHudResultContext& context);
+};

@@ -1,0 +1,176 @@
+#include "ui/battle/result/ResultBoxes.h"
+
+#include "engine/animation/Animator.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/enums/MaterialType.h"
+#include "masterdata/tables/ItemTables.h"
+#include "masterdata/tables/SkillTables.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/records/ApiEnums.h"
+#include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/result/BattleResultMenu.h"
+#include "ui/collection/reward/MultiIcon.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "userdata/UserDataEquipment.h"
+#include "userdata/UserDataUser.h"
+
+#include <algorithm>
+
+REFLECT(ResultBox, engine::Component,
+        FIELDS(SelectCirsor, NotSaleIcon, _MultiIcon, _TargetTreasureBoxClose, _TargetTreasureBoxOpen, _CloseSprites,
+               _OpenSprites, _IconGloss, _ParticleHalo, _ParticleKiraRing, _Animator),
+        METHODS(OpenTreasureBox));
+REFLECT(ResultEquipmentStatus, ResultBox, FIELDS(SellIcon), METHODS(OnSetEquipmentStatus));
+REFLECT(ResultSecretNoteStatus, ResultBox, METHODS(OnSetSecretNoteStatus));
+
+namespace result_boxes
+{
+constexpr float OpeningTime = 0.5f;
+constexpr float PremiumOpeningTime = 1.0f;
+constexpr int HighestCommonRarity = 3;
+
+bool Is(int value, auto kind)
+{
+    return value == static_cast<int>(kind);
+}
+} // namespace result_boxes
+
+bool ResultReward::IsSecretNote() const
+{
+    using result_boxes::Is;
+    const auto item = Is(MaterialType, MATERIAL_TYPE::ITEM) ? MasterDataSystem::Instance()->ItemData().GetData(MaterialId) : nullptr;
+    return item && Is(item->item_type, ITEM_TYPE::SECRET_NOTE);
+}
+
+void ResultBox::SetReward(const ResultReward& reward)
+{
+    _Reward = reward;
+    _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, {}, reward.Count);
+    const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType <= std::ssize(_CloseSprites);
+    const int picture = (isKnown ? reward.TreasureType : static_cast<int>(TREASURE_TYPE::BRONZE)) - 1;
+    _TargetTreasureBoxClose->Sprite = _CloseSprites.at(picture);
+    _TargetTreasureBoxOpen->Sprite = _OpenSprites.at(picture);
+}
+
+void ResultBox::ViewItemBox()
+{
+    _Present("ViewTreasureBox", IsPremiumBox());
+    _Animator->SetBool("KiraKira", IsPremiumBox() && !_IsAnimationEnd);
+}
+
+void ResultBox::OpenItemBox()
+{
+    _Present(IsPremiumBox() ? "PremiumOpen" : "NormalOpen", IsPremiumBox());
+    _Animator->SetBool("KiraKira", false);
+    StartTask(_EndAfter(IsPremiumBox() ? result_boxes::PremiumOpeningTime : result_boxes::OpeningTime), "_OpenBoxAsync");
+}
+
+void ResultBox::OpenTreasureBox()
+{
+    parts::Show(_TargetTreasureBoxClose, false);
+    parts::Show(_TargetTreasureBoxOpen, true);
+}
+
+void ResultBox::_Present(std::string_view trigger, bool sparkles)
+{
+    // A box that has been skipped must not close again when its turn comes.
+    if (_IsAnimationEnd)
+        return;
+    parts::Show(_IconGloss, IsPremiumItem());
+    parts::Show(_ParticleHalo, IsPremiumItem());
+    parts::Show(_ParticleKiraRing, sparkles);
+    _Animator->SetTrigger(trigger);
+}
+
+void ResultBox::_Skip(std::string_view finalState)
+{
+    StopAllTasks();
+    parts::Show(_IconGloss, IsPremiumItem());
+    parts::Show(_ParticleHalo, IsPremiumItem());
+    parts::Show(_ParticleKiraRing, false);
+    for (const char* parameter : {"ViewTreasureBox", "KiraKira", "NormalOpen", "PremiumOpen", "ViewItem"})
+        _Animator->SetBool(parameter, false);
+    _Animator->Play(finalState);
+    _IsAnimationEnd = true;
+}
+
+engine::Task ResultBox::_EndAfter(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    parts::Show(_ParticleKiraRing, false);
+    _IsAnimationEnd = true;
+}
+
+void ResultEquipmentStatus::SetReward(const ResultReward& reward)
+{
+    ResultBox::SetReward(reward);
+    data = IsEquipment() ? MasterDataSystem::Instance()->EquipmentData().GetData(reward.MaterialId) : nullptr;
+}
+
+bool ResultEquipmentStatus::IsPremiumItem() const
+{
+    return result_boxes::Is(_Reward.MaterialType, MATERIAL_TYPE::FREE_COIN) || IsPremiumEquipment();
+}
+
+bool ResultEquipmentStatus::IsPremiumBox() const
+{
+    using result_boxes::Is;
+    const int type = _Reward.TreasureType;
+    return type == ResultReward::ClearReward || Is(type, TREASURE_TYPE::GOLD) || Is(type, TREASURE_TYPE::RAINBOW);
+}
+
+bool ResultEquipmentStatus::IsEquipment() const
+{
+    return result_boxes::Is(_Reward.MaterialType, MATERIAL_TYPE::EQUIPMENT);
+}
+
+bool ResultEquipmentStatus::IsPremiumEquipment() const
+{
+    return data && data->rare > result_boxes::HighestCommonRarity;
+}
+
+bool ResultEquipmentStatus::IsPrecious() const
+{
+    const auto piece = _Reward.EquipmentId.empty() ? nullptr : UserDataSystem::Instance()->GetUserData()->GetEquipment(_Reward.EquipmentId);
+    return piece && std::ranges::any_of(piece->passive_skills, [](const UserDataPassiveSkill& passive) {
+               const auto row = MasterDataSystem::Instance()->PassiveSkillData().GetData(passive.skill_id);
+               return row && row->is_precious;
+           });
+}
+
+int ResultEquipmentStatus::SellGold() const
+{
+    return data ? data->base_gold : 0;
+}
+
+void ResultEquipmentStatus::ViewItem()
+{
+    _Present("ViewItem", IsPremiumItem());
+    StartTask(_EndAfter(result_boxes::OpeningTime), "_ViewItemAsync");
+}
+
+void ResultEquipmentStatus::OnSetEquipmentStatus()
+{
+    const Ref<BattleResultMenu> menu = BattleResultMenu::Instance();
+    if (!menu->IsItemBoxAllAnimationEnd)
+        return;
+    const bool flipsMark = IsEquipment() && SelectCirsor->IsActiveSelf();
+    hud::Play(flipsMark && IsSelling() ? "system_cancel_01" : "system_decide_01");
+    if (flipsMark)
+        SellIcon->SetActive(!IsSelling());
+    else
+        menu->OnSelectedIcon(this);
+}
+
+bool ResultSecretNoteStatus::IsPremiumBox() const
+{
+    return result_boxes::Is(_Reward.TreasureType, TREASURE_TYPE::GOLD);
+}
+
+void ResultSecretNoteStatus::OnSetSecretNoteStatus()
+{
+    if (!BattleResultMenu::Instance()->IsItemBoxAllAnimationEnd)
+        return;
+    BattleResultMenu::Instance()->OnSelectedIcon(this);
+    hud::Play("system_decide_01");
+}

@@ -1,0 +1,312 @@
+#include "ui/battle/result/ResultCharacterStatus.h"
+
+#include "core/Defines.h"
+#include "engine/animation/Animator.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/GrowthTables.h"
+#include "net/api/requests/QuestRequests.h"
+#include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/result/ResultSupport.h"
+#include "ui/character/cards/CardLookups.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "userdata/UserDataCharacter.h"
+
+#include <algorithm>
+
+REFLECT(ResultCharacterStatus, engine::Component, FIELDS(NormalValueColor, UpValueColor),
+        OPTIONAL_FIELDS(Face, Stars, WeaponType, Name, Title, Hero, Luck, LevelLabel, LevelCurrent, Hp, Attack, Defence,
+                        Magic, ExpNeed, ExpNeedLabel, ExpGaugeMask, ExpPanel, LevelUpAnimationText, HeroUpAnimationText,
+                        HpUp, AttackUp, DefenceUp, MagicUp, HpHeroUp, AttackHeroUp, DefenceHeroUp, MagicHeroUp,
+                        ParticleResultTwinkle, IconHilight, RaidIconAnimator, BonusCharaIcon, Bonus200CharaIcon));
+
+namespace result_character_status
+{
+constexpr int HeroStatusBonusHp = 2;
+constexpr int HeroStatusBonusOther = 1;
+constexpr float CaptionTime = 1.9f;
+constexpr float ValueInterval = 0.1f;
+constexpr float SweepDelay = 0.5f;
+constexpr float SweepTime = 0.25f;
+constexpr float SweepReach = 260.0f;
+
+std::string Increase(int amount)
+{
+    return "(+" + std::to_string(amount) + ")";
+}
+} // namespace result_character_status
+
+void ResultCharacterStatus::SetStatus(const UserDataCharacter& character)
+{
+    _Adds = {character.hp.Add(), character.magic.Add(), character.atk.Add(), character.defence.Add()};
+}
+
+void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before, const PacketObjectDataCharacter& after)
+{
+    using result_character_status::Increase;
+    _ShowIdentity(before.character.character_id, before.is_break, before.character.add_luck);
+    _Before = _SnapshotOf(before);
+    _After = _SnapshotOf(after);
+    LevelUpCount = _After.Level - _Before.Level;
+
+    for (int stat = 0; stat < StatCount; ++stat)
+    {
+        // Beside a level-up the hero point's share has a text of its own.
+        const int heroShare = _IsLevelUp() ? _HeroBonus(stat) : 0;
+        parts::SetText(_TextsOf(stat).HeroUp, Increase(heroShare));
+        parts::SetText(_TextsOf(stat).Up, Increase(_After.Stats[stat] - _Before.Stats[stat] - heroShare));
+        parts::SetColor(_TextsOf(stat).Value, NormalValueColor);
+    }
+    for (const Ref<engine::Text>& text : {LevelLabel, LevelCurrent, Hero})
+        parts::SetColor(text, NormalValueColor);
+    _ShowValues(_Before);
+    _ShowExperience(_Before);
+}
+
+void ResultCharacterStatus::SetCharacter(const Shared<UserDataCharacter>& character)
+{
+    if (!character)
+        return ClearCharacter();
+    _ShowIdentity(character->character_id, character->is_break, character->luck);
+    _ShowValues({character->level, character->hero_point,
+                 {character->hp.Total(), character->magic.Total(), character->atk.Total(), character->defence.Total()}});
+}
+
+void ResultCharacterStatus::SetFriend(bool isFriend)
+{
+    parts::Show(ExpPanel, !isFriend);
+    state = StateType::END;
+}
+
+void ResultCharacterStatus::ClearCharacter()
+{
+    _HideEffects();
+    parts::SetSprite(Face, [] { return IconHolderSystem::Instance()->CharacterPlM->GetIcon("pl0000"); });
+    parts::SetSprite(WeaponType, [] { return IconHolderSystem::Instance()->WeaponType->GetIcon(0); });
+    parts::ShowFirst(Stars, 0);
+    parts::SetAll("", Name, Title);
+    parts::SetColor(Luck, engine::Color::White);
+    parts::SetAll("-", Luck, Hero, LevelCurrent, Hp, Attack, Defence, Magic, ExpNeed);
+    parts::Hide(BonusCharaIcon, Bonus200CharaIcon);
+    _ShowGauge(0.0f);
+    _Character = nullptr;
+}
+
+void ResultCharacterStatus::SetCharaIcon(bool isBreak, const MasterDataCharacterRow& character)
+{
+    parts::SetSprite(Face, [&] { return cards::FaceOf(character, isBreak); });
+}
+
+void ResultCharacterStatus::StartAnimation()
+{
+    if (state != StateType::START)
+        return;
+    state = StateType::ANIM;
+    StartTask(GaugeAnimation(), "GaugeAnimation");
+}
+
+void ResultCharacterStatus::SkipAnimation()
+{
+    if (state != StateType::ANIM)
+        return;
+    StopAllTasks();
+    _ShowFinalState();
+    state = StateType::END;
+}
+
+bool ResultCharacterStatus::IsBonusCharacter() const
+{
+    const auto isShown = [](const Ref<engine::Image>& mark) { return mark && mark->GetNode()->IsActiveSelf(); };
+    return isShown(BonusCharaIcon) || isShown(Bonus200CharaIcon);
+}
+
+bool ResultCharacterStatus::IsRaidIconAnimated() const
+{
+    return RaidIconAnimator->CurrentState().NormalizedTime >= 1.0f;
+}
+
+ResultCharacterStatus::StatTexts ResultCharacterStatus::_TextsOf(int stat) const
+{
+    const StatTexts texts[StatCount] = {
+        {Hp, HpUp, HpHeroUp}, {Magic, MagicUp, MagicHeroUp}, {Attack, AttackUp, AttackHeroUp}, {Defence, DefenceUp, DefenceHeroUp}};
+    return texts[stat];
+}
+
+ResultCharacterStatus::Snapshot ResultCharacterStatus::_SnapshotOf(const PacketObjectDataCharacter& record) const
+{
+    const auto& body = record.character;
+    Snapshot snapshot{body.level, body.add_hero_point,
+                      {body.hp.total + _Adds[HP], body.magic.total + _Adds[MAGIC], body.atk.total + _Adds[ATTACK],
+                       body.defence.total + _Adds[DEFENCE]}};
+    const int span = _GetExpNeedFromCurrentLevel(body.level);
+    if (span == 0)
+        return snapshot;
+    const int gained = body.total_exp - _ExpAt(body.level);
+    snapshot.IsLevelMax = false;
+    snapshot.ExpNeed = span - gained;
+    snapshot.ExpRate = engine::Clamp01(static_cast<float>(gained) / static_cast<float>(span));
+    return snapshot;
+}
+
+int ResultCharacterStatus::_ExpAt(int level) const
+{
+    const auto row = _Character ? MasterDataSystem::Instance()->GetCharacterLevelByLevel(_Character->level_category, level, true) : nullptr;
+    return row ? row->total_exp : 0;
+}
+
+int ResultCharacterStatus::_GetExpNeedFromCurrentLevel(int level) const
+{
+    return std::max(0, _ExpAt(level + 1) - _ExpAt(level));
+}
+
+int ResultCharacterStatus::_HeroBonus(int stat) const
+{
+    using namespace result_character_status;
+    return !_IsHeroUp() ? 0 : stat == HP ? HeroStatusBonusHp : HeroStatusBonusOther;
+}
+
+void ResultCharacterStatus::_ShowIdentity(int characterId, bool isBreak, int luck)
+{
+    _HideEffects();
+    _Character = MasterDataSystem::Instance()->CharacterData().GetData(characterId);
+    if (!_Character)
+        return ClearCharacter();
+    SetCharaIcon(isBreak, *_Character);
+    parts::ShowFirst(Stars, _Character->rare);
+    parts::SetSprite(WeaponType, [this] { return IconHolderSystem::Instance()->WeaponType->GetIcon(_Character->job_type_id()); });
+    parts::SetText(Name, _Character->name());
+    parts::SetText(Title, _Character->sub_name);
+    const cards::OwnLuck shownLuck(luck);
+    parts::SetNumber(Luck, std::min(shownLuck.Value, DEFINES::CHARACTER_MAX_LUCK));
+    parts::SetColor(Luck, shownLuck.Color);
+}
+
+void ResultCharacterStatus::_ShowValues(const Snapshot& values)
+{
+    parts::SetNumber(LevelCurrent, values.Level);
+    parts::SetNumber(Hero, values.HeroPoint);
+    for (int stat = 0; stat < StatCount; ++stat)
+        parts::SetNumber(_TextsOf(stat).Value, values.Stats[stat]);
+}
+
+void ResultCharacterStatus::_ShowExperience(const Snapshot& values)
+{
+    _ShowGauge(values.ExpRate);
+    parts::SetText(ExpNeed, values.IsLevelMax ? "Max" : std::to_string(values.ExpNeed));
+    parts::Show(ExpNeedLabel, !values.IsLevelMax);
+}
+
+void ResultCharacterStatus::_ShowGauge(float rate)
+{
+    if (!ExpGaugeMask)
+        return;
+    if (!_ExpGaugeSize)
+        _ExpGaugeSize = ExpGaugeMask->Width();
+    ExpGaugeMask->SetWidth(*_ExpGaugeSize * rate);
+}
+
+void ResultCharacterStatus::_HideEffects()
+{
+    parts::Hide(LevelUpAnimationText, HeroUpAnimationText, ParticleResultTwinkle, IconHilight);
+    for (int stat = 0; stat < StatCount; ++stat)
+        parts::Hide(_TextsOf(stat).Up, _TextsOf(stat).HeroUp);
+}
+
+void ResultCharacterStatus::_ShowFinalState()
+{
+    _HideEffects();
+    _ShowValues(_After);
+    _ShowExperience(_After);
+    parts::SetColor(LevelCurrent, _IsLevelUp() ? UpValueColor : NormalValueColor);
+    parts::SetColor(Hero, _IsHeroUp() ? UpValueColor : NormalValueColor);
+    for (int stat = 0; stat < StatCount; ++stat)
+    {
+        const bool isUp = _IsHeroUp() || _IsStatLevelUp(stat);
+        parts::SetColor(_TextsOf(stat).Value, isUp ? UpValueColor : NormalValueColor);
+        parts::Show(_TextsOf(stat).Up, isUp);
+        parts::Show(_TextsOf(stat).HeroUp, _IsLevelUp() && _IsHeroUp());
+    }
+}
+
+void ResultCharacterStatus::_Raise(const Ref<engine::Text>& text, int value)
+{
+    parts::SetNumber(text, value);
+    parts::SetColor(text, UpValueColor);
+    if (const Ref<engine::TextAnimation> pop = text ? text->GetComponent<engine::TextAnimation>() : nullptr)
+        hud::Replay(pop);
+}
+
+engine::Task ResultCharacterStatus::SetExpgauge(int level, float from, float to, bool isLast)
+{
+    const auto span = static_cast<float>(_GetExpNeedFromCurrentLevel(level));
+    return result::RunGauge(from, to, LevelUpCount, isLast, [this, span](float rate) {
+        _ShowGauge(rate);
+        parts::SetNumber(ExpNeed, engine::ToInt((1.0f - rate) * span));
+    });
+}
+
+engine::Task ResultCharacterStatus::GaugeAnimation()
+{
+    if (!_IsLevelUp() && !_Before.IsLevelMax)
+        co_await SetExpgauge(_Before.Level, _Before.ExpRate, _After.ExpRate, false);
+    for (int level = _Before.Level; level < _After.Level; ++level)
+    {
+        co_await SetExpgauge(level, level == _Before.Level ? _Before.ExpRate : 0.0f, 1.0f, false);
+        hud::Play("system_decide_02");
+        parts::SetColor(LevelLabel, UpValueColor);
+        _Raise(LevelCurrent, level + 1);
+    }
+
+    // The celebration runs alongside the last fill.
+    const engine::TaskHandle celebration = _IsLevelUp() ? StartTask(PlayLevelUpAnimationAsync()) : engine::TaskHandle();
+    if (_IsLevelUp() && !_After.IsLevelMax)
+        co_await SetExpgauge(_After.Level, 0.0f, _After.ExpRate, true);
+    _ShowExperience(_After);
+    co_await celebration;
+
+    if (_IsHeroUp() && HeroUpAnimationText)
+        co_await PlayHeroUpAnimationASync();
+    state = StateType::END;
+}
+
+engine::Task ResultCharacterStatus::PlayLevelUpAnimationAsync()
+{
+    using namespace result_character_status;
+    parts::Show(LevelUpAnimationText, true);
+    if (IsPlaySoundForLevelUpVoice && _Character && !_Character->voice_lvup_id.empty())
+        hud::Play(_Character->voice_lvup_id);
+    co_await engine::Seconds(CaptionTime);
+
+    parts::Show(ParticleResultTwinkle, true);
+    for (int stat = 0; stat < StatCount; ++stat)
+    {
+        if (!_IsStatLevelUp(stat))
+            continue;
+        parts::Show(_TextsOf(stat).Up, true);
+        _Raise(_TextsOf(stat).Value, _After.Stats[stat] - _HeroBonus(stat));
+        co_await engine::Seconds(ValueInterval);
+    }
+    co_await engine::Seconds(SweepDelay);
+    if (!IconHilight)
+        co_return;
+    co_await hud::Over(SweepTime, [this](float rate) {
+        IconHilight->AnchoredPosition.x = engine::Lerp(-SweepReach, SweepReach, rate);
+        parts::Show(IconHilight, rate < 1.0f);
+    });
+}
+
+engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
+{
+    using namespace result_character_status;
+    parts::Show(HeroUpAnimationText, true);
+    co_await engine::Seconds(CaptionTime);
+    _Raise(Hero, _After.HeroPoint);
+    co_await engine::Seconds(ValueInterval);
+    for (int stat = 0; stat < StatCount; ++stat)
+    {
+        parts::Show(_IsLevelUp() ? _TextsOf(stat).HeroUp : _TextsOf(stat).Up, true);
+        _Raise(_TextsOf(stat).Value, _After.Stats[stat]);
+        co_await engine::Seconds(ValueInterval);
+    }
+}
