@@ -38,14 +38,15 @@ bool Is(int value, auto kind)
 bool ResultReward::IsSecretNote() const
 {
     using result_boxes::Is;
-    const auto item = Is(MaterialType, MATERIAL_TYPE::ITEM) ? MasterDataSystem::Instance()->ItemData().GetData(MaterialId) : nullptr;
+    const auto item =
+        Is(MaterialType, MATERIAL_TYPE::ITEM) ? MasterDataSystem::Instance()->ItemData().GetData(MaterialId) : nullptr;
     return item && Is(item->item_type, ITEM_TYPE::SECRET_NOTE);
 }
 
 void ResultBox::SetReward(const ResultReward& reward)
 {
     _Reward = reward;
-    _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, {}, reward.Count);
+    _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
     const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType <= std::ssize(_CloseSprites);
     const int picture = (isKnown ? reward.TreasureType : static_cast<int>(TREASURE_TYPE::BRONZE)) - 1;
     _TargetTreasureBoxClose->Sprite = _CloseSprites.at(picture);
@@ -62,7 +63,8 @@ void ResultBox::OpenItemBox()
 {
     _Present(IsPremiumBox() ? "PremiumOpen" : "NormalOpen", IsPremiumBox());
     _Animator->SetBool("KiraKira", false);
-    StartTask(_EndAfter(IsPremiumBox() ? result_boxes::PremiumOpeningTime : result_boxes::OpeningTime), "_OpenBoxAsync");
+    StartTask(_EndAfter(IsPremiumBox() ? result_boxes::PremiumOpeningTime : result_boxes::OpeningTime),
+              "_OpenBoxAsync");
 }
 
 void ResultBox::OpenTreasureBox()
@@ -131,7 +133,9 @@ bool ResultEquipmentStatus::IsPremiumEquipment() const
 
 bool ResultEquipmentStatus::IsPrecious() const
 {
-    const auto piece = _Reward.EquipmentId.empty() ? nullptr : UserDataSystem::Instance()->GetUserData()->GetEquipment(_Reward.EquipmentId);
+    const auto piece = _Reward.EquipmentId.empty()
+                           ? nullptr
+                           : UserDataSystem::Instance()->GetUserData()->GetEquipment(_Reward.EquipmentId);
     return piece && std::ranges::any_of(piece->passive_skills, [](const UserDataPassiveSkill& passive) {
                const auto row = MasterDataSystem::Instance()->PassiveSkillData().GetData(passive.skill_id);
                return row && row->is_precious;
