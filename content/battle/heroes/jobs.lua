@@ -1,0 +1,53 @@
+-- The eight jobs: their bodies, their flick attacks and their smashes. The graphs are in battle.player_flows.
+local acts = require('battle.acts')
+local flows = require('battle.player_flows')
+local motions = require('art.motions')
+
+local BOOTS, BLOWN, SMASH_BASE = 50, 51, 700
+local RADIUS = 0.55
+
+-- `power` and `magic` are the shares of those statistics, in per cent, that a flick attack uses.
+local jobs = {
+    { name = 'fencer', weight = 100, power = 100, knock_down = 10 },
+    { name = 'knight', weight = 130, power = 95, knock_down = 12 },
+    { name = 'warrior', weight = 130, power = 120, knock_down = 16 },
+    { name = 'magician', weight = 80, power = 60, magic = 50, knock_down = 6 },
+    { name = 'monk', weight = 90, power = 70, magic = 35, knock_down = 8 },
+    { name = 'archer', weight = 85, power = 90, knock_down = 7 },
+    { name = 'thief', weight = 80, power = 70, knock_down = 6 },
+    { name = 'hero', weight = 100, power = 105, knock_down = 10 },
+}
+
+-- A weapon's element power is magic, so even a job without magic of its own keeps a magic share.
+local function declare_row(skill, job)
+    master_rows('skill/normal_skill', { {
+        id = skill, model_id = skill, power_rate = 100 * job.power, magic_rate = 100 * (job.magic or 100),
+        magic_zero = job.magic and 0 or 1, use_wep_element = 1, knock_down_value = job.knock_down,
+    } })
+end
+
+for number, job in ipairs(jobs) do
+    local body = { acts.body(RADIUS) }
+    local smash = SMASH_BASE + 10 * number
+    local own = flows.of(number, body)
+    local set = motions.set('humanoid', merge({ fw = { CollisionSequence = acts.collision(body) } }, own.motions))
+
+    asset(('battle/job/job%03d_01_job_bundle.asset'):format(number), obj('JobBundle') {
+        JobSetup = obj('JobSetup', merge({
+            ClassName = ('Job%03d'):format(number), FsmFlow = own.main, AnimatorController = set.Controller, MotionBank = { set.List },
+            FreezeCollisionSequence = acts.collision(body), PushWeight = job.weight,
+            BgCollisionSize = RADIUS, BgCollisionOfsZ = 0, UIOffset = 2.1, UIOffsetDown = 1.1,
+        }, own.setup)),
+    })
+    asset(('battle/skill/skill%04d_skill_bundle.asset'):format(number), obj('SkillBundle') {
+        SkillInfo = obj('SkillInfo', merge({ Fsm = own.attack }, own.skill)),
+    })
+    asset(('battle/smash/smash%04d_smash_bundle.asset'):format(smash), obj('SmashBundle') {
+        SmashInfo = obj('SmashInfo') { Fsm = own.smash, CheckType = own.smash_check },
+    })
+    declare_row(number, job)
+    declare_row(smash, job)
+end
+
+declare_row(BOOTS, { power = 100, knock_down = 5 })
+declare_row(BLOWN, { power = 100, knock_down = 5 })

@@ -1,0 +1,28 @@
+-- What all party members share: the feel of their turn, the winged boots, and the rules of the arena.
+local acts = require('battle.acts')
+local flow = require('flow')
+local shells = require('battle.shells')
+
+asset('battle/common/player_adjust_param.asset', obj('PlayerAdjustParam') { MarkerOffsetSmall = 2.5, MarkerOffsetLarge = 3 })
+
+-- The boots' wearer kicks aside whatever it runs into.
+asset('battle/common/boots_shl.setup.asset', shells.setup {
+    flow.state('Kick') {
+        acts.shell_act(nil, {
+            Busy = false,
+            collision = { acts.strike(acts.attack { kind = 'blunt', weight = 's', SkillId = 'BOOTS', AttackRate = 50, VfxName = 'efp_wingbootshit_00' }, acts.sphere(0.8)) },
+        }),
+    },
+})
+
+-- A limb that a deadly blow has knocked off.
+asset('battle/common/joint_crush_shl.setup.asset', shells.setup({
+    flow.state('Fly') { acts.shell_act(nil, { Busy = false, physics = { Friction = 0.006 } }) },
+}, { ClassName = 'ShlJointCrush' }))
+
+-- The lists go by round. The side that moves second is made up for it.
+asset('battle/common/pvp_common_param.asset', obj('PvPCommonParam') {
+    Turn = 3, StatusAddRate = 0.5, StartMana = 1, PvPMasterDamageRate = 100,
+    FirstManaRecover = { 0, 1, 2, 2 }, SecondManaRecover = { 1, 1, 2, 2 },
+    FirstDamageRate = { 80, 100, 120, 120 }, SecondDamageRate = { 100, 110, 120, 120 },
+})
