@@ -2,16 +2,16 @@
 
 #include "engine/object/Reflect.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Roster.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Roster.h"
 
 #include <algorithm>
 #include <cmath>
 
 REFLECT_ENUM(engine::Camera::ClearMode, SolidColor, DepthOnly, Nothing);
 REFLECT(engine::Camera, engine::Component,
-        FIELDS(Orthographic, OrthographicSize, FieldOfView, NearClip, FarClip, Depth, CullingMask, Clear,
-               BackgroundColor, Viewport, TargetTexture, ReplacementShader, ImagePasses));
+        FIELDS(Orthographic, OrthographicSize, FieldOfView, NearClip, FarClip, Depth, IsOverInterface, CullingMask,
+               Clear, BackgroundColor, Viewport, TargetTexture, ReplacementShader, ImagePasses));
 
 namespace engine
 {

@@ -53,6 +53,8 @@ public:
     float FarClip = 1000.0f;
     /// Cameras of higher depth draw later.
     float Depth = 0.0f;
+    /// Draws after the canvases, which cover all other cameras.
+    bool IsOverInterface = false;
     int CullingMask = Layers::AllMask;
     ClearMode Clear = ClearMode::SolidColor;
     Color BackgroundColor{0.0f, 0.0f, 0.0f, 1.0f};

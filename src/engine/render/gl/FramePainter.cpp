@@ -20,8 +20,7 @@ void FramePainter::Draw(Target& screen)
     whole.Viewport = {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
     _painter.Clear(whole, Color{0.0f, 0.0f, 0.0f, 1.0f});
 
-    for (const Camera* camera : Camera::All())
-        DrawCamera(*camera, screen);
+    DrawCameras(screen, false);
 
     // Interface nodes may be turned out of their plane, so the view has depth to spare.
     whole.HalfHeight = 0.5f * Screen::Height;
@@ -30,6 +29,17 @@ void FramePainter::Draw(Target& screen)
     whole.WorldToView = Mat4::Compose({-0.5f * Screen::Width, -0.5f * Screen::Height, 0.0f}, Quat::Identity, Vec3::One);
     Ui::Draw(_list);
     Flush(whole);
+
+    DrawCameras(screen, true);
+}
+
+void FramePainter::DrawCameras(Target& screen, bool overInterface)
+{
+    for (const Camera* camera : Camera::All())
+    {
+        if (camera->IsOverInterface == overInterface)
+            DrawCamera(*camera, screen);
+    }
 }
 
 View FramePainter::ViewOf(const Camera& camera, Target& screen)
@@ -86,10 +96,12 @@ void FramePainter::Gather(const Camera& camera, const ViewFrame& frame)
         if (!Layers::Contains(camera.CullingMask, node->Layer))
             continue;
         const RenderQueue queue = renderer->CurrentMaterial().Queue;
-        const float nearness = queue > RenderQueue::Solid ? Dot(frame.Position - node->Position(), frame.Forward) : 0.0f;
+        const float nearness =
+            queue > RenderQueue::Solid ? Dot(frame.Position - node->Position(), frame.Forward) : 0.0f;
         _items.push_back({renderer, queue, renderer->SortingOrder, nearness});
     }
-    std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::tuple(item.Queue, item.Order, item.Nearness); });
+    std::ranges::stable_sort(_items, {},
+                             [](const Item& item) { return std::tuple(item.Queue, item.Order, item.Nearness); });
 }
 
 void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame)

@@ -13,13 +13,13 @@ namespace engine::gl
 /// Draws one whole frame: each camera in order of depth, then the interface.
 class FramePainter
 {
-  public:
+public:
     explicit FramePainter(int samples) : _painter(samples) {}
 
     void Draw(Target& screen);
     int DrawCalls() const { return _painter.DrawCalls; }
 
-  private:
+private:
     struct Item
     {
         Renderer* Source;
@@ -30,6 +30,7 @@ class FramePainter
     };
 
     View ViewOf(const Camera& camera, Target& screen);
+    void DrawCameras(Target& screen, bool overInterface);
     void DrawCamera(const Camera& camera, Target& screen);
     void Gather(const Camera& camera, const ViewFrame& frame);
     void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
