@@ -109,6 +109,6 @@ local IN_BATTLE, BEFORE_QUEST, STORY_QUEST = 2, 2, 1
 for number, world in ipairs(worlds) do
     conversation(merge(world.talk, {
         id = 100 + number, background = number,
-        info = { scene_id = IN_BATTLE, call_id = BEFORE_QUEST, view_count = 1, battle_quest_category = STORY_QUEST, battle_quest_target_id = (number - 1) * #layouts + 1 },
+        info = { scene_id = IN_BATTLE, call_id = BEFORE_QUEST, view_count = 1, battle_quest_category = STORY_QUEST, battle_quest_target_id = waves.stage_id((number - 1) * #layouts + 1, 1) },
     }))
 end

@@ -8,17 +8,23 @@
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
+#include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "core/fsm/Fsm.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/system/conversation/ConversationMenu.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataEquipment.h"
 
@@ -119,6 +125,19 @@ std::string DescribeUnit(const UnitBase& unit)
                           fsm && fsm->IsReady() ? fsm->CurrentState().Name : "",
                           engine::ToJson(unit.GetNode()->Position()).Dump());
 }
+
+/// Pages through a conversation or a message that holds the battle up.
+void TapThroughTalk()
+{
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    if (!hud || !(CommonHudManager::Instance()->ConversationMenu->IsBusy() || hud->IsTutorialMessageBusy()))
+        return;
+    const Vec2 middle{540, 960};
+    engine::Input::PressPointer(middle);
+    RunFrames();
+    engine::Input::ReleasePointer(middle);
+    RunFrames();
+}
 } // namespace battle_fixture
 
 BattleFixture::BattleFixture()
@@ -148,6 +167,13 @@ void BattleFixture::StartSystems()
     MasterDataSystem::Instance()->Load();
     if (!RunUntil([] { return MasterDataSystem::Instance()->IsReady(); }))
         throw std::runtime_error("The master data did not load: " + MasterDataSystem::Instance()->LoadError());
+
+    const Ref<AudioSystem> audio = AudioSystem::Instance();
+    audio->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
+    IconHolderSystem::Instance()->LoadBattleIcon();
+    if (!RunUntil([&] { return !audio->IsLoading() && IconHolderSystem::Instance()->IsBattleIconLoaded(); }))
+        throw std::runtime_error("The sounds and icons did not load");
+    CommonHudManager::Instance()->Initialize();
 }
 
 Ref<BattleContext> BattleFixture::Prepare(const BattlePlan& plan)
@@ -185,7 +211,11 @@ BattleFixture::Outcome BattleFixture::Await(const std::function<bool()>& conditi
 {
     // An error that repeats in every frame would bury its first report.
     const bool hadFailed = HasFailure();
-    if (RunUntil([&] { return condition() || HasFailure() != hadFailed; }, maxFrames) && HasFailure() == hadFailed)
+    const auto isOver = [&] {
+        battle_fixture::TapThroughTalk();
+        return condition() || HasFailure() != hadFailed;
+    };
+    if (RunUntil(isOver, maxFrames) && HasFailure() == hadFailed)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << Describe();
 }
@@ -258,6 +288,19 @@ Ref<PlayerBase> BattleFixture::Hero(int slot)
 Ref<EnemyBase> BattleFixture::Enemy(int index)
 {
     return GameMain::Instance()->Enemies().at(index).As<EnemyBase>();
+}
+
+void BattleFixture::Photo(const std::string& name)
+{
+    constexpr float Scale = 0.4f;
+    const char* folder = std::getenv("SHOTS");
+    if (!folder)
+        return;
+    std::string error;
+    static auto* const window = engine::Window::Open({.Offscreen = true}, error).release();
+    ASSERT_TRUE(window) << error;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(window->Capture(Scale).SavePng(std::filesystem::path(folder) / (name + ".png")));
 }
 
 std::string BattleFixture::Describe()

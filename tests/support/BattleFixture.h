@@ -93,6 +93,8 @@ protected:
     static Ref<EnemyBase> Enemy(int index = 0);
     /// The states of the stage and of every fighting unit.
     static std::string Describe();
+    /// Saves a picture of the screen, but only when the environment's SHOTS names a folder for it.
+    static void Photo(const std::string& name);
 
 private:
     ContentServer _content;

@@ -25,6 +25,7 @@ local FORMATIONS = {
 local OBJECT_PLACES = { { -520, -120 }, { 520, -120 }, { -200, -130 }, { 200, -130 } }
 
 function waves.drop_id(tier, strength) return tier * 10 + (strength == 'strong' and 2 or 1) end
+function waves.stage_id(quest_id, number) return quest_id * 10 + number end
 
 -- Enemies ------------------------------------------------------------------------------------------------------------
 
@@ -107,7 +108,7 @@ local function stage_of(quest, number, layout)
     local is_last = number == #quest.stages
     local stage = {
         stage = {
-            id = quest.id * 10 + number, stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
+            id = waves.stage_id(quest.id, number), stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
             bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
             bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle',
         },

@@ -14,8 +14,7 @@ using Member = BattleContext::PartyMemberInfo;
 using PartyWalk = void (*)(std::set<std::string>&, const std::vector<Member>&);
 
 /// The stage objects that any stage may drop.
-constexpr std::array CommonOmIds{101, 102, 103, 201, 202, 203, 204, 211, 212, 213,
-                                 300, 401, 402, 403, 404, 405, 406, 407, 700};
+constexpr std::array CommonOmIds{101, 201, 202, 203, 204, 211, 212, 213, 300, 401, 402, 403, 404, 405, 406, 407, 700};
 constexpr int SmashIdsPerJob = 10;
 
 Shared<MasterDataCharacterRow> RowOf(const Member& member)

@@ -10,7 +10,10 @@ REFLECT(SkillParam, void);
 
 Shared<SkillRangeData> SkillParam::FindRangeData(int skillId)
 {
-    for (const auto& row : GameMain::Instance()->CommonParam->SkillRange->GetList())
+    const Shared<SkillRange>& table = GameMain::Instance()->CommonParam->SkillRange;
+    if (!table)
+        return nullptr;
+    for (const auto& row : table->GetList())
     {
         if (row->SkillID == skillId)
             return row;

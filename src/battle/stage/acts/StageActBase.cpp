@@ -187,7 +187,7 @@ void StageActBase::ResetPlayerPosition(const std::vector<WavePlayerPositionRT>& 
 {
     using namespace stage_act_base;
     const PlayerList& players = Game().Players;
-    const bool hasPlaces = players.size() >= PartySize && positions.size() >= players.size();
+    const bool hasPlaces = positions.size() >= players.size();
     for (size_t i = 0; i < players.size(); ++i)
     {
         PlayerBase& player = *players[i];
@@ -302,4 +302,9 @@ void StageActBase::MessageDemoStartCallBack()
 void StageActBase::MessageDemoEndCallBack()
 {
     stage_act_base::ShowRewardLayer(true);
+}
+
+bool StageActBase::IsLastOfSide(const PlayerBase& character)
+{
+    return (character.IsPlayer ? character.PlayerOrder : character.NpcOrder) == std::ssize(character.SideMembers()) - 1;
 }

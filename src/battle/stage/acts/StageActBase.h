@@ -26,7 +26,8 @@ public:
 protected:
     /// A cycle of turns has this many members on each side; the last one closes it.
     static constexpr int PartySize = 4;
-    static constexpr int LastOrder = PartySize - 1;
+    /// Whether this character is the last of its side to move in a round.
+    static bool IsLastOfSide(const PlayerBase& character);
 
     StageCtrl& Stage() const { return static_cast<StageCtrl&>(*Unit); }
     static GameMain& Game() { return *GameMain::Instance(); }

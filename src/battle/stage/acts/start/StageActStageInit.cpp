@@ -288,7 +288,7 @@ std::string StageActStageInit::CheckCreatedUnits() const
     if (!Stage().BgModelSetup())
         return engine::Format("the background '{}' is missing", Stage().StageInfo->BG);
     const PlayerList& players = Game().Players;
-    if (players.size() != PartySize ||
+    if (players.empty() ||
         !std::ranges::all_of(players, [](Ref<PlayerBase> player) { return static_cast<bool>(player); }))
         return "the party is not complete";
     const WaveSequenceCtrl& enemies = Waves().WaveSequenceCtrls[WaveManager::EnemyBank];

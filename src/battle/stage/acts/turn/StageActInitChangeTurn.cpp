@@ -32,7 +32,7 @@ void StageActInitChangeTurn::Init()
     UseBattleFrameRate();
     if (Waves().IsStageClear)
         SetFlowFlag("ToLittleInKnockDown", false);
-    if (HeadPlayer() && (HeadPlayer()->PlayerOrder == LastOrder || Waves().IsStageClear))
+    if (HeadPlayer() && ((HeadPlayer()->IsPlayer && IsLastOfSide(*HeadPlayer())) || Waves().IsStageClear))
         Stage().PlayerTurnEnd();
 
     if (!IsArena())

@@ -60,6 +60,5 @@ void StageActTurnLeave::Move()
 bool StageActTurnLeave::ClosesCycle()
 {
     const Ref<PlayerBase> head = HeadPlayer();
-    return head && ((Game().IsPlayerTurn && head->PlayerOrder == LastOrder) ||
-                    (Game().IsNpcTurn && head->NpcOrder == LastOrder));
+    return head && IsLastOfSide(*head);
 }
