@@ -22,6 +22,7 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/result/BattleResultMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/system/conversation/ConversationMenu.h"
@@ -238,7 +239,12 @@ BattleFixture::Outcome BattleFixture::AwaitLeaving()
     std::vector<Ref<UnitBase>> units;
     for (const MoveLine& line : UnitManager::Instance()->MoveLines)
         units.insert(units.end(), line.UnitList.begin(), line.UnitList.end());
-    if (Outcome left = Await([] { return !BattleRootManager::Instance(); }); !left)
+    const auto hasLeft = [] {
+        if (const Ref<BattleResultMenu> results = BattleResultMenu::Instance())
+            results->AutoSkip();
+        return !BattleRootManager::Instance();
+    };
+    if (Outcome left = Await(hasLeft); !left)
         return left;
     for (const Ref<UnitBase>& unit : units)
     {

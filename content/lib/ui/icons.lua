@@ -53,7 +53,7 @@ local grade_colors = {
 }
 
 -- By grade name.
-icons.chests, icons.notes = {}, {}
+icons.chests, icons.open_chests, icons.notes = {}, {}, {}
 for grade, colors in pairs(grade_colors) do
     icons.chests[grade] = shared('chest_' .. grade, {
         pic.box { at = { 0, 14 }, size = { 104, 64 }, radius = 28, fill = colors[1], fade = colors[2], outline = 5 },
@@ -61,6 +61,11 @@ for grade, colors in pairs(grade_colors) do
         map({ -32, 32 }, function(x) return pic.box { at = { x, 0 }, size = { 13, 88 }, fill = '#00000045', blend = 'Inside' } end),
         pic.box { size = { 24, 32 }, radius = 8, fill = theme.cream, outline = 4 },
         pic.box { size = { 6, 13 }, radius = 3, fill = theme.ink },
+    })
+    icons.open_chests[grade] = shared('open_chest_' .. grade, {
+        pic.box { at = { 0, 28 }, size = { 100, 56 }, radius = 22, fill = theme.darker(colors[2], 0.4), outline = 5 },
+        pic.ellipse { at = { 0, 8 }, size = { 76, 40 }, blur = 16, fill = theme.bright_gold },
+        pic.box { at = { 0, -21 }, size = { 104, 50 }, radius = 8, fill = colors[1], fade = colors[2], outline = 5 },
     })
     icons.notes[grade] = shared('note_' .. grade, {
         pic.box { at = { 4, -5 }, size = { 82, 98 }, radius = 10, fill = theme.cream, outline = 5 },

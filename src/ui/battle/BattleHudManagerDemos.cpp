@@ -9,6 +9,7 @@
 #include "ui/battle/hud/BattleHudDemos.h"
 #include "ui/battle/hud/BattleHudWipe.h"
 #include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/result/BattleResultMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/NowLoading.h"
 
@@ -92,7 +93,8 @@ void BattleHudManager::CallDemoQuestClear()
     _BringUp();
     CancelPauseMenu();
     _CloseStampPlate();
-    // TODO(BattleResultMenu): start its title with OnStartTitleAnimation.
+    if (const Ref<BattleResultMenu> results = BattleResultMenu::Instance())
+        results->OnStartTitleAnimation();
 }
 
 void BattleHudManager::CallDemoTitleStart()

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "net/api/PacketObject.h"
 #include "net/multi/MultiManager.h"
+#include "ui/battle/result/BattleResultMenu.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <algorithm>
@@ -76,6 +77,9 @@ private:
     void StartWinPoses();
 
     void StepResults();
+    /// A battle that was started without the server has none.
+    bool HasResults() const { return _Report || IsArenaLost(); }
+    static void OpenResults();
     static bool AreRewardsFlying();
     void FadeOut();
 
@@ -288,15 +292,13 @@ void StageActQuestClear::StepResults()
         if (!DemoEnd || AreRewardsFlying())
             break;
         Game().FpsMode = GameMain::FPS_MODE::VARIABLE30;
-        // TODO(BattleResultMenu): open the results here, in their plain, lost or arena form.
+        if (HasResults())
+            OpenResults();
         Rno = RNO::RESULT_MENU;
         break;
     case RNO::RESULT_MENU:
-        // TODO(BattleResultMenu): wait for its IsEnd instead; it reads the reply and deletes the resume record.
-        if (_Report && !_Report->IsDone())
+        if (HasResults() && !BattleResultMenu::Instance()->IsEnd())
             break;
-        if (_Report && _Report->IsSuccess)
-            PersistBattleResumeData::ResumeData.Delete();
         Stage().SetTimeout(PauseAfterResults);
         Rno = RNO::END2;
         break;
@@ -319,6 +321,17 @@ void StageActQuestClear::StepResults()
             FadeOut();
         break;
     }
+}
+
+void StageActQuestClear::OpenResults()
+{
+    const BattleHudResultContext context{BattleContext::Instance()};
+    if (IsArena())
+        BattleResultMenu::Instance()->RequestStartPvP(context);
+    else if (Game().IsEvacuation)
+        BattleResultMenu::Instance()->RequestStartLose(context);
+    else
+        BattleResultMenu::Instance()->RequestStart(context);
 }
 
 bool StageActQuestClear::AreRewardsFlying()
