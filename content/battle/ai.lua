@@ -8,3 +8,9 @@ asset('battle/common/pvp_ai_param.asset', obj('PvPAIParam') {
     BuffJobRateMonk = 0.6, BuffJobRateArcher = 1.1, BuffJobRateThief = 1.1, BuffRandomRate = { 0.7, 1.1 },
     TrapBossRate = 0.3, HateRandomRate = { 0.2, 1 }, RandomRandomRate = { 0, 2 }, CommandSkillRate = 2,
 })
+
+-- The normal attacks, whose skill ids are their jobs'. A full flick crosses the arena.
+local skill_ranges = require('battle.skill_ranges')
+for job = 1, 8 do skill_ranges.add(job, { Lv1 = 22 }) end
+
+at_end(function() asset('battle/common/skill_range.asset', skill_ranges.table()) end)
