@@ -39,8 +39,8 @@ end
 function cards.stats(p)
     return ui.grid(merge({ name = 'Stats' }, p, map(STATS, function(stat)
         return ui.group {
-            ui.text { stat[1], font = theme.small, color = stat[3], align = 'left', inset = { 8, 0 } },
-            ui.label { bind = stat[2], font = p.font or theme.body, align = 'right', inset = { 72, 0, 12, 0 } },
+            ui.text { stat[1], font = theme.small, color = stat[3], align = 'right', anchor = 'left', size = { 66, 44 } },
+            ui.label { bind = stat[2], font = p.font or theme.body, align = 'left', inset = { 76, 0, 4, 0 } },
         }
     end)))
 end
