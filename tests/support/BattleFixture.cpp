@@ -16,6 +16,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Ui.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -28,7 +29,9 @@
 #include "ui/system/conversation/ConversationMenu.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataEquipment.h"
+#include "userdata/persist/SaveFile.h"
 
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 namespace support
@@ -127,17 +130,30 @@ std::string DescribeUnit(const UnitBase& unit)
                           engine::ToJson(unit.GetNode()->Position()).Dump());
 }
 
+std::optional<Vec2> FindButton(const std::string& label)
+{
+    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+    {
+        if (button.Text == label || button.Name == label)
+            return button.Position;
+    }
+    return std::nullopt;
+}
+
+void Tap(Vec2 position)
+{
+    engine::Input::PressPointer(position);
+    RunFrames();
+    engine::Input::ReleasePointer(position);
+    RunFrames();
+}
+
 /// Pages through a conversation or a message that holds the battle up.
 void TapThroughTalk()
 {
     const Ref<BattleHudManager> hud = BattleHudManager::Instance();
-    if (!hud || !(CommonHudManager::Instance()->ConversationMenu->IsBusy() || hud->IsTutorialMessageBusy()))
-        return;
-    const Vec2 middle{540, 960};
-    engine::Input::PressPointer(middle);
-    RunFrames();
-    engine::Input::ReleasePointer(middle);
-    RunFrames();
+    if (hud && (CommonHudManager::Instance()->ConversationMenu->IsBusy() || hud->IsTutorialMessageBusy()))
+        Tap({540, 960});
 }
 } // namespace battle_fixture
 
@@ -157,6 +173,7 @@ BattleFixture::~BattleFixture()
 void BattleFixture::StartSystems()
 {
     engine::Frame::Reset();
+    SaveFileBase::ForgetAll();
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false, .Tests = true});
     engine::Instantiate(engine::Assets::Load<engine::Template>("startup/common_systems.prefab"))->KeepAcrossScenes();
     RunFrames(2);
@@ -224,7 +241,7 @@ BattleFixture::Outcome BattleFixture::Await(const std::function<bool()>& conditi
 bool BattleFixture::IsAwaitingFlick()
 {
     const Ref<GameMain> game = GameMain::Instance();
-    return game && game->Rno == GameMain::RNO::MOVE && StageCtrl::Instance()->IsBattle && game->IsPlayerTurn &&
+    return game && StageCtrl::Instance() && StageCtrl::Instance()->IsBattle && game->IsPlayerTurn &&
            game->HasFlag(GameMain::PLAYER_STANDBY);
 }
 
@@ -261,21 +278,30 @@ BattleFixture::Outcome BattleFixture::AwaitTurnChange()
     return Await([] { return !StageCtrl::Instance() || !StageCtrl::Instance()->IsBattle; });
 }
 
-void BattleFixture::Flick(Vec2 direction)
+void BattleFixture::Flick(Vec2 direction, float pixelsPerFrame)
 {
     constexpr int SweepFrames = 5;
-    constexpr float PixelsPerFrame = 90;
     Vec2 finger{540, 900};
     engine::Input::PressPointer(finger);
     RunFrames();
     for (int i = 0; i < SweepFrames; ++i)
     {
-        finger += direction.Normalized() * PixelsPerFrame;
+        finger += direction.Normalized() * pixelsPerFrame;
         engine::Input::MovePointer(finger);
         RunFrames();
     }
     engine::Input::ReleasePointer(finger);
     RunFrames();
+}
+
+BattleFixture::Outcome BattleFixture::Press(const std::string& label)
+{
+    constexpr int OpeningFrames = 40;
+    if (Outcome shown = Await([&] { return battle_fixture::FindButton(label).has_value(); }); !shown)
+        return shown << "\n  There is no button " << label;
+    RunFrames(OpeningFrames);
+    battle_fixture::Tap(battle_fixture::FindButton(label).value());
+    return testing::AssertionSuccess();
 }
 
 BattleFixture::Outcome BattleFixture::PlayTurn(Vec2 direction)
@@ -323,6 +349,6 @@ std::string BattleFixture::Describe()
                 text += battle_fixture::DescribeUnit(*unit) + (unit->Busy() ? ", busy" : "");
         }
     }
-    return text;
+    return text + engine::Format("\n  On the screen: {}", fmt::join(engine::Ui::VisibleTexts(), " | "));
 }
 } // namespace support

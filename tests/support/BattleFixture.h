@@ -84,7 +84,9 @@ protected:
     /// Runs until the present turn has passed to somebody else.
     [[nodiscard]] static Outcome AwaitTurnChange();
     /// Sweeps a finger across the screen; up is north.
-    static void Flick(Vec2 direction = {0, 1});
+    static void Flick(Vec2 direction = {0, 1}, float pixelsPerFrame = 90);
+    /// Taps the button with this label or name as soon as it can be reached.
+    [[nodiscard]] static Outcome Press(const std::string& label);
     /// Waits for a hero's turn, flicks and waits until the turn is over.
     [[nodiscard]] static Outcome PlayTurn(Vec2 direction = {0, 1});
 

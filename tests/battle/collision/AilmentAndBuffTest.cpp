@@ -62,9 +62,14 @@ TEST_P(AilmentTest, StartsCountsDownAndEnds)
     support::RunFrames(10);
     ASSERT_TRUE(enemy->StatusManager->Has(ailment.State));
 
-    EXPECT_TRUE(PlayUntil([&] { return !enemy->StatusManager->Has(ailment.State); }, 12));
-    if (ailment.Hurts)
-        EXPECT_LT(enemy->DamageCtrl->HPRatio(), 0.95f);
+    bool wasHurt = false;
+    const auto isOver = [&] {
+        wasHurt |= enemy->DamageCtrl->HPRatio() < 0.96f;
+        enemy->DamageCtrl->FillHP();
+        return !enemy->StatusManager->Has(ailment.State);
+    };
+    EXPECT_TRUE(PlayUntil(isOver, 12));
+    EXPECT_EQ(wasHurt, ailment.Hurts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

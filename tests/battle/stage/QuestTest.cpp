@@ -15,6 +15,12 @@ namespace quest_test
 class QuestTest : public support::QuestFixture
 {
 protected:
+    static void WipeOutParty()
+    {
+        for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+            hero->DamageHP(static_cast<int>(hero->DamageCtrl->HPMax()), false);
+    }
+
     static bool IsInStage(int number) { return StageCtrl::Instance()->CurrentStageNo() == number && IsAwaitingFlick(); }
 };
 
@@ -51,5 +57,33 @@ TEST_F(QuestTest, AGameKilledInTheSecondStageResumesThere)
     ASSERT_TRUE(Depart());
     EXPECT_TRUE(IsInStage(2));
     EXPECT_EQ(progress(), before);
+}
+
+TEST_F(QuestTest, ContinuingChargesOnceAndRevivesTheParty)
+{
+    ASSERT_TRUE(Depart());
+    const int coinsBefore = FetchPlayer().TotalCoin();
+    WipeOutParty();
+    ASSERT_TRUE(Press("コンティニュー"));
+    ASSERT_TRUE(Press("はい"));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+        EXPECT_EQ(hero->DamageCtrl->HPRatio(), 1);
+    EXPECT_EQ(FetchPlayer().TotalCoin(), coinsBefore - 5);
+    EXPECT_TRUE(FightUntil([] { return IsInStage(2); }));
+}
+
+TEST_F(QuestTest, GivingUpSendsNoReport)
+{
+    ASSERT_TRUE(Depart());
+    const int goldBefore = FetchPlayer().gold;
+    WipeOutParty();
+    ASSERT_TRUE(Press("あきらめる"));
+    ASSERT_TRUE(Press("はい"));
+    const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+    ASSERT_TRUE(AwaitLeaving());
+    EXPECT_FALSE(finish && finish->IsSent);
+    EXPECT_EQ(FetchPlayer().gold, goldBefore);
+    EXPECT_FALSE(PersistBattleResumeData::GetResumeData());
 }
 } // namespace quest_test

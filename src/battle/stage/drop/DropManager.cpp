@@ -84,13 +84,24 @@ Ref<OmBase> DropManager::PlaceObject(int objectNumber, const Vec3& position)
     return object;
 }
 
+Ref<OmBase> DropManager::PlaceTreasure(int objectNumber, const Vec3& position)
+{
+    std::erase_if(TreasureList, [](Ref<OmBase> treasure) { return !treasure; });
+    return TreasureList.emplace_back(PlaceObject(objectNumber, position));
+}
+
+bool DropManager::IsTreasureBusy() const
+{
+    return std::ranges::any_of(TreasureList, [](Ref<OmBase> treasure) { return static_cast<bool>(treasure); });
+}
+
 void DropManager::DropTreasureChest(const Vec3& position, int treasureType)
 {
     using drop_manager::ChestObjects;
     const auto type = static_cast<TREASURE_TYPE>(treasureType);
     if (!ChestObjects.contains(type))
         return;
-    if (const Ref<OmTreasureBox> chest = PlaceObject(ChestObjects.at(type), position).As<OmTreasureBox>())
+    if (const Ref<OmTreasureBox> chest = PlaceTreasure(ChestObjects.at(type), position).As<OmTreasureBox>())
         chest->TreasureType = type;
     if (type == TREASURE_TYPE::RAINBOW && MultiManager::Instance() && MultiManager::Instance()->IsStampDisp())
         BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::GET_RAINBOW_BOX);
@@ -102,7 +113,7 @@ void DropManager::DropSecretNote(const Vec3& position, int secretNoteType)
     const auto type = static_cast<TREASURE_TYPE>(secretNoteType);
     if (!NoteObjects.contains(type))
         return;
-    if (const Ref<OmSecretNote> note = PlaceObject(NoteObjects.at(type), position).As<OmSecretNote>())
+    if (const Ref<OmSecretNote> note = PlaceTreasure(NoteObjects.at(type), position).As<OmSecretNote>())
         note->SecretNoteType = type;
 }
 
@@ -110,7 +121,7 @@ void DropManager::DropOrb(const Vec3& position, const std::vector<int>& itemIds)
 {
     for (const int itemId : itemIds)
     {
-        if (const Ref<Om0300> orb = PlaceObject(drop_manager::OrbObject, position).As<Om0300>())
+        if (const Ref<Om0300> orb = PlaceTreasure(drop_manager::OrbObject, position).As<Om0300>())
             orb->ItemId = itemId;
     }
 }

@@ -34,15 +34,17 @@ public:
     float FruitBossRatioAdd = 0.05f;
     std::array<int, static_cast<int>(FRUIT::MAX)> FruitDropRatio{};
     std::vector<Ref<::DropCoin>> CoinList;
+    std::vector<Ref<OmBase>> TreasureList; ///< Boxes, notes and orbs; each is destroyed as it reaches the HUD.
     std::vector<Ref<::ChainMana>> ChainManaList;
     std::vector<Ref<KnockDownSphere>> KnockDownSphereList;
 
     void Init() override;
     void Final() override;
 
+    bool IsTreasureBusy() const;
     bool IsCoinBusy() const { return !CoinList.empty(); }
     bool IsChainManaBusy() const { return !ChainManaList.empty() || !KnockDownSphereList.empty(); }
-    bool IsBusy() const { return IsCoinBusy() || IsChainManaBusy(); }
+    bool IsBusy() const { return IsTreasureBusy() || IsCoinBusy() || IsChainManaBusy(); }
 
     void DropTreasureChest(const Vec3& position, int treasureType);
     void DropSecretNote(const Vec3& position, int secretNoteType);
@@ -89,6 +91,7 @@ private:
     struct FruitDrop;
 
     static Ref<OmBase> PlaceObject(int objectNumber, const Vec3& position);
+    Ref<OmBase> PlaceTreasure(int objectNumber, const Vec3& position);
     Ref<Om0400> dropFruit(const FruitDrop& drop);
     void DropFruitFrom(FRUIT kind, const Vec3& position);
     FRUIT DrawFruit(float ratio, FRUIT kind) const;

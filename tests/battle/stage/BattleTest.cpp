@@ -1,0 +1,84 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/BattleRootManager.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+namespace battle_test
+{
+using support::BattlePlan;
+
+class BattleTest : public support::BattleFixture
+{
+protected:
+    static bool IsStageIn(const std::string& state) { return StageCtrl::Instance()->Fsm->CurrentState().Name == state; }
+};
+
+class JobTest : public BattleTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(JobTest, ClearsAQuestUnattended)
+{
+    const BattlePlan::Stage stage{.Enemies = {{.At = {-2, 2}, .Hp = 600}, {.At = {3, 4}, .Hp = 600, .FirstWait = 2}}};
+    ASSERT_TRUE(Start({.Party = {{.Model = engine::Format("pl{:04}", 2 * GetParam() - 1)}}, .Stages = {stage, stage}}));
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await([] { return IsStageIn("QuestClear"); }, 30000));
+    ASSERT_TRUE(Await([] { return Hero()->Fsm->CurrentState().Name == "Win"; }));
+    EXPECT_TRUE(AwaitLeaving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, JobTest, testing::Range(1, 9));
+
+TEST_F(BattleTest, TheSameSeedAndFlicksGiveTheSamePoses)
+{
+    const auto play = [this] {
+        EXPECT_TRUE(Start({.Party = {{}, {.Model = "pl0005", .At = {1, 3}}},
+                           .Stages = {{.Enemies = {{.FirstWait = 1}, {.At = {-3, 2}, .FirstWait = 2}}}}}));
+        for (const Vec2 direction : {Vec2{0, 1}, Vec2{-1, -0.4f}, Vec2{0.5f, 1}})
+            EXPECT_TRUE(PlayTurn(direction));
+        std::vector<std::pair<Vec3, int64_t>> poses;
+        for (const Ref<UnitBase>& unit : UnitList{Hero(0), Hero(1), Enemy(0), Enemy(1)})
+            poses.emplace_back(unit->Position, unit->DamageCtrl->HP());
+        return poses;
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(BattleTest, RetiringEndsTheBattle)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Press("MenuButton"));
+    ASSERT_TRUE(Press("リタイア"));
+    ASSERT_TRUE(Press("はい"));
+    EXPECT_TRUE(AwaitLeaving());
+}
+
+TEST_F(BattleTest, AnArenaBattleIsJudgedAfterItsTurns)
+{
+    const Ref<BattleContext> context =
+        Prepare({.Party = {{.At = {-2, -4}, .Hp = 90000, .Attack = 3000}, {.At = {2, -4}, .Hp = 90000, .Attack = 3000}},
+                 .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
+    context->QuestCategory = QUEST_CATEGORY::PVP;
+    context->NpcPartyMember = context->PartyMember;
+    ASSERT_TRUE(Enter());
+    const GameMain& game = *GameMain::Instance();
+    ASSERT_EQ(game.Npcs.size(), 2);
+
+    int turns = 0;
+    const auto isJudged = [&] { return game.pvpJudgeResult != GameMain::PVP_JUDGE_RESULT::NONE; };
+    while (Await([&] { return isJudged() || IsAwaitingFlick(); }) && !isJudged())
+    {
+        ++turns;
+        ASSERT_TRUE(PlayTurn());
+    }
+    EXPECT_TRUE(isJudged()) << Describe();
+    EXPECT_EQ(turns, 2 * game.PvPEndTurn);
+    EXPECT_TRUE(AwaitLeaving());
+}
+} // namespace battle_test
