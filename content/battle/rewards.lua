@@ -19,7 +19,9 @@ asset('battle/common/fruit_setup.asset', obj('FruitSetup') {
 })
 
 local coin = shapes.mesh {
-    shapes.cylinder(colors.gold, { 0.3, 0.06 }, nil, { rot = { 90, 0, 0 }, gloss = true }),
+    shapes.cylinder(0x9A5A14, { 0.4, 0.04 }),
+    shapes.cylinder(colors.lighter(colors.gold, 0.15), { 0.34, 0.08 }),
+    shapes.slab(colors.lighter(colors.gold, 0.8), shapes.star(5, 0.13, 0.06), 0.12, nil, { rot = { 90, 0, 0 }, bare = true }),
 }
 
 -- The burst itself emits the coins, sizes them and steers them.

@@ -2,6 +2,7 @@
 local acts = require('battle.acts')
 local flows = require('battle.player_flows')
 local motions = require('art.motions')
+local smash_flow = require('battle.smash_flow')
 
 local BOOTS, BLOWN, SMASH_BASE = 50, 51, 700
 local RADIUS = 0.55
@@ -29,8 +30,8 @@ end
 for number, job in ipairs(jobs) do
     local body = { acts.body(RADIUS) }
     local smash = SMASH_BASE + 10 * number
-    local own = flows.of(number, body)
-    local set = motions.set('humanoid', merge({ fw = { CollisionSequence = acts.collision(body) } }, own.motions))
+    local own, swing = flows.of(number, body), smash_flow(number, body)
+    local set = motions.set('humanoid', merge({ fw = { CollisionSequence = acts.collision(body) } }, swing.motions, own.motions))
 
     asset(('battle/job/job%03d_01_job_bundle.asset'):format(number), obj('JobBundle') {
         JobSetup = obj('JobSetup', merge({
@@ -43,7 +44,7 @@ for number, job in ipairs(jobs) do
         SkillInfo = obj('SkillInfo', merge({ Fsm = own.attack }, own.skill)),
     })
     asset(('battle/smash/smash%04d_smash_bundle.asset'):format(smash), obj('SmashBundle') {
-        SmashInfo = obj('SmashInfo') { Fsm = own.smash, CheckType = own.smash_check },
+        SmashInfo = obj('SmashInfo') { Fsm = swing.flow },
     })
     declare_row(number, job)
     declare_row(smash, job)

@@ -8,7 +8,8 @@ for _, hero in ipairs(cast.heroes) do
     local model = models.hero(hero.id)
     asset('battle/pl/' .. hero.id .. '_character_bundle.asset', obj('CharacterBundle') {
         ModelSetup = obj('CharacterModelSetup') {
-            Prefab = model.Prefab, ChainAsset = model.ChainAsset, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso,
+            Prefab = model.Prefab, ChainAsset = model.ChainAsset, OverheadAttachOffset = { 0, 0.9, 0 },
+            FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso,
         },
         SEList = asset_ref(('audio/voices/%s.selist'):format(hero.female and 'female' or 'male')),
     })

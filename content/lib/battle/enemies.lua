@@ -177,6 +177,7 @@ local function model_setup(family, model)
     local prefab = family.joints
         and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, family.joints) })
     local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
+    fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
     for _, name in ipairs { 'Shadow', 'Marker', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
     return obj('CharacterModelSetup', merge(fields, family.model_setup))
 end
