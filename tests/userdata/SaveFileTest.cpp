@@ -1,0 +1,106 @@
+#include "support/engine/EngineTest.h"
+#include "userdata/persist/Persist.h"
+#include "userdata/persist/PersistBattleResumeData.h"
+#include "userdata/persist/PersistSetting.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace save_file_test
+{
+namespace fs = std::filesystem;
+
+class SaveFileTest : public testing::Test
+{
+protected:
+    SaveFileTest()
+    {
+        fs::create_directories(_Profile);
+        engine::SetProfileFolder(_Profile);
+        SaveFileBase::ForgetAll();
+    }
+
+    ~SaveFileTest() override
+    {
+        SaveFileBase::ForgetAll();
+        fs::remove_all(_Profile);
+    }
+
+    static void Damage(const SaveFileBase& file) { std::ofstream(file.FilePath()) << R"({"Class": "Pers)"; }
+
+private:
+    fs::path _Profile = fs::temp_directory_path() / engine::Format("vantorin-saves-{}", getpid());
+};
+
+TEST_F(SaveFileTest, CredentialsSurviveARestartAndOnlyTheOwnerCanReadThem)
+{
+    const std::string secret = Persist::auth.Data().SecretKey;
+    ASSERT_FALSE(secret.empty());
+    ASSERT_TRUE(Persist::auth.Flush());
+
+    SaveFileBase::ForgetAll();
+    EXPECT_EQ(Persist::auth.Data().SecretKey, secret);
+    EXPECT_EQ(fs::status(Persist::auth.FilePath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SaveFileTest, UnreadableCredentialsAreNeverReplaced)
+{
+    Damage(Persist::auth);
+    const auto damaged = engine::ReadFile(Persist::auth.FilePath());
+    EXPECT_THROW(Persist::auth.Flush(), SaveFileError);
+    EXPECT_EQ(engine::ReadFile(Persist::auth.FilePath()), damaged);
+
+    ASSERT_TRUE(Persist::dlc.Flush());
+    fs::rename(Persist::dlc.FilePath(), Persist::auth.FilePath());
+    EXPECT_THROW(Persist::auth.Data(), SaveFileError) << "the file holds a record of another class";
+}
+
+TEST_F(SaveFileTest, DamagedSettingsGiveAWarningAndTheDefaults)
+{
+    Damage(PersistSetting::setting);
+    const support::ExpectedLog warning("PersistData setting.dat read error. Creating new data");
+    EXPECT_EQ(engine::ToJson(PersistSetting::setting.Data()), engine::ToJson(PersistSetting::Setting()));
+}
+
+TEST_F(SaveFileTest, AKillDuringFlushLeavesAWholeRecord)
+{
+    constexpr size_t Length = 200'000;
+    Persist::dlc.Data().Version.assign(Length, 'a');
+    ASSERT_TRUE(Persist::dlc.Flush());
+
+    for (int round = 1; round <= 8; ++round)
+    {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0)
+            Persist::dlc.Flush();
+        usleep(round * 1700);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        SaveFileBase::ForgetAll();
+        ASSERT_EQ(Persist::dlc.Data().Version.size(), Length);
+    }
+}
+
+TEST_F(SaveFileTest, OnlyAReadableUnexpiredSnapshotCanBeResumed)
+{
+    auto& file = PersistBattleResumeData::ResumeData;
+    const auto isOverWhenExpiringIn = [&](int hours) {
+        file.Data().ExpiryDate = engine::WallClock::UtcNow().AddHours(hours);
+        file.Flush();
+        SaveFileBase::ForgetAll();
+        return PersistBattleResumeData::IsOver();
+    };
+
+    EXPECT_TRUE(PersistBattleResumeData::IsOver());
+    EXPECT_TRUE(isOverWhenExpiringIn(-1));
+    EXPECT_FALSE(isOverWhenExpiringIn(1));
+
+    Damage(file);
+    SaveFileBase::ForgetAll();
+    EXPECT_TRUE(PersistBattleResumeData::IsOver());
+}
+} // namespace save_file_test
