@@ -42,7 +42,8 @@ constexpr Link Links[] = {
     {"EquipmentAbstractInfo", "equipment_id", "Equipment"},
     {"EquipmentAbstractInfo", "passive_skill_id", "PassiveSkill"},
     {"EquipmentLimit", "equipment_id", "Equipment"},
-    {"PassiveSkill", "id", "Ability"},
+    {"PassiveSkill", "effect_id", "AbilityParam"},
+    {"Ability", "effect_id", "AbilityParam"},
 
     {"Enemy", "enemy_info_id", "EnemyInfo"},
     {"BossMessageInfo", "scene_id", "BossMessage", "scene_id"},
