@@ -9,13 +9,13 @@ local VERY_HARD, CHALLENGE, RAID = 2303, 2305, 2306 -- appear types
 local function ice(appear_type, fields) return merge({ AppearType = appear_type }, fields) end
 
 -- The effects that its code plays by name.
-local effects = map({
+local effects = {
     'efp_attackrange_00', 'efp_squarerange_00', 'efp_squarerange_01', 'efp_emstamp_001', 'efp_bossbackward_00', 'efp_em004downfw_00',
     'efp_em023_11', 'efp_em023_12', 'efp_em023_13', 'efp_em023_14', 'efp_poisonpool_00',
     'efp_emremainingburning_00', 'efp_emwnd01_06', 'efp_wnd01_06',
     'efp_ice_03', 'efp_ice_05', 'efp_ice_07', 'efp_icelite_05', 'efp_icelite_07',
     'efp_icepuck_00', 'efp_icicle_00', 'efp_icicle_01', 'efp_icicle_02',
-}, function(name) return { vfx_name = name } end)
+}
 
 enemies.family {
     number = 23, name = 'ドレイク', description = '星のかけらを呑み込んだ竜。\n宿した属性で戦い方が変わる。', race = 'DRAGON', species = 'DRAKE',
@@ -49,6 +49,6 @@ enemies.family {
             },
         },
     },
-    model_setup = { VfxBundleListMain = asset('battle/em/em023_effects.asset', obj('VfxBundleListTable') { List = effects }) },
+    effects = effects,
     bundle = { OptionalAssets = { asset('battle/em/em023_poison_pool.asset', shells.poison_pool), asset('battle/em/em023_fire_pool.asset', shells.fire_pool) } },
 }

@@ -1,8 +1,7 @@
 -- The families that only walk up to somebody and strike.
-local acts = require('battle.acts')
 local enemies = require('battle.enemies')
 
-local function blow(kind, weight, fields) return acts.attack(merge({ kind = kind, weight = weight, SkillId = 'ENEMY_SKILL01' }, fields)) end
+local function blow(kind, weight, fields) return enemies.attack(1, kind, weight, fields) end
 
 enemies.family {
     number = 1, name = 'ゴブリン', description = '群れで旅人を襲う小鬼。\nリーダーがいると勢いづく。', race = 'DEMI_HUMAN', species = 'KOBOLT',
@@ -47,5 +46,14 @@ enemies.family {
             enemy = enemy, act = 'EmActStepInStrike', motion = 'atk', attack = blow('blunt', 'l'), vfx = 'efp_swing_heavy',
             think = 'EmActThinkFarthestPlayer', speed = 9, distance = 14,
         }
+    end,
+}
+
+enemies.family {
+    number = 25, name = 'スライム', description = 'ぷるぷる跳ねて体当たりする。\n冒険者の最初の相手。', race = 'SPIRIT', species = 'SLIME_SPHERE', class = 'OrdinaryEnemy',
+    stats = { hp = 280, atk = 160, defence = 20 }, kinds = { enemies.PLAIN, enemies.ELITE },
+    motions = { atk = enemies.blow('tackle') },
+    turn = function(enemy)
+        return enemies.melee { enemy = enemy, act = 'EmActUntypedStepInStrike', motion = 'atk', attack = blow('blunt', 's'), vfx = 'efp_swing_heavy', speed = 5 }
     end,
 }

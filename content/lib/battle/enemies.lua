@@ -10,7 +10,8 @@
 --
 -- `turn` gives the sub flow's states, from 'Think' to the shared 'End'. It and the optional `main` (further states of the
 -- main flow) and `flow` (a whole main flow) get { kind, radius, body }. Also optional: class, motions (see art.motions),
--- parameters (of both flows), joints (see models.figure), and setup, model_setup and bundle with further fields.
+-- effects (that its code plays by name), parameters (of both flows), joints (see models.figure), and setup, model_setup and bundle with further fields.
+-- `by_kind[kind]` overrides any of these, and `also` lists single enemies { kind, element, overrides... }.
 -- The enemy with the model em001_32 has the row 132.
 local acts = require('battle.acts')
 local flow = require('flow')
@@ -100,22 +101,42 @@ local function sub_flow(family, enemy)
     }, family.parameters)
 end
 
+-- An attack with the family's skill of this number; see acts.attack.
+function enemies.attack(skill, kind, weight, fields)
+    return acts.attack(merge({ kind = kind, weight = weight, SkillId = ('ENEMY_SKILL%02d'):format(skill) }, fields))
+end
+
+-- A state that follows the planned route. Optional: distance (that it walks in a turn), range, speed (a second), motion.
+function enemies.walk(name, walk, when_in_range, otherwise)
+    return state(name) {
+        act('ActRouteMoveTo', {
+            motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
+            ActionPhysicsParam = { SpeedXZ = { Value = walk.speed or 6 } },
+            Route = { MoveDistance = walk.distance or 12, AttackRange = walk.range or 2 },
+        }),
+        to(when_in_range, ENDED),
+        to(otherwise, ABORTED),
+        to(otherwise, 'IsTimeout'),
+    }
+end
+
+-- The state 'Aim', which turns to the target.
+function enemies.aim(next_state, class)
+    return state('Aim') { act(class or 'EmActTurnToTarget', { Timeout = 30 }), to(next_state, ENDED), to(next_state, 'IsTimeout') }
+end
+
+-- The state 'Stop', which ends a dash and the turn.
+function enemies.brake()
+    return state('Stop') { act(nil, { motion = 'dash_e', physics = { Friction = 0.04 } }), to('End', 'IsMotionEnd') }
+end
+
 -- The states in which an enemy chooses a player, walks up to it and turns to it; then comes 'Attack'.
---   optional: think (an act), distance (that it walks in a turn), range, speed (a second), motion
+--   optional: think (an act), first (the first state's name), before (a state before the attack), and all of `walk`
 function enemies.approach(walk)
     return {
-        state('Think') { act(walk.think or 'EmActThinkNearestPlayer'), to('Move', ENDED), to('End', ABORTED) },
-        state('Move') {
-            act('ActRouteMoveTo', {
-                motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
-                ActionPhysicsParam = { SpeedXZ = { Value = walk.speed or 6 } },
-                Route = { MoveDistance = walk.distance or 9, AttackRange = walk.range or 2 },
-            }),
-            to('Aim', ENDED),
-            to('End', ABORTED),
-            to('End', 'IsTimeout'),
-        },
-        state('Aim') { act('EmActTurnToTarget', { Timeout = 30 }), to('Attack', ENDED), to('Attack', 'IsTimeout') },
+        state(walk.first or 'Think') { act(walk.think or 'EmActThinkNearestPlayer'), to('Move', ENDED), to('End', ABORTED) },
+        enemies.walk('Move', walk, 'Aim', 'End'),
+        enemies.aim(walk.before or 'Attack'),
     }
 end
 
@@ -178,6 +199,7 @@ local function model_setup(family, model)
         and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, family.joints) })
     local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
     fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
+    fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = name } end) }
     for _, name in ipairs { 'Shadow', 'Marker', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
     return obj('CharacterModelSetup', merge(fields, family.model_setup))
 end
@@ -191,7 +213,8 @@ local function declare_rows(family, kind, element, model_id)
     local defence = stats.defence or 40
     stats.defence = nil
     master_rows('quest/enemy_info', { {
-        id = id, model_id = model_id, name = ELEMENT_PREFIXES[element] .. rank.title:format(family.name), description = family.description,
+        id = id, model_id = model_id, name = (ELEMENT_PREFIXES[element] or '') .. (family.title or rank.title):format(family.name),
+        description = family.description,
         type_id = family.is_boss and enemies.BIG or kind, element_id = element, race_id = RACES[family.race], book_id = family.number,
         profile_scale_3d = 100,
     } })
@@ -216,19 +239,25 @@ local function declare_skills(family)
     end))
 end
 
+local function declare_enemy(family, kind, element, setup)
+    local model = models.enemy(('em%03d_%d%d'):format(family.number, kind, element))
+    setup = setup or declare_setup(family, kind, model)
+    asset(('battle/em/%s_character_bundle.asset'):format(model.Id), obj('CharacterBundle', merge({
+        ModelSetup = model_setup(family, model), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),
+    }, family.bundle)))
+    declare_rows(family, kind, element, model.Id)
+    return setup
+end
+
 function enemies.family(family)
     declare_skills(family)
+    local setups = {}
     for _, kind in ipairs(family.kinds or { enemies.PLAIN }) do
-        local setup
         for _, element in ipairs(family.elements or { 1, 2, 3, 4, 5 }) do
-            local model = models.enemy(('em%03d_%d%d'):format(family.number, kind, element))
-            setup = setup or declare_setup(family, kind, model)
-            asset(('battle/em/%s_character_bundle.asset'):format(model.Id), obj('CharacterBundle', merge({
-                ModelSetup = model_setup(family, model), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),
-            }, family.bundle)))
-            declare_rows(family, kind, element, model.Id)
+            setups[kind] = declare_enemy(merge(family, (family.by_kind or {})[kind]), kind, element, setups[kind])
         end
     end
+    for _, extra in ipairs(family.also or {}) do declare_enemy(merge(family, extra), extra.kind, extra.element, setups[extra.kind]) end
 end
 
 return enemies

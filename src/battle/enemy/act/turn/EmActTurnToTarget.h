@@ -2,10 +2,12 @@
 
 #include "battle/character/CharacterActBase.h"
 
-/// The base of the acts that turn an enemy towards its target and end once it faces it exactly.
+/// Turns an enemy towards its target and ends once it faces it exactly.
 class EmActTurnToTarget : public CharacterActBase
 {
 public:
+    EmActTurnToTarget() : EmActTurnToTarget(0.25f, Facing::Level) {}
+
     void Init() override;
     void Move() override;
 
