@@ -87,6 +87,9 @@ api::enemy_info MakeEnemy(const BattlePlan::Enemy& enemy, int positionId)
     const int id = enemy.Id != 0 ? enemy.Id
                                  : RowId(MasterDataSystem::Instance()->Enemy(), enemy.Model,
                                          [&](const auto& row) { return row.model_id() == enemy.Model; });
+    // The row gives the maximum, which a plan may exceed.
+    MasterDataEnemyRow& row = const_cast<MasterDataEnemyRow&>(*MasterDataSystem::Instance()->EnemyData().GetData(id));
+    row.hp = std::max(row.hp, enemy.Hp);
     api::enemy_info info{.enemy = {.hp = enemy.Hp, .id = id, .model_id = enemy.Model},
                          .is_boss = enemy.IsBoss,
                          .position = Place(enemy.At, 180, positionId)};

@@ -17,9 +17,10 @@ local function bite(weight) return enemies.attack(1, 'slash', weight) end
 local function hunt(think, check, range, ...)
     return {
         state('Hunt') { act(think), to('Check', ENDED), to('End', ABORTED) },
-        state('Check') { act(check, { Route = { AttackRange = range } }), { ... }, to('Attack', ENDED), to('Move', ABORTED) },
+        state('Check') { act(check, { Route = { AttackRange = range } }), { ... }, to('Aim', ENDED), to('Move', ABORTED) },
         enemies.walk('Move', { distance = 7, range = range - 1.5, speed = 8 }, 'Recheck', 'End'),
-        state('Recheck') { act(check, { Route = { AttackRange = range } }), { ... }, to('Attack', ENDED), to('End', ABORTED) },
+        state('Recheck') { act(check, { Route = { AttackRange = range } }), { ... }, to('Aim', ENDED), to('End', ABORTED) },
+        enemies.aim('Attack'),
     }
 end
 
@@ -59,7 +60,7 @@ enemies.family {
                 to('End', ENDED),
                 to('End', 'IsTimeout'),
             },
-            state('AssaultWait') { act('EmActTurnToTarget', { motion = 'charge_s', Timeout = 30 }), to('End', ENDED), to('End', 'IsTimeout') },
+            state('AssaultWait') { act('EmActTurnToTarget', { motion = 'charge_s', Timeout = 30 }), to('Think', ENDED), to('Think', 'IsTimeout') },
         }
     end,
 }

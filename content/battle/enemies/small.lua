@@ -145,7 +145,7 @@ enemies.family {
             state('Think') { act('Em027ActThinkEscape'), to('Ready', ENDED), to('Sniff', ABORTED) },
             state('Ready') { act('Em027ActReadyEscape', { motion = { 'jump', se = { acts.sound('se_jump', 8) } } }), to('Run', DONE) },
             state('Run') { act('Em027ActMoveEscape', { motion = 'run', ActionPhysicsParam = speed(16), PushGroup = 'OM_ONLY', Timeout = 70 }), to('Gone', ENDED), to('Gone', 'IsTimeout') },
-            state('Gone') { act('Em027ActMoveEscapeEnd'), to('End') },
+            state('Gone') { act('Em027ActMoveEscapeEnd', enemies.waiting) },
             state('Sniff') { act('Em027ActCheckAttack'), to('Fart', ENDED), to('Search', ABORTED) },
             state('Fart') {
                 act('Em027ActAttackFart', { motion = { 'spin', se = { acts.sound('se_debuff', 4) }, collision = { enemy.body, gas } }, Shl = { acts.spawn(blast, { CreateType = 'NEVER' }) } }),

@@ -78,7 +78,8 @@ void PlayerBase::InitUnitParam()
 
 void PlayerBase::ReadEquipment(const BattleDataCharacter& record)
 {
-    const auto weapon = MasterDataSystem::Instance()->EquipmentData().GetData(record.equipmentId);
+    const auto weapon = MasterDataSystem::Instance()->EquipmentData().GetData(record.equipmentId,
+                                                                              /*noWarning=*/record.equipmentId == 0);
     if (!weapon)
         return;
     WeaponName = weapon->name + "(" + weapon->model_id + ")";
