@@ -165,13 +165,6 @@ function enemies.blow(like) return { like = like, frames = 40 } end
 
 -- Assets ---------------------------------------------------------------------------------------------------------------
 
-local function demo_of(model)
-    local function shot(time, yaw, distance)
-        return { Time = time, TargetOfs = { 0, model.Height * 0.55, 0 }, Angle = { 8, yaw }, Distance = model.Height * distance }
-    end
-    return { Info = { shot(0.01, -35, 3.4), shot(0.9, -12, 2.4), shot(1.3, 10, 2.7) } }
-end
-
 local function declare_setup(family, kind, model)
     local path = ('battle/em/em%03d_%d_'):format(family.number, kind)
     local enemy = { kind = kind, radius = model.Radius, body = family.body and family.body(model) or acts.body(model.Radius) }
@@ -186,7 +179,7 @@ local function declare_setup(family, kind, model)
         FsmFlow = family.flow and family.flow(enemy) or main_flow(family, enemy), FsmFlowSub = sub_flow(family, enemy),
         HitGroup = group, PushGroup = group, PushWeight = family.is_boss and 2000 or 100, Blown = kind == enemies.BIG and 200 or 60,
         BgCollisionSize = model.Radius, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
-        UIOffset = model.Height + 0.2, UIOffsetDown = model.Height * 0.6, stageDemoInfo = demo_of(model),
+        UIOffset = model.Height + 0.2, UIOffsetDown = model.Height * 0.6,
         EnemySpecies = family.species, LeaderBuff = kind == enemies.LEADER and { AttackUp = 30, MagicAttackUp = 30 } or nil,
     }, family.setup)))
 end
@@ -200,7 +193,7 @@ local function model_setup(family, model)
     local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
     fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
     fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = name } end) }
-    for _, name in ipairs { 'Shadow', 'Marker', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
+    for _, name in ipairs { 'Shadow', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
     return obj('CharacterModelSetup', merge(fields, family.model_setup))
 end
 

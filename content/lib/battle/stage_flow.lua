@@ -22,7 +22,7 @@ local function death_demo(interrupted, resume_at)
     })
 end
 
-local whole_stage = { Camera = { acts.camera('FocusAll', { LerpSpeed = 1, LerpZoom = 1, ResetScale = true }) } }
+local whole_stage = { Camera = { acts.camera('FocusStage', { LerpSpeed = 1, LerpZoom = 1, ResetScale = true }) } }
 
 local loading = {
     step('Curtain', 'StageActWipeOutNoSe', 'QuestStart'),

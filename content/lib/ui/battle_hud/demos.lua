@@ -69,16 +69,20 @@ local function warning()
         ['Red:alpha'] = { 0, 0, 0.4, 1, 0.8, 0.2, 1.2, 1, 1.6, 0.2, 2, 1 }, ['Words:scale'] = { 0, 2.2, 0.2, 1 },
     }, {
         ui.block { name = 'Red', color = '#d0102050', alpha = 1 },
-        ui.block { color = '#12040acc', size = { 1200, 440 } }, stripe(220, 1), stripe(-220, -1),
+        -- Below the boss, whom the camera shows meanwhile.
         ui.group {
-            name = 'Words', at = { 0, 80 }, size = 0,
-            words('WARNING', 150, '#ff3b3b', {
-                name = 'Jitter', id = 'warning_words',
-                [2] = obj('BattleHudRandomAnimation') { _TargetRect = node_ref('warning_words'), _PositionRange = { 10, 6 }, _IsReversibleX = false, _IsReversibleY = false },
-            }),
+            at = { 0, -600 }, size = 0,
+            ui.block { color = '#12040acc', size = { 1200, 440 } }, stripe(220, 1), stripe(-220, -1),
+            ui.group {
+                name = 'Words', at = { 0, 80 }, size = 0,
+                words('WARNING', 150, '#ff3b3b', {
+                    name = 'Jitter', id = 'warning_words',
+                    [2] = obj('BattleHudRandomAnimation') { _TargetRect = node_ref('warning_words'), _PositionRange = { 10, 6 }, _IsReversibleX = false, _IsReversibleY = false },
+                }),
+            },
+            ui.label { bind = 'EffectNameOne', font = 40, color = theme.gold, at = { 0, -50 }, size = { 960, 56 } },
+            ui.label { bind = 'EffectNameTwo', font = 68, at = { 0, -124 }, size = { 960, 90 } },
         },
-        ui.label { bind = 'EffectNameOne', font = 40, color = theme.gold, at = { 0, -50 }, size = { 960, 56 } },
-        ui.label { bind = 'EffectNameTwo', font = 68, at = { 0, -124 }, size = { 960, 90 } },
     })
 end
 

@@ -163,6 +163,9 @@ void CameraActEvZoomTarget::endAction() const
         if (!unit)
             continue;
         unit->GetNode()->SetLocalScale(scale);
+        // A unit whose entrance is already over would take the end for that of its wait, and start its turn.
+        if (unit->Fsm->CurrentState().Name != camera_act_ev_zoom_target::DemoState)
+            continue;
         if (const auto act = unit->ActionManager ? unit->ActionManager->CurrentAction : nullptr)
             act->ContinuousMotionPlaySet(/*interFrame=*/0, /*forceSet=*/true);
         unit->Fsm->SetParameter("IsActionEnd", true);
