@@ -4,7 +4,7 @@ local conversation = require('story.conversation')
 local m = require('materials')
 local waves = require('story.waves')
 
-local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
+local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
 local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
 local CONTINUE_PRICE = 5
 local AREA_PLACES = { { -140, -270 }, { 150, -110 }, { -130, 50 }, { 90, 210 } }
@@ -46,8 +46,8 @@ local worlds = {
         },
     },
     {
-        name = '常闇の城', element = DARK, joins = { 8, 15 },
-        areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '闇竜の玉座', 50, 2, 20 } },
+        name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 },
+        areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
             { ALTO, 'left', 'みんな、ここまでありがとう。\n夜空に星を取り戻そう！' },
@@ -58,9 +58,9 @@ local worlds = {
 -- The stages of a world's twelve quests.
 local layouts = {
     { 'aa', 'ab', 'Aab' }, { 'bb', 'aab', 'Bab' }, { 'aab1', 'abb', 'Aabb' },
-    { 'ab', 'abc11', 'Acc' }, { 'bcc', 'aabb', 'Bac11' }, { 'abc', 'aacc11', 'Cabb' },
-    { 'aab', 'bbc11', 'Aabc' }, { 'acc', 'abbc', 'Bbac11' }, { 'abc11', 'aabcc', 'CAbb' },
-    { 'abb', 'aacc11', 'Abbc' }, { 'bcc11', 'Babc', 'CAab' }, { 'abc', 'Aabc11', '!' },
+    { 'ab', 'abc11', 'Acc' }, { 'bcc', 'aabb', 'Bac11' }, { 'abc', 'aacc11', '&ab' },
+    { 'aab', 'bbc11', 'Aabc' }, { 'acc', 'abbc', 'Bbac11' }, { 'abc11', 'aabcc', '&Abb' },
+    { 'abb', 'aacc11', 'Abbc' }, { 'bcc11', 'Babc', '&bc' }, { 'abc', 'Aabc11', '!' },
 }
 local QUEST_NAMES = { 'の入口', 'の奥へ', 'の主' }
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
@@ -85,6 +85,7 @@ local function add_quest(course, number, area, area_id, step)
     end), id * 10))
     waves.quest {
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
+        boss_element = world.boss_element,
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, stages = layouts[index], rewards = { m.orb(world.element) },
     }
 end

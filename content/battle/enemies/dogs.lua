@@ -24,8 +24,8 @@ local function hunt(think, check, range, ...)
     }
 end
 
-local function charge(enemy, class, length)
-    return state('Attack') {
+local function charge(enemy, class, length, name)
+    return state(name or 'Attack') {
         act(class, {
             motion = { 'dash_l', se = { acts.sound('se_dash') }, collision = { enemy.body, acts.strike(bite('m'), sphere(enemy.radius, 0.4)) } },
             ActionPhysicsParam = { SpeedXZ = { Value = 13 } }, Route = { AttackRange = length }, PushType = 'STRAIGHT', PushGroup = 'OM_ONLY',
@@ -60,7 +60,8 @@ enemies.family {
                 to('End', ENDED),
                 to('End', 'IsTimeout'),
             },
-            state('AssaultWait') { act('EmActTurnToTarget', { motion = 'charge_s', Timeout = 30 }), to('Think', ENDED), to('Think', 'IsTimeout') },
+            state('AssaultWait') { act('EmActTurnToTarget', { motion = 'charge_s', Timeout = 30 }), to('Assault', ENDED), to('Assault', 'IsTimeout') },
+            charge(enemy, 'EmActRouteCharge', 15, 'Assault'),
         }
     end,
 }

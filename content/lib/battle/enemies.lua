@@ -29,7 +29,7 @@ local RACES = { BEAST = 1, DRAGON = 2, SPIRIT = 3, DEMON = 4, GOD = 5, DEMI_HUMA
 local ELEMENT_PREFIXES = { 'フレイム', 'アクア', 'リーフ', 'シャイン', 'ダーク' }
 local KINDS = {
     [enemies.PLAIN] = { title = '%s', hp = 1, power = 1 },
-    [enemies.BIG] = { title = '%sジャイアント', hp = 8, power = 1.6 },
+    [enemies.BIG] = { title = '%sジャイアント', hp = 4, power = 1.4 },
     [enemies.ELITE] = { title = '%sエリート', hp = 2, power = 1.3 },
     [enemies.LEADER] = { title = '%sリーダー', hp = 2.2, power = 1.15 },
 }
@@ -112,7 +112,7 @@ function enemies.walk(name, walk, when_in_range, otherwise)
         act('ActRouteMoveTo', {
             motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
             ActionPhysicsParam = { SpeedXZ = { Value = walk.speed or 6 } },
-            Route = { MoveDistance = walk.distance or 12, AttackRange = walk.range or 2 },
+            Route = { MoveDistance = walk.distance or 9, AttackRange = walk.range or 2 },
         }),
         to(when_in_range, ENDED),
         to(otherwise, ABORTED),

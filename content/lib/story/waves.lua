@@ -4,11 +4,13 @@
 --
 -- A stage is one letter for each enemy, the first standing at the back. 'a' is a plain member of the first family and
 -- 'b' of the second; a capital is that family's strongest kind; '!' is the boss. A digit places that entry of `objects`.
+-- '&' is the giant of one of the families, with the skills of a chieftain, or else the same as 'A'.
 local waves = { TIERS = 6 }
 
 local BIG, ELITE, LEADER = 1, 2, 3
 local ELIMINATION = 1
 local BOSS_FAMILY = 23
+local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101 }
 local FIRST_SCALED_ID = 1000000
 local FACING_PLAYERS = 180
 
@@ -69,10 +71,23 @@ local function scaled(enemy, level, toughness, hp)
     return scaled_ids[key]
 end
 
+local function chieftain_of(quest)
+    for _, family in ipairs(quest.families) do
+        local giant = nearest { family = family, is_boss = true, element = quest.element }
+        if giant and giant.family == family and giant.type == BIG then
+            return {
+                id = scaled(giant, quest.level, 1), is_boss = false, drop_id = waves.drop_id(quest.tier or 1, 'strong'),
+                position = { unit_appear_type = CHIEFTAIN_APPEAR_TYPES[family] },
+            }
+        end
+    end
+end
+
 local function enemy_of(letter, quest)
+    if letter == '&' then return chieftain_of(quest) or enemy_of('A', quest) end
     local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
     local family = is_boss and BOSS_FAMILY or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
-    local enemy = nearest { family = family, is_boss = is_boss, is_strong = is_strong, element = quest.element }
+    local enemy = nearest { family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element }
     if not enemy then return nil end
 
     -- A plain kind that stands in for a stronger one gets the hit points of its part.
@@ -95,13 +110,13 @@ local function position(place, id, fields) return merge({ PosX = place[1], PosZ 
 
 local function stage_of(quest, number, layout)
     local enemies, objects = {}, {}
-    for letter in layout:gmatch('[%a!]') do enemies[#enemies + 1] = enemy_of(letter, quest) end
+    for letter in layout:gmatch('[%a!&]') do enemies[#enemies + 1] = enemy_of(letter, quest) end
     for digit in layout:gmatch('%d') do objects[#objects + 1] = object_of((quest.objects or {})[tonumber(digit)]) end
 
     for index, enemy in ipairs(enemies) do
-        enemy.position = position(FORMATIONS[#enemies][index], index, {
+        enemy.position = position(FORMATIONS[#enemies][index], index, merge(enemy.position, {
             AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 + index, reset_wait_time = enemy.is_boss and 3 or 4 + #enemies // 2,
-        })
+        }))
     end
     for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end
 
