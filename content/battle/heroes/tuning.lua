@@ -3,7 +3,11 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local shells = require('battle.shells')
 
-asset('battle/common/player_adjust_param.asset', obj('PlayerAdjustParam') { MarkerOffsetSmall = 2.5, MarkerOffsetLarge = 3 })
+asset('battle/common/player_adjust_param.asset', obj('PlayerAdjustParam') {
+    InputLevel2 = 0.45, InputLevel3 = 0.8,
+    InputLevel3AttackLevelLv3Border = 0.5, InputLevel3AttackLevelLv2Border = 0.2, InputLevel2AttackLevelLv2Border = 0.4,
+    BootsSpeed = 0.7, BootsFriction = 0.004, BootsTime = 70, MarkerOffsetSmall = 2.5, MarkerOffsetLarge = 3,
+})
 
 -- The boots' wearer kicks aside whatever it runs into.
 asset('battle/common/boots_shl.setup.asset', shells.setup {

@@ -21,10 +21,11 @@ local buff_ball = shells.setup {
 return function(options)
     local function pose(motion, fields) return merge({ motion, collision = options.body }, fields) end
     local win = to('Win', 'ToWin')
-    local lying = { motion = { 'dead', keep = true, collision = {} }, physics = { Friction = 0.03 }, Busy = false, DamageCollisionOff = true }
+    local lying = { motion = { 'dead', keep = true, collision = {} }, physics = { Friction = 0.03 }, Busy = false, DamageCollisionOff = true, SyncChangeTurn = 'SYNC_CHANGE_TURN' }
 
     return {
         win = win,
+        resume = options.resume,
         footwork_exits = { win, to('StartBuff', 'ToStartBuff'), to('RaidBuff', 'ToRaidBuff') },
         bools = reactions.bools,
         triggers = { 'ToWin', 'ToResurrect', 'ToStartBuff', 'ToRaidBuff', 'ToHealBuff' },

@@ -7,6 +7,7 @@
 --   body                the clips of the character's body, to which a flight adds its attack
 --   lie_down            the class of the act that waits in 'Down_fw' until it raises "ToAttack"; without one, a
 --                       character that is knocked down gets up at once
+--   resume              an exit from the end of a reaction that is tried before the one to 'Footwork'
 --   own                 { StateName = true }: states that the caller supplies itself
 --
 -- Every reaction ends in the caller's 'Footwork', or in its 'Die', where the character arrives lying down.
@@ -99,6 +100,7 @@ function reactions.states(options)
     add('DamageEnd', options.damage_end or 'ActDamageEnd', braked { DamageDisp = true },
         to('Die', 'IsActionEnd', 'IsDead'),
         to(options.lie_down and 'Down_fw' or 'GetUp', 'IsActionEnd', 'IsInDown'),
+        options.resume or {},
         after_act('Footwork'))
     return states
 end

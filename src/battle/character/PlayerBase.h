@@ -206,6 +206,8 @@ public:
     /// Subscribed beside CharacterBase::OnPlayerTurn; both run.
     void OnPlayerTurn();
     void OnStageInit();
+    /// Turns a pending win request into the main flow's "ToWin"; false when there is none.
+    bool PassWinRequest();
     void ExecuteStartBuff();
     void ExecuteRaidBuff();
     void ExecuteHealBuff();

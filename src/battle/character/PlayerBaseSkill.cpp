@@ -92,7 +92,7 @@ void PlayerBase::InitSkill()
     for (const int rowId : BattleData().activeSkillId)
     {
         const int slot = static_cast<int>(SkillParam.size());
-        const auto row = MasterDataSystem::Instance()->ActiveSkillData().GetData(rowId, /*noWarning=*/rowId == 0);
+        const auto row = rowId != 0 ? MasterDataSystem::Instance()->ActiveSkillData().GetData(rowId) : nullptr;
         const Shared<SkillBundle> bundle = row ? player_skill::LoadBundle(row->model_id) : nullptr;
         SkillParam.push_back(bundle ? SetActiveSkill(slot, static_cast<SkillInfo::SKILL_ID>(row->model_id), row, bundle)
                                     : New<::SkillParam>());

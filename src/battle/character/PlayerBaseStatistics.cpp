@@ -78,8 +78,8 @@ void PlayerBase::InitUnitParam()
 
 void PlayerBase::ReadEquipment(const BattleDataCharacter& record)
 {
-    const auto weapon = MasterDataSystem::Instance()->EquipmentData().GetData(record.equipmentId,
-                                                                              /*noWarning=*/record.equipmentId == 0);
+    const auto weapon =
+        record.equipmentId != 0 ? MasterDataSystem::Instance()->EquipmentData().GetData(record.equipmentId) : nullptr;
     if (!weapon)
         return;
     WeaponName = weapon->name + "(" + weapon->model_id + ")";

@@ -272,3 +272,11 @@ void PlayerBase::AddThiefHitList(Ref<UnitBase> unit)
     entry->addmana = true;
     DropManager::Instance()->ChainMana(this, this, 0);
 }
+
+bool PlayerBase::PassWinRequest()
+{
+    if (!std::exchange(ToWin, false))
+        return false;
+    Fsm->SetParameter("ToWin", true);
+    return true;
+}

@@ -1,0 +1,171 @@
+#include "battle/player/act/skill/SkillFlowActs.h"
+
+#include "battle/character/PlayerBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/player/skill/SkillParamContinuousSkillBase.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/sequence/VfxSequence.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlClip.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
+#include "core/fsm/Fsm.h"
+
+#include <algorithm>
+
+namespace skill_flow_acts
+{
+constexpr float SettleSeconds = 0.2f;
+/// While a skill winds down, the shown position only creeps after the true one, which hides pushes.
+constexpr float CreepSpeed = 0.1f;
+} // namespace skill_flow_acts
+
+void PlActCreateSkillCtrl::OnCreateShl(const ShlClipList& clips)
+{
+    for (const auto& clip : clips)
+    {
+        if (const Ref<ShlSkillCtrl> controller = clip->ShlBase.As<ShlSkillCtrl>())
+        {
+            Player()->SetShlSkillCtrl(controller, Fsm);
+            return;
+        }
+    }
+}
+
+void PlActSpellBase::Init()
+{
+    CharacterActBase::Init();
+    BaseRno = BASE_RNO::INIT;
+    IsMotionEnd = false;
+    Timer = 0;
+}
+
+void PlActSpellBase::Move()
+{
+    CharacterActBase::Move();
+    switch (BaseRno)
+    {
+    case BASE_RNO::INIT: BaseRno = BASE_RNO::MOVE_S; break;
+    case BASE_RNO::MOVE_S:
+        if (Character()->IsMotionEnd())
+        {
+            BaseRno = BASE_RNO::MOVE_L;
+            PlayMotionSlot(ActParam->Motion1);
+            Timer = std::max(ActParam->float3, 1.0f);
+        }
+        break;
+    case BASE_RNO::MOVE_L:
+        Timer -= DeltaTime60;
+        if (Timer <= 0)
+        {
+            BaseRno = BASE_RNO::MOVE_E;
+            PlayMotionSlot(ActParam->Motion2);
+        }
+        break;
+    case BASE_RNO::MOVE_E:
+        IsMotionEnd = Character()->IsMotionEnd();
+        if (IsMotionEnd)
+            BaseRno = BASE_RNO::END;
+        break;
+    case BASE_RNO::END: break;
+    }
+}
+
+void PlActSpell::Move()
+{
+    PlActSpellBase::Move();
+    if (IsMotionEnd)
+        EndAction();
+}
+
+/// The last state of a skill's flow: lets the character settle for a moment, then reports the end.
+class PlActSubFsmEnd : public CharacterActBase
+{
+public:
+    void Init() override
+    {
+        CharacterActBase::Init();
+        _secondsLeft = skill_flow_acts::SettleSeconds;
+        Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
+    }
+
+    void Move() override
+    {
+        CharacterActBase::Move();
+        if (_secondsLeft <= 0)
+            return;
+        _secondsLeft -= GameMain::DeltaTimeSec();
+        if (_secondsLeft > 0)
+            return;
+        EndSkill();
+        Unit->VfxSequenceCtrlBody->Finish();
+    }
+
+    void Final() override
+    {
+        CharacterActBase::Final();
+        Unit->DispPositionInterSpeed = 1;
+    }
+
+private:
+    virtual void EndSkill() { SkillParam().As<SkillParamContinuousSkillBase>() ? EndContinueSkillFsm() : EndSubFsm(); }
+
+    float _secondsLeft = 0;
+};
+
+/// The end of a lasting skill's second part, which also retires its controller.
+class PlActSubFsmSecondEnd : public PlActSubFsmEnd
+{
+    void EndSkill() override { EndSubFsmSecond(); }
+};
+
+/// Leaves a skill's flow so that the stand-by can start over with another skill.
+class PlActSubFsmAbort : public CharacterActBase
+{
+public:
+    void Move() override
+    {
+        CharacterActBase::Move();
+        Fsm->SetParameter("IsFsmAbort", true);
+        Fsm->ShiftState("Root");
+        Character()->EndSubAction();
+        Unit->VfxSequenceCtrlBody->Finish();
+    }
+};
+
+/// Ends the turn but keeps the skill running.
+class PlActSubFsmContinue : public PlActCreateSkillCtrl
+{
+public:
+    void Init() override
+    {
+        PlActCreateSkillCtrl::Init();
+        _steps = 0;
+        Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
+    }
+
+    // The work waits for the second step, by which the state's controller shell exists.
+    void Move() override
+    {
+        PlActCreateSkillCtrl::Move();
+        if (++_steps == 2)
+            SkillParam().As<SkillParamContinuousSkillBase>() ? ContinueSkillFsm() : ContinueSubFsm();
+    }
+
+    void Final() override
+    {
+        PlActCreateSkillCtrl::Final();
+        Unit->DispPositionInterSpeed = 1;
+    }
+
+private:
+    int _steps = 0;
+};
+
+REFLECT(PlActCreateSkillCtrl, CharacterActBase);
+REFLECT(PlActSpellBase, CharacterActBase);
+REFLECT(PlActSpell, PlActSpellBase);
+REFLECT(PlActSubFsmEnd, CharacterActBase);
+REFLECT(PlActSubFsmSecondEnd, PlActSubFsmEnd);
+REFLECT(PlActSubFsmAbort, CharacterActBase);
+REFLECT(PlActSubFsmContinue, PlActCreateSkillCtrl);
