@@ -186,7 +186,9 @@ TEST_F(DamageTest, EveryReactionReturnsToFootwork)
         attack->BlownReaction = static_cast<BLOWN>(blown);
         Strike();
         ASSERT_TRUE(Await([&] { return !isInFootwork(); }, 5));
-        ASSERT_TRUE(Await(isInFootwork, 600));
+        // Whoever is knocked down stays down until its own turn.
+        ASSERT_TRUE(Await([&] { return isInFootwork() || Enemy()->Fsm->CurrentState().Name == "Down_fw"; }, 600));
+        EXPECT_EQ(Enemy()->IsInDown, blown == static_cast<int>(BLOWN::DOWN_BLOWN));
     }
 }
 

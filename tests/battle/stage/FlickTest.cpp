@@ -1,0 +1,91 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
+#include "engine/input/Input.h"
+#include "support/BattleFixture.h"
+
+namespace flick_test
+{
+using LEVEL = PlayerBase::ATTACK_LEVEL;
+
+class FlickTest : public support::BattleFixture
+{
+protected:
+    static constexpr Vec2 Finger{540, 900};
+
+    void SetUp() override { ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {5, 6}, .FirstWait = 99}}}}})); }
+};
+
+TEST_F(FlickTest, TheSpeedOfTheDragGivesTheLevel)
+{
+    for (const auto& [pixelsPerFrame, level] : {std::pair{35.0f, LEVEL::LEVEL1}, {150.0f, LEVEL::LEVEL3}})
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        Flick({1, 0}, pixelsPerFrame);
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(Hero()->InputAttackLevel, level);
+    }
+}
+
+TEST_F(FlickTest, ATapLaunchesNothing)
+{
+    const Vec3 before = Hero()->Position;
+    engine::Input::PressPointer(Finger);
+    support::RunFrames(3);
+    engine::Input::ReleasePointer(Finger);
+    support::RunFrames(60);
+    EXPECT_TRUE(IsAwaitingFlick());
+    EXPECT_TRUE(support::IsNear(Hero()->Position, before));
+}
+
+TEST_F(FlickTest, AHeldFingerMayWanderBeforeItsStrokeAims)
+{
+    Vec2 finger = Finger;
+    const auto move = [&](Vec2 step, int frames) {
+        for (int i = 0; i < frames; ++i)
+        {
+            engine::Input::MovePointer(finger += step);
+            support::RunFrames();
+        }
+    };
+    engine::Input::PressPointer(finger);
+    move({}, 40);
+    move({0, 3}, 60);
+    move({}, 40);
+    EXPECT_TRUE(IsAwaitingFlick());
+
+    move({-70, 0}, 5);
+    engine::Input::ReleasePointer(finger);
+    ASSERT_TRUE(Await([] { return !IsAwaitingFlick(); }, 30));
+    EXPECT_TRUE(support::IsNear(Hero()->FlickDir, {-1, 0, 0}, 0.1f));
+}
+
+class SmashTest : public support::BattleFixture
+{
+};
+
+TEST_F(SmashTest, AlliesBatAnEnemyOnAndTheThirdSlowsTheBattle)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {-3, -5}}, {.At = {-3, 1}}, {.At = {2, 1}}, {.At = {2, -4}}}, .Stages = {{.Enemies = {{.At = {-3, -2.5f}}}}}}));
+    const std::array<Vec3, 2> passes{Vec3::Right, -Vec3::Forward};
+    for (int ally = 1; ally <= std::ssize(passes); ++ally)
+    {
+        Hero(ally)->UseForceSmashDir = true;
+        Hero(ally)->ForceSmashDir = passes[ally - 1];
+    }
+    Flick({0, 1}, 150);
+
+    std::array<float, 4> slowestRate{1, 1, 1, 1};
+    ASSERT_TRUE(Await([&] {
+        float& slowest = slowestRate.at(Enemy()->SmashHitCount);
+        slowest = std::min(slowest, MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH));
+        return !Hero()->IsMyTurn;
+    }));
+    EXPECT_EQ(GameMain::Instance()->SmashCount, 3);
+    EXPECT_EQ(slowestRate[1], 1);
+    EXPECT_LT(slowestRate[3], 0.5f);
+    EXPECT_EQ(MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH), 1);
+}
+} // namespace flick_test
