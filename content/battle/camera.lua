@@ -23,7 +23,7 @@ local function state(name, act)
 end
 
 local camera_flow = flow.build {
-    timing = 'NONE', bools = { 'IsActionEnd', 'IsActionAbort' }, ints = { 'Priority' },
+    timing = 'NONE', bools = { 'IsActionEnd', 'IsActionAbort', 'IsTimeout' }, ints = { 'Priority' },
     -- An act needs a request, so the first state has none.
     flow.state('Init') {},
     map(ACTS, function(act) return state(act, act) end),
