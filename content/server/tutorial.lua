@@ -1,6 +1,8 @@
 -- The tutorial's stages. Its lessons (battle/tutorial.lua) count on who stands where.
 local waves = require('story.waves')
 
+local TUTORIAL_QUEST = 999999
+
 -- The party is the swordsman, the mage, the knight and the healer.
 local stages = {
     -- The first enemy flies to the mage, whose smash sends it on to the second.
@@ -12,6 +14,8 @@ local stages = {
 local function move(position, place) position.PosX, position.PosZ = place[1], place[2] end
 
 local function arrange(stage, number)
+    -- Conversations are found by stage id, which must therefore differ from those of the story.
+    stage.stage.id = waves.stage_id(TUTORIAL_QUEST, number)
     local plan = stages[number] or { players = {}, enemies = {} }
     for slot, place in ipairs(plan.players) do move(stage.players[slot], place) end
     for index, enemy in ipairs(stage.enemies) do

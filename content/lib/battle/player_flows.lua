@@ -10,15 +10,16 @@ local flows = {}
 local motion_parameters = { triggers = { 'IsMotionEnd', 'IsMotionLoopEnd' }, floats = { 'MotionFrame' } }
 
 -- A shape that hurts nobody and only reports what it touches, in every frame.
-function flows.sensor(primitive)
-    return acts.strike(obj('AttackParam') { HitCheck = true, MultiHit = -1, AttackRate = 0 }, primitive)
+-- It is blind behind its unit, unless its orientation is 'WIDE'.
+function flows.sensor(primitive, orientation)
+    return acts.strike(obj('AttackParam') { HitCheck = true, MultiHit = -1, AttackRate = 0, Orientation = orientation }, primitive)
 end
 
 -- The main flow ----------------------------------------------------------------------------------------------------------
 
 local function main_flow(body)
     local life = player_life { body = body, resume = to('AfterFootwork', 'IsActionEnd', 'IsAfterFootwork') }
-    local watching = concat(body, { flows.sensor(acts.sphere(4.5)) })
+    local watching = concat(body, { flows.sensor(acts.sphere(4.5), 'WIDE') })
     local dazed = concat(body, { acts.strike(obj('AttackParam') { SkillId = 'BLOWN', AttackRate = 0, MultiHit = -1 }, acts.sphere(0.6)) })
 
     -- The second set of shapes is for the arena, while the other side acts.

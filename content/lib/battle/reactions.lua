@@ -76,6 +76,7 @@ function reactions.states(options)
     add('WallDamage', 'ActWallDamage', {
         motion = merge(pose('dm_wall'), { se = { acts.sound('hit_blunt_l') }, quake = { acts.quake(0.2, 14) } }),
         physics = { SpeedXZ = 0.12, Friction = 0.003 }, ActionType = 'BLOWN', TurnTo = 'SCR_NORMAL', float0 = 4, float1 = 4, float2 = 4.5,
+        VfxPool = { 'efp_dbuttobi_00', 'efp_spark_00', 'efp_wallrefrect_00', 'efp_smashwallimpact_00' },
     }, after_motion('WallBlownRolling'))
     add('WallBlownRolling', 'ActWallBlownRolling', { motion = pose('dm_roll'), ActionType = 'BLOWN', float0 = 0.04 }, after_act('BlownEnd'))
 

@@ -24,6 +24,9 @@ class JobTest : public BattleTest, public testing::WithParamInterface<int>
 
 TEST_P(JobTest, ClearsAQuestUnattended)
 {
+    const engine::Log::Listener lateEffects([](engine::Log::Level, const std::string& text) {
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("is not loaded")));
+    });
     const BattlePlan::Stage stage{.Enemies = {{.At = {-2, 2}, .Hp = 600}, {.At = {3, 4}, .Hp = 600, .FirstWait = 2}}};
     ASSERT_TRUE(Start({.Party = {{.Model = engine::Format("pl{:04}", 2 * GetParam() - 1)}}, .Stages = {stage, stage}}));
     ASSERT_TRUE(Press("AutoBattle"));
@@ -48,6 +51,15 @@ TEST_F(BattleTest, TheSameSeedAndFlicksGiveTheSamePoses)
     };
     const auto first = play();
     EXPECT_EQ(play(), first);
+}
+
+TEST_F(BattleTest, AStageThatAnAilmentClearsNeedsNoFurtherFlick)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {5, 6}, .Hp = 4, .FirstWait = 1, .Wait = 1}}}}}));
+    Enemy()->DamageCtrl->SetHP(1);
+    Enemy()->OnDeadlyPoison();
+    ASSERT_TRUE(PlayTurn({-1, 0}));
+    EXPECT_TRUE(Await([] { return IsStageIn("QuestClear"); }));
 }
 
 TEST_F(BattleTest, RetiringEndsTheBattle)

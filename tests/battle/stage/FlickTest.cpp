@@ -68,7 +68,8 @@ class SmashTest : public support::BattleFixture
 
 TEST_F(SmashTest, AlliesBatAnEnemyOnAndTheThirdSlowsTheBattle)
 {
-    ASSERT_TRUE(Start({.Party = {{.At = {-3, -5}}, {.At = {-3, 1}}, {.At = {2, 1}}, {.At = {2, -4}}}, .Stages = {{.Enemies = {{.At = {-3, -2.5f}}}}}}));
+    ASSERT_TRUE(Start({.Party = {{.At = {-3, -5}}, {.At = {-3, 3}}, {.At = {2, 3}}, {.At = {2, -2}}},
+                       .Stages = {{.Enemies = {{.At = {-3, -2.5f}}}}}}));
     const std::array<Vec3, 2> passes{Vec3::Right, -Vec3::Forward};
     for (int ally = 1; ally <= std::ssize(passes); ++ally)
     {
