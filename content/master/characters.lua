@@ -10,14 +10,14 @@ local HUMAN, ELF, DWARF = 1, 2, 3
 
 -- Each statistic is its value at level 1; every level adds a twenty-fifth of that.
 local jobs = {
-    { name = 'フェンサー', hp = 1000, atk = 300, defence = 100, magic = 200 },
-    { name = 'ナイト', hp = 1200, atk = 270, defence = 140, magic = 160 },
-    { name = 'ウォーリアー', hp = 1150, atk = 350, defence = 90, magic = 130 },
-    { name = 'マジシャン', hp = 820, atk = 230, defence = 75, magic = 360 },
-    { name = 'モンク', hp = 980, atk = 250, defence = 105, magic = 300 },
+    { name = '剣士', hp = 1000, atk = 300, defence = 100, magic = 200 },
+    { name = '騎士', hp = 1200, atk = 270, defence = 140, magic = 160 },
+    { name = 'ウォリアー', hp = 1150, atk = 350, defence = 90, magic = 130 },
+    { name = '魔法使い', hp = 820, atk = 230, defence = 75, magic = 360 },
+    { name = '僧侶', hp = 980, atk = 250, defence = 105, magic = 300 },
     { name = 'アーチャー', hp = 880, atk = 300, defence = 85, magic = 220 },
-    { name = 'シーフ', hp = 900, atk = 290, defence = 80, magic = 210 },
-    { name = 'プリンセス', hp = 1050, atk = 310, defence = 110, magic = 280 },
+    { name = '盗賊', hp = 900, atk = 290, defence = 80, magic = 210 },
+    { name = '王女', hp = 1050, atk = 310, defence = 110, magic = 280 },
 }
 local GROWTH_PER_LEVEL = 1 / 25
 

@@ -113,9 +113,10 @@ local function stage_of(quest, number, layout)
     for letter in layout:gmatch('[%a!&]') do enemies[#enemies + 1] = enemy_of(letter, quest) end
     for digit in layout:gmatch('%d') do objects[#objects + 1] = object_of((quest.objects or {})[tonumber(digit)]) end
 
+    -- Waiting times count rounds, so the enemies strike in two alternating halves.
     for index, enemy in ipairs(enemies) do
         enemy.position = position(FORMATIONS[#enemies][index], index, merge(enemy.position, {
-            AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 + index, reset_wait_time = enemy.is_boss and 3 or 4 + #enemies // 2,
+            AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 - index % 2, reset_wait_time = enemy.is_boss and 1 or 2,
         }))
     end
     for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end

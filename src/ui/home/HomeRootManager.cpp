@@ -20,6 +20,7 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/dock/HomeSubMenu.h"
+#include "ui/quest/EquipmentOverWindow.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "userdata/persist/PersistSetting.h"
 
@@ -134,7 +135,7 @@ void HomeRootManager::Initialize()
 {
     using Tab = HomeDockManager::StateType;
     _HomeResources->SetLock(!PersistSetting::IsLowGraphics());
-    // TODO(EquipmentOverWindow): SetCallback with _OnCallHome and _OnCallSmith.
+    _HomeResources->EquipmentOverWindow()->SetCallback([this] { _OnCallHome(); }, [this] { _OnCallSmith(); });
     _InitializeQuestAndDungeonView();
     AudioSystem::Instance()->StopCategory(AudioCategoryType::Bgm);
     _HomeResources->HomeBg()->RequestEnd();

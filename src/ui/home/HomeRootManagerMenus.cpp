@@ -15,6 +15,7 @@
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/dock/HomeSubMenu.h"
 #include "ui/home/view/HomeViewHomeManager.h"
+#include "ui/quest/QuestMenu.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "userdata/UserDataUser.h"
 
@@ -88,7 +89,7 @@ void ReportClear(const BattleContext& battle)
 
 void HomeRootManager::CloseMenus()
 {
-    // TODO(QuestMenu): RequestEnd if IsQuestMenuExist.
+    if (_HomeResources->IsQuestMenuExist()) _HomeResources->QuestMenu()->RequestEnd();
     // TODO(DungeonMenu): RequestEnd if IsDungeonMenuExist.
     // TODO(PartyMenu): if it exists, RequestEnd while its first canvas is busy, else InternalPrefabClose.
     // TODO(MultiQuestMenu): RequestEnd if it exists.
@@ -197,10 +198,10 @@ void HomeRootManager::EnterQuestMenu()
     _ClearView();
     if (!battle)
     {
-        // TODO(QuestMenu): RequestStart with the resources and the views.
+        _HomeResources->QuestMenu()->RequestStart(_HomeResources, ViewManager);
         return;
     }
-    // TODO(QuestMenu): start its task RequestStartDirect with the resources, the views and the battle.
+    StartTask(_HomeResources->QuestMenu()->RequestStartDirect(_HomeResources, ViewManager, battle));
     if (HasSucceeded(battle->PacketQuestFinish) || HasSucceeded(battle->PacketRaidFinish))
         ReportClear(*battle);
 }

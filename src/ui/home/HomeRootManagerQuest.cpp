@@ -17,6 +17,7 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/QuestLaunch.h"
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
 #include "ui/home/UserDataWait.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
@@ -54,8 +55,13 @@ bool HasFixedParty(const quest_launch::ResumeRecord& record)
 
 void HomeRootManager::UpdateQuestMenu()
 {
-    // TODO(QuestConfirmationMenu): once IsDecided, quest_launch::Start with its QuestOrder, Raise("StartQuest"),
-    // ClearDecided, and show ConnectionWaiting.
+    if (const auto confirmation = _HomeResources->QuestConfirmationMenu(); confirmation->IsDecided())
+    {
+        quest_launch::Start(confirmation->Order());
+        Raise("StartQuest");
+        confirmation->ClearDecided();
+        CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    }
     // TODO(ArenaMenu): the same with its ArenaOrder; its decision must be cleared too, or a refused start repeats.
 }
 

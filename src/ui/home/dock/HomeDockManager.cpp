@@ -22,6 +22,8 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeSubMenu.h"
+#include "ui/quest/QuestMenu.h"
+#include "ui/quest/QuestScreens.h"
 #include "ui/home/dock/HomeSubMenuButton.h"
 #include "userdata/UserDataUser.h"
 
@@ -142,18 +144,9 @@ bool HomeDockManager::AcceptTab()
 
 void HomeDockManager::_CreateHasLoginBonusDialog()
 {
-    const auto relaunch = [self = Ref<HomeDockManager>(this)] { self->StartTask(_RelaunchSequence()); };
+    const auto relaunch = [self = Ref<HomeDockManager>(this)] { self->StartTask(quest_screens::Relaunch()); };
     CommonHudManager::Instance()->Dialog->RequestStart("日付更新のため一度タイトルに戻ります。", "OK", "", false,
                                                        relaunch, {}, "確認");
-}
-
-engine::Task HomeDockManager::_RelaunchSequence()
-{
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
-    fader->RequestStart();
-    co_await engine::Until([fader] { return fader->IsFadeOuted(); });
-    AssetBundleSystem::Instance()->UnloadAll();
-    engine::Scenes::Load(scene_names::Relaunch);
 }
 
 void HomeDockManager::SelectTab(StateType tab)
@@ -181,10 +174,17 @@ void HomeDockManager::OnHome()
 
 void HomeDockManager::OnQuest()
 {
-    // TODO(QuestMenu): ignore the tap while its TOP canvas is busy. On the chosen tab: stop unless its or the dungeon
-    // menu's ROOT is busy, else start _GetStoryWorld and RequestRestart.
-    if (_IsClickOK() && AcceptTab())
-        SelectTab(StateType::QUEST);
+    const Ref<QuestMenu> menu = _Resources->QuestMenu();
+    if (!_IsClickOK() || menu->CanvasOf(QuestMenu::CanvasType::TOP)->IsBusy() || !AcceptTab())
+        return;
+    if (_State == StateType::QUEST)
+    {
+        if (!menu->IsShowingQuests())
+            return;
+        StartTask(QuestMenu::_GetStoryWorld());
+        menu->RequestRestart();
+    }
+    SelectTab(StateType::QUEST);
 }
 
 void HomeDockManager::OnMultiQuest()

@@ -110,7 +110,6 @@ private:
     bool AcceptTab();
     void SelectTab(StateType tab);
     void _CreateHasLoginBonusDialog();
-    static engine::Task _RelaunchSequence();
     void _UpdateHeader();
     void OpenUnlessBusy(CanvasType canvas);
     void CloseIfBusy(CanvasType canvas);

@@ -1,0 +1,88 @@
+-- The pieces that the quest and dungeon menus share: local parts = require('quest.parts').
+local icons = require('ui.icons')
+local ui = require('ui.kit')
+local theme = ui.theme
+local parts = {}
+
+-- The room between the home's header and footer.
+parts.BODY = { 0, 184, 0, 208 }
+
+function parts.back_key() return obj('AndroidBackButton') {} end
+
+-- A screen's heading with its back button. `label` binds the words.
+function parts.heading(p)
+    return ui.group {
+        name = 'Heading', anchor = 'top_wide', size = 150,
+        ui.title { p[1], label = p.label },
+        ui.back_button { click = p.back, anchor = 'left', at = { 24, 0 }, parts.back_key() },
+    }
+end
+
+-- Holds the originals that a menu copies.
+function parts.originals(children) return ui.group { name = 'Originals', active = false, children } end
+
+function parts.new_mark(p) return ui.badge(merge({ 'NEW', bind = 'IsNew', active = false }, p)) end
+
+function parts.clear_mark(p)
+    return ui.badge(merge({ 'CLEAR', bind = 'IsCleared', color = '#d9930d', size = { 140, 48 }, active = false }, p))
+end
+
+function parts.no_continue_mark(p)
+    return ui.badge(merge({ 'コンティニュー不可', color = '#7b3fb5', font = 24, size = { 270, 44 }, active = false }, p))
+end
+
+function parts.rest_time(p)
+    return ui.label(merge({ bind = 'RestTime', font = theme.small, align = 'right', size = { 360, 44 }, obj('RestTimeText') {} }, p))
+end
+
+-- The original of the rows of parts.reward_window.
+function parts.reward_row()
+    local slot = { anchor = 'left', at = { 24, 0 }, size = 130 }
+    return ui.widget('QuestFirstReward') {
+        bind = 'QuestRewardBasePrefab', size = { 800, 160 },
+        ui.list_row {},
+        ui.group(merge(slot, {
+            ui.inset { bind = 'IconBase' },
+            ui.icon { bind = 'Face', inset = 8 },
+            ui.icon { bind = 'Gold', sprite = icons.coin, inset = 14 },
+            ui.icon { bind = 'Sapphire', sprite = icons.sapphire, inset = 14 },
+        })),
+        ui.label { bind = 'Name', align = 'left', inset = { 180, 0, 200, 0 } },
+        ui.number { bind = 'Number', font = theme.heading, align = 'right', anchor = 'right', at = { -30, 0 }, size = { 170, 70 } },
+        ui.badge { '獲得済み', bind = 'IsClear', color = '#2fa84f', anchor = 'top_right', at = { -10, 6 }, size = { 160, 44 } },
+    }
+end
+
+local function popup(slot, title, close, content)
+    return ui.canvas {
+        slot = slot, style = 'popup', ui.dim {},
+        ui.window {
+            title = title, size = { 920, 900 }, content,
+            ui.button { 'とじる', click = close, style = 'quiet', anchor = 'bottom', at = { 0, 44 }, parts.back_key() },
+        },
+    }
+end
+
+-- The canvas that previews a quest's first rewards.
+function parts.reward_window(slot)
+    return popup(slot, '初回クリア報酬', 'OnQuestRewardBack', {
+        ui.label { bind = 'QuestRewardQuestName', color = theme.gold, anchor = 'top', at = { 0, -84 }, size = { 800, 60 } },
+        ui.scroll { list = 'QuestRewardListRoot', inset = { 40, 160, 40, 180 } },
+    })
+end
+
+-- The canvas that lists what opens a locked quest; `extra` goes into its window.
+function parts.conditions_window(slot, extra)
+    local lines = map({ 1, 2, 3 }, function()
+        return ui.widget('QuestOpenConditionListText') {
+            bind = 'DungeonOpenConditionList[]', size = { 800, 150 },
+            fields = { _NormalCheckImage = ui.skin.check, _UnAchivementCheckImage = ui.skin.cross, _UnAchivementTextColor = theme.rgba(theme.bad) },
+            ui.list_row {},
+            ui.icon { bind = '_CheckImage', anchor = 'left', at = { 28, 0 }, size = 80 },
+            ui.text { bind = '_ListText', align = 'left', inset = { 136, 8, 24, 8 } },
+        }
+    end)
+    return popup(slot, '解放条件', 'CloseWindowForDungeonUnlockCondition', { ui.column { inset = { 40, 160, 40, 180 }, spacing = 14, lines }, extra })
+end
+
+return parts

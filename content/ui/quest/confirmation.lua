@@ -1,0 +1,129 @@
+-- The last screen before a battle: the quest, the party, and the players whose characters can be borrowed.
+local cards = require('ui.cards')
+local icons = require('ui.icons')
+local parts = require('quest.parts')
+local ui = require('ui.kit')
+local theme = ui.theme
+
+local PARTY_PAGE, SELECTOR_PAGE = { 920, 340 }, { 420, 340 }
+
+local function icon_row(sprites, bind)
+    return map(concat(sprites), function(sprite) return ui.icon { bind = bind, sprite = sprite, size = 56 } end)
+end
+
+local function header()
+    return ui.panel {
+        anchor = 'top', at = { 0, -30 }, size = { 1030, 270 },
+        ui.label { bind = 'QuestMenuQuestName', font = 48, anchor = 'top', at = { 0, -22 }, size = { 950, 76 } },
+        ui.text { '難易度', font = theme.small, color = theme.mist, align = 'left', anchor = 'left', at = { 50, -2 }, size = { 110, 50 } },
+        ui.number { bind = 'QuestMenuDifficulty', align = 'left', anchor = 'left', at = { 200, -2 }, size = { 300, 50 } },
+        parts.no_continue_mark { bind = 'QuestMenuNoContinueLabel', anchor = 'right', at = { -44, -2 } },
+        ui.text { '出撃条件', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 50, 34 }, size = { 140, 50 } },
+        ui.row {
+            anchor = 'bottom_left', at = { 196, 30 }, size = { 790, 60 }, align = 'left', spacing = 10,
+            icon_row(icons.jobs, 'QuestMenuJobIcons[]'), ui.group { size = 30 }, icon_row(icons.races, 'QuestMenuRaceIcons[]'),
+        },
+    }
+end
+
+-- Pages that wrap round, with an arrow on either side.
+local function pager(p)
+    local function arrow(name, step)
+        return ui.tap_area {
+            name = name, bind = p.arrows, click = { p.turn, step }, at = { step * (p.page[1] / 2 + 36), 0 }, size = { 72, 200 },
+            ui.icon { sprite = 'arrow', color = theme.gold, angle = step < 0 and 180 or 0, size = 60 },
+        }
+    end
+    return ui.group {
+        anchor = 'top', at = p.at, size = p.page,
+        ui.scroll {
+            class = 'HorizontalCycleSnapScrollRect', bind = p.view, horizontal = true, PageSize = p.page[1],
+            content = ui.row { bind = p.root, anchor = 'left_tall', size = p.page[1], spacing = p.spacing, align = 'center' },
+        },
+        arrow('Previous' .. p.name, -1), arrow('Next' .. p.name, 1),
+    }
+end
+
+local function support_list()
+    local list = ui.recycled {
+        bind = { 'QuestMenuInfiniteScroll', 'QuestMenuSupportLimited', 'QuestMenuPlayerList' }, count = 6,
+        cell = ui.group { anchor = 'top', size = { 960, 242 }, cards.player {} },
+    }
+    attach(list, obj('PlayerList') { FriendMenuInfiniteScroll = ui.ref(list) }, obj('QuestMenuSupportControllerLimited') { playerList = ui.ref(list) })
+    return ui.group {
+        bind = 'QuestMenuHelperFrame', inset = { 25, 750, 25, 200 },
+        ui.label { '助っ人を選ぶ', color = theme.gold, align = 'left', anchor = 'top_left', at = { 20, 0 }, size = { 500, 80 } },
+        ui.button { '助っ人を外す', bind = 'GuestReleaseButton', click = 'OnClickGuestReleaseCallback', style = 'quiet', font = 30, anchor = 'top_right', size = { 290, 80 } },
+        ui.inset {
+            inset = { 0, 88, 0, 0 },
+            ui.scroll { bind = 'QuestMenuScrollRect', content = list, inset = 10 },
+            ui.text { 'このクエストでは助っ人を選べません', bind = 'DisableHelperText', color = theme.mist },
+        },
+    }
+end
+
+local function selector()
+    return ui.dim {
+        bind = 'CharacterStatusWindow', active = false,
+        ui.window {
+            title = '助っ人と交代', size = { 860, 740 },
+            ui.text { '交代するメンバーを選んでください', anchor = 'top', at = { 0, -96 }, size = { 780, 60 } },
+            pager {
+                name = 'Member', at = { 0, -180 }, page = SELECTOR_PAGE, spacing = SELECTOR_PAGE[1] - 220, turn = 'OnSelectCharacterArrow',
+                view = 'QuestMenuSelectCharacterScrollRect', root = 'QuestMenuSelectCharacterPageRoot',
+            },
+            ui.row {
+                anchor = 'bottom_wide', at = { 0, 56 }, size = 116, spacing = 36,
+                ui.button { 'キャンセル', click = 'OnCancelGuestDecide', style = 'quiet', parts.back_key() },
+                ui.button { '交代する', click = 'OnClickChangeGuestCallback', style = 'primary' },
+            },
+        },
+    }
+end
+
+local function buttons()
+    local function room_button(words, bind, click) return ui.button { words, bind = bind, click = click, style = 'primary', size = { 340, 130 } } end
+    return ui.row {
+        anchor = 'bottom_wide', at = { 0, 36 }, size = 130, spacing = 24,
+        ui.button { 'もどる', click = 'OnQuestMenuBack', style = 'quiet', size = { 280, 130 }, parts.back_key() },
+        ui.button { '出撃', bind = 'QuestMenuDecideButton', click = 'OnQuestMenuDecide', style = 'primary', font = 56, size = { 560, 130 } },
+        room_button('番号で募集', 'CreateRoomNumberButton', 'OnCreateRoomNumber'),
+        room_button('だれでも募集', 'CreateRoomRandomButton', 'OnCreateRoomRandom'),
+        room_button('参加する', 'RandomSearchStartButton', 'OnRandomSearchStart'),
+    }
+end
+
+local function warning()
+    local function text(words, bind, color) return ui.text { words, bind = bind, color = color, size = { 820, 0 }, fit = 'height' } end
+    return ui.window {
+        title = '出撃条件', padding = { 56, 116, 56, 56 }, spacing = 36,
+        text('条件を満たしていないメンバーがいます。', 'WarningText'),
+        text('条件を満たすメンバーが\n2人以上必要です。', 'WarningTextMulti'),
+        text('', 'ViableJobRaceNames', theme.gold),
+        ui.button { 'とじる', click = 'OnCloseWarningQuestStartRestriction', style = 'quiet', parts.back_key() },
+    }
+end
+
+template('hud/prefab/quest_confirmation_menu_root.prefab', ui.menu('QuestConfirmationMenu') {
+    order = theme.order.popup - 10, FixedPartyNumberColor = theme.rgba(theme.accent),
+    ui.canvas {
+        slot = 0,
+        ui.canvas { slot = 1, ui.backdrop {} },
+        ui.canvas {
+            slot = 2, style = 'bottom',
+            header(),
+            ui.title { label = 'QuestMenuPartyNumber', font = theme.body, anchor = 'top', at = { 0, -316 }, size = { 460, 84 } },
+            pager {
+                name = 'Party', at = { 0, -396 }, page = PARTY_PAGE, turn = 'OnPartyArrow', arrows = 'QuestMenuPartyArrows[]',
+                view = 'QuestMenuPartyScrollRect', root = 'QuestMenuPartyPageRoot',
+            },
+            support_list(), buttons(), selector(),
+        },
+        ui.canvas { slot = 3, ui.dim {} },
+        ui.canvas { slot = 4, style = 'zoom', warning() },
+    },
+    parts.originals {
+        ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageBasePrefab', size = PARTY_PAGE, ui.row { bind = 'ContentRoot', spacing = 8 } },
+        cards.character { bind = { 'PartyPageCharacterBasePrefab', 'SelectCharacterPageCharacterBasePrefab' } },
+    },
+})

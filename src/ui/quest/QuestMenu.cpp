@@ -1,0 +1,315 @@
+#include "ui/quest/QuestMenu.h"
+
+#include "battle/stage/BattleContext.h"
+#include "core/Defines.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
+#include "net/api/requests/DefenceRaidRequests.h"
+#include "net/api/requests/QuestRequests.h"
+#include "net/api/requests/RaidRequests.h"
+#include "net/api/requests/RankingRequests.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Fader.h"
+#include "ui/home/HomeBgManager.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/HomeViewQuestManager.h"
+#include "ui/home/view/HomeViewRootManager.h"
+#include "ui/quest/EquipmentOverWindow.h"
+#include "ui/quest/QuestScreens.h"
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/events/EventBannerStatus.h"
+#include "ui/quest/events/EventDetailStatus.h"
+#include "ui/quest/widgets/QuestListStatus.h"
+#include "ui/quest/widgets/QuestTop.h"
+#include "ui/quest/widgets/RewardRows.h"
+#include "ui/quest/widgets/SmallWidgets.h"
+#include "ui/system/tutorial/TutorialMenu.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
+#include "userdata/persist/PersistGame.h"
+#include "userdata/persist/PersistProgress.h"
+
+#include <regex>
+
+using namespace quest_screens;
+
+REFLECT(QuestMenu, HudManagerBase,
+        FIELDS(QuestTop, WorldNumberText, WorldNameText, QuestButtonDifficultyButtons, QuestDifficultyButtons, DifficultyMenuDifficultyButtons, QuestAreaName, AreaListRoot, QuestListBasePrefab, AreaReleaseAnimator, AreaReleaseString, AreaClearTint, WorldClearTint),
+        FIELDS(QuestWorldList, QuestWorldCursor, QuestWorldMenuHeader, ScrollRectQuestWorldSelect, QuestWorldSelectMapRoot, _WhiteOut, _ParticleWorldOpen1, _ParticleWorldOpen2),
+        FIELDS(QuestRewardQuestName, QuestRewardListRoot, QuestRewardBasePrefab, EventBannerListRoot, EventBannerBasePrefab, EventDetailTopBanner, EventInfoButton, EventDetailListRoot, EventDetailBasePrefab, DungeonBannerListRoot, DungeonOpenConditionList),
+        METHODS(OnTopQuest, OnTopQuestBack, OnTopEvent, OnTopDungeon, OnTopArena, OnQuestMenuBack, OnQuestRewardBack, OnAreaMenuBack, CallArea, OnButtonWorld, OnWorldMenuBack, OnButtonDifficulty, OnDifficultyMenuButton),
+        METHODS(OnEventBannerListBack, OnEventDetailListBack, OnEventInfo, OnDungeonBannerListBack, OnDungeonBack, OnDungeonInfo, CloseWindowForDungeonUnlockCondition));
+
+namespace quest_menu
+{
+constexpr int DungeonTutorial = 2;
+
+template <class... Requests>
+int RankBefore(const Requests&... finishes)
+{
+    int rank = DEFINES::UNINITIALIZE_BEFORE_RANK;
+    const auto read = [&](const auto& finish) {
+        if (finish && finish->ReceiveData) rank = finish->ReceiveData->response_player.before.rank;
+    };
+    (read(finishes), ...);
+    return rank;
+}
+} // namespace quest_menu
+
+void QuestMenu::Attach(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views)
+{
+    _HomeRootResources = resources;
+    _HomeViewRootManager = views;
+    _HomeViewQuestManager = views->GetView<HomeViewQuestManager>(HomeViewRootManager::ViewType::QUEST);
+    resources->HomeDock()->UnhideFooterMenu();
+}
+
+void QuestMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views)
+{
+    Attach(resources, views);
+    _UpdateTop();
+    _CheckEquipmentOver();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP, CanvasType::TOP_BG});
+}
+
+engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views, Ref<BattleContext> battle)
+{
+    Attach(resources, views);
+    _QuestCategory = battle->QuestCategory;
+    _WorldId = battle->WorldId;
+    _AreaId = battle->AreaId;
+    _QuestId = battle->QuestId;
+    _BeforeRank = quest_menu::RankBefore(battle->PacketQuestFinish, battle->PacketDungeonFinish, battle->PacketRaidFinish, battle->PacketRankingFinish, battle->PacketDefenceRaidBossFinish, battle->PacketDefenceRaidQuestFinish);
+    CommonHudManager::Instance()->Fader->RequestEnd();
+
+    switch (_QuestCategory)
+    {
+    case QUEST_CATEGORY::STORY:
+        ReopenStory(*battle);
+        break;
+    case QUEST_CATEGORY::EVENT:
+        co_await ReopenEvent();
+        break;
+    case QUEST_CATEGORY::DUNGEON_OLD:
+        _UpdateDungeon(battle);
+        break;
+    case QUEST_CATEGORY::DUNGEON:
+        OpenDungeonMenu(battle);
+        co_await _UpdateDungeonBanner();
+        break;
+    case QUEST_CATEGORY::MULTI:
+        break;
+    default:
+        // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless
+        // its world is gone or closed.
+        co_await _UpdateEventRequest();
+        _OnRequestStartDirect();
+    }
+    battle->GetNode()->Destroy();
+}
+
+void QuestMenu::RequestRestart()
+{
+    StopMusic({"bgm_00010", "bgm_00017", "bgm_00020", "bgm_00022"});
+    PlaySound("bgm_00004");
+    _HomeRootResources->HomeDock()->UnhideFooterMenu();
+    Users()->CancelEdit();
+
+    std::vector<CanvasType> screens;
+    for (size_t index = 0; index < Canvases.size(); ++index)
+        if (const auto canvas = static_cast<CanvasType>(index); canvas != CanvasType::ROOT && canvas != CanvasType::FADER) screens.push_back(canvas);
+    _ClearView();
+    _RequestStartAndEnd({CanvasType::ROOT, CanvasType::FADER}, screens);
+    CloseDungeonMenu();
+    CloseEventMenus();
+    QuestDifficultyButtons->SetActive(false);
+
+    _UpdateTop();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP, CanvasType::TOP_BG});
+    _RequestEnd(CanvasType::FADER);
+}
+
+void QuestMenu::RequestEnd()
+{
+    _RequestEndAllCanvases();
+    if (_HomeViewQuestManager) _HomeViewQuestManager->PointManager->ClearCallback();
+    CloseEventMenus();
+}
+
+void QuestMenu::CloseEventMenus()
+{
+    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
+}
+
+engine::Task QuestMenu::_GetStoryWorld() { co_await Fetch(Users()->RequestUpdateStoryWorldList()); }
+
+void QuestMenu::_UpdateTop()
+{
+    auto& progress = PersistProgress::progress.Data();
+    if (!progress.DoneTutorialWorld5 && quest_conditions::IsStoryWorldClear(::QuestTop::DungeonWorldId))
+    {
+        progress.DoneTutorialWorld5 = true;
+        PersistProgress::progress.Flush();
+        CommonHudManager::Instance()->TutorialMenu->RequestCount(quest_menu::DungeonTutorial);
+    }
+    QuestTop->SetBannerData();
+    QuestTop->SetDungeonButton();
+    UpdateDungeonStamina();
+    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::QUEST_TOP);
+}
+
+void QuestMenu::_ClearView() { _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE); }
+
+bool QuestMenu::_IsUrl(const std::string& input)
+{
+    static const std::regex address(R"(s?https?://[-_.!~*'()a-zA-Z0-9;/?:@&=+$,%#]+)");
+    return std::regex_match(input, address);
+}
+
+std::function<void(int)> QuestMenu::Handler(IdHandler method)
+{
+    return [this, method](int id) { (this->*method)(id); };
+}
+
+void QuestMenu::OnTopQuest()
+{
+    PlayDecide();
+    _QuestCategory = QUEST_CATEGORY::STORY;
+    _WorldId = PersistGame::info.Data().LastStoryWorldId;
+    // The saved world may be another account's.
+    if (const auto story = Users()->GetStoryWorldChunkData(); !story->IsWorldAvailable(_WorldId)) _WorldId = story->WorldIds.at(0);
+    StartTask(_TransitionWorldQuest());
+}
+
+engine::Task QuestMenu::_TransitionWorldQuest()
+{
+    BlockButtons(true);
+    _RequestStart(CanvasType::FADER);
+    co_await engine::Until([this] { return CanvasOf(CanvasType::FADER)->IsBusy(); });
+    _RequestEnd({CanvasType::TOP, CanvasType::TOP_BG});
+    _HomeRootResources->HomeBg()->RequestEnd();
+    BlockButtons(false);
+    _RequestStart({CanvasType::QUEST_BUTTON, CanvasType::QUEST});
+    _SetViewWorldQuest();
+}
+
+void QuestMenu::OnTopQuestBack()
+{
+    PlayCancel();
+    QuestDifficultyButtons->SetActive(false);
+    StartTask(_TransitionQuestTop());
+}
+
+engine::Task QuestMenu::_TransitionQuestTop()
+{
+    BlockButtons(true);
+    co_await engine::NextFrame();
+    _HomeViewQuestManager->PointManager->ClearCallback();
+    _RequestStart(CanvasType::FADER);
+    co_await engine::Until([this] { return CanvasOf(CanvasType::FADER)->IsRunning(); });
+
+    _ClearView();
+    _RequestEnd({CanvasType::QUEST_BUTTON, CanvasType::QUEST});
+    _RequestStart({CanvasType::TOP, CanvasType::TOP_BG});
+    _UpdateTop();
+    co_await engine::While([this] { return CanvasOf(CanvasType::QUEST_BUTTON)->IsBusy() || CanvasOf(CanvasType::QUEST)->IsBusy(); });
+    co_await engine::Until([this] { return CanvasOf(CanvasType::TOP)->IsRunning() || CanvasOf(CanvasType::TOP_BG)->IsRunning(); });
+    _RequestEnd(CanvasType::FADER);
+    BlockButtons(false);
+}
+
+bool QuestMenu::_CheckEquipmentOver()
+{
+    if (std::ssize(User().equipments) <= User().player->max_equipment || _HomeRootResources->HomeDock()->State() != HomeDockManager::StateType::QUEST) return true;
+    _HomeRootResources->EquipmentOverWindow()->RequestStart();
+    return false;
+}
+
+void QuestMenu::CallbackOnEventDetailListButton(int questId)
+{
+    PlayDecide();
+    CallQuest(questId);
+}
+
+void QuestMenu::CallQuest(int questId)
+{
+    if (!_CheckEquipmentOver()) return;
+    _QuestId = questId;
+    if (_QuestCategory != QUEST_CATEGORY::DUNGEON_OLD || CanAffordFloor(questId))
+        _HomeRootResources->QuestConfirmationMenu()->RequestStart(_QuestCategory, _WorldId, _AreaId, _QuestId);
+}
+
+void QuestMenu::OnQuestMenuBack()
+{
+    PlayCancel();
+    _HomeRootResources->HomeDock()->UnhideFooterMenu();
+    _HomeRootResources->QuestConfirmationMenu()->RequestEnd();
+}
+
+template <class Rewards>
+void QuestMenu::ShowRewards(const std::string& questName, const Rewards& rewards, const Shared<UserDataQuest>& quest)
+{
+    QuestRewardQuestName->SetText(questName);
+    DestroyChildren(QuestRewardListRoot->GetNode());
+    for (const auto& reward : rewards)
+    {
+        const Ref<QuestFirstReward> row = engine::Instantiate(QuestRewardBasePrefab, QuestRewardListRoot->GetNode());
+        row->SetReward(*reward);
+        row->SetIsClear(quest);
+    }
+    QuestRewardListRoot->AnchoredPosition.y = 0.0f;
+    _RequestStart(CanvasType::FIRST_REWARD);
+}
+
+void QuestMenu::_CallbackOnEventDetailListButton(int questId)
+{
+    PlayDecide();
+    CallReward(questId);
+}
+
+void QuestMenu::CallReward(int questId)
+{
+    _QuestId = questId;
+    if (const auto row = Master().QuestQuestData().GetData(questId))
+        ShowRewards(row->name, Master().GetQuestRewardGroup(row->first_reward_group_id), Users()->GetStoryWorldChunkData()->GetQuest(_WorldId, _AreaId, questId));
+}
+
+void QuestMenu::_CallbackOnEventEventDetailListButton(int questId)
+{
+    PlayDecide();
+    CallEventReward(questId);
+}
+
+void QuestMenu::CallEventReward(int questId)
+{
+    _QuestId = questId;
+    const auto worlds = CanvasOf(CanvasType::DUNGEON_OLD)->IsBusy() ? Users()->GetDungeonOldWorldChunkData() : Users()->GetEventWorldChunkData();
+    if (const auto row = Master().QuestEventQuestData().GetData(questId))
+        ShowRewards(row->name, Master().GetEventQuestRewardGroup(row->first_reward_group_id), worlds->GetQuest(_WorldId, _AreaId, questId));
+}
+
+void QuestMenu::OnQuestRewardBack()
+{
+    PlayCancel();
+    _RequestEnd(CanvasType::FIRST_REWARD);
+}
+
+void QuestMenu::ShowUnlockConditions(const std::vector<quest_conditions::Line>& lines)
+{
+    for (size_t i = 0; i < DungeonOpenConditionList.size(); ++i)
+    {
+        if (i < lines.size()) DungeonOpenConditionList[i]->SetText(lines[i].Text, lines[i].IsMet);
+        else DungeonOpenConditionList[i]->GetNode()->SetActive(false);
+    }
+    OpenWindowForDungeonUnlockCondition();
+}
+
+void QuestMenu::OfferRankUpItem()
+{
+    // TODO(OfferItemMenu): RequestStart with the home's resources and _BeforeRank.
+    _BeforeRank = DEFINES::UNINITIALIZE_BEFORE_RANK;
+}

@@ -1,0 +1,223 @@
+#include "app/overlay/WebWindow.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
+#include "net/api/records/RecordLists.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/home/HomeBgManager.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/UserDataWait.h"
+#include "ui/quest/QuestMenu.h"
+#include "ui/quest/QuestScreens.h"
+#include "ui/quest/events/EventBannerStatus.h"
+#include "ui/quest/events/EventDetailStatus.h"
+#include "userdata/boxes/UserDataArena.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
+
+using namespace quest_screens;
+
+namespace quest_events
+{
+std::vector<Shared<UserDataQuest>> QuestsOf(int worldId)
+{
+    const auto events = Users()->GetEventWorldChunkData();
+    const auto world = events && events->IsWorldAvailable(worldId) ? events->GetWorld(worldId) : nullptr;
+    return world ? world->GetAllQuests() : std::vector<Shared<UserDataQuest>>();
+}
+
+bool IsKeyQuest(const Shared<UserDataQuest>& quest) { return Master().EventTimeConditionData().Contains(quest->quest_id); }
+} // namespace quest_events
+
+void QuestMenu::OnTopEvent()
+{
+    PlayDecide();
+    _QuestCategory = QUEST_CATEGORY::EVENT;
+    StartTask(OpenEventList());
+    _ClearView();
+}
+
+engine::Task QuestMenu::OpenEventList()
+{
+    co_await _UpdateEventRequest();
+    _UpdateEventBanner();
+    _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::TOP);
+}
+
+engine::Task QuestMenu::ReopenEvent()
+{
+    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
+    co_await _UpdateEventRequest();
+    if (quest_events::QuestsOf(_WorldId).empty())
+    {
+        _OnRequestStartDirect();
+        co_return;
+    }
+    co_await LoadEventDetail();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP_BG, CanvasType::EVENT_DETAIL});
+}
+
+void QuestMenu::_OnRequestStartDirect()
+{
+    _QuestCategory = QUEST_CATEGORY::EVENT;
+    _UpdateEventBanner();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP_BG, CanvasType::EVENT_BANNER});
+}
+
+engine::Task QuestMenu::_UpdateEventRequest()
+{
+    const Ref<UserDataSystem> users = Users();
+    ShowSpinner(true);
+    co_await Answered(users->RequestUpdateEventWorldList(static_cast<int>(QUEST_CATEGORY::EVENT)));
+    if (const auto events = users->GetEventWorldChunkData()) co_await Answered(users->RequestUpdateEventQuestList(events->WorldIds));
+    co_await Answered(users->RequestUpdateLargeScaleEventOpenList());
+    if (!users->GetRaidOpenListReceived().empty()) co_await Answered(users->RequestUpdateRaidWorldList());
+    if (const std::vector<int> rankings = users->GetRankingOpenListReceived(); !rankings.empty())
+    {
+        co_await Answered(users->RequestUpdateRankingWorldList());
+        co_await Answered(users->RequestUpdateRankingTotalRanking(rankings.front(), 0));
+    }
+    if (!users->GetDefenceRaidOpenListReceived().empty()) co_await Answered(users->RequestUpdateDefenceRaidWorldList());
+    ShowSpinner(false);
+}
+
+void QuestMenu::AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill, IdHandler onClick)
+{
+    const Ref<EventBannerStatus> banner = engine::Instantiate(EventBannerBasePrefab, list);
+    std::invoke(fill, *banner, world);
+    banner->SetButtonCallback(Handler(onClick));
+}
+
+void QuestMenu::_UpdateEventBanner()
+{
+    DestroyChildren(EventBannerListRoot);
+    const std::pair<Shared<UserDataWorldChunk>, BannerFill> limitedEvents[] = {
+        {Users()->GetRaidWorldChunkData(), &EventBannerStatus::SetRaidBanner},
+        {Users()->GetRankingWorldChunkData(), &EventBannerStatus::SetRankingBanner},
+        {Users()->GetDefenceRaidWorldChunkData(), &EventBannerStatus::SetDefenceRaidBanner},
+    };
+    for (const bool isRewardPeriod : {false, true})
+        for (const auto& [chunk, fill] : limitedEvents)
+            for (const int id : chunk ? chunk->WorldIds : std::vector<int>())
+                if (const auto world = chunk->GetWorld(id); world && world->is_reward_open == isRewardPeriod)
+                    AddBanner(EventBannerListRoot, world, fill, &QuestMenu::CallbackOnLimitedEventBanner);
+
+    const auto events = Users()->GetEventWorldChunkData();
+    for (const int id : events ? events->WorldIds : std::vector<int>())
+        if (!quest_events::QuestsOf(id).empty())
+            AddBanner(EventBannerListRoot, events->GetWorld(id), &EventBannerStatus::SetBanner, &QuestMenu::CallbackOnEventBannerListButton);
+    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
+}
+
+void QuestMenu::CallbackOnLimitedEventBanner(int worldId)
+{
+    PlayDecide();
+    _WorldId = worldId;
+    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): by the banner's kind, set the category and
+    // the music, hide EVENT_BANNER and open that menu. Its decision goes to CallQuest; its back rebuilds this list.
+}
+
+void QuestMenu::OnEventBannerListBack()
+{
+    PlayCancel();
+    _UpdateTop();
+    _RequestStartAndEnd(CanvasType::TOP, CanvasType::EVENT_BANNER);
+}
+
+void QuestMenu::CallbackOnEventBannerListButton(int worldId)
+{
+    PlayDecide();
+    StartTask(_OnEventBannerListButtonSequence(worldId));
+}
+
+engine::Task QuestMenu::_OnEventBannerListButtonSequence(int worldId)
+{
+    if (std::ranges::any_of(quest_events::QuestsOf(worldId), quest_events::IsKeyQuest))
+    {
+        const auto errorCode = New<std::string>();
+        const auto request = Users()->RequestUpdateEventQuestList({worldId}, [errorCode](const std::string& code) { *errorCode = code; });
+        co_await Fetch(request);
+        if (*errorCode == "QST005") SharedDialog()->RequestStart("現在実行できるクエストはありません。", "OK", "", false, nullptr, nullptr, "イベント選択");
+        if (!errorCode->empty()) co_return;
+    }
+    _WorldId = worldId;
+    _AreaId = 0;
+    co_await LoadEventDetail();
+    _RequestStartAndEnd(CanvasType::EVENT_DETAIL, CanvasType::EVENT_BANNER);
+}
+
+engine::Task QuestMenu::LoadEventDetail()
+{
+    const auto world = Master().QuestEventWorldData().GetData(_WorldId);
+    const Ref<IconHolderEventBannerXL> banners = IconHolderSystem::Instance()->EventBannerXL;
+    banners->LoadIcon(world->banner_id);
+    co_await engine::While([banners] { return banners->IsLoading(); });
+    EventDetailTopBanner->Sprite = banners->GetIcon(world->banner_id);
+    EventInfoButton->SetActive(world->is_event_info && _IsUrl(world->is_event_url));
+    _UpdateEventDetail();
+}
+
+void QuestMenu::_UpdateEventDetail()
+{
+    DestroyChildren(EventDetailListRoot);
+    const auto rows = records::Sorted(records::Map(quest_events::QuestsOf(_WorldId), [this](const Shared<UserDataQuest>& quest) {
+        const Ref<EventDetailStatus> row = engine::Instantiate(EventDetailBasePrefab, EventDetailListRoot);
+        row->SetQuest(quest);
+        row->SetButtonCallback(Handler(&QuestMenu::CallbackOnEventDetailListButton));
+        row->SetButtonRewardCallback(Handler(&QuestMenu::_CallbackOnEventEventDetailListButton));
+        return row;
+    }), [](const Ref<EventDetailStatus>& row) { return std::pair(row->ViewOrder(), row->QuestID()); });
+    for (const Ref<EventDetailStatus>& row : rows)
+    {
+        row->GetNode()->SetAsLastSibling();
+        row->SetAllEvenetQuest(rows);
+    }
+    OfferRankUpItem();
+}
+
+void QuestMenu::OnEventDetailListBack()
+{
+    PlayCancel();
+    IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
+    _UpdateEventBanner();
+    _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::EVENT_DETAIL);
+}
+
+void QuestMenu::OnEventInfo()
+{
+    PlayDecide();
+    if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
+        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "", "", world->is_event_webtytle);
+}
+
+void QuestMenu::OnTopArena()
+{
+    PlayDecide();
+    StartTask(OpenArenaList());
+}
+
+engine::Task QuestMenu::OpenArenaList()
+{
+    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    if (const auto arenas = Users()->GetArenaWorldListData(); !arenas || arenas->worldList.empty())
+    {
+        SharedDialog()->RequestStart("現在、大会は開催されていません。\n大会が開催されるまでお待ちください。", false, nullptr, nullptr, "アリーナ");
+        co_return;
+    }
+    _QuestCategory = QUEST_CATEGORY::PVP;
+    _UpdateArenaBanner();
+    _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::TOP);
+}
+
+void QuestMenu::_UpdateArenaBanner()
+{
+    DestroyChildren(EventBannerListRoot);
+    for (const Shared<UserDataArenaWorld>& world : Users()->GetArenaWorldListData()->worldList)
+    {
+        const Ref<EventBannerStatus> banner = engine::Instantiate(EventBannerBasePrefab, EventBannerListRoot);
+        banner->SetArenaBanner(*world);
+        banner->SetButtonCallback(Handler(&QuestMenu::CallbackOnLimitedEventBanner));
+    }
+    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
+}

@@ -1,0 +1,173 @@
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
+
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "ui/framework/widgets/SnapScrollRects.h"
+#include "ui/quest/QuestScreens.h"
+#include "ui/quest/confirmation/PlayerList.h"
+#include "ui/quest/confirmation/QuestSummary.h"
+
+using namespace quest_screens;
+
+REFLECT(QuestConfirmationMenu, HudManagerBase,
+        FIELDS(QuestMenuQuestName, QuestMenuNoContinueLabel, QuestMenuDifficulty, QuestMenuJobIcons, QuestMenuRaceIcons, PartyPageBasePrefab, PartyPageCharacterBasePrefab, QuestMenuPartyNumber, FixedPartyNumberColor, QuestMenuPartyScrollRect, QuestMenuPartyPageRoot, QuestMenuPartyArrows),
+        FIELDS(QuestMenuHelperFrame, QuestMenuPlayerList, QuestMenuScrollRect, QuestMenuInfiniteScroll, QuestMenuSupportLimited, DisableHelperText, GuestReleaseButton, CharacterStatusWindow, SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterScrollRect, QuestMenuSelectCharacterPageRoot),
+        FIELDS(QuestMenuDecideButton, CreateRoomNumberButton, CreateRoomRandomButton, RandomSearchStartButton, WarningText, WarningTextMulti, ViableJobRaceNames),
+        METHODS(OnQuestMenuDecide, OnQuestMenuBack, OnCloseWarningQuestStartRestriction, OnCreateRoomNumber, OnCreateRoomRandom, OnRandomSearchStart, OnPartyArrow, OnSelectCharacterArrow, OnClickChangeGuestCallback, OnCancelGuestDecide, OnClickGuestReleaseCallback));
+
+void QuestConfirmationMenu::OnCreated()
+{
+    QuestMenuPlayerList->OnClick.Add(this, &QuestConfirmationMenu::_OnListClickCallback);
+}
+
+void QuestConfirmationMenu::OnFrame()
+{
+    if (!CanvasOf(CanvasType::MENU)->IsRunning()) return;
+    if (CharacterStatusWindow->IsActiveSelf()) _UpdateSelectCharacter();
+    else if (!_Order.IsFixedParty) _UpdateCurrentPartyNumber();
+}
+
+void QuestConfirmationMenu::RequestStart(QUEST_CATEGORY category, int worldId, int areaId, int questId)
+{
+    Open(category, worldId, areaId, questId, ConfirmationMenuType::QUEST);
+}
+
+void QuestConfirmationMenu::RequestStartDefenceRaid(int worldId, int areaId, int questId, bool isBoss, int bossId)
+{
+    // TODO(DefenceRaidUseItemStatus): a boss fight lists the raid's three boost items, whose toggles go into the order.
+    if (isBoss) Open(QUEST_CATEGORY::DEFENCE_RAID_BOSS, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_BOSS);
+    else Open(QUEST_CATEGORY::DEFENCE_RAID_QUEST, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_QUEST);
+    _Order.DefenceRaidBossId = bossId;
+}
+
+void QuestConfirmationMenu::RequestStartMulti(int worldId, int areaId, int questId, Lobby lobby)
+{
+    _Lobby = std::move(lobby);
+    Open(QUEST_CATEGORY::MULTI, worldId, areaId, questId, _Lobby.IsJoin ? ConfirmationMenuType::MULTI_GUEST : ConfirmationMenuType::MULTI_HOST);
+}
+
+void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaId, int questId, ConfirmationMenuType layout)
+{
+    _Order = {};
+    _Order.QuestCategory = category;
+    _Order.WorldId = worldId;
+    _Order.AreaId = areaId;
+    _Order.QuestId = questId;
+    _Order.IsFixedParty = HasFixedParty();
+    _Restriction = {category, questId};
+    ClearDecided();
+    StopTask("_QuestOpen");
+    StartTask(_QuestOpen(layout), "_QuestOpen");
+}
+
+bool QuestConfirmationMenu::HasFixedParty() const
+{
+    if (_Order.QuestCategory != QUEST_CATEGORY::EVENT && _Order.QuestCategory != QUEST_CATEGORY::DUNGEON_OLD) return false;
+    const auto quest = Master().QuestEventQuestData().GetData(_Order.QuestId);
+    return quest && quest->is_fixed_party;
+}
+
+engine::Task QuestConfirmationMenu::_QuestOpen(ConfirmationMenuType layout)
+{
+    co_await Fetch(Users()->RequestUpdateUserPartialData());
+    if (Users()->HasUnreceivedLoginBonus())
+    {
+        const auto relaunch = [self = Ref<QuestConfirmationMenu>(this)] { self->StartTask(Relaunch()); };
+        SharedDialog()->RequestStart("日付更新のため一度タイトルに戻ります。", false, relaunch, nullptr, "確認");
+        co_return;
+    }
+
+    if (_Order.IsFixedParty) co_await Fetch(Users()->RequestUpdateFixedPartyList(_Order.QuestId));
+    else if (layout == ConfirmationMenuType::QUEST) co_await RequestAndSetSupportPlayer();
+    _SetupQuestMenu();
+    ViewSetActiveControl(layout);
+    _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::MENU});
+}
+
+void QuestConfirmationMenu::_SetupQuestMenu()
+{
+    const QuestSummary quest = QuestSummary::Of(_Order.QuestCategory, _Order.QuestId).value_or(QuestSummary());
+    QuestMenuQuestName->SetText(quest.Name);
+    QuestMenuDifficulty->SetText(quest.Difficulty);
+    QuestMenuNoContinueLabel->SetActive(!quest.IsContinuable);
+    _Restriction.SetRestrictionJobAndRaceIcons(QuestMenuJobIcons, QuestMenuRaceIcons);
+    parts::Show(QuestMenuInfiniteScroll, !_Order.IsFixedParty);
+    parts::Show(DisableHelperText, _Order.IsFixedParty);
+    _SetupPartySelect();
+    CloseSelector();
+}
+
+void QuestConfirmationMenu::ViewSetActiveControl(ConfirmationMenuType layout)
+{
+    const bool isHost = layout == ConfirmationMenuType::MULTI_HOST;
+    const bool isGuest = layout == ConfirmationMenuType::MULTI_GUEST;
+    parts::Show(QuestMenuHelperFrame, layout == ConfirmationMenuType::QUEST);
+    parts::Show(QuestMenuDecideButton, !isHost && !isGuest);
+    parts::Show(CreateRoomNumberButton, isHost);
+    parts::Show(CreateRoomRandomButton, isHost);
+    parts::Show(RandomSearchStartButton, isGuest);
+}
+
+void QuestConfirmationMenu::OnQuestMenuDecide()
+{
+    if (_IsDecided) return;
+    PlaySound("system_decide_03");
+    _IsDecided = CheckParty(false);
+    QuestMenuDecideButton->Interactable = !_IsDecided;
+}
+
+void QuestConfirmationMenu::ClearDecided()
+{
+    _IsDecided = false;
+    QuestMenuDecideButton->Interactable = true;
+}
+
+void QuestConfirmationMenu::EnterRoom(const std::function<void(int)>& enter)
+{
+    if (!CheckParty(true)) return;
+    RequestEnd();
+    enter(_Order.PartyNumber);
+}
+
+bool QuestConfirmationMenu::CheckParty(bool isMulti)
+{
+    if (_Restriction.CheckQuestStartRestriction(Members(), isMulti)) return true;
+    FillWarning(isMulti);
+    _RequestStart({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
+    return false;
+}
+
+void QuestConfirmationMenu::FillWarning(bool isMulti)
+{
+    ViableJobRaceNames->SetText(_Restriction.ViableJobRaceNames());
+    parts::Show(WarningText, !isMulti);
+    parts::Show(WarningTextMulti, isMulti);
+}
+
+void QuestConfirmationMenu::RequestStartSearchStartWarning(int questId, std::function<void()> onClose)
+{
+    _OtherRequestStartEnd = std::move(onClose);
+    _Restriction = {QUEST_CATEGORY::MULTI, questId};
+    FillWarning(true);
+    _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
+}
+
+void QuestConfirmationMenu::OnCloseWarningQuestStartRestriction()
+{
+    PlayCancel();
+    if (CanvasOf(CanvasType::MENU)->IsBusy()) _RequestEnd({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
+    else RequestEnd();
+    if (const auto onClose = std::exchange(_OtherRequestStartEnd, nullptr)) onClose();
+}
+
+void QuestConfirmationMenu::OnQuestMenuBack()
+{
+    PlayCancel();
+    RequestEnd();
+}

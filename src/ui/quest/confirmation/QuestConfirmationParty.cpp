@@ -1,0 +1,199 @@
+#include "core/Defines.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "net/api/records/RecordLists.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "ui/framework/widgets/SnapScrollRects.h"
+#include "ui/quest/QuestScreens.h"
+#include "ui/quest/confirmation/PlayerList.h"
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "userdata/UserDataFixedPartyList.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataSharedPlayer.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
+
+using namespace quest_screens;
+
+namespace quest_party
+{
+void TurnPage(HorizontalCycleSnapScrollRect& view, int step)
+{
+    view.ChangePosition((view.CurrentPage() + step + view.PageCount()) % view.PageCount(), false);
+}
+
+/// While a drag wraps round, the view shows a copy that lies outside its pages.
+int ShownPage(const HorizontalCycleSnapScrollRect& view) { return (view.CurrentPage() + view.PageCount()) % view.PageCount(); }
+} // namespace quest_party
+
+UserDataCharacters QuestConfirmationMenu::Members() const
+{
+    if (!_Order.IsFixedParty) return User().GetPartyCharacters(_Order.PartyNumber);
+    const auto fixed = Users()->GetFixedPartyList();
+    return fixed ? fixed->GetFixedPartyCharacters() : UserDataCharacters();
+}
+
+void QuestConfirmationMenu::_SetupPartySelect()
+{
+    _Order.PartyNumber = User().player->party_number;
+    DestroyChildren(QuestMenuPartyPageRoot);
+    _PartyPages.clear();
+    _SelectablePartyNumbers.clear();
+    _CurrentPartyPageIndex = 0;
+    if (_Order.IsFixedParty) AddPartyPage(Members());
+    for (int number = 1; !_Order.IsFixedParty && number <= DEFINES::PLAYER_MAX_PARTY; ++number)
+    {
+        if (!User().IsPartySelectable(number)) continue;
+        if (number == _Order.PartyNumber) _CurrentPartyPageIndex = static_cast<int>(_PartyPages.size());
+        _SelectablePartyNumbers.push_back(number);
+        AddPartyPage(User().GetPartyCharacters(number));
+    }
+    // An incomplete current party gives way to the first complete one.
+    if (!_SelectablePartyNumbers.empty()) _Order.PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
+
+    const bool canTurn = _PartyPages.size() >= 2;
+    QuestMenuPartyScrollRect->Horizontal = canTurn;
+    for (const Ref<engine::Node>& arrow : QuestMenuPartyArrows) arrow->SetActive(canTurn);
+    QuestMenuPartyScrollRect->SetContentItems(_PartyPages);
+    QuestMenuPartyScrollRect->ChangePosition(_CurrentPartyPageIndex, true);
+    ShowPartyNumber();
+}
+
+void QuestConfirmationMenu::AddPartyPage(const UserDataCharacters& members)
+{
+    const Ref<PartyMenuEditPartyPage> page = engine::Instantiate(PartyPageBasePrefab, QuestMenuPartyPageRoot);
+    const auto makeCard = [&](const Shared<UserDataCharacter>& member) {
+        const Ref<CharacterStatus> card = engine::Instantiate(PartyPageCharacterBasePrefab, page->ContentRoot);
+        ShowOnCard(*card, member);
+        // TODO(CharacterStatusMenu): SetOnDetail opens it for an own, a borrowed or a fixed character.
+        return card;
+    };
+    page->LayoutPageContent(records::Map(members, makeCard), false);
+    _PartyPages.push_back(page);
+}
+
+void QuestConfirmationMenu::ShowOnCard(CharacterStatus& card, const Shared<UserDataCharacter>& character) const
+{
+    card.SetCharacter(character);
+    if (!_Restriction.CheckRestriction(*character)) card.SetRestricted();
+    if (!_Order.IsFixedParty) card.SetBonusIcons(Master().CharacterData().GetData(character->character_id), _Order.QuestCategory);
+}
+
+void QuestConfirmationMenu::ShowPartyNumber()
+{
+    QuestMenuPartyNumber->SetText(_Order.IsFixedParty ? "ストーリー専用" : fmt::format("パーティ{}", _Order.PartyNumber));
+    QuestMenuPartyNumber->Color = _Order.IsFixedParty ? FixedPartyNumberColor : engine::Color::White;
+}
+
+void QuestConfirmationMenu::OnPartyArrow(int step) { quest_party::TurnPage(*QuestMenuPartyScrollRect, step); }
+
+void QuestConfirmationMenu::_UpdateCurrentPartyNumber()
+{
+    if (_PartyPages.size() < 2) return;
+    const int page = quest_party::ShownPage(*QuestMenuPartyScrollRect);
+    if (page == _CurrentPartyPageIndex) return;
+    PlaySound("system_swipe");
+    DropGuest();
+    _CurrentPartyPageIndex = page;
+    _Order.PartyNumber = _SelectablePartyNumbers.at(page);
+    ShowPartyNumber();
+}
+
+void QuestConfirmationMenu::_UpdateQuestMenu()
+{
+    const UserDataCharacters members = Members();
+    const auto& cards = _PartyPages.at(_CurrentPartyPageIndex)->GetPageContent();
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        const bool isGuest = members[i]->id == _Order.GuestOutCharacterId;
+        ShowOnCard(*cards[i], isGuest ? Users()->GetSharedPlayer(_Order.GuestPlayerId)->HelperCharacter : members[i]);
+        cards[i]->SetGuest(isGuest);
+    }
+}
+
+engine::Task QuestConfirmationMenu::RequestAndSetSupportPlayer()
+{
+    if (_Order.QuestCategory == QUEST_CATEGORY::RAID) co_await Fetch(Users()->RequestUpdateRaidHelper(_Order.QuestId));
+    else if (_Order.QuestCategory == QUEST_CATEGORY::RANKING) co_await Fetch(Users()->RequestUpdateRankingHelper(Users()->GetRankingWorldChunkData()->GetWorld(_Order.WorldId)->raid_event_id));
+    else co_await Fetch(Users()->RequestUpdateQuestHelper());
+
+    QuestMenuSupportLimited->max = static_cast<int>(Users()->GetHelpPlayers().size());
+    QuestMenuSupportLimited->Category = _Order.QuestCategory;
+    QuestMenuInfiniteScroll->SetPreAnchoredPosition(0.0f);
+    QuestMenuPlayerList->SetList();
+}
+
+void QuestConfirmationMenu::_OnListClickCallback(const std::string& playerId)
+{
+    if (playerId == _Order.GuestPlayerId) { OnClickGuestReleaseCallback(); return; }
+    PlayDecide();
+    _SelectedGuestPlayerId = playerId;
+    CharacterStatusWindow->SetActive(true);
+    _SetupSelectCharacter();
+    QuestMenuPlayerList->SelectedId = playerId;
+    QuestMenuPlayerList->SetSelected();
+}
+
+void QuestConfirmationMenu::_SetupSelectCharacter()
+{
+    DestroyChildren(QuestMenuSelectCharacterPageRoot);
+    _SelectedPartyCharaPosition = DEFINES::PLAYER_PARTY_MEMBER_COUNT;
+    std::vector<Ref<CharacterStatus>> pages;
+    for (const Shared<UserDataCharacter>& member : Members())
+    {
+        pages.push_back(engine::Instantiate(SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterPageRoot));
+        ShowOnCard(*pages.back(), member);
+        if (member->id == _Order.GuestOutCharacterId) _SelectedPartyCharaPosition = static_cast<int>(pages.size());
+    }
+    QuestMenuSelectCharacterScrollRect->SetContentItems(pages);
+    QuestMenuSelectCharacterScrollRect->ChangePosition(_SelectedPartyCharaPosition - 1, true);
+}
+
+void QuestConfirmationMenu::OnSelectCharacterArrow(int step) { quest_party::TurnPage(*QuestMenuSelectCharacterScrollRect, step); }
+
+void QuestConfirmationMenu::_UpdateSelectCharacter()
+{
+    const int position = quest_party::ShownPage(*QuestMenuSelectCharacterScrollRect) + 1;
+    if (std::exchange(_SelectedPartyCharaPosition, position) != position) PlaySound("system_swipe");
+}
+
+void QuestConfirmationMenu::OnClickChangeGuestCallback()
+{
+    PlayDecide();
+    _Order.GuestPlayerId = _SelectedGuestPlayerId;
+    _Order.GuestCharacterId = Users()->GetSharedPlayer(_SelectedGuestPlayerId)->HelperCharacter->id;
+    _Order.GuestOutCharacterId = Members().at(_SelectedPartyCharaPosition - 1)->id;
+    _UpdateQuestMenu();
+    CloseSelector();
+}
+
+void QuestConfirmationMenu::OnCancelGuestDecide()
+{
+    PlayCancel();
+    CloseSelector();
+}
+
+void QuestConfirmationMenu::OnClickGuestReleaseCallback()
+{
+    PlayCancel();
+    DropGuest();
+}
+
+void QuestConfirmationMenu::DropGuest()
+{
+    _Order.GuestPlayerId.clear();
+    _Order.GuestCharacterId.clear();
+    _Order.GuestOutCharacterId.clear();
+    _UpdateQuestMenu();
+    CloseSelector();
+}
+
+void QuestConfirmationMenu::CloseSelector()
+{
+    CharacterStatusWindow->SetActive(false);
+    GuestReleaseButton->Interactable = !_Order.GuestPlayerId.empty();
+    QuestMenuPlayerList->SelectedId = _Order.GuestPlayerId;
+    QuestMenuPlayerList->SetSelected();
+}

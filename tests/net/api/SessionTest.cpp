@@ -1,0 +1,170 @@
+#include "app/overlay/ConnectionWaiter.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/AccountRequests.h"
+#include "net/api/requests/DefenceRaidRequests.h"
+#include "support/OnlineFixture.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "userdata/persist/Persist.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+using support::RunFrames;
+using support::RunUntil;
+
+class Session : public support::OnlineFixture
+{
+protected:
+    static Ref<::Dialog> Dialog() { return CommonHudManager::Instance()->Dialog; }
+
+    static bool AwaitDialog(const std::string& title)
+    {
+        return RunUntil([&] { return Dialog()->IsBusy() && !Dialog()->IsTransition() && Dialog()->TitleText->GetText() == title; }, 3000);
+    }
+
+    void Command(const std::string& name, const std::string& body) { ASSERT_EQ(httplib::Client(Server->Url()).Post("/api/debug/" + name, body, "application/json")->status, 200); }
+
+    // Stands an empty scene in for the real one, so that only the arrival is seen.
+    static void StubScene(const std::string& name) { support::MountAssets({{"scenes/" + name, R"({"$class":"Template","Root":{"Name":"stub"}})"}}); }
+    static bool AwaitScene(const std::string& name) { return RunUntil([&] { return engine::Scenes::CurrentName() == name; }); }
+};
+
+TEST_F(Session, AFreshProfileSignsUpAndARestartKeepsItsDevice)
+{
+    const auto auth = NewAuthSystem::Instance();
+    Authenticate();
+    ASSERT_TRUE(auth->NeedSignUp());
+    const std::string device = Persist::auth.Data().DeviceID;
+
+    auth->RequestSignup("<>");
+    ASSERT_TRUE(AwaitDialog("プレイヤー名入力"));
+    EXPECT_TRUE(auth->IsNameRefused());
+    auth->RequestSignup("テスト");
+    ASSERT_TRUE(RunUntil([&] { return auth->IsReady(); }));
+
+    Authenticate();
+    EXPECT_TRUE(auth->IsReady() && auth->IsTutorialCleared());
+    EXPECT_EQ(Persist::auth.Data().DeviceID, device);
+
+    auth->Migrate("unknown-device");
+    Authenticate();
+    EXPECT_TRUE(auth->NeedUnRegister());
+}
+
+TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequest)
+{
+    LogIn();
+    Server->Kill();
+    const auto outcome = UserDataSystem::Instance()->RequestUpdateUserData();
+    ASSERT_TRUE(RunUntil([] { return CommonHudManager::Instance()->ConnectionWaiterForSystem->IsBusy(); }));
+    EXPECT_FALSE(Dialog()->IsBusy());
+    ASSERT_TRUE(AwaitDialog("通信に失敗しました"));
+
+    Server->Restart();
+    RunFrames(300);
+    EXPECT_FALSE(outcome->IsSuccess);
+    Dialog()->OkButton->OnClick.Raise();
+    Settle();
+    EXPECT_TRUE(outcome->IsSuccess);
+}
+
+TEST_F(Session, ARefusalReachesTheCaller)
+{
+    LogIn();
+    const auto outcome = UserDataSystem::Instance()->RequestRaidFever(1);
+    Settle();
+    EXPECT_TRUE(outcome->IsRefused);
+    EXPECT_EQ(outcome->ErrorCode, "EVT001");
+}
+
+TEST_F(Session, MaintenanceLeavesWithItsMessage)
+{
+    LogIn();
+    StubScene("maintenance");
+    Command("set_maintenance", R"({"message":"\"点検\"中\nreason: 更新"})");
+    UserDataSystem::Instance()->RequestUpdateUserData();
+    ASSERT_TRUE(AwaitScene("maintenance"));
+    EXPECT_EQ(PacketSystem::Instance()->MaintenanceMessage(), "\"点検\"中\nreason: 更新");
+}
+
+TEST_F(Session, StoppingCodesExplainThemselvesAndRelaunch)
+{
+    LogIn();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"タイトルへ戻ります", [] { NewAuthSystem::Instance()->AccessToken = "expired"; }},
+        {"データの更新", [] { NewAuthSystem::Instance()->DlcVersion = "old"; }},
+        {"アプリケーションの更新", [this] { Command("require_version", R"({"version":"2.0.10"})"); }},
+    };
+    StubScene("relaunch");
+    StubScene("home");
+    for (const auto& [title, cause] : cases)
+    {
+        engine::Scenes::Load("home");
+        Authenticate();
+        cause();
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        ASSERT_TRUE(AwaitDialog(title)) << title;
+        Dialog()->OkCenterButton->OnClick.Raise();
+        ASSERT_TRUE(AwaitScene("relaunch")) << title;
+    }
+}
+
+TEST_F(Session, AnswersAreJudgedByTheirParsedBody)
+{
+    const struct
+    {
+        int Status;
+        const char* Body;
+        const char* ErrorCode;
+        bool IsProcessError;
+    } cases[] = {
+        {200, R"(["OK"])", "", false},
+        {200, R"({"is_success":"says \"is_error\":true"})", "", false},
+        {200, R"({ "is_error": true, "code": "ABC001" })", "ABC001", true},
+        {200, "<html>", "Unknown", false},
+        {403, "", "403", false},
+    };
+    for (const auto& answer : cases)
+    {
+        httplib::Server peer;
+        peer.set_keep_alive_max_count(1);
+        peer.Post(".*", [&](const auto&, httplib::Response& response) {
+            response.status = answer.Status;
+            response.set_content(answer.Body, "text/plain");
+        });
+        const int port = peer.bind_to_any_port("127.0.0.1");
+        const std::jthread serving([&] { peer.listen_after_bind(); });
+
+        const auto packet = PacketSystem::Instance()->CreatePacket<PacketObjectAuthEmailRegister>();
+        packet->Setup("http://127.0.0.1<port>", port);
+        packet->Send();
+        EXPECT_TRUE(RunUntil([&] { return packet->IsDone(); }));
+        peer.stop();
+        EXPECT_EQ(packet->ErrorCode, answer.ErrorCode) << answer.Body;
+        EXPECT_EQ(packet->IsProcessError, answer.IsProcessError) << answer.Body;
+        EXPECT_EQ(static_cast<bool>(packet->ReceiveData), packet->ErrorCode.empty()) << answer.Body;
+    }
+}
+
+TEST_F(Session, AStartSurvivesItsSavedFormAndAFinishSharesItsReport)
+{
+    LogIn();
+    const auto start = Exchange<PacketObjectQuestStart>({1, 1});
+    const auto resumed = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+    ASSERT_TRUE(resumed->JsonLoad(start->JsonSave()));
+    resumed->ReParseFromJson();
+    EXPECT_TRUE(resumed->IsSuccess);
+    EXPECT_EQ(resumed->ReceiveData->stage_infos.size(), 3u);
+
+    const auto finish = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidBossFinish>();
+    finish->CreateEventquestFinish()->SendData->add_gold = 70;
+    finish->SendData->damage = 9;
+    finish->Send();
+    const auto sent = *engine::Json::Parse(finish->SendJson);
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"quest_id", "unbeat_enemies", "max_damage", "max_hit", "smash_count", "add_gold", "alive_number", "damage"}));
+    EXPECT_EQ(sent["add_gold"].AsInteger(), 70);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/platform/ChildProcess.h"
+#include "engine/platform/Digest.h"
+#include "engine/platform/Files.h"
+#include "net/api/records/AccountRecords.h"
+#include "server/core/JsonText.h"
+#include "support/engine/EngineTest.h"
+
+#include <httplib.h>
+
+// A real vantorin-server on a database of its own, with one player signed up.
+class ServerProcess : public testing::Test
+{
+protected:
+    struct Answer
+    {
+        int Status = 0;
+        std::string Body;
+
+        std::string Code() const { return As<api::ErrorEnvelope>().code; }
+
+        template <class T>
+        T As() const
+        {
+            return Body.empty() ? T() : server::FromText<T>(Body);
+        }
+    };
+
+    void SetUp() override
+    {
+        Start({"--debug-api"});
+        SetClock("2026-03-01 12:00:00");
+        Token = SignUp("アルファ");
+    }
+
+    void TearDown() override
+    {
+        _Process.reset();
+        std::filesystem::remove_all(Folder);
+    }
+
+    void Start(std::vector<std::string> options)
+    {
+        options.insert(options.end(), {"--data", Folder.string(), "--port", "0", "--seed", "7"});
+        _Process = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server", options);
+        const std::string line = _Process->ReadLine(30).value();
+        Http = std::make_unique<httplib::Client>(line.substr(line.find("http")));
+    }
+
+    void Kill() { _Process->Kill(); }
+
+    Answer PostText(const std::string& path, const std::string& body, const std::string& transaction = "")
+    {
+        const httplib::Headers headers = {{"Authorization", "velmar " + Token}, {"X-VELMAR-TRANSACTION", transaction}};
+        const auto result = Http->Post(path, headers, body, "application/json");
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
+    template <class Send = api::Empty>
+    Answer Post(const std::string& path, const Send& send = {}, const std::string& transaction = "")
+    {
+        return PostText(path, server::ToText(send), transaction);
+    }
+
+    // A request that must succeed.
+    template <class Reply = api::Empty, class Send = api::Empty>
+    Reply Ask(const std::string& path, const Send& send = {}, const std::string& transaction = "")
+    {
+        const Answer answer = Post(path, send, transaction);
+        EXPECT_EQ(answer.Status, 200) << path << ' ' << answer.Body;
+        return answer.As<Reply>();
+    }
+
+    void SetClock(const std::string& now) { EXPECT_EQ(PostText("/api/debug/set_clock", R"({"now":")" + now + "\"}").Status, 200); }
+    api::HomeReply Home() { return Ask<api::HomeReply>("/api/home/home"); }
+
+    std::string NewToken(const std::string& secret)
+    {
+        const std::string device = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+        return Ask<api::AccessTokenReply>("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = secret}).access_token;
+    }
+
+    // Gives the new player's token; the current one stays in use.
+    std::string SignUp(const std::string& name)
+    {
+        const std::string previous = std::exchange(Token, NewToken(SecretOf(name)));
+        Ask("/api/player/signup", api::SignupSend{name, true});
+        return std::exchange(Token, previous);
+    }
+
+    static std::string SecretOf(const std::string& name) { return "a-long-enough-secret-of-" + name; }
+
+    const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("vantorin-server-" + engine::NewGuid());
+    std::unique_ptr<httplib::Client> Http;
+    std::string Token;
+
+private:
+    std::unique_ptr<engine::ChildProcess> _Process;
+};

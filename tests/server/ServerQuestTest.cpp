@@ -1,0 +1,160 @@
+#include "net/api/records/BattleRecords.h"
+#include "net/api/records/CollectionRecords.h"
+#include "net/api/records/FriendRecords.h"
+#include "net/api/records/QuestListRecords.h"
+#include "net/api/records/RecordLists.h"
+#include "server/ServerProcess.h"
+
+class ServerQuest : public ServerProcess
+{
+protected:
+    static api::QuestFinishSend Report(int questId)
+    {
+        api::QuestFinishSend report;
+        report.quest_id = questId;
+        return report;
+    }
+
+    api::QuestStartReply Enter(int questId, const std::string& kind = "quest")
+    {
+        return Ask<api::QuestStartReply>("/api/" + kind + "/start", api::QuestStartSend{questId, 1});
+    }
+
+    api::QuestFinishReply Clear(int questId, const std::string& kind = "quest")
+    {
+        Enter(questId, kind);
+        return Ask<api::QuestFinishReply>("/api/" + kind + "/finish", Report(questId));
+    }
+
+    api::EventQuest Listed(int worldId, int questId)
+    {
+        const auto quests = Ask<api::EventQuestListReply>("/api/eventquest/list", api::WorldIds{{worldId}}).event_quests.at(0).quests;
+        const auto* quest = records::Locate(quests, &api::EventQuest::quest_id, questId);
+        return quest ? *quest : api::EventQuest();
+    }
+};
+
+TEST_F(ServerQuest, AFinishPaysOnceForWhatWasBeatenAndOpensTheNextQuest)
+{
+    const api::QuestStartReply start = Enter(1);
+    ASSERT_EQ(start.stage_infos.size(), 3u);
+
+    // The first enemy of each stage gets away.
+    api::QuestFinishSend report = Report(1);
+    int gold = start.quest.base_gold;
+    size_t treasures = 0;
+    for (const api::stage_info& stage : start.stage_infos)
+    {
+        report.unbeat_enemies.push_back({stage.quest_stage.stage_number, {stage.enemy_list.at(0).position.position_id}});
+        for (size_t index = 1; index < stage.enemy_list.size(); ++index)
+        {
+            gold += stage.enemy_list[index].enemy.base_gold;
+            treasures += stage.enemy_list[index].enemy_rewards.treasure.treasure_type != 0;
+        }
+    }
+
+    const int goldBefore = Home().player->gold;
+    const Answer first = Post("/api/quest/finish", report);
+    const auto reply = first.As<api::QuestFinishReply>();
+    EXPECT_EQ(reply.other_info.total_gold, gold);
+    EXPECT_EQ(reply.response_enemy_rewards.size(), treasures);
+    EXPECT_EQ(reply.new_open_quest_ids, std::vector<int>{2});
+    EXPECT_FALSE(reply.quest_first_rewards.empty());
+    EXPECT_GT(reply.response_characters.after.at(0).character.hp.total, reply.response_characters.before.at(0).character.hp.total);
+
+    EXPECT_EQ(Post("/api/quest/finish", report).Body, first.Body);
+    EXPECT_EQ(Home().player->gold, goldBefore + gold);
+    EXPECT_TRUE(Clear(1).quest_first_rewards.empty());
+}
+
+TEST_F(ServerQuest, TheWholeStoryCanBePlayedInOrder)
+{
+    constexpr int QuestsPerWorld = 12;
+    constexpr int WorldCount = 10;
+    for (int questId = 1; questId < QuestsPerWorld * WorldCount; ++questId)
+    {
+        const auto reply = Clear(questId);
+        ASSERT_EQ(reply.new_open_quest_ids, std::vector<int>{questId + 1});
+        ASSERT_EQ(reply.new_open_world_ids, questId % QuestsPerWorld == 0 ? std::vector<int>{questId / QuestsPerWorld + 1} : std::vector<int>());
+    }
+    EXPECT_EQ(Home().characters.size(), 15u);
+}
+
+TEST_F(ServerQuest, AContinueIsChargedOncePerTransaction)
+{
+    const api::QuestContinueSend send = {.quest_id = 1};
+    EXPECT_EQ(Post("/api/quest/continue", send, "early").Code(), "QST001");
+    Enter(1);
+    const int coins = Home().player->free_coin;
+    for (const char* transaction : {"first", "first", "second"})
+        Ask("/api/quest/continue", send, transaction);
+    EXPECT_EQ(Home().player->free_coin, coins - 10);
+}
+
+TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
+{
+    const auto helper = Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.back();
+    const std::string benched = Home().parties.at(1).character_player_character_id;
+    EXPECT_NE(Post("/api/quest/start", api::QuestStartSend{1, 1, helper.player_id, benched, benched}).Status, 200);
+    Ask("/api/quest/start", api::QuestStartSend{1, 1, helper.player_id, benched, helper.helper_character_player_character_id});
+    const auto members = Ask<api::QuestFinishReply>("/api/quest/finish", Report(1)).response_characters.after;
+    EXPECT_EQ(members.size(), 3u);
+    EXPECT_FALSE(records::Locate(members, &PacketObjectDataCharacter::id, benched));
+
+    const auto followed = Ask<api::FollowReply>("/api/friend/follow", api::TargetPlayerIds{{"forged", helper.player_id}});
+    EXPECT_EQ(followed.sucess_player_ids, std::vector<std::string>{helper.player_id});
+    EXPECT_EQ(Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.front().player_id, helper.player_id);
+}
+
+TEST_F(ServerQuest, ATimedQuestOpensCountsDownAndLocksAgain)
+{
+    constexpr int World = 10;
+    constexpr int Vault = 1003;
+    EXPECT_EQ(Post("/api/eventquest/open_quest", api::OpenQuestSend{Vault, false}).Code(), "PAY001");
+    Ask("/api/eventquest/open_quest", api::OpenQuestSend{Vault, true});
+    Clear(Vault, "eventquest");
+
+    SetClock("2026-03-01 12:29:00");
+    EXPECT_EQ(Listed(World, Vault).remain_count, 2);
+    EXPECT_EQ(Listed(World, Vault).remain_seconds, 60);
+    SetClock("2026-03-01 12:30:00");
+    EXPECT_FALSE(Listed(World, Vault).is_open_in_open_condition);
+    EXPECT_EQ(Post("/api/eventquest/start", api::QuestStartSend{Vault, 1}).Code(), "EVT001");
+}
+
+TEST_F(ServerQuest, AnOldDungeonCostsStaminaAndALossFallsBack)
+{
+    constexpr int World = 2;
+    Clear(2001, "eventquest");
+    Clear(2002, "eventquest");
+    Enter(2003, "eventquest");
+    Ask("/api/eventquest/lose_quest", api::QuestId{2003});
+    EXPECT_TRUE(Listed(World, 2002).can_go);
+    EXPECT_FALSE(Listed(World, 2003).can_go);
+    EXPECT_EQ(Listed(World, 2004).quest_id, 0);
+
+    EXPECT_EQ(Post("/api/eventquest/start", api::QuestStartSend{2002, 1}).Code(), "PAY001");
+    SetClock("2026-03-01 12:40:00");
+    EXPECT_EQ(Home().player->dungeon_stamina, 1);
+    EXPECT_EQ(Home().player->dungeon_stamina_remain_time, 20 * 60);
+    EXPECT_EQ(Ask<api::StaminaReply>("/api/dungeon/stamina_recovery").to_stamina, 4);
+    EXPECT_EQ(Clear(3001, "dungeon").new_open_quest_ids, std::vector<int>{3002});
+}
+
+TEST_F(ServerQuest, EachDayGivesOneLoginBonusThroughThePresentBox)
+{
+    const auto presents = [&] { return Ask<api::PresentListReply>("/api/present/list").presents; };
+    const size_t welcome = presents().size();
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(Ask<api::LoginBonusReply>("/api/login_bonus/received").login_bonuses.at(0).day, 1);
+    EXPECT_FALSE(Ask<api::EachTimeHomeReply>("/api/home/each_time_home").is_login_bonus);
+    ASSERT_EQ(presents().size(), welcome + 1);
+
+    const PacketObjectDataPresent bonus = presents().back();
+    const int gold = Home().player->gold;
+    Ask("/api/present/receive", api::PresentReceiveSend{{bonus.id, bonus.id}});
+    EXPECT_EQ(Home().player->gold, gold + bonus.count);
+
+    SetClock("2026-03-02 00:00:00");
+    EXPECT_EQ(Ask<api::LoginBonusReply>("/api/login_bonus/received").login_bonuses.at(0).day, 2);
+}

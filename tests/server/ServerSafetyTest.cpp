@@ -1,0 +1,100 @@
+#include "engine/platform/Strings.h"
+#include "net/api/records/BattleRecords.h"
+#include "net/api/records/ChargeRecords.h"
+#include "net/api/records/EditRecords.h"
+#include "server/ServerProcess.h"
+
+using ServerSafety = ServerProcess;
+
+TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
+{
+    const std::string secret = SecretOf("アルファ");
+    const std::string device = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+    EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = SecretOf("other")}).Status, 401);
+    for (const auto& file : std::filesystem::directory_iterator(Folder))
+    {
+        EXPECT_FALSE(engine::Contains(*engine::ReadFile(file), secret));
+        EXPECT_FALSE(engine::Contains(*engine::ReadFile(file), Token));
+    }
+
+    SetClock("2026-03-02 12:00:01");
+    EXPECT_EQ(Post("/api/home/home").Status, 401);
+    Token = NewToken(secret);
+    EXPECT_EQ(Home().player->name, "アルファ");
+
+    Token = NewToken(SecretOf("nobody"));
+    const Answer signin = Post("/api/player/signin");
+    EXPECT_EQ(signin.Status, 403);
+    EXPECT_EQ(signin.Body, "");
+    for (const char* name : {"", "　", "<b>", "a\nb", "12345678901"})
+        EXPECT_EQ(Post("/api/player/signup", api::SignupSend{name}).Code(), "PLY003") << name;
+}
+
+TEST_F(ServerSafety, ForeignIdsAndGarbageChangeNothing)
+{
+    const std::string mine = Token;
+    const api::HomeReply victim = Home();
+    const std::string victimBefore = Post("/api/home/home").Body;
+    Token = SignUp("ベータ");
+    const std::string character = Home().characters.front().id;
+    const std::string before = Post("/api/home/home").Body;
+
+    std::string tooLarge = R"({"party_number":2})" + std::string(1 << 20, ' ');
+    const std::pair<std::string, std::string> requests[] = {
+        {"/api/equipment/set", server::ToText(api::EquipmentSetSend{character, victim.equipments.front().id, 10})},
+        {"/api/party/set_helper", server::ToText(api::CharacterId{victim.characters.front().id})},
+        {"/api/character/increment_hero_point", server::ToText(api::CharacterHeroPointSend{-5, character})},
+        {"/api/character/evolve", server::ToText(api::CharacterEvolveSend{character, 6})},
+        // The first two spheres are affordable, so this one fails half-way.
+        {"/api/character/sphere", server::ToText(api::CharacterSphereSend{{1, 2, 3}, false, character})},
+        {"/api/quest/start", R"({"quest_id":2,"party_number":1})"},
+        {"/api/quest/finish", R"({"quest_id":1})"},
+        {"/api/party/set", R"({"party_number":1,"member":5})"},
+        {"/api/party/set", "{\"party_number\":"},
+        {"/api/party/set", std::string(5000, '[')},
+        {"/api/party/set_number", tooLarge},
+        {"/api/raid/start", "{}"},
+        {"/api/no/such", "{}"},
+    };
+    for (const auto& [path, body] : requests)
+        EXPECT_NE(PostText(path, body).Status, 200) << path;
+    Ask("/api/equipment/sell", api::EquipmentIds{{victim.equipments.front().id}});
+
+    EXPECT_EQ(Post("/api/home/home").Body, before);
+    Token = mine;
+    EXPECT_EQ(Post("/api/home/home").Body, victimBefore);
+}
+
+TEST_F(ServerSafety, OnlyPublicContentIsServed)
+{
+    const auto locations = Http->Get("/dlc/locations", {{"Authorization", "velmar " + Token}});
+    const std::string url = server::FromText<api::LocationsReply>(locations->body).urls.at(0);
+    const std::string base = url.substr(url.find("/content/"));
+
+    EXPECT_EQ(Http->Get(base + "/Android/Android")->status, 200);
+    for (const char* escape : {"/../server.bundle", "/%2e%2e/server.bundle", "/Android/../../server.bundle", "//etc/passwd"})
+        EXPECT_EQ(Http->Get(base + escape)->status, 404) << escape;
+}
+
+TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
+{
+    Ask("/api/party/set_number", api::PartyNumberSend{3});
+    Kill();
+    Start({});
+
+    Token = NewToken(SecretOf("アルファ"));
+    EXPECT_EQ(Home().player->party_number, 3);
+    EXPECT_EQ(PostText("/api/debug/money", R"({"quantity":5})").Status, 404);
+}
+
+TEST_F(ServerSafety, AnOrderIsCreditedOnceAndWithinTheMonthlyLimit)
+{
+    const auto order = [](const char* id, const char* product) { return api::ChargeSend{.action = "verify", .purchases = {{id, product}}}; };
+    EXPECT_EQ(Post("/api/charge", order("a", "sapphire_400")).Code(), "AGE000");
+    Ask("/api/charge", api::ChargeSend{"age", 2014, 5, 1});
+
+    Ask("/api/charge", order("a", "sapphire_400"));
+    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", order("a", "sapphire_400")).verified.at(0).is_duplicated);
+    EXPECT_NE(Post("/api/charge", order("b", "sapphire_40")).Status, 200);
+    EXPECT_EQ(Home().player->paid_coin, 400);
+}
