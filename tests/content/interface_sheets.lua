@@ -37,7 +37,7 @@ sheet('interface', {
     },
     ui.row {
         anchor = 'bottom', at = { 0, 44 }, size = { 1040, 120 }, spacing = 50,
-        ui.back_button {}, ui.round_button { 'ギフト', icon = '🎁' }, ui.round_button { 'ガチャ', icon = '🔮', style = 'primary' }, ui.close_button {},
+        ui.back_button { back = false }, ui.round_button { 'ギフト', icon = '🎁' }, ui.round_button { 'ガチャ', icon = '🔮', style = 'primary' }, ui.close_button { back = false },
     },
 })
 

@@ -133,16 +133,6 @@ std::string DescribeUnit(const UnitBase& unit)
                           engine::ToJson(unit.GetNode()->Position()).Dump());
 }
 
-std::optional<Vec2> FindButton(const std::string& label)
-{
-    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
-    {
-        if (button.Text == label || button.Name == label)
-            return button.Position;
-    }
-    return std::nullopt;
-}
-
 void Tap(Vec2 position)
 {
     engine::Input::PressPointer(position);
@@ -295,16 +285,6 @@ void BattleFixture::Flick(Vec2 direction, float pixelsPerFrame)
     }
     engine::Input::ReleasePointer(finger);
     RunFrames();
-}
-
-BattleFixture::Outcome BattleFixture::Press(const std::string& label)
-{
-    constexpr int OpeningFrames = 40;
-    if (Outcome shown = Await([&] { return battle_fixture::FindButton(label).has_value(); }); !shown)
-        return shown << "\n  There is no button " << label;
-    RunFrames(OpeningFrames);
-    battle_fixture::Tap(battle_fixture::FindButton(label).value());
-    return testing::AssertionSuccess();
 }
 
 BattleFixture::Outcome BattleFixture::PlayTurn(Vec2 direction)

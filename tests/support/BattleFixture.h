@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "net/api/records/ApiEnums.h"
 #include "support/ContentServer.h"
-#include "support/engine/EngineTest.h"
+#include "support/Screen.h"
 
 #include <filesystem>
 
@@ -60,7 +60,7 @@ struct BattlePlan
 
 /// Plays a real battle without a window or a game server: the packed content, the battle scene and touch input.
 /// The helpers that run frames give up after a while, and then say what the battle was waiting for.
-class BattleFixture : public testing::Test
+class BattleFixture : public testing::Test, protected Screen
 {
 protected:
     using Outcome = testing::AssertionResult;
@@ -85,8 +85,6 @@ protected:
     [[nodiscard]] static Outcome AwaitTurnChange();
     /// Sweeps a finger across the screen; up is north.
     static void Flick(Vec2 direction = {0, 1}, float pixelsPerFrame = 90);
-    /// Taps the button with this label or name as soon as it can be reached.
-    [[nodiscard]] static Outcome Press(const std::string& label);
     /// Waits for a hero's turn, flicks and waits until the turn is over.
     [[nodiscard]] static Outcome PlayTurn(Vec2 direction = {0, 1});
 

@@ -2,10 +2,7 @@
 
 #include "app/bridge/SendLogKitComponent.h"
 #include "core/bundles/AssetBundleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Digest.h"
-#include "engine/platform/Strings.h"
-#include "engine/ui/Ui.h"
 #include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
 
@@ -35,34 +32,6 @@ bool GameTest::Await(const std::function<bool()>& condition)
 {
     constexpr int PatienceFrames = 3600;
     return RunUntil(condition, PatienceFrames);
-}
-
-bool GameTest::Press(const std::string& label)
-{
-    return Await([&] {
-        for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
-        {
-            if (button.Text == label || button.Name == label)
-            {
-                Tap(button.Position);
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
-void GameTest::Tap(engine::Vec2 position)
-{
-    engine::Input::PressPointer(position);
-    engine::Input::ReleasePointer(position);
-    RunFrames(3);
-}
-
-bool GameTest::Sees(const std::string& piece)
-{
-    return std::ranges::any_of(engine::Ui::VisibleTexts(),
-                               [&](const std::string& text) { return engine::Contains(text, piece); });
 }
 
 } // namespace support

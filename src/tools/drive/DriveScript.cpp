@@ -3,6 +3,7 @@
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
 #include "engine/Engine.h"
+#include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/DateTime.h"
@@ -256,6 +257,7 @@ int DriveScript::HasQuit()
 
 int DriveScript::LoadScene()
 {
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false, .Tests = true});
     engine::Scenes::Load(TextAt(1));
     RunFrames(1);
     return 0;

@@ -60,8 +60,8 @@ local function originals()
     return ui.group {
         name = 'Originals', active = false,
         box('ResultEquipmentStatus', 'TreasureIconPrefab', 'OnSetEquipmentStatus', ui.image {
-            bind = 'SellIcon', sprite = 'round', color = '#10040490', active = false,
-            ui.badge { '売却', font = theme.body, size = { 130, 60 }, angle = 12 },
+            bind = 'SellIcon', sprite = 'round', color = '#30040450', active = false,
+            ui.badge { '売却', anchor = 'bottom', at = { 0, -8 } },
         }),
         box('ResultSecretNoteStatus', 'SecretNotePrefab', 'OnSetSecretNoteStatus'),
         cards.item { bind = 'OrbIconPrefab', active = false },

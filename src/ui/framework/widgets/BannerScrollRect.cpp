@@ -12,6 +12,9 @@ REFLECT(PointScrollImage, engine::Component, FIELDS(_PointScrollImagePrefab, _Ac
 void BannerScrollRect::Initialize(int bannerCount)
 {
     const Ref<engine::GridLayout> grid = Content->GetComponent<engine::GridLayout>();
+    // The snapping alone places the content, whatever its rectangle covers.
+    Movement = MovementType::Unrestricted;
+    Inertia = false;
     _IsMoving = false;
     snapBanner = FirstBannerSnap;
     elapsedTime = 0.0f;

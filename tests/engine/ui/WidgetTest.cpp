@@ -1,0 +1,205 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
+#include "support/engine/EngineTest.h"
+
+namespace widget_test
+{
+using namespace engine;
+using support::RunFrames;
+
+class WidgetTest : public testing::Test
+{
+protected:
+    static constexpr Vec2 Middle{540, 960};
+
+    WidgetTest()
+    {
+        Screen = support::Spawn<UiRect>()->GetNode();
+        Screen->AddComponent<Canvas>();
+    }
+
+    static Ref<UiRect> Rect(const Ref<Node>& parent, Vec2 size, Vec2 position = {})
+    {
+        const Ref<UiRect> rect = support::Spawn<UiRect>(parent);
+        rect->SizeDelta = size;
+        rect->AnchoredPosition = position;
+        return rect;
+    }
+
+    template <class Widget>
+    static Ref<Widget> Add(const Ref<Node>& parent, Vec2 size, Vec2 position = {})
+    {
+        return Rect(parent, size, position)->GetNode()->AddComponent<Widget>();
+    }
+
+    Ref<Button> CountingButton(const Ref<Node>& parent, Vec2 size, Vec2 position = {})
+    {
+        const Ref<Button> button = Add<Button>(parent, size, position);
+        button->OnClick.Add(button.Get(), [this] { ++Clicks; });
+        return button;
+    }
+
+    Ref<ScrollView> List(float contentHeight)
+    {
+        const Ref<ScrollView> view = Add<ScrollView>(Screen, {600, 600});
+        view->GetNode()->AddComponent<Mask>();
+        view->Content = Rect(view->GetNode(), {600, contentHeight});
+        view->Content->AnchorMin = view->Content->AnchorMax = view->Content->Pivot = {0.5f, 1};
+        return view;
+    }
+
+    static void Drag(Vec2 from, Vec2 to)
+    {
+        constexpr int Steps = 10;
+        RunFrames();
+        Input::PressPointer(from);
+        for (int step = 1; step <= Steps; ++step)
+        {
+            RunFrames();
+            Input::MovePointer(Lerp(from, to, static_cast<float>(step) / Steps));
+        }
+        RunFrames();
+        Input::ReleasePointer(to);
+        RunFrames(2);
+    }
+
+    static void Tap(Vec2 position) { Drag(position, position); }
+
+    Ref<Node> Screen;
+    int Clicks = 0;
+};
+
+TEST_F(WidgetTest, AStretchedRectangleFollowsAFieldOfItsParent)
+{
+    const Ref<UiRect> parent = Rect(Screen, {400, 200}, {100, 0});
+    const Ref<UiRect> child = Rect(parent->GetNode(), {-40, 50});
+    child->AnchorMin = {0, 1};
+    child->AnchorMax = {1, 1};
+    parent->SizeDelta = {600, 300};
+    RunFrames();
+    EXPECT_FLOAT_EQ(child->Width(), 560);
+    EXPECT_EQ(child->ScreenPosition(), (Vec2{640, 1110}));
+}
+
+TEST_F(WidgetTest, AColumnIsAsTallAsItsActiveChildren)
+{
+    const Ref<VerticalLayout> column = Add<VerticalLayout>(Screen, {300, 0});
+    column->Spacing = 10;
+    column->GetNode()->AddComponent<SizeFitter>()->FitHeight = true;
+    const Ref<UiRect> first = Rect(column->GetNode(), {100, 100});
+    Rect(column->GetNode(), {100, 500})->GetNode()->SetActive(false);
+    const Ref<UiRect> last = Rect(column->GetNode(), {100, 100});
+    RunFrames();
+    EXPECT_FLOAT_EQ(column->GetRect()->Height(), 210);
+    EXPECT_FLOAT_EQ(first->ScreenCenter().y - last->ScreenCenter().y, 110);
+}
+
+TEST_F(WidgetTest, AClickIsAPressAndAReleaseOnTheSameButton)
+{
+    const Ref<Button> button = CountingButton(Screen, {200, 100});
+    Drag(Middle, Middle + Vec2{0, 300});
+    Drag(Middle + Vec2{0, 300}, Middle);
+    EXPECT_EQ(Clicks, 0);
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+    button->Interactable = false;
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, ACoverShieldsAButtonUnlessItsGroupLetsTouchesThrough)
+{
+    CountingButton(Screen, {200, 100});
+    const Ref<Image> cover = Add<Image>(Screen, {800, 800});
+    cover->RaycastTarget = true;
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_THAT(Ui::ReachableButtons(), testing::IsEmpty());
+
+    cover->GetNode()->AddComponent<CanvasGroup>()->BlocksRaycasts = false;
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, AButtonMayDestroyItsOwnScreen)
+{
+    CountingButton(Screen, {200, 100})->OnClick.Add(Screen.Get(), [this] { Screen->Destroy(); });
+    Tap(Middle);
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, DraggingARowScrollsTheListInsteadOfClicking)
+{
+    const Ref<ScrollView> view = List(3000);
+    CountingButton(view->Content->GetNode(), {600, 3000});
+    Drag(Middle, Middle + Vec2{0, 200});
+    const float released = view->Content->AnchoredPosition.y;
+    EXPECT_GT(released, 100);
+    RunFrames(300);
+    EXPECT_GT(view->Content->AnchoredPosition.y, released);
+
+    Tap(Middle - Vec2{0, 400});
+    EXPECT_EQ(Clicks, 0) << "The mask hides that part of the row.";
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, AListSpringsBackFromBeyondItsEnd)
+{
+    const Ref<ScrollView> view = List(3000);
+    Drag(Middle, Middle - Vec2{0, 250});
+    EXPECT_LT(view->Content->AnchoredPosition.y, -20);
+    RunFrames(120);
+    EXPECT_NEAR(view->Content->AnchoredPosition.y, 0, 1);
+}
+
+TEST_F(WidgetTest, ExactlyOneToggleOfAGroupIsOn)
+{
+    const Ref<ToggleGroup> group = Screen->AddComponent<ToggleGroup>();
+    const Ref<Toggle> left = Add<Toggle>(Screen, {100, 100}, {-100, 0});
+    const Ref<Toggle> right = Add<Toggle>(Screen, {100, 100}, {100, 0});
+    left->Group = right->Group = group;
+    left->SetIsOn(true);
+    Tap(Middle + Vec2{100, 0});
+    Tap(Middle + Vec2{100, 0});
+    EXPECT_FALSE(left->IsOn());
+    EXPECT_TRUE(right->IsOn());
+}
+
+TEST_F(WidgetTest, AFieldCountsAndErasesWholeCharacters)
+{
+    const Ref<InputField> field = Add<InputField>(Screen, {600, 100});
+    field->Label = Add<Text>(field->GetNode(), {600, 100});
+    field->CharacterLimit = 3;
+    std::vector<std::string> entered;
+    field->OnEndEdit.Add(field.Get(), [&](std::string text) { entered.push_back(std::move(text)); });
+
+    Tap(Middle);
+    Input::PendingText().Typed = "ゆうしゃ";
+    RunFrames();
+    EXPECT_EQ(field->GetText(), "ゆうし");
+    Input::PendingText() = {.Backspaces = 1, .Submitted = true};
+    RunFrames();
+    EXPECT_THAT(entered, testing::ElementsAre("ゆう"));
+    EXPECT_FALSE(Input::IsTextInputActive());
+}
+
+TEST_F(WidgetTest, ATweenEndsExactlyOnItsGoalAndNotAtAllWithoutItsOwner)
+{
+    float value = 0;
+    int completions = 0;
+    const TweenOptions options{.Time = 0.5f, .Easing = Ease::OutBack, .OnComplete = [&] { ++completions; }};
+    Tween::Value(Screen, 0.0f, 10.0f, options, [&](float now) { value = now; });
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(value, 10);
+
+    Tween::ScaleTo(Screen, {2, 2, 2}, options);
+    Screen->Destroy();
+    RunFrames(60);
+    EXPECT_EQ(completions, 1);
+}
+} // namespace widget_test

@@ -1,0 +1,66 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "engine/ui/Widgets.h"
+#include "support/BattleFixture.h"
+#include "ui/battle/BattleHudManager.h"
+
+namespace battle_hud_test
+{
+using support::RunFrames;
+
+class BattleHudTest : public support::BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({.Party = {{.Model = "pl0001", .At = {-3, -4}},
+                                     {.Model = "pl0003", .At = {-1, -5}},
+                                     {.Model = "pl0005", .At = {1, -5}},
+                                     {.Model = "pl0007", .At = {3, -4}}}}));
+    }
+
+    static BattleHudManager& Hud() { return *BattleHudManager::Instance(); }
+};
+
+TEST_F(BattleHudTest, NumbersAppearOverTheirUnitAndGoAgain)
+{
+    Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 9876, BattleHudDamageType::NORMAL, true, true, true);
+    Hud().CallHeal(Hero()->BattleHudCharacterContext, 765);
+    Hud().CallCombo(23);
+    Hud().CallTotalDamage(12345);
+    Hud().CallBossHp(700, 1000);
+    RunFrames(25);
+    Photo("hud_numbers");
+    EXPECT_TRUE(Sees("9876") && Sees("765") && Sees("23"));
+    EXPECT_TRUE(Await([] { return !Sees("9876") && !Sees("765"); }, 300));
+}
+
+TEST_F(BattleHudTest, EveryAnnouncementEndsByItself)
+{
+    const std::pair<const char*, std::function<void()>> demos[] = {
+        {"enemy_turn", [] { Hud().CallDemoEmTurn(); }},
+        {"quest_start", [] { Hud().CallDemoQuestStart(); }},
+        {"stage_start", [] { Hud().CallDemoStageStart(); }},
+        {"warning", [] { Hud().CallDemoWarning(Enemy()->enemy_id); }},
+    };
+    for (const auto& [name, call] : demos)
+    {
+        call();
+        RunFrames(30);
+        Photo(std::string("hud_") + name);
+        EXPECT_TRUE(Hud().IsDemoBusy()) << name;
+        EXPECT_TRUE(Await([] { return !Hud().IsDemoBusy(); }, 600)) << name;
+    }
+}
+
+TEST_F(BattleHudTest, ThePauseMenuClosesWithoutRetiring)
+{
+    ASSERT_TRUE(Press("MenuButton"));
+    RunFrames(30);
+    Photo("hud_pause");
+    ASSERT_TRUE(Press("バトルに戻る"));
+    ASSERT_TRUE(Await([] { return !Hud().IsPauseMenuBusy(); }));
+    EXPECT_FALSE(Hud().IsPauseMenuRetire());
+}
+} // namespace battle_hud_test

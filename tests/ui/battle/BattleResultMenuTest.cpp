@@ -1,0 +1,97 @@
+#include "ui/battle/result/BattleResultMenu.h"
+
+#include "battle/stage/BattleContext.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "support/QuestFixture.h"
+#include "ui/battle/result/ResultPlayerStatus.h"
+#include "userdata/UserDataUser.h"
+
+namespace battle_result_menu_test
+{
+using Mode = BattleResultMenu::ModeType;
+using support::RunFrames;
+
+class BattleResultMenuTest : public support::QuestFixture
+{
+protected:
+    /// Reports the quest as won, with every enemy beaten.
+    void Win(int questId = 1)
+    {
+        ASSERT_TRUE(Depart(questId));
+        Menu = BattleResultMenu::Instance();
+        BattleContext::Instance()->PacketQuestFinish->SendData->unbeat_enemies.clear();
+        Menu->OnStartTitleAnimation();
+        Menu->RequestStart({BattleContext::Instance()});
+        ASSERT_TRUE(Await([this] { return Menu->Mode() == Mode::EXP_PLAYER; }));
+    }
+
+    static api::QuestFinishReply& Reply() { return *BattleContext::Instance()->PacketQuestFinish->ReceiveData; }
+
+    [[nodiscard]] Outcome HurryTo(Mode step)
+    {
+        return Await([&] {
+            if (Menu->Mode() != step)
+                Menu->AutoSkip();
+            return Menu->Mode() == step;
+        });
+    }
+
+    Ref<BattleResultMenu> Menu;
+};
+
+TEST_F(BattleResultMenuTest, WatchingEveryStepEndsOnTheServersFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    constexpr int WatchFrames = 600;
+    std::vector<Mode> steps;
+    while (Menu->Mode() != Mode::END)
+    {
+        ASSERT_LT(steps.size(), 10u);
+        steps.push_back(Menu->Mode());
+        RunFrames(WatchFrames);
+        Photo(engine::Format("result_{}", steps.size()));
+        ASSERT_TRUE(Press(Menu->Mode() == Mode::GET_ITEMBOX ? "ResultOk" : "ResultTap"));
+    }
+    EXPECT_THAT(steps, testing::IsSupersetOf({Mode::EXP_PLAYER, Mode::EXP_CHARACTER, Mode::FIRST_BONUS}));
+    EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(FetchPlayer().rank));
+}
+
+TEST_F(BattleResultMenuTest, HurryingEndsOnTheSameFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_TRUE(HurryTo(Mode::END));
+    EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(FetchPlayer().rank));
+}
+
+TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
+{
+    constexpr int MostTries = 12;
+    for (int questId = 1; !Menu || Reply().response_enemy_rewards.empty(); ++questId)
+    {
+        ASSERT_LE(questId, MostTries) << "No box drops.";
+        ASSERT_NO_FATAL_FAILURE(Win(questId));
+    }
+    const std::string piece = Reply().response_enemy_rewards.front().equipment_player_equipment_id;
+    ASSERT_TRUE(UserDataSystem::Instance()->GetUserData()->GetEquipment(piece));
+    const int goldBefore = FetchPlayer().gold;
+
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    RunFrames(70);
+    Photo("result_boxes");
+    ASSERT_TRUE(Press("すべて選択"));
+    Photo("result_item_box");
+    const int price = std::stoi(Menu->SellGold->GetText());
+    EXPECT_GT(price, 0);
+    ASSERT_TRUE(Press("ResultOk"));
+    RunFrames(40);
+    Photo("result_sale");
+    ASSERT_TRUE(Press("売却する"));
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+
+    EXPECT_TRUE(Menu->IsEnd());
+    EXPECT_EQ(FetchPlayer().gold, goldBefore + price);
+    EXPECT_FALSE(UserDataSystem::Instance()->GetUserData()->GetEquipment(piece));
+}
+} // namespace battle_result_menu_test

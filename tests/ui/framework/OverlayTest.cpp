@@ -1,0 +1,105 @@
+#include "app/overlay/AndroidBackButton.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/enums/TipsType.h"
+#include "support/GameTest.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/overlays/NowLoading.h"
+#include "ui/framework/overlays/TipsMenu.h"
+
+namespace overlay_test
+{
+using support::RunFrames;
+
+class OverlayTest : public support::GameTest
+{
+protected:
+    static CommonHudManager& Overlays() { return *CommonHudManager::Instance(); }
+
+    void Ask()
+    {
+        const auto note = [this](const char* answer) {
+            return [this, answer] { Answers += Overlays().Dialog->IsBusy() ? "early " : answer; };
+        };
+        Overlays().Dialog->RequestStart("よろしいですか？", true, note("yes "), note("no "), "確認");
+        ASSERT_TRUE(Await([] { return Overlays().Dialog->IsRunning() && !Overlays().Dialog->IsTransition(); }));
+    }
+
+    static void PressBackKey()
+    {
+        engine::Input::PressBackKey();
+        RunFrames();
+        engine::Input::ReleaseBackKey();
+        RunFrames(60);
+    }
+
+    std::string Answers;
+};
+
+TEST_F(OverlayTest, ADialogAnswersOnceAndOnlyWhenItHasClosed)
+{
+    Ask();
+    const Vec2 yes = Overlays().Dialog->OkButton->GetRect()->ScreenCenter();
+    Tap(yes);
+    Tap(yes);
+    RunFrames(120);
+    EXPECT_EQ(Answers, "yes ");
+}
+
+TEST_F(OverlayTest, TheBackKeyPressesOnlyTheButtonInFront)
+{
+    const Ref<engine::Node> screen = support::Spawn<engine::UiRect>()->GetNode();
+    screen->AddComponent<engine::Canvas>()->SortOrder = 300;
+    const Ref<engine::Node> back = support::Spawn<engine::UiRect>(screen)->GetNode();
+    back->AddComponent<engine::Button>()->OnClick.Add(back.Get(), [this] { Answers += "back "; });
+    back->AddComponent<AndroidBackButton>();
+
+    Ask();
+    PressBackKey();
+    EXPECT_EQ(Answers, "no ");
+    PressBackKey();
+    EXPECT_EQ(Answers, "no back ");
+}
+
+TEST_F(OverlayTest, RequestsOfOneFrameArePlayedInTurn)
+{
+    NowLoading& label = *Overlays().NowLoading;
+    label.RequestStart();
+    label.RequestEnd();
+    EXPECT_TRUE(Await([&] { return label.IsRunning(); }));
+    EXPECT_TRUE(Await([&] { return !label.IsBusy(); }));
+}
+
+TEST_F(OverlayTest, AMenuThatWasDeactivatedMidRequestStillOpens)
+{
+    NowLoading& label = *Overlays().NowLoading;
+    label.RequestStart();
+    label.RequestEnd();
+    RunFrames(2);
+    label.GetNode()->SetActive(false);
+    label.GetNode()->SetActive(true);
+    label.RequestStart();
+    RunFrames(180);
+    EXPECT_TRUE(label.IsRunning());
+}
+
+TEST_F(OverlayTest, TipsTakeTurnsAndAKindWithoutAnyStillCloses)
+{
+    TipsMenu& tips = *Overlays().Tips;
+    tips.RequestStart(TIPS_TYPE::QUEST_BEFORE);
+    ASSERT_TRUE(Await([&] { return tips.TipsText->GetNode()->IsActive(); }));
+    const std::string first = tips.TipsText->GetText();
+    EXPECT_TRUE(Await([&] { return tips.TipsText->GetText() != first; }));
+    tips.RequestEnd();
+    ASSERT_TRUE(Await([&] { return !tips.IsBusy(); }));
+
+    RunFrames(10);
+    tips.RequestStart(static_cast<TIPS_TYPE>(99));
+    RunFrames(120);
+    EXPECT_FALSE(tips.TipsText->GetNode()->IsActive());
+    tips.RequestEnd();
+    EXPECT_TRUE(Await([&] { return !tips.IsBusy(); }));
+}
+} // namespace overlay_test
