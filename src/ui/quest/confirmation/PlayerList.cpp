@@ -9,7 +9,7 @@
 #include "userdata/boxes/UserDataSharedPlayer.h"
 
 REFLECT(PlayerList, engine::Component, FIELDS(FriendMenuInfiniteScroll));
-REFLECT(QuestMenuSupportControllerLimited, engine::UiComponent, FIELDS(playerList, max));
+REFLECT(QuestMenuSupportControllerLimited, engine::Component, FIELDS(playerList, max));
 
 void PlayerList::SetList()
 {
@@ -21,24 +21,29 @@ std::vector<Ref<PlayerStatus>> PlayerList::Cards() const
 {
     std::vector<Ref<PlayerStatus>> cards;
     for (const Ref<engine::Node>& row : FriendMenuInfiniteScroll->ItemList())
-        if (row) cards.push_back(row->GetComponentInChildren<PlayerStatus>(true));
+        if (row)
+            cards.push_back(row->GetComponentInChildren<PlayerStatus>(true));
     return cards;
 }
 
 void PlayerList::SetSelected()
 {
-    for (const Ref<PlayerStatus>& card : Cards()) card->SetSelected(card->PlayerId() == SelectedId);
+    for (const Ref<PlayerStatus>& card : Cards())
+        card->SetSelected(card->PlayerId() == SelectedId);
 }
 
 void PlayerList::SetFollow(bool follow)
 {
     for (const Ref<PlayerStatus>& card : Cards())
-        if (card->PlayerId() == SelectedId) card->SetFollow(follow);
+        if (card->PlayerId() == SelectedId)
+            card->SetFollow(follow);
 }
 
 void PlayerList::Adopt(PlayerStatus& card)
 {
-    const auto raise = [](const PlayerListEvent& event) { return [&event](const std::string& playerId) { event.Raise(playerId); }; };
+    const auto raise = [](const PlayerListEvent& event) {
+        return [&event](const std::string& playerId) { event.Raise(playerId); };
+    };
     card.SetButtonCallback(raise(OnClick), raise(OnClickFace), raise(OnPressStart), [this] { OnPressEnd.Raise(); });
     card.SetSelected(card.PlayerId() == SelectedId);
 }
@@ -54,7 +59,8 @@ void QuestMenuSupportControllerLimited::OnUpdateItem(int itemCount, Ref<engine::
     const auto helpers = records::Sorted(Users()->GetHelpPlayers(), &UserDataSharedPlayer::HelperOrder);
     const bool isFilled = itemCount >= 0 && itemCount < max && itemCount < std::ssize(helpers);
     obj->SetActive(isFilled);
-    if (!isFilled) return;
+    if (!isFilled)
+        return;
 
     const Shared<UserDataSharedPlayer>& helper = helpers[itemCount];
     const Ref<PlayerStatus> card = obj->GetComponentInChildren<PlayerStatus>(true);
