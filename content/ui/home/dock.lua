@@ -129,9 +129,9 @@ template('hud/prefab/home_dock_root.prefab', ui.menu('HomeDockManager') {
     ui.canvas {
         slot = 0,
         ui.canvas { slot = 3, style = 'right', carousel },
-        ui.canvas { slot = 4, style = 'left' },
+        ui.canvas { slot = 4, style = 'left', buttons },
         ui.canvas { slot = 5, map({ 1, 2, 3, 4 }, status_panel) },
-        ui.canvas { slot = 1, style = 'bottom', buttons, footer },
+        ui.canvas { slot = 1, style = 'bottom', footer },
         ui.canvas { slot = 2, style = 'top', header },
     },
 })
