@@ -33,8 +33,10 @@ enemies.family {
                     motion = { 'atk', frame = 8, collision = { enemy.body, shove } },
                     physics = { SpeedXZ = 0.16, Friction = 0.008 }, ActionType = 'ATTACK', PushWeightRate = 50,
                 }),
-                to('End', 'IsMotionEnd'),
+                to('Stumble', 'IsMotionEnd'),
             },
+            -- The shove spins it round, so that even against a wall its back comes open.
+            state('Stumble') { act(nil, { motion = 'dash_e', physics = { SpeedXZ = 0.04, Friction = 0.004 }, TurnTo = 'INV_VELOCITY' }), to('End', 'IsMotionEnd') },
             state('Face') { act('Em005ActRotatePlayers', { motion = 'fw', Timeout = 24 }), to('End', ENDED), to('End', 'IsTimeout') },
         }
     end,

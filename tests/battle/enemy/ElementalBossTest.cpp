@@ -1,0 +1,163 @@
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em023/Em023.h"
+#include "battle/framework/UnitUtil.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/shell/enemy/em023/ShlEm023IceBall.h"
+#include "battle/shell/enemy/em023/ShlEm023IcePost.h"
+#include "battle/shell/enemy/em023/ShlEm023Pool.h"
+#include "battle/shell/enemy/em023/ShlEm023Thunder.h"
+#include "engine/render/Camera.h"
+
+namespace elemental_boss_test
+{
+using enum Em023State;
+
+constexpr int BossHp = 3000000;
+
+class ElementalBoss : public EnemyFixture
+{
+protected:
+    Outcome Meet(const std::string& model)
+    {
+        return EnemyFixture::Meet(
+            {{.Model = model, .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}});
+    }
+
+    static Ref<Em023> Boss() { return Enemy().As<Em023>(); }
+    static Outcome AwaitState(Em023State state)
+    {
+        return Watch([state] { return Boss()->State() == state; });
+    }
+
+    template <class Shell>
+    static std::vector<Ref<Shell>> Shells()
+    {
+        std::vector<Ref<Shell>> shells;
+        for (const auto line : {UnitManager::MOVE_LINE::ENEMY_SHELL, UnitManager::MOVE_LINE::ENEMY_SHELL_SUB})
+        {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+            {
+                if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
+                    shells.push_back(shell);
+            }
+        }
+        return shells;
+    }
+};
+
+TEST_F(ElementalBoss, FireLeavesPoolsAlongItsLasersUntilItIsKnockedDown)
+{
+    ASSERT_TRUE(Meet("em023_01"));
+    ASSERT_TRUE(AwaitState(firelaser_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("boss_fire_sign");
+    ASSERT_TRUE(AwaitState(firelaser_atk));
+    ASSERT_TRUE(Watch([] { return Shells<ShlEm023Firepool>().size() >= 4; }));
+    Photo("boss_fire");
+
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->OnKnockDown();
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(2);
+    EXPECT_TRUE(Shells<ShlEm023Firepool>().empty());
+    EXPECT_TRUE(AwaitState(getup));
+}
+
+TEST_F(ElementalBoss, LaserDirectionsFollowFromTheTargetsPlace)
+{
+    ASSERT_TRUE(Meet("em023_01"));
+    Boss()->SetTargetUnit(Hero());
+    Hero()->Position = {0.375f, 0, -1.195f};
+    Boss()->SetLaserRotation();
+    EXPECT_EQ(Boss()->laserRotationList, (std::vector<float>{0, 225, 135, 270}));
+}
+
+TEST_F(ElementalBoss, WaterRollsABallRaisesPostsAndSleepsAsItWeakens)
+{
+    ASSERT_TRUE(Meet("em023_02"));
+    ASSERT_TRUE(Watch([] { return !Shells<ShlEm023IceBall>().empty(); }));
+    SetHpRatio(Boss(), 0.6);
+    ASSERT_TRUE(Watch([] { return Shells<ShlEm023IcePost>().size() == 4; }));
+
+    SetHpRatio(Boss(), 0.3);
+    ASSERT_TRUE(AwaitState(sleep_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("boss_asleep");
+    const int64_t asleep = Boss()->DamageCtrl->HP();
+    ASSERT_TRUE(AwaitState(sleep_e));
+    EXPECT_GT(Boss()->DamageCtrl->HP(), asleep + BossHp / 20);
+}
+
+TEST_F(ElementalBoss, WoodThrowsRocksWhileHealthyAndThenSpreadsPoison)
+{
+    ASSERT_TRUE(Meet("em023_03"));
+    ASSERT_TRUE(AwaitState(sp01_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("boss_rock_sign");
+    ASSERT_TRUE(AwaitState(sp01_atk));
+    const std::vector<Vec3> spots = Boss()->plPosList;
+    ASSERT_EQ(spots.size(), 2u);
+    EXPECT_TRUE(Watch(
+        [&] {
+            return std::ranges::all_of(spots, [](Vec3 spot) {
+                return std::ranges::any_of(Shells<ShlEm023Poisonpool>(), [spot](const auto& pool) {
+                    return engine::Distance(pool->Position, spot) < 0.4f;
+                });
+            });
+        },
+        300));
+
+    SetHpRatio(Boss(), 0.4);
+    EXPECT_TRUE(AwaitState(dash_poison));
+}
+
+TEST_F(ElementalBoss, EveryBoltLandsOnItsMarkerAlsoInASmallParty)
+{
+    ASSERT_TRUE(Meet("em023_04"));
+    Boss()->AppearType = WaveUnitAppearType::Em023VeryHard;
+    Boss()->Fsm->ShiftState("sp02_sign_s");
+    ASSERT_TRUE(Await([] { return !Boss()->AreaMarkers().empty(); }));
+    support::RunFrames(30);
+    Photo("boss_storm_sign");
+    const std::vector<LightningStrike> strikes = Boss()->Strikes;
+    ASSERT_EQ(strikes.size(), 6u + 2);
+    ASSERT_EQ(Boss()->AreaMarkers().size(), strikes.size());
+    for (size_t i = 0; i < strikes.size(); ++i)
+    {
+        const Vec3 offset =
+            Boss()->AreaMarkers()[i]->GetNode()->Position() - UnitUtil::ToDispPosition(strikes[i].Position);
+        EXPECT_TRUE(support::IsNear(engine::Cross(offset, engine::Camera::Main()->GetNode()->Forward()), {}, 0.05f));
+    }
+
+    std::map<uint32_t, Vec3> bolts;
+    ASSERT_TRUE(Watch([&] {
+        for (const Ref<ShlEm023Thunder>& bolt : Shells<ShlEm023Thunder>())
+            bolts.emplace(bolt->UID, bolt->Position);
+        return bolts.size() == strikes.size();
+    }));
+    Photo("boss_storm");
+    size_t index = 0;
+    for (const auto& [uid, place] : bolts)
+        EXPECT_TRUE(support::IsNear(place, strikes[index++].Position, 0.01f));
+}
+
+TEST_F(ElementalBoss, GetsAngryIsKnockedDownAndDies)
+{
+    ASSERT_TRUE(EnemyFixture::Meet(
+        {{.Model = "em023_03", .At = {0, 3}, .Hp = 6000, .FirstWait = 3, .Wait = 3, .IsBoss = true}}, 320));
+    GameMain::Instance()->AutoPlay = true;
+    const Ref<Em023> boss = Boss();
+    ASSERT_TRUE(Await([&] { return boss->IsAnger || boss->IsDead; }, 30000));
+    support::RunFrames(20);
+    Photo("boss_angry");
+    ASSERT_TRUE(Await([&] { return boss->State() == down_fw || boss->IsDead; }, 30000));
+    Photo("boss_down");
+    EXPECT_FALSE(boss->IsDead);
+    ASSERT_TRUE(Await([&] { return boss->State() == dead; }, 30000));
+    support::RunFrames(40);
+    Photo("boss_dying");
+    EXPECT_TRUE(AwaitLeaving());
+}
+} // namespace elemental_boss_test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+/// A battle for watching enemies: two heroes who outlast anything.
+class EnemyFixture : public support::BattleFixture
+{
+protected:
+    using Foe = support::BattlePlan::Enemy;
+
+    static constexpr int HeroHp = 900000;
+
+    [[nodiscard]] Outcome Meet(std::vector<Foe> foes, int attack = 500)
+    {
+        return Start({.Party = {{.At = {-2, -3}, .Hp = HeroHp, .Attack = attack},
+                                {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp, .Attack = attack}},
+                      .Stages = {{.Enemies = std::move(foes)}}});
+    }
+
+    /// Runs until the condition holds, while the heroes let their turns pass.
+    [[nodiscard]] static Outcome Watch(const std::function<bool()>& condition, int maxFrames = 6000)
+    {
+        return Await(
+            [&] {
+                if (IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
+                    StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+                return condition();
+            },
+            maxFrames);
+    }
+
+    static bool IsPartyHurt() { return Hero(0)->DamageCtrl->HP() < HeroHp || Hero(1)->DamageCtrl->HP() < HeroHp; }
+
+    static void SetHpRatio(Ref<UnitBase> unit, double ratio)
+    {
+        unit->DamageCtrl->SetHP(static_cast<int64_t>(static_cast<double>(unit->DamageCtrl->HPMax()) * ratio));
+    }
+};

@@ -1,0 +1,158 @@
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/family/Em006.h"
+#include "battle/enemy/framework/EmLeaderBuffManager.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+
+namespace family_test
+{
+using enum WaveUnitAppearType;
+
+class Family : public EnemyFixture
+{
+protected:
+    static Foe Eager(const std::string& model, Vec2 at = {0, 1})
+    {
+        return {.Model = model, .At = at, .FirstWait = 1, .Wait = 1};
+    }
+    static std::string Action(Ref<UnitBase> enemy) { return enemy->SubFsm.front()->CurrentState().Name; }
+};
+
+struct Habit
+{
+    const char* Model;
+    const char* State; ///< Of its sub flow.
+    double HpRatio = 1;
+    WaveUnitAppearType AppearType = Default;
+    Vec2 At{0, 1};
+};
+
+void PrintTo(const Habit& habit, std::ostream* out)
+{
+    *out << habit.Model << '_' << habit.State;
+}
+
+class FamilyHabit : public Family, public testing::WithParamInterface<Habit>
+{
+};
+
+TEST_P(FamilyHabit, ShowsAndHurtsAndHandsTheTurnBack)
+{
+    const Habit& habit = GetParam();
+    ASSERT_TRUE(Meet({{.Model = habit.Model, .At = habit.At, .FirstWait = 2, .Wait = 1}}));
+    const Ref<EnemyBase> enemy = Enemy();
+    SetHpRatio(enemy, habit.HpRatio);
+    if (habit.AppearType != Default)
+        enemy->AppearType = habit.AppearType;
+    ASSERT_TRUE(Watch([&] { return Action(enemy) == habit.State; }, 3000)) << Action(enemy);
+    EXPECT_TRUE(Watch(IsPartyHurt, 3000)) << Action(enemy);
+    EXPECT_TRUE(AwaitPlayerTurn()) << Action(enemy);
+}
+
+const Habit Habits[] = {
+    {"em001_01", "Attack"},
+    {"em005_01", "Shove"},
+    {"em006_01", "Attack"},
+    {"em009_01", "Attack"},
+    {"em009_01", "Spin", 1, Default, {-2, -1.6f}},
+    {"em009_11", "Rise", 0.4, Em009Boss},
+    {"em010_01", "Attack"},
+    {"em011_01", "Attack"},
+    {"em013_01", "Attack"},
+    {"em014_01", "Attack"},
+    {"em020_01", "Attack"},
+    {"em020_01", "Fire"},
+    {"em025_01", "Attack"},
+    {"em026_01", "Attack"},
+    {"em026_01", "Drain", 0.2},
+    {"em033_01", "Third", 0.4},
+    {"em035_01", "Attack"},
+    {"em037_01", "Dash"},
+    {"em037_11", "Dive", 0.4, Em037Boss},
+    {"em038_01", "Impact", 1, Default, {0, 3}},
+    {"em038_01", "Cyclone"},
+    {"em038_01", "Combo"},
+    {"em041_01", "Shot"},
+    {"em041_11", "Multi", 1, Em041Boss},
+    {"em041_11", "Shadow", 0.4, Em041Boss},
+    {"em048_01", "Attack"},
+    {"em050_01", "BackSlash"},
+    {"em050_01", "Rush", 0.3},
+};
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits), testing::PrintToStringParamName());
+
+TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
+{
+    ASSERT_TRUE(Meet({Eager("em013_11", {0, 3})}));
+    const auto hounds = [] {
+        return std::ranges::count_if(GameMain::Instance()->Enemies(),
+                                     [](const auto& unit) { return unit.template As<Em006>() != nullptr; });
+    };
+    ASSERT_TRUE(Watch([&] { return hounds() >= 4; }));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_LT(std::abs(Enemy(1)->Position.x), 7);
+    EXPECT_TRUE(Watch([] { return Action(Enemy(1)) == "Assault"; }));
+    EXPECT_TRUE(Watch(IsPartyHurt));
+
+    SetHpRatio(Enemy(), 0.2);
+    EXPECT_TRUE(Watch([] { return Enemy(1)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP); }));
+}
+
+TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
+{
+    ASSERT_TRUE(Meet({Eager("em013_01"), {.Model = "em006_01", .At = {4, 4}}}));
+    EXPECT_TRUE(Watch([] { return Enemy(1)->HateTargetUnit != nullptr; }));
+}
+
+TEST_F(Family, TheRaccoonRunsOffUnlessItIsHit)
+{
+    ASSERT_TRUE(Meet({{.Model = "em027_01", .At = {3, 2}, .FirstWait = 2}, {.At = {-4, 4}, .FirstWait = 50}}));
+    const Ref<EnemyBase> raccoon = Enemy();
+    ASSERT_TRUE(Watch([&] { return raccoon->IsEscape; }));
+    EXPECT_FALSE(raccoon->IsDead);
+    EXPECT_TRUE(Watch([&] { return !raccoon; }));
+}
+
+TEST_F(Family, ALeadersBuffEndsWithTheLeader)
+{
+    ASSERT_TRUE(Meet({{.Model = "em001_31", .At = {-2, -1}, .Hp = 1}, {.At = {4, 4}}}));
+    const Ref<EnemyBase> follower = Enemy(1);
+    EXPECT_GT(follower->LeaderBuffManager->BuffData.AttackUp, 0);
+    ASSERT_TRUE(PlayTurn());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(follower->LeaderBuffManager->BuffData.AttackUp, 0);
+}
+
+TEST_F(Family, ShieldAndShellParryAFlickFromTheFront)
+{
+    for (const char* model : {"em005_01", "em048_01"})
+    {
+        ASSERT_TRUE(Meet({{.Model = model, .At = {-2, 0}}}));
+        Flick();
+        EXPECT_TRUE(Await([] { return Enemy()->Fsm->CurrentState().Name == "Guard"; }, 200)) << model;
+    }
+}
+
+class FamilyFight : public Family, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(FamilyFight, EndsByAutoBattle)
+{
+    const bool isBoss = std::string_view(GetParam()).starts_with("em023");
+    ASSERT_TRUE(Meet(
+        {{.Model = GetParam(), .At = {0, 3}, .Hp = isBoss ? 20000 : 4000, .FirstWait = 1, .Wait = 1, .IsBoss = isBoss}},
+        2000));
+    GameMain::Instance()->AutoPlay = true;
+    const Ref<EnemyBase> enemy = Enemy();
+    EXPECT_TRUE(Await([&] { return !enemy || enemy->DoneDropItemsItems; }, 15000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyFight,
+                         testing::Values("em001_21", "em005_02", "em006_03", "em009_04", "em010_05", "em011_01",
+                                         "em013_02", "em013_13", "em014_04", "em020_05", "em023_01", "em023_02",
+                                         "em023_03", "em023_04", "em025_01", "em026_02", "em027_03", "em033_04",
+                                         "em035_05", "em037_01", "em038_02", "em041_03", "em048_04", "em050_05"),
+                         [](const auto& info) { return std::string(info.param); });
+} // namespace family_test

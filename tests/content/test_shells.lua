@@ -1,0 +1,13 @@
+-- Shells without effects or sounds, for the tests of the shell framework.
+local acts = require('battle.acts')
+local flow = require('flow')
+local shells = require('battle.shells')
+
+local sting = acts.attack { kind = 'pierce', weight = 's', SkillId = 'JOB001_MOVE_ATTACK', NoCritical = true }
+
+asset('tests/shells/shot.asset', shells.shot { attack = sting, speed = 0.3 })
+asset('tests/shells/arrow.asset', shells.arrow { attack = sting, rebounds = 2, frames = 600 })
+asset('tests/shells/mover.asset', shells.setup {
+    flow.state('Move') { acts.shell_act('ShlActMoveTo', { physics = { SpeedXZ = 0.2 } }), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+})
