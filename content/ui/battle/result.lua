@@ -81,7 +81,11 @@ template('hud/prefab/battle_result_menu_root.prefab', ui.menu('BattleResultMenu'
     ui.canvas {
         slot = slots.root,
         ui.canvas {
-            slot = slots.base, ui.image { sprite = 'shade', color = theme.rgba(theme.ink, 0.8) },
+            slot = slots.base, ui.image { sprite = 'shade', color = theme.rgba(theme.ink, 0.6) },
+            ui.backdrop {
+                name = 'HudCover', anchor = 'top_wide', size = 310, touch = false,
+                ui.block { color = theme.gold, anchor = 'bottom_wide', size = 5 },
+            },
             ui.band { anchor = 'top', at = { 0, -196 }, size = { 1100, 84 }, ui.label { bind = 'BaseQuestName', font = 40, inset = { 120, 0 } } },
         },
         title(slots.title, '_ResultTitleAnimator', 'QUEST CLEAR'), title(slots.arena_title, '_ResultTitleAnimatorPvp', 'RESULT'),

@@ -162,8 +162,8 @@ void Painter::SetLighting(Program& program, const View& view, const Material& ma
     if (shader == Shader::ToonSpotlit && spotDirection != Vec3::Zero)
     {
         toLight = view.WorldToView.TransformVector(-spotDirection).Normalized();
-        lit = material.GetColor("_PlWinLightColor");
         shade = material.GetColor("_PlWinAmbientColor");
+        lit = (shade + material.GetColor("_PlWinLightColor")).WithAlpha(1.0f);
     }
     glUniform1f(program["takesLight"], shader == Shader::Unlit ? 0.0f : 1.0f);
     glUniform3f(program["toLight"], toLight.x, toLight.y, toLight.z);
