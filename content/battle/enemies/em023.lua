@@ -21,7 +21,7 @@ enemies.family {
     number = 23, name = 'ドレイク', description = '星のかけらを呑み込んだ竜。\n宿した属性で戦い方が変わる。', race = 'DRAGON', species = 'DRAKE',
     is_boss = true, elements = { 1, 2, 3, 4 },
     stats = {
-        hp = 6000, atk = 380, defence = 60, speed = 1, weight = 2000, knock_down_max = 90,
+        hp = 6000, atk = 380, defence = 60, speed = 1, weight = 2000, knock_down_max = 60,
         stun_resist = 60, burning_resist = 40, freeze_resist = 60, poison_resist = 40,
     },
     skills = { { power = 120 }, { power = 60 }, { power = 110 }, { magic = 100 }, { magic = 40 } }, -- see `shells.skills`

@@ -146,7 +146,7 @@ TEST_F(ElementalBoss, EveryBoltLandsOnItsMarkerAlsoInASmallParty)
 TEST_F(ElementalBoss, GetsAngryIsKnockedDownAndDies)
 {
     ASSERT_TRUE(EnemyFixture::Meet(
-        {{.Model = "em023_03", .At = {0, 3}, .Hp = 6000, .FirstWait = 3, .Wait = 3, .IsBoss = true}}, 320));
+        {{.Model = "em023_03", .At = {0, 3}, .Hp = 12000, .FirstWait = 3, .Wait = 3, .IsBoss = true}}, 320));
     GameMain::Instance()->AutoPlay = true;
     const Ref<Em023> boss = Boss();
     ASSERT_TRUE(Await([&] { return boss->IsAnger || boss->IsDead; }, 30000));
