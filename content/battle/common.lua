@@ -24,11 +24,6 @@ local parts = {
     SkillRange = 'skill_range.asset',
 }
 
-at_end(function()
-    local fields = {}
-    for field, file in pairs(parts) do
-        local path = 'battle/common/' .. file
-        fields[field] = is_declared(path) and asset_ref(path) or nil
-    end
-    asset('battle/common/battle_common_bundle.asset', obj('BattleCommonBundle', fields))
-end)
+local fields = {}
+for field, file in pairs(parts) do fields[field] = asset_ref('battle/common/' .. file) end
+asset('battle/common/battle_common_bundle.asset', obj('BattleCommonBundle', fields))

@@ -111,9 +111,6 @@ end
 
 local declared = {}
 
--- Whether an asset has been declared so far; complete only inside at_end.
-function is_declared(path) return declared[path] or false end
-
 function asset(path, object)
     assert(type(object) == 'table' and object['$class'], "asset '" .. path .. "' needs an obj('Class'){ ... }")
     pack.add(path, object)

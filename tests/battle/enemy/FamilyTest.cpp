@@ -114,14 +114,20 @@ TEST_F(Family, TheRaccoonRunsOffUnlessItIsHit)
     EXPECT_TRUE(Watch([&] { return !raccoon; }));
 }
 
-TEST_F(Family, ALeadersBuffEndsWithTheLeader)
+TEST_F(Family, ALeadersBuffEndsWithTheLeaderAndWorksAgainInTheNextStage)
 {
-    ASSERT_TRUE(Meet({{.Model = "em001_31", .At = {-2, -1}, .Hp = 1}, {.At = {4, 4}}}));
+    const support::BattlePlan::Stage pair{
+        .Enemies = {{.Model = "em001_31", .At = {0, -2}, .Hp = 1}, {.At = {5, 6}, .Hp = 1}}};
+    ASSERT_TRUE(Start({.Party = {{.Hp = HeroHp}}, .Stages = {pair, pair}}));
     const Ref<EnemyBase> follower = Enemy(1);
     EXPECT_GT(follower->LeaderBuffManager->BuffData.AttackUp, 0);
     ASSERT_TRUE(PlayTurn());
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(follower->LeaderBuffManager->BuffData.AttackUp, 0);
+
+    GameMain::Instance()->AutoPlay = true;
+    ASSERT_TRUE(Await([] { return StageCtrl::Instance()->CurrentStageIndex == 1 && IsAwaitingFlick(); }, 10000));
+    EXPECT_GT(Enemy(1)->LeaderBuffManager->BuffData.AttackUp, 0);
 }
 
 TEST_F(Family, ShieldAndShellParryAFlickFromTheFront)

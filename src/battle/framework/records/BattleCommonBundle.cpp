@@ -22,7 +22,6 @@ REFLECT(BattleCommonParam, AdjustParam,
                DefaultBodyBlownBonusSpeedMax, DefaultBodyBlownBaseTimeout, DefaultBodyBlownBonusTimeoutMin,
                DefaultBodyBlownBonusTimeoutMax));
 REFLECT(BattleCommonBundle, engine::Asset,
-        OPTIONAL_FIELDS(CameraSetup, PlayerAdjustParam, DamageCommonParam, BurnShl, JointCrushShl, BootsShl,
-                        SpiderWebShl, Spark, StateSetup, DamageCtrlParam, FruitSetup, FlickCustomValue, Intensiveline,
-                        ChainMana, KnockDownSphere, Coin, SafeBgCollision, WeaponSpecialTypeOffset, RaidItemParam,
-                        PvPCommonParam, PvPAIParam, SkillRange));
+        FIELDS(CameraSetup, PlayerAdjustParam, DamageCommonParam, BurnShl, JointCrushShl, BootsShl, SpiderWebShl, Spark,
+               StateSetup, DamageCtrlParam, FruitSetup, FlickCustomValue, Intensiveline, ChainMana, KnockDownSphere,
+               Coin, SafeBgCollision, WeaponSpecialTypeOffset, RaidItemParam, PvPCommonParam, PvPAIParam, SkillRange));
