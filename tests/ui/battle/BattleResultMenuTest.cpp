@@ -6,7 +6,9 @@
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
 #include "ui/battle/result/ResultPlayerStatus.h"
+#include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataSharedPlayer.h"
 
 namespace battle_result_menu_test
 {
@@ -93,5 +95,38 @@ TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
     EXPECT_TRUE(Menu->IsEnd());
     EXPECT_EQ(FetchPlayer().gold, goldBefore + price);
     EXPECT_FALSE(UserDataSystem::Instance()->GetUserData()->GetEquipment(piece));
+}
+
+TEST_F(BattleResultMenuTest, ALuckBonusIsAnnouncedBeforeItsBoxOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    Reply().luck_bonus_treasure = {
+        {.character_player_character_id = BattleContext::Instance()->PartyMember[0].Character->id,
+         .treasure_type = static_cast<int>(TREASURE_TYPE::GOLD),
+         .reward = {.count = 500, .material_type = static_cast<int>(MATERIAL_TYPE::GOLD)}}};
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    ASSERT_TRUE(Await([] { return Sees("ラックボーナス"); }));
+    RunFrames(40);
+    Photo("result_luck");
+    EXPECT_FALSE(Sees("500"));
+    EXPECT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd && Sees("500"); }));
+}
+
+TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    UserDataSystem& users = *UserDataSystem::Instance();
+    users.RequestUpdateQuestHelper();
+    ASSERT_TRUE(Await([&] { return !users.GetHelpPlayers().empty(); }));
+    const Shared<UserDataSharedPlayer> lender = users.GetHelpPlayers().front();
+    BattleContext::Instance()->PartyMember.back() = {
+        .PlayerId = lender->Player->id, .Character = lender->HelperCharacter, .ShortId = lender->Player->short_id};
+
+    ASSERT_TRUE(HurryTo(Mode::FOLLOW));
+    ASSERT_TRUE(Press("はい"));
+    ASSERT_TRUE(Await([] { return Sees("フォローしました"); }));
+    ASSERT_TRUE(Press("はい"));
+    EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
+    EXPECT_EQ(users.CountFollowPlayers(), 1);
 }
 } // namespace battle_result_menu_test

@@ -11,7 +11,7 @@ local function entrance(slot)
     return animator(map({ 4, 3, 2, 1 }, function(count)
         return {
             'of' .. count, when = { icon_num = count },
-            [':x'] = { 0, (slot - (count - 1) / 2) * SPACING }, [':y'] = { 0, -120, 0.16, 140, 0.26, 120 },
+            [':x'] = { 0, (slot - (count - 1) / 2) * SPACING }, [':y'] = { 0, -120, 0.16, 156, 0.26, 136 },
         }
     end))
 end
@@ -35,7 +35,7 @@ end
 local function button(slot)
     return ui.owned('BattleHudSkillButton', ui.tap_area {
         name = 'Skill' .. slot, bind = { 'SkillButtons[]', 'BattleHudSkillButton._ButtonAnimator' }, click = { 'OnButton', slot },
-        anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { 0, 120 }, size = 172, active = false,
+        anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { 0, 136 }, size = 172, active = false,
         entrance(slot),
         ui.group {
             name = 'Look', bind = '_BgIconAnimator', alpha = 1, looks(),
@@ -50,14 +50,14 @@ local function button(slot)
                 ui.text { bind = 'Mana', font = 40, inset = { 48, 0, 10, 2 } },
             },
             ui.icon { '🚫', bind = 'SaledIcon', inset = 16, active = false },
-            ui.image { bind = 'UsableEffect', sprite = 'sparkle', size = 330, Additive = true, active = false, ui.motion.spin(1.5) },
+            ui.image { bind = 'UsableEffect', sprite = 'sparkle', at = { 54, 54 }, size = 110, Additive = true, active = false, ui.motion.spin(1.5) },
         },
     })
 end
 
 local function caption()
     return ui.label {
-        bind = 'SkillNameTextList[]', font = 52, anchor = 'bottom', at = { 0, 240 }, size = { 900, 80 }, alpha = 0,
+        bind = 'SkillNameTextList[]', font = 52, anchor = 'bottom', at = { 0, 256 }, size = { 900, 80 }, alpha = 0,
         animator {
             { 'closed', trigger = 'CloseText' },
             { 'open', trigger = 'OpenText', [':alpha'] = { 0, 0, 0.12, 1 }, [':x'] = { 0, 120, 0.15, 0 } },

@@ -117,7 +117,7 @@ local function item_box()
             ui.number { '0', bind = bind, align = 'right', anchor = 'left', at = { x + 170, 0 }, size = { width, 56 } },
         }
     end
-    local grid = ui.grid { bind = 'EarnTreasureRect', anchor = 'top_wide', cell = CELL, columns = 4, fit = true }
+    local grid = ui.grid { bind = 'EarnTreasureRect', anchor = 'top_wide', cell = CELL, columns = 4, padding = { 40, 0 }, align = 'top_left', fit = true }
     return ui.canvas {
         slot = common.slots.item_box, style = 'right',
         ui.window {

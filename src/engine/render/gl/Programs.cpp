@@ -62,7 +62,8 @@ void main()
     float glint = smoothstep(0.965, 0.975, dot(facing, normalize(toLight + vec3(0.0, 0.15, 0.0))));
     result.rgb = result.rgb * mix(vec3(1.0), tone, litAndGlossy.x) + 0.3 * glint * litAndGlossy.y * result.a;
 #endif
-    result.rgb += addColor * result.a;
+    // Compressed, so that a figure keeps its features under the strongest flash.
+    result.rgb += 0.7 * addColor / (1.0 + abs(addColor)) * result.a;
 })";
 
 constexpr const char* BatchVertex = R"(
