@@ -3,9 +3,12 @@
 #include "battle/stage/BattleContext.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/UserDataSystem.h"
+#include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "ui/battle/result/ResultEventPoints.h"
 #include "ui/battle/result/ResultPlayerStatus.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
@@ -128,5 +131,25 @@ TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
     ASSERT_TRUE(Press("はい"));
     EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
     EXPECT_EQ(users.CountFollowPlayers(), 1);
+}
+
+TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
+{
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    api::DefenceRaidBossFinishReply reply;
+    reply.base_point = 1000;
+    reply.rescue_point = 200;
+    reply.alive_point = 30;
+    reply.character_bonus_point = 4;
+    ResultDefenceRaidStatus& tally = *Menu->DefenceRaidBossStatus;
+    tally.SetDefenceRaidBossParamter(reply, 1);
+    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::DEFENCE_RAID_BOSS_RESULT)->RequestStart();
+
+    ASSERT_TRUE(Await([&] { return tally.IsAnimationEnd(); }));
+    EXPECT_EQ(tally.GetPoint->GetText(), "1234");
+    tally.SkipAnimation();
+    EXPECT_EQ(tally.GetPoint->GetText(), "1234");
 }
 } // namespace battle_result_menu_test
