@@ -77,7 +77,7 @@ for rank = 1, HIGHEST_RANK do ranks[rank] = { id = rank, rank = rank, total_exp 
 master_rows('player/rank', ranks)
 
 -- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
-local SKILL_SLOTS = 3
+local SKILL_SLOTS = 4
 local function starting_skills(number, job)
     local ids = map(master_table('skill/active_skill'), function(skill)
         return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil

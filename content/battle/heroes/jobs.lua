@@ -1,6 +1,7 @@
 -- The eight jobs: their bodies, their flick attacks and their smashes. The graphs are in battle.player_flows.
 local acts = require('battle.acts')
 local flows = require('battle.player_flows')
+local melee = require('battle.melee_skills')
 local motions = require('art.motions')
 local smash_flow = require('battle.smash_flow')
 
@@ -31,7 +32,7 @@ for number, job in ipairs(jobs) do
     local body = { acts.body(RADIUS) }
     local smash = SMASH_BASE + 10 * number
     local own, swing = flows.of(number, body), smash_flow(number, body)
-    local set = motions.set('humanoid', merge({ fw = { CollisionSequence = acts.collision(body) } }, swing.motions, own.motions))
+    local set = motions.set('humanoid', merge({ fw = { CollisionSequence = acts.collision(body) } }, swing.motions, own.motions, melee.motions))
 
     asset(('battle/job/job%03d_01_job_bundle.asset'):format(number), obj('JobBundle') {
         JobSetup = obj('JobSetup', merge({

@@ -43,7 +43,7 @@ enemies.waiting = { Busy = false, SyncChangeTurn = 'SYNC_FSM_STATE' }
 function enemies.flow(description, parameters)
     parameters = parameters or {}
     return acts.flow(description, {
-        bools = concat(reactions.bools, { 'ToSubAction', 'IsFlying', 'IsHuman' }, parameters.bools),
+        bools = concat(reactions.bools, { 'ToSubAction', 'HasActed', 'IsFlying', 'IsHuman' }, parameters.bools),
         triggers = concat({ 'IsMotionEnd', 'IsMotionLoopEnd', 'IsFsmEnd', 'IsFsmAbort', 'ToAttack' }, parameters.triggers),
         ints = concat({ 'EnemyTypeId', 'EnemyElement', 'AppearType' }, parameters.ints),
         floats = concat({ 'MotionFrame' }, parameters.floats),
@@ -65,6 +65,8 @@ local function main_flow(family, enemy)
             act('EmActFootwork', merge(enemies.waiting, { physics = { Friction = 0.03 } })),
             to('NoReactionDie', 'IsDead'),
             to('ExecuteSubAction', 'ToSubAction'),
+            -- An enemy that was knocked out of its attack does not get another.
+            to('ChangeTurn', 'ToAttack', 'HasActed'),
             to('ExecuteAction', 'ToAttack'),
         },
         runner('ExecuteAction', 'EmActExecuteAction', 'ChangeTurn'),

@@ -38,7 +38,7 @@ local function main_flow(body)
             to('Abnormal', 'ToAbnormal'), smashes, to('SkillFootwork', 'ToSkillFootwork'), acts_now,
         },
         state('SkillFootwork') {
-            idle('PlActSkillFootwork', body), life.win, smashes, acts_now,
+            idle('PlActSkillFootwork', body), life.win, to('ExecuteSkillSecond', 'ToExecuteSkillSecond'), smashes, acts_now,
             to('Footwork', 'IsActionEnd'), to('Footwork', '!ToSkillFootwork'),
         },
         state('Abnormal') { idle('PlActStatusAbnormal', dazed), life.win, to('Footwork', 'IsActionAbort'), to('ChangeTurn', 'IsActionEnd') },
@@ -55,7 +55,7 @@ local function main_flow(body)
         state('ChangeTurn') { idle('ActChangeTurn', body), to('Footwork', 'IsActionEnd') },
 
         bools = concat(life.bools, { 'ToSkillFootwork', 'IsAfterFootwork' }),
-        triggers = concat(life.triggers, { 'ToExecuteSkill', 'ToAbnormal', 'ToSubAction', 'ToDead' }),
+        triggers = concat(life.triggers, { 'ToExecuteSkill', 'ToAbnormal', 'ToSubAction', 'ToDead', 'ToExecuteSkillSecond' }),
         ints = { 'JobType' },
     }, motion_parameters)
 end
@@ -83,7 +83,7 @@ function flows.skill(description)
 
         bools = concat({ 'TurnSkip' }, description.bools),
         triggers = concat({ 'IsFsmEnd', 'IsFsmAbort', 'ToAttack', 'ToCombo' }, description.triggers),
-        ints = merge({ 'Level', 'SkillPhase' }, description.ints),
+        ints = merge({ 'Level', 'SkillPhase' }, description.ints), floats = description.floats,
     }, motion_parameters)
 end
 

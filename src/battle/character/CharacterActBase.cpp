@@ -8,6 +8,7 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/act/ActionManager.h"
 #include "battle/framework/act/PhysicsParam.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/player/skill/SkillParamContinuousSkillBase.h"
@@ -369,8 +370,13 @@ void CharacterActBase::CalcTurnTo()
 
 void CharacterActBase::Final()
 {
-    Unit->IsTimeout = false;
-    Unit->TimeoutTime = 0;
+    // An interrupted sub act ends after the reaction has begun, whose time-out it must not cancel.
+    const auto mainAct = Unit->ActionManager->CurrentAction;
+    if (IsOnMainFsm() || !mainAct || mainAct->ActParam->Timeout <= 0)
+    {
+        Unit->IsTimeout = false;
+        Unit->TimeoutTime = 0;
+    }
     Fsm->SetParameter("IsTimeout", false);
 
     ActionVfxCtrl()->Finish();

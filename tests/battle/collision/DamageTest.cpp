@@ -204,7 +204,7 @@ TEST(HitPoints, StayWithinTheirRange)
     EXPECT_EQ(ctrl->AddHPRatio(0.5f), 50);
 
     int reported = 0;
-    ctrl->OnSubHP = [&](int value) { reported = value; };
+    ctrl->OnSubHP.Add(ctrl.Get(), [&](int value) { reported = value; });
     ctrl->SubHP(500);
     EXPECT_EQ(ctrl->HP(), 0);
     EXPECT_EQ(reported, 500);

@@ -85,8 +85,7 @@ int DamageCtrl::AddHPRatio(float ratio)
 void DamageCtrl::SubHP(int64_t value)
 {
     SetHP(_HP - value);
-    if (OnSubHP)
-        OnSubHP(static_cast<int>(value));
+    OnSubHP.Raise(static_cast<int>(value));
 }
 
 void DamageCtrl::SetDamageReaction(DAMAGE_REACTION reaction, bool request)

@@ -23,7 +23,7 @@ public:
     using DAMAGE_REACTION = AttackParam::DAMAGE_REACTION;
     /// Answers true when it has dealt with the hit's reaction.
     using DAMAGE_CALLBACK_HANDLER = std::function<bool(HitInfo& myHitInfo, HitInfo& attackerHitInfo)>;
-    using SUBTRACTION_HP_CALLBACK_HANDLER = std::function<void(int value)>;
+    using SUBTRACTION_HP_CALLBACK_HANDLER = engine::Event<int>;
 
     static constexpr int64_t DEFAULT_HP = 100;
     static constexpr float FRACTION = 0.0001f;

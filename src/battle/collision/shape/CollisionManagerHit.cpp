@@ -237,7 +237,7 @@ void CollisionManager::ColliderDamageCallback(HitInfo& target, HitInfo& attacker
         return;
 
     SetHitNormals(target, attacker);
-    bool isTaken = HitRules::Raise(OnPreHitDamage, target, attacker);
+    bool isTaken = HitRules::AllAgree(OnPreHitDamage.Snapshot(), target, attacker);
     if (isTaken)
     {
         target.SetDoGuard(target.DoGuard() && CheckGuardList(attacker.CollisionManager, target.Unit));

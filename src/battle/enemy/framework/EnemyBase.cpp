@@ -88,6 +88,7 @@ void EnemyBase::Init()
     CharacterBase::Init();
     InitFlows();
     OnMyTurnLeave.Add(this, &EnemyBase::CountAngerTurn);
+    OnMyTurnEnter.Add(this, [this] { SetFsmParameter("HasActed", false); });
     StageCtrl::Instance()->OnEnemyTurn.Add(this, &EnemyBase::EmptyAngerGauge);
     DamageCtrl->SetHP(start_hp);
 }

@@ -13,7 +13,11 @@ public:
     }
 
 protected:
-    void StartSubFlow(SorvaneLibrary::Fsm& subFlow) override { subFlow.ShiftState("Standby", 0); }
+    void StartSubFlow(SorvaneLibrary::Fsm& subFlow) override
+    {
+        subFlow.ShiftState("Standby", 0);
+        Enemy()->SetFsmParameter("HasActed", true);
+    }
 };
 
 /// Waits for the entrance that the enemy's Init has started in its sub flow.

@@ -1,0 +1,101 @@
+-- Pieces for the flows of skills that dash, strike or wait in a stance.
+local acts = require('battle.acts')
+local flow = require('flow')
+local flows = require('battle.player_flows')
+local icons = require('ui.icons')
+local shells = require('battle.shells')
+local skill_ranges = require('battle.skill_ranges')
+
+local state, to, act = flow.state, flow.to, acts.act
+
+local melee = { body = { acts.body(0.55) } }
+
+-- The long motions of these skills, for the jobs' motion sets.
+melee.motions = {
+    rising_sword = { like = 'uppercut', frames = 48 }, ragna_brave = { like = 'spin', frames = 96 }, lance_dash = { like = 'thrust', frames = 58 },
+}
+
+-- A blow of a skill; `rate` is its share of the skill's power, in per cent.
+function melee.blow(skill, kind, weight, rate, fields)
+    return acts.attack(merge({ SkillId = skill, kind = kind, weight = weight, AttackRate = rate }, fields))
+end
+
+-- A blow that leaves its victim where it stands, so that the next one reaches it.
+function melee.jab(skill, kind, rate, fields)
+    return melee.blow(skill, kind, 's', rate, merge({ Blow = 0, NoSmash = true, CustomShrink = { Speed = 0.015 } }, fields))
+end
+
+-- motion('slash', { clips }, { vfx = ... }): a motion with the body and further shapes.
+function melee.motion(name, clips, fields) return merge({ name, collision = concat(melee.body, clips) }, fields) end
+
+-- dash('ActName', { speed, frames, clips; optional: motion, vfx, fields }): a slide along the flick.
+function melee.dash(class, dash)
+    local loop = dash.motion or 'dash_l'
+    return act(class, merge({
+        motions = { melee.motion(dash.motion and 'spin' or 'dash_s', dash.clips, { vfx = dash.vfx }), melee.motion(loop, dash.clips, { vfx = dash.vfx }) },
+        physics = { SpeedXZ = dash.speed, Friction = 0.001, Reflection = 2 }, Timeout = dash.frames,
+        TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+    }, dash.fields))
+end
+
+-- A dash that stops at the first enemy ahead and goes on to the state 'Attack'.
+function melee.run_up(class)
+    return state('Start') {
+        melee.dash(class, { speed = 0.42, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+        to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+    }
+end
+
+function melee.run_out(class)
+    return state('RunOut') {
+        act(class or 'PlActMoveEnd', { motion = melee.motion('dash_e'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }),
+        to('End', 'IsActionEnd'),
+    }
+end
+
+-- The states in which a character takes up a stance under a controller, and holds it through the others' turns.
+--   stance{ controller, footwork, motion, exits in [1]..; optional: start (an act) }
+-- What follows the stance ends in the state 'SecondEnd'.
+function melee.stance(stance)
+    local controller = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = stance.controller })
+    local held = melee.motion(stance.motion, nil, { keep = true })
+    return {
+        state('Start') {
+            act(stance.start, { motion = melee.motion('charge_s', nil, { se = { acts.sound('se_cast') } }), TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 } }),
+            to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act('PlActSubFsmContinue', { motion = held, Shl = { acts.spawn(controller) } }) },
+        state('Footwork') {
+            act(stance.footwork, { motion = held, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            { table.unpack(stance) },
+        },
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = melee.motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+    }
+end
+
+local POWER_BY_LEVEL = { 1, 1.2, 1.45 }
+
+-- Declares a skill's bundle, rows and range. `flow` is as for flows.skill; `power` is in per cent at level 1;
+-- `effects` are those that the skill's code plays, which must be loaded with it.
+function melee.define(skill)
+    local description = merge(skill.flow, {
+        bools = { 'Effect1' }, ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = { VfxPool = skill.effects },
+    })
+    asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
+        SkillInfo = obj('SkillInfo') {
+            Fsm = flows.skill(description), SkillAdjustParam = skill.adjust, SkillParamName = skill.record, IsDefenceSkill = skill.defensive,
+        },
+    })
+    local icon = icons.skill(skill.emoji, skill.element)
+    master_rows('skill/active_skill', map(POWER_BY_LEVEL, function(factor, level)
+        local rate = math.floor(100 * skill.power * factor)
+        return {
+            id = skill.id * 10 + level, model_id = skill.id, level = level, name = skill.name, description = skill.description, icon_id = icon,
+            use_mana = skill.mana, element_id = skill.element, use_wep_element = skill.element and 0 or 1,
+            power_rate = rate, magic_rate = rate, magic_zero = 1, knock_down_value = 10 * skill.mana,
+        }
+    end))
+    skill_ranges.add(skill.id, { Lv1 = skill.range })
+end
+
+return melee

@@ -1,0 +1,144 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionCollider.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/player/skill/fencer/SkillParamSkill1026.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/SkillTables.h"
+#include "support/BattleFixture.h"
+
+namespace melee_skill_test
+{
+using support::BattlePlan;
+
+constexpr int FullMana = 5;
+
+class MeleeSkillTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle whose first hero knows the skill at level 1.
+    [[nodiscard]] Outcome StartWith(SkillInfo::SKILL_ID skill, BattlePlan plan)
+    {
+        StartSystems();
+        const auto row = FirstRow(MasterDataSystem::Instance()->ActiveSkill(), [&](const auto& candidate) {
+            return candidate.model_id == skill && candidate.level == 1;
+        });
+        plan.Party.front().Skills = {row->id};
+        return Start(plan);
+    }
+
+    static void Choose()
+    {
+        Hero()->Mana = FullMana;
+        support::RunFrames(30);
+        ASSERT_TRUE(Press("Skill0"));
+        support::RunFrames(20);
+    }
+
+    static int64_t Loss(Ref<UnitBase> unit) { return unit->DamageCtrl->HPMax() - unit->DamageCtrl->HP(); }
+};
+
+class StrikeTest : public MeleeSkillTest, public testing::WithParamInterface<std::tuple<SkillInfo::SKILL_ID, bool>>
+{
+};
+
+TEST_P(StrikeTest, HurtsEndsTheTurnAndLeavesNothingChanged)
+{
+    const auto [skill, isLegendary] = GetParam();
+    ASSERT_TRUE(StartWith(skill, {.Party = {{.At = {0, -3}}}}));
+    if (isLegendary)
+        Hero()->PassiveId.back() = skill * 10 + 1;
+    const int pushSteps = CollisionCollider::Instance()->PushIteration;
+    const float rate = Hero()->GetAtkDamageRate();
+
+    Choose();
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
+    EXPECT_EQ(Hero()->Mana, FullMana - Hero()->SkillParam[PlayerBase::SKILL1]->UseMana);
+    support::RunFrames(12);
+    Photo(engine::Format("skill{}", static_cast<int>(skill)));
+    ASSERT_TRUE(AwaitPlayerTurn());
+
+    EXPECT_EQ(CollisionCollider::Instance()->PushIteration, pushSteps);
+    EXPECT_EQ(Hero()->GetAtkDamageRate(), rate);
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fencer, StrikeTest,
+                         testing::Combine(testing::Values(SkillInfo::BURNING_RUSH, SkillInfo::WHIRL_WIND,
+                                                          SkillInfo::FLASH_RUSH, SkillInfo::RISING_SWORD,
+                                                          SkillInfo::RAGNA_BRAVE, SkillInfo::REVENGE_COUNTER,
+                                                          SkillInfo::HELL_BLAZE_WAVE, SkillInfo::ACID_DOWN),
+                                          testing::Bool()));
+
+const BattlePlan Duel{.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.FirstWait = 1, .Wait = 9}}}}};
+
+TEST_F(MeleeSkillTest, FullCounterCancelsABlowAndStrikesBack)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FULL_COUNTER, Duel));
+    Choose();
+    ASSERT_TRUE(PlayTurn());
+    EXPECT_EQ(Loss(Enemy()), 0);
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+    Photo("full_counter");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Loss(Hero()), 0);
+    EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(MeleeSkillTest, AnUnansweredStanceEndsWithTheNextTurn)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FULL_COUNTER, {}));
+    Choose();
+    ASSERT_TRUE(PlayTurn());
+    ASSERT_TRUE(PlayTurn());
+    EXPECT_GT(Loss(Enemy()), 0);
+    EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]);
+}
+
+TEST_F(MeleeSkillTest, DeathReverseTakesATenthOfWhatRevengeCounterStores)
+{
+    const auto lossToOneBlow = [&](SkillInfo::SKILL_ID skill) {
+        EXPECT_TRUE(StartWith(skill, Duel));
+        Choose();
+        EXPECT_TRUE(PlayTurn({0, -1}));
+        EXPECT_TRUE(AwaitPlayerTurn());
+        return static_cast<float>(Loss(Hero()));
+    };
+
+    const float whole = lossToOneBlow(SkillInfo::REVENGE_COUNTER);
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(Hero()->SkillParam[PlayerBase::SKILL1].As<SkillParamSkill1026>()->m_DmgCounter, whole);
+
+    EXPECT_NEAR(lossToOneBlow(SkillInfo::DEATH_REVERSE), whole / 10, whole / 20);
+    EXPECT_GT(Loss(Enemy()), 0);
+}
+
+TEST_F(MeleeSkillTest, ChargeLanceWaitsThroughTheAlliesTurnsAndGrowsWithThem)
+{
+    const auto damageWith = [&](int allies, bool isLegendary) {
+        BattlePlan plan{.Party = {{.Model = "pl0003"}}};
+        for (int i = 0; i < allies; ++i)
+            plan.Party.push_back({.At = {-5.0f + 10 * i, -6}});
+        EXPECT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::CHARGE_LANCE * 10 + 1;
+        Choose();
+        Flick();
+        for (int i = 0; i < allies; ++i)
+        {
+            EXPECT_TRUE(AwaitTurnChange());
+            EXPECT_TRUE(AwaitPlayerTurn());
+            EXPECT_EQ(Loss(Enemy()), 0);
+            Photo("charge_lance");
+            Flick({0, -1});
+        }
+        EXPECT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+        const int64_t damage = Loss(Enemy());
+        EXPECT_TRUE(AwaitPlayerTurn());
+        return damage;
+    };
+    EXPECT_GT(damageWith(2, false), damageWith(0, true) * 1.3);
+}
+} // namespace melee_skill_test
