@@ -1,0 +1,28 @@
+-- The home screen: the party in focus, a banner, the sub menu, and the way back to the title.
+local player = require('player')
+local home = require('home')
+
+home.reach()
+player.photo('home')
+assert(player.sees('テスト'), 'the header lacks the name')
+
+drag(900, 1000, 300, 1000, 8)
+player.wait_text('スキル')
+player.wait(1)
+player.photo('home_focus')
+
+player.press('OnSubMenu')
+player.wait_button('タイトルへ')
+player.photo('sub_menu')
+player.press('タイトルへ')
+player.press('いいえ')
+player.wait(1)
+assert(scene() == 'home')
+player.press('タイトルへ')
+player.press('はい')
+player.wait_scene('launch')
+
+-- The second arrival finds the same player.
+home.reach()
+assert(player.sees('テスト'))
+player.expect_no_warnings()

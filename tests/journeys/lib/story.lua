@@ -1,0 +1,65 @@
+-- The road through a story quest: from the map to the battle, and through the results back to the map.
+local player = require('player')
+local story = {}
+
+-- The camera keeps the leader, who stands on the current area, just under the middle of the screen.
+local CURRENT_AREA = { 540, 1080 }
+local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる' }
+
+-- Presses one button that only leads on, and says whether there was one.
+local function pass_on()
+    for _, name in ipairs(PASSING_BUTTONS) do
+        local button = player.find_button(name)
+        if button then
+            tap(button.x, button.y)
+            return true
+        end
+    end
+end
+
+-- Leads on until the button has been in reach, undisturbed, for that long.
+local function settle_on(label, seconds)
+    local calm_since
+    player.wait_until('an undisturbed ' .. label, function()
+        calm_since = not pass_on() and player.find_button(label) and (calm_since or now()) or nil
+        frames(5)
+        return calm_since and now() - calm_since > seconds
+    end, 120)
+end
+
+-- From the home screen.
+function story.open_map()
+    player.press('クエスト')
+    player.press('Quest')
+    player.wait_button('Worlds')
+    player.wait(2)
+    tap(table.unpack(CURRENT_AREA))
+end
+
+-- With an area's list open: starts its newest quest, and returns the quest's caption.
+function story.start_newest()
+    local row = player.wait_button('Quest')
+    tap(row.x, row.y)
+    player.press('出撃')
+    player.wait_scene('battle')
+    return row.text
+end
+
+-- Leaves the flicks to the auto battle, and reads through the results.
+function story.fight()
+    settle_on('AutoBattle', 8)
+    player.press('AutoBattle')
+    player.wait_until('the way home', function()
+        pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1200)
+    player.wait_scene('home')
+end
+
+-- Waits out the fanfares on the map until a list of quests stays open.
+function story.await_list()
+    settle_on('Quest', 4)
+end
+
+return story
