@@ -6,7 +6,7 @@ local TUTORIAL_QUEST = 999999
 -- The party is the swordsman, the mage, the knight and the healer.
 local stages = {
     -- The first enemy flies to the mage, whose smash sends it on to the second.
-    { players = { { -330, -520 }, { -130, 20 }, { 150, -520 }, { 370, -430 } }, enemies = { { -240, -280 }, { -10, 420 } } },
+    { players = { { -400, -640 }, { -130, 170 }, { 150, -560 }, { 370, -470 } }, enemies = { { -280, -280 }, { -20, 540 } } },
     -- The healer's way to the middle, where the fruit lands, leads on to the first enemy.
     { players = { { -450, -520 }, { 450, -520 }, { -260, -330 }, { 120, -420 } }, enemies = { { -70, 245 }, { -330, 20 } } },
 }

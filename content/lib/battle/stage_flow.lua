@@ -73,7 +73,9 @@ local turn_start = {
     step('BattleSync', 'StageActBattleSync', 'ChangeMaster', { to('DispDisconnect', 'IsActionEnd', 'IsMulti') }),
     step('DispDisconnect', 'StageActDispDisconnect', 'ChangeMaster', { to('LeaveInvitation', 'IsIkinariMultiEnd') }),
     step('ChangeMaster', 'StageActChangeMaster', 'ChangeTurnDemo'),
-    step('ChangeTurnDemo', 'StageActChangeTurnDemo', 'PlayerRecovery', { to('PlayerRecovery', 'IsTimeout') }),
+    step('ChangeTurnDemo', 'StageActChangeTurnDemo', 'PlayerRecovery', { to('PlayerRecovery', 'IsTimeout') }, {
+        Camera = { acts.camera('FocusStage', { LerpSpeed = 0.15, LerpZoom = 0.15, ResetScale = true }) },
+    }),
     step('PlayerRecovery', 'StageActPlayerRecovery', 'PlayerTurnBeforeEvent'),
     step('PlayerTurnBeforeEvent', 'StageActPlayerTurnBeforeEvent', 'FocusUnit'),
     state('FocusUnit') { act('StageActFocusUnit'), to('CheckUpdateState') },

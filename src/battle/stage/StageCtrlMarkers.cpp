@@ -15,8 +15,9 @@ namespace stage_ctrl_markers
 constexpr float BlinkSeconds = 1;
 constexpr float BlinkFadeFrames = 30;
 constexpr float BlinkStopFrames = 5;
-const engine::Color PlayerBlink{1.5f, 1.5f, 1.5f, 1};
-const engine::Color EnemyBlink{0.5f, 0.5f, 1.5f, 1};
+// Added to the model as they are, so kept faint enough for it to stay recognisable.
+const engine::Color PlayerBlink{0.35f, 0.35f, 0.35f, 1};
+const engine::Color EnemyBlink{0.15f, 0.15f, 0.5f, 1};
 
 /// By the model's effect size.
 constexpr std::array EnemyMarkers{"efp_markercircle_00", "efp_markercircle_01", "efp_markercircle_02"};
