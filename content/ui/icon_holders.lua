@@ -66,7 +66,10 @@ local floors = map({ '🚪', '⚔', '💎', '💀', '🐲' }, function(character
         ui.image { bind = 'BgImage', sprite = 'round_normal', ui.icon { character, inset = 28 } },
     }
 end)
-holder('dungeon_icon', 'DungeonIcon', { Icons = map(floors, ui.ref), Icons_001 = map(floors, ui.ref) }, node('Floors') { Active = false, floors })
+-- Icon 16 of the newer dungeons stands for floors that are still to come.
+local newer_floors = {}
+for id = 0, 16 do newer_floors[id + 1] = ui.ref(floors[id + 1] or floors[1]) end
+holder('dungeon_icon', 'DungeonIcon', { Icons = map(floors, ui.ref), Icons_001 = newer_floors }, node('Floors') { Active = false, floors })
 
 -- The rest wait until every table has registered its pictures.
 at_end(function()

@@ -1,4 +1,5 @@
 -- The quest tab of the home.
+local dungeon_map = require('quest.dungeon_map')
 local parts = require('quest.parts')
 local rows = require('quest.rows')
 local ui = require('ui.kit')
@@ -23,7 +24,7 @@ local function top_screen()
             banner('Quest', 1),
             banner('Event', 0),
             banner('Dungeon', 2, 'DungeonButton', {
-                ui.group { bind = 'DungeonOpenObject' },
+                ui.group { bind = 'DungeonOpenObject', dungeon_map.stamina { bind = 'QuestMenu.TopDungeonStamina', anchor = 'bottom_right', at = { -20, -24 } } },
                 ui.band { bind = 'DungeonUnOpenObject', size = { 760, 90 }, ui.label { 'ワールド5クリアで解放', font = theme.heading } },
             }),
             banner('Arena', 3),
@@ -111,6 +112,7 @@ local function event_detail()
 end
 
 template('hud/prefab/quest_menu_root.prefab', ui.menu('QuestMenu') {
+    id = 'QuestMenu',
     AreaClearTint = theme.rgba('#9fe8ff'), WorldClearTint = theme.rgba('#ffc93c'),
     ui.canvas {
         slot = ROOT,
@@ -121,7 +123,7 @@ template('hud/prefab/quest_menu_root.prefab', ui.menu('QuestMenu') {
         banner_list(EVENT_BANNER, 'イベント', 'EventBannerListRoot', 'OnEventBannerListBack'),
         banner_list(DUNGEON_BANNER, 'ダンジョン', 'DungeonBannerListRoot', 'OnDungeonBannerListBack'),
         ui.canvas { slot = EVENT_DETAIL, style = 'right', event_detail() },
-        ui.canvas { slot = DUNGEON_OLD, ui.group { inset = parts.BODY, parts.heading { 'ダンジョン', back = 'OnDungeonBack' } } },
+        ui.canvas { slot = DUNGEON_OLD, dungeon_map.old { bind = 'DungeonMap', menu = node_ref('QuestMenu') } },
         ui.canvas { slot = AREA, style = 'popup', area_list() },
         world_window { background = WORLDS_BG, chart = WORLDS, frame = WORLDS_FRAME },
         ui.canvas { slot = AREA_RELEASE, IsInteractEnable = false, announcement() },

@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
+#include "net/api/NewAuthSystem.h"
 
 #include <lua.hpp>
 
@@ -344,7 +345,11 @@ void DriveScript::RunFrames(int count)
 
 std::string DriveScript::PostToServer(const std::string& path, const std::string& body) const
 {
-    const engine::HttpRequest request(_Session->ServerUrl() + path, body, {{"Content-Type", "application/json"}},
+    // Once the player has signed in, the request is theirs.
+    const Ref<NewAuthSystem> auth = NewAuthSystem::Instance();
+    const std::string authorization = auth && auth->IsTokenValid() ? "velmar " + auth->AccessToken : "none";
+    const engine::HttpRequest request(_Session->ServerUrl() + path, body,
+                                      {{"Content-Type", "application/json"}, {"Authorization", authorization}},
                                       drive_script::PostTimeoutSeconds);
     while (!request.IsDone())
         engine::HttpRequest::PollAllAwaitingLocal();

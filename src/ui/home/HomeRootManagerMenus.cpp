@@ -15,8 +15,9 @@
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/dock/HomeSubMenu.h"
 #include "ui/home/view/HomeViewHomeManager.h"
-#include "ui/quest/QuestMenu.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/quest/QuestMenu.h"
+#include "ui/quest/dungeon/DungeonMenu.h"
 #include "userdata/UserDataUser.h"
 
 namespace home_menus
@@ -89,8 +90,10 @@ void ReportClear(const BattleContext& battle)
 
 void HomeRootManager::CloseMenus()
 {
-    if (_HomeResources->IsQuestMenuExist()) _HomeResources->QuestMenu()->RequestEnd();
-    // TODO(DungeonMenu): RequestEnd if IsDungeonMenuExist.
+    if (_HomeResources->IsQuestMenuExist())
+        _HomeResources->QuestMenu()->RequestEnd();
+    if (_HomeResources->IsDungeonMenuExist())
+        _HomeResources->DungeonMenu()->RequestEnd();
     // TODO(PartyMenu): if it exists, RequestEnd while its first canvas is busy, else InternalPrefabClose.
     // TODO(MultiQuestMenu): RequestEnd if it exists.
     // TODO(GachaMenu): RequestEnd if it exists.

@@ -12,6 +12,7 @@ void HomeRootResources::Initialize()
         {"HomeBgManager", "hud/prefab/home_bg_root.prefab"},
         {"HomeDockManager", "hud/prefab/home_dock_root.prefab"},
         {"QuestMenu", "hud/prefab/quest_menu_root.prefab"},
+        {"DungeonMenu", "hud/prefab/dungeon_menu_root.prefab"},
         {"HomeSubMenu", "hud/prefab/home_sub_menu_root.prefab"},
         {"EquipmentOverWindow", "hud/prefab/equipment_over_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},

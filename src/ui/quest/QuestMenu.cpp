@@ -21,6 +21,8 @@
 #include "ui/quest/EquipmentOverWindow.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/dungeon/DungeonStamina.h"
+#include "ui/quest/dungeon/OldDungeonMap.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "ui/quest/events/EventDetailStatus.h"
 #include "ui/quest/widgets/QuestListStatus.h"
@@ -38,11 +40,18 @@
 using namespace quest_screens;
 
 REFLECT(QuestMenu, HudManagerBase,
-        FIELDS(QuestTop, WorldNumberText, WorldNameText, QuestButtonDifficultyButtons, QuestDifficultyButtons, DifficultyMenuDifficultyButtons, QuestAreaName, AreaListRoot, QuestListBasePrefab, AreaReleaseAnimator, AreaReleaseString, AreaClearTint, WorldClearTint),
-        FIELDS(QuestWorldList, QuestWorldCursor, QuestWorldMenuHeader, ScrollRectQuestWorldSelect, QuestWorldSelectMapRoot, _WhiteOut, _ParticleWorldOpen1, _ParticleWorldOpen2),
-        FIELDS(QuestRewardQuestName, QuestRewardListRoot, QuestRewardBasePrefab, EventBannerListRoot, EventBannerBasePrefab, EventDetailTopBanner, EventInfoButton, EventDetailListRoot, EventDetailBasePrefab, DungeonBannerListRoot, DungeonOpenConditionList),
-        METHODS(OnTopQuest, OnTopQuestBack, OnTopEvent, OnTopDungeon, OnTopArena, OnQuestMenuBack, OnQuestRewardBack, OnAreaMenuBack, CallArea, OnButtonWorld, OnWorldMenuBack, OnButtonDifficulty, OnDifficultyMenuButton),
-        METHODS(OnEventBannerListBack, OnEventDetailListBack, OnEventInfo, OnDungeonBannerListBack, OnDungeonBack, OnDungeonInfo, CloseWindowForDungeonUnlockCondition));
+        FIELDS(QuestTop, WorldNumberText, WorldNameText, QuestButtonDifficultyButtons, QuestDifficultyButtons,
+               DifficultyMenuDifficultyButtons, QuestAreaName, AreaListRoot, QuestListBasePrefab, AreaReleaseAnimator,
+               AreaReleaseString, AreaClearTint, WorldClearTint),
+        FIELDS(QuestWorldList, QuestWorldCursor, QuestWorldMenuHeader, ScrollRectQuestWorldSelect,
+               QuestWorldSelectMapRoot, _WhiteOut, _ParticleWorldOpen1, _ParticleWorldOpen2),
+        FIELDS(QuestRewardQuestName, QuestRewardListRoot, QuestRewardBasePrefab, EventBannerListRoot,
+               EventBannerBasePrefab, EventDetailTopBanner, EventInfoButton, EventDetailListRoot, EventDetailBasePrefab,
+               DungeonBannerListRoot, DungeonMap, TopDungeonStamina, DungeonOpenConditionList),
+        METHODS(OnTopQuest, OnTopQuestBack, OnTopEvent, OnTopDungeon, OnTopArena, OnQuestMenuBack, OnQuestRewardBack,
+                OnAreaMenuBack, CallArea, OnButtonWorld, OnWorldMenuBack, OnButtonDifficulty, OnDifficultyMenuButton),
+        METHODS(OnEventBannerListBack, OnEventDetailListBack, OnEventInfo, OnDungeonBannerListBack, OnDungeonBack,
+                OnDungeonInfo, CloseWindowForDungeonUnlockCondition));
 
 namespace quest_menu
 {
@@ -53,7 +62,8 @@ int RankBefore(const Requests&... finishes)
 {
     int rank = DEFINES::UNINITIALIZE_BEFORE_RANK;
     const auto read = [&](const auto& finish) {
-        if (finish && finish->ReceiveData) rank = finish->ReceiveData->response_player.before.rank;
+        if (finish && finish->ReceiveData)
+            rank = finish->ReceiveData->response_player.before.rank;
     };
     (read(finishes), ...);
     return rank;
@@ -76,33 +86,29 @@ void QuestMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootM
     _RequestStart({CanvasType::ROOT, CanvasType::TOP, CanvasType::TOP_BG});
 }
 
-engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views, Ref<BattleContext> battle)
+engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views,
+                                           Ref<BattleContext> battle)
 {
     Attach(resources, views);
     _QuestCategory = battle->QuestCategory;
     _WorldId = battle->WorldId;
     _AreaId = battle->AreaId;
     _QuestId = battle->QuestId;
-    _BeforeRank = quest_menu::RankBefore(battle->PacketQuestFinish, battle->PacketDungeonFinish, battle->PacketRaidFinish, battle->PacketRankingFinish, battle->PacketDefenceRaidBossFinish, battle->PacketDefenceRaidQuestFinish);
+    _BeforeRank = quest_menu::RankBefore(battle->PacketQuestFinish, battle->PacketDungeonFinish,
+                                         battle->PacketRaidFinish, battle->PacketRankingFinish,
+                                         battle->PacketDefenceRaidBossFinish, battle->PacketDefenceRaidQuestFinish);
     CommonHudManager::Instance()->Fader->RequestEnd();
 
     switch (_QuestCategory)
     {
-    case QUEST_CATEGORY::STORY:
-        ReopenStory(*battle);
-        break;
-    case QUEST_CATEGORY::EVENT:
-        co_await ReopenEvent();
-        break;
-    case QUEST_CATEGORY::DUNGEON_OLD:
-        _UpdateDungeon(battle);
-        break;
+    case QUEST_CATEGORY::STORY: ReopenStory(*battle); break;
+    case QUEST_CATEGORY::EVENT: co_await ReopenEvent(); break;
+    case QUEST_CATEGORY::DUNGEON_OLD: _UpdateDungeon(battle); break;
     case QUEST_CATEGORY::DUNGEON:
         OpenDungeonMenu(battle);
         co_await _UpdateDungeonBanner();
         break;
-    case QUEST_CATEGORY::MULTI:
-        break;
+    case QUEST_CATEGORY::MULTI: break;
     default:
         // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless
         // its world is gone or closed.
@@ -121,7 +127,9 @@ void QuestMenu::RequestRestart()
 
     std::vector<CanvasType> screens;
     for (size_t index = 0; index < Canvases.size(); ++index)
-        if (const auto canvas = static_cast<CanvasType>(index); canvas != CanvasType::ROOT && canvas != CanvasType::FADER) screens.push_back(canvas);
+        if (const auto canvas = static_cast<CanvasType>(index);
+            canvas != CanvasType::ROOT && canvas != CanvasType::FADER)
+            screens.push_back(canvas);
     _ClearView();
     _RequestStartAndEnd({CanvasType::ROOT, CanvasType::FADER}, screens);
     CloseDungeonMenu();
@@ -136,7 +144,8 @@ void QuestMenu::RequestRestart()
 void QuestMenu::RequestEnd()
 {
     _RequestEndAllCanvases();
-    if (_HomeViewQuestManager) _HomeViewQuestManager->PointManager->ClearCallback();
+    if (_HomeViewQuestManager)
+        _HomeViewQuestManager->PointManager->ClearCallback();
     CloseEventMenus();
 }
 
@@ -145,7 +154,10 @@ void QuestMenu::CloseEventMenus()
     // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
 }
 
-engine::Task QuestMenu::_GetStoryWorld() { co_await Fetch(Users()->RequestUpdateStoryWorldList()); }
+engine::Task QuestMenu::_GetStoryWorld()
+{
+    co_await Fetch(Users()->RequestUpdateStoryWorldList());
+}
 
 void QuestMenu::_UpdateTop()
 {
@@ -162,7 +174,10 @@ void QuestMenu::_UpdateTop()
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::QUEST_TOP);
 }
 
-void QuestMenu::_ClearView() { _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE); }
+void QuestMenu::_ClearView()
+{
+    _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE);
+}
 
 bool QuestMenu::_IsUrl(const std::string& input)
 {
@@ -181,7 +196,8 @@ void QuestMenu::OnTopQuest()
     _QuestCategory = QUEST_CATEGORY::STORY;
     _WorldId = PersistGame::info.Data().LastStoryWorldId;
     // The saved world may be another account's.
-    if (const auto story = Users()->GetStoryWorldChunkData(); !story->IsWorldAvailable(_WorldId)) _WorldId = story->WorldIds.at(0);
+    if (const auto story = Users()->GetStoryWorldChunkData(); !story->IsWorldAvailable(_WorldId))
+        _WorldId = story->WorldIds.at(0);
     StartTask(_TransitionWorldQuest());
 }
 
@@ -216,15 +232,19 @@ engine::Task QuestMenu::_TransitionQuestTop()
     _RequestEnd({CanvasType::QUEST_BUTTON, CanvasType::QUEST});
     _RequestStart({CanvasType::TOP, CanvasType::TOP_BG});
     _UpdateTop();
-    co_await engine::While([this] { return CanvasOf(CanvasType::QUEST_BUTTON)->IsBusy() || CanvasOf(CanvasType::QUEST)->IsBusy(); });
-    co_await engine::Until([this] { return CanvasOf(CanvasType::TOP)->IsRunning() || CanvasOf(CanvasType::TOP_BG)->IsRunning(); });
+    co_await engine::While(
+        [this] { return CanvasOf(CanvasType::QUEST_BUTTON)->IsBusy() || CanvasOf(CanvasType::QUEST)->IsBusy(); });
+    co_await engine::Until(
+        [this] { return CanvasOf(CanvasType::TOP)->IsRunning() || CanvasOf(CanvasType::TOP_BG)->IsRunning(); });
     _RequestEnd(CanvasType::FADER);
     BlockButtons(false);
 }
 
 bool QuestMenu::_CheckEquipmentOver()
 {
-    if (std::ssize(User().equipments) <= User().player->max_equipment || _HomeRootResources->HomeDock()->State() != HomeDockManager::StateType::QUEST) return true;
+    if (std::ssize(User().equipments) <= User().player->max_equipment ||
+        _HomeRootResources->HomeDock()->State() != HomeDockManager::StateType::QUEST)
+        return true;
     _HomeRootResources->EquipmentOverWindow()->RequestStart();
     return false;
 }
@@ -237,7 +257,8 @@ void QuestMenu::CallbackOnEventDetailListButton(int questId)
 
 void QuestMenu::CallQuest(int questId)
 {
-    if (!_CheckEquipmentOver()) return;
+    if (!_CheckEquipmentOver())
+        return;
     _QuestId = questId;
     if (_QuestCategory != QUEST_CATEGORY::DUNGEON_OLD || CanAffordFloor(questId))
         _HomeRootResources->QuestConfirmationMenu()->RequestStart(_QuestCategory, _WorldId, _AreaId, _QuestId);
@@ -275,7 +296,8 @@ void QuestMenu::CallReward(int questId)
 {
     _QuestId = questId;
     if (const auto row = Master().QuestQuestData().GetData(questId))
-        ShowRewards(row->name, Master().GetQuestRewardGroup(row->first_reward_group_id), Users()->GetStoryWorldChunkData()->GetQuest(_WorldId, _AreaId, questId));
+        ShowRewards(row->name, Master().GetQuestRewardGroup(row->first_reward_group_id),
+                    Users()->GetStoryWorldChunkData()->GetQuest(_WorldId, _AreaId, questId));
 }
 
 void QuestMenu::_CallbackOnEventEventDetailListButton(int questId)
@@ -287,9 +309,11 @@ void QuestMenu::_CallbackOnEventEventDetailListButton(int questId)
 void QuestMenu::CallEventReward(int questId)
 {
     _QuestId = questId;
-    const auto worlds = CanvasOf(CanvasType::DUNGEON_OLD)->IsBusy() ? Users()->GetDungeonOldWorldChunkData() : Users()->GetEventWorldChunkData();
+    const auto worlds = CanvasOf(CanvasType::DUNGEON_OLD)->IsBusy() ? Users()->GetDungeonOldWorldChunkData()
+                                                                    : Users()->GetEventWorldChunkData();
     if (const auto row = Master().QuestEventQuestData().GetData(questId))
-        ShowRewards(row->name, Master().GetEventQuestRewardGroup(row->first_reward_group_id), worlds->GetQuest(_WorldId, _AreaId, questId));
+        ShowRewards(row->name, Master().GetEventQuestRewardGroup(row->first_reward_group_id),
+                    worlds->GetQuest(_WorldId, _AreaId, questId));
 }
 
 void QuestMenu::OnQuestRewardBack()
@@ -302,8 +326,10 @@ void QuestMenu::ShowUnlockConditions(const std::vector<quest_conditions::Line>& 
 {
     for (size_t i = 0; i < DungeonOpenConditionList.size(); ++i)
     {
-        if (i < lines.size()) DungeonOpenConditionList[i]->SetText(lines[i].Text, lines[i].IsMet);
-        else DungeonOpenConditionList[i]->GetNode()->SetActive(false);
+        if (i < lines.size())
+            DungeonOpenConditionList[i]->SetText(lines[i].Text, lines[i].IsMet);
+        else
+            DungeonOpenConditionList[i]->GetNode()->SetActive(false);
     }
     OpenWindowForDungeonUnlockCondition();
 }

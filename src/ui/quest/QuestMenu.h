@@ -13,6 +13,8 @@ class HomeViewQuestManager;
 class HomeViewRootManager;
 class QuestFirstReward;
 class QuestListStatus;
+class DungeonStamina;
+class OldDungeonMap;
 class QuestOpenConditionListText;
 class QuestTop;
 class UserDataArea;
@@ -34,7 +36,26 @@ class QuestMenu : public HudManagerBase
     REFLECTED;
 
 public:
-    enum class CanvasType { ROOT, TOP, TOP_BG, QUEST, QUEST_BUTTON, QUEST_WORLDMENU, EVENT_BANNER, EVENT_DETAIL, DUNGEON_BANNER, AREA, FADER, AREA_RELEASE, DUNGEON_OLD, FIRST_REWARD, DUNGEON_OPEN_CONDITIONS, QUEST_WORLDMENU_BG, QUEST_WORLDMENU_FRAME, };
+    enum class CanvasType
+    {
+        ROOT,
+        TOP,
+        TOP_BG,
+        QUEST,
+        QUEST_BUTTON,
+        QUEST_WORLDMENU,
+        EVENT_BANNER,
+        EVENT_DETAIL,
+        DUNGEON_BANNER,
+        AREA,
+        FADER,
+        AREA_RELEASE,
+        DUNGEON_OLD,
+        FIRST_REWARD,
+        DUNGEON_OPEN_CONDITIONS,
+        QUEST_WORLDMENU_BG,
+        QUEST_WORLDMENU_FRAME,
+    };
 
     Ref<::QuestTop> QuestTop;
 
@@ -73,6 +94,8 @@ public:
     Ref<EventDetailStatus> EventDetailBasePrefab;
     Ref<engine::Node> DungeonBannerListRoot;
     std::vector<Ref<QuestOpenConditionListText>> DungeonOpenConditionList;
+    Ref<OldDungeonMap> DungeonMap;
+    Ref<DungeonStamina> TopDungeonStamina;
 
     /// Set it to have the old dungeon's map rebuilt from fresh quests.
     bool IsDungeonUpdate = false;
@@ -82,7 +105,8 @@ public:
 
     void RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views);
     /// Reopens the screen that a battle was started from, then destroys the battle's context.
-    engine::Task RequestStartDirect(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views, Ref<BattleContext> battle);
+    engine::Task RequestStartDirect(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views,
+                                    Ref<BattleContext> battle);
     /// Back to the top screen from anywhere.
     void RequestRestart();
     void RequestEnd();
@@ -213,7 +237,8 @@ private:
     void _UpdateEventBanner();
     void _UpdateArenaBanner();
     void _OnRequestStartDirect();
-    void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill, IdHandler onClick);
+    void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
+                   IdHandler onClick);
     void CallbackOnEventBannerListButton(int worldId);
     void CallbackOnLimitedEventBanner(int worldId);
     engine::Task _OnEventBannerListButtonSequence(int worldId);

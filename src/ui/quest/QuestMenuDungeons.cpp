@@ -1,10 +1,11 @@
 #include "battle/stage/BattleContext.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/dungeon/DungeonMenu.h"
-#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/quest/dungeon/OldDungeonMap.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
 
@@ -30,7 +31,10 @@ engine::Task QuestMenu::_UpdateDungeonBanner()
     return Fetch(Users()->RequestUpdateEventWorldList(static_cast<int>(QUEST_CATEGORY::DUNGEON_OLD)));
 }
 
-engine::Task QuestMenu::_UpdateOldDungeonRequest() { return Fetch(Users()->RequestUpdateEventQuestList({_WorldId})); }
+engine::Task QuestMenu::_UpdateOldDungeonRequest()
+{
+    return Fetch(Users()->RequestUpdateEventQuestList({_WorldId}));
+}
 
 engine::Task QuestMenu::_UpdateAllOldDungeonRequest()
 {
@@ -42,10 +46,13 @@ void QuestMenu::_DungeonBannerSet()
 {
     DestroyChildren(DungeonBannerListRoot);
     const auto addAll = [this](const Shared<UserDataWorldChunk>& chunk, BannerFill fill, IdHandler onClick) {
-        for (const int id : chunk ? chunk->WorldIds : std::vector<int>()) AddBanner(DungeonBannerListRoot, chunk->GetWorld(id), fill, onClick);
+        for (const int id : chunk ? chunk->WorldIds : std::vector<int>())
+            AddBanner(DungeonBannerListRoot, chunk->GetWorld(id), fill, onClick);
     };
-    addAll(Users()->GetDungeonOldWorldChunkData(), &EventBannerStatus::SetOldDungeonBanner, &QuestMenu::CallbackOnOldDungeonBannerListButton);
-    addAll(Users()->GetDungeonWorldChunkData(), &EventBannerStatus::SetDungeonBanner, &QuestMenu::CallbackOnDungeonBannerListButton);
+    addAll(Users()->GetDungeonOldWorldChunkData(), &EventBannerStatus::SetOldDungeonBanner,
+           &QuestMenu::CallbackOnOldDungeonBannerListButton);
+    addAll(Users()->GetDungeonWorldChunkData(), &EventBannerStatus::SetDungeonBanner,
+           &QuestMenu::CallbackOnDungeonBannerListButton);
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::DUNGEON_BANNER);
 }
 
@@ -76,7 +83,8 @@ engine::Task QuestMenu::OpenOldDungeon()
 
 void QuestMenu::OnFrame()
 {
-    if (std::exchange(IsDungeonUpdate, false)) StartTask(OpenOldDungeon());
+    if (std::exchange(IsDungeonUpdate, false))
+        StartTask(OpenOldDungeon());
 }
 
 void QuestMenu::OnDungeonBack()
@@ -103,35 +111,42 @@ void QuestMenu::CallbackOnDungeonMenuBack()
     _RequestStart({CanvasType::ROOT, CanvasType::DUNGEON_BANNER});
 }
 
-void QuestMenu::_UpdateDungeon(Ref<BattleContext> /*battle*/)
+void QuestMenu::_UpdateDungeon(Ref<BattleContext> battle)
 {
-    // TODO(OldDungeonMap): Show with _WorldId, the battle and _BeforeRank.
-    ShowOldDungeon();
+    DungeonMap->Show(_WorldId, battle, std::exchange(_BeforeRank, DEFINES::UNINITIALIZE_BEFORE_RANK));
 }
 
-void QuestMenu::OpenDungeonMenu(Ref<BattleContext> /*battle*/)
+void QuestMenu::OpenDungeonMenu(Ref<BattleContext> battle)
 {
-    // TODO(DungeonMenu): RequestStartDirect on _WorldId (after a battle with its quest, its finish and _BeforeRank),
-    // SetCallbackStaminaUpdate, and close all of this menu's canvases.
+    const Ref<DungeonMenu> menu = _HomeRootResources->DungeonMenu();
+    menu->RequestStartDirect(_WorldId, battle ? battle->QuestId : 0, battle ? battle->PacketDungeonFinish : nullptr,
+                             _HomeRootResources->HomeDock(), _HomeRootResources->EquipmentOverWindow(), this,
+                             _HomeRootResources, std::exchange(_BeforeRank, DEFINES::UNINITIALIZE_BEFORE_RANK));
+    menu->SetCallbackStaminaUpdate([map = DungeonMap] { map->_UpdateQuestStamina(); });
 }
 
 bool QuestMenu::IsShowingQuests() const
 {
-    return CanvasOf(CanvasType::ROOT)->IsBusy() || (_HomeRootResources && _HomeRootResources->IsDungeonMenuExist() && _HomeRootResources->DungeonMenu()->IsBusy());
+    return CanvasOf(CanvasType::ROOT)->IsBusy() || (_HomeRootResources && _HomeRootResources->IsDungeonMenuExist() &&
+                                                    _HomeRootResources->DungeonMenu()->IsBusy());
 }
 
 void QuestMenu::CloseDungeonMenu()
 {
-    if (_HomeRootResources->IsDungeonMenuExist()) _HomeRootResources->DungeonMenu()->RequestEnd();
+    if (_HomeRootResources->IsDungeonMenuExist())
+        _HomeRootResources->DungeonMenu()->RequestEnd();
 }
 
 void QuestMenu::UpdateDungeonStamina()
 {
-    // TODO(OldDungeonMap): SetUpTopStamina, and SetCallbackUpdateOldStamina with the dungeon menu's gauge.
+    DungeonMap->SetUpTopStamina();
+    DungeonMap->SetCallbackUpdateOldStamina([resources = _HomeRootResources] {
+        if (resources->IsDungeonMenuExist())
+            resources->DungeonMenu()->UpdateDungeonStamina();
+    });
 }
 
-bool QuestMenu::CanAffordFloor(int /*questId*/)
+bool QuestMenu::CanAffordFloor(int questId)
 {
-    // TODO(OldDungeonMap): CanAfford with the floor's dungeon_stamina.
-    return true;
+    return DungeonMap->CanAfford(Master().QuestEventQuestData().GetData(questId)->dungeon_stamina);
 }

@@ -29,22 +29,14 @@ void DungeonMap::_Restart(engine::Task task, const char* name)
     _Host()->StartTask(std::move(task), name);
 }
 
-void DungeonMap::_UpdateDungeon(int worldId, int wentQuestId, Ref<PacketObjectQuestFinish> finish, int beforeRank)
+void DungeonMap::_BeginVisit(int worldId, Visit visit, int beforeRank)
 {
     if (!_Host()->GetNode()->IsActive())
         return;
 
     _WorldId = worldId;
     _BeforeRank = beforeRank;
-    _Visit = {};
-    if (finish)
-    {
-        _Visit.IsFromBattle = true;
-        _Visit.IsWon = finish->IsSuccess;
-        _Visit.WentQuestId = wentQuestId;
-        if (finish->ReceiveData)
-            _Visit.NewOpenQuestIds = finish->ReceiveData->new_open_quest_ids;
-    }
+    _Visit = std::move(visit);
     _Restart(_UpdateDungeonAsync(), "_UpdateDungeonAsync");
 }
 

@@ -10,7 +10,6 @@ class DungeonMapIconSetting;
 class DungeonPoint;
 class DungeonStamina;
 class HomeCharacterAnchor;
-class PacketObjectQuestFinish;
 class UserDataArea;
 class UserDataQuest;
 struct RequestOutcome;
@@ -93,7 +92,16 @@ protected:
     };
 
     /// Replaces whatever is being built or shown. `finish` is none unless the player is back from `wentQuestId`.
-    void _UpdateDungeon(int worldId, int wentQuestId, Ref<PacketObjectQuestFinish> finish, int beforeRank);
+    template <class FinishRequest>
+    void _UpdateDungeon(int worldId, int wentQuestId, Ref<FinishRequest> finish, int beforeRank)
+    {
+        Visit visit;
+        if (finish)
+            visit = {.IsFromBattle = true, .IsWon = finish->IsSuccess, .WentQuestId = wentQuestId};
+        if (finish && finish->ReceiveData)
+            visit.NewOpenQuestIds = finish->ReceiveData->new_open_quest_ids;
+        _BeginVisit(worldId, std::move(visit), beforeRank);
+    }
 
     /// The menu, which runs the map's tasks because it stays active while its canvases are closed.
     virtual Ref<engine::Component> _Host() const = 0;
@@ -136,6 +144,7 @@ protected:
     int _NowSelectedDungeonQuestID = -1;
 
 private:
+    void _BeginVisit(int worldId, Visit visit, int beforeRank);
     engine::Task _UpdateDungeonAsync();
     void _JudgeVisit();
     void _Build();

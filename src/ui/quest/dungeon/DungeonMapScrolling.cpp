@@ -59,13 +59,13 @@ void DungeonMap::_SetDungeonAnchor(int questId, bool isMoveScroll, bool isSmokeO
 
 engine::Task DungeonMap::_SetDungeonAnchorAsync(int questId)
 {
-    DungeonCharacterAnchor->Animator()->SetBool("IsVisible", false);
+    DungeonCharacterAnchor->Animator()->SetTrigger("Vanish");
     DungeonCharacterAnchor->SetIsEnd(false);
     // A closed canvas cannot play the leader's vanishing.
     co_await engine::While(
         [this] { return !DungeonCharacterAnchor->IsEnd() && DungeonCharacterAnchor->GetNode()->IsActive(); });
     _PlaceCharacter(questId);
-    DungeonCharacterAnchor->Animator()->SetBool("IsVisible", true);
+    DungeonCharacterAnchor->Animator()->SetTrigger("Appear");
 }
 
 void DungeonMap::_PlaceCharacter(int questId)

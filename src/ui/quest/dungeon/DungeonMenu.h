@@ -8,7 +8,7 @@ class EquipmentOverWindow;
 class HomeDockManager;
 class HomeRootResources;
 class NewDungeonMap;
-class PacketObjectQuestFinish;
+class PacketObjectDungeonFinish;
 class QuestFirstReward;
 class QuestMenu;
 class QuestOpenConditionListText;
@@ -42,7 +42,7 @@ public:
     DungeonMenu() : HudManagerBase(CanvasType::DUNGEON_OPEN_CONDITIONS) {}
 
     /// From a banner, `questId` is 0 and `finish` is none.
-    void RequestStartDirect(int worldId, int questId, Ref<PacketObjectQuestFinish> finish,
+    void RequestStartDirect(int worldId, int questId, Ref<PacketObjectDungeonFinish> finish,
                             Ref<HomeDockManager> homeDock, Ref<EquipmentOverWindow> equipmentOverWindow,
                             Ref<QuestMenu> questMenu, Ref<HomeRootResources> resources, int beforeRank);
     void RequestEnd() { _RequestEndAllCanvases(); }

@@ -3,6 +3,7 @@
 #include "ui/quest/dungeon/DungeonMap.h"
 
 class DungeonMenu;
+class PacketObjectDungeonFinish;
 
 /// The map of the dungeon menu. Its floors stay open, and a dungeon that is still growing ends in a placeholder.
 class NewDungeonMap : public DungeonMap
@@ -12,7 +13,9 @@ public:
     Ref<AnimationHandler> DungeonBossClearAnimation;
 
     /// `finish` is that of a battle just fought on the floor `questId`, or none.
-    void Show(int worldId, int questId, Ref<PacketObjectQuestFinish> finish, int beforeRank);
+    void Show(int worldId, int questId, Ref<PacketObjectDungeonFinish> finish, int beforeRank);
+    /// None for a floor that the player has not reached.
+    Shared<UserDataQuest> PlayersFloor(int questId) const;
 
 private:
     Ref<engine::Component> _Host() const override;
@@ -31,6 +34,5 @@ private:
     Shared<RequestOutcome> _RequestRefill() override;
     void _OnRefilled() override;
 
-    Shared<UserDataQuest> _PlayersFloor(int questId) const;
     void _AddPlaceholderBelow(int questId);
 };
