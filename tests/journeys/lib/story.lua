@@ -45,10 +45,15 @@ function story.start_newest()
     return row.text
 end
 
--- Leaves the flicks to the auto battle, and reads through the results.
-function story.fight()
+-- Leaves the flicks to the auto battle.
+function story.switch_to_auto()
     settle_on('AutoBattle', 8)
     player.press('AutoBattle')
+end
+
+-- Plays the battle out, and reads through the results.
+function story.fight()
+    story.switch_to_auto()
     player.wait_until('the way home', function()
         pass_on()
         frames(10)

@@ -25,12 +25,16 @@ void TurnPage(HorizontalCycleSnapScrollRect& view, int step)
 }
 
 /// While a drag wraps round, the view shows a copy that lies outside its pages.
-int ShownPage(const HorizontalCycleSnapScrollRect& view) { return (view.CurrentPage() + view.PageCount()) % view.PageCount(); }
+int ShownPage(const HorizontalCycleSnapScrollRect& view)
+{
+    return (view.CurrentPage() + view.PageCount()) % view.PageCount();
+}
 } // namespace quest_party
 
 UserDataCharacters QuestConfirmationMenu::Members() const
 {
-    if (!_Order.IsFixedParty) return User().GetPartyCharacters(_Order.PartyNumber);
+    if (!_Order.IsFixedParty)
+        return User().GetPartyCharacters(_Order.PartyNumber);
     const auto fixed = Users()->GetFixedPartyList();
     return fixed ? fixed->GetFixedPartyCharacters() : UserDataCharacters();
 }
@@ -42,22 +46,29 @@ void QuestConfirmationMenu::_SetupPartySelect()
     _PartyPages.clear();
     _SelectablePartyNumbers.clear();
     _CurrentPartyPageIndex = 0;
-    if (_Order.IsFixedParty) AddPartyPage(Members());
+    if (_Order.IsFixedParty)
+        AddPartyPage(Members());
     for (int number = 1; !_Order.IsFixedParty && number <= DEFINES::PLAYER_MAX_PARTY; ++number)
     {
-        if (!User().IsPartySelectable(number)) continue;
-        if (number == _Order.PartyNumber) _CurrentPartyPageIndex = static_cast<int>(_PartyPages.size());
+        if (!User().IsPartySelectable(number))
+            continue;
+        if (number == _Order.PartyNumber)
+            _CurrentPartyPageIndex = static_cast<int>(_PartyPages.size());
         _SelectablePartyNumbers.push_back(number);
         AddPartyPage(User().GetPartyCharacters(number));
     }
     // An incomplete current party gives way to the first complete one.
-    if (!_SelectablePartyNumbers.empty()) _Order.PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
+    if (!_SelectablePartyNumbers.empty())
+        _Order.PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
 
     const bool canTurn = _PartyPages.size() >= 2;
-    QuestMenuPartyScrollRect->Horizontal = canTurn;
-    for (const Ref<engine::Node>& arrow : QuestMenuPartyArrows) arrow->SetActive(canTurn);
+    for (const Ref<engine::Node>& arrow : QuestMenuPartyArrows)
+        arrow->SetActive(canTurn);
+    // A view that is locked would stay on the copy in front of its first page.
+    QuestMenuPartyScrollRect->Horizontal = true;
     QuestMenuPartyScrollRect->SetContentItems(_PartyPages);
     QuestMenuPartyScrollRect->ChangePosition(_CurrentPartyPageIndex, true);
+    QuestMenuPartyScrollRect->Horizontal = canTurn;
     ShowPartyNumber();
 }
 
@@ -77,23 +88,31 @@ void QuestConfirmationMenu::AddPartyPage(const UserDataCharacters& members)
 void QuestConfirmationMenu::ShowOnCard(CharacterStatus& card, const Shared<UserDataCharacter>& character) const
 {
     card.SetCharacter(character);
-    if (!_Restriction.CheckRestriction(*character)) card.SetRestricted();
-    if (!_Order.IsFixedParty) card.SetBonusIcons(Master().CharacterData().GetData(character->character_id), _Order.QuestCategory);
+    if (!_Restriction.CheckRestriction(*character))
+        card.SetRestricted();
+    if (!_Order.IsFixedParty)
+        card.SetBonusIcons(Master().CharacterData().GetData(character->character_id), _Order.QuestCategory);
 }
 
 void QuestConfirmationMenu::ShowPartyNumber()
 {
-    QuestMenuPartyNumber->SetText(_Order.IsFixedParty ? "ストーリー専用" : fmt::format("パーティ{}", _Order.PartyNumber));
+    QuestMenuPartyNumber->SetText(_Order.IsFixedParty ? "ストーリー専用"
+                                                      : fmt::format("パーティ{}", _Order.PartyNumber));
     QuestMenuPartyNumber->Color = _Order.IsFixedParty ? FixedPartyNumberColor : engine::Color::White;
 }
 
-void QuestConfirmationMenu::OnPartyArrow(int step) { quest_party::TurnPage(*QuestMenuPartyScrollRect, step); }
+void QuestConfirmationMenu::OnPartyArrow(int step)
+{
+    quest_party::TurnPage(*QuestMenuPartyScrollRect, step);
+}
 
 void QuestConfirmationMenu::_UpdateCurrentPartyNumber()
 {
-    if (_PartyPages.size() < 2) return;
+    if (_PartyPages.size() < 2)
+        return;
     const int page = quest_party::ShownPage(*QuestMenuPartyScrollRect);
-    if (page == _CurrentPartyPageIndex) return;
+    if (page == _CurrentPartyPageIndex)
+        return;
     PlaySound("system_swipe");
     DropGuest();
     _CurrentPartyPageIndex = page;
@@ -115,9 +134,13 @@ void QuestConfirmationMenu::_UpdateQuestMenu()
 
 engine::Task QuestConfirmationMenu::RequestAndSetSupportPlayer()
 {
-    if (_Order.QuestCategory == QUEST_CATEGORY::RAID) co_await Fetch(Users()->RequestUpdateRaidHelper(_Order.QuestId));
-    else if (_Order.QuestCategory == QUEST_CATEGORY::RANKING) co_await Fetch(Users()->RequestUpdateRankingHelper(Users()->GetRankingWorldChunkData()->GetWorld(_Order.WorldId)->raid_event_id));
-    else co_await Fetch(Users()->RequestUpdateQuestHelper());
+    if (_Order.QuestCategory == QUEST_CATEGORY::RAID)
+        co_await Fetch(Users()->RequestUpdateRaidHelper(_Order.QuestId));
+    else if (_Order.QuestCategory == QUEST_CATEGORY::RANKING)
+        co_await Fetch(Users()->RequestUpdateRankingHelper(
+            Users()->GetRankingWorldChunkData()->GetWorld(_Order.WorldId)->raid_event_id));
+    else
+        co_await Fetch(Users()->RequestUpdateQuestHelper());
 
     QuestMenuSupportLimited->max = static_cast<int>(Users()->GetHelpPlayers().size());
     QuestMenuSupportLimited->Category = _Order.QuestCategory;
@@ -127,7 +150,11 @@ engine::Task QuestConfirmationMenu::RequestAndSetSupportPlayer()
 
 void QuestConfirmationMenu::_OnListClickCallback(const std::string& playerId)
 {
-    if (playerId == _Order.GuestPlayerId) { OnClickGuestReleaseCallback(); return; }
+    if (playerId == _Order.GuestPlayerId)
+    {
+        OnClickGuestReleaseCallback();
+        return;
+    }
     PlayDecide();
     _SelectedGuestPlayerId = playerId;
     CharacterStatusWindow->SetActive(true);
@@ -145,18 +172,23 @@ void QuestConfirmationMenu::_SetupSelectCharacter()
     {
         pages.push_back(engine::Instantiate(SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterPageRoot));
         ShowOnCard(*pages.back(), member);
-        if (member->id == _Order.GuestOutCharacterId) _SelectedPartyCharaPosition = static_cast<int>(pages.size());
+        if (member->id == _Order.GuestOutCharacterId)
+            _SelectedPartyCharaPosition = static_cast<int>(pages.size());
     }
     QuestMenuSelectCharacterScrollRect->SetContentItems(pages);
     QuestMenuSelectCharacterScrollRect->ChangePosition(_SelectedPartyCharaPosition - 1, true);
 }
 
-void QuestConfirmationMenu::OnSelectCharacterArrow(int step) { quest_party::TurnPage(*QuestMenuSelectCharacterScrollRect, step); }
+void QuestConfirmationMenu::OnSelectCharacterArrow(int step)
+{
+    quest_party::TurnPage(*QuestMenuSelectCharacterScrollRect, step);
+}
 
 void QuestConfirmationMenu::_UpdateSelectCharacter()
 {
     const int position = quest_party::ShownPage(*QuestMenuSelectCharacterScrollRect) + 1;
-    if (std::exchange(_SelectedPartyCharaPosition, position) != position) PlaySound("system_swipe");
+    if (std::exchange(_SelectedPartyCharaPosition, position) != position)
+        PlaySound("system_swipe");
 }
 
 void QuestConfirmationMenu::OnClickChangeGuestCallback()

@@ -1,0 +1,47 @@
+-- The event list: a quest that names its conditions, a timed one that opens and locks again, and one that is played.
+local home = require('home')
+local player = require('player')
+local story = require('story')
+
+local OPEN_MINUTES = 30
+
+local function locks()
+    local found = {}
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Unlock' then found[#found + 1] = button end
+    end
+    return found
+end
+
+local function await_locks(count)
+    player.wait_until(count .. ' locked quests', function() return player.find_button('Quest') and #locks() == count end)
+    player.wait(1)
+    return locks()
+end
+
+home.reach()
+player.press('クエスト')
+player.press('Event')
+player.press('Banner')
+
+local by_rank, by_time = table.unpack(await_locks(2))
+tap(by_rank.x, by_rank.y)
+player.wait_text('プレイヤーランクが8以上')
+player.press('とじる')
+
+await_locks(2)
+tap(by_time.x, by_time.y)
+player.wait_text('解放時間：' .. OPEN_MINUTES .. '分間')
+player.press('OK')
+home.dismiss_until('Quest')
+await_locks(1)
+player.photo('event_opened')
+
+pass_time(OPEN_MINUTES * 60)
+await_locks(2)
+
+story.start_newest()
+story.fight()
+story.await_list()
+assert(player.sees('CLEAR'))
+player.expect_no_warnings()
