@@ -13,6 +13,7 @@ local melee = { body = { acts.body(0.55) } }
 -- The long motions of these skills, for the jobs' motion sets.
 melee.motions = {
     rising_sword = { like = 'uppercut', frames = 48 }, ragna_brave = { like = 'spin', frames = 96 }, lance_dash = { like = 'thrust', frames = 58 },
+    air_killing = { like = 'spin', frames = 160 }, full_draw = { like = 'shoot', frames = 80 },
 }
 
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.
@@ -77,6 +78,7 @@ local POWER_BY_LEVEL = { 1, 1.2, 1.45 }
 
 -- Declares a skill's bundle, rows and range. `flow` is as for flows.skill; `power` is in per cent at level 1;
 -- `effects` are those that the skill's code plays, which must be loaded with it.
+-- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
 function melee.define(skill)
     local description = merge(skill.flow, {
         bools = { 'Effect1' }, ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = { VfxPool = skill.effects },
@@ -89,13 +91,13 @@ function melee.define(skill)
     local icon = icons.skill(skill.emoji, skill.element)
     master_rows('skill/active_skill', map(POWER_BY_LEVEL, function(factor, level)
         local rate = math.floor(100 * skill.power * factor)
-        return {
+        return merge({
             id = skill.id * 10 + level, model_id = skill.id, level = level, name = skill.name, description = skill.description, icon_id = icon,
             use_mana = skill.mana, element_id = skill.element, use_wep_element = skill.element and 0 or 1,
             power_rate = rate, magic_rate = rate, magic_zero = 1, knock_down_value = 10 * skill.mana,
-        }
+        }, skill.row and skill.row(factor))
     end))
-    skill_ranges.add(skill.id, { Lv1 = skill.range })
+    skill_ranges.add(skill.id, merge({ Lv1 = skill.range }, skill.ai))
 end
 
 return melee

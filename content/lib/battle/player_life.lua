@@ -26,7 +26,7 @@ return function(options)
     return {
         win = win,
         resume = options.resume,
-        footwork_exits = { win, to('StartBuff', 'ToStartBuff'), to('RaidBuff', 'ToRaidBuff') },
+        footwork_exits = { win, to('StartBuff', 'ToStartBuff'), to('RaidBuff', 'ToRaidBuff'), to('HealBuff', 'ToHealBuff') },
         bools = reactions.bools,
         triggers = { 'ToWin', 'ToResurrect', 'ToStartBuff', 'ToRaidBuff', 'ToHealBuff' },
         states = {
@@ -40,6 +40,7 @@ return function(options)
                 to('Footwork', 'IsActionEnd'),
             },
             state('RaidBuff') { act('PlActRaidBuff', { motion = pose('raise'), float0 = 20, float1 = 25 }), to('Footwork', 'IsActionEnd') },
+            state('HealBuff') { act('PlActHealBuff', { motion = pose('fw', { keep = true }), float0 = 10, float1 = 20 }), to('Footwork', 'IsActionEnd') },
 
             reactions.states(merge(options, { damage_end = 'PlActDamageEnd' })),
 

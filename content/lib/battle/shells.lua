@@ -7,6 +7,7 @@ local state, to, act = flow.state, flow.to, acts.shell_act
 local shells = {}
 
 local DEFAULT_RADIUS = 0.3
+local BALL_DROP = 3 -- A buff ball lands above its target's head, and reaches down from there.
 
 function shells.flow(description)
     return acts.flow(description, { triggers = { 'IsHit', 'IsHitScr', 'IsLimit' }, ints = { 'Level' } })
@@ -85,7 +86,7 @@ function shells.buff_ball(ball)
             to('Buff', 'IsActionEnd'),
         },
         state('Buff') {
-            act('ShlActBuff', { collision = { acts.buff(ball.attack, acts.sphere(DEFAULT_RADIUS)) }, Timeout = 4 }),
+            act('ShlActBuff', { collision = { acts.buff(ball.attack, acts.capsule(DEFAULT_RADIUS, 0, { 0, -BALL_DROP, 0 })) }, Timeout = 4 }),
             to('Die', 'IsHit'),
             to('Die', 'IsTimeout'),
         },

@@ -1,0 +1,75 @@
+-- The thief's skills: blows from behind and from hiding.
+local acts = require('battle.acts')
+local flow = require('flow')
+local flows = require('battle.player_flows')
+local melee = require('battle.melee_skills')
+
+local state, to, act = flow.state, flow.to, acts.act
+local blow, motion = melee.blow, melee.motion
+
+local BACKSTAB, AIR_KILLING, AMBUSH = 7010, 7012, 7013
+local DARK = 5
+
+local function approach(next_states)
+    return state('Start') {
+        melee.dash('PlActBackstabMoveLege', { speed = 0.48, frames = 40, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+        next_states, to('RunOut', 'IsActionEnd'),
+    }
+end
+
+local stab = blow(BACKSTAB, 'pierce', 'm', 100, { AttackParamPool = { blow(BACKSTAB, 'pierce', 'l', 200), blow(BACKSTAB, 'pierce', 'l', 140) } })
+melee.define {
+    id = BACKSTAB, name = 'バックスタブ', description = '駆け寄って急所を突く。\n背後からなら威力が2倍。', emoji = '🗡️', mana = 2, power = 200, range = 16,
+    flow = {
+        approach { to('Attack', 'ToAttackOm'), to('Jump', 'ToAttack', 'Effect1'), to('Attack', 'ToAttack') },
+        state('Jump') {
+            act('PlActBackstabJumpLege', { motion = motion('spin'), physics = { SpeedXZ = 0 }, Timeout = 14, float0 = 1.4, float1 = 0.6, PushGroup = 'OM_ONLY' }),
+            to('Attack', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActBackstab', {
+                motion = motion('thrust', { acts.strike(stab, acts.capsule(0.8, 0, 1.6), 6, 14) }, {
+                    vfx = { acts.vfx('efp_swing_thrust', 6) }, se = { acts.sound('se_swing_l', 6) },
+                }),
+                physics = { SpeedXZ = 0.05, Friction = 0.01 }, TurnTo = 'TARGET', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        triggers = { 'ToAttackOm' },
+    },
+}
+
+-- The act dashes between these motion frames; the motion is entered late, to keep the wait short.
+local ENTRY, DASH_START, DASH_END = 76, 106, 150
+melee.define {
+    id = AIR_KILLING, name = 'エアキリング', description = '敵の向こう側へ一瞬で回り込み、\n駆け抜けながら斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 16,
+    flow = {
+        approach { to('Attack', 'ToAttack') },
+        state('Attack') {
+            act('PlActAirKilling', {
+                motion = motion('air_killing', { acts.strike(blow(AIR_KILLING, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.3), DASH_START, DASH_END) }, {
+                    frame = ENTRY, vfx = { acts.vfx('efp_cast_dark', ENTRY), acts.vfx('efp_rush_dark', DASH_START) }, se = { acts.sound('se_swing_l', DASH_START) },
+                }),
+                ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.18 }, Friction = { Toggle = true, Value = 0 } },
+                float0 = 2.4, PushGroup = 'OM_ONLY', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        triggers = { 'ToAttackOm' },
+    },
+}
+
+local function ambush(rate) return { AmbushRate = rate, Trun = 3 } end
+melee.define {
+    id = AMBUSH, name = 'アンブッシュ', description = '移動して身をひそめ、\n次の攻撃の威力を上げる。', emoji = '🥷', mana = 1, power = 0, range = 0,
+    adjust = obj('AmbushAdjustParam') { lv1 = ambush(5000), lv2 = ambush(6500), lv3 = ambush(8000), lv4 = ambush(10000) },
+    flow = {
+        state('Start') { melee.dash('PlActAmbushMove', { speed = 0.36, frames = 36 }), to('Hide', 'IsActionEnd') },
+        state('Hide') {
+            act('PlActAmbushBuff', { motion = motion('dash_e', nil, { vfx = { acts.burst('efp_cast_dark') } }), physics = { Friction = 0.03 } }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}

@@ -1,0 +1,73 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "support/BattleFixture.h"
+
+class FlickAttackTest : public support::BattleFixture, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(FlickAttackTest, HurtsTheEnemyAndPassesTheTurn)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = GetParam()}}}));
+    const int64_t hpBefore = Enemy()->DamageCtrl->HP();
+
+    Flick();
+
+    EXPECT_TRUE(Await([] { return Enemy()->Position.Length() > 2; }, 300)) << "a full flick sends the enemy flying";
+    EXPECT_LT(Enemy()->DamageCtrl->HP(), hpBefore);
+    EXPECT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(AwaitPlayerTurn());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJob, FlickAttackTest,
+                         testing::Values("pl0001", "pl0003", "pl0005", "pl0007", "pl0009", "pl0011", "pl0013", "pl0015"));
+
+namespace flick_test
+{
+class FlickTest : public support::BattleFixture
+{
+protected:
+    /// A battle whose only enemy is out of the way.
+    [[nodiscard]] Outcome StartInTheOpen() { return Start({.Party = {{.At = {2, -4}}}, .Stages = {{.Enemies = {{.At = {-3, 5}}}}}}); }
+};
+
+TEST_F(FlickTest, ATapLaunchesNothing)
+{
+    ASSERT_TRUE(StartInTheOpen());
+    const Vec3 start = Hero()->Position;
+    Flick({0, 1}, 0);
+    support::RunFrames(60);
+    EXPECT_EQ(Hero()->Position, start);
+    EXPECT_TRUE(IsAwaitingFlick());
+}
+
+TEST_F(FlickTest, AWallMirrorsTheMove)
+{
+    ASSERT_TRUE(StartInTheOpen());
+    Flick(Vec2{1, 1}.Normalized());
+    Vec3 before;
+    ASSERT_TRUE(Await([&] {
+        const Vec3 velocity = Hero()->Velocity;
+        if (velocity.x > 0)
+            before = velocity.Normalized();
+        return velocity.x < 0;
+    }, 120));
+    const Vec3 after = Hero()->Velocity.Normalized();
+    EXPECT_NEAR(after.x, -before.x, 0.02f);
+    EXPECT_NEAR(after.z, before.z, 0.02f);
+}
+
+TEST_F(FlickTest, AFastFlickHasTheTopAttackLevelAndASlowOneTheLowest)
+{
+    ASSERT_TRUE(StartInTheOpen());
+    for (const auto [pixelsPerFrame, level] : {std::pair{90.0f, 3}, std::pair{14.0f, 1}})
+    {
+        Flick({0, -1}, pixelsPerFrame);
+        ASSERT_TRUE(Await([] { return Hero()->Velocity.Length() > 0; }, 30));
+        EXPECT_EQ(Hero()->AttackLevel, level);
+        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(AwaitPlayerTurn());
+    }
+}
+} // namespace flick_test
