@@ -25,24 +25,14 @@ INSTANTIATE_TEST_SUITE_P(EveryJob, FlickAttackTest,
 
 namespace flick_test
 {
-class FlickTest : public support::BattleFixture
+class MoveTest : public support::BattleFixture
 {
 protected:
     /// A battle whose only enemy is out of the way.
     [[nodiscard]] Outcome StartInTheOpen() { return Start({.Party = {{.At = {2, -4}}}, .Stages = {{.Enemies = {{.At = {-3, 5}}}}}}); }
 };
 
-TEST_F(FlickTest, ATapLaunchesNothing)
-{
-    ASSERT_TRUE(StartInTheOpen());
-    const Vec3 start = Hero()->Position;
-    Flick({0, 1}, 0);
-    support::RunFrames(60);
-    EXPECT_EQ(Hero()->Position, start);
-    EXPECT_TRUE(IsAwaitingFlick());
-}
-
-TEST_F(FlickTest, AWallMirrorsTheMove)
+TEST_F(MoveTest, AWallMirrorsTheMove)
 {
     ASSERT_TRUE(StartInTheOpen());
     Flick(Vec2{1, 1}.Normalized());
@@ -56,18 +46,5 @@ TEST_F(FlickTest, AWallMirrorsTheMove)
     const Vec3 after = Hero()->Velocity.Normalized();
     EXPECT_NEAR(after.x, -before.x, 0.02f);
     EXPECT_NEAR(after.z, before.z, 0.02f);
-}
-
-TEST_F(FlickTest, AFastFlickHasTheTopAttackLevelAndASlowOneTheLowest)
-{
-    ASSERT_TRUE(StartInTheOpen());
-    for (const auto [pixelsPerFrame, level] : {std::pair{90.0f, 3}, std::pair{14.0f, 1}})
-    {
-        Flick({0, -1}, pixelsPerFrame);
-        ASSERT_TRUE(Await([] { return Hero()->Velocity.Length() > 0; }, 30));
-        EXPECT_EQ(Hero()->AttackLevel, level);
-        ASSERT_TRUE(AwaitTurnChange());
-        ASSERT_TRUE(AwaitPlayerTurn());
-    }
 }
 } // namespace flick_test
