@@ -3,7 +3,13 @@
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/act/FsmComponentActionState.h"
+#include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
+#include "battle/shell/framework/ShlSequence.h"
+#include "battle/shell/framework/ShlSetup.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
@@ -86,6 +92,61 @@ TEST_F(MeleeSkillTest, FullCounterCancelsABlowAndStrikesBack)
     EXPECT_EQ(Loss(Hero()), 0);
     EXPECT_TRUE(PlayTurn());
 }
+
+TEST_F(MeleeSkillTest, ADodgingStanceDropsOnlyTheBlowsThatItAnswers)
+{
+    const std::tuple<const char*, bool, bool> cases[] = {
+        // The controller, whether its tuning names close blows, and whether it dodges one.
+        {"ShlSkillCtrlAirKilling", false, true},
+        {"ShlSkillCtrlCounterArrow", true, true},
+        {"ShlSkillCtrlCounterArrow", false, false},
+    };
+    for (const auto& [controller, countersClose, dodges] : cases)
+    {
+        SCOPED_TRACE(controller);
+        ASSERT_TRUE(StartWith(SkillInfo::FULL_COUNTER, Duel));
+        const auto tuning = New<CounterArrowAdjustParam>();
+        tuning->Turn = 1;
+        tuning->IsCounterCloseRange = countersClose;
+        SkillInfo& skill = *Hero()->SkillParam[PlayerBase::SKILL1]->SkillInfo;
+        skill.SkillAdjustParam = tuning;
+        const auto arm = std::ranges::find(skill.Fsm->States, "Arm", [](const auto& state) { return state.Name; });
+        arm->Datas.front().As<FsmComponentActionState>()->ActParam->Shl.front()->ShlSetup->ClassName = controller;
+
+        Choose();
+        ASSERT_TRUE(PlayTurn());
+        // A dropped blow may land in the next frame, and this borrowed flow does not step aside.
+        const auto stance = Hero()->SubFsm[PlayerBase::SKILL1];
+        ASSERT_TRUE(Await([&] { return stance->CurrentState().Name == "Footwork"; }));
+        ASSERT_TRUE(Await([&] { return Loss(Hero()) > 0 || stance->GetBoolParameter("IsActionEnd"); }));
+        EXPECT_EQ(Loss(Hero()) == 0, dodges);
+        ASSERT_TRUE(AwaitPlayerTurn());
+        EXPECT_EQ(Loss(Enemy()) > 0, dodges);
+    }
+}
+
+class AutoSkillTest : public MeleeSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
+{
+};
+
+TEST_P(AutoSkillTest, AutoBattleWinsWithEndlessMana)
+{
+    const BattlePlan::Stage stage{.Enemies = {{.At = {-1, -1}, .Hp = 1200, .FirstWait = 1, .Wait = 2},
+                                              {.At = {2, 3}, .Hp = 1200, .FirstWait = 1, .Wait = 2}}};
+    const BattlePlan::Hero hero{.Model = GetParam() == SkillInfo::CHARGE_LANCE ? "pl0003" : "pl0001"};
+    ASSERT_TRUE(StartWith(GetParam(), {.Party = {hero, {.At = {3, -5}}}, .Stages = {stage, stage}}));
+    ASSERT_TRUE(Press("AutoBattle"));
+    EXPECT_TRUE(Await(
+        [] {
+            Hero()->Mana = FullMana;
+            return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
+        },
+        20000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, AutoSkillTest,
+                         testing::Values(SkillInfo::FLASH_RUSH, SkillInfo::RAGNA_BRAVE, SkillInfo::DEATH_REVERSE,
+                                         SkillInfo::FULL_COUNTER, SkillInfo::ACID_DOWN, SkillInfo::CHARGE_LANCE));
 
 TEST_F(MeleeSkillTest, AnUnansweredStanceEndsWithTheNextTurn)
 {
