@@ -1,38 +1,12 @@
 -- The stage objects that defeated enemies leave: coins, orbs, treasure and fruit.
-local acts = require('battle.acts')
 local flow = require('flow')
-local models = require('art.models')
-local motions = require('art.motions')
-local state, to = flow.state, flow.to
+local objects = require('battle.objects')
 
-local prop_motions = motions.set('prop')
-local controller = asset('battle/om/drop.controller', prop_motions.Controller)
-local motion_list = asset('battle/om/drop.motion_list.asset', prop_motions.List)
-
-local function act(class, motion, fields)
-    return obj('FsmComponentOm') {
-        ActionName = class,
-        OmActParam = merge({ Busy = false, Motion0 = motion and { Motion = { MotionName = motion } } }, fields),
-    }
-end
-
-local function drop_flow(description)
-    return acts.flow(description, { bools = { 'IsMotionEnd', 'IsMotionLoopEnd' }, floats = { 'MotionFrame' } })
-end
-
-local function declare(number, class, prop, graph, shadow)
-    asset(('battle/om/om%04d_om_bundle.asset'):format(number), obj('OmBundle') {
-        OmModelSetup = obj('OmModelSetup') {
-            Prefab = models.prop(prop).Prefab,
-            ShadowType = shadow and 'CIRCLE' or 'NONE', ShadowScaleX = 0.7, ShadowScaleZ = 0.7,
-        },
-        OmSetup = obj('OmSetup') { ClassName = class, FsmFlow = graph, AnimatorController = controller, MotionList = motion_list },
-    })
-end
+local state, to, act = flow.state, flow.to, objects.act
 
 -- A collectible has one act, and the HUD takes it away.
 local function collectible(number, class, act_class, prop, motion)
-    declare(number, class, prop, drop_flow { state('Move') { act(act_class, motion) } })
+    objects.declare { number = number, class = class, prop = prop, flow = objects.flow { state('Move') { act(act_class, motion) } } }
 end
 
 collectible(101, 'Om0101', 'Om0101ActMove', 'coin')
@@ -44,7 +18,7 @@ for index, grade in ipairs { 'bronze', 'silver', 'gold' } do
     collectible(210 + index, 'OmSecretNote', 'Om0211ActMove', 'note_' .. grade, 'drop')
 end
 
-local fruit_flow = asset('battle/om/fruit.flow.asset', drop_flow {
+local fruit_flow = asset('battle/om/fruit.flow.asset', objects.flow {
     ints = { 'DropType' },
     state('Start') { to('Drop', 'DropType == 0'), to('Appear') },
     state('Drop') { act('Om0401ActMove', 'drop', { Busy = true }), to('Wait', 'IsActionEnd') },
@@ -55,5 +29,5 @@ local fruit_flow = asset('battle/om/fruit.flow.asset', drop_flow {
 })
 
 for index, prop in ipairs { 'meat_s', 'meat_m', 'meat_l', 'apple_s', 'apple_m', 'apple_l', 'boots' } do
-    declare(400 + index, 'Om0400', prop, fruit_flow, true)
+    objects.declare { number = 400 + index, class = 'Om0400', prop = prop, flow = fruit_flow, shadow = 0.7 }
 end

@@ -14,6 +14,8 @@ local function line(width, color, alpha, order)
     return p.lasting('Square', color, 1, { Align = 'Local', Stretch = { width, 1, 2.04 }, alpha = alpha, queue = 'Ground', SortingOrder = order })
 end
 
+local function hot_line(tone) return { line(0.9, tone.color, 0.45, 0), line(0.35, tone.color, 0.9, 1), line(0.08, colors.white, 1, 2) } end
+
 local function pod(sparkles)
     local crystal = s.lathe(FENCE, { 0, 0.15, 0.26, 0.62, 0, 1.25 }, nil, { sides = 4, to = colors.white, bare = true })
     return {
@@ -58,6 +60,8 @@ effects.define {
 
     battlesquare_00 = { line(0.3, FENCE, 0.35, 0), line(0.08, colors.white, 0.9, 1) },
     battlesquare_01 = { line(0.45, FENCE, 0.5, 0), line(0.14, colors.white, 1, 1) },
+    damagewall_plain = hot_line(t.plain), damagewall_fire = hot_line(t.fire), damagewall_water = hot_line(t.water),
+    damagewall_wood = hot_line(t.wood), damagewall_light = hot_line(t.light), damagewall_dark = hot_line(t.dark),
     circlefence_01 = { p.lasting({ s.disc(FENCE, 14.3, nil, { taper = 0.958, alpha = 0.35, flat = true }), s.disc(colors.white, 14.08, nil, { taper = 0.989, alpha = 0.9, flat = true }) },
         colors.white, FENCE_RADIUS / 7, { queue = 'Ground' }) },
     circlefence_00 = { p.flash('Sparkle', FENCE, 3, 0.35, { at = { 0, 0.7, 0 } }) },

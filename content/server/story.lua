@@ -8,7 +8,7 @@ local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
 local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
 local CONTINUE_PRICE = 5
 local AREA_PLACES = { { -14, -27 }, { 15, -11 }, { -13, 5 }, { 9, 21 } }
-local BARREL = 'om0904'
+local BARREL = 'om0500'
 
 -- `joins` are the characters who join after the second and the last area.
 local worlds = {

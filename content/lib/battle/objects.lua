@@ -1,0 +1,45 @@
+-- The pieces of a stage object: its flow, its acts and its bundle.
+local acts = require('battle.acts')
+local models = require('art.models')
+local motions = require('art.motions')
+
+local objects = {}
+
+local FIRST_SKILL_ROW = 50000200
+
+local prop_motions = motions.set('prop')
+local controller = asset('battle/om/prop.controller', prop_motions.Controller)
+local motion_list = asset('battle/om/prop.motion_list.asset', prop_motions.List)
+
+function objects.act(class, motion, fields)
+    return obj('FsmComponentOm') {
+        ActionName = class,
+        OmActParam = merge({ Busy = false, Motion0 = motion and { Motion = { MotionName = motion } } }, fields),
+    }
+end
+
+function objects.flow(description)
+    return acts.flow(description, { bools = { 'IsMotionEnd', 'IsMotionLoopEnd' }, floats = { 'MotionFrame' } })
+end
+
+-- declare{ number, class, flow; optional: prop (its model), shadow (its size), setup (fields of OmSetup), row (its master row),
+-- element (of its attack OM_SKILL01) }
+function objects.declare(object)
+    local model_id = ('om%04d'):format(object.number)
+    asset('battle/om/' .. model_id .. '_om_bundle.asset', obj('OmBundle') {
+        OmModelSetup = obj('OmModelSetup') {
+            Prefab = object.prop and models.prop(object.prop).Prefab or template('battle/om/' .. model_id .. '.prefab', node(model_id) {}),
+            ShadowType = object.shadow and 'CIRCLE' or 'NONE', ShadowScaleX = object.shadow, ShadowScaleZ = object.shadow,
+        },
+        OmSetup = obj('OmSetup', merge({
+            ClassName = object.class, FsmFlow = object.flow,
+            AnimatorController = object.prop and controller, MotionList = object.prop and motion_list,
+        }, object.setup)),
+    })
+    if object.row then master_rows('quest/om', { merge({ id = object.number, model_id = model_id }, object.row) }) end
+    if object.element then
+        master_rows('skill/om_skill', { { id = FIRST_SKILL_ROW + 1000 * object.number, element_id = object.element, power_rate = 10000, magic_zero = 1 } })
+    end
+end
+
+return objects
