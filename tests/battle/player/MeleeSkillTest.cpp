@@ -3,11 +3,13 @@
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -147,6 +149,32 @@ TEST_P(AutoSkillTest, AutoBattleWinsWithEndlessMana)
 INSTANTIATE_TEST_SUITE_P(Skills, AutoSkillTest,
                          testing::Values(SkillInfo::FLASH_RUSH, SkillInfo::RAGNA_BRAVE, SkillInfo::DEATH_REVERSE,
                                          SkillInfo::FULL_COUNTER, SkillInfo::ACID_DOWN, SkillInfo::CHARGE_LANCE));
+
+TEST_P(AutoSkillTest, BothSidesOfAnArenaBattleUseItsHighestLevel)
+{
+    const BattlePlan::Hero hero{.Model = GetParam() == SkillInfo::CHARGE_LANCE ? "pl0003" : "pl0001",
+                                .At = {-1, -2},
+                                .Hp = 90000,
+                                .Skills = {GetParam() * 10 + PlayerBase::SKILL_LEVEL_MAX}};
+    const Ref<BattleContext> context =
+        Prepare({.Party = {hero, {.At = {2, -3}, .Hp = 90000}}, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
+    context->QuestCategory = QUEST_CATEGORY::PVP;
+    context->NpcPartyMember = context->PartyMember;
+    ASSERT_TRUE(Enter());
+
+    GameMain& game = *GameMain::Instance();
+    const Ref<PlayerBase> rival = game.Npcs.front();
+    bool hasRivalCast = false;
+    rival->OnExecuteSkill.Add(rival.Get(), [&](SkillInfo::SKILL_ID skill) { hasRivalCast |= skill == GetParam(); });
+    game.AutoPlay = true;
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = rival->Mana = FullMana;
+            return game.pvpJudgeResult != GameMain::PVP_JUDGE_RESULT::NONE;
+        },
+        20000));
+    EXPECT_TRUE(hasRivalCast);
+}
 
 TEST_F(MeleeSkillTest, AnUnansweredStanceEndsWithTheNextTurn)
 {

@@ -1,0 +1,17 @@
+-- The finest weapon of a job carries the legendary form of one of the job's skills.
+local m = require('materials')
+
+local FINEST = 3
+
+for _, legend in ipairs {
+    { job = 1, skill = 1002, name = '渦巻く剣気', description = 'ワールウィンドが敵を引き寄せる。' },
+    { job = 2, skill = 2002, name = '引き込む穂先', description = 'チャージランスが敵を目の前に集める。' },
+} do
+    local id = legend.skill * 10 + 1
+    master_rows('skill/ability_param', { { id = id } })
+    master_rows('skill/passive_skill', { {
+        id = id, identity_id = id, view_order = id, effect_id = id, effect_value = 1, name = legend.name, description = legend.description,
+        resource_synthesis_count = 1, max_synthesis_count = 1,
+    } })
+    master_rows('equipment/equipment_abstract_info', { { id = id, equipment_id = m.weapon_id(legend.job, FINEST), passive_skill_id = id } })
+end
