@@ -61,8 +61,8 @@ local function close_up_camera(name, sky, light)
     }))
 end
 
--- The winners face the world's origin, above which the camera stands; the first has the middle.
-local STANDS = { { 0, 0, 9.4 }, { -1.9, 0, 11.4 }, { 1.9, 0, 11.4 }, { 0.75, 0, 14.2 } }
+-- The winners face the world's origin, above which the camera stands; the first is nearest.
+local STANDS = { { -0.64, 0, 11 }, { -2.25, 0, 12.6 }, { 2.25, 0, 12.6 }, { 0.74, 0, 11.8 } }
 
 local win_camera = template('battle/common/win_camera.prefab', layers.assign('3DTarget', node('WinCamera') {
     obj('Camera') { FieldOfView = 50, FarClip = 100, Depth = 2, Clear = 'DepthOnly', CullingMask = layers.mask('3DTarget') },
