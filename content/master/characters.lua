@@ -96,3 +96,21 @@ at_end(function()
         return row
     end))
 end)
+
+-- A job's costly skills are announced by a cut-in of whoever uses them.
+local CUT_IN_MANA = 3
+at_end(function()
+    local rows = {}
+    for _, character in ipairs(master_table('character/character')) do
+        for _, skill in ipairs(master_table('skill/active_skill')) do
+            local is_of_job = skill.model_id // 1000 == cast.heroes[character.identity_id].job
+            if is_of_job and (skill.level or 1) == 1 and (skill.use_mana or 0) >= CUT_IN_MANA then
+                table.insert(rows, {
+                    id = #rows + 1, character_id = character.id, skill_id = skill.model_id, skill_lv_min = 1,
+                    cutin_character_demo = 1, cutin_text_demo = 1, text1 = skill.name,
+                })
+            end
+        end
+    end
+    master_rows('character/cutin_demo', rows)
+end)

@@ -31,8 +31,9 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         order = 'hud',
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
-            hideable('Field', { overhead.plates(boss_gauge), overhead.numbers(boss_gauge, stamp), gauges.combo(), gauges.total_damage() }),
+            hideable('Field', { overhead.plates(boss_gauge), gauges.combo(), gauges.total_damage() }),
             hideable('Controls', { top_menu(), boss_gauge, gauges.events(), skill_menu }),
+            hideable('Numbers', overhead.numbers(boss_gauge, stamp)),
             messages.hide_panel(), messages.finger(first_skill_button), messages.way_to_use_magic(),
             stamps.menu(stamp), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
         },

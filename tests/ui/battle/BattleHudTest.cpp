@@ -2,6 +2,8 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudManager.h"
 
@@ -21,6 +23,10 @@ protected:
     }
 
     static BattleHudManager& Hud() { return *BattleHudManager::Instance(); }
+    static const MasterDataCharacterCutinDemoRow& CutIn()
+    {
+        return **MasterDataSystem::Instance()->CharacterCutinDemo().begin();
+    }
 };
 
 TEST_F(BattleHudTest, NumbersAppearOverTheirUnitAndGoAgain)
@@ -43,6 +49,7 @@ TEST_F(BattleHudTest, EveryAnnouncementEndsByItself)
         {"quest_start", [] { Hud().CallDemoQuestStart(); }},
         {"stage_start", [] { Hud().CallDemoStageStart(); }},
         {"warning", [] { Hud().CallDemoWarning(Enemy()->enemy_id); }},
+        {"cut_in", [] { Hud().CallDemoCutin(CutIn().character_id, false, CutIn().skill_id, 20, 1); }},
     };
     for (const auto& [name, call] : demos)
     {

@@ -40,7 +40,10 @@ end
 function messages.hide_panel()
     return ui.widget('BattleHudTutorialHidePannel') {
         bind = 'TutorialHidePanel',
-        ui.image { bind = 'Panels[]', sprite = 'circle', color = '#111a44e8', touch = true, anchor = 'bottom_left', at = { 12, 22 }, size = 136, active = false },
+        ui.image {
+            bind = 'Panels[]', sprite = 'circle', color = '#111a44e8', touch = true, anchor = 'bottom_left', at = { 12, 22 }, size = 136, active = false,
+            ui.icon { '🔒', inset = 34 },
+        },
     }
 end
 

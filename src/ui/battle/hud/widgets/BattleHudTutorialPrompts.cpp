@@ -71,6 +71,9 @@ void BattleHudTutorialAnimation::Cancel()
 void BattleHudTutorialAnimation::OnFrame()
 {
     Img->TileOffset = {0.0f, -std::fmod(engine::Time::Now() * ArrowScrollSpeed, 1.0f)};
+    // The button may still be sliding into its place.
+    if (!ArrowGroup->IsActiveSelf())
+        Finger->GetComponent<engine::UiRect>()->SetScreenPosition(TargetSkillIcon->ScreenCenter());
 }
 
 void BattleHudTutorialAnimation::_Point(Vec2 position, float angle, bool isFlick)
