@@ -1,15 +1,10 @@
--- The home screen: the party in focus, a banner, the sub menu, and the way back to the title.
+-- The home screen: the sub menu, the way back to the title, and a member in focus.
 local player = require('player')
 local home = require('home')
 
 home.reach()
 player.photo('home')
 assert(player.sees('テスト'), 'the header lacks the name')
-
-drag(900, 1000, 300, 1000, 8)
-player.wait_text('スキル')
-player.wait(1)
-player.photo('home_focus')
 
 player.press('OnSubMenu')
 player.wait_button('タイトルへ')
@@ -25,4 +20,10 @@ player.wait_scene('launch')
 -- The second arrival finds the same player.
 home.reach()
 assert(player.sees('テスト'))
+
+drag(900, 1000, 300, 1000, 8)
+player.wait_text('スキル')
+player.wait(1)
+player.photo('home_focus')
+
 player.expect_no_warnings()

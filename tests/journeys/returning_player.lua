@@ -35,8 +35,9 @@ home.reach()
 
 -- The same day: no bonus, no notice.
 return_home_unasked()
+player.wait_button('クエスト')
 player.wait(3)
-assert(player.find_button('クエスト') and not player.sees('ログインボーナス'))
+assert(not player.sees('ログインボーナス') and not player.sees('お知らせ'))
 
 -- The next day stamps the second cell, and a ticked notice stays away on the day after.
 pass_time(DAY)

@@ -43,21 +43,22 @@ api::EachTimeHomeReply IsBonusDue(Call& call)
                                 [&](const auto& bonus) { return DayDue(call, *bonus) != 0; })};
 }
 
-// Lists all of today's bonuses but gives each only once, so that a repeat gets the same answer.
+// Lists all of today's bonuses but gives each only once; the client celebrates only those given now.
 api::LoginBonusReply ReceiveBonuses(Call& call)
 {
     api::LoginBonusReply reply;
     for (const auto& bonus : Master().LoginBonusLoginBonus())
     {
         LoginBonusProgress& progress = call.Me().LoginBonuses[bonus->id];
-        if (const int day = DayDue(call, *bonus); day != 0)
+        const int day = DayDue(call, *bonus);
+        if (day != 0)
         {
             progress = {day, Today(call)};
             for (const auto& reward : Master().GetLoginBonusRewardListByDay(bonus->reward_group_id, day))
                 AddPresent(call.Me(), RewardOf(*reward), bonus->name, call.Now, PresentLifetime);
         }
         if (progress.date == Today(call))
-            reply.login_bonuses.push_back({bonus->id, progress.day, true});
+            reply.login_bonuses.push_back({bonus->id, progress.day, day != 0});
     }
     return reply;
 }

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     commandLine.add_option("--server", options.ServerUrl, "A server to use instead of the game's own")
         ->type_name("URL");
     commandLine.add_option("--seed", seed, "Seeds the game and the server that it starts");
-    commandLine.add_option("--clock", clock, "The starting time in UTC, such as \"2026-01-31 09:00\"; by default now")
+    commandLine.add_option("--clock", clock, "The starting time in UTC, such as \"2026-01-31 09:00\"")
         ->check([](const std::string& text) { return engine::DateTime::Parse(text) ? "" : "not a date and time"; });
     commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
     commandLine.add_option("script", script, "The Lua script")->required()->check(CLI::ExistingFile);
@@ -50,9 +50,11 @@ int main(int argc, char** argv)
 
     try
     {
-        // Whole seconds only: the milliseconds seed each battle.
-        const auto now = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().ToUnixSeconds());
-        engine::WallClock::Set(engine::DateTime::ParseOr(clock, now));
+        // Somebody else's server keeps the real time. Otherwise every run starts at the same noon, and so repeats
+        // exactly.
+        const engine::DateTime usual =
+            options.ServerUrl.empty() ? engine::DateTime(2026, 6, 1, 3) : engine::WallClock::UtcNow();
+        engine::WallClock::Set(engine::DateTime::ParseOr(clock, usual));
         engine::Random::SetSeed(seed);
         options.LocalServerArguments = {"--seed", std::to_string(seed), "--debug-api"};
         drive::DriveScript(options).Run(script, scriptArguments);
