@@ -11,11 +11,13 @@ target_link_libraries(vantorin-pack PRIVATE PkgConfig::lua PkgConfig::archives)
 target_compile_options(vantorin-pack PRIVATE -O2)
 
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS content/*.lua tests/content/*.lua)
+# The list changes when a file is removed, which no remaining file's date would show.
+file(CONFIGURE OUTPUT content.list CONTENT "${content_sources}")
 add_custom_command(
     OUTPUT content.stamp
     COMMAND vantorin-pack --content content --tests tests/content --output ${CMAKE_BINARY_DIR}/content
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS vantorin-pack ${content_sources}
+    DEPENDS vantorin-pack ${content_sources} ${CMAKE_BINARY_DIR}/content.list
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Packing content")
 add_custom_target(content ALL DEPENDS content.stamp)
