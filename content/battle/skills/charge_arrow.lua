@@ -3,6 +3,7 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
+local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
 local motion = melee.motion
@@ -28,7 +29,7 @@ for charge = 0, 3 do
 end
 
 local drawn = motion('charge_l', nil, { keep = true })
-melee.define {
+skills.define {
     id = CHARGE_ARROW, name = 'チャージアロー', description = '仲間が動くあいだ弓を引きしぼり、\n壁ではね返る大きな矢を放つ。', emoji = '🏹', mana = 2, power = 220, range = 20,
     record = 'SkillParamChargeArrow', adjust = obj('ChargeArrowAdjustParam') { Lv1 = by_charge, Lv2 = by_charge, Lv3 = by_charge, Lv4 = by_charge },
     effects = { 'efp_chargelanceshadow_00', 'efp_chargelancewait_00', 'efp_chargelancewait_01', 'efp_chargelancewait_02', 'efp_counterarrow_00' },

@@ -2,6 +2,7 @@
 local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
+local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
 
@@ -25,7 +26,7 @@ local function release(name, reach, attack_fields, effect)
     }
 end
 
-melee.define {
+skills.define {
     id = CHARGE_LANCE, name = 'チャージランス', description = '仲間が動くあいだ力をため、\n一直線に突き抜ける。', emoji = '🔱', mana = 2, power = 220, range = 12,
     effects = { 'efp_chargelanceshadow_00', 'efp_chargelancewait_00', 'efp_chargelancewait_01', 'efp_chargelancewait_02', 'efp_dash_01' },
     flow = {

@@ -3,6 +3,7 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
+local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
@@ -13,7 +14,7 @@ local function swing(effect, frame, sound) return { vfx = { acts.vfx(effect, fra
 
 -- Burning Rush drops a blast every few steps.
 local embers = shells.blast { attack = blow(1000, 'fire', 'm', 60, { BurningValue = 40, HitDir = 'BLOW_SPREAD' }), radius = 1.7, vfx = 'efp_blast_fire', sound = 'se_fire' }
-melee.define {
+skills.define {
     id = 1000, name = 'バーニングラッシュ', description = '炎をまとって突進し、\n通った跡を爆発させる。', emoji = '🔥', element = FIRE, mana = 2, power = 130, range = 14,
     flow = {
         state('Start') {
@@ -27,7 +28,7 @@ melee.define {
     },
 }
 
-melee.define {
+skills.define {
     id = 1002, name = 'ワールウィンド', description = '回転しながら駆け抜け、\n周りの敵を何度も斬る。', emoji = '🌀', mana = 2, power = 150, range = 14,
     effects = { 'efp_wheelwindinhale_00' },
     flow = {
@@ -43,7 +44,7 @@ melee.define {
     },
 }
 
-melee.define {
+skills.define {
     id = 1003, name = 'フラッシュラッシュ', description = '目にも止まらぬ速さで跳ね回り、\nぶつかるたびに斬りつける。', emoji = '⚡', mana = 3, power = 120, range = 30,
     flow = {
         state('Start') {
@@ -59,7 +60,7 @@ melee.define {
 
 local ahead = acts.sphere(1.6, 0.8)
 
-melee.define {
+skills.define {
     id = 1009, name = 'ライジングソード', description = '敵を斬り上げ、\n追い打ちで吹き飛ばす。', emoji = '🗡', mana = 2, power = 240, range = 14,
     adjust = obj('RisingSwordAdjustParam') {},
     flow = {
@@ -79,7 +80,7 @@ melee.define {
     },
 }
 
-melee.define {
+skills.define {
     id = 1019, name = 'ラグナブレイブ', description = '敵を打ち上げて斬り刻み、\n渾身の一撃で叩き落とす。', emoji = '⚔', mana = 4, power = 420, range = 14,
     flow = {
         melee.run_up('PlActRagnaBraveMove'), melee.run_out(),
@@ -102,7 +103,7 @@ melee.define {
 
 -- Counters -------------------------------------------------------------------------------------------------------------
 
-melee.define {
+skills.define {
     id = 1006, name = 'デスリバース', description = '近接攻撃を受け流し、\n強烈な一撃を返す。', emoji = '🛡', mana = 1, power = 300, range = 4, defensive = true,
     effects = { 'efp_swd01_18' },
     flow = {
@@ -122,7 +123,7 @@ local function counter_cut(class, attack, radius, effect)
 end
 local last_cut = blow(1025, 'slash', 'l', 70, { HitDir = 'BLOW_SPREAD', AttackParamPool = { blow(1025, 'light', 'l', 100, { HitDir = 'BLOW_SPREAD' }) } })
 
-melee.define {
+skills.define {
     id = 1025, name = 'フルカウンター', description = '敵の攻撃を無効にし、\n時を止めて斬り返す。', emoji = '⏳', mana = 3, power = 380, range = 4, defensive = true,
     effects = { 'efp_fc_02' },
     flow = {
@@ -151,7 +152,7 @@ local revenge = shells.blast {
     act = 'ShlActSkill1026Move', radius = 4, vfx = 'efp_blast_dark', sound = 'se_thunder', quake = acts.quake(0.25, 20),
     attack = blow(1026, 'blunt', 'm', 100, { HitDir = 'BLOW_SPREAD', AttackParamPool = { blow(1026, 'blunt', 'l', 125, { HitDir = 'BLOW_SPREAD' }) } }),
 }
-melee.define {
+skills.define {
     id = 1026, name = 'リベンジカウンター', description = '受けたダメージを力に変え、\n周りの敵に叩きつける。', emoji = '💢', mana = 2, power = 600, range = 4,
     effects = { 'efp_rc_03', 'efp_rc_05', 'efp_rc_06', 'efp_rc_07', 'efp_rc_08', 'efp_rc_09', 'efp_down_03' },
     record = 'SkillParamSkill1026',
@@ -183,7 +184,7 @@ local function lasting_shell(class, fields, parameters)
     return shells.setup(merge({ state('Move') { acts.shell_act(class, fields), to('Die', 'IsActionEnd') }, shells.die { physics = { SpeedXZ = 0 } } }, parameters))
 end
 
-melee.define {
+skills.define {
     id = 1027, name = 'ヘルブレイズウェーブ', description = '壁まで届く黒い炎の波で\n一直線に焼き払う。', emoji = '🌑', element = DARK, mana = 3, power = 230, range = 20,
     effects = { 'efp_hw_01' },
     flow = {
@@ -194,7 +195,7 @@ melee.define {
     },
 }
 
-melee.define {
+skills.define {
     id = 1028, name = 'アシッドダウン', description = '目の前に酸の沼を作り、\n敵の防御力を下げる。', emoji = '🧪', element = WOOD, mana = 2, power = 170, range = 5,
     effects = { 'efp_ad_03' },
     adjust = obj('Skill1028AdjustParam') { m_NumDefDownTurnLv1 = 2, m_DefDownRateLv1 = -30, m_NumDefDownTurnLv2 = 3, m_DefDownRateLv2 = -50 },

@@ -3,6 +3,7 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
+local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
 
@@ -46,7 +47,7 @@ local function storm(name, pillars)
     })
 end
 
-melee.define {
+skills.define {
     id = FIRE_STORM, name = 'ファイアストーム', description = '自分の周りに炎の渦を走らせ、\n近くの敵を何度も焼く。', emoji = '🌋', element = FIRE, mana = 3, power = 260, range = 4,
     row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
     flow = { state('Start') { to('Three', 'Level >= 3'), to('Two') }, storm('Two', { 0, 1 }), storm('Three', { 0, 1, 2 }) },
@@ -54,7 +55,7 @@ melee.define {
 
 local function blessing(skill)
     local ball = shells.buff_ball { attack = obj('AttackParam') { SkillId = skill.id, HitSelf = true, Orientation = 'WIDE' }, vfx = 'efp_ball_light', class = 'ShlBuffBall' }
-    melee.define(merge(skill, {
+    skills.define(merge(skill, {
         element = LIGHT, mana = 2, power = 0, range = 30,
         row = function(factor) return { effect_id = skill.effect, effect_value = math.floor(3000 * factor), effect_turn = 3 } end,
         flow = { cast('Start', skill.act, { circle = 'efp_cast_light', frames = 20, shells = { acts.spawn(ball, skill.spawn) }, fields = skill.fields }) },

@@ -3,6 +3,7 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
+local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
@@ -18,7 +19,7 @@ local function approach(next_states)
 end
 
 local stab = blow(BACKSTAB, 'pierce', 'm', 100, { AttackParamPool = { blow(BACKSTAB, 'pierce', 'l', 200), blow(BACKSTAB, 'pierce', 'l', 140) } })
-melee.define {
+skills.define {
     id = BACKSTAB, name = 'バックスタブ', description = '駆け寄って急所を突く。\n背後からなら威力が2倍。', emoji = '🗡️', mana = 2, power = 200, range = 16,
     flow = {
         approach { to('Attack', 'ToAttackOm'), to('Jump', 'ToAttack', 'Effect1'), to('Attack', 'ToAttack') },
@@ -42,7 +43,7 @@ melee.define {
 
 -- The act dashes between these motion frames; the motion is entered late, to keep the wait short.
 local ENTRY, DASH_START, DASH_END = 76, 106, 150
-melee.define {
+skills.define {
     id = AIR_KILLING, name = 'エアキリング', description = '敵の向こう側へ一瞬で回り込み、\n駆け抜けながら斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 16,
     flow = {
         approach { to('Attack', 'ToAttack') },
@@ -62,7 +63,7 @@ melee.define {
 }
 
 local function ambush(rate) return { AmbushRate = rate, Trun = 3 } end
-melee.define {
+skills.define {
     id = AMBUSH, name = 'アンブッシュ', description = '移動して身をひそめ、\n次の攻撃の威力を上げる。', emoji = '🥷', mana = 1, power = 0, range = 0,
     adjust = obj('AmbushAdjustParam') { lv1 = ambush(5000), lv2 = ambush(6500), lv3 = ambush(8000), lv4 = ambush(10000) },
     flow = {

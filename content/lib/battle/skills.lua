@@ -1,0 +1,34 @@
+-- Declares a job's skill whole: its bundle, its row for each level and its range for the battle AI.
+local flows = require('battle.player_flows')
+local icons = require('ui.icons')
+local skill_ranges = require('battle.skill_ranges')
+
+local skills = {}
+
+local POWER_BY_LEVEL = { 1, 1.2, 1.45 }
+
+-- `flow` is as for flows.skill; `power` is in per cent at level 1;
+-- `effects` are those that the skill's code plays, which must be loaded with it.
+-- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
+function skills.define(skill)
+    local description = merge(skill.flow, {
+        bools = { 'Effect1' }, ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = { VfxPool = skill.effects },
+    })
+    asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
+        SkillInfo = obj('SkillInfo') {
+            Fsm = flows.skill(description), SkillAdjustParam = skill.adjust, SkillParamName = skill.record, IsDefenceSkill = skill.defensive,
+        },
+    })
+    local icon = icons.skill(skill.emoji, skill.element)
+    master_rows('skill/active_skill', map(POWER_BY_LEVEL, function(factor, level)
+        local rate = math.floor(100 * skill.power * factor)
+        return merge({
+            id = skill.id * 10 + level, model_id = skill.id, level = level, name = skill.name, description = skill.description, icon_id = icon,
+            use_mana = skill.mana, element_id = skill.element, use_wep_element = skill.element and 0 or 1,
+            power_rate = rate, magic_rate = rate, magic_zero = 1, knock_down_value = 10 * skill.mana,
+        }, skill.row and skill.row(factor))
+    end))
+    skill_ranges.add(skill.id, merge({ Lv1 = skill.range }, skill.ai))
+end
+
+return skills
