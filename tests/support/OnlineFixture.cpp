@@ -1,5 +1,7 @@
 #include "support/OnlineFixture.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/platform/Digest.h"
@@ -21,6 +23,9 @@ void OnlineFixture::SetUp()
     engine::MountPackedContent(engine::PackedContentFolder());
     const auto services = engine::Node::Create("Services");
     services->KeepAcrossScenes();
+    // The dialog's buttons play sounds.
+    services->AddComponent<SorvaneLibrary::AudioManager>();
+    services->AddComponent<AudioSystem>()->Init();
     services->AddComponent<PacketSystem>();
     services->AddComponent<NewAuthSystem>();
     services->AddComponent<UserDataSystem>();
