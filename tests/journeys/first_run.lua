@@ -1,5 +1,6 @@
--- A new player plays the tutorial to its end and goes on to enter a name.
+-- A new player plays the tutorial to its end, enters a name and arrives at home.
 local first_start = require('first_start')
+local home = require('home')
 local player = require('player')
 
 -- Up the screen is positive.
@@ -60,4 +61,6 @@ player.wait_until('the tutorial to end', function()
     return scene() == 'usercreate'
 end)
 first_start.enter_name('テスト')
+home.settle()
+assert(player.sees('テスト'))
 player.expect_no_warnings()
