@@ -44,6 +44,7 @@ end
 local game_camera = template('battle/common/game_camera.prefab', node('GameCamera') {
     Tag = 'MainCamera',
     obj('Camera') { Orthographic = true, OrthographicSize = 14, FarClip = 250, CullingMask = layers.mask('Default') },
+    obj('RenderTargetDrawCamera') {},
     obj('PlDieShaderHold') {}, obj('AddColorShaderHold') {}, obj('StencilDarkMaskHold') { Mask = node_ref('mask') },
     node('DarkMask') {
         Id = 'mask', Active = false,
@@ -66,6 +67,7 @@ local STANDS = { { -0.64, 0, 11 }, { -2.25, 0, 12.6 }, { 2.25, 0, 12.6 }, { 0.74
 
 local win_camera = template('battle/common/win_camera.prefab', layers.assign('3DTarget', node('WinCamera') {
     obj('Camera') { FieldOfView = 50, FarClip = 100, Depth = 2, Clear = 'DepthOnly', CullingMask = layers.mask('3DTarget') },
+    obj('RenderTargetDrawCamera') {},
     Position = { 0, 1.8, 0 },
     effects.nodes {
         backdrop('Square', colors.ink, 200, 40, 0, { alpha = 0.62 }),

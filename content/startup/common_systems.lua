@@ -36,7 +36,8 @@ at_end(function()
         },
         node('AudioSystem') { sound.manager(), obj('AudioSystem') { RegisterCount = 100 } },
         node('TouchSystem') { obj('TouchManager') { IsCallUpdate = true }, obj('TouchSystem') {} },
-        node('RenderTargetSystem') { Id = 'render_target', obj('RenderTargetSystem') { Layer = layers.RenderTarget } },
+        -- The reduced picture is shown after the scene's cameras have drawn it, and before the pickups' camera.
+        node('RenderTargetSystem') { Id = 'render_target', obj('RenderTargetSystem') { Layer = layers.RenderTarget, CameraDepth = 5 } },
         map({ 'GameDateTimeSystem', 'PacketSystem', 'NewAuthSystem', 'UserDataSystem', 'MasterDataSystem', 'IconHolderSystem', 'MultiManager' },
             function(class) return service(class) end),
         platform_services(),

@@ -19,6 +19,7 @@ local function camera(position, rotation, fields, extra)
     return node('Camera') {
         Position = position, Rotation = rotation,
         obj('Camera', merge({ FieldOfView = 45, FarClip = 200, CullingMask = layers.mask('HomeStage'), BackgroundColor = colors.rgba(0x111A44) }, fields)),
+        not (fields and fields.TargetTexture) and obj('RenderTargetDrawCamera') {},
         extra,
     }
 end

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 #include <algorithm>
 
@@ -107,6 +108,6 @@ Vec3 PlayerInput::ScreenToWorld(Vec2 screenPosition)
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera)
         return Vec3::One;
-    const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+    const engine::Ray ray = camera->ScreenPointToRay(screenPosition * RenderTargetSystem::SizeRate());
     return ray.PointAt(ray.Direction.y != 0 ? -ray.Origin.y / ray.Direction.y : 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 namespace sub_effect_smash
 {
@@ -63,7 +64,7 @@ Vec3 SubEffectSmash::Normalize(Vec2 pixel)
 Vec3 SubEffectSmash::ArenaCenterOnScreen()
 {
     const auto camera = engine::Camera::Main();
-    const Vec3 pixel = camera ? camera->WorldToScreenPoint(Vec3::Zero) : Vec3::Zero;
+    const Vec3 pixel = camera ? camera->WorldToScreenPoint(Vec3::Zero) / RenderTargetSystem::SizeRate() : Vec3::Zero;
     return Normalize({pixel.x, pixel.y});
 }
 

@@ -7,6 +7,7 @@
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/BattleSubHudCollector.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 
 namespace reward_layer
 {
@@ -50,7 +51,8 @@ Vec3 RewardLayer::FromScreen(const Vec3& screenPoint)
 
 Vec3 RewardLayer::FromArena(const Vec3& displayPosition)
 {
-    return FromScreen(CameraCtrl::Instance()->WorldToScreenPointWithoutQuake(displayPosition));
+    return FromScreen(CameraCtrl::Instance()->WorldToScreenPointWithoutQuake(displayPosition) /
+                      RenderTargetSystem::SizeRate());
 }
 
 Vec3 RewardLayer::HudPoint(float x, float y)

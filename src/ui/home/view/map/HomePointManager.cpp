@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/rendering/RenderTargetSystem.h"
 #include "ui/home/view/HomeTouch.h"
 #include "ui/home/view/map/HomeDragCamera.h"
 
@@ -82,7 +83,8 @@ void HomePointManager::ClearPoint()
 
 std::optional<size_t> HomePointManager::_PointAt(Vec2 screenPoint) const
 {
-    const engine::Ray ray = DragCamera->GetComponent<engine::Camera>()->ScreenPointToRay(screenPoint);
+    const engine::Ray ray =
+        DragCamera->GetComponent<engine::Camera>()->ScreenPointToRay(screenPoint * RenderTargetSystem::SizeRate());
     const auto hit = engine::Raycast(ray, engine::Layers::Mask(engine::Layers::FromName("HomeStage")));
     for (size_t i = 0; hit && i < _Points.size(); ++i)
     {
