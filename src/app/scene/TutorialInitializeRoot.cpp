@@ -1,12 +1,12 @@
 #include "app/scene/TutorialInitializeRoot.h"
 
 #include "app/SceneNames.h"
+#include "app/scene/MasterDataWait.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/platform/Device.h"
-#include "masterdata/MasterDataSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/QuestRequests.h"
@@ -55,9 +55,7 @@ engine::Task TutorialInitializeRoot::_Initialize()
 engine::Task TutorialInitializeRoot::LoadBattleAssets()
 {
     AssetBundleSystem::Instance()->UnloadAll();
-    if (!MasterDataSystem::Instance()->IsReady())
-        MasterDataSystem::Instance()->Load();
-    co_await engine::Until([] { return MasterDataSystem::Instance()->IsReady(); });
+    co_await AwaitMasterData();
 
     CommonHudManager::Instance()->Tips->RequestStart(TIPS_TYPE::FIRST_DL);
     AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);

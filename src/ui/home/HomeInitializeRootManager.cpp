@@ -1,11 +1,11 @@
 #include "ui/home/HomeInitializeRootManager.h"
 
 #include "app/billing/PaymentKitComponent.h"
+#include "app/scene/MasterDataWait.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/platform/Device.h"
-#include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/TipsType.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/UserDataSystem.h"
@@ -45,11 +45,7 @@ engine::Task HomeInitializeRootManager::_Initialize()
     UserDataSystem::Instance()->Initialize();
     AssetBundleSystem::Instance()->UnloadAll();
     AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
-    if (!MasterDataSystem::Instance()->IsReady())
-    {
-        MasterDataSystem::Instance()->Load();
-        co_await engine::Until([] { return MasterDataSystem::Instance()->IsReady(); });
-    }
+    co_await AwaitMasterData();
     ShowTips();
 
     const Ref<PaymentKitComponent> billing = PaymentKitComponent::Instance();
