@@ -213,6 +213,13 @@ engine::Task QuestMenu::_TransitionWorldQuest()
     _SetViewWorldQuest();
 }
 
+engine::Task QuestMenu::LeaveTop()
+{
+    // A second banner that is pressed before the top has gone would change the category under the open list.
+    co_await engine::While([this] { return CanvasOf(CanvasType::TOP)->IsBusy(); });
+    BlockButtons(false);
+}
+
 void QuestMenu::OnTopQuestBack()
 {
     PlayCancel();

@@ -231,6 +231,7 @@ private:
 
     // QuestMenuEvents.cpp
     engine::Task ReopenEvent();
+    engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
     static engine::Task _UpdateEventRequest();

@@ -21,9 +21,11 @@ void QuestMenu::OnTopDungeon()
 
 engine::Task QuestMenu::OpenDungeonList()
 {
+    BlockButtons(true);
     co_await _UpdateDungeonBanner();
     _DungeonBannerSet();
     _RequestStartAndEnd(CanvasType::DUNGEON_BANNER, {CanvasType::TOP, CanvasType::DUNGEON_OLD});
+    co_await LeaveTop();
 }
 
 engine::Task QuestMenu::_UpdateDungeonBanner()

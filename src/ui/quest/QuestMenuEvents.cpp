@@ -27,7 +27,10 @@ std::vector<Shared<UserDataQuest>> QuestsOf(int worldId)
     return world ? world->GetAllQuests() : std::vector<Shared<UserDataQuest>>();
 }
 
-bool IsKeyQuest(const Shared<UserDataQuest>& quest) { return Master().EventTimeConditionData().Contains(quest->quest_id); }
+bool IsKeyQuest(const Shared<UserDataQuest>& quest)
+{
+    return Master().EventTimeConditionData().Contains(quest->quest_id);
+}
 } // namespace quest_events
 
 void QuestMenu::OnTopEvent()
@@ -40,9 +43,11 @@ void QuestMenu::OnTopEvent()
 
 engine::Task QuestMenu::OpenEventList()
 {
+    BlockButtons(true);
     co_await _UpdateEventRequest();
     _UpdateEventBanner();
     _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::TOP);
+    co_await LeaveTop();
 }
 
 engine::Task QuestMenu::ReopenEvent()
@@ -70,19 +75,23 @@ engine::Task QuestMenu::_UpdateEventRequest()
     const Ref<UserDataSystem> users = Users();
     ShowSpinner(true);
     co_await Answered(users->RequestUpdateEventWorldList(static_cast<int>(QUEST_CATEGORY::EVENT)));
-    if (const auto events = users->GetEventWorldChunkData()) co_await Answered(users->RequestUpdateEventQuestList(events->WorldIds));
+    if (const auto events = users->GetEventWorldChunkData())
+        co_await Answered(users->RequestUpdateEventQuestList(events->WorldIds));
     co_await Answered(users->RequestUpdateLargeScaleEventOpenList());
-    if (!users->GetRaidOpenListReceived().empty()) co_await Answered(users->RequestUpdateRaidWorldList());
+    if (!users->GetRaidOpenListReceived().empty())
+        co_await Answered(users->RequestUpdateRaidWorldList());
     if (const std::vector<int> rankings = users->GetRankingOpenListReceived(); !rankings.empty())
     {
         co_await Answered(users->RequestUpdateRankingWorldList());
         co_await Answered(users->RequestUpdateRankingTotalRanking(rankings.front(), 0));
     }
-    if (!users->GetDefenceRaidOpenListReceived().empty()) co_await Answered(users->RequestUpdateDefenceRaidWorldList());
+    if (!users->GetDefenceRaidOpenListReceived().empty())
+        co_await Answered(users->RequestUpdateDefenceRaidWorldList());
     ShowSpinner(false);
 }
 
-void QuestMenu::AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill, IdHandler onClick)
+void QuestMenu::AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
+                          IdHandler onClick)
 {
     const Ref<EventBannerStatus> banner = engine::Instantiate(EventBannerBasePrefab, list);
     std::invoke(fill, *banner, world);
@@ -106,7 +115,8 @@ void QuestMenu::_UpdateEventBanner()
     const auto events = Users()->GetEventWorldChunkData();
     for (const int id : events ? events->WorldIds : std::vector<int>())
         if (!quest_events::QuestsOf(id).empty())
-            AddBanner(EventBannerListRoot, events->GetWorld(id), &EventBannerStatus::SetBanner, &QuestMenu::CallbackOnEventBannerListButton);
+            AddBanner(EventBannerListRoot, events->GetWorld(id), &EventBannerStatus::SetBanner,
+                      &QuestMenu::CallbackOnEventBannerListButton);
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
 }
 
@@ -114,8 +124,8 @@ void QuestMenu::CallbackOnLimitedEventBanner(int worldId)
 {
     PlayDecide();
     _WorldId = worldId;
-    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): by the banner's kind, set the category and
-    // the music, hide EVENT_BANNER and open that menu. Its decision goes to CallQuest; its back rebuilds this list.
+    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): by the banner's kind, set the category
+    // and the music, hide EVENT_BANNER and open that menu. Its decision goes to CallQuest; its back rebuilds this list.
 }
 
 void QuestMenu::OnEventBannerListBack()
@@ -136,10 +146,14 @@ engine::Task QuestMenu::_OnEventBannerListButtonSequence(int worldId)
     if (std::ranges::any_of(quest_events::QuestsOf(worldId), quest_events::IsKeyQuest))
     {
         const auto errorCode = New<std::string>();
-        const auto request = Users()->RequestUpdateEventQuestList({worldId}, [errorCode](const std::string& code) { *errorCode = code; });
+        const auto request = Users()->RequestUpdateEventQuestList(
+            {worldId}, [errorCode](const std::string& code) { *errorCode = code; });
         co_await Fetch(request);
-        if (*errorCode == "QST005") SharedDialog()->RequestStart("現在実行できるクエストはありません。", "OK", "", false, nullptr, nullptr, "イベント選択");
-        if (!errorCode->empty()) co_return;
+        if (*errorCode == "QST005")
+            SharedDialog()->RequestStart("現在実行できるクエストはありません。", "OK", "", false, nullptr, nullptr,
+                                         "イベント選択");
+        if (!errorCode->empty())
+            co_return;
     }
     _WorldId = worldId;
     _AreaId = 0;
@@ -161,13 +175,17 @@ engine::Task QuestMenu::LoadEventDetail()
 void QuestMenu::_UpdateEventDetail()
 {
     DestroyChildren(EventDetailListRoot);
-    const auto rows = records::Sorted(records::Map(quest_events::QuestsOf(_WorldId), [this](const Shared<UserDataQuest>& quest) {
-        const Ref<EventDetailStatus> row = engine::Instantiate(EventDetailBasePrefab, EventDetailListRoot);
-        row->SetQuest(quest);
-        row->SetButtonCallback(Handler(&QuestMenu::CallbackOnEventDetailListButton));
-        row->SetButtonRewardCallback(Handler(&QuestMenu::_CallbackOnEventEventDetailListButton));
-        return row;
-    }), [](const Ref<EventDetailStatus>& row) { return std::pair(row->ViewOrder(), row->QuestID()); });
+    const auto rows = records::Sorted(
+        records::Map(quest_events::QuestsOf(_WorldId),
+                     [this](const Shared<UserDataQuest>& quest) {
+                         const Ref<EventDetailStatus> row =
+                             engine::Instantiate(EventDetailBasePrefab, EventDetailListRoot);
+                         row->SetQuest(quest);
+                         row->SetButtonCallback(Handler(&QuestMenu::CallbackOnEventDetailListButton));
+                         row->SetButtonRewardCallback(Handler(&QuestMenu::_CallbackOnEventEventDetailListButton));
+                         return row;
+                     }),
+        [](const Ref<EventDetailStatus>& row) { return std::pair(row->ViewOrder(), row->QuestID()); });
     for (const Ref<EventDetailStatus>& row : rows)
     {
         row->GetNode()->SetAsLastSibling();
@@ -188,7 +206,8 @@ void QuestMenu::OnEventInfo()
 {
     PlayDecide();
     if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "", "", world->is_event_webtytle);
+        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
+                                                              "", world->is_event_webtytle);
 }
 
 void QuestMenu::OnTopArena()
@@ -202,7 +221,8 @@ engine::Task QuestMenu::OpenArenaList()
     co_await Answered(Users()->RequestUpdateArenaWorldList());
     if (const auto arenas = Users()->GetArenaWorldListData(); !arenas || arenas->worldList.empty())
     {
-        SharedDialog()->RequestStart("現在、大会は開催されていません。\n大会が開催されるまでお待ちください。", false, nullptr, nullptr, "アリーナ");
+        SharedDialog()->RequestStart("現在、大会は開催されていません。\n大会が開催されるまでお待ちください。", false,
+                                     nullptr, nullptr, "アリーナ");
         co_return;
     }
     _QuestCategory = QUEST_CATEGORY::PVP;
