@@ -42,9 +42,19 @@ master_rows('quest/event_time_condition', { merge(m.item(m.GOLDEN_KEY), {
     id = 1, event_quest_id = 1003, open_type = TIME_AND_COUNT, open_time = 30, open_count = 3, coin_count = 10,
 }) })
 
+-- The trial admits the jobs of the first party, so only a borrowed character can be out of place.
+local TRIAL_RESTRICTION = 1
+local SWORDSMAN, KNIGHT, MAGE, PRIEST = 1, 2, 4, 5
+event_quest({ id = 1004, world_id = ORB_WORLD, name = '剣と魔法の試練', restriction_id = TRIAL_RESTRICTION },
+    merge(festival, { level = 5, tier = 1, rewards = orbs(2) }), { m.coins(5) })
+master_rows('quest/restriction', { { id = TRIAL_RESTRICTION, job_restriction_group_id = TRIAL_RESTRICTION } })
+master_rows('quest/job_restriction_group', map({ SWORDSMAN, KNIGHT, MAGE, PRIEST }, function(job)
+    return { id = job, job_restriction_group_id = TRIAL_RESTRICTION, job_id = job }
+end))
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
-local FLOOR_SPACING, SIDE = 400, 260
+local FLOOR_SPACING, SIDE = 400, 160
 local STRAIGHT, RIGHTWARDS, LEFTWARDS = 0, 1, 2
 local FLOOR_COLUMNS = { 0, 0, 1, 0, 0, -1, 0, 0 }
 local BOSS_EVERY = 4

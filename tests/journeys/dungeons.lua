@@ -1,18 +1,52 @@
--- Both kinds of dungeon: from the banner to the first floor, its rewards, and back.
+-- Both kinds of dungeon: from the banner to the first floor, its rewards, a win that reveals the next floor,
+-- and in the old dungeon a retreat that loses ground.
 local home = require('home')
 local player = require('player')
+local story = require('story')
+
+local OLD_DUNGEON, OLD_SECOND_FLOOR = 1, 2002
+local TOP_LEVEL = 99
+
+local function buttons_named(name)
+    local found = {}
+    for _, button in ipairs(buttons()) do
+        if button.name == name then found[#found + 1] = button end
+    end
+    table.sort(found, function(a, b) return a.y < b.y end)
+    return found
+end
 
 local function open_dungeon(index)
     player.wait_button('Banner')
-    local banners = {}
-    for _, button in ipairs(buttons()) do
-        if button.name == 'Banner' then banners[#banners + 1] = button end
+    local banner = buttons_named('Banner')[index]
+    tap(banner.x, banner.y)
+end
+
+local function expect_open_floors(count, picture)
+    story.settle_on('Floor', 4)
+    player.photo(picture)
+    assert(#buttons_named('Floor') == count, player.describe_screen())
+end
+
+local function start_floor(number)
+    local floor = buttons_named('Floor')[number]
+    tap(floor.x, floor.y)
+    player.press('出撃')
+    player.wait_scene('battle')
+end
+
+local function train_everyone()
+    for id in post('/api/character/list', '{}'):gmatch('"id":%s*"(%d+%-c%d+)"') do
+        local character = ('"character_player_character_id":"%s"'):format(id)
+        post('/api/debug/evolve', ('{%s}'):format(character))
+        post('/api/debug/level_up', ('{%s,"level":%d}'):format(character, TOP_LEVEL))
+        post('/api/debug/open_all_sphere', ('{%s}'):format(character))
     end
-    tap(banners[index].x, banners[index].y)
 end
 
 home.reach()
 post('/api/debug/all_quest_clear', '{}')
+train_everyone()
 restart()
 home.reach()
 player.press('クエスト')
@@ -27,11 +61,24 @@ for index = 1, 2 do
     player.press('FloorReward')
     player.wait_text('初回クリア報酬')
     player.press('とじる')
-    player.press('Floor')
-    player.press('もどる')
-    player.wait_button('Floor')
-    player.photo('dungeon' .. index)
+    expect_open_floors(1, 'dungeon' .. index)
+    assert(not player.sees('第2層'))
+
+    start_floor(1)
+    story.fight()
+    expect_open_floors(2, 'dungeon_won' .. index)
     player.press('Back')
 end
-player.wait_button('Banner')
+
+-- Giving up on the third floor leads back to the first, so the second has to be won again.
+post('/api/debug/clear_event_quest', ('{"quest_id":%d}'):format(OLD_SECOND_FLOOR))
+open_dungeon(OLD_DUNGEON)
+expect_open_floors(3, 'dungeon_deep')
+start_floor(3)
+story.settle_on('AutoBattle', 8)
+player.press('MenuButton')
+player.press('リタイア')
+player.press('はい')
+player.wait_scene('home')
+expect_open_floors(2, 'dungeon_fallen_back')
 player.expect_no_warnings()

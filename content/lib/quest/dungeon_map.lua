@@ -6,7 +6,7 @@ local ui = require('ui.kit')
 local animator, theme = ui.motion.animator, ui.theme
 local dungeon_map = {}
 
-local FLOOR_STEP, SIDE_STEP = 400, 260
+local FLOOR_STEP, SIDE_STEP = 400, 160
 local MARKER_Y = -96
 local CENTER = { 0.5, 0.5 }
 local MAX_STAMINA = 3

@@ -18,7 +18,7 @@ local function pass_on()
 end
 
 -- Leads on until the button has been in reach, undisturbed, for that long.
-local function settle_on(label, seconds)
+function story.settle_on(label, seconds)
     local calm_since
     player.wait_until('an undisturbed ' .. label, function()
         calm_since = not pass_on() and player.find_button(label) and (calm_since or now()) or nil
@@ -47,7 +47,7 @@ end
 
 -- Leaves the flicks to the auto battle.
 function story.switch_to_auto()
-    settle_on('AutoBattle', 8)
+    story.settle_on('AutoBattle', 8)
     player.press('AutoBattle')
 end
 
@@ -64,7 +64,7 @@ end
 
 -- Waits out the fanfares on the map until a list of quests stays open.
 function story.await_list()
-    settle_on('Quest', 4)
+    story.settle_on('Quest', 4)
 end
 
 return story

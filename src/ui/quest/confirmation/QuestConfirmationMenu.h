@@ -111,6 +111,8 @@ private:
 
     // QuestConfirmationParty.cpp
     UserDataCharacters Members() const;
+    /// The members, with the support character in the place of the one who stays behind.
+    UserDataCharacters DepartingMembers() const;
     void _SetupPartySelect();
     void AddPartyPage(const UserDataCharacters& members);
     void ShowOnCard(CharacterStatus& card, const Shared<UserDataCharacter>& character) const;

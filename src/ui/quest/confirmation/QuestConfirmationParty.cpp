@@ -39,6 +39,17 @@ UserDataCharacters QuestConfirmationMenu::Members() const
     return fixed ? fixed->GetFixedPartyCharacters() : UserDataCharacters();
 }
 
+UserDataCharacters QuestConfirmationMenu::DepartingMembers() const
+{
+    UserDataCharacters members = Members();
+    for (Shared<UserDataCharacter>& member : members)
+    {
+        if (member && member->id == _Order.GuestOutCharacterId)
+            member = Users()->GetSharedPlayer(_Order.GuestPlayerId)->HelperCharacter;
+    }
+    return members;
+}
+
 void QuestConfirmationMenu::_SetupPartySelect()
 {
     _Order.PartyNumber = User().player->party_number;

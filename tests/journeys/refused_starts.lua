@@ -1,0 +1,54 @@
+-- A party that breaks a quest's restriction, a start that the server refuses, and an overfull equipment box.
+local home = require('home')
+local player = require('player')
+
+local EQUIPMENT_LIMIT = 500
+local FIRST_ORNAMENT = 901
+
+local function press_containing(piece)
+    player.press(player.wait_until('a button with ' .. piece, function()
+        for _, button in ipairs(buttons()) do
+            if button.text:find(piece, 1, true) then return button.text end
+        end
+    end))
+end
+
+local function expect_notice(text, button, picture)
+    player.wait_text(text)
+    player.wait_button(button)
+    player.wait(0.5)
+    player.photo(picture)
+    player.press(button)
+end
+
+home.reach()
+player.press('クエスト')
+player.press('Event')
+player.press('Banner')
+
+-- The trial admits no warrior, borrowed or not.
+press_containing('剣と魔法の試練')
+press_containing('ごんぞう')
+player.press('交代する')
+player.press('出撃')
+player.wait_text('【出撃可能な職業】')
+expect_notice('条件を満たしていないメンバーがいます。', 'とじる', 'restricted')
+player.press('助っ人を外す')
+
+-- The box overflows without the game's knowledge, so it is the server that says no, as often as it is asked.
+for _ = 1, EQUIPMENT_LIMIT do post('/api/debug/add_equipment', ('{"equipment_id":%d}'):format(FIRST_ORNAMENT)) end
+for _ = 1, 2 do
+    player.press('出撃')
+    expect_notice('クエストに出発できませんでした', 'OK', 'refused')
+end
+player.press('もどる')
+player.wait_button('Quest')
+
+restart()
+home.reach()
+player.press('クエスト')
+expect_notice('装備の所持数が上限を超えています。', 'ホームへ', 'equipment_over')
+home.settle()
+assert(not player.find_button('Event'), player.describe_screen())
+player.photo('equipment_home')
+player.expect_no_warnings('/api/eventquest/start')
