@@ -9,6 +9,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/UserDataSystem.h"
+#include "userdata/persist/SaveFile.h"
 
 namespace support
 {
@@ -17,6 +18,7 @@ void OnlineFixture::SetUp()
 {
     _Profile = std::filesystem::temp_directory_path() / ("vantorin-online-" + engine::NewGuid());
     engine::SetProfileFolder(_Profile);
+    SaveFileBase::ForgetAll();
     Server = std::make_unique<LocalServer>(_Profile / "server", std::vector<std::string>{"--debug-api", "--seed", "1"});
     PacketSystem::UrlBaseOverride = Server->Url();
 

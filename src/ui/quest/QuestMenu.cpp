@@ -329,15 +329,9 @@ void QuestMenu::OnQuestRewardBack()
     _RequestEnd(CanvasType::FIRST_REWARD);
 }
 
-void QuestMenu::ShowUnlockConditions(const std::vector<quest_conditions::Line>& lines)
+void QuestMenu::ShowUnlockConditions(const DungeonConditions& conditions)
 {
-    for (size_t i = 0; i < DungeonOpenConditionList.size(); ++i)
-    {
-        if (i < lines.size())
-            DungeonOpenConditionList[i]->SetText(lines[i].Text, lines[i].IsMet);
-        else
-            DungeonOpenConditionList[i]->GetNode()->SetActive(false);
-    }
+    conditions.Show(DungeonOpenConditionList);
     OpenWindowForDungeonUnlockCondition();
 }
 

@@ -119,7 +119,7 @@ public:
     void CallReward(int questId);
     void CallEventReward(int questId);
     void _CallbackOnEventEventDetailListButton(int questId);
-    void ShowUnlockConditions(const std::vector<quest_conditions::Line>& lines);
+    void ShowUnlockConditions(const DungeonConditions& conditions);
     static engine::Task _GetStoryWorld();
     static bool _IsUrl(const std::string& input);
 
