@@ -102,7 +102,12 @@ bool UserDataWorldChunk::IsClear(int worldId, int areaId) const
 
 bool UserDataWorldChunk::IsClear(int worldId, int areaId, int questId) const
 {
-    const auto quest = GetQuest(worldId, areaId, questId);
+    // A story area's quests are fetched only when the map shows it; until then its own flag speaks for them.
+    const auto area = GetArea(worldId, areaId);
+    if (area && area->Quests.empty())
+        return area->is_clear;
+    const auto world = GetWorld(worldId);
+    const auto quest = world ? records::Find(world->GetAllQuests(), &UserDataQuest::quest_id, questId) : nullptr;
     return quest && quest->is_clear();
 }
 
