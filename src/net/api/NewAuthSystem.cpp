@@ -88,9 +88,14 @@ bool NewAuthSystem::IsRenameBusy() const
     return static_cast<bool>(_PacketRename);
 }
 
+const Persist::Auth& NewAuthSystem::AuthData() const
+{
+    return Persist::auth.Data();
+}
+
 bool NewAuthSystem::IsAuthRegistered() const
 {
-    return !Persist::auth.Data().IsNeedAuthRegister();
+    return !AuthData().IsNeedAuthRegister();
 }
 
 void NewAuthSystem::RequestRename(const std::string& name)
@@ -180,14 +185,14 @@ void NewAuthSystem::DropToken()
 void NewAuthSystem::SendRegister()
 {
     DropToken();
-    const auto& auth = Persist::auth.Data();
+    const auto& auth = AuthData();
     new_auth_system::SendAnew(_PacketRegister, {.udid = auth.UUID, .idfv = auth.UUID, .secret_key = auth.SecretKey});
 }
 
 void NewAuthSystem::SendToken()
 {
     DropToken();
-    const auto& auth = Persist::auth.Data();
+    const auto& auth = AuthData();
     new_auth_system::SendAnew(_PacketToken,
                               {.device_id = auth.DeviceID, .idfv = auth.UUID, .secret_key = auth.SecretKey});
     _AuthDatetime = GameDateTimeSystem::Now();

@@ -3,6 +3,7 @@
 #include "core/GameVersion.h"
 #include "core/Singleton.h"
 #include "engine/platform/DateTime.h"
+#include "userdata/persist/Persist.h"
 
 class PacketObject;
 class PacketObjectAuthAccessToken;
@@ -60,6 +61,8 @@ public:
     bool IsRenameBusy() const;
     // The server refused the name of the last sign-up or rename.
     bool IsNameRefused() const { return _IsNameRefused; }
+    // The login record stored on this device.
+    const Persist::Auth& AuthData() const;
     bool IsAuthRegistered() const;
     bool IsTokenValid() const { return !AccessToken.empty(); }
     bool NeedUnRegister() const { return Phase == PhaseType::NEED_UNREGISTER; }

@@ -16,6 +16,8 @@ namespace closed_routes
 void AddEvents(Router& router)
 {
     router.AddEmpty<api::LargeScaleEventOpenListReply>("/api/eventquest/large_scale_event_list_open_ids");
+    // No quest lends a party, and an empty list would send the player into battle with nobody.
+    router.AddClosed("/api/eventquest/", {"fixed_party_list"});
 
     router.AddEmpty<api::RaidWorldListReply>("/api/raid/world_list");
     router.AddEmpty<api::RaidListReply>("/api/raid/list");
