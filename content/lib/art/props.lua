@@ -122,6 +122,21 @@ function props.wall()
     }
 end
 
+local function fence(wood, rail)
+    return {
+        s.times(4, function(i) return s.box(wood, { 0.34, 1.1, 0.3 }, { (i - 2.5) * 0.5, 0.55, 0 }, { round = 0.08 }) end),
+        s.box(rail, { 2, 0.22, 0.44 }, { 0, 0.6, 0 }, { round = 0.04 }),
+    }
+end
+
+function props.fence() return fence(0xD9A060, colors.wood) end
+
+function props.spiked_fence()
+    return { fence(0x8F3A48, 0x565070), s.times(4, function(i) return s.cone(colors.steel, { 0.34, 0.5 }, { (i - 2.5) * 0.5, 1.32, 0 }, { gloss = true }) end) }
+end
+
+function props.block() return s.box(0xB5AFC2, { 1, 0.8, 1.6 }, { 0, 0.4, 0 }, { round = 0.1, to = 0xD2CDDB }) end
+
 function props.totem()
     return {
         s.cylinder(0x565070, { 1, 0.36 }, { 0, 0.18, 0 }, { sides = 6, taper = 0.8 }),

@@ -1,0 +1,70 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/framework/GameMain.h"
+#include "battle/object/barricade/Om0800.h"
+#include "support/BattleFixture.h"
+
+namespace barricade_test
+{
+class BarricadeTest : public support::BattleFixture
+{
+protected:
+    bool StartWith(std::vector<support::BattlePlan::Object> objects)
+    {
+        return Start({.Party = {{.At = {0, -4}}},
+                      .Stages = {{.Enemies = {{.At = {-5, 6}, .FirstWait = 99}}, .Objects = std::move(objects)}}});
+    }
+
+    static Ref<Om0800> Piece(size_t index) { return GameMain::Instance()->Oms().at(index).As<Om0800>(); }
+    static CollisionPrimitive& Body(size_t index) { return *Piece(index)->CollisionManager->CollisionPrimitives.at(0); }
+};
+
+TEST_F(BarricadeTest, PiecesJoinTheirNeighboursAndAdaptWhenOneBreaks)
+{
+    ASSERT_TRUE(StartWith({{"om0803", {-2, -1}},
+                           {"om0803", {-4, -1}},
+                           {"om0801", {0, -1}},
+                           {"om0805", {3, 4}},
+                           {"om0805", {4, 4}},
+                           {"om0805", {3, 5}},
+                           {"om0802", {4, -1}},
+                           {"om0804", {-3, 3}},
+                           {"om0806", {0, 4}}}));
+    Photo("barricades");
+    EXPECT_EQ(Piece(0)->LinkFlag, Om0800::DEFAULT | Om0800::RIGHT | Om0800::LEFT);
+    EXPECT_EQ(Body(3).ReboundType, ~uint32_t{Om0800::DEFAULT | Om0800::RIGHT | Om0800::FORWARD});
+    const float joinedReach = Body(0).Offset1.x;
+
+    const Ref<Om0800> fence = Piece(2);
+    fence->DamageCtrl->SetHP(1);
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(fence);
+    EXPECT_EQ(Piece(0)->LinkFlag, Om0800::DEFAULT | Om0800::LEFT);
+    EXPECT_LT(Body(0).Offset1.x, joinedReach);
+}
+
+TEST_F(BarricadeTest, FixedPiecesTurnAHeroBackAndOnlySpikesHurt)
+{
+    ASSERT_TRUE(StartWith({{"om0803", {0, -1}}, {"om0806", {4, -1}}}));
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_LT(Hero()->Position.z, -1);
+    EXPECT_EQ(Hero()->DamageCtrl->HPRatio(), 1);
+
+    Hero()->Position = {4, 0, -4};
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    EXPECT_LT(Hero()->DamageCtrl->HPRatio(), 1);
+    EXPECT_EQ(Piece(1)->Position, (Vec3{4, 0, -1}));
+}
+
+TEST_F(BarricadeTest, ASpikedFenceAndItsAttackerHurtEachOther)
+{
+    ASSERT_TRUE(StartWith({{"om0802", {0, -1}}}));
+    const Ref<Om0800> fence = Piece(0);
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    EXPECT_LT(Hero()->DamageCtrl->HPRatio(), 1);
+    EXPECT_TRUE(!fence || fence->DamageCtrl->HPRatio() < 1);
+}
+} // namespace barricade_test
