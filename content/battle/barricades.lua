@@ -36,10 +36,11 @@ local function breakable(piece)
 end
 
 local function fixed(piece)
+    local body = acts.collision(piece.clips)
     objects.declare {
         number = piece.number, class = ('Om%04d'):format(piece.number), prop = piece.prop, row = merge({ hp = 1 }, piece.row), element = piece.element,
-        setup = { Collision = acts.collision(piece.clips), UnBreakable = true, AdjustParam = piece.tuning },
-        flow = objects.flow { state('Wait') { act(('Om%04dActWait'):format(piece.number), 'fw', piece.wait) } },
+        setup = { Collision = body, UnBreakable = true, AdjustParam = piece.tuning },
+        flow = objects.flow { state('Wait') { act(('Om%04dActWait'):format(piece.number), nil, merge({ CollisionSequence = body }, piece.wait)) } },
     }
 end
 
