@@ -2,6 +2,7 @@
 -- Worlds, areas and quests are numbered straight through, and the game counts on that.
 local conversation = require('story.conversation')
 local m = require('materials')
+local obstacles = require('story.obstacles')
 local waves = require('story.waves')
 
 local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
@@ -85,7 +86,7 @@ local function add_quest(course, number, area, area_id, step)
     end), id * 10))
     waves.quest {
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
-        boss_element = world.boss_element,
+        boss_element = world.boss_element, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, stages = layouts[index], rewards = { m.orb(world.element) },
     }
 end

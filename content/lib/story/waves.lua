@@ -120,6 +120,10 @@ local function stage_of(quest, number, layout)
         }))
     end
     for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end
+    for _, obstacle in ipairs(number == 1 and quest.obstacles or {}) do
+        local place = position({ obstacle[2], obstacle[3] }, 21 + #objects, { unit_type = 'om', AngleY = obstacle[4] })
+        objects[#objects + 1] = merge(object_of(obstacle[1]), { position = place })
+    end
 
     local is_last = number == #quest.stages
     local stage = {
@@ -137,6 +141,7 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, and `arrange(stage, number)` may move anybody.
+-- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)
     at_end(function()
         server_rows('quests', { {
