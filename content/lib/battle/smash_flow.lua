@@ -11,7 +11,7 @@ return function(job, body)
     local function blow(reaction, speed, frames)
         return acts.attack {
             kind = KINDS[job], weight = 'l', SkillId = ('JOB%03d_SMASH_01'):format(job), AttackRate = 120, NoSpin = true,
-            Blow = 1000, BossBlow = 100, BlownReaction = reaction, CustomBlow = { Speed = speed, Time = frames },
+            AttackName = 'smash', Blow = 1000, BossBlow = 100, BlownReaction = reaction, CustomBlow = { Speed = speed, Time = frames },
         }
     end
     -- A body's second smash sends it faster, and its third into the wall.

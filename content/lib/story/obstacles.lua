@@ -1,13 +1,29 @@
 -- What stands between the party and the enemies in the first stage of a story quest: by world, then by quest.
 -- Each entry is { model, x, z, facing }, in hundredths and degrees.
 local FENCE, SPIKED_FENCE, WALL, CRATE, BLOCK, SPIKED_CRATE = 'om0801', 'om0802', 'om0803', 'om0804', 'om0805', 'om0806'
+local WARP_HOLE, BLUE_HALL, RED_HALL, SHAKER = 'om0906', 'om0911', 'om0912', 'om1001'
 local ROW = -130
 
 local function row(model, ...) return map({ ... }, function(x) return { model, x, ROW } end) end
 
+-- Two linked gates: one before the party and one across the arena, beside the enemies.
+local function gates(model, x) return { { model, x, ROW }, { model, -x * 3 // 2, 380 } } end
+
 return {
-    [2] = { [2] = row(FENCE, -200, 0, 200), [7] = concat(row(WALL, -400, -200), row(CRATE, 300)) },
-    [3] = { [2] = row(BLOCK, -100, 0, 100), [7] = row(CRATE, -300, 300) },
-    [4] = { [2] = row(SPIKED_FENCE, -300, 300), [7] = row(SPIKED_CRATE, 0) },
-    [5] = { [2] = concat(row(WALL, -100, 100), row(SPIKED_CRATE, -450, 450)) },
+    [2] = {
+        [2] = row(FENCE, -200, 0, 200), [7] = concat(row(WALL, -400, -200), row(CRATE, 300)),
+        [4] = gates(BLUE_HALL, 300), [10] = row(SHAKER, 0),
+    },
+    [3] = {
+        [2] = row(BLOCK, -100, 0, 100), [7] = row(CRATE, -300, 300),
+        [4] = gates(WARP_HOLE, -300), [10] = row(SHAKER, -250, 250),
+    },
+    [4] = {
+        [2] = row(SPIKED_FENCE, -300, 300), [7] = row(SPIKED_CRATE, 0),
+        [4] = concat(gates(BLUE_HALL, 300), gates(RED_HALL, -300)),
+    },
+    [5] = {
+        [2] = concat(row(WALL, -100, 100), row(SPIKED_CRATE, -450, 450)),
+        [4] = concat(gates(RED_HALL, 300), row(SHAKER, -200)),
+    },
 }

@@ -131,6 +131,7 @@ Ref<UnitBase> CreateStageObject(const WaveUnitRT& record)
     const Ref<OmBase> object = OmBase::CreateOm(bundle->OmSetup, bundle->OmModelSetup);
     if (!object)
         return nullptr;
+    object->AppearType = static_cast<WaveUnitAppearType>(record.unit_appear_type);
     object->Position = record.Position();
     object->Rotation =
         Quat::Euler(0, ExtraYawOf(*object, *bundle->OmModelSetup) + static_cast<float>(record.AngleY), 0);
