@@ -3,6 +3,7 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/warp/OmWarpHall.h"
+#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
@@ -67,5 +68,18 @@ TEST_F(WarpAndShakerTest, AShakerThrowsItsStrikerBackAndItsNeedlesHurtOnlyEnemie
     EXPECT_FALSE(IsHurt(Hero(0)));
     EXPECT_FALSE(IsHurt(Hero(1)));
     EXPECT_EQ(Object(0)->Fsm->CurrentState().Name, "wait");
+}
+
+TEST_F(WarpAndShakerTest, AnAutoBattleAmongThemReachesTheNextStage)
+{
+    const support::BattlePlan::Stage crowded{
+        .Enemies = {{.At = {-2, 4}, .Hp = 6000, .FirstWait = 1, .Wait = 1}, {.At = {2, 4}, .Hp = 6000, .FirstWait = 1}},
+        .Objects = {
+            {"om0911", {-1, -1}}, {"om0911", {4, 3}}, {"om0906", {1, -1}}, {"om0906", {-4, 3}}, {"om1001", {0, 2}}}};
+    ASSERT_TRUE(
+        Start({.Party = {{.At = {-1, -4}, .Hp = 50000}, {.At = {1, -4}, .Hp = 50000}}, .Stages = {crowded, {}}}));
+    GameMain::Instance()->AutoPlay = true;
+    ASSERT_TRUE(Await([] { return StageCtrl::Instance()->CurrentStageIndex == 1 && IsAwaitingFlick(); }, 30000));
+    EXPECT_THAT(GameMain::Instance()->Oms(), testing::IsEmpty());
 }
 } // namespace warp_and_shaker_test
