@@ -192,6 +192,10 @@ std::function<void(int)> QuestMenu::Handler(IdHandler method)
 
 void QuestMenu::OnTopQuest()
 {
+    // The top can still be reached behind an event list that has opened over it.
+    if (CanvasOf(CanvasType::EVENT_BANNER)->IsStartingOrRunning() ||
+        CanvasOf(CanvasType::EVENT_DETAIL)->IsStartingOrRunning())
+        return;
     PlayDecide();
     _QuestCategory = QUEST_CATEGORY::STORY;
     _WorldId = PersistGame::info.Data().LastStoryWorldId;

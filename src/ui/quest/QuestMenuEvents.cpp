@@ -155,10 +155,15 @@ engine::Task QuestMenu::_OnEventBannerListButtonSequence(int worldId)
         if (!errorCode->empty())
             co_return;
     }
+    // The player may have left the list while the server or the picture was awaited.
+    const auto banners = CanvasOf(CanvasType::EVENT_BANNER);
+    if (!banners->IsStartingOrRunning())
+        co_return;
     _WorldId = worldId;
     _AreaId = 0;
     co_await LoadEventDetail();
-    _RequestStartAndEnd(CanvasType::EVENT_DETAIL, CanvasType::EVENT_BANNER);
+    if (banners->IsStartingOrRunning())
+        _RequestStartAndEnd(CanvasType::EVENT_DETAIL, CanvasType::EVENT_BANNER);
 }
 
 engine::Task QuestMenu::LoadEventDetail()
