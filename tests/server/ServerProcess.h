@@ -72,13 +72,19 @@ protected:
         return answer.As<Reply>();
     }
 
-    void SetClock(const std::string& now) { EXPECT_EQ(PostText("/api/debug/set_clock", R"({"now":")" + now + "\"}").Status, 200); }
+    void SetClock(const std::string& now)
+    {
+        EXPECT_EQ(PostText("/api/debug/set_clock", R"({"now":")" + now + "\"}").Status, 200);
+    }
     api::HomeReply Home() { return Ask<api::HomeReply>("/api/home/home"); }
 
     std::string NewToken(const std::string& secret)
     {
-        const std::string device = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
-        return Ask<api::AccessTokenReply>("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = secret}).access_token;
+        const std::string device =
+            Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+        return Ask<api::AccessTokenReply>("/auth/accesstoken",
+                                          api::AccessTokenSend{.device_id = device, .secret_key = secret})
+            .access_token;
     }
 
     // Gives the new player's token; the current one stays in use.
@@ -91,7 +97,8 @@ protected:
 
     static std::string SecretOf(const std::string& name) { return "a-long-enough-secret-of-" + name; }
 
-    const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("vantorin-server-" + engine::NewGuid());
+    const std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("vantorin-server-" + engine::NewGuid());
     std::unique_ptr<httplib::Client> Http;
     std::string Token;
 

@@ -28,7 +28,8 @@ protected:
 
     api::EventQuest Listed(int worldId, int questId)
     {
-        const auto quests = Ask<api::EventQuestListReply>("/api/eventquest/list", api::WorldIds{{worldId}}).event_quests.at(0).quests;
+        const auto quests =
+            Ask<api::EventQuestListReply>("/api/eventquest/list", api::WorldIds{{worldId}}).event_quests.at(0).quests;
         const auto* quest = records::Locate(quests, &api::EventQuest::quest_id, questId);
         return quest ? *quest : api::EventQuest();
     }
@@ -45,7 +46,8 @@ TEST_F(ServerQuest, AFinishPaysOnceForWhatWasBeatenAndOpensTheNextQuest)
     size_t treasures = 0;
     for (const api::stage_info& stage : start.stage_infos)
     {
-        report.unbeat_enemies.push_back({stage.quest_stage.stage_number, {stage.enemy_list.at(0).position.position_id}});
+        report.unbeat_enemies.push_back(
+            {stage.quest_stage.stage_number, {stage.enemy_list.at(0).position.position_id}});
         for (size_t index = 1; index < stage.enemy_list.size(); ++index)
         {
             gold += stage.enemy_list[index].enemy.base_gold;
@@ -60,7 +62,8 @@ TEST_F(ServerQuest, AFinishPaysOnceForWhatWasBeatenAndOpensTheNextQuest)
     EXPECT_EQ(reply.response_enemy_rewards.size(), treasures);
     EXPECT_EQ(reply.new_open_quest_ids, std::vector<int>{2});
     EXPECT_FALSE(reply.quest_first_rewards.empty());
-    EXPECT_GT(reply.response_characters.after.at(0).character.hp.total, reply.response_characters.before.at(0).character.hp.total);
+    EXPECT_GT(reply.response_characters.after.at(0).character.hp.total,
+              reply.response_characters.before.at(0).character.hp.total);
 
     EXPECT_EQ(Post("/api/quest/finish", report).Body, first.Body);
     EXPECT_EQ(Home().player->gold, goldBefore + gold);
@@ -75,7 +78,8 @@ TEST_F(ServerQuest, TheWholeStoryCanBePlayedInOrder)
     {
         const auto reply = Clear(questId);
         ASSERT_EQ(reply.new_open_quest_ids, std::vector<int>{questId + 1});
-        ASSERT_EQ(reply.new_open_world_ids, questId % QuestsPerWorld == 0 ? std::vector<int>{questId / QuestsPerWorld + 1} : std::vector<int>());
+        ASSERT_EQ(reply.new_open_world_ids,
+                  questId % QuestsPerWorld == 0 ? std::vector<int>{questId / QuestsPerWorld + 1} : std::vector<int>());
     }
     EXPECT_EQ(Home().characters.size(), 15u);
 }
@@ -96,12 +100,14 @@ TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
     const auto helper = Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.back();
     const std::string benched = Home().parties.at(1).character_player_character_id;
     EXPECT_NE(Post("/api/quest/start", api::QuestStartSend{1, 1, helper.player_id, benched, benched}).Status, 200);
-    Ask("/api/quest/start", api::QuestStartSend{1, 1, helper.player_id, benched, helper.helper_character_player_character_id});
+    Ask("/api/quest/start",
+        api::QuestStartSend{1, 1, helper.player_id, benched, helper.helper_character_player_character_id});
     const auto members = Ask<api::QuestFinishReply>("/api/quest/finish", Report(1)).response_characters.after;
     EXPECT_EQ(members.size(), 3u);
     EXPECT_FALSE(records::Locate(members, &PacketObjectDataCharacter::id, benched));
 
-    const auto followed = Ask<api::FollowReply>("/api/friend/follow", api::TargetPlayerIds{{"forged", helper.player_id}});
+    const auto followed =
+        Ask<api::FollowReply>("/api/friend/follow", api::TargetPlayerIds{{"forged", helper.player_id}});
     EXPECT_EQ(followed.sucess_player_ids, std::vector<std::string>{helper.player_id});
     EXPECT_EQ(Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.front().player_id, helper.player_id);
 }

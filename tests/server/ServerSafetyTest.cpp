@@ -9,8 +9,11 @@ using ServerSafety = ServerProcess;
 TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
 {
     const std::string secret = SecretOf("アルファ");
-    const std::string device = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
-    EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = SecretOf("other")}).Status, 401);
+    const std::string device =
+        Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+    EXPECT_EQ(
+        Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = SecretOf("other")}).Status,
+        401);
     for (const auto& file : std::filesystem::directory_iterator(Folder))
     {
         EXPECT_FALSE(engine::Contains(*engine::ReadFile(file), secret));
@@ -72,7 +75,8 @@ TEST_F(ServerSafety, OnlyPublicContentIsServed)
     const std::string base = url.substr(url.find("/content/"));
 
     EXPECT_EQ(Http->Get(base + "/Android/Android")->status, 200);
-    for (const char* escape : {"/../server.bundle", "/%2e%2e/server.bundle", "/Android/../../server.bundle", "//etc/passwd"})
+    for (const char* escape :
+         {"/../server.bundle", "/%2e%2e/server.bundle", "/Android/../../server.bundle", "//etc/passwd"})
         EXPECT_EQ(Http->Get(base + escape)->status, 404) << escape;
 }
 
@@ -89,7 +93,9 @@ TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
 
 TEST_F(ServerSafety, AnOrderIsCreditedOnceAndWithinTheMonthlyLimit)
 {
-    const auto order = [](const char* id, const char* product) { return api::ChargeSend{.action = "verify", .purchases = {{id, product}}}; };
+    const auto order = [](const char* id, const char* product) {
+        return api::ChargeSend{.action = "verify", .purchases = {{id, product}}};
+    };
     EXPECT_EQ(Post("/api/charge", order("a", "sapphire_400")).Code(), "AGE000");
     Ask("/api/charge", api::ChargeSend{"age", 2014, 5, 1});
 

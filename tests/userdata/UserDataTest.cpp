@@ -54,10 +54,13 @@ TEST_F(UserData, TotalsTruncateAndFreeCoinsGoFirst)
 
 TEST_F(UserData, UnsoundAnswersAreTakenAsFarAsTheyGo)
 {
-    constexpr const char* Characters = R"([{"id":"a","sphere":{"sphere_status":"01"},"character":{"created_at":"soon"}}])";
+    constexpr const char* Characters =
+        R"([{"id":"a","sphere":{"sphere_status":"01"},"character":{"created_at":"soon"}}])";
     constexpr const char* Slots = R"([{"character_player_character_id":"a","number":1,"position":9},
         {"character_player_character_id":"a","number":-3,"position":1},{"character_player_character_id":"a","number":1,"position":2}])";
-    api::HomeReply home = {.player = PacketObjectDataPlayer(), .characters = Read<std::vector<PacketObjectDataCharacter>>(Characters), .parties = Read<std::vector<PacketObjectDataParty>>(Slots)};
+    api::HomeReply home = {.player = PacketObjectDataPlayer(),
+                           .characters = Read<std::vector<PacketObjectDataCharacter>>(Characters),
+                           .parties = Read<std::vector<PacketObjectDataParty>>(Slots)};
 
     UserDataUser user;
     user.UpdateData(home);
@@ -84,16 +87,22 @@ TEST_F(UserData, UnsoundAnswersAreTakenAsFarAsTheyGo)
 
 TEST_F(UserData, EquipmentLimitsGoByRaceAndIdentity)
 {
-    Fill(Tables.EquipmentData(), {R"("id":1,"equipment_type":1)", R"("id":2,"equipment_type":1)", R"("id":3,"equipment_type":1)"});
-    Fill(Tables.EquipmentLimitData(), {R"("id":1,"equipment_id":1,"race_id":2)", R"("id":2,"equipment_id":2,"identity_id":7)", R"("id":3,"equipment_id":3,"race_id":2)", R"("id":4,"equipment_id":3,"identity_id":7)"});
-    const std::tuple<int, int, int, bool> cases[] = {{1, 7, 2, true}, {1, 7, 0, false}, {2, 7, 1, true}, {2, 0, 1, true}, {2, 8, 1, false}, {3, 7, 2, false}};
+    Fill(Tables.EquipmentData(),
+         {R"("id":1,"equipment_type":1)", R"("id":2,"equipment_type":1)", R"("id":3,"equipment_type":1)"});
+    Fill(Tables.EquipmentLimitData(),
+         {R"("id":1,"equipment_id":1,"race_id":2)", R"("id":2,"equipment_id":2,"identity_id":7)",
+          R"("id":3,"equipment_id":3,"race_id":2)", R"("id":4,"equipment_id":3,"identity_id":7)"});
+    const std::tuple<int, int, int, bool> cases[] = {{1, 7, 2, true}, {1, 7, 0, false}, {2, 7, 1, true},
+                                                     {2, 0, 1, true}, {2, 8, 1, false}, {3, 7, 2, false}};
     for (const auto& [equipment, identity, race, expected] : cases)
-        EXPECT_EQ(api::CanWear(equipment, EQUIPMENT_TYPE::WEAPON, JOB_TYPE::MONK, identity, race), expected) << equipment << identity << race;
+        EXPECT_EQ(api::CanWear(equipment, EQUIPMENT_TYPE::WEAPON, JOB_TYPE::MONK, identity, race), expected)
+            << equipment << identity << race;
 }
 
 TEST_F(UserData, StoryQuestsStandInChainOrderAndARingEnds)
 {
-    Fill(Tables.QuestQuestData(), {R"("id":101,"is_top":true,"pre_quest_id":103)", R"("id":102,"pre_quest_id":101)", R"("id":103,"pre_quest_id":102)", R"("id":104,"pre_quest_id":99)"});
+    Fill(Tables.QuestQuestData(), {R"("id":101,"is_top":true,"pre_quest_id":103)", R"("id":102,"pre_quest_id":101)",
+                                   R"("id":103,"pre_quest_id":102)", R"("id":104,"pre_quest_id":99)"});
     UserDataWorldChunk tree;
     tree.Worlds = {New<UserDataWorld>(UserDataWorld{.Id = 1})};
     tree.UpdateData(api::StoryAreas{{{.area_id = 10, .world_id = 1}}});
@@ -107,7 +116,9 @@ TEST_F(UserData, StoryQuestsStandInChainOrderAndARingEnds)
 
 TEST_F(UserData, PointRewardsAreOrderedAndPayOnce)
 {
-    Fill(Tables.RaidPointRewardData(), {R"("id":1,"reward_type":1,"point":200)", R"("id":2,"reward_type":1,"point":50,"material_type":4,"count":500)", R"("id":3,"reward_type":2,"point":10)"});
+    Fill(Tables.RaidPointRewardData(),
+         {R"("id":1,"reward_type":1,"point":200)", R"("id":2,"reward_type":1,"point":50,"material_type":4,"count":500)",
+          R"("id":3,"reward_type":2,"point":10)"});
     UserDataRaidRewardBox box;
     box.UpdateRaidData(1, {.unreceived_rewards = {{1}, {2}, {3}, {99}}});
     EXPECT_EQ(box.GetRaidRewardIdsCanReceive(1), (std::vector<int>{2, 1}));

@@ -9,7 +9,7 @@ namespace engine
 /// The properties below one node that an animator has touched, and the blending of clips into them.
 class AnimatedPose
 {
-  public:
+public:
     struct Sample
     {
         /// None animates nothing.
@@ -26,7 +26,7 @@ class AnimatedPose
     void TakeSnapshot();
     void ReturnToRest();
 
-  private:
+private:
     struct Slot
     {
         AnimatedProperty Property;

@@ -61,7 +61,8 @@ AnimatedProperty::AnimatedProperty(const Ref<Node>& root, const AnimationTrack& 
     if (!_node)
         _problem = "there is no node \"" + track.Node + "\"";
     else if (_kind == Kind::None)
-        _problem = "\"" + _node->Name + "\" has no property \"" + track.Component + "." + track.Property + "\" to animate";
+        _problem =
+            "\"" + _node->Name + "\" has no property \"" + track.Component + "." + track.Property + "\" to animate";
 }
 
 void AnimatedProperty::BindNode(std::string_view property)

@@ -8,7 +8,7 @@ namespace engine
 /// The thing that a track animates, found once and then read and written as plain numbers.
 class AnimatedProperty
 {
-  public:
+public:
     AnimatedProperty(const Ref<Node>& root, const AnimationTrack& track);
 
     /// Why the track names nothing that can be animated; empty when it does.
@@ -18,7 +18,7 @@ class AnimatedProperty
     void Write(const TrackValue& value) const;
     TrackValue Mix(const TrackValue& from, const TrackValue& to, float weight) const;
 
-  private:
+private:
     enum class Kind
     {
         None,

@@ -17,7 +17,8 @@ namespace engine
 {
 namespace animator_controller
 {
-template <class Named> int IndexOf(const std::vector<Named>& list, std::string_view name)
+template <class Named>
+int IndexOf(const std::vector<Named>& list, std::string_view name)
 {
     const auto found = std::ranges::find(list, name, &Named::Name);
     return found != list.end() ? static_cast<int>(found - list.begin()) : -1;

@@ -51,7 +51,9 @@ Launch LaunchOf(const ParticleSystem& system, float turn)
         return {Vec3{across, ahead, 0.0f} * radius, {across * std::sin(tilt), ahead * std::sin(tilt), std::cos(tilt)}};
     case Box: {
         const Vec3& size = system.BoxSize;
-        return {{size.x * (Random::Value() - 0.5f), size.y * (Random::Value() - 0.5f), size.z * (Random::Value() - 0.5f)}, Vec3::Up};
+        return {
+            {size.x * (Random::Value() - 0.5f), size.y * (Random::Value() - 0.5f), size.z * (Random::Value() - 0.5f)},
+            Vec3::Up};
     }
     default: {
         const float height = system.Shape == Dome ? Random::Value() : 2.0f * Random::Value() - 1.0f;
@@ -63,7 +65,8 @@ Launch LaunchOf(const ParticleSystem& system, float turn)
 }
 } // namespace particle_system
 
-template <class Visit> void ParticleSystem::ForSelfAndChildren(Visit visit)
+template <class Visit>
+void ParticleSystem::ForSelfAndChildren(Visit visit)
 {
     visit(*this);
     if (GetNode()->Children().empty())

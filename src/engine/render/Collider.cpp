@@ -1,8 +1,8 @@
 #include "engine/render/Collider.h"
 
 #include "engine/object/Reflect.h"
-#include "engine/scene/Roster.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Roster.h"
 
 #include <algorithm>
 #include <cmath>

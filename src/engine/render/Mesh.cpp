@@ -8,8 +8,8 @@
 
 REFLECT_ENUM(engine::Shape, Ball, Box, Cylinder, Torus, Lathe, Slab, Tube, Disc, Quad);
 REFLECT(engine::MeshPart, void,
-        FIELDS(Shape, Joint, Position, Rotation, Size, Tint, Alpha, EndTint, EndAlpha, Round, Taper, Arc, Sides,
-               Points, Outline, Unlit, Glossy));
+        FIELDS(Shape, Joint, Position, Rotation, Size, Tint, Alpha, EndTint, EndAlpha, Round, Taper, Arc, Sides, Points,
+               Outline, Unlit, Glossy));
 REFLECT(engine::Mesh, engine::Asset, FIELDS(Parts));
 
 namespace engine

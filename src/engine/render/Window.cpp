@@ -78,9 +78,7 @@ struct Window::State
     std::unique_ptr<gl::Target> Picture;
 };
 
-Window::Window() : _state(std::make_unique<State>())
-{
-}
+Window::Window() : _state(std::make_unique<State>()) {}
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 {
@@ -96,9 +94,10 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 
     std::unique_ptr<Window> opened(new Window());
     State& state = *opened->_state;
-    state.Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    window::WidthFor(window::SoftwareHeight), window::SoftwareHeight,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    state.Handle =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         window::WidthFor(window::SoftwareHeight), window::SoftwareHeight,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     state.Context = state.Handle ? SDL_GL_CreateContext(state.Handle) : nullptr;
     if (!state.Context)
     {

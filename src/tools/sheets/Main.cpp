@@ -31,7 +31,8 @@ bool Photograph(engine::Window& window, const std::string& path, const Options& 
 
     const std::filesystem::path file = options.Output / (path.substr(Folder.size()) + ".png");
     const bool saved = window.Capture(options.Scale).SavePng(file);
-    fmt::print("{}: {}\n", file.string(), saved ? fmt::format("{} draw calls", window.DrawCallCount()) : "cannot be written");
+    fmt::print("{}: {}\n", file.string(),
+               saved ? fmt::format("{} draw calls", window.DrawCallCount()) : "cannot be written");
     sheet->Destroy();
     engine::Frame::Run(FrameSeconds);
     return saved;

@@ -20,8 +20,8 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/dock/HomeSubMenu.h"
-#include "ui/quest/EquipmentOverWindow.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/quest/EquipmentOverWindow.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), METHODS(OnEnterState, OnUpdateState, OnLeaveState));

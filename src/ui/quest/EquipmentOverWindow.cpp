@@ -14,5 +14,6 @@ void EquipmentOverWindow::Leave(const std::function<void()>& then)
 {
     quest_screens::PlayDecide();
     RequestEnd();
-    if (then) then();
+    if (then)
+        then();
 }

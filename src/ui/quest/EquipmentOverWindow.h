@@ -6,7 +6,11 @@
 class EquipmentOverWindow : public HudManagerBase
 {
 public:
-    enum class CanvasType { ROOT, BG };
+    enum class CanvasType
+    {
+        ROOT,
+        BG
+    };
 
     EquipmentOverWindow() : HudManagerBase(CanvasType::BG) {}
 

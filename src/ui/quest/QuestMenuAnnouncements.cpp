@@ -33,9 +33,11 @@ engine::Task QuestMenu::Announce(Announcement announcement)
     AreaReleaseString->FootTint = announcement.Tint;
     AreaReleaseString->SetText(announcement.Text);
     co_await engine::Seconds(quest_announcements::StepPause);
-    if (announcement.Sound) PlaySound(announcement.Sound);
+    if (announcement.Sound)
+        PlaySound(announcement.Sound);
     AreaReleaseAnimator->SetTrigger(announcement.Trigger);
-    if (announcement.ClearedWorld != 0) GameKitComponent::Instance()->ClearWorld(announcement.ClearedWorld);
+    if (announcement.ClearedWorld != 0)
+        GameKitComponent::Instance()->ClearWorld(announcement.ClearedWorld);
     co_await engine::Seconds(announcement.Time);
 }
 
@@ -46,22 +48,26 @@ engine::Task QuestMenu::OpenAreaReleaseAnimationAsync()
 
 engine::Task QuestMenu::OpenClearAreaAnimationAsync()
 {
-    return Announce({"エリアクリア！", AreaClearTint, "AreaClearAnimation", quest_announcements::AreaTime, "system_areaclear_clear"});
+    return Announce({"エリアクリア！", AreaClearTint, "AreaClearAnimation", quest_announcements::AreaTime,
+                     "system_areaclear_clear"});
 }
 
 engine::Task QuestMenu::OpenClearWorldAnimationAsync(int world)
 {
-    return Announce({fmt::format("ワールド{}クリア！", world), WorldClearTint, "WorldClearAnimation", quest_announcements::WorldTime, "system_worldclear_clear", world});
+    return Announce({fmt::format("ワールド{}クリア！", world), WorldClearTint, "WorldClearAnimation",
+                     quest_announcements::WorldTime, "system_worldclear_clear", world});
 }
 
 engine::Task QuestMenu::OpenReleaseWorldAnimationAsync(int world)
 {
-    return Announce({fmt::format("ワールド{}解放！", world), WorldClearTint, "AreaClearAnimation", quest_announcements::WorldTime});
+    return Announce(
+        {fmt::format("ワールド{}解放！", world), WorldClearTint, "AreaClearAnimation", quest_announcements::WorldTime});
 }
 
 engine::Task QuestMenu::OpenWorldRelaseAnimationAsync(int world)
 {
-    return Announce({fmt::format("ワールド{}", world), WorldClearTint, "WorldNameAnimation", quest_announcements::WorldTime, "system_worldclear_name"});
+    return Announce({fmt::format("ワールド{}", world), WorldClearTint, "WorldNameAnimation",
+                     quest_announcements::WorldTime, "system_worldclear_name"});
 }
 
 engine::Task QuestMenu::ReleaseWorldIconAnimationAsync(int world)
@@ -102,14 +108,17 @@ void QuestMenu::_StartTutorialWindow()
     using namespace quest_announcements;
     // True once: on the map of the world that follows a cleared one.
     const auto takeDue = [this](bool& isDone, int clearedWorldId) {
-        if (isDone || _WorldId != clearedWorldId + 1 || !quest_conditions::IsStoryWorldClear(clearedWorldId)) return false;
+        if (isDone || _WorldId != clearedWorldId + 1 || !quest_conditions::IsStoryWorldClear(clearedWorldId))
+            return false;
         isDone = true;
         PersistProgress::progress.Flush();
         return true;
     };
     auto& progress = PersistProgress::progress.Data();
     const Ref<TutorialMenu> tutorial = CommonHudManager::Instance()->TutorialMenu;
-    if (takeDue(progress.DoneTutorialWorld1, 1)) tutorial->RequestCount(SecondWorldTutorial);
+    if (takeDue(progress.DoneTutorialWorld1, 1))
+        tutorial->RequestCount(SecondWorldTutorial);
     // TODO(UserThankyouMenu): RequestStart when takeDue(progress.IsWorld2Clear, 2).
-    if (takeDue(progress.DoneTutorialHard, 5)) tutorial->RequestCount(HardCourseTutorial);
+    if (takeDue(progress.DoneTutorialHard, 5))
+        tutorial->RequestCount(HardCourseTutorial);
 }

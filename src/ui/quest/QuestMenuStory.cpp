@@ -60,9 +60,15 @@ void QuestMenu::ReopenStory(const BattleContext& battle)
     _SetViewWorldQuest();
 }
 
-Shared<MasterDataQuestWorldRow> QuestMenu::WorldRow() const { return Master().QuestWorldData().GetData(_WorldId); }
+Shared<MasterDataQuestWorldRow> QuestMenu::WorldRow() const
+{
+    return Master().QuestWorldData().GetData(_WorldId);
+}
 
-void QuestMenu::_UpdateQuestButton() { parts::ShowOnly(QuestButtonDifficultyButtons, WorldRow()->cource - 1); }
+void QuestMenu::_UpdateQuestButton()
+{
+    parts::ShowOnly(QuestButtonDifficultyButtons, WorldRow()->cource - 1);
+}
 
 void QuestMenu::SetWorldDescription()
 {
@@ -85,7 +91,8 @@ engine::Task QuestMenu::_SetQuestViewAsync()
     const std::vector<Shared<UserDataArea>> areas = SetUpMap();
 
     std::vector<int> areaIds{_AreaId};
-    if (Master().QuestAreaData().Contains(_AreaId + 1)) areaIds.push_back(_AreaId + 1);
+    if (Master().QuestAreaData().Contains(_AreaId + 1))
+        areaIds.push_back(_AreaId + 1);
     co_await Fetch(Users()->RequestUpdateStoryQuestList(areaIds));
 
     _RequestEnd(CanvasType::FADER);
@@ -128,7 +135,8 @@ std::vector<Shared<UserDataArea>> QuestMenu::SetUpMap()
         _HomeViewQuestManager->SetCharacter(row->model_id, row->gender() + row->personality());
 
     const auto areas = records::Sorted(Users()->GetStoryWorldChunkData()->GetWorld(_WorldId)->Areas, &UserDataArea::Id);
-    if (!areas.empty() && !records::Find(areas, &UserDataArea::Id, _AreaId)) _AreaId = areas.back()->Id;
+    if (!areas.empty() && !records::Find(areas, &UserDataArea::Id, _AreaId))
+        _AreaId = areas.back()->Id;
     _HomeViewQuestManager->SetStage(_WorldId);
     SetWorldDescription();
     return areas;
@@ -144,15 +152,18 @@ engine::Task QuestMenu::PlaceAreas(std::vector<Shared<UserDataArea>> areas)
         if (area->Id == _AreaId)
         {
             view->SetAnchor(_WorldId, area->Id);
-            if (_News.IsFromBattle && !isNew) co_await _CallAreaSequence();
+            if (_News.IsFromBattle && !isNew)
+                co_await _CallAreaSequence();
         }
 
         const Vec2 point = view->GetPointPosition(_WorldId, area->Id);
         if (isNew)
         {
             OnAreaMenuBack();
-            if (previous && !_IsNewWorldRelease) co_await OpenClearAreaAnimationAsync();
-            if (previous) co_await view->SetLineAsync(point, *previous);
+            if (previous && !_IsNewWorldRelease)
+                co_await OpenClearAreaAnimationAsync();
+            if (previous)
+                co_await view->SetLineAsync(point, *previous);
             co_await view->SetPointAsync(_WorldId, area->Id);
             co_await OpenAreaReleaseAnimationAsync();
             if (!_IsNewWorldRelease)
@@ -164,7 +175,8 @@ engine::Task QuestMenu::PlaceAreas(std::vector<Shared<UserDataArea>> areas)
         }
         else
         {
-            if (previous) view->SetLine(point, *previous);
+            if (previous)
+                view->SetLine(point, *previous);
             view->SetPoint(_WorldId, area->Id);
         }
         previous = point;
@@ -174,15 +186,16 @@ engine::Task QuestMenu::PlaceAreas(std::vector<Shared<UserDataArea>> areas)
 bool QuestMenu::IsNewArea(const UserDataArea& area) const
 {
     return area.Id >= _AreaId && std::ranges::any_of(area.Quests, [this](const Shared<UserDataQuest>& quest) {
-        const auto row = Master().QuestQuestData().GetData(quest->quest_id);
-        return row && row->is_top && records::Contains(_News.OpenQuestIds, row->id);
-    });
+               const auto row = Master().QuestQuestData().GetData(quest->quest_id);
+               return row && row->is_top && records::Contains(_News.OpenQuestIds, row->id);
+           });
 }
 
 bool QuestMenu::HasJustClearedWorld() const
 {
     const auto row = _News.IsClear ? Master().QuestQuestData().GetData(_QuestId) : nullptr;
-    if (!row || !row->is_world_clear) return false;
+    if (!row || !row->is_world_clear)
+        return false;
     const auto quest = Users()->GetStoryWorldChunkData()->GetQuest(_WorldId, _AreaId, _QuestId);
     return quest && quest->clear_count == 1;
 }
@@ -191,7 +204,8 @@ engine::Task QuestMenu::GoToOpenedWorld()
 {
     const int worldId = std::ranges::max(_News.OpenWorldIds);
     int number = 0;
-    for (int id : _News.OpenWorldIds) number = std::max(number, Master().QuestWorldData().GetData(id)->identity_id);
+    for (int id : _News.OpenWorldIds)
+        number = std::max(number, Master().QuestWorldData().GetData(id)->identity_id);
 
     OpenWorldSelectWindow(worldId, number);
     co_await engine::Until([this] { return CanvasOf(CanvasType::QUEST_WORLDMENU_FRAME)->IsBusy(); });
@@ -229,7 +243,8 @@ engine::Task QuestMenu::_CallAreaSequence()
     int tutorial = 0;
     for (const Shared<UserDataQuest>& quest : Users()->GetStoryWorldChunkData()->GetArea(_WorldId, _AreaId)->Quests)
     {
-        if (const int window = TakeDueTutorial(*quest)) tutorial = window;
+        if (const int window = TakeDueTutorial(*quest))
+            tutorial = window;
         const Ref<QuestListStatus> row = engine::Instantiate(QuestListBasePrefab, AreaListRoot);
         row->GetNode()->SetAsFirstSibling();
         row->SetQuest(quest);
@@ -266,7 +281,8 @@ engine::Task QuestMenu::_CallAreaSequence()
         co_await engine::Seconds(NewQuestTime);
     }
     _IsPlayAnimationOnNewQuest = false;
-    if (tutorial != 0) CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
+    if (tutorial != 0)
+        CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
 }
 
 int QuestMenu::TakeDueTutorial(const UserDataQuest& quest) const

@@ -21,9 +21,14 @@ constexpr float CloseTime = 0.25f;
 constexpr float ChosenCloseDelay = 0.4f;
 constexpr int NoIcon = -1;
 
-const HudManagerBase::CanvasList Window{QuestMenu::CanvasType::QUEST_WORLDMENU, QuestMenu::CanvasType::QUEST_WORLDMENU_BG, QuestMenu::CanvasType::QUEST_WORLDMENU_FRAME};
+const HudManagerBase::CanvasList Window{QuestMenu::CanvasType::QUEST_WORLDMENU,
+                                        QuestMenu::CanvasType::QUEST_WORLDMENU_BG,
+                                        QuestMenu::CanvasType::QUEST_WORLDMENU_FRAME};
 
-int NumberOf(int worldId) { return Master().QuestWorldData().GetData(worldId)->identity_id; }
+int NumberOf(int worldId)
+{
+    return Master().QuestWorldData().GetData(worldId)->identity_id;
+}
 
 const char* NameOf(QUEST_LEVEL course)
 {
@@ -56,7 +61,10 @@ void QuestMenu::OpenWorldSelectWindow(int openWorldId, int hiddenIdentityId)
     _RequestStart(Window);
 }
 
-void QuestMenu::CloseWorldSelectWindow(float delay) { _RequestEnd(quest_worlds::Window, quest_worlds::CloseTime, delay); }
+void QuestMenu::CloseWorldSelectWindow(float delay)
+{
+    _RequestEnd(quest_worlds::Window, quest_worlds::CloseTime, delay);
+}
 
 void QuestMenu::OnWorldMenuBack()
 {
@@ -66,7 +74,8 @@ void QuestMenu::OnWorldMenuBack()
 
 void QuestMenu::PointAtWorld(int identityId)
 {
-    QuestWorldCursor->AnchoredPosition = QuestWorldList.at(identityId - 1)->GetComponent<engine::UiRect>()->AnchoredPosition;
+    QuestWorldCursor->AnchoredPosition =
+        QuestWorldList.at(identityId - 1)->GetComponent<engine::UiRect>()->AnchoredPosition;
     StopTask(quest_worlds::FocusTask);
     StartTask(_FocusTargetAtQuestWorldMenuAsync(identityId), quest_worlds::FocusTask);
 }
@@ -77,7 +86,8 @@ engine::Task QuestMenu::_FocusTargetAtQuestWorldMenuAsync(int identityId)
     const Vec2 icon = QuestWorldList.at(identityId - 1)->GetComponent<engine::UiRect>()->AnchoredPosition;
     const Vec2 goal = (ScrollRectQuestWorldSelect->GetRect()->Size() - QuestWorldSelectMapRoot->Size()) * 0.5f - icon;
     engine::Tween::Stop(GetNode(), engine::Tween::Kind::Value);
-    engine::Tween::Value(GetNode(), QuestWorldSelectMapRoot->AnchoredPosition, goal, {.Time = FocusTime, .Easing = engine::Ease::OutExpo, .Delay = FocusDelay},
+    engine::Tween::Value(GetNode(), QuestWorldSelectMapRoot->AnchoredPosition, goal,
+                         {.Time = FocusTime, .Easing = engine::Ease::OutExpo, .Delay = FocusDelay},
                          [this](Vec2 position) { _OnMapFocusEnterFrame(position); });
     co_await engine::Seconds(FocusTime);
     _OnMapFocusEnterFrame(goal);
@@ -95,7 +105,8 @@ void QuestMenu::OnCallbackWorldMenuButton(int worldId)
     PlayDecide();
     PointAtWorld(quest_worlds::NumberOf(worldId));
     CloseWorldSelectWindow(quest_worlds::ChosenCloseDelay);
-    if (worldId == _WorldId) return;
+    if (worldId == _WorldId)
+        return;
     RememberWorld(worldId);
     _SetViewWorldQuest();
 }
@@ -123,7 +134,8 @@ void QuestMenu::_UpdateQuestDifficultyMenu()
     const auto normal = versionOn(QUEST_LEVEL::NORMAL);
     const auto hardWorlds = story->GetWorldByDifficulty(static_cast<int>(QUEST_LEVEL::HARD));
     DifficultyMenuDifficultyButtons.at(0)->Interactable = normal && story->IsWorldAvailable(normal->id);
-    DifficultyMenuDifficultyButtons.at(1)->Interactable = versionOn(QUEST_LEVEL::HARD) && !hardWorlds.empty() && story->IsWorldAvailable(hardWorlds.front()->Id);
+    DifficultyMenuDifficultyButtons.at(1)->Interactable =
+        versionOn(QUEST_LEVEL::HARD) && !hardWorlds.empty() && story->IsWorldAvailable(hardWorlds.front()->Id);
 }
 
 void QuestMenu::OnDifficultyMenuButton(int difficulty)
@@ -133,8 +145,10 @@ void QuestMenu::OnDifficultyMenuButton(int difficulty)
     const auto owned = Users()->GetStoryWorldChunkData()->GetWorldByDifficulty(difficulty);
     const auto sameNumber = Master().GetQuestWorldByIdentityAndDifficulty(WorldRow()->identity_id, difficulty, true);
     Shared<UserDataWorld> target = sameNumber ? records::Find(owned, &UserDataWorld::Id, sameNumber->id) : nullptr;
-    if (!target) target = records::Find(owned, &UserDataWorld::is_clear, false);
-    if (!target) return;
+    if (!target)
+        target = records::Find(owned, &UserDataWorld::is_clear, false);
+    if (!target)
+        return;
     RememberWorld(target->Id);
     _RequestStart(CanvasType::FADER);
     _SetViewWorldQuest();

@@ -14,32 +14,54 @@
 
 namespace quest_screens
 {
-Ref<UserDataSystem> Users() { return UserDataSystem::Instance(); }
+Ref<UserDataSystem> Users()
+{
+    return UserDataSystem::Instance();
+}
 
-UserDataUser& User() { return *Users()->GetUserData(); }
+UserDataUser& User()
+{
+    return *Users()->GetUserData();
+}
 
-MasterDataSystem& Master() { return *MasterDataSystem::Instance(); }
+MasterDataSystem& Master()
+{
+    return *MasterDataSystem::Instance();
+}
 
-Ref<Dialog> SharedDialog() { return CommonHudManager::Instance()->Dialog; }
+Ref<Dialog> SharedDialog()
+{
+    return CommonHudManager::Instance()->Dialog;
+}
 
-void PlaySound(const std::string& bank) { AudioSystem::Instance()->Play(bank); }
+void PlaySound(const std::string& bank)
+{
+    AudioSystem::Instance()->Play(bank);
+}
 
 void StopMusic(std::initializer_list<const char*> banks)
 {
     constexpr float FadeTime = 0.2f;
-    for (const char* bank : banks) AudioSystem::Instance()->Stop(bank, FadeTime);
+    for (const char* bank : banks)
+        AudioSystem::Instance()->Stop(bank, FadeTime);
 }
 
 void ShowSpinner(bool isShown)
 {
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
-    if (isShown) spinner->RequestStart(); else spinner->RequestEnd();
+    if (isShown)
+        spinner->RequestStart();
+    else
+        spinner->RequestEnd();
 }
 
 void BlockButtons(bool isBlocked)
 {
     const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
-    if (isBlocked) mask->RequestStart(); else mask->RequestEnd();
+    if (isBlocked)
+        mask->RequestStart();
+    else
+        mask->RequestEnd();
 }
 
 engine::Task Fetch(UserDataSystem::Outcome request)

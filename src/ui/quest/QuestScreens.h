@@ -16,8 +16,14 @@ MasterDataSystem& Master();
 Ref<Dialog> SharedDialog();
 
 void PlaySound(const std::string& bank);
-inline void PlayDecide() { PlaySound("system_decide_01"); }
-inline void PlayCancel() { PlaySound("system_cancel_01"); }
+inline void PlayDecide()
+{
+    PlaySound("system_decide_01");
+}
+inline void PlayCancel()
+{
+    PlaySound("system_cancel_01");
+}
 void StopMusic(std::initializer_list<const char*> banks);
 
 void ShowSpinner(bool isShown);

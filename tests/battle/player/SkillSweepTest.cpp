@@ -48,8 +48,10 @@ TEST_P(AttackSkillTest, HurtsAndGivesTheTurnBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, AttackSkillTest,
-                         testing::Values(std::pair{SkillInfo::FIRE_STORM, "pl0007"}, std::pair{SkillInfo::CHARGE_ARROW, "pl0011"},
-                                         std::pair{SkillInfo::BACKSTAB, "pl0013"}, std::pair{SkillInfo::AIR_KILLING, "pl0013"}));
+                         testing::Values(std::pair{SkillInfo::FIRE_STORM, "pl0007"},
+                                         std::pair{SkillInfo::CHARGE_ARROW, "pl0011"},
+                                         std::pair{SkillInfo::BACKSTAB, "pl0013"},
+                                         std::pair{SkillInfo::AIR_KILLING, "pl0013"}));
 
 TEST_F(CastTest, AmbushHidesTheThief)
 {

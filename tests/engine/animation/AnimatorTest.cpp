@@ -13,7 +13,7 @@ std::vector<std::string> heard;
 
 class EventListener : public Component
 {
-  public:
+public:
     void OnStep(int number) { heard.push_back("step " + std::to_string(number)); }
 };
 
@@ -39,7 +39,7 @@ constexpr const char* Controller = R"({"$class": "AnimatorController", "WriteDef
 
 class AnimatorTest : public testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         heard.clear();

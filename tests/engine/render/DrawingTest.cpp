@@ -46,7 +46,8 @@ TEST(CameraTest, ARayThroughAProjectedPointMeetsTheNearestColliderOnItsLayer)
         box->GetNode()->SetPosition(ray.PointAt(3));
 
         EXPECT_EQ(Raycast(ray).value().Collider.Get(), box.Get());
-        EXPECT_TRUE(support::IsNear(Raycast(ray, Layers::Mask(ball->GetNode()->Layer)).value().Point, target - ray.Direction));
+        EXPECT_TRUE(
+            support::IsNear(Raycast(ray, Layers::Mask(ball->GetNode()->Layer)).value().Point, target - ray.Direction));
         EXPECT_FALSE(Raycast({ray.Origin, -ray.Direction}));
     }
 }

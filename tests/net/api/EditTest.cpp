@@ -39,11 +39,19 @@ protected:
     static std::string Summary()
     {
         const UserDataPlayer& player = *Live()->player;
-        std::string text = engine::Format("{} {} {} {} {} {} {}\n", player.gold, player.total_gold, player.free_coin, player.coin, player.total_evolve_count, player.party_number, player.helper_character_player_character_id);
+        std::string text =
+            engine::Format("{} {} {} {} {} {} {}\n", player.gold, player.total_gold, player.free_coin, player.coin,
+                           player.total_evolve_count, player.party_number, player.helper_character_player_character_id);
         for (const auto& one : Live()->characters)
-            text += engine::Format("{} {} {} {} {} {} {} {} {} {} {} {}\n", one->character_id, one->hp.Total(), one->atk.Total(), one->defence.Total(), one->magic.Total(), one->luck, one->hero_point, one->is_break, one->duplicate_point_current, one->duplicate_point_total, std::ranges::count(one->spheres, true), std::ranges::count(one->limitbreak_spheres, true));
+            text += engine::Format("{} {} {} {} {} {} {} {} {} {} {} {}\n", one->character_id, one->hp.Total(),
+                                   one->atk.Total(), one->defence.Total(), one->magic.Total(), one->luck,
+                                   one->hero_point, one->is_break, one->duplicate_point_current,
+                                   one->duplicate_point_total, std::ranges::count(one->spheres, true),
+                                   std::ranges::count(one->limitbreak_spheres, true));
         for (const auto& piece : Live()->equipments)
-            text += engine::Format("{} {} {} {} {}\n", piece->id, piece->character_player_character_id, static_cast<int>(piece->position), piece->is_bookmark, piece->passive_skills.at(0).effect_value);
+            text += engine::Format("{} {} {} {} {}\n", piece->id, piece->character_player_character_id,
+                                   static_cast<int>(piece->position), piece->is_bookmark,
+                                   piece->passive_skills.at(0).effect_value);
         for (const auto& item : Live()->items)
             text += engine::Format("{}x{} ", item.material_id, item.count);
         for (const auto& slot : Live()->parties)
@@ -58,27 +66,36 @@ TEST_F(Edits, EveryKindShowsAtOnceAndAgreesWithTheServer)
 {
     using enum UserDataTag;
     const std::pair<UserDataTag, std::function<void(UserDataUser&)>> edits[] = {
-        {EQUIPMENT_SET, [](auto& edit) {
-            edit.SetEquipment(edit.GetCharacterWeapon(Hero())->id, "", 0);
-            edit.SetEquipment(Spare(2)->id, Hero(), 10);
-            edit.SetEquipment(edit.GetCharacterWeapon(edit.characters[1]->id)->id, "", 0);
-        }},
-        {EQUIPMENT_SYNTHESIS, [](auto& edit) { edit.SetSynthesis(Spare(2)->id, Spare(2)->passive_skills[0].skill_id, {Spare(0)->id}); }},
+        {EQUIPMENT_SET,
+         [](auto& edit) {
+             edit.SetEquipment(edit.GetCharacterWeapon(Hero())->id, "", 0);
+             edit.SetEquipment(Spare(2)->id, Hero(), 10);
+             edit.SetEquipment(edit.GetCharacterWeapon(edit.characters[1]->id)->id, "", 0);
+         }},
+        {EQUIPMENT_SYNTHESIS,
+         [](auto& edit) { edit.SetSynthesis(Spare(2)->id, Spare(2)->passive_skills[0].skill_id, {Spare(0)->id}); }},
         {EQUIPMENT_SELL, [](auto& edit) { edit.SetSell({Spare(0)->id}); }},
         {EQUIPMENT_BOOKMARK, [](auto& edit) { edit.SetBookmark(Spare(0)->id); }},
-        {CHARACTER_SPHERE, [](auto& edit) { edit.SetSphereOpen(Hero(), edit.FindAllUnreleasedSphereIdsToPosition(3, Hero()), false); }},
-        {CHARACTER_SPHERE, [](auto& edit) { edit.SetSphereOpen(Hero(), edit.FindAllUnreleasedSphereIdsToPosition(5, Hero()), true); }},
+        {CHARACTER_SPHERE,
+         [](auto& edit) { edit.SetSphereOpen(Hero(), edit.FindAllUnreleasedSphereIdsToPosition(3, Hero()), false); }},
+        {CHARACTER_SPHERE,
+         [](auto& edit) { edit.SetSphereOpen(Hero(), edit.FindAllUnreleasedSphereIdsToPosition(5, Hero()), true); }},
         {CHARACTER_EVOLVE, [](auto& edit) { edit.SetEvolve(Hero(), 6); }},
         {CHARACTER_LUCK, [](auto& edit) { edit.SetLuck(Hero(), 26); }},
         {CHARACTER_HEROPOINT, [](auto& edit) { edit.SetHeroPoint(Hero(), 3); }},
         {CHARACTER_DUPLICATE_POINT, [](auto& edit) { edit.SetDuplicatePoint(Hero(), 4, 1); }},
         {CHARACTER_BREAK_LIMIT, [](auto& edit) { edit.SetBreakLimit(Hero()); }},
-        {CHARACTER_LIMIT_BREAK_SPHERE, [](auto& edit) { edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(4, Hero()), false); }},
-        {PARTY_SET, [](auto& edit) {
-            for (int position = 1; position <= 4; ++position)
-                edit.SetPartyCharacter(2, position, edit.characters[position]->id);
-            EXPECT_TRUE(edit.ValidateParty());
-        }},
+        {CHARACTER_LIMIT_BREAK_SPHERE,
+         [](auto& edit) {
+             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(4, Hero()),
+                                          false);
+         }},
+        {PARTY_SET,
+         [](auto& edit) {
+             for (int position = 1; position <= 4; ++position)
+                 edit.SetPartyCharacter(2, position, edit.characters[position]->id);
+             EXPECT_TRUE(edit.ValidateParty());
+         }},
         {PARTY_NUMBER_SET, [](auto& edit) { edit.player->party_number = 2; }},
         {HELPER_SET, [](auto& edit) { edit.SetHelperCharacter(edit.characters[2]->id); }},
     };

@@ -23,14 +23,25 @@ protected:
 
     static bool AwaitDialog(const std::string& title)
     {
-        return RunUntil([&] { return Dialog()->IsBusy() && !Dialog()->IsTransition() && Dialog()->TitleText->GetText() == title; }, 3000);
+        return RunUntil(
+            [&] { return Dialog()->IsBusy() && !Dialog()->IsTransition() && Dialog()->TitleText->GetText() == title; },
+            3000);
     }
 
-    void Command(const std::string& name, const std::string& body) { ASSERT_EQ(httplib::Client(Server->Url()).Post("/api/debug/" + name, body, "application/json")->status, 200); }
+    void Command(const std::string& name, const std::string& body)
+    {
+        ASSERT_EQ(httplib::Client(Server->Url()).Post("/api/debug/" + name, body, "application/json")->status, 200);
+    }
 
     // Stands an empty scene in for the real one, so that only the arrival is seen.
-    static void StubScene(const std::string& name) { support::MountAssets({{"scenes/" + name, R"({"$class":"Template","Root":{"Name":"stub"}})"}}); }
-    static bool AwaitScene(const std::string& name) { return RunUntil([&] { return engine::Scenes::CurrentName() == name; }); }
+    static void StubScene(const std::string& name)
+    {
+        support::MountAssets({{"scenes/" + name, R"({"$class":"Template","Root":{"Name":"stub"}})"}});
+    }
+    static bool AwaitScene(const std::string& name)
+    {
+        return RunUntil([&] { return engine::Scenes::CurrentName() == name; });
+    }
 };
 
 TEST_F(Session, AFreshProfileSignsUpAndARestartKeepsItsDevice)
@@ -165,6 +176,7 @@ TEST_F(Session, AStartSurvivesItsSavedFormAndAFinishSharesItsReport)
     finish->SendData->damage = 9;
     finish->Send();
     const auto sent = *engine::Json::Parse(finish->SendJson);
-    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"quest_id", "unbeat_enemies", "max_damage", "max_hit", "smash_count", "add_gold", "alive_number", "damage"}));
+    EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"quest_id", "unbeat_enemies", "max_damage", "max_hit",
+                                                     "smash_count", "add_gold", "alive_number", "damage"}));
     EXPECT_EQ(sent["add_gold"].AsInteger(), 70);
 }

@@ -98,7 +98,9 @@ void Om0806::AgeHitCache()
 
 void Om0806::FindNoDamageColshapeUnits()
 {
-    const auto takesDamage = [](const Shared<CollisionShape>& shape) { return shape->SrcCollisionShapeAsset->Damage(); };
+    const auto takesDamage = [](const Shared<CollisionShape>& shape) {
+        return shape->SrcCollisionShapeAsset->Damage();
+    };
     NoDamageColshapeUnits.clear();
     for (const Ref<PlayerBase>& player : GameMain::Instance()->Players)
     {

@@ -17,7 +17,8 @@ bool ShlFireStorm::OnAttack(HitInfo& mine, HitInfo& other)
     return ShlBase::OnAttack(mine, other);
 }
 
-/// Circles the caster's place `float2` times a second, on a ring that widens by `float1` a frame from `float3` to `float0`.
+/// Circles the caster's place `float2` times a second, on a ring that widens by `float1` a frame from `float3` to
+/// `float0`.
 class ShlActFireStorm : public ShlActBase
 {
 public:
@@ -27,7 +28,8 @@ public:
         const Ref<PlayerBase> caster = Shl()->ParentUnit.As<PlayerBase>();
         legendary = caster && caster->HasPassiveId(SkillEffectID::FIRE_STORM_LEGE1);
         if (legendary && !ActParam->CollisionSequencePool.empty())
-            Unit->CollisionManager->SetCollisionSequence(ActParam->CollisionSequencePool.front(), 0, CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
+            Unit->CollisionManager->SetCollisionSequence(ActParam->CollisionSequencePool.front(), 0,
+                                                         CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
 
         StartPos = caster ? caster->Position : Unit->Position;
         timer = 0;

@@ -27,7 +27,9 @@ Color OutlineOf(const Color& color)
 /// Twice the triangle's area once its points are pushed out along their normals; negative if it faces inwards.
 float SignedArea(const Surface& surface, const uint32_t* corners, float push)
 {
-    const auto at = [&](int i) { return surface.Points[corners[i]].Position + surface.Points[corners[i]].Normal * push; };
+    const auto at = [&](int i) {
+        return surface.Points[corners[i]].Position + surface.Points[corners[i]].Normal * push;
+    };
     const Vec3 outward =
         surface.Points[corners[0]].Normal + surface.Points[corners[1]].Normal + surface.Points[corners[2]].Normal;
     return Dot(Cross(at(1) - at(0), at(2) - at(0)), outward.Normalized());
@@ -42,7 +44,8 @@ void AddTriangles(std::vector<uint32_t>& indices, const Surface& surface, uint32
         if (std::abs(area) < SmallestArea)
             continue;
         const bool flip = (area < 0.0f) != inwards;
-        indices.insert(indices.end(), {first + corners[0], first + corners[flip ? 2 : 1], first + corners[flip ? 1 : 2]});
+        indices.insert(indices.end(),
+                       {first + corners[0], first + corners[flip ? 2 : 1], first + corners[flip ? 1 : 2]});
     }
 }
 } // namespace geometry_builder

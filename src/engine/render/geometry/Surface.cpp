@@ -75,7 +75,8 @@ Surface BoxSurface(const MeshPart& part, float pixelsPerUnit)
             const float longitude = QuarterTurn * static_cast<float>(place - quadrant) / steps;
             const Vec3 normal{std::cos(latitude) * std::sin(longitude), std::sin(latitude),
                               std::cos(latitude) * std::cos(longitude)};
-            const Vec3 corner{(quadrant < 2 ? 1.0f : -1.0f) * (half.x - round), (upper ? 1.0f : -1.0f) * (half.y - round),
+            const Vec3 corner{(quadrant < 2 ? 1.0f : -1.0f) * (half.x - round),
+                              (upper ? 1.0f : -1.0f) * (half.y - round),
                               (quadrant == 0 || quadrant == 3 ? 1.0f : -1.0f) * (half.z - round)};
             const Vec3 position = corner + normal * round;
             const float along = half.y > 0.0f ? 0.5f + 0.5f * position.y / half.y : 0.0f;

@@ -26,7 +26,8 @@ std::vector<Knot> ReadKnots(const MeshPart& part)
     return knots;
 }
 
-template <class T> T CatmullRom(const T& a, const T& b, const T& c, const T& d, float t)
+template <class T>
+T CatmullRom(const T& a, const T& b, const T& c, const T& d, float t)
 {
     return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (0.5f * t);
 }

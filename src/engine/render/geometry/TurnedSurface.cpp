@@ -79,7 +79,8 @@ Profile ProfileOf(const MeshPart& part, float pixelsPerUnit)
     case Shape::Torus:
         AddArc(profile, {half.x - half.y, 0.0f}, {half.y, half.y}, 180.0f, -180.0f, SegmentsFor(half.y, pixelsPerUnit));
         return profile;
-    case Shape::Disc: return {{{part.Taper < 1.0f ? half.x * part.Taper : 0.0f, 0.0f}, {0.0f, 1.0f}}, {{half.x, 0.0f}, {0.0f, 1.0f}}};
+    case Shape::Disc:
+        return {{{part.Taper < 1.0f ? half.x * part.Taper : 0.0f, 0.0f}, {0.0f, 1.0f}}, {{half.x, 0.0f}, {0.0f, 1.0f}}};
     case Shape::Cylinder: return CylinderProfile(part, pixelsPerUnit);
     default: return TraceContour(ToCorners(part.Points, {part.Size.x, part.Size.y}), false);
     }
@@ -91,7 +92,8 @@ std::vector<ContourPoint> Spokes(const MeshPart& part, float radius, float pixel
     const Vec2 sector = part.Shape == Shape::Ball ? Vec2{0.0f, 360.0f} : part.Arc.value_or(Vec2{0.0f, 360.0f});
     const float span = sector.y - sector.x;
     // Flat shapes are often enlarged far beyond their modelled size, and cost little.
-    const int round = part.Shape == Shape::Disc ? 3 * SegmentsFor(radius, pixelsPerUnit) : SegmentsFor(radius, pixelsPerUnit);
+    const int round =
+        part.Shape == Shape::Disc ? 3 * SegmentsFor(radius, pixelsPerUnit) : SegmentsFor(radius, pixelsPerUnit);
     const int steps = part.Sides > 0 ? part.Sides : std::max(2, RoundToInt(static_cast<float>(round) * span / 360.0f));
     const float step = span / static_cast<float>(steps);
     const bool isFaceted = part.Sides > 0 && part.Shape != Shape::Disc;
@@ -120,7 +122,8 @@ Surface TurnedSurface(const MeshPart& part, float pixelsPerUnit)
     const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](const auto& point) { return point.Position.y; });
     const float height = highest.Position.y - lowest.Position.y;
     const float radius = std::ranges::max(profile, {}, [](const auto& point) { return point.Position.x; }).Position.x;
-    const std::vector<ContourPoint> spokes = turned_surface::Spokes(part, radius * std::max(1.0f, depth), pixelsPerUnit);
+    const std::vector<ContourPoint> spokes =
+        turned_surface::Spokes(part, radius * std::max(1.0f, depth), pixelsPerUnit);
 
     for (const ContourPoint& ring : profile)
     {

@@ -36,7 +36,7 @@ struct View
 /// Issues the draw calls. Each operation sets all the state it needs, so they can come in any order.
 class Painter
 {
-  public:
+public:
     /// `samples` is for render textures; pictures of models are always smoothed.
     explicit Painter(int samples) : _samples(samples) {}
 
@@ -50,7 +50,7 @@ class Painter
 
     int DrawCalls = 0;
 
-  private:
+private:
     void Activate(const View& view);
     GLuint TextureId(const Texture* texture);
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);

@@ -11,7 +11,7 @@ namespace engine::gl
 /// A linked pair of shaders.
 class Program
 {
-  public:
+public:
     Program(const char* vertexSource, const char* fragmentSource, const std::string& defines = "");
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -20,7 +20,7 @@ class Program
     /// The location of a uniform, whose name must be a literal.
     GLint operator[](const char* uniform);
 
-  private:
+private:
     GLuint _id;
     std::map<std::string_view, GLint> _uniforms;
 };

@@ -28,13 +28,15 @@ void CreateLayout(GLuint& layout, std::array<GLuint, 2>& buffers)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
 }
 
-template <class Vertex> void Attribute(GLuint index, int count, GLenum type, bool normalized, size_t offset)
+template <class Vertex>
+void Attribute(GLuint index, int count, GLenum type, bool normalized, size_t offset)
 {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-template <class T> void Fill(GLenum kind, const std::vector<T>& values, GLenum usage)
+template <class T>
+void Fill(GLenum kind, const std::vector<T>& values, GLenum usage)
 {
     glBufferData(kind, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
 }

@@ -9,7 +9,7 @@ namespace engine::gl
 /// Something that lives in one drawing context, and must not be used or freed once that has closed.
 class Resource : public DeviceResource
 {
-  public:
+public:
     Resource() = default;
     Resource(const Resource&) = delete;
     Resource& operator=(const Resource&) = delete;
@@ -17,7 +17,8 @@ class Resource : public DeviceResource
     /// Marks every existing resource as lost.
     static void AbandonAll() { ++_currentContext; }
     /// The resource in the slot, unless it is empty or lost.
-    template <class T> static T* In(const DeviceSlot& slot)
+    template <class T>
+    static T* In(const DeviceSlot& slot)
     {
         T* resource = static_cast<T*>(slot.Resource.get());
         return resource && resource->IsUsable() ? resource : nullptr;
@@ -25,7 +26,7 @@ class Resource : public DeviceResource
 
     bool IsUsable() const { return _context == _currentContext; }
 
-  private:
+private:
     static inline int _currentContext = 0;
     int _context = _currentContext;
 };
@@ -33,7 +34,7 @@ class Resource : public DeviceResource
 /// A texture on the device.
 class DeviceTexture : public Resource
 {
-  public:
+public:
     DeviceTexture(int width, int height, bool repeat, bool mipmaps);
     ~DeviceTexture() override;
 
@@ -45,14 +46,14 @@ class DeviceTexture : public Resource
     const int Width;
     const int Height;
 
-  private:
+private:
     bool _hasMipmaps;
 };
 
 /// A texture that can be drawn into, with a depth buffer and, if asked, several samples to a pixel.
 class Target : public DeviceTexture
 {
-  public:
+public:
     Target(int width, int height, int samples, bool mipmaps = false);
     ~Target() override;
 
@@ -63,7 +64,7 @@ class Target : public DeviceTexture
     void ReleaseBuffers();
     Bitmap Read();
 
-  private:
+private:
     GLuint _textureFrame = 0;
     GLuint _sampledFrame = 0;
     GLuint _sampledColor = 0;
@@ -73,13 +74,13 @@ class Target : public DeviceTexture
 /// A mesh's triangles on the device.
 class DeviceMesh : public Resource
 {
-  public:
+public:
     explicit DeviceMesh(const MeshGeometry& geometry);
     ~DeviceMesh() override;
 
     void Draw() const;
 
-  private:
+private:
     GLuint _layout = 0;
     std::array<GLuint, 2> _buffers{};
     GLsizei _indexCount;
@@ -88,14 +89,14 @@ class DeviceMesh : public Resource
 /// The buffers through which draw lists reach the device.
 class DeviceList : public Resource
 {
-  public:
+public:
     DeviceList();
     ~DeviceList() override;
 
     void Upload(const DrawList& list);
     void Draw(const DrawList::Batch& batch) const;
 
-  private:
+private:
     GLuint _layout = 0;
     std::array<GLuint, 2> _buffers{};
 };

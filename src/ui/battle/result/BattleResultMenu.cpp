@@ -38,16 +38,17 @@
 #include "userdata/persist/PersistBattleResumeData.h"
 
 REFLECT(BattleResultMenu, HudManagerBase,
-        FIELDS(_ResultTitleAnimator, _ResultTitleAnimatorPvp, _BattleHudResultRankUpAnimation, BaseQuestName, RaidStatus,
-               RankingRaidStatus, DefenceRaidBossStatus, DefenceRaidQuestStatus, ArenaStatus, ArenaPlayerStatus,
-               ArenaPointUpdateStatus, ExpPlayer, ExpGold, ExpRankExp, ExpCharacter, ExpCharacterBase, ExpCharacterRoot,
-               RankUpRank, RankUpEquipmentBox, RankUpEquipmentGroup),
-        FIELDS(OrbIconPrefab, SecretNotePrefab, TreasureIconPrefab, FirstClearBonusRect, EveryClearBonusRect, EarnOrbRect,
-               EarnTreasureRect, ItemBoxScrollRect, LuckCharacters, _CutInLuckBonus, PremiumEffect, _EquipmentStatus,
-               _ItemStatus, SellCount, SellGold, SellDialogText),
-        FIELDS(FollowPlayerName, MultiFollowPlayersRectTransform, MultiFollowPlayerPrefab, CurrentFollowNum, MaxFollowText,
-               ColorWillFollowCount, ColorDefaultFollowCount, MultiFollowButton, DammyMultiFollowButton),
-        METHODS(OnTap, AutoSkip, OnCallbackAllEquipmentSelected, OnSellEquipmentEnable, OnDialogOK, OnFollowYes, OnFollowNo));
+        FIELDS(_ResultTitleAnimator, _ResultTitleAnimatorPvp, _BattleHudResultRankUpAnimation, BaseQuestName,
+               RaidStatus, RankingRaidStatus, DefenceRaidBossStatus, DefenceRaidQuestStatus, ArenaStatus,
+               ArenaPlayerStatus, ArenaPointUpdateStatus, ExpPlayer, ExpGold, ExpRankExp, ExpCharacter,
+               ExpCharacterBase, ExpCharacterRoot, RankUpRank, RankUpEquipmentBox, RankUpEquipmentGroup),
+        FIELDS(OrbIconPrefab, SecretNotePrefab, TreasureIconPrefab, FirstClearBonusRect, EveryClearBonusRect,
+               EarnOrbRect, EarnTreasureRect, ItemBoxScrollRect, LuckCharacters, _CutInLuckBonus, PremiumEffect,
+               _EquipmentStatus, _ItemStatus, SellCount, SellGold, SellDialogText),
+        FIELDS(FollowPlayerName, MultiFollowPlayersRectTransform, MultiFollowPlayerPrefab, CurrentFollowNum,
+               MaxFollowText, ColorWillFollowCount, ColorDefaultFollowCount, MultiFollowButton, DammyMultiFollowButton),
+        METHODS(OnTap, AutoSkip, OnCallbackAllEquipmentSelected, OnSellEquipmentEnable, OnDialogOK, OnFollowYes,
+                OnFollowNo));
 
 namespace battle_result_menu
 {
@@ -195,8 +196,9 @@ engine::Task BattleResultMenu::_Deliver(Ref<PacketObject> request)
     {
         if (request->IsDone() && request->IsProcessError)
         {
-            CommonHudManager::Instance()->Dialog->RequestStart("エラーが発生したため、タイトルへ戻ります。", false,
-                                                               [] { engine::Scenes::Load("relaunch"); }, {}, "エラー");
+            CommonHudManager::Instance()->Dialog->RequestStart(
+                "エラーが発生したため、タイトルへ戻ります。", false, [] { engine::Scenes::Load("relaunch"); }, {},
+                "エラー");
             if (GameMain::Instance()->IsMulti)
                 MultiManager::Instance()->FinalManager();
             co_return;
@@ -217,9 +219,7 @@ void BattleResultMenu::_AdoptFinishReply()
     };
     switch (battle.QuestCategory)
     {
-    case QUEST_CATEGORY::MULTI:
-        adopt(battle.PacketMultiFinish);
-        return MultiManager::Instance()->FinalManager();
+    case QUEST_CATEGORY::MULTI: adopt(battle.PacketMultiFinish); return MultiManager::Instance()->FinalManager();
     case QUEST_CATEGORY::RAID: return adopt(battle.PacketRaidFinish);
     case QUEST_CATEGORY::RANKING: return adopt(battle.PacketRankingFinish);
     case QUEST_CATEGORY::DUNGEON: return adopt(battle.PacketDungeonFinish);
@@ -303,16 +303,19 @@ void BattleResultMenu::_SetupEventPoints()
         _EventPoints = RaidStatus;
         break;
     case QUEST_CATEGORY::RANKING:
-        RankingRaidStatus->SetRankingParameter(*battle.PacketRankingFinish->ReceiveData, *battle.PacketRankingStart->ReceiveData,
+        RankingRaidStatus->SetRankingParameter(*battle.PacketRankingFinish->ReceiveData,
+                                               *battle.PacketRankingStart->ReceiveData,
                                                WorldOf(userData->GetRankingWorldChunkData(), battle.WorldId));
         _EventPoints = RankingRaidStatus;
         break;
     case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
-        DefenceRaidQuestStatus->SetDefenceRaidQuestParamter(*battle.PacketDefenceRaidQuestFinish->ReceiveData, battle.WorldId);
+        DefenceRaidQuestStatus->SetDefenceRaidQuestParamter(*battle.PacketDefenceRaidQuestFinish->ReceiveData,
+                                                            battle.WorldId);
         _EventPoints = DefenceRaidQuestStatus;
         break;
     case QUEST_CATEGORY::DEFENCE_RAID_BOSS:
-        DefenceRaidBossStatus->SetDefenceRaidBossParamter(*battle.PacketDefenceRaidBossFinish->ReceiveData, battle.WorldId);
+        DefenceRaidBossStatus->SetDefenceRaidBossParamter(*battle.PacketDefenceRaidBossFinish->ReceiveData,
+                                                          battle.WorldId);
         _EventPoints = DefenceRaidBossStatus;
         break;
     default: return;
@@ -345,7 +348,8 @@ void BattleResultMenu::Initialize()
         {category == QUEST_CATEGORY::DEFENCE_RAID_QUEST, CanvasType::DEFENCE_RAID_QUEST_RESULT},
         {category == QUEST_CATEGORY::DEFENCE_RAID_BOSS, CanvasType::DEFENCE_RAID_BOSS_RESULT},
         {true, CanvasType::PLAYER_EXP},
-        {!reply.response_characters.before.empty() && !reply.response_characters.after.empty(), CanvasType::CHARACTER_EXP},
+        {!reply.response_characters.before.empty() && !reply.response_characters.after.empty(),
+         CanvasType::CHARACTER_EXP},
         {!reply.quest_first_rewards.empty(), CanvasType::FIRST_BONUS},
         {!reply.quest_rewards.empty(), CanvasType::CLEAR_BONUS},
         {!reply.response_enemy_orbs.empty(), CanvasType::ORB},

@@ -228,7 +228,8 @@ private:
     bool _IsEndCharacterExp() const;
     void _SkipCharacterExp();
     /// The record of that character, or the first when none matches.
-    static const PacketObjectDataCharacter& _RecordOf(const std::vector<PacketObjectDataCharacter>& records, const std::string& id);
+    static const PacketObjectDataCharacter& _RecordOf(const std::vector<PacketObjectDataCharacter>& records,
+                                                      const std::string& id);
 
     // Earnings and selling: BattleResultMenuEarnings.cpp.
     static bool _HaveEnded(const Boxes& boxes);

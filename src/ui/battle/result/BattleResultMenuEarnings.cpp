@@ -39,7 +39,8 @@ int RowsFor(size_t iconCount)
 template <class Entry>
 ResultReward Boxed(const Entry& entry, int treasureType)
 {
-    return {entry.reward.material_type, entry.reward.material_id, entry.reward.count, treasureType, entry.equipment_player_equipment_id};
+    return {entry.reward.material_type, entry.reward.material_id, entry.reward.count, treasureType,
+            entry.equipment_player_equipment_id};
 }
 
 template <class Box>
@@ -70,9 +71,11 @@ void BattleResultMenu::_SetupEarn()
         return;
     const api::QuestFinishReply& reply = _Reply();
     for (const auto& reward : reply.quest_first_rewards)
-        _FirstClearTreasures.push_back(MakeIcon(TreasureIconPrefab, FirstClearBonusRect, {reward.material_type, reward.material_id, reward.count}));
+        _FirstClearTreasures.push_back(MakeIcon(TreasureIconPrefab, FirstClearBonusRect,
+                                                {reward.material_type, reward.material_id, reward.count}));
     for (const auto& reward : reply.quest_rewards)
-        _EveryClearTreasures.push_back(MakeIcon(TreasureIconPrefab, EveryClearBonusRect, {reward.material_type, reward.material_id, reward.count}));
+        _EveryClearTreasures.push_back(MakeIcon(TreasureIconPrefab, EveryClearBonusRect,
+                                                {reward.material_type, reward.material_id, reward.count}));
 
     std::vector<PacketObjectDataEnemyOrb> orbs = reply.response_enemy_orbs;
     std::ranges::sort(orbs, {}, [](const auto& orb) { return std::pair(orb.material_id, orb.count); });
@@ -129,7 +132,8 @@ void BattleResultMenu::_ShowLuckCharacters()
 
 void BattleResultMenu::_ShowPremiumEffect(const Boxes& boxes)
 {
-    PremiumEffect->SetActive(std::ranges::any_of(boxes, [](const Ref<ResultBox>& box) { return box->IsPremiumItem(); }));
+    PremiumEffect->SetActive(
+        std::ranges::any_of(boxes, [](const Ref<ResultBox>& box) { return box->IsPremiumItem(); }));
 }
 
 engine::Task BattleResultMenu::_PresentItems(Treasures icons)
@@ -197,7 +201,8 @@ engine::Task BattleResultMenu::_OpenBoxes(Haul haul, bool scrolls)
     for (size_t i = 0; i < boxes.size() && !haul.HasEnded(); ++i)
     {
         boxes[i]->OpenItemBox();
-        const float pause = TREASUREBOX_ANIMATION_INTERVAL + (boxes[i]->IsPremiumBox() ? TREASUREBOX_PREMIUM_OPEN_ADDITIONAL_TIME : 0.0f);
+        const float pause = TREASUREBOX_ANIMATION_INTERVAL +
+                            (boxes[i]->IsPremiumBox() ? TREASUREBOX_PREMIUM_OPEN_ADDITIONAL_TIME : 0.0f);
         co_await result::WaitUnless(pause, [&haul] { return haul.HasEnded(); });
         if (scrolls && !haul.HasEnded())
             _FollowBoxes(i + 1, boxes.size());

@@ -38,7 +38,8 @@ void BattleResultMenu::_SetupCharacterExp()
             continue;
         }
         row->SetStatus(*member.Character);
-        row->SetCharacter(_RecordOf(records.before, member.Character->id), _RecordOf(records.after, member.Character->id));
+        row->SetCharacter(_RecordOf(records.before, member.Character->id),
+                          _RecordOf(records.after, member.Character->id));
         if (row->LevelUpCount > 0)
             levelledUp.push_back(row);
     }
@@ -79,7 +80,8 @@ void BattleResultMenu::_SkipCharacterExp()
         row->SkipAnimation();
 }
 
-const PacketObjectDataCharacter& BattleResultMenu::_RecordOf(const std::vector<PacketObjectDataCharacter>& records, const std::string& id)
+const PacketObjectDataCharacter& BattleResultMenu::_RecordOf(const std::vector<PacketObjectDataCharacter>& records,
+                                                             const std::string& id)
 {
     const auto found = std::ranges::find(records, id, &PacketObjectDataCharacter::id);
     return found == records.end() ? records.at(0) : *found;

@@ -18,7 +18,8 @@ REFLECT(MultiFollowStatus, engine::Component, FIELDS(Card, Toggle));
 namespace battle_result_menu_follow
 {
 constexpr const char* LimitTitle = "フォロー枠が足りません";
-constexpr const char* LimitMessage = "最大フォロー枠を超えています\n99人に収まるように\n追加するフォローする人を減らしてください";
+constexpr const char* LimitMessage =
+    "最大フォロー枠を超えています\n99人に収まるように\n追加するフォローする人を減らしてください";
 
 bool ExceedsLimit(size_t added)
 {
@@ -42,10 +43,11 @@ void BattleResultMenu::OnFollowYes()
     }
 
     _IsFollowRequested = true;
-    UserDataSystem::Instance()->RequestAddFollowMulti(chosen, [self = Ref<BattleResultMenu>(this)](const auto& succeeded, const auto& failed) {
-        if (self && self->_Mode == ModeType::FOLLOW)
-            self->_OnFollowResult(succeeded, failed);
-    });
+    UserDataSystem::Instance()->RequestAddFollowMulti(
+        chosen, [self = Ref<BattleResultMenu>(this)](const auto& succeeded, const auto& failed) {
+            if (self && self->_Mode == ModeType::FOLLOW)
+                self->_OnFollowResult(succeeded, failed);
+        });
 }
 
 void BattleResultMenu::OnFollowNo()
@@ -67,7 +69,8 @@ bool BattleResultMenu::_IsFollowValid() const
     {
         if (member.PlayerId == "dummy")
             return false;
-        const auto lender = member.PlayerId == _OwnPlayerId() ? nullptr : UserDataSystem::Instance()->GetSharedPlayer(member.ShortId);
+        const auto lender =
+            member.PlayerId == _OwnPlayerId() ? nullptr : UserDataSystem::Instance()->GetSharedPlayer(member.ShortId);
         if (lender && !lender->IsFollow)
             return true;
     }
@@ -77,7 +80,8 @@ bool BattleResultMenu::_IsFollowValid() const
 std::string BattleResultMenu::_GetFollowPlayerId() const
 {
     const auto& party = _Context.BattleContext->PartyMember;
-    const auto lender = std::ranges::find_if(party, [this](const auto& member) { return member.PlayerId != _OwnPlayerId(); });
+    const auto lender =
+        std::ranges::find_if(party, [this](const auto& member) { return member.PlayerId != _OwnPlayerId(); });
     return lender == party.end() ? "" : lender->PlayerId;
 }
 
@@ -100,7 +104,8 @@ void BattleResultMenu::_SetupFollow()
     if (_IsMulti())
         return _SetUpMultiFollow();
     if (ExceedsLimit(1))
-        return _Tell("ホームに戻り\nフォローを外してください", LimitTitle, &BattleResultMenu::_CallbackOnFollowConfirmed);
+        return _Tell("ホームに戻り\nフォローを外してください", LimitTitle,
+                     &BattleResultMenu::_CallbackOnFollowConfirmed);
     const auto lender = UserDataSystem::Instance()->GetSharedPlayer(_GetFollowPlayerId());
     FollowPlayerName->SetText(lender ? lender->Player->name : "");
     _RequestStart(CanvasType::FOLLOW);
@@ -114,8 +119,11 @@ void BattleResultMenu::_SetUpMultiFollow()
     bool isAnyoneNew = false;
     for (const BattleContext::PartyMemberInfo& member : _Context.BattleContext->PartyMember)
     {
-        const bool isListed = std::ranges::any_of(Players, [&member](const auto& row) { return row->PlayerID == member.PlayerId; });
-        const auto player = isListed || member.PlayerId == _OwnPlayerId() ? nullptr : UserDataSystem::Instance()->GetSharedPlayer(member.PlayerId);
+        const bool isListed =
+            std::ranges::any_of(Players, [&member](const auto& row) { return row->PlayerID == member.PlayerId; });
+        const auto player = isListed || member.PlayerId == _OwnPlayerId()
+                                ? nullptr
+                                : UserDataSystem::Instance()->GetSharedPlayer(member.PlayerId);
         if (!player)
             continue;
         const Ref<MultiFollowStatus> row = result::Copy(MultiFollowPlayerPrefab, MultiFollowPlayersRectTransform);
@@ -140,7 +148,8 @@ void BattleResultMenu::CallbackFollowCount(bool isOn)
     using namespace battle_result_menu_follow;
     const size_t willFollowCount = _GetFollowMultiPlayerId().size();
     CurrentFollowNum->Color = willFollowCount > 0 ? ColorWillFollowCount : ColorDefaultFollowCount;
-    parts::SetNumber(CurrentFollowNum, UserDataSystem::Instance()->CountFollowPlayers() + static_cast<int>(willFollowCount));
+    parts::SetNumber(CurrentFollowNum,
+                     UserDataSystem::Instance()->CountFollowPlayers() + static_cast<int>(willFollowCount));
 
     const bool isOverLimit = ExceedsLimit(willFollowCount);
     MultiFollowButton->SetActive(!isOverLimit);
@@ -149,7 +158,8 @@ void BattleResultMenu::CallbackFollowCount(bool isOn)
         _Tell(LimitMessage, LimitTitle, nullptr);
 }
 
-void BattleResultMenu::_OnFollowResult(const std::vector<std::string>& succeeded, const std::vector<std::string>& failed)
+void BattleResultMenu::_OnFollowResult(const std::vector<std::string>& succeeded,
+                                       const std::vector<std::string>& failed)
 {
     const char* message = succeeded.empty() ? "相手のフォロワー数がいっぱいです"
                           : failed.empty()  ? "フォローしました。"

@@ -55,7 +55,8 @@ void ResultPvPCharacterStatus::SetupCharacter(const BattleHudCharacterContext& c
     Face->Sprite = IconHolderSystem::Instance()->CharacterPlL->GetIcon(character.ModelId);
     WeaponType->Sprite = IconHolderSystem::Instance()->WeaponType->GetIcon(character.JobId);
     hud::ShowPips(Manas, character.Mana());
-    const float rate = character.HpMax() > 0 ? static_cast<float>(character.Hp()) / static_cast<float>(character.HpMax()) : 1.0f;
+    const float rate =
+        character.HpMax() > 0 ? static_cast<float>(character.Hp()) / static_cast<float>(character.HpMax()) : 1.0f;
     HpGaugeMask->SetLocalScale({rate, 1.0f, 1.0f});
     _NowHp = character.Hp();
 }
@@ -126,7 +127,8 @@ void ResultArenaStatus::_AddOpponents()
     const Ref<BattleContext> battle = BattleContext::Instance();
     for (size_t i = 0; i < std::min(battle->NpcPartyMember.size(), SlotsPerSide); ++i)
     {
-        const auto row = MasterDataSystem::Instance()->CharacterData().GetData(battle->NpcPartyMember[i].Character->character_id);
+        const auto row =
+            MasterDataSystem::Instance()->CharacterData().GetData(battle->NpcPartyMember[i].Character->character_id);
         if (!row)
             continue;
         const auto fighter = battle->GetNpcBattleDataCharacter(static_cast<int>(i));

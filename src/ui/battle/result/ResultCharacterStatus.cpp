@@ -42,7 +42,8 @@ void ResultCharacterStatus::SetStatus(const UserDataCharacter& character)
     _Adds = {character.hp.Add(), character.magic.Add(), character.atk.Add(), character.defence.Add()};
 }
 
-void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before, const PacketObjectDataCharacter& after)
+void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before,
+                                         const PacketObjectDataCharacter& after)
 {
     using result_character_status::Increase;
     _ShowIdentity(before.character.character_id, before.is_break, before.character.add_luck);
@@ -69,8 +70,10 @@ void ResultCharacterStatus::SetCharacter(const Shared<UserDataCharacter>& charac
     if (!character)
         return ClearCharacter();
     _ShowIdentity(character->character_id, character->is_break, character->luck);
-    _ShowValues({character->level, character->hero_point,
-                 {character->hp.Total(), character->magic.Total(), character->atk.Total(), character->defence.Total()}});
+    _ShowValues(
+        {character->level,
+         character->hero_point,
+         {character->hp.Total(), character->magic.Total(), character->atk.Total(), character->defence.Total()}});
 }
 
 void ResultCharacterStatus::SetFriend(bool isFriend)
@@ -128,15 +131,18 @@ bool ResultCharacterStatus::IsRaidIconAnimated() const
 
 ResultCharacterStatus::StatTexts ResultCharacterStatus::_TextsOf(int stat) const
 {
-    const StatTexts texts[StatCount] = {
-        {Hp, HpUp, HpHeroUp}, {Magic, MagicUp, MagicHeroUp}, {Attack, AttackUp, AttackHeroUp}, {Defence, DefenceUp, DefenceHeroUp}};
+    const StatTexts texts[StatCount] = {{Hp, HpUp, HpHeroUp},
+                                        {Magic, MagicUp, MagicHeroUp},
+                                        {Attack, AttackUp, AttackHeroUp},
+                                        {Defence, DefenceUp, DefenceHeroUp}};
     return texts[stat];
 }
 
 ResultCharacterStatus::Snapshot ResultCharacterStatus::_SnapshotOf(const PacketObjectDataCharacter& record) const
 {
     const auto& body = record.character;
-    Snapshot snapshot{body.level, body.add_hero_point,
+    Snapshot snapshot{body.level,
+                      body.add_hero_point,
                       {body.hp.total + _Adds[HP], body.magic.total + _Adds[MAGIC], body.atk.total + _Adds[ATTACK],
                        body.defence.total + _Adds[DEFENCE]}};
     const int span = _GetExpNeedFromCurrentLevel(body.level);
@@ -151,7 +157,9 @@ ResultCharacterStatus::Snapshot ResultCharacterStatus::_SnapshotOf(const PacketO
 
 int ResultCharacterStatus::_ExpAt(int level) const
 {
-    const auto row = _Character ? MasterDataSystem::Instance()->GetCharacterLevelByLevel(_Character->level_category, level, true) : nullptr;
+    const auto row =
+        _Character ? MasterDataSystem::Instance()->GetCharacterLevelByLevel(_Character->level_category, level, true)
+                   : nullptr;
     return row ? row->total_exp : 0;
 }
 
@@ -174,7 +182,8 @@ void ResultCharacterStatus::_ShowIdentity(int characterId, bool isBreak, int luc
         return ClearCharacter();
     SetCharaIcon(isBreak, *_Character);
     parts::ShowFirst(Stars, _Character->rare);
-    parts::SetSprite(WeaponType, [this] { return IconHolderSystem::Instance()->WeaponType->GetIcon(_Character->job_type_id()); });
+    parts::SetSprite(WeaponType,
+                     [this] { return IconHolderSystem::Instance()->WeaponType->GetIcon(_Character->job_type_id()); });
     parts::SetText(Name, _Character->name());
     parts::SetText(Title, _Character->sub_name);
     const cards::OwnLuck shownLuck(luck);

@@ -18,10 +18,12 @@
 
 #include <algorithm>
 
-REFLECT(ResultPointTally, engine::Component, FIELDS(CharacterIcon, TypefaceAnimation, GetPoint, CharaBonusPoint, CharaValue),
+REFLECT(ResultPointTally, engine::Component,
+        FIELDS(CharacterIcon, TypefaceAnimation, GetPoint, CharaBonusPoint, CharaValue),
         OPTIONAL_FIELDS(AlivePlayerBonusPoint));
 REFLECT(ResultRaidStatus, ResultPointTally,
-        FIELDS(KillPoint, UsedManaBonusPoint, OrderBonusLabel, OrderBonusPoint, OrderValue, OverPointLabel, UnlimitedImage),
+        FIELDS(KillPoint, UsedManaBonusPoint, OrderBonusLabel, OrderBonusPoint, OrderValue, OverPointLabel,
+               UnlimitedImage),
         OPTIONAL_FIELDS(OneShotKillBonusPoint));
 REFLECT(ResultDefenceRaidStatus, ResultPointTally, OPTIONAL_FIELDS(DamagePoint, ClearPoint, RescuePoint));
 
@@ -45,9 +47,10 @@ void Reveal(const Ref<engine::Text>& text, const std::string& value)
 }
 
 template <class Row>
-int BonusRate(const MasterRows<Row>& rows, int Row::*eventField, int eventId, int identityId)
+int BonusRate(const MasterRows<Row>& rows, int Row::* eventField, int eventId, int identityId)
 {
-    const auto row = FirstRow(rows, [=](const Row& r) { return r.*eventField == eventId && r.identity_id == identityId; });
+    const auto row =
+        FirstRow(rows, [=](const Row& r) { return r.*eventField == eventId && r.identity_id == identityId; });
     return row ? row->magnification / PerPercent : 0;
 }
 } // namespace result_event_points
@@ -116,8 +119,10 @@ int ResultPointTally::_BonusRateOf(int identityId) const
     if (raid_type == RaidType::RAID)
         return BonusRate(master->RaidBonusCharacter(), &MasterDataRaidBonusCharacterRow::raid_id, _EventId, identityId);
     if (raid_type == RaidType::RANKING)
-        return BonusRate(master->RankingBonusCharacter(), &MasterDataRankingBonusCharacterRow::vsraid_id, _EventId, identityId);
-    return BonusRate(master->DefenceRaidBonusCharacter(), &MasterDataDefenceRaidBonusCharacterRow::defence_raid_id, _EventId, identityId);
+        return BonusRate(master->RankingBonusCharacter(), &MasterDataRankingBonusCharacterRow::vsraid_id, _EventId,
+                         identityId);
+    return BonusRate(master->DefenceRaidBonusCharacter(), &MasterDataDefenceRaidBonusCharacterRow::defence_raid_id,
+                     _EventId, identityId);
 }
 
 engine::Task ResultPointTally::_CountUp(int points)
@@ -162,24 +167,31 @@ engine::Task ResultPointTally::MoveStatePoint()
     _IsAnimationEnd = true;
 }
 
-void ResultRaidStatus::SetRaidParameter(const api::RaidFinishReply& finish, const api::FeverStartReply& start, const UserDataWorld& world)
+void ResultRaidStatus::SetRaidParameter(const api::RaidFinishReply& finish, const api::FeverStartReply& start,
+                                        const UserDataWorld& world)
 {
     const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
-    const auto order = finish.bonus_order_raid_point != 0 ? master->RaidBonusOrderData().GetData(start.raid_bonus_order_id) : nullptr;
+    const auto order =
+        finish.bonus_order_raid_point != 0 ? master->RaidBonusOrderData().GetData(start.raid_bonus_order_id) : nullptr;
     _SetPoints(RaidType::RAID, world.raid_event_id,
-               {{KillPoint, finish.raid_point}, {OneShotKillBonusPoint, finish.one_shot_kill_stage_point},
-                {UsedManaBonusPoint, finish.use_mana_point}, {AlivePlayerBonusPoint, finish.surviving_character_point},
+               {{KillPoint, finish.raid_point},
+                {OneShotKillBonusPoint, finish.one_shot_kill_stage_point},
+                {UsedManaBonusPoint, finish.use_mana_point},
+                {AlivePlayerBonusPoint, finish.surviving_character_point},
                 _OrderRow(0, finish.bonus_order_raid_point, order ? order->magnification : 0)},
                finish.bonus_character_raid_point);
     UnlimitedImage->SetActive(start.is_fever);
-    const int64_t score = world.point + finish.raid_point + finish.bonus_order_raid_point + finish.bonus_character_raid_point;
+    const int64_t score =
+        world.point + finish.raid_point + finish.bonus_order_raid_point + finish.bonus_character_raid_point;
     hud::Show(OverPointLabel, score >= master->GetRaidInfoMaxPointByWorldId(world.Id));
 }
 
-void ResultRaidStatus::SetRankingParameter(const api::RankingFinishReply& finish, const api::RankingStartReply& start, const UserDataWorld& world)
+void ResultRaidStatus::SetRankingParameter(const api::RankingFinishReply& finish, const api::RankingStartReply& start,
+                                           const UserDataWorld& world)
 {
     const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
-    std::vector<Section> sections = {{KillPoint, finish.vsraid_point}, {UsedManaBonusPoint, finish.use_mana_point},
+    std::vector<Section> sections = {{KillPoint, finish.vsraid_point},
+                                     {UsedManaBonusPoint, finish.use_mana_point},
                                      {AlivePlayerBonusPoint, finish.surviving_character_point}};
     const std::vector<int>& orderIds = start.vsraid_bonus_order_ids;
     for (size_t row = 0; row < OrderBonusLabel.size(); ++row)
@@ -188,35 +200,41 @@ void ResultRaidStatus::SetRankingParameter(const api::RankingFinishReply& finish
         parts::Hide(OrderBonusLabel[row], OrderBonusPoint.at(row), OrderValue.at(row));
         if (!order)
             continue;
-        result_event_points::Reveal(OrderBonusLabel[row], RaidBonusOrderHelper::GetBonusOrderText(order->OrderType(), order->n_count));
+        result_event_points::Reveal(OrderBonusLabel[row],
+                                    RaidBonusOrderHelper::GetBonusOrderText(order->OrderType(), order->n_count));
         const bool isAchieved = std::ranges::count(finish.vsraid_bonus_order_ids, order->id) > 0;
-        const double points = static_cast<double>(order->magnification) * finish.vsraid_point / result_event_points::PerWhole;
+        const double points =
+            static_cast<double>(order->magnification) * finish.vsraid_point / result_event_points::PerWhole;
         sections.push_back(_OrderRow(row, isAchieved ? engine::ToInt(points) : 0, order->magnification));
     }
     _SetPoints(RaidType::RANKING, world.raid_event_id, std::move(sections), finish.bonus_character_vsraid_point);
     UnlimitedImage->SetActive(start.is_fever);
-    const int64_t score = world.point + finish.vsraid_point + finish.bonus_order_vsraid_point + finish.bonus_character_vsraid_point;
+    const int64_t score =
+        world.point + finish.vsraid_point + finish.bonus_order_vsraid_point + finish.bonus_character_vsraid_point;
     hud::Show(OverPointLabel, score >= master->GetRankingInfoMaxPointByWorldId(world.Id));
 }
 
 ResultPointTally::Section ResultRaidStatus::_OrderRow(size_t row, int points, int magnification) const
 {
     using namespace result_event_points;
-    return {OrderBonusPoint.at(row), points, OrderValue.at(row), points != 0 && magnification != 0 ? RateText(magnification / PerPercent) : ""};
+    return {OrderBonusPoint.at(row), points, OrderValue.at(row),
+            points != 0 && magnification != 0 ? RateText(magnification / PerPercent) : ""};
 }
 
 void ResultDefenceRaidStatus::SetDefenceRaidBossParamter(const api::DefenceRaidBossFinishReply& reply, int worldId)
 {
     parts::SetNumber(DamagePoint, reply.damage);
-    _SetPoints(RaidType::DEFENCE, worldId,
-               {{ClearPoint, reply.base_point}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, reply.alive_point}},
-               reply.character_bonus_point);
+    _SetPoints(
+        RaidType::DEFENCE, worldId,
+        {{ClearPoint, reply.base_point}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, reply.alive_point}},
+        reply.character_bonus_point);
 }
 
 void ResultDefenceRaidStatus::SetLoseDefenceRaidBossParamter(const api::DefenceRaidBossLoseReply& reply, int worldId)
 {
     parts::SetNumber(DamagePoint, reply.damage);
-    _SetPoints(RaidType::DEFENCE, worldId, {{ClearPoint, 0}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, 0}}, 0);
+    _SetPoints(RaidType::DEFENCE, worldId,
+               {{ClearPoint, 0}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, 0}}, 0);
 }
 
 void ResultDefenceRaidStatus::SetDefenceRaidQuestParamter(const api::DefenceRaidQuestFinishReply& reply, int worldId)

@@ -88,8 +88,10 @@ public:
     Ref<engine::Text> OverPointLabel;
     Ref<engine::Node> UnlimitedImage;
 
-    void SetRaidParameter(const api::RaidFinishReply& finish, const api::FeverStartReply& start, const UserDataWorld& world);
-    void SetRankingParameter(const api::RankingFinishReply& finish, const api::RankingStartReply& start, const UserDataWorld& world);
+    void SetRaidParameter(const api::RaidFinishReply& finish, const api::FeverStartReply& start,
+                          const UserDataWorld& world);
+    void SetRankingParameter(const api::RankingFinishReply& finish, const api::RankingStartReply& start,
+                             const UserDataWorld& world);
 
 private:
     Section _OrderRow(size_t row, int points, int magnification) const;

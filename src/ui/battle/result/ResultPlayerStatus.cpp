@@ -97,8 +97,8 @@ engine::Task ResultRankGauge::GaugeAnimation()
     _IsAnimationEnd = true;
 }
 
-void ResultPlayerStatus::SetPlayer(const PacketObjectDataPlayerSummary& before, const PacketObjectDataPlayerSummary& after,
-                                   const UserDataPlayer& player)
+void ResultPlayerStatus::SetPlayer(const PacketObjectDataPlayerSummary& before,
+                                   const PacketObjectDataPlayerSummary& after, const UserDataPlayer& player)
 {
     MaxRank = player.max_rank;
     _SetPlayer(_StandingOf(before), _StandingOf(after));
@@ -117,7 +117,8 @@ ResultRankGauge::Standing ResultPlayerStatus::_StandingOf(const PacketObjectData
     if (span == 0)
         return {player.rank};
     const int gained = player.total_rank_exp - MasterDataSystem::Instance()->GetRankByRank(player.rank)->total_exp;
-    return {player.rank, std::max(0, span - gained), engine::Clamp01(static_cast<float>(gained) / static_cast<float>(span))};
+    return {player.rank, std::max(0, span - gained),
+            engine::Clamp01(static_cast<float>(gained) / static_cast<float>(span))};
 }
 
 void ResultPvPPlayerStatus::SetPlayer(const BattleHudResultContext& context)
@@ -152,5 +153,6 @@ ResultRankGauge::Standing ResultPvPPlayerStatus::_StandingOf(const PacketObjectD
         return {player.rank};
     const int nextRankAt = band->border_point_upper + 1;
     return {player.rank, std::max(0, nextRankAt - player.total_point),
-            engine::InverseLerp(static_cast<float>(band->border_point_under), static_cast<float>(nextRankAt), static_cast<float>(player.total_point))};
+            engine::InverseLerp(static_cast<float>(band->border_point_under), static_cast<float>(nextRankAt),
+                                static_cast<float>(player.total_point))};
 }

@@ -22,9 +22,9 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeSubMenu.h"
+#include "ui/home/dock/HomeSubMenuButton.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
-#include "ui/home/dock/HomeSubMenuButton.h"
 #include "userdata/UserDataUser.h"
 
 REFLECT(HomeDockManager, HudManagerBase,

@@ -22,6 +22,7 @@ inline Shared<SorvaneLibrary::TouchInfo> Only()
 inline Vec2 Pull(SorvaneLibrary::TouchInfo& touch)
 {
     constexpr Vec2 Reference{1080.0f, 1920.0f};
-    return -engine::Scale(touch.deltaPosition(), {Reference.x / engine::Screen::Width, Reference.y / engine::Screen::Height});
+    return -engine::Scale(touch.deltaPosition(),
+                          {Reference.x / engine::Screen::Width, Reference.y / engine::Screen::Height});
 }
 } // namespace HomeTouch

@@ -52,7 +52,7 @@ void HomeViewHomeManager::OnFrame()
 void HomeViewHomeManager::_UpdateCamera(int index)
 {
     const engine::TweenOptions glide{.Time = 1.0f, .Easing = engine::Ease::OutExpo};
-    const CameraTarget& target = index == 0             ? TargetForAll
+    const CameraTarget& target = index == 0              ? TargetForAll
                                  : _isBigs.at(index - 1) ? TargetForBigMember.at(index - 1)
                                                          : TargetForMember.at(index - 1);
     engine::Tween::MoveTo(Camera->GetNode(), target.Position, glide);

@@ -3,7 +3,8 @@
 #include "engine/render/Camera.h"
 
 REFLECT_ENUM(HomeViewManagerBase::FadeType, None, TopInOut, LeftInOut, RightInOut);
-REFLECT(HomeViewManagerBase, engine::Component, FIELDS(Fade, FadeScale, FadeTime, DemoRate), OPTIONAL_FIELDS(FadeCamera));
+REFLECT(HomeViewManagerBase, engine::Component, FIELDS(Fade, FadeScale, FadeTime, DemoRate),
+        OPTIONAL_FIELDS(FadeCamera));
 
 void HomeViewManagerBase::_Setup()
 {

@@ -4,7 +4,8 @@
 #include "engine/ui/UiRect.h"
 #include "ui/home/view/HomeTouch.h"
 
-REFLECT(HomeViewPartyManager, HomeModelView, FIELDS(MoveSpeed, AutoMoveSpeed, CubeAnimator), OPTIONAL_FIELDS(PartyAnchor));
+REFLECT(HomeViewPartyManager, HomeModelView, FIELDS(MoveSpeed, AutoMoveSpeed, CubeAnimator),
+        OPTIONAL_FIELDS(PartyAnchor));
 
 namespace home_view_party_manager
 {

@@ -36,7 +36,10 @@ private:
     static constexpr int FaceCount = 4;
 
     /// The member on a face, and equally the face of a member.
-    static int _SetSelectCharacterIndex(int index) { return index >= 1 && index < FaceCount ? FaceCount - index : index; }
+    static int _SetSelectCharacterIndex(int index)
+    {
+        return index >= 1 && index < FaceCount ? FaceCount - index : index;
+    }
     void _SetPartyTopMotion(int member);
     bool _TrySnap();
     void _TurnBy(float timeUnits);

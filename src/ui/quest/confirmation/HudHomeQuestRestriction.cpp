@@ -20,9 +20,11 @@ std::string JobName(int jobId)
 
 std::string NameList(const char* heading, const std::optional<std::vector<int>>& ids, std::string (*nameOf)(int))
 {
-    if (!ids || ids->empty()) return "";
+    if (!ids || ids->empty())
+        return "";
     std::string text = heading;
-    for (const int id : *ids) text += nameOf(id) + "\n";
+    for (const int id : *ids)
+        text += nameOf(id) + "\n";
     return text;
 }
 } // namespace quest_restriction
@@ -33,12 +35,17 @@ HudHomeQuestRestriction::HudHomeQuestRestriction(QUEST_CATEGORY category, int qu
     const auto quest = QuestSummary::Of(category, questId);
     const auto row = quest ? master.QuestRestrictionData().GetData(quest->RestrictionId, true) : nullptr;
     if (row && row->job_restriction_group_id != 0)
-        _Jobs = records::Map(master.GetQuestJobRestrictionListByJobGroupId(row->job_restriction_group_id), &MasterDataQuestJobRestrictionGroupRow::job_id);
+        _Jobs = records::Map(master.GetQuestJobRestrictionListByJobGroupId(row->job_restriction_group_id),
+                             &MasterDataQuestJobRestrictionGroupRow::job_id);
     if (row && row->race_restriction_group_id != 0)
-        _Races = records::Map(master.GetQuestRaceRestrictionListByJobGroupId(row->race_restriction_group_id), &MasterDataQuestRaceRestrictionGroupRow::race_id);
+        _Races = records::Map(master.GetQuestRaceRestrictionListByJobGroupId(row->race_restriction_group_id),
+                              &MasterDataQuestRaceRestrictionGroupRow::race_id);
 }
 
-bool HudHomeQuestRestriction::Allows(const Allowed& allowed, int id) { return !allowed || records::Contains(*allowed, id); }
+bool HudHomeQuestRestriction::Allows(const Allowed& allowed, int id)
+{
+    return !allowed || records::Contains(*allowed, id);
+}
 
 bool HudHomeQuestRestriction::CheckRestriction(const UserDataCharacter& character) const
 {
@@ -47,7 +54,8 @@ bool HudHomeQuestRestriction::CheckRestriction(const UserDataCharacter& characte
 
 bool HudHomeQuestRestriction::CheckQuestStartRestriction(const UserDataCharacters& party, bool isMulti) const
 {
-    const auto restricted = std::ranges::count_if(party, [this](const Shared<UserDataCharacter>& member) { return member && !CheckRestriction(*member); });
+    const auto restricted = std::ranges::count_if(
+        party, [this](const Shared<UserDataCharacter>& member) { return member && !CheckRestriction(*member); });
     return restricted <= (isMulti ? quest_restriction::MostRestrictedInMulti : 0);
 }
 
@@ -59,11 +67,13 @@ void HudHomeQuestRestriction::SetRestrictionJobAndRaceIcons(const Icons& jobIcon
 
 void HudHomeQuestRestriction::SetIconsColorList(const Allowed& allowed, const Icons& icons)
 {
-    for (int i = 0; i < std::ssize(icons); ++i) icons[i]->Color = Allows(allowed, i + 1) ? engine::Color::White : quest_restriction::Dimmed;
+    for (int i = 0; i < std::ssize(icons); ++i)
+        icons[i]->Color = Allows(allowed, i + 1) ? engine::Color::White : quest_restriction::Dimmed;
 }
 
 std::string HudHomeQuestRestriction::ViableJobRaceNames() const
 {
     using namespace quest_restriction;
-    return NameList("【出撃可能な職業】\n", _Jobs, JobName) + NameList("【出撃可能な種族】\n", _Races, RaceID::GetPlRaceString);
+    return NameList("【出撃可能な職業】\n", _Jobs, JobName) +
+           NameList("【出撃可能な種族】\n", _Races, RaceID::GetPlRaceString);
 }

@@ -16,10 +16,18 @@
 using namespace quest_screens;
 
 REFLECT(QuestConfirmationMenu, HudManagerBase,
-        FIELDS(QuestMenuQuestName, QuestMenuNoContinueLabel, QuestMenuDifficulty, QuestMenuJobIcons, QuestMenuRaceIcons, PartyPageBasePrefab, PartyPageCharacterBasePrefab, QuestMenuPartyNumber, FixedPartyNumberColor, QuestMenuPartyScrollRect, QuestMenuPartyPageRoot, QuestMenuPartyArrows),
-        FIELDS(QuestMenuHelperFrame, QuestMenuPlayerList, QuestMenuScrollRect, QuestMenuInfiniteScroll, QuestMenuSupportLimited, DisableHelperText, GuestReleaseButton, CharacterStatusWindow, SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterScrollRect, QuestMenuSelectCharacterPageRoot),
-        FIELDS(QuestMenuDecideButton, CreateRoomNumberButton, CreateRoomRandomButton, RandomSearchStartButton, WarningText, WarningTextMulti, ViableJobRaceNames),
-        METHODS(OnQuestMenuDecide, OnQuestMenuBack, OnCloseWarningQuestStartRestriction, OnCreateRoomNumber, OnCreateRoomRandom, OnRandomSearchStart, OnPartyArrow, OnSelectCharacterArrow, OnClickChangeGuestCallback, OnCancelGuestDecide, OnClickGuestReleaseCallback));
+        FIELDS(QuestMenuQuestName, QuestMenuNoContinueLabel, QuestMenuDifficulty, QuestMenuJobIcons, QuestMenuRaceIcons,
+               PartyPageBasePrefab, PartyPageCharacterBasePrefab, QuestMenuPartyNumber, FixedPartyNumberColor,
+               QuestMenuPartyScrollRect, QuestMenuPartyPageRoot, QuestMenuPartyArrows),
+        FIELDS(QuestMenuHelperFrame, QuestMenuPlayerList, QuestMenuScrollRect, QuestMenuInfiniteScroll,
+               QuestMenuSupportLimited, DisableHelperText, GuestReleaseButton, CharacterStatusWindow,
+               SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterScrollRect,
+               QuestMenuSelectCharacterPageRoot),
+        FIELDS(QuestMenuDecideButton, CreateRoomNumberButton, CreateRoomRandomButton, RandomSearchStartButton,
+               WarningText, WarningTextMulti, ViableJobRaceNames),
+        METHODS(OnQuestMenuDecide, OnQuestMenuBack, OnCloseWarningQuestStartRestriction, OnCreateRoomNumber,
+                OnCreateRoomRandom, OnRandomSearchStart, OnPartyArrow, OnSelectCharacterArrow,
+                OnClickChangeGuestCallback, OnCancelGuestDecide, OnClickGuestReleaseCallback));
 
 void QuestConfirmationMenu::OnCreated()
 {
@@ -28,9 +36,12 @@ void QuestConfirmationMenu::OnCreated()
 
 void QuestConfirmationMenu::OnFrame()
 {
-    if (!CanvasOf(CanvasType::MENU)->IsRunning()) return;
-    if (CharacterStatusWindow->IsActiveSelf()) _UpdateSelectCharacter();
-    else if (!_Order.IsFixedParty) _UpdateCurrentPartyNumber();
+    if (!CanvasOf(CanvasType::MENU)->IsRunning())
+        return;
+    if (CharacterStatusWindow->IsActiveSelf())
+        _UpdateSelectCharacter();
+    else if (!_Order.IsFixedParty)
+        _UpdateCurrentPartyNumber();
 }
 
 void QuestConfirmationMenu::RequestStart(QUEST_CATEGORY category, int worldId, int areaId, int questId)
@@ -41,18 +52,22 @@ void QuestConfirmationMenu::RequestStart(QUEST_CATEGORY category, int worldId, i
 void QuestConfirmationMenu::RequestStartDefenceRaid(int worldId, int areaId, int questId, bool isBoss, int bossId)
 {
     // TODO(DefenceRaidUseItemStatus): a boss fight lists the raid's three boost items, whose toggles go into the order.
-    if (isBoss) Open(QUEST_CATEGORY::DEFENCE_RAID_BOSS, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_BOSS);
-    else Open(QUEST_CATEGORY::DEFENCE_RAID_QUEST, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_QUEST);
+    if (isBoss)
+        Open(QUEST_CATEGORY::DEFENCE_RAID_BOSS, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_BOSS);
+    else
+        Open(QUEST_CATEGORY::DEFENCE_RAID_QUEST, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_QUEST);
     _Order.DefenceRaidBossId = bossId;
 }
 
 void QuestConfirmationMenu::RequestStartMulti(int worldId, int areaId, int questId, Lobby lobby)
 {
     _Lobby = std::move(lobby);
-    Open(QUEST_CATEGORY::MULTI, worldId, areaId, questId, _Lobby.IsJoin ? ConfirmationMenuType::MULTI_GUEST : ConfirmationMenuType::MULTI_HOST);
+    Open(QUEST_CATEGORY::MULTI, worldId, areaId, questId,
+         _Lobby.IsJoin ? ConfirmationMenuType::MULTI_GUEST : ConfirmationMenuType::MULTI_HOST);
 }
 
-void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaId, int questId, ConfirmationMenuType layout)
+void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaId, int questId,
+                                 ConfirmationMenuType layout)
 {
     _Order = {};
     _Order.QuestCategory = category;
@@ -68,7 +83,8 @@ void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaI
 
 bool QuestConfirmationMenu::HasFixedParty() const
 {
-    if (_Order.QuestCategory != QUEST_CATEGORY::EVENT && _Order.QuestCategory != QUEST_CATEGORY::DUNGEON_OLD) return false;
+    if (_Order.QuestCategory != QUEST_CATEGORY::EVENT && _Order.QuestCategory != QUEST_CATEGORY::DUNGEON_OLD)
+        return false;
     const auto quest = Master().QuestEventQuestData().GetData(_Order.QuestId);
     return quest && quest->is_fixed_party;
 }
@@ -83,8 +99,10 @@ engine::Task QuestConfirmationMenu::_QuestOpen(ConfirmationMenuType layout)
         co_return;
     }
 
-    if (_Order.IsFixedParty) co_await Fetch(Users()->RequestUpdateFixedPartyList(_Order.QuestId));
-    else if (layout == ConfirmationMenuType::QUEST) co_await RequestAndSetSupportPlayer();
+    if (_Order.IsFixedParty)
+        co_await Fetch(Users()->RequestUpdateFixedPartyList(_Order.QuestId));
+    else if (layout == ConfirmationMenuType::QUEST)
+        co_await RequestAndSetSupportPlayer();
     _SetupQuestMenu();
     ViewSetActiveControl(layout);
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::MENU});
@@ -116,7 +134,8 @@ void QuestConfirmationMenu::ViewSetActiveControl(ConfirmationMenuType layout)
 
 void QuestConfirmationMenu::OnQuestMenuDecide()
 {
-    if (_IsDecided) return;
+    if (_IsDecided)
+        return;
     PlaySound("system_decide_03");
     _IsDecided = CheckParty(false);
     QuestMenuDecideButton->Interactable = !_IsDecided;
@@ -130,14 +149,16 @@ void QuestConfirmationMenu::ClearDecided()
 
 void QuestConfirmationMenu::EnterRoom(const std::function<void(int)>& enter)
 {
-    if (!CheckParty(true)) return;
+    if (!CheckParty(true))
+        return;
     RequestEnd();
     enter(_Order.PartyNumber);
 }
 
 bool QuestConfirmationMenu::CheckParty(bool isMulti)
 {
-    if (_Restriction.CheckQuestStartRestriction(DepartingMembers(), isMulti)) return true;
+    if (_Restriction.CheckQuestStartRestriction(DepartingMembers(), isMulti))
+        return true;
     FillWarning(isMulti);
     _RequestStart({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
     return false;
@@ -155,15 +176,19 @@ void QuestConfirmationMenu::RequestStartSearchStartWarning(int questId, std::fun
     _OtherRequestStartEnd = std::move(onClose);
     _Restriction = {QUEST_CATEGORY::MULTI, questId};
     FillWarning(true);
-    _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
+    _RequestStart(
+        {CanvasType::ROOT, CanvasType::BG, CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
 }
 
 void QuestConfirmationMenu::OnCloseWarningQuestStartRestriction()
 {
     PlayCancel();
-    if (CanvasOf(CanvasType::MENU)->IsBusy()) _RequestEnd({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
-    else RequestEnd();
-    if (const auto onClose = std::exchange(_OtherRequestStartEnd, nullptr)) onClose();
+    if (CanvasOf(CanvasType::MENU)->IsBusy())
+        _RequestEnd({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});
+    else
+        RequestEnd();
+    if (const auto onClose = std::exchange(_OtherRequestStartEnd, nullptr))
+        onClose();
 }
 
 void QuestConfirmationMenu::OnQuestMenuBack()

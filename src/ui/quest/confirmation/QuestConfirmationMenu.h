@@ -15,9 +15,23 @@ class QuestMenuSupportControllerLimited;
 class QuestConfirmationMenu : public HudManagerBase
 {
 public:
-    enum class CanvasType { ROOT, BG, MENU, WARNING_BG, WARNING_QUEST_START_RESTRICTION, };
+    enum class CanvasType
+    {
+        ROOT,
+        BG,
+        MENU,
+        WARNING_BG,
+        WARNING_QUEST_START_RESTRICTION,
+    };
 
-    enum class ConfirmationMenuType { QUEST, DEFENCE_RAID_QUEST, DEFENCE_RAID_BOSS, MULTI_HOST, MULTI_GUEST, };
+    enum class ConfirmationMenuType
+    {
+        QUEST,
+        DEFENCE_RAID_QUEST,
+        DEFENCE_RAID_BOSS,
+        MULTI_HOST,
+        MULTI_GUEST,
+    };
 
     /// What the room buttons do for a multiplayer lobby; each is given the party number.
     struct Lobby

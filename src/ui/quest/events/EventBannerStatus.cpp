@@ -22,16 +22,23 @@
 using namespace quest_screens;
 
 REFLECT(EventBannerStatus, engine::Component, FIELDS(StaminaIcons, DisableColor),
-        OPTIONAL_FIELDS(Button, Face, RestTime, IsNew, IsCleared, ConditionWorldWorldText, Totalization, StaminaBase, StaminaPlusText, _QuestMenu));
+        OPTIONAL_FIELDS(Button, Face, RestTime, IsNew, IsCleared, ConditionWorldWorldText, Totalization, StaminaBase,
+                        StaminaPlusText, _QuestMenu));
 
 namespace event_banner
 {
 constexpr int SharedPictureWorldId = 999;
 constexpr int NormalArena = 1;
 
-const PersistNewInfo::NewInfo& Seen() { return PersistNewInfo::info.Data(); }
+const PersistNewInfo::NewInfo& Seen()
+{
+    return PersistNewInfo::info.Data();
+}
 
-IconHolderSystem& Icons() { return *IconHolderSystem::Instance(); }
+IconHolderSystem& Icons()
+{
+    return *IconHolderSystem::Instance();
+}
 
 Shared<engine::Sprite> PictureOf(const EventBannerPairHolder& holder, const UserDataWorld& world)
 {
@@ -41,20 +48,24 @@ Shared<engine::Sprite> PictureOf(const EventBannerPairHolder& holder, const User
 
 void EventBannerStatus::OnCreated()
 {
-    if (Button) Button->OnClick.Add(this, &EventBannerStatus::OnClick);
+    if (Button)
+        Button->OnClick.Add(this, &EventBannerStatus::OnClick);
 }
 
 void EventBannerStatus::OnClick()
 {
-    if (!_OnClick) return;
+    if (!_OnClick)
+        return;
     _OnClick(_WorldId);
-    if (_QuestMenu) _QuestMenu->CurrentEventWorldId = _WorldId;
+    if (_QuestMenu)
+        _QuestMenu->CurrentEventWorldId = _WorldId;
 }
 
 void EventBannerStatus::ClearBanner()
 {
     ShowPicture(event_banner::Icons().EventBannerS->GetIcon(0));
-    if (RestTime) RestTime->Clear();
+    if (RestTime)
+        RestTime->Clear();
     parts::Hide(IsNew, IsCleared, Totalization, StaminaBase);
     parts::SetText(StaminaPlusText, "0");
     parts::SetText(ConditionWorldWorldText, "");
@@ -65,18 +76,21 @@ void EventBannerStatus::ClearBanner()
 bool EventBannerStatus::Begin(const Shared<UserDataWorld>& world)
 {
     ClearBanner();
-    if (world) _WorldId = world->Id;
+    if (world)
+        _WorldId = world->Id;
     return world != nullptr;
 }
 
 void EventBannerStatus::ShowPicture(Shared<engine::Sprite> picture)
 {
-    if (Face) Face->Sprite = std::move(picture);
+    if (Face)
+        Face->Sprite = std::move(picture);
 }
 
 void EventBannerStatus::CountDownTo(engine::DateTime time)
 {
-    if (RestTime) RestTime->SetTargetTime(time);
+    if (RestTime)
+        RestTime->SetTargetTime(time);
 }
 
 void EventBannerStatus::ShowMarks(bool isClear, const std::vector<int>& seenWorlds)
@@ -88,16 +102,19 @@ void EventBannerStatus::ShowMarks(bool isClear, const std::vector<int>& seenWorl
 void EventBannerStatus::ShowOpen(const UserDataWorld& world, engine::DateTime until, const std::vector<int>& seenWorlds)
 {
     CountDownTo(until);
-    if (!world.is_reward_open) ShowMarks(world.is_clear, seenWorlds);
+    if (!world.is_reward_open)
+        ShowMarks(world.is_clear, seenWorlds);
 }
 
 template <class Row>
 bool EventBannerStatus::Lock(const Shared<Row>& row)
 {
     const int storyWorldId = row ? row->condition_world_world_id : 0;
-    if (storyWorldId == 0 || quest_conditions::IsStoryWorldClear(storyWorldId)) return false;
+    if (storyWorldId == 0 || quest_conditions::IsStoryWorldClear(storyWorldId))
+        return false;
     parts::SetColor(Face, DisableColor);
-    if (Button) Button->Interactable = false;
+    if (Button)
+        Button->Interactable = false;
     parts::SetText(ConditionWorldWorldText, fmt::format("ワールド{}クリアで開放", storyWorldId));
     return true;
 }
@@ -105,9 +122,11 @@ bool EventBannerStatus::Lock(const Shared<Row>& row)
 void EventBannerStatus::SetBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     ShowPicture(Icons().EventBannerS->GetIcon(_WorldId == SharedPictureWorldId ? 1 : _WorldId));
-    if (Lock(Master().QuestEventWorldData().GetData(_WorldId))) return;
+    if (Lock(Master().QuestEventWorldData().GetData(_WorldId)))
+        return;
     CountDownTo(world->ClosedAt);
     ShowMarks(std::ranges::all_of(world->GetAllQuests(), &UserDataQuest::is_clear), Seen().OldEventWorlds);
 }
@@ -115,7 +134,8 @@ void EventBannerStatus::SetBanner(const Shared<UserDataWorld>& world)
 void EventBannerStatus::SetOldDungeonBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     ShowPicture(Icons().DungeonBannerS->GetIcon(0));
     ShowOpen(*world, world->ClosedAt, Seen().OldEventWorlds);
 }
@@ -123,19 +143,23 @@ void EventBannerStatus::SetOldDungeonBanner(const Shared<UserDataWorld>& world)
 void EventBannerStatus::SetDungeonBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     const auto row = Master().DungeonWorldData().GetData(_WorldId);
     const bool isOpen = row && User().player->rank >= row->release_rank;
-    if (Button) Button->Interactable = isOpen;
+    if (Button)
+        Button->Interactable = isOpen;
     const Ref<IconHolderDungeonBannerS> banners = Icons().DungeonBannerS;
     ShowPicture(isOpen ? banners->GetIcon(_WorldId) : banners->GetClosedIcon(_WorldId));
-    if (isOpen) ShowOpen(*world, world->ClosedAt, Seen().OldDungeonWorlds);
+    if (isOpen)
+        ShowOpen(*world, world->ClosedAt, Seen().OldDungeonWorlds);
 }
 
 void EventBannerStatus::SetRaidBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     ShowPicture(PictureOf(*Icons().RaidEventBannerS, *world));
     if (!Lock(Master().RaidWorldData().GetData(_WorldId)))
         ShowOpen(*world, world->is_reward_open ? world->RewardClosedAt : world->ClosedAt, Seen().OldRaidWorlds);
@@ -144,9 +168,11 @@ void EventBannerStatus::SetRaidBanner(const Shared<UserDataWorld>& world)
 void EventBannerStatus::SetRankingBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     ShowPicture(PictureOf(*Icons().RankingEventBannerS, *world));
-    if (Lock(Master().RankingWorldData().GetData(world->raid_event_id))) return;
+    if (Lock(Master().RankingWorldData().GetData(world->raid_event_id)))
+        return;
     ShowOpen(*world, world->is_reward_open ? world->ClosedAt : world->QuestClosedAt, Seen().OldRankingWorlds);
     parts::Show(Totalization, !world->is_ranking);
 }
@@ -154,7 +180,8 @@ void EventBannerStatus::SetRankingBanner(const Shared<UserDataWorld>& world)
 void EventBannerStatus::SetDefenceRaidBanner(const Shared<UserDataWorld>& world)
 {
     using namespace event_banner;
-    if (!Begin(world)) return;
+    if (!Begin(world))
+        return;
     ShowPicture(PictureOf(*Icons().DefenceRaidBannerS, *world));
     if (!Lock(Master().DefenceRaidWorldData().GetData(world->raid_event_id)))
         ShowOpen(*world, world->is_reward_open ? world->RewardClosedAt : world->ClosedAt, Seen().OldDefenceRaidWorlds);

@@ -12,7 +12,12 @@ struct MasterDataEventTimeConditionRow;
 class EventDetailStatus : public QuestRow
 {
 public:
-    enum class OpenType { TIME_AND_COUNT = 1, TIME, COUNT };
+    enum class OpenType
+    {
+        TIME_AND_COUNT = 1,
+        TIME,
+        COUNT
+    };
 
     Ref<engine::Image> IsLock;
     Ref<engine::Image> OpenedTreasureBox;

@@ -18,8 +18,10 @@ void QuestListStatus::SetQuest(const Shared<UserDataQuest>& quest)
 {
     ClearQuest();
     const auto row = quest ? Master().QuestQuestData().GetData(quest->quest_id) : nullptr;
-    if (!row) return;
-    ShowCaption(row->name, row->difficulty_desc, quest->is_clear(), records::Contains(PersistNewInfo::info.Data().OldQuests, row->id));
+    if (!row)
+        return;
+    ShowCaption(row->name, row->difficulty_desc, quest->is_clear(),
+                records::Contains(PersistNewInfo::info.Data().OldQuests, row->id));
     parts::Show(IsNoContinue, !row->is_continuable());
     _QuestId = row->id;
 }

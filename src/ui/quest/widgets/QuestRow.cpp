@@ -3,11 +3,13 @@
 #include "engine/ui/Widgets.h"
 #include "ui/framework/widgets/OptionalParts.h"
 
-REFLECT(QuestRow, engine::Component, OPTIONAL_FIELDS(Button, Difficulty, Name, IsNew, IsCleared, IsNoContinue), METHODS(OnClickReward));
+REFLECT(QuestRow, engine::Component, OPTIONAL_FIELDS(Button, Difficulty, Name, IsNew, IsCleared, IsNoContinue),
+        METHODS(OnClickReward));
 
 void QuestRow::OnCreated()
 {
-    if (Button) Button->OnClick.Add(this, &QuestRow::OnClick);
+    if (Button)
+        Button->OnClick.Add(this, &QuestRow::OnClick);
 }
 
 void QuestRow::ClearQuest()
@@ -26,10 +28,12 @@ void QuestRow::ShowCaption(const std::string& name, const std::string& difficult
 
 void QuestRow::OnClick()
 {
-    if (_OnClick) _OnClick(_QuestId);
+    if (_OnClick)
+        _OnClick(_QuestId);
 }
 
 void QuestRow::OnClickReward()
 {
-    if (_OnClickReward) _OnClickReward(_QuestId);
+    if (_OnClickReward)
+        _OnClickReward(_QuestId);
 }

@@ -4,16 +4,18 @@
 #include "net/api/records/RecordLists.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/widgets/OptionalParts.h"
-#include "ui/quest/QuestScreens.h"
 #include "ui/quest/QuestConditions.h"
+#include "ui/quest/QuestScreens.h"
 #include "userdata/boxes/UserDataQuestTop.h"
 
-REFLECT(QuestTop, engine::Component, FIELDS(Banners, DungeonButton, DungeonOpenObject, DungeonUnOpenObject, DisableColor));
+REFLECT(QuestTop, engine::Component,
+        FIELDS(Banners, DungeonButton, DungeonOpenObject, DungeonUnOpenObject, DisableColor));
 
 void QuestTop::SetBannerData()
 {
     const auto iconAt = [top = quest_screens::Users()->GetQuestTopData()](int position) {
-        const auto* banner = top ? records::Locate(top->Banners, &UserDataQuestTop::Banner::position, position) : nullptr;
+        const auto* banner =
+            top ? records::Locate(top->Banners, &UserDataQuestTop::Banner::position, position) : nullptr;
         return banner ? banner->icon_id : 0;
     };
     const Ref<IconHolderQuestTop> icons = IconHolderSystem::Instance()->QuestTopBanner;

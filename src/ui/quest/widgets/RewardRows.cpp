@@ -17,7 +17,8 @@ using namespace quest_screens;
 
 REFLECT(RewardRow, engine::Component, OPTIONAL_FIELDS(Sapphire, Gold, IconBase, Number, Name));
 REFLECT(QuestFirstReward, RewardRow, FIELDS(IsClear), OPTIONAL_FIELDS(Face));
-REFLECT(EventPointRewardStatus, RewardRow, OPTIONAL_FIELDS(Point, Item, FaceIcon, ReceiveButton, ReceivedImage), METHODS(OnReceive));
+REFLECT(EventPointRewardStatus, RewardRow, OPTIONAL_FIELDS(Point, Item, FaceIcon, ReceiveButton, ReceivedImage),
+        METHODS(OnReceive));
 
 namespace reward_rows
 {
@@ -46,7 +47,8 @@ void RewardRow::ShowReward(const MasterMaterial& reward, const Ref<engine::Image
     const bool hasFace = type == MATERIAL_TYPE::EQUIPMENT || type == MATERIAL_TYPE::CHARACTER;
     const bool isGold = type == MATERIAL_TYPE::GOLD;
     const bool isSapphire = type == MATERIAL_TYPE::FREE_COIN;
-    if (!isItem && !hasFace && !isGold && !isSapphire) return;
+    if (!isItem && !hasFace && !isGold && !isSapphire)
+        return;
 
     parts::Hide(item, face);
     if (isItem || hasFace)
@@ -62,27 +64,41 @@ void RewardRow::ShowReward(const MasterMaterial& reward, const Ref<engine::Image
     parts::SetText(Number, hasFace ? "" : fmt::format("×{}", reward.count));
 }
 
-void QuestFirstReward::SetIsClear(const Shared<UserDataQuest>& quest) { IsClear->SetActive(quest && quest->is_clear()); }
+void QuestFirstReward::SetIsClear(const Shared<UserDataQuest>& quest)
+{
+    IsClear->SetActive(quest && quest->is_clear());
+}
 
 template <class Table>
 void EventPointRewardStatus::SetupStatus(const Shared<UserDataRaidReward>& reward, const Table& table)
 {
     const auto row = reward ? table.GetData(reward->id) : nullptr;
     _RewardId = row ? reward->id : 0;
-    if (!row) return;
+    if (!row)
+        return;
     ShowReward(*row, Item, FaceIcon);
     parts::Show(ReceiveButton, reward->CanReceive());
     parts::Show(ReceivedImage, reward->IsCleared && reward->IsReceived);
     parts::SetText(Point, engine::FormatText("{0:#,0}", row->point));
 }
 
-void EventPointRewardStatus::SetPointReward(const Shared<UserDataRaidReward>& reward) { SetupStatus(reward, Master().RaidPointRewardData()); }
+void EventPointRewardStatus::SetPointReward(const Shared<UserDataRaidReward>& reward)
+{
+    SetupStatus(reward, Master().RaidPointRewardData());
+}
 
-void EventPointRewardStatus::SetRankingPointReward(const Shared<UserDataRaidReward>& reward) { SetupStatus(reward, Master().RankingPointRewardData()); }
+void EventPointRewardStatus::SetRankingPointReward(const Shared<UserDataRaidReward>& reward)
+{
+    SetupStatus(reward, Master().RankingPointRewardData());
+}
 
-void EventPointRewardStatus::SetDefenceRaidBossBeatCountReward(const Shared<UserDataRaidReward>& reward) { SetupStatus(reward, Master().DefenceRaidBossBeatCountRewardData()); }
+void EventPointRewardStatus::SetDefenceRaidBossBeatCountReward(const Shared<UserDataRaidReward>& reward)
+{
+    SetupStatus(reward, Master().DefenceRaidBossBeatCountRewardData());
+}
 
 void EventPointRewardStatus::OnReceive()
 {
-    if (_OnReceive) _OnReceive(_RewardId);
+    if (_OnReceive)
+        _OnReceive(_RewardId);
 }

@@ -71,7 +71,8 @@ public:
     }
 
 private:
-    static constexpr std::array ChargeEffects{"efp_chargelancewait_00", "efp_chargelancewait_01", "efp_chargelancewait_02"};
+    static constexpr std::array ChargeEffects{"efp_chargelancewait_00", "efp_chargelancewait_01",
+                                              "efp_chargelancewait_02"};
 
     /// Marks on the ground where the arrow will go.
     void ShowShadow()

@@ -6,8 +6,8 @@
 #include "battle/player/act/skill/SkillFlowActs.h"
 #include "battle/player/skill/PassiveParam.h"
 #include "battle/shell/framework/ShlBase.h"
-#include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlClip.h"
+#include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
 
 #include <algorithm>
@@ -148,7 +148,8 @@ public:
         float farthest = 0;
         for (const Ref<UnitBase>& ally : Unit->FriendUnits())
         {
-            if (ally == Unit || ally->IsDead || support_spell_acts::Alignment(*Player(), *ally) <= support_spell_acts::Cos30)
+            if (ally == Unit || ally->IsDead ||
+                support_spell_acts::Alignment(*Player(), *ally) <= support_spell_acts::Cos30)
                 continue;
             TargetList.push_back(ally);
             if (const float distance = engine::Distance(Unit->Position, ally->Position); distance > farthest)
@@ -177,7 +178,8 @@ private:
     void ThrowTo(Ref<UnitBase> target)
     {
         const Quat facing = target == Unit ? Unit->Rotation : Quat::LookRotation(target->Position - Unit->Position);
-        const Ref<ShlBase> ball = ShlBase::CreateShl(ActParam->Shl.at(0)->ShlSetup, Unit->Position, facing, {target == FarthestTarget ? 1 : 0}, Unit);
+        const Ref<ShlBase> ball = ShlBase::CreateShl(ActParam->Shl.at(0)->ShlSetup, Unit->Position, facing,
+                                                     {target == FarthestTarget ? 1 : 0}, Unit);
         ball->Position.y = BallHeight;
         ball->SetTargetUnit(target);
         ball->Level = Player()->SelectedSkillLevel;

@@ -181,7 +181,8 @@ private:
         float speed = ActParam->ActionPhysicsParam.SpeedXZ.Value;
         const Vec3 from = Unit->Position + Vec3{0, 0, Unit->UnitSetup->BgCollisionOfsZ};
         BgHitInfo wall;
-        if (BgCollision::Instance()->IsHit(from, from + forward * (speed * DashFrames), Unit->UnitSetup->BgCollisionSize, wall))
+        if (BgCollision::Instance()->IsHit(from, from + forward * (speed * DashFrames),
+                                           Unit->UnitSetup->BgCollisionSize, wall))
             speed = (engine::Distance(from, wall.HitPos) - WallMargin) / DashFrames;
         Unit->Velocity = forward * speed;
     }
@@ -229,7 +230,8 @@ public:
         if (!tuning)
             return;
         const AmbushAdjustParam::Param& param = tuning->At(Fsm->GetIntParameter("Level"));
-        Unit->BuffManager->AddBuff(Unit, SkillEffectID::AMBUSH, param.AmbushRate, param.Trun, 0, BuffData::DEC_TYPE::NONE);
+        Unit->BuffManager->AddBuff(Unit, SkillEffectID::AMBUSH, param.AmbushRate, param.Trun, 0,
+                                   BuffData::DEC_TYPE::NONE);
     }
 };
 

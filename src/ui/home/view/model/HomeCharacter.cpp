@@ -139,8 +139,8 @@ void HomeCharacter::_PartyAction(bool isForceAction)
     for (const Gesture& lasting : group.Lasting)
     {
         // During the fade out the trigger would stay set, and cut the next such gesture short.
-        if (state.IsName(lasting.ContinueState + group.Suffix) && state.NormalizedTime > static_cast<float>(_MotionTime) &&
-            !_Animator->IsInTransition())
+        if (state.IsName(lasting.ContinueState + group.Suffix) &&
+            state.NormalizedTime > static_cast<float>(_MotionTime) && !_Animator->IsInTransition())
             _Animator->SetTrigger(lasting.EndTrigger);
     }
     _Animator->SetTrigger(group.BreatheTrigger);

@@ -49,6 +49,7 @@ public:
     }
 };
 
-REFLECT(HomeAbsEm, engine::StateBehaviour, FIELDS(IsActionEnable, ActionProbability, IsSubActionEnable, SubActionProbability));
+REFLECT(HomeAbsEm, engine::StateBehaviour,
+        FIELDS(IsActionEnable, ActionProbability, IsSubActionEnable, SubActionProbability));
 REFLECT(HomeAbsRandomOffset, engine::StateBehaviour, FIELDS(ParameterName));
 REFLECT(HomeAbsRateController, engine::StateBehaviour, FIELDS(ParameterName));

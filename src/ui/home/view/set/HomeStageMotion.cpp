@@ -26,7 +26,8 @@ protected:
     void OnFrame() override
     {
         const float travelled = engine::Time::Now() * scrollSpeed;
-        GetComponent<engine::Renderer>()->GetMaterial()->SetTextureOffset("_MainTex", {-std::fmod(travelled, 1.0f), 0.0f});
+        GetComponent<engine::Renderer>()->GetMaterial()->SetTextureOffset("_MainTex",
+                                                                          {-std::fmod(travelled, 1.0f), 0.0f});
     }
 };
 
@@ -45,10 +46,14 @@ protected:
         const Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>();
         if (!renderer)
             return;
-        const auto wobble = [](float cycle) { return static_cast<float>(std::sin(engine::Time::Now() * 2.0f * engine::Pi / cycle)); };
+        const auto wobble = [](float cycle) {
+            return static_cast<float>(std::sin(engine::Time::Now() * 2.0f * engine::Pi / cycle));
+        };
         _UvOffset += Speed * engine::Time::Delta();
-        const Vec2 offset = _UvOffset + engine::Scale(SpeedNoise, {wobble(SpeedNoiseCycle.x), wobble(SpeedNoiseCycle.y)});
-        renderer->GetMaterial()->SetTextureOffset("_MainTex", {engine::Repeat(offset.x, 1.0f), engine::Repeat(offset.y, 1.0f)});
+        const Vec2 offset =
+            _UvOffset + engine::Scale(SpeedNoise, {wobble(SpeedNoiseCycle.x), wobble(SpeedNoiseCycle.y)});
+        renderer->GetMaterial()->SetTextureOffset("_MainTex",
+                                                  {engine::Repeat(offset.x, 1.0f), engine::Repeat(offset.y, 1.0f)});
     }
 
 private:
@@ -68,7 +73,8 @@ protected:
     void OnFrame() override
     {
         if (const Ref<engine::Light> light = GetComponent<engine::Light>())
-            light->Intensity = engine::Lerp(IntensityMin, IntensityMax, engine::PingPong(engine::Time::Now() / Cycle, 1.0f));
+            light->Intensity =
+                engine::Lerp(IntensityMin, IntensityMax, engine::PingPong(engine::Time::Now() / Cycle, 1.0f));
     }
 };
 
@@ -99,7 +105,8 @@ protected:
         }
         const Ref<engine::Node> node = GetNode();
         node->SetLocalPosition(position);
-        node->SetRotation(engine::Lerp(node->Rotation(), Quat::LookRotation(LookAt - position), Lerp * engine::Time::Delta()));
+        node->SetRotation(
+            engine::Lerp(node->Rotation(), Quat::LookRotation(LookAt - position), Lerp * engine::Time::Delta()));
     }
 };
 
@@ -150,5 +157,7 @@ REFLECT(HomeCloud, engine::Component, FIELDS(trans, scrollSpeed));
 REFLECT(HomeGroundPlane, engine::Component, FIELDS(scrollSpeed));
 REFLECT(HomeStageBgScroller, engine::Component, FIELDS(Speed, SpeedNoise, SpeedNoiseCycle));
 REFLECT(HomeStageLightFader, engine::Component, FIELDS(Cycle, IntensityMin, IntensityMax));
-REFLECT(HomeWalkCamera, engine::Component, FIELDS(LookAt, Offset, Lerp, CameraMoveMax, CameraMoveTime, CameraMoveHardness));
-REFLECT(HomeViewChangeFader, engine::Component, FIELDS(FadeTime, FaderRenderer), METHODS(StartFade, EndFade, InstantFade, Setup));
+REFLECT(HomeWalkCamera, engine::Component,
+        FIELDS(LookAt, Offset, Lerp, CameraMoveMax, CameraMoveTime, CameraMoveHardness));
+REFLECT(HomeViewChangeFader, engine::Component, FIELDS(FadeTime, FaderRenderer),
+        METHODS(StartFade, EndFade, InstantFade, Setup));
