@@ -82,9 +82,10 @@ effects.define {
     woodenbox_00 = { k.debris('Square', colors.wood, 0.7, 12), k.raised(0.4, k.smoke(0.9, nil, 6)) },
     instobjbomb_00 = k.explosion(t.fire, 3),
     wnd01_36 = k.pillar(t.water, 0.8),
-    wnd01_39 = k.beam(t.rage, 1, 0.12),
+    wnd01_39 = { k.model(s.box(ENEMY, { 0.14, 0.14, 12 }, { 0, 1.3, 7 }, { flat = true, bare = true }), 1) },
     wnd01_40 = following(k.magic_circle(t.dark, 1)),
-    catapult_02 = { p.flow('Chevron', t.wind.color, 3, 1.1, 0, { Shape = 'Jet', Align = 'Heading', StartSpeed = 3, Lifetime = 1, Variation = 0, at = { 0, 0.4, 0.6 }, ColorOverLife = p.swell(t.wind.hot) }) },
+    catapult_01 = { p.wave(t.wind.color, 1.6, 0.25) },
+    catapult_02 = following { p.flow('Chevron', t.wind.color, 3, 1.1, 0, { Shape = 'Jet', Align = 'Heading', StartSpeed = 3, Lifetime = 1, Variation = 0, at = { 0, 0.4, 0.6 }, ColorOverLife = p.swell(t.wind.hot) }) },
 }
 
 -- The glow of a dropped orb, by its item: five elements in three grades, then the rare kinds.

@@ -19,7 +19,7 @@ function objects.act(class, motion, fields)
 end
 
 function objects.flow(description)
-    return acts.flow(description, { bools = { 'IsMotionEnd', 'IsMotionLoopEnd' }, floats = { 'MotionFrame' } })
+    return acts.flow(description, { bools = { 'IsMotionEnd', 'IsMotionLoopEnd' }, floats = { 'MotionFrame' }, triggers = { 'ToWait' } })
 end
 
 -- declare{ number, class, flow; optional: prop (its model), shadow (its size), setup (fields of OmSetup), row (its master row),

@@ -2,6 +2,7 @@
 -- Each entry is { model, x, z, facing }, in hundredths and degrees.
 local FENCE, SPIKED_FENCE, WALL, CRATE, BLOCK, SPIKED_CRATE = 'om0801', 'om0802', 'om0803', 'om0804', 'om0805', 'om0806'
 local WARP_HOLE, BLUE_HALL, RED_HALL, SHAKER = 'om0906', 'om0911', 'om0912', 'om1001'
+local CATAPULT, SHOOTER, BEAM_SHOOTER = 'om0907', 'om0909', 'om0919'
 local ROW = -130
 
 local function row(model, ...) return map({ ... }, function(x) return { model, x, ROW } end) end
