@@ -14,17 +14,21 @@ return {
     [2] = {
         [2] = row(FENCE, -200, 0, 200), [7] = concat(row(WALL, -400, -200), row(CRATE, 300)),
         [4] = gates(BLUE_HALL, 300), [10] = row(SHAKER, 0),
+        [8] = row(CATAPULT, 0),
     },
     [3] = {
         [2] = row(BLOCK, -100, 0, 100), [7] = row(CRATE, -300, 300),
         [4] = gates(WARP_HOLE, -300), [10] = row(SHAKER, -250, 250),
+        [8] = { { SHOOTER, -560, ROW, 90 } },
     },
     [4] = {
         [2] = row(SPIKED_FENCE, -300, 300), [7] = row(SPIKED_CRATE, 0),
         [4] = concat(gates(BLUE_HALL, 300), gates(RED_HALL, -300)),
+        [8] = row(CATAPULT, -300, 300),
     },
     [5] = {
         [2] = concat(row(WALL, -100, 100), row(SPIKED_CRATE, -450, 450)),
         [4] = concat(gates(RED_HALL, 300), row(SHAKER, -200)),
+        [8] = { { BEAM_SHOOTER, 560, ROW, 270 } },
     },
 }
