@@ -29,7 +29,7 @@ local function hall(number, prop, color)
             bools = { 'ToWait', 'WaitStop' },
             state('Init') { act('OmActWarpHallInit', 'fw', { ActionVfx = { listed(glow) } }), to('Active', 'IsActionEnd') },
             state('Active') {
-                act('OmActWarpHallActive', nil, { CollisionSequence = sensor, ActionVfx = { listed(cover), listed(glow) } }),
+                act('OmActWarpHallActive', nil, { CollisionSequence = sensor, ActionVfx = { listed(cover), listed(glow), listed('wnd01_36') } }),
                 to('Wait', 'IsActionEnd'),
             },
             state('Wait') { act(), to('Active', 'IsActionEnd') },
@@ -42,7 +42,9 @@ hall(912, 'warp_red', 0xF2558A)
 
 objects.declare {
     number = 906, class = 'Om0906', prop = 'warp_hole', setup = gate, row = { name = 'ワープの穴', hp = 1 },
-    flow = objects.flow { state('Footwork') { act('Om0906ActFootwork', 'fw', { CollisionSequence = sensor }) } },
+    flow = objects.flow {
+        state('Footwork') { act('Om0906ActFootwork', 'fw', { CollisionSequence = sensor, ActionVfx = { listed('wnd01_36') } }) },
+    },
 }
 
 -- The shaker -----------------------------------------------------------------------------------------------------------
