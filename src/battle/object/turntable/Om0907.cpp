@@ -43,7 +43,10 @@ public:
         OmBase::Final();
     }
 
-    VfxHandle PlayFastened(const std::string& name) { return VfxSystem::Instance()->Play(name, GetNode(), DeltaTimeCtrl); }
+    VfxHandle PlayFastened(const std::string& name)
+    {
+        return VfxSystem::Instance()->Play(name, GetNode(), DeltaTimeCtrl);
+    }
 
     void StopArrow()
     {
@@ -184,7 +187,8 @@ public:
 private:
     static bool IsFlying(std::string_view state)
     {
-        return state == "RollingBlown" || state == "RollingBlownLoop" || state == "RollingBlownEnd" || state == "BlownLand";
+        return state == "RollingBlown" || state == "RollingBlownLoop" || state == "RollingBlownEnd" ||
+               state == "BlownLand";
     }
 };
 REFLECT(Om0907ShlActMove, ShlActBase);

@@ -55,7 +55,8 @@ protected:
 
     Ref<ShlBase> Spawn(const Quat& rotation)
     {
-        return shllist.emplace_back(ShlBase::CreateShl(ActParam->Shl.at(0)->ShlSetup, Unit->Position, rotation, {}, Unit));
+        return shllist.emplace_back(
+            ShlBase::CreateShl(ActParam->Shl.at(0)->ShlSetup, Unit->Position, rotation, {}, Unit));
     }
 
     std::vector<Ref<ShlBase>> shllist;
