@@ -69,3 +69,11 @@ fixed {
     tuning = obj('Om0806AdjustParam') { MultiHit = 20 },
     wait = { Shl = { acts.spawn(shells.blast { radius = 1, vfx = 'efp_blast_plain', attack = prick() }, { CreateType = 'NEVER' }) } },
 }
+
+-- A boulder: it has no rules of its own, and only stands in the way and turns flicks aside.
+local boulder = acts.collision { acts.clip(acts.shape('push rebound', acts.sphere(0.6, nil, { Main = true, ReboundType = ROUND }))) }
+objects.declare {
+    number = 905, class = 'Om0905', prop = 'rock', shadow = 1.2, row = { name = '大岩', hp = 1 },
+    setup = { Collision = boulder, UnBreakable = true },
+    flow = objects.flow { state('Stand') { act(nil, nil, { CollisionSequence = boulder }) } },
+}

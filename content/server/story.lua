@@ -10,8 +10,10 @@ local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
 local CONTINUE_PRICE = 5
 local AREA_PLACES = { { -14, -27 }, { 15, -11 }, { -13, 5 }, { 9, 21 } }
 local BARREL = 'om0500'
+local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 
--- `joins` are the characters who join after the second and the last area.
+-- `joins` are the characters who join after the second and the last area. On the hard course a world's boss may fight
+-- as its fiercer variant (`hard_boss`, an appear type).
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
@@ -31,7 +33,7 @@ local worlds = {
         },
     },
     {
-        name = '白銀の雪山', element = WATER, joins = { 10, 4 },
+        name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
         areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
@@ -47,7 +49,7 @@ local worlds = {
         },
     },
     {
-        name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 },
+        name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
@@ -86,7 +88,7 @@ local function add_quest(course, number, area, area_id, step)
     end), id * 10))
     waves.quest {
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
-        boss_element = world.boss_element, obstacles = (obstacles[number] or {})[index],
+        boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, stages = layouts[index], rewards = { m.orb(world.element) },
     }
 end

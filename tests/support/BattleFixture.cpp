@@ -95,6 +95,7 @@ api::enemy_info MakeEnemy(const BattlePlan::Enemy& enemy, int positionId)
                          .position = Place(enemy.At, 180, positionId)};
     info.position.initial_wait_time = enemy.FirstWait;
     info.position.reset_wait_time = enemy.Wait;
+    info.position.unit_appear_type = enemy.AppearType;
     return info;
 }
 

@@ -36,7 +36,8 @@ struct BattlePlan
         int FirstWait = 9; ///< Turns before it first acts.
         int Wait = 3;
         bool IsBoss = false;
-        int Id = 0; ///< Its master row; 0 for the first one with this model.
+        int Id = 0;         ///< Its master row; 0 for the first one with this model.
+        int AppearType = 0; ///< The variant of its family that it plays.
     };
 
     struct Object

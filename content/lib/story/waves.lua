@@ -95,6 +95,7 @@ local function enemy_of(letter, quest)
     return {
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp']), is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
+        position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant } or nil,
     }
 end
 
@@ -140,7 +141,8 @@ local function stage_of(quest, number, layout)
 end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
--- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, and `arrange(stage, number)` may move anybody.
+-- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_variant` is the boss's appear type,
+-- and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)
     at_end(function()

@@ -1,5 +1,6 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em023/Em023.h"
+#include "battle/enemy/boss/em023/Em023AdjustParam.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/enemy/em023/ShlEm023IceBall.h"
@@ -88,6 +89,21 @@ TEST_F(ElementalBoss, WaterRollsABallRaisesPostsAndSleepsAsItWeakens)
     const int64_t asleep = Boss()->DamageCtrl->HP();
     ASSERT_TRUE(AwaitState(sleep_e));
     EXPECT_GT(Boss()->DamageCtrl->HP(), asleep + BossHp / 20);
+}
+
+TEST_F(ElementalBoss, WaterWithoutTuningForItsVariantFightsWithTheDefault)
+{
+    ASSERT_TRUE(EnemyFixture::Meet({{.Model = "em023_02",
+                                     .At = {0, 3},
+                                     .Hp = BossHp,
+                                     .FirstWait = 2,
+                                     .Wait = 1,
+                                     .IsBoss = true,
+                                     .AppearType = static_cast<int>(WaveUnitAppearType::Em023SelfLightning)}}));
+    const Em023AdjustParam::IceParam defaults;
+    EXPECT_EQ(Boss()->Ice.IceBallNum, defaults.IceBallNum);
+    EXPECT_FLOAT_EQ(Boss()->OrgSleepHP, defaults.SleepHPRatio * BossHp);
+    EXPECT_TRUE(Watch([] { return !Shells<ShlEm023IceBall>().empty(); }));
 }
 
 TEST_F(ElementalBoss, WoodThrowsRocksWhileHealthyAndThenSpreadsPoison)

@@ -3,7 +3,11 @@
 #include "battle/enemy/family/Em006.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/UnitParam.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/requests/QuestRequests.h"
 
 namespace family_test
 {
@@ -95,8 +99,22 @@ TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
     EXPECT_TRUE(Watch([] { return Action(Enemy(1)) == "Assault"; }));
     EXPECT_TRUE(Watch(IsPartyHurt));
 
+    // It powers the pack up once only, however long it stays weak.
     SetHpRatio(Enemy(), 0.2);
-    EXPECT_TRUE(Watch([] { return Enemy(1)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP); }));
+    int powerUps = 0;
+    std::string was;
+    const auto countPowerUps = [&] {
+        const std::string now = Action(Enemy());
+        powerUps += now == "PowerUp" && was != now;
+        was = now;
+    };
+    EXPECT_TRUE(Watch([&] {
+        countPowerUps();
+        return Enemy(1)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP);
+    }));
+    int frames = 0;
+    ASSERT_TRUE(Watch([&] { return countPowerUps(), ++frames > 2400; }, 2500));
+    EXPECT_EQ(powerUps, 1);
 }
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
@@ -105,13 +123,24 @@ TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
     EXPECT_TRUE(Watch([] { return Enemy(1)->HateTargetUnit != nullptr; }));
 }
 
-TEST_F(Family, TheRaccoonRunsOffUnlessItIsHit)
+TEST_F(Family, TheRaccoonRunsOffUnlessItIsHitAndIsReportedUnbeaten)
 {
-    ASSERT_TRUE(Meet({{.Model = "em027_01", .At = {3, 2}, .FirstWait = 2}, {.At = {-4, 4}, .FirstWait = 50}}));
+    const Ref<BattleContext> context =
+        Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}},
+                 .Stages = {{.Enemies = {{.Model = "em027_01", .At = {3, 2}, .FirstWait = 2},
+                                         {.At = {-4, 4}, .Hp = 1, .FirstWait = 50}}}}});
+    context->PacketQuestFinish = PacketSystem::Instance()->CreatePacket<PacketObjectQuestFinish>();
+    ASSERT_TRUE(Enter());
     const Ref<EnemyBase> raccoon = Enemy();
+    const Ref<EnemyBase> other = Enemy(1);
+    const int raccoonPlace = raccoon->UnitParam->PositionId;
     ASSERT_TRUE(Watch([&] { return raccoon->IsEscape; }));
     EXPECT_FALSE(raccoon->IsDead);
-    EXPECT_TRUE(Watch([&] { return !raccoon; }));
+    ASSERT_TRUE(Watch([&] { return !raccoon; }));
+
+    GameMain::Instance()->AutoPlay = true;
+    ASSERT_TRUE(Await([&] { return !other; }));
+    EXPECT_EQ(context->PacketQuestFinish->SendData->unbeat_enemies.at(0).position_ids, std::vector{raccoonPlace});
 }
 
 TEST_F(Family, ALeadersBuffEndsWithTheLeaderAndWorksAgainInTheNextStage)
@@ -140,25 +169,4 @@ TEST_F(Family, ShieldAndShellParryAFlickFromTheFront)
     }
 }
 
-class FamilyFight : public Family, public testing::WithParamInterface<const char*>
-{
-};
-
-TEST_P(FamilyFight, EndsByAutoBattle)
-{
-    const bool isBoss = std::string_view(GetParam()).starts_with("em023");
-    ASSERT_TRUE(Meet(
-        {{.Model = GetParam(), .At = {0, 3}, .Hp = isBoss ? 20000 : 4000, .FirstWait = 1, .Wait = 1, .IsBoss = isBoss}},
-        2000));
-    GameMain::Instance()->AutoPlay = true;
-    const Ref<EnemyBase> enemy = Enemy();
-    EXPECT_TRUE(Await([&] { return !enemy || enemy->DoneDropItemsItems; }, 15000));
-}
-
-INSTANTIATE_TEST_SUITE_P(Enemies, FamilyFight,
-                         testing::Values("em001_21", "em005_02", "em006_03", "em009_04", "em010_05", "em011_01",
-                                         "em013_02", "em013_13", "em014_04", "em020_05", "em023_01", "em023_02",
-                                         "em023_03", "em023_04", "em025_01", "em026_02", "em027_03", "em033_04",
-                                         "em035_05", "em037_01", "em038_02", "em041_03", "em048_04", "em050_05"),
-                         [](const auto& info) { return std::string(info.param); });
 } // namespace family_test

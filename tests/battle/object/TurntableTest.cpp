@@ -2,7 +2,11 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/object/turntable/Om0909.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "engine/scene/Scenes.h"
 #include "support/BattleFixture.h"
 
 namespace turntable_test
@@ -46,11 +50,37 @@ TEST_F(TurntableTest, AShooterFiresOnlyAtThoseWhoCrossedItsLine)
     EXPECT_THAT(Object().As<Om0909>()->GetList(), testing::IsEmpty());
 }
 
-TEST_F(TurntableTest, ABeamSensesPlayersAlone)
+TEST_F(TurntableTest, AShooterBreaksAndLeavesNoTurnEventBehind)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -4}}},
+                       .Stages = {{.Enemies = {{.At = {-5, 6}, .FirstWait = 99}}, .Objects = {{"om0909", {0, -2}}}}}}));
+    const Ref<UnitBase> shooter = Object();
+    shooter->DamageCtrl->SetHP(1);
+    Flick();
+    ASSERT_TRUE(Await([&] { return shooter->Fsm->CurrentState().Name == "Break"; }, 120));
+    const Ref<StageCtrl> stage = StageCtrl::Instance();
+    for (const StageEventHandler* event : {&stage->OnPlayerTurnEndEvent, &stage->OnNpcTurnEndEvent})
+    {
+        EXPECT_TRUE(
+            std::ranges::none_of(event->Pending(), [&](const auto& handler) { return handler->SrcUnit == shooter; }));
+    }
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(shooter);
+}
+
+TEST_F(TurntableTest, ABeamSensesPlayersAloneAndIsDrawnAsFarAsItSenses)
 {
     ASSERT_TRUE(Start({.Party = {{.At = {-3, 0}}},
                        .Stages = {{.Enemies = {{.At = {0, 3}, .FirstWait = 99}}, .Objects = {{"om0919", {0, -6}}}}}}));
+    support::RunFrames(2);
     Photo("beam");
+    // The sensing line ends 13 ahead of the shooter, which faces north, along the stretched depth of the screen.
+    const Ref<engine::Node> beam = engine::Scenes::FindNode("efp_wnd01_39");
+    ASSERT_TRUE(beam);
+    const Vec3 drawnEnd = beam->Position() + beam->Rotation() * Vec3{0, 0, 13 * beam->LocalScale().z};
+    const Vec3 sensedEnd = UnitUtil::ToDispPosition(Object()->Position + Vec3::Forward * 13) - Vec3::Up;
+    EXPECT_LT(engine::Distance(drawnEnd, sensedEnd), 0.05f);
+
     ASSERT_TRUE(PlayTurn({1, 0}));
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_TRUE(IsHurt(Hero()));

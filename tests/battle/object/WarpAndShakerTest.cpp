@@ -62,24 +62,15 @@ TEST_F(WarpAndShakerTest, AShakerThrowsItsStrikerBackAndItsNeedlesHurtOnlyEnemie
     EXPECT_NEAR(Hero()->Velocity.Length(), 0.58f, 0.02f);
     ASSERT_TRUE(Await([] { return !Needles().empty(); }, 30));
     EXPECT_EQ(Needles().size(), 8u);
+    // The swing that the strike began goes on, but does not brake the rebound.
+    support::RunFrames(3);
+    EXPECT_GT(Hero()->Velocity.Length(), 0.5f);
+    EXPECT_LT(Hero()->Velocity.z, 0);
     ASSERT_TRUE(Await([] { return IsHurt(Enemy()); }, 30));
     Photo("shaker");
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_FALSE(IsHurt(Hero(0)));
     EXPECT_FALSE(IsHurt(Hero(1)));
     EXPECT_EQ(Object(0)->Fsm->CurrentState().Name, "wait");
-}
-
-TEST_F(WarpAndShakerTest, AnAutoBattleAmongThemReachesTheNextStage)
-{
-    const support::BattlePlan::Stage crowded{
-        .Enemies = {{.At = {-2, 4}, .Hp = 6000, .FirstWait = 1, .Wait = 1}, {.At = {2, 4}, .Hp = 6000, .FirstWait = 1}},
-        .Objects = {
-            {"om0911", {-1, -1}}, {"om0911", {4, 3}}, {"om0906", {1, -1}}, {"om0906", {-4, 3}}, {"om1001", {0, 2}}}};
-    ASSERT_TRUE(
-        Start({.Party = {{.At = {-1, -4}, .Hp = 50000}, {.At = {1, -4}, .Hp = 50000}}, .Stages = {crowded, {}}}));
-    GameMain::Instance()->AutoPlay = true;
-    ASSERT_TRUE(Await([] { return StageCtrl::Instance()->CurrentStageIndex == 1 && IsAwaitingFlick(); }, 30000));
-    EXPECT_THAT(GameMain::Instance()->Oms(), testing::IsEmpty());
 }
 } // namespace warp_and_shaker_test

@@ -43,8 +43,34 @@ public:
             stage->OnTurnLeave.Remove(this, &Om1001::ResetHitInfo);
     }
 
+    /// A striker that begins a new swing on the rebound takes that swing's speed; the throw-back outlasts it.
+    void MoveSecond() override
+    {
+        OmBase::MoveSecond();
+        if (!Thrown || std::exchange(Thrown->IsNew, false))
+            return;
+        if (const Ref<UnitBase> striker = Thrown->Unit;
+            striker && engine::Dot(striker->Velocity, Thrown->Velocity) >= 0 &&
+            striker->Velocity.LengthSquared() < Thrown->Velocity.LengthSquared())
+        {
+            striker->Velocity = Thrown->Velocity;
+        }
+        Thrown.reset();
+    }
+
+    void RememberThrowBack(Ref<UnitBase> striker, Vec3 velocity) { Thrown = {striker, velocity}; }
+
 private:
+    struct ThrowBack
+    {
+        Ref<UnitBase> Unit;
+        Vec3 Velocity;
+        bool IsNew = true; ///< Given in this frame's hits; the striker's next step has yet to come.
+    };
+
     void ResetHitInfo() { alreadyHit = false; }
+
+    std::optional<ThrowBack> Thrown;
 };
 REFLECT(Om1001, OmBase);
 
@@ -102,6 +128,7 @@ private:
             return;
         striker.Velocity = direction * refrectPower;
         striker.Rotation = Quat::LookRotation(direction);
+        Unit.As<Om1001>()->RememberThrowBack(&striker, striker.Velocity);
     }
 };
 REFLECT(Om1001ActWait, OmActBase);

@@ -120,8 +120,13 @@ public:
         ShowOnce("efp_wnd01_39");
         if (!efcRay)
             return;
-        efcRay->GetNode()->SetPosition(UnitUtil::ToDispPosition(Position) - Vec3::Up);
-        efcRay->GetNode()->SetRotation(UnitUtil::ToDispRotation(Rotation, 1));
+        // Depth is stretched on the screen, so a beam along it is drawn longer, to end where it senses.
+        const Vec3 from = UnitUtil::ToDispPosition(Position);
+        const Vec3 along = UnitUtil::ToDispPosition(Position + Rotation * Vec3::Forward) - from;
+        engine::Node& beam = *efcRay->GetNode();
+        beam.SetPosition(from - Vec3::Up);
+        beam.SetRotation(MathExt::LookAtYZ(Quat::Identity, Vec3::Up, along));
+        beam.SetLocalScale({1, 1, along.Length()});
     }
 };
 REFLECT(ShlSensorRayAttack, ShlBase);

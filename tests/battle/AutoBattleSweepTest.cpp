@@ -1,0 +1,143 @@
+#include "battle/framework/GameMain.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "support/BattleFixture.h"
+
+// Every enemy family, stage object and variant of the elemental boss, fought to its end by the auto battle.
+namespace auto_battle_sweep_test
+{
+using support::BattlePlan;
+using enum WaveUnitAppearType;
+
+struct Fight
+{
+    std::string Name;
+    BattlePlan::Stage Stage;
+};
+
+void PrintTo(const Fight& fight, std::ostream* out)
+{
+    *out << fight.Name;
+}
+
+constexpr int HeroHp = 900000;
+constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of turn or camera of this battle.
+
+Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
+{
+    const bool isBoss = model.starts_with("em023");
+    std::string name = model;
+    if (appearType != Default)
+        name += engine::Format("_{}", static_cast<int>(appearType));
+    return {name,
+            {.Enemies = {{.Model = model,
+                          .At = {0, 3},
+                          .Hp = isBoss ? 20000 : 4000,
+                          .FirstWait = 1,
+                          .Wait = 1,
+                          .IsBoss = isBoss,
+                          .AppearType = static_cast<int>(appearType)}}}};
+}
+
+/// Two of the object in the heroes' way, or where `places` say, and two frail enemies behind.
+Fight Obstacle(const std::string& model, std::vector<Vec2> places = {{-1, -1.3f}, {1, -1.3f}})
+{
+    Fight fight{model,
+                {.Enemies = {{.At = {-2, 2}, .Hp = 600, .FirstWait = 1, .Wait = 2},
+                             {.At = {2, 2}, .Hp = 600, .FirstWait = 2, .Wait = 2}}}};
+    for (const Vec2 at : places)
+        fight.Stage.Objects.push_back({model, at});
+    return fight;
+}
+
+class AutoBattleSweep : public support::BattleFixture, public testing::WithParamInterface<Fight>
+{
+};
+
+TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {-1, -4}, .Hp = HeroHp, .Attack = 1500},
+                                 {.Model = "pl0003", .At = {1, -4}, .Hp = HeroHp, .Attack = 1500}},
+                       .Stages = {GetParam().Stage, {}},
+                       .Seed = 7}));
+    ASSERT_TRUE(Press("AutoBattle"));
+
+    bool wasInTurn = true;
+    int framesSinceChange = 0;
+    std::string stalled;
+    const auto isOver = [&] {
+        const bool isInTurn = StageCtrl::Instance()->IsBattle;
+        framesSinceChange = isInTurn == wasInTurn ? framesSinceChange + 1 : 0;
+        wasInTurn = isInTurn;
+        if (framesSinceChange > StalledTurnFrames)
+            stalled = Describe();
+        return !stalled.empty() || (StageCtrl::Instance()->CurrentStageIndex == 1 && IsAwaitingFlick());
+    };
+    ASSERT_TRUE(Await(isOver, 60000));
+    EXPECT_EQ(stalled, "") << (wasInTurn ? "A turn stalled." : "A change of turn stalled.");
+    EXPECT_THAT(GameMain::Instance()->Oms(), testing::IsEmpty());
+}
+
+const Fight Fights[] = {
+    // Families, with the variants that waves give their chieftains.
+    Foe("em001_21"),
+    Foe("em005_02"),
+    Foe("em006_03"),
+    Foe("em009_04"),
+    Foe("em009_11", Em009Boss),
+    Foe("em010_05"),
+    Foe("em011_01"),
+    Foe("em013_02"),
+    Foe("em013_13"),
+    Foe("em014_04"),
+    Foe("em020_05"),
+    Foe("em025_01"),
+    Foe("em026_02"),
+    Foe("em027_03"),
+    Foe("em033_04"),
+    Foe("em035_05"),
+    Foe("em037_01"),
+    Foe("em037_11", Em037Boss),
+    Foe("em038_02"),
+    Foe("em041_03"),
+    Foe("em041_11", Em041Boss),
+    Foe("em048_04"),
+    Foe("em050_05"),
+    // The elemental boss in each element, and the variants of its storm and its ice.
+    Foe("em023_01"),
+    Foe("em023_02"),
+    Foe("em023_02", Em023IceVH),
+    Foe("em023_02", Em023IceRaid),
+    Foe("em023_03"),
+    Foe("em023_04"),
+    Foe("em023_04", Em023SelfLightning),
+    Foe("em023_04", Em023SelfLightning_3Lines),
+    Foe("em023_04", Em023VeryHard),
+    // Stage objects.
+    Obstacle("om0500"),
+    Obstacle("om0600"),
+    Obstacle("om0601"),
+    Obstacle("om0700", {{5, 0}}),
+    Obstacle("om0702", {{-5, 0}}),
+    Obstacle("om0801"),
+    Obstacle("om0802"),
+    Obstacle("om0803"),
+    Obstacle("om0804"),
+    Obstacle("om0805"),
+    Obstacle("om0806"),
+    Obstacle("om0905"),
+    Obstacle("om0906", {{-1, -1.3f}, {4, 3}}),
+    Obstacle("om0907"),
+    Obstacle("om0909"),
+    Obstacle("om0911", {{-1, -1.3f}, {4, 3}}),
+    Obstacle("om0912", {{1, -1.3f}, {-4, 3}}),
+    Obstacle("om0919"),
+    Obstacle("om1001", {{0, 0}}),
+    {"warps_and_shaker",
+     {.Enemies = {{.At = {-2, 4}, .Hp = 6000, .FirstWait = 1, .Wait = 1}, {.At = {2, 4}, .Hp = 6000, .FirstWait = 1}},
+      .Objects =
+          {{"om0911", {-1, -1}}, {"om0911", {4, 3}}, {"om0906", {1, -1}}, {"om0906", {-4, 3}}, {"om1001", {0, 2}}}}},
+};
+INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(Fights),
+                         [](const auto& info) { return info.param.Name; });
+} // namespace auto_battle_sweep_test
