@@ -7,7 +7,9 @@
 #include "battle/shell/enemy/em023/ShlEm023IcePost.h"
 #include "battle/shell/enemy/em023/ShlEm023Pool.h"
 #include "battle/shell/enemy/em023/ShlEm023Thunder.h"
+#include "battle/stage/BattleContext.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 
 namespace elemental_boss_test
 {
@@ -45,6 +47,26 @@ protected:
         return shells;
     }
 };
+
+TEST_F(ElementalBoss, RoarsInItsIntroductionAndThenShowsItsGauge)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    // The close-up sweeps from its flank to its face, and then stands back to show it whole.
+    for (const char* moment : {"flank", "face", "whole"})
+    {
+        support::RunFrames(50);
+        Photo(engine::Format("boss_intro_{}", moment));
+    }
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("boss_gauge");
+}
 
 TEST_F(ElementalBoss, FireLeavesPoolsAlongItsLasersUntilItIsKnockedDown)
 {
