@@ -3,7 +3,10 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/barricade/Om0800.h"
+#include "core/fsm/Fsm.h"
+#include "net/multi/sync/StageObjectMessages.h"
 #include "support/BattleFixture.h"
+#include "support/LoopbackPeer.h"
 
 namespace barricade_test
 {
@@ -66,5 +69,39 @@ TEST_F(BarricadeTest, ASpikedFenceAndItsAttackerHurtEachOther)
     ASSERT_TRUE(PlayTurn({0, 1}));
     EXPECT_LT(Hero()->DamageCtrl->HPRatio(), 1);
     EXPECT_TRUE(!fence || fence->DamageCtrl->HPRatio() < 1);
+}
+TEST_F(BarricadeTest, AGuestTakesTheHostsHpAndOnlyTheHostBreaksAPiece)
+{
+    ASSERT_TRUE(StartWith({{"om0801", {0, -1}}}));
+    const support::LoopbackPeer peer;
+    const Ref<Om0800> fence = Piece(0);
+    fence->msgBarricadeSync = New<MsgBarricadeSync>(); // A channel of this connection.
+    GameMain& game = *GameMain::Instance();
+    game.IsMulti = game.IsMaster = true;
+    fence->DamageCtrl->SetHP(250);
+    fence->SendUnitTurnSync.Raise();
+    MultiManager::Instance()->sendSocketDataEntry();
+    SocketData frame = peer.ReadFrame();
+    ASSERT_TRUE(frame.checkCrc());
+    frame.decode(support::LoopbackPeer::Key);
+
+    // The same piece on a guest, still whole there, hears the host at the turn change.
+    game.IsMaster = false;
+    fence->DamageCtrl->FillHP();
+    MsgBarricadeSync& channel = *fence->msgBarricadeSync;
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), {frame.Payload().begin(), frame.Payload().end()}));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+    fence->RecvUnitTurnSync.Raise();
+    EXPECT_EQ(fence->DamageCtrl->HP(), 250);
+    EXPECT_EQ(channel.getReceiveDataNum(), 0);
+
+    // A guest's own break, which the host never confirmed, is undone.
+    fence->Fsm->ShiftState("Break");
+    support::RunFrames(2);
+    fence->RecvUnitTurnSync.Raise();
+    support::RunFrames(2);
+    game.IsMulti = false;
+    EXPECT_EQ(fence->Fsm->CurrentState().Name, "Wait");
+    EXPECT_FALSE(fence->IsDead);
 }
 } // namespace barricade_test
