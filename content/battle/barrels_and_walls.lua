@@ -16,14 +16,14 @@ local function blast(rate)
     return acts.attack { kind = 'fire', weight = 'l', SkillId = 'OM_SKILL01', AttackRate = rate, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }
 end
 
-local function exploding(number, class, prop, name, radius)
+local function exploding(number, class, wait, prop, name, radius)
     -- Players get off lightly; another barrel is sure to go up.
     local attack = merge(blast(100), { AttackParamPool = { blast(50), blast(300) } })
     objects.declare {
         number = number, class = class, prop = prop, shadow = 1, setup = standing, element = FIRE,
         row = { name = name, hp = 1, atk_pl = 300, atk_em = 700 },
         flow = objects.flow {
-            state('wait') { act('Om0500ActWait', 'fw', { CollisionSequence = body }), to('break', 'IsActionEnd') },
+            state('wait') { act(wait, 'fw', { CollisionSequence = body }), to('break', 'IsActionEnd') },
             state('break') {
                 act('Om0500ActBreak', nil, {
                     Busy = true, Timeout = 20, CollisionSequence = acts.collision { acts.strike(attack, acts.sphere(radius), 2, 8) },
@@ -36,8 +36,8 @@ local function exploding(number, class, prop, name, radius)
     }
 end
 
-exploding(500, 'Om0500', 'barrel_powder', '火薬タル', 2.6)
-exploding(600, 'Om0600', 'barrel_bomb', 'タル爆弾', 3.2)
+exploding(500, 'Om0500', 'Om0500ActWait', 'barrel_powder', '火薬タル', 2.6)
+exploding(600, 'Om0600', 'Om0600ActWait', 'barrel_bomb', 'タル爆弾', 3.2)
 
 objects.declare {
     number = 601, class = 'Om0601', prop = 'barrel', shadow = 1, setup = standing,
@@ -58,7 +58,7 @@ for offset, element in ipairs { 'plain', 'fire', 'water', 'wood', 'light', 'dark
     local line, pod = 'efp_damagewall_' .. element, 'efp_battlesquarepodlight_00'
     objects.declare {
         number = 699 + offset, element = element == 'plain' and 0 or offset - 1, class = 'Om0700', row = { name = 'ダメージウォール', hp = 1, atk_pl = 250, atk_em = 400 },
-        flow = objects.flow { state('Wait') { act('OmActDamageWallBase', nil, { Shl = { acts.spawn(sting, { CreateType = 'NEVER' }) } }) } },
+        flow = objects.flow { state('Wait') { act('Om0700ActWait', nil, { Shl = { acts.spawn(sting, { CreateType = 'NEVER' }) } }) } },
         setup = {
             UnBreakable = true,
             AdjustParam = obj('DamageWallAdjustParam') {

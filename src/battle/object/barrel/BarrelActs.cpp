@@ -37,6 +37,19 @@ private:
 };
 REFLECT(Om0500ActWait, OmActBase);
 
+/// A barrel bomb stands like a powder barrel, at its full weight, until destroyed or ignited from afar.
+class Om0600ActWait : public Om0500ActWait
+{
+public:
+    void Init() override
+    {
+        Om0500ActWait::Init();
+        if (Unit->CollisionManager)
+            Unit->CollisionManager->PushWeightRate = 1;
+    }
+};
+REFLECT(Om0600ActWait, Om0500ActWait);
+
 /// A fragile barrel stands until its first damage.
 class Om0601ActWait : public OmActBase
 {

@@ -13,6 +13,12 @@
 
 REFLECT(Om0700, OmBase);
 
+/// The wall's standing act; its state carries the shell that stings a unit on the wall's side.
+class Om0700ActWait : public OmActDamageWallBase
+{
+};
+REFLECT(Om0700ActWait, OmActDamageWallBase);
+
 Ref<Om0700> Om0700::CreateDamageWall(ElementID::ELEMENT element, const Vec3& position)
 {
     constexpr int ElementalBase = 700;
