@@ -60,6 +60,7 @@ TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
                                  {.Model = "pl0003", .At = {1, -4}, .Hp = HeroHp, .Attack = 1500}},
                        .Stages = {GetParam().Stage, {}},
                        .Seed = 7}));
+    Photo("sweep_" + GetParam().Name);
     ASSERT_TRUE(Press("AutoBattle"));
 
     bool wasInTurn = true;
