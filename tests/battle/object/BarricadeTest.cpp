@@ -3,6 +3,7 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/barricade/Om0800.h"
+#include "battle/object/barricade/Om0806.h"
 #include "core/fsm/Fsm.h"
 #include "net/multi/sync/StageObjectMessages.h"
 #include "support/BattleFixture.h"
@@ -103,5 +104,33 @@ TEST_F(BarricadeTest, AGuestTakesTheHostsHpAndOnlyTheHostBreaksAPiece)
     game.IsMulti = false;
     EXPECT_EQ(fence->Fsm->CurrentState().Name, "Wait");
     EXPECT_FALSE(fence->IsDead);
+}
+TEST_F(BarricadeTest, ASpikedBoxPricksAHeroThatKeepsMovingAgainstItEveryFewFrames)
+{
+    // A hero held sliding against the box, just outside its body and inside its spikes, for most of a move.
+    const auto pricks = [this](float multiHit) {
+        EXPECT_TRUE(
+            Start({.Party = {{.At = {-3, -4}, .Hp = 900000}},
+                   .Stages = {{.Enemies = {{.At = {-5, 6}, .FirstWait = 99}}, .Objects = {{"om0806", {3, 0}}}}}}));
+        GameMain::Instance()->Oms().at(0).As<Om0806>()->AdjustParam->MultiHit = multiHit;
+        Flick({0, 1}, 30);
+        int frame = 0;
+        std::set<uint32_t> stings;
+        std::vector<int> later; // The frames of pricks once the hero has settled against the box.
+        EXPECT_TRUE(Await([&] {
+            Hero()->Position = {3 - 1.62f, 0, 0};
+            Hero()->Velocity = {0.02f, 0, 0};
+            for (const Ref<UnitBase>& shell : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::OM_SHELL))
+            {
+                if (stings.insert(shell->UID).second && frame > 2)
+                    later.push_back(frame);
+            }
+            return ++frame > 36;
+        }));
+        EXPECT_FALSE(stings.empty());
+        return later;
+    };
+    EXPECT_THAT(pricks(1000), testing::IsEmpty());
+    EXPECT_THAT(pricks(12), testing::ElementsAre(14, 26));
 }
 } // namespace barricade_test
