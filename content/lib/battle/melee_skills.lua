@@ -14,6 +14,13 @@ melee.motions = {
     air_killing = { like = 'spin', frames = 160 }, full_draw = { like = 'shoot', frames = 80 },
 }
 
+-- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.
+for name, long_motion in pairs {
+    command = { like = 'raise', frames = 48 }, armor_rush = { like = 'tackle', frames = 56 },
+    blood_sucker = { like = 'thrust', frames = 76 }, cross_revolver = { like = 'spin', frames = 76 }, full_swing = { like = 'swing', frames = 80 },
+    blaze_rush = { like = 'spin', frames = 160 }, back_slash = { like = 'slash_back', frames = 40 },
+} do melee.motions[name] = long_motion end
+
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.
 function melee.blow(skill, kind, weight, rate, fields)
     return acts.attack(merge({ SkillId = skill, kind = kind, weight = weight, AttackRate = rate }, fields))

@@ -264,11 +264,22 @@ local job_attacks = {
 
 local THIEF = 7
 
+-- The actions that other characters' skills lend to this one ------------------------------------------------------------
+
+local FENCER = 1
+
+-- The lent states join the job's attack, whose strike follows a rally.
+local function with_lent_actions(job, attack, body)
+    local lent = require('battle.lent_actions').ally_states { body = body, attack = job == FENCER and 'Level1' or 'Attack' }
+    for _, lent_state in ipairs(lent) do table.insert(attack, lent_state) end
+    return attack
+end
+
 -- The job's `main` and `attack` flows, and further fields of its `setup` (JobSetup) and `skill` (SkillInfo).
 function flows.of(job, body)
     return {
         main = main_flow(body),
-        attack = flows.skill(merge(job_attacks[job](attack_kit(job, body), body, job), { body = body })),
+        attack = flows.skill(merge(with_lent_actions(job, job_attacks[job](attack_kit(job, body), body, job), body), { body = body })),
         setup = { BlowRate = { 1.3, 1.8 }, ShrinkSpeedMin = 0.08, ShrinkSpeedMax = 0.16 },
         skill = job == THIEF and { SkillParamName = 'SkillParamThiefNormalAttack' } or nil,
     }

@@ -1,0 +1,217 @@
+-- The warrior's skills: cries and rages with tuning by level, and strikes timed by their motion.
+local acts = require('battle.acts')
+local flow = require('flow')
+local flows = require('battle.player_flows')
+local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
+local skills = require('battle.skills')
+
+local state, to, act = flow.state, flow.to, acts.act
+local blow, jab, motion = melee.blow, melee.jab, melee.motion
+
+local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
+local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
+local FIRE = 1
+local HATE_PLUS = 62
+
+-- An effect row that the act plays itself, when its code decides.
+local by_act = { CreateType = 'NEVER' }
+
+local function swing(effect, frame, sound) return { vfx = { acts.vfx(effect, frame) }, se = { acts.sound(sound or 'se_swing_l', frame) } } end
+
+-- One set of a per-level record for each of the four levels.
+local function by_level(set_of)
+    local levels = {}
+    for level = 1, 4 do levels['lv' .. level] = set_of(level) end
+    return levels
+end
+
+-- Cries and rages ------------------------------------------------------------------------------------------------------
+
+-- Back Slash: a turning cut at what stands behind and beside; the legendary one lowers their defence.
+skills.define {
+    id = BACK_SLASH, name = 'バックスラッシュ', description = '振り向きざまに周りを斬り払う。', emoji = '🪓', mana = 2, power = 190, range = 5,
+    effects = { 'efp_footstamp_03' },
+    adjust = obj('BackSlashAdjustParam')(by_level(function(level) return { DefDownRate = 15 + 5 * level, Trun = 2 } end)),
+    flow = {
+        state('Start') {
+            act('PlActBackSlash', {
+                motion = motion('back_slash', { acts.strike(blow(BACK_SLASH, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.2), 12, 22) },
+                    swing('efp_swing_heavy', 12)),
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- War Cry: the enemies turn on the warrior, which gains a damage-up; the legendary cry also stuns them.
+local cry_reach = acts.clip(acts.shape('debuff', acts.sphere(7)), obj('AttackParam') { SkillId = WAR_CRY, Orientation = 'WIDE' }, 18, 24)
+skills.define {
+    id = WAR_CRY, name = 'ウォークライ', description = '雄叫びで敵を引きつけ、\n自分の攻撃力を上げる。', emoji = '📢', mana = 2, power = 100, range = 30,
+    effects = { 'efp_warcry_00', 'efp_warcry_01' },
+    adjust = obj('WarCryAdjustParam')(by_level(function(level) return { PowerUpRate = 10 + 2.5 * level, Turn = 2, StunValue = 1500 + 500 * level } end)),
+    ai = { Command = 'DEFENCE' },
+    row = function() return { effect_id = HATE_PLUS, effect_value = 1, effect_turn = 2 } end,
+    flow = {
+        state('Start') {
+            act('PlActWarCry', {
+                motion = motion('roar', { cry_reach }, {
+                    vfx = { acts.vfx('efp_warcry_00', 0, by_act), acts.vfx('efp_warcry_01', 0, by_act) },
+                    se = { acts.sound('se_thunder', 18), acts.voice('pl_vo_atk_02', 18) },
+                }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Berserker: for each turn in which the warrior keeps landing blows, it strikes harder and guards worse.
+local rage = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlBerserker' })
+local function rage_steps(level)
+    return map({ 1.15, 1.3, 1.5 }, function(attack) return { AtkDamageUpRate = attack + 0.05 * (level - 1), DefDamageUpRate = 1 + (attack - 1) / 2 } end)
+end
+skills.define {
+    id = BERSERKER, name = 'バーサーカー', description = '攻撃を当て続けるかぎり、\nターンごとに攻撃力が上がる。', emoji = '😡', mana = 2, power = 100, range = 30,
+    effects = { 'efp_berserker_00' },
+    adjust = obj('BerserkerAdjustParam') { TurnNum = 3, Level1 = rage_steps(1), Level2 = rage_steps(2), Level3 = rage_steps(3), Level4 = rage_steps(4) },
+    ai = { Command = 'DEFENCE' },
+    flow = {
+        state('Start') {
+            act('PlActBerserker', {
+                motion = motion('roar', nil, { vfx = { acts.vfx('efp_berserker_00', 10) }, se = { acts.sound('se_fire', 10) } }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', Shl = { acts.spawn(rage, { Delay = 10 }) }, Camera = { acts.camera('FocusUnit') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Blood Sucker: a lunging bite of the axe that heals from its damage, and gives a damage-up after a kill.
+local lunge_clip = function(attack, first, last) return acts.strike(attack, acts.capsule(1, 0.2, 1.8), first, last) end
+skills.define {
+    id = BLOOD_SUCKER, name = 'ブラッドサッカー', description = '斧で深く斬りつけて体力を吸い、\n倒せば攻撃力が上がる。', emoji = '🩸', mana = 2, power = 240, range = 8,
+    effects = { 'efp_bloodsucker_00' },
+    adjust = obj('BloodSuckerAdjustParam')(by_level(function(level) return { DamageUpRate = 1500 + 500 * level, Trun = 2 } end)),
+    flow = {
+        state('Start') {
+            act('PlActBloodSuckerAttack', {
+                motion = motion('blood_sucker', { lunge_clip(blow(BLOOD_SUCKER, 'slash', 'l', 100), 46, 58) }, swing('efp_swing_heavy', 46)),
+                physics = { SpeedXZ = 0.5 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Buff', 'IsActionEnd'), to('End', 'IsActionAbort'),
+        },
+        state('Buff') {
+            act('PlActBloodSuckerBuff', { motion = motion('fw', nil, { vfx = { acts.vfx('efp_bloodsucker_00') } }), physics = { SpeedXZ = 0 }, Timeout = 30 }),
+            to('End', 'IsTimeout'),
+        },
+    },
+}
+
+-- Full Metal Blow: a dash and a blow that halts it; the legendary one lets little damage through until the turn ends.
+skills.define {
+    id = FULL_METAL_BLOW, name = 'フルメタルブロー', description = '突進して渾身の一撃。\n当てた勢いでその場に踏みとどまる。', emoji = '🔨', mana = 3, power = 320, range = 14,
+    adjust = obj('FullMetalBlowAdjustParam') { DefDamageCutRatio = 0.3 },
+    record = 'SkillParamFullMetalBlow',
+    flow = {
+        state('Start') {
+            melee.dash('PlActFullMetalBlowMove', { speed = 0.42, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) } }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActTekken', {
+                motion = motion('smash', { acts.strike(blow(FULL_METAL_BLOW, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.6, 0.8), 12, 20) },
+                    swing('efp_swing_heavy', 12)),
+                physics = { SpeedXZ = 0.2, Friction = 0.01 }, ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusUnit') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Strikes timed by their motion -----------------------------------------------------------------------------------------
+
+-- Cross Revolver: a lunge that sets its victims spinning, and a follow-up that finds backs and weak points.
+local cross_follow_up = blow(CROSS_REVOLVER, 'slash', 'l', 60, {
+    HitDir = 'BLOW_SPREAD', AttackParamPool = { blow(CROSS_REVOLVER, 'slash', 'l', 90, { HitDir = 'BLOW_SPREAD' }), blow(CROSS_REVOLVER, 'slash', 'l', 120, { HitDir = 'BLOW_SPREAD' }) },
+})
+skills.define {
+    id = CROSS_REVOLVER, name = 'クロスリボルバー', description = '踏み込んで敵を回転させ、\n追い打ちで背中を斬る。', emoji = '🌪', mana = 3, power = 260, range = 8,
+    effects = { 'efp_crossrevolver_00' },
+    flow = {
+        state('Start') {
+            act('PlActCrossRevolverFirstAttack', {
+                motion = motion('cross_revolver', { acts.strike(jab(CROSS_REVOLVER, 'slash', 40), acts.sphere(1.7, 0.5), 46, 58) }, swing('efp_swing_slash', 46)),
+                physics = { SpeedXZ = 0.45 }, float0 = 30, int0 = 720, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Second', 'IsActionEnd'),
+        },
+        state('Second') {
+            act('PlActCrossRevolverSecondAttack', {
+                motion = motion('slash_back', { acts.strike(cross_follow_up, acts.sphere(1.9, 0.6), 8, 16) }, swing('efp_swing_heavy', 8)),
+                physics = { SpeedXZ = 0.1, Friction = 0.02 }, ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Full Swing: a wide swing carried forward by the flick.
+skills.define {
+    id = FULL_SWING, name = 'フルスイング', description = '斧を大きく振りかぶり、\n踏み込みながら薙ぎ払う。', emoji = '🌀', mana = 2, power = 230, range = 8,
+    effects = { 'efp_fullswing_00' },
+    flow = {
+        state('Start') {
+            act('PlActFullSwing', {
+                motion = motion('full_swing', { acts.strike(blow(FULL_SWING, 'blunt', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.sphere(2, 0.6), 48, 64) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 48), acts.vfx('efp_fullswing_00', 50, by_act) }, se = { acts.sound('se_swing_l', 48) },
+                }),
+                physics = { SpeedXZ = 0.4, Friction = 0.02 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+    },
+}
+
+-- Blaze Rush: a first blow, a slow burning rush, a charge, and a leaping finish.
+skills.define {
+    id = BLAZE_RUSH, name = 'ブレイズラッシュ', description = '炎をまとって連続で斬りつけ、\n最後に飛びかかって叩き斬る。', emoji = '🔥', element = FIRE, mana = 4, power = 380, range = 8,
+    effects = { 'efp_blazerush_00' },
+    flow = {
+        state('Start') {
+            act('PlActBlazeRushAttack', {
+                motion = motion('blaze_rush', {
+                    acts.strike(jab(BLAZE_RUSH, 'fire', 20), acts.sphere(1.6, 0.5), 10, 20),
+                    acts.strike(jab(BLAZE_RUSH, 'fire', 10, { MultiHit = 6 }), acts.sphere(1.8, 0.5), 42, 100, { UID = 1 }),
+                    acts.strike(blow(BLAZE_RUSH, 'fire', 'l', 50, { HitDir = 'BLOW_SPREAD', BurningValue = 40 }), acts.sphere(2.2, 0.8), 141, 150, { UID = 2 }),
+                }, {
+                    vfx = { acts.vfx('efp_blazerush_00', 0), acts.burst('efp_blast_fire', 141) }, se = { acts.sound('se_fire', 10), acts.sound('se_thunder', 141) },
+                }),
+                physics = { Friction = 0.01 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Full Metal Impact: a spinning strike that strikes afresh in every loop, while the warrior takes half damage.
+local impact = acts.strike(jab(FULL_METAL_IMPACT, 'blunt', 25, { HitDir = 'BLOW_SPREAD' }), acts.sphere(2))
+skills.define {
+    id = FULL_METAL_IMPACT, name = 'フルメタルインパクト', description = '鋼の守りで回転し、\n周りの敵を何度も打つ。', emoji = '⚙', mana = 3, power = 280, range = 4,
+    effects = { 'efp_fullmetal_00' },
+    flow = {
+        state('Start') {
+            act('PlActFullMetalImpact', {
+                motions = {
+                    motion('charge_s', nil, { vfx = { acts.vfx('efp_fullmetal_00') }, se = { acts.sound('se_cast') } }),
+                    motion('spin_l', { impact }, { se = { acts.sound('se_swing_m') } }),
+                    motion('smash', { acts.strike(blow(FULL_METAL_IMPACT, 'blunt', 'l', 60, { HitDir = 'BLOW_SPREAD' }), acts.sphere(2.2), 12, 20) }, swing('efp_swing_heavy', 12)),
+                },
+                float3 = 60, physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+    },
+}

@@ -1,0 +1,20 @@
+-- The knight's command and thrusts, and the warrior's cries and strikes.
+local effects = require('art.effects')
+
+local k, following = effects.kinds, effects.following
+local t = k.tones
+
+effects.define {
+    -- Knight
+    goreirush_00 = { k.trail(t.light, 1.2), k.dust_trail(1) },
+    spikebeat_00 = following(k.trail(t.steel, 1.5)),
+    fullarmor_00 = following { k.barrier(t.steel, 1.2), k.trail(t.steel, 1.2) },
+
+    -- Warrior
+    warcry_00 = following { k.ring(t.rage, 3), k.burst(t.rage, 1.4) },
+    warcry_01 = following { k.ring(t.thunder, 4), k.lightning(t.thunder, 1.2) },
+    bloodsucker_00 = following(k.focus(t.rage, 0.9)),
+    fullswing_00 = k.slash(t.rage, 2.2),
+    blazerush_00 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.2) },
+    fullmetal_00 = following(k.barrier(t.steel, 1.3)),
+}

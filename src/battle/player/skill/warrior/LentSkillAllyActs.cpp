@@ -1,0 +1,224 @@
+// What an ally does with a warrior's skill lent to it: the great charge's rush and strike, and Red Cross's wait.
+
+#include "battle/character/CharacterActBase.h"
+#include "battle/character/HitInfo.h"
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/framework/UnitUtil.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/effect/VfxSystem.h"
+#include "core/fsm/Fsm.h"
+#include "core/math/MathExt.h"
+
+namespace lent_skill_ally_acts
+{
+constexpr float RushFrames = 30;
+
+/// While the ally acts, its selected skill is the lent one, so that all that reads it sees the caster's skill.
+struct LentSkill
+{
+    SkillInfo::SKILL_ID SavedSkillId = SkillInfo::NONE;
+    int SavedSkillLevel = 1;
+
+    void Take(PlayerBase& ally, SkillInfo::SKILL_ID lent)
+    {
+        SavedSkillId = ally.SelectedSkillId;
+        SavedSkillLevel = ally.SelectedSkillLevel;
+        ally.SelectedSkillId = lent;
+        ally.SelectedSkillLevel = ally.SkillParamTmp ? ally.SkillParamTmp->SkillLevel : 1;
+    }
+
+    void Give(PlayerBase& ally) const
+    {
+        ally.SelectedSkillId = SavedSkillId;
+        ally.SelectedSkillLevel = SavedSkillLevel;
+    }
+};
+} // namespace lent_skill_ally_acts
+
+/// The ally's rush at the caster's target in the great charge; meeting the target hands over to the strike.
+class PlActDaitotsugekiDash : public CharacterActBase
+{
+public:
+    enum class RNO
+    {
+        INIT,
+        START,
+        MOVE,
+        END,
+    };
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+        Timer = 0;
+        efc =
+            VfxSystem::Instance()->Play("efp_goreirush_00", Vec3::Zero, Quat::Identity, Vec3::One, Unit->DeltaTimeCtrl);
+        v0 = Vec3::Zero;
+        lent.Take(*Player(), SkillInfo::SONIC_ASSAULT);
+    }
+
+    void Move() override
+    {
+        using namespace lent_skill_ally_acts;
+        CharacterActBase::Move();
+        switch (Rno)
+        {
+        case RNO::INIT: {
+            Rno = RNO::START;
+            const Vec3 toTarget = Unit->TargetPos - Unit->Position;
+            const float distance = toTarget.Length();
+            Unit->Velocity = toTarget.Normalized() * (2 * distance / RushFrames);
+            Unit->Friction = 2 * distance / (RushFrames * RushFrames);
+            break;
+        }
+        case RNO::START:
+            if (Character()->IsMotionEnd())
+            {
+                Character()->SetMotion(ActParam->Motion1.Motion.MotionName, 0, -1,
+                                       Unit->CollisionManager->CollisionSequence);
+                Timer = RushFrames;
+                Rno = RNO::MOVE;
+            }
+            break;
+        case RNO::MOVE:
+            Timer -= DeltaTime60;
+            if (Timer <= 0)
+            {
+                Unit->Velocity = Vec3::Zero;
+                Rno = RNO::END;
+                EndAction();
+            }
+            break;
+        case RNO::END: break;
+        }
+        if (v0 == Vec3::Zero)
+            v0 = Unit->Velocity;
+        if (efc)
+        {
+            efc->GetNode()->SetPosition(UnitUtil::ToDispPosition(Unit->Position));
+            efc->GetNode()->SetRotation(UnitUtil::ToDispRotation(
+                SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, v0.Normalized()), 1));
+        }
+    }
+
+    bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
+    {
+        if (other.Unit != Unit->TargetUnit())
+            return false;
+        Unit->Velocity = Vec3::Zero;
+        Fsm->SetParameter("ToAttack", true);
+        return CharacterActBase::OnAttackCheck(mine, other);
+    }
+
+    bool OnAttack(HitInfo& mine, HitInfo& other) override
+    {
+        return other.Unit != Unit->TargetUnit() && CharacterActBase::OnAttack(mine, other);
+    }
+
+    void Final() override
+    {
+        CharacterActBase::Final();
+        std::exchange(efc, nullptr)->Stop();
+        lent.Give(*Player());
+    }
+
+    RNO Rno = RNO::INIT;
+    float Timer = 0;
+    VfxHandle efc;
+    Vec3 v0;
+
+private:
+    lent_skill_ally_acts::LentSkill lent;
+};
+
+/// The ally's strike in the great charge, with the caster's skill as its own; what it hits cannot be smashed now.
+class PlActDaitotsugekiAttackSub : public CharacterActBase
+{
+public:
+    void Init() override
+    {
+        CharacterActBase::Init();
+        lent.Take(*Player(), SkillInfo::SONIC_ASSAULT);
+    }
+
+    bool OnAttack(HitInfo& mine, HitInfo& other) override
+    {
+        if (const Ref<CharacterBase> struck = other.Unit.As<CharacterBase>())
+            struck->InstantFlag |= CharacterBase::CANNOT_BE_SMASHED;
+        return CharacterActBase::OnAttack(mine, other);
+    }
+
+    void Final() override
+    {
+        CharacterActBase::Final();
+        lent.Give(*Player());
+    }
+
+private:
+    lent_skill_ally_acts::LentSkill lent;
+};
+
+/// Red Cross's partner faces the target and waits out its start motion and `float3` frames of its second.
+class PlActRedCrossLoopSub : public CharacterActBase
+{
+public:
+    enum class RNO
+    {
+        INIT,
+        LOOP,
+        WAIT,
+        END,
+        FINAL,
+    };
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        TurnToTarget(Unit->TargetUnit(), 1);
+        Rno = RNO::INIT;
+        Timer = 0;
+    }
+
+    void Move() override
+    {
+        CharacterActBase::Move();
+        switch (Rno)
+        {
+        case RNO::INIT: Rno = RNO::LOOP; break;
+        case RNO::LOOP:
+            if (Character()->IsMotionEnd())
+            {
+                PlayMotionSlot(ActParam->Motion1);
+                Timer = ActParam->float3;
+                Rno = RNO::WAIT;
+            }
+            break;
+        case RNO::WAIT:
+            Timer -= DeltaTime60;
+            if (Timer <= 0)
+            {
+                PlayMotionSlot(ActParam->Motion2);
+                Rno = RNO::END;
+            }
+            break;
+        case RNO::END:
+            if (Character()->IsMotionEnd())
+            {
+                Rno = RNO::FINAL;
+                EndAction();
+            }
+            break;
+        case RNO::FINAL: break;
+        }
+    }
+
+    RNO Rno = RNO::INIT;
+    float Timer = 0;
+};
+
+REFLECT(PlActDaitotsugekiDash, CharacterActBase, FIELDS(Timer));
+REFLECT(PlActDaitotsugekiAttackSub, CharacterActBase);
+REFLECT(PlActRedCrossLoopSub, CharacterActBase);
