@@ -16,6 +16,7 @@ local lent = {}
 lent.ALLIES = 3
 local RUSH_START, RUSH_LOOP = 'dash_s', 'dash_l'
 local SONIC_ASSAULT = 3010
+local RUSH_EFFECT = 'efp_goreirush_00' -- played by the rushes' code
 
 -- The states 'Daigourei', 'Daitotsugeki' and 'RedCross' of an ally, which end in its flow's state 'End'.
 -- `attack` is the state of the job's own strike, which follows the rally.
@@ -27,7 +28,7 @@ function lent.ally_states(ally)
         state('Daigourei') {
             act('PlActDaigoureiDash', {
                 motions = { { RUSH_START, collision = body }, { RUSH_LOOP, collision = body }, { 'fw', collision = body } },
-                TurnTo = 'NONE', ActionType = 'ATTACK',
+                TurnTo = 'NONE', ActionType = 'ATTACK', VfxPool = { RUSH_EFFECT },
             }),
             to(ally.attack, 'ToAttack'), to('End', 'IsActionEnd'),
         },
@@ -36,7 +37,7 @@ function lent.ally_states(ally)
         state('Daitotsugeki') {
             act('PlActDaitotsugekiDash', {
                 motions = { { RUSH_START, collision = concat(body, { acts.strike(thrust, acts.sphere(0.9, 0.5)) }) }, { RUSH_LOOP } },
-                TurnTo = 'VELOCITY', ActionType = 'ATTACK',
+                TurnTo = 'VELOCITY', ActionType = 'ATTACK', VfxPool = { RUSH_EFFECT },
             }),
             to('DaitotsugekiAttack', 'ToAttack'), to('End', 'IsActionEnd'),
         },
@@ -53,7 +54,7 @@ function lent.ally_states(ally)
         -- (PlActRedCrossAttackSub) follow the wait, once the warrior's own acts exist.
         state('RedCross') {
             act('PlActRedCrossLoopSub', {
-                motions = { { 'charge_s', collision = body }, { 'charge_l', collision = body }, { 'fw', collision = body } },
+                motions = { { 'charge_s', collision = body }, { 'charge_l', collision = body }, { RUSH_START, collision = body } },
                 float3 = 20, TurnTo = 'NONE', physics = { SpeedXZ = 0 },
             }),
             to('End', 'IsActionEnd'),

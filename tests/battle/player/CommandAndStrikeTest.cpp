@@ -1,0 +1,208 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionCollider.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+namespace command_and_strike_test
+{
+using support::BattlePlan;
+
+constexpr int FullMana = 5;
+constexpr auto Knight = "pl0003";
+constexpr auto Warrior = "pl0005";
+
+class KnightAndWarriorTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle in which the first hero knows the skill at level 1 and has chosen it.
+    [[nodiscard]] Outcome Choose(SkillInfo::SKILL_ID skill, BattlePlan plan, bool isLegendary = false)
+    {
+        plan.Party.front().Skills = {skill * 10 + 1};
+        if (Outcome started = Start(plan); !started)
+            return started;
+        if (isLegendary)
+            Hero()->PassiveId.back() = skill * 10 + 1;
+        Hero()->Mana = FullMana;
+        support::RunFrames(30);
+        if (!Press("Skill0"))
+            return testing::AssertionFailure() << "no skill button";
+        support::RunFrames(20);
+        return testing::AssertionSuccess();
+    }
+
+    static int64_t Loss(Ref<UnitBase> unit) { return unit->DamageCtrl->HPMax() - unit->DamageCtrl->HP(); }
+    static std::string SkillState(int slot = 0) { return Hero(slot)->SubFsm[PlayerBase::SKILL1]->CurrentState().Name; }
+    static std::string JobState(int slot) { return Hero(slot)->SubFsm[PlayerBase::JOB]->CurrentState().Name; }
+};
+
+class ThrustAndStrikeTest : public KnightAndWarriorTest,
+                            public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
+{
+};
+
+TEST_P(ThrustAndStrikeTest, HurtsEndsTheTurnAndLeavesTheCollisionAndPowerAtRest)
+{
+    const auto [skill, model] = GetParam();
+    ASSERT_TRUE(Choose(skill, {.Party = {{.Model = model, .At = {0, -2.5f}}}}));
+    const int pushSteps = CollisionCollider::Instance()->PushIteration;
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+    EXPECT_EQ(Hero()->Mana, FullMana - Hero()->SkillParam[PlayerBase::SKILL1]->UseMana);
+    support::RunFrames(8);
+    Photo(engine::Format("skill{}", static_cast<int>(skill)));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(CollisionCollider::Instance()->PushIteration, pushSteps);
+    EXPECT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), 1);
+    EXPECT_TRUE(PlayTurn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnightAndWarrior, ThrustAndStrikeTest,
+    testing::Values(std::pair{SkillInfo::SPIKE_BEAT, Knight}, std::pair{SkillInfo::FULL_ARMOR_ATTACK, Knight},
+                    std::pair{SkillInfo::KONSHINTUKI, Knight}, std::pair{SkillInfo::SCRAPER, Warrior},
+                    std::pair{SkillInfo::BLOOD_SUCKER, Warrior}, std::pair{SkillInfo::FULL_METAL_BLOW, Warrior},
+                    std::pair{SkillInfo::CROSS_REVOLVER, Warrior}, std::pair{SkillInfo::FULL_SWING, Warrior},
+                    std::pair{SkillInfo::BLAZE_RUSH, Warrior}, std::pair{SkillInfo::FULL_METAL_IMPACT, Warrior}));
+
+TEST_F(KnightAndWarriorTest, KonshintukiBendsTowardTheEnemyEvenBehindTheFlick)
+{
+    ASSERT_TRUE(Choose(SkillInfo::KONSHINTUKI,
+                       {.Party = {{.Model = Knight, .At = {0, 0}}}, .Stages = {{.Enemies = {{.At = {0, -3.5f}}}}}}));
+    Flick({0, 1});
+    ASSERT_TRUE(Await([] { return SkillState() == "Attack"; }, 300));
+    EXPECT_LT(Hero()->FlickDir.z, -0.99f);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_GT(Loss(Enemy()), 0);
+}
+
+TEST_F(KnightAndWarriorTest, KonshintukiWithoutALivingEnemyIsAPlainDash)
+{
+    ASSERT_TRUE(Choose(SkillInfo::KONSHINTUKI,
+                       {.Party = {{.Model = Knight, .At = {0, -4}}}, .Stages = {{.Enemies = {{.At = {4, 4}}}}}}));
+    // Nothing may be aimed at while the dash sets off.
+    Enemy()->IsDead = true;
+    Flick({0, 1});
+    ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 120));
+    support::RunFrames(2);
+    Enemy()->IsDead = false;
+    EXPECT_GT(Hero()->FlickDir.z, 0.9f);
+    EXPECT_TRUE(AwaitPlayerTurn());
+}
+
+TEST_F(KnightAndWarriorTest, CrossRevolverEndsAfterItsSpinsHaveRunOut)
+{
+    ASSERT_TRUE(Choose(SkillInfo::CROSS_REVOLVER, {.Party = {{.Model = Warrior, .At = {0, -2.5f}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 400));
+    // The spin lasts 30 frames, and its effect is long gone when the motion ends.
+    ASSERT_TRUE(Await([] { return SkillState() == "Second"; }, 200));
+    EXPECT_GT(Loss(Enemy()), 0);
+    EXPECT_TRUE(AwaitPlayerTurn());
+}
+
+const BattlePlan KnightAndAllies{
+    .Party = {{.Model = Knight, .At = {0, -4}}, {.At = {-3, -5}}, {.Model = Warrior, .At = {3, -5}}}};
+
+TEST_F(KnightAndWarriorTest, DaigoureiSendsEveryAllyToTheKnightToStrike)
+{
+    ASSERT_TRUE(Choose(SkillInfo::DAIGOUREI, KnightAndAllies));
+    Flick();
+    ASSERT_TRUE(Await([] { return JobState(1) == "Daigourei" && JobState(2) == "Daigourei"; }, 200));
+    EXPECT_NE(Hero(1)->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_EQ(Hero(1)->TargetUnit(), Hero(0));
+    const float before = (Hero(1)->Position - Hero(0)->Position).Length();
+    support::RunFrames(30);
+    Photo("daigourei");
+    EXPECT_LT((Hero(1)->Position - Hero(0)->Position).Length(), before);
+    ASSERT_TRUE(Await([] { return JobState(1) == "Level1" && JobState(2) == "Attack"; }, 200));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Hero(1)->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_EQ(Hero(2)->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(KnightAndWarriorTest, EveryJobRunsTheLentStates)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Knight, .At = {0, -4}},
+                                 {.Model = "pl0007", .At = {-3, -5}},
+                                 {.Model = "pl0011", .At = {3, -5}},
+                                 {.Model = "pl0013", .At = {0, -6}}}}));
+    for (const char* state : {"Daigourei", "Daitotsugeki", "RedCross"})
+    {
+        SCOPED_TRACE(state);
+        for (int slot = 1; slot <= 3; ++slot)
+        {
+            const Ref<PlayerBase> ally = Hero(slot);
+            ally->TargetPos = ally->Position + Vec3{0, 0, 1};
+            ally->SetTargetUnit(Hero(0));
+            ally->SetSubAction(PlayerBase::JOB, Vec3::Forward, 0.5f, state);
+        }
+        ASSERT_TRUE(Await([&] { return JobState(1) == state && JobState(2) == state && JobState(3) == state; }, 60));
+        ASSERT_TRUE(Await(
+            [] {
+                return std::ranges::all_of(std::array{1, 2, 3}, [](int slot) {
+                    return JobState(slot) == "Root" && Hero(slot)->Fsm->CurrentState().Name == "Footwork";
+                });
+            },
+            600))
+            << Describe();
+    }
+    EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
+{
+    ASSERT_TRUE(Choose(SkillInfo::WAR_CRY, {.Party = {{.Model = Warrior, .At = {0, -3}}, {.At = {3, -5}}}}));
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    Photo("war_cry");
+    EXPECT_EQ(Enemy()->HateTargetUnit, Hero(0));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER), 1250);
+}
+
+TEST_F(KnightAndWarriorTest, BerserkerRagesWhileBlowsLandAndCalmsAfterATurnWithout)
+{
+    const BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}}}};
+    ASSERT_TRUE(Choose(SkillInfo::BERSERKER, plan));
+    Flick();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("berserker");
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.15f);
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.3f);
+    ASSERT_TRUE(PlayTurn({0, -1}));
+    EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1);
+    EXPECT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER), 1);
+    const Ref<ShlSkillCtrl> rage = Hero()->ShlSkillCtrlList[PlayerBase::SKILL1];
+    EXPECT_TRUE(!rage || rage->IsDead);
+}
+
+TEST_F(KnightAndWarriorTest, TheLegendaryFullMetalBlowCutsDamageUntilTheTurnEnds)
+{
+    ASSERT_TRUE(Choose(SkillInfo::FULL_METAL_BLOW, {.Party = {{.Model = Warrior, .At = {0, -3}}}}, true));
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
+    EXPECT_FLOAT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::FULL_METAL_BLOW_LEGE), 0.3f);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::FULL_METAL_BLOW_LEGE), 1);
+}
+
+TEST_F(KnightAndWarriorTest, BloodSuckerHealsATenthOfItsBlowWithoutAKill)
+{
+    ASSERT_TRUE(Choose(SkillInfo::BLOOD_SUCKER, {.Party = {{.Model = Warrior, .At = {0, -2.5f}}}}));
+    Hero()->DamageCtrl->SetHP(1000);
+    Flick();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const int64_t blow = Loss(Enemy());
+    ASSERT_GT(blow, 0);
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), 1000 + blow / 10);
+    EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER), 0);
+}
+} // namespace command_and_strike_test
