@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{SkillInfo::CROSS_REVOLVER, Warrior}, std::pair{SkillInfo::FULL_SWING, Warrior},
                     std::pair{SkillInfo::BLAZE_RUSH, Warrior}, std::pair{SkillInfo::FULL_METAL_IMPACT, Warrior}));
 
+TEST_F(KnightAndWarriorTest, FullArmorAttackStrikesWithTheKnightsDefence)
+{
+    ASSERT_TRUE(Choose(SkillInfo::FULL_ARMOR_ATTACK, {.Party = {{.Model = Knight, .Attack = 100, .Defence = 200}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 400));
+    // Twice the defence over the power, and the record's add-on of a half.
+    EXPECT_FLOAT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), 2.5f);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), 1);
+}
+
 TEST_F(KnightAndWarriorTest, KonshintukiBendsTowardTheEnemyEvenBehindTheFlick)
 {
     ASSERT_TRUE(Choose(SkillInfo::KONSHINTUKI,
