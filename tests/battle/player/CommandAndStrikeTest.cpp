@@ -135,6 +135,7 @@ TEST_F(KnightAndWarriorTest, DaigoureiSendsEveryAllyToTheKnightToStrike)
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(Hero(1)->PlayerFlag & PlayerBase::NO_SMASH, 0);
     EXPECT_EQ(Hero(2)->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_EQ(Hero(0)->PlayerFlag & PlayerBase::NO_SMASH, 0) << "the knight may smash again once its turn is over";
     EXPECT_TRUE(PlayTurn());
 }
 

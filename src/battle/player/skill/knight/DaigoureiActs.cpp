@@ -34,6 +34,9 @@ public:
             if (member != knight)
                 PlList.push_back(member);
         }
+        Commander = knight;
+        if (knight)
+            knight->OnMyTurnLeave.Add(this, &PlActDaigourei::OnKnightTurnLeave);
     }
 
     void OnCreateShl(const ShlClipList& clips) override
@@ -57,7 +60,7 @@ public:
         }
     }
 
-    // The knight's own mark stays until its turn's smash check is over.
+    // The knight's own mark stays while its allies rush, until its turn is over.
     void Final() override
     {
         CharacterActBase::Final();
@@ -69,6 +72,18 @@ public:
     }
 
     std::vector<Ref<PlayerBase>> PlList;
+
+private:
+    void OnKnightTurnLeave()
+    {
+        if (const Ref<PlayerBase> knight = std::exchange(Commander, nullptr))
+        {
+            knight->PlayerFlag &= ~PlayerBase::NO_SMASH;
+            knight->OnMyTurnLeave.RemoveAll(this);
+        }
+    }
+
+    Ref<PlayerBase> Commander;
 };
 
 /// The ally's rush to its rally point; it then turns to the knight and attacks.
