@@ -3,9 +3,11 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/stage/BattleContext.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
@@ -217,4 +219,42 @@ TEST_F(KnightAndWarriorTest, BloodSuckerHealsATenthOfItsBlowWithoutAKill)
     EXPECT_EQ(Hero()->DamageCtrl->HP(), 1000 + blow / 10);
     EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER), 0);
 }
+class ArenaSkillTest : public KnightAndWarriorTest,
+                       public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
+{
+};
+
+TEST_P(ArenaSkillTest, BothSidesCastItsHighestLevelInAutoBattle)
+{
+    const auto [skill, model] = GetParam();
+    const BattlePlan::Hero hero{
+        .Model = model, .At = {-1, -2}, .Hp = 90000, .Skills = {skill * 10 + PlayerBase::SKILL_LEVEL_MAX}};
+    const Ref<BattleContext> context =
+        Prepare({.Party = {hero, {.At = {2, -3}, .Hp = 90000}}, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
+    context->QuestCategory = QUEST_CATEGORY::PVP;
+    context->NpcPartyMember = context->PartyMember;
+    ASSERT_TRUE(Enter());
+
+    GameMain& game = *GameMain::Instance();
+    const Ref<PlayerBase> rival = game.Npcs.front();
+    bool hasHeroCast = false;
+    bool hasRivalCast = false;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID cast) { hasHeroCast |= cast == skill; });
+    rival->OnExecuteSkill.Add(rival.Get(), [&](SkillInfo::SKILL_ID cast) { hasRivalCast |= cast == skill; });
+    game.AutoPlay = true;
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = rival->Mana = FullMana;
+            return hasHeroCast && hasRivalCast;
+        },
+        20000));
+    game.AutoPlay = false;
+    EXPECT_TRUE(AwaitTurnChange());
+}
+
+INSTANTIATE_TEST_SUITE_P(KnightAndWarrior, ArenaSkillTest,
+                         testing::Values(std::pair{SkillInfo::DAIGOUREI, Knight},
+                                         std::pair{SkillInfo::KONSHINTUKI, Knight},
+                                         std::pair{SkillInfo::BERSERKER, Warrior},
+                                         std::pair{SkillInfo::CROSS_REVOLVER, Warrior}));
 } // namespace command_and_strike_test
