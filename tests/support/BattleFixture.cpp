@@ -191,9 +191,15 @@ void BattleFixture::StartSystems()
 Ref<BattleContext> BattleFixture::Prepare(const BattlePlan& plan)
 {
     StartSystems();
+    return Fill(plan);
+}
+
+Ref<BattleContext> BattleFixture::Fill(const BattlePlan& plan)
+{
     engine::Random::SetSeed(plan.Seed);
 
     const Ref<BattleContext> context = BattleContext::ButtonInstance();
+    context->PartyMember.clear();
     for (const BattlePlan::Hero& hero : plan.Party)
         context->PartyMember.push_back(battle_fixture::MakeMember(hero, context->PartyMember.size()));
 

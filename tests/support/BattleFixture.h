@@ -73,6 +73,8 @@ protected:
     void StartSystems();
     /// Starts them and fills the battle's context, which may then be amended.
     Ref<BattleContext> Prepare(const BattlePlan& plan);
+    /// Fills the battle's context for another battle on the running systems.
+    static Ref<BattleContext> Fill(const BattlePlan& plan);
     /// Loads the battle scene and runs until the first hero may be flicked.
     [[nodiscard]] Outcome Enter();
     [[nodiscard]] Outcome Start(const BattlePlan& plan = {});

@@ -1,0 +1,96 @@
+// How long a drawn frame of a battle and of the home screen takes at 540 x 960 with whatever OpenGL ES the machine
+// has (Mesa's software renderer without a graphics card), and how many draw calls it makes.
+#include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
+#include "support/engine/EngineTest.h"
+#include "tools/bench/BossBattle.h"
+#include "tools/bench/FrameSamples.h"
+#include "tools/bench/HomeVisit.h"
+
+namespace drawn_frame_bench
+{
+constexpr int MeasuredFrames = 1200;
+constexpr double FrameBudgetMs = 33;
+
+engine::Window* drawn = nullptr;
+
+/// Draws where the game's own loop draws.
+const engine::FrameStep drawStep(engine::Frame::Phase::Drawing, 100, [] {
+    if (drawn)
+        drawn->DrawFrame();
+});
+
+/// A window without a display, at the size that the game takes without a graphics card.
+std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state)
+{
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::Open({.Offscreen = true}, error);
+    if (!window)
+        state.SkipWithError(error.c_str());
+    return window;
+}
+
+/// Measures the frames that `touch` gives input to, drawn in `window`.
+template <class Touch>
+void MeasureFrames(benchmark::State& state, engine::Window& window, Touch touch)
+{
+    bench::FrameSamples samples;
+    double drawCalls = 0;
+    int mostDrawCalls = 0;
+    drawn = &window;
+    for (auto _ : state)
+    {
+        if (!touch())
+        {
+            state.SkipWithError("The scene ended early");
+            break;
+        }
+        const auto start = bench::FrameSamples::Clock::now();
+        engine::Frame::Run(support::FrameSeconds);
+        samples.Add(bench::FrameSamples::Clock::now() - start);
+        state.SetIterationTime(bench::SecondsSince(start));
+        drawCalls += window.DrawCallCount();
+        mostDrawCalls = std::max(mostDrawCalls, window.DrawCallCount());
+    }
+    drawn = nullptr;
+    samples.Report(state);
+    state.counters["within_33ms_pct"] = samples.PercentWithin(FrameBudgetMs);
+    state.counters["draw_calls"] = drawCalls / static_cast<double>(std::max<size_t>(1, samples.Count()));
+    state.counters["max_draw_calls"] = mostDrawCalls;
+}
+
+void DrawnBattleFrame(benchmark::State& state)
+{
+    // Declared first: the battle's objects may hold the window's resources.
+    const std::unique_ptr<engine::Window> window = OpenWindow(state);
+    if (!window)
+        return;
+    bench::BossBattle battle;
+    if (!battle.Begin(bench::BossPlan()))
+    {
+        state.SkipWithError(battle.Problem.c_str());
+        return;
+    }
+    MeasureFrames(state, *window, [&] {
+        battle.Touch();
+        return bench::BossBattle::IsRunning();
+    });
+}
+
+void DrawnHomeFrame(benchmark::State& state)
+{
+    const std::unique_ptr<engine::Window> window = OpenWindow(state);
+    if (!window)
+        return;
+    bench::HomeVisit home;
+    if (!home.Reach())
+    {
+        state.SkipWithError(home.Problem.c_str());
+        return;
+    }
+    MeasureFrames(state, *window, [] { return engine::Scenes::CurrentName() == "home"; });
+}
+
+BENCHMARK(DrawnBattleFrame)->Iterations(MeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnHomeFrame)->Iterations(MeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace drawn_frame_bench

@@ -1,0 +1,86 @@
+// How long the game takes from the start of its process to the first logo on the screen, on a fresh profile.
+#include "tools/bench/StartUpBench.h"
+#include "app/GameSession.h"
+#include "app/scene/LogoManager.h"
+#include "engine/math/Random.h"
+#include "engine/platform/ChildProcess.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Digest.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
+#include "tools/bench/FrameSamples.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+
+#include <fmt/core.h>
+
+namespace start_up_bench
+{
+constexpr const char* LogoLine = "first logo";
+constexpr float PatienceSeconds = 60;
+
+bool isWatching = false;
+
+/// Ends the game in the frame that has drawn the first logo.
+const engine::FrameStep logoWatch(engine::Frame::Phase::Drawing, 200, [] {
+    if (!isWatching)
+        return;
+    const Ref<LogoManager> logos = engine::Scenes::FindComponent<LogoManager>();
+    if (!logos || !logos->CanvasOf(LogoManager::CanvasType::LOGO_VELMAR)->IsStartingOrRunning())
+        return;
+    fmt::print("{}\n", LogoLine);
+    std::fflush(stdout);
+    isWatching = false;
+    engine::Application::IsQuitRequested = true;
+});
+
+void FirstLogo(benchmark::State& state)
+{
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("vantorin-bench-start-" + engine::NewGuid());
+    for (auto _ : state)
+    {
+        std::filesystem::remove_all(profile);
+        const auto start = bench::FrameSamples::Clock::now();
+        const auto game = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-bench",
+                                                      {bench::FirstLogoOption, profile.string()});
+        std::optional<std::string> line;
+        while ((line = game->ReadLine(PatienceSeconds)) && *line != LogoLine)
+            ;
+        state.SetIterationTime(bench::SecondsSince(start));
+        if (!line)
+        {
+            state.SkipWithError("The game showed no logo");
+            break;
+        }
+        // The game ends by itself, with its server.
+        while (game->ReadLine(PatienceSeconds))
+            ;
+    }
+    std::filesystem::remove_all(profile);
+}
+
+BENCHMARK(FirstLogo)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace start_up_bench
+
+namespace bench
+{
+int RunUntilFirstLogo(const std::string& profile)
+{
+    // As the game's own start does, with a window that needs no display.
+    std::string error;
+    const std::unique_ptr<engine::Window> window = engine::Window::Open({.Offscreen = true}, error);
+    if (!window)
+    {
+        fmt::print(stderr, "vantorin-bench: {}\n", error);
+        return EXIT_FAILURE;
+    }
+    engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);
+    start_up_bench::isWatching = true;
+    const GameSession session({.Profile = profile});
+    engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
+    return EXIT_SUCCESS;
+}
+} // namespace bench
