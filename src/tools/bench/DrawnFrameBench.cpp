@@ -11,6 +11,7 @@ namespace drawn_frame_bench
 {
 constexpr int MeasuredFrames = 1200;
 constexpr double FrameBudgetMs = 33;
+constexpr int DrawCallBudget = 150;
 
 engine::Window* drawn = nullptr;
 
@@ -37,6 +38,7 @@ void MeasureFrames(benchmark::State& state, engine::Window& window, Touch touch)
     bench::FrameSamples samples;
     double drawCalls = 0;
     int mostDrawCalls = 0;
+    int framesOverBudget = 0;
     drawn = &window;
     for (auto _ : state)
     {
@@ -51,12 +53,14 @@ void MeasureFrames(benchmark::State& state, engine::Window& window, Touch touch)
         state.SetIterationTime(bench::SecondsSince(start));
         drawCalls += window.DrawCallCount();
         mostDrawCalls = std::max(mostDrawCalls, window.DrawCallCount());
+        framesOverBudget += window.DrawCallCount() > DrawCallBudget ? 1 : 0;
     }
     drawn = nullptr;
     samples.Report(state);
     state.counters["within_33ms_pct"] = samples.PercentWithin(FrameBudgetMs);
     state.counters["draw_calls"] = drawCalls / static_cast<double>(std::max<size_t>(1, samples.Count()));
     state.counters["max_draw_calls"] = mostDrawCalls;
+    state.counters["over_150_calls"] = framesOverBudget;
 }
 
 void DrawnBattleFrame(benchmark::State& state)

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace memory_bench
@@ -12,7 +14,17 @@ constexpr int MoreBattles = 50;
 constexpr int BattleFrames = 36000;
 constexpr int ShortFightHp = 2000;
 
-/// The resident memory of this process, in megabytes.
+constexpr double Megabyte = 1024.0 * 1024.0;
+
+/// The memory that this process has allocated and not freed, in megabytes.
+double AllocatedMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+/// The resident memory of this process, in megabytes. It does not shrink when memory is freed, so it tells the
+/// truth only in a process that has not drawn or played anything else before.
 double ResidentMegabytes()
 {
     std::ifstream status("/proc/self/status");
@@ -35,7 +47,8 @@ void MemoryAfterBattles(benchmark::State& state)
             state.SkipWithError(battle.Problem.c_str());
             return;
         }
-        const double first = ResidentMegabytes();
+        const double first = AllocatedMegabytes();
+        const double firstResident = ResidentMegabytes();
         for (int more = 0; more < MoreBattles; ++more)
         {
             if (!battle.Again(plan) || !battle.PlayToEnd(BattleFrames))
@@ -44,10 +57,12 @@ void MemoryAfterBattles(benchmark::State& state)
                 return;
             }
         }
-        const double after = ResidentMegabytes();
-        state.counters["first_MB"] = first;
-        state.counters["after_MB"] = after;
-        state.counters["growth_pct"] = 100.0 * (after - first) / first;
+        const double after = AllocatedMegabytes();
+        state.counters["heap_MB"] = first;
+        state.counters["heap_after_MB"] = after;
+        state.counters["heap_growth_pct"] = 100.0 * (after - first) / first;
+        state.counters["resident_MB"] = firstResident;
+        state.counters["resident_after_MB"] = ResidentMegabytes();
     }
 }
 
