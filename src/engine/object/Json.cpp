@@ -59,8 +59,15 @@ constexpr size_t MaxDepth = 200;
 void WriteString(const std::string& text, std::string& out)
 {
     out += '"';
-    for (char c : text)
+    // Runs of characters that need no escape are copied whole: a save file is mostly such runs.
+    size_t plain = 0;
+    for (size_t i = 0; i < text.size(); ++i)
     {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= ' ')
+            continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c)
         {
         case '"': out += "\\\""; break;
@@ -68,13 +75,10 @@ void WriteString(const std::string& text, std::string& out)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < ' ')
-                out += fmt::format("\\u{:04x}", static_cast<int>(c));
-            else
-                out += c;
+        default: out += fmt::format("\\u{:04x}", static_cast<int>(c));
         }
     }
+    out.append(text, plain, text.size() - plain);
     out += '"';
 }
 

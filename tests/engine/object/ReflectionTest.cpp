@@ -119,4 +119,21 @@ TEST(Json, RefusesWhatIsNotJson)
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1]x"), std::string(9999, '[')})
         EXPECT_FALSE(Json::Parse(text)) << text;
 }
+
+TEST(Json, EscapesWhatAStringCannotHoldAndReadsItBack)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", R"("")"},
+        {"ベンチ", R"("ベンチ")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"a\\b\nc\rd\te", R"("a\\b\nc\rd\te")"},
+        {std::string("\x01x\x1f", 3), R"("\u0001x\u001f")"},
+        {"\"", R"("\"")"},
+    };
+    for (const auto& [text, written] : cases)
+    {
+        EXPECT_EQ(Json(text).Dump(), written);
+        EXPECT_EQ(Json::Parse(written)->AsString(), text);
+    }
+}
 } // namespace reflection_test
