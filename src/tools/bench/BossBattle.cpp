@@ -1,6 +1,7 @@
 #include "tools/bench/BossBattle.h"
 
 #include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "engine/input/Input.h"
 #include "ui/battle/result/BattleResultMenu.h"
@@ -61,6 +62,10 @@ bool BossBattle::Begin(const support::BattlePlan& plan)
 
 bool BossBattle::Again(const support::BattlePlan& plan)
 {
+    // As the quest menu does, each battle gets a context of its own, which lets the last one's requests go.
+    if (const Ref<BattleContext> previous = BattleContext::Instance())
+        previous->GetNode()->Destroy();
+    BattleContext::SetInstance(nullptr);
     Fill(plan);
     return Entered(Enter());
 }
