@@ -2,9 +2,12 @@
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/status/StatusBigchef.h"
 #include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/presentation/effect/VfxSystem.h"
+#include "engine/render/Renderer.h"
 #include "support/BattleFixture.h"
 
 namespace ailment_and_buff_test
@@ -19,6 +22,10 @@ protected:
     {
         ASSERT_TRUE(
             Start({.Party = {{.Hp = 1000000}}, .Stages = {{.Enemies = {{.At = {4, 5}, .FirstWait = 1, .Wait = 1}}}}}));
+        // The skills that spin a web or serve an enemy up as a dish bring these; here the ailments come without them.
+        for (const char* name : {"efp_spidersthread_04", "efp_spidersthread_10", "efp_mce01_13", "efp_mce01_22"})
+            VfxSystem::Instance()->LoadAndRegister(name);
+        ASSERT_TRUE(Await([] { return !VfxSystem::Instance()->IsLoading(); }));
     }
 
     /// Flicks away from the enemy until the condition holds.
@@ -61,6 +68,8 @@ TEST_P(AilmentTest, StartsCountsDownAndEnds)
     ailment.Start(*enemy);
     support::RunFrames(10);
     ASSERT_TRUE(enemy->StatusManager->Has(ailment.State));
+    support::RunFrames(30);
+    Photo(std::string("ailment_") + ailment.Name);
 
     bool wasHurt = false;
     const auto isOver = [&] {
@@ -80,9 +89,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Ailment{"Poison", StateID::POISON, FillGauge<StateID::POISON>, true},
                     Ailment{"BlackFlames", StateID::KOKUEN, [](CharacterBase& unit) { unit.OnKokuen(); }, true},
                     Ailment{"Web", StateID::SPIDERWEB, [](CharacterBase& unit) { unit.OnSpiderweb(1); }},
+                    Ailment{"Trap", StateID::TRAP, [](CharacterBase& unit) { unit.OnTrap(); }},
+                    Ailment{"BigChef", StateID::BIGCHEF, [](CharacterBase& unit) { unit.OnBigchef(); }},
                     Ailment{"DeadlyPoison", StateID::DEADLY_POISON, [](CharacterBase& unit) { unit.OnDeadlyPoison(); },
                             true}),
     [](const auto& info) { return info.param.Name; });
+
+TEST_F(AilmentAndBuffTest, ATrappedEnemyStaysWhereTheBlowFindsIt)
+{
+    const auto pushedBy = [](Vec2 flick) {
+        const Ref<EnemyBase> enemy = Enemy();
+        const Vec3 start = enemy->Position;
+        Hero()->Position = start + Vec3{0, 0, -6};
+        if (!PlayTurn(flick) || !AwaitPlayerTurn())
+            return -1.0f;
+        return (enemy->Position - start).Length();
+    };
+    ASSERT_GT(pushedBy({0, 1}), 0.5f) << "a free enemy gives way to a blow";
+    Enemy()->OnTrap();
+    EXPECT_LT(pushedBy({0, 1}), 0.05f);
+}
+
+TEST_F(AilmentAndBuffTest, ABigChefHidesTheBodyBehindItsDishAndGivesItBack)
+{
+    const Ref<EnemyBase> enemy = Enemy();
+    const auto bodyShows = [&] {
+        return std::ranges::any_of(enemy->Meshes, [](const Ref<engine::Renderer>& mesh) { return mesh->IsEnabled(); });
+    };
+    ASSERT_TRUE(bodyShows());
+    enemy->OnBigchef();
+    support::RunFrames(5);
+    const auto dish = enemy->StatusManager->GetStatus(StateID::BIGCHEF).As<StatusBigchef>();
+    ASSERT_TRUE(dish);
+    EXPECT_TRUE(dish->GetVfx()) << "the dish must show in place of the body";
+    EXPECT_FALSE(bodyShows());
+    EXPECT_FALSE(enemy->GetDispWeaponFlg());
+
+    enemy->OffBigchef();
+    support::RunFrames(5);
+    EXPECT_TRUE(bodyShows());
+    EXPECT_TRUE(enemy->GetDispWeaponFlg());
+}
 
 TEST_F(AilmentAndBuffTest, IceBuildsUpInStepsAndFireMeltsIt)
 {

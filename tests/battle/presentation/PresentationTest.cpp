@@ -1,12 +1,18 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/Sequences.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/BattleFixture.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Flasher.h"
 
 namespace presentation_test
 {
@@ -105,10 +111,65 @@ TEST_F(PresentationTest, AQuakeShakesDiesDownAndIsNotCutShortByAWeakerOne)
     RunFrames(10);
     float widest = 0;
     for (int frame = 0; frame < 10; ++frame, RunFrames())
-        widest = std::max(widest, Camera()->QuakeDiff.Length());
-    EXPECT_GT(widest, 0.1f);
+    {
+        const Vec3 shown = Camera()->CameraObject->LocalPosition() - Camera()->CurrentPos;
+        if (std::abs(shown.x) > widest)
+            Photo("quake");
+        widest = std::max(widest, std::abs(shown.x));
+    }
+    EXPECT_GT(widest, 0.1f) << "the camera that draws must be the one that shakes";
     RunFrames(15);
     EXPECT_EQ(Camera()->QuakeDiff, Vec3::Zero);
+}
+
+TEST_F(PresentationTest, AFlashWhitensTheWholeScreenForAMoment)
+{
+    ASSERT_TRUE(Start());
+    const Ref<Flasher> flasher = CommonHudManager::Instance()->Flasher;
+    const auto cover = flasher->GetNode()->GetComponentInChildren<engine::CanvasGroup>(true);
+    const auto block = flasher->GetNode()->GetComponentInChildren<engine::Image>(true);
+    ASSERT_TRUE(cover && block);
+    EXPECT_EQ(block->Color.r + block->Color.g + block->Color.b, 3) << "a flash is white";
+    EXPECT_GT(block->Color.a, 0.3f);
+
+    Hero()->FlashSequenceCtrl->SetFlashSequence(New<FlashSequence>(FlashSequence{.StartFrame = 2}));
+    float brightest = 0;
+    for (int frame = 0; frame < 8; ++frame, RunFrames())
+    {
+        const bool shows = cover->GetNode()->IsActive() && cover->Alpha > brightest;
+        if (shows)
+            Photo("flash");
+        brightest = shows ? cover->Alpha : brightest;
+    }
+    EXPECT_GT(brightest, 0.8f);
+    RunFrames(30);
+    EXPECT_FALSE(flasher->IsBusy()) << "the flash must not stay";
+}
+
+TEST_F(PresentationTest, SlowMotionSlowsTheWorldForItsFramesOnly)
+{
+    constexpr float Speed = 0.25f;
+    constexpr float Frames = 40;
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {-5, 6}}}}}}));
+    Flick({1, 0.6f});
+    RunFrames(4);
+    const auto stepOver = [](int frames) {
+        const Vec3 before = Hero()->Position;
+        RunFrames(frames);
+        return (Hero()->Position - before).Length() / static_cast<float>(frames);
+    };
+    const float normalStep = stepOver(2);
+    Hero()->SlowSequenceCtrl->SetSlowSequence(New<SlowSequence>(SlowSequence{.Speed = Speed, .Frame = Frames}));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(MasterDeltaTime::Instance()->GetDeltaTimeRate(), Speed);
+    EXPECT_FLOAT_EQ(Hero()->DeltaTime60(), Speed * GameMain::DeltaTime60());
+
+    const float slowStep = stepOver(2);
+    Photo("slow_motion");
+    EXPECT_GT(slowStep, 0) << "slow motion is not a stop";
+    EXPECT_LT(slowStep, normalStep / 2);
+    RunFrames(static_cast<int>(Frames / Speed));
+    EXPECT_FLOAT_EQ(MasterDeltaTime::Instance()->GetDeltaTimeRate(), 1);
 }
 
 TEST_F(PresentationTest, ATintWaitsForItsStartFrameAndEnds)
