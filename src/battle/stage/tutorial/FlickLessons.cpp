@@ -1,6 +1,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/player/skill/SkillParam.h"
 #include "battle/stage/drop/DropManager.h"
 #include "battle/stage/tutorial/LessonBases.h"
 #include "battle/stage/tutorial/ShlTutorialCtrl.h"
@@ -98,7 +99,11 @@ protected:
     void OnFlickStandby() override
     {
         SetPlayersFlag(PlayerBase::NO_SMASH, false);
-        flick_lessons::Member(flick_lessons::Mage).UseForceSmashDir = false;
+        PlayerBase& mage = flick_lessons::Member(flick_lessons::Mage);
+        mage.UseForceSmashDir = false;
+        // A flick that made a single smash earned less than the spell costs, and the lesson would wait for ever.
+        if (const auto fireBall = mage.GetSkillParam(SkillInfo::FIRE_BALL, 1))
+            mage.Mana = std::max(mage.Mana, std::min(fireBall->UseMana, mage.ManaMax));
         IsSkillSelected = false;
         Guide();
     }
