@@ -8,6 +8,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+namespace main_file
+{
+// The interface's darkest ink and its bronze edge, round the screen in a window of other proportions.
+constexpr engine::Color LetterboxInk = engine::Color::FromBytes(0x0b, 0x10, 0x30);
+constexpr engine::Color LetterboxBronze = engine::Color::FromBytes(0xa8, 0x6f, 0x25);
+} // namespace main_file
+
 int main(int argc, char** argv)
 {
     GameSession::Options options;
@@ -24,7 +31,8 @@ int main(int argc, char** argv)
     try
     {
         std::string error;
-        const std::unique_ptr<engine::Window> window = engine::Window::Open({.Title = "Vantorin"}, error);
+        const std::unique_ptr<engine::Window> window = engine::Window::Open(
+            {.Title = "Vantorin", .Bars = main_file::LetterboxInk, .BarEdge = main_file::LetterboxBronze}, error);
         if (!window)
             throw std::runtime_error(error);
         engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);

@@ -17,6 +17,8 @@ constexpr int SmallestHeight = 320;
 /// The share of the desktop's height that a new window takes, and the most pixels it takes without a graphics card.
 constexpr float DesktopShare = 0.9f;
 constexpr int SoftwareHeight = 960;
+/// The line round the picture in a letterboxed window is this part of the picture's height.
+constexpr int EdgeShare = 320;
 
 Window* current = nullptr;
 
@@ -31,6 +33,25 @@ SDL_Rect Letterbox(int width, int height)
     const int shownHeight = std::max(1, std::min(height, width * Screen::Height / Screen::Width));
     const int shownWidth = std::max(1, WidthFor(shownHeight));
     return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+/// Fills what the picture leaves of the window, and frames the picture there.
+void PaintBars(const Window::Options& options, const SDL_Rect& shown)
+{
+    const Color& bars = options.Bars;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Color& edge = options.BarEdge;
+    if (edge.a <= 0)
+        return;
+    // A frame a little larger than the picture: the window cuts it off where there is no bar.
+    const int width = std::max(1, shown.h / EdgeShare);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shown.x - width, shown.y - width, shown.w + 2 * width, shown.h + 2 * width);
+    glClearColor(edge.r, edge.g, edge.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool IsSoftwareRenderer()
@@ -76,6 +97,7 @@ struct Window::State
     int Samples = 0;
     std::unique_ptr<gl::FramePainter> Painter;
     std::unique_ptr<gl::Target> Picture;
+    Window::Options Options;
 };
 
 Window::Window() : _state(std::make_unique<State>()) {}
@@ -94,6 +116,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 
     std::unique_ptr<Window> opened(new Window());
     State& state = *opened->_state;
+    state.Options = options;
     state.Handle =
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          window::WidthFor(window::SoftwareHeight), window::SoftwareHeight,
@@ -162,9 +185,7 @@ void Window::DrawFrame()
     _state->Painter->Draw(*picture);
     picture->Resolve();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    window::PaintBars(_state->Options, shown);
     glBlitFramebuffer(0, 0, shown.w, shown.h, shown.x, shown.y, shown.x + shown.w, shown.y + shown.h,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(_state->Handle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 
@@ -17,6 +18,9 @@ public:
         std::string Title;
         /// Needs no display; only `Capture` is of use then.
         bool Offscreen = false;
+        /// What fills a window of other proportions than the screen's, and the line that frames the screen in it.
+        Color Bars = Color::Black;
+        Color BarEdge = Color::Clear;
     };
 
     /// Gives none, and one line for the player in `error`, without a display or OpenGL ES 3.
