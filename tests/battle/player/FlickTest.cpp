@@ -1,6 +1,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/presentation/camera/CameraCtrl.h"
 #include "support/BattleFixture.h"
 
 class FlickAttackTest : public support::BattleFixture, public testing::WithParamInterface<const char*>
@@ -54,6 +55,25 @@ TEST_F(MoveTest, AWallMirrorsTheMove)
     const Vec3 after = Hero()->Velocity.Normalized();
     EXPECT_NEAR(after.x, -before.x, 0.02f);
     EXPECT_NEAR(after.z, before.z, 0.02f);
+}
+
+TEST_F(MoveTest, AFullFlickCrossesTheArenaAndComesBack)
+{
+    ASSERT_TRUE(StartInTheOpen());
+    const Vec3 start = Hero()->Position;
+    const float farWall = CameraCtrl::Instance()->StageBorderMax.z;
+    Flick({0, 1}, 150);
+    float farthest = start.z;
+    bool hasTurned = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            farthest = std::max(farthest, Hero()->Position.z);
+            hasTurned |= Hero()->Velocity.z < 0;
+            return hasTurned && Hero()->Velocity.Length() < 0.01f;
+        },
+        600));
+    EXPECT_GT(farthest, farWall - 1.5f) << "from " << start.z << " towards the wall at " << farWall;
+    EXPECT_LT(Hero()->Position.z, farthest - 2) << "the rebound carries it a good way back";
 }
 
 TEST_F(MoveTest, StopsAtNearlyTheSamePlaceAt30And60FramesASecond)
