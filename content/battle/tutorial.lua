@@ -25,7 +25,7 @@ local lessons = {
         { SOPHIE, 'リンゴはマナを、お肉はHPを回復します。' },
         { GARETH, '……待て。この先に大きな気配がある。' } },
     { 'VsDrake', stage = 3, player = -1,
-        { ALTO, 'ドレイクだ！\n壁のはね返りやスキルも使って、全員で攻めるぞ！' } },
+        { ALTO, 'ドレイクだ！\n壁のはね返りやスキルも使って、\n全員で攻めるぞ！' } },
     { 'PlayerTurnEnd', stage = 3 },
     { 'AboutEnemyTurn', stage = 3,
         { GARETH, '敵の頭上の数字は、行動までのターン数だ。\n0になると攻撃してくるぞ。' },
