@@ -40,7 +40,7 @@ effects.define {
     resurrection_03 = following { k.pillar(t.light, 1, 0.9), p.rise('Feather', 0xFFFFFF, 16, 0.6, 1, 0.6, { RandomRotation = true, StartSpeed = 3 }) },
 
     stun_00 = k.orbit('Star', 0xFFD13F, 4, 0.62, 0.42, 0.2),
-    poison_00 = following { p.flow('Bubble', t.poison.color, 6, 0.45, 0.5, { at = { 0, 1, 0 }, queue = 'Overlay' }), p.flow('Skull', t.poison.color, 1, 0.6, 0.2, { at = { 0, 1.9, 0 }, StartSpeed = 0.7, Lifetime = 1.1, queue = 'Overlay' }) },
+    poison_00 = following { p.flow('Bubble', t.poison.color, 9, 0.7, 0.5, { at = { 0, 1, 0 }, queue = 'Overlay' }), p.flow('Skull', t.poison.color, 1, 0.6, 0.2, { at = { 0, 1.9, 0 }, StartSpeed = 0.7, Lifetime = 1.1, queue = 'Overlay' }) },
     firelite_00 = k.raised(0.4, k.flames(t.fire, 0.9)),
     bfirelite_00 = k.raised(0.4, k.flames(t.dark, 0.9)),
     ice_03 = k.crystals(t.ice.color, 1.1, 5, 0.85), ice_02 = k.crystals(t.ice.color, 1.8, 6, 0.85),
