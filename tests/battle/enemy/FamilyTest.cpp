@@ -57,6 +57,7 @@ TEST_P(FamilyHabit, ShowsAndHurtsAndHandsTheTurnBack)
 const Habit Habits[] = {
     {"em001_01", "Attack"},
     {"em005_01", "Shove"},
+    {"em005_01", "Hold", 1, Em005_DontAttackUnlessNearPlayer, {0, -1.5f}},
     {"em006_01", "Attack"},
     {"em009_01", "Attack"},
     {"em009_01", "Spin", 1, Default, {-2, -1.6f}},

@@ -75,10 +75,26 @@ class Em005ActThink_A_Pattern : public TargetPolicy<ActRouteThink, em005::Choose
 {
 };
 
-/// Ends only if somebody has come within reach.
+/// Ends only if somebody has come within reach: it aims in its first frame and answers in its fourth.
 class Em005ActThink_B_Pattern : public EmActDecision
 {
-    void Decide() override { EndOrAbort(AimAt(FindInReach())); }
+    void Init() override
+    {
+        EmActDecision::Init();
+        Frames = 0;
+    }
+
+    void Move() override
+    {
+        constexpr int AnswerFrame = 4;
+        EmActDecision::Move();
+        if (++Frames == AnswerFrame)
+            EndOrAbort(Unit->TargetUnit() != nullptr);
+    }
+
+    void Decide() override { AimAt(FindInReach()); }
+
+    int Frames = 0;
 
     Ref<UnitBase> FindInReach()
     {

@@ -66,15 +66,23 @@ class Em009ActLoopInit : public EmActDecision
 {
     void Decide() override
     {
-        Unit.As<Em009>()->loopCount = 0;
+        if (const auto lizardman = Unit.As<Em009>())
+            lizardman->loopCount = 0;
         EndAction();
     }
 };
 
-/// Aborts, for another pass, until there have been two.
+/// Aborts, for another pass, until there have been two. Any other unit is sent both ways and takes the end.
 class Em009ActLoopCheck : public EmActDecision
 {
-    void Decide() override { EndOrAbort(++Unit.As<Em009>()->loopCount >= 2); }
+    void Decide() override
+    {
+        constexpr int Passes = 2;
+        const auto lizardman = Unit.As<Em009>();
+        if (!lizardman)
+            AbortAction();
+        EndOrAbort(!lizardman || ++lizardman->loopCount >= Passes);
+    }
 };
 
 class Em009ActMoveAttack : public EmActStepInStrike

@@ -178,7 +178,8 @@ private:
             const Quat turn = Quat::Euler(0, yaw, 0);
             const auto needle = ShlBase::CreateShl(row->ShlSetup, Unit->Position + turn * offset, turn, {}, Unit,
                                                    /*parentShl=*/nullptr, /*attachUnit=*/Unit);
-            needle->CollisionManager->IgnoreList.assign(heroes.begin(), heroes.end());
+            if (needle)
+                needle->CollisionManager->IgnoreList.assign(heroes.begin(), heroes.end());
             yaw += DegreesBetweenNeedles;
         }
     }
