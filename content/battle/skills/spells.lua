@@ -54,7 +54,7 @@ skills.define {
 }
 
 local function blessing(skill)
-    local ball = shells.buff_ball { attack = obj('AttackParam') { SkillId = skill.id, HitSelf = true, Orientation = 'WIDE' }, vfx = 'efp_ball_light', class = 'ShlBuffBall' }
+    local ball = shells.buff_ball { attack = obj('AttackParam') { SkillId = skill.id, HitSelf = true, Orientation = 'WIDE' }, act = skill.flight, class = 'ShlBuffBall' }
     skills.define(merge(skill, {
         element = LIGHT, mana = 2, power = 0, range = 30,
         row = function(factor) return { effect_id = skill.effect, effect_value = math.floor(3000 * factor), effect_turn = 3 } end,
@@ -64,10 +64,10 @@ end
 
 blessing {
     id = POWER_UP, name = 'パワーアップ', description = '自分とフリックした方向の仲間の\n攻撃力を3ターン上げる。', emoji = '💪', effect = POWER_PERUP,
-    act = 'PlActBuffBallMultiple', spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { AIAction = 'AIActPowerUp' },
+    act = 'PlActBuffBallMultiple', flight = 'ShlActBuffFlicMoveAttackBall', effects = { 'efp_mce01_09' }, spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { AIAction = 'AIActPowerUp' },
 }
 
 blessing {
     id = KAGO, name = '加護', description = 'フリックした方向の仲間1人の\n防御力を3ターン上げる。', emoji = '🛡️', effect = DEF_PERUP,
-    act = 'PlActBuffBallSingle', spawn = { Delay = 16 }, ai = { Command = 'DEFENCE' },
+    act = 'PlActBuffBallSingle', flight = 'ShlActBuffFlicMoveKago', effects = { 'efp_mce01_08' }, spawn = { Delay = 16 }, ai = { Command = 'DEFENCE' },
 }

@@ -1,14 +1,394 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionCollider.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/stage/BattleContext.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+#include "userdata/UserDataCharacter.h"
+
+#include <map>
+#include <set>
 
 namespace skill_sweep_test
 {
 using support::BattlePlan;
+
+constexpr int FullMana = 5;
+
+/// How a cast can end besides the plain way.
+enum class Ending
+{
+    PLAIN,
+    TARGET_DIES,
+    INTERRUPTED, ///< The caster is thrown off its feet while the skill runs.
+};
+
+struct Case
+{
+    int Skill = 0;
+    bool IsLegendary = false;
+    bool ByRival = false; ///< Cast by the arena opponent, at the player's side.
+    Ending End = Ending::PLAIN;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.Skill;
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info)
+{
+    constexpr const char* Endings[] = {"", "_TargetDies", "_Interrupted"};
+    const Case& c = info.param;
+    return engine::Format("Skill{}{}{}{}", c.Skill, c.IsLegendary ? "_Legendary" : "", c.ByRival ? "_ByRival" : "",
+                          Endings[static_cast<int>(c.End)]);
+}
+
+/// Every skill of the master data, read from the packed content when the tests are listed, so that a skill joins
+/// the sweep as soon as it is authored.
+std::vector<Case> AuthoredCases()
+{
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
+    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/skill/active_skill.json");
+    std::set<int> skills;
+    if (const std::optional<engine::Json> rows = table ? engine::Json::Parse(table->Text) : std::nullopt)
+    {
+        for (const engine::Json& row : rows->Items())
+            skills.insert(static_cast<int>(row["fields"]["model_id"].AsInteger()));
+    }
+    engine::Assets::UnmountAll();
+    if (skills.empty())
+        throw std::runtime_error("The packed content lists no skill");
+
+    std::vector<Case> cases;
+    for (const int skill : skills)
+    {
+        for (const bool byRival : {false, true})
+        {
+            for (const bool isLegendary : {false, true})
+                cases.push_back({skill, isLegendary, byRival});
+        }
+        cases.push_back({skill, false, false, Ending::TARGET_DIES});
+        cases.push_back({skill, false, false, Ending::INTERRUPTED});
+    }
+    return cases;
+}
+
+/// What a skill does, as its own records tell it.
+enum class Kind
+{
+    DAMAGE,    ///< Hurts a foe.
+    HEAL,      ///< Restores an ally's HP.
+    BUFF,      ///< Gives its row's effect to an ally.
+    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs.
+    STANCE,    ///< Waits for a foe's blow and answers it.
+};
+
+Kind KindOf(const SkillParam& skill)
+{
+    if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
+        return Kind::STANCE;
+    if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
+        return Kind::HEAL;
+    const auto& row = *skill.MasterDataActiveSkill;
+    if (row.effect_id != 0)
+        return Kind::BUFF;
+    return row.power_rate == 0 && row.magic_rate == 0 ? Kind::SELF_BUFF : Kind::DAMAGE;
+}
+
+/// The product of a character's rate slots, leaving out the arena's, which grows with the rounds.
+template <class Slot>
+float RestingRate(const PlayerBase& character, float (CharacterBase::*rate)(Slot) const, Slot arenaSlot)
+{
+    float product = 1;
+    for (int slot = 0; slot < static_cast<int>(Slot::NUM); ++slot)
+    {
+        if (static_cast<Slot>(slot) != arenaSlot)
+            product *= (character.*rate)(static_cast<Slot>(slot));
+    }
+    return product;
+}
+
+/// What must be as it was once a skill is over.
+struct Rest
+{
+    int Flag = 0;
+    int PlayerFlag = 0;
+    float AtkDamageRate = 0;
+    float DefDamageRate = 0;
+    float PowerRate = 0;
+    float MagicRate = 0;
+    size_t Exclusive = 0;
+    int PushIteration = 0;
+    float TimeRate = 0;
+    int GameFlags = 0;
+
+    static Rest Of(const PlayerBase& caster)
+    {
+        constexpr int TurnFlags = GameMain::PLAYER_STANDBY;
+        using Character = CharacterBase;
+        return {caster.Flag,
+                caster.PlayerFlag & ~PlayerBase::AUTO,
+                RestingRate(caster, &Character::GetAtkDamageRate, Character::ATK_DAMAGE_RATE::PVP),
+                RestingRate(caster, &Character::GetDefDamageRate, Character::DEF_DAMAGE_RATE::PVP),
+                caster.GetPowerRate(),
+                caster.GetMagicRate(),
+                caster.CollisionManager->ExclusiveList.size(),
+                CollisionCollider::Instance()->PushIteration,
+                MasterDeltaTime::Instance()->GetDeltaTimeRate(),
+                GameMain::Instance()->GameMainFlag & ~TurnFlags};
+    }
+
+    bool operator==(const Rest&) const = default;
+};
+
+void PrintTo(const Rest& rest, std::ostream* out)
+{
+    *out << engine::Format("flags {} {}, rates {} {} {} {}, exclusive {}, push {}, time {}, game {}", rest.Flag,
+                           rest.PlayerFlag, rest.AtkDamageRate, rest.DefDamageRate, rest.PowerRate, rest.MagicRate,
+                           rest.Exclusive, rest.PushIteration, rest.TimeRate, rest.GameFlags);
+}
+
+class SkillSweepTest : public support::BattleFixture, public testing::WithParamInterface<Case>
+{
+protected:
+    static constexpr Vec2 CasterAt{0, -3};
+    static constexpr Vec2 AllyAt{3, -3};
+    static constexpr int StrongHp = 90000;
+
+    /// A character of the skill's job.
+    static std::string ModelFor(int skill)
+    {
+        const auto row = FirstRow(MasterDataSystem::Instance()->Character(),
+                                  [&](const auto& candidate) { return candidate.job_type_id() == skill / 1000; });
+        return row ? row->model_id : "";
+    }
+
+    /// The caster, an ally beside it and a foe ahead; in an arena the opponents are the same two.
+    [[nodiscard]] Outcome Begin()
+    {
+        const Case& c = GetParam();
+        StartSystems();
+        const std::string model = ModelFor(c.Skill);
+        if (model.empty())
+            return testing::AssertionFailure() << "no character has the job of skill " << c.Skill;
+
+        BattlePlan plan{.Party = {{.Model = model, .At = CasterAt, .Hp = StrongHp, .Skills = {c.Skill * 10 + 1}},
+                                  {.At = AllyAt, .Hp = StrongHp}}};
+        if (c.ByRival)
+        {
+            plan.Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}};
+            const Ref<BattleContext> context = Prepare(plan);
+            context->QuestCategory = QUEST_CATEGORY::PVP;
+            context->NpcPartyMember = context->PartyMember;
+            // The player's side keeps its plain attack, so that only the opponent casts.
+            context->PartyMember.front().Character = New<UserDataCharacter>(*context->PartyMember.front().Character);
+            context->PartyMember.front().Character->active_skills.clear();
+            if (Outcome entered = Enter(); !entered)
+                return entered;
+        }
+        else
+        {
+            const bool dies = c.End == Ending::TARGET_DIES;
+            // A second foe keeps the battle going once the first has fallen.
+            plan.Stages = {
+                {.Enemies = {{.Hp = dies ? 1 : 100000, .FirstWait = 1, .Wait = 9}, {.At = {-4, 5}, .FirstWait = 9}}}};
+            if (Outcome started = Start(plan); !started)
+                return started;
+        }
+
+        Caster()->Mana = FullMana;
+        Caster()->OnExecuteSkill.Add(Caster().Get(), [this](SkillInfo::SKILL_ID) {
+            ++Casts;
+            ManaAfterCast = Caster()->Mana;
+        });
+        return testing::AssertionSuccess();
+    }
+
+    static Ref<PlayerBase> Caster()
+    {
+        const GameMain& game = *GameMain::Instance();
+        return GetParam().ByRival ? game.Npcs.front() : game.Players.front();
+    }
+
+    static std::vector<Ref<PlayerBase>> Side(bool isRivals)
+    {
+        const GameMain& game = *GameMain::Instance();
+        return isRivals ? game.Npcs : game.Players;
+    }
+
+    static Ref<PlayerBase> Ally() { return Side(GetParam().ByRival).at(1); }
+
+    static Shared<SkillParam> Skill() { return Caster()->SkillParam.at(PlayerBase::SKILL1); }
+
+    /// Where the cast goes: onto the ally for what helps, else straight at the foe.
+    static Vec3 Aim(Kind kind)
+    {
+        const bool helps = kind == Kind::HEAL || kind == Kind::BUFF;
+        const Ref<UnitBase> target = helps ? Ref<UnitBase>(Ally()) : Foes().front();
+        return (target->Position - Caster()->Position).Normalized();
+    }
+
+    static std::vector<Ref<UnitBase>> Foes()
+    {
+        std::vector<Ref<UnitBase>> foes;
+        if (GetParam().ByRival)
+            foes.assign(GameMain::Instance()->Players.begin(), GameMain::Instance()->Players.end());
+        else
+            foes.push_back(Enemy());
+        return foes;
+    }
+
+    /// Remembers the HP of the units whose change shows the effect.
+    void NoteHp()
+    {
+        HpAtStart.clear();
+        Targets = Foes();
+        for (const Ref<UnitBase>& unit : Targets)
+            HpAtStart[unit.Get()] = unit->DamageCtrl->HP();
+        HpAtStart[Ally().Get()] = Ally()->DamageCtrl->HP();
+    }
+
+    [[nodiscard]] bool IsAnyHurt(const std::vector<Ref<UnitBase>>& units) const
+    {
+        return std::ranges::any_of(units, [&](const Ref<UnitBase>& unit) {
+            return unit->IsDead || unit->DamageCtrl->HP() < HpAtStart.at(unit.Get());
+        });
+    }
+
+    /// Runs until the condition holds, playing the turns of the other characters with plain flicks. In an arena
+    /// they strike at the opponent when it waits for a blow; the opponent's choice is steered onto the skill.
+    [[nodiscard]] Outcome Play(Kind kind, const std::function<bool()>& condition, int maxFrames)
+    {
+        const Ref<PlayerBase> caster = Caster();
+        return Await(
+            [&] {
+                if (condition())
+                    return true;
+                const Ref<PlayerBase> active = GameMain::Instance()->ActivePlayer();
+                if (IsAwaitingFlick() && active && active != caster)
+                {
+                    const Vec3 toCaster = (caster->Position - active->Position).Normalized();
+                    const bool strikes = GetParam().ByRival && kind == Kind::STANCE;
+                    Flick(strikes ? Vec2{toCaster.x, toCaster.z} : Vec2{0, -1});
+                }
+                if (caster->IsNpc && Casts == 0 && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    caster->Mana = FullMana;
+                    caster->AISelectedSkillIndex = PlayerBase::SKILL1;
+                    caster->AISelectedFlickDir = Aim(kind);
+                    caster->AISelectedFlickLevel = 1;
+                    caster->SetTargetUnit(kind == Kind::DAMAGE ? Foes().front() : Ref<UnitBase>(Ally()));
+                }
+                return false;
+            },
+            maxFrames);
+    }
+
+    [[nodiscard]] Outcome Cast(Kind kind)
+    {
+        if (GetParam().ByRival)
+            return Play(kind, [&] { return Casts > 0; }, 6000);
+        support::RunFrames(30);
+        if (!Press("Skill0"))
+            return testing::AssertionFailure() << "no skill button";
+        support::RunFrames(20);
+        const Vec3 aim = Aim(kind);
+        Flick({aim.x, aim.z});
+        return Await([&] { return Casts > 0; }, 120);
+    }
+
+    /// Whether the skill has done what its records say.
+    [[nodiscard]] Outcome AwaitEffect(Kind kind)
+    {
+        const auto effect = static_cast<SkillEffectID::SKILL_EFFECT>(Skill()->MasterDataActiveSkill->effect_id);
+        const auto allies = Side(GetParam().ByRival);
+        switch (kind)
+        {
+        case Kind::DAMAGE:
+        case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
+        case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
+        case Kind::BUFF:
+            return Play(
+                kind,
+                [&] {
+                    return std::ranges::any_of(allies,
+                                               [&](const auto& ally) { return ally->BuffParam->GetValue(effect) > 0; });
+                },
+                900);
+        case Kind::SELF_BUFF: return Play(kind, [] { return Caster()->BuffParam->Count() > 0; }, 900);
+        }
+        return testing::AssertionFailure();
+    }
+
+    /// Runs until the caster has its next turn.
+    [[nodiscard]] Outcome AwaitSideTurn(Kind kind)
+    {
+        return Play(
+            kind,
+            [] { return GameMain::Instance()->ActivePlayer() == Caster() && (Caster()->IsNpc || IsAwaitingFlick()); },
+            3600);
+    }
+
+    std::vector<Ref<UnitBase>> Targets; ///< The foes as the battle began.
+    std::map<const UnitBase*, int64_t> HpAtStart;
+    int Casts = 0;
+    int ManaAfterCast = -1;
+};
+
+TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
+{
+    const Case& c = GetParam();
+    ASSERT_TRUE(Begin());
+    const Kind kind = KindOf(*Skill());
+    const bool reachesFoe = kind == Kind::DAMAGE || kind == Kind::STANCE;
+    if (c.End == Ending::TARGET_DIES && !reachesFoe)
+        GTEST_SKIP() << "The skill has no foe for a target.";
+    if (c.IsLegendary)
+        Caster()->PassiveId.back() = c.Skill * 10 + 1;
+    if (kind == Kind::HEAL)
+        Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
+    NoteHp();
+    const Rest rest = Rest::Of(*Caster());
+    const int price = Skill()->UseMana;
+
+    ASSERT_TRUE(Cast(kind));
+    EXPECT_EQ(ManaAfterCast, FullMana - price);
+    if (c.End == Ending::INTERRUPTED)
+    {
+        support::RunFrames(10);
+        Caster()->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    }
+    else
+    {
+        ASSERT_TRUE(AwaitEffect(kind));
+        if (c.End == Ending::TARGET_DIES)
+            EXPECT_TRUE(Await([] { return GameMain::Instance()->Enemies().size() == 1; }, 900));
+    }
+    support::RunFrames(6);
+    Photo(NameOf({c, 0}));
+
+    // The caster's side has its next turn once the skill is over, and then all is back at rest.
+    ASSERT_TRUE(AwaitTurnChange());
+    ASSERT_TRUE(AwaitSideTurn(kind));
+    EXPECT_EQ(Casts, 1);
+    EXPECT_EQ(Rest::Of(*Caster()), rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest, testing::ValuesIn(AuthoredCases()), NameOf);
 
 class CastTest : public support::BattleFixture
 {
@@ -16,7 +396,6 @@ protected:
     /// Starts a battle in which the first hero uses the skill, at level 1, towards the north.
     [[nodiscard]] Outcome Cast(SkillInfo::SKILL_ID skill, BattlePlan plan)
     {
-        constexpr int FullMana = 5;
         plan.Party.front().Skills = {skill * 10 + 1};
         if (Outcome started = Start(plan); !started)
             return started;
@@ -28,30 +407,7 @@ protected:
         Flick();
         return testing::AssertionSuccess();
     }
-
-    static bool IsEnemyHurt() { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }
 };
-
-class AttackSkillTest : public CastTest, public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
-{
-};
-
-TEST_P(AttackSkillTest, HurtsAndGivesTheTurnBack)
-{
-    const auto [skill, model] = GetParam();
-    ASSERT_TRUE(Cast(skill, {.Party = {{.Model = model, .At = {0, -3}}}}));
-    ASSERT_TRUE(Await(IsEnemyHurt, 900));
-    support::RunFrames(6);
-    Photo(engine::Format("skill{}", static_cast<int>(skill)));
-    ASSERT_TRUE(AwaitPlayerTurn());
-    EXPECT_TRUE(PlayTurn());
-}
-
-INSTANTIATE_TEST_SUITE_P(Jobs, AttackSkillTest,
-                         testing::Values(std::pair{SkillInfo::FIRE_STORM, "pl0007"},
-                                         std::pair{SkillInfo::CHARGE_ARROW, "pl0011"},
-                                         std::pair{SkillInfo::BACKSTAB, "pl0013"},
-                                         std::pair{SkillInfo::AIR_KILLING, "pl0013"}));
 
 TEST_F(CastTest, AmbushHidesTheThief)
 {

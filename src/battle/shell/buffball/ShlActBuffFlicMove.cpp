@@ -1,5 +1,7 @@
 #include "battle/shell/buffball/ShlActBuffFlicMove.h"
 
+#include "battle/presentation/effect/VfxSystem.h"
+
 REFLECT(ShlActBuffFlicMove, ShlActBuff);
 
 namespace buff_flic_move
@@ -19,6 +21,7 @@ void ShlActBuffFlicMove::Init()
 {
     using namespace buff_flic_move;
     ShlActBuff::Init();
+    Rno = RNO::MOVE;
     spos = Unit->Position;
     epos = spos;
     if (const Ref<UnitBase> target = Unit->TargetUnit())
@@ -36,6 +39,10 @@ void ShlActBuffFlicMove::Init()
 void ShlActBuffFlicMove::Move()
 {
     ShlActBuff::Move();
+    if (Rno != RNO::MOVE)
+    {
+        return;
+    }
     t += Unit->DeltaTimeSec() * speed;
     if (t >= 1)
     {
@@ -44,4 +51,24 @@ void ShlActBuffFlicMove::Move()
     }
     const float left = 1 - t;
     Unit->Position = spos * (left * left) + mpos * (2 * t * left) + epos * (t * t);
+}
+
+VfxHandle ShlActBuffFlicMove::PlayBallVfx(const std::string& name, std::span<const float> levelSize) const
+{
+    if (name.empty())
+    {
+        return {};
+    }
+    const VfxHandle vfx = VfxSystem::Instance()->Play(name, Unit->GetNode(), Unit->DeltaTimeCtrl);
+    if (!vfx)
+    {
+        return vfx;
+    }
+    vfx->SetConstraintTarget(Unit->GetNode());
+    if (!levelSize.empty())
+    {
+        const int row = std::clamp(Shl()->Level, 1, static_cast<int>(levelSize.size())) - 1;
+        vfx->ScaleOffset = Vec3{1, 1, 1} * levelSize[row];
+    }
+    return vfx;
 }
