@@ -11,12 +11,16 @@
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/stage/BattleContext.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
+#include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "userdata/UserDataCharacter.h"
 
 #include <map>
@@ -414,6 +418,56 @@ TEST_F(CastTest, AmbushHidesTheThief)
     ASSERT_TRUE(Cast(SkillInfo::AMBUSH, {.Party = {{.Model = "pl0013", .At = {3, -4}}}}));
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::AMBUSH), 5000);
+}
+
+TEST_F(CastTest, ChoosingASkillLightsItsManaAndItsFlickPlaysTheCutIn)
+{
+    // A skill of three mana or more is announced by the caster's cut-in.
+    constexpr auto Skill = SkillInfo::FLASH_RUSH;
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -3}, .Skills = {Skill * 10 + 1}}}}));
+    Hero()->Mana = FullMana;
+    support::RunFrames(30);
+    const BattleHudCharacterStatus& status = *BattleHudManager::Instance()->TopMenu->Icons.at(0);
+    const auto litPips = [&] {
+        return std::ranges::count_if(status.ActiveManas, [](const Ref<engine::Animator>& pip) {
+            return pip->CurrentState().IsName("on") || pip->NextState().IsName("on");
+        });
+    };
+    // The pips that were just gained blink for a while.
+    EXPECT_TRUE(Await([&] { return litPips() == 0; }, 300));
+
+    ASSERT_TRUE(Press("Skill0"));
+    support::RunFrames(20);
+    const int price = Hero()->SkillParam.at(PlayerBase::SKILL1)->UseMana;
+    ASSERT_GE(price, 3);
+    EXPECT_EQ(litPips(), price);
+    // The pips of the mana that stays are the first ones, and stay dark.
+    for (int pip = 0; pip < FullMana - price; ++pip)
+        EXPECT_FALSE(status.ActiveManas.at(pip)->CurrentState().IsName("on")) << pip;
+
+    Flick();
+    EXPECT_TRUE(Await([] { return BattleHudManager::Instance()->IsDemoCutinBusy(); }, 120));
+    EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 900));
+}
+
+TEST_F(CastTest, AutoBattleHealsTheHurt)
+{
+    constexpr auto Skill = SkillInfo::HEAL;
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0009", .At = {0, -4}, .Skills = {Skill * 10 + 1}}, {.At = {3, -4}}},
+                       .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9}}}}}));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 4);
+    const int64_t hurt = ally->DamageCtrl->HP();
+    bool hasHealed = false;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { hasHealed |= skill == Skill; });
+
+    ASSERT_TRUE(Press("AutoBattle"));
+    EXPECT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return hasHealed && ally->DamageCtrl->HP() > hurt;
+        },
+        3600));
 }
 
 const BattlePlan MonkAndAllies{.Party = {{.Model = "pl0009", .At = {3, -4}}, {.At = {3, 0}}, {.At = {-3, -4}}}};
