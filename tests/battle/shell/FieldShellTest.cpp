@@ -1,0 +1,73 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlList.h"
+#include "battle/shell/framework/ShlSetup.h"
+#include "support/BattleFixture.h"
+
+namespace field_shell_test
+{
+using support::BattlePlan;
+
+class FieldShellTest : public support::BattleFixture
+{
+protected:
+    static Ref<ShlBase> Lay(const std::string& name, Vec3 at, std::vector<int> intParam = {})
+    {
+        const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/" + name + ".asset");
+        return ShlBase::CreateShl(setup, at, Quat::Identity, std::move(intParam), Hero());
+    }
+
+    static int64_t Hp(Ref<UnitBase> unit) { return unit->DamageCtrl->HP(); }
+};
+
+TEST_F(FieldShellTest, AHealingFieldHealsWhoeverMovesIntoItAndEndsWithItsLaunchersNextTurn)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -6}}, {.At = {-5, -2}}}}));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 4);
+    const int64_t hurt = Hp(ally);
+    const Ref<ShlBase> field = Lay("healing_field", {0, 0, -2}, {1, 150});
+    support::RunFrames(2);
+    ASSERT_TRUE(field);
+    EXPECT_FLOAT_EQ(field->GetNode()->LocalScale().x, 1.5f);
+
+    // The launcher's flick takes it through the field, which heals only those who move into it.
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    EXPECT_EQ(Hp(ally), hurt);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Flick({1, 0});
+    EXPECT_TRUE(Await([&] { return Hp(ally) > hurt; }, 300));
+    ASSERT_TRUE(AwaitTurnChange());
+
+    // The launcher's next turn ends the field, which then shrinks away.
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(Await([&] { return !field; }, 300));
+}
+
+TEST_F(FieldShellTest, ASanctuaryStrikesOnlyWhatMovesThroughItAndReplacesItsSidesLast)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -6}}}}));
+    const int64_t whole = Hp(Enemy());
+    const Ref<ShlBase> first = Lay("standing_sanctuary", Enemy()->Position, {10});
+    support::RunFrames(60);
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->GetNode()->LocalScale().x, 2);
+    EXPECT_EQ(Hp(Enemy()), whole);
+
+    const Ref<ShlBase> second = Lay("sanctuary", Enemy()->Position);
+    support::RunFrames(2);
+    EXPECT_FALSE(first && !first->IsDead);
+    ASSERT_TRUE(Await([&] { return Hp(Enemy()) < whole; }, 60));
+    const auto& sanctuaries = Hero()->GameLimitShlList().at(ShlList::SANCTUARY).list;
+    EXPECT_EQ(sanctuaries, std::vector<Ref<ShlBase>>{second});
+
+    // It lasts until its caster's next turn.
+    ASSERT_TRUE(Await([] { return !GameMain::Instance()->IsGameBusy(); }));
+    ASSERT_TRUE(PlayTurn({1, 0}));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(Await([&] { return !second; }, 120));
+}
+} // namespace field_shell_test

@@ -1,0 +1,35 @@
+-- The fields of skills that no character has yet, for their tests: a healing circle and a sanctuary.
+local acts = require('battle.acts')
+local flow = require('flow')
+local shells = require('battle.shells')
+
+local HEAL = 5000
+local heal = obj('AttackParam') { SkillId = HEAL, HitSelf = true }
+local push = acts.attack { kind = 'blunt', weight = 's', SkillId = 'JOB001_MOVE_ATTACK', NoCritical = true }
+
+asset('tests/shells/healing_field.asset', shells.setup({
+    flow.state('Heal') {
+        acts.shell_act('ShlActHealing', { collision = { acts.buff(heal, acts.sphere(2)) }, Busy = false }),
+        flow.to('Shrink', 'IsActionEnd'), flow.to('Cleanse', 'IsActionAbort'),
+    },
+    flow.state('Cleanse') {
+        acts.shell_act('ShlActHealState', { collision = { acts.buff(heal, acts.sphere(2)) }, Busy = false }),
+        flow.to('Shrink', 'IsActionEnd'),
+    },
+    flow.state('Shrink') { acts.shell_act('ShlActHealingDie', { float0 = 0.8, Busy = false }) },
+    triggers = { 'IsActionAbort' },
+}, { ClassName = 'ShlHealing' }))
+
+local function standing() return acts.shell_act('ShlActSanctuaryWait', { collision = { acts.strike(push, acts.sphere(2)) }, Busy = false }) end
+asset('tests/shells/sanctuary.asset', shells.setup({
+    flow.state('Spread') {
+        acts.shell_act('ShlActSanctuaryMove', { collision = { acts.strike(push, acts.sphere(2)) }, Timeout = 20 }),
+        flow.to('Stand', 'IsTimeout'), flow.to('Die', 'IsActionEnd'),
+    },
+    flow.state('Stand') { standing(), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlSanctuary' }))
+asset('tests/shells/standing_sanctuary.asset', shells.setup({
+    flow.state('Stand') { standing(), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlSanctuary' }))
