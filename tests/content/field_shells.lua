@@ -1,4 +1,4 @@
--- The fields of skills that no character has yet, for their tests: a healing circle and a sanctuary.
+-- The fields and beams of skills that no character has yet, for their tests.
 local acts = require('battle.acts')
 local flow = require('flow')
 local shells = require('battle.shells')
@@ -33,3 +33,13 @@ asset('tests/shells/standing_sanctuary.asset', shells.setup({
     flow.state('Stand') { standing(), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 }, { ClassName = 'ShlSanctuary' }))
+
+-- A beam that measures itself to the wall and runs there.
+asset('tests/shells/bakuen_laser.asset', shells.setup {
+    flow.state('Start') {
+        acts.shell_act('ShlActBakuenLaserStart', { physics = { SpeedXZ = 0.1 }, ActionVfx = { acts.vfx('efp_ball_fire') }, Timeout = 2 }),
+        flow.to('Run', 'IsTimeout'),
+    },
+    flow.state('Run') { acts.shell_act('ShlActBakuenLaserMove', {}), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+})

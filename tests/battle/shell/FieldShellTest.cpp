@@ -70,4 +70,21 @@ TEST_F(FieldShellTest, ASanctuaryStrikesOnlyWhatMovesThroughItAndReplacesItsSide
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_TRUE(Await([&] { return !second; }, 120));
 }
+TEST_F(FieldShellTest, ABeamSetsOffAtASpeedForItsOwnLengthAndStopsAtTheWall)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {-4, -6}}}}));
+    // The second beam runs in the act that the first one left to the pool.
+    const auto startSpeed = [](Vec3 from) {
+        const Ref<ShlBase> beam = Lay("bakuen_laser", from);
+        support::RunFrames(2);
+        const float speed = beam->Velocity.Length();
+        const float length = engine::Distance(beam->Position, beam->TargetPos);
+        EXPECT_TRUE(Await([&] { return !beam; }, 600));
+        return speed / length;
+    };
+    const float far = startSpeed({-4, 0, -6});
+    const float near = startSpeed({-4, 0, 2});
+    EXPECT_GT(far, 0);
+    EXPECT_NEAR(near, far, far * 0.05f);
+}
 } // namespace field_shell_test
