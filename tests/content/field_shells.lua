@@ -43,3 +43,21 @@ asset('tests/shells/bakuen_laser.asset', shells.setup {
     flow.state('Run') { acts.shell_act('ShlActBakuenLaserMove', {}), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 })
+
+-- Balls that bounce off walls: the magic ball ends at its third wall, the bouncing arrow grows at every one.
+local bounce = acts.attack { kind = 'pierce', weight = 's', SkillId = 'JOB001_MOVE_ATTACK', NoCritical = true }
+asset('tests/shells/magic_ball.asset', shells.setup {
+    flow.state('Fly') {
+        acts.shell_act('ShlActMagicBall', { physics = { SpeedXZ = 0.4 }, Timeout = 900 }),
+        flow.to('Die', 'IsActionEnd'), flow.to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+asset('tests/shells/reflect_arrow.asset', shells.setup {
+    flow.state('Fly') {
+        acts.shell_act('ShlActReflectArrow', { physics = { SpeedXZ = 0.4 }, int0 = 2, float0 = 0.5, Timeout = 900 }),
+        flow.to('Die', 'IsLimit'), flow.to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    bools = { 'IsLimit' },
+})

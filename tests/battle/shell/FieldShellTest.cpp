@@ -87,4 +87,35 @@ TEST_F(FieldShellTest, ABeamSetsOffAtASpeedForItsOwnLengthAndStopsAtTheWall)
     EXPECT_GT(far, 0);
     EXPECT_NEAR(near, far, far * 0.05f);
 }
+TEST_F(FieldShellTest, BallsBounceOffAsManyWallsAsTheyMay)
+{
+    const std::tuple<const char*, int> cases[] = {
+        // The shell and the walls that it bounces off before it ends.
+        {"magic_ball", 2},
+        {"reflect_arrow", 2},
+    };
+    for (const auto& [name, bounces] : cases)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start({.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {4, 6}}}}}}));
+        const auto setup = engine::Assets::Load<ShlSetup>(engine::Format("tests/shells/{}.asset", name));
+        const Ref<ShlBase> ball = ShlBase::CreateShl(setup, Hero()->Position, Quat::Euler(0, 90, 0), {}, Hero());
+        int turns = 0;
+        float heading = 1;
+        const float rate = ball->GetAtkDamageRate();
+        ASSERT_TRUE(Await(
+            [&] {
+                if (ball && !ball->IsDead && ball->Velocity.x * heading < 0)
+                {
+                    heading = -heading;
+                    ++turns;
+                }
+                return !ball || ball->IsDead;
+            },
+            900));
+        EXPECT_EQ(turns, bounces);
+        if (std::string_view(name) == "reflect_arrow")
+            EXPECT_FLOAT_EQ(ball->GetAtkDamageRate(), rate + 0.5f * (bounces + 1));
+    }
+}
 } // namespace field_shell_test
