@@ -61,3 +61,22 @@ asset('tests/shells/reflect_arrow.asset', shells.setup {
     shells.die(),
     bools = { 'IsLimit' },
 })
+
+-- The fire arrow of the volley, which waits as a stake and, with its passive, raises two storms.
+local burn = acts.attack { kind = 'fire', weight = 's', SkillId = 'JOB001_MOVE_ATTACK', NoCritical = true }
+local fire_storm = shells.setup {
+    flow.state('Circle') {
+        acts.shell_act('ShlActFireArrowStorm', { collision = { acts.strike(burn, acts.sphere(0.8)) }, float0 = 60, float1 = 0.01, float2 = 2.5 }),
+        flow.to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}
+asset('tests/shells/fire_arrow.asset', shells.setup({
+    flow.state('Fly') {
+        acts.shell_act('ShlActFireArrowMove', { collision = { acts.strike(burn, acts.sphere(0.4)) }, Shl = { acts.spawn(fire_storm, { CreateType = 'NEVER' }) } }),
+        flow.to('Wait', 'IsActionEnd'),
+    },
+    flow.state('Wait') { acts.shell_act('ShlActFireArrowWait', { collision = { acts.strike(burn, acts.sphere(0.4)) }, Busy = false }), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+    bools = { 'Effect1' },
+}, { ClassName = 'ShlFireArrow' }))

@@ -2,9 +2,12 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/arrow/ShlArchArrow.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlList.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
 namespace field_shell_test
@@ -117,5 +120,46 @@ TEST_F(FieldShellTest, BallsBounceOffAsManyWallsAsTheyMay)
         if (std::string_view(name) == "reflect_arrow")
             EXPECT_FLOAT_EQ(ball->GetAtkDamageRate(), rate + 0.5f * (bounces + 1));
     }
+}
+TEST_F(FieldShellTest, AFireArrowVolleySpreadsAndOnlyItsCentreRaisesStorms)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
+    Hero()->FlickDir = Vec3::Forward;
+    Hero()->FlickLevel = 1;
+    std::vector<Ref<ShlArchArrow>> volley;
+    for (int place = 0; place < 3; ++place)
+        volley.push_back(Lay("fire_arrow", Hero()->Position, {place}).As<ShlArchArrow>());
+    support::RunFrames(1);
+    for (const Ref<ShlArchArrow>& arrow : volley)
+        arrow->Fsm->SetParameter("Effect1", true);
+    EXPECT_NEAR(engine::Angle(volley[1]->FlickDir, Vec3::Forward), 20, 0.1f);
+    EXPECT_NEAR(engine::Angle(volley[2]->FlickDir, Vec3::Forward), 20, 0.1f);
+    EXPECT_LT(volley[1]->FlickDir.x * volley[2]->FlickDir.x, 0);
+
+    ASSERT_TRUE(Await(
+        [&] {
+            return std::ranges::all_of(volley,
+                                       [](const auto& arrow) { return arrow->Fsm->CurrentState().Name == "Wait"; });
+        },
+        300));
+    const auto stormsOf = [](const Ref<ShlArchArrow>& arrow) {
+        int storms = 0;
+        for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+            storms += static_cast<int>(std::ranges::count_if(line.UnitList, [&](const Ref<UnitBase>& unit) {
+                const Ref<ShlBase> shell = unit.As<ShlBase>();
+                return shell && shell->ParentShl == arrow;
+            }));
+        return storms;
+    };
+    EXPECT_EQ(stormsOf(volley[0]), 2);
+    EXPECT_EQ(stormsOf(volley[1]) + stormsOf(volley[2]), 0);
+
+    // The stakes stand until their archer's next turn.
+    ASSERT_TRUE(Await([] { return !GameMain::Instance()->IsGameBusy(); }));
+    ASSERT_TRUE(PlayTurn({1, 0}));
+    EXPECT_TRUE(volley[0]);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(
+        Await([&] { return std::ranges::none_of(volley, [](const auto& arrow) { return bool(arrow); }); }, 120));
 }
 } // namespace field_shell_test
