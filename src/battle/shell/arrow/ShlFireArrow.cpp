@@ -82,7 +82,8 @@ public:
         if (!shl_fire_arrow::IsMasterOfMulti())
             return;
         msgFireArrowSync->action = MsgFireArrowSync::STICK;
-        msgFireArrowSync->Pos = SorvaneLibrary::SVector2(Position.x, Position.z, shl_fire_arrow::PositionShift).ToUint();
+        msgFireArrowSync->Pos =
+            SorvaneLibrary::SVector2(Position.x, Position.z, shl_fire_arrow::PositionShift).ToUint();
         msgFireArrowSync->send();
     }
 
