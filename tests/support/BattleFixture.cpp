@@ -154,6 +154,8 @@ void TapThroughTalk()
 BattleFixture::BattleFixture()
     : _profile(std::filesystem::temp_directory_path() / engine::Format("vantorin-battle-{}", getpid()))
 {
+    // A process that was stopped may have left its files behind, for a later one with the same id to find.
+    std::filesystem::remove_all(_profile);
     std::filesystem::create_directories(_profile);
     engine::SetProfileFolder(_profile);
 }
