@@ -91,12 +91,12 @@ std::vector<Case> AuthoredCases()
     return cases;
 }
 
-/// Skills that the sweep has found at fault, with what it saw; each is skipped until it is mended.
+/// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{
-    {3001, "Back Slash hurts no foe three metres ahead of it"},
-    {3002, "War Cry's hate (effect 62) reaches no unit"},
-    {3011, "Berserker hurts no foe, and its raised rates outlast the turn of an arena opponent's cast"},
-    {3014, "Full Metal Impact hurts no foe three metres ahead of it"},
+    {3001, "Back Slash hurts no foe three metres ahead of it within 3000 frames"},
+    {3002, "War Cry's hate (effect 62) shows on no unit within 900 frames"},
+    {3011, "Berserker, a lasting stance with power, hurts no foe when cast, and its rates stay raised a turn later"},
+    {3014, "Full Metal Impact hurts no foe three metres ahead of it within 3000 frames"},
 };
 
 /// What a skill does, as its own records tell it.
