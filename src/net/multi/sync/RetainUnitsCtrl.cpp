@@ -149,20 +149,36 @@ bool RetainUnitsCtrl::Accepts(const SocketData& frame)
     return !payload.empty() && payload.size() > static_cast<size_t>(payload[0] * entrySize);
 }
 
+// The records are matched first and filled only when the frame holds all of them: a short frame changes nothing, and
+// the shells spawned for it are ended again.
 void RetainUnitsCtrl::ReadEntries(std::span<const uint8_t> payload)
 {
-    Num = payload[0];
+    const size_t had = UnitList.size();
+    const int num = payload[0];
+    std::vector<std::pair<Shared<MsgRetainUnitsSync>, std::span<const uint8_t>>> filled;
     std::span<const uint8_t> rest = payload.subspan(1);
-    for (int i = 0; i < Num; ++i)
+    for (int i = 0; i < num; ++i)
     {
         const Shared<MsgRetainUnitsSync> record = RecordFor(i);
         const auto size = static_cast<size_t>(record->GetDataSize());
         if (rest.size() < size)
         {
+            Log::Warning("A malformed frame of {} entries in {} bytes on channel {} was dropped.", num, payload.size(),
+                         NetworkId());
+            while (UnitList.size() > had)
+            {
+                DeleteEntry(UnitList.size() - 1);
+            }
             return;
         }
-        record->data.assign(rest.begin(), rest.begin() + record->GetDataSize());
+        filled.emplace_back(record, rest.first(size));
         rest = rest.subspan(size);
+    }
+
+    Num = num;
+    for (const auto& [record, bytes] : filled)
+    {
+        record->data.assign(bytes.begin(), bytes.end());
     }
     while (count() > Num)
     {
