@@ -58,6 +58,46 @@ TEST(DamageWall, TakesTheSideItStandsOn)
     EXPECT_EQ(DamageWallCtrl::CheckSide({5, 0, 5}), SIDE::INVALID);
 }
 
+class DamageWallTest : public support::BattleFixture
+{
+};
+
+// The newest wall on a side holds it and hands it back when it goes; a wall that comes as another goes is not
+// forgotten.
+TEST_F(DamageWallTest, TheNewestWallHoldsItsSide)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.FirstWait = 99}, {.FirstWait = 99}}}}}));
+    DamageWallCtrl& walls = *DamageWallCtrl::Instance();
+    const auto wallAt = [&](Ref<UnitBase> object, Vec3 position) {
+        object->Position = position;
+        const auto wall = New<DamageWallCtrl::DamageWall>();
+        wall->Object = object;
+        walls.OmDamageWallList.push_back(wall);
+        return wall;
+    };
+
+    const auto older = wallAt(Enemy(0), {0, 0, 5});
+    support::RunFrames(1);
+    const auto newer = wallAt(Enemy(1), {1, 0, 5});
+    support::RunFrames(1);
+    EXPECT_EQ(walls.BackInfo.Om, newer);
+    EXPECT_FALSE(older->IsUseDamageWall);
+
+    std::erase(walls.OmDamageWallList, newer);
+    walls.KillOmDamageWall(newer);
+    const auto left = wallAt(Enemy(1), {-5, 0, 0});
+    support::RunFrames(1);
+    EXPECT_EQ(walls.BackInfo.Om, older);
+    EXPECT_TRUE(older->IsUseDamageWall);
+    EXPECT_EQ(walls.LeftInfo.Om, left);
+    EXPECT_EQ(left->Side, DamageWallCtrl::SIDE::LEFT);
+
+    std::erase(walls.OmDamageWallList, older);
+    walls.KillOmDamageWall(older);
+    EXPECT_FALSE(walls.BackInfo.IsDamageWall);
+    EXPECT_EQ(walls.BackInfo.Om, nullptr);
+}
+
 class BoundaryTest : public support::BattleFixture, public testing::WithParamInterface<TYPE>
 {
 };
