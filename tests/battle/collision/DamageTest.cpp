@@ -19,12 +19,18 @@ using ELEMENT = ElementID::ELEMENT;
 using REACTION = AttackParam::DAMAGE_REACTION;
 
 /// A hero of strength 1000 before an enemy of defence 400, with round tuning and no spread: a plain hit takes 400.
+/// The hero also knows the fire ball, whose magic share is 220 %: with magic 1000 against a magic defence of 400 it
+/// takes 1000.
 class DamageTest : public support::BattleFixture
 {
 protected:
+    static constexpr int FireBallFirstLevel = 40001;
+    static constexpr auto FireBall = static_cast<SkillInfo::SKILL_ID>(4000);
+    static constexpr auto MagiciansFlick = static_cast<SkillInfo::SKILL_ID>(4);
+
     void SetUp() override
     {
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(Start({.Party = {{.Skills = {FireBallFirstLevel}}}}));
         DamageCtrlParam& tuning = *GameMain::Instance()->CommonParam->DamageCtrlParam;
         tuning.ElementAddRateStrong = 0.5f;
         tuning.ElementAddRateEqual = -0.1f;
@@ -68,6 +74,15 @@ protected:
     {
         Enemy()->DamageCtrl->CalcDamage(mine, theirs);
         return Enemy()->DamageCtrl->PowerDamage;
+    }
+
+    /// Readies the fire ball, as the skill menu does, with no strength of the body behind it.
+    void ArrangeSpell()
+    {
+        Arrange();
+        Hero()->SelectSkillSlot(0);
+        Hero()->UnitParam->MagicPower = 1000;
+        attack->SkillId = FireBall;
     }
 
     void Strike()
@@ -127,6 +142,71 @@ TEST_F(DamageTest, FollowsTheFormula)
         Arrange();
         arrange();
         EXPECT_NEAR(PhysicalDamage(), expected, 0.1f) << name;
+    }
+}
+
+TEST_F(DamageTest, SpellsFollowTheFormulaWithMagicAndMagicDefence)
+{
+    const std::vector<std::tuple<const char*, float, std::function<void()>>> cases{
+        {"plain", 1000, [] {}},
+        {"strength adds nothing", 1000, [] { Hero()->UnitParam->Power = 9000; }},
+        {"melee defence takes nothing", 1000, [] { Enemy()->UnitParam->MeleeDefence = 9000; }},
+        {"no magic defence", 1100, [] { Enemy()->UnitParam->MagicDefence = 0; }},
+        {"a graze", 137.5f, [] { Enemy()->UnitParam->MagicDefence = 4000; }},
+        {"fire on wood", 1500, [] { Enemy()->UnitParam->Element = ELEMENT::WOOD; }},
+        {"fire on water", 750, [] { Enemy()->UnitParam->Element = ELEMENT::WATER; }},
+        {"fire on fire", 900, [] { Enemy()->UnitParam->Element = ELEMENT::FIRE; }},
+        {"fire on dark", 1000, [] { Enemy()->UnitParam->Element = ELEMENT::DARK; }},
+        {"a water weapon leaves fire on fire", 900,
+         [] {
+             Hero()->UnitParam->WepElementPower = 300;
+             SetElements(ELEMENT::WATER, ELEMENT::FIRE);
+         }},
+        {"more magic", 1220, [] { Buff(Hero(), SkillEffectID::MAGIC_PLUS, 200); }},
+        {"magic up by half", 1550, [] { Buff(Hero(), SkillEffectID::MAGIC_PERUP, 5000); }},
+        {"more magic defence", 900, [] { Buff(Enemy(), SkillEffectID::MAGIC_DEF_PLUS, 400); }},
+        {"doubled magic defence", 900, [] { Buff(Enemy(), SkillEffectID::MAGIC_DEF_PERUP, 10000); }},
+        {"doubled melee defence", 1000, [] { Buff(Enemy(), SkillEffectID::DEF_PERUP, 10000); }},
+        {"half the attack rate", 500, [&] { attack->AttackRate = 50; }},
+    };
+    DamageCtrl& victim = *Enemy()->DamageCtrl;
+    for (const auto& [name, expected, arrange] : cases)
+    {
+        ArrangeSpell();
+        arrange();
+        victim.CalcDamage(mine, theirs);
+        EXPECT_NEAR(victim.MagicDamage, expected, 0.1f) << name;
+        EXPECT_EQ(victim.PowerDamage, 0) << name;
+        EXPECT_TRUE(victim.isMagicDamage && victim.isMagicAttr && !victim.isPowerAttr) << name;
+    }
+}
+
+TEST_F(DamageTest, AMagiciansFlickHitsWithBothStatisticsAndItsWeaponsElement)
+{
+    // Shares of 60 % strength and 50 % magic: 600 against 400 takes 200, and 500 against 400 takes 150.
+    const std::vector<std::tuple<const char*, float, float, std::function<void()>>> cases{
+        {"plain", 200, 150, [] {}},
+        {"the weapon's element power is magic", 200, 175,
+         [] { Hero()->UnitParam->WepElement = ELEMENT::FIRE, Hero()->UnitParam->WepElementPower = 100; }},
+        {"the weapon's element on its weakness", 300, 262.5f,
+         [] {
+             Hero()->UnitParam->WepElementPower = 100;
+             SetElements(ELEMENT::FIRE, ELEMENT::WOOD);
+         }},
+        {"magic defence cuts only magic", 200, 31.25f, [] { Enemy()->UnitParam->MagicDefence = 1000; }},
+    };
+    DamageCtrl& victim = *Enemy()->DamageCtrl;
+    for (const auto& [name, physical, magic, arrange] : cases)
+    {
+        Arrange();
+        Hero()->UnitParam->MagicPower = 1000;
+        attack->SkillId = MagiciansFlick;
+        arrange();
+        victim.CalcDamage(mine, theirs);
+        EXPECT_NEAR(victim.PowerDamage, physical, 0.1f) << name;
+        EXPECT_NEAR(victim.MagicDamage, magic, 0.1f) << name;
+        EXPECT_NEAR(victim.EveryDamage, physical + magic, 0.2f) << name;
+        EXPECT_FALSE(victim.isMagicDamage) << name;
     }
 }
 
