@@ -3,9 +3,12 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/stage/BattleContext.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
 #include "net/api/requests/QuestRequests.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistBattleResumeData.h"
@@ -18,16 +21,39 @@ namespace quest_fixture
 {
 constexpr int PartySize = 4;
 
-void GatherParty(BattleContext& context)
+Shared<UserDataCharacter> OwnedCharacter(const UserDataUser& user, const std::string& model)
+{
+    for (const Shared<UserDataCharacter>& character : user.characters)
+    {
+        const auto row = MasterDataSystem::Instance()->CharacterData().GetData(character->character_id);
+        if (row && row->model_id == model)
+            return character;
+    }
+    return nullptr;
+}
+
+void GatherParty(BattleContext& context, const std::vector<std::string>& heroModels)
 {
     const UserDataUser& user = *UserDataSystem::Instance()->GetUserData();
     context.PartyNumber = 1;
+    const auto join = [&](const Shared<UserDataCharacter>& character) {
+        context.PartyMember.push_back({.PlayerId = user.player->id,
+                                       .Character = character,
+                                       .Equipments = user.GetCharacterEquipments(character->id)});
+    };
+    for (const std::string& model : heroModels)
+    {
+        if (const auto character = OwnedCharacter(user, model))
+            join(character);
+        else
+            ADD_FAILURE() << "The player owns no " << model;
+    }
+    if (!heroModels.empty())
+        return;
     for (int position = 1; position <= PartySize; ++position)
     {
         if (const auto character = user.GetPartyCharacter(context.PartyNumber, position))
-            context.PartyMember.push_back({.PlayerId = user.player->id,
-                                           .Character = character,
-                                           .Equipments = user.GetCharacterEquipments(character->id)});
+            join(character);
     }
 }
 
@@ -62,7 +88,7 @@ Vec2 TowardsNearestEnemy()
 
 QuestFixture::QuestFixture()
     : _serverData(std::filesystem::temp_directory_path() / engine::Format("vantorin-quest-{}", getpid())),
-      _server(_serverData, {"--seed", "1"})
+      _server(_serverData, {"--seed", "1", "--debug-api"})
 {
     PacketSystem::UrlBaseOverride = _server.Url();
 }
@@ -94,7 +120,36 @@ UserDataPlayer QuestFixture::FetchPlayer()
     return *users.GetUserData()->player;
 }
 
-QuestFixture::Outcome QuestFixture::Depart(int questId)
+template <class Command>
+QuestFixture::Outcome QuestFixture::SendCommand(const std::function<void(Command&)>& fill)
+{
+    StartSystems();
+    if (Outcome signedIn = SignIn(); !signedIn)
+        return signedIn;
+    const Ref<Command> command = PacketSystem::Instance()->CreatePacket<Command>();
+    if (fill)
+        fill(*command);
+    command->Send();
+    return Await([&] { return command->IsSuccess; });
+}
+
+QuestFixture::Outcome QuestFixture::ReceiveEveryCharacter()
+{
+    return SendCommand<PacketObjectDebugAddAllCharacter>();
+}
+
+QuestFixture::Outcome QuestFixture::ClearStoryUpTo(int questId)
+{
+    for (int quest = 1; quest <= questId; ++quest)
+    {
+        const auto clear = [quest](PacketObjectDebugQuestClear& command) { command.SendData->quest_id = quest; };
+        if (Outcome cleared = SendCommand<PacketObjectDebugQuestClear>(clear); !cleared)
+            return cleared;
+    }
+    return testing::AssertionSuccess();
+}
+
+QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::string>& heroModels)
 {
     StartSystems();
     if (Outcome signedIn = SignIn(); !signedIn)
@@ -103,7 +158,7 @@ QuestFixture::Outcome QuestFixture::Depart(int questId)
 
     BattleContext& context = *BattleContext::ButtonInstance();
     context.QuestId = questId;
-    quest_fixture::GatherParty(context);
+    quest_fixture::GatherParty(context, heroModels);
     quest_fixture::RequestStart(context);
     if (Outcome started = Await([&] { return context.PacketQuestStart->IsSuccess; }); !started)
         return started;

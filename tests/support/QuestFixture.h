@@ -14,7 +14,12 @@ protected:
     ~QuestFixture() override;
 
     /// Starts the game afresh, signs in and departs as the quest menu does; a saved battle of this quest is resumed.
-    [[nodiscard]] Outcome Depart(int questId = 1);
+    /// Heroes named by their models replace the first party, in that order.
+    [[nodiscard]] Outcome Depart(int questId = 1, const std::vector<std::string>& heroModels = {});
+    /// Has the server hand the player every character.
+    [[nodiscard]] Outcome ReceiveEveryCharacter();
+    /// Has the server count the story up to that quest as cleared.
+    [[nodiscard]] Outcome ClearStoryUpTo(int questId);
     /// Flicks at the nearest enemy whenever a hero may move.
     [[nodiscard]] static Outcome FightUntil(const std::function<bool()>& condition);
     /// The player's record as the server has it now.
@@ -22,6 +27,9 @@ protected:
 
 private:
     [[nodiscard]] static Outcome SignIn();
+    /// Signs in on a fresh game and sends the server's debug command.
+    template <class Command>
+    [[nodiscard]] Outcome SendCommand(const std::function<void(Command&)>& fill = {});
 
     std::filesystem::path _serverData;
     LocalServer _server;

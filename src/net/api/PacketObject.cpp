@@ -175,6 +175,7 @@ void PacketObject::_RunHttpRequest()
     if (MethodType() == PacketMethodType::POST)
         body = SendJson;
     _Timer = packet_object::BaseTimeout + ExpandTimeoutTime();
+    PacketSystem::Instance()->CountSent(ApiName());
     _HttpRequest = std::make_unique<engine::HttpRequest>(ApiPath, std::move(body), headers);
 }
 

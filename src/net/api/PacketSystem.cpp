@@ -40,6 +40,21 @@ void PacketSystem::Initialize()
     _IsFailPause = false;
 }
 
+int PacketSystem::SentCount(std::string_view apiName) const
+{
+    const auto count = _SentCounts.find(apiName);
+    return count != _SentCounts.end() ? count->second : 0;
+}
+
+void PacketSystem::CountSent(std::string_view apiName)
+{
+    const auto count = _SentCounts.find(apiName);
+    if (count != _SentCounts.end())
+        ++count->second;
+    else
+        _SentCounts.emplace(apiName, 1);
+}
+
 void PacketSystem::Adopt(Ref<PacketObject> packet)
 {
     packet->Setup(_RuntimeUrlBase, Port);

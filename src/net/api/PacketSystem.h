@@ -3,6 +3,9 @@
 #include "core/Singleton.h"
 #include "net/api/PacketObject.h"
 
+#include <map>
+#include <string_view>
+
 // Owns every request, counts failures across them, and holds all traffic while the player is asked what to do.
 class PacketSystem : public Singleton<PacketSystem>
 {
@@ -35,6 +38,9 @@ public:
     const std::string& CurrentUrlBase() const { return UseUrlSub ? UrlBaseSub : UrlBase; }
     bool IsFailPause() const { return _IsFailPause; }
     const std::string& MaintenanceMessage() const { return _MaintenanceMessage; }
+    // How often a request of that kind has gone out since start-up, re-sends included.
+    int SentCount(std::string_view apiName) const;
+    void CountSent(std::string_view apiName);
 
     // How requests report their outcome.
     void PacketSuccess();
@@ -61,4 +67,5 @@ private:
     int _FailCount = 0;
     bool _IsFailPause = false;
     std::string _MaintenanceMessage;
+    std::map<std::string, int, std::less<>> _SentCounts;
 };

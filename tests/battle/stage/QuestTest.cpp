@@ -5,6 +5,7 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
 #include "ui/battle/BattleHudGameContext.h"
@@ -30,6 +31,7 @@ TEST_F(QuestTest, ThreeStagesEndInOneReportAndLeaveNothingBehind)
     ASSERT_EQ(StageCtrl::Instance()->StageCount(), 3);
     const int goldBefore = FetchPlayer().gold;
     const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+    const std::string finishPath = finish->ApiName();
 
     ASSERT_TRUE(FightUntil([&] { return finish->IsSent; }));
     EXPECT_EQ(StageCtrl::Instance()->Fsm->CurrentState().Name, "QuestClear");
@@ -38,8 +40,8 @@ TEST_F(QuestTest, ThreeStagesEndInOneReportAndLeaveNothingBehind)
     for (const api::StageResult& stage : finish->SendData->unbeat_enemies)
         EXPECT_THAT(stage.position_ids, testing::IsEmpty());
 
-    // A second report would be refused, and the refusal logged.
     ASSERT_TRUE(AwaitLeaving());
+    EXPECT_EQ(PacketSystem::Instance()->SentCount(finishPath), 1);
     EXPECT_GE(FetchPlayer().gold, goldBefore + coins);
     EXPECT_FALSE(PersistBattleResumeData::GetResumeData());
 }

@@ -1,0 +1,230 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/act/ActionManager.h"
+#include "battle/object/framework/OmBase.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/drop/DropData.h"
+#include "battle/stage/drop/DropManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "net/api/requests/QuestRequests.h"
+#include "support/QuestFixture.h"
+#include "ui/battle/BattleHudCharacterContext.h"
+#include "ui/battle/BattleHudGameContext.h"
+#include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+
+#include <map>
+
+namespace story_battle_test
+{
+using LEVEL = PlayerBase::ATTACK_LEVEL;
+using support::RunFrames;
+
+/// Story quests as the server sends them, played by touch.
+class StoryBattleTest : public support::QuestFixture
+{
+protected:
+    static Ref<PlayerBase> Acting() { return GameMain::Instance()->ActivePlayer(); }
+
+    /// Where the nearest living enemy lies from the acting hero, as a flick would aim at it.
+    static Vec2 TowardsTheNearestEnemy()
+    {
+        const Vec3 from = Acting()->Position;
+        Vec3 nearest{0, 0, 1000};
+        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+        {
+            if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
+                nearest = enemy->Position;
+        }
+        return Vec2{nearest.x - from.x, nearest.z - from.z}.Normalized();
+    }
+
+    static void Hold(Vec2& finger, Vec2 step, int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            engine::Input::MovePointer(finger += step);
+            RunFrames();
+        }
+    }
+
+    /// Where the top of the unit is seen, in the units of the plates' panel.
+    static Vec2 OnScreen(const UnitBase& unit, Vec2 panel)
+    {
+        const BattleHudCharacterContext& context = *unit.BattleHudCharacterContext;
+        const Vec3 head = context.Position + Vec3::Up * context.Height;
+        const Vec3 viewport = engine::Camera::Main()->WorldToViewportPoint(head);
+        return {viewport.x * panel.x, viewport.y * panel.y};
+    }
+
+    /// Every living unit has a plate, and one that shows anything stands over its head.
+    static void ExpectPlatesOverTheirUnits()
+    {
+        std::vector<Vec2> plates;
+        Vec2 panel;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate :
+             engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+        {
+            if (!plate->GetNode()->IsActive())
+                continue;
+            plates.push_back(plate->GetRect()->AnchoredPosition);
+            panel = plate->GetNode()->Parent()->GetComponent<engine::UiRect>()->Size();
+        }
+        UnitList units(GameMain::Instance()->Players.begin(), GameMain::Instance()->Players.end());
+        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+            units.push_back(enemy);
+        std::erase_if(units, [](const Ref<UnitBase>& unit) { return unit->IsDead; });
+        EXPECT_EQ(plates.size(), units.size());
+        for (const Ref<UnitBase>& unit : units)
+        {
+            constexpr float Near = 20;
+            if (unit->BattleHudCharacterContext->IsDrawNothing())
+                continue;
+            const Vec2 head = OnScreen(*unit, panel);
+            EXPECT_TRUE(std::ranges::any_of(plates, [&](Vec2 plate) { return (plate - head).Length() < Near; }))
+                << unit->GetNode()->Name << " at " << head.x << ", " << head.y;
+        }
+    }
+};
+
+TEST_F(StoryBattleTest, TheDragGivesTheLevelWhileATapOrAWanderingFingerLaunchesNothing)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Vec3 before = Acting()->Position;
+    Tap({540, 900});
+    RunFrames(60);
+    EXPECT_TRUE(IsAwaitingFlick());
+    EXPECT_TRUE(support::IsNear(Acting()->Position, before));
+
+    // In hold mode the finger may rest and wander; only the last quick stroke aims.
+    Vec2 finger{540, 900};
+    const Ref<PlayerBase> holder = Acting();
+    engine::Input::PressPointer(finger);
+    Hold(finger, {}, 40);
+    Hold(finger, {0, 3}, 60);
+    Hold(finger, {}, 40);
+    EXPECT_TRUE(IsAwaitingFlick());
+    const Vec2 aim = TowardsTheNearestEnemy();
+    Hold(finger, aim * 70, 5);
+    engine::Input::ReleasePointer(finger);
+    ASSERT_TRUE(Await([] { return !IsAwaitingFlick(); }, 30));
+    EXPECT_TRUE(support::IsNear(holder->FlickDir, Vec3{aim.x, 0, aim.y}, 0.1f));
+    ASSERT_TRUE(AwaitTurnChange());
+
+    for (const auto& [pixelsPerFrame, level] : {std::pair{35.0f, LEVEL::LEVEL1}, {150.0f, LEVEL::LEVEL3}})
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        const Ref<PlayerBase> hero = Acting();
+        Flick(TowardsTheNearestEnemy(), pixelsPerFrame);
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(hero->InputAttackLevel, level) << pixelsPerFrame;
+    }
+}
+
+class StoryJobTest : public StoryBattleTest, public testing::WithParamInterface<std::pair<const char*, const char*>>
+{
+};
+
+TEST_P(StoryJobTest, EachJobStrikesWithItsOwnAttack)
+{
+    const auto [model, motion] = GetParam();
+    ASSERT_TRUE(ReceiveEveryCharacter());
+    ASSERT_TRUE(Depart(1, {model}));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<PlayerBase> hero = Hero();
+    int64_t hpBefore = 0;
+    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+        hpBefore += enemy->DamageCtrl->HP();
+
+    std::set<std::string> motions;
+    Flick(TowardsTheNearestEnemy(), 150);
+    ASSERT_TRUE(Await([&] {
+        if (const auto& act = hero->ActionManagerSub->CurrentAction; act && act->ActParam)
+            motions.insert(act->ActParam->Motion0.Motion.MotionName);
+        return !hero->IsMyTurn;
+    }));
+    EXPECT_TRUE(motions.contains(motion)) << testing::PrintToString(motions);
+    int64_t hpAfter = 0;
+    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+        hpAfter += enemy->DamageCtrl->HP();
+    EXPECT_LT(hpAfter, hpBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, StoryJobTest,
+                         testing::Values(std::pair{"pl0001", "slash"}, std::pair{"pl0003", "thrust"},
+                                         std::pair{"pl0005", "smash"}, std::pair{"pl0007", "swing"},
+                                         std::pair{"pl0009", "punch"}, std::pair{"pl0011", "shoot"},
+                                         std::pair{"pl0013", "dash_l"}, std::pair{"pl0015", "spin"}));
+
+TEST_F(StoryBattleTest, BeatenEnemiesPayExactlyTheirGoldAndChestsAndABarrelGivesFruit)
+{
+    // The third quest's first stage has a barrel.
+    ASSERT_TRUE(ClearStoryUpTo(2));
+    ASSERT_TRUE(Depart(3));
+    const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+    // What each enemy and each barrel holds, as the server sent it.
+    std::map<std::pair<int, uint32_t>, std::pair<int, int>> drops;
+    const auto note = [&](const UnitBase& unit, const DropData& drop) {
+        auto& [gold, chest] = drops[{StageCtrl::Instance()->CurrentStageNo(), unit.UID}];
+        gold = std::max(gold, drop.Gold);
+        chest = std::max(chest, drop.TreasureType);
+    };
+    bool sawFruit = false;
+    ASSERT_TRUE(FightUntil([&] {
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Enemies())
+        {
+            if (const Ref<EnemyBase> enemy = unit.As<EnemyBase>())
+                note(*enemy, *enemy->DropData);
+        }
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Oms())
+        {
+            if (const Ref<OmBase> om = unit.As<OmBase>(); om && om->DropData)
+                note(*om, *om->DropData);
+        }
+        sawFruit = sawFruit || !DropManager::Instance()->FruitList.empty();
+        return finish->IsSent;
+    }));
+    int gold = 0;
+    std::array<int, static_cast<int>(TREASURE_TYPE::RAINBOW) + 1> chests{};
+    for (const auto& [unit, drop] : drops)
+    {
+        gold += drop.first;
+        ++chests.at(drop.second);
+    }
+    const BattleHudGameContext& earnings = *GameMain::Instance()->BattleHudGameContext;
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(earnings.EarnGold - GameMain::Instance()->AddGold, gold);
+    using enum TREASURE_TYPE;
+    EXPECT_EQ(earnings.EarnTreasureGold, chests[static_cast<int>(GOLD)]);
+    EXPECT_EQ(earnings.EarnTreasureSilver, chests[static_cast<int>(SILVER)]);
+    EXPECT_EQ(earnings.EarnTreasureCopper, chests[static_cast<int>(BRONZE)]);
+    EXPECT_EQ(earnings.EarnTreasureRainbow, chests[static_cast<int>(RAINBOW)]);
+    EXPECT_TRUE(sawFruit);
+}
+
+TEST_F(StoryBattleTest, PlatesFollowTheirUnits)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    RunFrames(2);
+    ExpectPlatesOverTheirUnits();
+    Photo("story_plates");
+    const Ref<PlayerBase> hero = Acting();
+    const Vec2 screen{engine::Ui::Width, engine::Ui::Height};
+    const Vec2 start = OnScreen(*hero, screen);
+    Flick({1, 0.3f}, 90);
+    ASSERT_TRUE(Await([&] { return (OnScreen(*hero, screen) - start).Length() > 150; }, 120));
+    ExpectPlatesOverTheirUnits();
+    ASSERT_TRUE(AwaitTurnChange());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    RunFrames(30);
+    EXPECT_GT((OnScreen(*hero, screen) - start).Length(), 150);
+    ExpectPlatesOverTheirUnits();
+}
+} // namespace story_battle_test
