@@ -120,12 +120,17 @@ UserDataPlayer QuestFixture::FetchPlayer()
     return *users.GetUserData()->player;
 }
 
+QuestFixture::Outcome QuestFixture::Restart()
+{
+    StartSystems();
+    return SignIn();
+}
+
 template <class Command>
 QuestFixture::Outcome QuestFixture::SendCommand(const std::function<void(Command&)>& fill)
 {
-    StartSystems();
-    if (Outcome signedIn = SignIn(); !signedIn)
-        return signedIn;
+    if (Outcome restarted = Restart(); !restarted)
+        return restarted;
     const Ref<Command> command = PacketSystem::Instance()->CreatePacket<Command>();
     if (fill)
         fill(*command);
@@ -151,9 +156,8 @@ QuestFixture::Outcome QuestFixture::ClearStoryUpTo(int questId)
 
 QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::string>& heroModels)
 {
-    StartSystems();
-    if (Outcome signedIn = SignIn(); !signedIn)
-        return signedIn;
+    if (Outcome restarted = Restart(); !restarted)
+        return restarted;
     FetchPlayer();
 
     BattleContext& context = *BattleContext::ButtonInstance();

@@ -16,6 +16,8 @@ protected:
     /// Starts the game afresh, signs in and departs as the quest menu does; a saved battle of this quest is resumed.
     /// Heroes named by their models replace the first party, in that order.
     [[nodiscard]] Outcome Depart(int questId = 1, const std::vector<std::string>& heroModels = {});
+    /// Starts the game afresh and signs in, as a player who comes back does.
+    [[nodiscard]] Outcome Restart();
     /// Has the server hand the player every character.
     [[nodiscard]] Outcome ReceiveEveryCharacter();
     /// Has the server count the story up to that quest as cleared.

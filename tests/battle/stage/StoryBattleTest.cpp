@@ -4,6 +4,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/act/ActionManager.h"
 #include "battle/object/framework/OmBase.h"
+#include "battle/player/skill/SkillParam.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropData.h"
@@ -206,6 +207,45 @@ TEST_F(StoryBattleTest, BeatenEnemiesPayExactlyTheirGoldAndChestsAndABarrelGives
     EXPECT_EQ(earnings.EarnTreasureCopper, chests[static_cast<int>(BRONZE)]);
     EXPECT_EQ(earnings.EarnTreasureRainbow, chests[static_cast<int>(RAINBOW)]);
     EXPECT_TRUE(sawFruit);
+}
+
+TEST_F(StoryBattleTest, TheSkillMenuOffersTheActingHerosSkillsAtTheirCost)
+{
+    ASSERT_TRUE(Depart());
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        const Ref<PlayerBase> hero = Acting();
+        hero->RecoveryMana(hero->ManaMax);
+        RunFrames(30);
+        std::map<std::string, std::string> shown;
+        for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+            shown[button.Name] = button.Text;
+        // Entry 0 is the flick attack; an empty slot has no button.
+        int offered = 0;
+        for (size_t slot = 1; slot < hero->SkillParam.size(); ++slot)
+        {
+            const SkillParam& skill = *hero->SkillParam[slot];
+            const std::string button = engine::Format("Skill{}", slot - 1);
+            if (skill.SkillId == SkillInfo::NONE)
+            {
+                EXPECT_FALSE(shown.contains(button)) << button;
+                continue;
+            }
+            EXPECT_EQ(shown[button], std::to_string(skill.UseMana)) << button;
+            ++offered;
+        }
+        ASSERT_GT(offered, 0);
+
+        const SkillParam& first = *hero->SkillParam[1];
+        ASSERT_TRUE(Press("Skill0"));
+        EXPECT_TRUE(Await([&] { return Sees(first.SkillName + " Lv" + std::to_string(first.SkillLevel)); }, 60));
+        RunFrames(20);
+        Photo(engine::Format("story_skills_{}", turn));
+        Flick(TowardsTheNearestEnemy());
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(hero->Mana, hero->ManaMax - first.UseMana);
+    }
 }
 
 TEST_F(StoryBattleTest, PlatesFollowTheirUnits)

@@ -6,12 +6,15 @@
 #include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "ui/battle/result/ResultCharacterStatus.h"
 #include "ui/battle/result/ResultEventPoints.h"
 #include "ui/battle/result/ResultPlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
+
+#include <map>
 
 namespace battle_result_menu_test
 {
@@ -69,6 +72,60 @@ TEST_F(BattleResultMenuTest, HurryingEndsOnTheSameFigures)
     EXPECT_TRUE(HurryTo(Mode::END));
     EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(FetchPlayer().rank));
 }
+
+/// What the results show, read from the screen: the rank, the gold won and each hero's level.
+struct ShownFigures
+{
+    std::string Rank;
+    int Gold = 0;
+    std::map<std::string, std::string> Levels;
+};
+
+class ResultAfterRestartTest : public BattleResultMenuTest, public testing::WithParamInterface<bool>
+{
+protected:
+    ShownFigures ReadFigures() const
+    {
+        ShownFigures shown{.Rank = Menu->ExpPlayer->Rank->GetText(), .Gold = Digits(Menu->ExpGold->GetText())};
+        const auto rows = Menu->ExpCharacterRoot->GetComponentsInChildren<ResultCharacterStatus>();
+        const auto& party = BattleContext::Instance()->PartyMember;
+        EXPECT_EQ(rows.size(), party.size());
+        for (size_t index = 0; index < std::min(rows.size(), party.size()); ++index)
+            shown.Levels[party[index].Character->id] = rows[index]->LevelCurrent->GetText();
+        return shown;
+    }
+
+    static int Digits(std::string text)
+    {
+        std::erase(text, ',');
+        return std::stoi(text);
+    }
+};
+
+TEST_P(ResultAfterRestartTest, ShowsWhatTheServerKeeps)
+{
+    const bool isSkipped = GetParam();
+    ASSERT_TRUE(Restart());
+    const int goldBefore = FetchPlayer().gold;
+    ASSERT_NO_FATAL_FAILURE(Win());
+    if (isSkipped)
+        ASSERT_TRUE(HurryTo(Mode::END));
+    while (Menu->Mode() != Mode::END)
+    {
+        RunFrames(600);
+        ASSERT_TRUE(Press(Menu->Mode() == Mode::GET_ITEMBOX ? "ResultOk" : "ResultTap"));
+    }
+    const ShownFigures shown = ReadFigures();
+
+    ASSERT_TRUE(Restart());
+    const UserDataPlayer kept = FetchPlayer();
+    EXPECT_EQ(shown.Rank, std::to_string(kept.rank));
+    EXPECT_EQ(shown.Gold, kept.gold - goldBefore);
+    for (const auto& [id, level] : shown.Levels)
+        EXPECT_EQ(level, std::to_string(UserDataSystem::Instance()->GetUserData()->GetCharacter(id)->level)) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchedOrSkipped, ResultAfterRestartTest, testing::Bool());
 
 TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
 {
