@@ -1,12 +1,14 @@
--- The starting party clears the first world in order on auto battle, and the second world opens.
+-- The map follows a drag. The starting party clears the first world in order on auto battle, and the second world
+-- opens.
 local home = require('home')
 local player = require('player')
 local story = require('story')
 
 local QUESTS = 12
+local DRAG = 400
 
 home.reach()
-story.open_map()
+story.open_map(DRAG)
 
 local played = {}
 for number = 1, QUESTS do

@@ -27,13 +27,23 @@ function story.settle_on(label, seconds)
     end, 120)
 end
 
--- From the home screen.
-function story.open_map()
+-- From the home screen. With a shift, the map is first dragged that far down the screen, and the current area is
+-- looked for where it has gone.
+function story.open_map(shift)
     player.press('クエスト')
     player.press('Quest')
     player.wait_button('Worlds')
     player.wait(2)
-    tap(table.unpack(CURRENT_AREA))
+    local x, y = table.unpack(CURRENT_AREA)
+    if shift then
+        drag(x, y - shift, x, y, 20)
+        player.wait(1)
+        tap(x, y)
+        player.wait(1)
+        assert(not player.find_button('Quest'), 'the map did not follow the finger')
+        y = y + shift
+    end
+    tap(x, y)
 end
 
 -- With an area's list open: starts its newest quest, and returns the quest's caption.
