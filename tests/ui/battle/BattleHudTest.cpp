@@ -42,6 +42,26 @@ TEST_F(BattleHudTest, NumbersAppearOverTheirUnitAndGoAgain)
     EXPECT_TRUE(Await([] { return !Sees("9876") && !Sees("765"); }, 300));
 }
 
+TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)
+{
+    const std::array<std::string, 5> grades{"GOOD!", "GREAT!", "EXCELLENT!", "AMAZING!", "LEGENDARY!"};
+    for (const auto& [count, grade] : {std::pair{9, ""},
+                                       {10, "GOOD!"},
+                                       {19, "GOOD!"},
+                                       {20, "GREAT!"},
+                                       {30, "EXCELLENT!"},
+                                       {50, "AMAZING!"},
+                                       {99, "AMAZING!"},
+                                       {100, "LEGENDARY!"}})
+    {
+        Hud().CallCombo(count);
+        RunFrames(10);
+        for (const std::string& shown : grades)
+            EXPECT_EQ(Sees(shown), shown == grade) << count << " " << shown;
+    }
+    Photo("hud_combo_grade");
+}
+
 TEST_F(BattleHudTest, EveryAnnouncementEndsByItself)
 {
     const std::pair<const char*, std::function<void()>> demos[] = {
