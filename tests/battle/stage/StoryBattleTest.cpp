@@ -2,6 +2,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
 #include "battle/framework/act/ActionManager.h"
 #include "battle/object/framework/OmBase.h"
 #include "battle/player/skill/SkillParam.h"
@@ -207,6 +208,45 @@ TEST_F(StoryBattleTest, BeatenEnemiesPayExactlyTheirGoldAndChestsAndABarrelGives
     EXPECT_EQ(earnings.EarnTreasureCopper, chests[static_cast<int>(BRONZE)]);
     EXPECT_EQ(earnings.EarnTreasureRainbow, chests[static_cast<int>(RAINBOW)]);
     EXPECT_TRUE(sawFruit);
+}
+
+TEST_F(StoryBattleTest, AlliesBatAKnockedEnemyOnAndTheThirdSmashSlowsTheBattle)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // The leader knocks the first goblin north, along a line of allies who pass it on: east, then south.
+    const std::array<Vec3, 4> places{Vec3{-3, 0, -5}, {-3, 0, 3}, {2, 0, 3}, {2, 0, -2}};
+    const std::array<Vec3, 2> passes{Vec3::Right, -Vec3::Forward};
+    ASSERT_EQ(GameMain::Instance()->Players.size(), places.size());
+    for (size_t slot = 0; slot < places.size(); ++slot)
+        Hero(static_cast<int>(slot))->Position = places[slot];
+    for (size_t ally = 1; ally <= passes.size(); ++ally)
+    {
+        Hero(static_cast<int>(ally))->UseForceSmashDir = true;
+        Hero(static_cast<int>(ally))->ForceSmashDir = passes[ally - 1];
+    }
+    const Ref<EnemyBase> goblin = Enemy(0);
+    goblin->Position = {-3, 0, -2.5f};
+    goblin->DamageCtrl->SetHPMax(100000);
+    goblin->DamageCtrl->FillHP();
+    Enemy(1)->Position = {5, 0, 6};
+    RunFrames(2);
+    Flick({0, 1}, 150);
+
+    float slowest = 1;
+    int slowedAt = 0;
+    ASSERT_TRUE(Await([&] {
+        const float rate = MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH);
+        if (rate < slowest)
+        {
+            slowest = rate;
+            slowedAt = goblin->SmashHitCount;
+        }
+        return !Hero()->IsMyTurn;
+    }));
+    EXPECT_EQ(GameMain::Instance()->SmashCount, 3);
+    EXPECT_LT(slowest, 0.5f);
+    EXPECT_EQ(slowedAt, 3);
 }
 
 TEST_F(StoryBattleTest, TheSkillMenuOffersTheActingHerosSkillsAtTheirCost)
