@@ -56,16 +56,31 @@ end
 
 local scaled_ids, scaled_count = {}, 0
 
+-- How a declared row grows with the quest's level: a share at level 1, and a share more for each level above.
+-- The first quests are short and gentle; by the dungeons' levels the rows have caught up with the party that a
+-- player has trained by then.
+local GROWTH = {
+    hp = { first = 0.5, per_level = 0.08 },
+    atk = { first = 1.2, per_level = 0.045 },
+    magic = { first = 1.2, per_level = 0.045 },
+    base_gold = { first = 1, per_level = 0.1 },
+}
+-- The boss at a world's end strikes harder than its level alone would make it.
+local BOSS_POWER = 1.8
+
 -- A copy of the enemy's row for this level. Its strength keeps pace with a party of that level and its equipment.
-local function scaled(enemy, level, toughness, hp)
-    local key = ('%d %d %d %s'):format(enemy.row.id, level, toughness, hp)
+local function scaled(enemy, level, toughness, hp, power)
+    local key = ('%d %d %d %s %s'):format(enemy.row.id, level, toughness, hp, power)
     if not scaled_ids[key] then
         scaled_count = scaled_count + 1
         scaled_ids[key] = FIRST_SCALED_ID + scaled_count
-        local function grown(field, per_level) return math.floor((enemy.row[field] or 0) * (1 + per_level * (level - 1))) end
+        local function grown(field, factor)
+            local growth = GROWTH[field]
+            return math.floor((enemy.row[field] or 0) * (growth.first + growth.per_level * (level - 1)) * (factor or 1))
+        end
         master_rows('quest/enemy', { merge(enemy.row, {
-            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = hp or grown('hp', 0.07) * toughness,
-            atk = grown('atk', 0.05), magic = grown('magic', 0.05), base_gold = grown('base_gold', 0.1) * toughness,
+            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = hp or grown('hp') * toughness,
+            atk = grown('atk', power), magic = grown('magic', power), base_gold = grown('base_gold') * toughness,
         }) })
     end
     return scaled_ids[key]
@@ -93,7 +108,8 @@ local function enemy_of(letter, quest)
     -- A plain kind that stands in for a stronger one gets the hit points of its part.
     local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
     return {
-        id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp']), is_boss = is_boss and enemy.type == BIG,
+        id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], is_boss and BOSS_POWER or nil),
+        is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
         position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant } or nil,
     }
