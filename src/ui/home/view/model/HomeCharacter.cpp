@@ -3,44 +3,62 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 
-REFLECT(HomeCharacter, HomeAnimatedModel, FIELDS(WeaponHolder, MotionTerm, IsAnimationAutoChange));
+REFLECT(HomeCharacter, HomeAnimatedModel,
+        FIELDS(MotionManCode, MotionWomanCode, MotionBigCode, BreatheM, BeginRoveM, ContinueRoveM, EndRoveM, GymnaticsM,
+               BeginCrossArmsM, ContinueCrossArmsM, EndCrossArmsM, RaiseHandM, HandsomePoseM, BreatheF, CheckF,
+               BeginRestChinF, ContinueRestChinF, EndRestChinF, YawnF, BeginWaveHandF, ContinueWaveHandF, EndWaveHandF,
+               BeginOverswingHandF, ContinueOverswingHandF, EndOverswingHandF, JumpF, SexyPoseF, BreatheD,
+               BeginCrossArmsD, ContinueCrossArmsD, EndCrossArmsD, BeginRotateShoulderD, ContinueRotateShoulderD,
+               EndRotateShoulderD, HitChestD, WeaponHolder, MotionTerm, IsAnimationAutoChange));
 
 namespace home_character
 {
-/// Something to do, by the triggers and states of the shared controller. Only a lasting gesture has the later fields.
+using Name = std::string HomeCharacter::*;
+
+/// Something to do, by the character's trigger names. Only a lasting gesture has the later fields; its continue
+/// state is the prefix, the continue name and the group's suffix.
 struct Gesture
 {
-    const char* Trigger = nullptr;
-    const char* ContinueState = nullptr;
-    const char* EndTrigger = nullptr;
+    Name Trigger = nullptr;
+    const char* Prefix = nullptr;
+    Name Continue = nullptr;
+    Name End = nullptr;
     int FewestLoops = 1;
     int MostLoops = 4;
 };
 
 constexpr Gesture Breathe;
-constexpr Gesture RoveM{"pl01_1011", "Rove.pl01_1012", "pl01_1013"};
-constexpr Gesture GymnasticsM{"pl01_1029"};
-constexpr Gesture CrossArmsAppealM{"pl01_1018", "CrossArms.pl01_1019", "pl01_1020"};
-constexpr Gesture RaiseHandAppealM{"pl01_1025"};
-constexpr Gesture HandsomePoseAppealM{"pl01_1027"};
-constexpr Gesture CrossArmsD{"pl02_1015", "CrossArms.pl02_1016", "pl02_1017"};
-constexpr Gesture RotateShoulderD{"pl02_1033", "RotateShoulder.pl02_1034", "pl02_1035"};
-constexpr Gesture HitChestAppealD{"pl02_1024"};
-constexpr Gesture CheckF{"pl01_1014"};
-constexpr Gesture RestChinF{"pl01_1030", "RestChin.pl01_1031", "pl01_1032"};
-constexpr Gesture YawnF{"pl01_1036"};
-constexpr Gesture WaveHandAppealF{"pl01_1021", "WaveHand.pl01_1022", "pl01_1023"};
-constexpr Gesture OverswingHandAppealF{"pl01_1037", "OverswingHand.pl01_1038", "pl01_1039", 3, 5};
-constexpr Gesture JumpAppealF{"pl01_1026"};
-constexpr Gesture SexyPoseAppealF{"pl01_1028"};
+constexpr Gesture RoveM{&HomeCharacter::BeginRoveM, "Rove.", &HomeCharacter::ContinueRoveM, &HomeCharacter::EndRoveM};
+constexpr Gesture GymnasticsM{&HomeCharacter::GymnaticsM};
+constexpr Gesture CrossArmsAppealM{&HomeCharacter::BeginCrossArmsM, "CrossArms.", &HomeCharacter::ContinueCrossArmsM,
+                                   &HomeCharacter::EndCrossArmsM};
+constexpr Gesture RaiseHandAppealM{&HomeCharacter::RaiseHandM};
+constexpr Gesture HandsomePoseAppealM{&HomeCharacter::HandsomePoseM};
+constexpr Gesture CrossArmsD{&HomeCharacter::BeginCrossArmsD, "CrossArms.", &HomeCharacter::ContinueCrossArmsD,
+                             &HomeCharacter::EndCrossArmsD};
+constexpr Gesture RotateShoulderD{&HomeCharacter::BeginRotateShoulderD, "RotateShoulder.",
+                                  &HomeCharacter::ContinueRotateShoulderD, &HomeCharacter::EndRotateShoulderD};
+constexpr Gesture HitChestAppealD{&HomeCharacter::HitChestD};
+constexpr Gesture CheckF{&HomeCharacter::CheckF};
+constexpr Gesture RestChinF{&HomeCharacter::BeginRestChinF, "RestChin.", &HomeCharacter::ContinueRestChinF,
+                            &HomeCharacter::EndRestChinF};
+constexpr Gesture YawnF{&HomeCharacter::YawnF};
+constexpr Gesture WaveHandAppealF{&HomeCharacter::BeginWaveHandF, "WaveHand.", &HomeCharacter::ContinueWaveHandF,
+                                  &HomeCharacter::EndWaveHandF};
+constexpr Gesture OverswingHandAppealF{&HomeCharacter::BeginOverswingHandF,
+                                       "OverswingHand.",
+                                       &HomeCharacter::ContinueOverswingHandF,
+                                       &HomeCharacter::EndOverswingHandF,
+                                       3,
+                                       5};
+constexpr Gesture JumpAppealF{&HomeCharacter::JumpF};
+constexpr Gesture SexyPoseAppealF{&HomeCharacter::SexyPoseF};
 
 struct Group
 {
-    std::string BaseState() const { return Prefix + BreatheTrigger + Suffix; }
-
-    std::string Prefix;
-    std::string BreatheTrigger;
-    std::string Suffix;
+    const char* Prefix;
+    Name Breathe;
+    Name Suffix;
     std::vector<Gesture> Lasting;
 };
 
@@ -55,9 +73,13 @@ struct Repertoire
 const Repertoire* RepertoireOf(int partyPersonality)
 {
     using enum HomeCharacter::PartyPersonality;
-    static const Group Man{"Man.", "pl01_1008", "_xxx_xxxx_x", {RoveM, CrossArmsAppealM}};
-    static const Group Big{"Big.", "pl02_1010", "_xxx_xxxx_m", {RotateShoulderD, CrossArmsD}};
-    static const Group Woman{"Woman.", "pl01_1009", "_xxx_xxxx_f", {RestChinF, WaveHandAppealF, OverswingHandAppealF}};
+    static const Group Man{"Man.", &HomeCharacter::BreatheM, &HomeCharacter::MotionManCode, {RoveM, CrossArmsAppealM}};
+    static const Group Big{
+        "Big.", &HomeCharacter::BreatheD, &HomeCharacter::MotionBigCode, {RotateShoulderD, CrossArmsD}};
+    static const Group Woman{"Woman.",
+                             &HomeCharacter::BreatheF,
+                             &HomeCharacter::MotionWomanCode,
+                             {RestChinF, WaveHandAppealF, OverswingHandAppealF}};
     static const std::map<HomeCharacter::PartyPersonality, Repertoire> Repertoires{
         {NORMAL_M, {&Man, {CrossArmsAppealM}, {Breathe, RoveM}}},
         {HOT_M, {&Man, {RaiseHandAppealM}, {Breathe, GymnasticsM}}},
@@ -135,24 +157,25 @@ void HomeCharacter::_PartyAction(bool isForceAction)
         return;
 
     const Group& group = *repertoire->Kind;
+    const std::string& suffix = this->*group.Suffix;
     const engine::AnimatorStateInfo state = _Animator->CurrentState();
     for (const Gesture& lasting : group.Lasting)
     {
         // During the fade out the trigger would stay set, and cut the next such gesture short.
-        if (state.IsName(lasting.ContinueState + group.Suffix) &&
+        if (state.IsName(lasting.Prefix + this->*lasting.Continue + suffix) &&
             state.NormalizedTime > static_cast<float>(_MotionTime) && !_Animator->IsInTransition())
-            _Animator->SetTrigger(lasting.EndTrigger);
+            _Animator->SetTrigger(this->*lasting.End);
     }
-    _Animator->SetTrigger(group.BreatheTrigger);
+    _Animator->SetTrigger(this->*group.Breathe);
 
     const bool isDue = _IsTopMotion || isForceAction || engine::Time::FrameCount() % std::max(1, MotionTerm) == 0;
     if (!isDue || _Animator->IsInTransition())
         return;
     const std::vector<Gesture>& choices = std::exchange(_IsTopMotion, false) ? repertoire->Top : repertoire->Idle;
     const Gesture& gesture = choices[engine::Random::Range(0, static_cast<int>(choices.size()))];
-    if (!gesture.Trigger || !state.IsName(group.BaseState()))
+    if (!gesture.Trigger || !state.IsName(group.Prefix + this->*group.Breathe + suffix))
         return;
-    _Animator->SetTrigger(gesture.Trigger);
-    if (gesture.ContinueState)
+    _Animator->SetTrigger(this->*gesture.Trigger);
+    if (gesture.Continue)
         _MotionTime = engine::Random::Range(gesture.FewestLoops, gesture.MostLoops + 1);
 }
