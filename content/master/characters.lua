@@ -21,23 +21,28 @@ local jobs = {
 }
 local GROWTH_PER_LEVEL = 1 / 25
 
--- In the order of the cast: Latin name, race, title, evolved title, profile.
+-- How a character idles in its party and on the maps: a man's, a big one's or a woman's way.
+local NORMAL_M, HOT_M, COOL_M, HANDSOME_M, YOUNG_M, RESTLESS_M = 11, 12, 13, 14, 15, 16
+local POWER_D = 22
+local NORMAL_F, ENNUI_F, SEXY_F, LIVELY_F, CHILD_F = 31, 32, 33, 34, 35
+
+-- In the order of the cast: Latin name, race, title, evolved title, profile, party personality.
 local people = {
-    { 'Alto', HUMAN, '駆け出しの剣士', '暁の剣士', '消えた星の灯を追って村を飛び出した少年。' },
-    { 'Celica', HUMAN, '流水の剣士', '蒼天の剣姫', '冷静な剣さばきで知られる港町の剣士。' },
-    { 'Gareth', HUMAN, '実直な騎士', '不落の守護騎士', '仲間の前に立つことを誇りとする騎士。' },
-    { 'Lione', ELF, '白銀の騎士', '聖光の騎士', '星の神殿を守ってきた騎士団の生き残り。' },
-    { 'Dorga', DWARF, '森の木こり', '大樹の豪傑', 'どんな大木も一振りで倒す陽気な戦士。' },
-    { 'Hilda', DWARF, '鍛冶場の娘', '烈火の戦姫', '自分で鍛えた斧を試すために旅をしている。' },
-    { 'Myrte', HUMAN, '見習い魔法使い', '紅蓮の魔導士', '火の魔法だけは誰にも負けない見習い。' },
-    { 'Nox', ELF, '夜の学者', '宵闇の賢者', '星が消えた理由を調べている物静かな学者。' },
-    { 'Sophie', HUMAN, '巡礼の少女', '慈愛の聖女', '傷ついた人を放っておけない巡礼者。' },
-    { 'Tenma', HUMAN, '山寺の修行僧', '翠風の大師', '山奥で心と技を磨いてきた修行僧。' },
-    { 'Finn', ELF, '森の狩人', '疾風の射手', '風を読み、遠くの木の実も射抜く狩人。' },
-    { 'Luca', HUMAN, '砂漠の案内人', '氷雨の射手', 'オアシスを渡り歩く腕利きの案内人。' },
-    { 'Chloe', HUMAN, '路地裏の盗賊', '月影の怪盗', 'お宝の匂いには誰よりも敏感。' },
-    { 'Jin', HUMAN, '風来の義賊', '閃光の義賊', '悪党からしか盗まないのが信条。' },
-    { 'Estelle', ELF, '星の王女', '星冠の女王', '星の灯を司る王家の末娘。' },
+    { 'Alto', HUMAN, '駆け出しの剣士', '暁の剣士', '消えた星の灯を追って村を飛び出した少年。', YOUNG_M },
+    { 'Celica', HUMAN, '流水の剣士', '蒼天の剣姫', '冷静な剣さばきで知られる港町の剣士。', NORMAL_F },
+    { 'Gareth', HUMAN, '実直な騎士', '不落の守護騎士', '仲間の前に立つことを誇りとする騎士。', COOL_M },
+    { 'Lione', ELF, '白銀の騎士', '聖光の騎士', '星の神殿を守ってきた騎士団の生き残り。', SEXY_F },
+    { 'Dorga', DWARF, '森の木こり', '大樹の豪傑', 'どんな大木も一振りで倒す陽気な戦士。', POWER_D },
+    { 'Hilda', DWARF, '鍛冶場の娘', '烈火の戦姫', '自分で鍛えた斧を試すために旅をしている。', LIVELY_F },
+    { 'Myrte', HUMAN, '見習い魔法使い', '紅蓮の魔導士', '火の魔法だけは誰にも負けない見習い。', CHILD_F },
+    { 'Nox', ELF, '夜の学者', '宵闇の賢者', '星が消えた理由を調べている物静かな学者。', NORMAL_M },
+    { 'Sophie', HUMAN, '巡礼の少女', '慈愛の聖女', '傷ついた人を放っておけない巡礼者。', NORMAL_F },
+    { 'Tenma', HUMAN, '山寺の修行僧', '翠風の大師', '山奥で心と技を磨いてきた修行僧。', HOT_M },
+    { 'Finn', ELF, '森の狩人', '疾風の射手', '風を読み、遠くの木の実も射抜く狩人。', RESTLESS_M },
+    { 'Luca', HUMAN, '砂漠の案内人', '氷雨の射手', 'オアシスを渡り歩く腕利きの案内人。', ENNUI_F },
+    { 'Chloe', HUMAN, '路地裏の盗賊', '月影の怪盗', 'お宝の匂いには誰よりも敏感。', SEXY_F },
+    { 'Jin', HUMAN, '風来の義賊', '閃光の義賊', '悪党からしか盗まないのが信条。', HANDSOME_M },
+    { 'Estelle', ELF, '星の王女', '星冠の女王', '星の灯を司る王家の末娘。', NORMAL_F },
 }
 
 local function form(number, hero, stage)
@@ -52,10 +57,11 @@ local function form(number, hero, stage)
 end
 
 for number, hero in ipairs(cast.heroes) do
-    local english_name, race, _, _, detail = table.unpack(people[number])
+    local english_name, race, _, _, detail, party_personality = table.unpack(people[number])
     master_rows('character/character_identity', { {
         id = number, name = hero.name, english_name = english_name, detail = detail, job_type_id = hero.job, race_id = race,
-        element_id = hero.element, gender = hero.female and WOMAN or MAN, dominant_arm = 1, brave_image_id = hero.id,
+        element_id = hero.element, gender = hero.female and WOMAN or MAN, party_personality = party_personality,
+        dominant_arm = 1, brave_image_id = hero.id,
         gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
         cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 100, brave_image_scale = 100,
     } })
