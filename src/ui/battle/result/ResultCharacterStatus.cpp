@@ -303,6 +303,7 @@ engine::Task ResultCharacterStatus::PlayLevelUpAnimationAsync()
         IconHilight->AnchoredPosition.x = engine::Lerp(-SweepReach, SweepReach, rate);
         parts::Show(IconHilight, rate < 1.0f);
     });
+    IconHilight->AnchoredPosition.x = -SweepReach;
 }
 
 engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
@@ -310,6 +311,9 @@ engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
     using namespace result_character_status;
     parts::Show(HeroUpAnimationText, true);
     co_await engine::Seconds(CaptionTime);
+    // A row without the hero point's figure has no place to show its gains either.
+    if (!Hero)
+        co_return;
     _Raise(Hero, _After.HeroPoint);
     co_await engine::Seconds(ValueInterval);
     for (int stat = 0; stat < StatCount; ++stat)
