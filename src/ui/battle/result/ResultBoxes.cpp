@@ -47,8 +47,11 @@ void ResultBox::SetReward(const ResultReward& reward)
 {
     _Reward = reward;
     _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
+    // What a clear gives shows in a silver box; a type that no box has shows in a bronze one.
     const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType <= std::ssize(_CloseSprites);
-    const int picture = (isKnown ? reward.TreasureType : static_cast<int>(TREASURE_TYPE::BRONZE)) - 1;
+    const TREASURE_TYPE fallback =
+        reward.TreasureType == ResultReward::ClearReward ? TREASURE_TYPE::SILVER : TREASURE_TYPE::BRONZE;
+    const int picture = (isKnown ? reward.TreasureType : static_cast<int>(fallback)) - 1;
     _TargetTreasureBoxClose->Sprite = _CloseSprites.at(picture);
     _TargetTreasureBoxOpen->Sprite = _OpenSprites.at(picture);
 }
