@@ -133,6 +133,21 @@ void HomeCharacter::PlayTopAction()
     _IsTopMotion = wasPending;
 }
 
+void HomeCharacter::OnCreated()
+{
+    HomeAnimatedModel::OnCreated();
+    // Seeded by the model's name, so that two different characters do not fidget in step.
+    uint32_t seed = 2166136261u;
+    for (const char letter : GetNode()->Name)
+        seed = (seed ^ static_cast<uint8_t>(letter)) * 16777619u;
+    _Dice.seed(seed);
+}
+
+int HomeCharacter::_Draw(int min, int max)
+{
+    return max > min ? min + static_cast<int>(_Dice() % static_cast<uint32_t>(max - min)) : min;
+}
+
 void HomeCharacter::OnFrame()
 {
     if (!_Animator)
@@ -172,10 +187,10 @@ void HomeCharacter::_PartyAction(bool isForceAction)
     if (!isDue || _Animator->IsInTransition())
         return;
     const std::vector<Gesture>& choices = std::exchange(_IsTopMotion, false) ? repertoire->Top : repertoire->Idle;
-    const Gesture& gesture = choices[engine::Random::Range(0, static_cast<int>(choices.size()))];
+    const Gesture& gesture = choices[_Draw(0, static_cast<int>(choices.size()))];
     if (!gesture.Trigger || !state.IsName(group.Prefix + this->*group.Breathe + suffix))
         return;
     _Animator->SetTrigger(this->*gesture.Trigger);
     if (gesture.Continue)
-        _MotionTime = engine::Random::Range(gesture.FewestLoops, gesture.MostLoops + 1);
+        _MotionTime = _Draw(gesture.FewestLoops, gesture.MostLoops + 1);
 }

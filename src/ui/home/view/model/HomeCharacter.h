@@ -2,6 +2,8 @@
 
 #include "ui/home/view/model/HomeModels.h"
 
+#include <random>
+
 namespace engine
 {
 class AnimatorController;
@@ -88,10 +90,13 @@ public:
     void PlayTopAction();
 
 protected:
+    void OnCreated() override;
     void OnFrame() override;
 
 private:
     void _PartyAction(bool isForceAction);
+    /// From `min` up to but not including `max`.
+    int _Draw(int min, int max);
 
     int _Personality = 0;
     int _SpecialId = 0;
@@ -100,4 +105,6 @@ private:
     bool _IsTopMotion = false;
     /// How many times the present lasting gesture repeats.
     int _MotionTime = 0;
+    /// Its own dice, so that idling on a screen never shifts the numbers that a battle draws after it.
+    std::minstd_rand _Dice;
 };
