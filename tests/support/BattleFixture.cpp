@@ -214,10 +214,15 @@ Ref<BattleContext> BattleFixture::Fill(const BattlePlan& plan)
     return context;
 }
 
-BattleFixture::Outcome BattleFixture::Enter()
+void BattleFixture::LoadBattle()
 {
     BattleContext::Instance()->InitUserData();
     engine::Scenes::Load("battle");
+}
+
+BattleFixture::Outcome BattleFixture::Enter()
+{
+    LoadBattle();
     return AwaitPlayerTurn();
 }
 

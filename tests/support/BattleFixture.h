@@ -77,6 +77,8 @@ protected:
     static Ref<BattleContext> Fill(const BattlePlan& plan);
     /// Loads the battle scene and runs until the first hero may be flicked.
     [[nodiscard]] Outcome Enter();
+    /// Only loads the battle scene.
+    static void LoadBattle();
     [[nodiscard]] Outcome Start(const BattlePlan& plan = {});
 
     [[nodiscard]] static Outcome Await(const std::function<bool()>& condition, int maxFrames = 3600);

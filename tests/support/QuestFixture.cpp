@@ -3,6 +3,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/stage/BattleContext.h"
+#include "engine/math/Random.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "net/api/NewAuthSystem.h"
@@ -13,6 +14,7 @@
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
+#include <httplib.h>
 #include <unistd.h>
 
 namespace support
@@ -120,6 +122,14 @@ UserDataPlayer QuestFixture::FetchPlayer()
     return *users.GetUserData()->player;
 }
 
+void QuestFixture::Command(const std::string& name, const std::string& body)
+{
+    const httplib::Headers headers = {{"Authorization", "velmar " + NewAuthSystem::Instance()->AccessToken}};
+    const auto answer =
+        httplib::Client(PacketSystem::UrlBaseOverride).Post("/api/debug/" + name, headers, body, "application/json");
+    ASSERT_TRUE(answer && answer->status == 200) << name << (answer ? ": " + answer->body : "");
+}
+
 QuestFixture::Outcome QuestFixture::Restart()
 {
     StartSystems();
@@ -154,7 +164,7 @@ QuestFixture::Outcome QuestFixture::ClearStoryUpTo(int questId)
     return testing::AssertionSuccess();
 }
 
-QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::string>& heroModels)
+QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::string>& heroModels, bool awaitFlick)
 {
     if (Outcome restarted = Restart(); !restarted)
         return restarted;
@@ -168,7 +178,11 @@ QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::s
         return started;
     if (!context.ResumeDataExist)
         PersistBattleResumeData::CreateResumeData();
-    return Enter();
+    engine::Random::SetSeed(BattleSeed);
+    if (awaitFlick)
+        return Enter();
+    LoadBattle();
+    return testing::AssertionSuccess();
 }
 
 QuestFixture::Outcome QuestFixture::FightUntil(const std::function<bool()>& condition)

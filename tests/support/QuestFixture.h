@@ -14,8 +14,10 @@ protected:
     ~QuestFixture() override;
 
     /// Starts the game afresh, signs in and departs as the quest menu does; a saved battle of this quest is resumed.
-    /// Heroes named by their models replace the first party, in that order.
-    [[nodiscard]] Outcome Depart(int questId = 1, const std::vector<std::string>& heroModels = {});
+    /// Heroes named by their models replace the first party, in that order. Unless told otherwise, it waits for the
+    /// first flick.
+    [[nodiscard]] Outcome Depart(int questId = 1, const std::vector<std::string>& heroModels = {},
+                                 bool awaitFlick = true);
     /// Starts the game afresh and signs in, as a player who comes back does.
     [[nodiscard]] Outcome Restart();
     /// Has the server hand the player every character.
@@ -26,9 +28,14 @@ protected:
     [[nodiscard]] static Outcome FightUntil(const std::function<bool()>& condition);
     /// The player's record as the server has it now.
     static UserDataPlayer FetchPlayer();
+    [[nodiscard]] static Outcome SignIn();
+    /// Sends one of the server's debug commands as the signed-in player.
+    static void Command(const std::string& name, const std::string& body = "{}");
+
+    /// The battle's rolls start from this.
+    uint32_t BattleSeed = 1;
 
 private:
-    [[nodiscard]] static Outcome SignIn();
     /// Signs in on a fresh game and sends the server's debug command.
     template <class Command>
     [[nodiscard]] Outcome SendCommand(const std::function<void(Command&)>& fill = {});

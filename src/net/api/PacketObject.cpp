@@ -64,10 +64,10 @@ float PacketObject::ExpandTimeoutTime() const
     return Has(packet::Slow) ? packet_object::SlowExtraTimeout : 0;
 }
 
-void PacketObject::Send()
+void PacketObject::SendBody(std::string body)
 {
     TimeSpent = 0;
-    SendJson = _ParseToJson();
+    SendJson = std::move(body);
 
     std::string_view path = ApiName();
     while (path.starts_with('/'))

@@ -69,7 +69,11 @@ public:
 
     void Setup(const std::string& urlBase, int port);
     // Starts the call, or starts it again, a little later each time.
-    void Send();
+    void Send() { SendBody(ComposeBody()); }
+    // The same with a body of its own, such as one saved from an earlier call, which the server can then recognise.
+    void SendBody(std::string body);
+    // What Send would send now.
+    std::string ComposeBody() const { return _ParseToJson(); }
     bool IsDone() const { return IsFailed || IsSuccess; }
 
     std::string JsonSave() const;

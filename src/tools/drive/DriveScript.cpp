@@ -13,6 +13,9 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 #include "net/api/NewAuthSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
 
 #include <lua.hpp>
 
@@ -98,6 +101,7 @@ void DriveScript::DeclareFunctions()
                                   {"restart", Call<&Self::Restart>},
                                   {"kill_server", Call<&Self::KillServer>},
                                   {"restart_server", Call<&Self::RestartServer>},
+                                  {"user", Call<&Self::User>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -299,6 +303,30 @@ int DriveScript::RestartServer()
     _IsServerKilled = false;
     SendClockToServer();
     return 0;
+}
+
+int DriveScript::User()
+{
+    // What the server has told the game of the player, as JSON; nil before the home data has come.
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    const Shared<UserDataUser> user = users ? users->GetUserData() : nullptr;
+    if (!user || !user->player || user->player->id.empty())
+    {
+        lua_pushnil(_Lua);
+        return 1;
+    }
+    const UserDataPlayer& player = *user->player;
+    engine::Json items = engine::Json::Array();
+    for (const UserDataItem& item : user->items)
+        items.Append(engine::Json::Array({item.material_type, item.material_id, item.count}));
+    const engine::Json told = engine::Json()
+                                  .Set("gold", player.gold)
+                                  .Set("exp", player.total_exp)
+                                  .Set("coin", player.TotalCoin())
+                                  .Set("quest_clears", player.total_quest_clear_count)
+                                  .Set("items", std::move(items));
+    lua_pushstring(_Lua, told.Dump().c_str());
+    return 1;
 }
 
 float DriveScript::NumberAt(int index) const

@@ -53,6 +53,7 @@ private:
     int Restart();
     int KillServer();
     int RestartServer();
+    int User();
 
     float NumberAt(int index) const;
     std::string TextAt(int index) const;

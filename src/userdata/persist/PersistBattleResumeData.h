@@ -50,7 +50,8 @@ public:
         api::MaxHit MaxHit;
         int TurnCount = 0;
         int AddGold = 0;
-        std::string QuestStartJSON; ///< The saved start request with its reply.
+        std::string QuestStartJSON;  ///< The saved start request with its reply.
+        std::string QuestFinishJSON; ///< The body of the quest's report, from the moment it is first sent.
         std::array<std::optional<CharacterData>, PartySize> CharData;
 
         int EarnGold = 0;

@@ -5,6 +5,7 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/platform/Files.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
@@ -59,6 +60,33 @@ TEST_F(QuestTest, AGameKilledInTheSecondStageResumesThere)
     ASSERT_TRUE(Depart());
     EXPECT_TRUE(IsInStage(2));
     EXPECT_EQ(progress(), before);
+}
+
+TEST_F(QuestTest, AReportThatWasPaidBeforeTheGameWentDownIsAnsweredAgainWhenResumed)
+{
+    ASSERT_TRUE(Depart());
+    const Ref<PacketObjectQuestFinish> first = BattleContext::Instance()->PacketQuestFinish;
+    ASSERT_TRUE(FightUntil([&] { return first->IsSent; }));
+    // The game goes down as the answer is on its way: the snapshot on disk is the one of the moment of sending.
+    const auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
+    ASSERT_TRUE(snapshot);
+    ASSERT_TRUE(Await([&] { return first->IsDone(); }));
+    ASSERT_TRUE(first->IsSuccess);
+    const std::string report = first->SendJson;
+    const UserDataPlayer paid = FetchPlayer();
+    ASSERT_TRUE(AwaitLeaving());
+    ASSERT_TRUE(engine::WriteFileUnsynced(PersistBattleResumeData::ResumeData.FilePath(), *snapshot));
+
+    // The last stage had been won, so the resumed battle reports at once.
+    ASSERT_TRUE(Depart(1, {}, false));
+    const Ref<PacketObjectQuestFinish> again = BattleContext::Instance()->PacketQuestFinish;
+    ASSERT_TRUE(FightUntil([&] { return again->IsDone(); }));
+    EXPECT_TRUE(again->IsSuccess) << again->ErrorCode;
+    EXPECT_EQ(again->SendJson, report);
+    EXPECT_EQ(FetchPlayer().gold, paid.gold);
+    EXPECT_EQ(FetchPlayer().total_quest_clear_count, paid.total_quest_clear_count);
+    ASSERT_TRUE(AwaitLeaving());
+    EXPECT_FALSE(PersistBattleResumeData::GetResumeData());
 }
 
 TEST_F(QuestTest, ContinuingChargesOnceAndRevivesTheParty)

@@ -15,6 +15,7 @@
 #include "net/api/requests/RaidRequests.h"
 #include "net/api/requests/RankingRequests.h"
 #include "ui/battle/BattleHudGameContext.h"
+#include "userdata/persist/PersistBattleResumeData.h"
 
 #include <algorithm>
 
@@ -104,6 +105,27 @@ Ref<PacketObject> FinishRequestOf(const BattleContext& context)
     default: return context.PacketQuestFinish;
     }
 }
+/// A game that went down after its report was sent cannot know whether the server paid for it, and the battle resumed
+/// since then would report differently. The first report is kept, and sent again as it was, so that a server which has
+/// paid answers with its first reply instead of refusing a quest that is no longer running.
+void SendOnce(const BattleContext& context, PacketObject& request)
+{
+    PersistBattleResumeData::BattleResumeData* resume =
+        PersistBattleResumeData::CheckResumeData(context.QuestCategory, context.QuestId)
+            ? PersistBattleResumeData::GetResumeData()
+            : nullptr;
+    if (resume && !resume->QuestFinishJSON.empty())
+    {
+        request.SendBody(resume->QuestFinishJSON);
+        return;
+    }
+    if (resume)
+    {
+        resume->QuestFinishJSON = request.ComposeBody();
+        PersistBattleResumeData::ResumeData.Flush();
+    }
+    request.Send();
+}
 } // namespace battle_report
 
 Ref<PacketObject> BattleReport::SendResult()
@@ -113,7 +135,7 @@ Ref<PacketObject> BattleReport::SendResult()
         return nullptr;
     battle_report::FillRecords(*context.PacketQuestFinish->SendData);
     const Ref<PacketObject> request = battle_report::FinishRequestOf(context);
-    request->Send();
+    battle_report::SendOnce(context, *request);
     return request;
 }
 

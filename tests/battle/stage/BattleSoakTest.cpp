@@ -1,0 +1,155 @@
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
+#include "core/fsm/Fsm.h"
+#include "engine/math/Random.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/requests/QuestRequests.h"
+#include "support/QuestFixture.h"
+#include "userdata/persist/PersistBattleResumeData.h"
+
+// Seeded auto battles across the story, against the real server: no turn may stall.
+// SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed; scripts/soak runs the long form.
+namespace battle_soak_test
+{
+constexpr int StoryQuests = 120;
+/// Quests apart from one battle to the next, so that a few battles already reach several worlds.
+constexpr int QuestStride = 13;
+/// A turn that lasts longer than this, in frames, has stalled.
+constexpr int StallFrames = 60 * 60;
+constexpr int MaxTurns = 300;
+
+int FromEnvironment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
+
+struct Battle
+{
+    int QuestId = 1;
+    uint32_t Seed = 1;
+};
+
+std::vector<Battle> Battles()
+{
+    std::vector<Battle> battles;
+    const int count = FromEnvironment("SOAK_BATTLES", 3);
+    const int firstSeed = FromEnvironment("SOAK_SEED", 1);
+    for (int index = 0; index < count; ++index)
+        battles.push_back(
+            {.QuestId = 1 + index * QuestStride % StoryQuests, .Seed = static_cast<uint32_t>(firstSeed + index)});
+    return battles;
+}
+
+class BattleSoak : public support::QuestFixture, public testing::WithParamInterface<Battle>
+{
+protected:
+    static bool IsOver()
+    {
+        const std::string& state = StageCtrl::Instance()->Fsm->CurrentState().Name;
+        return state == "QuestClear" || state == "Continue" || state == "GameOver";
+    }
+
+    /// Lets the auto battle play until the quest is won or lost, failing on a turn that never ends.
+    static Outcome PlayOut()
+    {
+        GameMain::Instance()->AutoPlay = true;
+        int turn = -1, frames = 0;
+        return Await(
+            [&] {
+                const int now = TurnManager::Instance()->CurrentTurn;
+                if (now != turn)
+                    turn = now, frames = 0;
+                if (++frames > StallFrames)
+                    ADD_FAILURE() << "Turn " << turn << " has stalled. " << Describe();
+                if (turn > MaxTurns)
+                    ADD_FAILURE() << "The battle has not ended in " << MaxTurns << " turns. " << Describe();
+                return IsOver();
+            },
+            StallFrames * MaxTurns);
+    }
+
+    /// What the battle came to: the state, the turns, and every unit's place, health and state.
+    static std::string Digest()
+    {
+        std::string digest =
+            engine::Format("{} after {} turns in stage {}", StageCtrl::Instance()->Fsm->CurrentState().Name,
+                           TurnManager::Instance()->CurrentTurn, StageCtrl::Instance()->CurrentStageNo());
+        for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+        {
+            for (const Ref<UnitBase>& unit : line.UnitList)
+            {
+                const auto fsm = unit ? unit->GetComponent<SorvaneLibrary::Fsm>() : nullptr;
+                if (!fsm || !unit->DamageCtrl)
+                    continue;
+                digest += engine::Format("\n  {} {} hp {} at {}", unit->GetNode()->Name,
+                                         fsm->IsReady() ? fsm->CurrentState().Name : "", unit->DamageCtrl->HP(),
+                                         engine::ToJson(unit->Position).Dump());
+            }
+        }
+        return digest;
+    }
+
+    /// Fights the quest without the server, from a start reply and party.
+    Outcome Replay(const std::string& startReply, const std::vector<BattleContext::PartyMemberInfo>& party)
+    {
+        StartSystems();
+        // Nothing is saved of a battle that reports to nobody.
+        PersistBattleResumeData::ResumeData.Delete();
+        const Ref<BattleContext> context = BattleContext::ButtonInstance();
+        context->QuestId = GetParam().QuestId;
+        context->PartyNumber = 1;
+        context->PartyMember = party;
+        context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+        if (!context->PacketQuestStart->JsonLoad(startReply))
+            return testing::AssertionFailure() << "The start reply does not load again.";
+        context->PacketQuestStart->ReParseFromJson();
+        engine::Random::SetSeed(BattleSeed);
+        if (Outcome entered = Enter(); !entered)
+            return entered;
+        return PlayOut();
+    }
+};
+
+TEST_P(BattleSoak, NeverStalls)
+{
+    const Battle battle = GetParam();
+    BattleSeed = battle.Seed;
+    StartSystems();
+    ASSERT_TRUE(SignIn());
+    Command("all_quest_clear");
+    ASSERT_TRUE(Depart(battle.QuestId));
+    ASSERT_TRUE(PlayOut());
+    const std::string digest = Digest();
+    std::cout << engine::Format("battle quest {} seed {}: {}\n", battle.QuestId, battle.Seed,
+                                digest.substr(0, digest.find('\n')));
+}
+
+// The auto battle and some rules draw from the shared source of chance, which effects and loading also draw from, so
+// two fights from one seed part ways within a few turns. scripts/soak runs this to show how far.
+TEST_P(BattleSoak, DISABLED_RepeatsItsSeed)
+{
+    BattleSeed = GetParam().Seed;
+    StartSystems();
+    ASSERT_TRUE(SignIn());
+    Command("all_quest_clear");
+    // The server gives the quest's waves; both fights start from that reply, without it.
+    ASSERT_TRUE(Depart(GetParam().QuestId, {}, false));
+    const Ref<BattleContext> context = BattleContext::Instance();
+    const std::string startReply = context->PacketQuestStart->JsonSave();
+    const auto party = context->PartyMember;
+
+    ASSERT_TRUE(Replay(startReply, party));
+    const std::string first = Digest();
+    ASSERT_TRUE(Replay(startReply, party));
+    EXPECT_EQ(Digest(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, BattleSoak, testing::ValuesIn(Battles()), [](const auto& info) {
+    return engine::Format("Quest{}Seed{}", info.param.QuestId, info.param.Seed);
+});
+} // namespace battle_soak_test

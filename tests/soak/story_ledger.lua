@@ -1,0 +1,65 @@
+-- Plays the story on auto battle, from wherever the profile stands, until it is stopped, and writes to the ledger
+-- every state of the player that the server has told the game. Whoever kills the game compares the last line with
+-- the server's database. Arguments: the ledger's path, and "home" to stop once the home screen has settled.
+local home = require('home')
+local player = require('player')
+local story = require('story')
+
+local ledger = assert(io.open(assert(select(1, ...), 'the ledger path is missing'), 'a'))
+local only_home = select(2, ...) == 'home'
+local last_told
+
+-- Every frame that the script runs also notes what the game was told, and answers a lost connection with a retry.
+local run_frames = frames
+function frames(count)
+    run_frames(count)
+    local told = user()
+    if told and told ~= last_told then
+        last_told = told
+        ledger:write(told, '\n')
+        ledger:flush()
+    end
+    local retry = player.find_button('リトライ')
+    if retry then tap(retry.x, retry.y) end
+end
+
+-- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.
+local DISMISSING_BUTTONS = { 'TakeReward', 'SkipConversation', 'OK', 'とじる', 'Close' }
+
+local function leading_on()
+    if player.sees('中断されたクエスト') then return player.find_button('はい') end
+    for _, name in ipairs(DISMISSING_BUTTONS) do
+        local button = player.find_button(name)
+        if button then return button end
+    end
+end
+
+local function settle_home()
+    player.wait_scene('home', 300)
+    local calm_since
+    player.wait_until('an undisturbed home screen', function()
+        if scene() == 'battle' then return true end
+        local button = leading_on()
+        if button then
+            tap(button.x, button.y)
+            calm_since = nil
+            return false
+        end
+        calm_since = player.find_button('クエスト') and (calm_since or now()) or nil
+        return calm_since and now() - calm_since > 2
+    end, 300)
+    if scene() == 'battle' then
+        story.fight()
+        home.settle()
+    end
+end
+
+require('first_start').reach_download()
+settle_home()
+if only_home then return end
+story.open_map()
+while true do
+    story.await_list()
+    story.start_newest()
+    story.fight()
+end
