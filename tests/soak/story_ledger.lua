@@ -34,6 +34,32 @@ local function leading_on()
     end
 end
 
+-- A resumed battle may already be won, and go straight to its results.
+local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる' }
+local AUTO_CALM_SECONDS = 8
+
+local function fight_resumed()
+    local auto_seen_since, is_auto = nil, false
+    player.wait_until('the end of the resumed battle', function()
+        local auto = not is_auto and player.find_button('AutoBattle')
+        auto_seen_since = auto and (auto_seen_since or now()) or nil
+        if auto and now() - auto_seen_since > AUTO_CALM_SECONDS then
+            tap(auto.x, auto.y)
+            is_auto = true
+        end
+        for _, name in ipairs(PASSING_BUTTONS) do
+            local button = player.find_button(name)
+            if button then
+                tap(button.x, button.y)
+                break
+            end
+        end
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1200)
+    player.wait_scene('home')
+end
+
 local function settle_home()
     player.wait_scene('home', 300)
     local calm_since
@@ -49,7 +75,7 @@ local function settle_home()
         return calm_since and now() - calm_since > 2
     end, 300)
     if scene() == 'battle' then
-        story.fight()
+        fight_resumed()
         home.settle()
     end
 end

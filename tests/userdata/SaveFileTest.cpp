@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,5 +103,40 @@ TEST_F(SaveFileTest, OnlyAReadableUnexpiredSnapshotCanBeResumed)
     Damage(file);
     SaveFileBase::ForgetAll();
     EXPECT_TRUE(PersistBattleResumeData::IsOver());
+}
+TEST_F(SaveFileTest, CutOrGarbledFilesGiveARecordOrAClearError)
+{
+    auto& resume = PersistBattleResumeData::ResumeData;
+    resume.Data().QuestStartJSON = R"({"ResultJson":"{\"stage_infos\":[]}"})";
+    resume.Data().CharData[0] = PersistBattleResumeData::BattleResumeData::CharacterData{.Hp = 900};
+    ASSERT_TRUE(resume.Flush() && Persist::auth.Flush() && PersistSetting::setting.Flush());
+    const std::pair<const SaveFileBase*, std::function<void()>> files[] = {
+        {&Persist::auth, [] { Persist::auth.TryData(); }},
+        {&PersistSetting::setting, [] { PersistSetting::setting.Data(); }},
+        {&resume, [] { PersistBattleResumeData::IsOver(); }},
+    };
+    const support::ExpectedLog unreadable("read error");
+    constexpr std::string_view Garble = "0123456789\"{}[],:-.eE tfn\xFF";
+    std::mt19937 dice(12);
+    for (const auto& [file, read] : files)
+    {
+        const std::string whole = *engine::ReadFile(file->FilePath());
+        std::vector<std::string> damaged;
+        for (size_t length = 0; length < whole.size(); length += 1 + whole.size() / 60)
+            damaged.push_back(whole.substr(0, length));
+        for (int round = 0; round < 200; ++round)
+        {
+            std::string text = whole;
+            for (int flip = 0; flip < 1 + round % 4; ++flip)
+                text[dice() % text.size()] = Garble[dice() % Garble.size()];
+            damaged.push_back(text);
+        }
+        for (const std::string& text : damaged)
+        {
+            ASSERT_TRUE(engine::WriteFileUnsynced(file->FilePath(), text));
+            SaveFileBase::ForgetAll();
+            EXPECT_NO_THROW(read()) << file->FilePath() << ": " << text;
+        }
+    }
 }
 } // namespace save_file_test

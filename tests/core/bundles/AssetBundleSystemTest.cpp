@@ -143,6 +143,26 @@ TEST_F(AssetBundleSystemTest, ACorruptBundleIsNeitherLoadedNorCached)
     EXPECT_EQ(Bundles->Phase, PHASE::ERROR);
 }
 
+TEST_F(AssetBundleSystemTest, ACutOrGarbledBundleIsNotLoaded)
+{
+    const std::string whole = *engine::ReadFile(engine::PackedContentFolder() / "public" / "Android" / ItemBundle);
+    std::string garbled = whole;
+    for (size_t at = garbled.size() / 3; at < garbled.size(); at += 97)
+        garbled[at] = static_cast<char>(~garbled[at]);
+    const support::ExpectedLog refused("CRC mismatch"), dropped("is dropped"), missing("not found");
+    for (const std::string& bytes : {whole.substr(0, 0), whole.substr(0, 30), whole.substr(0, whole.size() / 2),
+                                     whole.substr(0, whole.size() - 1), garbled})
+    {
+        Replace(ItemBundle, bytes);
+        ASSERT_TRUE(Prepare());
+        ASSERT_TRUE(Load({Items, Levels})) << bytes.size();
+        EXPECT_FALSE(Bundles->IsLoaded(Items)) << bytes.size();
+        EXPECT_TRUE(Bundles->IsLoaded(Levels)) << bytes.size();
+        Bundles->UnloadAll();
+        std::filesystem::remove_all(Profile);
+    }
+}
+
 TEST_F(AssetBundleSystemTest, APackStaysWhileAnyOfItsAssetsIsReferencedOrLocked)
 {
     ASSERT_TRUE(Prepare());

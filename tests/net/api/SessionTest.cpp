@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include <random>
 #include <thread>
 
 using support::RunFrames;
@@ -179,4 +180,64 @@ TEST_F(Session, AStartSurvivesItsSavedFormAndAFinishSharesItsReport)
     EXPECT_EQ(sent.Keys(), (std::vector<std::string>{"quest_id", "unbeat_enemies", "max_damage", "max_hit",
                                                      "smash_count", "add_gold", "alive_number", "damage"}));
     EXPECT_EQ(sent["add_gold"].AsInteger(), 70);
+}
+
+// The home request, but with its failures left to the caller instead of the retry dialog.
+class DamagedHome : public ApiVariant<"/api/home/home", PacketObjectHomeHome, packet::Auth | packet::IgnoreFail>
+{
+};
+
+TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
+{
+    LogIn();
+    const std::string home = Exchange<PacketObjectHomeHome>()->ResultJson;
+    ASSERT_GT(home.size(), 100u);
+    constexpr std::string_view Garble = "0123456789\"{}[],:-.eE tfn\xFF";
+    std::mt19937 dice(5);
+    struct Answer
+    {
+        std::string Body;
+        int DelayMilliseconds = 0;
+        bool IsDropped = false;
+        std::optional<bool> Succeeds; ///< None where either end is right.
+    };
+    // A late answer within the time-out is taken; one that never comes, or comes too late, is a failure.
+    std::vector<Answer> answers = {{home, 500, false, true}, {home, 0, true, false}, {home, 4000, false, false}};
+    for (size_t length = 0; length < home.size(); length += 1 + home.size() / 30)
+        answers.push_back({home.substr(0, length)});
+    for (int round = 0; round < 60; ++round)
+    {
+        std::string body = home;
+        for (int flip = 0; flip < 1 + round % 5; ++flip)
+            body[dice() % body.size()] = Garble[dice() % Garble.size()];
+        answers.push_back({body});
+    }
+
+    const support::ExpectedLog failed("is failed");
+    for (const Answer& answer : answers)
+    {
+        httplib::Server peer;
+        peer.set_keep_alive_max_count(1);
+        peer.Post(".*", [&](const auto&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.DelayMilliseconds));
+            if (answer.IsDropped)
+                response.set_content_provider(answer.Body.size(), "application/json",
+                                              [](size_t, size_t, httplib::DataSink&) { return false; });
+            else
+                response.set_content(answer.Body, "application/json");
+        });
+        const int port = peer.bind_to_any_port("127.0.0.1");
+        const std::jthread serving([&] { peer.listen_after_bind(); });
+
+        const auto packet = PacketSystem::Instance()->CreatePacket<DamagedHome>();
+        packet->Setup("http://127.0.0.1<port>", port);
+        packet->Send();
+        const std::string what = engine::Format("{} bytes after {} ms", answer.Body.size(), answer.DelayMilliseconds);
+        EXPECT_TRUE(RunUntil([&] { return packet->IsDone(); }, 3000)) << what;
+        peer.stop();
+        EXPECT_EQ(packet->IsSuccess, packet->ErrorCode.empty()) << what;
+        EXPECT_EQ(static_cast<bool>(packet->ReceiveData), packet->IsSuccess) << what;
+        EXPECT_EQ(packet->IsSuccess, answer.Succeeds.value_or(packet->IsSuccess)) << what;
+        packet->IsUsed = true;
+    }
 }
