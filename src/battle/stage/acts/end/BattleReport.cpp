@@ -105,6 +105,7 @@ Ref<PacketObject> FinishRequestOf(const BattleContext& context)
     default: return context.PacketQuestFinish;
     }
 }
+
 /// A game that went down after its report was sent cannot know whether the server paid for it, and the battle resumed
 /// since then would report differently. The first report is kept, and sent again as it was, so that a server which has
 /// paid answers with its first reply instead of refusing a quest that is no longer running.
