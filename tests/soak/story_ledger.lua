@@ -80,12 +80,30 @@ local function settle_home()
     end
 end
 
+-- The map's list of quests, opened again if a lost connection closed it or kept the tap from it.
+local CURRENT_AREA = { 540, 1080 }
+local REOPEN_SECONDS = 4
+
+local function await_list()
+    local closed_since
+    player.wait_until('a list of quests', function()
+        if player.find_button('Quest') then return true end
+        closed_since = player.find_button('Worlds') and (closed_since or now()) or nil
+        if closed_since and now() - closed_since > REOPEN_SECONDS then
+            tap(table.unpack(CURRENT_AREA))
+            closed_since = nil
+        end
+        frames(5)
+    end, 120)
+    story.await_list()
+end
+
 require('first_start').reach_download()
 settle_home()
 if only_home then return end
 story.open_map()
 while true do
-    story.await_list()
+    await_list()
     story.start_newest()
     story.fight()
 end
