@@ -80,14 +80,23 @@ local function settle_home()
     end
 end
 
--- The map's list of quests, opened again if a lost connection closed it or kept the tap from it.
+-- The map's list of quests, opened again if a lost connection closed it or kept the tap from it. The quest menu may
+-- come back with the list already open.
 local CURRENT_AREA = { 540, 1080 }
 local REOPEN_SECONDS = 4
+
+local function quest_row()
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Quest' and button.text:find('難易度', 1, true) then return button end
+    end
+end
 
 local function await_list()
     local closed_since
     player.wait_until('a list of quests', function()
-        if player.find_button('Quest') then return true end
+        if quest_row() then return true end
+        local story_tab = not player.find_button('Worlds') and player.find_button('Quest')
+        if story_tab then tap(story_tab.x, story_tab.y) end
         closed_since = player.find_button('Worlds') and (closed_since or now()) or nil
         if closed_since and now() - closed_since > REOPEN_SECONDS then
             tap(table.unpack(CURRENT_AREA))
@@ -101,7 +110,7 @@ end
 require('first_start').reach_download()
 settle_home()
 if only_home then return end
-story.open_map()
+player.press('クエスト')
 while true do
     await_list()
     story.start_newest()
