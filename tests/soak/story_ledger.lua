@@ -95,6 +95,11 @@ local function await_list()
     local closed_since
     player.wait_until('a list of quests', function()
         if quest_row() then return true end
+        local dismissing = leading_on()
+        if dismissing then
+            tap(dismissing.x, dismissing.y)
+            return false
+        end
         local story_tab = not player.find_button('Worlds') and player.find_button('Quest')
         if story_tab then tap(story_tab.x, story_tab.y) end
         closed_since = player.find_button('Worlds') and (closed_since or now()) or nil
