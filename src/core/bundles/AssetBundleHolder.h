@@ -28,6 +28,9 @@ public:
     // the pack away from the others.
     std::multiset<std::string> ReferencedAssets;
     std::multiset<std::string> LockedAssets;
+    /// Releases asked for while the holder was locked or still loading; they are made once it is loaded and unlocked,
+    /// so that a bundle kept through a battle does not gather a reference for every load made during it.
+    std::multiset<std::string> DeferredReleases;
 
     /// Without a first asset the whole bundle counts as loaded; its assets are then read when first asked for.
     void Initialize(const std::string& name, const AssetBundleOperationInfo& info,

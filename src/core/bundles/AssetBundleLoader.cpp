@@ -55,6 +55,18 @@ void ReleaseDependencies(AssetBundleHolder& holder)
     }
 }
 
+/// Drops the reference that a load of the asset raised; the last one releases the holder's dependencies.
+void Release(AssetBundleHolder& holder, const std::string& assetName)
+{
+    if (EraseOne(holder.ReferencedAssets, assetName) && --holder.ReferenceCount <= 0)
+        ReleaseDependencies(holder);
+}
+
+bool CanRelease(const AssetBundleHolder& holder)
+{
+    return holder.IsLoaded() && holder.LockCount < 1;
+}
+
 } // namespace asset_bundle_loader
 
 void AssetBundleLoader::OnCreated()
@@ -66,6 +78,7 @@ void AssetBundleLoader::OnCreated()
 void AssetBundleLoader::OnFrame()
 {
     DropFailedHolders();
+    ReleaseDeferred();
     if (!IsCallUpdate)
         StepCaching();
 }
@@ -294,6 +307,7 @@ void AssetBundleLoader::UnLock(const AssetBundlePath& path)
     const Ref<AssetBundleHolder> holder = GetAssetBundleForce(path);
     if (holder && asset_bundle_loader::EraseOne(holder->LockedAssets, path.AssetName))
         asset_bundle_loader::ChangeLockCounts(*holder, -1);
+    ReleaseDeferred();
 }
 
 void AssetBundleLoader::UnLockAll()
@@ -303,6 +317,7 @@ void AssetBundleLoader::UnLockAll()
         holder->LockCount = 0;
         holder->LockedAssets.clear();
     }
+    ReleaseDeferred();
 }
 
 void AssetBundleLoader::Unload(const AssetBundlePath& path)
@@ -310,12 +325,26 @@ void AssetBundleLoader::Unload(const AssetBundlePath& path)
     const Ref<AssetBundleHolder> holder = GetAssetBundleForce(path);
     if (!holder)
         return;
-    if (holder->IsLoaded() && holder->LockCount < 1 &&
-        asset_bundle_loader::EraseOne(holder->ReferencedAssets, path.AssetName) && --holder->ReferenceCount <= 0)
-    {
-        asset_bundle_loader::ReleaseDependencies(*holder);
-    }
+    if (asset_bundle_loader::CanRelease(*holder))
+        asset_bundle_loader::Release(*holder, path.AssetName);
+    else if (holder->ReferencedAssets.count(path.AssetName) > holder->DeferredReleases.count(path.AssetName))
+        holder->DeferredReleases.insert(path.AssetName);
     DestroyHolders([](const AssetBundleHolder& each) { return each.ReferenceCount <= 0; });
+}
+
+void AssetBundleLoader::ReleaseDeferred()
+{
+    bool released = false;
+    for (const Ref<AssetBundleHolder>& holder : _AssetBundles)
+    {
+        if (holder->DeferredReleases.empty() || !asset_bundle_loader::CanRelease(*holder))
+            continue;
+        for (const std::string& assetName : std::exchange(holder->DeferredReleases, {}))
+            asset_bundle_loader::Release(*holder, assetName);
+        released = true;
+    }
+    if (released)
+        DestroyHolders([](const AssetBundleHolder& each) { return each.ReferenceCount <= 0; });
 }
 
 void AssetBundleLoader::UnloadAll()

@@ -110,6 +110,8 @@ private:
                                      const std::string& firstAsset);
     std::vector<Ref<AssetBundleHolder>> ReferenceDependencies(const std::string& bundleName);
     void DestroyHolders(const std::function<bool(const AssetBundleHolder&)>& isUnwanted);
+    /// Makes the releases deferred on holders that are now loaded and unlocked, and destroys those nobody references.
+    void ReleaseDeferred();
     void DropFailedHolders();
 
     engine::Task _CheckCachingBundle();

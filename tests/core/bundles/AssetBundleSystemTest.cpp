@@ -11,6 +11,7 @@
 namespace asset_bundle_system_test
 {
 using PHASE = AssetBundleSystem::PHASE;
+using SorvaneLibrary::AssetBundlePath;
 
 constexpr const char* Items = "master_data/data/client/json/item/item.json";
 constexpr const char* ItemBundle = "master_data_data_client_json_item";
@@ -179,6 +180,36 @@ TEST_F(AssetBundleSystemTest, APackStaysWhileAnyOfItsAssetsIsReferencedOrLocked)
     Bundles->UnLock(Levels);
     Bundles->Unload(Levels);
     EXPECT_FALSE(Bundles->IsLoaded(Levels));
+}
+
+TEST_F(AssetBundleSystemTest, ReleasesMadeWhileLockedAreKeptForTheUnlock)
+{
+    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(Load({Levels}));
+    const Ref<SorvaneLibrary::AssetBundleHolder> pack = Bundles->Loader->GetAssetBundleForce(AssetBundlePath(Levels));
+    ASSERT_TRUE(pack);
+    Bundles->Lock(Levels);
+    for (int battle = 0; battle < 50; ++battle)
+    {
+        ASSERT_TRUE(Load({Levels}));
+        Bundles->Unload(Levels);
+    }
+    EXPECT_TRUE(Bundles->IsLoaded(Levels));
+
+    Bundles->UnLock(Levels);
+    EXPECT_EQ(pack->ReferenceCount, 1);
+    EXPECT_EQ(pack->ReferencedAssets.size(), 1u);
+    EXPECT_TRUE(pack->DeferredReleases.empty());
+    Bundles->Unload(Levels);
+    EXPECT_FALSE(Bundles->IsLoaded(Levels));
+
+    const AssetBundlePath items(Items);
+    ASSERT_TRUE(Bundles->Loader->Load(items));
+    Bundles->Unload(Items);
+    Bundles->Unload(Items);
+    EXPECT_TRUE(Bundles->Loader->IsLoadedOrLoading(items));
+    ASSERT_TRUE(StepUntil([&] { return !Bundles->Loader->IsLoadedOrLoading(items); }))
+        << "a release made while loading is made once loaded";
 }
 
 } // namespace asset_bundle_system_test
