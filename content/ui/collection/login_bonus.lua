@@ -83,7 +83,7 @@ local ranking_page = ui.canvas {
 local reward_dialog = ui.canvas {
     style = 'zoom',
     ui.window {
-        title_label = 'RewardDialogTitle', size = { 860, 0 }, padding = { 48, 100, 48, 56 }, spacing = 24,
+        title_label = 'RewardDialogTitle', size = { 980, 0 }, padding = { 48, 160, 48, 116 }, spacing = 24,
         ui.widget('LoginBonusRewardStatus') {
             bind = 'RewardDialogStatus', size = { 760, 380 },
             ui.image { sprite = 'rays', color = '#fff0b050', at = { 0, 40 }, size = 480, ui.motion.spin(16) },
