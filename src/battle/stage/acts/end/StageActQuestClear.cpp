@@ -325,6 +325,8 @@ void StageActQuestClear::StepResults()
 
 void StageActQuestClear::OpenResults()
 {
+    // The battle's own controls would only show, dimmed and dead, under the result screens.
+    Hud().Hide(true);
     const BattleHudResultContext context{BattleContext::Instance()};
     if (IsArena())
         BattleResultMenu::Instance()->RequestStartPvP(context);
