@@ -41,8 +41,9 @@ effects.define {
 
     stun_00 = k.orbit('Star', 0xFFD13F, 4, 0.62, 0.42, 0.2),
     poison_00 = following { p.flow('Bubble', t.poison.color, 9, 0.7, 0.5, { at = { 0, 1, 0 }, queue = 'Overlay' }), p.flow('Skull', t.poison.color, 1, 0.6, 0.2, { at = { 0, 1.9, 0 }, StartSpeed = 0.7, Lifetime = 1.1, queue = 'Overlay' }) },
-    firelite_00 = k.raised(0.4, k.flames(t.fire, 0.9)),
-    bfirelite_00 = k.raised(0.4, k.flames(t.dark, 0.9)),
+    -- Burning wraps the whole body, so that it reads on the smallest foe too.
+    firelite_00 = k.raised(0.5, k.flames(t.fire, 1.5)),
+    bfirelite_00 = k.raised(0.5, k.flames(t.dark, 1.5)),
     ice_03 = k.crystals(t.ice.color, 1.1, 5, 0.85), ice_02 = k.crystals(t.ice.color, 1.8, 6, 0.85),
     ice_00 = k.with({ queue = 'Overlay' }, k.crystals(t.ice.color, 2.7, 4, 0.62)),
     ice_04 = { p.flow('Snowflake', t.ice.color, 5, 0.4, 0.8, { StartSpeed = -0.8, at = { 0, 2, 0 }, Spin = 90 }) },
