@@ -13,18 +13,27 @@
 #include "net/api/PacketSystem.h"
 #include "userdata/persist/SaveFile.h"
 
-GameSession::GameSession(const Options& options) : _ServerUrl(options.ServerUrl)
+GameSession::Prepared GameSession::Prepare(const Options& options)
 {
     if (!options.Profile.empty())
         engine::SetProfileFolder(options.Profile);
     std::filesystem::create_directories(engine::ProfileFolder());
-    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+    Prepared prepared{.Chosen = options, .Server = nullptr};
+    if (options.ServerUrl.empty())
+        prepared.Server =
+            std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+    return prepared;
+}
 
-    if (_ServerUrl.empty())
-    {
-        _OwnServer = std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+GameSession::GameSession(const Options& options) : GameSession(Prepare(options)) {}
+
+GameSession::GameSession(Prepared prepared)
+    : _OwnServer(std::move(prepared.Server)), _ServerUrl(prepared.Chosen.ServerUrl)
+{
+    const Options& options = prepared.Chosen;
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+    if (_OwnServer)
         _ServerUrl = _OwnServer->Url();
-    }
     if (_ServerUrl.ends_with('/'))
         _ServerUrl.pop_back();
     PacketSystem::UrlBaseOverride = _ServerUrl;

@@ -21,7 +21,16 @@ public:
         std::string DeepLink;
     };
 
+    /// The part of the start that can run while the window opens: the profile, and the own server's process.
+    struct Prepared
+    {
+        Options Chosen;
+        std::unique_ptr<LocalServer> Server;
+    };
+    static Prepared Prepare(const Options& options);
+
     /// Throws std::runtime_error, with a line for the player, when the game cannot start.
+    explicit GameSession(Prepared prepared);
     explicit GameSession(const Options& options);
     ~GameSession();
 

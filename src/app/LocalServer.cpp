@@ -14,6 +14,13 @@ LocalServer::LocalServer(std::filesystem::path dataFolder, std::vector<std::stri
 
 LocalServer::~LocalServer() = default;
 
+const std::string& LocalServer::Url()
+{
+    if (_Url.empty())
+        AwaitListening();
+    return _Url;
+}
+
 void LocalServer::Kill()
 {
     _Process->Kill();
@@ -21,19 +28,25 @@ void LocalServer::Kill()
 
 void LocalServer::Restart()
 {
+    const std::string port = Url().substr(Url().rfind(':') + 1);
     _Process.reset();
-    Start(_Url.substr(_Url.rfind(':') + 1));
+    _Url.clear();
+    Start(port);
+    AwaitListening();
 }
 
 void LocalServer::Start(const std::string& port)
 {
+    std::vector<std::string> arguments{"--data", _DataFolder.string(), "--port", port};
+    arguments.insert(arguments.end(), _ExtraArguments.begin(), _ExtraArguments.end());
+    _Process = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server", arguments);
+}
+
+void LocalServer::AwaitListening()
+{
     constexpr std::string_view Announcement = "listening on ";
     constexpr float StartTimeoutSeconds = 60.0f;
 
-    std::vector<std::string> arguments{"--data", _DataFolder.string(), "--port", port};
-    arguments.insert(arguments.end(), _ExtraArguments.begin(), _ExtraArguments.end());
-    const std::filesystem::path program = engine::ProgramFolder() / "vantorin-server";
-    _Process = engine::ChildProcess::Start(program, arguments);
     while (const std::optional<std::string> line = _Process ? _Process->ReadLine(StartTimeoutSeconds) : std::nullopt)
     {
         if (line->starts_with(Announcement))
@@ -42,5 +55,6 @@ void LocalServer::Start(const std::string& port)
             return;
         }
     }
+    const std::filesystem::path program = engine::ProgramFolder() / "vantorin-server";
     throw std::runtime_error("The local server " + program.string() + " did not start.");
 }

@@ -14,11 +14,12 @@ class ChildProcess;
 class LocalServer
 {
 public:
-    /// Returns once it listens; throws std::runtime_error when it does not come up.
+    /// Starts the process and returns at once, so that the caller can go on with its own start meanwhile.
     LocalServer(std::filesystem::path dataFolder, std::vector<std::string> extraArguments = {});
     ~LocalServer();
 
-    const std::string& Url() const { return _Url; }
+    /// The first call waits until the server listens; throws std::runtime_error when it does not come up.
+    const std::string& Url();
 
     /// Ends the process as a crash would.
     void Kill();
@@ -27,6 +28,7 @@ public:
 
 private:
     void Start(const std::string& port);
+    void AwaitListening();
 
     std::filesystem::path _DataFolder;
     std::vector<std::string> _ExtraArguments;

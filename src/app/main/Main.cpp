@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "app/LocalServer.h"
 #include "engine/math/Random.h"
 #include "engine/object/Log.h"
 #include "engine/platform/DateTime.h"
@@ -30,13 +31,15 @@ int main(int argc, char** argv)
 
     try
     {
+        // The server starts while the window opens.
+        GameSession::Prepared prepared = GameSession::Prepare(options);
         std::string error;
         const std::unique_ptr<engine::Window> window = engine::Window::Open(
             {.Title = "Vantorin", .Bars = main_file::LetterboxInk, .BarEdge = main_file::LetterboxBronze}, error);
         if (!window)
             throw std::runtime_error(error);
         engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);
-        const GameSession session(options);
+        const GameSession session(std::move(prepared));
         engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
         return EXIT_SUCCESS;
     }

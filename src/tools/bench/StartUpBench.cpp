@@ -1,6 +1,7 @@
 // How long the game takes from the start of its process to the first logo on the screen, on a fresh profile.
 #include "tools/bench/StartUpBench.h"
 #include "app/GameSession.h"
+#include "app/LocalServer.h"
 #include "app/scene/LogoManager.h"
 #include "engine/math/Random.h"
 #include "engine/platform/ChildProcess.h"
@@ -70,6 +71,7 @@ namespace bench
 int RunUntilFirstLogo(const std::string& profile)
 {
     // As the game's own start does, with a window that needs no display.
+    GameSession::Prepared prepared = GameSession::Prepare({.Profile = profile});
     std::string error;
     const std::unique_ptr<engine::Window> window = engine::Window::Open({.Offscreen = true}, error);
     if (!window)
@@ -79,7 +81,7 @@ int RunUntilFirstLogo(const std::string& profile)
     }
     engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);
     start_up_bench::isWatching = true;
-    const GameSession session({.Profile = profile});
+    const GameSession session(std::move(prepared));
     engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
     return EXIT_SUCCESS;
 }
