@@ -43,6 +43,7 @@ public:
         const Ref<PlayerBase> player = Player();
         EmList = player->EnemyUnits();
         isLegendary = player->HasPassiveId(SkillEffectID::WHIRL_WIND_LEGE1);
+        vacuumEfc = nullptr;
         if (isLegendary)
             vacuumEfc = VfxSystem::Instance()->Play("efp_wheelwindinhale_00", player->GetNode(), player->DeltaTimeCtrl);
         player->Velocity = player->FlickDir.Normalized() * getActSpeedXZ();

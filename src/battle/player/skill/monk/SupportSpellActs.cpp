@@ -196,29 +196,39 @@ private:
 };
 
 /// Recovers by the best "unconscious cure" of the living allies after `float0` frames, and ends `float1` frames later.
+/// The count starts with the frame after the act's first.
 class PlActHealBuff : public CharacterActBase
 {
 public:
     void Init() override
     {
         CharacterActBase::Init();
-        isHealed = false;
+        Rno = RNO::INIT;
         Timer = 0;
     }
 
     void Move() override
     {
         CharacterActBase::Move();
-        Timer += DeltaTime60;
-        if (!isHealed && Timer >= ActParam->float0)
+        switch (Rno)
         {
+        case RNO::INIT: Rno = RNO::WAIT_HEAL; break;
+        case RNO::WAIT_HEAL:
+            Timer += DeltaTime60;
+            if (Timer < ActParam->float0)
+                break;
             Heal();
-            isHealed = true;
             Timer = 0;
-        }
-        else if (isHealed && Timer >= ActParam->float1)
-        {
+            Rno = RNO::WAIT_END;
+            break;
+        case RNO::WAIT_END:
+            Timer += DeltaTime60;
+            if (Timer < ActParam->float1)
+                break;
+            Rno = RNO::END;
             EndAction();
+            break;
+        case RNO::END: break;
         }
     }
 
@@ -235,7 +245,15 @@ private:
         Player()->RecoveryHP(static_cast<int>(static_cast<float>(Unit->DamageCtrl->HPMax()) * share), true);
     }
 
-    bool isHealed = false;
+    enum class RNO
+    {
+        INIT,
+        WAIT_HEAL,
+        WAIT_END,
+        END,
+    };
+
+    RNO Rno = RNO::INIT;
     float Timer = 0;
 };
 
