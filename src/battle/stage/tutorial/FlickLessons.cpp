@@ -130,6 +130,14 @@ REFLECT(ShlActTutorialAboutManaAndMagic, ShlActTutorialGuidedFlick);
 /// The enemy that this flick beats drops a fruit for the healer.
 class ShlActTutorialAboutItem1 : public ShlActTutorialGuidedFlick
 {
+public:
+    void Final() override
+    {
+        ShlActTutorialGuidedFlick::Final();
+        for (const Ref<EnemyBase>& enemy : std::exchange(Listened, {}))
+            enemy->OnDropItems.Remove(this, &ShlActTutorialAboutItem1::OnDropItems);
+    }
+
 protected:
     Vec3 Target() const override { return flick_lessons::PlaceOfEnemy(flick_lessons::SecondEnemy); }
     bool IsEnd() const override { return IsItemDrop; }
@@ -140,8 +148,14 @@ protected:
         GameMain::Instance()->SetFlag(GameMain::NO_STAGE_CLEAR, true);
         flick_lessons::SetMortal(flick_lessons::FirstEnemy, false);
         IsItemDrop = false;
-        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
-            enemy.As<EnemyBase>()->OnDropItems.Add(this, &ShlActTutorialAboutItem1::OnDropItems);
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Enemies())
+        {
+            if (const Ref<EnemyBase> enemy = unit.As<EnemyBase>())
+            {
+                enemy->OnDropItems.Add(this, &ShlActTutorialAboutItem1::OnDropItems);
+                Listened.push_back(enemy);
+            }
+        }
     }
 
 private:
@@ -153,6 +167,8 @@ private:
     }
 
     bool IsItemDrop = false;
+    /// The enemies whose drops this lesson hears until it ends.
+    std::vector<Ref<EnemyBase>> Listened;
 };
 REFLECT(ShlActTutorialAboutItem1, ShlActTutorialGuidedFlick);
 
