@@ -1,6 +1,8 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/player/skill/PassiveParam.h"
 #include "support/BattleFixture.h"
 
 namespace starter_spell_test
@@ -37,5 +39,21 @@ TEST_F(StarterSpellTest, HealMendsTheWholePartyByTheCastersMagic)
     ASSERT_TRUE(Cast());
     EXPECT_NEAR(Hero(0)->DamageCtrl->HP(), 1400, 1);
     EXPECT_NEAR(Hero(1)->DamageCtrl->HP(), 1400, 1);
+}
+
+TEST_F(StarterSpellTest, TheUnconsciousCureOfAnAllyMendsTheOthersBeforeTheirTurn)
+{
+    ASSERT_TRUE(Start({.Party = {{}, {.At = {3, -4}}, {.At = {-3, -4}}}}));
+    Hero(1)->PassiveParam->Data.push_back({SkillEffectID::UNCONSCIOUSNESS_CURE, 1000});
+    for (int slot = 0; slot < 3; ++slot)
+        Hero(slot)->DamageCtrl->SetHP(1000);
+    for (int turn = 0; turn < 3; ++turn)
+        ASSERT_TRUE(PlayTurn());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // A cure of 1000 mends a tenth of the maximum HP of the others; its carrier, the only one, gets nothing.
+    support::RunFrames(60);
+    EXPECT_NEAR(Hero(0)->DamageCtrl->HP(), 1000 + Hero(0)->DamageCtrl->HPMax() / 10, 1);
+    EXPECT_NEAR(Hero(2)->DamageCtrl->HP(), 1000 + Hero(2)->DamageCtrl->HPMax() / 10, 1);
+    EXPECT_EQ(Hero(1)->DamageCtrl->HP(), 1000);
 }
 } // namespace starter_spell_test
