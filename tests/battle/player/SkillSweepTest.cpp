@@ -9,6 +9,7 @@
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/animation/Animator.h"
@@ -93,10 +94,7 @@ std::vector<Case> AuthoredCases()
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{
-    {3001, "Back Slash hurts no foe three metres ahead of it within 3000 frames"},
-    {3002, "War Cry's hate (effect 62) shows on no unit within 900 frames"},
     {3011, "Berserker, a lasting stance with power, hurts no foe when cast, and its rates stay raised a turn later"},
-    {3014, "Full Metal Impact hurts no foe three metres ahead of it within 3000 frames"},
 };
 
 /// What a skill does, as its own records tell it.
@@ -179,6 +177,7 @@ class SkillSweepTest : public support::BattleFixture, public testing::WithParamI
 protected:
     static constexpr Vec2 CasterAt{0, -3};
     static constexpr Vec2 AllyAt{3, -3};
+    static constexpr float FoeDistance = 3; ///< How far ahead the foe stands, unless the skill reaches less far.
     static constexpr int StrongHp = 90000;
 
     /// A character of the skill's job.
@@ -220,6 +219,10 @@ protected:
                 {.Enemies = {{.Hp = dies ? 1 : 100000, .FirstWait = 1, .Wait = 9}, {.At = {-4, 5}, .FirstWait = 9}}}};
             if (Outcome started = Start(plan); !started)
                 return started;
+            // A skill is cast at a foe within its range, as the battle AI casts it.
+            const float range = Skill()->SkillRangeData ? Skill()->SkillRangeData->Lv1 : 0;
+            if (range > 0 && range < FoeDistance / 0.9f)
+                Enemy()->Position = Caster()->Position + Vec3{0, 0, 0.9f * range};
         }
 
         Caster()->Mana = FullMana;
@@ -338,7 +341,7 @@ protected:
             return Play(
                 kind,
                 [&] {
-                    const auto carries = [&](const auto& unit) { return unit->BuffParam->GetValue(effect) > 0; };
+                    const auto carries = [&](const auto& unit) { return unit->BuffParam->IsBuff(effect); };
                     return std::ranges::any_of(allies, carries) || std::ranges::any_of(Targets, carries);
                 },
                 900);
