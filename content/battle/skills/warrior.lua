@@ -73,7 +73,7 @@ local function rage_steps(level)
     return map({ 1.15, 1.3, 1.5 }, function(attack) return { AtkDamageUpRate = attack + 0.05 * (level - 1), DefDamageUpRate = 1 + (attack - 1) / 2 } end)
 end
 skills.define {
-    id = BERSERKER, name = 'バーサーカー', description = '攻撃を当て続けるかぎり、\nターンごとに攻撃力が上がる。', emoji = '😡', mana = 2, power = 100, range = 30,
+    id = BERSERKER, name = 'バーサーカー', description = '攻撃を当て続けるかぎり、\nターンごとに攻撃力が上がる。', emoji = '😡', mana = 2, power = 0, range = 30,
     effects = { 'efp_berserker_00' },
     adjust = obj('BerserkerAdjustParam') { TurnNum = 3, Level1 = rage_steps(1), Level2 = rage_steps(2), Level3 = rage_steps(3), Level4 = rage_steps(4) },
     ai = { Command = 'DEFENCE' },

@@ -11,7 +11,9 @@
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
@@ -93,9 +95,7 @@ std::vector<Case> AuthoredCases()
 }
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
-const std::map<int, const char*> KnownFaults{
-    {3011, "Berserker, a lasting stance with power, hurts no foe when cast, and its rates stay raised a turn later"},
-};
+const std::map<int, const char*> KnownFaults{};
 
 /// What a skill does, as its own records tell it.
 enum class Kind
@@ -103,7 +103,7 @@ enum class Kind
     DAMAGE,    ///< Hurts a foe.
     HEAL,      ///< Restores an ally's HP.
     BUFF,      ///< Gives its row's effect to an ally or a foe.
-    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs.
+    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates.
     STANCE,    ///< Waits for a foe's blow and answers it.
 };
 
@@ -163,6 +163,12 @@ struct Rest
     }
 
     bool operator==(const Rest&) const = default;
+
+    [[nodiscard]] bool HasSameRates(const Rest& other) const
+    {
+        return AtkDamageRate == other.AtkDamageRate && DefDamageRate == other.DefDamageRate &&
+               PowerRate == other.PowerRate && MagicRate == other.MagicRate;
+    }
 };
 
 void PrintTo(const Rest& rest, std::ostream* out)
@@ -179,6 +185,7 @@ protected:
     static constexpr Vec2 AllyAt{3, -3};
     static constexpr float FoeDistance = 3; ///< How far ahead the foe stands, unless the skill reaches less far.
     static constexpr int StrongHp = 90000;
+    static constexpr int MostHeldTurns = 5;
 
     /// A character of the skill's job.
     static std::string ModelFor(int skill)
@@ -226,7 +233,10 @@ protected:
         }
 
         Caster()->Mana = FullMana;
-        Caster()->OnExecuteSkill.Add(Caster().Get(), [this](SkillInfo::SKILL_ID) {
+        // Counts the skill's casts, not the plain flicks of later turns.
+        Caster()->OnExecuteSkill.Add(Caster().Get(), [this, skill = c.Skill](SkillInfo::SKILL_ID cast) {
+            if (cast != skill)
+                return;
             ++Casts;
             ManaAfterCast = Caster()->Mana;
         });
@@ -300,6 +310,12 @@ protected:
                     const bool strikes = GetParam().ByRival && kind == Kind::STANCE;
                     Flick(strikes ? Vec2{toCaster.x, toCaster.z} : Vec2{0, -1});
                 }
+                if (caster->IsNpc && IsCalming && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    caster->AISelectedSkillIndex = PlayerBase::JOB;
+                    caster->AISelectedFlickDir = -Aim(Kind::DAMAGE);
+                    caster->AISelectedFlickLevel = 0;
+                }
                 if (caster->IsNpc && Casts == 0 && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
                     caster->Mana = FullMana;
@@ -345,9 +361,19 @@ protected:
                     return std::ranges::any_of(allies, carries) || std::ranges::any_of(Targets, carries);
                 },
                 900);
-        case Kind::SELF_BUFF: return Play(kind, [] { return Caster()->BuffParam->Count() > 0; }, 900);
+        case Kind::SELF_BUFF:
+            return Play(
+                kind, [&] { return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())); },
+                900);
         }
         return testing::AssertionFailure();
+    }
+
+    /// Whether a controller still holds the skill over the caster's turns.
+    static bool IsHeld()
+    {
+        const Ref<ShlSkillCtrl> controller = Caster()->ShlSkillCtrlList[PlayerBase::SKILL1];
+        return controller && !controller->IsDead;
     }
 
     /// Runs until the caster has its next turn.
@@ -359,9 +385,11 @@ protected:
             3600);
     }
 
+    Rest Before;                        ///< The caster as it was before the cast.
     std::vector<Ref<UnitBase>> Targets; ///< The foes as the battle began.
     std::map<const UnitBase*, int64_t> HpAtStart;
     int Casts = 0;
+    bool IsCalming = false; ///< The opponent's turns after the cast are flicks too weak to reach anyone.
     int ManaAfterCast = -1;
 };
 
@@ -380,7 +408,7 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     if (kind == Kind::HEAL)
         Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
     NoteHp();
-    const Rest rest = Rest::Of(*Caster());
+    Before = Rest::Of(*Caster());
     const int price = Skill()->UseMana;
 
     ASSERT_TRUE(Cast(kind));
@@ -402,8 +430,20 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     // The caster's side has its next turn once the skill is over, and then all is back at rest.
     ASSERT_TRUE(AwaitTurnChange());
     ASSERT_TRUE(AwaitSideTurn(kind));
+    // What the caster gives itself may last over its turns while a controller holds it, and lets go after a turn
+    // that lands nothing; then it is at rest.
+    IsCalming = true;
+    for (int turn = 0; kind == Kind::SELF_BUFF && IsHeld() && turn < MostHeldTurns; ++turn)
+    {
+        Caster()->Mana = 0;
+        if (!c.ByRival)
+            Flick({0, -1});
+        ASSERT_TRUE(Play(kind, [] { return !StageCtrl::Instance()->IsBattle; }, 3600));
+        ASSERT_TRUE(AwaitSideTurn(kind));
+    }
+    EXPECT_FALSE(IsHeld());
     EXPECT_EQ(Casts, 1);
-    EXPECT_EQ(Rest::Of(*Caster()), rest);
+    EXPECT_EQ(Rest::Of(*Caster()), Before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest, testing::ValuesIn(AuthoredCases()), NameOf);
