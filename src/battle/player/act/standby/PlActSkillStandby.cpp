@@ -48,8 +48,10 @@ void PlActSkillStandby::Move()
         return;
     }
 
+    // Another device launches only on the master's word, unless its own choice has just changed.
     const bool isTimeUp = StepReadyTimer();
-    if (StepChoice() || isTimeUp)
+    const bool isChosen = StepChoice();
+    if (isChosen || (isTimeUp && (GameMain::Instance()->IsMaster || IsAborted)))
         PrepareLaunch();
     else
         GiveUpTurnOnTimeout();
