@@ -20,9 +20,10 @@ end
 
 local fruit_flow = asset('battle/om/fruit.flow.asset', objects.flow {
     ints = { 'DropType' },
-    state('Start') { to('Drop', 'DropType == 0'), to('Appear') },
+    state('Start') { to('Drop', 'DropType == 0'), to('Put', 'DropType == 1'), to('Change') },
     state('Drop') { act('Om0401ActMove', 'drop', { Busy = true }), to('Wait', 'IsActionEnd') },
-    state('Appear') { act(nil, 'appear'), to('Wait', 'IsMotionEnd') },
+    state('Put') { act('Om0401ActPut', 'appear'), to('Wait', 'IsActionEnd', 'IsMotionEnd') },
+    state('Change') { act('Om0401ActChange', 'appear'), to('Wait', 'IsActionEnd', 'IsMotionEnd') },
     state('Wait') { act('Om0401ActWait', 'float'), to('Assimilate', 'IsActionEnd') },
     state('Assimilate') { act('Om0401ActAssimilate'), to('Eaten', 'IsActionEnd') },
     state('Eaten') { act(nil, nil, { Kill = true }) },

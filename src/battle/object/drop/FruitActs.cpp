@@ -6,6 +6,8 @@
 #include "battle/stage/TurnManager.h"
 #include "core/audio/AudioSystem.h"
 
+#include <utility>
+
 /// An act of a fruit.
 class OmActFruitBase : public OmActBase
 {
@@ -49,6 +51,34 @@ private:
     Vec3 _Middle{};
 };
 REFLECT(Om0401ActMove, OmActFruitBase);
+
+/// A fruit that is placed where it stands is ready after one frame; its flow lets its appear motion finish.
+class Om0401ActPut : public OmActFruitBase
+{
+public:
+    void Init() override
+    {
+        OmActFruitBase::Init();
+        _HasSettled = false;
+    }
+
+    void Move() override
+    {
+        OmActFruitBase::Move();
+        if (std::exchange(_HasSettled, true))
+            EndAction();
+    }
+
+private:
+    bool _HasSettled = false;
+};
+REFLECT(Om0401ActPut, OmActFruitBase);
+
+/// A smaller fruit that takes the place of a rotten one settles like a placed one.
+class Om0401ActChange : public Om0401ActPut
+{
+};
+REFLECT(Om0401ActChange, Om0401ActPut);
 
 /// A fruit lies in wait until a character comes near during a turn, or until it is given to one.
 class Om0401ActWait : public OmActFruitBase
