@@ -59,8 +59,9 @@ function reactions.states(options)
     add('BlownEnd', 'ActBlownEnd', { motion = pose('dm_blow_e'), ActionType = 'BLOWN' }, after_motion('Down'))
 
     for _, name in ipairs { 'HeadBlown1', 'HeadBlown2', 'HeadBlown3' } do
-        add(name, 'ActBlownHead', blown { motion = pose('dm_bound'), float0 = 22 }, after_motion('Land'))
+        add(name, 'ActBlownHead', blown { motion = pose('dm_bound'), float0 = 22 }, after_motion('LandHead'))
     end
+    add('LandHead', 'ActLandHead', braked { motion = pose('down_dm') }, after_motion('Down'))
     add('PressBlown', 'ActBlown', blown { motion = pose('down') }, after_motion('Land'))
     add('Land', 'ActLand', braked { motion = pose('down_dm') }, after_motion('Down'))
 

@@ -218,6 +218,12 @@ public:
 };
 REFLECT(ActLand, CharacterActBase);
 
+/// Comes down after a blow to the head, as open to a smash as any other landing.
+class ActLandHead : public ActLand
+{
+};
+REFLECT(ActLandHead, ActLand);
+
 void ActBigchef::Move()
 {
     CharacterActBase::Move();
