@@ -96,8 +96,8 @@ void KeepToTarget(ShlBase& ball)
 }
 } // namespace buff_ball_arrivals
 
-/// The attack ball's landing, from which it bounces on to the nearest ally.
-class ShlActAttackBallMoveEnd : public ShlActBuff
+/// A landing from which the ball goes on to the nearest ally.
+class BuffBallBounce : public ShlActBuff
 {
 public:
     void Init() override
@@ -105,7 +105,39 @@ public:
         ShlActBuff::Init();
         buff_ball_arrivals::AimAtNextFriend(*Shl());
     }
+};
 
+/// A landing that buffs only the ball's own target.
+class BuffBallKeptToTarget : public ShlActBuff
+{
+public:
+    void Init() override
+    {
+        ShlActBuff::Init();
+        buff_ball_arrivals::KeepToTarget(*Shl());
+    }
+};
+
+/// A ball that raises its target's attack by what the caster's skill tunes with `Tuning`.
+template <class Tuning>
+class BuffBallAttackUp : public BuffBallKeptToTarget
+{
+public:
+    bool OnBuff(HitInfo& mine, HitInfo& other) override
+    {
+        ShlActBuff::OnBuff(mine, other);
+        if (!other.Unit)
+            return true;
+        buff_ball_arrivals::Spark(other.Unit);
+        buff_ball_arrivals::GrantAttackUp<Tuning>(*Shl(), other.Unit);
+        return true;
+    }
+};
+
+/// The attack ball's landing, from which it bounces on to the nearest ally.
+class ShlActAttackBallMoveEnd : public BuffBallBounce
+{
+public:
     bool OnBuff(HitInfo& mine, HitInfo& other) override
     {
         ShlActBuff::OnBuff(mine, other);
@@ -116,68 +148,24 @@ public:
 };
 
 /// The shield ball's landing, from which it goes on to the nearest ally.
-class ShlActShieldBallMoveEnd : public ShlActBuff
+class ShlActShieldBallMoveEnd : public BuffBallBounce
 {
-public:
-    void Init() override
-    {
-        ShlActBuff::Init();
-        buff_ball_arrivals::AimAtNextFriend(*Shl());
-    }
 };
 
 /// Rosen Silt's ball, which raises its target's attack.
-class ShlActRosenSiltAttackBallEnd : public ShlActBuff
+class ShlActRosenSiltAttackBallEnd : public BuffBallAttackUp<skill2018AdjustParam>
 {
-public:
-    void Init() override
-    {
-        ShlActBuff::Init();
-        buff_ball_arrivals::KeepToTarget(*Shl());
-    }
-
-    bool OnBuff(HitInfo& mine, HitInfo& other) override
-    {
-        ShlActBuff::OnBuff(mine, other);
-        if (!other.Unit)
-            return true;
-        buff_ball_arrivals::Spark(other.Unit);
-        buff_ball_arrivals::GrantAttackUp<skill2018AdjustParam>(*Shl(), other.Unit);
-        return true;
-    }
 };
 
 /// Senjin's ball, which raises its target's attack.
-class ShlActSenjinAttackBallEnd : public ShlActBuff
+class ShlActSenjinAttackBallEnd : public BuffBallAttackUp<skill7014AjustParam>
 {
-public:
-    void Init() override
-    {
-        ShlActBuff::Init();
-        buff_ball_arrivals::KeepToTarget(*Shl());
-    }
-
-    bool OnBuff(HitInfo& mine, HitInfo& other) override
-    {
-        ShlActBuff::OnBuff(mine, other);
-        if (!other.Unit)
-            return true;
-        buff_ball_arrivals::Spark(other.Unit);
-        buff_ball_arrivals::GrantAttackUp<skill7014AjustParam>(*Shl(), other.Unit);
-        return true;
-    }
 };
 
 /// Houjou's ball, which regenerates its target and heals an ally at once.
-class ShlActHoujouRegeneBallHit : public ShlActBuff
+class ShlActHoujouRegeneBallHit : public BuffBallKeptToTarget
 {
 public:
-    void Init() override
-    {
-        ShlActBuff::Init();
-        buff_ball_arrivals::KeepToTarget(*Shl());
-    }
-
     bool OnBuff(HitInfo& mine, HitInfo& other) override
     {
         using namespace buff_ball_arrivals;
