@@ -3,8 +3,7 @@
 #include "battle/character/CharacterActBase.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
-#include "battle/framework/UnitUtil.h"
-#include "battle/presentation/effect/VfxSystem.h"
+#include "battle/player/skill/AllyRush.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlClip.h"
 #include "core/fsm/Fsm.h"
@@ -103,8 +102,7 @@ public:
         CharacterActBase::Init();
         Rno = RNO::INIT;
         Timer = 0;
-        efc =
-            VfxSystem::Instance()->Play("efp_goreirush_00", Vec3::Zero, Quat::Identity, Vec3::One, Unit->DeltaTimeCtrl);
+        efc = ally_rush::PlayTrail(*Unit);
         v0 = Vec3::Zero;
     }
 
@@ -113,7 +111,10 @@ public:
         CharacterActBase::Move();
         switch (Rno)
         {
-        case RNO::INIT: Launch(); break;
+        case RNO::INIT:
+            Rno = RNO::START;
+            ally_rush::Launch(*Unit, daigourei_acts::RushFrames);
+            break;
         case RNO::START:
             if (Character()->IsMotionEnd())
             {
@@ -132,7 +133,8 @@ public:
                 EndAction();
             break;
         }
-        FollowWithEffect();
+        // The effect keeps pointing the way the rush set off, whichever way the ally faces afterwards.
+        ally_rush::FollowWithTrail(*Unit, v0, efc);
     }
 
     void Final() override
@@ -147,16 +149,6 @@ public:
     Vec3 v0;
 
 private:
-    /// A speed that friction brings to rest exactly at the rally point when the rush is over.
-    void Launch()
-    {
-        Rno = RNO::START;
-        const Vec3 toTarget = Unit->TargetPos - Unit->Position;
-        const float distance = toTarget.Length();
-        Unit->Velocity = toTarget.Normalized() * (2 * distance / daigourei_acts::RushFrames);
-        Unit->Friction = 2 * distance / (daigourei_acts::RushFrames * daigourei_acts::RushFrames);
-    }
-
     void Strike()
     {
         Rno = RNO::END;
@@ -170,18 +162,6 @@ private:
         Character()->SetMotion(ActParam->Motion2.Motion.MotionName, 0, -1, ActParam->Motion1.CollisionSequence);
         if (Fsm && Fsm->IsBoolParameterExist("ToAttack"))
             Fsm->SetParameter("ToAttack", true);
-    }
-
-    // The effect keeps pointing the way the rush set off, whichever way the ally faces afterwards.
-    void FollowWithEffect()
-    {
-        if (v0 == Vec3::Zero)
-            v0 = Unit->Velocity;
-        if (!efc)
-            return;
-        efc->GetNode()->SetPosition(UnitUtil::ToDispPosition(Unit->Position));
-        efc->GetNode()->SetRotation(
-            UnitUtil::ToDispRotation(SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, v0.Normalized()), 1));
     }
 };
 

@@ -4,12 +4,9 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
-#include "battle/framework/UnitUtil.h"
+#include "battle/player/skill/AllyRush.h"
 #include "battle/player/skill/SkillParam.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
-#include "core/math/MathExt.h"
 
 namespace lent_skill_ally_acts
 {
@@ -54,8 +51,7 @@ public:
         CharacterActBase::Init();
         Rno = RNO::INIT;
         Timer = 0;
-        efc =
-            VfxSystem::Instance()->Play("efp_goreirush_00", Vec3::Zero, Quat::Identity, Vec3::One, Unit->DeltaTimeCtrl);
+        efc = ally_rush::PlayTrail(*Unit);
         v0 = Vec3::Zero;
         lent.Take(*Player(), SkillInfo::SONIC_ASSAULT);
     }
@@ -66,14 +62,10 @@ public:
         CharacterActBase::Move();
         switch (Rno)
         {
-        case RNO::INIT: {
+        case RNO::INIT:
             Rno = RNO::START;
-            const Vec3 toTarget = Unit->TargetPos - Unit->Position;
-            const float distance = toTarget.Length();
-            Unit->Velocity = toTarget.Normalized() * (2 * distance / RushFrames);
-            Unit->Friction = 2 * distance / (RushFrames * RushFrames);
+            ally_rush::Launch(*Unit, RushFrames);
             break;
-        }
         case RNO::START:
             if (Character()->IsMotionEnd())
             {
@@ -94,14 +86,7 @@ public:
             break;
         case RNO::END: break;
         }
-        if (v0 == Vec3::Zero)
-            v0 = Unit->Velocity;
-        if (efc)
-        {
-            efc->GetNode()->SetPosition(UnitUtil::ToDispPosition(Unit->Position));
-            efc->GetNode()->SetRotation(UnitUtil::ToDispRotation(
-                SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, v0.Normalized()), 1));
-        }
+        ally_rush::FollowWithTrail(*Unit, v0, efc);
     }
 
     bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
