@@ -29,6 +29,14 @@ float AngleBetween(Vec3 a, Vec3 b)
     const float cosine = std::clamp(engine::Dot(a.Normalized(), b.Normalized()), -1.0f, 1.0f);
     return std::acos(cosine);
 }
+
+/// The tuning of the skill that the player casts, or the defaults where its content gives none.
+template <class Tuning>
+Tuning TuningOf(const PlayerBase& player)
+{
+    const Shared<Tuning> tuning = player.GetSkillAdjustParam<Tuning>();
+    return tuning ? *tuning : Tuning{};
+}
 } // namespace dash_thrust_acts
 
 /// How Full Armor Attack turns defence into power and shoves what it pushes.
@@ -109,8 +117,7 @@ public:
         onceAccelaration = false;
         hitUnit.clear();
         const Ref<PlayerBase> player = Player();
-        const auto tuning = player->GetSkillAdjustParam<Skill2014AjustParam>();
-        ajustParam = tuning ? *tuning : Skill2014AjustParam{};
+        ajustParam = dash_thrust_acts::TuningOf<Skill2014AjustParam>(*player);
 
         const float defenceUp = static_cast<float>(player->BuffParam->GetValue(SkillEffectID::DEF_PERUP));
         const auto& stats = *player->UnitParam;
@@ -206,8 +213,7 @@ public:
         attackTarget = GetNearestFlickDirUnit(player->FlickDir);
         if (attackTarget)
             player->FlickDir = (attackTarget->Position - player->Position).Normalized();
-        const auto tuning = player->GetSkillAdjustParam<Skill2022AdjustParam>();
-        adjustParam = tuning ? *tuning : Skill2022AdjustParam{};
+        adjustParam = dash_thrust_acts::TuningOf<Skill2022AdjustParam>(*player);
     }
 
     void Move() override
@@ -272,8 +278,7 @@ public:
     {
         CharacterActBase::Init();
         rno = Rno::INIT;
-        const auto tuning = Player()->GetSkillAdjustParam<Skill2022AdjustParam>();
-        adjustParam = tuning ? *tuning : Skill2022AdjustParam{};
+        adjustParam = dash_thrust_acts::TuningOf<Skill2022AdjustParam>(*Player());
     }
 
     void Move() override
