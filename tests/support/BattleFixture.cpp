@@ -196,6 +196,14 @@ Ref<BattleContext> BattleFixture::Prepare(const BattlePlan& plan)
     return Fill(plan);
 }
 
+Ref<BattleContext> BattleFixture::PrepareArena(const std::vector<BattlePlan::Hero>& party)
+{
+    const Ref<BattleContext> context = Prepare({.Party = party, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
+    context->QuestCategory = QUEST_CATEGORY::PVP;
+    context->NpcPartyMember = context->PartyMember;
+    return context;
+}
+
 Ref<BattleContext> BattleFixture::Fill(const BattlePlan& plan)
 {
     engine::Random::SetSeed(plan.Seed);

@@ -73,6 +73,8 @@ protected:
     void StartSystems();
     /// Starts them and fills the battle's context, which may then be amended.
     Ref<BattleContext> Prepare(const BattlePlan& plan);
+    /// Prepares an arena battle of `party` against a copy of it, on an empty field.
+    Ref<BattleContext> PrepareArena(const std::vector<BattlePlan::Hero>& party);
     /// Fills the battle's context for another battle on the running systems.
     static Ref<BattleContext> Fill(const BattlePlan& plan);
     /// Loads the battle scene and runs until the first hero may be flicked.

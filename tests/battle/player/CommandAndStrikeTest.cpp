@@ -7,7 +7,6 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
-#include "battle/stage/BattleContext.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
@@ -229,10 +228,7 @@ TEST_P(ArenaSkillTest, BothSidesCastItsHighestLevelInAutoBattle)
     const auto [skill, model] = GetParam();
     const BattlePlan::Hero hero{
         .Model = model, .At = {-1, -2}, .Hp = 90000, .Skills = {skill * 10 + PlayerBase::SKILL_LEVEL_MAX}};
-    const Ref<BattleContext> context =
-        Prepare({.Party = {hero, {.At = {2, -3}, .Hp = 90000}}, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
-    context->QuestCategory = QUEST_CATEGORY::PVP;
-    context->NpcPartyMember = context->PartyMember;
+    PrepareArena({hero, {.At = {2, -3}, .Hp = 90000}});
     ASSERT_TRUE(Enter());
 
     GameMain& game = *GameMain::Instance();

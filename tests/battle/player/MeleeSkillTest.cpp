@@ -9,7 +9,6 @@
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
-#include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -156,10 +155,7 @@ TEST_P(AutoSkillTest, BothSidesOfAnArenaBattleUseItsHighestLevel)
                                 .At = {-1, -2},
                                 .Hp = 90000,
                                 .Skills = {GetParam() * 10 + PlayerBase::SKILL_LEVEL_MAX}};
-    const Ref<BattleContext> context =
-        Prepare({.Party = {hero, {.At = {2, -3}, .Hp = 90000}}, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
-    context->QuestCategory = QUEST_CATEGORY::PVP;
-    context->NpcPartyMember = context->PartyMember;
+    PrepareArena({hero, {.At = {2, -3}, .Hp = 90000}});
     ASSERT_TRUE(Enter());
 
     GameMain& game = *GameMain::Instance();

@@ -2,7 +2,6 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
-#include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
@@ -73,11 +72,7 @@ TEST_F(BattleTest, RetiringEndsTheBattle)
 
 TEST_F(BattleTest, AnArenaBattleIsJudgedAfterItsTurns)
 {
-    const Ref<BattleContext> context =
-        Prepare({.Party = {{.At = {-2, -4}, .Hp = 90000, .Attack = 3000}, {.At = {2, -4}, .Hp = 90000, .Attack = 3000}},
-                 .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
-    context->QuestCategory = QUEST_CATEGORY::PVP;
-    context->NpcPartyMember = context->PartyMember;
+    PrepareArena({{.At = {-2, -4}, .Hp = 90000, .Attack = 3000}, {.At = {2, -4}, .Hp = 90000, .Attack = 3000}});
     ASSERT_TRUE(Enter());
     const GameMain& game = *GameMain::Instance();
     ASSERT_EQ(game.Npcs.size(), 2);
