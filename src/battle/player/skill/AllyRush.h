@@ -2,37 +2,68 @@
 // An ally's rush to a point: it sets off at a speed that friction brings to rest exactly there, trailing an effect
 // that keeps pointing the way the rush set off.
 
+#include "battle/character/CharacterActBase.h"
 #include "battle/framework/UnitBase.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/math/MathExt.h"
 
-namespace ally_rush
-{
-inline VfxHandle PlayTrail(const UnitBase& unit)
-{
-    return VfxSystem::Instance()->Play("efp_goreirush_00", Vec3::Zero, Quat::Identity, Vec3::One, unit.DeltaTimeCtrl);
-}
+#include <utility>
 
-/// Sends the unit at its target point so that it stops there after `frames`.
-inline void Launch(UnitBase& unit, float frames)
+/// The rush's steps and trail; what happens at each step is the rushing act's own.
+class PlActAllyRush : public CharacterActBase
 {
-    const Vec3 toTarget = unit.TargetPos - unit.Position;
-    const float distance = toTarget.Length();
-    unit.Velocity = toTarget.Normalized() * (2 * distance / frames);
-    unit.Friction = 2 * distance / (frames * frames);
-}
+public:
+    enum class RNO
+    {
+        INIT,
+        START,
+        MOVE,
+        END,
+    };
 
-/// Keeps `trail` on the unit; `setOff` holds the first speed the rush had, which the trail points along.
-inline void FollowWithTrail(const UnitBase& unit, Vec3& setOff, const VfxHandle& trail)
-{
-    if (setOff == Vec3::Zero)
-        setOff = unit.Velocity;
-    if (!trail)
-        return;
-    trail->GetNode()->SetPosition(UnitUtil::ToDispPosition(unit.Position));
-    trail->GetNode()->SetRotation(
-        UnitUtil::ToDispRotation(SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, setOff.Normalized()), 1));
-}
-} // namespace ally_rush
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+        Timer = 0;
+        efc =
+            VfxSystem::Instance()->Play("efp_goreirush_00", Vec3::Zero, Quat::Identity, Vec3::One, Unit->DeltaTimeCtrl);
+        v0 = Vec3::Zero;
+    }
+
+    void Final() override
+    {
+        CharacterActBase::Final();
+        std::exchange(efc, nullptr)->Stop();
+    }
+
+    RNO Rno = RNO::INIT;
+    float Timer = 0;
+    VfxHandle efc;
+    Vec3 v0;
+
+protected:
+    /// Sends the unit at its target point so that it stops there after `frames`.
+    void Launch(float frames)
+    {
+        Rno = RNO::START;
+        const Vec3 toTarget = Unit->TargetPos - Unit->Position;
+        const float distance = toTarget.Length();
+        Unit->Velocity = toTarget.Normalized() * (2 * distance / frames);
+        Unit->Friction = 2 * distance / (frames * frames);
+    }
+
+    /// Keeps the trail on the unit, pointing the way the rush set off, whichever way the unit faces afterwards.
+    void FollowWithTrail()
+    {
+        if (v0 == Vec3::Zero)
+            v0 = Unit->Velocity;
+        if (!efc)
+            return;
+        efc->GetNode()->SetPosition(UnitUtil::ToDispPosition(Unit->Position));
+        efc->GetNode()->SetRotation(
+            UnitUtil::ToDispRotation(SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, v0.Normalized()), 1));
+    }
+};

@@ -86,35 +86,15 @@ private:
 };
 
 /// The ally's rush to its rally point; it then turns to the knight and attacks.
-class PlActDaigoureiDash : public CharacterActBase
+class PlActDaigoureiDash : public PlActAllyRush
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        START,
-        MOVE,
-        END,
-    };
-
-    void Init() override
-    {
-        CharacterActBase::Init();
-        Rno = RNO::INIT;
-        Timer = 0;
-        efc = ally_rush::PlayTrail(*Unit);
-        v0 = Vec3::Zero;
-    }
-
     void Move() override
     {
-        CharacterActBase::Move();
+        PlActAllyRush::Move();
         switch (Rno)
         {
-        case RNO::INIT:
-            Rno = RNO::START;
-            ally_rush::Launch(*Unit, daigourei_acts::RushFrames);
-            break;
+        case RNO::INIT: Launch(daigourei_acts::RushFrames); break;
         case RNO::START:
             if (Character()->IsMotionEnd())
             {
@@ -133,20 +113,8 @@ public:
                 EndAction();
             break;
         }
-        // The effect keeps pointing the way the rush set off, whichever way the ally faces afterwards.
-        ally_rush::FollowWithTrail(*Unit, v0, efc);
+        FollowWithTrail();
     }
-
-    void Final() override
-    {
-        CharacterActBase::Final();
-        std::exchange(efc, nullptr)->Stop();
-    }
-
-    RNO Rno = RNO::INIT;
-    float Timer = 0;
-    VfxHandle efc;
-    Vec3 v0;
 
 private:
     void Strike()

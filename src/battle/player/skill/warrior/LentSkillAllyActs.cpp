@@ -35,37 +35,22 @@ struct LentSkill
 } // namespace lent_skill_ally_acts
 
 /// The ally's rush at the caster's target in the great charge; meeting the target hands over to the strike.
-class PlActDaitotsugekiDash : public CharacterActBase
+class PlActDaitotsugekiDash : public PlActAllyRush
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        START,
-        MOVE,
-        END,
-    };
-
     void Init() override
     {
-        CharacterActBase::Init();
-        Rno = RNO::INIT;
-        Timer = 0;
-        efc = ally_rush::PlayTrail(*Unit);
-        v0 = Vec3::Zero;
+        PlActAllyRush::Init();
         lent.Take(*Player(), SkillInfo::SONIC_ASSAULT);
     }
 
     void Move() override
     {
         using namespace lent_skill_ally_acts;
-        CharacterActBase::Move();
+        PlActAllyRush::Move();
         switch (Rno)
         {
-        case RNO::INIT:
-            Rno = RNO::START;
-            ally_rush::Launch(*Unit, RushFrames);
-            break;
+        case RNO::INIT: Launch(RushFrames); break;
         case RNO::START:
             if (Character()->IsMotionEnd())
             {
@@ -86,7 +71,7 @@ public:
             break;
         case RNO::END: break;
         }
-        ally_rush::FollowWithTrail(*Unit, v0, efc);
+        FollowWithTrail();
     }
 
     bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
@@ -95,25 +80,19 @@ public:
             return false;
         Unit->Velocity = Vec3::Zero;
         Fsm->SetParameter("ToAttack", true);
-        return CharacterActBase::OnAttackCheck(mine, other);
+        return PlActAllyRush::OnAttackCheck(mine, other);
     }
 
     bool OnAttack(HitInfo& mine, HitInfo& other) override
     {
-        return other.Unit != Unit->TargetUnit() && CharacterActBase::OnAttack(mine, other);
+        return other.Unit != Unit->TargetUnit() && PlActAllyRush::OnAttack(mine, other);
     }
 
     void Final() override
     {
-        CharacterActBase::Final();
-        std::exchange(efc, nullptr)->Stop();
+        PlActAllyRush::Final();
         lent.Give(*Player());
     }
-
-    RNO Rno = RNO::INIT;
-    float Timer = 0;
-    VfxHandle efc;
-    Vec3 v0;
 
 private:
     lent_skill_ally_acts::LentSkill lent;
