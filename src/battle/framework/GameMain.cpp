@@ -37,6 +37,7 @@ using MOVE_LINE = UnitManager::MOVE_LINE;
 constexpr int FullRate = 60;
 constexpr int HalfRate = 30;
 constexpr float ShortestFrame = 0.001f;
+constexpr int SoloSeedCount = 100000;
 
 /// The capacities of the per-side lists of lasting shells, by ShlList::LIMIT_TYPE.
 constexpr std::array ShellLimits{1, 6, 1, 12};
@@ -98,6 +99,7 @@ GameMain::GameMain() : BattleHudGameContext(New<::BattleHudGameContext>()) {}
 void GameMain::Init()
 {
     Rno = RNO::INIT;
+    SoloSeed = engine::Random::Range(0, game_main::SoloSeedCount);
     FpsMode = FPS_MODE::VARIABLE30;
     DefaultFixedFpsMode = FIXED_FPS_MODE::TARGET_FRAME_RATE;
     FixedFpsMode = DefaultFixedFpsMode;

@@ -151,6 +151,8 @@ public:
     int LastFlickNpcNo = 0;
     SkillInfo::SKILL_ID CurrentSkillId = SkillInfo::NONE;
     ::RandomExt RandomExt{0}; ///< Differs between devices: only for what the host alone decides.
+    /// The seed of a battle played alone, drawn before loading, whose own draws from the cosmetic source vary.
+    int SoloSeed = 0;
 
     // The quest and its outcome.
     BATTLE_TYPE StageBattleType{};

@@ -12,6 +12,8 @@ namespace game_main_units
 {
 constexpr float SmallestSpread = 0.0001f;
 constexpr float MiddleRate = 0.5f;
+/// Keeps the host's draws apart from the battle's rule source, which starts from the same seed.
+constexpr uint32_t HostSalt = 0x85EBCA6Bu;
 
 template <class Units, class Predicate>
 Units Where(const Units& units, Predicate matches)
@@ -90,9 +92,11 @@ bool IsNoticeable(const Ref<PlayerBase>& player)
 }
 } // namespace game_main_units
 
+// Alone, the player is the host, and the battle's own seed makes what the host decides repeat with it.
 void GameMain::InitRondom()
 {
-    RandomExt.Init(static_cast<uint32_t>(GameDateTimeSystem::Instance()->Now().Millisecond()));
+    RandomExt.Init(IsMulti ? static_cast<uint32_t>(GameDateTimeSystem::Instance()->Now().Millisecond())
+                           : static_cast<uint32_t>(SoloSeed) ^ game_main_units::HostSalt);
 }
 
 int GameMain::Random(int min, int max)

@@ -4,6 +4,7 @@
 #include "battle/framework/UnitSingleton.h"
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/stage/StageEventHandler.h"
+#include "core/RandomExt.h"
 
 #include <set>
 #include <string>
@@ -107,6 +108,9 @@ public:
     RNO Rno = RNO::MOVE;
     bool IsBoss = false;
     int RandomSeed = 0;
+    /// Chance for the rules that belong to no one unit, seeded from `RandomSeed` alike on every device. Effects and
+    /// loading never draw from it, so that the same seed and input give the same battle.
+    ::RandomExt RuleRandom{0};
     Ref<::StageActionManager> StageActionManager;
 
     // The turn.

@@ -55,7 +55,7 @@ protected:
     }
 
     /// Lets the auto battle play until the quest is won or lost, failing on a turn that never ends.
-    static Outcome PlayOut()
+    static Outcome PlayOut(std::vector<std::string>* trace = nullptr)
     {
         GameMain::Instance()->AutoPlay = true;
         int turn = -1, frames = 0;
@@ -63,7 +63,11 @@ protected:
             [&] {
                 const int now = TurnManager::Instance()->CurrentTurn;
                 if (now != turn)
+                {
                     turn = now, frames = 0;
+                    if (trace)
+                        trace->push_back(Digest());
+                }
                 if (++frames > StallFrames)
                     ADD_FAILURE() << "Turn " << turn << " has stalled. " << Describe();
                 if (turn > MaxTurns)
@@ -77,8 +81,9 @@ protected:
     static std::string Digest()
     {
         std::string digest =
-            engine::Format("{} after {} turns in stage {}", StageCtrl::Instance()->Fsm->CurrentState().Name,
-                           TurnManager::Instance()->CurrentTurn, StageCtrl::Instance()->CurrentStageNo());
+            engine::Format("{} after {} turns in stage {} from seed {}",
+                           StageCtrl::Instance()->Fsm->CurrentState().Name, TurnManager::Instance()->CurrentTurn,
+                           StageCtrl::Instance()->CurrentStageNo(), StageCtrl::Instance()->RandomSeed);
         for (const MoveLine& line : UnitManager::Instance()->MoveLines)
         {
             for (const Ref<UnitBase>& unit : line.UnitList)
@@ -95,7 +100,8 @@ protected:
     }
 
     /// Fights the quest without the server, from a start reply and party.
-    Outcome Replay(const std::string& startReply, const std::vector<BattleContext::PartyMemberInfo>& party)
+    Outcome Replay(const std::string& startReply, const std::vector<BattleContext::PartyMemberInfo>& party,
+                   std::vector<std::string>& trace)
     {
         StartSystems();
         // Nothing is saved of a battle that reports to nobody.
@@ -111,7 +117,10 @@ protected:
         engine::Random::SetSeed(BattleSeed);
         if (Outcome entered = Enter(); !entered)
             return entered;
-        return PlayOut();
+        if (Outcome played = PlayOut(&trace); !played)
+            return played;
+        trace.push_back(Digest());
+        return testing::AssertionSuccess();
     }
 };
 
@@ -131,7 +140,7 @@ TEST_P(BattleSoak, NeverStalls)
 
 // The auto battle and some rules draw from the shared source of chance, which effects and loading also draw from, so
 // two fights from one seed part ways within a few turns. scripts/soak runs this to show how far.
-TEST_P(BattleSoak, DISABLED_RepeatsItsSeed)
+TEST_P(BattleSoak, RepeatsItsSeed)
 {
     BattleSeed = GetParam().Seed;
     StartSystems();
@@ -143,10 +152,15 @@ TEST_P(BattleSoak, DISABLED_RepeatsItsSeed)
     const std::string startReply = context->PacketQuestStart->JsonSave();
     const auto party = context->PartyMember;
 
-    ASSERT_TRUE(Replay(startReply, party));
-    const std::string first = Digest();
-    ASSERT_TRUE(Replay(startReply, party));
-    EXPECT_EQ(Digest(), first);
+    // Both fights are compared at every turn, so that a failure shows the turn where they part.
+    std::vector<std::string> first, second;
+    ASSERT_TRUE(Replay(startReply, party, first));
+    ASSERT_TRUE(Replay(startReply, party, second));
+    const auto parted = std::ranges::mismatch(first, second);
+    if (parted.in1 != first.end() || parted.in2 != second.end())
+        EXPECT_EQ(parted.in1 != first.end() ? *parted.in1 : "the end",
+                  parted.in2 != second.end() ? *parted.in2 : "the end")
+            << "The fights part at turn record " << parted.in1 - first.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, BattleSoak, testing::ValuesIn(Battles()), [](const auto& info) {

@@ -5,6 +5,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/shell/framework/ShlBase.h"
+#include "battle/stage/StageCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,15 +249,16 @@ bool BgCollision::GetRandomPosition(Vec3& position) const
     if (!BgCollisionAsset || BgCollisionAsset->BgCollisionType == TYPE::POLYGON)
         return false;
 
+    RandomExt& rules = StageCtrl::Instance()->RuleRandom;
     if (BgCollisionAsset->BgCollisionType == TYPE::SQUARE)
     {
         const Vec2 size = BgCollisionAsset->SquareSize;
-        position.x = engine::Random::Range(-size.x / 2, size.x / 2);
-        position.z = engine::Random::Range(-size.y / 2, size.y / 2);
+        position.x = rules.Range(-size.x / 2, size.x / 2);
+        position.z = rules.Range(-size.y / 2, size.y / 2);
         return true;
     }
-    const float radius = engine::Random::Range(0.0f, ScaledRadius());
-    const auto angle = static_cast<float>(engine::Random::Range(0, 360));
+    const float radius = rules.Range(0.0f, ScaledRadius());
+    const auto angle = static_cast<float>(rules.Range(0, 359));
     position = BgCollisionAsset->CircleCenter + Quat::Euler(0, angle, 0) * Vec3::Forward * radius;
     return true;
 }

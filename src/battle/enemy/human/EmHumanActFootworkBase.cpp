@@ -86,7 +86,7 @@ private:
         BurnCount = 0;
         if (FwMotionName == "dm_piyo")
             Character()->SetMotion("dm_fire");
-        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed();
+        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed(*Unit);
     }
 
     void BeginIdle(RNO step, bool stopsEffects)

@@ -42,7 +42,7 @@ private:
             Warp(*destination, *other.Unit);
     }
 
-    Ref<Om0906> GetRandomWarpHoleInField() const
+    Ref<Om0906> GetRandomWarpHoleInField()
     {
         std::vector<Ref<Om0906>> holes;
         for (const auto& object : GameMain::Instance()->Oms())
@@ -51,7 +51,7 @@ private:
             if (hole && hole.Get() != this && hole->AppearType == AppearType)
                 holes.push_back(hole);
         }
-        return holes.empty() ? nullptr : holes[engine::Random::Range(0, static_cast<int>(holes.size()))];
+        return holes.empty() ? nullptr : holes[RandomExt.Range(0, static_cast<int>(holes.size()) - 1)];
     }
 
     void Warp(Om0906& destination, UnitBase& unit)

@@ -77,7 +77,7 @@ public:
             return false;
 
         m_WarpUnit = other.Unit;
-        m_ToWarp = exits[engine::Random::Range(0, static_cast<int>(exits.size()))];
+        m_ToWarp = exits[Unit->RandomExt.Range(0, static_cast<int>(exits.size()) - 1)];
         HoldAt(m_Om);
         m_Om->SetIsUseableFalse();
         for (const auto& hall : exits)

@@ -11,6 +11,7 @@
 #include "battle/framework/records/UnitParam.h"
 #include "battle/object/framework/OmBase.h"
 #include "battle/object/framework/OmSetup.h"
+#include "battle/player/ai/AIManager.h"
 #include "battle/player/ai/PvPAIParam.h"
 #include "battle/player/skill/PassiveParam.h"
 #include "battle/player/skill/SkillParam.h"
@@ -84,9 +85,9 @@ bool IsOnFire(const UnitBase& unit)
 }
 } // namespace ai_act_base
 
-float AIActBase::Draw(Vec2 range)
+float AIActBase::Draw(Vec2 range) const
 {
-    return engine::Random::Range(range.x, range.y);
+    return AIManager->Choices.Range(range.x, range.y);
 }
 
 bool AIActBase::IsFriend(Ref<UnitBase> unit) const

@@ -46,7 +46,8 @@ protected:
     float EvaluateSplash(float range, int count);
     bool CheckRange() const;
 
-    static float Draw(Vec2 range);
+    /// A random factor for a score, from the choices of the character that thinks.
+    float Draw(Vec2 range) const;
     bool IsTauntedByAnother() const;
     bool IsSelfTarget() const;
 

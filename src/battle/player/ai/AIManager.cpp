@@ -10,6 +10,8 @@
 #include "battle/player/ai/PvPAIParam.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
 
 REFLECT(AIManager, engine::Component);
 
@@ -18,6 +20,8 @@ namespace ai_manager
 constexpr int CheapMana = 3;
 constexpr float NoDistance = 0.01f;
 constexpr float RouteFlickLevel = 0.5f;
+/// Keeps the choices apart from the unit's own draws, which start from the same battle seed.
+constexpr uint32_t ChoiceSalt = 0x9E3779B9u;
 constexpr float LeastScatter = 0.1f;
 
 void AlwaysConsider(SkillParam& skill)
@@ -37,6 +41,7 @@ AIResult AIManager::ExecuteAI()
 {
     AIActList.clear();
     PvPAIParam = GameMain::Instance()->CommonParam->PvPAIParam;
+    SeedChoices();
     BuildCandidates();
     std::ranges::stable_sort(AIActList, std::greater(), [](const Shared<AIActBase>& act) { return act->Score; });
 
@@ -44,6 +49,15 @@ AIResult AIManager::ExecuteAI()
     for (const Shared<AIActBase>& act : std::exchange(AIActList, {}))
         ObjectPoolSingleton::Instance()->AIActionPool->Push(act);
     return result;
+}
+
+// Only the device that plays the character thinks for it, so the choices draw from a source of their own; seeding it
+// from the battle, the character and the turn makes the same battle choose alike.
+void AIManager::SeedChoices()
+{
+    const auto battleSeed = static_cast<uint32_t>(StageCtrl::Instance()->RandomSeed);
+    const auto turn = static_cast<uint32_t>(TurnManager::Instance()->CurrentTurn);
+    Choices.Init((battleSeed + Player->UID * (turn + 1)) ^ ai_manager::ChoiceSalt);
 }
 
 void AIManager::BuildCandidates()
@@ -68,13 +82,13 @@ void AIManager::BuildCandidates()
     }
 }
 
-void AIManager::CalcDemand(SkillParam& skill) const
+void AIManager::CalcDemand(SkillParam& skill)
 {
     using enum SkillInfo::PURPOSE;
     const bool isRoutine = skill.Purpose == ATTACK || skill.Purpose == DEFENCE || skill.Purpose == BUFF;
     const bool isSaved =
         isRoutine && skill.UseMana <= ai_manager::CheapMana && !BattleContext::IsCategory(QUEST_CATEGORY::PVP);
-    skill.Laziness = engine::Random::Value();
+    skill.Laziness = Choices.Value();
     skill.Demand = isSaved ? PvPAIParam->AttackDemand : 1;
     skill.DemandResult = skill.Laziness < skill.Demand ? 1 : 0;
 }
@@ -129,8 +143,8 @@ AIResult AIManager::FallBack()
         return {0, (Player->GetNextPosition(0) - Player->Position).Normalized(), RouteFlickLevel};
 
     Vec3 direction = (-Player->Position).Normalized();
-    direction.x *= engine::Random::Range(LeastScatter, 1.0f);
-    direction.z *= engine::Random::Range(LeastScatter, 1.0f);
+    direction.x *= Choices.Range(LeastScatter, 1.0f);
+    direction.z *= Choices.Range(LeastScatter, 1.0f);
     // At the very middle there is no way toward it, and a flick without a direction would never end the turn.
     return {0, direction == Vec3::Zero ? Vec3::Forward : direction.Normalized(), 1};
 }

@@ -2,6 +2,7 @@
 
 #include "battle/player/ai/PvpAiCommand.h"
 #include "core/Core.h"
+#include "core/RandomExt.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void Init() { Player = nullptr; }
     AIResult ExecuteAI();
     /// Draws whether the skill is considered in this turn.
-    void CalcDemand(SkillParam& skill) const;
+    void CalcDemand(SkillParam& skill);
     /// Adds a slot's candidates; `evaluator` overrides the skill's own.
     void AddSkillAI(int slot, const engine::ClassInfo* evaluator);
     void AddAI(Shared<SkillParam> skill, const std::vector<Ref<UnitBase>>& targets, const engine::ClassInfo* evaluator);
@@ -36,8 +37,11 @@ public:
     PVP_SELECTED_SKILL PvPSelectedSkill = PVP_SELECTED_SKILL::NONE;
     PVP_AI_COMMAND PvPAICommand = PVP_AI_COMMAND::NONE;
     Shared<::PvPAIParam> PvPAIParam;
+    /// What the choices draw from, seeded anew for each turn.
+    ::RandomExt Choices{0};
 
 private:
+    void SeedChoices();
     void BuildCandidates();
     AIResult Take(const AIActBase& winner);
     AIResult FallBack();

@@ -8,6 +8,7 @@
 #include "battle/object/drop/Collectibles.h"
 #include "battle/object/framework/OmSetup.h"
 #include "battle/stage/BattleRootManager.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/ChainMana.h"
 #include "battle/stage/drop/DropCoin.h"
 #include "battle/stage/drop/KnockDownSphere.h"
@@ -144,6 +145,8 @@ void DropManager::DropCoin(const Vec3& position, int gold, int baseNum, bool isB
 void DropManager::DropCoinOne(int count, const Vec3& position, int gold, float scale, float speedRatio)
 {
     using namespace drop_manager;
+    // Where a coin rolls decides who picks it up.
+    RandomExt& rules = StageCtrl::Instance()->RuleRandom;
     for (int i = 0; i < count; ++i)
     {
         const Ref<Om0101> coin = PlaceObject(CoinObject, position).As<Om0101>();
@@ -151,8 +154,8 @@ void DropManager::DropCoinOne(int count, const Vec3& position, int gold, float s
             continue;
         const int sector = FullTurn / count;
         coin->moveVec =
-            Quat::Euler(0, static_cast<float>(engine::Random::Range(i * sector, (i + 1) * sector)), 0) * Vec3::Forward;
-        coin->moveSpeed = engine::Random::Range(speedRatio, ScatterSpeedSpread * speedRatio);
+            Quat::Euler(0, static_cast<float>(rules.Range(i * sector, (i + 1) * sector - 1)), 0) * Vec3::Forward;
+        coin->moveSpeed = rules.Range(speedRatio, ScatterSpeedSpread * speedRatio);
         coin->dropNo = i;
         coin->gold = gold;
         coin->GetNode()->SetLocalScale(Vec3::One * scale);

@@ -19,7 +19,7 @@ public:
         const auto head = Unit->FindTransform("Head");
         const auto root = Unit->FindTransform("Root");
         HeadPos = head && root ? head->Position() - root->Position() : Vec3::Zero;
-        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed();
+        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed(*Unit);
         Timer = 0;
         _HasBuffed = false;
     }
@@ -75,7 +75,7 @@ public:
     void Init() override
     {
         CharacterActBase::Init();
-        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed();
+        Unit->MotionCtrl->MotionSpeed = EmActFootworkBase::DrawMotionSpeed(*Unit);
     }
 
     void Final() override

@@ -5,9 +5,9 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "core/fsm/Fsm.h"
 
-float EmActFootworkBase::DrawMotionSpeed()
+float EmActFootworkBase::DrawMotionSpeed(UnitBase& unit)
 {
-    return engine::Random::Range(0.95f, 1.05f);
+    return unit.RandomExt.Range(0.95f, 1.05f);
 }
 
 void EmActFootworkBase::Init()
@@ -15,7 +15,7 @@ void EmActFootworkBase::Init()
     CharacterActBase::Init();
     Unit->DamageCtrl->Reset();
     Character()->TrapType = AttackParam::DAMAGE_REACTION::NONE;
-    MotionSpeed = DrawMotionSpeed();
+    MotionSpeed = DrawMotionSpeed(*Unit);
     Unit->DispPositionInterSpeed = IdleFollowSpeed;
 }
 

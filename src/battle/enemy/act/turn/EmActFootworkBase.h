@@ -9,8 +9,8 @@ public:
     /// How fast an idle enemy's displayed position follows its real one.
     static constexpr float IdleFollowSpeed = 0.1f;
 
-    /// A play rate close to 1, so that a pack does not move in step.
-    static float DrawMotionSpeed();
+    /// A play rate close to 1, so that a pack does not move in step; drawn from the unit, as its pace is a rule.
+    static float DrawMotionSpeed(UnitBase& unit);
 
     void Init() override;
     void Move() override;

@@ -45,7 +45,7 @@ void PlActFootworkBase::Init()
 {
     CharacterActBase::Init();
     Unit->DamageCtrl->Reset();
-    MotionSpeed = engine::Random::Range(0.95f, 1.05f);
+    MotionSpeed = Unit->RandomExt.Range(0.95f, 1.05f);
     ToSmash = false;
     Player()->SmashType = PlayerBase::SMASH_TYPE::NORMAL;
     Player()->ToBoots = false;

@@ -34,7 +34,6 @@ private:
         END
     };
 
-    static constexpr int SeedCount = 100000;
     static constexpr int GreeterCount = 3;
     static constexpr int TutorialQuestId = 999999;
     static constexpr float FadeInSeconds = 0.5f;
@@ -78,8 +77,9 @@ void StageActQuestStart::ChooseSeed() const
 {
     // Every device of a multiplayer battle must start from the same one.
     const Ref<MultiManager> multi = MultiManager::Instance();
-    Stage().RandomSeed = Game().IsMulti ? static_cast<int>(multi->GetSessionId() + multi->getSessionTime())
-                                        : engine::Random::Range(0, SeedCount);
+    Stage().RandomSeed =
+        Game().IsMulti ? static_cast<int>(multi->GetSessionId() + multi->getSessionTime()) : Game().SoloSeed;
+    Stage().RuleRandom.Init(static_cast<uint32_t>(Stage().RandomSeed));
 }
 
 void StageActQuestStart::EnterPlayers() const
