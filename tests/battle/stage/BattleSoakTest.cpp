@@ -99,11 +99,12 @@ protected:
         return digest;
     }
 
-    /// Fights the quest without the server, from a start reply and party.
+    /// Fights the quest again from a start reply and party. The server only tells the story's conversations.
     Outcome Replay(const std::string& startReply, const std::vector<BattleContext::PartyMemberInfo>& party,
                    std::vector<std::string>& trace)
     {
-        StartSystems();
+        if (Outcome signedIn = Restart(); !signedIn)
+            return signedIn;
         // Nothing is saved of a battle that reports to nobody.
         PersistBattleResumeData::ResumeData.Delete();
         const Ref<BattleContext> context = BattleContext::ButtonInstance();
@@ -138,8 +139,8 @@ TEST_P(BattleSoak, NeverStalls)
                                 digest.substr(0, digest.find('\n')));
 }
 
-// The auto battle and some rules draw from the shared source of chance, which effects and loading also draw from, so
-// two fights from one seed part ways within a few turns. scripts/soak runs this to show how far.
+// Rules draw only from the units' and the battle's own chance, never from the one that effects and loading share, so
+// one quest fought twice from one seed must come out alike, turn by turn.
 TEST_P(BattleSoak, RepeatsItsSeed)
 {
     BattleSeed = GetParam().Seed;
