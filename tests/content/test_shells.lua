@@ -11,3 +11,10 @@ asset('tests/shells/mover.asset', shells.setup {
     flow.state('Move') { acts.shell_act('ShlActMoveTo', { physics = { SpeedXZ = 0.2 } }), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 })
+
+-- A burning-rush fire that lights where it is spawned, for the tests of the trail's limit.
+asset('tests/shells/fire.asset', shells.setup({
+    flow.state('Wait') { acts.shell_act(nil, { Busy = false }) },
+    flow.state('Activate') { acts.shell_act(nil, { Busy = false }) },
+    flow.state('Burn') { acts.shell_act(nil, { Busy = false }) },
+}, { ClassName = 'ShlBurningRush' }))

@@ -12,15 +12,25 @@ local FIRE, WOOD, DARK = 1, 3, 5
 
 local function swing(effect, frame, sound) return { vfx = { acts.vfx(effect, frame) }, se = { acts.sound(sound or 'se_swing_l', frame) } } end
 
--- Burning Rush drops a blast every few steps.
-local embers = shells.blast { attack = blow(1000, 'fire', 'm', 60, { BurningValue = 40, HitDir = 'BLOW_SPREAD' }), radius = 1.7, vfx = 'efp_blast_fire', sound = 'se_fire' }
+-- Burning Rush leaves a row of fires on its path; each lights the next once the fencer is far enough on.
+local BURNING_RUSH_FIRES = 10
+local function fire_state(name, fields) return state(name) { acts.shell_act(nil, merge({ Busy = false }, fields)) } end
+local flame = { acts.strike(blow(1000, 'fire', 'm', 60, { BurningValue = 40, HitDir = 'BLOW_SPREAD' }), acts.sphere(0.9)) }
+local fire = shells.setup({
+    fire_state('Wait'),
+    fire_state('Activate', { collision = flame, SE = { acts.sound('se_fire') } }),
+    fire_state('Burn', { collision = flame }),
+}, { ClassName = 'ShlBurningRush' })
+local trail = {}
+for number = 0, BURNING_RUSH_FIRES - 1 do trail[#trail + 1] = acts.spawn(fire, { IntParam = { number } }) end
 skills.define {
-    id = 1000, name = 'バーニングラッシュ', description = '炎をまとって突進し、\n通った跡を爆発させる。', emoji = '🔥', element = FIRE, mana = 2, power = 130, range = 14,
+    id = 1000, name = 'バーニングラッシュ', description = '炎をまとって突進し、\n通った跡に炎を残す。', emoji = '🔥', element = FIRE, mana = 2, power = 130, range = 14,
+    effects = { 'efp_firestinger_00' },
     flow = {
         state('Start') {
             melee.dash('PlActBurningRushMove', {
                 speed = 0.42, frames = 40, vfx = { acts.vfx('efp_rush_fire') }, clips = { acts.strike(jab(1000, 'fire', 100), acts.sphere(1)) },
-                fields = { PushGroup = 'OM_ONLY', Shl = map({ 8, 16, 24, 32 }, function(frame) return acts.spawn(embers, { Delay = frame, StopType = 'CHANGE_ACT' }) end) },
+                fields = { PushGroup = 'OM_ONLY', Shl = trail },
             }),
             to('RunOut', 'IsActionEnd'),
         },

@@ -5,85 +5,118 @@
 #include "battle/collision/shape/CollisionAssets.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/records/SkillEffectID.h"
-#include "battle/shell/framework/ShlActBase.h"
+#include "battle/shell/framework/ShlActParam.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+REFLECT(ShlFireStorm, ShlBase);
+REFLECT(ShlActFireStorm, ShlActBase);
+
+void ShlFireStorm::Init()
+{
+    ShlBase::Init();
+    HitList.clear();
+    AddNum = 0;
+}
+
+void ShlFireStorm::Move()
+{
+    AddNum = 0;
+    ShlBase::Move();
+}
 
 bool ShlFireStorm::OnAttack(HitInfo& mine, HitInfo& other)
 {
     if (other.Unit.As<CharacterBase>() && std::ranges::count(HitList, other.Unit) == 0)
+    {
         HitList.push_back(other.Unit);
+        ++AddNum;
+    }
     return ShlBase::OnAttack(mine, other);
 }
 
-/// Circles the caster's place `float2` times a second, on a ring that widens by `float1` a frame from `float3` to
-/// `float0`.
-class ShlActFireStorm : public ShlActBase
+void ShlActFireStorm::Init()
 {
-public:
-    void Init() override
+    ShlActBase::Init();
+    Rno = RNO::INIT;
+    timer = r = ofs = 0;
+    // The act is pooled: a caster without the passive must not inherit the last caster's flag.
+    legendary = false;
+    const Ref<PlayerBase> caster = Shl()->ParentUnit.As<PlayerBase>();
+    if (caster && caster->HasPassiveId(SkillEffectID::FIRE_STORM_LEGE1))
     {
-        ShlActBase::Init();
-        const Ref<PlayerBase> caster = Shl()->ParentUnit.As<PlayerBase>();
-        legendary = caster && caster->HasPassiveId(SkillEffectID::FIRE_STORM_LEGE1);
-        if (legendary && !ActParam->CollisionSequencePool.empty())
+        legendary = true;
+        if (!ActParam->CollisionSequencePool.empty())
             Unit->CollisionManager->SetCollisionSequence(ActParam->CollisionSequencePool.front(), 0,
                                                          CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
+    }
+    StartPos = caster ? caster->Position : Unit->Position;
+    Radius = ActParam->float0;
+    ExpandVelocity = ActParam->float1;
+    AngularVelocity = ActParam->float2;
+    R0 = ActParam->float3;
+    SetStartAngle();
+    Unit->Position += Vec3{R0 * std::cos(ofs), 0, R0 * std::sin(ofs)};
+    Unit->SetTimeout(Lifetime);
+}
 
-        StartPos = caster ? caster->Position : Unit->Position;
+void ShlActFireStorm::SetStartAngle()
+{
+    constexpr float pi = std::numbers::pi_v<float>;
+    const int index = Shl()->IntParam.empty() ? 0 : Shl()->IntParam.front();
+    switch (Shl()->Level)
+    {
+    case 3:
+    case 4:
+        Radius *= WideRing;
+        ExpandVelocity *= WideRing;
+        ofs = index == 0 ? -pi / 6 : index == 1 ? pi / 2 : 7 * pi / 6;
+        break;
+    case 1:
+    case 2:
+        if (index == 0)
+            ofs = 0;
+        else if (index == 1)
+            ofs = pi;
+        break;
+    default: break;
+    }
+}
+
+void ShlActFireStorm::Move()
+{
+    ShlActBase::Move();
+    switch (Rno)
+    {
+    case RNO::INIT:
         timer = 0;
-        r = ActParam->float3;
-        Place();
-        Unit->SetTimeout(Lifetime);
-    }
-
-    void Move() override
-    {
-        ShlActBase::Move();
+        r = R0;
+        Rno = RNO::MOVE;
+        break;
+    case RNO::MOVE: {
         timer += DeltaTime60;
-        Place();
-        const float scale = HasThreePillars() ? WideRing : 1;
-        r = std::min(r + ActParam->float1 * scale * DeltaTime60, ActParam->float0 * scale);
-        if (const Ref<ShlFireStorm> storm = Unit.As<ShlFireStorm>())
-            storm->Radius = r;
-        if (timer >= Lifetime)
-            EndAction();
+        const float angle = ofs + AngularVelocity * timer / 60 * 2 * std::numbers::pi_v<float>;
+        Unit->Position = StartPos + Vec3{std::cos(angle) * r, 0, std::sin(angle) * r};
+        r = std::min(r + ExpandVelocity * Unit->DeltaTime60(), Radius);
+        if (Unit->IsTimeout)
+            Rno = RNO::STOP;
+        break;
     }
-
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        const bool result = ShlActBase::OnAttack(mine, other);
-        if (legendary && other.Unit && Shl()->ParentUnit)
-            other.HitNormal = (Shl()->ParentUnit->Position - other.Unit->Position).Normalized();
-        return result;
+    case RNO::STOP:
+        Unit->Velocity = Vec3::Zero;
+        EndAction();
+        break;
     }
+    if (const Ref<ShlFireStorm> storm = Unit.As<ShlFireStorm>())
+        storm->Radius = r;
+}
 
-private:
-    static constexpr float Lifetime = 200;
-    static constexpr float WideRing = 1.3f;
-    static constexpr int ThreePillarLevel = 3;
-
-    bool HasThreePillars() const { return Shl()->Level >= ThreePillarLevel; }
-
-    /// Where this pillar starts, in turns.
-    float StartAngle() const
-    {
-        const auto index = static_cast<float>(Shl()->IntParam.empty() ? 0 : Shl()->IntParam.front());
-        return HasThreePillars() ? index / 3 - 1.0f / 12 : index / 2;
-    }
-
-    void Place()
-    {
-        const float angle = (StartAngle() + ActParam->float2 * timer / 60) * 2 * std::numbers::pi_v<float>;
-        Unit->Position = StartPos + Vec3{std::cos(angle), 0, std::sin(angle)} * r;
-    }
-
-    bool legendary = false;
-    float timer = 0;
-    float r = 0;
-    Vec3 StartPos;
-};
-
-REFLECT(ShlFireStorm, ShlBase);
-REFLECT(ShlActFireStorm, ShlActBase);
+bool ShlActFireStorm::OnAttack(HitInfo& mine, HitInfo& other)
+{
+    const bool result = ShlActBase::OnAttack(mine, other);
+    if (legendary && other.Unit && Shl()->ParentUnit)
+        other.HitNormal = (Shl()->ParentUnit->Position - other.Unit->Position).Normalized();
+    return result;
+}

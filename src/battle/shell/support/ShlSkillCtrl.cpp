@@ -7,6 +7,7 @@
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "net/multi/sync/SkillMessages.h"
 
@@ -131,6 +132,27 @@ void ShlSkillCtrl::OnPlayerTurnEndEvent()
         GameMain::Instance()->CurrentSkillId = player->SelectedSkillId;
         GameMain::Instance()->TopUnit = player;
     }
+}
+
+void ShlSkillCtrl::EntryTurnEndEvent()
+{
+    const OnStageEventHandlerDelegate handler(this, &ShlSkillCtrl::OnPlayerTurnEndEvent);
+    if (const Ref<PlayerBase> player = Player(); player && player->IsPlayer)
+        StageCtrl::Instance()->EntryOnPlayerTurnEndEvent(handler, ParentUnit, 0);
+    else
+        StageCtrl::Instance()->EntryOnNpcTurnEndEvent(handler, ParentUnit, 0);
+}
+
+void ShlSkillCtrl::RemoveTurnEndEvent()
+{
+    const auto stage = StageCtrl::Instance();
+    if (!stage)
+        return;
+    const OnStageEventHandlerDelegate handler(this, &ShlSkillCtrl::OnPlayerTurnEndEvent);
+    if (const Ref<PlayerBase> player = Player(); player && player->IsPlayer)
+        stage->RemoveOnPlayerTurnEndEvent(handler);
+    else
+        stage->RemoveOnNpcTurnEndEvent(handler);
 }
 
 void ShlSkillCtrl::EndSubFsm()

@@ -57,6 +57,9 @@ public:
 
 protected:
     void EndSubFsm();
+    /// Hands OnPlayerTurnEndEvent to the stage, for the end of the turns of the owner's side.
+    void EntryTurnEndEvent();
+    void RemoveTurnEndEvent();
 
 private:
     bool TakeSlot(PlayerBase& player);

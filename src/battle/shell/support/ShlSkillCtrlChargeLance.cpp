@@ -2,17 +2,13 @@
 
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
-#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 
 void ShlSkillCtrlChargeLance::Init()
 {
     ShlSkillCtrl::Init();
-    const OnStageEventHandlerDelegate release(this, &ShlSkillCtrlChargeLance::OnPlayerTurnEndEvent);
-    if (Player()->IsPlayer)
-        StageCtrl::Instance()->EntryOnPlayerTurnEndEvent(release, ParentUnit, 0);
-    else
-        StageCtrl::Instance()->EntryOnNpcTurnEndEvent(release, ParentUnit, 0);
+    EntryTurnEndEvent();
+    ChargeTurn = 0;
     for (const Ref<PlayerBase>& member : Player()->SideMembers())
         member->OnMyTurnEnter.Add(this, &ShlSkillCtrlChargeLance::OnMyTurnEnterPlayerBase);
 }
@@ -20,12 +16,9 @@ void ShlSkillCtrlChargeLance::Init()
 void ShlSkillCtrlChargeLance::Final()
 {
     ShlSkillCtrl::Final();
-    const auto stage = StageCtrl::Instance();
-    if (!stage || !Player())
+    RemoveTurnEndEvent();
+    if (!Player())
         return;
-    const OnStageEventHandlerDelegate release(this, &ShlSkillCtrlChargeLance::OnPlayerTurnEndEvent);
-    stage->RemoveOnPlayerTurnEndEvent(release);
-    stage->RemoveOnNpcTurnEndEvent(release);
     for (const Ref<PlayerBase>& member : Player()->SideMembers())
     {
         if (member)
