@@ -4,6 +4,7 @@ local m = require('materials')
 local FINEST = 3
 
 for _, legend in ipairs {
+    { job = 1, skill = 1018, name = '返しの備え', description = 'リバーススラッシュが当たると、次のターンに攻撃力とマナが上がる。' },
     { job = 1, skill = 1002, name = '渦巻く剣気', description = 'ワールウィンドが敵を引き寄せる。' },
     { job = 2, skill = 2002, name = '引き込む穂先', description = 'チャージランスが敵を目の前に集める。' },
     { job = 4, skill = 4011, name = '呼び込む炎', description = 'ファイアストームが敵を術者のもとへはじき返す。' },

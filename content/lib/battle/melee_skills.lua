@@ -12,6 +12,7 @@ local melee = { body = { acts.body(0.55) } }
 melee.motions = {
     rising_sword = { like = 'uppercut', frames = 48 }, ragna_brave = { like = 'spin', frames = 96 }, lance_dash = { like = 'thrust', frames = 58 },
     air_killing = { like = 'spin', frames = 160 }, full_draw = { like = 'shoot', frames = 80 },
+    back_leap = { like = 'jump', frames = 48 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

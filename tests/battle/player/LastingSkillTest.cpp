@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
@@ -251,6 +252,37 @@ TEST_F(LastingSkillTest, ThePhysicalHuntOutlastsAStunAndEndsAtTheThirdEndOfTheOw
     EXPECT_FALSE(hunt->IsDead);
     ASSERT_TRUE(PlayTurn({0, -1}));
     EXPECT_TRUE(!hunt || hunt->IsDead);
+}
+
+TEST_F(LastingSkillTest, ALegendaryReverseSlashThatLandsPaysOffAtTheNextTurnUnlessABlowComesFirst)
+{
+    const std::tuple<bool, int, bool> cases[] = {
+        // Legendary, the enemy's first wait, and whether the reward comes.
+        {false, 9, false},
+        {true, 9, true},
+        {true, 1, false},
+    };
+    for (const auto& [isLegendary, enemyWait, isRewarded] : cases)
+    {
+        SCOPED_TRACE(engine::Format("legendary {}, enemy wait {}", isLegendary, enemyWait));
+        const BattlePlan plan{.Party = {{.At = {0, -4}}},
+                              .Stages = {{.Enemies = {{.FirstWait = enemyWait, .Wait = 9}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::REVERSE_SLASH, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillEffectID::REVERSE_SLASH_LEGE1;
+        Choose();
+        Flick();
+        ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
+        Photo("reverse_slash");
+        const Ref<ShlSkillCtrl> reward = Running();
+        ASSERT_TRUE(reward.As<ShlSkillCtrlReverseSlash>());
+        ASSERT_TRUE(AwaitTurnChange());
+        Hero()->Mana = 0;
+        ASSERT_TRUE(AwaitPlayerTurn());
+        EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER) > 0, isRewarded);
+        EXPECT_EQ(Hero()->Mana >= 2, isRewarded);
+        EXPECT_TRUE(!reward || reward->IsDead);
+    }
 }
 
 // Turn-end controllers
