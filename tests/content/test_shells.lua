@@ -18,3 +18,17 @@ asset('tests/shells/fire.asset', shells.setup({
     flow.state('Activate') { acts.shell_act(nil, { Busy = false }) },
     flow.state('Burn') { acts.shell_act(nil, { Busy = false }) },
 }, { ClassName = 'ShlBurningRush' }))
+
+-- A shell that stands where it is put.
+asset('tests/shells/still.asset', shells.setup { flow.state('Stand') { acts.shell_act(nil, { Busy = false }) } })
+
+-- A fire hydra that washes away shells within 2 and puts out the burns of the allies within 1.5. It keeps the battle
+-- busy, for shapes touch only while something is.
+asset('tests/shells/hydra.asset', shells.setup {
+    flow.state('Stand') {
+        acts.shell_act('ShlActFireHydra', {
+            float0 = 2, float1 = 0.05, float2 = 5,
+            collision = { acts.buff(obj('AttackParam') { SkillId = 'JOB001_MOVE_ATTACK', AttackRate = 0, HitSelf = true, Orientation = 'WIDE' }, acts.sphere(1.5)) },
+        }),
+    },
+})

@@ -91,4 +91,33 @@ TEST_F(Shell, AMoveToWhereItAlreadyIsEndsAtOnce)
     ASSERT_TRUE(Await([&] { return !mover || mover->IsDead || mover->Position != start; }, 5));
     EXPECT_TRUE(!mover || mover->Position == start);
 }
+TEST_F(Shell, AFireHydraWashesAwayTheShellsWithinItsReach)
+{
+    ASSERT_TRUE(Start());
+    const Vec3 here = Hero()->Position + Vec3{-3, 0, 0};
+    const auto still = [&](float distance) {
+        const Ref<ShlBase> shell = ShlBase::CreateShl(Setup("still"), here + Vec3{distance, 0, 0}, {}, {}, Hero());
+        shell->ShlFlag |= ShlBase::SPLASHABLE;
+        return shell;
+    };
+    const Ref<ShlBase> within = still(2);
+    const Ref<ShlBase> beyond = still(2.05f);
+    ShlBase::CreateShl(Setup("hydra"), here, {}, {}, Hero());
+    support::RunFrames(3);
+    EXPECT_TRUE(!within || within->IsDead);
+    EXPECT_TRUE(beyond && !beyond->IsDead);
+}
+
+TEST_F(Shell, AFireHydraPutsOutABurnAgainWhenItCatchesAgain)
+{
+    ASSERT_TRUE(Start());
+    ShlBase::CreateShl(Setup("hydra"), Hero()->Position, {}, {}, Hero());
+    for (int fire = 0; fire < 2; ++fire)
+    {
+        SCOPED_TRACE(fire);
+        Hero()->OnBurning();
+        ASSERT_TRUE(Hero()->IsBurning());
+        EXPECT_TRUE(Await([] { return !Hero()->IsBurning(); }, 10));
+    }
+}
 } // namespace shell_test
