@@ -32,3 +32,6 @@ asset('tests/shells/hydra.asset', shells.setup {
         }),
     },
 })
+
+-- The frame of a thief's plain attack.
+asset('tests/shells/thief_frame.asset', shells.setup({ flow.state('Frame') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlSkillCtrlNormalAttackThief' }))

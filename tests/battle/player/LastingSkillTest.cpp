@@ -2,6 +2,7 @@
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
@@ -14,6 +15,7 @@
 #include "battle/shell/spell/ShlFireStorm.h"
 #include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/support/ShlSkillCtrlChargeAxe.h"
+#include "battle/stage/BattleContext.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
@@ -312,4 +314,39 @@ TEST_F(LastingSkillTest, TheChargeAxeCountsTheAlliesTurnsAndEndsWithThem)
     EXPECT_FALSE(Running());
     EXPECT_FALSE(Hero()->Fsm->GetBoolParameter("ToSkillFootwork"));
 }
+// Both sides of an arena battle use these skills by auto battle, the rival's through its own lines and events.
+class ArenaSkillTest : public LastingSkillTest,
+                       public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
+{
+};
+
+TEST_P(ArenaSkillTest, BothSidesCastIt)
+{
+    const auto [skill, model] = GetParam();
+    const BattlePlan::Hero hero{.Model = model, .At = {-1, -2}, .Hp = 90000, .Skills = {skill * 10 + 1}};
+    const Ref<BattleContext> context =
+        Prepare({.Party = {hero, {.At = {2, -3}, .Hp = 90000}}, .Stages = {{.Enemies = {}, .Type = BATTLE_TYPE::PVP}}});
+    context->QuestCategory = QUEST_CATEGORY::PVP;
+    context->NpcPartyMember = context->PartyMember;
+    ASSERT_TRUE(Enter());
+
+    GameMain& game = *GameMain::Instance();
+    const Ref<PlayerBase> rival = game.Npcs.front();
+    bool hasRivalCast = false;
+    rival->OnExecuteSkill.Add(rival.Get(), [&](SkillInfo::SKILL_ID cast) { hasRivalCast |= cast == skill; });
+    game.AutoPlay = true;
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = rival->Mana = FullMana;
+            return hasRivalCast && !game.IsGameBusy();
+        },
+        20000));
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, ArenaSkillTest,
+                         testing::Values(std::pair{SkillInfo::BURNING_RUSH, "pl0001"},
+                                         std::pair{SkillInfo::REVERSE_SLASH, "pl0001"},
+                                         std::pair{SkillInfo::SUPER_ARMOR, "pl0003"},
+                                         std::pair{SkillInfo::BERSERKER, "pl0005"}));
 } // namespace lasting_skill_test

@@ -120,4 +120,18 @@ TEST_F(Shell, AFireHydraPutsOutABurnAgainWhenItCatchesAgain)
         EXPECT_TRUE(Await([] { return !Hero()->IsBurning(); }, 10));
     }
 }
+TEST_F(Shell, AThiefsFrameCountsHitsWhileTheMoveLastsAndThenGoes)
+{
+    // A fencer's attack keeps no list of its own.
+    ASSERT_TRUE(Start());
+    Flick();
+    ASSERT_TRUE(Await([] { return GameMain::Instance()->IsGameBusy(); }, 30));
+    const Ref<ShlBase> frame = Cast("thief_frame");
+    support::RunFrames(2);
+    EXPECT_TRUE(Hero()->ThiefNormalAttackHitList.has_value());
+    ASSERT_TRUE(Await([&] { return !frame || frame->BeFlag == UnitBase::BE_FLAG::KILLED; }));
+    EXPECT_FALSE(GameMain::Instance()->IsGameBusy());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
 } // namespace shell_test
