@@ -35,3 +35,9 @@ asset('tests/shells/hydra.asset', shells.setup {
 
 -- The frame of a thief's plain attack.
 asset('tests/shells/thief_frame.asset', shells.setup({ flow.state('Frame') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlSkillCtrlNormalAttackThief' }))
+
+-- The flame of a burn strike, at one and a half times its size.
+asset('tests/shells/burn_strike.asset', shells.setup({
+    flow.state('Strike') { acts.shell_act(nil, { Busy = false }) },
+    bools = { 'IsEffectEnd', 'IsMoveStart' },
+}, { ClassName = 'ShlBurnStrike' }))

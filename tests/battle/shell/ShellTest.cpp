@@ -3,9 +3,12 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlManager.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "battle/shell/spell/BurnShells.h"
+#include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
 namespace shell_test
@@ -133,5 +136,27 @@ TEST_F(Shell, AThiefsFrameCountsHitsWhileTheMoveLastsAndThenGoes)
     EXPECT_FALSE(GameMain::Instance()->IsGameBusy());
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
+TEST_F(Shell, ABurnStrikesFlameStartsAtTheWeaponAndSinksOnceItsMoveStarts)
+{
+    ASSERT_TRUE(Start());
+    const Ref<ShlBurnStrike> strike =
+        ShlBase::CreateShl(Setup("burn_strike"), Hero()->Position, {}, {150}, Hero()).As<ShlBurnStrike>();
+    support::RunFrames(4);
+    ASSERT_EQ(strike->SkillVfxList.size(), 2u);
+    // The hero breathes, and its weapon with it.
+    const float weapon = Hero()->FindTransform("R_Weapon")->Position().y;
+    EXPECT_NEAR(strike->efp_fire_pos_y, weapon, 0.05f);
+    const float held = strike->efp_fire_pos_y;
+    support::RunFrames(10);
+    EXPECT_EQ(strike->efp_fire_pos_y, held) << "it waits for its move";
+
+    strike->Fsm->SetParameter("IsMoveStart", true);
+    support::RunFrames(4);
+    EXPECT_NEAR(strike->efp_fire_pos_y, held - 4 * 0.05f, 0.051f);
+    support::RunFrames(120);
+    EXPECT_FLOAT_EQ(strike->efp_fire_pos_y, 0.5f);
+    strike->StopBurnStikeVfx(true);
+    EXPECT_TRUE(strike->SkillVfxList.empty());
 }
 } // namespace shell_test

@@ -102,7 +102,7 @@ void ShlBurnStrike::PlaceEffects()
         {
             efp_fire_pos = {shown.x, efp_fire_pos_y, shown.z};
             vfx->GetNode()->SetPosition(efp_fire_pos);
-            vfx->GetNode()->SetLocalScale({scale, scale, scale});
+            vfx->ScaleOffset = {scale, scale, scale};
         }
     }
 }
