@@ -314,6 +314,36 @@ TEST_F(LastingSkillTest, TheChargeAxeCountsTheAlliesTurnsAndEndsWithThem)
     EXPECT_FALSE(Running());
     EXPECT_FALSE(Hero()->Fsm->GetBoolParameter("ToSkillFootwork"));
 }
+TEST_F(LastingSkillTest, ABreakWithoutItsShellTellsItsSkillAtTheTurnEndAndGoes)
+{
+    const std::pair<const char*, bool> cases[] = {
+        // The controller, and whether the lance goes on: with nothing marked the soul break aborts instead.
+        {"ShlSkillCtrlSoulBreak", false},
+        {"ShlSkillCtrlThunderBreak", true},
+    };
+    for (const auto& [controller, goesOn] : cases)
+    {
+        SCOPED_TRACE(controller);
+        ASSERT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, {.Party = {{.Model = "pl0003"}}}));
+        Borrow("Arm", controller);
+        Choose();
+        Flick();
+        ASSERT_TRUE(Await([] { return static_cast<bool>(Running()); }, 600));
+        const Ref<ShlSkillCtrl> running = Running();
+        bool hasFollowed = true;
+        ASSERT_TRUE(Await(
+            [&] {
+                hasFollowed &= !running || running->Position == Hero()->Position;
+                return !running || running->IsDead;
+            },
+            900));
+        EXPECT_TRUE(hasFollowed);
+        EXPECT_EQ(Await([] { return Loss(Enemy()) > 0; }, 300), goesOn);
+        ASSERT_TRUE(AwaitPlayerTurn());
+        EXPECT_FALSE(Running());
+    }
+}
+
 // Both sides of an arena battle use these skills by auto battle, the rival's through its own lines and events.
 class ArenaSkillTest : public LastingSkillTest,
                        public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
