@@ -84,12 +84,23 @@ master_rows('player/rank', ranks)
 
 -- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
 local SKILL_SLOTS = 4
+
+-- A skill from the middle of a job's list, which a character brings in place of its last one.
+local signature_skills = {
+    [2] = 1018, -- Celica: Reverse Slash
+}
+
 local function starting_skills(number, job)
     local ids = map(master_table('skill/active_skill'), function(skill)
         return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil
     end)
     table.sort(ids, function(a, b) return (number % 2 == 1 and a < b) or (number % 2 == 0 and a > b) end)
-    return table.move(ids, 1, math.min(#ids, SKILL_SLOTS), 1, {})
+    local chosen = table.move(ids, 1, math.min(#ids, SKILL_SLOTS), 1, {})
+    local signature = signature_skills[number] and signature_skills[number] * 10 + 1
+    local has_it = false
+    for _, id in ipairs(chosen) do has_it = has_it or id == signature end
+    if signature and #chosen > 0 and not has_it then chosen[#chosen] = signature end
+    return chosen
 end
 
 at_end(function()
