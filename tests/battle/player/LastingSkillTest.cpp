@@ -220,6 +220,8 @@ TEST_F(LastingSkillTest, BerserkerGrowsWhileTheWarriorHitsAndEndsAfterATurnWitho
     const auto rate = [] { return Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER); };
     Choose();
     Flick();
+    support::RunFrames(20);
+    Photo("berserker_cut_in");
     ASSERT_TRUE(Await([] { return !Hero()->IsMyTurn; }, 600));
     Photo("berserker");
     EXPECT_FLOAT_EQ(rate(), 1.35f);
