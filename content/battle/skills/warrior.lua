@@ -30,7 +30,7 @@ end
 
 -- Back Slash: a turning cut at what stands behind and beside; the legendary one lowers their defence.
 skills.define {
-    id = BACK_SLASH, name = 'バックスラッシュ', description = '振り向きざまに周りを斬り払う。', emoji = '🪓', mana = 2, power = 190, range = 2.5,
+    id = BACK_SLASH, name = 'バックスラッシュ', description = '振り向きざまに周りを斬り払う。', emoji = '🪓', mana = 2, power = 190, range = 5,
     effects = { 'efp_footstamp_03' },
     adjust = obj('BackSlashAdjustParam')(by_level(function(level) return { DefDownRate = 15 + 5 * level, Trun = 2 } end)),
     flow = {
@@ -68,19 +68,23 @@ skills.define {
 }
 
 -- Berserker: for each turn in which the warrior keeps landing blows, it strikes harder and guards worse.
+-- The controller holds the rage and shows its stage; the roar only casts it.
 local rage = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlBerserker' })
-local function rage_steps(level)
-    return map({ 1.15, 1.3, 1.5 }, function(attack) return { AtkDamageUpRate = attack + 0.05 * (level - 1), DefDamageUpRate = 1 + (attack - 1) / 2 } end)
+-- Each stage is stronger; a higher level starts higher. The berserker also takes more harm.
+local function rage_steps(boost)
+    return map({ { 1.25, 1.1 }, { 1.45, 1.15 }, { 1.7, 1.2 } }, function(rates)
+        return { AtkDamageUpRate = rates[1] + boost, DefDamageUpRate = rates[2] }
+    end)
 end
 skills.define {
-    id = BERSERKER, name = 'バーサーカー', description = '攻撃を当て続けるかぎり、\nターンごとに攻撃力が上がる。', emoji = '😡', mana = 2, power = 0, range = 30,
-    effects = { 'efp_berserker_00' },
-    adjust = obj('BerserkerAdjustParam') { TurnNum = 3, Level1 = rage_steps(1), Level2 = rage_steps(2), Level3 = rage_steps(3), Level4 = rage_steps(4) },
-    ai = { Command = 'DEFENCE' },
+    id = BERSERKER, name = 'バーサーカー', description = '攻撃を当て続けるかぎり、\nターンごとに攻撃力が上がる。', emoji = '😡', mana = 3, power = 0, range = 30,
+    effects = { 'efp_berserker_00', 'efp_berserker_01', 'efp_berserker_02' },
+    adjust = obj('BerserkerAdjustParam') { TurnNum = 3, Level1 = rage_steps(0), Level2 = rage_steps(0.1), Level3 = rage_steps(0.2), Level4 = rage_steps(0.3) },
+    ai = { Purpose = 'BUFF', Command = 'OFFENCE', AIAction = 'AIActBerserker' },
     flow = {
         state('Start') {
             act('PlActBerserker', {
-                motion = motion('roar', nil, { vfx = { acts.vfx('efp_berserker_00', 10) }, se = { acts.sound('se_fire', 10) } }),
+                motion = motion('roar', nil, { vfx = { acts.burst('efp_blast_fire', 4) }, se = { acts.sound('se_roar', 6) } }),
                 physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', Shl = { acts.spawn(rage, { Delay = 10 }) }, Camera = { acts.camera('FocusUnit') },
             }),
             to('End', 'IsMotionEnd'),
@@ -199,7 +203,7 @@ skills.define {
 -- Full Metal Impact: a spinning strike that strikes afresh in every loop, while the warrior takes half damage.
 local impact = acts.strike(jab(FULL_METAL_IMPACT, 'blunt', 25, { HitDir = 'BLOW_SPREAD' }), acts.sphere(2))
 skills.define {
-    id = FULL_METAL_IMPACT, name = 'フルメタルインパクト', description = '鋼の守りで回転し、\n周りの敵を何度も打つ。', emoji = '⚙', mana = 3, power = 280, range = 2.5,
+    id = FULL_METAL_IMPACT, name = 'フルメタルインパクト', description = '鋼の守りで回転し、\n周りの敵を何度も打つ。', emoji = '⚙', mana = 3, power = 280, range = 4,
     effects = { 'efp_fullmetal_00' },
     flow = {
         state('Start') {

@@ -180,17 +180,20 @@ TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
     EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER), 1250);
 }
 
-TEST_F(KnightAndWarriorTest, BerserkerRagesWhileBlowsLandAndCalmsAfterATurnWithout)
+TEST_F(KnightAndWarriorTest, BerserkerRagesAStageATurnWhileBlowsLandAndCalmsAfterTheLastEvenWithABlow)
 {
     const BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}}}};
     ASSERT_TRUE(Choose(SkillInfo::BERSERKER, plan));
     Flick();
+    // The turn of the roar is the first stage.
     ASSERT_TRUE(AwaitPlayerTurn());
     Photo("berserker");
-    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.15f);
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.45f);
     ASSERT_TRUE(PlayTurn({0, 1}));
-    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.3f);
-    ASSERT_TRUE(PlayTurn({0, -1}));
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.7f);
+    const int64_t lossBefore = Loss(Enemy());
+    ASSERT_TRUE(PlayTurn({0, 1}));
+    EXPECT_GT(Loss(Enemy()), lossBefore) << "the last stage ends even after a turn with a blow";
     EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1);
     EXPECT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER), 1);
     const Ref<ShlSkillCtrl> rage = Hero()->ShlSkillCtrlList[PlayerBase::SKILL1];

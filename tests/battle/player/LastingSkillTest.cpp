@@ -347,12 +347,12 @@ TEST_F(LastingSkillTest, ABreakWithoutItsShellTellsItsSkillAtTheTurnEndAndGoes)
 }
 
 // Both sides of an arena battle use these skills by auto battle, the rival's through its own lines and events.
-class ArenaSkillTest : public LastingSkillTest,
-                       public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
+class ArenaLastingSkillTest : public LastingSkillTest,
+                              public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, const char*>>
 {
 };
 
-TEST_P(ArenaSkillTest, BothSidesCastIt)
+TEST_P(ArenaLastingSkillTest, BothSidesCastIt)
 {
     const auto [skill, model] = GetParam();
     const BattlePlan::Hero hero{.Model = model, .At = {-1, -2}, .Hp = 90000, .Skills = {skill * 10 + 1}};
@@ -376,7 +376,7 @@ TEST_P(ArenaSkillTest, BothSidesCastIt)
     ASSERT_TRUE(AwaitTurnChange());
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, ArenaSkillTest,
+INSTANTIATE_TEST_SUITE_P(Skills, ArenaLastingSkillTest,
                          testing::Values(std::pair{SkillInfo::BURNING_RUSH, "pl0001"},
                                          std::pair{SkillInfo::REVERSE_SLASH, "pl0001"},
                                          std::pair{SkillInfo::SUPER_ARMOR, "pl0003"},

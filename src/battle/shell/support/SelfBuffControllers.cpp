@@ -10,122 +10,15 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/knight/SuperArmerAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
-#include "battle/player/skill/warrior/BerserkerAdjustParam.h"
-#include "core/audio/AudioSystem.h"
 
-REFLECT(BerserkerAdjustParam::Param, void, FIELDS(AtkDamageUpRate, DefDamageUpRate));
-REFLECT(BerserkerAdjustParam, SkillAdjustParam, FIELDS(TurnNum, Level1, Level2, Level3, Level4));
 REFLECT(SuperArmerAdjustParam, SkillAdjustParam, FIELDS(DamageCutRate, Turn));
 REFLECT(skill7019AdjustParam::PysicalHuntParam, void,
         FIELDS(DebuffTurn, EnAtkDownRate, EnDefDownRate, EnemyCountMax, BossWeight));
 REFLECT(skill7019AdjustParam, SkillAdjustParam, FIELDS(Lv1, Lv2, Lv3, Lv4, FoxhuntTurn));
-REFLECT(ShlSkillCtrlBerserker, ShlSkillCtrl);
 REFLECT(ShlSkillCtrlSuperArmor, ShlSkillCtrl);
 REFLECT(ShlSkillCtrlReverseSlash, ShlSkillCtrl);
 REFLECT(ShlSkillCtrlPhysicalHunt, ShlSkillCtrl);
 REFLECT(ShlSkillCtrlNormalAttackThief, ShlBase);
-
-// Berserker
-// -------------------------------------------------------------------------------------------------------------
-
-void ShlSkillCtrlBerserker::Init()
-{
-    ShlSkillCtrl::Init();
-    Vfx = nullptr;
-    Step = 0;
-    AttackFlag = false;
-    StopVfxList(false);
-    const Ref<PlayerBase> player = Player();
-    ajp = player && player->CollisionManager ? player->GetSkillAdjustParam<BerserkerAdjustParam>() : nullptr;
-    if (ajp)
-        Rno = RNO::INIT;
-    else
-        setEnd();
-}
-
-void ShlSkillCtrlBerserker::setEnd()
-{
-    OnIdle(false);
-    Rno = RNO::END;
-}
-
-void ShlSkillCtrlBerserker::ApplyRates()
-{
-    const Ref<CharacterBase> owner = Character();
-    if (!ajp || !owner)
-        return;
-    const std::array lists{&ajp->Level1, &ajp->Level2, &ajp->Level3, &ajp->Level4};
-    const auto& stages = *lists.at(std::clamp(Level, 1, static_cast<int>(lists.size())) - 1);
-    if (stages.empty())
-        return;
-    const BerserkerAdjustParam::Param& stage = stages.at(std::min<size_t>(Step, stages.size() - 1));
-    owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, stage.AtkDamageUpRate);
-    owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, stage.DefDamageUpRate);
-}
-
-void ShlSkillCtrlBerserker::PlayStepLook()
-{
-    PlayVfxList(vfxName.at(Step), Vec3::One, Character()->FindTransform("Root"), VFX_TYPE::AIRKILLING);
-}
-
-void ShlSkillCtrlBerserker::Move()
-{
-    ShlSkillCtrl::Move();
-    const Ref<CharacterBase> owner = Character();
-    if (!owner)
-        return;
-    ApplyRates();
-    switch (Rno)
-    {
-    case RNO::INIT:
-        if (owner->MotionFrame() >= StartFrame)
-        {
-            PlayStepLook();
-            AttackFlag = true;
-            Rno = RNO::CHECK;
-        }
-        break;
-    case RNO::CHECK:
-        if (!owner->IsMyTurn)
-        {
-            if (AttackFlag && Step < ajp->TurnNum - 1)
-                Rno = RNO::WAIT;
-            else
-            {
-                StopVfxList(false);
-                setEnd();
-            }
-        }
-        break;
-    case RNO::WAIT:
-        if (owner->IsMyTurn)
-        {
-            ++Step;
-            if (Step <= LastLookStep)
-            {
-                StopVfxList(true);
-                PlayStepLook();
-                AudioSystem::Instance()->Play("effect_exec_berserk_01");
-            }
-            AttackFlag = false;
-            Rno = RNO::CHECK;
-        }
-        break;
-    case RNO::END: break;
-    }
-    if (owner->IsMyTurn && owner->IsAttackHit)
-        AttackFlag = true;
-}
-
-void ShlSkillCtrlBerserker::Final()
-{
-    ShlSkillCtrl::Final();
-    if (const Ref<CharacterBase> owner = Character())
-    {
-        owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, 1);
-        owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, 1);
-    }
-}
 
 // Super armour
 // ----------------------------------------------------------------------------------------------------------

@@ -1,86 +1,106 @@
-// The controller that holds Berserker's rage over the turns in which its character keeps landing blows.
+#include "battle/shell/support/ShlSkillCtrlBerserker.h"
 
-#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
-#include "battle/player/skill/warrior/WarriorBuffActs.h"
-#include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/player/skill/warrior/BerserkerAdjustParam.h"
+#include "core/audio/AudioSystem.h"
 
-/// Each own turn that lands a blow moves the rage one step on; a turn without one, or the last step, ends it.
-class ShlSkillCtrlBerserker : public ShlSkillCtrl
+REFLECT(ShlSkillCtrlBerserker, ShlSkillCtrl);
+
+void ShlSkillCtrlBerserker::Init()
 {
-public:
-    void Init() override
-    {
-        ShlSkillCtrl::Init();
-        Step = 0;
-        HasLanded = false;
-        IsCastTurn = true;
-        const Ref<PlayerBase> player = Player();
-        Param = player ? player->GetSkillAdjustParam<BerserkerAdjustParam>(SkillId, SkillLevel) : nullptr;
-        if (const Ref<CharacterBase> owner = Character())
-            owner->CollisionManager->OnAttackResult.Add(this, &ShlSkillCtrlBerserker::OnOwnerAttack);
-    }
+    ShlSkillCtrl::Init();
+    Vfx = nullptr;
+    Step = 0;
+    AttackFlag = false;
+    StopVfxList(false);
+    const Ref<PlayerBase> player = Player();
+    ajp = player && player->CollisionManager ? player->GetSkillAdjustParam<BerserkerAdjustParam>() : nullptr;
+    if (ajp)
+        Rno = RNO::INIT;
+    else
+        setEnd();
+}
 
-    void Move() override
-    {
-        ShlSkillCtrl::Move();
-        if (IsDead || !Param)
-            return;
-        const auto& steps = Param->LevelOf(SkillLevel);
-        if (steps.empty())
-            return;
-        const auto& rates = steps.at(std::min<size_t>(Step, steps.size() - 1));
-        Character()->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, rates.AtkDamageUpRate);
-        Character()->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, rates.DefDamageUpRate);
-    }
+void ShlSkillCtrlBerserker::setEnd()
+{
+    OnIdle(false);
+    Rno = RNO::END;
+}
 
-    void Final() override
+void ShlSkillCtrlBerserker::ApplyRates()
+{
+    const Ref<CharacterBase> owner = Character();
+    if (!ajp || !owner)
+        return;
+    const auto& stages = ajp->LevelOf(Level);
+    if (stages.empty())
+        return;
+    const BerserkerAdjustParam::Param& stage = stages.at(std::min<size_t>(Step, stages.size() - 1));
+    owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, stage.AtkDamageUpRate);
+    owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, stage.DefDamageUpRate);
+}
+
+void ShlSkillCtrlBerserker::PlayStepLook()
+{
+    PlayVfxList(vfxName.at(Step), Vec3::One, Character()->FindTransform("Root"), VFX_TYPE::AIRKILLING);
+}
+
+void ShlSkillCtrlBerserker::Move()
+{
+    ShlSkillCtrl::Move();
+    const Ref<CharacterBase> owner = Character();
+    if (!owner)
+        return;
+    ApplyRates();
+    switch (Rno)
     {
-        if (const Ref<CharacterBase> owner = Character())
+    case RNO::INIT:
+        if (owner->MotionFrame() >= StartFrame)
         {
-            owner->CollisionManager->OnAttackResult.RemoveAll(this);
-            Calm(*owner);
+            PlayStepLook();
+            AttackFlag = true;
+            Rno = RNO::CHECK;
         }
-        ShlSkillCtrl::Final();
+        break;
+    case RNO::CHECK:
+        if (!owner->IsMyTurn)
+        {
+            if (AttackFlag && Step < ajp->TurnNum - 1)
+                Rno = RNO::WAIT;
+            else
+            {
+                StopVfxList(false);
+                setEnd();
+            }
+        }
+        break;
+    case RNO::WAIT:
+        if (owner->IsMyTurn)
+        {
+            ++Step;
+            if (Step <= LastLookStep)
+            {
+                StopVfxList(true);
+                PlayStepLook();
+                AudioSystem::Instance()->Play("effect_exec_berserk_01");
+            }
+            AttackFlag = false;
+            Rno = RNO::CHECK;
+        }
+        break;
+    case RNO::END: break;
     }
+    if (owner->IsMyTurn && owner->IsAttackHit)
+        AttackFlag = true;
+}
 
-    void OnIdle(bool syncDie) override
+void ShlSkillCtrlBerserker::Final()
+{
+    ShlSkillCtrl::Final();
+    if (const Ref<CharacterBase> owner = Character())
     {
-        if (const Ref<CharacterBase> owner = Character())
-            Calm(*owner);
-        ShlSkillCtrl::OnIdle(syncDie);
+        owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, 1);
+        owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, 1);
     }
-
-    void OnTurnEnterCharacterBase() override { HasLanded = false; }
-
-    void OnTurnLeaveCharacterBase() override
-    {
-        // The turn of the roar itself lands nothing, and counts for nothing.
-        if (std::exchange(IsCastTurn, false) || IsDead)
-            return;
-        if (!HasLanded || !Param || ++Step >= Param->TurnNum)
-            OnIdle(false);
-    }
-
-    Shared<BerserkerAdjustParam> Param;
-    int Step = 0;
-    bool HasLanded = false;
-    bool IsCastTurn = true;
-
-private:
-    bool OnOwnerAttack(HitInfo& mine, HitInfo& other)
-    {
-        if (mine.AttackSuccessful && other.Unit.As<CharacterBase>())
-            HasLanded = true;
-        return true;
-    }
-
-    static void Calm(CharacterBase& owner)
-    {
-        owner.SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, 1);
-        owner.SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, 1);
-    }
-};
-
-REFLECT(ShlSkillCtrlBerserker, ShlSkillCtrl, FIELDS(Step));
+}

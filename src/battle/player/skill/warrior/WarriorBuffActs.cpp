@@ -42,17 +42,6 @@ constexpr float StrikeFriction = 0.125f;
 constexpr int HealDivisor = 10;
 } // namespace warrior_buff_acts
 
-const std::vector<BerserkerAdjustParam::Param>& BerserkerAdjustParam::LevelOf(int level) const
-{
-    switch (level)
-    {
-    case 2: return Level2;
-    case 3: return Level3;
-    case 4: return Level4;
-    default: return Level1;
-    }
-}
-
 /// War Cry: the warrior draws the enemies' hate and reserves a damage-up for itself; the legendary cry also stuns.
 class PlActWarCry : public CharacterActBase
 {
@@ -284,8 +273,6 @@ REFLECT(BackSlashAdjustParam::Param, void, FIELDS(DefDownRate, Trun));
 REFLECT(BackSlashAdjustParam, SkillAdjustParam, FIELDS(lv1, lv2, lv3, lv4));
 REFLECT(BloodSuckerAdjustParam::Param, void, FIELDS(DamageUpRate, Trun));
 REFLECT(BloodSuckerAdjustParam, SkillAdjustParam, FIELDS(lv1, lv2, lv3, lv4));
-REFLECT(BerserkerAdjustParam::Param, void, FIELDS(AtkDamageUpRate, DefDamageUpRate));
-REFLECT(BerserkerAdjustParam, SkillAdjustParam, FIELDS(TurnNum, Level1, Level2, Level3, Level4));
 REFLECT(FullMetalBlowAdjustParam, SkillAdjustParam, FIELDS(DefDamageCutRatio));
 REFLECT(PlActWarCry, CharacterActBase);
 REFLECT(PlActBackSlash, CharacterActBase);

@@ -2,8 +2,6 @@
 
 #include "battle/player/tuning/SkillAdjustParam.h"
 
-#include <vector>
-
 /// War Cry's values for each skill level; the enemy's own war cry reads the same sets.
 class WarCryAdjustParam : public SkillAdjustParam
 {
@@ -42,23 +40,6 @@ public:
     };
 
     Param lv1, lv2, lv3, lv4;
-};
-
-/// The steps of the berserk state: one pair of rates for each turn it has lasted, by skill level.
-class BerserkerAdjustParam : public SkillAdjustParam
-{
-public:
-    struct Param
-    {
-        float AtkDamageUpRate = 0;
-        float DefDamageUpRate = 0;
-    };
-
-    /// The list for a skill level; levels other than 2 to 4 use the first.
-    const std::vector<Param>& LevelOf(int level) const;
-
-    int TurnNum = 0;
-    std::vector<Param> Level1, Level2, Level3, Level4;
 };
 
 /// How much of the damage the legendary Full Metal Blow lets through until its user's turn ends.
