@@ -186,13 +186,16 @@ TEST_F(KnightAndWarriorTest, BerserkerRagesAStageATurnWhileBlowsLandAndCalmsAfte
     ASSERT_TRUE(Choose(SkillInfo::BERSERKER, plan));
     Flick();
     // The turn of the roar is the first stage.
+    ASSERT_TRUE(AwaitTurnChange());
     ASSERT_TRUE(AwaitPlayerTurn());
     Photo("berserker");
     EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.45f);
     ASSERT_TRUE(PlayTurn({0, 1}));
+    ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1.7f);
     const int64_t lossBefore = Loss(Enemy());
     ASSERT_TRUE(PlayTurn({0, 1}));
+    ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_GT(Loss(Enemy()), lossBefore) << "the last stage ends even after a turn with a blow";
     EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER), 1);
     EXPECT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER), 1);
