@@ -35,18 +35,22 @@ local function start_floor(number)
     player.wait_scene('battle')
 end
 
-local function train_everyone()
-    for id in post('/api/character/list', '{}'):gmatch('"id":%s*"(%d+%-c%d+)"') do
+-- The character list only describes the characters that it is asked for, so the party list names them.
+local function train_party()
+    local trained = 0
+    for id in post('/api/party/list', '{}'):gmatch('"character_player_character_id":"([^"]+)"') do
+        trained = trained + 1
         local character = ('"character_player_character_id":"%s"'):format(id)
         post('/api/debug/evolve', ('{%s}'):format(character))
         post('/api/debug/level_up', ('{%s,"level":%d}'):format(character, TOP_LEVEL))
         post('/api/debug/open_all_sphere', ('{%s}'):format(character))
     end
+    assert(trained > 0, 'there was no party to train')
 end
 
 home.reach()
 post('/api/debug/all_quest_clear', '{}')
-train_everyone()
+train_party()
 restart()
 home.reach()
 player.press('クエスト')
