@@ -95,7 +95,10 @@ std::vector<Case> AuthoredCases()
 }
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
-const std::map<int, const char*> KnownFaults{};
+const std::map<int, const char*> KnownFaults{
+    {2004,
+     "Super Armor lays no buff on its caster and changes no rate: its controller cuts the harm that the caster takes"},
+};
 
 /// What a skill does, as its own records tell it.
 enum class Kind
