@@ -30,7 +30,7 @@ end
 
 -- Back Slash: a turning cut at what stands behind and beside; the legendary one lowers their defence.
 skills.define {
-    id = BACK_SLASH, name = 'バックスラッシュ', description = '振り向きざまに周りを斬り払う。', emoji = '🪓', mana = 2, power = 190, range = 5,
+    id = BACK_SLASH, name = 'バックスラッシュ', description = '振り向きざまに周りを斬り払う。', emoji = '🪓', mana = 2, power = 190, range = 2.5,
     effects = { 'efp_footstamp_03' },
     adjust = obj('BackSlashAdjustParam')(by_level(function(level) return { DefDownRate = 15 + 5 * level, Trun = 2 } end)),
     flow = {
@@ -203,7 +203,7 @@ skills.define {
 -- Full Metal Impact: a spinning strike that strikes afresh in every loop, while the warrior takes half damage.
 local impact = acts.strike(jab(FULL_METAL_IMPACT, 'blunt', 25, { HitDir = 'BLOW_SPREAD' }), acts.sphere(2))
 skills.define {
-    id = FULL_METAL_IMPACT, name = 'フルメタルインパクト', description = '鋼の守りで回転し、\n周りの敵を何度も打つ。', emoji = '⚙', mana = 3, power = 280, range = 4,
+    id = FULL_METAL_IMPACT, name = 'フルメタルインパクト', description = '鋼の守りで回転し、\n周りの敵を何度も打つ。', emoji = '⚙', mana = 3, power = 280, range = 2.5,
     effects = { 'efp_fullmetal_00' },
     flow = {
         state('Start') {
