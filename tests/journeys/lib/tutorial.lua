@@ -1,0 +1,72 @@
+-- The tutorial battle's lessons, as a new player meets them.
+local first_start = require('first_start')
+local player = require('player')
+local tutorial = {}
+
+-- Flicks up the screen (positive dy) or across it. A gentle flick is only just fast enough to launch.
+function tutorial.flick(dx, dy, gentle)
+    local length = gentle and 160 or 400
+    drag(540, 900, 540 + length * dx, 900 - length * dy, 5)
+end
+
+-- Reads a lesson, given a piece of each of its pages.
+function tutorial.listen(name, ...)
+    for _, piece in ipairs { ... } do
+        player.wait_text(piece, 30)
+        player.photo('tutorial_' .. name)
+        player.wait_until('the page to turn', function()
+            tap(540, 960)
+            frames(10)
+            return not player.sees(piece)
+        end)
+    end
+    player.wait(1)
+    player.photo('tutorial_' .. name .. '_after')
+end
+
+-- From a fresh start to the first lesson's arrow.
+function tutorial.start()
+    first_start.pass_title()
+    player.press('SkipButton')
+    player.press('StartTutorial')
+    player.wait_scene('tutorial')
+    tutorial.listen('1_opening', '囲まれ', '動かして')
+    tutorial.listen('2_flick', '矢印の向き', '打ち返す')
+end
+
+-- The mage's lesson: the fire ball is chosen and flicked at the enemy.
+function tutorial.cast_fire_ball()
+    tutorial.listen('3_magic', 'マナがたまる', 'ファイアボールを選んで')
+    player.press('Skill0')
+    player.wait(1)
+    player.photo('tutorial_3_magic_selected')
+    tutorial.flick(0, 1)
+end
+
+-- From the item lessons to name entry.
+function tutorial.finish()
+    tutorial.listen('4_item', 'アイテムを落とす')
+    tutorial.flick(0, 1)
+    tutorial.listen('5_apple', 'リンゴが落ちました')
+    tutorial.flick(0, 1)
+    tutorial.listen('6_clear', 'お肉は', '大きな気配')
+
+    tutorial.listen('7_drake', 'ドレイクだ')
+    player.wait_until('the drake to fall', function()
+        tap(540, 960)
+        tutorial.flick(math.sin(now()) / 2, math.cos(now() / 7) > -0.5 and 1 or -1)
+        player.wait(0.5)
+        return player.sees('わたしたちの勝ち') or player.sees('百人力') or scene() == 'usercreate'
+    end, 600)
+    -- A flick's touch may already have turned the victory's first page.
+    if player.sees('わたしたちの勝ち') then tutorial.listen('8_won', 'わたしたちの勝ち', '百人力') end
+    if player.sees('百人力') then tutorial.listen('8_won', '百人力') end
+
+    player.wait_until('the tutorial to end', function()
+        tap(540, 960)
+        frames(10)
+        return scene() == 'usercreate'
+    end)
+end
+
+return tutorial
