@@ -41,3 +41,15 @@ asset('tests/shells/burn_strike.asset', shells.setup({
     flow.state('Strike') { acts.shell_act(nil, { Busy = false }) },
     bools = { 'IsEffectEnd', 'IsMoveStart' },
 }, { ClassName = 'ShlBurnStrike' }))
+
+-- The joint charge's shell, laid on an ally as a skill that no character has yet would lay it.
+asset('tests/shells/daitotsugeki.asset', shells.setup({
+    flow.state('Rally') {
+        acts.shell_act('ShlActDaitotsugeki', {
+            collision = { acts.buff(obj('AttackParam') { SkillId = 3010, HitSelf = true, Orientation = 'WIDE', NoBuff = true }, acts.sphere(1)) },
+            float0 = 1, Timeout = 4,
+        }),
+        flow.to('Die', 'IsHit'), flow.to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}))

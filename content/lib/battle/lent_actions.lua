@@ -23,6 +23,8 @@ local RUSH_EFFECT = 'efp_goreirush_00' -- played by the rushes' code
 function lent.ally_states(ally)
     local body = ally.body
     local thrust = acts.attack { kind = 'pierce', weight = 'm', SkillId = SONIC_ASSAULT, AttackRate = 100, HitDir = 'BLOW_FORWARD' }
+    -- Reports the target that the rush meets, which hands over to the thrust; blows alone never report it.
+    local meeting = acts.strike(obj('AttackParam') { HitCheck = true, MultiHit = -1, AttackRate = 0, Orientation = 'WIDE' }, acts.sphere(0.9, 0.5))
     return {
         -- The rally: a rush to the point beside the caster, then the job's strike toward it.
         state('Daigourei') {
@@ -36,7 +38,7 @@ function lent.ally_states(ally)
         -- The great charge: a rush at the caster's target, and a thrust with the caster's skill.
         state('Daitotsugeki') {
             act('PlActDaitotsugekiDash', {
-                motions = { { RUSH_START, collision = concat(body, { acts.strike(thrust, acts.sphere(0.9, 0.5)) }) }, { RUSH_LOOP } },
+                motions = { { RUSH_START, collision = concat(body, { acts.strike(thrust, acts.sphere(0.9, 0.5)), meeting }) }, { RUSH_LOOP } },
                 TurnTo = 'VELOCITY', ActionType = 'ATTACK', VfxPool = { RUSH_EFFECT },
             }),
             to('DaitotsugekiAttack', 'ToAttack'), to('End', 'IsActionEnd'),

@@ -6,6 +6,8 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlSetup.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
@@ -166,6 +168,47 @@ TEST_F(KnightAndWarriorTest, EveryJobRunsTheLentStates)
             600))
             << Describe();
     }
+    EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(KnightAndWarriorTest, DaitotsugekiSendsEveryAllyRushingAtTheCastersTarget)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Warrior, .At = {0, -5}}, {.At = {-3, -4}}, {.Model = Knight, .At = {3, -4}}},
+                       .Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+    const Ref<PlayerBase> caster = Hero(0);
+    // Blows land only once the turn's flick has been made; the caster's own charge goes the other way.
+    Flick({0, -1}, 35);
+    caster->SetTargetUnit(Enemy());
+    caster->TargetPos = Enemy()->Position;
+    const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/daitotsugeki.asset");
+    for (int slot : {1, 2})
+        ShlBase::CreateShl(setup, Hero(slot)->Position, Quat::Identity, {}, caster);
+
+    ASSERT_TRUE(Await([] { return JobState(1) == "Daitotsugeki" && JobState(2) == "Daitotsugeki"; }, 60));
+    for (int slot : {1, 2})
+    {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Hero(slot)->TargetUnit(), Enemy());
+        EXPECT_EQ(Hero(slot)->SkillIdTmp, SkillInfo::SONIC_ASSAULT);
+        // It stops short of the target point, on its own side.
+        const Vec3 fromTarget = Hero(slot)->TargetPos - caster->TargetPos;
+        EXPECT_NEAR(fromTarget.Length(), 1, 0.01f);
+        EXPECT_LT(fromTarget.z, 0);
+    }
+    std::array<bool, 3> struck{};
+    ASSERT_TRUE(Await(
+        [&] {
+            for (int slot : {1, 2})
+                struck.at(slot) = struck.at(slot) || JobState(slot) == "DaitotsugekiAttack";
+            return struck[1] && struck[2];
+        },
+        300))
+        << Describe();
+    Photo("daitotsugeki");
+    ASSERT_TRUE(Await([] { return JobState(1) == "Root" && JobState(2) == "Root"; }, 300)) << Describe();
+    EXPECT_GT(Loss(Enemy()), 0);
+    for (int slot : {1, 2})
+        EXPECT_NE(Hero(slot)->SelectedSkillId, SkillInfo::SONIC_ASSAULT) << "the lent skill is given back";
     EXPECT_TRUE(PlayTurn());
 }
 
