@@ -84,22 +84,26 @@ master_rows('player/rank', ranks)
 
 -- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
 local SKILL_SLOTS = 4
-
--- A skill from the middle of a job's list, which a character brings in place of its last one.
+-- A job with more skills than its two characters' slots leaves some in the middle; a character may bring one of them as
+-- its own, in place of one from its share (its last, unless another is named).
 local signature_skills = {
-    [2] = 1018, -- Celica: Reverse Slash
+    [2] = { skill = 1018 }, -- Celica: Reverse Slash
+    [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
 }
-
 local function starting_skills(number, job)
     local ids = map(master_table('skill/active_skill'), function(skill)
         return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil
     end)
     table.sort(ids, function(a, b) return (number % 2 == 1 and a < b) or (number % 2 == 0 and a > b) end)
     local chosen = table.move(ids, 1, math.min(#ids, SKILL_SLOTS), 1, {})
-    local signature = signature_skills[number] and signature_skills[number] * 10 + 1
-    local has_it = false
-    for _, id in ipairs(chosen) do has_it = has_it or id == signature end
-    if signature and #chosen > 0 and not has_it then chosen[#chosen] = signature end
+    local signature = signature_skills[number]
+    if not signature or #chosen == 0 then return chosen end
+    local own, slot = signature.skill * 10 + 1, #chosen
+    for index, id in ipairs(chosen) do
+        if id == own then return chosen end
+        if signature.instead_of and id // 10 == signature.instead_of then slot = index end
+    end
+    chosen[slot] = own
     return chosen
 end
 
