@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionCollider.h"
@@ -73,16 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{SkillInfo::CROSS_REVOLVER, Warrior}, std::pair{SkillInfo::FULL_SWING, Warrior},
                     std::pair{SkillInfo::BLAZE_RUSH, Warrior}, std::pair{SkillInfo::FULL_METAL_IMPACT, Warrior}));
 
-TEST_F(KnightAndWarriorTest, FullArmorAttackStrikesWithTheKnightsDefence)
+/// A defence buff on the knight, and the power rate that Full Armor Attack strikes with.
+class FullArmorAttackTest : public KnightAndWarriorTest, public testing::WithParamInterface<std::pair<int, float>>
 {
+};
+
+TEST_P(FullArmorAttackTest, StrikesWithTheKnightsDefence)
+{
+    const auto [defenceUp, rate] = GetParam();
     ASSERT_TRUE(Choose(SkillInfo::FULL_ARMOR_ATTACK, {.Party = {{.Model = Knight, .Attack = 100, .Defence = 200}}}));
+    if (defenceUp > 0)
+        Hero()->BuffManager->AddBuff(Hero(), SkillEffectID::DEF_PERUP, defenceUp, 1, 0, BuffData::DEC_TYPE::NONE,
+                                     false);
     Flick();
     ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 400));
-    // Twice the defence over the power, and the record's add-on of a half.
-    EXPECT_FLOAT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), 2.5f);
+    EXPECT_FLOAT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), rate);
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(Hero()->GetPowerRate(CharacterBase::POWER_RATE::CHARACTER), 1);
 }
+
+// Twice the defence over the power, raised by half with the buff, and the record's add-on of a half.
+INSTANTIATE_TEST_SUITE_P(KnightAndWarrior, FullArmorAttackTest,
+                         testing::Values(std::pair{0, 2.5f}, std::pair{5000, 3.5f}));
 
 TEST_F(KnightAndWarriorTest, KonshintukiBendsTowardTheEnemyEvenBehindTheFlick)
 {

@@ -316,7 +316,9 @@ public:
             if (Timer <= 0)
             {
                 Rno = RNO::EXIT;
+                // The finishing blow brings its own swing and sound, as each loop does.
                 PlayMotionSlot(ActParam->Motion2);
+                SetMotionParam(ActParam->Motion2);
             }
             else if (Character()->IsMotionLoopEnd())
             {
