@@ -81,9 +81,13 @@ local function settle_home()
 end
 
 -- The map's list of quests, opened again if a lost connection closed it or kept the tap from it. The quest menu may
--- come back with the list already open.
-local CURRENT_AREA = { 540, 1080 }
+-- come back with the list already open. The camera keeps the leader, who stands on the current area, just under the
+-- middle of the screen, but not past the map's edges: at the first and last areas of a world the leader stands higher
+-- or lower, so the taps look for the area a little above and below in turn.
+local CURRENT_AREA_X = 540
+local CURRENT_AREA_YS = { 1080, 940, 1220 }
 local REOPEN_SECONDS = 4
+local reopen_tries = 0
 
 local function quest_row()
     for _, button in ipairs(buttons()) do
@@ -104,7 +108,8 @@ local function await_list()
         if story_tab then tap(story_tab.x, story_tab.y) end
         closed_since = player.find_button('Worlds') and (closed_since or now()) or nil
         if closed_since and now() - closed_since > REOPEN_SECONDS then
-            tap(table.unpack(CURRENT_AREA))
+            tap(CURRENT_AREA_X, CURRENT_AREA_YS[reopen_tries % #CURRENT_AREA_YS + 1])
+            reopen_tries = reopen_tries + 1
             closed_since = nil
         end
         frames(5)
