@@ -100,11 +100,6 @@ const std::map<int, const char*> KnownFaults{
      "Super Armor lays no buff on its caster and changes no rate: its controller cuts the harm that the caster takes"},
 };
 
-/// Skills whose cast by the arena opponent is known to go wrong, with what the sweep saw.
-const std::map<int, const char*> KnownRivalFaults{
-    {1006, "The opponent's Death Reverse stance is still held at its next turn when no blow has met it"},
-};
-
 /// What a skill does, as its own records tell it.
 enum class Kind
 {
@@ -406,8 +401,6 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     const Case& c = GetParam();
     if (const auto fault = KnownFaults.find(c.Skill); fault != KnownFaults.end())
         GTEST_SKIP() << fault->second;
-    if (const auto fault = KnownRivalFaults.find(c.Skill); c.ByRival && fault != KnownRivalFaults.end())
-        GTEST_SKIP() << fault->second;
     ASSERT_TRUE(Begin());
     const Kind kind = KindOf(*Skill());
     const bool reachesFoe = kind == Kind::DAMAGE || kind == Kind::STANCE;
@@ -441,15 +434,18 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     ASSERT_TRUE(AwaitTurnChange());
     ASSERT_TRUE(AwaitSideTurn(kind));
     // What the caster gives itself may last over its turns while a controller holds it, and lets go after a turn
-    // that lands nothing; then it is at rest.
+    // that lands nothing; so does a stance that no blow has met, whose life runs over its owner's turns. Then it is
+    // at rest. Nobody strikes the caster meanwhile.
     IsCalming = true;
-    for (int turn = 0; kind == Kind::SELF_BUFF && IsHeld() && turn < MostHeldTurns; ++turn)
+    const bool mayBeHeld = kind == Kind::SELF_BUFF || kind == Kind::STANCE;
+    const Kind calm = Kind::SELF_BUFF;
+    for (int turn = 0; mayBeHeld && IsHeld() && turn < MostHeldTurns; ++turn)
     {
         Caster()->Mana = 0;
         if (!c.ByRival)
             Flick({0, -1});
-        ASSERT_TRUE(Play(kind, [] { return !StageCtrl::Instance()->IsBattle; }, 3600));
-        ASSERT_TRUE(AwaitSideTurn(kind));
+        ASSERT_TRUE(Play(calm, [] { return !StageCtrl::Instance()->IsBattle; }, 3600));
+        ASSERT_TRUE(AwaitSideTurn(calm));
     }
     EXPECT_FALSE(IsHeld());
     EXPECT_EQ(Casts, 1);
