@@ -32,11 +32,12 @@ GameSession::GameSession(Prepared prepared)
 {
     const Options& options = prepared.Chosen;
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
-    if (_OwnServer)
-        _ServerUrl = _OwnServer->Url();
     if (_ServerUrl.ends_with('/'))
         _ServerUrl.pop_back();
     PacketSystem::UrlBaseOverride = _ServerUrl;
+    PacketSystem::UrlBaseSource = nullptr;
+    if (_OwnServer)
+        PacketSystem::UrlBaseSource = [this] { return AwaitOwnServer(); };
     DeeplinkReceiver::LaunchLink = options.DeepLink;
     engine::Scenes::Load(scene_names::Prelaunch);
 }
@@ -44,8 +45,32 @@ GameSession::GameSession(Prepared prepared)
 GameSession::~GameSession()
 {
     engine::Frame::Reset();
+    PacketSystem::UrlBaseSource = nullptr;
     SaveFileBase::ForgetAll();
     engine::Application::IsQuitRequested = false;
+}
+
+std::string GameSession::ServerUrl() const
+{
+    std::string url = _OwnServer ? _OwnServer->Url() : _ServerUrl;
+    if (url.ends_with('/'))
+        url.pop_back();
+    return url;
+}
+
+std::string GameSession::AwaitOwnServer()
+{
+    try
+    {
+        return ServerUrl();
+    }
+    catch (const std::runtime_error& failure)
+    {
+        // Requests made in this last frame go nowhere; nothing of theirs is kept.
+        _StartFailure = failure.what();
+        engine::Application::IsQuitRequested = true;
+        return {};
+    }
 }
 
 void GameSession::NotifyPause(bool isPaused)

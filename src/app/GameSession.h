@@ -29,19 +29,27 @@ public:
     };
     static Prepared Prepare(const Options& options);
 
-    /// Throws std::runtime_error, with a line for the player, when the game cannot start.
+    /// Throws std::runtime_error, with a line for the player, when the game cannot start. The own server is not
+    /// waited for here but by the first request, since the logos need none.
     explicit GameSession(Prepared prepared);
     explicit GameSession(const Options& options);
     ~GameSession();
 
-    const std::string& ServerUrl() const { return _ServerUrl; }
+    /// Waits for the own server to listen, the first time; throws std::runtime_error when it does not come up.
+    std::string ServerUrl() const;
     /// Null when the game uses somebody else's server.
     LocalServer* OwnServer() const { return _OwnServer.get(); }
+    /// Why the game asked to quit in the middle of its start (its own server did not come up), or empty.
+    const std::string& StartFailure() const { return _StartFailure; }
 
     /// Tells the game that it has left the foreground, or come back.
     static void NotifyPause(bool isPaused);
 
 private:
+    /// What the first request waits for: on failure the game quits, and StartFailure says why.
+    std::string AwaitOwnServer();
+
     std::unique_ptr<LocalServer> _OwnServer;
     std::string _ServerUrl;
+    std::string _StartFailure;
 };

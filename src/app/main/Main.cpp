@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 
     try
     {
-        // The server starts while the window opens.
+        // The server starts while the window opens, and is first waited for by the first request.
         GameSession::Prepared prepared = GameSession::Prepare(options);
         std::string error;
         const std::unique_ptr<engine::Window> window = engine::Window::Open(
@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);
         const GameSession session(std::move(prepared));
         engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
+        if (!session.StartFailure().empty())
+            throw std::runtime_error(session.StartFailure());
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

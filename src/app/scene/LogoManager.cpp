@@ -1,5 +1,6 @@
 #include "app/scene/LogoManager.h"
 
+#include "engine/ui/Ui.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
@@ -13,7 +14,7 @@ engine::Task LogoManager::_LogoSequence(std::function<void()> onEnd)
     co_await _WaitingTimerSequence();
     co_await SwapBehindFader(LOGO_SORVANE, LOGO_VELMAR);
     co_await _WaitingTimerSequence();
-    co_await SwapBehindFader({}, LOGO_SORVANE);
+    co_await SwapBehindFader({}, LOGO_SORVANE, CAUTION);
 
     _RequestStart(CAUTION);
     co_await _WaitingTimerSequence();
@@ -25,14 +26,24 @@ engine::Task LogoManager::_LogoSequence(std::function<void()> onEnd)
     RequestEnd();
 }
 
-engine::Task LogoManager::SwapBehindFader(CanvasList opened, CanvasList closed)
+engine::Task LogoManager::SwapBehindFader(CanvasList opened, CanvasList closed, CanvasList shownAfter)
 {
     const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
     fader->RequestStart(FadeTime);
+    // A slow frame while the screen darkens only makes the fade take longer steps; in the frame that first shows a
+    // logo it would hold the logo back.
+    _PaintAhead(opened);
+    _PaintAhead(shownAfter);
     co_await engine::Until([fader] { return fader->IsRunning(); });
     _RequestStartAndEnd(opened, closed);
     fader->RequestEnd(FadeTime);
     co_await engine::While([fader] { return fader->IsBusy(); });
+}
+
+void LogoManager::_PaintAhead(const CanvasList& canvases) const
+{
+    for (const CanvasId canvas : canvases.Ids)
+        engine::Ui::PaintAhead(*CanvasOf(canvas)->GetNode());
 }
 
 engine::Task LogoManager::_WaitingTimerSequence()

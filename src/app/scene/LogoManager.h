@@ -27,7 +27,10 @@ public:
 
 private:
     engine::Task _LogoSequence(std::function<void()> onEnd);
-    engine::Task SwapBehindFader(CanvasList opened, CanvasList closed);
+    /// Opens and closes canvases while the common fader covers the screen.
+    engine::Task SwapBehindFader(CanvasList opened, CanvasList closed, CanvasList shownAfter = {});
+    /// Paints the pictures of these canvases before they are shown.
+    void _PaintAhead(const CanvasList& canvases) const;
     engine::Task _WaitingTimerSequence();
 
     float _Timer = 0.0f;

@@ -205,4 +205,9 @@ int Window::DrawCallCount() const
 {
     return _state->Painter->DrawCalls();
 }
+
+void Window::Prepare(const Texture& texture)
+{
+    _state->Painter->Prepare(texture);
+}
 } // namespace engine

@@ -39,6 +39,8 @@ public:
     Bitmap Capture(float scale = 0.5f);
     /// The draw calls of the last frame or capture.
     int DrawCallCount() const;
+    /// Paints a picture for the device now, in a frame that can afford it, instead of in the first frame that shows it.
+    void Prepare(const Texture& texture);
 
 private:
     struct State;

@@ -1,10 +1,13 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 
@@ -79,6 +82,23 @@ void Ui::Draw(DrawList& list)
             if (element.Graphic && element.IsVisible())
                 element.Paint(list, canvas->PixelPerfect);
         }
+    }
+}
+
+void Ui::PaintAhead(const Node& root)
+{
+    Window* const window = Window::Current();
+    if (!window)
+        return;
+    for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(true))
+    {
+        if (image->Sprite && image->Sprite->Texture)
+            window->Prepare(*image->Sprite->Texture);
+    }
+    for (const Ref<RawImage>& image : root.GetComponentsInChildren<RawImage>(true))
+    {
+        if (image->Texture)
+            window->Prepare(*image->Texture);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     static void UpdateLayout();
     /// Appends all canvases, back to front.
     static void Draw(DrawList& list);
+    /// Paints the pictures of every image under the node, shown or not, so that the frame which first shows them
+    /// need not. Without a window, or for pictures already painted, it does nothing.
+    static void PaintAhead(const Node& root);
 
     /// Every element under the point, front-most first.
     static std::vector<Ref<Node>> Raycast(Vec2 position);

@@ -7,12 +7,37 @@
 
 REFLECT(PacketSystem, engine::Component, FIELDS(UrlBase, UrlBaseSub, UseUrlSub, Port, WaitPerFail, FailMax));
 
+namespace packet_system
+{
+std::string WithoutTrailingSlashes(std::string url)
+{
+    while (url.ends_with('/'))
+        url.pop_back();
+    return url;
+}
+} // namespace packet_system
+
 void PacketSystem::OnCreated()
 {
     Singleton::OnCreated();
-    _RuntimeUrlBase = UrlBaseOverride.empty() ? CurrentUrlBase() : UrlBaseOverride;
-    while (_RuntimeUrlBase.ends_with('/'))
-        _RuntimeUrlBase.pop_back();
+    _RuntimeUrlBase.reset();
+    _RuntimeUrlBaseSource = nullptr;
+    if (!UrlBaseOverride.empty())
+        _RuntimeUrlBase = packet_system::WithoutTrailingSlashes(UrlBaseOverride);
+    else if (UrlBaseSource)
+        _RuntimeUrlBaseSource = UrlBaseSource;
+    else
+        _RuntimeUrlBase = packet_system::WithoutTrailingSlashes(CurrentUrlBase());
+}
+
+const std::string& PacketSystem::RuntimeUrlBase() const
+{
+    if (!_RuntimeUrlBase)
+    {
+        _RuntimeUrlBase = packet_system::WithoutTrailingSlashes(_RuntimeUrlBaseSource());
+        _RuntimeUrlBaseSource = nullptr;
+    }
+    return *_RuntimeUrlBase;
 }
 
 void PacketSystem::OnFrame()
@@ -57,7 +82,7 @@ void PacketSystem::CountSent(std::string_view apiName)
 
 void PacketSystem::Adopt(Ref<PacketObject> packet)
 {
-    packet->Setup(_RuntimeUrlBase, Port);
+    packet->Setup(RuntimeUrlBase(), Port);
     packet->GetNode()->Name = engine::Format("packet {}", packet->ApiName());
     _Packets.push_back(packet);
 }

@@ -3,7 +3,9 @@
 #include "core/Singleton.h"
 #include "net/api/PacketObject.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 // Owns every request, counts failures across them, and holds all traffic while the player is asked what to do.
@@ -22,6 +24,9 @@ public:
 
     // An address that the program learns only at start-up; set before the system is created, it wins over the settings.
     static inline std::string UrlBaseOverride;
+    // The same from a server that may still be starting: asked when the address is first needed, and then kept. It
+    // may wait for the server, so nothing asks it while the logos play unless a request goes out.
+    static inline std::function<std::string()> UrlBaseSource;
 
     // Destroys every request and lets traffic flow again.
     void Initialize();
@@ -34,7 +39,7 @@ public:
         return packet;
     }
 
-    const std::string& RuntimeUrlBase() const { return _RuntimeUrlBase; }
+    const std::string& RuntimeUrlBase() const;
     const std::string& CurrentUrlBase() const { return UseUrlSub ? UrlBaseSub : UrlBase; }
     bool IsFailPause() const { return _IsFailPause; }
     const std::string& MaintenanceMessage() const { return _MaintenanceMessage; }
@@ -62,7 +67,9 @@ private:
     void _OnConnectionFailedOpenStore();
     void _OnConnectionFailedToMaintenance();
 
-    std::string _RuntimeUrlBase;
+    // Empty until a source that was set at creation has answered.
+    mutable std::optional<std::string> _RuntimeUrlBase;
+    mutable std::function<std::string()> _RuntimeUrlBaseSource;
     std::vector<Ref<PacketObject>> _Packets;
     int _FailCount = 0;
     bool _IsFailPause = false;

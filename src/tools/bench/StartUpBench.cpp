@@ -83,6 +83,11 @@ int RunUntilFirstLogo(const std::string& profile)
     start_up_bench::isWatching = true;
     const GameSession session(std::move(prepared));
     engine::MainLoop::RunInWindow(*window, GameSession::NotifyPause);
+    if (!session.StartFailure().empty())
+    {
+        fmt::print(stderr, "vantorin-bench: {}\n", session.StartFailure());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 } // namespace bench

@@ -18,6 +18,7 @@ public:
 
     void Draw(Target& screen);
     int DrawCalls() const { return _painter.DrawCalls; }
+    void Prepare(const Texture& texture) { _painter.Prepare(texture); }
 
 private:
     struct Item

@@ -47,6 +47,8 @@ public:
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
     Target& TargetOf(const RenderTexture& texture);
+    /// Paints and uploads the texture now, if it has not been yet.
+    void Prepare(const Texture& texture) { TextureId(&texture); }
 
     int DrawCalls = 0;
 
