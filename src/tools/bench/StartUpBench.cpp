@@ -12,8 +12,11 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Canvas.h"
 #include "tools/bench/FrameSamples.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Fader.h"
 
 #include <fmt/core.h>
 
@@ -24,12 +27,23 @@ constexpr float PatienceSeconds = 60;
 
 bool isWatching = false;
 
-/// Ends the game in the frame that has drawn the first logo.
+/// The common fader hides everything in this frame's picture.
+bool IsCovered()
+{
+    const Ref<CanvasGroupManager> cover = CommonHudManager::Instance()->Fader->CanvasOf(Fader::CanvasType::ROOT);
+    const Ref<engine::CanvasGroup> group = cover->GetComponent<engine::CanvasGroup>();
+    return cover->GetNode()->IsActive() && (!group || group->Alpha >= 1.0f);
+}
+
+/// Ends the game in the first frame whose picture shows the maker's logo: its canvas is open, and the fader lets it
+/// through, however faintly.
 const engine::FrameStep logoWatch(engine::Frame::Phase::Drawing, 200, [] {
     if (!isWatching)
         return;
     const Ref<LogoManager> logos = engine::Scenes::FindComponent<LogoManager>();
     if (!logos || !logos->CanvasOf(LogoManager::CanvasType::LOGO_VELMAR)->IsStartingOrRunning())
+        return;
+    if (IsCovered())
         return;
     fmt::print("{}\n", LogoLine);
     std::fflush(stdout);
