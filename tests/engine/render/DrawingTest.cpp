@@ -3,6 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "support/engine/EngineTest.h"
 
 namespace drawing_test
@@ -104,5 +106,43 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     tint->SetFloat("_Rate", 1);
     camera->ImagePasses.push_back(tint);
     EXPECT_EQ(colorAt(0.2f), "FFFF00FF");
+}
+/// Counts how often its pixels are asked for.
+class CountedTexture : public Texture
+{
+public:
+    Bitmap Paint() const override
+    {
+        ++Paints;
+        return Bitmap(2, 2);
+    }
+
+    mutable int Paints = 0;
+};
+
+TEST(WindowTest, APicturePaintedAheadIsNotPaintedAgainWhenFirstShown)
+{
+    const Ref<Node> canvas = support::Spawn<UiRect>()->GetNode();
+    canvas->AddComponent<Canvas>();
+    const auto picture = New<CountedTexture>();
+    const Ref<Image> image = support::Spawn<UiRect>(canvas)->GetNode()->AddComponent<Image>();
+    image->Sprite = New<Sprite>();
+    image->Sprite->Texture = picture;
+    canvas->SetActive(false);
+
+    Ui::PaintAhead(*canvas);
+    EXPECT_EQ(picture->Paints, 0) << "without a window nothing is painted";
+
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    Ui::PaintAhead(*canvas);
+    Ui::PaintAhead(*canvas);
+    EXPECT_EQ(picture->Paints, 1) << "hidden, and asked for twice";
+
+    canvas->SetActive(true);
+    support::RunFrames();
+    window->Capture(0.1f);
+    EXPECT_EQ(picture->Paints, 1);
 }
 } // namespace drawing_test
