@@ -36,10 +36,10 @@ protected:
     unsigned Flags() const override { return PacketFlags; }
     std::string _ParseToJson() const override { return engine::ToJson(*SendData).Dump(); }
 
-    void _ParseFromJson(const engine::Json& json) override
+    bool _ParseFromJson(const engine::Json& json) override
     {
         ReceiveData = New<TReceive>();
-        engine::FromJson(json, *ReceiveData);
+        return ReadReply(json, engine::TypeOf<TReceive>(), &*ReceiveData);
     }
 };
 

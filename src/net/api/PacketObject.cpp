@@ -22,6 +22,8 @@ constexpr float SlowExtraTimeout = 7;
 constexpr float VerySlowExtraTimeout = 60;
 constexpr const char* RunTask = "_Run";
 constexpr const char* NoDataAnswer = "[\"OK\"]";
+// How the reader reports a member that the record does not have.
+constexpr std::string_view UnknownMemberProblem = " has no field ";
 constexpr const char* UnauthorizedEnvelope =
     "{\"is_error\":true,\"code\":\"401\",\"attention\":\"This Json is created by client\"}";
 
@@ -211,8 +213,23 @@ bool PacketObject::ReadAnswer()
     }
 
     ResultJson = body == NoDataAnswer ? "" : body;
-    _ParseFromJson(ResultJson.empty() || RawResponse() ? engine::Json() : *answer);
+    if (!_ParseFromJson(ResultJson.empty() || RawResponse() ? engine::Json() : *answer))
+    {
+        ErrorCode = "Unknown";
+        return false;
+    }
     return true;
+}
+
+bool PacketObject::ReadReply(const engine::Json& json, const engine::TypeInfo& type, void* record)
+{
+    bool fits = true;
+    engine::JsonReader reader;
+    reader.OnProblem = [&fits](const std::string& problem) {
+        fits = fits && engine::Contains(problem, packet_object::UnknownMemberProblem);
+    };
+    reader.Read(json, type, record);
+    return fits;
 }
 
 void PacketObject::ReadErrorEnvelope(const engine::Json& envelope)

@@ -13,7 +13,9 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 #include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
+#include "net/api/records/AccountRecords.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -42,6 +44,22 @@ int AddTraceback(lua_State* lua)
 {
     luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
     return 1;
+}
+
+// What a script compares of the player: their purse, rank, progress and items.
+std::string Summary(const UserDataUser& user)
+{
+    const UserDataPlayer& player = *user.player;
+    engine::Json items = engine::Json::Array();
+    for (const UserDataItem& item : user.items)
+        items.Append(engine::Json::Array({item.material_type, item.material_id, item.count}));
+    return engine::Json()
+        .Set("gold", player.gold)
+        .Set("exp", player.total_exp)
+        .Set("coin", player.TotalCoin())
+        .Set("quest_clears", player.total_quest_clear_count)
+        .Set("items", std::move(items))
+        .Dump();
 }
 
 } // namespace drive_script
@@ -102,6 +120,12 @@ void DriveScript::DeclareFunctions()
                                   {"kill_server", Call<&Self::KillServer>},
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
+                                  {"faulty_link", Call<&Self::StartFaultyLink>},
+                                  {"fault", Call<&Self::ArmFaults>},
+                                  {"seen", Call<&Self::SeenRequests>},
+                                  {"pending", Call<&Self::PendingFaults>},
+                                  {"link_paths", Call<&Self::LinkPaths>},
+                                  {"stored", Call<&Self::Stored>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -283,11 +307,22 @@ int DriveScript::Post()
 
 int DriveScript::Restart()
 {
+    StartSession();
+    return 0;
+}
+
+void DriveScript::StartSession()
+{
     _Session.reset();
     _Session.emplace(_Options);
     _IsServerKilled = false;
+    if (_Link)
+    {
+        // The session's scene loads at the end of the first frame, and its services read the address then.
+        _Link->SetTarget(_Session->ServerUrl());
+        PacketSystem::UrlBaseOverride = _Link->Url();
+    }
     SendClockToServer();
-    return 0;
 }
 
 int DriveScript::KillServer()
@@ -315,17 +350,63 @@ int DriveScript::User()
         lua_pushnil(_Lua);
         return 1;
     }
-    const UserDataPlayer& player = *user->player;
-    engine::Json items = engine::Json::Array();
-    for (const UserDataItem& item : user->items)
-        items.Append(engine::Json::Array({item.material_type, item.material_id, item.count}));
-    const engine::Json told = engine::Json()
-                                  .Set("gold", player.gold)
-                                  .Set("exp", player.total_exp)
-                                  .Set("coin", player.TotalCoin())
-                                  .Set("quest_clears", player.total_quest_clear_count)
-                                  .Set("items", std::move(items));
-    lua_pushstring(_Lua, told.Dump().c_str());
+    lua_pushstring(_Lua, drive_script::Summary(*user).c_str());
+    return 1;
+}
+
+int DriveScript::StartFaultyLink()
+{
+    // The game is started again behind the link, so that every request of it passes there.
+    if (!_Link)
+        _Link = std::make_unique<FaultyLink>(_Session->ServerUrl());
+    StartSession();
+    return 0;
+}
+
+int DriveScript::ArmFaults()
+{
+    const std::string path = TextAt(1);
+    std::vector<FaultyLink::Fault> faults;
+    for (int index = 2; index <= lua_gettop(_Lua); ++index)
+    {
+        const std::string name = TextAt(index);
+        const auto fault = FaultyLink::ParseFault(name);
+        if (!fault)
+            throw std::runtime_error("no such fault: " + name);
+        faults.push_back(*fault);
+    }
+    Link().Arm(path, faults);
+    return 0;
+}
+
+int DriveScript::SeenRequests()
+{
+    lua_pushinteger(_Lua, Link().Seen(TextAt(1)));
+    return 1;
+}
+
+int DriveScript::PendingFaults()
+{
+    lua_pushinteger(_Lua, Link().Pending(TextAt(1)));
+    return 1;
+}
+
+int DriveScript::LinkPaths()
+{
+    return PushList(Link().SeenPaths());
+}
+
+int DriveScript::Stored()
+{
+    // The player as the server has stored them, in the form of user().
+    const auto reply = engine::Json::Parse(PostToServer("/api/home/home", "{}"));
+    if (!reply)
+        throw std::runtime_error("the server's home answer is no JSON");
+    api::HomeReply home;
+    engine::FromJson(*reply, home);
+    UserDataUser user;
+    user.UpdateData(home);
+    lua_pushstring(_Lua, drive_script::Summary(user).c_str());
     return 1;
 }
 
@@ -391,6 +472,13 @@ void DriveScript::SendClockToServer()
     _ClockSentAt = _Elapsed;
     if (_Session->OwnServer() && !_IsServerKilled)
         PostToServer("/api/debug/set_clock", engine::Json().Set("now", GameDateTimeSystem::Now().ToString()).Dump());
+}
+
+FaultyLink& DriveScript::Link() const
+{
+    if (!_Link)
+        throw std::runtime_error("call faulty_link() first");
+    return *_Link;
 }
 
 LocalServer& DriveScript::OwnServer() const

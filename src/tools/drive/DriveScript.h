@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Log.h"
+#include "tools/drive/FaultyLink.h"
 
 #include <filesystem>
 
@@ -54,6 +55,12 @@ private:
     int KillServer();
     int RestartServer();
     int User();
+    int StartFaultyLink();
+    int ArmFaults();
+    int SeenRequests();
+    int PendingFaults();
+    int LinkPaths();
+    int Stored();
 
     float NumberAt(int index) const;
     std::string TextAt(int index) const;
@@ -63,6 +70,8 @@ private:
     std::string PostToServer(const std::string& path, const std::string& body) const;
     void SendClockToServer();
     LocalServer& OwnServer() const;
+    FaultyLink& Link() const;
+    void StartSession();
 
     std::vector<std::string> _Warnings;
     engine::Log::Listener _Listener;
@@ -70,6 +79,8 @@ private:
     std::unique_ptr<engine::Window> _Window;
     GameSession::Options _Options;
     std::optional<GameSession> _Session;
+    /// Once a script asks for it, the game reaches its server only through this.
+    std::unique_ptr<FaultyLink> _Link;
     lua_State* _Lua;
     /// Seconds of play, across restarts.
     double _Elapsed = 0.0;

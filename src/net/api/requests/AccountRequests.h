@@ -60,6 +60,12 @@ class PacketObjectPlayerRealTimeInfo
 
 class PacketObjectHomeHome : public ApiRequest<"/api/home/home", api::Empty, api::HomeReply>
 {
+protected:
+    // Whatever else it lacks, a home answer always describes the player; one without is no answer to take.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value();
+    }
 };
 
 class PacketObjectTutorialHome : public ApiVariant<"/api/tutorial/home", PacketObjectHomeHome>

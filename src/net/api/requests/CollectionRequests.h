@@ -31,6 +31,9 @@ class PacketObjectPresentReceive : public ApiRequest<"/api/present/receive", api
 {
 };
 
-class PacketObjectLoginBonusReceived : public ApiRequest<"/api/login_bonus/received", api::Empty, api::LoginBonusReply>
+// The day's bonus is given by the first of these that arrives, so a re-send after a lost answer is known by its
+// transaction and gets that answer again, with the bonus to show.
+class PacketObjectLoginBonusReceived : public ApiRequest<"/api/login_bonus/received", api::Empty, api::LoginBonusReply,
+                                                         packet::Auth | packet::Transaction>
 {
 };

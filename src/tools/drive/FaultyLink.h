@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drive
+{
+
+/// Stands between the game and its server, passing everything on, and spoils the answers to the requests that a script
+/// names, the way a bad network or a broken gateway would.
+class FaultyLink
+{
+public:
+    enum class Fault
+    {
+        /// The answer's first half, complete as far as HTTP knows.
+        Cut,
+        /// A few bytes of the answer replaced.
+        Garble,
+        /// Each member of the answer holds a value of another kind.
+        Types,
+        /// An answer without any of its members.
+        Missing,
+        /// The server has acted, but a gateway answers 500.
+        Error,
+        /// A gateway's HTML page with 502, before the server has seen the request.
+        Page,
+        /// The server has acted, and the connection breaks before its answer.
+        Drop,
+        /// The server has acted, and its answer never comes.
+        Never,
+        /// The answer, a second and a half late.
+        Late,
+        /// The server has acted, and the game gets the answer to the previous request of the same path again.
+        Stale,
+    };
+
+    /// Listens on a free loopback port and passes requests on to the server at `target`.
+    explicit FaultyLink(const std::string& target);
+    ~FaultyLink();
+    FaultyLink(const FaultyLink&) = delete;
+    FaultyLink& operator=(const FaultyLink&) = delete;
+
+    const std::string& Url() const { return _url; }
+    void SetTarget(const std::string& target);
+
+    static std::optional<Fault> ParseFault(std::string_view name);
+    /// The next requests whose path is `path` meet these faults, one each, in turn.
+    void Arm(const std::string& path, const std::vector<Fault>& faults);
+    /// How many requests of that path have come by.
+    int Seen(const std::string& path) const;
+    /// Every path that has come by, in the order of its first request.
+    std::vector<std::string> SeenPaths() const;
+    /// How many of the faults armed for that path are still waiting for their request.
+    int Pending(const std::string& path) const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+    std::string _url;
+};
+
+} // namespace drive

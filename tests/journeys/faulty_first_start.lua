@@ -1,0 +1,60 @@
+-- Every request from the first start to the home screen meets cut, garbled, mistyped, refused, dropped, unanswered,
+-- late and stale answers, and the new player still arrives at home with what the server stored.
+local faults = require('faults')
+local first_start = require('first_start')
+local home = require('home')
+local player = require('player')
+local tutorial = require('tutorial')
+
+local F, B, P = faults.FAILING, faults.BROKEN, faults.PASSING
+-- Requests of the start, and those that the home screen sends when it first opens.
+local ROWS = {
+    { '/auth/register', F, { 'late' } },
+    { '/auth/accesstoken', B, { 'late' } },
+    { '/dlc/locations', B },
+    { '/api/player/signin', B },
+    { '/api/tutorial/home', B },
+    { '/api/tutorial/quest_start', F },
+    { '/api/player/signup', F, { 'late' } },
+    { '/api/home/home', F, { 'missing' } },
+    { '/api/quest/world_list', B },
+    { '/api/quest/area_list', B },
+    { '/api/dungeon/world_list', B },
+    { '/api/dungeon/list', B },
+    { '/api/eventquest/large_scale_event_list_open_ids', B },
+    { '/api/mission/check', B },
+    { '/api/mission/list', B },
+    { '/api/daily_mission/check', B },
+    { '/api/daily_mission/list', B },
+    { '/api/panel_mission/open_panel_ids', B },
+    { '/api/quest_top/list', B },
+    { '/api/login_bonus/received', F, { 'late' } },
+    { '/api/gacha_shop/v2/list', B },
+    -- Notices are asked for once; without them the day goes on.
+    { '/api/info/list', { 'never' } },
+    { '/notices', { 'page' } },
+    { '/api/conversation/open_list', B, { 'stale' } },
+    { '/api/player/real_time_info', B, { 'missing' } },
+}
+
+faulty_link()
+local tried = {}
+for _, row in ipairs(ROWS) do
+    faults.arm(row[1], row[2], row[3] or {})
+    tried[#tried + 1] = row[1]
+end
+
+tutorial.start()
+tutorial.flick(0, 1)
+player.wait_text('SMASH')
+tutorial.cast_fire_ball()
+tutorial.finish()
+first_start.enter_name('テスト')
+-- Every fault costs the time that the game waits before it sends again.
+player.wait_scene('home', 1200)
+home.settle()
+faults.expect_spent()
+assert(player.sees('テスト'))
+faults.expect_every_path_tried(tried)
+print(('%d lost connections were retried'):format(faults.dialogs))
+player.expect_no_warnings('is failed')
