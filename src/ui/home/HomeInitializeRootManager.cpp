@@ -42,9 +42,9 @@ void HomeInitializeRootManager::OnFrame()
 engine::Task HomeInitializeRootManager::_Initialize()
 {
     CommonHudManager::Instance()->NowLoading->RequestStart();
-    // An edit that the player confirmed on the way here, such as a sale in the results, is still being sent; the fresh
-    // start of the user data would drop it.
-    co_await engine::While([] { return UserDataSystem::Instance()->IsApplying(); });
+    // What the player did on the way here may still be on its way to the server, such as a sale in the results or a
+    // retreat from a floor; the fresh start of the user data would drop it.
+    co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
     UserDataSystem::Instance()->Initialize();
     AssetBundleSystem::Instance()->UnloadAll();
     AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
