@@ -41,6 +41,7 @@ protected:
         ReceiveData = New<TReceive>();
         return ReadReply(json, engine::TypeOf<TReceive>(), &*ReceiveData);
     }
+    void _ForgetReceived() override { ReceiveData = nullptr; }
 };
 
 // A request that is another one under a path and flags of its own.

@@ -215,6 +215,7 @@ bool PacketObject::ReadAnswer()
     ResultJson = body == NoDataAnswer ? "" : body;
     if (!_ParseFromJson(ResultJson.empty() || RawResponse() ? engine::Json() : *answer))
     {
+        _ForgetReceived();
         ErrorCode = "Unknown";
         return false;
     }

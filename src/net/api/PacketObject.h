@@ -100,6 +100,8 @@ protected:
     virtual std::string _ParseToJson() const = 0;
     // Makes a new receive record from the answer; false when the answer does not fit it.
     virtual bool _ParseFromJson(const engine::Json& json) = 0;
+    // Drops the receive record of an answer that was not taken.
+    virtual void _ForgetReceived() = 0;
     // Fills a record from an answer. Members that the record lacks are skipped, as a newer server may send them, but a
     // value of a kind that the record cannot hold comes from no game server, and makes it false.
     static bool ReadReply(const engine::Json& json, const engine::TypeInfo& type, void* record);

@@ -212,4 +212,27 @@ TEST_F(AssetBundleSystemTest, ReleasesMadeWhileLockedAreKeptForTheUnlock)
         << "a release made while loading is made once loaded";
 }
 
+TEST_F(AssetBundleSystemTest, ACutOrGarbledBundleInTheCacheIsFetchedAgain)
+{
+    ASSERT_TRUE(Prepare());
+    Bundles->RequestStartCaching(true);
+    Bundles->SetCachingSpeedHi();
+    ASSERT_TRUE(StepUntil([&] { return Bundles->IsReady(); }));
+    const auto cached = std::filesystem::directory_iterator(Profile / "bundle_cache" / ItemBundle)->path();
+    const std::string whole = *engine::ReadFile(cached);
+    std::string garbled = whole;
+    for (size_t at = garbled.size() / 3; at < garbled.size(); at += 97)
+        garbled[at] = static_cast<char>(~garbled[at]);
+    for (const std::string& bytes : {whole.substr(0, 0), whole.substr(0, whole.size() / 2), garbled})
+    {
+        ASSERT_TRUE(engine::WriteFileUnsynced(cached, bytes));
+        ASSERT_TRUE(Prepare());
+        ASSERT_TRUE(Load({Items, Levels})) << bytes.size();
+        const auto items = Bundles->IsLoaded(Items) ? Bundles->GetAsset<engine::TextAsset>(Items) : nullptr;
+        EXPECT_TRUE(items && engine::Json::Parse(items->Text)) << bytes.size();
+        EXPECT_TRUE(Bundles->IsLoaded(Levels)) << bytes.size();
+        Bundles->UnloadAll();
+    }
+}
+
 } // namespace asset_bundle_system_test
