@@ -101,13 +101,14 @@ local function banner_list(slot, words, list, back)
     }
 end
 
+-- The banner keeps the shape of the event's picture, and leaves the corner to the back button.
 local function event_detail()
     return ui.group {
         inset = parts.BODY,
-        ui.image { bind = 'EventDetailTopBanner', anchor = 'top', at = { 0, -20 }, size = { 1000, 400 } },
-        ui.scroll { list = 'EventDetailListRoot', spacing = 20, padding = 18, inset = { 0, 430, 0, 0 } },
+        ui.image { name = 'EventBanner', bind = 'EventDetailTopBanner', anchor = 'top_right', at = { -20, -20 }, size = { 860, 344 } },
+        ui.scroll { list = 'EventDetailListRoot', spacing = 20, padding = 18, inset = { 0, 384, 0, 0 } },
         ui.back_button { click = 'OnEventDetailListBack', anchor = 'top_left', at = { 16, -10 }, parts.back_key() },
-        ui.button { '詳細', bind = 'EventInfoButton', click = 'OnEventInfo', anchor = 'top_right', at = { -60, -310 }, size = { 200, 90 } },
+        ui.button { '詳細', bind = 'EventInfoButton', click = 'OnEventInfo', anchor = 'top_right', at = { -50, -244 }, size = { 200, 90 } },
     }
 end
 

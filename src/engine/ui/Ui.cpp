@@ -147,4 +147,16 @@ std::vector<Ui::ReachableButton> Ui::ReachableButtons()
     }
     return buttons;
 }
+
+std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
+{
+    std::vector<ShownBox> boxes;
+    for (const UiElement& element : ui_queries::AllElements())
+    {
+        const Box box = element.VisibleBox();
+        if (element.Node->Name == name && element.IsVisible() && !box.IsEmpty())
+            boxes.push_back({box.Min, box.Max});
+    }
+    return boxes;
+}
 } // namespace engine

@@ -19,6 +19,13 @@ public:
     static constexpr float Width = 1080.0f;
     static constexpr float Height = 1920.0f;
 
+    /// Where an element lies on the screen: its corners, lower left and upper right.
+    struct ShownBox
+    {
+        Vec2 Min;
+        Vec2 Max;
+    };
+
     /// A control that a tap at Position would reach now.
     struct ReachableButton
     {
@@ -49,5 +56,7 @@ public:
     /// The strings on screen, without their tags, back to front.
     static std::vector<std::string> VisibleTexts();
     static std::vector<ReachableButton> ReachableButtons();
+    /// The visible parts of the elements of nodes with that name, back to front.
+    static std::vector<ShownBox> VisibleBoxes(const std::string& name);
 };
 } // namespace engine

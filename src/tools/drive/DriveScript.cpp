@@ -110,6 +110,7 @@ void DriveScript::DeclareFunctions()
                                   {"enter", Call<&Self::Enter>},
                                   {"texts", Call<&Self::Texts>},
                                   {"buttons", Call<&Self::Buttons>},
+                                  {"boxes", Call<&Self::Boxes>},
                                   {"shot", Call<&Self::Shot>},
                                   {"warnings", Call<&Self::Warnings>},
                                   {"has_quit", Call<&Self::HasQuit>},
@@ -253,6 +254,28 @@ int DriveScript::Buttons()
         lua_setfield(_Lua, -2, "x");
         lua_pushnumber(_Lua, point.y);
         lua_setfield(_Lua, -2, "y");
+        lua_rawseti(_Lua, -2, ++count);
+    }
+    return 1;
+}
+
+int DriveScript::Boxes()
+{
+    lua_newtable(_Lua);
+    lua_Integer count = 0;
+    for (const engine::Ui::ShownBox& box : engine::Ui::VisibleBoxes(TextAt(1)))
+    {
+        // Flipped, the upper corner becomes the top left.
+        const Vec2 topLeft = drive_script::FlipVertically({box.Min.x, box.Max.y});
+        const Vec2 bottomRight = drive_script::FlipVertically({box.Max.x, box.Min.y});
+        lua_newtable(_Lua);
+        const std::pair<const char*, float> corners[] = {
+            {"left", topLeft.x}, {"top", topLeft.y}, {"right", bottomRight.x}, {"bottom", bottomRight.y}};
+        for (const auto& [key, value] : corners)
+        {
+            lua_pushnumber(_Lua, value);
+            lua_setfield(_Lua, -2, key);
+        }
         lua_rawseti(_Lua, -2, ++count);
     }
     return 1;

@@ -45,6 +45,7 @@ private:
     int Enter();
     int Texts();
     int Buttons();
+    int Boxes();
     int Shot();
     int Warnings();
     int HasQuit();

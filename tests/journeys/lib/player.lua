@@ -1,5 +1,5 @@
 -- What a player does, on top of vantorin-drive's own functions:
---   frames(n)  now()  scene()  texts()  buttons()  warnings()  has_quit()  shot(path [, scale])
+--   frames(n)  now()  scene()  texts()  buttons()  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text)
 --   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  kill_server()  restart_server()
 --   user() (what the server has told the game of the player, as JSON)  stored() (the same, as the server has it)
@@ -52,6 +52,18 @@ function player.find_button(label)
     for _, button in ipairs(buttons()) do
         if button.text == label or button.name == label then return button end
     end
+end
+
+-- Whether a visible element of the first name lies over one of the second; a name that shows nothing fails.
+function player.overlaps(first, second)
+    local firsts, seconds = boxes(first), boxes(second)
+    assert(#firsts > 0 and #seconds > 0, ('nothing named %s or %s is shown'):format(first, second))
+    for _, a in ipairs(firsts) do
+        for _, b in ipairs(seconds) do
+            if a.left < b.right and b.left < a.right and a.top < b.bottom and b.top < a.bottom then return true end
+        end
+    end
+    return false
 end
 
 function player.wait_scene(name, seconds)
