@@ -1,6 +1,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -40,6 +41,35 @@ TEST_F(BattleHudTest, NumbersAppearOverTheirUnitAndGoAgain)
     Photo("hud_numbers");
     EXPECT_TRUE(Sees("9876") && Sees("765") && Sees("23"));
     EXPECT_TRUE(Await([] { return !Sees("9876") && !Sees("765"); }, 300));
+}
+
+TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
+{
+    constexpr int Hits = 3;
+    for (int hit = 0; hit < Hits; ++hit)
+        Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 100 + hit, BattleHudDamageType::NORMAL, false,
+                         true, true);
+    RunFrames(25);
+    Photo("hud_flurry");
+    const std::vector<engine::Ui::ShownBox> weak = engine::Ui::VisibleBoxes("DamageTagWeakpoint");
+    const std::vector<engine::Ui::ShownBox> critical = engine::Ui::VisibleBoxes("DamageTagCritical");
+    ASSERT_EQ(weak.size(), 1u);
+    ASSERT_EQ(critical.size(), 1u);
+    EXPECT_GE(critical.front().Min.y, weak.front().Max.y);
+    EXPECT_TRUE(Sees("100") && Sees("102"));
+
+    // Once the words have gone, the next hits say them again, and a critical one keeps above the weak point
+    // that an earlier number brought.
+    ASSERT_TRUE(Await([] { return engine::Ui::VisibleBoxes("DamageTagWeakpoint").empty(); }, 300));
+    Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 200, BattleHudDamageType::NORMAL, false, true, false);
+    RunFrames(5);
+    Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 201, BattleHudDamageType::NORMAL, false, true, true);
+    RunFrames(20);
+    const std::vector<engine::Ui::ShownBox> laterWeak = engine::Ui::VisibleBoxes("DamageTagWeakpoint");
+    const std::vector<engine::Ui::ShownBox> laterCritical = engine::Ui::VisibleBoxes("DamageTagCritical");
+    ASSERT_EQ(laterWeak.size(), 1u);
+    ASSERT_EQ(laterCritical.size(), 1u);
+    EXPECT_GE(laterCritical.front().Min.y, laterWeak.front().Max.y);
 }
 
 TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)

@@ -78,7 +78,7 @@ local function tag(field, words, color)
     return ui.widget('BattleHudDamageTag') {
         bind = field, at = { 0, 60 }, size = 0, active = false,
         ui.label {
-            words, bind = 'animationHandler', font = 36, color = color, outline = 6, size = { 420, 50 }, obj('AnimationHandler') {},
+            words, name = (field:gsub('Prefab$', '')), bind = 'animationHandler', font = 36, color = color, outline = 6, size = { 420, 50 }, obj('AnimationHandler') {},
             animator { { 'pop', length = 0.95, [':scale'] = { 0, 0, 0.12, 1.25, 0.2, 1 } } },
         },
     }

@@ -9,6 +9,8 @@
 #include "ui/framework/widgets/AnimationHandler.h"
 #include "userdata/persist/PersistSetting.h"
 
+#include <algorithm>
+
 REFLECT(BattleHudDamage, engine::Component,
         FIELDS(OffsetPosition, RandomPosition, Position, Damage, DamagePanelRect, BossHpGauge), METHODS(OnComplete));
 REFLECT(BattleHudDamageTag, engine::Component, FIELDS(animationHandler));
@@ -22,7 +24,8 @@ namespace battle_hud_damage_panel
 constexpr int DamageStock = 50;
 constexpr int RecoverStock = 10;
 constexpr float CriticalScale = 1.4f;
-constexpr float SecondTagHeight = 100.0f;
+/// The height of a second word over a number, which clears the first one's line.
+constexpr float SecondTagHeight = 116.0f;
 constexpr Vec2 StampMargin{50.0f, 100.0f};
 
 template <class Widget>
@@ -68,9 +71,34 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
                  damageType == DamageType::PLAYER ? DamageColorPlayer : DamageColorNormal,
                  isCritical ? CriticalScale : 1.0f);
     if (isBackAttack || isWeakPoint)
-        Copy(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, number->GetNode())->Call();
+        _ShowTag(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, character, number->GetNode());
     if (isCritical)
-        _MarkCritical(character, number, isBackAttack || isWeakPoint);
+        _MarkCritical(character, number);
+}
+
+Ref<BattleHudDamageTag> BattleHudDamagePanel::_ShowTag(const Ref<BattleHudDamageTag>& prefab,
+                                                       const Character& character, const Ref<engine::Node>& parent)
+{
+    std::erase_if(_ShownTags, [](const ShownTag& shown) { return !shown.Tag; });
+    const bool isShowing = std::ranges::any_of(
+        _ShownTags, [&](const ShownTag& shown) { return shown.Prefab == prefab && shown.Who == character; });
+    if (isShowing)
+        return nullptr;
+    const Ref<BattleHudDamageTag> tag = battle_hud_damage_panel::Copy(prefab, parent);
+    tag->Call();
+    _ShownTags.push_back({tag, prefab, character});
+    return tag;
+}
+
+Ref<engine::Node> BattleHudDamagePanel::_FirstLineOf(const Character& character) const
+{
+    for (const ShownTag& shown : _ShownTags)
+    {
+        const bool isFirstLine = shown.Prefab == DamageTagBackattackPrefab || shown.Prefab == DamageTagWeakpointPrefab;
+        if (shown.Tag && isFirstLine && shown.Who == character)
+            return shown.Tag->GetNode()->Parent();
+    }
+    return nullptr;
 }
 
 void BattleHudDamagePanel::CallHeal(const Character& character, int heal)
@@ -120,14 +148,15 @@ Ref<BattleHudDamage> BattleHudDamagePanel::_Take(std::vector<Ref<BattleHudDamage
     return number;
 }
 
-void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number,
-                                         bool hasOtherTag)
+void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number)
 {
     using namespace battle_hud_damage_panel;
-    const Ref<BattleHudDamageTag> tag = Copy(DamageTagCriticalPrefab, number->GetNode());
-    if (hasOtherTag)
+    // Over a word that is said of the same character, whichever number that came with.
+    const Ref<engine::Node> firstLine = _FirstLineOf(character);
+    const Ref<BattleHudDamageTag> tag =
+        _ShowTag(DamageTagCriticalPrefab, character, firstLine ? firstLine : number->GetNode());
+    if (tag && firstLine)
         tag->GetComponent<engine::UiRect>()->AnchoredPosition.y = SecondTagHeight;
-    tag->Call();
     engine::Instantiate(ParticleCriticalEffect, number->GetNode())->SetAsFirstSibling();
 
     const bool flashes =

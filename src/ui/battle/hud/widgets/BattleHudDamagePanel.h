@@ -85,7 +85,22 @@ protected:
 
 private:
     Ref<BattleHudDamage> _Take(std::vector<Ref<BattleHudDamage>>& stock, const Ref<BattleHudDamage>& prefab);
-    void _MarkCritical(const Character& character, const Ref<BattleHudDamage>& number, bool hasOtherTag);
+    void _MarkCritical(const Character& character, const Ref<BattleHudDamage>& number);
+    /// Puts the word under the parent, unless the same word still shows over that character: a flurry of hits at
+    /// one spot would stack it into a blur. Gives the word put, if any.
+    Ref<BattleHudDamageTag> _ShowTag(const Ref<BattleHudDamageTag>& prefab, const Character& character,
+                                     const Ref<engine::Node>& parent);
+    /// What holds the back attack or weak point word that shows over the character, if one does.
+    Ref<engine::Node> _FirstLineOf(const Character& character) const;
+
+    /// A word on the screen, the original it was copied from, and whom it was said of.
+    struct ShownTag
+    {
+        Ref<BattleHudDamageTag> Tag;
+        Ref<BattleHudDamageTag> Prefab;
+        Character Who;
+    };
+    std::vector<ShownTag> _ShownTags;
 
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
