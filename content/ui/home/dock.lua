@@ -42,15 +42,13 @@ local function tab(p)
     }
 end
 
--- `badge` names the dock's field for its count.
+-- `badge` names the dock's field for its count, which greys out with its button.
 local function small_button(p)
     local click = p.click and 'HomeDockManager.' .. p.click
-    local button = ui.round_button { p[1], name = p.click, icon = p.icon, size = 112, click = click, disabled = not click }
+    local badge = p.badge and ui.badge { bind = 'BadgeFrame', label = 'Badge', anchor = 'top_right', at = { 18, 10 }, size = { 60, 48 }, touch = false }
+    local button = ui.round_button { p[1], name = p.click, icon = p.icon, size = 112, click = click, disabled = not click, badge }
     if not p.badge then return button end
-    return ui.widget('HomeSubMenuButton') {
-        bind = p.badge, size = 112, button,
-        ui.badge { bind = 'BadgeFrame', label = 'Badge', anchor = 'top_right', at = { 18, 10 }, size = { 60, 48 }, touch = false },
-    }
+    return ui.widget('HomeSubMenuButton') { bind = p.badge, size = 112, button }
 end
 
 local footer = ui.panel {
