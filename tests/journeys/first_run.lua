@@ -14,6 +14,14 @@ player.wait_text('SMASH')
 tutorial.cast_fire_ball()
 tutorial.finish()
 first_start.enter_name('テスト')
+
+-- The day's reward shows over the login bonus board, which stays in sight around it.
+player.wait_scene('home', 120)
+player.press('OK', 120)
+player.wait_button('TakeReward', 60)
+local board, reward = boxes('LoginBonusBoard')[1], boxes('RewardWindow')[1]
+assert(board and reward, 'the login bonus is not shown')
+assert(reward.left > board.left and reward.right < board.right and reward.top > board.top, 'the reward hides the board')
 home.settle()
 assert(player.sees('テスト'))
 player.expect_no_warnings()

@@ -47,7 +47,7 @@ local function close_button(p) return ui.button(merge({ 'とじる', obj('Androi
 local bonus_page = ui.canvas {
     style = 'zoom',
     ui.window {
-        title_label = 'LoginBonusWindowTitle', size = { 980, 0 }, padding = { 40, 100, 40, 56 }, spacing = 36,
+        name = 'LoginBonusBoard', title_label = 'LoginBonusWindowTitle', size = { 980, 0 }, padding = { 40, 100, 40, 56 }, spacing = 36,
         ui.inset {
             bind = 'LoginBonusRewardFrame', size = { 892, 300 },
             ui.grid { bind = { 'LoginBonusListRoot', 'LoginBonusRewardGridLayoutGroup' }, cell = CELL, columns = 4, spacing = { 16, 28 }, padding = { 24, 28 } },
@@ -80,17 +80,18 @@ local ranking_page = ui.canvas {
     },
 }
 
+-- Smaller than the board, which stays in sight around it.
 local reward_dialog = ui.canvas {
     style = 'zoom',
     ui.window {
-        title_label = 'RewardDialogTitle', size = { 980, 0 }, padding = { 48, 160, 48, 116 }, spacing = 24,
+        name = 'RewardWindow', title_label = 'RewardDialogTitle', at = { 0, -60 }, size = { 780, 0 }, padding = { 48, 140, 48, 72 }, spacing = 20,
         ui.widget('LoginBonusRewardStatus') {
-            bind = 'RewardDialogStatus', size = { 760, 380 },
-            ui.image { sprite = 'rays', color = '#fff0b050', at = { 0, 40 }, size = 480, ui.motion.spin(16) },
-            rewards.icon { bind = 'MultiIconFace', at = { 0, 40 }, size = 240 },
-            ui.label { bind = 'Name', font = theme.heading, anchor = 'bottom', size = { 760, 64 } },
+            bind = 'RewardDialogStatus', size = { 660, 330 },
+            ui.image { sprite = 'rays', color = '#fff0b050', at = { 0, 36 }, size = 420, ui.motion.spin(16) },
+            rewards.icon { bind = 'MultiIconFace', at = { 0, 36 }, size = 210 },
+            ui.label { bind = 'Name', font = theme.heading, anchor = 'bottom', size = { 660, 64 } },
         },
-        ui.text { bind = 'RewardDialogSammary', size = { 760, 0 }, wrap = true, fit = 'height', color = theme.mist },
+        ui.text { bind = 'RewardDialogSammary', size = { 660, 0 }, wrap = true, fit = 'height', color = theme.mist },
         ui.button { 'OK', name = 'TakeReward', click = 'OnRewardDialogClose', style = 'primary', obj('AndroidBackButton') {} },
     },
 }
