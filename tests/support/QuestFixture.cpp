@@ -4,6 +4,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Digest.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "net/api/NewAuthSystem.h"
@@ -15,7 +16,6 @@
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <httplib.h>
-#include <unistd.h>
 
 namespace support
 {
@@ -89,7 +89,7 @@ Vec2 TowardsNearestEnemy()
 } // namespace quest_fixture
 
 QuestFixture::QuestFixture()
-    : _serverData(std::filesystem::temp_directory_path() / engine::Format("vantorin-quest-{}", getpid())),
+    : _serverData(std::filesystem::temp_directory_path() / ("vantorin-quest-" + engine::NewGuid())),
       _server(_serverData, {"--seed", "1", "--debug-api"})
 {
     PacketSystem::UrlBaseOverride = _server.Url();

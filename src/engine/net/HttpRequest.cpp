@@ -29,8 +29,13 @@ namespace http_request
 
 using Transfer = HttpRequest::Transfer;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto LocalWaitLimit = std::chrono::seconds(2);
-constexpr int WaitSliceMilliseconds = 20;
+// Past that limit a local request still holds each frame for as long as a frame lasts in a window, so that the game's
+// own time-outs take as long as a player would wait, however fast frames run without one.
+constexpr auto OverdueFrameLength = std::chrono::microseconds(1'000'000 / 60);
+constexpr auto WaitSlice = std::chrono::milliseconds(20);
 // More would only queue up behind the worker threads of a small server.
 constexpr long MaxConnectionsPerHost = 4;
 constexpr int FirstErrorStatus = 400;
@@ -88,9 +93,17 @@ void Detach(Transfer& transfer)
         curl_multi_remove_handle(SharedClient().Multi, transfer.Handle);
 }
 
-bool IsAwaited(const Transfer* transfer)
+/// Until when the running requests to this machine hold up a frame that began at `frameStart`.
+std::optional<Clock::time_point> LocalHoldEnd(const std::vector<Transfer*>& running, Clock::time_point frameStart)
 {
-    return transfer->IsLocal && std::chrono::steady_clock::now() < transfer->AwaitedUntil;
+    std::optional<Clock::time_point> end;
+    for (const Transfer* transfer : running)
+    {
+        if (transfer->IsLocal)
+            end =
+                std::max({end.value_or(Clock::time_point()), transfer->AwaitedUntil, frameStart + OverdueFrameLength});
+    }
+    return end;
 }
 
 const FrameStep pollStep(Frame::Phase::Input, -100, [] {
@@ -110,7 +123,7 @@ HttpRequest::HttpRequest(const std::string& url, std::optional<std::string> body
     Transfer& transfer = *_Transfer;
     transfer.RequestBody = std::move(body);
     transfer.IsLocal = http_request::IsLoopback(url);
-    transfer.AwaitedUntil = std::chrono::steady_clock::now() + http_request::LocalWaitLimit;
+    transfer.AwaitedUntil = http_request::Clock::now() + http_request::LocalWaitLimit;
     transfer.RequestHeaders = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers)
     {
@@ -228,11 +241,16 @@ void HttpRequest::PollAll()
 
 void HttpRequest::PollAllAwaitingLocal()
 {
-    http_request::Client& client = http_request::SharedClient();
+    using namespace http_request;
+    const Client& client = SharedClient();
+    const Clock::time_point frameStart = Clock::now();
     PollAll();
-    while (std::ranges::any_of(client.Running, http_request::IsAwaited))
+    while (const std::optional<Clock::time_point> holdEnd = LocalHoldEnd(client.Running, frameStart))
     {
-        curl_multi_poll(client.Multi, nullptr, 0, http_request::WaitSliceMilliseconds, nullptr);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*holdEnd - Clock::now());
+        if (left.count() <= 0)
+            return;
+        curl_multi_poll(client.Multi, nullptr, 0, static_cast<int>(std::min(left, WaitSlice).count()), nullptr);
         PollAll();
     }
 }

@@ -38,7 +38,8 @@ public:
     std::string ResponseHeader(std::string_view name) const;
 
     /// On a virtual clock each frame first lets the requests to this machine finish (each may hold it up for two
-    /// seconds in all), so that an answer arrives in the same frame on every run. A real-time loop turns that off.
+    /// seconds in all), so that an answer arrives in the same frame on every run. One that takes longer holds every
+    /// further frame for a frame's real length, so that time-outs keep real time. A real-time loop turns that off.
     static inline bool AwaitLocalRequests = true;
 
     /// Moves all requests on; every frame begins with it.

@@ -92,4 +92,27 @@ TEST(HttpRequest, TellsRefusalsFromLostConnections)
     EXPECT_EQ(lost.Error().find_first_of("0123456789"), std::string::npos);
 }
 
+TEST(HttpRequest, ALocalAnswerPastTheWaitLetsFramesPassOnlyInRealTime)
+{
+    // A frame waits two seconds for a local answer; after that frames pass, but no faster than in a window, so that
+    // a time-out counted in frames cannot fire while a slow machine is still answering.
+    using Clock = std::chrono::steady_clock;
+    constexpr float Wait = 2;
+    constexpr auto Delay = std::chrono::milliseconds(2300);
+    support::TestWebServer server([&](const std::string&) -> std::optional<std::string> {
+        std::this_thread::sleep_for(Delay);
+        return "late";
+    });
+    const Clock::time_point sent = Clock::now();
+    const HttpRequest late(server.Url() + "/late");
+    int frames = 0;
+    for (; !late.IsDone() && frames < 10000; ++frames)
+        support::RunFrames();
+    const float overdue = std::chrono::duration<float>(Clock::now() - sent).count() - Wait;
+    EXPECT_EQ(late.Body(), "late");
+    EXPECT_GE(overdue, 0.2f);
+    // The first frame waits out the two seconds, each later one at least a sixtieth of a second.
+    EXPECT_LE(frames, 2 + static_cast<int>(std::ceil(overdue * 60))) << overdue;
+}
+
 } // namespace platform_test

@@ -203,8 +203,10 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
         bool IsDropped = false;
         std::optional<bool> Succeeds; ///< None where either end is right.
     };
-    // A late answer within the time-out is taken; one that never comes, or comes too late, is a failure.
-    std::vector<Answer> answers = {{home, 500, false, true}, {home, 0, true, false}, {home, 4000, false, false}};
+    // A late answer within the time-out is taken, also after the two seconds that a frame waits for it; one that never
+    // comes, or comes after the time-out's ten seconds, is a failure.
+    std::vector<Answer> answers = {
+        {home, 500, false, true}, {home, 4000, false, true}, {home, 0, true, false}, {home, 13000, false, false}};
     for (size_t length = 0; length < home.size(); length += 1 + home.size() / 30)
         answers.push_back({home.substr(0, length)});
     for (int round = 0; round < 60; ++round)
