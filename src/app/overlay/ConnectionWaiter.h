@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/menu/HudManagerBase.h"
+#include "ui/framework/widgets/GrowingDots.h"
 
 /// The spinner with growing dots that the server client shows while its requests keep failing.
 class ConnectionWaiter : public HudManagerBase
@@ -25,5 +26,5 @@ protected:
     void OnFrame() override;
 
 private:
-    float _DotTextUpdateTimer = 0.0f;
+    GrowingDots _Dots;
 };

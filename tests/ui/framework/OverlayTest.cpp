@@ -72,6 +72,19 @@ TEST_F(OverlayTest, RequestsOfOneFrameArePlayedInTurn)
     EXPECT_TRUE(Await([&] { return !label.IsBusy(); }));
 }
 
+TEST_F(OverlayTest, TheLoadingDotsGrowToThreeAndStartAgain)
+{
+    NowLoading& label = *Overlays().NowLoading;
+    label.RequestStart();
+    std::vector<std::string> shown{""};
+    ASSERT_TRUE(Await([&] {
+        if (const std::string& text = label.DotText->GetText(); text != shown.back())
+            shown.push_back(text);
+        return shown.size() == 5;
+    }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"", ".", "..", "...", ""}));
+}
+
 TEST_F(OverlayTest, AMenuThatWasDeactivatedMidRequestStillOpens)
 {
     NowLoading& label = *Overlays().NowLoading;

@@ -13,12 +13,6 @@ void NowLoading::RequestStart(float time)
 
 void NowLoading::OnFrame()
 {
-    constexpr size_t MaxDots = 3;
-    if (!IsBusy())
-        return;
-    _DotTextUpdateTimer += engine::Time::Delta();
-    if (_DotTextUpdateTimer < DotTextUpdateTime)
-        return;
-    DotText->SetText(DotText->GetText().size() < MaxDots ? DotText->GetText() + "." : "");
-    _DotTextUpdateTimer = 0.0f;
+    if (IsBusy())
+        _Dots.Advance(*DotText, DotTextUpdateTime);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/menu/HudManagerBase.h"
+#include "ui/framework/widgets/GrowingDots.h"
 
 /// The label with growing dots that shows while a scene waits.
 class NowLoading : public HudManagerBase
@@ -25,5 +26,5 @@ protected:
     void OnFrame() override;
 
 private:
-    float _DotTextUpdateTimer = 0.0f;
+    GrowingDots _Dots;
 };
