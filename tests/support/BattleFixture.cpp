@@ -317,6 +317,16 @@ BattleFixture::Outcome BattleFixture::PlayTurn(Vec2 direction)
     return AwaitTurnChange();
 }
 
+BattleFixture::Outcome BattleFixture::ChooseFirstSkill()
+{
+    Hero()->Mana = FullMana;
+    RunFrames(30);
+    if (!Press("Skill0"))
+        return testing::AssertionFailure() << "no skill button";
+    RunFrames(20);
+    return testing::AssertionSuccess();
+}
+
 Ref<PlayerBase> BattleFixture::Hero(int slot)
 {
     return GameMain::Instance()->Players.at(slot);

@@ -94,6 +94,11 @@ protected:
     static void Flick(Vec2 direction = {0, 1}, float pixelsPerFrame = 90);
     /// Waits for a hero's turn, flicks and waits until the turn is over.
     [[nodiscard]] static Outcome PlayTurn(Vec2 direction = {0, 1});
+    /// Fills the first hero's mana, lets its skill menu come up and chooses its first skill, ready for the flick.
+    [[nodiscard]] static Outcome ChooseFirstSkill();
+
+    /// A hero's mana when full.
+    static constexpr int FullMana = 5;
 
     static Ref<PlayerBase> Hero(int slot = 0);
     /// The living enemies, in the order of their appearance.

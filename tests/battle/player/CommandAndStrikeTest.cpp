@@ -17,7 +17,6 @@ namespace command_and_strike_test
 {
 using support::BattlePlan;
 
-constexpr int FullMana = 5;
 constexpr auto Knight = "pl0003";
 constexpr auto Warrior = "pl0005";
 
@@ -32,11 +31,8 @@ protected:
             return started;
         if (isLegendary)
             Hero()->PassiveId.back() = skill * 10 + 1;
-        Hero()->Mana = FullMana;
-        support::RunFrames(30);
-        if (!Press("Skill0"))
-            return testing::AssertionFailure() << "no skill button";
-        support::RunFrames(20);
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
         return testing::AssertionSuccess();
     }
 

@@ -28,8 +28,6 @@ namespace lasting_skill_test
 {
 using support::BattlePlan;
 
-constexpr int FullMana = 5;
-
 class LastingSkillTest : public support::BattleFixture
 {
 protected:
@@ -38,14 +36,6 @@ protected:
     {
         plan.Party.front().Skills = {skill * 10 + level};
         return Start(plan);
-    }
-
-    static void Choose()
-    {
-        Hero()->Mana = FullMana;
-        support::RunFrames(30);
-        ASSERT_TRUE(Press("Skill0"));
-        support::RunFrames(20);
     }
 
     static Shared<ActionParam> StateParam(const std::string& state)
@@ -86,7 +76,7 @@ TEST_F(LastingSkillTest, BurningRushLightsItsTrailOneStepApartAndPutsItOutAtTheN
 {
     ASSERT_TRUE(
         StartWith(SkillInfo::BURNING_RUSH, {.Party = {{.At = {0, -7}}}, .Stages = {{.Enemies = {{.At = {6, 5}}}}}}));
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     Flick();
     ASSERT_TRUE(Await([] { return Hero()->Fsm->CurrentState().Name == "AfterFootwork"; }, 600));
     Photo("burning_rush");
@@ -187,7 +177,7 @@ TEST_F(LastingSkillTest, SuperArmorHalvesTheHarmForThreeOfTheKnightsTurns)
         EXPECT_TRUE(StartWith(SkillInfo::SUPER_ARMOR, Duel));
         if (isArmoured)
         {
-            Choose();
+            EXPECT_TRUE(ChooseFirstSkill());
             EXPECT_TRUE(PlayTurn());
             EXPECT_TRUE(Hero()->NoVacuum);
         }
@@ -218,7 +208,7 @@ TEST_F(LastingSkillTest, BerserkerGrowsWhileTheWarriorHitsAndEndsAfterATurnWitho
     const BattlePlan plan{.Party = {{.Model = "pl0005", .At = {0, -3}}}};
     ASSERT_TRUE(StartWith(SkillInfo::BERSERKER, plan, 2));
     const auto rate = [] { return Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER); };
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     Flick();
     support::RunFrames(20);
     Photo("berserker_cut_in");
@@ -244,7 +234,7 @@ TEST_F(LastingSkillTest, ThePhysicalHuntOutlastsAStunAndEndsAtTheThirdEndOfTheOw
     tuning->FoxhuntTurn = 2;
     Hero()->SkillParam[PlayerBase::SKILL1]->SkillInfo->SkillAdjustParam = tuning;
 
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     ASSERT_TRUE(PlayTurn());
     const Ref<ShlSkillCtrl> hunt = Running();
     ASSERT_TRUE(hunt.As<ShlSkillCtrlPhysicalHunt>());
@@ -274,7 +264,7 @@ TEST_F(LastingSkillTest, ALegendaryReverseSlashThatLandsPaysOffAtTheNextTurnUnle
         ASSERT_TRUE(StartWith(SkillInfo::REVERSE_SLASH, plan));
         if (isLegendary)
             Hero()->PassiveId.back() = SkillEffectID::REVERSE_SLASH_LEGE1;
-        Choose();
+        EXPECT_TRUE(ChooseFirstSkill());
         Flick();
         ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
         Photo("reverse_slash");
@@ -297,7 +287,7 @@ TEST_F(LastingSkillTest, TheChargeAxeCountsTheAlliesTurnsAndEndsWithThem)
     BattlePlan plan{.Party = {{.Model = "pl0003"}, {.At = {-5, -6}}, {.At = {5, -6}}}};
     ASSERT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, plan));
     Borrow("Arm", "ShlSkillCtrlChargeAxe");
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     Flick();
     ASSERT_TRUE(AwaitTurnChange());
     const Ref<ShlSkillCtrlChargeAxe> axe = Running().As<ShlSkillCtrlChargeAxe>();
@@ -328,7 +318,7 @@ TEST_F(LastingSkillTest, ABreakWithoutItsShellTellsItsSkillAtTheTurnEndAndGoes)
         SCOPED_TRACE(controller);
         ASSERT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, {.Party = {{.Model = "pl0003"}}}));
         Borrow("Arm", controller);
-        Choose();
+        EXPECT_TRUE(ChooseFirstSkill());
         Flick();
         ASSERT_TRUE(Await([] { return static_cast<bool>(Running()); }, 600));
         const Ref<ShlSkillCtrl> running = Running();

@@ -19,8 +19,6 @@ namespace melee_skill_test
 {
 using support::BattlePlan;
 
-constexpr int FullMana = 5;
-
 class MeleeSkillTest : public support::BattleFixture
 {
 protected:
@@ -33,14 +31,6 @@ protected:
         });
         plan.Party.front().Skills = {row->id};
         return Start(plan);
-    }
-
-    static void Choose()
-    {
-        Hero()->Mana = FullMana;
-        support::RunFrames(30);
-        ASSERT_TRUE(Press("Skill0"));
-        support::RunFrames(20);
     }
 
     static int64_t Loss(Ref<UnitBase> unit) { return unit->DamageCtrl->HPMax() - unit->DamageCtrl->HP(); }
@@ -59,7 +49,7 @@ TEST_P(StrikeTest, HurtsEndsTheTurnAndLeavesNothingChanged)
     const int pushSteps = CollisionCollider::Instance()->PushIteration;
     const float rate = Hero()->GetAtkDamageRate();
 
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     Flick();
     ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
     EXPECT_EQ(Hero()->Mana, FullMana - Hero()->SkillParam[PlayerBase::SKILL1]->UseMana);
@@ -84,7 +74,7 @@ const BattlePlan Duel{.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.Firs
 TEST_F(MeleeSkillTest, FullCounterCancelsABlowAndStrikesBack)
 {
     ASSERT_TRUE(StartWith(SkillInfo::FULL_COUNTER, Duel));
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     ASSERT_TRUE(PlayTurn());
     EXPECT_EQ(Loss(Enemy()), 0);
     ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
@@ -114,7 +104,7 @@ TEST_F(MeleeSkillTest, ADodgingStanceDropsOnlyTheBlowsThatItAnswers)
         const auto arm = std::ranges::find(skill.Fsm->States, "Arm", [](const auto& state) { return state.Name; });
         arm->Datas.front().As<FsmComponentActionState>()->ActParam->Shl.front()->ShlSetup->ClassName = controller;
 
-        Choose();
+        EXPECT_TRUE(ChooseFirstSkill());
         ASSERT_TRUE(PlayTurn());
         // A dropped blow may land in the next frame, and this borrowed flow does not step aside.
         const auto stance = Hero()->SubFsm[PlayerBase::SKILL1];
@@ -175,7 +165,7 @@ TEST_P(AutoSkillTest, BothSidesOfAnArenaBattleUseItsHighestLevel)
 TEST_F(MeleeSkillTest, AnUnansweredStanceEndsWithTheNextTurn)
 {
     ASSERT_TRUE(StartWith(SkillInfo::FULL_COUNTER, {}));
-    Choose();
+    EXPECT_TRUE(ChooseFirstSkill());
     ASSERT_TRUE(PlayTurn());
     ASSERT_TRUE(PlayTurn());
     EXPECT_GT(Loss(Enemy()), 0);
@@ -186,7 +176,7 @@ TEST_F(MeleeSkillTest, DeathReverseTakesATenthOfWhatRevengeCounterStores)
 {
     const auto lossToOneBlow = [&](SkillInfo::SKILL_ID skill) {
         EXPECT_TRUE(StartWith(skill, Duel));
-        Choose();
+        EXPECT_TRUE(ChooseFirstSkill());
         EXPECT_TRUE(PlayTurn({0, -1}));
         EXPECT_TRUE(AwaitPlayerTurn());
         return static_cast<float>(Loss(Hero()));
@@ -209,7 +199,7 @@ TEST_F(MeleeSkillTest, ChargeLanceWaitsThroughTheAlliesTurnsAndGrowsWithThem)
         EXPECT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, plan));
         if (isLegendary)
             Hero()->PassiveId.back() = SkillInfo::CHARGE_LANCE * 10 + 1;
-        Choose();
+        EXPECT_TRUE(ChooseFirstSkill());
         Flick();
         for (int i = 0; i < allies; ++i)
         {

@@ -33,8 +33,6 @@ namespace skill_sweep_test
 {
 using support::BattlePlan;
 
-constexpr int FullMana = 5;
-
 /// How a cast can end besides the plain way.
 enum class Ending
 {
@@ -336,10 +334,8 @@ protected:
     {
         if (GetParam().ByRival)
             return Play(kind, [&] { return Casts > 0; }, 6000);
-        support::RunFrames(30);
-        if (!Press("Skill0"))
-            return testing::AssertionFailure() << "no skill button";
-        support::RunFrames(20);
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
         const Vec3 aim = Aim(kind);
         Flick({aim.x, aim.z});
         return Await([&] { return Casts > 0; }, 120);
@@ -463,11 +459,8 @@ protected:
         plan.Party.front().Skills = {skill * 10 + 1};
         if (Outcome started = Start(plan); !started)
             return started;
-        Hero()->Mana = FullMana;
-        support::RunFrames(30);
-        if (!Press("Skill0"))
-            return testing::AssertionFailure() << "no skill button";
-        support::RunFrames(20);
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
         Flick();
         return testing::AssertionSuccess();
     }
