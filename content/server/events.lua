@@ -58,6 +58,8 @@ local FLOOR_SPACING, SIDE = 400, 160
 local STRAIGHT, RIGHTWARDS, LEFTWARDS = 0, 1, 2
 local FLOOR_COLUMNS = { 0, 0, 1, 0, 0, -1, 0, 0 }
 local BOSS_EVERY = 4
+-- The dungeons are for a trained party: their foes hit harder and last longer than a story quest's of the same level.
+local DUNGEON_STRENGTH = { power = 2, vigour = 1.5 }
 
 -- Calls `add(row, design)` for each floor of a dungeon whose first floor is `first_id`.
 local function floors(first_id, first_level, design, add)
@@ -69,7 +71,7 @@ local function floors(first_id, first_level, design, add)
             id = id, pre_quest_id = floor > 1 and id - 1 or 0, is_top = floor == 1, name = ('第%d層'):format(floor), is_boss = is_boss,
             point_x = column * SIDE, point_y = (1 - floor) * FLOOR_SPACING, icon_id = is_boss and 3 or floor % 3,
             clear_line_id = shift > 0 and RIGHTWARDS or shift < 0 and LEFTWARDS or STRAIGHT, difficulty_desc = tostring(level),
-        }, merge(design, { level = level, tier = waves.TIERS, stages = is_boss and { 'Aabc', '!' } or { 'abbc', 'BAac' } }), floor)
+        }, merge(design, DUNGEON_STRENGTH, { level = level, tier = waves.TIERS, stages = is_boss and { 'Aabc', '!' } or { 'abbc', 'BAac' } }), floor)
     end
 end
 

@@ -65,6 +65,8 @@ local layouts = {
     { 'aab', 'bbc11', 'Aabc' }, { 'acc', 'abbc', 'Bbac11' }, { 'abc11', 'aabcc', '&Abb' },
     { 'abb', 'aacc11', 'Abbc' }, { 'bcc11', 'Babc', '&bc' }, { 'abc', 'Aabc11', '!' },
 }
+-- The first world's first quests, where a new player learns to flick, bring fewer foes: each falls to a good flick.
+local FIRST_LAYOUTS = { { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' } }
 local QUEST_NAMES = { 'の入口', 'の奥へ', 'の主' }
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
 
@@ -89,7 +91,8 @@ local function add_quest(course, number, area, area_id, step)
     waves.quest {
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
         boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
-        families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, stages = layouts[index], rewards = { m.orb(world.element) },
+        families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
+        stages = course == 1 and number == 1 and FIRST_LAYOUTS[index] or layouts[index],
     }
 end
 

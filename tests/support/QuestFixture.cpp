@@ -61,8 +61,17 @@ void GatherParty(BattleContext& context, const std::vector<std::string>& heroMod
 
 void RequestStart(BattleContext& context)
 {
-    context.PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
-    context.PacketQuestFinish = PacketSystem::Instance()->CreatePacket<PacketObjectQuestFinish>();
+    // Event quests and the old dungeon's floors go by requests of their own with the story's records.
+    if (context.QuestCategory == QUEST_CATEGORY::STORY)
+    {
+        context.PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+        context.PacketQuestFinish = PacketSystem::Instance()->CreatePacket<PacketObjectQuestFinish>();
+    }
+    else
+    {
+        context.PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestStart>();
+        context.PacketQuestFinish = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestFinish>();
+    }
     context.PacketQuestFinish->SendData->quest_id = context.QuestId;
     context.ResumeDataExist = PersistBattleResumeData::CheckResumeData(context.QuestCategory, context.QuestId);
     if (context.ResumeDataExist)
@@ -175,6 +184,7 @@ QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::s
     FetchPlayer();
 
     BattleContext& context = *BattleContext::ButtonInstance();
+    context.QuestCategory = Category;
     context.QuestId = questId;
     quest_fixture::GatherParty(context, heroModels);
     quest_fixture::RequestStart(context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LocalServer.h"
+#include "masterdata/enums/QuestCategory.h"
 #include "support/BattleFixture.h"
 #include "userdata/UserDataPlayer.h"
 
@@ -34,6 +35,8 @@ protected:
 
     /// The battle's rolls start from this.
     uint32_t BattleSeed = 1;
+    /// What kind of quest `Depart` starts: the story, an event quest or a floor of the old dungeon.
+    QUEST_CATEGORY Category = QUEST_CATEGORY::STORY;
 
 private:
     /// Signs in on a fresh game and sends the server's debug command.

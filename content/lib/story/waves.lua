@@ -67,10 +67,18 @@ local GROWTH = {
 }
 -- The boss at a world's end strikes harder than its level alone would make it.
 local BOSS_POWER = 1.8
+-- A new player's first quests are won in a few turns: below the level after `levels`, plain hit points start at the
+-- share `hp` and grow back to the full curve by then. A world's boss, at its end, is not spared.
+local NOVICE = { levels = 7, hp = 0.35 }
 
--- A copy of the enemy's row for this level. Its strength keeps pace with a party of that level and its equipment.
-local function scaled(enemy, level, toughness, hp, power)
-    local key = ('%d %d %d %s %s'):format(enemy.row.id, level, toughness, hp, power)
+local function novice_share(level)
+    return math.min(1, NOVICE.hp + (1 - NOVICE.hp) * (level - 1) / NOVICE.levels)
+end
+
+-- A copy of the enemy's row for this level. Its strength keeps pace with a party of that level and its equipment;
+-- `toughness` multiplies its hit points and gold, `share` its hit points alone, and `power` its attacks.
+local function scaled(enemy, level, toughness, hp, power, share)
+    local key = ('%d %d %d %s %s %s'):format(enemy.row.id, level, toughness, hp, power, share)
     if not scaled_ids[key] then
         scaled_count = scaled_count + 1
         scaled_ids[key] = FIRST_SCALED_ID + scaled_count
@@ -79,20 +87,24 @@ local function scaled(enemy, level, toughness, hp, power)
             return math.floor((enemy.row[field] or 0) * (growth.first + growth.per_level * (level - 1)) * (factor or 1))
         end
         master_rows('quest/enemy', { merge(enemy.row, {
-            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = hp or grown('hp') * toughness,
+            id = scaled_ids[key], pk = scaled_ids[key], level = level, hp = hp or grown('hp', share) * toughness,
             atk = grown('atk', power), magic = grown('magic', power), base_gold = grown('base_gold') * toughness,
         }) })
     end
     return scaled_ids[key]
 end
 
+-- The share of its hit points and of its attacks that a foe of the quest brings, beside its own kind's.
+local function hp_share(quest, is_boss) return (is_boss and 1 or novice_share(quest.level)) * (quest.vigour or 1) end
+local function power_of(quest, is_boss) return (is_boss and BOSS_POWER or 1) * (quest.power or 1) end
+
 local function chieftain_of(quest)
     for _, family in ipairs(quest.families) do
         local giant = nearest { family = family, is_boss = true, element = quest.element }
         if giant and giant.family == family and giant.type == BIG then
             return {
-                id = scaled(giant, quest.level, 1), is_boss = false, drop_id = waves.drop_id(quest.tier or 1, 'strong'),
-                position = { unit_appear_type = CHIEFTAIN_APPEAR_TYPES[family] },
+                id = scaled(giant, quest.level, 1, nil, power_of(quest, false), hp_share(quest, false)), is_boss = false,
+                drop_id = waves.drop_id(quest.tier or 1, 'strong'), position = { unit_appear_type = CHIEFTAIN_APPEAR_TYPES[family] },
             }
         end
     end
@@ -108,7 +120,7 @@ local function enemy_of(letter, quest)
     -- A plain kind that stands in for a stronger one gets the hit points of its part.
     local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
     return {
-        id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], is_boss and BOSS_POWER or nil),
+        id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
         is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
         position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant } or nil,
@@ -158,6 +170,7 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_variant` is the boss's appear type,
+-- `vigour` and `power` multiply every foe's hit points and attacks,
 -- and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)

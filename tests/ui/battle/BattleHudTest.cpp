@@ -1,12 +1,14 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 
 namespace battle_hud_test
 {
@@ -70,6 +72,39 @@ TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
     ASSERT_EQ(laterWeak.size(), 1u);
     ASSERT_EQ(laterCritical.size(), 1u);
     EXPECT_GE(laterCritical.front().Min.y, laterWeak.front().Max.y);
+}
+
+TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
+{
+    // Blows landing in a quick run on one unit, and one on a unit at the arena's side.
+    for (int blow = 0; blow < 4; ++blow)
+        Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 100 + blow, BattleHudDamageType::NORMAL, false,
+                         true, true);
+    Hero(3)->Position = {6.8f, 0, -4};
+    RunFrames(2);
+    Hud().CallDamage(Hero(3)->BattleHudCharacterContext, {0, 1}, 77, BattleHudDamageType::PLAYER, true, false, false);
+    RunFrames(20);
+    Photo("hud_numbers_together");
+
+    std::vector<Vec2> places;
+    for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
+    {
+        if (number->GetNode()->IsActive() && !number->Damage->GetText().empty())
+            places.push_back(number->Position->AnchoredPosition);
+    }
+    ASSERT_EQ(places.size(), 5u);
+    // Two lines of tags stand over each number, as wide as the widest tag.
+    constexpr Vec2 Tags{220, 150};
+    for (size_t a = 0; a < places.size(); ++a)
+    {
+        EXPECT_GE(places[a].x, Tags.x / 2) << a;
+        EXPECT_LE(places[a].x, engine::Ui::Width - Tags.x / 2) << a;
+        for (size_t b = a + 1; b < places.size(); ++b)
+        {
+            const Vec2 apart = places[a] - places[b];
+            EXPECT_TRUE(std::abs(apart.x) >= Tags.x || std::abs(apart.y) >= Tags.y) << a << " and " << b;
+        }
+    }
 }
 
 TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)

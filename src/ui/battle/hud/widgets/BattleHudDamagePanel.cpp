@@ -10,6 +10,8 @@
 #include "userdata/persist/PersistSetting.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 REFLECT(BattleHudDamage, engine::Component,
         FIELDS(OffsetPosition, RandomPosition, Position, Damage, DamagePanelRect, BossHpGauge), METHODS(OnComplete));
@@ -27,6 +29,11 @@ constexpr float CriticalScale = 1.4f;
 /// The height of a second word over a number, which clears the first one's line.
 constexpr float SecondTagHeight = 116.0f;
 constexpr Vec2 StampMargin{50.0f, 100.0f};
+/// Where numbers shown over one unit at once stand, beside and above the first, far enough apart that their tags
+/// (a line or two over each number) do not meet. Later ones start the round again.
+constexpr std::array<Vec2, 6> Slots{Vec2{0, 0}, {-280, 90}, {280, 90}, {0, 220}, {-280, 310}, {280, 310}};
+/// Half the width of a number's widest tag: no number stands nearer than that to a side of the screen.
+constexpr float HalfTagWidth = 150;
 
 template <class Widget>
 Ref<Widget> Copy(const Ref<Widget>& prefab, const Ref<engine::Node>& parent)
@@ -46,13 +53,25 @@ void BattleHudDamage::Call(Shared<BattleHudCharacterContext> character, const st
     _Context = std::move(character);
 }
 
+void BattleHudDamage::TakeSlot(int slot)
+{
+    using namespace battle_hud_damage_panel;
+    _Slot = slot;
+    // Scattered, a number could stray into the place beside it.
+    if (slot > 0)
+        _RandomPosition = Slots.at(slot % Slots.size());
+}
+
 void BattleHudDamage::OnLateFrame()
 {
+    using namespace battle_hud_damage_panel;
     const Vec2 panel = DamagePanelRect->Size();
     if (const std::optional<Vec2> seen = hud::Project(_OriginalPosition + Vec3::Up * _Context->Height, panel))
     {
         const Vec2 position = *seen + OffsetPosition + _RandomPosition;
-        Position->AnchoredPosition = {position.x, hud::KeepBelow(BossHpGauge, position.y, panel.y)};
+        const float x =
+            panel.x > 2 * HalfTagWidth ? std::clamp(position.x, HalfTagWidth, panel.x - HalfTagWidth) : position.x;
+        Position->AnchoredPosition = {x, hud::KeepBelow(BossHpGauge, position.y, panel.y)};
     }
 }
 
@@ -67,9 +86,12 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
 {
     using namespace battle_hud_damage_panel;
     const Ref<BattleHudDamage> number = _Take(_PooledDamages, DamagePrefab);
+    const int slot = _FreeSlot(character);
     number->Call(character, damage < 0 ? "" : std::to_string(damage),
                  damageType == DamageType::PLAYER ? DamageColorPlayer : DamageColorNormal,
                  isCritical ? CriticalScale : 1.0f);
+    number->TakeSlot(slot);
+    _Shown.push_back(number);
     if (isBackAttack || isWeakPoint)
         _ShowTag(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, character, number->GetNode());
     if (isCritical)
@@ -146,6 +168,21 @@ Ref<BattleHudDamage> BattleHudDamagePanel::_Take(std::vector<Ref<BattleHudDamage
     stock.pop_back();
     number->GetNode()->SetParent(GetNode(), false);
     return number;
+}
+
+int BattleHudDamagePanel::_FreeSlot(const Character& character)
+{
+    std::erase_if(_Shown, [](const Ref<BattleHudDamage>& number) { return !number; });
+    std::set<int> taken;
+    for (const Ref<BattleHudDamage>& number : _Shown)
+    {
+        if (number->IsOver(*character))
+            taken.insert(number->Slot());
+    }
+    int slot = 0;
+    while (taken.contains(slot))
+        ++slot;
+    return slot;
 }
 
 void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number)

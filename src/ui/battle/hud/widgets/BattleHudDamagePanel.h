@@ -27,6 +27,10 @@ public:
     void Call(Shared<BattleHudCharacterContext> character, const std::string& text, engine::Color color,
               float scaleRatio);
     void OnComplete() { GetNode()->Destroy(); }
+    /// Moves the number to one of the places around its unit, so that numbers shown together stand apart.
+    void TakeSlot(int slot);
+    int Slot() const { return _Slot; }
+    bool IsOver(const BattleHudCharacterContext& character) const { return _Context.Get() == &character; }
 
 protected:
     void OnLateFrame() override;
@@ -35,6 +39,7 @@ private:
     Shared<BattleHudCharacterContext> _Context;
     Vec3 _OriginalPosition;
     Vec2 _RandomPosition;
+    int _Slot = 0;
 };
 
 /// The word beside a number that says what made the hit special.
@@ -102,6 +107,10 @@ private:
     };
     std::vector<ShownTag> _ShownTags;
 
+    /// The first free place around the unit, among those of the numbers that it shows now.
+    int _FreeSlot(const Character& character);
+
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
+    std::vector<Ref<BattleHudDamage>> _Shown;
 };

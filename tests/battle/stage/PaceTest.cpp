@@ -1,0 +1,149 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
+#include "core/fsm/Fsm.h"
+#include "engine/scene/Time.h"
+#include "net/api/requests/QuestRequests.h"
+#include "support/QuestFixture.h"
+
+// How long quests take, and who wins them.
+//
+// The first world as a new player meets it: the starting party plays its twelve quests in order, once on auto and once
+// by full flicks at the nearest enemy. The first quests are over in a few turns, and the boss is a fight that the party
+// wins hurt. Each quest's figures are printed, so that a change of the waves shows what it did to the pace.
+namespace pace_test
+{
+constexpr int WorldQuests = 12;
+constexpr int MaxTurns = 200;
+constexpr float FullFlick = 150;
+
+struct Pace
+{
+    int PartyTurns = 0;
+    int LastStageTurns = 0; ///< Those in the quest's last stage, where a boss stands.
+    float Seconds = 0;
+    float LowestPartyHp = 1; ///< The party's hit points at their lowest, as a share of its whole.
+    bool Won = false;
+};
+
+enum class Hand
+{
+    Auto,
+    Flicks,
+};
+
+class FirstWorldPace : public support::QuestFixture, public testing::WithParamInterface<Hand>
+{
+protected:
+    static float PartyHp()
+    {
+        int64_t hp = 0, most = 0;
+        for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+        {
+            hp += hero->DamageCtrl->HP();
+            most += hero->DamageCtrl->HPMax();
+        }
+        return most > 0 ? static_cast<float>(hp) / static_cast<float>(most) : 0;
+    }
+
+    static Vec2 TowardsTheNearestEnemy()
+    {
+        const Vec3 from = GameMain::Instance()->ActivePlayer()->Position;
+        Vec3 nearest{0, 0, 1000};
+        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+        {
+            if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
+                nearest = enemy->Position;
+        }
+        return Vec2{nearest.x - from.x, nearest.z - from.z}.Normalized();
+    }
+
+    static std::string StageState() { return StageCtrl::Instance()->Fsm->CurrentState().Name; }
+
+    /// Plays the quest out from its first flick, and waits for the server to have its outcome.
+    static Pace PlayOut(Hand hand)
+    {
+        Pace pace;
+        GameMain::Instance()->AutoPlay = hand == Hand::Auto;
+        const float started = engine::Time::RealNow();
+        int turn = -1, lastStage = -1;
+        const auto over = [&] {
+            pace.LowestPartyHp = std::min(pace.LowestPartyHp, PartyHp());
+            const int now = TurnManager::Instance()->CurrentTurn;
+            if (now != turn && GameMain::Instance()->IsPlayerTurn)
+            {
+                turn = now;
+                ++pace.PartyTurns;
+                const int stage = StageCtrl::Instance()->CurrentStageNo();
+                pace.LastStageTurns = stage == lastStage ? pace.LastStageTurns + 1 : 1;
+                lastStage = stage;
+            }
+            const std::string state = StageState();
+            return state == "QuestClear" || state == "Continue" || state == "GameOver" || pace.PartyTurns > MaxTurns;
+        };
+        while (!over())
+        {
+            if (!Await([&] { return over() || (hand == Hand::Flicks && IsAwaitingFlick()); }, 60 * 600))
+                break;
+            if (!over())
+                Flick(TowardsTheNearestEnemy(), FullFlick);
+        }
+        pace.Seconds = engine::Time::RealNow() - started;
+        pace.Won = StageState() == "QuestClear";
+        if (pace.Won)
+            EXPECT_TRUE(Await([] { return BattleContext::Instance()->PacketQuestFinish->IsSuccess; }));
+        return pace;
+    }
+};
+
+TEST_P(FirstWorldPace, TheFirstQuestsAreQuickAndTheBossIsAFight)
+{
+    ASSERT_TRUE(Restart());
+    std::vector<Pace> paces;
+    for (int quest = 1; quest <= WorldQuests; ++quest)
+    {
+        ASSERT_TRUE(Depart(quest));
+        const Pace pace = PlayOut(GetParam());
+        std::cout << engine::Format(
+                         "quest {:2}: {:3} party turns ({} in the last stage), {:4.0f} s, lowest party hp {:.2f}, {}\n",
+                         quest, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp,
+                         pace.Won ? "won" : "lost")
+                  << std::flush;
+        paces.push_back(pace);
+        // A lost quest is counted as cleared, so that the next one opens.
+        if (!pace.Won)
+            ASSERT_TRUE(ClearStoryUpTo(quest));
+    }
+
+    for (int quest = 1; quest <= WorldQuests; ++quest)
+        EXPECT_TRUE(paces[quest - 1].Won) << "quest " << quest;
+    constexpr int FewTurns = 6;
+    for (int quest = 1; quest <= 3; ++quest)
+        EXPECT_LE(paces[quest - 1].PartyTurns, FewTurns) << "quest " << quest;
+    const Pace& boss = paces.back();
+    EXPECT_LT(boss.LowestPartyHp, 0.8f);
+    EXPECT_GE(boss.PartyTurns, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, FirstWorldPace, testing::Values(Hand::Auto, Hand::Flicks),
+                         [](const auto& info) { return info.param == Hand::Auto ? "Auto" : "Flicks"; });
+
+// A deep floor of the old dungeon is meant for a trained party: the starting one, though let in, loses there.
+TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
+{
+    constexpr int SecondFloor = 2002, ThirdFloor = 2003;
+    ASSERT_TRUE(Restart());
+    Command("all_quest_clear");
+    Command("clear_event_quest", engine::Format(R"({{"quest_id":{}}})", SecondFloor));
+    Category = QUEST_CATEGORY::DUNGEON_OLD;
+    ASSERT_TRUE(Depart(ThirdFloor));
+    const Pace pace = PlayOut(Hand::Auto);
+    std::cout << engine::Format("floor 3: {} party turns, {:.0f} s, lowest party hp {:.2f}, {}\n", pace.PartyTurns,
+                                pace.Seconds, pace.LowestPartyHp, pace.Won ? "won" : "lost")
+              << std::flush;
+    EXPECT_FALSE(pace.Won);
+}
+} // namespace pace_test
