@@ -16,6 +16,8 @@
 // wins hurt. Each quest's figures are printed, so that a change of the waves shows what it did to the pace.
 namespace pace_test
 {
+using support::RunFrames;
+
 constexpr int WorldQuests = 12;
 constexpr int MaxTurns = 200;
 constexpr float FullFlick = 150;
@@ -63,8 +65,9 @@ protected:
 
     static std::string StageState() { return StageCtrl::Instance()->Fsm->CurrentState().Name; }
 
-    /// Plays the quest out from its first flick, and waits for the server to have its outcome.
-    static Pace PlayOut(Hand hand)
+    /// Plays the quest out from its first flick, and waits for the server to have its outcome. With SHOTS set, the
+    /// first turn of each stage and a lost battle's menu are photographed under the name given.
+    static Pace PlayOut(Hand hand, const std::string& name)
     {
         Pace pace;
         GameMain::Instance()->AutoPlay = hand == Hand::Auto;
@@ -79,6 +82,8 @@ protected:
                 ++pace.PartyTurns;
                 const int stage = StageCtrl::Instance()->CurrentStageNo();
                 pace.LastStageTurns = stage == lastStage ? pace.LastStageTurns + 1 : 1;
+                if (stage != lastStage)
+                    Photo(engine::Format("{}_stage{}", name, stage));
                 lastStage = stage;
             }
             const std::string state = StageState();
@@ -93,6 +98,12 @@ protected:
         }
         pace.Seconds = engine::Time::RealNow() - started;
         pace.Won = StageState() == "QuestClear";
+        if (StageState() == "Continue")
+        {
+            EXPECT_TRUE(Await([] { return Sees("コンティニュー") && Sees("あきらめる"); }, 600));
+            RunFrames(30);
+            Photo(name + "_lost");
+        }
         if (pace.Won)
             EXPECT_TRUE(Await([] { return BattleContext::Instance()->PacketQuestFinish->IsSuccess; }));
         return pace;
@@ -106,7 +117,7 @@ TEST_P(FirstWorldPace, TheFirstQuestsAreQuickAndTheBossIsAFight)
     for (int quest = 1; quest <= WorldQuests; ++quest)
     {
         ASSERT_TRUE(Depart(quest));
-        const Pace pace = PlayOut(GetParam());
+        const Pace pace = PlayOut(GetParam(), engine::Format("pace_{}", quest));
         std::cout << engine::Format(
                          "quest {:2}: {:3} party turns ({} in the last stage), {:4.0f} s, lowest party hp {:.2f}, {}\n",
                          quest, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp,
@@ -120,7 +131,7 @@ TEST_P(FirstWorldPace, TheFirstQuestsAreQuickAndTheBossIsAFight)
 
     for (int quest = 1; quest <= WorldQuests; ++quest)
         EXPECT_TRUE(paces[quest - 1].Won) << "quest " << quest;
-    constexpr int FewTurns = 6;
+    constexpr int FewTurns = 9; // about two rounds of the party
     for (int quest = 1; quest <= 3; ++quest)
         EXPECT_LE(paces[quest - 1].PartyTurns, FewTurns) << "quest " << quest;
     const Pace& boss = paces.back();
@@ -140,7 +151,7 @@ TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
     Command("clear_event_quest", engine::Format(R"({{"quest_id":{}}})", SecondFloor));
     Category = QUEST_CATEGORY::DUNGEON_OLD;
     ASSERT_TRUE(Depart(ThirdFloor));
-    const Pace pace = PlayOut(Hand::Auto);
+    const Pace pace = PlayOut(Hand::Auto, "deep_floor");
     std::cout << engine::Format("floor 3: {} party turns, {:.0f} s, lowest party hp {:.2f}, {}\n", pace.PartyTurns,
                                 pace.Seconds, pace.LowestPartyHp, pace.Won ? "won" : "lost")
               << std::flush;

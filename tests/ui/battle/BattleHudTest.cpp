@@ -7,8 +7,11 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
+#include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
+
+#include <map>
 
 namespace battle_hud_test
 {
@@ -76,33 +79,48 @@ TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
 
 TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
 {
-    // Blows landing in a quick run on one unit, and one on a unit at the arena's side.
-    for (int blow = 0; blow < 4; ++blow)
-        Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, 100 + blow, BattleHudDamageType::NORMAL, false,
-                         true, true);
+    // Blows landing in a quick run on a unit in the middle, on one near the left side and one at the right wall.
     Hero(3)->Position = {6.8f, 0, -4};
     RunFrames(2);
-    Hud().CallDamage(Hero(3)->BattleHudCharacterContext, {0, 1}, 77, BattleHudDamageType::PLAYER, true, false, false);
+    const std::array<std::pair<Ref<UnitBase>, int>, 3> struck{
+        std::pair<Ref<UnitBase>, int>{Enemy(), 4}, {Hero(0), 3}, {Hero(3), 3}};
+    for (const auto& [unit, blows] : struck)
+    {
+        for (int blow = 0; blow < blows; ++blow)
+            Hud().CallDamage(unit->BattleHudCharacterContext, {0, 1}, 100 + blow, BattleHudDamageType::NORMAL, true,
+                             false, true);
+    }
     RunFrames(20);
     Photo("hud_numbers_together");
 
-    std::vector<Vec2> places;
+    std::map<const BattleHudCharacterContext*, std::vector<Vec2>> places;
     for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
     {
-        if (number->GetNode()->IsActive() && !number->Damage->GetText().empty())
-            places.push_back(number->Position->AnchoredPosition);
+        if (!number->GetNode()->IsActive() || number->Damage->GetText().empty())
+            continue;
+        for (const auto& [unit, blows] : struck)
+        {
+            if (number->IsOver(*unit->BattleHudCharacterContext))
+                places[unit->BattleHudCharacterContext.Get()].push_back(number->Position->AnchoredPosition);
+        }
     }
-    ASSERT_EQ(places.size(), 5u);
     // Two lines of tags stand over each number, as wide as the widest tag.
     constexpr Vec2 Tags{220, 150};
-    for (size_t a = 0; a < places.size(); ++a)
+    for (const auto& [unit, blows] : struck)
     {
-        EXPECT_GE(places[a].x, Tags.x / 2) << a;
-        EXPECT_LE(places[a].x, engine::Ui::Width - Tags.x / 2) << a;
-        for (size_t b = a + 1; b < places.size(); ++b)
+        const std::vector<Vec2>& seen = places[unit->BattleHudCharacterContext.Get()];
+        ASSERT_EQ(std::ssize(seen), blows) << unit->GetNode()->Name;
+        for (size_t a = 0; a < seen.size(); ++a)
         {
-            const Vec2 apart = places[a] - places[b];
-            EXPECT_TRUE(std::abs(apart.x) >= Tags.x || std::abs(apart.y) >= Tags.y) << a << " and " << b;
+            EXPECT_GE(seen[a].x, Tags.x / 2) << unit->GetNode()->Name;
+            EXPECT_LE(seen[a].x, engine::Ui::Width - Tags.x / 2) << unit->GetNode()->Name;
+            for (size_t b = a + 1; b < seen.size(); ++b)
+            {
+                const Vec2 apart = seen[a] - seen[b];
+                EXPECT_TRUE(std::abs(apart.x) >= Tags.x || std::abs(apart.y) >= Tags.y)
+                    << unit->GetNode()->Name << ": " << a << " at " << seen[a].x << ", " << seen[a].y << " and " << b
+                    << " at " << seen[b].x << ", " << seen[b].y;
+            }
         }
     }
 }

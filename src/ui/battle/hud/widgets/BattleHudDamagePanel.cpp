@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 REFLECT(BattleHudDamage, engine::Component,
         FIELDS(OffsetPosition, RandomPosition, Position, Damage, DamagePanelRect, BossHpGauge), METHODS(OnComplete));
@@ -29,11 +28,15 @@ constexpr float CriticalScale = 1.4f;
 /// The height of a second word over a number, which clears the first one's line.
 constexpr float SecondTagHeight = 116.0f;
 constexpr Vec2 StampMargin{50.0f, 100.0f};
-/// Where numbers shown over one unit at once stand, beside and above the first, far enough apart that their tags
-/// (a line or two over each number) do not meet. Later ones start the round again.
+/// Where numbers shown at once stand, beside and above the first place over their unit, far enough apart that their
+/// tags (a line or two over each number) do not meet. A number takes the first place that no other covers.
 constexpr std::array<Vec2, 6> Slots{Vec2{0, 0}, {-280, 90}, {280, 90}, {0, 220}, {-280, 310}, {280, 310}};
+/// The same for a unit near a side of the screen, where there is no room beside it on that side: they zigzag inwards.
+constexpr std::array<Vec2, 6> SideSlots{Vec2{0, 0}, {280, 90}, {0, 220}, {280, 310}, {0, 440}, {280, 530}};
 /// Half the width of a number's widest tag: no number stands nearer than that to a side of the screen.
 constexpr float HalfTagWidth = 150;
+/// What a number with its two lines of tags covers, about its place.
+constexpr Vec2 TagBlock{220, 150};
 
 template <class Widget>
 Ref<Widget> Copy(const Ref<Widget>& prefab, const Ref<engine::Node>& parent)
@@ -53,26 +56,40 @@ void BattleHudDamage::Call(Shared<BattleHudCharacterContext> character, const st
     _Context = std::move(character);
 }
 
-void BattleHudDamage::TakeSlot(int slot)
+std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
 {
     using namespace battle_hud_damage_panel;
+    const Vec2 panel = DamagePanelRect->Size();
+    const std::optional<Vec2> seen = hud::Project(_OriginalPosition + Vec3::Up * _Context->Height, panel);
+    if (!seen)
+        return std::nullopt;
+    const auto onScreen = [&](float x) {
+        return panel.x > 2 * HalfTagWidth ? std::clamp(x, HalfTagWidth, panel.x - HalfTagWidth) : x;
+    };
+    // Scattered, a number could stray into the place beside it; those places are taken from where the first is seen.
+    Vec2 position = *seen + OffsetPosition + (slot == 0 ? _RandomPosition : Vec2{});
+    position.x = onScreen(position.x);
+    const Vec2 beside = Slots.at(slot % Slots.size());
+    if (position.x - std::abs(beside.x) >= HalfTagWidth && position.x + std::abs(beside.x) <= panel.x - HalfTagWidth)
+        position += beside;
+    else
+    {
+        const Vec2 inwards = SideSlots.at(slot % SideSlots.size());
+        position += position.x < panel.x * 0.5f ? inwards : Vec2{-inwards.x, inwards.y};
+    }
+    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y, panel.y)};
+}
+
+void BattleHudDamage::TakeSlot(int slot)
+{
     _Slot = slot;
-    // Scattered, a number could stray into the place beside it.
-    if (slot > 0)
-        _RandomPosition = Slots.at(slot % Slots.size());
+    OnLateFrame();
 }
 
 void BattleHudDamage::OnLateFrame()
 {
-    using namespace battle_hud_damage_panel;
-    const Vec2 panel = DamagePanelRect->Size();
-    if (const std::optional<Vec2> seen = hud::Project(_OriginalPosition + Vec3::Up * _Context->Height, panel))
-    {
-        const Vec2 position = *seen + OffsetPosition + _RandomPosition;
-        const float x =
-            panel.x > 2 * HalfTagWidth ? std::clamp(position.x, HalfTagWidth, panel.x - HalfTagWidth) : position.x;
-        Position->AnchoredPosition = {x, hud::KeepBelow(BossHpGauge, position.y, panel.y)};
-    }
+    if (const std::optional<Vec2> place = PlaceIn(_Slot))
+        Position->AnchoredPosition = *place;
 }
 
 void BattleHudDamageTag::OnFrame()
@@ -86,11 +103,10 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
 {
     using namespace battle_hud_damage_panel;
     const Ref<BattleHudDamage> number = _Take(_PooledDamages, DamagePrefab);
-    const int slot = _FreeSlot(character);
     number->Call(character, damage < 0 ? "" : std::to_string(damage),
                  damageType == DamageType::PLAYER ? DamageColorPlayer : DamageColorNormal,
                  isCritical ? CriticalScale : 1.0f);
-    number->TakeSlot(slot);
+    number->TakeSlot(_FreeSlot(number));
     _Shown.push_back(number);
     if (isBackAttack || isWeakPoint)
         _ShowTag(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, character, number->GetNode());
@@ -170,19 +186,29 @@ Ref<BattleHudDamage> BattleHudDamagePanel::_Take(std::vector<Ref<BattleHudDamage
     return number;
 }
 
-int BattleHudDamagePanel::_FreeSlot(const Character& character)
+int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
 {
-    std::erase_if(_Shown, [](const Ref<BattleHudDamage>& number) { return !number; });
-    std::set<int> taken;
-    for (const Ref<BattleHudDamage>& number : _Shown)
+    using namespace battle_hud_damage_panel;
+    std::erase_if(_Shown, [](const Ref<BattleHudDamage>& shown) { return !shown; });
+    // How many numbers shown now the place would meet; the unit's own count for more, since they share its colour.
+    const auto crowding = [&](int slot) {
+        const std::optional<Vec2> place = number->PlaceIn(slot);
+        int count = 0;
+        for (const Ref<BattleHudDamage>& shown : _Shown)
+        {
+            const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
+            if (place && std::abs(apart.x) < TagBlock.x && std::abs(apart.y) < TagBlock.y)
+                count += shown->SharesUnitWith(*number) ? std::ssize(_Shown) + 1 : 1;
+        }
+        return count;
+    };
+    int best = 0, bestCrowding = crowding(0);
+    for (int slot = 1; slot < std::ssize(Slots) && bestCrowding > 0; ++slot)
     {
-        if (number->IsOver(*character))
-            taken.insert(number->Slot());
+        if (const int count = crowding(slot); count < bestCrowding)
+            best = slot, bestCrowding = count;
     }
-    int slot = 0;
-    while (taken.contains(slot))
-        ++slot;
-    return slot;
+    return best;
 }
 
 void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number)

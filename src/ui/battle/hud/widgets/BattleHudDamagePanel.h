@@ -5,6 +5,7 @@
 #include "engine/ui/WidgetsFwd.h"
 #include "ui/battle/BattleHudManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ public:
     void Call(Shared<BattleHudCharacterContext> character, const std::string& text, engine::Color color,
               float scaleRatio);
     void OnComplete() { GetNode()->Destroy(); }
-    /// Moves the number to one of the places around its unit, so that numbers shown together stand apart.
+    /// Where the number stands in one of the places around its unit, if its unit is seen.
+    std::optional<Vec2> PlaceIn(int slot) const;
+    /// Moves the number to that place, so that numbers shown together stand apart.
     void TakeSlot(int slot);
     int Slot() const { return _Slot; }
     bool IsOver(const BattleHudCharacterContext& character) const { return _Context.Get() == &character; }
+    bool SharesUnitWith(const BattleHudDamage& other) const { return _Context == other._Context; }
 
 protected:
     void OnLateFrame() override;
@@ -107,8 +111,8 @@ private:
     };
     std::vector<ShownTag> _ShownTags;
 
-    /// The first free place around the unit, among those of the numbers that it shows now.
-    int _FreeSlot(const Character& character);
+    /// The first place for the number that no number shown now covers, or else the least crowded.
+    int _FreeSlot(const Ref<BattleHudDamage>& number);
 
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
