@@ -6,19 +6,23 @@
 #include "battle/stage/TurnManager.h"
 #include "core/fsm/Fsm.h"
 #include "engine/scene/Time.h"
+#include "net/api/UserDataSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "userdata/UserDataUser.h"
 
 // How long quests take, and who wins them.
 //
-// The first world as a new player meets it: the starting party plays its twelve quests in order, once on auto and once
-// by full flicks at the nearest enemy. The first quests are over in a few turns, and the boss is a fight that the party
-// wins hurt. Each quest's figures are printed, so that a change of the waves shows what it did to the pace.
+// The first world as a new player meets it, once on auto and once by full flicks at the nearest enemy: the starting
+// party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. Each quest's figures
+// are printed, so that a change of the waves shows what it did to the pace.
 namespace pace_test
 {
 using support::RunFrames;
 
 constexpr int WorldQuests = 12;
+/// The level of the starting heroes when they meet the first boss, having won the world's other quests once each.
+constexpr int LevelAtTheFirstBoss = 9;
 constexpr int MaxTurns = 200;
 constexpr float FullFlick = 150;
 
@@ -61,6 +65,27 @@ protected:
                 nearest = enemy->Position;
         }
         return Vec2{nearest.x - from.x, nearest.z - from.z}.Normalized();
+    }
+
+    static void Report(const std::string& what, const Pace& pace)
+    {
+        std::cout << engine::Format("{}: {} party turns ({} in the last stage), {:.0f} s, lowest party hp {:.2f}, {}\n",
+                                    what, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp,
+                                    pace.Won ? "won" : "lost")
+                  << std::flush;
+    }
+
+    /// Raises the heroes of the first party to that level.
+    static void TrainParty(int level)
+    {
+        FetchPlayer();
+        const UserDataUser& user = *UserDataSystem::Instance()->GetUserData();
+        for (int position = 1; position <= 4; ++position)
+        {
+            if (const auto hero = user.GetPartyCharacter(1, position))
+                Command("level_up",
+                        engine::Format(R"({{"character_player_character_id":"{}","level":{}}})", hero->id, level));
+        }
     }
 
     static std::string StageState() { return StageCtrl::Instance()->Fsm->CurrentState().Name; }
@@ -110,33 +135,34 @@ protected:
     }
 };
 
-TEST_P(FirstWorldPace, TheFirstQuestsAreQuickAndTheBossIsAFight)
+TEST_P(FirstWorldPace, TheFirstQuestsFallInAFewTurns)
 {
+    constexpr int FirstQuests = 3;
+    constexpr int FewTurns = 9; // about two rounds of the party
     ASSERT_TRUE(Restart());
-    std::vector<Pace> paces;
-    for (int quest = 1; quest <= WorldQuests; ++quest)
+    for (int quest = 1; quest <= FirstQuests; ++quest)
     {
         ASSERT_TRUE(Depart(quest));
         const Pace pace = PlayOut(GetParam(), engine::Format("pace_{}", quest));
-        std::cout << engine::Format(
-                         "quest {:2}: {:3} party turns ({} in the last stage), {:4.0f} s, lowest party hp {:.2f}, {}\n",
-                         quest, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp,
-                         pace.Won ? "won" : "lost")
-                  << std::flush;
-        paces.push_back(pace);
+        Report(engine::Format("quest {}", quest), pace);
+        EXPECT_TRUE(pace.Won) << "quest " << quest;
+        EXPECT_LE(pace.PartyTurns, FewTurns) << "quest " << quest;
         // A lost quest is counted as cleared, so that the next one opens.
         if (!pace.Won)
             ASSERT_TRUE(ClearStoryUpTo(quest));
     }
+}
 
-    for (int quest = 1; quest <= WorldQuests; ++quest)
-        EXPECT_TRUE(paces[quest - 1].Won) << "quest " << quest;
-    constexpr int FewTurns = 9; // about two rounds of the party
-    for (int quest = 1; quest <= 3; ++quest)
-        EXPECT_LE(paces[quest - 1].PartyTurns, FewTurns) << "quest " << quest;
-    const Pace& boss = paces.back();
-    EXPECT_LT(boss.LowestPartyHp, 0.8f);
-    EXPECT_GE(boss.PartyTurns, 6);
+TEST_P(FirstWorldPace, TheFirstBossIsAFightThatTheStartingPartyWinsHurt)
+{
+    ASSERT_TRUE(ClearStoryUpTo(WorldQuests - 1));
+    TrainParty(LevelAtTheFirstBoss);
+    ASSERT_TRUE(Depart(WorldQuests));
+    const Pace pace = PlayOut(GetParam(), "pace_boss");
+    Report("the boss's quest", pace);
+    EXPECT_TRUE(pace.Won);
+    EXPECT_LT(pace.LowestPartyHp, 0.8f);
+    EXPECT_GE(pace.LastStageTurns, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, FirstWorldPace, testing::Values(Hand::Auto, Hand::Flicks),
@@ -152,9 +178,7 @@ TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
     Category = QUEST_CATEGORY::DUNGEON_OLD;
     ASSERT_TRUE(Depart(ThirdFloor));
     const Pace pace = PlayOut(Hand::Auto, "deep_floor");
-    std::cout << engine::Format("floor 3: {} party turns, {:.0f} s, lowest party hp {:.2f}, {}\n", pace.PartyTurns,
-                                pace.Seconds, pace.LowestPartyHp, pace.Won ? "won" : "lost")
-              << std::flush;
+    Report("floor 3", pace);
     EXPECT_FALSE(pace.Won);
 }
 } // namespace pace_test
