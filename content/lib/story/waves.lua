@@ -67,8 +67,8 @@ local GROWTH = {
 }
 -- The boss at a world's end strikes harder than its level alone would make it.
 local BOSS_POWER = 1.8
--- A new player's first quests are won in a few turns: below the level after `levels`, plain hit points start at the
--- share `hp` and grow back to the full curve by then. A world's boss, at its end, is not spared.
+-- A new player's first quests are won in a few turns: at level 1 a plain foe has the share `hp` of its hit points, and
+-- over the next `levels` levels it grows back to the full curve. A world's boss, at its end, is not spared.
 local NOVICE = { levels = 7, hp = 0.35 }
 
 local function novice_share(level)
@@ -94,7 +94,7 @@ local function scaled(enemy, level, toughness, hp, power, share)
     return scaled_ids[key]
 end
 
--- The share of its hit points and of its attacks that a foe of the quest brings, beside its own kind's.
+-- What the quest itself makes of a foe's hit points and of its attacks, beside what its kind and level make of them.
 local function hp_share(quest, is_boss) return (is_boss and 1 or novice_share(quest.level)) * (quest.vigour or 1) end
 local function power_of(quest, is_boss) return (is_boss and BOSS_POWER or 1) * (quest.power or 1) end
 

@@ -198,7 +198,7 @@ int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
         {
             const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
             if (place && std::abs(apart.x) < TagBlock.x && std::abs(apart.y) < TagBlock.y)
-                count += shown->SharesUnitWith(*number) ? std::ssize(_Shown) + 1 : 1;
+                count += shown->SharesUnitWith(*number) ? static_cast<int>(_Shown.size()) + 1 : 1;
         }
         return count;
     };
