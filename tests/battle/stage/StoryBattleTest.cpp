@@ -10,6 +10,7 @@
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropData.h"
 #include "battle/stage/drop/DropManager.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -144,14 +145,40 @@ TEST_P(StoryJobTest, EachJobStrikesWithItsOwnAttack)
     for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
         hpBefore += enemy->DamageCtrl->HP();
 
+    // Whatever a blow strikes with, its landing is heard.
+    std::vector<std::string> blows;
+    for (const char* colour : {"slash", "blunt", "pierce", "fire", "water", "wood", "light", "dark"})
+    {
+        for (const char* weight : {"s", "m", "l"})
+            blows.push_back(engine::Format("hit_{}_{}", colour, weight));
+    }
+    const auto enemyHp = [] {
+        int64_t hp = 0;
+        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+            hp += enemy->DamageCtrl->HP();
+        return hp;
+    };
+    const auto isHeard = [&] {
+        return std::ranges::any_of(blows,
+                                   [](const std::string& blow) { return AudioSystem::Instance()->IsPlaying(blow); });
+    };
+    ASSERT_FALSE(isHeard());
     std::set<std::string> motions;
+    bool heard = false;
+    int64_t lastHp = enemyHp();
     Flick(TowardsTheNearestEnemy(), 150);
     ASSERT_TRUE(Await([&] {
         if (const auto& act = hero->ActionManagerSub->CurrentAction; act && act->ActParam)
             motions.insert(act->ActParam->Motion0.Motion.MotionName);
+        if (const int64_t hp = enemyHp(); hp < lastHp)
+        {
+            lastHp = hp;
+            heard = heard || isHeard();
+        }
         return !hero->IsMyTurn;
     }));
     EXPECT_TRUE(motions.contains(motion)) << testing::PrintToString(motions);
+    EXPECT_TRUE(heard);
     int64_t hpAfter = 0;
     for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
         hpAfter += enemy->DamageCtrl->HP();
