@@ -79,6 +79,8 @@ struct MeshGeometry
 {
     std::vector<MeshVertex> Vertices;
     std::vector<uint32_t> Indices;
+    /// For each joint, a sphere (centre and radius) in its space around its vertices; a radius below 0 for none.
+    std::vector<Vec4> JointBounds;
     bool HasTranslucency = false;
     mutable DeviceSlot Device;
 };

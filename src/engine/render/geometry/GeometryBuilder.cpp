@@ -1,8 +1,11 @@
 #include "engine/render/geometry/GeometryBuilder.h"
 
+#include "engine/math/Bounds.h"
 #include "engine/render/geometry/Surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine
 {
@@ -99,6 +102,25 @@ uint32_t GeometryBuilder::AddVertices(const MeshPart& part, const Surface& surfa
 
 MeshGeometry GeometryBuilder::Finish()
 {
+    std::vector<std::optional<Bounds>> boxes;
+    for (const MeshVertex& vertex : _geometry.Vertices)
+    {
+        if (boxes.size() <= vertex.Joint)
+            boxes.resize(vertex.Joint + 1);
+        std::optional<Bounds>& box = boxes[vertex.Joint];
+        if (box)
+            box->Encapsulate(vertex.Position);
+        else
+            box = Bounds(vertex.Position, Vec3::Zero);
+    }
+    _geometry.JointBounds.assign(boxes.size(), {0.0f, 0.0f, 0.0f, -1.0f});
+    for (const MeshVertex& vertex : _geometry.Vertices)
+    {
+        Vec4& sphere = _geometry.JointBounds[vertex.Joint];
+        const Vec3 center = boxes[vertex.Joint]->Center;
+        sphere = {center, std::max(sphere.w, (vertex.Position - center).Length())};
+    }
+
     _geometry.HasTranslucency = !_translucent.empty();
     _geometry.Indices.insert(_geometry.Indices.end(), _outlines.begin(), _outlines.end());
     _geometry.Indices.insert(_geometry.Indices.end(), _translucent.begin(), _translucent.end());

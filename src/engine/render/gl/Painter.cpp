@@ -53,6 +53,38 @@ Mat4 View::Projection() const
     return Mat4::Perspective(2.0f * std::atan(HalfHeight) * RadToDeg, aspect, Near, Far);
 }
 
+bool View::MaySee(Vec3 center, float radius) const
+{
+    if (center.z + radius < Near || center.z - radius > Far)
+        return false;
+    const float aspect = Viewport.width / Viewport.height;
+    if (Orthographic)
+        return std::abs(center.x) - radius <= HalfHeight * aspect && std::abs(center.y) - radius <= HalfHeight;
+
+    // The side planes pass through the eye; their slopes are the half width and height at a distance of 1.
+    const auto isWithin = [&](float across, float slope) {
+        return (std::abs(across) - slope * center.z) / std::sqrt(1.0f + slope * slope) <= radius;
+    };
+    return isWithin(center.x, HalfHeight * aspect) && isWithin(center.y, HalfHeight);
+}
+
+bool Painter::MaySee(const View& view, const MeshGeometry& geometry, float margin) const
+{
+    const size_t count = std::min(geometry.JointBounds.size(), _jointsToView.size());
+    for (size_t joint = 0; joint < count; ++joint)
+    {
+        const Vec4& sphere = geometry.JointBounds[joint];
+        if (sphere.w < 0.0f)
+            continue;
+        const Mat4& toView = _jointsToView[joint];
+        const float stretch = std::max(
+            {toView.Columns[0].XYZ().Length(), toView.Columns[1].XYZ().Length(), toView.Columns[2].XYZ().Length()});
+        if (view.MaySee(toView.TransformPoint(sphere.XYZ()), sphere.w * stretch + margin))
+            return true;
+    }
+    return false;
+}
+
 void Painter::Activate(const View& view)
 {
     const Rect& area = view.Viewport;
@@ -185,6 +217,11 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     const Mat4& origin = _jointsToView.front();
     const float pixelsPerUnit = view.PixelsPerUnit(origin.TransformPoint(Vec3::Zero).z);
     const MeshGeometry& geometry = mesh.Geometry(pixelsPerUnit * origin.TransformVector(Vec3::Up).Length());
+    const float outlinePixels = Clamp(painter::OutlineWidth * pixelsPerUnit, view.OutlineRange.x, view.OutlineRange.y);
+    const float outlineWidth = outlinePixels / pixelsPerUnit;
+    // The vertex stage of a software renderer runs on this thread, so what lies outside the view is not sent.
+    if (!MaySee(view, geometry, outlineWidth))
+        return;
     if (!Resource::In<DeviceMesh>(geometry.Device))
         geometry.Device.Resource = std::make_unique<DeviceMesh>(geometry);
 
@@ -209,8 +246,7 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     const Vec2 scale = material.GetTextureScale();
     const Vec2 offset = material.GetTextureOffset();
     glUniform4f(program["uvTransform"], scale.x, scale.y, offset.x, offset.y);
-    const float outlinePixels = Clamp(painter::OutlineWidth * pixelsPerUnit, view.OutlineRange.x, view.OutlineRange.y);
-    glUniform1f(program["outlineWidth"], outlinePixels / pixelsPerUnit);
+    glUniform1f(program["outlineWidth"], outlineWidth);
     SetLighting(program, view, material, shader, light);
 
     Resource::In<DeviceMesh>(geometry.Device)->Draw();

@@ -19,6 +19,8 @@ struct View
     /// Pixels that a unit covers at that distance from the eye.
     float PixelsPerUnit(float distance) const;
     Mat4 Projection() const;
+    /// False when a sphere, given in view space, lies wholly outside what the view shows.
+    bool MaySee(Vec3 center, float radius) const;
 
     Target* Into = nullptr;
     /// In pixels of the target.
@@ -56,6 +58,8 @@ private:
     void Activate(const View& view);
     GLuint TextureId(const Texture* texture);
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);
+    /// False when none of the joints' bounds reaches into the view, which `_jointsToView` gives.
+    bool MaySee(const View& view, const MeshGeometry& geometry, float margin) const;
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
 
     int _samples;
