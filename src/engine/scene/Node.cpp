@@ -257,28 +257,35 @@ void Node::Attach(Component* component)
         return;
     }
     _components.push_back(component);
+    ForgetFound();
     component->FollowActiveState();
 }
 
-Component* Node::FindHere(Filter filter) const
+Component* Node::FindHere(const std::type_info& type, Filter filter) const
 {
+    // Layout and collision ask every node for the same few classes in each frame, so the answers are kept.
+    for (const Found& known : _found)
+        if (known.Type == &type)
+            return known.Match;
     const auto found = std::ranges::find_if(_components, filter);
-    return found == _components.end() ? nullptr : *found;
+    Component* match = found == _components.end() ? nullptr : *found;
+    _found.push_back({&type, match});
+    return match;
 }
 
-Component* Node::FindBelow(Filter filter, bool includeInactive) const
+Component* Node::FindBelow(const std::type_info& type, Filter filter, bool includeInactive) const
 {
-    Component* found = FindHere(filter);
+    Component* found = FindHere(type, filter);
     for (size_t i = 0; !found && i < _children.size(); ++i)
         if (includeInactive || _children[i]->_isActiveSelf)
-            found = _children[i]->FindBelow(filter, includeInactive);
+            found = _children[i]->FindBelow(type, filter, includeInactive);
     return found;
 }
 
-Component* Node::FindAbove(Filter filter) const
+Component* Node::FindAbove(const std::type_info& type, Filter filter) const
 {
-    Component* found = FindHere(filter);
-    return found || !_parent ? found : _parent->FindAbove(filter);
+    Component* found = FindHere(type, filter);
+    return found || !_parent ? found : _parent->FindAbove(type, filter);
 }
 
 void Node::CollectBelow(std::vector<Component*>& components, bool includeInactive) const

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
@@ -98,7 +99,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const
     {
-        return static_cast<T*>(FindHere(&IsOfClass<T>));
+        return static_cast<T*>(FindHere(typeid(T), &IsOfClass<T>));
     }
     template <class T>
     Ref<T> GetOrAddComponent()
@@ -109,12 +110,12 @@ public:
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const
     {
-        return static_cast<T*>(FindBelow(&IsOfClass<T>, includeInactive));
+        return static_cast<T*>(FindBelow(typeid(T), &IsOfClass<T>, includeInactive));
     }
     template <class T>
     Ref<T> GetComponentInParent() const
     {
-        return static_cast<T*>(FindAbove(&IsOfClass<T>));
+        return static_cast<T*>(FindAbove(typeid(T), &IsOfClass<T>));
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const
@@ -157,9 +158,12 @@ private:
     }
 
     void Attach(Component* component);
-    Component* FindHere(Filter filter) const;
-    Component* FindBelow(Filter filter, bool includeInactive) const;
-    Component* FindAbove(Filter filter) const;
+    /// The first component that passes the filter, which tests for the class `type`.
+    Component* FindHere(const std::type_info& type, Filter filter) const;
+    Component* FindBelow(const std::type_info& type, Filter filter, bool includeInactive) const;
+    Component* FindAbove(const std::type_info& type, Filter filter) const;
+    /// To be called whenever a component joins or leaves.
+    void ForgetFound() const { _found.clear(); }
     void CollectBelow(std::vector<Component*>& components, bool includeInactive) const;
 
     std::vector<Ref<Node>>& Siblings() const;
@@ -170,6 +174,13 @@ private:
     Node* _parent = nullptr;
     std::vector<Ref<Node>> _children;
     std::vector<Component*> _components;
+    /// What `FindHere` answered for each class asked for, none included, since the components last changed.
+    struct Found
+    {
+        const std::type_info* Type;
+        Component* Match;
+    };
+    mutable std::vector<Found> _found;
 
     Vec3 _localPosition;
     Quat _localRotation;

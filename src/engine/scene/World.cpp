@@ -128,6 +128,7 @@ void World::DestroyNow(Component& component)
 {
     EndLife(component);
     std::erase(component._node->_components, &component);
+    component._node->ForgetFound();
     Graveyard::Bury(&component);
 }
 
@@ -148,6 +149,7 @@ void World::BuryTree(Node& node)
         BuryTree(*child);
     for (Component* component : std::exchange(node._components, {}))
         Graveyard::Bury(component);
+    node.ForgetFound();
     node._parent = nullptr;
     Graveyard::Bury(&node);
 }

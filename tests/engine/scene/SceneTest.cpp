@@ -104,6 +104,33 @@ TEST_F(Scene, AComponentWakesWithItsAncestorsAndLosesItsTasksWithThem)
     EXPECT_THAT(TakeTrace(), ElementsAre("created 0", "enabled", "disabled"));
 }
 
+TEST_F(Scene, ALookupFollowsComponentsAsTheyComeAndGo)
+{
+    const Ref<Node> holder = Node::Create("Holder");
+    const Ref<Node> child = Node::Create("Child", holder);
+    EXPECT_FALSE(holder->GetComponent<Probe>());
+    EXPECT_FALSE(child->GetComponentInParent<Probe>());
+
+    const Ref<Probe> first = holder->AddComponent<Probe>();
+    const Ref<Probe> second = holder->AddComponent<Probe>();
+    EXPECT_EQ(holder->GetComponent<Probe>(), first);
+    EXPECT_EQ(holder->GetComponent<Component>(), first);
+    EXPECT_EQ(child->GetComponentInParent<Probe>(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(holder->GetComponentInChildren<Probe>(), first);
+
+    first->Destroy();
+    EXPECT_EQ(holder->GetComponent<Probe>(), first) << "it goes at the end of the frame";
+    RunFrames();
+    EXPECT_EQ(holder->GetComponent<Probe>(), second);
+    EXPECT_EQ(child->GetComponentInParent<Probe>(), second);
+    second->Destroy();
+    RunFrames();
+    EXPECT_FALSE(holder->GetComponent<Probe>());
+    EXPECT_FALSE(child->GetComponentInParent<Component>());
+    EXPECT_EQ(child->AddComponent<Probe>(), child->GetComponentInParent<Probe>());
+}
+
 TEST_F(Scene, AStaleHandleTestsFalseAndStaysReadableUntilTheSceneIsReplaced)
 {
     MountAssets({{"scenes/empty", R"({"$class":"Template","Root":{}})"}});
