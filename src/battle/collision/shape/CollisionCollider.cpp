@@ -74,13 +74,13 @@ CollisionRect GetBoundingRectIteration(const CollisionShape& shape, float t)
     return rect;
 }
 
-bool IsMover(Ref<UnitBase> unit)
+bool IsMover(const Ref<UnitBase>& unit)
 {
     return unit->Busy() || unit.As<OmBase>();
 }
 
 /// Characters of one party pass through each other during a turn.
-bool AreTeamMates(Ref<UnitBase> a, Ref<UnitBase> b)
+bool AreTeamMates(const Ref<UnitBase>& a, const Ref<UnitBase>& b)
 {
     const Ref<PlayerBase> playerA = a.As<PlayerBase>();
     const Ref<PlayerBase> playerB = b.As<PlayerBase>();
@@ -249,8 +249,9 @@ void CollisionCollider::ExecutePushCollider(int iteration)
             {
                 const Shared<CollisionShape>& a = PushListCurrent[first];
                 const Shared<CollisionShape>& b = PushListCurrent[second];
-                if (MayPush(*a->CollisionManager, *b->CollisionManager) &&
-                    GetBoundingRectIteration(*a, to).Overlaps(GetBoundingRectIteration(*b, to)))
+                // The overlap is the cheaper test, and rules out most pairs; neither test changes anything.
+                if (GetBoundingRectIteration(*a, to).Overlaps(GetBoundingRectIteration(*b, to)) &&
+                    MayPush(*a->CollisionManager, *b->CollisionManager))
                     IsPushIntersect2D(a, b, from, to, step);
             }
         }
