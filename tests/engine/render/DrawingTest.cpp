@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -144,5 +145,42 @@ TEST(WindowTest, APicturePaintedAheadIsNotPaintedAgainWhenFirstShown)
     support::RunFrames();
     window->Capture(0.1f);
     EXPECT_EQ(picture->Paints, 1);
+}
+
+TEST(WindowTest, SendsOnlyTheMeshesThatReachIntoTheView)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Ref<Camera> camera = SpawnCamera(false);
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    // The squares stand 10 in front of the camera, where the edge of the view is this far from the middle.
+    const float edge = camera->HalfHeightAt(10) * Screen::Width / Screen::Height;
+
+    struct Case
+    {
+        const char* Where;
+        Vec3 At;
+        bool IsDrawn;
+    };
+    const std::vector<Case> cases{
+        {"ahead", {0, 0, 0}, true},
+        {"across the edge", {edge + 0.5f, 0, 0}, true},
+        {"beside the view", {edge + 3, 0, 0}, false},
+        {"below the view", {0, -3 * edge, 0}, false},
+        {"behind the camera", {0, 0, -20}, false},
+        {"beyond the far plane", {0, 0, camera->FarClip + 20}, false},
+    };
+    for (const auto& [where, at, isDrawn] : cases)
+    {
+        const Ref<MeshRenderer> square = SpawnSquare(at, Color::Red);
+        const Bitmap picture = window->Capture(0.1f);
+        EXPECT_EQ(window->DrawCallCount(), isDrawn ? 1 : 0) << where;
+        const uint8_t* rightEdge = picture.At(picture.Width - 1, picture.Height / 2);
+        EXPECT_EQ(rightEdge[0] == 255, isDrawn && at.x > 0) << where;
+        square->GetNode()->Destroy();
+        support::RunFrames();
+    }
 }
 } // namespace drawing_test
