@@ -83,7 +83,10 @@ local function main_flow(family, enemy)
         },
         state('Buffed') { act('EmActLeaderBuffed', { motion = 'jump' }), to('Footwork', 'IsMotionEnd') },
 
-        reactions.states { damage_end = 'EmActDamageEnd', lie_down = 'EmActDownFootwork', body = { enemy.body }, own = { FreezeDie = true } },
+        reactions.states {
+            damage_end = 'EmActDamageEnd', lie_down = 'EmActDownFootwork', die_standing = 'EmActDieStand', stand_up = 'EmActDamageStandUp',
+            body = { enemy.body }, own = { FreezeDie = true },
+        },
         state('FreezeDie') { act('EmActFreezeDie'), to('DropItem', ENDED) },
         state('Die') { act('EmActDieDown', { motion = 'dead', Timeout = 6, physics = { SpeedXZ = 0 } }), to('DropItem', 'IsTimeout') },
         state('DropItem') { act('EmActDropItem', { DamageCollisionOff = true }), to('DieEnd', ENDED) },

@@ -4,6 +4,8 @@
 --
 -- Options:
 --   damage_end, get_up  the classes of those two acts
+--   die_standing        the class of the act in which a character that was on its feet collapses
+--   stand_up            the class of the act that rises from lying after a blow; without one, 'Down' ends in 'GetUp'
 --   body                the clips of the character's body, to which a flight adds its attack
 --   lie_down            the class of the act that waits in 'Down_fw' until it raises "ToAttack"; without one, a
 --                       character that is knocked down gets up at once
@@ -82,12 +84,13 @@ function reactions.states(options)
     add('WallBlownRolling', 'ActWallBlownRolling', { motion = pose('dm_roll'), ActionType = 'BLOWN', float0 = 0.04 }, after_act('BlownEnd'))
 
     -- Lying down.
-    add('Down', 'ActDownLoop', braked { motion = pose('down_fw') }, to('DamageEnd', 'IsDead'), to('GetUp', 'IsTimeout'))
+    add('Down', 'ActDownLoop', braked { motion = pose('down_fw') }, to('DamageEnd', 'IsDead'), to(options.stand_up and 'StandUp' or 'GetUp', 'IsTimeout'))
     add('GetUp', options.get_up or 'ActGetUp', braked { motions = { pose('getup'), pose('fw') } }, after_act('DamageEnd'))
+    if options.stand_up then add('StandUp', options.stand_up, braked { motion = pose('getup') }, after_motion('DamageEnd')) end
     add('DownBlown', 'ActDownBlown', braked { motion = pose('down'), ResetBlown = true }, after_act('DamageEnd'))
     add('DownDamage', 'ActDownDamage', braked { motion = pose('down_dm') }, after_act('DamageEnd'))
     add('DownDie', 'ActDownDamage', braked { motion = pose('down_dm') }, after_act('DamageEnd'))
-    add('NoReactionDie', nil, braked { motion = pose('die') }, after_motion('DamageEnd'))
+    add('NoReactionDie', options.die_standing, braked { motion = pose('die') }, after_motion('DamageEnd'))
     if options.lie_down then
         add('Down_fw', options.lie_down, { motion = merge(pose('down_fw'), { keep = true }), Busy = false, SyncChangeTurn = 'SYNC_FSM_STATE' }, to('GetUp', 'ToAttack'))
     end

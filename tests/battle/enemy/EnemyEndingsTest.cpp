@@ -1,0 +1,63 @@
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/framework/act/ActionManager.h"
+
+#include <set>
+
+namespace enemy_endings_test
+{
+/// How an ordinary enemy leaves its feet and comes back to them, or dies.
+class EnemyEndings : public EnemyFixture
+{
+protected:
+    /// Runs until the condition holds, noting every act that the enemy's main flow runs meanwhile.
+    [[nodiscard]] Outcome WatchActs(Ref<EnemyBase> enemy, const std::function<bool()>& condition)
+    {
+        return Watch([&] {
+            if (const auto& act = enemy->ActionManager->CurrentAction)
+                Acts.insert(std::string(engine::ClassOf(*act).Name));
+            return condition();
+        });
+    }
+
+    /// Runs until the enemy has played `frames` of its act `act`.
+    [[nodiscard]] Outcome WatchInto(Ref<EnemyBase> enemy, std::string_view act, int frames)
+    {
+        int seen = 0;
+        return WatchActs(enemy, [&] {
+            const auto& current = enemy->ActionManager->CurrentAction;
+            seen = current && engine::ClassOf(*current).Name == act ? seen + 1 : 0;
+            return seen >= frames;
+        });
+    }
+
+    std::set<std::string> Acts;
+};
+
+TEST_F(EnemyEndings, OneThatDiesOnItsFeetCollapsesStandingAndThenLeaves)
+{
+    ASSERT_TRUE(Meet({{.At = {0, 2}, .Hp = 1000, .FirstWait = 30}}));
+    const Ref<EnemyBase> enemy = Enemy();
+    enemy->OnDeadlyPoison();
+    SetHpRatio(enemy, 0.001);
+    ASSERT_TRUE(WatchInto(enemy, "EmActDieStand", 20)) << testing::PrintToString(Acts);
+    Photo("enemy_dies_standing");
+
+    ASSERT_TRUE(WatchActs(enemy, [&] { return enemy->Fsm->CurrentState().Name == "DieEnd"; })) << Describe();
+    EXPECT_TRUE(Acts.contains("EmActDieStand")) << testing::PrintToString(Acts);
+    EXPECT_TRUE(Acts.contains("EmActDropItem")) << testing::PrintToString(Acts);
+    EXPECT_FALSE(Acts.contains("EmActDamageStandUp")) << testing::PrintToString(Acts);
+}
+
+TEST_F(EnemyEndings, OneThatIsFlungGetsBackOnItsFeetAndWaitsForItsTurn)
+{
+    ASSERT_TRUE(Meet({{.At = {-2, 0}, .FirstWait = 30}}, 50));
+    const Ref<EnemyBase> enemy = Enemy();
+
+    Flick({0, 1}, 150);
+    ASSERT_TRUE(WatchInto(enemy, "EmActDamageStandUp", 12)) << testing::PrintToString(Acts);
+    Photo("enemy_stands_up");
+    ASSERT_TRUE(WatchActs(enemy, [&] { return enemy->Fsm->CurrentState().Name == "Footwork"; })) << Describe();
+    EXPECT_FALSE(enemy->IsDead);
+    EXPECT_FALSE(Acts.contains("ActGetUp")) << testing::PrintToString(Acts);
+}
+} // namespace enemy_endings_test
