@@ -9,10 +9,34 @@ local PLACES = { { -200, -720 }, { 200, -360 }, { -200, 0 }, { 200, 360 }, { -16
 local FRAME = { 40, 300, 40, 300 }
 local TRAIL_DOTS = 9
 
+local ICON_SIZE = { 380, 290 }
+local DOT_SIZE = 22
+
+-- The leg of the trail that leads from the previous world to this one, in the icon's own frame, so that it shows
+-- exactly when the icon does; dots that the two icons would hide are left out.
+local function trail_leg(number)
+    local from, to = PLACES[number - 1], PLACES[number]
+    if not from then return nil end
+    local function under_icon(at, place)
+        return math.abs(at[1] - place[1]) < (ICON_SIZE[1] + DOT_SIZE) / 2
+            and math.abs(at[2] - place[2]) < (ICON_SIZE[2] + DOT_SIZE) / 2
+    end
+    local dots = {}
+    for step = 1, TRAIL_DOTS - 1 do
+        local share = step / TRAIL_DOTS
+        local at = { from[1] + (to[1] - from[1]) * share, from[2] + (to[2] - from[2]) * share }
+        if not under_icon(at, from) and not under_icon(at, to) then
+            dots[#dots + 1] = ui.image { name = 'TrailDot', sprite = 'circle', color = '#fff0b070', at = { at[1] - to[1], at[2] - to[2] }, size = DOT_SIZE }
+        end
+    end
+    return ui.group { name = 'Trail', dots }
+end
+
 local function world_icon(at, number)
     local view = pictures.sprite('world_view_' .. number, { 270, 480 }, vistas.view(number))
     return ui.widget('WorldStatus') {
-        bind = 'QuestWorldList[]', at = at, size = { 380, 290 },
+        bind = 'QuestWorldList[]', at = at, size = ICON_SIZE,
+        trail_leg(number),
         ui.tap_area {
             name = 'World' .. number, bind = 'Button',
             ui.group { inset = 8, clip = true, ui.image { sprite = view, size = { 366, 650 } } },
@@ -23,23 +47,9 @@ local function world_icon(at, number)
     }
 end
 
-local function trail()
-    local dots = {}
-    for leg = 2, #PLACES do
-        local from, to = PLACES[leg - 1], PLACES[leg]
-        for step = 1, TRAIL_DOTS do
-            local share = step / TRAIL_DOTS
-            local at = { from[1] + (to[1] - from[1]) * share, from[2] + (to[2] - from[2]) * share }
-            table.insert(dots, ui.image { sprite = 'circle', color = '#fff0b070', at = at, size = 22 })
-        end
-    end
-    return ui.group { name = 'Trail', dots }
-end
-
 return function(slots)
     local chart = ui.image {
         bind = 'QuestWorldSelectMapRoot', sprite = 'pattern', color = '#ffffff10', Tiled = true, touch = true, anchor = 'bottom_left', size = { 940, 2000 },
-        trail(),
         ui.group { bind = 'QuestWorldCursor', size = { 420, 330 }, ui.image { sprite = 'outline', color = theme.accent, ui.motion.pulse(1.04, 1) } },
         map(PLACES, world_icon),
     }
