@@ -31,10 +31,13 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         order = 'hud',
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
-            hideable('Field', { overhead.plates(boss_gauge), gauges.combo(), gauges.total_damage() }),
+            hideable('Field', { gauges.combo(), gauges.total_damage() }),
             hideable('Controls', { top_menu(), boss_gauge, gauges.events(), skill_menu }),
+            -- The tutorial's arrow runs under the plates, so that it never hides a turn count.
+            messages.hide_panel(), messages.finger(first_skill_button),
+            hideable('Plates', { overhead.plates(boss_gauge) }),
             hideable('Numbers', overhead.numbers(boss_gauge, stamp)),
-            messages.hide_panel(), messages.finger(first_skill_button), messages.way_to_use_magic(),
+            messages.way_to_use_magic(),
             stamps.menu(stamp), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
         },
         ui.canvas {

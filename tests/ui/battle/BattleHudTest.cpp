@@ -10,12 +10,28 @@
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
+#include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+#include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace battle_hud_test
 {
 using support::RunFrames;
+
+// Where a node comes in the drawing of its tree: later ones are painted over earlier ones.
+int DrawingIndex(const engine::Node& root, const engine::Node& wanted)
+{
+    int index = 0;
+    const auto walk = [&](const auto& self, const engine::Node& node) -> bool {
+        if (&node == &wanted)
+            return true;
+        ++index;
+        return std::ranges::any_of(node.Children(), [&](const Ref<engine::Node>& child) { return self(self, *child); });
+    };
+    return walk(walk, root) ? index : -1;
+}
 
 class BattleHudTest : public support::BattleFixture
 {
@@ -162,6 +178,17 @@ TEST_F(BattleHudTest, EveryAnnouncementEndsByItself)
         EXPECT_TRUE(Hud().IsDemoBusy()) << name;
         EXPECT_TRUE(Await([] { return !Hud().IsDemoBusy(); }, 600)) << name;
     }
+}
+
+TEST_F(BattleHudTest, TheTutorialArrowRunsUnderTheTurnCounts)
+{
+    Hud().CallTutorialArrow({0.5f, 0.2f}, {0.5f, 0.8f});
+    RunFrames(10);
+    Photo("hud_tutorial_arrow");
+    const engine::Node& root = *Hud().GetNode();
+    const int arrow = DrawingIndex(root, *Hud().TutorialArrow->GetNode());
+    ASSERT_GE(arrow, 0);
+    EXPECT_GT(DrawingIndex(root, *Hud().HoverPlate->GetNode()), arrow);
 }
 
 TEST_F(BattleHudTest, ThePauseMenuClosesWithoutRetiring)
