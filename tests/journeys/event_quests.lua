@@ -22,6 +22,8 @@ end
 home.reach()
 player.press('クエスト')
 player.press('Event')
+player.wait_until('the time left', function() return #boxes('RestTime') > 0 end)
+assert(player.overlaps('RestTime', 'Foot'), 'the time left sits straight on the picture')
 player.press('Banner')
 player.wait_until('the event banner', function() return #boxes('EventBanner') > 0 end)
 player.wait(1)

@@ -60,9 +60,11 @@ function rows.banner()
         ui.tap_area {
             name = 'Banner', bind = 'Button',
             ui.image { bind = 'Face' },
+            -- Darkens the foot of the picture, so that the time and the stamina read on any picture.
+            ui.image { name = 'Foot', sprite = 'shade', color = theme.rgba(theme.ink, 0.8), anchor = 'bottom_wide', inset = { 12, 12 }, at = { 0, 12 }, size = 84 },
             parts.new_mark { anchor = 'top_left', at = { 14, 4 } },
             parts.clear_mark { anchor = 'top_left', at = { 14, 4 } },
-            parts.rest_time { anchor = 'bottom_right', at = { -30, 16 } },
+            parts.rest_time { name = 'RestTime', anchor = 'bottom_right', at = { -40, 20 }, outline = 6 },
             ui.label { bind = 'ConditionWorldWorldText', font = theme.heading },
             ui.badge { '集計中', bind = 'Totalization', anchor = 'top_right', at = { -14, 4 }, size = { 140, 48 } },
             ui.row {
