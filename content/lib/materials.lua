@@ -17,6 +17,8 @@ function materials.coins(count) return material(FREE_COIN, 0, count) end
 -- Orbs 1 to 5 are the elements' own; their crystals follow.
 function materials.crystal(element, count) return material(ORB, 5 + element, count) end
 materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.GOLDEN_KEY = 42, 43, 44, 45
+-- A secret note: a page of a master's teachings, which only strong foes carry.
+materials.SECRET_NOTE = 46
 
 -- Equipment 1 to 8 are the jobs' basic weapons. Those that can be owned come in grades 1 to 3.
 function materials.weapon_id(job, grade) return job * 100 + grade end

@@ -2,7 +2,8 @@
 local cast = require('art.cast')
 local m = require('materials')
 
-local ORB, MEDAL, KEY, EXCHANGE = 1, 2, 6, 7
+local ORB, MEDAL, KEY, EXCHANGE, SECRET_NOTE = 1, 2, 6, 7, 9
+local GOLD_NOTE_ICON = 3
 local WEAPON, ORNAMENT = 1, 2
 local ELEMENT_NAMES = { '火', '水', '木', '光', '闇' }
 
@@ -20,6 +21,7 @@ item(m.LUCK_MEDAL, '幸運のメダル', MEDAL, 15, 'キャラクターの運を
 item(m.HERO_MEDAL, '英雄のメダル', MEDAL, 11, 'キャラクターの英雄ポイントを上げる。')
 item(m.STAR_FRAGMENT, '星のかけら', EXCHANGE, 16, '限界突破ポイントに変えられる。')
 item(m.GOLDEN_KEY, '黄金の鍵', KEY, 13, '黄金の宝物庫を開く鍵。')
+item(m.SECRET_NOTE, '英雄の秘伝書', SECRET_NOTE, GOLD_NOTE_ICON, 'いにしえの英雄の技が記された秘伝書。')
 
 -- Passive skills: each is a family of its own, raised with gold and the orb of one element.
 local HP_UP, ATTACK_UP, MAGIC_UP, DEFENCE_UP = 1, 2, 3, 4

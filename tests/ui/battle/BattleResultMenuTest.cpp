@@ -2,18 +2,23 @@
 
 #include "battle/stage/BattleContext.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/enums/MaterialType.h"
 #include "net/api/UserDataSystem.h"
+#include "net/api/records/ApiEnums.h"
 #include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "ui/battle/result/ResultBoxes.h"
 #include "ui/battle/result/ResultCharacterStatus.h"
 #include "ui/battle/result/ResultEventPoints.h"
 #include "ui/battle/result/ResultPlayerStatus.h"
+#include "ui/battle/result/ResultSupport.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
 
+#include <functional>
 #include <map>
 
 namespace battle_result_menu_test
@@ -24,15 +29,28 @@ using support::RunFrames;
 class BattleResultMenuTest : public support::QuestFixture
 {
 protected:
-    /// Reports the quest as won, with every enemy beaten.
-    void Win(int questId = 1)
+    /// Reports the quest as won, with every enemy beaten. `edit` changes the server's answer before the steps are
+    /// chosen from it.
+    void Win(int questId = 1, const std::function<void(api::QuestFinishReply&)>& edit = {})
     {
         ASSERT_TRUE(Depart(questId));
         Menu = BattleResultMenu::Instance();
-        BattleContext::Instance()->PacketQuestFinish->SendData->unbeat_enemies.clear();
+        const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+        finish->SendData->unbeat_enemies.clear();
         Menu->OnStartTitleAnimation();
         Menu->RequestStart({BattleContext::Instance()});
+        if (edit)
+        {
+            ASSERT_TRUE(Await([&] { return finish->IsSuccess; }));
+            edit(Reply());
+        }
         ASSERT_TRUE(Await([this] { return Menu->Mode() == Mode::EXP_PLAYER; }));
+    }
+
+    /// The icons of the item box, in the order of the grid.
+    std::vector<Ref<ResultBox>> ItemBoxIcons() const
+    {
+        return Menu->EarnTreasureRect->GetNode()->GetComponentsInChildren<ResultBox>();
     }
 
     static api::QuestFinishReply& Reply() { return *BattleContext::Instance()->PacketQuestFinish->ReceiveData; }
@@ -171,6 +189,175 @@ TEST_F(BattleResultMenuTest, ALuckBonusIsAnnouncedBeforeItsBoxOpens)
     EXPECT_FALSE(Sees("500"));
     EXPECT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd && Sees("500"); }));
 }
+
+namespace
+{
+constexpr int SecretNoteId = 46;
+constexpr int GridRow = 205;
+
+PacketObjectDataEnemyReward Dropped(MATERIAL_TYPE material, int id, TREASURE_TYPE box)
+{
+    return {.treasure = {.treasure_type = static_cast<int>(box)},
+            .reward = {.count = 1, .material_type = static_cast<int>(material), .material_id = id}};
+}
+
+PacketObjectDataEnemyReward DroppedNote(TREASURE_TYPE box)
+{
+    return Dropped(MATERIAL_TYPE::ITEM, SecretNoteId, box);
+}
+} // namespace
+
+TEST_F(BattleResultMenuTest, SecretNotesLieAfterTheOtherBoxesAndAreShownButNeverSold)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        reply.response_enemy_rewards = {DroppedNote(TREASURE_TYPE::GOLD),
+                                        Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE),
+                                        DroppedNote(TREASURE_TYPE::RAINBOW)};
+        reply.luck_bonus_treasure = {
+            {.character_player_character_id = BattleContext::Instance()->PartyMember[0].Character->id,
+             .treasure_type = static_cast<int>(TREASURE_TYPE::SILVER),
+             .reward = DroppedNote(TREASURE_TYPE::SILVER).reward}};
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    RunFrames(60);
+    Photo("result_note_boxes");
+    ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+
+    const std::vector<Ref<ResultBox>> icons = ItemBoxIcons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_TRUE(icons[0].As<ResultEquipmentStatus>());
+    const std::vector<int> noteBoxes = {static_cast<int>(TREASURE_TYPE::GOLD), static_cast<int>(TREASURE_TYPE::RAINBOW),
+                                        static_cast<int>(TREASURE_TYPE::SILVER)};
+    for (size_t index = 1; index < icons.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(icons[index].As<ResultSecretNoteStatus>());
+        EXPECT_EQ(icons[index]->Reward().TreasureType, noteBoxes[index - 1]);
+        EXPECT_TRUE(icons[index]->NotSaleIcon->IsActiveSelf());
+        EXPECT_EQ(icons[index]->IsPremiumBox(), index == 1);
+    }
+
+    RunFrames(30);
+    Photo("result_secret_notes");
+    Tap(icons[1]->GetNode()->GetComponent<engine::UiRect>()->ScreenCenter());
+    EXPECT_TRUE(icons[1]->SelectCirsor->IsActiveSelf());
+    EXPECT_FALSE(icons[2]->SelectCirsor->IsActiveSelf());
+    EXPECT_TRUE(Sees("英雄の秘伝書"));
+    Photo("result_note_chosen");
+    ASSERT_TRUE(Press("ResultOk"));
+    EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
+}
+
+/// How far the item box's grid scrolls while its boxes appear and open.
+struct GridScroll
+{
+    int Boxes = 0;
+    int Notes = 0;
+    int Rows = 0;
+};
+
+class ItemBoxScrollTest : public BattleResultMenuTest, public testing::WithParamInterface<GridScroll>
+{
+};
+
+TEST_P(ItemBoxScrollTest, FollowsTheBoxesOnlyPastTheFourthRow)
+{
+    const GridScroll haul = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
+        reply.response_enemy_rewards.assign(haul.Boxes, Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE));
+        reply.response_enemy_rewards.insert(reply.response_enemy_rewards.end(), haul.Notes,
+                                            DroppedNote(TREASURE_TYPE::SILVER));
+        reply.luck_bonus_treasure.clear();
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    const float start = Menu->EarnTreasureRect->AnchoredPosition.y;
+    float highest = start;
+    ASSERT_TRUE(Await([&] {
+        highest = std::max(highest, Menu->EarnTreasureRect->AnchoredPosition.y);
+        return Menu->IsItemBoxAllAnimationEnd;
+    }));
+    EXPECT_NEAR(highest - start, static_cast<float>(haul.Rows * GridRow), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hauls, ItemBoxScrollTest,
+                         testing::Values(GridScroll{16, 0, 0}, GridScroll{17, 0, 1}, GridScroll{20, 0, 1},
+                                         GridScroll{21, 0, 2}, GridScroll{16, 1, 1}));
+
+/// How a reward's box opens: slowly and sparkling if it is premium.
+struct Opening
+{
+    const char* Name;
+    bool IsNote = false;
+    int TreasureType = 0;
+    bool IsPremiumBox = false;
+    float Seconds = 0;
+};
+
+class BoxOpeningTest : public BattleResultMenuTest, public testing::WithParamInterface<Opening>
+{
+};
+
+TEST_P(BoxOpeningTest, TakesLongerForAPremiumBox)
+{
+    const Opening box = GetParam();
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    const Ref<ResultBox> icon = box.IsNote ? Ref<ResultBox>(result::Copy(Menu->SecretNotePrefab, Menu->GetNode()))
+                                           : Ref<ResultBox>(result::Copy(Menu->TreasureIconPrefab, Menu->GetNode()));
+    const PacketObjectDataEnemyReward reward =
+        box.IsNote ? DroppedNote(TREASURE_TYPE::NONE) : Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::NONE);
+    icon->SetReward({reward.reward.material_type, reward.reward.material_id, 1, box.TreasureType});
+    EXPECT_EQ(icon->IsPremiumBox(), box.IsPremiumBox);
+
+    icon->ViewItemBox();
+    RunFrames(30);
+    icon->OpenItemBox();
+    float waited = 0.0f;
+    while (!icon->IsAnimationEnd() && waited < 3.0f)
+    {
+        RunFrames(1);
+        waited += engine::Time::Delta();
+    }
+    EXPECT_NEAR(waited, box.Seconds, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxOpeningTest,
+    testing::Values(Opening{"GoldNote", true, static_cast<int>(TREASURE_TYPE::GOLD), true, 1.0f},
+                    Opening{"RainbowNote", true, static_cast<int>(TREASURE_TYPE::RAINBOW), false, 0.5f},
+                    Opening{"RainbowReward", false, static_cast<int>(TREASURE_TYPE::RAINBOW), true, 1.0f},
+                    Opening{"SilverReward", false, static_cast<int>(TREASURE_TYPE::SILVER), false, 0.5f},
+                    Opening{"ClearReward", false, ResultReward::ClearReward, true, 1.0f}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+/// A hero already at the top level: only a new hero point is left to show.
+class TopLevelRowTest : public BattleResultMenuTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TopLevelRowTest, ShowsOnlyANewHeroPoint)
+{
+    constexpr int BeyondAnyLevel = 999;
+    const bool isHeroUp = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Win());
+    PacketObjectDataCharacter before = Reply().response_characters.before.at(0);
+    before.character.level = BeyondAnyLevel;
+    PacketObjectDataCharacter after = before;
+    after.character.add_hero_point += isHeroUp;
+    after.character.hp.total += isHeroUp ? 2 : 0;
+
+    const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
+    row->SetCharacter(before, after);
+    EXPECT_EQ(row->ExpNeed->GetText(), "Max");
+    row->StartAnimation();
+    EXPECT_EQ(row->IsAnimationEnd(), !isHeroUp);
+    ASSERT_TRUE(Await([&] { return row->IsAnimationEnd(); }));
+    EXPECT_EQ(row->Hero->GetText(), std::to_string(after.character.add_hero_point));
+    EXPECT_EQ(row->Hp->GetText(), std::to_string(after.character.hp.total));
+    EXPECT_EQ(row->HpUp->GetNode()->IsActiveSelf(), isHeroUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroPoint, TopLevelRowTest, testing::Bool());
 
 TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
 {

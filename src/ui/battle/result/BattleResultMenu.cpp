@@ -37,6 +37,8 @@
 #include "userdata/boxes/UserDataWorldChunk.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
+#include <algorithm>
+
 REFLECT(BattleResultMenu, HudManagerBase,
         FIELDS(_ResultTitleAnimator, _ResultTitleAnimatorPvp, _BattleHudResultRankUpAnimation, BaseQuestName,
                RaidStatus, RankingRaidStatus, DefenceRaidBossStatus, DefenceRaidQuestStatus, ArenaStatus,
@@ -325,16 +327,22 @@ void BattleResultMenu::_SetupEventPoints()
 
 void BattleResultMenu::_SetupBonusCharacters()
 {
+    const BattleContext& battle = *_Context.BattleContext;
+    const std::vector<PacketObjectDataCharacter>& before = _Reply().response_characters.before;
+    // A raid lists the player's own members first; a defence raid keeps the party's order.
+    std::vector<BattleContext::PartyMemberInfo> members = battle.PartyMember;
+    if (battle.QuestCategory == QUEST_CATEGORY::RAID || battle.QuestCategory == QUEST_CATEGORY::RANKING)
+        std::ranges::stable_partition(members,
+                                      [this](const auto& member) { return member.PlayerId == _OwnPlayerId(); });
+
     int iconIndex = 0;
-    for (const bool isOwn : {true, false})
+    for (const BattleContext::PartyMemberInfo& member : members)
     {
-        for (const BattleContext::PartyMemberInfo& member : _Context.BattleContext->PartyMember)
-        {
-            if ((member.PlayerId == _OwnPlayerId()) != isOwn)
-                continue;
-            const auto row = MasterDataSystem::Instance()->CharacterData().GetData(member.Character->character_id);
-            _EventPoints->SetBonusCharacter(member.Character->is_break, row, iconIndex++);
-        }
+        // The player's own members are shown as they went into the battle.
+        const bool isOwn = member.PlayerId == _OwnPlayerId() && !before.empty();
+        const bool isBreak = isOwn ? _RecordOf(before, member.Character->id).is_break : member.Character->is_break;
+        const auto row = MasterDataSystem::Instance()->CharacterData().GetData(member.Character->character_id);
+        _EventPoints->SetBonusCharacter(isBreak, row, iconIndex++);
     }
 }
 
@@ -466,8 +474,12 @@ engine::Task BattleResultMenu::ResultCanvasChangeAndAnimation(CanvasType step)
         for (const Ref<ResultCharacterStatus>& row : _ExpCharacters)
             row->StartAnimation();
         break;
-    case CanvasType::FIRST_BONUS: StartTask(_PresentItems(_FirstClearTreasures), "_PresentItems"); break;
-    case CanvasType::CLEAR_BONUS: StartTask(_PresentItems(_EveryClearTreasures), "_PresentItems"); break;
+    case CanvasType::FIRST_BONUS:
+        StartTask(_PresentItems(FirstClearBonusRect, _FirstClearTreasures), "_PresentItems");
+        break;
+    case CanvasType::CLEAR_BONUS:
+        StartTask(_PresentItems(EveryClearBonusRect, _EveryClearTreasures), "_PresentItems");
+        break;
     case CanvasType::ITEM_BOX: StartTask(_StartEarnItemBoxAnimationAsync(), "_StartEarnItemBoxAnimationAsync"); break;
     case CanvasType::PVP_RANK_POINT: ArenaPlayerStatus->StartAnimation(); break;
     default: break;

@@ -237,7 +237,8 @@ private:
     Haul _FillItemBox(const std::vector<ResultReward>& rewards);
     void _ShowLuckCharacters();
     void _ShowPremiumEffect(const Boxes& boxes);
-    static engine::Task _PresentItems(Treasures icons);
+    /// Shows the clear rewards on their shelf one after another.
+    static engine::Task _PresentItems(Ref<engine::Node> shelf, Treasures icons);
     void _TapItems(const Treasures& icons);
     engine::Task _StartEarnItemBoxAnimationAsync();
     engine::Task _ViewBoxes(Haul haul, bool scrolls);
@@ -288,6 +289,8 @@ private:
     Treasures _EveryClearTreasures;
     Haul _Earned;
     Haul _Luck;
+    /// The item box has begun to show its boxes, so a tap may skip them.
+    bool _IsItemBoxSetup = false;
     /// Every icon of the item box but the notes.
     Treasures _Treasures;
 

@@ -23,6 +23,8 @@ constexpr float TREASUREBOX_OPEN_ANIMATION_INTERVAL = 2.0f;
 constexpr float TREASUREBOX_PREMIUM_OPEN_ADDITIONAL_TIME = 0.57f;
 constexpr float LeadInTime = 0.15f;
 constexpr float BreathTime = 0.5f;
+/// A step's shelf that has not shown up by then is not presented: its taps mark it presented.
+constexpr float ShowUpTime = 1.0f;
 
 // The item box's grid.
 constexpr int Columns = 4;
@@ -136,15 +138,22 @@ void BattleResultMenu::_ShowPremiumEffect(const Boxes& boxes)
         std::ranges::any_of(boxes, [](const Ref<ResultBox>& box) { return box->IsPremiumItem(); }));
 }
 
-engine::Task BattleResultMenu::_PresentItems(Treasures icons)
+engine::Task BattleResultMenu::_PresentItems(Ref<engine::Node> shelf, Treasures icons)
 {
     using namespace battle_result_menu_earnings;
-    co_await engine::Seconds(LeadInTime);
+    const auto isOver = [icons] { return _HaveEnded({icons.begin(), icons.end()}); };
+    co_await result::WaitUnless(ShowUpTime, [shelf] { return shelf->IsActive(); });
+    if (!shelf->IsActive())
+        co_return;
+    co_await result::WaitUnless(LeadInTime, isOver);
     for (const Ref<ResultEquipmentStatus>& icon : icons)
     {
         icon->ViewItem();
         co_await engine::Seconds(TREASUREBOX_ANIMATION_INTERVAL);
     }
+    co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isOver);
+    for (const Ref<ResultEquipmentStatus>& icon : icons)
+        icon->OpenItem();
 }
 
 void BattleResultMenu::_TapItems(const Treasures& icons)
@@ -162,7 +171,12 @@ engine::Task BattleResultMenu::_StartEarnItemBoxAnimationAsync()
     const auto isEarnedOver = [this] { return _Earned.HasEitherEnded(); };
     const auto isLuckOver = [this] { return _Luck.HasEnded(); };
 
+    const Ref<engine::Node> grid = EarnTreasureRect->GetNode();
+    co_await result::WaitUnless(ShowUpTime, [grid] { return grid->IsActive(); });
+    if (!grid->IsActive())
+        co_return;
     co_await result::WaitUnless(LeadInTime, isEarnedOver);
+    _IsItemBoxSetup = true;
     co_await _ViewBoxes(_Earned, true);
     co_await engine::Seconds(BreathTime);
     if (!_Earned.HasEnded())
@@ -189,8 +203,10 @@ engine::Task BattleResultMenu::_ViewBoxes(Haul haul, bool scrolls)
     {
         boxes[i]->ViewItemBox();
         co_await engine::Seconds(battle_result_menu_earnings::TREASUREBOX_ANIMATION_INTERVAL);
+        // While they appear, the boxes are counted apart from the notes after them.
+        const size_t passed = i < haul.Treasures.size() ? haul.Treasures.size() : boxes.size();
         if (scrolls && !haul.HasEnded())
-            _FollowBoxes(i + 1, boxes.size());
+            _FollowBoxes(i + 1, passed);
     }
 }
 
@@ -234,7 +250,7 @@ void BattleResultMenu::_ScrollToRow(int row, float seconds)
 
 void BattleResultMenu::_TapItemBox()
 {
-    if (IsItemBoxAllAnimationEnd)
+    if (!_IsItemBoxSetup || IsItemBoxAllAnimationEnd)
         return;
     // The first tap skips the enemies' boxes, and a second one the luck bonus.
     for (const Ref<ResultBox>& box : (_Earned.HasEnded() ? _Luck : _Earned).All())

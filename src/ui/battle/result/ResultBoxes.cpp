@@ -102,6 +102,11 @@ void ResultBox::_Skip(std::string_view finalState)
 engine::Task ResultBox::_EndAfter(float seconds)
 {
     co_await engine::Seconds(seconds);
+    _MarkEnded();
+}
+
+void ResultBox::_MarkEnded()
+{
     parts::Show(_ParticleKiraRing, false);
     _IsAnimationEnd = true;
 }
@@ -154,6 +159,12 @@ void ResultEquipmentStatus::ViewItem()
 {
     _Present("ViewItem", IsPremiumItem());
     StartTask(_EndAfter(result_boxes::OpeningTime), "_ViewItemAsync");
+}
+
+void ResultEquipmentStatus::OpenItem()
+{
+    StopTask("_ViewItemAsync");
+    _MarkEnded();
 }
 
 void ResultEquipmentStatus::OnSetEquipmentStatus()

@@ -57,6 +57,8 @@ protected:
     void _Present(std::string_view trigger, bool sparkles);
     void _Skip(std::string_view finalState);
     engine::Task _EndAfter(float seconds);
+    /// Ends the presentation where it stands.
+    void _MarkEnded();
 
     ResultReward _Reward;
 
@@ -92,6 +94,8 @@ public:
 
     /// Shows the reward without a box.
     void ViewItem();
+    /// Lets the shown reward count as presented.
+    void OpenItem();
     void SkipItemAnimation() { _Skip("quest_result_treasurebase_result_item"); }
     void OnSetEquipmentStatus();
     void OnSetAllSelect() { SellIcon->SetActive(IsEquipment()); }

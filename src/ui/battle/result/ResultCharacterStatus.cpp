@@ -106,7 +106,13 @@ void ResultCharacterStatus::StartAnimation()
     if (state != StateType::START)
         return;
     state = StateType::ANIM;
-    StartTask(GaugeAnimation(), "GaugeAnimation");
+    // A character already at the top level has no gauge to fill, only a hero point to show, if that.
+    if (!_Before.IsLevelMax)
+        StartTask(GaugeAnimation(), "GaugeAnimation");
+    else if (_IsHeroUp())
+        StartTask(PlayHeroUpAnimationASync(), "PlayHeroUpAnimationASync");
+    else
+        state = StateType::END;
 }
 
 void ResultCharacterStatus::SkipAnimation()
@@ -313,7 +319,10 @@ engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
     co_await engine::Seconds(CaptionTime);
     // A row without the hero point's figure has no place to show its gains either.
     if (!Hero)
+    {
+        state = StateType::END;
         co_return;
+    }
     _Raise(Hero, _After.HeroPoint);
     co_await engine::Seconds(ValueInterval);
     for (int stat = 0; stat < StatCount; ++stat)
@@ -322,4 +331,5 @@ engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
         _Raise(_TextsOf(stat).Value, _After.Stats[stat]);
         co_await engine::Seconds(ValueInterval);
     }
+    state = StateType::END;
 }
