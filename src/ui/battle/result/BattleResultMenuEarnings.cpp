@@ -179,7 +179,7 @@ engine::Task BattleResultMenu::_StartEarnItemBoxAnimationAsync()
     _IsItemBoxSetup = true;
     co_await _ViewBoxes(_Earned, true);
     co_await engine::Seconds(BreathTime);
-    if (!_Earned.HasEnded())
+    if (!_HaveEnded(_Earned.Treasures))
         _ScrollToRow(0, RewindTime);
     co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isEarnedOver);
     co_await _OpenBoxes(_Earned, true);
