@@ -233,6 +233,15 @@ void BattleResultMenu::_AdoptFinishReply()
 
 engine::Task BattleResultMenu::_DelayCall()
 {
+    // An event's first step is known before its answer, and its taps wait for the widget's figures.
+    switch (_Context.BattleContext->QuestCategory)
+    {
+    case QUEST_CATEGORY::RAID:
+    case QUEST_CATEGORY::RANKING: _Mode = ModeType::RAID_RESULT; break;
+    case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
+    case QUEST_CATEGORY::DEFENCE_RAID_BOSS: _Mode = ModeType::DEFENCE_RAID_RESULT; break;
+    default: break;
+    }
     const Ref<PacketObject> request = _FinishRequest();
     co_await _Deliver(request);
     if (!request->IsSuccess)
@@ -249,6 +258,7 @@ engine::Task BattleResultMenu::_DelayCall()
 
 engine::Task BattleResultMenu::_DelayLoseCall()
 {
+    _Mode = ModeType::DEFENCE_RAID_RESULT;
     const Ref<PacketObjectDefenceRaidBossLose> request = _Context.BattleContext->PacketDefenceRaidBossLose;
     co_await _Deliver(request);
     if (!request->IsSuccess)
@@ -261,6 +271,7 @@ engine::Task BattleResultMenu::_DelayLoseCall()
 
 engine::Task BattleResultMenu::_DelayPvPCall()
 {
+    _Mode = ModeType::PVP;
     std::vector<CanvasType> steps{CanvasType::PVP};
     if (GameMain::Instance()->pvpJudgeResult != GameMain::PVP_JUDGE_RESULT::LOSE)
     {
