@@ -22,18 +22,15 @@ for _, name in ipairs(GROUPS) do
     groups[name] = asset('audio/mixer/' .. name .. '.asset', obj('AudioMixerGroup') { Mixer = mixer, Parameters = { 'MasterVolume', name .. 'Volume' } })
 end
 
-local startup_banks, set_banks, music_names, known = {}, {}, {}, {}
+local startup_banks, set_banks, music_names = {}, {}, {}
 
 local function bank_path(folder, name) return ('audio/%s/%s.asset'):format(folder, name) end
 
 local function each_name(names, visit)
     for name in names:gmatch('%S+') do
-        known[name] = true
         visit(name)
     end
 end
-
-function banks.exists(name) return known[name] end
 
 function banks.effects(sounds, defaults)
     for names, sound in pairs(sounds) do
