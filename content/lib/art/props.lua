@@ -15,8 +15,6 @@ local function coin(color, size)
 end
 
 function props.coin() return coin(colors.gold, 0.8) end
-function props.coin_m() return coin(colors.gold, 1) end
-function props.coin_l() return coin(0xFFE98A, 1.25) end
 
 local function chest(wood, metal, gem)
     return {
@@ -136,13 +134,6 @@ function props.spiked_fence()
 end
 
 function props.block() return s.box(0xB5AFC2, { 1, 0.8, 1.6 }, { 0, 0.4, 0 }, { round = 0.1, to = 0xD2CDDB }) end
-
-function props.totem()
-    return {
-        s.cylinder(0x565070, { 1, 0.36 }, { 0, 0.18, 0 }, { sides = 6, taper = 0.8 }),
-        s.lathe(0xFF5A6E, { 0, 0.45, 0.36, 0.95, 0, 1.75 }, nil, { sides = 5, to = 0xFFD0C0 }),
-    }
-end
 
 local function gate(color)
     return {
