@@ -34,18 +34,6 @@ int Range(int min, int max)
     return static_cast<int>(min + static_cast<int64_t>(random_detail::generator() % span));
 }
 
-Vec2 InsideUnitCircle()
-{
-    const float angle = Range(0.0f, 2 * Pi);
-    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
-
-Vec3 InsideUnitSphere()
-{
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 OnUnitSphere()
 {
     const float height = Range(-1.0f, 1.0f);

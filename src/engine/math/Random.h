@@ -13,7 +13,5 @@ float Range(float min, float max);
 /// `max` itself is never drawn; `min` when the range is empty.
 int Range(int min, int max);
 
-Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
 } // namespace engine::Random

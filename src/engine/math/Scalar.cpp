@@ -14,26 +14,9 @@ int FloorToInt(float value)
     return ToInt(std::floor(value));
 }
 
-int CeilToInt(float value)
-{
-    return ToInt(std::ceil(value));
-}
-
-bool Approximately(float a, float b)
-{
-    constexpr float RelativeTolerance = 1e-6f;
-    return std::abs(b - a) <= RelativeTolerance * std::max(std::abs(a), std::abs(b));
-}
-
 float MoveTowards(float from, float to, float maxStep)
 {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
-}
-
-float SmoothStep(float from, float to, float t)
-{
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3 - 2 * t));
 }
 
 float Repeat(float value, float length)

@@ -64,11 +64,8 @@ constexpr int64_t ToInt64(double value)
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
 int FloorToInt(float value);
-int CeilToInt(float value);
 
-bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
-float SmoothStep(float from, float to, float t);
 /// Wraps into 0 .. length, negative values too.
 float Repeat(float value, float length);
 float PingPong(float value, float length);

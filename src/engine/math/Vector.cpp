@@ -45,11 +45,6 @@ float Angle(Vec3 from, Vec3 to)
     return std::atan2(Cross(from, to).Length(), Dot(from, to)) * RadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis)
-{
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 Vec3 Project(Vec3 vector, Vec3 onto)
 {
     return onto == Vec3::Zero ? Vec3::Zero : onto * (Dot(vector, onto) / onto.LengthSquared());

@@ -131,7 +131,6 @@ Vec3 Max(Vec3 a, Vec3 b);
 /// In degrees from 0 to 180; 0 when either vector is zero.
 float Angle(Vec2 from, Vec2 to);
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 Vec3 Project(Vec3 vector, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
