@@ -124,12 +124,6 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPose)
     RefreshActive();
 }
 
-int Node::SiblingIndex() const
-{
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index)
 {
     auto& siblings = Siblings();

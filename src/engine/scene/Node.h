@@ -42,7 +42,6 @@ public:
     /// Copy the list before a walk that adds or moves children.
     const std::vector<Ref<Node>>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }

@@ -14,23 +14,9 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const
     return found == _Toggles.end() ? nullptr : *found;
 }
 
-void ToggleGroup::SetAllTogglesOff()
-{
-    for (const Ref<Toggle>& toggle : std::vector(_Toggles))
-    {
-        if (toggle)
-            toggle->SetIsOn(false);
-    }
-}
-
 void Toggle::SetIsOn(bool isOn)
 {
     _Set(isOn, true);
-}
-
-void Toggle::SetIsOnWithoutNotify(bool isOn)
-{
-    _Set(isOn, false);
 }
 
 void Toggle::_Set(bool isOn, bool notify)

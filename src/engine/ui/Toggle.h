@@ -17,7 +17,6 @@ public:
 
     /// The enabled toggle that is on, or none.
     Ref<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;
@@ -40,7 +39,6 @@ public:
     bool IsOn() const { return _IsOn; }
     /// A change raises OnValueChanged, on the group's other toggles too.
     void SetIsOn(bool isOn);
-    void SetIsOnWithoutNotify(bool isOn);
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -50,8 +50,6 @@ public:
     static Ref<Node> FindPressTarget(Ref<Node> element);
     /// Clicks the element's press target as a tap would.
     static void Click(Ref<Node> element);
-    /// True when the present or the last press began on an element that takes touches.
-    static bool IsPointerOverUi();
 
     /// The strings on screen, without their tags, back to front.
     static std::vector<std::string> VisibleTexts();

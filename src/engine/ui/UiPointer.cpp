@@ -172,8 +172,4 @@ void Ui::Click(Ref<Node> element)
     ui_pointer::Send(FindPressTarget(element), &PointerHandler::OnPointerClick, {});
 }
 
-bool Ui::IsPointerOverUi()
-{
-    return static_cast<bool>(ui_pointer::press.Touched);
-}
 } // namespace engine
