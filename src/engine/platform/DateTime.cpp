@@ -138,10 +138,6 @@ TimeSpan TimeSpan::FromSeconds(double seconds)
 {
     return date_time::Scaled(seconds, TicksPerSecond);
 }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds)
-{
-    return date_time::Scaled(milliseconds, TicksPerMillisecond);
-}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
 {
@@ -247,11 +243,6 @@ void WallClock::Advance(TimeSpan span)
 {
     if (date_time::setTicks != date_time::FollowsSystem)
         Set(UtcNow() + span);
-}
-
-void WallClock::FollowSystem()
-{
-    date_time::setTicks = date_time::FollowsSystem;
 }
 
 } // namespace engine

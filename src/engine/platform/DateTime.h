@@ -31,7 +31,6 @@ struct TimeSpan
     static TimeSpan FromHours(double hours);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds);
 
     // The components of "d.hh:mm:ss.fff"; each carries the sign of the whole.
     int Days() const { return static_cast<int>(Ticks / TicksPerDay); }
@@ -110,7 +109,6 @@ public:
     static void Set(DateTime utc);
     /// Moves a clock that was set; the system's clock is left alone.
     static void Advance(TimeSpan span);
-    static void FollowSystem();
 };
 
 } // namespace engine
