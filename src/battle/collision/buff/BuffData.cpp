@@ -82,13 +82,6 @@ int BuffData::Unpack(std::span<const uint8_t> data, bool /*create*/)
     return PackedSize;
 }
 
-std::optional<int> BuffData::PeekEffectId(std::span<const uint8_t> data)
-{
-    if (data.size() < PackedSize)
-        return std::nullopt;
-    return static_cast<int>(ReadBigEndian(buff_data::At(data, buff_data::EffectId)));
-}
-
 void BuffData::WriteBigEndian(std::span<uint8_t> bytes, uint32_t number)
 {
     for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, number >>= 8)

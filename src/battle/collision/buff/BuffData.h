@@ -63,9 +63,6 @@ public:
     virtual bool CheckBuff() { return false; }
     virtual void UpdateBuffEffectScale() {}
 
-    /// The effect id of a sync record, or nothing when the record is too short.
-    static std::optional<int> PeekEffectId(std::span<const uint8_t> data);
-
 protected:
     static void WriteBigEndian(std::span<uint8_t> bytes, uint32_t number);
     static uint32_t ReadBigEndian(std::span<const uint8_t> bytes);
