@@ -9,12 +9,6 @@ const MasterDataCharacterIdentityRow& MasterDataCharacterRow::Identity() const
     return identity ? *identity : Blank;
 }
 
-void MasterDataCharacterRow::SetJobTypeId(int jobTypeId)
-{
-    if (const auto identity = MasterDataTables::Current().CharacterIdentityData().GetData(identity_id))
-        identity->job_type_id = jobTypeId;
-}
-
 void MasterDataCharacterRow::SetName(std::string newName)
 {
     if (const auto identity = MasterDataTables::Current().CharacterIdentityData().GetData(identity_id))

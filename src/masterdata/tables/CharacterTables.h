@@ -124,8 +124,7 @@ struct MasterDataCharacterRow
     DOMINANT_HAND DominantHand() const { return Identity().DominantHand(); }
     JOB_TYPE JobType() const { return static_cast<JOB_TYPE>(job_type_id()); }
 
-    /// These change every form of the character.
-    void SetJobTypeId(int jobTypeId);
+    /// This changes every form of the character.
     void SetName(std::string newName);
 };
 
