@@ -78,11 +78,6 @@ bool NewAuthSystem::IsBusy() const
     return Phase != PhaseType::NONE && !NeedUnRegister() && !NeedSignUp() && !IsReady() && !IsAccountBan();
 }
 
-bool NewAuthSystem::IsSignupBusy() const
-{
-    return static_cast<bool>(_PacketSignup);
-}
-
 bool NewAuthSystem::IsRenameBusy() const
 {
     return static_cast<bool>(_PacketRename);

@@ -56,8 +56,6 @@ public:
     void OnApplicationResumed();
 
     bool IsBusy() const;
-    // False again as soon as the server has refused the name, while the phase stays SIGNUP_WAIT.
-    bool IsSignupBusy() const;
     bool IsRenameBusy() const;
     // The server refused the name of the last sign-up or rename.
     bool IsNameRefused() const { return _IsNameRefused; }
