@@ -139,6 +139,14 @@ struct FaultyLink::State
         return faulty_link::Answer{result->status, result->body, result->get_header_value("Content-Type")};
     }
 
+    // Requests are handled side by side, and the dice are shared.
+    void Garble(std::string& body)
+    {
+        const std::scoped_lock hold(Lock);
+        for (int flip = 0; flip < faulty_link::GarbledBytes && !body.empty(); ++flip)
+            body[Dice() % body.size()] = faulty_link::GarbleByte;
+    }
+
     void Hold(std::chrono::milliseconds time)
     {
         std::unique_lock hold(Lock);
@@ -169,10 +177,7 @@ struct FaultyLink::State
         switch (fault.value_or(Fault::Late))
         {
         case Fault::Cut: answer->Body.resize(answer->Body.size() / 2); break;
-        case Fault::Garble:
-            for (int flip = 0; flip < GarbledBytes && !answer->Body.empty(); ++flip)
-                answer->Body[Dice() % answer->Body.size()] = GarbleByte;
-            break;
+        case Fault::Garble: Garble(answer->Body); break;
         case Fault::Types: answer->Body = WithOtherKinds(answer->Body); break;
         case Fault::Missing: answer->Body = "{}"; break;
         case Fault::Error:
