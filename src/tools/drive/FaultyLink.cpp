@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace drive
@@ -214,6 +215,9 @@ FaultyLink::FaultyLink(const std::string& target) : _state(std::make_unique<Stat
     _state->Server.Get(".*", handle);
     _state->Server.Post(".*", handle);
     const int port = _state->Server.bind_to_any_port("127.0.0.1");
+    // Without a port the server below would never run, and the wait for it never end.
+    if (port < 0)
+        throw std::runtime_error("the faulty link found no free port");
     _url = "http://127.0.0.1:" + std::to_string(port);
     _state->Serving = std::thread([this] { _state->Server.listen_after_bind(); });
     while (!_state->Server.is_running())
