@@ -32,7 +32,6 @@ public:
     std::optional<Vec2> PlaceIn(int slot) const;
     /// Moves the number to that place, so that numbers shown together stand apart.
     void TakeSlot(int slot);
-    int Slot() const { return _Slot; }
     bool IsOver(const BattleHudCharacterContext& character) const { return _Context.Get() == &character; }
     bool SharesUnitWith(const BattleHudDamage& other) const { return _Context == other._Context; }
 
