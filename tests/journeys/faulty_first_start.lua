@@ -31,8 +31,8 @@ local ROWS = {
     { '/api/login_bonus/received', F, { 'late' } },
     { '/api/gacha_shop/v2/list', B },
     -- Notices are asked for once; without them the day goes on.
-    { '/api/info/list', { 'never' } },
-    { '/notices', { 'page' } },
+    { '/api/info/list', { 'never' }, once = true },
+    { '/notices', { 'page' }, once = true },
     { '/api/conversation/open_list', B, { 'stale' } },
     { '/api/player/real_time_info', B, { 'missing' } },
 }
@@ -40,7 +40,8 @@ local ROWS = {
 faulty_link()
 local tried = {}
 for _, row in ipairs(ROWS) do
-    faults.arm(row[1], row[2], row[3] or {})
+    local arm = row.once and faults.arm_once or faults.arm
+    arm(row[1], row[2], row[3] or {})
     tried[#tried + 1] = row[1]
 end
 

@@ -43,14 +43,24 @@ function frames(count)
     end
 end
 
--- The next requests of that path meet these faults in turn; lists are joined.
+local is_failing = {}
+for _, kind in ipairs(faults.FAILING) do is_failing[kind] = true end
+
+-- The next requests of that path meet these faults in turn; lists are joined. A request whose last fault loses its
+-- answer must be sent once more.
 function faults.arm(path, ...)
     local all = {}
     for _, list in ipairs({ ... }) do
         for _, fault in ipairs(list) do all[#all + 1] = fault end
     end
     fault(path, table.unpack(all))
-    rows[#rows + 1] = { path = path, count = #all, seen = seen(path) }
+    rows[#rows + 1] = { path = path, count = #all, seen = seen(path), resent = is_failing[all[#all]] }
+end
+
+-- The same for a request that the game makes once and goes on without.
+function faults.arm_once(path, ...)
+    faults.arm(path, ...)
+    rows[#rows].resent = false
 end
 
 -- Waits until every armed fault has met its request, and the game knows what the server stored.
@@ -58,7 +68,10 @@ function faults.expect_spent()
     for _, row in ipairs(rows) do
         player.wait_until(('%d faults of %s to be spent'):format(row.count, row.path),
             function() return pending(row.path) == 0 end, PATIENCE_SECONDS)
-        assert(seen(row.path) > row.seen + row.count - 1, row.path .. ' was not sent again after its faults')
+        if row.resent then
+            player.wait_until(row.path .. ' to be sent again after its faults',
+                function() return seen(row.path) > row.seen + row.count end, PATIENCE_SECONDS)
+        end
     end
     rows = {}
     faults.expect_told_as_stored()
