@@ -139,6 +139,21 @@ TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
             }
         }
     }
+    // Numbers over different units may touch, but never run into one another on a line, where their digits would
+    // read as one number.
+    constexpr Vec2 Digits{200, 60};
+    std::vector<Vec2> all;
+    for (const auto& [unit, shown] : places)
+        all.insert(all.end(), shown.begin(), shown.end());
+    for (size_t a = 0; a < all.size(); ++a)
+    {
+        for (size_t b = a + 1; b < all.size(); ++b)
+        {
+            const Vec2 apart = all[a] - all[b];
+            EXPECT_TRUE(std::abs(apart.x) >= Digits.x || std::abs(apart.y) >= Digits.y)
+                << all[a].x << ", " << all[a].y << " and " << all[b].x << ", " << all[b].y;
+        }
+    }
 }
 
 TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)

@@ -190,23 +190,29 @@ int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
 {
     using namespace battle_hud_damage_panel;
     std::erase_if(_Shown, [](const Ref<BattleHudDamage>& shown) { return !shown; });
-    // How many numbers shown now the place would meet; the unit's own count for more, since they share its colour.
+    // How much of the numbers shown now the place would cover. Those of the unit's own count for more than all others
+    // together, since they share its colour; of the others, a number half met is better than one whose digits would
+    // run into this one's and read as a single number.
+    const float ownWeight = TagBlock.x * TagBlock.y * static_cast<float>(_Shown.size() + 1);
     const auto crowding = [&](int slot) {
         const std::optional<Vec2> place = number->PlaceIn(slot);
-        int count = 0;
+        float covered = 0;
         for (const Ref<BattleHudDamage>& shown : _Shown)
         {
             const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
-            if (place && std::abs(apart.x) < TagBlock.x && std::abs(apart.y) < TagBlock.y)
-                count += shown->SharesUnitWith(*number) ? static_cast<int>(_Shown.size()) + 1 : 1;
+            const float width = std::max(0.0f, TagBlock.x - std::abs(apart.x));
+            const float height = std::max(0.0f, TagBlock.y - std::abs(apart.y));
+            if (place && width > 0 && height > 0)
+                covered += shown->SharesUnitWith(*number) ? ownWeight : width * height;
         }
-        return count;
+        return covered;
     };
-    int best = 0, bestCrowding = crowding(0);
+    int best = 0;
+    float bestCrowding = crowding(0);
     for (int slot = 1; slot < std::ssize(Slots) && bestCrowding > 0; ++slot)
     {
-        if (const int count = crowding(slot); count < bestCrowding)
-            best = slot, bestCrowding = count;
+        if (const float covered = crowding(slot); covered < bestCrowding)
+            best = slot, bestCrowding = covered;
     }
     return best;
 }
