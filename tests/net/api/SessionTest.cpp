@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -201,12 +202,14 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
         std::string Body;
         int DelayMilliseconds = 0;
         bool IsDropped = false;
-        std::optional<bool> Succeeds; ///< None where either end is right.
+        std::optional<bool> Succeeds;   ///< None where either end is right.
+        bool ComesAfterTimeOut = false; ///< Held back until the game has given up waiting.
     };
     // A late answer within the time-out is taken, also after the two seconds that a frame waits for it; one that never
-    // comes, or comes after the time-out's ten seconds, is a failure.
+    // comes, or comes only after the time-out, is a failure. The time-out counts the game's frames, which a busy
+    // machine slows, so the answer after it waits for the game to give up rather than for a number of seconds.
     std::vector<Answer> answers = {
-        {home, 500, false, true}, {home, 4000, false, true}, {home, 0, true, false}, {home, 13000, false, false}};
+        {home, 500, false, true}, {home, 4000, false, true}, {home, 0, true, false}, {home, 0, false, false, true}};
     for (size_t length = 0; length < home.size(); length += 1 + home.size() / 30)
         answers.push_back({home.substr(0, length)});
     for (int round = 0; round < 60; ++round)
@@ -222,8 +225,11 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
     {
         httplib::Server peer;
         peer.set_keep_alive_max_count(1);
+        std::atomic<bool> isGivenUp = false;
         peer.Post(".*", [&](const auto&, httplib::Response& response) {
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.DelayMilliseconds));
+            for (int waited = 0; answer.ComesAfterTimeOut && !isGivenUp && waited < 60000; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (answer.IsDropped)
                 response.set_content_provider(answer.Body.size(), "application/json",
                                               [](size_t, size_t, httplib::DataSink&) { return false; });
@@ -236,8 +242,10 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
         const auto packet = PacketSystem::Instance()->CreatePacket<DamagedHome>();
         packet->Setup("http://127.0.0.1<port>", port);
         packet->Send();
-        const std::string what = engine::Format("{} bytes after {} ms", answer.Body.size(), answer.DelayMilliseconds);
+        const std::string what = engine::Format("{} bytes after {} ms{}", answer.Body.size(), answer.DelayMilliseconds,
+                                                answer.ComesAfterTimeOut ? ", after the time-out" : "");
         EXPECT_TRUE(RunUntil([&] { return packet->IsDone(); }, 3000)) << what;
+        isGivenUp = true;
         peer.stop();
         EXPECT_EQ(packet->IsSuccess, packet->ErrorCode.empty()) << what;
         EXPECT_EQ(static_cast<bool>(packet->ReceiveData), packet->IsSuccess) << what;
