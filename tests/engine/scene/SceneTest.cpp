@@ -64,6 +64,10 @@ Task FollowNothing()
     co_await NextFrame();
     Ref<Node>()->SetActive(true);
 }
+/// A probe of a narrower class, for lookups by the base.
+class Echo : public Probe
+{
+};
 } // namespace scene_test
 
 REFLECT(scene_test::Probe, engine::Component, FIELDS(Value, OnPoke, Target), OPTIONAL_FIELDS(Partner), METHODS(Note));
@@ -129,6 +133,110 @@ TEST_F(Scene, ALookupFollowsComponentsAsTheyComeAndGo)
     EXPECT_FALSE(holder->GetComponent<Probe>());
     EXPECT_FALSE(child->GetComponentInParent<Component>());
     EXPECT_EQ(child->AddComponent<Probe>(), child->GetComponentInParent<Probe>());
+}
+
+// Every way in which a node gains, loses or changes the components that a lookup sees, after that lookup was made.
+TEST_F(Scene, ALookupMadeEarlierNeverAnswersForComponentsThatHaveChanged)
+{
+    struct Answer
+    {
+        Ref<Component> Got;
+        Component* Wanted;
+        /// What an outdated memory would give instead, when that differs from the answer wanted.
+        Component* Outdated = nullptr;
+    };
+    using Case = std::function<Answer()>;
+    MountAssets({{"scenes/toys", R"({"$class":"Template","Root":{"Children":[
+        {"Name":"Toy","Id":"toy","Components":[{"$class":"scene_test.Probe","Target":{"$node":"toy"}}]}]}})"}});
+    const std::vector<std::pair<std::string, Case>> cases = {
+        {"a derived class joins after the base found none",
+         [] {
+             const Ref<Node> node = Node::Create("Node");
+             EXPECT_FALSE(node->GetComponent<Probe>());
+             const Ref<Echo> echo = node->AddComponent<Echo>();
+             return Answer{node->GetComponent<Probe>(), echo.Get()};
+         }},
+        {"a later derived component leaves the first one the answer for its base",
+         [] {
+             const Ref<Node> node = Node::Create("Node");
+             const Ref<Probe> probe = node->AddComponent<Probe>();
+             EXPECT_EQ(node->GetComponent<Component>(), probe);
+             EXPECT_FALSE(node->GetComponent<Echo>());
+             const Ref<Echo> echo = node->AddComponent<Echo>();
+             EXPECT_EQ(node->GetComponent<Component>(), probe);
+             return Answer{node->GetComponent<Echo>(), echo.Get()};
+         }},
+        {"one destroyed and another added in the same frame",
+         [] {
+             const Ref<Node> node = Node::Create("Node");
+             const Ref<Probe> old = node->AddComponent<Probe>();
+             old->Destroy();
+             const Ref<Probe> fresh = node->AddComponent<Probe>();
+             EXPECT_EQ(node->GetComponent<Probe>(), old);
+             Component* const outdated = old.Get();
+             RunFrames();
+             return Answer{node->GetComponent<Probe>(), fresh.Get(), outdated};
+         }},
+        {"a child moved to another parent",
+         [] {
+             const Ref<Node> first = Node::Create("First");
+             const Ref<Node> second = Node::Create("Second");
+             const Ref<Node> child = Node::Create("Child", first);
+             const Ref<Probe> old = first->AddComponent<Probe>();
+             const Ref<Probe> fresh = second->AddComponent<Probe>();
+             EXPECT_EQ(child->GetComponentInParent<Probe>(), old);
+             child->SetParent(second);
+             return Answer{child->GetComponentInParent<Probe>(), fresh.Get(), old.Get()};
+         }},
+        {"a node that is deactivated and woken again, as a pool does",
+         [] {
+             const Ref<Node> holder = Node::Create("Holder");
+             const Ref<Node> pooled = Node::Create("Pooled", holder);
+             const Ref<Probe> probe = pooled->AddComponent<Probe>();
+             pooled->SetActive(false);
+             EXPECT_FALSE(holder->GetComponentInChildren<Probe>());
+             pooled->SetActive(true);
+             return Answer{holder->GetComponentInChildren<Probe>(), probe.Get()};
+         }},
+        {"a child whose tree was buried while it remembered a lookup",
+         [] {
+             const Ref<Node> parent = Node::Create("Parent");
+             const Ref<Node> child = Node::Create("Child", parent);
+             const Ref<Probe> probe = child->AddComponent<Probe>();
+             EXPECT_EQ(child->GetComponent<Probe>(), probe);
+             Component* const outdated = probe.Get();
+             parent->Destroy();
+             RunFrames();
+             return Answer{child->GetComponent<Probe>(), nullptr, outdated};
+         }},
+        {"a copy of a node that remembered a lookup",
+         [] {
+             const Ref<Node> original = Node::Create("Original");
+             const Ref<Probe> probe = original->AddComponent<Probe>();
+             EXPECT_EQ(original->GetComponent<Probe>(), probe);
+             const Ref<Node> copy = Instantiate(original);
+             return Answer{copy->GetComponent<Probe>(), copy->Components().front(), probe.Get()};
+         }},
+        {"a scene loaded again, its components made by name",
+         [] {
+             Scenes::Load("toys");
+             RunFrames();
+             const Ref<Probe> old = Scenes::FindNode("Toy")->GetComponent<Probe>();
+             EXPECT_TRUE(old);
+             Scenes::Load("toys");
+             RunFrames();
+             const Ref<Node> toy = Scenes::FindNode("Toy");
+             return Answer{toy->GetComponent<Probe>(), toy->Components().front()};
+         }},
+    };
+    for (const auto& [name, run] : cases)
+    {
+        const Answer answer = run();
+        EXPECT_TRUE(answer.Got == answer.Wanted) << name;
+        if (answer.Outdated)
+            EXPECT_FALSE(answer.Got == answer.Outdated) << name;
+        RunFrames();
+    }
 }
 
 TEST_F(Scene, AStaleHandleTestsFalseAndStaysReadableUntilTheSceneIsReplaced)
