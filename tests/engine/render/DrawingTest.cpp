@@ -183,4 +183,62 @@ TEST(WindowTest, SendsOnlyTheMeshesThatReachIntoTheView)
         support::RunFrames();
     }
 }
+
+TEST(WindowTest, JudgesAMeshByWhereEachOfItsJointsHasGoneAndHowLargeItIsDrawn)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    struct Case
+    {
+        const char* What;
+        bool Orthographic;
+        /// Of the body, whose own part is a unit box, and of the hand, another unit box on a joint below it.
+        Vec3 BodyAt;
+        Vec3 HandAt;
+        float BodyScale;
+        bool IsDrawn;
+    };
+    // In units of the distance from the middle of the view to its side, 10 in front of the camera.
+    const std::vector<Case> cases{
+        {"body and hand beside the view", false, {3, 0, 0}, {3, 0, 0}, 1, false},
+        {"the hand swung into the view from a body beside it", false, {3, 0, 0}, {0, 0, 0}, 1, true},
+        {"the hand flung away from a body in the view", false, {0, 0, 0}, {6, 0, 0}, 1, true},
+        {"a body beside the view that is drawn large enough to reach into it",
+         false,
+         {1.5f, 0, 0},
+         {1.5f, 0, 0},
+         2.5f,
+         true},
+        {"the same seen by a flat camera", true, {1.5f, 0, 0}, {1.5f, 0, 0}, 2.5f, true},
+        {"beside a flat camera's view", true, {2.5f, 0, 0}, {2.5f, 0, 0}, 1, false},
+        {"above a flat camera's view", true, {0, 2.5f, 0}, {0, 2.5f, 0}, 1, false},
+    };
+    for (const Case& shown : cases)
+    {
+        const Ref<Camera> camera = SpawnCamera(shown.Orthographic);
+        camera->CullingMask = Layers::Mask(Layers::Default);
+        const float edge = camera->HalfHeightAt(10) * Screen::Width / Screen::Height;
+        const float top = camera->HalfHeightAt(10);
+        const auto place = [&](Vec3 at) { return Vec3{at.x * edge, at.y * top, at.z}; };
+
+        const Ref<Node> body = Node::Create("Body");
+        body->SetPosition(place(shown.BodyAt));
+        body->SetLocalScale(Vec3::One * (shown.BodyScale * edge));
+        const Ref<Node> hand = Node::Create("Hand", body);
+        hand->SetPosition(place(shown.HandAt));
+        const Ref<SkinnedMeshRenderer> skin = Node::Create("Skin", body)->AddComponent<SkinnedMeshRenderer>();
+        const Shared<Mesh> mesh = New<Mesh>();
+        mesh->Parts = {{.Shape = Shape::Box, .Outline = false},
+                       {.Shape = Shape::Box, .Joint = "Hand", .Outline = false}};
+        skin->Mesh = mesh;
+        skin->SetMaterial(New<Material>(Shader::Unlit));
+
+        window->Capture(0.1f);
+        EXPECT_EQ(window->DrawCallCount(), shown.IsDrawn ? 1 : 0) << shown.What;
+        body->Destroy();
+        camera->GetNode()->Destroy();
+        support::RunFrames();
+    }
+}
 } // namespace drawing_test
