@@ -26,6 +26,7 @@ arm({
     { '/api/quest/start', F, { 'late' } },
     { '/api/conversation/list', B },
     { '/api/quest/finish', F, { 'late' } },
+    { '/api/friend/follow', F, { 'late' } },
     { '/api/equipment/sell', F, { 'late' } },
     { '/api/home/each_time_home', B },
     { '/api/home/home', B, { 'stale' } },
@@ -49,11 +50,30 @@ local function fight_then_sell_and_follow()
     player.wait_scene('home')
 end
 
+-- The helper at the head of the list, whom a new player does not follow yet, takes the last place.
+local function start_newest_with_helper()
+    player.press('Quest')
+    player.wait_button('出撃')
+    tap(540, 960)
+    player.press('交代する')
+    player.wait_button('助っ人を外す')
+    player.press('出撃')
+    player.wait_scene('battle')
+end
+
+local function follows()
+    local ids = {}
+    for id in post('/api/friend/list', '{}'):gmatch('"player_id":"([^"]+)"') do ids[#ids + 1] = id end
+    return ids
+end
+
 story.open_map()
-story.start_newest()
+assert(#follows() == 0, 'a new player follows somebody')
+start_newest_with_helper()
 fight_then_sell_and_follow()
 story.await_list()
 faults.expect_spent()
+assert(#follows() == 1, ('the player follows %d players after following the helper'):format(#follows()))
 
 story.start_newest()
 story.settle_on('AutoBattle', 8)

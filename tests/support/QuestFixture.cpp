@@ -133,14 +133,22 @@ UserDataPlayer QuestFixture::FetchPlayer()
 
 void QuestFixture::Command(const std::string& name, const std::string& body)
 {
+    const std::string refusal = Ask("/api/debug/" + name, body);
+    ASSERT_TRUE(refusal.empty()) << name << ": " << refusal;
+}
+
+std::string QuestFixture::Ask(const std::string& path, const std::string& body)
+{
     // The game's own requests wait as long as its time-outs; a loaded machine may take longer than the client's
     // default five seconds over a command that rewrites the whole player.
     constexpr auto Patience = std::chrono::seconds(60);
     const httplib::Headers headers = {{"Authorization", "velmar " + NewAuthSystem::Instance()->AccessToken}};
     httplib::Client client(PacketSystem::UrlBaseOverride);
     client.set_read_timeout(Patience);
-    const auto answer = client.Post("/api/debug/" + name, headers, body, "application/json");
-    ASSERT_TRUE(answer && answer->status == 200) << name << (answer ? ": " + answer->body : "");
+    const auto answer = client.Post(path, headers, body, "application/json");
+    if (!answer)
+        return "no answer";
+    return answer->status == 200 ? "" : answer->body;
 }
 
 QuestFixture::Outcome QuestFixture::Restart()

@@ -32,6 +32,9 @@ protected:
     [[nodiscard]] static Outcome SignIn();
     /// Sends one of the server's debug commands as the signed-in player.
     static void Command(const std::string& name, const std::string& body = "{}");
+    /// Sends a request of the game's API as the signed-in player, behind the game's back; returns the refusal, or
+    /// nothing when it was carried out.
+    static std::string Ask(const std::string& path, const std::string& body = "{}");
 
     /// The battle's rolls start from this.
     uint32_t BattleSeed = 1;

@@ -103,6 +103,31 @@ TEST_F(QuestTest, ContinuingChargesOnceAndRevivesTheParty)
     EXPECT_TRUE(FightUntil([] { return IsInStage(2); }));
 }
 
+// The currency was spent on another device: the server refuses once, and the player chooses again on the true count.
+TEST_F(QuestTest, ARefusedContinueIsSentOnceAndLeavesTheChoiceToThePlayer)
+{
+    ASSERT_TRUE(Depart());
+    const std::string continuePath = "/api/quest/continue";
+    constexpr int MostRefills = 100;
+    for (int refill = 0; refill < MostRefills && Ask("/api/dungeon/stamina_recovery").empty(); ++refill)
+    {
+    }
+    WipeOutParty();
+    ASSERT_TRUE(Press("コンティニュー"));
+    ASSERT_TRUE(Press("はい"));
+    ASSERT_TRUE(Await([] { return Sees("コンティニューできませんでした。"); }));
+    ASSERT_TRUE(Press("OK"));
+    EXPECT_EQ(PacketSystem::Instance()->SentCount(continuePath), 1);
+
+    ASSERT_TRUE(Press("コンティニュー"));
+    EXPECT_TRUE(Await([] { return Sees("コンティニューに必要な"); }));
+    ASSERT_TRUE(Press("いいえ"));
+    ASSERT_TRUE(Press("あきらめる"));
+    ASSERT_TRUE(Press("はい"));
+    ASSERT_TRUE(AwaitLeaving());
+    EXPECT_EQ(PacketSystem::Instance()->SentCount(continuePath), 1);
+}
+
 TEST_F(QuestTest, GivingUpSendsNoReport)
 {
     ASSERT_TRUE(Depart());

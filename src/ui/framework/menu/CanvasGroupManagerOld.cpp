@@ -50,6 +50,8 @@ void CanvasGroupManagerOld::PopupCall()
     _Initialize();
     if (TargetWindow)
     {
+        // A window that is still shrinking away would close itself at the end of that.
+        StopTask("_CloseWindowAnimationAsync");
         StopTask("_OpenWindowAnimationAsync");
         _SetWindowScale(Vec3::Zero);
         _IsWindowOpen = false;

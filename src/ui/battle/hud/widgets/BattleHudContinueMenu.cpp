@@ -16,6 +16,7 @@
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/framework/menu/CanvasGroupManagerOld.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -27,6 +28,8 @@ REFLECT(BattleHudContinueWaitMenu, engine::Component, FIELDS(Root));
 
 namespace battle_hud_continue_menu
 {
+constexpr const char* RefusedMessage = "コンティニューできませんでした。";
+
 int OwnedCoins()
 {
     return UserDataSystem::Instance()->GetUserData()->player->TotalCoin();
@@ -54,10 +57,7 @@ void BattleHudContinueMenu::Request(const Game& game)
     _IsResult = false;
     _IsContinue = false;
     _Context = game;
-    if (!SetupRoot())
-        return;
-    Root->PopupCall();
-    Bg->Call();
+    _Reopen();
 }
 
 void BattleHudContinueMenu::Cancel()
@@ -195,21 +195,40 @@ engine::Task BattleHudContinueMenu::_SendContinue()
 
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
     spinner->RequestStart();
-    while (!_Packet->IsSuccess)
+    // The same request keeps its transaction id, so that a repeat is charged only once. A refusal would only be
+    // refused again, so the player decides anew instead.
+    while (!_Packet->IsSuccess && !(_Packet->IsDone() && _Packet->IsProcessError))
     {
-        // The same request keeps its transaction id, so that a repeat is charged only once.
         if (_Packet->IsFailed)
             _Packet->Send();
         co_await engine::NextFrame();
     }
+    const bool isRefused = !_Packet->IsSuccess;
     std::exchange(_Packet, nullptr)->IsUsed = true;
-    _IsResult = true;
-    _IsContinue = true;
+    _IsResult = !isRefused;
+    _IsContinue = !isRefused;
 
+    // The currency shown next is the server's, also after a refusal.
     UserDataSystem::Instance()->RequestUpdatePlayerRealTimeInfo();
     while (UserDataSystem::Instance()->IsUpdating())
         co_await engine::NextFrame();
     spinner->RequestEnd();
+    if (isRefused)
+        CommonHudManager::Instance()->Dialog->RequestStart(
+            battle_hud_continue_menu::RefusedMessage, "OK", "", false,
+            [self = Ref<BattleHudContinueMenu>(this)] {
+                if (self)
+                    self->_Reopen();
+            },
+            nullptr, "エラー");
+}
+
+void BattleHudContinueMenu::_Reopen()
+{
+    if (!SetupRoot())
+        return;
+    Root->PopupCall();
+    Bg->Call();
 }
 
 void BattleHudContinueMenu::LoseQuest()

@@ -47,6 +47,8 @@ private:
     };
 
     bool SetupRoot();
+    /// Opens the main panel, unless the quest cannot be continued.
+    void _Reopen();
     void _ReadQuest();
     void _OpenDialog(DialogType dialogType, const std::string& title);
     Ref<PacketObject> _CreatePacket() const;

@@ -1,0 +1,88 @@
+-- A deep floor of the old dungeon, lost twice by a fresh party. The first loss is continued through spoilt, lost and
+-- late answers and is paid once; the second is refused, for the currency has been spent elsewhere, and the player
+-- gives up. The game knows what the server stored.
+local faults = require('faults')
+local home = require('home')
+local player = require('player')
+local story = require('story')
+
+local F = faults.FAILING
+local SECOND_FLOOR = 2002
+local CONTINUE_PRICE = 5
+local LOST_SECONDS = 300
+
+local function coins_in(summary)
+    return tonumber(summary:match('"coin":(%d+)'))
+end
+
+local function stored_coins()
+    return coins_in(stored())
+end
+
+local function await_continue_offer()
+    player.wait_until('the offer to continue', function()
+        return player.sees('コンティニュー？') and player.find_button('コンティニュー')
+    end, LOST_SECONDS)
+end
+
+-- Another device spends the currency on stamina, ten at a time, until the server refuses.
+local function spend_coins_elsewhere()
+    while pcall(post, '/api/dungeon/stamina_recovery', '{}') do end
+end
+
+faulty_link()
+home.reach()
+post('/api/debug/all_quest_clear', '{}')
+post('/api/debug/clear_event_quest', ('{"quest_id":%d}'):format(SECOND_FLOOR))
+-- The leader goes alone, so that the floor surely holds off the party.
+local leader = post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
+post('/api/party/set', ('{"party_number":1,"member":[{"character_player_character_id":"%s","number":1,"position":1}]}')
+    :format(leader))
+restart()
+home.reach()
+player.press('クエスト')
+home.dismiss_until('Dungeon')
+player.press('Dungeon')
+player.press('Banner')
+story.settle_on('Floor', 4)
+local floors = {}
+for _, button in ipairs(buttons()) do
+    if button.name == 'Floor' then floors[#floors + 1] = button end
+end
+-- The deepest floor open is the lowest on the map.
+table.sort(floors, function(a, b) return a.y < b.y end)
+tap(floors[#floors].x, floors[#floors].y)
+player.press('出撃')
+player.wait_scene('battle')
+story.switch_to_auto()
+
+await_continue_offer()
+local coins = stored_coins()
+faults.arm('/api/quest/continue', F, { 'late' })
+player.press('コンティニュー')
+player.press('はい')
+player.wait_until('the game to know the price paid', function()
+    return coins_in(user()) < coins
+end, 120)
+faults.expect_spent()
+assert(stored_coins() == coins - CONTINUE_PRICE, ('%d coins before the continue, %d after'):format(coins, stored_coins()))
+
+await_continue_offer()
+post('/api/debug/money', ('{"quantity":%d}'):format(CONTINUE_PRICE))
+spend_coins_elsewhere()
+local sent = seen('/api/quest/continue')
+player.press('コンティニュー')
+player.press('はい')
+player.wait_text('コンティニューできませんでした。')
+player.press('OK')
+player.wait_button('あきらめる')
+assert(seen('/api/quest/continue') == sent + 1, 'a refused continue was sent again')
+player.press('コンティニュー')
+player.wait_text('コンティニューに必要な')
+player.press('いいえ')
+player.press('あきらめる')
+player.press('はい')
+player.wait_scene('home')
+faults.expect_told_as_stored()
+print(('%d lost connections were retried'):format(faults.dialogs))
+player.expect_no_warnings('is failed')
