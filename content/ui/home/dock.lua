@@ -3,6 +3,7 @@ local ui = require('ui.kit')
 local cards = require('ui.cards')
 local icons = require('ui.icons')
 local theme = ui.theme
+local pic = ui.picture
 
 local function purse(sprite, bind, y)
     return ui.inset {
@@ -90,6 +91,42 @@ local carousel = ui.group {
     }),
 }
 
+-- The VIP courses: the owned ones while their luck boost runs, then those on sale. The dock fills the column.
+local VIP_BANNER = { 600, 120 }
+local function vip_picture(state, color)
+    return map({ 1, 2 }, function(number)
+        return pic.sprite(icons.banner_picture { 'VIPコース' .. number, note = state, emoji = '👑', color = color, size = VIP_BANNER })
+    end)
+end
+local vip_courses = ui.column {
+    bind = 'HomeVipCourseBannerStatusRoot', anchor = 'top_right', at = { -20, -420 }, size = { VIP_BANNER[1], 400 }, spacing = 12,
+    ui.widget('VipCourseBannerButton') {
+        bind = 'VipCourseBannerPrefabButton', size = VIP_BANNER, active = false,
+        VipCourseBannerValidImages = vip_picture('効果発動中', '#b8862f'),
+        VipCourseBannerSaleImages = vip_picture('販売中', '#6b4fb8'),
+        ui.tap_area { click = 'OnClickBanner', ui.image { bind = 'Face' } },
+    },
+}
+
+-- One banner for each kind of mission panel; one without a panel hides itself and the column closes up.
+local function panel_banner(bind)
+    return ui.widget('PanelMissionBannerStatus') {
+        bind = bind, size = { 420, 150 }, active = false,
+        ui.tap_area {
+            click = 'OnClick',
+            ui.image { bind = 'bannerImage' },
+            ui.label { bind = 'descriptionText', font = theme.small, align = 'right', anchor = 'bottom_right', at = { -16, 8 }, size = { 200, 40 } },
+            ui.label { bind = 'restTimeText', font = theme.small, align = 'left', anchor = 'bottom_left', at = { 16, 8 }, size = { 200, 40 }, obj('RestTimeText') {} },
+        },
+        ui.badge { bind = 'badgeNumberFrame', label = 'badgeNumberText', anchor = 'top_right', at = { 12, 12 }, size = { 60, 48 }, touch = false },
+    }
+end
+local panel_missions = ui.column {
+    bind = 'panelMissionBannerFrame', anchor = 'top_left', at = { 20, -208 }, size = { 420, 312 }, spacing = 12,
+    panel_banner('commonPanelMissionBanner'),
+    panel_banner('eventPanelMissionBanner'),
+}
+
 local function status_panel(slot)
     local skills = map({ 1, 2, 3, 4, 5 }, function(index)
         return cards.skill_icon { bind = 'HomeDockManager.SkillListP' .. slot .. '[]', anchor = 'left', at = { 40 + index * 110, 2 } }
@@ -126,8 +163,8 @@ template('hud/prefab/home_dock_root.prefab', ui.menu('HomeDockManager') {
     order = theme.order.menu + 50,
     ui.canvas {
         slot = 0,
-        ui.canvas { slot = 3, style = 'right', carousel },
-        ui.canvas { slot = 4, style = 'left', buttons },
+        ui.canvas { slot = 3, style = 'right', carousel, vip_courses },
+        ui.canvas { slot = 4, style = 'left', buttons, panel_missions },
         ui.canvas { slot = 5, map({ 1, 2, 3, 4 }, status_panel) },
         ui.canvas { slot = 1, style = 'bottom', footer },
         ui.canvas { slot = 2, style = 'top', header },

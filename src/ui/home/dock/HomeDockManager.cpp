@@ -10,6 +10,7 @@
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PlayerStatus.h"
 #include "ui/character/cards/SkillStatus.h"
+#include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -25,12 +26,14 @@
 #include "ui/home/dock/HomeSubMenuButton.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
+#include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataUser.h"
 
 REFLECT(HomeDockManager, HudManagerBase,
         FIELDS(HeaderPlayerStatus, ButtonBannerPrefab, BannerContentRoot, BannerScrollRect, PointScrollImage,
-               SubMenuButton, MissionButton, PresentButton, Ribbons, CharacterStatus, AnotherNameBG, SkillListBG,
-               SkillListP1, SkillListP2, SkillListP3, SkillListP4),
+               HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
+               eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
+               CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
         METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu));
 
 namespace home_dock
@@ -101,9 +104,9 @@ void HomeDockManager::OnFrame()
     {
         UpdateMissionBadge();
         UpdatePresentBadge();
+        UpdatePanelMissionBanners();
     }
-    // TODO(PanelMissionMenu): refresh its two banners along with the badges.
-    // TODO(VipCourseMenu): turn the banner of a course that has run out into a sale banner, and refill the panels.
+    _UpdateHomeVipBanner();
 }
 
 void HomeDockManager::_UpdateHeader()

@@ -9,9 +9,11 @@ class BannerScrollRect;
 class CharacterStatus;
 class HomeRootResources;
 class HomeSubMenuButton;
+class PanelMissionBannerStatus;
 class PlayerStatus;
 class PointScrollImage;
 class SkillStatus;
+class VipCourseBannerButton;
 struct MasterDataBannerBannerRow;
 
 /// The frame around every home screen: the player's header, the footer's tabs and buttons, the side panels, and the
@@ -47,6 +49,10 @@ public:
     Ref<engine::UiRect> BannerContentRoot;
     Ref<::BannerScrollRect> BannerScrollRect;
     Ref<::PointScrollImage> PointScrollImage;
+    Ref<engine::UiRect> HomeVipCourseBannerStatusRoot;
+    Ref<VipCourseBannerButton> VipCourseBannerPrefabButton;
+    Ref<PanelMissionBannerStatus> commonPanelMissionBanner, eventPanelMissionBanner;
+    Ref<engine::UiRect> panelMissionBannerFrame;
     Ref<HomeSubMenuButton> SubMenuButton, MissionButton, PresentButton;
     /// The tabs' highlights, by `StateType`.
     std::vector<Ref<engine::Image>> Ribbons;
@@ -101,6 +107,15 @@ public:
     void OnGacha();
     void OnSubMenu();
     void OnBanner(int id);
+    void UpdatePanelMissionBanners();
+    void OnPanelMission(int panelID);
+    void OnCallbackVipPopup(int id);
+    void OnCallbackSalePopup(int id);
+    /// The VIP-course banners now shown, in view order.
+    const std::vector<Ref<VipCourseBannerButton>>& VipCourseBanners() const
+    {
+        return _CurrentViewVipCourseBannerButtons;
+    }
 
 protected:
     void OnFrame() override;
@@ -118,10 +133,14 @@ private:
     void _UpdateBanner();
     void AddBanner(const Shared<MasterDataBannerBannerRow>& banner);
     engine::Task _SetHomeVipCourseBannerStatus();
+    engine::Task _CheckVipCourseStatus(int id);
+    void _ClearVipBunner();
+    void _UpdateHomeVipBanner();
 
     StateType _State = StateType::HOME;
     Ref<HomeRootResources> _Resources;
     std::vector<Ref<BannerButtonStatus>> _Banners;
+    std::vector<Ref<VipCourseBannerButton>> _CurrentViewVipCourseBannerButtons;
     int _TargetCharStatusID = -1; ///< the slot whose panel is shown, from 0
     float _LastClickDateTime = 0;
     float _UpdateWaitTime = 1;

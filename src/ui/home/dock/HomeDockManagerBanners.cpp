@@ -1,16 +1,21 @@
 #include "ui/home/dock/HomeDockManager.h"
 
+#include "app/GameDateTimeSystem.h"
 #include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ShopTables.h"
+#include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/BannerCells.h"
 #include "ui/framework/widgets/BannerScrollRect.h"
 #include "ui/home/UserDataWait.h"
 #include "ui/home/dock/DockActions.h"
+#include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataPanelMissionBox.h"
 
 namespace home_dock_banners
 {
@@ -27,8 +32,27 @@ MasterRows<MasterDataBannerBannerRow> HomeBanners()
 
 void HomeDockManager::CallLeftMenu()
 {
-    // TODO(PanelMissionMenu): fill the banners of the common and the event panel, whose taps open that menu.
+    UpdatePanelMissionBanners();
     OpenUnlessBusy(CanvasType::LEFT_SIDE);
+}
+
+void HomeDockManager::UpdatePanelMissionBanners()
+{
+    // The frame is switched off and on so that its column is laid out again for the banners that remain.
+    panelMissionBannerFrame->GetNode()->SetActive(false);
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    commonPanelMissionBanner->Initialize(user->GetPanel(PANEL_TYPE::COMMON, true), _Resources);
+    eventPanelMissionBanner->Initialize(user->GetPanel(PANEL_TYPE::EVENT, true), _Resources);
+    panelMissionBannerFrame->GetNode()->SetActive(true);
+}
+
+void HomeDockManager::OnPanelMission(int panelID)
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    // TODO(PanelMissionMenu): RequestStart(panelID, _Resources) opens the missions of that panel.
+    (void)panelID;
 }
 
 void HomeDockManager::CallRightMenu()
@@ -102,9 +126,81 @@ engine::Task HomeDockManager::_SetHomeVipCourseBannerStatus()
 {
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
     spinner->RequestStart();
-    co_await Answered(UserDataSystem::Instance()->RequestUpdateGachaShopV2List());
-    // TODO(VipCourseMenu): rebuild a banner for each active course and each course on sale, in view order; their taps
-    // open its course or sale popup.
+    _ClearVipBunner();
+    const Ref<UserDataSystem> user = UserDataSystem::Instance();
+    co_await Answered(user->RequestUpdateGachaShopV2List());
+
+    const auto onVip = [self = Ref<HomeDockManager>(this)](int id) { self->OnCallbackVipPopup(id); };
+    const auto onSale = [self = Ref<HomeDockManager>(this)](int id) { self->OnCallbackSalePopup(id); };
+    const Shared<UserDataUser> data = user->GetUserData();
+    const auto& articles = MasterDataTables::Current().ShopArticleData();
+    for (const UserDataActiveVipCourse& course : data->active_vips)
+    {
+        const auto article = articles.GetData(course.id);
+        if (!article)
+            continue; // a course that this version's tables do not know has no banner to show
+        const Ref<VipCourseBannerButton> button = engine::Instantiate(VipCourseBannerPrefabButton);
+        button->SetVipCourseBanner(course, article, onVip, onSale);
+        _CurrentViewVipCourseBannerButtons.push_back(button);
+    }
+    for (const auto& article : MasterDataSystem::Instance()->GetShopArticleByVipList(user->GetShopArticleList()))
+    {
+        if (data->GetActivevipById(article->id))
+            continue;
+        const Ref<VipCourseBannerButton> button = engine::Instantiate(VipCourseBannerPrefabButton);
+        button->SetSaleBanner(article, onVip, onSale);
+        _CurrentViewVipCourseBannerButtons.push_back(button);
+    }
+    std::ranges::stable_sort(_CurrentViewVipCourseBannerButtons, {}, &VipCourseBannerButton::ViewOrder);
+    for (const Ref<VipCourseBannerButton>& button : _CurrentViewVipCourseBannerButtons)
+    {
+        button->GetNode()->SetParent(HomeVipCourseBannerStatusRoot->GetNode(), false);
+        button->GetNode()->SetActive(true);
+    }
+
     OpenUnlessBusy(CanvasType::RIGHT_SIDE);
+    _UpdateHomeVipBanner();
     spinner->RequestEnd();
+}
+
+void HomeDockManager::_ClearVipBunner()
+{
+    for (const Ref<engine::Node>& child : std::vector(HomeVipCourseBannerStatusRoot->GetNode()->Children()))
+        child->Destroy();
+    _CurrentViewVipCourseBannerButtons.clear();
+}
+
+void HomeDockManager::_UpdateHomeVipBanner()
+{
+    bool expired = false;
+    for (const Ref<VipCourseBannerButton>& button : _CurrentViewVipCourseBannerButtons)
+        button->UpdateBannerImage(expired);
+    // The luck boost shows on the members' panels, so they are filled again without it.
+    if (expired)
+        SetCharacter(UserDataSystem::Instance()->GetUserData()->GetPartyCharacters());
+}
+
+void HomeDockManager::OnCallbackVipPopup(int id)
+{
+    StartTask(_CheckVipCourseStatus(id));
+}
+
+void HomeDockManager::OnCallbackSalePopup(int id)
+{
+    // TODO(VipCourseMenu): RequestStartSale(id, _Resources) opens the sale popup of that article.
+    (void)id;
+}
+
+engine::Task HomeDockManager::_CheckVipCourseStatus(int id)
+{
+    const Shared<UserDataUser> data = UserDataSystem::Instance()->GetUserData();
+    const UserDataActiveVipCourse* course = data->GetActivevipById(id);
+    if (course && course->LuckBoostClosedAt() > GameDateTimeSystem::Now())
+    {
+        // TODO(VipCourseMenu): RequestStartVip(id, _Resources) opens the popup of the running course.
+        co_return;
+    }
+    // The course has ended since its banner was made.
+    co_await _SetHomeVipCourseBannerStatus();
+    OnCallbackSalePopup(id);
 }

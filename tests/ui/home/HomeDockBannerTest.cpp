@@ -1,0 +1,118 @@
+#include "app/GameDateTimeSystem.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/tables/ShopTables.h"
+#include "support/GameTest.h"
+#include "ui/collection/mission/PanelMissionBannerStatus.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/shop/vip/VipCourseBannerButton.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/boxes/UserDataPanelMissionBox.h"
+
+namespace home_dock_banner_test
+{
+using support::RunFrames;
+
+// The side panels' banners of the home dock, on the dock's own template.
+class HomeDockBannerTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        dock = engine::Instantiate(engine::Assets::Load<engine::Template>("hud/prefab/home_dock_root.prefab"))
+                   ->GetComponentInChildren<HomeDockManager>(true);
+        ASSERT_TRUE(dock);
+    }
+
+    void TearDown() override
+    {
+        engine::WallClock::FollowSystem();
+        GameTest::TearDown();
+    }
+
+    static Shared<UserDataPanel> Panel(std::vector<PANEL_MISSION_STATUS> statuses)
+    {
+        auto panel = New<UserDataPanel>();
+        panel->id = 7;
+        panel->banner_image_suffix = 1;
+        panel->closed_at = GameDateTimeSystem::Now() + engine::TimeSpan::FromSeconds(3600);
+        for (const PANEL_MISSION_STATUS status : statuses)
+            panel->panelMissions.push_back({.panel_id = panel->id, .status = status});
+        return panel;
+    }
+
+    Ref<HomeDockManager> dock;
+};
+
+TEST_F(HomeDockBannerTest, APanelBannerCountsItsMissionsAndHidesWithoutAPanel)
+{
+    using enum PANEL_MISSION_STATUS;
+    const Ref<PanelMissionBannerStatus> banner = dock->commonPanelMissionBanner;
+    banner->Initialize(Panel({COMPLETED, REWARD_ACQUIRED, NOT_COMPLETED, COMPLETED}), nullptr);
+    EXPECT_TRUE(banner->GetNode()->IsActiveSelf());
+    EXPECT_EQ(banner->PanelID(), 7);
+    EXPECT_EQ(banner->badgeNumberText->GetText(), "2");
+    EXPECT_TRUE(banner->badgeNumberFrame->GetNode()->IsActiveSelf());
+    EXPECT_EQ(banner->descriptionText->GetText(), "3 / 4");
+    EXPECT_TRUE(banner->bannerImage->Sprite);
+
+    banner->Initialize(Panel({REWARD_ACQUIRED, NOT_COMPLETED}), nullptr);
+    EXPECT_FALSE(banner->badgeNumberFrame->GetNode()->IsActiveSelf()) << "no reward waits";
+    EXPECT_EQ(banner->descriptionText->GetText(), "1 / 2");
+
+    // A player with no open panel, as the story's player is, sees neither banner.
+    dock->UpdatePanelMissionBanners();
+    EXPECT_FALSE(dock->commonPanelMissionBanner->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(dock->eventPanelMissionBanner->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(dock->panelMissionBannerFrame->GetNode()->IsActiveSelf());
+}
+
+TEST_F(HomeDockBannerTest, AnOwnedCourseOpensItsPopupUntilItsBoostEndsAndThenItsSale)
+{
+    const Ref<VipCourseBannerButton> button = engine::Instantiate(dock->VipCourseBannerPrefabButton);
+    button->GetNode()->SetActive(true);
+    auto article = New<MasterDataShopArticleRow>();
+    article->id = 501;
+    article->view_order = 3;
+    article->vip_home_banner_id = 2;
+    UserDataActiveVipCourse course;
+    course.id = 501;
+    engine::WallClock::Set(engine::DateTime::FromUnixSeconds(1'700'000'000)); // on a whole second
+    course.luck_boost_closed_at = (GameDateTimeSystem::Now() + engine::TimeSpan::FromSeconds(60)).ToString();
+
+    std::vector<std::string> opened;
+    const auto record = [&opened](const char* popup) {
+        return [&opened, popup](int id) { opened.push_back(popup + std::to_string(id)); };
+    };
+    button->SetVipCourseBanner(course, article, record("vip "), record("sale "));
+    EXPECT_EQ(button->ViewOrder(), 3);
+    EXPECT_EQ(button->Face->Sprite, button->VipCourseBannerValidImages.at(1)) << "pictures count from 1";
+    button->OnClickBanner();
+
+    bool expired = false;
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(60));
+    button->UpdateBannerImage(expired);
+    EXPECT_FALSE(expired) << "at its closing time a course still runs";
+    button->OnClickBanner();
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(1));
+    button->UpdateBannerImage(expired);
+    EXPECT_TRUE(expired);
+    EXPECT_EQ(button->Face->Sprite, button->VipCourseBannerSaleImages.at(1));
+    button->OnClickBanner();
+    expired = false;
+    button->UpdateBannerImage(expired);
+    EXPECT_FALSE(expired) << "a course runs out once";
+
+    // A banner of a course on sale opens the sale popup, and never runs out.
+    button->SetSaleBanner(article, record("vip "), record("sale "));
+    button->OnClickBanner();
+    button->UpdateBannerImage(expired);
+    EXPECT_FALSE(expired);
+    EXPECT_EQ(opened, (std::vector<std::string>{"vip 501", "sale 501", "sale 501", "sale 501"}));
+}
+} // namespace home_dock_banner_test
