@@ -98,14 +98,16 @@ local function vip_picture(state, color)
         return pic.sprite(icons.banner_picture { 'VIPコース' .. number, note = state, emoji = '👑', color = color, size = VIP_BANNER })
     end)
 end
-local vip_courses = ui.column {
-    bind = 'HomeVipCourseBannerStatusRoot', anchor = 'top_right', at = { -20, -420 }, size = { VIP_BANNER[1], 400 }, spacing = 12,
+-- The template stays outside the column, whose children every rebuild destroys.
+local vip_courses = ui.group {
+    anchor = 'top_right', at = { -20, -450 }, size = { VIP_BANNER[1], 400 },
     ui.widget('VipCourseBannerButton') {
-        bind = 'VipCourseBannerPrefabButton', size = VIP_BANNER, active = false,
+        bind = 'VipCourseBannerPrefabButton', anchor = 'top', size = VIP_BANNER, active = false,
         VipCourseBannerValidImages = vip_picture('効果発動中', '#b8862f'),
         VipCourseBannerSaleImages = vip_picture('販売中', '#6b4fb8'),
         ui.tap_area { click = 'OnClickBanner', ui.image { bind = 'Face' } },
     },
+    ui.column { bind = 'HomeVipCourseBannerStatusRoot', spacing = 12 },
 }
 
 -- One banner for each kind of mission panel; one without a panel hides itself and the column closes up.
