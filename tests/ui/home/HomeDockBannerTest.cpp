@@ -29,12 +29,6 @@ protected:
         ASSERT_TRUE(dock);
     }
 
-    void TearDown() override
-    {
-        engine::WallClock::FollowSystem();
-        GameTest::TearDown();
-    }
-
     static Shared<UserDataPanel> Panel(std::vector<PANEL_MISSION_STATUS> statuses)
     {
         auto panel = New<UserDataPanel>();
@@ -82,7 +76,8 @@ TEST_F(HomeDockBannerTest, AnOwnedCourseOpensItsPopupUntilItsBoostEndsAndThenIts
     article->vip_home_banner_id = 2;
     UserDataActiveVipCourse course;
     course.id = 501;
-    engine::WallClock::Set(engine::DateTime::FromUnixSeconds(1'700'000'000)); // on a whole second
+    // The clock stops on a whole second, which a closing time can name exactly.
+    engine::WallClock::Set(engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().ToUnixSeconds()));
     course.luck_boost_closed_at = (GameDateTimeSystem::Now() + engine::TimeSpan::FromSeconds(60)).ToString();
 
     std::vector<std::string> opened;
