@@ -1,13 +1,16 @@
 #include "app/GameDateTimeSystem.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ShopTables.h"
+#include "net/api/UserDataSystem.h"
 #include "support/GameTest.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataPanelMissionBox.h"
 
 namespace home_dock_banner_test
@@ -109,5 +112,49 @@ TEST_F(HomeDockBannerTest, AnOwnedCourseOpensItsPopupUntilItsBoostEndsAndThenIts
     button->UpdateBannerImage(expired);
     EXPECT_FALSE(expired);
     EXPECT_EQ(opened, (std::vector<std::string>{"vip 501", "sale 501", "sale 501", "sale 501"}));
+}
+
+TEST_F(HomeDockBannerTest, TheRightPanelShowsTheOwnedCoursesInViewOrderAndTheirTemplateSurvivesARebuild)
+{
+    engine::WallClock::Set(engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().ToUnixSeconds()));
+    auto& articles = MasterDataTables::Current().ShopArticleData();
+    UserDataSystem::Instance()->RequestUpdateUserData();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    ASSERT_TRUE(user);
+    for (const auto& [id, order, seconds] : {std::tuple{801, 5, 30}, std::tuple{802, 2, 3600}})
+    {
+        auto article = New<MasterDataShopArticleRow>();
+        article->id = id;
+        article->view_order = order;
+        article->vip_home_banner_id = 1;
+        article->is_vip = true;
+        articles.LDatas.push_back(article);
+        articles.DDatas[id] = article;
+        UserDataActiveVipCourse course;
+        course.id = id;
+        course.luck_boost_closed_at = (GameDateTimeSystem::Now() + engine::TimeSpan::FromSeconds(seconds)).ToString();
+        user->active_vips.push_back(course);
+    }
+
+    const auto shown = [this] {
+        std::vector<std::pair<int, bool>> banners;
+        for (const Ref<VipCourseBannerButton>& banner : dock->VipCourseBanners())
+            banners.emplace_back(banner->Id(), banner->IsVip());
+        return banners;
+    };
+    for (int arrival = 0; arrival < 2; ++arrival)
+    {
+        dock->CallRightMenu();
+        ASSERT_TRUE(Await([&] { return dock->VipCourseBanners().size() == 2; })) << "arrival " << arrival;
+        EXPECT_EQ(shown(), (std::vector<std::pair<int, bool>>{{802, true}, {801, true}}));
+        ASSERT_TRUE(Await([&] { return dock->HomeVipCourseBannerStatusRoot->GetNode()->ChildCount() == 2; }));
+    }
+
+    // The dock's refresh turns the course that has run out into its sale banner.
+    dock->UnhideMenu();
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(31));
+    EXPECT_TRUE(Await([&] { return !dock->VipCourseBanners().back()->IsVip(); }));
+    EXPECT_TRUE(dock->VipCourseBanners().front()->IsVip());
 }
 } // namespace home_dock_banner_test
