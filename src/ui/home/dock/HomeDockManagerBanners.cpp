@@ -52,7 +52,6 @@ void HomeDockManager::OnPanelMission(int panelID)
         return;
     dock::PlayDecide();
     // TODO(PanelMissionMenu): RequestStart(panelID, _Resources) opens the missions of that panel.
-    (void)panelID;
 }
 
 void HomeDockManager::CallRightMenu()
@@ -188,7 +187,6 @@ void HomeDockManager::OnCallbackVipPopup(int id)
 void HomeDockManager::OnCallbackSalePopup(int id)
 {
     // TODO(VipCourseMenu): RequestStartSale(id, _Resources) opens the sale popup of that article.
-    (void)id;
 }
 
 engine::Task HomeDockManager::_CheckVipCourseStatus(int id)
