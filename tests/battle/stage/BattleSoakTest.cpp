@@ -6,6 +6,8 @@
 #include "battle/stage/TurnManager.h"
 #include "core/fsm/Fsm.h"
 #include "engine/math/Random.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
@@ -43,6 +45,24 @@ std::vector<Battle> Battles()
         battles.push_back(
             {.QuestId = 1 + index * QuestStride % StoryQuests, .Seed = static_cast<uint32_t>(firstSeed + index)});
     return battles;
+}
+
+/// The story world of a quest with its course, by which the soak's summary counts: "3", or "3 hard".
+std::string WorldOf(int questId)
+{
+    const MasterDataSystem& master = *MasterDataSystem::Instance();
+    const auto quest = master.QuestQuestData().GetData(questId);
+    const auto area = quest ? master.QuestAreaData().GetData(quest->area_id) : nullptr;
+    const auto world = area ? master.QuestWorldData().GetData(area->world_id) : nullptr;
+    if (!world)
+        return "?";
+    switch (world->Cource())
+    {
+    case QUEST_LEVEL::NORMAL: return engine::Format("{}", world->identity_id);
+    case QUEST_LEVEL::HARD: return engine::Format("{} hard", world->identity_id);
+    case QUEST_LEVEL::HELL: return engine::Format("{} hell", world->identity_id);
+    }
+    return "?";
 }
 
 class BattleSoak : public support::QuestFixture, public testing::WithParamInterface<Battle>
@@ -135,8 +155,8 @@ TEST_P(BattleSoak, NeverStalls)
     ASSERT_TRUE(Depart(battle.QuestId));
     ASSERT_TRUE(PlayOut());
     const std::string digest = Digest();
-    std::cout << engine::Format("battle quest {} seed {}: {}\n", battle.QuestId, battle.Seed,
-                                digest.substr(0, digest.find('\n')));
+    std::cout << engine::Format("battle quest {} seed {} in world {}: {}\n", battle.QuestId, battle.Seed,
+                                WorldOf(battle.QuestId), digest.substr(0, digest.find('\n')));
 }
 
 // Rules draw only from the units' and the battle's own chance, never from the one that effects and loading share, so
