@@ -10,6 +10,10 @@ local only_home = select(2, ...) == 'home'
 local last_told
 
 -- Every frame that the script runs also notes what the game was told, and answers a lost connection with a retry.
+-- A killed server comes back in real time, but without a window the game's clock runs many times faster, and a minute
+-- of retries could pass before the server listens again. So, as a player reads the message first, a retry waits a
+-- second of real time.
+local RETRY_PAUSE = 'sleep 1'
 local run_frames = frames
 function frames(count)
     run_frames(count)
@@ -20,7 +24,10 @@ function frames(count)
         ledger:flush()
     end
     local retry = player.find_button('リトライ')
-    if retry then tap(retry.x, retry.y) end
+    if retry then
+        os.execute(RETRY_PAUSE)
+        tap(retry.x, retry.y)
+    end
 end
 
 -- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.
