@@ -14,6 +14,9 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 
 -- `joins` are the characters who join after the second and the last area. On the hard course a world's boss may fight
 -- as its fiercer variant (`hard_boss`, an appear type).
+-- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
+-- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
+-- `boss_vigour` and `boss_power` stand for them at the world's boss.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
@@ -26,6 +29,7 @@ local worlds = {
     },
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
+        vigour = 0.8, power = 1.5, boss_vigour = 1, boss_power = 1.5,
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -34,6 +38,7 @@ local worlds = {
     },
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
+        vigour = 0.75, power = 1.9, boss_power = 1,
         areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
@@ -42,6 +47,7 @@ local worlds = {
     },
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
+        vigour = 0.7, power = 2.3, boss_power = 1.8,
         areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
@@ -50,6 +56,7 @@ local worlds = {
     },
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
+        vigour = 0.65, power = 2.7, boss_vigour = 1, boss_power = 2.4,
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
@@ -92,6 +99,8 @@ local function add_quest(course, number, area, area_id, step)
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
         boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
+        vigour = course == 1 and world.vigour or nil, power = course == 1 and world.power or nil, boss_vigour = course == 1 and world.boss_vigour or nil,
+        boss_power = course == 1 and world.boss_power or nil,
         stages = course == 1 and number == 1 and FIRST_LAYOUTS[index] or layouts[index],
     }
 end

@@ -95,8 +95,12 @@ local function scaled(enemy, level, toughness, hp, power, share)
 end
 
 -- What the quest itself makes of a foe's hit points and of its attacks, beside what its kind and level make of them.
-local function hp_share(quest, is_boss) return (is_boss and 1 or novice_share(quest.level)) * (quest.vigour or 1) end
-local function power_of(quest, is_boss) return (is_boss and BOSS_POWER or 1) * (quest.power or 1) end
+local function hp_share(quest, is_boss)
+    return is_boss and (quest.boss_vigour or quest.vigour or 1) or novice_share(quest.level) * (quest.vigour or 1)
+end
+local function power_of(quest, is_boss)
+    return is_boss and BOSS_POWER * (quest.boss_power or quest.power or 1) or quest.power or 1
+end
 
 local function chieftain_of(quest)
     for _, family in ipairs(quest.families) do
@@ -170,7 +174,8 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_variant` is the boss's appear type,
--- `vigour` and `power` multiply every foe's hit points and attacks,
+-- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
+-- the boss's in their place,
 -- and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)

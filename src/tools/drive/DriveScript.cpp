@@ -46,19 +46,23 @@ int AddTraceback(lua_State* lua)
     return 1;
 }
 
-// What a script compares of the player: their purse, rank, progress and items.
+// What a script compares of the player: their purse, rank, progress, items and the levels of their party.
 std::string Summary(const UserDataUser& user)
 {
     const UserDataPlayer& player = *user.player;
     engine::Json items = engine::Json::Array();
     for (const UserDataItem& item : user.items)
         items.Append(engine::Json::Array({item.material_type, item.material_id, item.count}));
+    engine::Json party = engine::Json::Array();
+    for (const auto& character : user.GetPartyCharacters())
+        party.Append(character ? character->level : 0);
     return engine::Json()
         .Set("gold", player.gold)
         .Set("exp", player.total_exp)
         .Set("coin", player.TotalCoin())
         .Set("quest_clears", player.total_quest_clear_count)
         .Set("items", std::move(items))
+        .Set("party_levels", std::move(party))
         .Dump();
 }
 

@@ -7,7 +7,7 @@ local CURRENT_AREA = { 540, 1080 }
 local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる' }
 
 -- Presses one button that only leads on, and says whether there was one.
-local function pass_on()
+function story.pass_on()
     for _, name in ipairs(PASSING_BUTTONS) do
         local button = player.find_button(name)
         if button then
@@ -21,7 +21,7 @@ end
 function story.settle_on(label, seconds)
     local calm_since
     player.wait_until('an undisturbed ' .. label, function()
-        calm_since = not pass_on() and player.find_button(label) and (calm_since or now()) or nil
+        calm_since = not story.pass_on() and player.find_button(label) and (calm_since or now()) or nil
         frames(5)
         return calm_since and now() - calm_since > seconds
     end, 120)
@@ -65,7 +65,7 @@ end
 function story.fight()
     story.switch_to_auto()
     player.wait_until('the way home', function()
-        pass_on()
+        story.pass_on()
         frames(10)
         return scene() ~= 'battle'
     end, 1200)
