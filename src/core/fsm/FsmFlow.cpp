@@ -64,20 +64,20 @@ void FsmFlow::OnLoaded(engine::JsonReader& reader)
     // A state's id travels to the other players in one byte.
     constexpr size_t MaxStates = 254;
     if (States.empty() || States.size() > MaxStates)
-        reader.Report(engine::Format("a flow has 1 to {} states", MaxStates));
+        reader.Report(engine::JsonProblemKind::BrokenRule, engine::Format("a flow has 1 to {} states", MaxStates));
 
     for (const State& state : States)
     {
         const engine::JsonReader::Place place(reader, state.Name);
         if (state.Type == StateType::GHOST && state.Transitions.empty())
-            reader.Report("a ghost state needs a transition");
+            reader.Report(engine::JsonProblemKind::BrokenRule, "a ghost state needs a transition");
         for (const Transition& transition : state.Transitions)
         {
             if (static_cast<size_t>(transition.To) >= States.size())
-                reader.Report("a transition leads to no state");
+                reader.Report(engine::JsonProblemKind::BrokenRule, "a transition leads to no state");
             for (const Condition& condition : transition.Conditions)
                 if (static_cast<size_t>(condition.ParameterId) >= Parameters.size())
-                    reader.Report("a condition names no parameter");
+                    reader.Report(engine::JsonProblemKind::BrokenRule, "a condition names no parameter");
         }
     }
 }

@@ -67,7 +67,7 @@ Shared<Asset> AssetSource::Load(const std::string& path)
     }
 
     JsonReader reader;
-    reader.OnProblem = [&](const std::string& problem) { assets_detail::ReportProblem(path, problem); };
+    reader.OnProblem = [&](const JsonProblem& problem) { assets_detail::ReportProblem(path, problem.Text); };
     reader.LoadAsset = [this](const std::string& other) { return Contains(other) ? Load(other) : Assets::Load(other); };
     reader.ReadFields(json, *info, dynamic_cast<void*>(asset.Get()));
     asset->OnLoaded(reader);

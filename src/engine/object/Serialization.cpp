@@ -160,10 +160,10 @@ JsonReader::Place::Place(JsonReader& reader, size_t index) : _reader(reader), _p
         reader._place.append("[").append(std::to_string(index)).append("]");
 }
 
-void JsonReader::Report(const std::string& problem) const
+void JsonReader::Report(JsonProblemKind kind, const std::string& problem) const
 {
     if (OnProblem)
-        OnProblem(_place.empty() ? problem : _place + ": " + problem);
+        OnProblem({kind, _place.empty() ? problem : _place + ": " + problem});
 }
 
 void JsonReader::Read(const Json& json, const TypeInfo& type, void* value)
@@ -171,7 +171,8 @@ void JsonReader::Read(const Json& json, const TypeInfo& type, void* value)
     if (TryRead(json, type, value) || json.IsNull() || !OnProblem)
         return;
     const std::string text = json.Dump().substr(0, serialization_detail::MaxQuotedLength);
-    Report(Format("{} does not fit {}", text, type.Class ? TypeName(*type.Class) : "the field's type"));
+    Report(JsonProblemKind::WrongKind,
+           Format("{} does not fit {}", text, type.Class ? TypeName(*type.Class) : "the field's type"));
 }
 
 bool JsonReader::TryRead(const Json& json, const TypeInfo& type, void* value)
@@ -225,7 +226,7 @@ void JsonReader::ReadFields(const Json& json, const ClassInfo& info, void* recor
         }
         else if (OnProblem && !key.starts_with('$'))
         {
-            Report(Format("{} has no field {}", info.Name, key));
+            Report(JsonProblemKind::UnknownField, Format("{} has no field {}", info.Name, key));
         }
     }
 }
@@ -295,7 +296,8 @@ bool JsonReader::ReadShared(const Json& json, const TypeInfo& type, SharedBase& 
     const ClassInfo* info = className ? FindClass(className->AsString()) : &declared;
     if (!info || !info->IsA(declared) || !info->Construct)
     {
-        Report(Format("{} is not a class that can stand for {}", json[ClassKey].Dump(), declared.Name));
+        Report(JsonProblemKind::Unresolved,
+               Format("{} is not a class that can stand for {}", json[ClassKey].Dump(), declared.Name));
         return true;
     }
     const std::shared_ptr<void> record = info->CreateErased();
@@ -311,14 +313,15 @@ void JsonReader::ReadAssetReference(const std::string& path, const TypeInfo& typ
     const Shared<Asset> asset = LoadAsset ? LoadAsset(path) : nullptr;
     if (!asset)
     {
-        Report(Format("there is no asset {}", path));
+        Report(JsonProblemKind::Unresolved, Format("there is no asset {}", path));
         return;
     }
     const ClassInfo& info = ClassOf(*asset);
     if (void* part = info.Upcast(dynamic_cast<void*>(asset.Get()), *type.Class))
         shared = SharedBase({asset.Erased(), part});
     else
-        Report(Format("the asset {} is a {}, not a {}", path, info.Name, TypeName(*type.Class)));
+        Report(JsonProblemKind::Unresolved,
+               Format("the asset {} is a {}, not a {}", path, info.Name, TypeName(*type.Class)));
 }
 
 bool JsonReader::ReadRef(const Json& json, const TypeInfo& type, RefBase& ref)
@@ -327,7 +330,8 @@ bool JsonReader::ReadRef(const Json& json, const TypeInfo& type, RefBase& ref)
         return false;
     Object* target = FindInTemplate(json, type);
     if (!target)
-        Report(Format("no node {} with a {}", json["$node"].Dump(), TypeName(*type.Class)));
+        Report(JsonProblemKind::Unresolved,
+               Format("no node {} with a {}", json["$node"].Dump(), TypeName(*type.Class)));
     ref = RefBase(target);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/ClassInfo.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,13 +11,33 @@ namespace engine
 {
 class Asset;
 
+/// What is wrong with a piece of JSON, so that a listener may judge it without reading the words.
+enum class JsonProblemKind : uint8_t
+{
+    /// A key that the record has no field for.
+    UnknownField,
+    /// A value that the field's type cannot hold.
+    WrongKind,
+    /// A class, asset, node or method named by the JSON that is not there, or not of the kind asked for.
+    Unresolved,
+    /// A value that fits its type but breaks a rule of the thing being read.
+    BrokenRule,
+};
+
+struct JsonProblem
+{
+    JsonProblemKind Kind;
+    /// For people: the problem, prefixed with the place where it was found.
+    std::string Text;
+};
+
 /// Fills reflected values from JSON. Absent keys keep their defaults; unknown keys and values of the wrong type are
 /// skipped, and reported when somebody listens.
 class JsonReader
 {
 public:
-    /// Hears each problem, prefixed with the place where it was found.
-    std::function<void(const std::string& problem)> OnProblem;
+    /// Hears each problem.
+    std::function<void(const JsonProblem& problem)> OnProblem;
     /// Resolves `{"$asset": path}`. Unset for anything but content, so that outside data cannot reach assets.
     std::function<Shared<Asset>(const std::string& path)> LoadAsset;
     /// Resolves `{"$node": id}` for a `Ref` of the given type. Set while a template is read.
@@ -24,7 +45,7 @@ public:
 
     void Read(const Json& json, const TypeInfo& type, void* value);
     void ReadFields(const Json& json, const ClassInfo& info, void* record);
-    void Report(const std::string& problem) const;
+    void Report(JsonProblemKind kind, const std::string& problem) const;
 
     /// Names one step of the way to a value, for problem reports, while it lives.
     class Place

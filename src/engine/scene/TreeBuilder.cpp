@@ -53,13 +53,13 @@ struct TreeBuilder::Reading
         else if (key == "Components")
             CreateComponents(node, value);
         else if (key != "Name" && key != "Children")
-            Reader.Report("a node has no property " + key);
+            Reader.Report(JsonProblemKind::UnknownField, "a node has no property " + key);
     }
 
     void RememberId(Node& node, const std::string& id)
     {
         if (!NodesById.emplace(id, &node).second)
-            Reader.Report("two nodes have the id " + id);
+            Reader.Report(JsonProblemKind::BrokenRule, "two nodes have the id " + id);
     }
 
     void CreateComponents(Node& node, const Json& descriptions)
@@ -70,7 +70,7 @@ struct TreeBuilder::Reading
             if (info && info->Construct && info->IsA(ClassOf<Component>()))
                 Components.emplace_back(node.AddComponent(*info).Get(), &description);
             else
-                Reader.Report(description["$class"].Dump() + " is not a component class");
+                Reader.Report(JsonProblemKind::Unresolved, description["$class"].Dump() + " is not a component class");
         }
     }
 
@@ -103,11 +103,12 @@ struct TreeBuilder::Reading
     {
         for (const FieldInfo& field : info.Fields)
             if (field.Type->Is == TypeInfo::Kind::Ref && !field.IsOptional && !*static_cast<RefBase*>(field.In(record)))
-                Reader.Report(Format("{}.{} is not bound", info.Name, field.Name));
+                Reader.Report(JsonProblemKind::Unresolved, Format("{}.{} is not bound", info.Name, field.Name));
 
         if (const auto* call = static_cast<BoundCall*>(info.Upcast(record, typeid(BoundCall))))
             if (call->Target && !call->Target->FindMethod(call->Method).second)
-                Reader.Report(Format("{} has no method {}", call->Target->Path(), call->Method));
+                Reader.Report(JsonProblemKind::Unresolved,
+                              Format("{} has no method {}", call->Target->Path(), call->Method));
     }
 };
 

@@ -22,8 +22,6 @@ constexpr float SlowExtraTimeout = 7;
 constexpr float VerySlowExtraTimeout = 60;
 constexpr const char* RunTask = "_Run";
 constexpr const char* NoDataAnswer = "[\"OK\"]";
-// How the reader reports a member that the record does not have.
-constexpr std::string_view UnknownMemberProblem = " has no field ";
 constexpr const char* UnauthorizedEnvelope =
     "{\"is_error\":true,\"code\":\"401\",\"attention\":\"This Json is created by client\"}";
 
@@ -226,8 +224,8 @@ bool PacketObject::ReadReply(const engine::Json& json, const engine::TypeInfo& t
 {
     bool fits = true;
     engine::JsonReader reader;
-    reader.OnProblem = [&fits](const std::string& problem) {
-        fits = fits && engine::Contains(problem, packet_object::UnknownMemberProblem);
+    reader.OnProblem = [&fits](const engine::JsonProblem& problem) {
+        fits = fits && problem.Kind == engine::JsonProblemKind::UnknownField;
     };
     reader.Read(json, type, record);
     return fits;

@@ -27,7 +27,7 @@ bool ReadStrictly(const std::string& text, T& record)
     const auto json = engine::Json::Parse(text);
     bool isSound = json && (json->IsObject() || json->IsArray());
     engine::JsonReader reader;
-    reader.OnProblem = [&](const std::string&) { isSound = false; };
+    reader.OnProblem = [&](const engine::JsonProblem&) { isSound = false; };
     if (isSound)
         reader.Read(*json, engine::TypeOf<T>(), &record);
     return isSound;

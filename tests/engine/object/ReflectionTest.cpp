@@ -71,8 +71,12 @@ TEST(Reflection, WritesBackWhatItReadsInDeclarationOrder)
 TEST(Reflection, KeepsDefaultsAndNamesThePlaceOfWhatDoesNotFit)
 {
     std::vector<std::string> problems;
+    std::vector<JsonProblemKind> kinds;
     JsonReader reader;
-    reader.OnProblem = [&](const std::string& problem) { problems.push_back(problem); };
+    reader.OnProblem = [&](const JsonProblem& problem) {
+        problems.push_back(problem.Text);
+        kinds.push_back(problem.Kind);
+    };
     Hero hero;
     reader.Read(Parsed(R"({"Name":3,"default":300,"Feeling":"Angry","Place":[1,2,3],"Hat":1,)"
                        R"("Bag":[{"Count":1.5},{"$class":"reflection_test.Hero"},{"$asset":"x"}]})"),
@@ -86,6 +90,8 @@ TEST(Reflection, KeepsDefaultsAndNamesThePlaceOfWhatDoesNotFit)
     using testing::HasSubstr;
     EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Name:"), HasSubstr("default:"), HasSubstr("no field Hat"),
                                                HasSubstr("Bag[0].Count:"), HasSubstr("Bag[1]:"), HasSubstr("Bag[2]:")));
+    using enum JsonProblemKind;
+    EXPECT_THAT(kinds, testing::ElementsAre(WrongKind, WrongKind, UnknownField, WrongKind, Unresolved, Unresolved));
 }
 
 TEST(Reflection, ADeepCopySharesNoRecordAndKeepsItsClass)
