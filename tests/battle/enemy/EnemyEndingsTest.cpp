@@ -60,4 +60,38 @@ TEST_F(EnemyEndings, OneThatIsFlungGetsBackOnItsFeetAndWaitsForItsTurn)
     EXPECT_FALSE(enemy->IsDead);
     EXPECT_FALSE(Acts.contains("ActGetUp")) << testing::PrintToString(Acts);
 }
+
+// Lying after a flight is not being down: only the get-up from 'Down_fw' clears that, and no blow leaves a flying
+// enemy down or knocked down. A knock-down answers the hit that fills the gauge, so a knocked-down enemy is not flung.
+TEST_F(EnemyEndings, OneThatStandsUpAfterAFlightIsNeitherDownNorKnockedDown)
+{
+    ASSERT_TRUE(Meet({{.At = {-2, 0}, .FirstWait = 30}}, 50));
+    const Ref<EnemyBase> enemy = Enemy();
+    enemy->SetKnockDownGaugeMax(1000);
+
+    bool wasDown = false;
+    const auto standsUp = [&] {
+        const auto& act = enemy->ActionManager->CurrentAction;
+        const bool isStandingUp = act && engine::ClassOf(*act).Name == "EmActDamageStandUp";
+        wasDown = wasDown || (isStandingUp && (enemy->IsInDown || enemy->IsKnockDown));
+        return isStandingUp;
+    };
+    Flick({0, 1}, 150);
+    ASSERT_TRUE(WatchActs(enemy, standsUp)) << testing::PrintToString(Acts);
+    ASSERT_TRUE(WatchActs(enemy, [&] { return !standsUp(); })) << Describe();
+    EXPECT_FALSE(wasDown);
+    EXPECT_FALSE(Acts.contains("ActDownBlown") || Acts.contains("ActDownDamage")) << testing::PrintToString(Acts);
+    const int gauge = enemy->KnockDownGauge;
+    EXPECT_GT(gauge, 0);
+
+    // Back on its feet, it flinches from the next flick as any standing enemy does, and its gauge goes on filling.
+    ASSERT_TRUE(Await([&] { return IsAwaitingFlick() && enemy->Fsm->CurrentState().Name == "Footwork"; }))
+        << Describe();
+    Acts.clear();
+    const Vec3 way = enemy->Position - GameMain::Instance()->ActivePlayer()->Position;
+    Flick({way.x, way.z}, 150);
+    ASSERT_TRUE(WatchActs(enemy, [&] { return Acts.contains("ActShrink"); })) << testing::PrintToString(Acts);
+    EXPECT_FALSE(Acts.contains("ActDownDamage")) << testing::PrintToString(Acts);
+    EXPECT_GT(enemy->KnockDownGauge, gauge);
+}
 } // namespace enemy_endings_test
