@@ -1,7 +1,6 @@
 -- Every request from the first start to the home screen meets cut, garbled, mistyped, refused, dropped, unanswered,
 -- late and stale answers, and the new player still arrives at home with what the server stored.
 local faults = require('faults')
-local first_start = require('first_start')
 local home = require('home')
 local player = require('player')
 local tutorial = require('tutorial')
@@ -45,12 +44,7 @@ for _, row in ipairs(ROWS) do
     tried[#tried + 1] = row[1]
 end
 
-tutorial.start()
-tutorial.flick(0, 1)
-player.wait_text('SMASH')
-tutorial.cast_fire_ball()
-tutorial.finish()
-first_start.enter_name('テスト')
+tutorial.play('テスト')
 -- Every fault costs the time that the game waits before it sends again.
 player.wait_scene('home', 1200)
 home.settle()

@@ -69,4 +69,20 @@ function tutorial.finish()
     end)
 end
 
+-- The whole tutorial, from a fresh start to the name entry. Options:
+--   gentle    the first flick is a gentle one
+--   at_arrow  runs at the first lesson's arrow, before the flick that it asks for
+--   at_smash  runs once the first flick has smashed
+function tutorial.play(name, options)
+    options = options or {}
+    tutorial.start()
+    if options.at_arrow then options.at_arrow() end
+    tutorial.flick(0, 1, options.gentle)
+    player.wait_text('SMASH')
+    if options.at_smash then options.at_smash() end
+    tutorial.cast_fire_ball()
+    tutorial.finish()
+    first_start.enter_name(name)
+end
+
 return tutorial
