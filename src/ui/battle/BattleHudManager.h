@@ -159,6 +159,8 @@ public:
     bool IsPauseMenuBusy() const;
     bool IsPauseMenuRetire() const;
     void CallContinueMenu(const Game& game);
+    /// False when the saved battle holds no continue to be sent again; else the result comes as for the menu's.
+    bool CallContinueResend(const Game& game);
     bool IsContinueMenuIsResult() const;
     bool IsContinueMenuIsContinue() const;
     bool IsContinueMenuBusy() const;

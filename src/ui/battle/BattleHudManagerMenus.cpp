@@ -131,6 +131,12 @@ void BattleHudManager::CallContinueMenu(const Game& game)
     ContinueMenu->Request(game);
 }
 
+bool BattleHudManager::CallContinueResend(const Game& game)
+{
+    _BringUp();
+    return ContinueMenu->ResendSaved(game);
+}
+
 bool BattleHudManager::IsContinueMenuIsResult() const
 {
     return ContinueMenu->IsResult();

@@ -32,9 +32,10 @@ REFLECT(PersistBattleResumeData::BattleResumeData::CharacterData, void,
                OnceAliveFlag, SelfResurrectionCount));
 REFLECT(PersistBattleResumeData::BattleResumeData, void,
         FIELDS(BeginningDate, ExpiryDate, PartyNumber, QuestCategory, WorldId, AreaId, QuestId, StageNo, UnbeatEnemies,
-               MaxDamage, MaxHit, TurnCount, AddGold, QuestStartJSON, QuestFinishJSON, CharData, EarnGold,
-               EarnTreasureCopper, EarnTreasureSilver, EarnTreasureGold, EarnTreasureRainbow, EarnRaidPoint,
-               EarnBackAttackCount, EarnUseMagicCount, EarnIsAchievedBonusOrder, EarnOneShotKillCount,
-               EarnUsedManaCount, EarnIsAchievedOrderIds, EarnStatusAilmentCount, EarnBossDownCount, EarnHitWeakCount,
-               EarnAlivePlayerCount, EarnSecretNoteCopper, EarnSecretNoteSilver, EarnSecretNoteGold,
-               EarnSecretNoteRainbow, OnceAliveFlag, EarnEvacuationFlg, BossLoseTransactionId, CumulationBossDamage));
+               MaxDamage, MaxHit, TurnCount, AddGold, QuestStartJSON, QuestFinishJSON, ContinueTransactionId,
+               ContinueJSON, CharData, EarnGold, EarnTreasureCopper, EarnTreasureSilver, EarnTreasureGold,
+               EarnTreasureRainbow, EarnRaidPoint, EarnBackAttackCount, EarnUseMagicCount, EarnIsAchievedBonusOrder,
+               EarnOneShotKillCount, EarnUsedManaCount, EarnIsAchievedOrderIds, EarnStatusAilmentCount,
+               EarnBossDownCount, EarnHitWeakCount, EarnAlivePlayerCount, EarnSecretNoteCopper, EarnSecretNoteSilver,
+               EarnSecretNoteGold, EarnSecretNoteRainbow, OnceAliveFlag, EarnEvacuationFlg, BossLoseTransactionId,
+               CumulationBossDamage));

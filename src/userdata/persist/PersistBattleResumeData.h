@@ -52,6 +52,9 @@ public:
         int AddGold = 0;
         std::string QuestStartJSON;  ///< The saved start request with its reply.
         std::string QuestFinishJSON; ///< The body of the quest's report, from the moment it is first sent.
+        /// A continue being paid for, from the moment it is sent until its answer has been applied; empty when none.
+        std::string ContinueTransactionId;
+        std::string ContinueJSON; ///< That continue's body.
         std::array<std::optional<CharacterData>, PartySize> CharData;
 
         int EarnGold = 0;

@@ -12,8 +12,101 @@
 #include "ui/battle/BattleHudGameContext.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 namespace quest_test
 {
+constexpr const char* ContinuePath = "/api/quest/continue";
+constexpr int ContinuePrice = 5;
+
+/// Stands between the game and its server, and spoils the answers to one path the way a broken gateway does.
+class Gateway
+{
+public:
+    enum class Mode
+    {
+        PASS,
+        /// The server acts, and the game gets a 500.
+        LOSE_AFTER_ACTING,
+        /// The request never reaches the server.
+        LOSE_BEFORE_ACTING,
+    };
+
+    Gateway(const std::string& target, std::string spoiltPath) : _spoiltPath(std::move(spoiltPath))
+    {
+        const auto handle = [this, target](const httplib::Request& request, httplib::Response& response) {
+            Pass(target, request, response);
+        };
+        _server.Get(".*", handle);
+        _server.Post(".*", handle);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Gateway() { _server.stop(); }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+    /// The transaction ids of the spoilt path's requests, in their order.
+    std::vector<std::string> Transactions() const
+    {
+        const std::scoped_lock hold(_lock);
+        return _transactions;
+    }
+
+    std::atomic<Mode> Spoiling = Mode::PASS;
+
+private:
+    void Pass(const std::string& target, const httplib::Request& request, httplib::Response& response)
+    {
+        const bool isSpoilt = request.path == _spoiltPath;
+        if (isSpoilt)
+        {
+            const std::scoped_lock hold(_lock);
+            _transactions.push_back(request.get_header_value("X-VELMAR-TRANSACTION"));
+        }
+        const Mode mode = isSpoilt ? Spoiling.load() : Mode::PASS;
+        if (mode == Mode::LOSE_BEFORE_ACTING)
+        {
+            response.status = 502;
+            response.set_content("<html><body>Bad Gateway</body></html>", "text/html");
+            return;
+        }
+        httplib::Client client(target);
+        client.set_read_timeout(std::chrono::seconds(60));
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers)
+        {
+            if (name == "Authorization" || name == "Content-Type" || name.starts_with("X-"))
+                headers.emplace(name, value);
+        }
+        const std::string path = httplib::append_query_params(request.path, request.params);
+        const auto answer = request.method == "GET" ? client.Get(path, headers)
+                                                    : client.Post(path, headers, request.body, "application/json");
+        if (!answer || mode == Mode::LOSE_AFTER_ACTING)
+        {
+            response.status = 500;
+            response.set_content("Internal Server Error", "text/plain");
+            return;
+        }
+        response.status = answer->status;
+        response.set_content(answer->body, "application/json");
+    }
+
+    std::string _spoiltPath;
+    mutable std::mutex _lock;
+    std::vector<std::string> _transactions;
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _thread;
+};
+
 class QuestTest : public support::QuestFixture
 {
 protected:
@@ -24,6 +117,48 @@ protected:
     }
 
     static bool IsInStage(int number) { return StageCtrl::Instance()->CurrentStageNo() == number && IsAwaitingFlick(); }
+
+    /// Reaches the second stage with a hurt hero, so that the saved battle's party is not whole, and pays for a
+    /// continue there once the party has fallen.
+    [[nodiscard]] Outcome ContinueInTheSecondStage()
+    {
+        if (Outcome departed = Depart(); !departed)
+            return departed;
+        CoinsBefore = FetchPlayer().TotalCoin();
+        Hero()->DamageCtrl->SubHP(Hero()->DamageCtrl->HP() / 2);
+        if (Outcome reached = FightUntil([] { return IsInStage(2); }); !reached)
+            return reached;
+        WipeOutParty();
+        if (!Press("コンティニュー") || !Press("はい"))
+            return testing::AssertionFailure() << "No continue is offered. " << Describe();
+        return Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 0; });
+    }
+
+    /// The interrupted battle is taken up again, and its continue is seen through.
+    [[nodiscard]] Outcome ResumeAfterTheContinue()
+    {
+        if (Outcome resumed = Depart(1, {}, false); !resumed)
+            return resumed;
+        if (Outcome ready = AwaitPlayerTurn(); !ready)
+            return ready;
+        if (!IsInStage(2))
+            return testing::AssertionFailure() << "The battle resumed elsewhere. " << Describe();
+        return testing::AssertionSuccess();
+    }
+
+    static bool IsPartyWhole()
+    {
+        return std::ranges::all_of(GameMain::Instance()->Players,
+                                   [](const Ref<PlayerBase>& hero) { return hero->DamageCtrl->HPRatio() == 1; });
+    }
+
+    static const std::string& SavedContinue()
+    {
+        return PersistBattleResumeData::GetResumeData()->ContinueTransactionId;
+    }
+
+    /// What the player owned as the battle began.
+    int CoinsBefore = 0;
 };
 
 TEST_F(QuestTest, ThreeStagesEndInOneReportAndLeaveNothingBehind)
@@ -101,6 +236,73 @@ TEST_F(QuestTest, ContinuingChargesOnceAndRevivesTheParty)
         EXPECT_EQ(hero->DamageCtrl->HPRatio(), 1);
     EXPECT_EQ(FetchPlayer().TotalCoin(), coinsBefore - 5);
     EXPECT_TRUE(FightUntil([] { return IsInStage(2); }));
+}
+
+TEST_F(QuestTest, AContinueWhoseAnswerWasLostIsGivenOnceWhenTheBattleResumesFromTheTitle)
+{
+    Gateway gateway(PacketSystem::UrlBaseOverride, ContinuePath);
+    PacketSystem::UrlBaseOverride = gateway.Url();
+    gateway.Spoiling = Gateway::Mode::LOSE_AFTER_ACTING;
+    ASSERT_TRUE(ContinueInTheSecondStage());
+    const std::string transaction = SavedContinue();
+    EXPECT_FALSE(transaction.empty());
+
+    // Each re-send is charged by nobody, and the player leaves for the title instead of trying once more.
+    const support::ExpectedLog failed("is failed");
+    ASSERT_TRUE(Await([] { return Sees("通信に失敗しました"); }));
+    support::MountAssets({{"scenes/relaunch", R"({"$class":"Template","Root":{"Name":"relaunch"}})"}});
+    ASSERT_TRUE(Press("タイトルへ"));
+    ASSERT_TRUE(Await([] { return engine::Scenes::CurrentName() == "relaunch"; }));
+
+    gateway.Spoiling = Gateway::Mode::PASS;
+    ASSERT_TRUE(ResumeAfterTheContinue());
+    EXPECT_TRUE(IsPartyWhole());
+    EXPECT_EQ(PacketSystem::Instance()->SentCount(ContinuePath), 1);
+    EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+    EXPECT_GE(gateway.Transactions().size(), 5u);
+    EXPECT_THAT(gateway.Transactions(), testing::Each(transaction));
+    EXPECT_TRUE(SavedContinue().empty());
+    EXPECT_FALSE(Sees("コンティニュー？"));
+}
+
+// The game goes down as its continue is on the way, with the saved battle of that moment; the server had either
+// charged for it or not yet heard of it.
+TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
+{
+    for (const bool hasServerActed : {true, false})
+    {
+        SCOPED_TRACE(hasServerActed ? "the server had acted" : "the server had not heard of it");
+        Gateway gateway(PacketSystem::UrlBaseOverride, ContinuePath);
+        const std::string serverUrl = std::exchange(PacketSystem::UrlBaseOverride, gateway.Url());
+        gateway.Spoiling = hasServerActed ? Gateway::Mode::PASS : Gateway::Mode::LOSE_BEFORE_ACTING;
+        std::optional<support::ExpectedLog> failed;
+        if (!hasServerActed)
+            failed.emplace("is failed");
+        ASSERT_TRUE(ContinueInTheSecondStage());
+        ASSERT_FALSE(SavedContinue().empty());
+        const auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
+        ASSERT_TRUE(snapshot);
+        if (hasServerActed)
+        {
+            ASSERT_TRUE(AwaitPlayerTurn());
+            EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+        }
+        else
+            ASSERT_TRUE(Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 1; }));
+        ASSERT_TRUE(engine::WriteFileUnsynced(PersistBattleResumeData::ResumeData.FilePath(), *snapshot));
+
+        gateway.Spoiling = Gateway::Mode::PASS;
+        ASSERT_TRUE(ResumeAfterTheContinue());
+        EXPECT_TRUE(IsPartyWhole());
+        EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+        EXPECT_TRUE(SavedContinue().empty());
+        const std::vector<std::string> transactions = gateway.Transactions();
+        EXPECT_THAT(transactions, testing::Each(transactions.front()));
+
+        // The next round starts the quest afresh.
+        PersistBattleResumeData::ResumeData.Delete();
+        PacketSystem::UrlBaseOverride = serverUrl;
+    }
 }
 
 // The currency was spent on another device: the server refuses once, and the player chooses again on the true count.

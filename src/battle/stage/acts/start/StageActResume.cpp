@@ -13,7 +13,7 @@ class StageActResume : public StageActBase
 {
 public:
     void Init() override;
-    void Move() override { EndAction(); }
+    void Move() override;
 
 private:
     using Record = PersistBattleResumeData::BattleResumeData;
@@ -24,6 +24,10 @@ private:
     static void RestoreRanking(const Record& record);
     static void RestoreUnbeatenEnemies(const Record& record);
     void RestoreParty(const Record& record) const;
+    void GiveContinue() const;
+
+    /// A continue that the interrupted battle was paying for is being sent again.
+    bool IsAwaitingContinue = false;
 };
 
 REFLECT(StageActResume, StageActBase);
@@ -32,6 +36,7 @@ void StageActResume::Init()
 {
     StageActBase::Init();
     SetFlowFlag("ToResume", false);
+    IsAwaitingContinue = false;
     // One past the last stage means that the quest was won and only its report is missing.
     const Record* record = PersistBattleResumeData::GetResumeData();
     if (!record || record->StageNo < 1 || record->StageNo > Stage().StageCount() + 1)
@@ -51,6 +56,30 @@ void StageActResume::Init()
     RestoreUnbeatenEnemies(*record);
     Turns().GameTurnCount = record->TurnCount;
     RestoreParty(*record);
+    IsAwaitingContinue = Hud().CallContinueResend(Game().BattleHudGameContext);
+}
+
+void StageActResume::Move()
+{
+    if (IsAwaitingContinue)
+    {
+        if (!Hud().IsContinueMenuIsResult())
+            return;
+        if (Hud().IsContinueMenuIsContinue())
+            GiveContinue();
+    }
+    EndAction();
+}
+
+/// The stage starts again, and the party that was paid for goes into it whole.
+void StageActResume::GiveContinue() const
+{
+    for (const Ref<PlayerBase>& player : Game().Players)
+    {
+        if (player->IsDead)
+            player->Resurrect(1, UnitBase::RESURRECT_TYPE::SHIFT_STATE_RESURRECT, false);
+        player->DamageCtrl->FillHP();
+    }
 }
 
 void StageActResume::RestoreEarnings(const Record& record)

@@ -1,6 +1,7 @@
 #include "ui/battle/hud/widgets/BattleHudContinueMenu.h"
 
 #include "app/overlay/ConnectionWaiting.h"
+#include "engine/platform/Digest.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/DefenceRaidTables.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/overlays/Dialog.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/persist/PersistBattleResumeData.h"
 
 REFLECT(BattleHudContinueMenu, BattleHudQuestMenu,
         FIELDS(Bg, Dialog, Price, SapphireNum, TextDialogHeader, TextNotEnough, TextConfirmParent, TextGiveUp,
@@ -41,6 +43,27 @@ int PriceIn(const Table& table, int questId)
 {
     const auto quest = table.GetData(questId);
     return quest ? quest->continuable_count : 0;
+}
+
+/// The saved battle of the quest being played; a multiplayer battle has none.
+PersistBattleResumeData::BattleResumeData* SavedBattle(const BattleHudGameContext& game)
+{
+    return PersistBattleResumeData::CheckResumeData(game.QuestCategory, game.QuestId)
+               ? PersistBattleResumeData::GetResumeData()
+               : nullptr;
+}
+
+/// Writes the continue in flight into the saved battle, or that there is none once its answer has been applied. A game
+/// that goes down in between cannot know whether the server has charged for it, so the resumed battle sends it again
+/// under the same transaction id, and a server that has charged answers as it did the first time.
+void KeepInSavedBattle(const BattleHudGameContext& game, const std::string& transactionId, const std::string& body)
+{
+    PersistBattleResumeData::BattleResumeData* saved = SavedBattle(game);
+    if (!saved)
+        return;
+    saved->ContinueTransactionId = transactionId;
+    saved->ContinueJSON = body;
+    PersistBattleResumeData::ResumeData.Flush();
 }
 
 template <class Request>
@@ -188,24 +211,48 @@ Ref<PacketObject> BattleHudContinueMenu::_CreatePacket() const
 engine::Task BattleHudContinueMenu::_SendContinue()
 {
     _Packet = _CreatePacket();
-    _Packet->Send();
+    // The id is chosen now rather than on the way out, so that the saved battle holds it before anything is sent.
+    _Packet->TransactionId = engine::NewGuid();
+    const std::string body = _Packet->ComposeBody();
+    battle_hud_continue_menu::KeepInSavedBattle(*_Context, _Packet->TransactionId, body);
+    _Packet->SendBody(body);
     Cancel();
     while (Dialog->IsStartOrRun())
         co_await engine::NextFrame();
+    co_await _AwaitAnswer(true);
+}
 
+bool BattleHudContinueMenu::ResendSaved(const Game& game)
+{
+    const PersistBattleResumeData::BattleResumeData* saved = battle_hud_continue_menu::SavedBattle(*game);
+    if (!saved || saved->ContinueTransactionId.empty() || _Packet)
+        return false;
+    _IsResult = false;
+    _IsContinue = false;
+    _Context = game;
+    _Packet = _CreatePacket();
+    _Packet->TransactionId = saved->ContinueTransactionId;
+    _Packet->SendBody(saved->ContinueJSON);
+    StartTask(_AwaitAnswer(false));
+    return true;
+}
+
+engine::Task BattleHudContinueMenu::_AwaitAnswer(bool isOffered)
+{
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
     spinner->RequestStart();
-    // The same request keeps its transaction id, so that a repeat is charged only once. A refusal would only be
-    // refused again, so the player decides anew instead.
+    // The same request keeps its transaction id and its body, so that a repeat is charged only once. A refusal would
+    // only be refused again, so the player decides anew instead.
     while (!_Packet->IsSuccess && !(_Packet->IsDone() && _Packet->IsProcessError))
     {
         if (_Packet->IsFailed)
-            _Packet->Send();
+            _Packet->SendBody(_Packet->SendJson);
         co_await engine::NextFrame();
     }
     const bool isRefused = !_Packet->IsSuccess;
     std::exchange(_Packet, nullptr)->IsUsed = true;
-    _IsResult = !isRefused;
+    battle_hud_continue_menu::KeepInSavedBattle(*_Context, "", "");
+    _IsResult = !isRefused || !isOffered;
     _IsContinue = !isRefused;
 
     // The currency shown next is the server's, also after a refusal.
@@ -213,14 +260,16 @@ engine::Task BattleHudContinueMenu::_SendContinue()
     while (UserDataSystem::Instance()->IsUpdating())
         co_await engine::NextFrame();
     spinner->RequestEnd();
-    if (isRefused)
-        CommonHudManager::Instance()->Dialog->RequestStart(
-            battle_hud_continue_menu::RefusedMessage, "OK", "", false,
-            [self = Ref<BattleHudContinueMenu>(this)] {
-                if (self)
-                    self->_Reopen();
-            },
-            nullptr, "エラー");
+    if (!isRefused)
+        co_return;
+    // A resumed battle goes on from the start of its stage whatever the answer, so only the offer is made again.
+    const auto reopen = [self = Ref<BattleHudContinueMenu>(this)] {
+        if (self)
+            self->_Reopen();
+    };
+    CommonHudManager::Instance()->Dialog->RequestStart(battle_hud_continue_menu::RefusedMessage, "OK", "", false,
+                                                       isOffered ? ::Dialog::Callback(reopen) : nullptr, nullptr,
+                                                       "エラー");
 }
 
 void BattleHudContinueMenu::_Reopen()

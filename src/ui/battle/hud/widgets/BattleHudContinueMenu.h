@@ -29,6 +29,9 @@ public:
     bool IsResult() const { return _IsResult; }
     bool IsContinue() const { return _IsContinue; }
     bool IsBusy() const;
+    /// Sends again the continue that the saved battle of an interrupted game was paying for, and decides on its answer
+    /// without offering anything. False, and nothing decided, when there is none.
+    bool ResendSaved(const Game& game);
 
     void OnContinue();
     void OnNoContinue();
@@ -53,6 +56,8 @@ private:
     void _OpenDialog(DialogType dialogType, const std::string& title);
     Ref<PacketObject> _CreatePacket() const;
     engine::Task _SendContinue();
+    /// Sees the request in flight through. `isOffered` false for one sent again by a resumed battle.
+    engine::Task _AwaitAnswer(bool isOffered);
     void LoseQuest();
 
     /// The continue request in flight.
