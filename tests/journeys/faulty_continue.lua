@@ -1,7 +1,9 @@
--- A deep floor of the old dungeon, lost twice by a fresh party. The first loss is continued through spoilt, lost and
--- late answers and is paid once; the second is refused, for the currency has been spent elsewhere, and the player
--- gives up. The game knows what the server stored.
+-- A deep floor of the old dungeon, lost three times by a fresh party. The first loss is continued through spoilt, lost
+-- and late answers and is paid once. The second is paid for, but its answer is lost until the player goes back to the
+-- title; the battle taken up again from there is given the continue paid for, and it is paid once. The third is
+-- refused, for the currency has been spent elsewhere, and the player gives up. The game knows what the server stored.
 local faults = require('faults')
+local first_start = require('first_start')
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -10,6 +12,8 @@ local F = faults.FAILING
 local SECOND_FLOOR = 2002
 local CONTINUE_PRICE = 5
 local LOST_SECONDS = 300
+local LOST_TITLE = '通信に失敗しました'
+local RESUME_OFFER = '中断されたクエスト'
 
 local function coins_in(summary)
     return tonumber(summary:match('"coin":(%d+)'))
@@ -67,10 +71,38 @@ end, 120)
 faults.expect_spent()
 assert(stored_coins() == coins - CONTINUE_PRICE, ('%d coins before the continue, %d after'):format(coins, stored_coins()))
 
+-- The server charges at once, and a gateway loses each answer, also to the re-sends of the same transaction.
+await_continue_offer()
+-- One more continue's worth than the game knows of, which it learns after this one and spends on the last.
+post('/api/debug/money', ('{"quantity":%d}'):format(CONTINUE_PRICE))
+coins = stored_coins()
+local sent = seen('/api/quest/continue')
+faults.takes_retry = false
+faults.arm('/api/quest/continue', { 'error', 'error', 'error', 'error' })
+player.press('コンティニュー')
+player.press('はい')
+player.wait_text(LOST_TITLE)
+assert(stored_coins() == coins - CONTINUE_PRICE, 'the continue whose answer is lost was not charged once')
+player.press('タイトルへ')
+faults.takes_retry = true
+first_start.reach_download()
+home.dismiss_until('はい')
+assert(player.sees(RESUME_OFFER), 'the interrupted floor is not offered again')
+player.press('はい')
+player.wait_scene('battle')
+-- The resumed battle sends the continue once more, is answered as the first time, and is not charged again.
+faults.expect_spent()
+assert(seen('/api/quest/continue') == sent + 5, ('the continue went out %d times'):format(seen('/api/quest/continue') - sent))
+assert(stored_coins() == coins - CONTINUE_PRICE, ('%d coins before the continue, %d after its resumption'):format(coins,
+    stored_coins()))
+player.wait_until('the resumed party to fight', function() return player.find_button('AutoBattle') end, 120)
+assert(not player.sees('コンティニュー？'), 'the continue paid for is offered again')
+story.switch_to_auto()
+
 await_continue_offer()
 post('/api/debug/money', ('{"quantity":%d}'):format(CONTINUE_PRICE))
 spend_coins_elsewhere()
-local sent = seen('/api/quest/continue')
+sent = seen('/api/quest/continue')
 player.press('コンティニュー')
 player.press('はい')
 player.wait_text('コンティニューできませんでした。')

@@ -17,6 +17,8 @@ local PATIENCE_SECONDS = 120
 
 local rows = {}
 faults.dialogs = 0
+-- False while the player means to answer a lost connection otherwise.
+faults.takes_retry = true
 
 -- A screen that stays stuck also tells which faults are still waiting.
 local describe_screen = player.describe_screen
@@ -36,7 +38,7 @@ function frames(count)
     if player.sees(LOST_TITLE) then
         assert(player.sees(LOST_MESSAGE), 'the lost connection does not say what to do\n' .. player.describe_screen())
         local retry = player.find_button('リトライ')
-        if retry and player.find_button('タイトルへ') then
+        if faults.takes_retry and retry and player.find_button('タイトルへ') then
             faults.dialogs = faults.dialogs + 1
             tap(retry.x, retry.y)
         end
