@@ -265,24 +265,33 @@ TEST_F(QuestTest, AContinueWhoseAnswerWasLostIsGivenOnceWhenTheBattleResumesFrom
     EXPECT_FALSE(Sees("コンティニュー？"));
 }
 
-// The game goes down as its continue is on the way, with the saved battle of that moment; the server had either
-// charged for it or not yet heard of it.
+// The game goes down as its continue is on the way, with the saved battle of that moment. The server had either
+// charged for it, or not yet heard of it; then it charges on resuming, unless the currency has meanwhile been spent on
+// another device, and the battle goes on from its saved stage without the continue.
 TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
 {
-    for (const bool hasServerActed : {true, false})
+    struct Case
     {
-        SCOPED_TRACE(hasServerActed ? "the server had acted" : "the server had not heard of it");
+        const char* What;
+        bool HasServerActed;
+        bool IsSpentElsewhere;
+    };
+    for (const Case& round :
+         {Case{"the server had charged", true, false}, Case{"the server had not heard of it", false, false},
+          Case{"the currency was then spent elsewhere", false, true}})
+    {
+        SCOPED_TRACE(round.What);
         Gateway gateway(PacketSystem::UrlBaseOverride, ContinuePath);
         const std::string serverUrl = std::exchange(PacketSystem::UrlBaseOverride, gateway.Url());
-        gateway.Spoiling = hasServerActed ? Gateway::Mode::PASS : Gateway::Mode::LOSE_BEFORE_ACTING;
+        gateway.Spoiling = round.HasServerActed ? Gateway::Mode::PASS : Gateway::Mode::LOSE_BEFORE_ACTING;
         std::optional<support::ExpectedLog> failed;
-        if (!hasServerActed)
+        if (!round.HasServerActed)
             failed.emplace("is failed");
         ASSERT_TRUE(ContinueInTheSecondStage());
         ASSERT_FALSE(SavedContinue().empty());
         const auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
         ASSERT_TRUE(snapshot);
-        if (hasServerActed)
+        if (round.HasServerActed)
         {
             ASSERT_TRUE(AwaitPlayerTurn());
             EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
@@ -290,11 +299,29 @@ TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
         else
             ASSERT_TRUE(Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 1; }));
         ASSERT_TRUE(engine::WriteFileUnsynced(PersistBattleResumeData::ResumeData.FilePath(), *snapshot));
+        constexpr int MostRefills = 100;
+        for (int refill = 0;
+             round.IsSpentElsewhere && refill < MostRefills && Ask("/api/dungeon/stamina_recovery").empty(); ++refill)
+        {
+        }
 
         gateway.Spoiling = Gateway::Mode::PASS;
         ASSERT_TRUE(ResumeAfterTheContinue());
-        EXPECT_TRUE(IsPartyWhole());
-        EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+        const int coinsLeft = FetchPlayer().TotalCoin();
+        if (round.IsSpentElsewhere)
+        {
+            EXPECT_LT(coinsLeft, ContinuePrice);
+            EXPECT_FALSE(IsPartyWhole());
+            ASSERT_TRUE(Await([] { return Sees("コンティニューできませんでした。"); }));
+            Photo("continue_refused_on_resuming");
+            ASSERT_TRUE(Press("OK"));
+            EXPECT_FALSE(Sees("コンティニュー？"));
+        }
+        else
+        {
+            EXPECT_TRUE(IsPartyWhole());
+            EXPECT_EQ(coinsLeft, CoinsBefore - ContinuePrice);
+        }
         EXPECT_TRUE(SavedContinue().empty());
         const std::vector<std::string> transactions = gateway.Transactions();
         EXPECT_THAT(transactions, testing::Each(transactions.front()));
