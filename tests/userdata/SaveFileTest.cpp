@@ -104,6 +104,28 @@ TEST_F(SaveFileTest, OnlyAReadableUnexpiredSnapshotCanBeResumed)
     SaveFileBase::ForgetAll();
     EXPECT_TRUE(PersistBattleResumeData::IsOver());
 }
+// A continue in flight outlives the game, and a snapshot written before the game kept one reads as having none.
+TEST_F(SaveFileTest, ASnapshotKeepsItsContinueInFlightAndAnOlderOneHasNone)
+{
+    auto& file = PersistBattleResumeData::ResumeData;
+    file.Data().QuestId = 7;
+    file.Data().ContinueTransactionId = "4f1c";
+    file.Data().ContinueJSON = R"({"quest_id":7})";
+    ASSERT_TRUE(file.Flush());
+    SaveFileBase::ForgetAll();
+    EXPECT_EQ(file.Data().ContinueTransactionId, "4f1c");
+    EXPECT_EQ(file.Data().ContinueJSON, R"({"quest_id":7})");
+
+    ASSERT_TRUE(engine::WriteFileUnsynced(
+        file.FilePath(),
+        R"({"Class":"PersistBattleResumeData.BattleResumeData","Record":{"QuestId":7,"QuestFinishJSON":""}})"));
+    SaveFileBase::ForgetAll();
+    ASSERT_TRUE(PersistBattleResumeData::GetResumeData());
+    EXPECT_EQ(file.Data().QuestId, 7);
+    EXPECT_TRUE(file.Data().ContinueTransactionId.empty());
+    EXPECT_TRUE(file.Data().ContinueJSON.empty());
+}
+
 TEST_F(SaveFileTest, CutOrGarbledFilesGiveARecordOrAClearError)
 {
     auto& resume = PersistBattleResumeData::ResumeData;
