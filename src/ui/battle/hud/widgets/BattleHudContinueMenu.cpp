@@ -262,7 +262,7 @@ engine::Task BattleHudContinueMenu::_AwaitAnswer(bool isOffered)
     spinner->RequestEnd();
     if (!isRefused)
         co_return;
-    // A resumed battle goes on from the start of its stage whatever the answer, so only the offer is made again.
+    // A refused offer is made anew. A resumed battle made none, and goes on from the start of its stage without it.
     const auto reopen = [self = Ref<BattleHudContinueMenu>(this)] {
         if (self)
             self->_Reopen();
