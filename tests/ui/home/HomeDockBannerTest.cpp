@@ -1,5 +1,6 @@
 #include "app/GameDateTimeSystem.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ShopTables.h"
@@ -7,11 +8,14 @@
 #include "support/GameTest.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataPanelMissionBox.h"
+
+#include <set>
 
 namespace home_dock_banner_test
 {
@@ -45,6 +49,25 @@ protected:
 
     Ref<HomeDockManager> dock;
 };
+
+// Each pass draws below the weights that are left but walks past the placed banners too, so that with three equal
+// weights a first banner 0 is always followed by banner 1.
+TEST(HomeDockBannerOrder, TheCarouselsOrderFollowsTheWeightsAndNeverPutsTwoBeforeOneAfterZero)
+{
+    std::set<std::vector<int>> orders;
+    for (uint64_t seed = 1; seed <= 400; ++seed)
+    {
+        engine::Random::SetSeed(seed);
+        orders.insert(dock::DrawWeightedOrder({100, 100, 100}));
+    }
+    EXPECT_EQ(orders, (std::set<std::vector<int>>{{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}));
+
+    // Weights below two would let a pass find nothing for any draw; the order still comes to an end.
+    engine::Random::SetSeed(1);
+    const std::vector<int> light = dock::DrawWeightedOrder({0, 1, 0, 1});
+    EXPECT_EQ(light.size(), 4u);
+    EXPECT_EQ(std::set<int>(light.begin(), light.end()), (std::set<int>{0, 1, 2, 3}));
+}
 
 TEST_F(HomeDockBannerTest, APanelBannerCountsItsMissionsAndHidesWithoutAPanel)
 {
@@ -149,6 +172,8 @@ TEST_F(HomeDockBannerTest, TheRightPanelShowsTheOwnedCoursesInViewOrderAndTheirT
         ASSERT_TRUE(Await([&] { return dock->VipCourseBanners().size() == 2; })) << "arrival " << arrival;
         EXPECT_EQ(shown(), (std::vector<std::pair<int, bool>>{{802, true}, {801, true}}));
         ASSERT_TRUE(Await([&] { return dock->HomeVipCourseBannerStatusRoot->GetNode()->ChildCount() == 2; }));
+        // The home's three banners, with two copies on each side for the wrap-around.
+        EXPECT_EQ(dock->BannerContentRoot->GetNode()->ChildCount(), 7);
     }
 
     // The dock's refresh turns the course that has run out into its sale banner.

@@ -68,12 +68,13 @@ void HomeDockManager::_UpdateBanner()
 
     const MasterRows<MasterDataBannerBannerRow> banners = HomeBanners();
     const int count = static_cast<int>(banners.size());
+    if (count == 0)
+        return;
     BannerScrollRect->SetEnabled(count > 1);
-    if (count <= 1)
+    if (count == 1)
     {
         BannerContentRoot->AnchoredPosition = Vec2::Zero;
-        if (count == 1)
-            AddBanner(banners.front());
+        AddBanner(banners.front());
         return;
     }
 
