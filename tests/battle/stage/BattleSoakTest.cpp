@@ -88,10 +88,17 @@ protected:
                     if (trace)
                         trace->push_back(Digest());
                 }
+                // One report is enough: the wait ends with it rather than report again each frame.
                 if (++frames > StallFrames)
+                {
                     ADD_FAILURE() << "Turn " << turn << " has stalled. " << Describe();
+                    return true;
+                }
                 if (turn > MaxTurns)
+                {
                     ADD_FAILURE() << "The battle has not ended in " << MaxTurns << " turns. " << Describe();
+                    return true;
+                }
                 return IsOver();
             },
             StallFrames * MaxTurns);

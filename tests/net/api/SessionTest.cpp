@@ -140,6 +140,7 @@ TEST_F(Session, AnswersAreJudgedByTheirParsedBody)
         {200, R"({ "is_error": true, "code": "ABC001" })", "ABC001", true},
         {200, "<html>", "Unknown", false},
         {200, R"({"is_success":7})", "Unknown", false},
+        {200, R"({"is_success":["X has no field Y"]})", "Unknown", false},
         {200, R"({"is_success":"yes","added_later":[1]})", "", false},
         {403, "", "403", false},
     };
