@@ -11,6 +11,7 @@
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+#include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
 #include <algorithm>
@@ -152,6 +153,36 @@ TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
             const Vec2 apart = all[a] - all[b];
             EXPECT_TRUE(std::abs(apart.x) >= Digits.x || std::abs(apart.y) >= Digits.y)
                 << all[a].x << ", " << all[a].y << " and " << all[b].x << ", " << all[b].y;
+        }
+    }
+}
+
+TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
+{
+    // Two smashes of a chain on one enemy and two on the neighbouring heroes, all in one frame.
+    Hud().CallChainSmash(Enemy()->BattleHudCharacterContext, {0, 0}, 0, 1.0f, false);
+    Hud().CallChainSmash(Enemy()->BattleHudCharacterContext, {0, 0}, 1, 1.5f, false);
+    Hud().CallChainSmash(Hero(1)->BattleHudCharacterContext, {0, 0}, 0, 1.0f, false);
+    Hud().CallChainSmash(Hero(2)->BattleHudCharacterContext, {0, 0}, 2, 2.0f, true);
+    RunFrames(8);
+    Photo("hud_smashes_together");
+
+    std::vector<Vec2> places;
+    for (const Ref<BattleHudSmashTag>& tag : engine::Scenes::FindComponents<BattleHudSmashTag>())
+    {
+        if (tag->GetNode()->IsActive())
+            places.push_back(tag->GetRect()->AnchoredPosition);
+    }
+    ASSERT_EQ(places.size(), 4u);
+    // What the word "SMASH!" covers at its smallest.
+    constexpr Vec2 Word{300, 100};
+    for (size_t a = 0; a < places.size(); ++a)
+    {
+        for (size_t b = a + 1; b < places.size(); ++b)
+        {
+            const Vec2 apart = places[a] - places[b];
+            EXPECT_TRUE(std::abs(apart.x) >= Word.x || std::abs(apart.y) >= Word.y)
+                << places[a].x << ", " << places[a].y << " and " << places[b].x << ", " << places[b].y;
         }
     }
 }

@@ -154,8 +154,11 @@ void BattleHudDamagePanel::CallManaRecovery(const Character& character, int mana
 void BattleHudDamagePanel::CallChainSmash(const Character& character, Vec2 dispVector, int chainCount, float damageRate,
                                           bool dispInteger)
 {
-    battle_hud_damage_panel::Copy(DamageTagChainSmashPrefab, GetNode())
-        ->Call(character, dispVector, chainCount, damageRate, dispInteger);
+    std::erase_if(_ShownSmashTags, [](const Ref<BattleHudSmashTag>& shown) { return !shown; });
+    const Ref<BattleHudSmashTag> tag = battle_hud_damage_panel::Copy(DamageTagChainSmashPrefab, GetNode());
+    tag->Call(character, dispVector, chainCount, damageRate, dispInteger);
+    tag->StandClearOf(_ShownSmashTags);
+    _ShownSmashTags.push_back(tag);
 }
 
 void BattleHudDamagePanel::CallStamp(int stampId, int playerNumber)

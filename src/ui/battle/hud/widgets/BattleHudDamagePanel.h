@@ -116,4 +116,5 @@ private:
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
     std::vector<Ref<BattleHudDamage>> _Shown;
+    std::vector<Ref<BattleHudSmashTag>> _ShownSmashTags;
 };

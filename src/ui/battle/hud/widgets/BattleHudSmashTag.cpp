@@ -7,6 +7,9 @@
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/framework/widgets/AnimationHandler.h"
 
+#include <algorithm>
+#include <array>
+
 REFLECT(BattleHudSmashTag, engine::Component,
         FIELDS(_OffsetPosition, _RandomPosition, _ChainSmashAnimationGroup, _Smash1stAnimation, _Smash2ndAnimation,
                _Smash3rdAnimation, _Smash2ndMagnificationTextList, _Smash3rdMagnificationTextList));
@@ -16,6 +19,10 @@ namespace battle_hud_smash_tag
 constexpr float MaxTilt = 30.0f;
 /// Canvas units for each unit of the hit's direction.
 constexpr float Push = 200.0f;
+/// What the largest word covers about its place, tilted as far as it goes.
+constexpr Vec2 WordBlock{420.0f, 170.0f};
+/// The shifts tried in turn for a tag that would meet another: a line up, a line down, then two.
+constexpr std::array<float, 5> Shifts{0.0f, 170.0f, -170.0f, 340.0f, -340.0f};
 
 void Spread(const std::string& label, const std::vector<Ref<engine::Text>>& letters)
 {
@@ -48,11 +55,35 @@ void BattleHudSmashTag::Call(const Shared<BattleHudCharacterContext>& character,
         GetNode()->Destroy();
 }
 
+std::optional<Vec2> BattleHudSmashTag::Place() const
+{
+    const std::optional<Vec2> seen = hud::Project(_OriginalPosition, {engine::Ui::Width, engine::Ui::Height});
+    if (!seen)
+        return std::nullopt;
+    return *seen + _OffsetPosition + _OffsetRandomPosition + _DispVector * battle_hud_smash_tag::Push + _Lift;
+}
+
+void BattleHudSmashTag::StandClearOf(const std::vector<Ref<BattleHudSmashTag>>& shown)
+{
+    using namespace battle_hud_smash_tag;
+    const std::optional<Vec2> place = Place();
+    if (!place)
+        return;
+    const auto meets = [&](float shift) {
+        return std::ranges::any_of(shown, [&](const Ref<BattleHudSmashTag>& other) {
+            const std::optional<Vec2> there = other && other.Get() != this ? other->Place() : std::nullopt;
+            const Vec2 apart = there.value_or(Vec2{}) - (*place + Vec2{0.0f, shift});
+            return there && std::abs(apart.x) < WordBlock.x && std::abs(apart.y) < WordBlock.y;
+        });
+    };
+    const auto clear = std::ranges::find_if_not(Shifts, meets);
+    _Lift.y += clear == Shifts.end() ? Shifts.back() : *clear;
+}
+
 void BattleHudSmashTag::OnLateFrame()
 {
-    if (const std::optional<Vec2> seen = hud::Project(_OriginalPosition, {engine::Ui::Width, engine::Ui::Height}))
-        GetRect()->AnchoredPosition =
-            *seen + _OffsetPosition + _OffsetRandomPosition + _DispVector * battle_hud_smash_tag::Push;
+    if (const std::optional<Vec2> place = Place())
+        GetRect()->AnchoredPosition = *place;
 }
 
 engine::Task BattleHudSmashTag::_Play(Ref<AnimationHandler> animation)

@@ -4,6 +4,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WidgetsFwd.h"
 
+#include <optional>
 #include <vector>
 
 class AnimationHandler;
@@ -17,6 +18,10 @@ class BattleHudSmashTag : public engine::UiComponent
 public:
     void Call(const Shared<BattleHudCharacterContext>& character, Vec2 dispVector, int chainCount, float damageRate,
               bool dispInteger);
+    /// Where the tag stands now, if its point is seen.
+    std::optional<Vec2> Place() const;
+    /// Moves the tag up or down clear of the tags shown, so that smashes landing together read as two words.
+    void StandClearOf(const std::vector<Ref<BattleHudSmashTag>>& shown);
 
 protected:
     void OnLateFrame() override;
@@ -36,4 +41,5 @@ private:
     Vec3 _OriginalPosition;
     Vec2 _DispVector;
     Vec2 _OffsetRandomPosition;
+    Vec2 _Lift;
 };
