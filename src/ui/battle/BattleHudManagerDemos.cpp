@@ -93,6 +93,7 @@ void BattleHudManager::CallDemoQuestClear()
     _BringUp();
     CancelPauseMenu();
     _CloseStampPlate();
+    TopMenu->PutAwayModeButtons();
     if (const Ref<BattleResultMenu> results = BattleResultMenu::Instance())
         results->OnStartTitleAnimation();
 }
@@ -276,6 +277,7 @@ bool BattleHudManager::IsDemoGolemFinalModeCountBusy() const
 
 void BattleHudManager::CallDemoRetreat()
 {
+    TopMenu->PutAwayModeButtons();
     _StartDemo(RetreatDemo);
 }
 

@@ -5,11 +5,13 @@
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/ui/Ui.h"
 #include "support/BattleFixture.h"
 
 namespace battle_test
 {
 using support::BattlePlan;
+using support::RunFrames;
 
 class BattleTest : public support::BattleFixture
 {
@@ -59,6 +61,21 @@ TEST_F(BattleTest, AStageThatAnAilmentClearsNeedsNoFurtherFlick)
     Enemy()->OnDeadlyPoison();
     ASSERT_TRUE(PlayTurn({-1, 0}));
     EXPECT_TRUE(Await([] { return IsStageIn("QuestClear"); }));
+}
+
+TEST_F(BattleTest, TheWinLeavesNoIdleButtonsInTheCornersUnderTheResults)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {5, 6}, .Hp = 4, .FirstWait = 1, .Wait = 1}}}}}));
+    for (const char* corner : {"Assist", "AutoBattle"})
+        ASSERT_FALSE(engine::Ui::VisibleBoxes(corner).empty()) << corner;
+    Enemy()->DamageCtrl->SetHP(1);
+    Enemy()->OnDeadlyPoison();
+    ASSERT_TRUE(PlayTurn({-1, 0}));
+    ASSERT_TRUE(Await([] { return IsStageIn("QuestClear"); }));
+    RunFrames(240);
+    Photo("battle_won_cheer");
+    for (const char* corner : {"Assist", "AutoBattle"})
+        EXPECT_TRUE(engine::Ui::VisibleBoxes(corner).empty()) << corner;
 }
 
 TEST_F(BattleTest, RetiringEndsTheBattle)

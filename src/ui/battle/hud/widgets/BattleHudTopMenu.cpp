@@ -132,6 +132,14 @@ void BattleHudTopMenu::SetEnable(bool isEnabled)
         icon->SetEnable(isEnabled);
 }
 
+void BattleHudTopMenu::PutAwayModeButtons()
+{
+    hud::Show(AutomacicButtonSwitchAnimation, false);
+    hud::Show(ChangeToButtonFunctionAnimation, false);
+    hud::Show(BattleAutoButtonImage, false);
+    hud::Show(BattleAutoButtonDisable, false);
+}
+
 void BattleHudTopMenu::UpdateGame(const BattleHudGameContext& game)
 {
     StageNum->SetText(std::to_string(game.StageNum));

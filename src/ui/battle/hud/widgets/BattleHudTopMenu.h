@@ -69,6 +69,9 @@ public:
     void SetIsAlreadyUsedCharacter(int charNumber, bool isAlreadyUsed);
     void AllResetIsAlreadyUsedCharacter();
     void SetEnable(bool isEnabled);
+    /// Takes the assist, stamp and auto buttons out of the corners once the battle is won or left: they would only
+    /// stand over the results, doing nothing.
+    void PutAwayModeButtons();
 
     void UpdateGame(const BattleHudGameContext& game);
     void StartEarnGoldAnimation() { _EarnGoldAnimationController.Trigger(); }
