@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -35,13 +37,61 @@ SDL_Rect Letterbox(int width, int height)
     return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
 }
 
-/// Fills what the picture leaves of the window, and frames the picture there.
-void PaintBars(const Window::Options& options, const SDL_Rect& shown)
+/// How much of the picture in the bars turns into the shade: what is left keeps its own colours.
+constexpr float BarDrain = 0.75f;
+/// The picture in the bars is halved this many times, which blurs it beyond reading.
+constexpr int BarBlurHalvings = 5;
+
+/// Paints the picture, blurred and drained, over the whole window, keeping its proportions; the picture itself then
+/// goes in the middle. The steps of the blur are kept for the next frame.
+void PaintBlurredBars(gl::FramePainter& painter, std::vector<std::unique_ptr<gl::Target>>& steps, gl::Target& picture,
+                      const Color& shade, int width, int height)
+{
+    const int firstWidth = std::max(1, picture.Width / 2);
+    if (steps.empty() || steps.front()->Width != firstWidth || steps.front()->Height != std::max(1, picture.Height / 2))
+    {
+        steps.clear();
+        for (int halving = 1; halving <= BarBlurHalvings; ++halving)
+            steps.push_back(std::make_unique<gl::Target>(std::max(1, picture.Width >> halving),
+                                                         std::max(1, picture.Height >> halving), 0));
+    }
+    // Each halving averages four pixels, so the last step is the picture's average over patches of it.
+    gl::Target* from = &picture;
+    for (const std::unique_ptr<gl::Target>& step : steps)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        step->Bind();
+        from->Resolve();
+        glBlitFramebuffer(0, 0, from->Width, from->Height, 0, 0, step->Width, step->Height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        from = step.get();
+    }
+    painter.Drain(*from, shade, BarDrain);
+    glDisable(GL_SCISSOR_TEST);
+    from->Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const float scale = std::max(static_cast<float>(width) / static_cast<float>(from->Width),
+                                 static_cast<float>(height) / static_cast<float>(from->Height));
+    const int coverWidth = RoundToInt(std::ceil(static_cast<float>(from->Width) * scale));
+    const int coverHeight = RoundToInt(std::ceil(static_cast<float>(from->Height) * scale));
+    const int left = (width - coverWidth) / 2;
+    const int bottom = (height - coverHeight) / 2;
+    glBlitFramebuffer(0, 0, from->Width, from->Height, left, bottom, left + coverWidth, bottom + coverHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+/// Fills what the picture leaves of the window with the bars' colour.
+void ClearBars(const Window::Options& options)
 {
     const Color& bars = options.Bars;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(bars.r, bars.g, bars.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Frames the picture in the bars.
+void PaintBarEdge(const Window::Options& options, const SDL_Rect& shown)
+{
     const Color& edge = options.BarEdge;
     if (edge.a <= 0)
         return;
@@ -97,6 +147,7 @@ struct Window::State
     int Samples = 0;
     std::unique_ptr<gl::FramePainter> Painter;
     std::unique_ptr<gl::Target> Picture;
+    std::vector<std::unique_ptr<gl::Target>> BarBlur;
     Window::Options Options;
 };
 
@@ -142,6 +193,7 @@ Window::~Window()
     if (window::current == this)
         window::current = nullptr;
     _state->Picture.reset();
+    _state->BarBlur.clear();
     _state->Painter.reset();
     gl::Resource::AbandonAll();
     if (_state->Context)
@@ -184,8 +236,20 @@ void Window::DrawFrame()
 
     _state->Painter->Draw(*picture);
     picture->Resolve();
+    const Options& options = _state->Options;
+    const bool hasBars = shown.w < width || shown.h < height;
+    if (hasBars && options.BarShade.a > 0)
+    {
+        window::PaintBlurredBars(*_state->Painter, _state->BarBlur, *picture, options.BarShade, width, height);
+        picture->Resolve();
+    }
+    else
+    {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        window::ClearBars(options);
+    }
+    window::PaintBarEdge(options, shown);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    window::PaintBars(_state->Options, shown);
     glBlitFramebuffer(0, 0, shown.w, shown.h, shown.x, shown.y, shown.x + shown.w, shown.y + shown.h,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(_state->Handle);

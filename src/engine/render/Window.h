@@ -21,6 +21,8 @@ public:
         /// What fills a window of other proportions than the screen's, and the line that frames the screen in it.
         Color Bars = Color::Black;
         Color BarEdge = Color::Clear;
+        /// When set, the bars show the picture itself, blurred and mostly turned into this colour's shade of it.
+        Color BarShade = Color::Clear;
     };
 
     /// Gives none, and one line for the player in `error`, without a display or OpenGL ES 3.

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
@@ -31,6 +32,17 @@ void FramePainter::Draw(Target& screen)
     Flush(whole);
 
     DrawCameras(screen, true);
+}
+
+void FramePainter::Drain(Target& target, const Color& shade, float rate)
+{
+    Material material(Shader::ScreenDrain);
+    material.SetColor("_Color", shade);
+    material.SetFloat("_Rate", rate);
+    View view;
+    view.Into = &target;
+    view.Viewport = {0, 0, static_cast<float>(target.Width), static_cast<float>(target.Height)};
+    _painter.RunImagePass(view, material);
 }
 
 void FramePainter::DrawCameras(Target& screen, bool overInterface)

@@ -17,6 +17,8 @@ public:
     explicit FramePainter(int samples) : _painter(samples) {}
 
     void Draw(Target& screen);
+    /// Turns what the target shows, by that rate, into the colour's shade of its brightness.
+    void Drain(Target& target, const Color& shade, float rate);
     int DrawCalls() const { return _painter.DrawCalls; }
     void Prepare(const Texture& texture) { _painter.Prepare(texture); }
 
