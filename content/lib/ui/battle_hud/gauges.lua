@@ -51,12 +51,13 @@ function gauges.combo()
         bind = 'ComboPanel', OutWaitTime = 0.8,
         ui.group {
             bind = { 'Root', 'AnimatorInOut' }, anchor = 'top_right', at = { -230, -500 }, size = 0, alpha = 0,
+            -- It drifts only a little towards the side as it fades, so that the longest grade is never cut by the edge.
             animator {
                 { 'out' },
                 { 'enter', trigger = 'Start', next = 'shown', [':alpha'] = { 0, 0, 0.08, 1 } },
                 { 'hit', trigger = 'Result', next = 'shown', [':alpha'] = { 0, 1 }, [':scale'] = { 0, 1.15, 0.1, 1 } },
                 { 'shown', [':alpha'] = { 0, 1 } },
-                { 'leave', trigger = 'End', next = 'out', [':alpha'] = { 0, 1, 0.2, 0 }, [':x'] = { 0, -230, 0.2, -60 } },
+                { 'leave', trigger = 'End', next = 'out', [':alpha'] = { 0, 1, 0.2, 0 }, [':x'] = { 0, -230, 0.2, -200 } },
             },
             ui.group {
                 bind = 'AnimatorShake', size = 0, shaker(),
