@@ -17,7 +17,8 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
 -- `boss_vigour` and `boss_power` stand for them at the world's boss. `hard` gives the same for the hard course, which
--- the party meets at an unevolved hero's highest level while its foes keep growing with the quests' levels.
+-- the party meets at an unevolved hero's highest level while its foes keep growing with the quests' levels; a fiercer
+-- boss variant hurts by its ways more than by its strength, and so is given little `boss_power`.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
@@ -31,7 +32,7 @@ local worlds = {
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
         vigour = 0.8, power = 1.5, boss_vigour = 1, boss_power = 1.5,
-        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.8, boss_power = 1 },
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1 },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -51,7 +52,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
         vigour = 0.7, power = 2.3, boss_power = 1.8,
-        hard = { vigour = 0.65, power = 2, boss_vigour = 0.55, boss_power = 0.75 },
+        hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75 },
         areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
@@ -61,7 +62,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 1, boss_power = 2.4,
-        hard = { vigour = 0.6, power = 2, boss_vigour = 0.45, boss_power = 0.3 },
+        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3 },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },

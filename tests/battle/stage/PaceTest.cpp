@@ -268,13 +268,15 @@ TEST_F(HardCoursePace, TheLastBossIsAFightThatATrainedPartyWinsHurt)
     EXPECT_GE(pace.LastStageTurns, 6);
 }
 
-// The long form, with PACE_HARD_COURSES set: a later world's normal course, from the level that the party brings to
-// it, and then its hard course. The hard course takes more turns and leaves the party lower, yet the party wins most
-// of its quests, and its boss.
+// The long form, with PACE_HARD_COURSES set to the battles' first seed: a later world's normal course, from the level
+// that the party brings to it, and then its hard course. The hard course takes more turns and leaves the party lower,
+// yet the party wins most of its quests, and its boss.
 TEST_P(HardCoursePace, ATrainedPartyWinsMostOfTheWorld)
 {
-    if (!std::getenv("PACE_HARD_COURSES"))
-        GTEST_SKIP() << "Set PACE_HARD_COURSES to fight the hard courses.";
+    const char* seed = std::getenv("PACE_HARD_COURSES");
+    if (!seed)
+        GTEST_SKIP() << "Set PACE_HARD_COURSES to a seed to fight the hard courses.";
+    BattleSeed = static_cast<uint32_t>(std::max(std::atoi(seed), 1));
     // The party's level as it comes to each world's normal course, having won every quest before once.
     constexpr std::array LevelAtTheNormalCourse = {1, 10, 19, 27, 36};
     constexpr int MostQuests = WorldQuests * 3 / 4;
