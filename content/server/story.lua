@@ -16,7 +16,9 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 -- as its fiercer variant (`hard_boss`, an appear type).
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
--- `boss_vigour` and `boss_power` stand for them at the world's boss.
+-- `boss_vigour` and `boss_power` stand for them at the world's boss. `hard` gives the same for the hard course, which
+-- the party meets at an unevolved hero's highest level while its foes keep growing with the quests' levels; a fiercer
+-- boss variant hurts by its ways more than by its strength, and so is given little `boss_power`.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
@@ -30,6 +32,7 @@ local worlds = {
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
         vigour = 0.8, power = 1.5, boss_vigour = 1, boss_power = 1.5,
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1 },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -39,6 +42,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
         vigour = 0.75, power = 1.9, boss_power = 1,
+        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7 },
         areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
@@ -48,6 +52,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
         vigour = 0.7, power = 2.3, boss_power = 1.8,
+        hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75 },
         areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
@@ -57,6 +62,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 1, boss_power = 2.4,
+        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3 },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
@@ -87,6 +93,7 @@ local function add_quest(course, number, area, area_id, step)
     local world, id = worlds[number], (area_id - 1) * #QUEST_NAMES + step
     local index = (area - 1) * #QUEST_NAMES + step
     local level = courses[course].first_level + ((number - 1) * #layouts + index - 1) * 2 // 3
+    local tuning = course == 1 and world or world.hard or {}
     master_rows('quest/quest', { {
         id = id, area_id = area_id, is_top = step == 1, pre_quest_id = step > 1 and id - 1 or 0, is_world_clear = index == #layouts,
         name = world.areas[area][1] .. QUEST_NAMES[step], difficulty_desc = tostring(level),
@@ -99,8 +106,7 @@ local function add_quest(course, number, area, area_id, step)
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
         boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
-        vigour = course == 1 and world.vigour or nil, power = course == 1 and world.power or nil, boss_vigour = course == 1 and world.boss_vigour or nil,
-        boss_power = course == 1 and world.boss_power or nil,
+        vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
         stages = course == 1 and number == 1 and FIRST_LAYOUTS[index] or layouts[index],
     }
 end

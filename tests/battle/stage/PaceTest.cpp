@@ -10,19 +10,25 @@
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/persist/PersistBattleResumeData.h"
 
 // How long quests take, and who wins them.
 //
 // The first world as a new player meets it, once on auto and once by full flicks at the nearest enemy: the starting
-// party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. Each quest's figures
-// are printed, so that a change of the waves shows what it did to the pace.
+// party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. The later worlds'
+// hard courses as the party meets them there, trained by all that comes before. Each quest's figures are printed, so
+// that a change of the waves shows what it did to the pace.
 namespace pace_test
 {
 using support::RunFrames;
 
 constexpr int WorldQuests = 12;
+constexpr int Worlds = 5;
 /// The level of the starting heroes when they meet the first boss, having won the world's other quests once each.
 constexpr int LevelAtTheFirstBoss = 9;
+/// The starting heroes reach an unevolved hero's highest level in the first world's hard course, and meet the later
+/// worlds' hard courses at it.
+constexpr int LevelOnTheHardCourses = 50;
 constexpr int MaxTurns = 200;
 constexpr float FullFlick = 150;
 
@@ -32,6 +38,7 @@ struct Pace
     int LastStageTurns = 0; ///< Those in the quest's last stage, where a boss stands.
     float Seconds = 0;
     float LowestPartyHp = 1; ///< The party's hit points at their lowest, as a share of its whole.
+    float LastStageHp = 1;   ///< Their share as the last stage began.
     bool Won = false;
 };
 
@@ -41,7 +48,8 @@ enum class Hand
     Flicks,
 };
 
-class FirstWorldPace : public support::QuestFixture, public testing::WithParamInterface<Hand>
+/// Plays quests out and measures them.
+class QuestPace : public support::QuestFixture
 {
 protected:
     static float PartyHp()
@@ -69,9 +77,11 @@ protected:
 
     static void Report(const std::string& what, const Pace& pace)
     {
-        std::cout << engine::Format("{}: {} party turns ({} in the last stage), {:.0f} s, lowest party hp {:.2f}, {}\n",
-                                    what, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp,
-                                    pace.Won ? "won" : "lost")
+        std::cout << engine::Format(
+                         "{}: {} party turns ({} in the last stage), {:.0f} s, lowest party hp {:.2f} ({:.2f} as the "
+                         "last stage began), {}\n",
+                         what, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp, pace.LastStageHp,
+                         pace.Won ? "won" : "lost")
                   << std::flush;
     }
 
@@ -108,7 +118,10 @@ protected:
                 const int stage = StageCtrl::Instance()->CurrentStageNo();
                 pace.LastStageTurns = stage == lastStage ? pace.LastStageTurns + 1 : 1;
                 if (stage != lastStage)
+                {
+                    pace.LastStageHp = PartyHp();
                     Photo(engine::Format("{}_stage{}", name, stage));
+                }
                 lastStage = stage;
             }
             const std::string state = StageState();
@@ -133,6 +146,10 @@ protected:
             EXPECT_TRUE(Await([] { return BattleContext::Instance()->PacketQuestFinish->IsSuccess; }));
         return pace;
     }
+};
+
+class FirstWorldPace : public QuestPace, public testing::WithParamInterface<Hand>
+{
 };
 
 TEST_P(FirstWorldPace, TheFirstQuestsFallInAFewTurns)
@@ -181,4 +198,98 @@ TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
     Report("floor 3", pace);
     EXPECT_FALSE(pace.Won);
 }
+
+/// A story quest, numbered from 1 in its world's course; the hard courses follow the normal ones.
+int StoryQuest(int world, int number, bool isHard)
+{
+    return ((isHard ? Worlds : 0) + world - 1) * WorldQuests + number;
+}
+
+/// What a world's course came to.
+struct Course
+{
+    int Won = 0;
+    int PartyTurns = 0;
+    float LowestPartyHp = 0; ///< Over its quests, on average.
+    bool IsBossWon = false;
+};
+
+// The hard course of a later world, as the party meets it there, beside its normal course.
+class HardCoursePace : public QuestPace, public testing::WithParamInterface<int>
+{
+protected:
+    /// Opens the whole story, so that any quest may be fought.
+    [[nodiscard]] Outcome OpenTheStory()
+    {
+        if (Outcome restarted = Restart(); !restarted)
+            return restarted;
+        Command("all_quest_clear");
+        return testing::AssertionSuccess();
+    }
+
+    /// Fights a world's course in order on auto, from the level given; won quests raise the party as they would a
+    /// player's.
+    Course PlayCourse(int world, bool isHard, int level)
+    {
+        TrainParty(level);
+        Course course;
+        for (int number = 1; number <= WorldQuests; ++number)
+        {
+            PersistBattleResumeData::ResumeData.Delete();
+            if (const Outcome departed = Depart(StoryQuest(world, number, isHard)); !departed)
+            {
+                ADD_FAILURE() << departed.message();
+                break;
+            }
+            const Pace pace =
+                PlayOut(Hand::Auto, engine::Format("world{}_{}_{}", world, isHard ? "hard" : "normal", number));
+            Report(engine::Format("world {} {} quest {}", world, isHard ? "hard" : "normal", number), pace);
+            course.Won += pace.Won;
+            course.PartyTurns += pace.PartyTurns;
+            course.LowestPartyHp += pace.LowestPartyHp / WorldQuests;
+            course.IsBossWon = pace.Won;
+        }
+        std::cout << engine::Format("world {} {}: {} of {} won, {} party turns, lowest party hp {:.2f} on average\n",
+                                    world, isHard ? "hard" : "normal", course.Won, WorldQuests, course.PartyTurns,
+                                    course.LowestPartyHp);
+        return course;
+    }
+};
+
+TEST_F(HardCoursePace, TheLastBossIsAFightThatATrainedPartyWinsHurt)
+{
+    ASSERT_TRUE(OpenTheStory());
+    TrainParty(LevelOnTheHardCourses);
+    ASSERT_TRUE(Depart(StoryQuest(Worlds, WorldQuests, true)));
+    const Pace pace = PlayOut(Hand::Auto, "hard_boss");
+    Report("the last hard boss's quest", pace);
+    EXPECT_TRUE(pace.Won);
+    EXPECT_LT(pace.LowestPartyHp, 0.6f);
+    EXPECT_GE(pace.LastStageTurns, 6);
+}
+
+// The long form, with PACE_HARD_COURSES set to the battles' first seed: a later world's normal course, from the level
+// that the party brings to it, and then its hard course. The hard course takes more turns and leaves the party lower,
+// yet the party wins most of its quests, and its boss.
+TEST_P(HardCoursePace, ATrainedPartyWinsMostOfTheWorld)
+{
+    const char* seed = std::getenv("PACE_HARD_COURSES");
+    if (!seed)
+        GTEST_SKIP() << "Set PACE_HARD_COURSES to a seed to fight the hard courses.";
+    BattleSeed = static_cast<uint32_t>(std::max(std::atoi(seed), 1));
+    // The party's level as it comes to each world's normal course, having won every quest before once.
+    constexpr std::array LevelAtTheNormalCourse = {1, 10, 19, 27, 36};
+    constexpr int MostQuests = WorldQuests * 3 / 4;
+    const int world = GetParam();
+    ASSERT_TRUE(OpenTheStory());
+    const Course normal = PlayCourse(world, false, LevelAtTheNormalCourse.at(world - 1));
+    const Course hard = PlayCourse(world, true, LevelOnTheHardCourses);
+    EXPECT_GE(hard.Won, MostQuests);
+    EXPECT_TRUE(hard.IsBossWon);
+    EXPECT_GT(hard.PartyTurns, normal.PartyTurns);
+    EXPECT_LT(hard.LowestPartyHp, normal.LowestPartyHp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, HardCoursePace, testing::Range(2, Worlds + 1),
+                         [](const auto& info) { return engine::Format("World{}", info.param); });
 } // namespace pace_test
