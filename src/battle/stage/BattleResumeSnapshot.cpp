@@ -127,6 +127,19 @@ void PersistBattleResumeData::BattleResumeData::Update()
     ResumeData.Flush();
 }
 
+void PersistBattleResumeData::BattleResumeData::GiveContinue()
+{
+    const PlayerList& players = GameMain::Instance()->Players;
+    for (size_t slot = 0; slot < std::min(players.size(), CharData.size()); ++slot)
+    {
+        if (CharData[slot])
+            CharData[slot]->Hp = players[slot]->DamageCtrl->HPMax();
+    }
+    ContinueTransactionId.clear();
+    ContinueJSON.clear();
+    ResumeData.Flush();
+}
+
 void PersistBattleResumeData::BattleResumeData::UpdateEarnings()
 {
     const BattleHudGameContext& earned = *GameMain::Instance()->BattleHudGameContext;

@@ -36,6 +36,10 @@ public:
         void Init();
         /// Takes the state of the running battle, and writes the file.
         void Update();
+        /// The continue in flight has been given: the party goes into the saved stage whole, and the file says so in
+        /// the same write that forgets the continue, so that a game going down on either side of it keeps what was
+        /// paid.
+        void GiveContinue();
 
         engine::DateTime BeginningDate; ///< Both in UTC.
         engine::DateTime ExpiryDate;

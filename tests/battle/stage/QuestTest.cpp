@@ -267,7 +267,8 @@ TEST_F(QuestTest, AContinueWhoseAnswerWasLostIsGivenOnceWhenTheBattleResumesFrom
 
 // The game goes down as its continue is on the way, with the saved battle of that moment. The server had either
 // charged for it, or not yet heard of it; then it charges on resuming, unless the currency has meanwhile been spent on
-// another device, and the battle goes on from its saved stage without the continue.
+// another device, and the battle goes on from its saved stage without the continue. A game that goes down after the
+// continue has been given resumes with it and sends nothing more.
 TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
 {
     struct Case
@@ -275,12 +276,17 @@ TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
         const char* What;
         bool HasServerActed;
         bool IsSpentElsewhere;
+        bool IsGiven = false;
     };
     for (const Case& round :
          {Case{"the server had charged", true, false}, Case{"the server had not heard of it", false, false},
-          Case{"the currency was then spent elsewhere", false, true}})
+          Case{"the currency was then spent elsewhere", false, true},
+          Case{"the party had been revived", true, false, true}})
     {
         SCOPED_TRACE(round.What);
+        // The currency spent elsewhere in the round before is made up for.
+        if (round.IsGiven)
+            ASSERT_EQ(Ask("/api/debug/money", engine::Format(R"({{"quantity":{}}})", ContinuePrice)), "");
         Gateway gateway(PacketSystem::UrlBaseOverride, ContinuePath);
         const std::string serverUrl = std::exchange(PacketSystem::UrlBaseOverride, gateway.Url());
         gateway.Spoiling = round.HasServerActed ? Gateway::Mode::PASS : Gateway::Mode::LOSE_BEFORE_ACTING;
@@ -289,12 +295,14 @@ TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
             failed.emplace("is failed");
         ASSERT_TRUE(ContinueInTheSecondStage());
         ASSERT_FALSE(SavedContinue().empty());
-        const auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
+        auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
         ASSERT_TRUE(snapshot);
         if (round.HasServerActed)
         {
             ASSERT_TRUE(AwaitPlayerTurn());
             EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+            if (round.IsGiven)
+                snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
         }
         else
             ASSERT_TRUE(Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 1; }));
@@ -325,6 +333,8 @@ TEST_F(QuestTest, AGameKilledWhilePayingForAContinueGetsItOnceWhenResumed)
         EXPECT_TRUE(SavedContinue().empty());
         const std::vector<std::string> transactions = gateway.Transactions();
         EXPECT_THAT(transactions, testing::Each(transactions.front()));
+        if (round.IsGiven)
+            EXPECT_EQ(transactions.size(), 1u);
 
         // The next round starts the quest afresh.
         PersistBattleResumeData::ResumeData.Delete();

@@ -2,6 +2,7 @@
 #include "battle/stage/acts/StageActBase.h"
 #include "battle/stage/acts/StageOverlays.h"
 #include "net/multi/MultiManager.h"
+#include "userdata/persist/PersistBattleResumeData.h"
 
 /// Offers a wiped-out party the chance to go on, and restores it if the offer is taken.
 class StageActContinue : public StageActBase
@@ -153,6 +154,9 @@ void StageActContinue::ToContinue()
         player->Resurrect(1, UnitBase::RESURRECT_TYPE::SHIFT_STATE_RESURRECT, false);
         player->DamageCtrl->FillHP();
     }
+    // The saved battle forgets the continue paid for only together with what it gave.
+    if (PersistBattleResumeData::CheckResumeData(Context().QuestCategory, Context().QuestId))
+        PersistBattleResumeData::GetResumeData()->GiveContinue();
     PutPartyFirst();
     Stage().TurnKind = StageCtrl::TURN_KIND::NONE;
     SetFlowFlag("ChangeTurn", false);

@@ -80,6 +80,8 @@ void StageActResume::GiveContinue() const
             player->Resurrect(1, UnitBase::RESURRECT_TYPE::SHIFT_STATE_RESURRECT, false);
         player->DamageCtrl->FillHP();
     }
+    if (PersistBattleResumeData::CheckResumeData(Context().QuestCategory, Context().QuestId))
+        PersistBattleResumeData::GetResumeData()->GiveContinue();
 }
 
 void StageActResume::RestoreEarnings(const Record& record)

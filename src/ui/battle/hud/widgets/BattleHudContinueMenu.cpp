@@ -53,9 +53,9 @@ PersistBattleResumeData::BattleResumeData* SavedBattle(const BattleHudGameContex
                : nullptr;
 }
 
-/// Writes the continue in flight into the saved battle, or that there is none once its answer has been applied. A game
-/// that goes down in between cannot know whether the server has charged for it, so the resumed battle sends it again
-/// under the same transaction id, and a server that has charged answers as it did the first time.
+/// Writes the continue in flight into the saved battle, or that there is none once it has been refused. A game that
+/// goes down in between cannot know whether the server has charged for it, so the resumed battle sends it again under
+/// the same transaction id, and a server that has charged answers as it did the first time.
 void KeepInSavedBattle(const BattleHudGameContext& game, const std::string& transactionId, const std::string& body)
 {
     PersistBattleResumeData::BattleResumeData* saved = SavedBattle(game);
@@ -251,7 +251,9 @@ engine::Task BattleHudContinueMenu::_AwaitAnswer(bool isOffered)
     }
     const bool isRefused = !_Packet->IsSuccess;
     std::exchange(_Packet, nullptr)->IsUsed = true;
-    battle_hud_continue_menu::KeepInSavedBattle(*_Context, "", "");
+    // A continue given stays in the saved battle until the battle has restored the party, which then forgets it.
+    if (isRefused)
+        battle_hud_continue_menu::KeepInSavedBattle(*_Context, "", "");
     _IsResult = !isRefused || !isOffered;
     _IsContinue = !isRefused;
 
