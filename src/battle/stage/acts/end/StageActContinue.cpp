@@ -16,6 +16,7 @@ private:
     {
         INIT,
         WAIT,
+        FORK,
         MOVE_HOST,
         MOVE_GUEST,
         WAIT_SUDDEN_MULTI,
@@ -69,7 +70,8 @@ void StageActContinue::Move()
         Hud().CallDestructionDemo();
         Enter(RNO::WAIT, MourningFrames);
         break;
-    case RNO::WAIT: ChooseOffer(); break;
+    case RNO::WAIT: Enter(RNO::FORK); break;
+    case RNO::FORK: ChooseOffer(); break;
     case RNO::MOVE_HOST: AwaitOwnAnswer(); break;
     case RNO::MOVE_GUEST: AwaitHostsAnswer(); break;
     case RNO::WAIT_SUDDEN_MULTI:
