@@ -81,9 +81,8 @@ void PaintBlurredBars(gl::FramePainter& painter, std::vector<std::unique_ptr<gl:
 }
 
 /// Fills what the picture leaves of the window with the bars' colour.
-void ClearBars(const Window::Options& options)
+void ClearBars(const Color& bars)
 {
-    const Color& bars = options.Bars;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(bars.r, bars.g, bars.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -100,6 +99,15 @@ void PaintBarEdge(const Window::Options& options, const SDL_Rect& shown)
     glEnable(GL_SCISSOR_TEST);
     glScissor(shown.x - width, shown.y - width, shown.w + 2 * width, shown.h + 2 * width);
     glClearColor(edge.r, edge.g, edge.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void PaintBlack(const SDL_Rect& shown)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shown.x, shown.y, shown.w, shown.h);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -224,7 +232,7 @@ void Window::SetVerticalSync(bool enabled)
     SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
-void Window::DrawFrame()
+bool Window::DrawFrame()
 {
     int width = 0;
     int height = 0;
@@ -234,25 +242,33 @@ void Window::DrawFrame()
     if (!picture || picture->Width != shown.w || picture->Height != shown.h)
         picture = std::make_unique<gl::Target>(shown.w, shown.h, _state->Samples);
 
-    _state->Painter->Draw(*picture);
-    picture->Resolve();
+    // A black frame is cleared straight into the window. Copying a picture makes a software renderer build its first
+    // shaders, which the frames before the first scene can do without.
+    const bool isPainted = _state->Painter->Draw(*picture);
     const Options& options = _state->Options;
-    const bool hasBars = shown.w < width || shown.h < height;
-    if (hasBars && options.BarShade.a > 0)
+    const bool isBarBlurred = (shown.w < width || shown.h < height) && options.BarShade.a > 0;
+    if (isPainted)
+        picture->Resolve();
+    if (isPainted && isBarBlurred)
     {
         window::PaintBlurredBars(*_state->Painter, _state->BarBlur, *picture, options.BarShade, width, height);
         picture->Resolve();
     }
     else
     {
+        // Blurred and drained, a black picture leaves the bars black.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        window::ClearBars(options);
+        window::ClearBars(isBarBlurred ? Color::Black : options.Bars);
     }
     window::PaintBarEdge(options, shown);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, shown.w, shown.h, shown.x, shown.y, shown.x + shown.w, shown.y + shown.h,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (isPainted)
+        glBlitFramebuffer(0, 0, shown.w, shown.h, shown.x, shown.y, shown.x + shown.w, shown.y + shown.h,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    else
+        window::PaintBlack(shown);
     SDL_GL_SwapWindow(_state->Handle);
+    return isPainted;
 }
 
 Bitmap Window::Capture(float scale)

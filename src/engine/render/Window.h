@@ -35,8 +35,9 @@ public:
     Vec2 ToScreenPoint(Vec2 windowPoint) const;
     void SetVerticalSync(bool enabled);
 
-    /// Draws every camera, then the interface, and shows the result as large as fits the window.
-    void DrawFrame();
+    /// Draws every camera, then the interface, and shows the result as large as fits the window. Gives false when the
+    /// picture was plain black.
+    bool DrawFrame();
     /// Draws the same into a bitmap, at `scale` times the screen's size.
     Bitmap Capture(float scale = 0.5f);
     /// The draw calls of the last frame or capture.

@@ -108,6 +108,68 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     camera->ImagePasses.push_back(tint);
     EXPECT_EQ(colorAt(0.2f), "FFFF00FF");
 }
+TEST(WindowTest, TellsAPlainBlackFrameFromOneThatShowsAnything)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    struct Case
+    {
+        const char* What;
+        std::function<void()> SetUp;
+        bool IsShowing;
+    };
+    const auto square = [] { SpawnSquare({0, 0, 0}, Color::Red); };
+    const std::vector<Case> cases{
+        {"nothing at all", [] {}, false},
+        {"a camera that clears to black and sees nothing", [] { SpawnCamera(true); }, false},
+        {"a camera that clears to blue", [] { SpawnCamera(true)->BackgroundColor = Color::Blue; }, true},
+        {"a square in view",
+         [&] {
+             SpawnCamera(true);
+             square();
+         },
+         true},
+        {"a square drawn only into a texture",
+         [&] {
+             SpawnCamera(true)->TargetTexture = New<RenderTexture>(8, 8);
+             square();
+         },
+         false},
+        {"a tint at rate 0 over black",
+         [] {
+             const Shared<Material> tint = New<Material>(Shader::ScreenTint);
+             tint->SetColor("_Color", Color::Green);
+             SpawnCamera(true)->ImagePasses.push_back(tint);
+         },
+         false},
+        {"a tint over black",
+         [] {
+             const Shared<Material> tint = New<Material>(Shader::ScreenTint);
+             tint->SetColor("_Color", Color::Green);
+             tint->SetFloat("_Rate", 1);
+             SpawnCamera(true)->ImagePasses.push_back(tint);
+         },
+         true},
+        {"an image on a canvas",
+         [] {
+             const Ref<Node> canvas = support::Spawn<UiRect>()->GetNode();
+             canvas->AddComponent<Canvas>();
+             const Ref<UiRect> area = support::Spawn<UiRect>(canvas);
+             area->SizeDelta = {100, 100};
+             area->GetNode()->AddComponent<Image>()->Sprite = New<Sprite>();
+         },
+         true},
+    };
+    for (const Case& frame : cases)
+    {
+        Frame::Reset();
+        frame.SetUp();
+        support::RunFrames();
+        EXPECT_EQ(window->DrawFrame(), frame.IsShowing) << frame.What;
+    }
+}
+
 /// Counts how often its pixels are asked for.
 class CountedTexture : public Texture
 {
@@ -140,6 +202,7 @@ TEST(WindowTest, APicturePaintedAheadIsNotPaintedAgainWhenFirstShown)
     Ui::PaintAhead(*canvas);
     Ui::PaintAhead(*canvas);
     EXPECT_EQ(picture->Paints, 1) << "hidden, and asked for twice";
+    EXPECT_EQ(window->DrawCallCount(), 0) << "it is no part of a frame";
 
     canvas->SetActive(true);
     support::RunFrames();

@@ -16,7 +16,8 @@ class FramePainter
 public:
     explicit FramePainter(int samples) : _painter(samples) {}
 
-    void Draw(Target& screen);
+    /// Gives false when the picture is plain black: nothing was drawn on it but that.
+    bool Draw(Target& screen);
     /// Turns what the target shows, by that rate, into the colour's shade of its brightness.
     void Drain(Target& target, const Color& shade, float rate);
     int DrawCalls() const { return _painter.DrawCalls; }
@@ -43,5 +44,6 @@ private:
     DrawList _list;
     std::vector<Item> _items;
     std::vector<Mat4> _joints;
+    bool _isShowingAnything = false;
 };
 } // namespace engine::gl

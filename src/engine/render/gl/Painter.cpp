@@ -85,6 +85,13 @@ bool Painter::MaySee(const View& view, const MeshGeometry& geometry, float margi
     return false;
 }
 
+Programs& Painter::BuiltPrograms()
+{
+    if (!_programs)
+        _programs = std::make_unique<Programs>();
+    return *_programs;
+}
+
 void Painter::Activate(const View& view)
 {
     const Rect& area = view.Viewport;
@@ -235,9 +242,8 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     painter::Switch(GL_DEPTH_TEST, isSolid || material.Queue == RenderQueue::Transparent);
     glDepthMask(isSolid);
 
-    Program& program = !texture                  ? _programs.Mesh
-                       : shader == Shader::Unlit ? _programs.Backdrop
-                                                 : _programs.TexturedMesh;
+    Programs& programs = BuiltPrograms();
+    Program& program = !texture ? programs.Mesh : shader == Shader::Unlit ? programs.Backdrop : programs.TexturedMesh;
     program.Use();
     glBindTexture(GL_TEXTURE_2D, textureId);
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
@@ -275,7 +281,7 @@ void Painter::DrawBatches(const View& view, const DrawList& list)
     {
         const DrawList::Batch& batch = list.Batches()[i];
         const bool isGreyed = batch.State.Saturation < 1.0f;
-        Program& program = isGreyed ? _programs.GreyedBatch : _programs.Batch;
+        Program& program = isGreyed ? BuiltPrograms().GreyedBatch : BuiltPrograms().Batch;
         if (&program != inUse)
         {
             inUse = &program;
@@ -296,6 +302,29 @@ void Painter::DrawBatches(const View& view, const DrawList& list)
     }
 }
 
+void Painter::Prepare(const Texture& texture)
+{
+    const bool isNew = !Resource::In<DeviceTexture>(texture.Device);
+    TextureId(&texture);
+    if (!isNew)
+        return;
+    // A software renderer builds its code for drawing a kind of texture (its size, filters and wrapping) when the
+    // first one is drawn. The interface draws it on a target like the screen's, and triangles without area show
+    // nothing.
+    if (!_rehearsal)
+        _rehearsal = std::make_unique<Target>(1, 1, _samples);
+    View view;
+    view.Into = _rehearsal.get();
+    view.Viewport = {0.0f, 0.0f, 1.0f, 1.0f};
+    DrawList list;
+    list.SetState({.Picture = &texture});
+    const DrawVertex point;
+    list.AddQuad(point, point, point, point);
+    const int frameCalls = DrawCalls;
+    DrawBatches(view, list);
+    DrawCalls = frameCalls;
+}
+
 void Painter::RunImagePass(const View& view, const Material& material)
 {
     const float rate = Clamp01(material.GetFloat("_Rate"));
@@ -313,7 +342,7 @@ void Painter::RunImagePass(const View& view, const Material& material)
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    Program& program = _programs.ScreenPass;
+    Program& program = BuiltPrograms().ScreenPass;
     program.Use();
     painter::SetColor(program["color"], material.GetColor());
     glUniform1f(program["tintRate"], material.Shader == Shader::ScreenTint ? rate : 0.0f);

@@ -49,12 +49,13 @@ public:
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
     Target& TargetOf(const RenderTexture& texture);
-    /// Paints and uploads the texture now, if it has not been yet.
-    void Prepare(const Texture& texture) { TextureId(&texture); }
+    /// Paints and uploads the texture now, if it has not been yet, and draws with it once where nothing shows.
+    void Prepare(const Texture& texture);
 
     int DrawCalls = 0;
 
 private:
+    Programs& BuiltPrograms();
     void Activate(const View& view);
     GLuint TextureId(const Texture* texture);
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);
@@ -63,10 +64,14 @@ private:
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
 
     int _samples;
-    Programs _programs;
+    /// Built with the first picture that needs them: a software renderer spends some 15-30 ms on them, and the
+    /// first frames are plain black.
+    std::unique_ptr<Programs> _programs;
     DeviceList _list;
     Texture _white;
     std::unique_ptr<DeviceTexture> _passSource;
+    /// What `Prepare` draws on.
+    std::unique_ptr<Target> _rehearsal;
     std::vector<Mat4> _jointsToView;
 };
 } // namespace engine::gl
