@@ -242,9 +242,9 @@ bool Window::DrawFrame()
     if (!picture || picture->Width != shown.w || picture->Height != shown.h)
         picture = std::make_unique<gl::Target>(shown.w, shown.h, _state->Samples);
 
-    // A black frame is cleared straight into the window. Copying a picture makes a software renderer build its first
-    // shaders, which the frames before the first scene can do without.
-    const bool isPainted = _state->Painter->Draw(*picture);
+    // A frame with nothing drawn on it is cleared to black straight in the window: copying the picture would make a
+    // software renderer build its first shaders, which the black frames before the first scene can do without.
+    const bool isPainted = _state->Painter->Draw(*picture, true);
     const Options& options = _state->Options;
     const bool isBarBlurred = (shown.w < width || shown.h < height) && options.BarShade.a > 0;
     if (isPainted)

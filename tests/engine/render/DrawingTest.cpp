@@ -108,7 +108,7 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     camera->ImagePasses.push_back(tint);
     EXPECT_EQ(colorAt(0.2f), "FFFF00FF");
 }
-TEST(WindowTest, TellsAPlainBlackFrameFromOneThatShowsAnything)
+TEST(WindowTest, ShowsAFrameWithNothingDrawnOnItAsPlainBlack)
 {
     std::string error;
     const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
@@ -117,40 +117,39 @@ TEST(WindowTest, TellsAPlainBlackFrameFromOneThatShowsAnything)
     {
         const char* What;
         std::function<void()> SetUp;
-        bool IsShowing;
+        bool IsDrawnOn;
+        const char* Middle;
     };
-    const auto square = [] { SpawnSquare({0, 0, 0}, Color::Red); };
+    // Clears nothing but depth, and that only where it draws.
+    const auto quietCamera = [] {
+        const Ref<Camera> camera = SpawnCamera(true);
+        camera->Clear = Camera::ClearMode::DepthOnly;
+        return camera;
+    };
+    const auto tint = [](float rate) {
+        const Shared<Material> pass = New<Material>(Shader::ScreenTint);
+        pass->SetColor("_Color", Color::Green);
+        pass->SetFloat("_Rate", rate);
+        return pass;
+    };
     const std::vector<Case> cases{
-        {"nothing at all", [] {}, false},
-        {"a camera that clears to black and sees nothing", [] { SpawnCamera(true); }, false},
-        {"a camera that clears to blue", [] { SpawnCamera(true)->BackgroundColor = Color::Blue; }, true},
+        {"nothing at all", [] {}, false, "000000FF"},
+        {"a camera that sees nothing", [&] { quietCamera(); }, false, "000000FF"},
+        {"a camera that clears to blue", [] { SpawnCamera(true)->BackgroundColor = Color::Blue; }, true, "0000FFFF"},
         {"a square in view",
          [&] {
-             SpawnCamera(true);
-             square();
+             quietCamera();
+             SpawnSquare({0, 0, 0}, Color::Red);
          },
-         true},
+         true, "FF0000FF"},
         {"a square drawn only into a texture",
          [&] {
-             SpawnCamera(true)->TargetTexture = New<RenderTexture>(8, 8);
-             square();
+             quietCamera()->TargetTexture = New<RenderTexture>(8, 8);
+             SpawnSquare({0, 0, 0}, Color::Red);
          },
-         false},
-        {"a tint at rate 0 over black",
-         [] {
-             const Shared<Material> tint = New<Material>(Shader::ScreenTint);
-             tint->SetColor("_Color", Color::Green);
-             SpawnCamera(true)->ImagePasses.push_back(tint);
-         },
-         false},
-        {"a tint over black",
-         [] {
-             const Shared<Material> tint = New<Material>(Shader::ScreenTint);
-             tint->SetColor("_Color", Color::Green);
-             tint->SetFloat("_Rate", 1);
-             SpawnCamera(true)->ImagePasses.push_back(tint);
-         },
-         true},
+         false, "000000FF"},
+        {"a tint at rate 0", [&] { quietCamera()->ImagePasses.push_back(tint(0)); }, false, "000000FF"},
+        {"a tint over the black", [&] { quietCamera()->ImagePasses.push_back(tint(1)); }, true, "00FF00FF"},
         {"an image on a canvas",
          [] {
              const Ref<Node> canvas = support::Spawn<UiRect>()->GetNode();
@@ -159,14 +158,17 @@ TEST(WindowTest, TellsAPlainBlackFrameFromOneThatShowsAnything)
              area->SizeDelta = {100, 100};
              area->GetNode()->AddComponent<Image>()->Sprite = New<Sprite>();
          },
-         true},
+         true, "FFFFFFFF"},
     };
     for (const Case& frame : cases)
     {
         Frame::Reset();
         frame.SetUp();
         support::RunFrames();
-        EXPECT_EQ(window->DrawFrame(), frame.IsShowing) << frame.What;
+        EXPECT_EQ(window->DrawFrame(), frame.IsDrawnOn) << frame.What;
+        const Bitmap picture = window->Capture(0.1f);
+        const uint8_t* pixel = picture.At(picture.Width / 2, picture.Height / 2);
+        EXPECT_EQ(Color::FromBytes(pixel[0], pixel[1], pixel[2]).ToHex(), frame.Middle) << frame.What;
     }
 }
 

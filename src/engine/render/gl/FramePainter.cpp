@@ -13,20 +13,13 @@
 
 namespace engine::gl
 {
-namespace frame_painter
-{
-/// What lies under every picture.
-const Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-} // namespace frame_painter
-
-bool FramePainter::Draw(Target& screen)
+bool FramePainter::Draw(Target& screen, bool leaveOutBlank)
 {
     _painter.DrawCalls = 0;
-    _isShowingAnything = false;
     View whole;
     whole.Into = &screen;
     whole.Viewport = {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
-    _painter.Clear(whole, frame_painter::Black);
+    _painter.ClearBeforeFirstUse(screen, Color{0.0f, 0.0f, 0.0f, 1.0f});
 
     DrawCameras(screen, false);
 
@@ -36,12 +29,10 @@ bool FramePainter::Draw(Target& screen)
     whole.Near = -whole.Far;
     whole.WorldToView = Mat4::Compose({-0.5f * Screen::Width, -0.5f * Screen::Height, 0.0f}, Quat::Identity, Vec3::One);
     Ui::Draw(_list);
-    const int callsBefore = _painter.DrawCalls;
     Flush(whole);
-    _isShowingAnything |= _painter.DrawCalls != callsBefore;
 
     DrawCameras(screen, true);
-    return _isShowingAnything;
+    return _painter.FinishFirstUse(!leaveOutBlank);
 }
 
 void FramePainter::Drain(Target& target, const Color& shade, float rate)
@@ -91,7 +82,6 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
     if (view.Viewport.width < 1.0f || view.Viewport.height < 1.0f || view.HalfHeight <= 0.0f)
         return;
 
-    const int callsBefore = _painter.DrawCalls;
     const Ref<Node> node = camera.GetNode();
     const ViewFrame frame{node->Position(), node->Rotation(), node->Right(), node->Up(), node->Forward()};
     Gather(camera, frame);
@@ -106,12 +96,8 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
 
     for (const Shared<Material>& pass : camera.ImagePasses)
         _painter.RunImagePass(view, *pass);
-    const bool clearsToColor =
-        camera.Clear == Camera::ClearMode::SolidColor && camera.BackgroundColor != frame_painter::Black;
     if (camera.TargetTexture)
         view.Into->Resolve();
-    else if (_painter.DrawCalls != callsBefore || clearsToColor)
-        _isShowingAnything = true;
 }
 
 void FramePainter::Gather(const Camera& camera, const ViewFrame& frame)

@@ -16,8 +16,8 @@ class FramePainter
 public:
     explicit FramePainter(int samples) : _painter(samples) {}
 
-    /// Gives false when the picture is plain black: nothing was drawn on it but that.
-    bool Draw(Target& screen);
+    /// Gives false when nothing was drawn on the black picture. With `leaveOutBlank`, `screen` is then left as it was.
+    bool Draw(Target& screen, bool leaveOutBlank = false);
     /// Turns what the target shows, by that rate, into the colour's shade of its brightness.
     void Drain(Target& target, const Color& shade, float rate);
     int DrawCalls() const { return _painter.DrawCalls; }
@@ -44,6 +44,5 @@ private:
     DrawList _list;
     std::vector<Item> _items;
     std::vector<Mat4> _joints;
-    bool _isShowingAnything = false;
 };
 } // namespace engine::gl

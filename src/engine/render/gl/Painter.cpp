@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::gl
 {
@@ -92,8 +93,34 @@ Programs& Painter::BuiltPrograms()
     return *_programs;
 }
 
+void Painter::ClearBeforeFirstUse(Target& target, const Color& color)
+{
+    _unusedTarget = &target;
+    _firstClear = color;
+}
+
+bool Painter::FinishFirstUse(bool clearAnyway)
+{
+    const bool isUsed = !_unusedTarget;
+    if (!isUsed && clearAnyway)
+        ClearIfFirstUse(*_unusedTarget);
+    _unusedTarget = nullptr;
+    return isUsed;
+}
+
+void Painter::ClearIfFirstUse(const Target& target)
+{
+    if (_unusedTarget != &target)
+        return;
+    View whole;
+    whole.Into = std::exchange(_unusedTarget, nullptr);
+    whole.Viewport = {0.0f, 0.0f, static_cast<float>(target.Width), static_cast<float>(target.Height)};
+    Clear(whole, _firstClear);
+}
+
 void Painter::Activate(const View& view)
 {
+    ClearIfFirstUse(*view.Into);
     const Rect& area = view.Viewport;
     view.Into->Bind();
     glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
@@ -309,8 +336,8 @@ void Painter::Prepare(const Texture& texture)
     if (!isNew)
         return;
     // A software renderer builds its code for drawing a kind of texture (its size, filters and wrapping) when the
-    // first one is drawn. The interface draws it on a target like the screen's, and triangles without area show
-    // nothing.
+    // first one is drawn. So it is drawn once here as the interface draws it, on a target like the screen's, with
+    // triangles that have no area.
     if (!_rehearsal)
         _rehearsal = std::make_unique<Target>(1, 1, _samples);
     View view;
@@ -332,6 +359,8 @@ void Painter::RunImagePass(const View& view, const Material& material)
         return;
 
     Target& target = *view.Into;
+    // The pass reads the picture before it draws.
+    ClearIfFirstUse(target);
     if (!_passSource || _passSource->Width != target.Width || _passSource->Height != target.Height)
         _passSource = std::make_unique<DeviceTexture>(target.Width, target.Height, false, false);
     target.Resolve();

@@ -49,6 +49,11 @@ public:
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
     Target& TargetOf(const RenderTexture& texture);
+    /// Clears the whole target to `color` just before the first operation that uses it, so that a frame with
+    /// nothing to draw costs nothing.
+    void ClearBeforeFirstUse(Target& target, const Color& color);
+    /// Ends that wait. Gives false when nothing used the target, and clears it all the same if `clearAnyway`.
+    bool FinishFirstUse(bool clearAnyway);
     /// Paints and uploads the texture now, if it has not been yet, and draws with it once where nothing shows.
     void Prepare(const Texture& texture);
 
@@ -56,6 +61,8 @@ public:
 
 private:
     Programs& BuiltPrograms();
+    /// Carries out the clear that waits for this target's first use.
+    void ClearIfFirstUse(const Target& target);
     void Activate(const View& view);
     GLuint TextureId(const Texture* texture);
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);
@@ -73,5 +80,7 @@ private:
     /// What `Prepare` draws on.
     std::unique_ptr<Target> _rehearsal;
     std::vector<Mat4> _jointsToView;
+    Target* _unusedTarget = nullptr;
+    Color _firstClear;
 };
 } // namespace engine::gl
