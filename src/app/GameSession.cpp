@@ -6,6 +6,7 @@
 #include "app/bridge/DeeplinkComponent.h"
 #include "app/bridge/GameKit.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
@@ -34,10 +35,8 @@ GameSession::GameSession(Prepared prepared)
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
     if (_ServerUrl.ends_with('/'))
         _ServerUrl.pop_back();
-    PacketSystem::UrlBaseOverride = _ServerUrl;
-    PacketSystem::UrlBaseSource = nullptr;
-    if (_OwnServer)
-        PacketSystem::UrlBaseSource = [this] { return AwaitOwnServer(); };
+    PacketSystem::UrlBaseOverride.clear();
+    PacketSystem::UrlBaseSource = [this] { return AwaitConnection(); };
     DeeplinkReceiver::LaunchLink = options.DeepLink;
     engine::Scenes::Load(scene_names::Prelaunch);
 }
@@ -58,10 +57,11 @@ std::string GameSession::ServerUrl() const
     return url;
 }
 
-std::string GameSession::AwaitOwnServer()
+std::string GameSession::AwaitConnection()
 {
     try
     {
+        engine::HttpRequest::OpenLibrary();
         return ServerUrl();
     }
     catch (const std::runtime_error& failure)
