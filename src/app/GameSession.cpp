@@ -7,6 +7,7 @@
 #include "app/bridge/GameKit.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/object/ClassInfo.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
@@ -19,10 +20,15 @@ GameSession::Prepared GameSession::Prepare(const Options& options)
     if (!options.Profile.empty())
         engine::SetProfileFolder(options.Profile);
     std::filesystem::create_directories(engine::ProfileFolder());
-    Prepared prepared{.Chosen = options, .Server = nullptr};
+    Prepared prepared{.Chosen = options, .Server = nullptr, .Content = {}};
     if (options.ServerUrl.empty())
         prepared.Server =
             std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+    // Nothing else touches the assets or the classes until the session starts, which waits for this.
+    prepared.Content = std::async(std::launch::async, [] {
+        engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+        engine::AllClasses();
+    });
     return prepared;
 }
 
@@ -32,7 +38,7 @@ GameSession::GameSession(Prepared prepared)
     : _OwnServer(std::move(prepared.Server)), _ServerUrl(prepared.Chosen.ServerUrl)
 {
     const Options& options = prepared.Chosen;
-    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+    prepared.Content.get();
     if (_ServerUrl.ends_with('/'))
         _ServerUrl.pop_back();
     PacketSystem::UrlBaseOverride.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,14 @@ public:
         std::string DeepLink;
     };
 
-    /// The part of the start that can run while the window opens: the profile, and the own server's process.
+    /// The part of the start that can run while the window opens: the profile, the own server's process, and the
+    /// content, which a worker thread mounts meanwhile.
     struct Prepared
     {
         Options Chosen;
         std::unique_ptr<LocalServer> Server;
+        /// Holds the mount's failure, if any.
+        std::future<void> Content;
     };
     static Prepared Prepare(const Options& options);
 
