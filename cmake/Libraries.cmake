@@ -15,4 +15,6 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4)
 
 link_libraries(fmt::fmt Threads::Threads)
-set(ENGINE_LIBRARIES PkgConfig::media PkgConfig::archives PkgConfig::curl Boost::json spdlog::spdlog)
+set(ENGINE_LIBRARIES PkgConfig::media PkgConfig::archives Boost::json spdlog::spdlog)
+# libcurl is opened when the network is first needed (engine/net/CurlLibrary), so only its headers are used here.
+set(ENGINE_INCLUDES $<TARGET_PROPERTY:PkgConfig::curl,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -6,6 +6,8 @@
 #include "app/bridge/DeeplinkComponent.h"
 #include "app/bridge/GameKit.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/object/ClassInfo.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
@@ -18,10 +20,15 @@ GameSession::Prepared GameSession::Prepare(const Options& options)
     if (!options.Profile.empty())
         engine::SetProfileFolder(options.Profile);
     std::filesystem::create_directories(engine::ProfileFolder());
-    Prepared prepared{.Chosen = options, .Server = nullptr};
+    Prepared prepared{.Chosen = options, .Server = nullptr, .Content = {}};
     if (options.ServerUrl.empty())
         prepared.Server =
             std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+    // Nothing else touches the assets or the classes until the session starts, which waits for this.
+    prepared.Content = std::async(std::launch::async, [] {
+        engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+        engine::AllClasses();
+    });
     return prepared;
 }
 
@@ -31,13 +38,11 @@ GameSession::GameSession(Prepared prepared)
     : _OwnServer(std::move(prepared.Server)), _ServerUrl(prepared.Chosen.ServerUrl)
 {
     const Options& options = prepared.Chosen;
-    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
+    prepared.Content.get();
     if (_ServerUrl.ends_with('/'))
         _ServerUrl.pop_back();
-    PacketSystem::UrlBaseOverride = _ServerUrl;
-    PacketSystem::UrlBaseSource = nullptr;
-    if (_OwnServer)
-        PacketSystem::UrlBaseSource = [this] { return AwaitOwnServer(); };
+    PacketSystem::UrlBaseOverride.clear();
+    PacketSystem::UrlBaseSource = [this] { return AwaitConnection(); };
     DeeplinkReceiver::LaunchLink = options.DeepLink;
     engine::Scenes::Load(scene_names::Prelaunch);
 }
@@ -58,10 +63,11 @@ std::string GameSession::ServerUrl() const
     return url;
 }
 
-std::string GameSession::AwaitOwnServer()
+std::string GameSession::AwaitConnection()
 {
     try
     {
+        engine::HttpRequest::OpenLibrary();
         return ServerUrl();
     }
     catch (const std::runtime_error& failure)

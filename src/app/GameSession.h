@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,14 @@ public:
         std::string DeepLink;
     };
 
-    /// The part of the start that can run while the window opens: the profile, and the own server's process.
+    /// The part of the start that can run while the window opens: the profile, the own server's process, and the
+    /// content, which a worker thread mounts meanwhile.
     struct Prepared
     {
         Options Chosen;
         std::unique_ptr<LocalServer> Server;
+        /// Holds the mount's failure, if any.
+        std::future<void> Content;
     };
     static Prepared Prepare(const Options& options);
 
@@ -39,15 +43,17 @@ public:
     std::string ServerUrl() const;
     /// Null when the game uses somebody else's server.
     LocalServer* OwnServer() const { return _OwnServer.get(); }
-    /// Why the game asked to quit in the middle of its start (its own server did not come up), or empty.
+    /// Why the game asked to quit in the middle of its start (its own server did not come up, or the network library
+    /// could not be opened), or empty.
     const std::string& StartFailure() const { return _StartFailure; }
 
     /// Tells the game that it has left the foreground, or come back.
     static void NotifyPause(bool isPaused);
 
 private:
-    /// What the first request waits for: on failure the game quits, and StartFailure says why.
-    std::string AwaitOwnServer();
+    /// What the first request waits for, the network library and the own server: on failure the game quits, and
+    /// StartFailure says why.
+    std::string AwaitConnection();
 
     std::unique_ptr<LocalServer> _OwnServer;
     std::string _ServerUrl;

@@ -1,5 +1,6 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Frame.h"
 
@@ -7,14 +8,12 @@
 #include <chrono>
 #include <map>
 
-#include <curl/curl.h>
-
 namespace engine
 {
 
 struct HttpRequest::Transfer
 {
-    CURL* Handle = curl_easy_init();
+    CURL* Handle = CurlLibrary::Get().EasyInit();
     curl_slist* RequestHeaders = nullptr;
     std::optional<std::string> RequestBody;
     std::string Body;
@@ -46,27 +45,34 @@ struct Client
     std::vector<Transfer*> Running;
 };
 
+const CurlLibrary::Functions& Curl()
+{
+    return CurlLibrary::Get();
+}
+
+/// Null until the first request: polling the frames before it needs no network library.
+Client* existingClient = nullptr;
+
 Client& SharedClient()
 {
     // Never destroyed: requests held by static objects may outlive it otherwise.
-    static Client* client = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        auto* made = new Client{.Multi = curl_multi_init(), .Running = {}};
-        curl_multi_setopt(made->Multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
-        return made;
-    }();
-    return *client;
+    if (!existingClient)
+    {
+        existingClient = new Client{.Multi = Curl().MultiInit(), .Running = {}};
+        Curl().MultiSetopt(existingClient->Multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
+    }
+    return *existingClient;
 }
 
 bool IsLoopback(const std::string& url)
 {
-    CURLU* parsed = curl_url();
+    CURLU* parsed = Curl().Url();
     char* owned = nullptr;
-    curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
-    curl_url_get(parsed, CURLUPART_HOST, &owned, 0);
+    Curl().UrlSet(parsed, CURLUPART_URL, url.c_str(), 0);
+    Curl().UrlGet(parsed, CURLUPART_HOST, &owned, 0);
     const std::string host = owned ? owned : "";
-    curl_free(owned);
-    curl_url_cleanup(parsed);
+    Curl().Free(owned);
+    Curl().UrlCleanup(parsed);
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
@@ -90,7 +96,7 @@ size_t ReceiveHeader(char* data, size_t, size_t size, void* transfer)
 void Detach(Transfer& transfer)
 {
     if (std::erase(SharedClient().Running, &transfer) > 0)
-        curl_multi_remove_handle(SharedClient().Multi, transfer.Handle);
+        Curl().MultiRemoveHandle(SharedClient().Multi, transfer.Handle);
 }
 
 /// Until when the running requests to this machine hold up a frame that began at `frameStart`.
@@ -124,46 +130,47 @@ HttpRequest::HttpRequest(const std::string& url, std::optional<std::string> body
     transfer.RequestBody = std::move(body);
     transfer.IsLocal = http_request::IsLoopback(url);
     transfer.AwaitedUntil = http_request::Clock::now() + http_request::LocalWaitLimit;
-    transfer.RequestHeaders = curl_slist_append(nullptr, "Expect:");
+    transfer.RequestHeaders = http_request::Curl().SlistAppend(nullptr, "Expect:");
     for (const auto& [name, value] : headers)
     {
         // A header without a value is spelt with a semicolon; line breaks would start another header.
         const std::string line = name + (value.empty() ? ";" : ": " + value.substr(0, value.find_first_of("\r\n")));
-        transfer.RequestHeaders = curl_slist_append(transfer.RequestHeaders, line.c_str());
+        transfer.RequestHeaders = http_request::Curl().SlistAppend(transfer.RequestHeaders, line.c_str());
     }
 
     CURL* handle = transfer.Handle;
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.RequestHeaders);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, http_request::ReceiveBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, http_request::ReceiveHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    const auto setOption = http_request::Curl().EasySetopt;
+    setOption(handle, CURLOPT_URL, url.c_str());
+    setOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    setOption(handle, CURLOPT_NOSIGNAL, 1L);
+    setOption(handle, CURLOPT_PRIVATE, &transfer);
+    setOption(handle, CURLOPT_HTTPHEADER, transfer.RequestHeaders);
+    setOption(handle, CURLOPT_WRITEFUNCTION, http_request::ReceiveBody);
+    setOption(handle, CURLOPT_WRITEDATA, &transfer);
+    setOption(handle, CURLOPT_HEADERFUNCTION, http_request::ReceiveHeader);
+    setOption(handle, CURLOPT_HEADERDATA, &transfer);
     if (transfer.IsLocal)
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        setOption(handle, CURLOPT_PROXY, "");
     if (transfer.RequestBody)
     {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.RequestBody->size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.RequestBody->data());
+        setOption(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.RequestBody->size()));
+        setOption(handle, CURLOPT_POSTFIELDS, transfer.RequestBody->data());
     }
     if (timeoutSeconds > 0)
     {
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeoutSeconds));
+        setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
+        setOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setOption(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeoutSeconds));
     }
-    curl_multi_add_handle(client.Multi, handle);
+    http_request::Curl().MultiAddHandle(client.Multi, handle);
     client.Running.push_back(&transfer);
 }
 
 HttpRequest::~HttpRequest()
 {
     http_request::Detach(*_Transfer);
-    curl_easy_cleanup(_Transfer->Handle);
-    curl_slist_free_all(_Transfer->RequestHeaders);
+    http_request::Curl().EasyCleanup(_Transfer->Handle);
+    http_request::Curl().SlistFreeAll(_Transfer->RequestHeaders);
 }
 
 bool HttpRequest::IsDone() const
@@ -176,14 +183,14 @@ float HttpRequest::Progress() const
     if (IsDone())
         return 1.0f;
     curl_off_t total = 0;
-    curl_easy_getinfo(_Transfer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    http_request::Curl().EasyGetinfo(_Transfer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     return total > 0 ? std::min(1.0f, static_cast<float>(Body().size()) / static_cast<float>(total)) : 0.0f;
 }
 
 int HttpRequest::Status() const
 {
     long status = 0;
-    curl_easy_getinfo(_Transfer->Handle, CURLINFO_RESPONSE_CODE, &status);
+    http_request::Curl().EasyGetinfo(_Transfer->Handle, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 
@@ -207,7 +214,7 @@ std::string HttpRequest::Error() const
     if (!IsNetworkError())
         return {};
     // Callers take any digits in the text for a status code.
-    std::string text = curl_easy_strerror(*_Transfer->Result);
+    std::string text = http_request::Curl().EasyStrerror(*_Transfer->Result);
     std::erase_if(text, [](char byte) { return byte >= '0' && byte <= '9'; });
     return text;
 }
@@ -223,17 +230,23 @@ std::string HttpRequest::ResponseHeader(std::string_view name) const
     return found != _Transfer->Headers.end() ? found->second : std::string();
 }
 
+void HttpRequest::OpenLibrary()
+{
+    CurlLibrary::Get();
+}
+
 void HttpRequest::PollAll()
 {
-    http_request::Client& client = http_request::SharedClient();
-    if (client.Running.empty())
+    using http_request::Curl;
+    http_request::Client* client = http_request::existingClient;
+    if (!client || client->Running.empty())
         return;
     int count = 0;
-    curl_multi_perform(client.Multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(client.Multi, &count))
+    Curl().MultiPerform(client->Multi, &count);
+    while (const CURLMsg* message = Curl().MultiInfoRead(client->Multi, &count))
     {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Result = message->data.result;
         http_request::Detach(*transfer);
     }
@@ -242,15 +255,17 @@ void HttpRequest::PollAll()
 void HttpRequest::PollAllAwaitingLocal()
 {
     using namespace http_request;
-    const Client& client = SharedClient();
     const Clock::time_point frameStart = Clock::now();
     PollAll();
+    if (!existingClient)
+        return;
+    const Client& client = *existingClient;
     while (const std::optional<Clock::time_point> holdEnd = LocalHoldEnd(client.Running, frameStart))
     {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*holdEnd - Clock::now());
         if (left.count() <= 0)
             return;
-        curl_multi_poll(client.Multi, nullptr, 0, static_cast<int>(std::min(left, WaitSlice).count()), nullptr);
+        Curl().MultiPoll(client.Multi, nullptr, 0, static_cast<int>(std::min(left, WaitSlice).count()), nullptr);
         PollAll();
     }
 }

@@ -42,6 +42,10 @@ public:
     /// further frame for a frame's real length, so that time-outs keep real time. A real-time loop turns that off.
     static inline bool AwaitLocalRequests = true;
 
+    /// Opens the network library, which the first request does otherwise. Throws std::runtime_error, with a line for
+    /// the player, when it cannot be opened; every request then throws the same.
+    static void OpenLibrary();
+
     /// Moves all requests on; every frame begins with it.
     static void PollAll();
     static void PollAllAwaitingLocal();

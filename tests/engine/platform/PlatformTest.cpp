@@ -7,6 +7,8 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestWebServer.h"
 
+#include <link.h>
+
 namespace platform_test
 {
 using namespace engine;
@@ -90,6 +92,25 @@ TEST(HttpRequest, TellsRefusalsFromLostConnections)
     support::RunFrames();
     ASSERT_TRUE(lost.IsNetworkError());
     EXPECT_EQ(lost.Error().find_first_of("0123456789"), std::string::npos);
+}
+
+TEST(HttpRequest, LeavesTheNetworkLibraryOutOfWhatTheLoaderLoadsAtTheStart)
+{
+    // Linked, libcurl and the two dozen libraries that it brings would be loaded before the first line of `main`.
+    std::vector<std::string> needed;
+    const char* names = nullptr;
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry)
+    {
+        if (entry->d_tag == DT_STRTAB)
+            names = reinterpret_cast<const char*>(entry->d_un.d_ptr);
+    }
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry)
+    {
+        if (entry->d_tag == DT_NEEDED)
+            needed.emplace_back(names + entry->d_un.d_val);
+    }
+    EXPECT_THAT(needed, testing::Contains(testing::StartsWith("libSDL2")));
+    EXPECT_THAT(needed, testing::Not(testing::Contains(testing::StartsWith("libcurl"))));
 }
 
 TEST(HttpRequest, ALocalAnswerPastTheWaitLetsFramesPassOnlyInRealTime)

@@ -135,24 +135,32 @@ void Attach(GLuint program, GLenum stage, const std::string& defines, const char
 }
 } // namespace programs
 
-Program::Program(const char* vertexSource, const char* fragmentSource, const std::string& defines)
-    : _id(glCreateProgram())
+Program::Program(const char* vertexSource, const char* fragmentSource, std::string defines)
+    : _vertexSource(vertexSource), _fragmentSource(fragmentSource), _defines(std::move(defines))
 {
-    programs::Attach(_id, GL_VERTEX_SHADER, defines, vertexSource);
-    programs::Attach(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+}
+
+GLuint Program::Id()
+{
+    if (_id != 0)
+        return _id;
+    _id = glCreateProgram();
+    programs::Attach(_id, GL_VERTEX_SHADER, _defines, _vertexSource);
+    programs::Attach(_id, GL_FRAGMENT_SHADER, _defines, _fragmentSource);
     glLinkProgram(_id);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
     if (!linked)
         Log::Error("A shader program does not link.");
+    return _id;
 }
 
 GLint Program::operator[](const char* uniform)
 {
     const auto [entry, isNew] = _uniforms.try_emplace(uniform);
     if (isNew)
-        entry->second = glGetUniformLocation(_id, uniform);
+        entry->second = glGetUniformLocation(Id(), uniform);
     return entry->second;
 }
 

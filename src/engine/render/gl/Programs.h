@@ -8,20 +8,28 @@
 
 namespace engine::gl
 {
-/// A linked pair of shaders.
+/// A linked pair of shaders, compiled when it is first drawn with: a software renderer takes milliseconds for each
+/// program, and most are not needed until long after the window has opened.
 class Program
 {
 public:
-    Program(const char* vertexSource, const char* fragmentSource, const std::string& defines = "");
+    /// The sources must be literals.
+    Program(const char* vertexSource, const char* fragmentSource, std::string defines = "");
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    void Use() const { glUseProgram(_id); }
+    void Use() { glUseProgram(Id()); }
     /// The location of a uniform, whose name must be a literal.
     GLint operator[](const char* uniform);
 
 private:
-    GLuint _id;
+    GLuint Id();
+
+    const char* _vertexSource;
+    const char* _fragmentSource;
+    std::string _defines;
+    /// None until first used.
+    GLuint _id = 0;
     std::map<std::string_view, GLint> _uniforms;
 };
 
