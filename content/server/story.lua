@@ -16,9 +16,11 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 -- as its fiercer variant (`hard_boss`, an appear type).
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
--- `boss_vigour` and `boss_power` stand for them at the world's boss. `hard` gives the same for the hard course, which
--- the party meets at an unevolved hero's highest level while its foes keep growing with the quests' levels; a fiercer
--- boss variant hurts by its ways more than by its strength, and so is given little `boss_power`.
+-- `boss_vigour` and `boss_power` stand for them at the world's boss. A boss that lasts longer and strikes softer is the
+-- steadier fight: a run of lucky flicks at its weak spot, or a blow that catches the whole party, decides less. `hard`
+-- gives the same for the hard course, which the party meets at an unevolved hero's highest level while its foes keep
+-- growing with the quests' levels; a fiercer boss variant hurts by its ways more than by its strength, and so is given
+-- little `boss_power`.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
@@ -31,7 +33,7 @@ local worlds = {
     },
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
-        vigour = 0.8, power = 1.5, boss_vigour = 1, boss_power = 1.5,
+        vigour = 0.8, power = 1.5, boss_vigour = 1.3, boss_power = 1.6,
         hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1 },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
@@ -41,7 +43,7 @@ local worlds = {
     },
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
-        vigour = 0.75, power = 1.9, boss_power = 1,
+        vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
         hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7 },
         areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
@@ -51,7 +53,7 @@ local worlds = {
     },
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
-        vigour = 0.7, power = 2.3, boss_power = 1.8,
+        vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1.25,
         hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75 },
         areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
@@ -61,7 +63,7 @@ local worlds = {
     },
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
-        vigour = 0.65, power = 2.7, boss_vigour = 1, boss_power = 2.4,
+        vigour = 0.65, power = 2.7, boss_vigour = 1.2, boss_power = 1.4,
         hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3 },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
@@ -79,7 +81,12 @@ local layouts = {
     { 'abb', 'aacc11', 'Abbc' }, { 'bcc11', 'Babc', '&bc' }, { 'abc', 'Aabc11', '!' },
 }
 -- The first world's first quests, where a new player learns to flick, bring fewer foes: each falls to a good flick.
-local FIRST_LAYOUTS = { { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' } }
+-- In the goblins' fort a shield bearer stands beside its allies rather than before them, and never two in a stage:
+-- head on, a flick only strikes its shield, and the last one standing would hold a stage up for rounds.
+local FIRST_WORLD_LAYOUTS = {
+    { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' },
+    [8] = { 'abc', 'aab', 'Bbca11' }, [9] = { 'abc11', 'acab', '&Ab' },
+}
 local QUEST_NAMES = { 'の入口', 'の奥へ', 'の主' }
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
 
@@ -107,7 +114,7 @@ local function add_quest(course, number, area, area_id, step)
         boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
-        stages = course == 1 and number == 1 and FIRST_LAYOUTS[index] or layouts[index],
+        stages = course == 1 and number == 1 and FIRST_WORLD_LAYOUTS[index] or layouts[index],
     }
 end
 
