@@ -15,7 +15,8 @@
 // How long quests take, and who wins them.
 //
 // The first world as a new player meets it, once on auto and once by full flicks at the nearest enemy: the starting
-// party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. The later worlds'
+// party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. Each later world's
+// boss on auto, by the starting heroes at the level that playing every quest before it gives them. The later worlds'
 // hard courses as the party meets them there, trained by all that comes before. Each quest's figures are printed, so
 // that a change of the waves shows what it did to the pace.
 namespace pace_test
@@ -184,6 +185,37 @@ TEST_P(FirstWorldPace, TheFirstBossIsAFightThatTheStartingPartyWinsHurt)
 
 INSTANTIATE_TEST_SUITE_P(Pace, FirstWorldPace, testing::Values(Hand::Auto, Hand::Flicks),
                          [](const auto& info) { return info.param == Hand::Auto ? "Auto" : "Flicks"; });
+
+/// A later world's boss, and the level of the starting heroes when they reach it by playing every quest before it.
+struct LaterBoss
+{
+    int World = 0;
+    int Level = 0;
+};
+
+class LaterBossPace : public QuestPace, public testing::WithParamInterface<LaterBoss>
+{
+};
+
+// Each later world's boss is still a fight on auto for the party that arrives at it: it hurts the party, and it does
+// not fall in its first rounds.
+TEST_P(LaterBossPace, IsAFightThatTheArrivingPartyWinsHurt)
+{
+    const auto [world, level] = GetParam();
+    const int boss = world * WorldQuests;
+    ASSERT_TRUE(ClearStoryUpTo(boss - 1));
+    TrainParty(level);
+    ASSERT_TRUE(Depart(boss));
+    const Pace pace = PlayOut(Hand::Auto, engine::Format("pace_boss_{}", world));
+    Report(engine::Format("world {}'s boss", world), pace);
+    EXPECT_TRUE(pace.Won);
+    EXPECT_LT(pace.LowestPartyHp, 0.8f);
+    EXPECT_GE(pace.LastStageTurns, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, LaterBossPace,
+                         testing::Values(LaterBoss{2, 18}, LaterBoss{3, 27}, LaterBoss{4, 36}, LaterBoss{5, 44}),
+                         [](const auto& info) { return engine::Format("World{}", info.param.World); });
 
 // A deep floor of the old dungeon is meant for a trained party: the starting one, though let in, loses there.
 TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
