@@ -87,23 +87,49 @@ local FIRST_WORLD_LAYOUTS = {
     { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' },
     [8] = { 'abc', 'aab', 'Bbca11' }, [9] = { 'abc11', 'acab', '&Ab' },
 }
-local QUEST_NAMES = { 'の入口', 'の奥へ', 'の主' }
+-- Each area's three quests. A quest's name is its own: the menus show it under or beside its area's name.
+local QUEST_NAMES = {
+    ['風車の丘'] = { 'そよ風の小道', '回る風車', '丘の見張り番' },
+    ['ささやきの森'] = { '木もれ日の道', 'ざわめく木立', '森の番人' },
+    ['ゴブリンの砦'] = { '砦の外壁', '見張りやぐら', 'ゴブリンの大将' },
+    ['緑竜の巣'] = { '竜の足あと', 'しげみの奥', '緑竜との対決' },
+    ['サボテン街道'] = { '砂ぼこりの道', 'トゲの並木', '街道の荒くれ' },
+    ['かげろうのオアシス'] = { 'ゆらめく水辺', 'ヤシの木かげ', '泉のほとりの主' },
+    ['砂に沈んだ都'] = { '崩れた城門', '埋もれた市場', '砂の王宮' },
+    ['砂竜の神殿'] = { '神殿の石段', '灼熱の回廊', '砂竜との対決' },
+    ['粉雪の峠'] = { '雪の積もる道', '吹きすさぶ尾根', '峠の番人' },
+    ['凍てつく湖'] = { '氷の岸辺', 'ひび割れた湖面', '湖の底の主' },
+    ['巨人の氷洞'] = { 'つららの通路', '青く光る奥地', '氷の巨人' },
+    ['氷竜の頂'] = { '凍える岩場', '頂への道', '氷竜との対決' },
+    ['火の粉の山道'] = { 'くすぶる坂道', '焦げた岩場', '山道の荒くれ' },
+    ['溶岩の川'] = { '煮えたぎる岸', '岩の飛び石', '川の主' },
+    ['黒鉄の坑道'] = { 'トロッコの線路', '鉱石の眠る奥', '坑道の親方' },
+    ['炎竜の火口'] = { '火口への道', '燃えさかる縁', '炎竜との対決' },
+    ['嘆きの城門'] = { 'さまよう跳ね橋', '閉ざされた門', '門の守護者' },
+    ['影の回廊'] = { 'ゆらめく燭台', '鏡の間', '回廊にひそむ影' },
+    ['星なき塔'] = { 'らせん階段', '崩れた展望台', '塔の支配者' },
+    ['雷竜の玉座'] = { '玉座への扉', '稲妻の広間', '雷竜との決戦' },
+}
+local QUESTS_PER_AREA = 3
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
 
 local function first_rewards(course, world, area, step)
-    if step < #QUEST_NAMES then return { m.coins(course * 2) } end
+    if step < QUESTS_PER_AREA then return { m.coins(course * 2) } end
     local joining = course == 1 and world.joins[area / 2]
     return { m.coins(course * 5), joining and m.character(joining) or m.crystal(world.element, course * 2) }
 end
 
 local function add_quest(course, number, area, area_id, step)
-    local world, id = worlds[number], (area_id - 1) * #QUEST_NAMES + step
-    local index = (area - 1) * #QUEST_NAMES + step
+    local world, id = worlds[number], (area_id - 1) * QUESTS_PER_AREA + step
+    local index = (area - 1) * QUESTS_PER_AREA + step
     local level = courses[course].first_level + ((number - 1) * #layouts + index - 1) * 2 // 3
     local tuning = course == 1 and world or world.hard or {}
+    local area_name = world.areas[area][1]
+    local name = assert((QUEST_NAMES[area_name] or {})[step], ('%s has no name for its quest %d'):format(area_name, step))
+    assert(not name:find(area_name, 1, true), name .. ' repeats the name of its area')
     master_rows('quest/quest', { {
         id = id, area_id = area_id, is_top = step == 1, pre_quest_id = step > 1 and id - 1 or 0, is_world_clear = index == #layouts,
-        name = world.areas[area][1] .. QUEST_NAMES[step], difficulty_desc = tostring(level),
+        name = name, difficulty_desc = tostring(level),
         first_reward_group_id = id, continuable_count = courses[course].continue_price,
     } })
     master_rows('quest/reward_group', m.numbered(map(first_rewards(course, world, area, step), function(reward)
@@ -128,7 +154,7 @@ for course in ipairs(courses) do
                 id = area_id, world_id = world_id, name = world.areas[area][1], pre_area_id = area > 1 and area_id - 1 or 0,
                 icon_index = area == #AREA_PLACES and 1 or 0, position_x = place[1], position_y = place[2],
             } })
-            for step in ipairs(QUEST_NAMES) do add_quest(course, number, area, area_id, step) end
+            for step = 1, QUESTS_PER_AREA do add_quest(course, number, area, area_id, step) end
         end
     end
 end

@@ -24,6 +24,7 @@ home.reach()
 open_world_window()
 player.photo('world_window_first')
 assert(#world_icons() == 1, player.describe_screen())
+assert(boxes('World1')[1].bottom < 960, 'the only world is not at the top of the window')
 assert(#boxes('TrailDot') == 0, 'the trail leads on past the only world')
 
 post('/api/debug/all_quest_clear', '{}')

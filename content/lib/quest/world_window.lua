@@ -5,7 +5,9 @@ local ui = require('ui.kit')
 local vistas = require('art.places.vistas')
 local theme = ui.theme
 
-local PLACES = { { -200, -720 }, { 200, -360 }, { -200, 0 }, { 200, 360 }, { -160, 720 } }
+-- The trail runs down the chart from the first world, so that the worlds reached so far stand at the top of the window,
+-- where the eye starts, and those still to come follow below.
+local PLACES = { { -200, 720 }, { 200, 360 }, { -200, 0 }, { 200, -360 }, { -160, -720 } }
 local FRAME = { 40, 300, 40, 300 }
 local TRAIL_DOTS = 9
 
