@@ -207,12 +207,20 @@ QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::s
     return testing::AssertionSuccess();
 }
 
+bool QuestFixture::IsAwaitingLivingHero()
+{
+    if (!IsAwaitingFlick())
+        return false;
+    const Ref<PlayerBase> actor = GameMain::Instance()->ActivePlayer();
+    return actor && !actor->IsDead;
+}
+
 QuestFixture::Outcome QuestFixture::FightUntil(const std::function<bool()>& condition)
 {
     constexpr int MaxTurns = 100;
     for (int turn = 0; turn < MaxTurns; ++turn)
     {
-        const Outcome ready = Await([&] { return condition() || IsAwaitingFlick(); });
+        const Outcome ready = Await([&] { return condition() || IsAwaitingLivingHero(); });
         if (!ready || condition())
             return ready;
         Flick(quest_fixture::TowardsNearestEnemy());

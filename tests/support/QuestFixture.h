@@ -27,6 +27,8 @@ protected:
     [[nodiscard]] Outcome ClearStoryUpTo(int questId);
     /// Flicks at the nearest enemy whenever a hero may move.
     [[nodiscard]] static Outcome FightUntil(const std::function<bool()>& condition);
+    /// Whether a hero who is standing waits for a flick: a fallen hero's turn passes by itself.
+    static bool IsAwaitingLivingHero();
     /// The player's record as the server has it now.
     static UserDataPlayer FetchPlayer();
     [[nodiscard]] static Outcome SignIn();

@@ -256,6 +256,8 @@ public:
     // Death and resurrection
     void OnDie(HitInfo& mine, HitInfo& other) override;
     void Resurrect(int64_t hp, RESURRECT_TYPE shiftState, bool playSe) override;
+    /// Lies fallen from a stage's start, as a character does that fell before it; its death was shown when it fell.
+    void LieFallen();
     void SetPlayerResurrectReq(RESURRECT_REQ_TYPE type);
     void ResurrectRequest();
     void ResurrectBuffRequest();

@@ -40,6 +40,19 @@ void PlayerBase::OnDie(HitInfo& mine, HitInfo& other)
         BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::DIED);
 }
 
+// What a death leaves behind, without the presentation, the voice and the revival buff that the moment of death brings.
+void PlayerBase::LieFallen()
+{
+    DamageCtrl->SetHP(0);
+    DeadElapsedTurn = 0;
+    IsDead = true;
+    setFsmParameter("IsDead", true);
+    if (GameMain::Instance()->IsMaster)
+        DieReq = true;
+    PlResurrectReq = RESURRECT_REQ_TYPE::NONE;
+    ResurrectCounter = ResurrectCount;
+}
+
 bool PlayerBase::IsOwnCharacterWithStamps() const
 {
     const Ref<MultiManager> multi = MultiManager::Instance();

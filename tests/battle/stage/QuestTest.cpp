@@ -6,10 +6,14 @@
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Widgets.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
 #include "ui/battle/BattleHudGameContext.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
+#include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <httplib.h>
@@ -156,6 +160,41 @@ protected:
     {
         return PersistBattleResumeData::GetResumeData()->ContinueTransactionId;
     }
+
+    /// Reaches the last stage with the second of three heroes fallen. It falls once the stage before has been won and
+    /// its fallen raised, so that the last stage starts without it, and is saved so.
+    [[nodiscard]] Outcome EnterTheLastStageFallen()
+    {
+        if (Outcome received = ReceiveEveryCharacter(); !received)
+            return received;
+        if (Outcome departed = Depart(1, Party); !departed)
+            return departed;
+        if (Outcome cleared = FightUntil([] { return StageCtrl::Instance()->IsLastStage() && IsIn("WipeOut"); });
+            !cleared)
+            return cleared;
+        Fallen()->DamageHP(static_cast<int>(Fallen()->DamageCtrl->HPMax()), false);
+        if (Outcome fell = Await([] { return Fallen()->IsDead; }); !fell)
+            return fell;
+        return FightUntil([] { return IsLastStage(); });
+    }
+
+    static bool IsIn(const std::string& state) { return StageCtrl::Instance()->Fsm->CurrentState().Name == state; }
+    static bool IsLastStage() { return IsAwaitingLivingHero() && StageCtrl::Instance()->IsLastStage(); }
+    static Ref<PlayerBase> Fallen() { return Hero(1); }
+
+    /// Whether the fallen hero lies as a fallen hero does: dead, out of reach and its panel drained of colour.
+    static bool LiesFallen()
+    {
+        const BattleHudCharacterStatus& panel = *BattleHudManager::Instance()->TopMenu->Icons.at(1);
+        const std::string state = Fallen()->Fsm->CurrentState().Name;
+        return Fallen()->IsDead && Fallen()->DamageCtrl->HP() == 0 && (state == "Die" || state == "DeadChangeTurn") &&
+               std::ranges::count(GameMain::Instance()->TargetablePlayers(), Fallen()) == 0 &&
+               panel.Face->Saturation == 0;
+    }
+
+    static int64_t SavedHp(int slot) { return PersistBattleResumeData::GetResumeData()->CharData.at(slot)->Hp; }
+
+    inline static const std::vector<std::string> Party = {"pl0001", "pl0003", "pl0005"};
 
     /// What the player owned as the battle began.
     int CoinsBefore = 0;
@@ -379,5 +418,97 @@ TEST_F(QuestTest, GivingUpSendsNoReport)
     EXPECT_FALSE(finish && finish->IsSent);
     EXPECT_EQ(FetchPlayer().gold, goldBefore);
     EXPECT_FALSE(PersistBattleResumeData::GetResumeData());
+}
+
+TEST_F(QuestTest, AHeroWhoHadFallenBeforeTheSavedStageStaysFallenWhenTheBattleResumes)
+{
+    ASSERT_TRUE(EnterTheLastStageFallen());
+    ASSERT_EQ(SavedHp(1), 0);
+    EXPECT_TRUE(LiesFallen());
+    ASSERT_GT(SavedHp(0), 0);
+
+    // Its death was shown when it fell, and is not shown again.
+    bool hasShownADeath = false;
+    const auto isShowingADeath = [&] {
+        const Ref<StageCtrl> stage = StageCtrl::Instance();
+        return stage && stage->Fsm->IsReady() && stage->Fsm->CurrentState().Name.starts_with("PlDieDemo");
+    };
+    ASSERT_TRUE(Depart(1, Party, false));
+    ASSERT_TRUE(Await([&] {
+        hasShownADeath = hasShownADeath || isShowingADeath();
+        return IsLastStage();
+    }));
+    EXPECT_TRUE(LiesFallen());
+    Photo("resumed_with_a_fallen_hero");
+    EXPECT_FALSE(Sees("コンティニュー？"));
+
+    // The others win the stage alone; the fallen hero rises with the win, but is not counted among the survivors.
+    const Ref<PacketObjectQuestFinish> finish = BattleContext::Instance()->PacketQuestFinish;
+    bool hasStayedFallen = true;
+    ASSERT_TRUE(FightUntil([&] {
+        hasShownADeath = hasShownADeath || isShowingADeath();
+        if (IsIn("Battle"))
+            hasStayedFallen = hasStayedFallen && LiesFallen() && GameMain::Instance()->ActivePlayer() != Fallen();
+        return finish->IsSent;
+    }));
+    EXPECT_FALSE(hasShownADeath);
+    EXPECT_TRUE(hasStayedFallen);
+    EXPECT_FALSE(Fallen()->IsDead);
+    EXPECT_EQ(GameMain::Instance()->AlivePlayerNum, 2);
+    ASSERT_TRUE(AwaitLeaving());
+}
+// The game went down while paying for a continue in the stage that the fallen hero had entered fallen.
+TEST_F(QuestTest, AContinueGivenOnResumingRaisesAHeroWhoHadFallenBeforeTheSavedStage)
+{
+    Gateway gateway(PacketSystem::UrlBaseOverride, ContinuePath);
+    PacketSystem::UrlBaseOverride = gateway.Url();
+    ASSERT_TRUE(EnterTheLastStageFallen());
+    CoinsBefore = FetchPlayer().TotalCoin();
+    gateway.Spoiling = Gateway::Mode::LOSE_BEFORE_ACTING;
+    const support::ExpectedLog failed("is failed");
+    WipeOutParty();
+    ASSERT_TRUE(Press("コンティニュー"));
+    ASSERT_TRUE(Press("はい"));
+    ASSERT_TRUE(Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 0; }));
+    const auto snapshot = engine::ReadFile(PersistBattleResumeData::ResumeData.FilePath());
+    ASSERT_TRUE(snapshot);
+    ASSERT_FALSE(SavedContinue().empty());
+    ASSERT_EQ(SavedHp(1), 0);
+    ASSERT_TRUE(Await([] { return PacketSystem::Instance()->SentCount(ContinuePath) > 1; }));
+    ASSERT_TRUE(engine::WriteFileUnsynced(PersistBattleResumeData::ResumeData.FilePath(), *snapshot));
+
+    gateway.Spoiling = Gateway::Mode::PASS;
+    ASSERT_TRUE(Depart(1, Party, false));
+    ASSERT_TRUE(Await(IsLastStage));
+    EXPECT_TRUE(IsPartyWhole());
+    EXPECT_FALSE(Fallen()->IsDead);
+    EXPECT_EQ(FetchPlayer().TotalCoin(), CoinsBefore - ContinuePrice);
+    EXPECT_TRUE(SavedContinue().empty());
+    EXPECT_EQ(SavedHp(1), Fallen()->DamageCtrl->HPMax());
+}
+
+// A wiped-out party writes no stage start, and a won stage raises its fallen before the next: a saved battle in which
+// nobody stands is taken up as a stage clear leaves the party, rather than with nobody to play.
+TEST_F(QuestTest, ASavedBattleInWhichNobodyStandsResumesWithItsFallenRaised)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_TRUE(FightUntil([] { return IsInStage(2); }));
+    for (auto& saved : PersistBattleResumeData::GetResumeData()->CharData)
+    {
+        if (saved)
+            saved->Hp = 0;
+    }
+    PersistBattleResumeData::ResumeData.Flush();
+
+    const support::ExpectedLog warned("nobody standing");
+    ASSERT_TRUE(Depart(1, {}, false));
+    ASSERT_TRUE(Await([] { return IsAwaitingLivingHero() && IsInStage(2); }));
+    EXPECT_EQ(warned.Count(), 1);
+    for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+    {
+        EXPECT_FALSE(hero->IsDead);
+        EXPECT_GT(hero->DamageCtrl->HP(), 0);
+    }
+    ASSERT_TRUE(FightUntil([] { return IsInStage(3); }));
 }
 } // namespace quest_test

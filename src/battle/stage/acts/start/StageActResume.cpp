@@ -24,6 +24,7 @@ private:
     static void RestoreRanking(const Record& record);
     static void RestoreUnbeatenEnemies(const Record& record);
     void RestoreParty(const Record& record) const;
+    static bool IsWipedOut(const Record& record);
     void GiveContinue() const;
 
     /// A continue that the interrupted battle was paying for is being sent again.
@@ -149,16 +150,40 @@ void StageActResume::RestoreUnbeatenEnemies(const Record& record)
         stages[i].position_ids = record.UnbeatEnemies[i].position_ids;
 }
 
+/// A wiped-out party writes no stage start, and a stage clear raises the fallen before the next one: so a record in
+/// which nobody stands was not written by a battle that can go on, unless the party had retreated.
+bool StageActResume::IsWipedOut(const Record& record)
+{
+    if (record.EarnEvacuationFlg)
+        return false;
+    const PlayerList& players = Game().Players;
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        // A member whom the record misses keeps the HP it was created with.
+        if (i >= record.CharData.size() || !record.CharData[i] || record.CharData[i]->Hp > 0)
+            return false;
+    }
+    return !players.empty();
+}
+
 void StageActResume::RestoreParty(const Record& record) const
 {
     const PlayerList& players = Game().Players;
+    const bool isWipedOut = IsWipedOut(record);
+    if (isWipedOut)
+        Log::Warning("The saved battle has nobody standing; its fallen rise with 1 HP, as after a stage clear.");
     for (size_t i = 0; i < std::min(players.size(), record.CharData.size()); ++i)
     {
         if (!record.CharData[i])
             continue;
         const Record::CharacterData& saved = *record.CharData[i];
         PlayerBase& player = *players[i];
-        player.DamageCtrl->SetHP(saved.Hp);
+        if (saved.Hp > 0)
+            player.DamageCtrl->SetHP(saved.Hp);
+        else if (isWipedOut)
+            player.DamageCtrl->SetHP(1);
+        else
+            player.LieFallen();
         player.Mana = std::clamp(saved.Mana, 0, player.ManaMax);
         player.PlayerOrder = saved.PlayerOrder;
         player.Position = saved.PlayerPosition;

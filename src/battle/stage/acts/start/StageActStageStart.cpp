@@ -67,6 +67,9 @@ void StageActStageStart::HealParty()
                         static_cast<float>(hasMonk ? tuning.StageHP_Recover2 : tuning.StageHP_Recover) / 100;
     for (const Ref<PlayerBase>& player : players)
     {
+        // A fallen hero lies at 0 HP until somebody raises it.
+        if (player->IsDead)
+            continue;
         if (player->DamageCtrl->HPRatio() < 1)
             VfxSystem::Instance()
                 ->Play(hasMonk ? "efp_healbig_00" : "efp_mce01_02")
