@@ -22,8 +22,18 @@ constexpr Uint16 DeviceBlockSamples = 512;
 /// Above this level the sum is bent smoothly towards full scale instead of clipping.
 constexpr float LimiterKnee = 0.7f;
 
+enum class DeviceState
+{
+    Closed,
+    /// Waits for `OpenDevice`, or for the first sound.
+    Deferred,
+    /// Opened, or tried to be.
+    Opened,
+};
+
 struct Mixer
 {
+    DeviceState State = DeviceState::Closed;
     SDL_AudioDeviceID Device = 0;
     std::shared_ptr<std::vector<float>> Recording;
     Playbacks Starting;
@@ -159,6 +169,8 @@ void Record(size_t count, std::vector<float>& recording)
 void EndFrame()
 {
     Mixer& mixer = SharedMixer();
+    if (mixer.State == DeviceState::Deferred && !mixer.Starting.empty())
+        Audio::OpenDevice();
     Commit(mixer.Device != 0 || mixer.Recording);
     const auto frameSamples = static_cast<size_t>(std::lround(Time::UnscaledDelta() * AudioSampleRate));
     if (mixer.Recording)
@@ -182,15 +194,24 @@ const FrameStep resetStep(Frame::Phase::Reset, 0, Reset);
 
 } // namespace audio
 
+void Audio::DeferDevice()
+{
+    if (audio::SharedMixer().State == audio::DeviceState::Closed)
+        audio::SharedMixer().State = audio::DeviceState::Deferred;
+}
+
 bool Audio::OpenDevice()
 {
+    audio::Mixer& mixer = audio::SharedMixer();
+    if (std::exchange(mixer.State, audio::DeviceState::Opened) == audio::DeviceState::Opened)
+        return mixer.Device != 0;
     SDL_AudioSpec wanted{};
     wanted.freq = AudioSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 1;
     wanted.samples = audio::DeviceBlockSamples;
     wanted.callback = audio::FillDeviceBlock;
-    SDL_AudioDeviceID& device = audio::SharedMixer().Device;
+    SDL_AudioDeviceID& device = mixer.Device;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device != 0)
@@ -200,6 +221,7 @@ bool Audio::OpenDevice()
 
 void Audio::CloseDevice()
 {
+    audio::SharedMixer().State = audio::DeviceState::Closed;
     if (const SDL_AudioDeviceID device = std::exchange(audio::SharedMixer().Device, 0))
         SDL_CloseAudioDevice(device);
 }

@@ -12,8 +12,11 @@ struct AudioPlayback;
 class Audio
 {
 public:
-    /// False when there is no device; the game then runs silent.
+    /// False when there is no device; the game then runs silent. Once opened, or tried, it stays so until closed.
     static bool OpenDevice();
+    /// Leaves opening the device, which takes milliseconds, to a later `OpenDevice`; a sound that starts before
+    /// then opens it first, so that none is lost.
+    static void DeferDevice();
     static void CloseDevice();
 
     /// Seconds of sound mixed so far, as of the frame's start.

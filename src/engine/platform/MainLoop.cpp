@@ -27,11 +27,15 @@ constexpr float DisplayRate = 60.0f;
 /// A longer stall (a debugger, a suspended machine) is not passed on to the game.
 constexpr float MaxFrameSeconds = 1.0f / 3.0f;
 
+/// Time enough between frames to open the sound device in, which takes a few milliseconds.
+constexpr float DeviceOpeningSeconds = 0.008f;
+
 Window* drawnWindow = nullptr;
+bool hasShownAnything = false;
 
 const FrameStep drawStep(Frame::Phase::Drawing, 100, [] {
     if (drawnWindow)
-        drawnWindow->DrawFrame();
+        hasShownAnything |= drawnWindow->DrawFrame();
 });
 
 float WantedFrameSeconds()
@@ -113,9 +117,12 @@ void MainLoop::RunInWindow(Window& window, const std::function<void(bool)>& onPa
 {
     using namespace main_loop;
     HttpRequest::AwaitLocalRequests = false;
-    Audio::OpenDevice();
+    // The frames before the first picture are the start's own time. The sound device waits for a pause between
+    // frames after it (at the start, inside the first fade), unless a sound comes first.
+    Audio::DeferDevice();
     window.SetVerticalSync(true);
     drawnWindow = &window;
+    hasShownAnything = false;
 
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - std::chrono::duration_cast<Clock::duration>(Duration(WantedFrameSeconds()));
@@ -130,6 +137,8 @@ void MainLoop::RunInWindow(Window& window, const std::function<void(bool)>& onPa
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(Clock::now(), due + std::chrono::duration_cast<Clock::duration>(Duration(WantedFrameSeconds())));
+        if (hasShownAnything && Duration(due - Clock::now()).count() >= DeviceOpeningSeconds)
+            Audio::OpenDevice();
         std::this_thread::sleep_until(due);
     }
     drawnWindow = nullptr;

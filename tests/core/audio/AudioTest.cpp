@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "support/engine/EngineTest.h"
 
+#include <cstdlib>
+
 namespace audio_test
 {
 using namespace SorvaneLibrary;
@@ -49,6 +51,26 @@ TEST_F(AudioTest, MusicGoesFromItsIntroIntoItsLoopWithoutAGap)
         std::ranges::copy(loop->GetSamples().get(), std::back_inserter(expected));
     for (size_t index = 0; index < heard->size(); ++index)
         ASSERT_NEAR((*heard)[index], 0.5f * expected[index], 1e-5f) << "sample " << index;
+}
+
+TEST_F(AudioTest, ADeferredDeviceOpensBeforeTheFirstSound)
+{
+    // Frames keep the clock without a device; with one, it follows what the device has taken, which is next to
+    // nothing while frames run without waiting.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto clockMovedBy = [](int frames) {
+        const double before = engine::Audio::Clock();
+        support::RunFrames(frames);
+        return engine::Audio::Clock() - before;
+    };
+    engine::Audio::DeferDevice();
+    EXPECT_NEAR(clockMovedBy(60), 1.0, 0.01) << "opened with no sound to play";
+
+    AddBank<AudioBankNormal>("beep", {Tone(0.25f)});
+    Manager->Play("beep");
+    EXPECT_LT(clockMovedBy(60), 0.5) << "not opened for the first sound";
+    EXPECT_TRUE(engine::Audio::OpenDevice());
+    engine::Audio::CloseDevice();
 }
 
 TEST_F(AudioTest, WithoutADeviceSoundsStillEndOnTime)

@@ -86,13 +86,6 @@ bool Painter::MaySee(const View& view, const MeshGeometry& geometry, float margi
     return false;
 }
 
-Programs& Painter::BuiltPrograms()
-{
-    if (!_programs)
-        _programs = std::make_unique<Programs>();
-    return *_programs;
-}
-
 void Painter::ClearBeforeFirstUse(Target& target, const Color& color)
 {
     _unusedTarget = &target;
@@ -269,8 +262,9 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     painter::Switch(GL_DEPTH_TEST, isSolid || material.Queue == RenderQueue::Transparent);
     glDepthMask(isSolid);
 
-    Programs& programs = BuiltPrograms();
-    Program& program = !texture ? programs.Mesh : shader == Shader::Unlit ? programs.Backdrop : programs.TexturedMesh;
+    Program& program = !texture                  ? _programs.Mesh
+                       : shader == Shader::Unlit ? _programs.Backdrop
+                                                 : _programs.TexturedMesh;
     program.Use();
     glBindTexture(GL_TEXTURE_2D, textureId);
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
@@ -308,7 +302,7 @@ void Painter::DrawBatches(const View& view, const DrawList& list)
     {
         const DrawList::Batch& batch = list.Batches()[i];
         const bool isGreyed = batch.State.Saturation < 1.0f;
-        Program& program = isGreyed ? BuiltPrograms().GreyedBatch : BuiltPrograms().Batch;
+        Program& program = isGreyed ? _programs.GreyedBatch : _programs.Batch;
         if (&program != inUse)
         {
             inUse = &program;
@@ -371,7 +365,7 @@ void Painter::RunImagePass(const View& view, const Material& material)
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    Program& program = BuiltPrograms().ScreenPass;
+    Program& program = _programs.ScreenPass;
     program.Use();
     painter::SetColor(program["color"], material.GetColor());
     glUniform1f(program["tintRate"], material.Shader == Shader::ScreenTint ? rate : 0.0f);

@@ -60,7 +60,6 @@ public:
     int DrawCalls = 0;
 
 private:
-    Programs& BuiltPrograms();
     /// Carries out the clear that waits for this target's first use.
     void ClearIfFirstUse(const Target& target);
     void Activate(const View& view);
@@ -71,9 +70,7 @@ private:
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
 
     int _samples;
-    /// Built with the first picture that needs them: a software renderer spends some 15-30 ms on them, and the
-    /// first frames are plain black.
-    std::unique_ptr<Programs> _programs;
+    Programs _programs;
     DeviceList _list;
     Texture _white;
     std::unique_ptr<DeviceTexture> _passSource;

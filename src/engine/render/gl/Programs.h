@@ -8,8 +8,8 @@
 
 namespace engine::gl
 {
-/// A linked pair of shaders, compiled when it is first drawn with: a software renderer takes milliseconds for each
-/// program, and most are not needed until long after the window has opened.
+/// A linked pair of shaders, compiled when it is first drawn with: a software renderer takes milliseconds for each,
+/// the first frames are plain black, and most programs are not needed until long after the window has opened.
 class Program
 {
 public:
