@@ -1,5 +1,7 @@
 #include "app/LocalServer.h"
 
+#include "engine/net/HttpRequest.h"
+#include "engine/object/Log.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Files.h"
 
@@ -12,7 +14,10 @@ LocalServer::LocalServer(std::filesystem::path dataFolder, std::vector<std::stri
     Start(AnyFreePort);
 }
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer()
+{
+    Stop();
+}
 
 const std::string& LocalServer::Url()
 {
@@ -21,15 +26,30 @@ const std::string& LocalServer::Url()
     return _Url;
 }
 
+void LocalServer::Stop()
+{
+    if (!_Process)
+        return;
+    // A server finishes with every open connection before it ends.
+    engine::HttpRequest::CloseIdleConnections();
+    const engine::ChildProcess::Ending ending = _Process->Stop(engine::ChildProcess::StopSeconds);
+    _Process.reset();
+    // One that never came up has been reported by Url.
+    if (!ending.IsClean() && !_Url.empty())
+        engine::Log::Error("The local server {}.", ending.Describe());
+}
+
 void LocalServer::Kill()
 {
-    _Process->Kill();
+    if (_Process)
+        _Process->Kill();
+    _Process.reset();
 }
 
 void LocalServer::Restart()
 {
     const std::string port = Url().substr(Url().rfind(':') + 1);
-    _Process.reset();
+    Stop();
     _Url.clear();
     Start(port);
     AwaitListening();

@@ -10,7 +10,7 @@ namespace engine
 class ChildProcess;
 }
 
-/// A vantorin-server of the game's own, on a loopback port. It ends with this object.
+/// A vantorin-server of the game's own, on a loopback port. It is stopped with this object.
 class LocalServer
 {
 public:
@@ -21,6 +21,9 @@ public:
     /// The first call waits until the server listens; throws std::runtime_error when it does not come up.
     const std::string& Url();
 
+    /// Asks the process to stop, as Ctrl-C would, and ends it at once when it has not within a few seconds. Logs an
+    /// error when a server that came up does not end cleanly.
+    void Stop();
     /// Ends the process as a crash would.
     void Kill();
     /// Starts it again at the same address.

@@ -36,6 +36,9 @@ protected:
 
     void TearDown() override
     {
+        // Stopped as a person would stop it, the server checks itself on the way out.
+        if (_Process)
+            EXPECT_TRUE(Stop().IsClean()) << "the server " << Stop().Describe();
         _Process.reset();
         std::filesystem::remove_all(Folder);
     }
@@ -48,7 +51,17 @@ protected:
         Http = std::make_unique<httplib::Client>(line.substr(line.find("http")));
     }
 
-    void Kill() { _Process->Kill(); }
+    void Kill()
+    {
+        _Process->Kill();
+        _Process.reset();
+    }
+    engine::ChildProcess::Ending Stop(int signal = SIGTERM)
+    {
+        return _Process->Stop(engine::ChildProcess::StopSeconds, signal);
+    }
+    // What the server printed since it started listening.
+    std::optional<std::string> ReadLine() { return _Process->ReadLine(1); }
 
     Answer PostText(const std::string& path, const std::string& body, const std::string& transaction = "")
     {

@@ -106,7 +106,7 @@ QuestFixture::QuestFixture()
 
 QuestFixture::~QuestFixture()
 {
-    _server.Kill();
+    _server.Stop();
     PacketSystem::UrlBaseOverride.clear();
     std::filesystem::remove_all(_serverData);
 }

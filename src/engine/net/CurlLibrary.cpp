@@ -47,6 +47,7 @@ Opening Open()
     find(opened.Calls.MultiPerform, "curl_multi_perform");
     find(opened.Calls.MultiPoll, "curl_multi_poll");
     find(opened.Calls.MultiInfoRead, "curl_multi_info_read");
+    find(opened.Calls.MultiCleanup, "curl_multi_cleanup");
     find(opened.Calls.SlistAppend, "curl_slist_append");
     find(opened.Calls.SlistFreeAll, "curl_slist_free_all");
     find(opened.Calls.Url, "curl_url");

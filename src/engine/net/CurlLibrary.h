@@ -26,6 +26,7 @@ public:
         decltype(&curl_multi_perform) MultiPerform;
         decltype(&curl_multi_poll) MultiPoll;
         decltype(&curl_multi_info_read) MultiInfoRead;
+        decltype(&curl_multi_cleanup) MultiCleanup;
         decltype(&curl_slist_append) SlistAppend;
         decltype(&curl_slist_free_all) SlistFreeAll;
         decltype(&curl_url) Url;

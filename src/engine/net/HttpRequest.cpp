@@ -50,6 +50,13 @@ const CurlLibrary::Functions& Curl()
     return CurlLibrary::Get();
 }
 
+CURLM* NewMulti()
+{
+    CURLM* multi = Curl().MultiInit();
+    Curl().MultiSetopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
+    return multi;
+}
+
 /// Null until the first request: polling the frames before it needs no network library.
 Client* existingClient = nullptr;
 
@@ -57,10 +64,7 @@ Client& SharedClient()
 {
     // Never destroyed: requests held by static objects may outlive it otherwise.
     if (!existingClient)
-    {
-        existingClient = new Client{.Multi = Curl().MultiInit(), .Running = {}};
-        Curl().MultiSetopt(existingClient->Multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
-    }
+        existingClient = new Client{.Multi = NewMulti(), .Running = {}};
     return *existingClient;
 }
 
@@ -250,6 +254,16 @@ void HttpRequest::PollAll()
         transfer->Result = message->data.result;
         http_request::Detach(*transfer);
     }
+}
+
+void HttpRequest::CloseIdleConnections()
+{
+    http_request::Client* client = http_request::existingClient;
+    if (!client || !client->Running.empty())
+        return;
+    // The connections live in the multi handle, and a fresh one has none.
+    http_request::Curl().MultiCleanup(client->Multi);
+    client->Multi = http_request::NewMulti();
 }
 
 void HttpRequest::PollAllAwaitingLocal()

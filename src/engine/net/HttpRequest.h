@@ -49,6 +49,9 @@ public:
     /// Moves all requests on; every frame begins with it.
     static void PollAll();
     static void PollAllAwaitingLocal();
+    /// Closes the connections that are kept open for later requests, so that a server need not wait for them when it
+    /// stops. Does nothing while a request runs.
+    static void CloseIdleConnections();
 
     struct Transfer;
 

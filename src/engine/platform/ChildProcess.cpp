@@ -1,6 +1,11 @@
 #include "engine/platform/ChildProcess.h"
 
-#include <csignal>
+#include "engine/object/Log.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +15,35 @@
 
 namespace engine
 {
+namespace child_process
+{
+
+constexpr auto ReapInterval = std::chrono::milliseconds(5);
+
+// The process's wait status once it has ended, or nothing while it still runs.
+std::optional<int> Poll(pid_t id)
+{
+    int status = 0;
+    pid_t reaped = 0;
+    do
+        reaped = ::waitpid(id, &status, WNOHANG);
+    while (reaped < 0 && errno == EINTR);
+    // An error means that there is no such child any more: it has gone all the same.
+    if (reaped == 0)
+        return std::nullopt;
+    return reaped < 0 ? 0 : status;
+}
+
+} // namespace child_process
+
+std::string ChildProcess::Ending::Describe() const
+{
+    if (WasForced)
+        return "did not end in time and was killed";
+    if (Signal != 0)
+        return Format("was ended by signal {} ({})", Signal, ::strsignal(Signal));
+    return Format("exited with status {}", ExitCode);
+}
 
 std::unique_ptr<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
                                                   const std::vector<std::string>& arguments)
@@ -42,7 +76,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::filesystem::path& p
 
 ChildProcess::~ChildProcess()
 {
-    End(SIGTERM);
+    Stop(StopSeconds);
     ::close(_Output);
 }
 
@@ -60,18 +94,42 @@ std::optional<std::string> ChildProcess::ReadLine(float timeoutSeconds)
     return std::nullopt;
 }
 
-void ChildProcess::Kill()
+ChildProcess::Ending ChildProcess::Stop(float timeoutSeconds, int signal)
 {
-    End(SIGKILL);
+    if (_Id == 0)
+        return _Ending;
+    ::kill(_Id, signal);
+    if (!Reap(timeoutSeconds))
+    {
+        ::kill(_Id, SIGKILL);
+        Reap(StopSeconds);
+        _Ending.WasForced = true;
+    }
+    return _Ending;
 }
 
-void ChildProcess::End(int signal)
+void ChildProcess::Kill()
 {
     if (_Id == 0)
         return;
-    ::kill(_Id, signal);
-    ::waitpid(_Id, nullptr, 0);
+    ::kill(_Id, SIGKILL);
+    Reap(StopSeconds);
+}
+
+bool ChildProcess::Reap(float timeoutSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(timeoutSeconds));
+    std::optional<int> status;
+    while (!(status = child_process::Poll(_Id)) && Clock::now() < deadline)
+        std::this_thread::sleep_for(child_process::ReapInterval);
+    if (!status)
+        return false;
+    _Ending = {.ExitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : 0,
+               .Signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0};
     _Id = 0;
+    return true;
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <thread>
+
 namespace server
 {
 namespace http_server
@@ -13,6 +15,8 @@ namespace http_server
 constexpr size_t LargestBody = 256 * 1024;
 // Every open connection holds a thread, and a client downloads on several at once.
 constexpr size_t ThreadCount = 32;
+// How often the flag that stops the server is looked at.
+constexpr auto StopCheckInterval = std::chrono::milliseconds(20);
 
 void Answer(GameApi& api, const httplib::Request& request, const std::string& body, httplib::Response& response)
 {
@@ -109,8 +113,17 @@ std::optional<int> HttpServer::Bind(const std::string& address, int port)
     return port > 0 ? std::optional(port) : std::nullopt;
 }
 
-bool HttpServer::Run()
+bool HttpServer::Run(const std::atomic<bool>& stopRequested)
 {
+    // Closing the listening socket ends the loop, which then lets the busy threads finish their requests.
+    std::jthread watcher([this, &stopRequested](const std::stop_token& listening) {
+        while (!listening.stop_requested())
+        {
+            if (stopRequested && _Server->is_running())
+                return _Server->stop();
+            std::this_thread::sleep_for(http_server::StopCheckInterval);
+        }
+    });
     return _Server->listen_after_bind();
 }
 

@@ -2,6 +2,8 @@
 
 #include "server/core/GameApi.h"
 
+#include <atomic>
+
 namespace httplib
 {
 class Server;
@@ -20,8 +22,9 @@ public:
 
     // Port 0 takes a free one. Gives the port, or nothing when it cannot be had.
     std::optional<int> Bind(const std::string& address, int port);
-    // Serves until the process ends; false when listening fails.
-    bool Run();
+    // Serves until stopRequested is set, which a signal handler may do, and then returns once the requests in hand
+    // are answered; false when listening fails.
+    bool Run(const std::atomic<bool>& stopRequested);
 
 private:
     std::unique_ptr<httplib::Server> _Server;

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 
@@ -14,6 +15,26 @@ namespace server_main
 {
 
 constexpr int DefaultPort = 8460;
+
+// Set by SIGINT and SIGTERM, whose handler does nothing else; the server then stops as soon as it looks.
+std::atomic<bool> StopRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void RequestStop(int)
+{
+    StopRequested = true;
+}
+
+// A second signal of the same kind ends the process at once, for a stop that hangs.
+void StopOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = RequestStop;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
+}
 constexpr int HighestPort = 65535;
 
 struct Options
@@ -60,7 +81,7 @@ int Serve(const Options& options)
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
     std::cout << "listening on http://" << options.Bind << ':' << *port << std::endl;
-    return http.Run() ? EXIT_SUCCESS : Fail("stopped listening");
+    return http.Run(StopRequested) ? EXIT_SUCCESS : Fail("stopped listening");
 }
 
 } // namespace server_main
@@ -82,9 +103,14 @@ int main(int argumentCount, char** arguments)
 
     // A client that hangs up must not take the server with it.
     std::signal(SIGPIPE, SIG_IGN);
+    StopOnSignals();
     try
     {
-        return Serve(options);
+        const int status = Serve(options);
+        // The database has been closed by now.
+        if (status == EXIT_SUCCESS)
+            std::cout << "stopped" << std::endl;
+        return status;
     }
     catch (const std::exception& error)
     {

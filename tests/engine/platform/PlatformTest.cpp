@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/ChildProcess.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Strings.h"
@@ -134,6 +135,33 @@ TEST(HttpRequest, ALocalAnswerPastTheWaitLetsFramesPassOnlyInRealTime)
     EXPECT_GE(overdue, 0.2f);
     // The first frame waits out the two seconds, each later one at least a sixtieth of a second.
     EXPECT_LE(frames, 2 + static_cast<int>(std::ceil(overdue * 60))) << overdue;
+}
+
+TEST(ChildProcess, StopSaysHowTheProcessEndedAndKillsOneThatLingers)
+{
+    using Ending = ChildProcess::Ending;
+    using Clock = std::chrono::steady_clock;
+    constexpr float Patience = 0.3f;
+    // Each script says "ready" once its trap is set, so that the request to stop cannot come before it.
+    const std::vector<std::pair<const char*, Ending>> cases = {
+        {"echo ready; exit 3", {.ExitCode = 3}},
+        {"echo ready; exec sleep 10", {.Signal = SIGTERM}},
+        {"trap 'exit 0' TERM; echo ready; while :; do sleep 0.01; done", {}},
+        {"trap '' TERM; echo ready; while :; do sleep 0.01; done", {.Signal = SIGKILL, .WasForced = true}},
+    };
+    for (const auto& [script, expected] : cases)
+    {
+        const auto process = ChildProcess::Start("/bin/sh", {"-c", script});
+        ASSERT_EQ(process->ReadLine(10), "ready") << script;
+        const Clock::time_point asked = Clock::now();
+        const Ending ending = process->Stop(Patience);
+        EXPECT_LT(std::chrono::duration<float>(Clock::now() - asked).count(), Patience + 2) << script;
+        EXPECT_EQ(ending.ExitCode, expected.ExitCode) << script;
+        EXPECT_EQ(ending.Signal, expected.Signal) << script;
+        EXPECT_EQ(ending.WasForced, expected.WasForced) << script;
+        EXPECT_EQ(ending.IsClean(), std::string(script).starts_with("trap 'exit 0'")) << ending.Describe();
+        EXPECT_EQ(process->Stop(Patience).Describe(), ending.Describe()) << script;
+    }
 }
 
 } // namespace platform_test
