@@ -27,9 +27,3 @@ int main(int argc, char** argv)
     const engine::Log::Listener errors(support::FailOnUnexpectedError);
     return RUN_ALL_TESTS();
 }
-
-// The graphics driver is unloaded before the leak check, and what it still held then shows up without a name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:<unknown module>\n";
-}
