@@ -62,6 +62,26 @@ TEST_F(GameSessionStart, ARequestMadeBeforeTheServerListensWaitsForItAndGoesThro
     }
 }
 
+TEST_F(GameSessionStart, TheOwnServerStopsAtOnceAndClosesItsDatabase)
+{
+    auto server = std::make_unique<LocalServer>(_Profile / "server");
+    PacketSystem::UrlBaseSource = [&] { return server->Url() + "/"; };
+    const Ref<PacketSystem> packets = support::Spawn<PacketSystem>();
+    const auto registered = packets->CreatePacket<PacketObjectAuthRegister>();
+    registered->SendData->secret_key = engine::NewGuid();
+    registered->Send();
+    ASSERT_TRUE(RunUntil([&] { return registered->IsDone(); }));
+    ASSERT_TRUE(registered->IsSuccess) << registered->ErrorCode;
+
+    // The connection that the request left open would hold the server for five seconds.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point asked = Clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::duration<float>(Clock::now() - asked).count(), 4.0f);
+    EXPECT_TRUE(std::filesystem::exists(_Profile / "server" / "server.db"));
+    EXPECT_FALSE(std::filesystem::exists(_Profile / "server" / "server.db-wal"));
+}
+
 TEST_F(GameSessionStart, AServerThatNeverComesUpLetsTheLogosStartAndThenEndsTheGameWithTheReason)
 {
     std::optional<GameSession> session;
