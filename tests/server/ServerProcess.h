@@ -38,7 +38,10 @@ protected:
     {
         // Stopped as a person would stop it, the server checks itself on the way out.
         if (_Process)
-            EXPECT_TRUE(Stop().IsClean()) << "the server " << Stop().Describe();
+        {
+            const engine::ChildProcess::Ending ending = Stop();
+            EXPECT_TRUE(ending.IsClean()) << "the server " << ending.Describe();
+        }
         _Process.reset();
         std::filesystem::remove_all(Folder);
     }

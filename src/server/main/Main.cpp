@@ -15,6 +15,7 @@ namespace server_main
 {
 
 constexpr int DefaultPort = 8460;
+constexpr int HighestPort = 65535;
 
 // Set by SIGINT and SIGTERM, whose handler does nothing else; the server then stops as soon as it looks.
 std::atomic<bool> StopRequested = false;
@@ -35,7 +36,6 @@ void StopOnSignals()
     for (const int signal : {SIGINT, SIGTERM})
         sigaction(signal, &action, nullptr);
 }
-constexpr int HighestPort = 65535;
 
 struct Options
 {

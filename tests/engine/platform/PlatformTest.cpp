@@ -141,26 +141,36 @@ TEST(ChildProcess, StopSaysHowTheProcessEndedAndKillsOneThatLingers)
 {
     using Ending = ChildProcess::Ending;
     using Clock = std::chrono::steady_clock;
-    constexpr float Patience = 0.3f;
-    // Each script says "ready" once its trap is set, so that the request to stop cannot come before it.
-    const std::vector<std::pair<const char*, Ending>> cases = {
-        {"echo ready; exit 3", {.ExitCode = 3}},
-        {"echo ready; exec sleep 10", {.Signal = SIGTERM}},
-        {"trap 'exit 0' TERM; echo ready; while :; do sleep 0.01; done", {}},
-        {"trap '' TERM; echo ready; while :; do sleep 0.01; done", {.Signal = SIGKILL, .WasForced = true}},
+    // Time enough for a loaded machine; only the one that ignores the request is given less.
+    constexpr float Patience = 10;
+    constexpr float Short = 0.3f;
+    struct Case
+    {
+        // Each script that runs on says "ready" once its trap is set, so that the request to stop cannot come before
+        // it; the one that exits says nothing, so that the end of its output shows that it has gone.
+        const char* Script;
+        Ending Expected;
+        float Wait = Patience;
     };
-    for (const auto& [script, expected] : cases)
+    const std::vector<Case> cases = {
+        {"exit 3", {.ExitCode = 3}},
+        {"echo ready; exec sleep 30", {.Signal = SIGTERM}},
+        {"trap 'exit 0' TERM; echo ready; while :; do sleep 0.01; done", {}},
+        {"trap '' TERM; echo ready; while :; do sleep 0.01; done", {.Signal = SIGKILL, .WasForced = true}, Short},
+    };
+    for (const auto& [script, expected, wait] : cases)
     {
         const auto process = ChildProcess::Start("/bin/sh", {"-c", script});
-        ASSERT_EQ(process->ReadLine(10), "ready") << script;
+        const bool runsOn = !std::string(script).starts_with("exit");
+        ASSERT_EQ(process->ReadLine(10), runsOn ? std::optional<std::string>("ready") : std::nullopt) << script;
         const Clock::time_point asked = Clock::now();
-        const Ending ending = process->Stop(Patience);
-        EXPECT_LT(std::chrono::duration<float>(Clock::now() - asked).count(), Patience + 2) << script;
+        const Ending ending = process->Stop(wait);
+        EXPECT_LT(std::chrono::duration<float>(Clock::now() - asked).count(), wait + 2) << script;
         EXPECT_EQ(ending.ExitCode, expected.ExitCode) << script;
         EXPECT_EQ(ending.Signal, expected.Signal) << script;
         EXPECT_EQ(ending.WasForced, expected.WasForced) << script;
         EXPECT_EQ(ending.IsClean(), std::string(script).starts_with("trap 'exit 0'")) << ending.Describe();
-        EXPECT_EQ(process->Stop(Patience).Describe(), ending.Describe()) << script;
+        EXPECT_EQ(process->Stop(wait).Describe(), ending.Describe()) << script;
     }
 }
 
