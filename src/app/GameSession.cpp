@@ -18,7 +18,11 @@
 GameSession::Prepared GameSession::Prepare(const Options& options)
 {
     if (!options.Profile.empty())
+    {
         engine::SetProfileFolder(options.Profile);
+        // The records read so far belong to the folder before, and would sign in as its player.
+        SaveFileBase::ForgetAll();
+    }
     std::filesystem::create_directories(engine::ProfileFolder());
     Prepared prepared{.Chosen = options, .Server = nullptr, .Content = {}};
     if (options.ServerUrl.empty())

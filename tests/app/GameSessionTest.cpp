@@ -7,6 +7,7 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
 #include "support/engine/EngineTest.h"
+#include "userdata/persist/Persist.h"
 
 #include <gmock/gmock.h>
 
@@ -22,10 +23,12 @@ protected:
     {
         _Profile = std::filesystem::temp_directory_path() / ("vantorin-start-" + engine::NewGuid());
         engine::SetProfileFolder(_Profile);
+        SaveFileBase::ForgetAll();
     }
     void TearDown() override
     {
         PacketSystem::UrlBaseSource = nullptr;
+        SaveFileBase::ForgetAll();
         std::filesystem::remove_all(_Profile);
     }
 
@@ -95,5 +98,19 @@ TEST_F(GameSessionStart, AServerThatNeverComesUpLetsTheLogosStartAndThenEndsTheG
     EXPECT_THAT(session->StartFailure(), testing::HasSubstr("The local server"));
     EXPECT_THAT(session->StartFailure(), testing::HasSubstr("did not start"));
     EXPECT_THROW(session->ServerUrl(), std::runtime_error);
+}
+
+TEST_F(GameSessionStart, ASessionOnAnotherProfileSignsInWithThatProfilesRecordsOnly)
+{
+    Persist::auth.Data().DeviceID = "of-the-profile-before";
+    ASSERT_TRUE(Persist::auth.Flush());
+    const std::filesystem::path other = _Profile / "other";
+    {
+        // Nothing needs the server before the first frame.
+        const GameSession session(GameSession::Options{.Profile = other, .ServerUrl = "http://127.0.0.1:9"});
+        EXPECT_TRUE(Persist::auth.Data().IsNeedAuthRegister()) << Persist::auth.Data().DeviceID;
+    }
+    engine::SetProfileFolder(_Profile);
+    EXPECT_EQ(Persist::auth.Data().DeviceID, "of-the-profile-before");
 }
 } // namespace game_session_test

@@ -163,6 +163,7 @@ BattleFixture::BattleFixture()
 BattleFixture::~BattleFixture()
 {
     engine::Frame::Reset();
+    SaveFileBase::ForgetAll();
     std::filesystem::remove_all(_profile);
 }
 

@@ -42,6 +42,7 @@ void OnlineFixture::TearDown()
 {
     Server.reset();
     PacketSystem::UrlBaseOverride.clear();
+    SaveFileBase::ForgetAll();
     std::filesystem::remove_all(_Profile);
 }
 
