@@ -23,6 +23,7 @@ local collector = template('hud/battle/collector.prefab', node('BattleSubHudColl
 local function hideable(name, children) return ui.group { name = name, bind = 'HideCanvas[]', alpha = 1, children } end
 
 local boss_gauge = gauges.boss()
+local combo = gauges.combo()
 local skill_menu, first_skill_button = skills.menu()
 local stamp = stamps.stamp()
 template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
@@ -31,12 +32,12 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         order = 'hud',
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
-            hideable('Field', { gauges.combo(), gauges.total_damage() }),
+            hideable('Field', { combo, gauges.total_damage() }),
             hideable('Controls', { top_menu(), boss_gauge, gauges.events(), skill_menu }),
             -- The tutorial's arrow runs under the plates, so that it never hides a turn count.
             messages.hide_panel(), messages.finger(first_skill_button),
             hideable('Plates', { overhead.plates(boss_gauge) }),
-            hideable('Numbers', overhead.numbers(boss_gauge, stamp)),
+            hideable('Numbers', overhead.numbers(boss_gauge, stamp, combo)),
             messages.way_to_use_magic(),
             stamps.menu(stamp), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
         },

@@ -157,6 +157,33 @@ TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
     }
 }
 
+TEST_F(BattleHudTest, ANumberPoppingUpOnTheFadingHitCountStandsClearOfIt)
+{
+    // A blow on a unit near the arena's top right, where the count of the turn's hits is still fading out.
+    Hero(3)->Position = {4, 0, 5};
+    Hud().CallCombo(42);
+    RunFrames(60);
+    Hud().CancelCombo();
+    RunFrames(3);
+    const std::vector<engine::Ui::ShownBox> counts = engine::Ui::VisibleBoxes("_TextComboCount");
+    ASSERT_EQ(counts.size(), 1u);
+    Hud().CallDamage(Hero(3)->BattleHudCharacterContext, {0, 1}, 7, BattleHudDamageType::NORMAL, false, false, false);
+    RunFrames(3);
+    Photo("hud_number_on_combo");
+
+    const auto within = [&](Vec2 place) {
+        const engine::Ui::ShownBox& count = counts.front();
+        return place.x > count.Min.x && place.x < count.Max.x && place.y > count.Min.y && place.y < count.Max.y;
+    };
+    // Its first place lies on the count, so it stands in another.
+    const std::vector<Ref<BattleHudDamage>> shown = engine::Scenes::FindComponents<BattleHudDamage>();
+    const auto isShown = [](const Ref<BattleHudDamage>& number) { return number->Damage->GetText() == "7"; };
+    const auto number = std::ranges::find_if(shown, isShown);
+    ASSERT_NE(number, shown.end());
+    EXPECT_TRUE(within((*number)->PlaceIn(0).value()));
+    EXPECT_FALSE(within((*number)->Position->AnchoredPosition));
+}
+
 TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
 {
     // Two smashes of a chain on one enemy and two on the neighbouring heroes, all in one frame.

@@ -116,11 +116,12 @@ local function smash_tag()
     }
 end
 
-function overhead.numbers(boss_gauge, stamp)
+function overhead.numbers(boss_gauge, stamp, combo)
     return ui.widget('BattleHudDamagePanel') {
         id = 'damage_panel', bind = { 'DamagePanel', 'BattleHudDamagePanel.Root' },
         DamageColorNormal = theme.rgba(theme.white), DamageColorPlayer = theme.rgba('#ff4a5c'),
         DamageColorHeal = theme.rgba('#7dff8a'), DamageColorManaRecovery = theme.rgba('#7fe0ff'), BattleHudStampPrefab = ui.ref(stamp),
+        ComboPanel = ui.ref(combo),
         ui.group {
             name = 'Stock', active = false,
             number('DamagePrefab', 'damage_panel', boss_gauge, 64, { 56, 40 }), number('RecoverPrefab', 'damage_panel', boss_gauge, 56, { 16, 16 }),

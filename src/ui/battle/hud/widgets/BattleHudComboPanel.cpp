@@ -144,6 +144,15 @@ void BattleHudComboPanel::ClearDisp()
     _OutTimer = 0.0f;
 }
 
+Ref<engine::Text> BattleHudComboPanel::ShownCount() const
+{
+    const Ref<engine::CanvasGroup> fade = Root->GetComponent<engine::CanvasGroup>();
+    const Ref<engine::Text>& count = _ComboCount->CountText();
+    if (!count->GetNode()->IsActive() || (fade && fade->Alpha <= 0.0f))
+        return nullptr;
+    return count;
+}
+
 void BattleHudComboPanel::StartShakeAnimation()
 {
     hud::Shake(AnimatorShake);

@@ -30,6 +30,7 @@ public:
     void Cancel() { GetNode()->SetActive(false); }
     /// The grade of the goal, from 0 to TopGrade.
     int ComboEvaluation() const;
+    const Ref<engine::Text>& CountText() const { return _TextComboCount; }
 
 protected:
     void OnFrame() override;
@@ -86,6 +87,8 @@ public:
     void Cancel() { _OutTimer = OutWaitTime; }
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsComboVisible() const { return _IsComboStarted; }
+    /// The count's text while a player can read it, fading out included; null once it has gone.
+    Ref<engine::Text> ShownCount() const;
     void StartShakeAnimation();
     void SetComboEvaluationObj(int grade);
 

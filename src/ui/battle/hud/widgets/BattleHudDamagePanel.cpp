@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/hud/widgets/BattleHudComboPanel.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 REFLECT(BattleHudDamage, engine::Component,
         FIELDS(OffsetPosition, RandomPosition, Position, Damage, DamagePanelRect, BossHpGauge), METHODS(OnComplete));
@@ -18,7 +20,7 @@ REFLECT(BattleHudDamageTag, engine::Component, FIELDS(animationHandler));
 REFLECT(BattleHudDamagePanel, engine::Component,
         FIELDS(Root, DamagePrefab, RecoverPrefab, DamageTagBackattackPrefab, DamageTagWeakpointPrefab,
                DamageTagCriticalPrefab, DamageTagChainSmashPrefab, BattleHudStampPrefab, ParticleCriticalEffect,
-               DamageColorNormal, DamageColorPlayer, DamageColorHeal, DamageColorManaRecovery));
+               ComboPanel, DamageColorNormal, DamageColorPlayer, DamageColorHeal, DamageColorManaRecovery));
 
 namespace battle_hud_damage_panel
 {
@@ -210,14 +212,50 @@ int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
         }
         return covered;
     };
+    // A number on the hit count would read as one with it, as badly as one on a number of its own unit.
+    const std::optional<std::pair<Vec2, Vec2>> combo = _ComboBox();
+    const auto crowdingWithCombo = [&](int slot) {
+        const std::optional<Vec2> place = number->PlaceIn(slot);
+        const bool onCombo = place && combo && place->x + TagBlock.x * 0.5f > combo->first.x &&
+                             place->x - TagBlock.x * 0.5f < combo->second.x &&
+                             place->y + TagBlock.y * 0.5f > combo->first.y &&
+                             place->y - TagBlock.y * 0.5f < combo->second.y;
+        return crowding(slot) + (onCombo ? ownWeight : 0.0f);
+    };
     int best = 0;
-    float bestCrowding = crowding(0);
+    float bestCrowding = crowdingWithCombo(0);
     for (int slot = 1; slot < std::ssize(Slots) && bestCrowding > 0; ++slot)
     {
-        if (const float covered = crowding(slot); covered < bestCrowding)
+        if (const float covered = crowdingWithCombo(slot); covered < bestCrowding)
             best = slot, bestCrowding = covered;
     }
     return best;
+}
+
+std::optional<std::pair<Vec2, Vec2>> BattleHudDamagePanel::_ComboBox() const
+{
+    const Ref<engine::Text> count = ComboPanel ? ComboPanel->ShownCount() : nullptr;
+    if (!count)
+        return std::nullopt;
+    // What its letters cover, which shake, tilt and grow: the box that holds the four corners holds them.
+    const Ref<engine::UiRect> panel = GetRect();
+    const Ref<engine::UiRect> rect = count->GetRect();
+    rect->Refresh();
+    const Vec2 centre = (rect->LocalMin() + rect->LocalMax()) * 0.5f;
+    const Vec2 reach =
+        Vec2{std::min(count->PreferredWidth(), rect->Width()), std::min(count->PreferredHeight(), rect->Height())} *
+        0.5f;
+    const Vec2 min = centre - reach, max = centre + reach;
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Vec2 corner : {min, max, Vec2{min.x, max.y}, Vec2{max.x, min.y}})
+    {
+        const Vec3 seen = rect->GetNode()->TransformPoint({corner.x, corner.y, 0.0f});
+        const Vec2 inPanel = panel->ScreenToLocal({seen.x, seen.y}) - panel->LocalMin();
+        low = {std::min(low.x, inPanel.x), std::min(low.y, inPanel.y)};
+        high = {std::max(high.x, inPanel.x), std::max(high.y, inPanel.y)};
+    }
+    return std::pair{low, high};
 }
 
 void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<BattleHudDamage>& number)

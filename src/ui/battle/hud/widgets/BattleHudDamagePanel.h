@@ -10,6 +10,7 @@
 #include <vector>
 
 class AnimationHandler;
+class BattleHudComboPanel;
 class BattleHudSmashTag;
 class BattleHudStamp;
 
@@ -74,6 +75,8 @@ public:
     Ref<BattleHudSmashTag> DamageTagChainSmashPrefab;
     Ref<BattleHudStamp> BattleHudStampPrefab;
     Ref<engine::Node> ParticleCriticalEffect;
+    /// The hit count, whose digits a number standing on it would run into.
+    Ref<BattleHudComboPanel> ComboPanel;
     engine::Color DamageColorNormal;
     engine::Color DamageColorPlayer{1.0f, 0.0f, 0.15f};
     engine::Color DamageColorHeal;
@@ -110,8 +113,10 @@ private:
     };
     std::vector<ShownTag> _ShownTags;
 
-    /// The first place for the number that no number shown now covers, or else the least crowded.
+    /// The first place for the number that no number shown now covers, nor the hit count, or else the least crowded.
     int _FreeSlot(const Ref<BattleHudDamage>& number);
+    /// Where the hit count stands while it shows, as lower and upper corners in the panel's units from its lower left.
+    std::optional<std::pair<Vec2, Vec2>> _ComboBox() const;
 
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
