@@ -26,7 +26,7 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
-        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 1 },
+        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9 },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         talk = {
             { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
