@@ -18,12 +18,15 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
 -- `boss_vigour` and `boss_power` stand for them at the world's boss. A boss that lasts longer and strikes softer is the
 -- steadier fight: a run of lucky flicks at its weak spot, or a blow that catches the whole party, decides less. `hard`
--- gives the same for the hard course, which the party meets at an unevolved hero's highest level while its foes keep
--- growing with the quests' levels; a fiercer boss variant hurts by its ways more than by its strength, and so is given
--- little `boss_power`.
+-- gives the same for the hard course, which the party meets at an unevolved hero's highest level (the first world's at
+-- the level that the normal course leaves it) while its foes keep growing with the quests' levels; a fiercer boss
+-- variant hurts by its ways more than by its strength, and so is given little `boss_power`. Where no family of an area
+-- has a giant, the strongest kind of its first family stands in at the giant's place beside another of its kind, and
+-- `stand_in_vigour` and `stand_in_power` keep the pair from wearing the party down one by one.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
+        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9 },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         talk = {
             { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
@@ -34,7 +37,7 @@ local worlds = {
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
         vigour = 0.8, power = 1.5, boss_vigour = 1.3, boss_power = 1.6,
-        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1 },
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1, stand_in_power = 0.8 },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -44,7 +47,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
-        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7 },
+        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1 },
         areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
@@ -140,6 +143,7 @@ local function add_quest(course, number, area, area_id, step)
         boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
+        stand_in_vigour = tuning.stand_in_vigour, stand_in_power = tuning.stand_in_power,
         stages = course == 1 and number == 1 and FIRST_WORLD_LAYOUTS[index] or layouts[index],
     }
 end

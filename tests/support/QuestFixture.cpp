@@ -131,6 +131,24 @@ UserDataPlayer QuestFixture::FetchPlayer()
     return *users.GetUserData()->player;
 }
 
+void QuestFixture::TrainParty(int level)
+{
+    FetchPlayer();
+    const UserDataUser& user = *UserDataSystem::Instance()->GetUserData();
+    for (int position = 1; position <= quest_fixture::PartySize; ++position)
+    {
+        if (const auto hero = user.GetPartyCharacter(1, position))
+            Command("level_up",
+                    engine::Format(R"({{"character_player_character_id":"{}","level":{}}})", hero->id, level));
+    }
+}
+
+int QuestFixture::LevelOnTheHardCourse(int world)
+{
+    constexpr int AfterTheNormalCourse = 45, UnevolvedHighest = 50;
+    return world == 1 ? AfterTheNormalCourse : UnevolvedHighest;
+}
+
 void QuestFixture::Command(const std::string& name, const std::string& body)
 {
     const std::string refusal = Ask("/api/debug/" + name, body);

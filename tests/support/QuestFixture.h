@@ -31,6 +31,12 @@ protected:
     static bool IsAwaitingLivingHero();
     /// The player's record as the server has it now.
     static UserDataPlayer FetchPlayer();
+    /// Raises the heroes of the first party to that level.
+    static void TrainParty(int level);
+    /// The level that the starting heroes have reached when they meet a world's hard course, having won every quest
+    /// before it once: the first world's follows the normal course, and the later ones meet an unevolved hero's
+    /// highest level.
+    static int LevelOnTheHardCourse(int world);
     [[nodiscard]] static Outcome SignIn();
     /// Sends one of the server's debug commands as the signed-in player.
     static void Command(const std::string& name, const std::string& body = "{}");

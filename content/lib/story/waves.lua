@@ -114,8 +114,14 @@ local function chieftain_of(quest)
     end
 end
 
+-- The quest as the strongest kind that stands in for a missing giant sees it.
+local function stand_in_quest(quest)
+    if not (quest.stand_in_vigour or quest.stand_in_power) then return quest end
+    return merge(quest, { vigour = quest.stand_in_vigour or quest.vigour, power = quest.stand_in_power or quest.power })
+end
+
 local function enemy_of(letter, quest)
-    if letter == '&' then return chieftain_of(quest) or enemy_of('A', quest) end
+    if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest)) end
     local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
     local family = is_boss and BOSS_FAMILY or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
     local enemy = nearest { family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element }
@@ -175,7 +181,8 @@ end
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_variant` is the boss's appear type,
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
--- the boss's in their place,
+-- the boss's in their place, `stand_in_vigour` and `stand_in_power`
+-- those of the strongest kind that stands at '&' for a missing giant,
 -- and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)

@@ -47,13 +47,19 @@ std::vector<Battle> Battles()
     return battles;
 }
 
-/// The story world of a quest with its course, by which the soak's summary counts: "3", or "3 hard".
-std::string WorldOf(int questId)
+/// The story world that holds a quest, or nothing.
+auto StoryWorld(int questId)
 {
     const MasterDataSystem& master = *MasterDataSystem::Instance();
     const auto quest = master.QuestQuestData().GetData(questId);
     const auto area = quest ? master.QuestAreaData().GetData(quest->area_id) : nullptr;
-    const auto world = area ? master.QuestWorldData().GetData(area->world_id) : nullptr;
+    return area ? master.QuestWorldData().GetData(area->world_id) : nullptr;
+}
+
+/// The story world of a quest with its course, by which the soak's summary counts: "3", or "3 hard".
+std::string WorldOf(int questId)
+{
+    const auto world = StoryWorld(questId);
     if (!world)
         return "?";
     switch (world->Cource())
@@ -68,6 +74,16 @@ std::string WorldOf(int questId)
 class BattleSoak : public support::QuestFixture, public testing::WithParamInterface<Battle>
 {
 protected:
+    /// Opens the whole story. A hard course is fought by the party as a player brings it there, trained by all the
+    /// quests before; the normal courses by the starting party.
+    static void OpenTheStory(int questId)
+    {
+        Command("all_quest_clear");
+        const auto world = StoryWorld(questId);
+        if (world && world->Cource() != QUEST_LEVEL::NORMAL)
+            TrainParty(LevelOnTheHardCourse(world->identity_id));
+    }
+
     static bool IsOver()
     {
         const std::string& state = StageCtrl::Instance()->Fsm->CurrentState().Name;
@@ -158,7 +174,7 @@ TEST_P(BattleSoak, NeverStalls)
     BattleSeed = battle.Seed;
     StartSystems();
     ASSERT_TRUE(SignIn());
-    Command("all_quest_clear");
+    OpenTheStory(battle.QuestId);
     ASSERT_TRUE(Depart(battle.QuestId));
     ASSERT_TRUE(PlayOut());
     const std::string digest = Digest();
@@ -173,7 +189,7 @@ TEST_P(BattleSoak, RepeatsItsSeed)
     BattleSeed = GetParam().Seed;
     StartSystems();
     ASSERT_TRUE(SignIn());
-    Command("all_quest_clear");
+    OpenTheStory(GetParam().QuestId);
     // The server gives the quest's waves; both fights start from that reply, without it.
     ASSERT_TRUE(Depart(GetParam().QuestId, {}, false));
     const Ref<BattleContext> context = BattleContext::Instance();

@@ -16,8 +16,8 @@
 //
 // The first world as a new player meets it, once on auto and once by full flicks at the nearest enemy: the starting
 // party wins its first quests in a few turns, and its boss in a fight that leaves the party hurt. Each later world's
-// boss on auto, by the starting heroes at the level that playing every quest before it gives them. The later worlds'
-// hard courses as the party meets them there, trained by all that comes before. Each quest's figures are printed, so
+// boss on auto, by the starting heroes at the level that playing every quest before it gives them. The worlds' hard
+// courses as the party meets them there, trained by all that comes before. Each quest's figures are printed, so
 // that a change of the waves shows what it did to the pace.
 namespace pace_test
 {
@@ -27,9 +27,6 @@ constexpr int WorldQuests = 12;
 constexpr int Worlds = 5;
 /// The level of the starting heroes when they meet the first boss, having won the world's other quests once each.
 constexpr int LevelAtTheFirstBoss = 9;
-/// The starting heroes reach an unevolved hero's highest level in the first world's hard course, and meet the later
-/// worlds' hard courses at it.
-constexpr int LevelOnTheHardCourses = 50;
 constexpr int MaxTurns = 200;
 constexpr float FullFlick = 150;
 
@@ -84,19 +81,6 @@ protected:
                          what, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp, pace.LastStageHp,
                          pace.Won ? "won" : "lost")
                   << std::flush;
-    }
-
-    /// Raises the heroes of the first party to that level.
-    static void TrainParty(int level)
-    {
-        FetchPlayer();
-        const UserDataUser& user = *UserDataSystem::Instance()->GetUserData();
-        for (int position = 1; position <= 4; ++position)
-        {
-            if (const auto hero = user.GetPartyCharacter(1, position))
-                Command("level_up",
-                        engine::Format(R"({{"character_player_character_id":"{}","level":{}}})", hero->id, level));
-        }
     }
 
     static std::string StageState() { return StageCtrl::Instance()->Fsm->CurrentState().Name; }
@@ -246,7 +230,7 @@ struct Course
     bool IsBossWon = false;
 };
 
-// The hard course of a later world, as the party meets it there, beside its normal course.
+// A world's hard course, as the party meets it there, beside the normal course that it is weighed against.
 class HardCoursePace : public QuestPace, public testing::WithParamInterface<int>
 {
 protected:
@@ -291,7 +275,7 @@ protected:
 TEST_F(HardCoursePace, TheLastBossIsAFightThatATrainedPartyWinsHurt)
 {
     ASSERT_TRUE(OpenTheStory());
-    TrainParty(LevelOnTheHardCourses);
+    TrainParty(LevelOnTheHardCourse(Worlds));
     ASSERT_TRUE(Depart(StoryQuest(Worlds, WorldQuests, true)));
     const Pace pace = PlayOut(Hand::Auto, "hard_boss");
     Report("the last hard boss's quest", pace);
@@ -300,9 +284,11 @@ TEST_F(HardCoursePace, TheLastBossIsAFightThatATrainedPartyWinsHurt)
     EXPECT_GE(pace.LastStageTurns, 6);
 }
 
-// The long form, with PACE_HARD_COURSES set to the battles' first seed: a later world's normal course, from the level
-// that the party brings to it, and then its hard course. The hard course takes more turns and leaves the party lower,
-// yet the party wins most of its quests, and its boss.
+// The long form, with PACE_HARD_COURSES set to the battles' first seed: the normal course that the party comes from,
+// from the level that it brings there, and then the world's hard course at the level that it has reached. A later
+// world's hard course is weighed against the same world's normal one; the first world's, which the party meets
+// straight after the last world's normal course, against that. The hard course takes more turns and leaves the party
+// lower, yet the party wins most of its quests, and its boss.
 TEST_P(HardCoursePace, ATrainedPartyWinsMostOfTheWorld)
 {
     const char* seed = std::getenv("PACE_HARD_COURSES");
@@ -313,15 +299,16 @@ TEST_P(HardCoursePace, ATrainedPartyWinsMostOfTheWorld)
     constexpr std::array LevelAtTheNormalCourse = {1, 10, 19, 27, 36};
     constexpr int MostQuests = WorldQuests * 3 / 4;
     const int world = GetParam();
+    const int before = world == 1 ? Worlds : world;
     ASSERT_TRUE(OpenTheStory());
-    const Course normal = PlayCourse(world, false, LevelAtTheNormalCourse.at(world - 1));
-    const Course hard = PlayCourse(world, true, LevelOnTheHardCourses);
+    const Course normal = PlayCourse(before, false, LevelAtTheNormalCourse.at(before - 1));
+    const Course hard = PlayCourse(world, true, LevelOnTheHardCourse(world));
     EXPECT_GE(hard.Won, MostQuests);
     EXPECT_TRUE(hard.IsBossWon);
     EXPECT_GT(hard.PartyTurns, normal.PartyTurns);
     EXPECT_LT(hard.LowestPartyHp, normal.LowestPartyHp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pace, HardCoursePace, testing::Range(2, Worlds + 1),
+INSTANTIATE_TEST_SUITE_P(Pace, HardCoursePace, testing::Range(1, Worlds + 1),
                          [](const auto& info) { return engine::Format("World{}", info.param); });
 } // namespace pace_test
