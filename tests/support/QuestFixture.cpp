@@ -84,17 +84,6 @@ void RequestStart(BattleContext& context)
     context.PacketQuestStart->Send();
 }
 
-Vec2 TowardsNearestEnemy()
-{
-    const Vec3 from = GameMain::Instance()->ActivePlayer()->Position;
-    Vec3 nearest{0, 0, 1000};
-    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
-    {
-        if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
-            nearest = enemy->Position;
-    }
-    return {nearest.x - from.x, nearest.z - from.z};
-}
 } // namespace quest_fixture
 
 QuestFixture::QuestFixture()
@@ -225,6 +214,18 @@ QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::s
     return testing::AssertionSuccess();
 }
 
+Vec2 QuestFixture::TowardsNearestEnemy()
+{
+    const Vec3 from = GameMain::Instance()->ActivePlayer()->Position;
+    Vec3 nearest{0, 0, 1000};
+    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+    {
+        if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
+            nearest = enemy->Position;
+    }
+    return {nearest.x - from.x, nearest.z - from.z};
+}
+
 bool QuestFixture::IsAwaitingLivingHero()
 {
     if (!IsAwaitingFlick())
@@ -241,7 +242,7 @@ QuestFixture::Outcome QuestFixture::FightUntil(const std::function<bool()>& cond
         const Outcome ready = Await([&] { return condition() || IsAwaitingLivingHero(); });
         if (!ready || condition())
             return ready;
-        Flick(quest_fixture::TowardsNearestEnemy());
+        Flick(TowardsNearestEnemy());
     }
     return testing::AssertionFailure() << "The fight does not end. " << Describe();
 }

@@ -29,6 +29,8 @@ protected:
     [[nodiscard]] static Outcome FightUntil(const std::function<bool()>& condition);
     /// Whether a hero who is standing waits for a flick: a fallen hero's turn passes by itself.
     static bool IsAwaitingLivingHero();
+    /// From the hero whose turn it is towards the nearest enemy still standing, on the ground.
+    static Vec2 TowardsNearestEnemy();
     /// The player's record as the server has it now.
     static UserDataPlayer FetchPlayer();
     /// Raises the heroes of the first party to that level.

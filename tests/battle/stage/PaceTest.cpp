@@ -61,18 +61,6 @@ protected:
         return most > 0 ? static_cast<float>(hp) / static_cast<float>(most) : 0;
     }
 
-    static Vec2 TowardsTheNearestEnemy()
-    {
-        const Vec3 from = GameMain::Instance()->ActivePlayer()->Position;
-        Vec3 nearest{0, 0, 1000};
-        for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
-        {
-            if (!enemy->IsDead && engine::Distance(enemy->Position, from) < engine::Distance(nearest, from))
-                nearest = enemy->Position;
-        }
-        return Vec2{nearest.x - from.x, nearest.z - from.z}.Normalized();
-    }
-
     static void Report(const std::string& what, const Pace& pace)
     {
         std::cout << engine::Format(
@@ -114,10 +102,10 @@ protected:
         };
         while (!over())
         {
-            if (!Await([&] { return over() || (hand == Hand::Flicks && IsAwaitingFlick()); }, 60 * 600))
+            if (!Await([&] { return over() || (hand == Hand::Flicks && IsAwaitingLivingHero()); }, 60 * 600))
                 break;
             if (!over())
-                Flick(TowardsTheNearestEnemy(), FullFlick);
+                Flick(TowardsNearestEnemy().Normalized(), FullFlick);
         }
         pace.Seconds = engine::Time::RealNow() - started;
         pace.Won = StageState() == "QuestClear";
