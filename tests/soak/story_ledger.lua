@@ -14,7 +14,39 @@ local last_told
 -- of retries could pass before the server listens again. So, as a player reads the message first, a retry waits a
 -- second of real time.
 local RETRY_PAUSE = 'sleep 1'
+
+-- The figure shown after a label, as the continue's offer lists them.
+local function figure_after(label)
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == label then return tonumber((shown[index + 1] or ''):gsub(',', ''), 10) end
+    end
+end
+
+-- A lost battle is continued while the sapphires last, so that kills also fall on continues that are being paid
+-- for; then it is given up, and the quest is tried again. The choice is confirmed at once, before the buttons that
+-- lead on could take the dialog's "いいえ".
+local CONFIRMS = { 'サファイアを使って復活しますか', 'クエストをあきらめますか' }
+local CONFIRM_FRAMES = 300
+
 local run_frames = frames
+
+local function answer_loss()
+    if not player.sees('コンティニュー？') then return end
+    local price, held = figure_after('必要なサファイア'), figure_after('持っているサファイア')
+    local choice = player.find_button(price and held and held >= price and 'コンティニュー' or 'あきらめる')
+    if not choice then return end
+    tap(choice.x, choice.y)
+    for _ = 1, CONFIRM_FRAMES do
+        run_frames(1)
+        local yes = player.find_button('はい')
+        if yes and (player.sees(CONFIRMS[1]) or player.sees(CONFIRMS[2])) then
+            tap(yes.x, yes.y)
+            return
+        end
+    end
+end
+
 function frames(count)
     run_frames(count)
     local told = user()
@@ -28,6 +60,7 @@ function frames(count)
         os.execute(RETRY_PAUSE)
         tap(retry.x, retry.y)
     end
+    answer_loss()
 end
 
 -- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.
