@@ -157,12 +157,40 @@ local function await_list()
     story.await_list()
 end
 
+-- A kill between a world's last win and the move to the next world leaves the map on the world just finished, whose
+-- newest area lists only cleared quests. Then the newest world of the course is chosen from the world window, once,
+-- rather than a cleared quest played again.
+local function lists_a_new_quest()
+    for _, text in ipairs(texts()) do
+        if text == 'NEW' then return true end
+    end
+    return false
+end
+
+local function newest_world_icon()
+    local newest, highest
+    for _, button in ipairs(buttons()) do
+        local number = tonumber(button.name:match('^World(%d+)$') or '')
+        if number and (not highest or number > highest) then newest, highest = button, number end
+    end
+    return newest
+end
+
+local function go_to_newest_world()
+    player.press('Close')
+    player.press('Worlds')
+    local icon = player.wait_until('the world window', newest_world_icon)
+    tap(icon.x, icon.y)
+    await_list()
+end
+
 require('first_start').reach_download()
 settle_home()
 if only_home then return end
 player.press('クエスト')
 while true do
     await_list()
+    if not lists_a_new_quest() then go_to_newest_world() end
     story.start_newest()
     story.fight()
 end
