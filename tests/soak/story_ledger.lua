@@ -159,7 +159,8 @@ end
 
 -- A kill between a world's last win and the move to the next world leaves the map on the world just finished, whose
 -- newest area lists only cleared quests. Then the newest world of the course is chosen from the world window, once,
--- rather than a cleared quest played again.
+-- rather than a cleared quest played again. If it has nothing new either, the whole story is cleared, and the game
+-- only waits on the map, answering lost connections, for the kills that remain.
 local function lists_a_new_quest()
     for _, text in ipairs(texts()) do
         if text == 'NEW' then return true end
@@ -191,6 +192,10 @@ player.press('クエスト')
 while true do
     await_list()
     if not lists_a_new_quest() then go_to_newest_world() end
+    if not lists_a_new_quest() then
+        print('the whole story is cleared')
+        while true do frames(60) end
+    end
     story.start_newest()
     story.fight()
 end
