@@ -1,6 +1,7 @@
 #include "core/Defines.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/DungeonTables.h"
+#include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/QuestTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "net/api/records/DebugRecords.h"
@@ -15,6 +16,11 @@ namespace server
 {
 namespace debug_routes
 {
+
+constexpr int LargeBoxLimit = 5000;
+// Levels above a form's cap stop at the cap.
+constexpr int LevelSpread = 99;
+constexpr int LevelStride = 7;
 
 void SetClock(Call&, const api::DebugClock& send)
 {
@@ -74,6 +80,27 @@ void GiveAllCharacters(Call& call)
 {
     for (const auto& form : RowsWhere(Master().Character(), [](const auto& row) { return row.evolved_count == 0; }))
         Give(call, MATERIAL_TYPE::CHARACTER, form->id);
+}
+
+// A box as large as a long-time player's, to show what the lists do with it. Characters are made one by one, so
+// that copies stand beside each other as they would if the player kept them, at levels spread over the form's range.
+void FillBox(Call& call, const api::DebugLargeBox& send)
+{
+    Require(send.characters >= 0 && send.characters <= LargeBoxLimit && send.equipments >= 0 &&
+                send.equipments <= LargeBoxLimit,
+            code::NotAllowed, "That is too many.");
+    Player& player = call.Me();
+    const auto forms = RowsWhere(Master().Character(), [](const auto& row) { return row.evolved_count == 0; });
+    const auto& pieces = Master().Equipment();
+    Require(!forms.empty() && !pieces.empty(), code::NotFound, "There is nothing to give.");
+    for (int made = 0; made < send.characters; ++made)
+    {
+        const auto& form = *forms[static_cast<size_t>(made) % forms.size()];
+        AddCharacter(call, player, {.character_id = form.id, .level = 1 + made * LevelStride % LevelSpread});
+    }
+    for (int made = 0; made < send.equipments; ++made)
+        AddEquipment(player, pieces[static_cast<size_t>(made) % pieces.size()]->id, call.Now);
+    player.Account.max_equipment = std::max(player.Account.max_equipment, static_cast<int>(player.Equipments.size()));
 }
 
 void GivePresent(Call& call, const api::DebugPresent& send)
@@ -162,6 +189,7 @@ void AddDebugRoutes(Router& router)
     router.Add("/api/debug/add_equipment", GiveEquipment);
     router.Add("/api/debug/add_character", GiveCharacter);
     router.Add("/api/debug/add_all_character", GiveAllCharacters);
+    router.Add("/api/debug/large_box", FillBox);
     router.Add("/api/debug/add_present", GivePresent);
     router.Add("/api/debug/add_player_exp", GiveExp);
     router.Add("/api/debug/change_rank", SetRank);

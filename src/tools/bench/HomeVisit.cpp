@@ -1,8 +1,11 @@
 #include "tools/bench/HomeVisit.h"
 
 #include "engine/input/Input.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/object/Json.h"
 #include "engine/platform/Digest.h"
 #include "engine/ui/Ui.h"
+#include "net/api/NewAuthSystem.h"
 
 namespace bench
 {
@@ -23,15 +26,27 @@ std::optional<engine::Vec2> FindButton(const std::string& label)
     return std::nullopt;
 }
 
+constexpr int PostTimeoutSeconds = 60;
+
+/// Only a box to fill needs the server's debug routes.
+GameSession::Options SessionOptions(const std::filesystem::path& profile, bool withDebugRoutes)
+{
+    GameSession::Options options{.Profile = profile.string()};
+    if (withDebugRoutes)
+        options.LocalServerArguments = {"--debug-api"};
+    return options;
+}
+
 bool IsScene(const std::string& name)
 {
     return engine::Scenes::CurrentName() == name;
 }
 } // namespace home_visit
 
-HomeVisit::HomeVisit() : _Profile(std::filesystem::temp_directory_path() / ("vantorin-bench-" + engine::NewGuid()))
+HomeVisit::HomeVisit(std::optional<LargeBox> box)
+    : _Profile(std::filesystem::temp_directory_path() / ("vantorin-bench-" + engine::NewGuid())), _Box(box)
 {
-    _Session.emplace(GameSession::Options{.Profile = _Profile});
+    _Session.emplace(home_visit::SessionOptions(_Profile, _Box.has_value()));
 }
 
 HomeVisit::~HomeVisit()
@@ -47,6 +62,39 @@ bool HomeVisit::Fail(const std::string& problem)
 }
 
 bool HomeVisit::Reach()
+{
+    if (!ReachOnce())
+        return false;
+    if (!_Box)
+        return true;
+    const std::string body = engine::Json()
+                                 .Set("characters", static_cast<int64_t>(_Box->Characters))
+                                 .Set("equipments", static_cast<int64_t>(_Box->Equipments))
+                                 .Dump();
+    if (!Post("/api/debug/large_box", body))
+        return false;
+    // The game reads the box as it signs in, so it is started again on the same profile and server data.
+    _Session.reset();
+    _Session.emplace(home_visit::SessionOptions(_Profile, true));
+    _Box.reset();
+    return ReachOnce();
+}
+
+bool HomeVisit::Post(const std::string& path, const std::string& body)
+{
+    const Ref<NewAuthSystem> auth = NewAuthSystem::Instance();
+    if (!auth || !auth->IsTokenValid())
+        return Fail("The player is not signed in");
+    const engine::HttpRequest request(
+        _Session->ServerUrl() + path, body,
+        {{"Content-Type", "application/json"}, {"Authorization", "velmar " + auth->AccessToken}},
+        home_visit::PostTimeoutSeconds);
+    while (!request.IsDone())
+        engine::HttpRequest::PollAllAwaitingLocal();
+    return request.Error().empty() || Fail(path + ": " + request.Error() + " " + request.Body());
+}
+
+bool HomeVisit::ReachOnce()
 {
     using namespace home_visit;
     const auto titleReady = [] {

@@ -8,22 +8,38 @@
 
 namespace bench
 {
+/// How many characters and pieces of equipment a long-time player holds: what the list benchmarks measure with.
+struct LargeBox
+{
+    int Characters = 1000;
+    int Equipments = 3000;
+};
+
 /// The real game on a fresh profile and its own server, taken by touch from the logos to an idle home screen.
 class HomeVisit : protected support::Screen
 {
 public:
-    HomeVisit();
+    /// With a box, the server fills the new player's box, and the game is started again to read it.
+    explicit HomeVisit(std::optional<LargeBox> box = std::nullopt);
     ~HomeVisit();
 
     /// False, with the reason in `Problem`, when the home screen does not come up.
     bool Reach();
 
+    using Screen::Press;
+    using Screen::Sees;
+    using Screen::Tap;
+
     std::string Problem;
 
 private:
     bool Fail(const std::string& problem);
+    bool ReachOnce();
+    /// Asks the game's own server, as the signed-in player; false, with the reason in `Problem`, on a refusal.
+    bool Post(const std::string& path, const std::string& body);
 
     std::filesystem::path _Profile;
+    std::optional<LargeBox> _Box;
     std::optional<GameSession> _Session;
 };
 } // namespace bench

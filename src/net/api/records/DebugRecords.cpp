@@ -10,6 +10,7 @@ REFLECT(api::DebugPresent, void, FIELDS(count, delta_time, material_id, material
 REFLECT(api::DebugAmount, void, FIELDS(amount));
 REFLECT(api::DebugHeroPoint, void, FIELDS(amount, character_player_character_id));
 REFLECT(api::DebugRank, void, FIELDS(rank));
+REFLECT(api::DebugLargeBox, void, FIELDS(characters, equipments));
 REFLECT(api::DebugCharacterLevel, void, FIELDS(character_player_character_id, level));
 REFLECT(api::DebugPassiveLevel, void, FIELDS(equipment_player_skill_id, level));
 REFLECT(api::DebugLoginBonusDay, void, FIELDS(day_count, login_bonus_id));

@@ -183,6 +183,13 @@ struct DebugMaintenance
     std::string message;
 };
 
+// Fills the box with this many more characters (copies allowed) and pieces of equipment, for tests and benchmarks.
+struct DebugLargeBox
+{
+    int characters = 0;
+    int equipments = 0;
+};
+
 // Turns away applications older than this version.
 struct DebugRequiredVersion
 {
