@@ -63,6 +63,8 @@ local holder = node('CommonHudManager') {
         WebWindowPrefab = asset_ref('hud/common/web_window.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
+        CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),
+        CharacterSortMenuPrefab = asset_ref('hud/common/character_sort_menu.prefab'),
     },
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/NewAuthSystem.h"
+#include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
@@ -273,7 +274,9 @@ void TitleRootManager::OnAccountReset()
     Erase(PersistFlag::info);
     Erase(PersistGame::info);
     Erase(PersistSort::sortdatas);
-    // TODO(EquipmentSortMenu): initialise both instances, and CharacterSortMenu, from the reset sort record.
+    if (const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu)
+        sort->Initialize();
+    // TODO(EquipmentSortMenu): initialise both instances from the reset sort record.
     Erase(PersistConversation::info);
     Erase(Persist::dlc);
     PersistBattleResumeData::ResumeData.Delete();

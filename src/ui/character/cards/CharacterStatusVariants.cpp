@@ -8,6 +8,8 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/AbilityStatus.h"
 #include "ui/character/cards/SkillStatus.h"
+#include "ui/character/sort/CharacterSortMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "userdata/UserDataUser.h"
 
@@ -173,9 +175,11 @@ engine::Task CharacterStatusOpenSphere::UpParamAnimationAsync(Ref<engine::Text> 
 void CharacterStatusSort::SetCharacter(const Shared<UserDataCharacter>& character)
 {
     CharacterStatus::SetCharacter(character);
-    // TODO(CharacterSortMenu): ask it for the key that the player chose, and for the character's value.
-    if (character)
-        ShowSortValue(*character, character_status_variants::SortByArrival, 0);
+    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu;
+    if (!character || !sort)
+        return;
+    const std::string value = sort->GetCurrentSortValue(*character);
+    ShowSortValue(*character, sort->GetSortTypeString(), value.empty() ? 0 : std::stoi(value));
 }
 
 void CharacterStatusSort::ShowSortValue(const UserDataCharacter& character, const std::string& key, int value)

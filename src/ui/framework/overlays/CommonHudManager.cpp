@@ -7,6 +7,8 @@
 #include "app/overlay/ScreenCleaner.h"
 #include "app/overlay/UseSapphireDialog.h"
 #include "app/overlay/WebWindow.h"
+#include "ui/character/sort/CharacterSortMenu.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/Flasher.h"
@@ -64,9 +66,13 @@ void CommonHudManager::OnCreated()
     _Create(WebWindowPrefab, WebWindow);
     _Create(ConversationMenuPrefab, ConversationMenu);
     _Create(TutorialMenuPrefab, TutorialMenu);
+    _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
+    _Create(CharacterSortMenuPrefab, CharacterSortMenu);
+    if (CharacterSortMenu)
+        CharacterSortMenu->Initialize();
     // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
-    // UserThankyouMenu, SuddenMultiQuestMenu, CharacterStatusMenu and EquipmentStatusMenu.
-    // TODO(EquipmentSortMenu): create and close both instances and CharacterSortMenu, and Initialize the three here.
+    // UserThankyouMenu, SuddenMultiQuestMenu and EquipmentStatusMenu.
+    // TODO(EquipmentSortMenu): create and close both instances, and Initialize them here.
 }
 
 void CommonHudManager::Initialize()
@@ -88,4 +94,6 @@ void CommonHudManager::Initialize()
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);
+    Close(CharacterStatusMenu);
+    Close(CharacterSortMenu);
 }
