@@ -53,3 +53,13 @@ asset('tests/shells/daitotsugeki.asset', shells.setup({
     },
     shells.die(),
 }))
+
+-- A plain enemy shot, and one that dies as it is born.
+asset('tests/shells/enemy_shot.asset', shells.enemy_shot { attack = sting, speed = 0.3, end_vfx = 'efp_blast_fire' })
+asset('tests/shells/enemy_shot_stillborn.asset', shells.enemy_setup {
+    flow.state('Die') { acts.shell_act('ShlActEmCommon', { Busy = false, BodyVfx = { acts.burst('efp_blast_fire', 0, { CreateType = 'NEVER' }) } }) },
+})
+asset('tests/shells/em016_fire.asset', shells.setup {
+    flow.state('Burst') { acts.shell_act('ShlActEm016Fire', { Busy = false }), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+})

@@ -13,6 +13,19 @@ function shells.flow(description)
     return acts.flow(description, { triggers = { 'IsHit', 'IsHitScr', 'IsLimit' }, ints = { 'Level' } })
 end
 
+-- The flow of an enemy shell whose acts read the hits themselves: "IsHit" and "IsHitScr" stay set until the next
+-- state's act starts.
+function shells.enemy_flow(description)
+    return acts.flow(description, { bools = { 'IsHit', 'IsHitScr' }, triggers = { 'IsLimit' }, ints = { 'Level' } })
+end
+
+-- An enemy shell of the common life cycle: a ShlEmCommon unless `fields` name another class.
+function shells.enemy_setup(description, fields)
+    return obj('ShlSetup', merge({
+        FsmFlow = shells.enemy_flow(description), BgCollisionSize = DEFAULT_RADIUS, BgCollisionOfsZ = 0, ClassName = 'ShlEmCommon',
+    }, fields))
+end
+
 -- The last state of a shell that is done.
 function shells.die(fields) return state('Die') { act('ShlActDie', merge({ Busy = false }, fields)) } end
 
@@ -43,6 +56,34 @@ function shells.shot(shot)
             to('Die', 'IsTimeout'),
         },
         shells.die { physics = { SpeedXZ = 0 }, ActionVfx = rows(acts.burst, shot.end_vfx) },
+    }, { ClassName = shot.class, BgCollisionSize = radius })
+end
+
+-- An enemy's shot on the common life cycle: it flies in 'Move' until it hits, meets a wall or runs out of frames, and
+-- is killed as it enters 'Die', where `end_vfx` plays once where it died.
+--   attack, vfx, speed; optional: radius, frames, sound, end_vfx, act (a derivative of ShlActEmCommon), class, fields
+function shells.enemy_shot(shot)
+    local radius = shot.radius or DEFAULT_RADIUS
+    local class = shot.act or 'ShlActEmCommon'
+    return shells.enemy_setup({
+        state('Move') {
+            act(class, merge({
+                physics = { SpeedXZ = shot.speed },
+                collision = shot.attack and { acts.strike(shot.attack, acts.sphere(radius)) } or nil,
+                ActionVfx = rows(acts.vfx, shot.vfx),
+                SE = rows(acts.sound, shot.sound),
+                Timeout = shot.frames or 180,
+            }, shot.fields)),
+            to('Die', 'IsActionEnd'),
+            to('Die', 'IsHitScr'),
+            to('Die', 'IsTimeout'),
+        },
+        state('Die') {
+            act(class, {
+                Busy = false, physics = { SpeedXZ = 0 },
+                BodyVfx = shot.end_vfx and { acts.burst(shot.end_vfx, 0, { CreateType = 'NEVER' }) } or nil,
+            }),
+        },
     }, { ClassName = shot.class, BgCollisionSize = radius })
 end
 

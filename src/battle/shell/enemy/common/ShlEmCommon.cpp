@@ -1,0 +1,3 @@
+#include "battle/shell/enemy/common/ShlEmCommon.h"
+
+REFLECT(ShlEmCommon, ShlBase);
