@@ -51,7 +51,9 @@ protected:
         options.insert(options.end(), {"--data", Folder.string(), "--port", "0", "--seed", "7"});
         _Process = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server", options);
         const std::string line = _Process->ReadLine(30).value();
-        Http = std::make_unique<httplib::Client>(line.substr(line.find("http")));
+        Url = line.substr(line.find("http"));
+        Port = std::stoi(Url.substr(Url.rfind(':') + 1));
+        Http = std::make_unique<httplib::Client>(Url);
     }
 
     void Kill()
@@ -115,6 +117,8 @@ protected:
 
     const std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("vantorin-server-" + engine::NewGuid());
+    std::string Url;
+    int Port = 0;
     std::unique_ptr<httplib::Client> Http;
     std::string Token;
 

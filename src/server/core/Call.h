@@ -18,6 +18,8 @@ struct Operation
     std::string RequiredAppVersion;
     // Not empty during a maintenance.
     std::string MaintenanceMessage;
+
+    bool operator==(const Operation&) const = default;
 };
 
 // One request, as its handler sees it.
@@ -28,6 +30,7 @@ struct Call
     Database& Store;
     const ServerTables& Tables;
     server::Dice& Dice;
+    // The request's own copy, which the server takes over once the request has been carried out.
     server::Operation& Operation;
     // The game's time, which is AheadOfUtc.
     engine::DateTime Now;

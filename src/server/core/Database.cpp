@@ -42,6 +42,13 @@ int Execute(SQLite::Database& sql, const char* query, const Values&... values)
     return Bound(sql, query, values...).exec();
 }
 
+// A write kept for the end of the request, with copies of its values.
+template <class... Values>
+auto Deferred(const char* query, Values... values)
+{
+    return [query, values...](SQLite::Database& sql) { Execute(sql, query, values...); };
+}
+
 template <class... Values>
 std::optional<std::string> SelectText(SQLite::Database& sql, const char* query, const Values&... values)
 {
@@ -53,79 +60,165 @@ std::optional<std::string> SelectText(SQLite::Database& sql, const char* query, 
 
 } // namespace database
 
-Database::Database(const std::filesystem::path& file)
-    : _Sql(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                              database::BusyTimeoutMilliseconds))
+// What one request has read from and kept aside for the database, on the thread that runs it.
+struct Database::Session
 {
-    _Sql->exec(database::Schema);
+    Database* Owner = nullptr;
+    SQLite::Database* Sql = nullptr;
+    std::vector<Write> Writes;
+    // Orders that this request adds, which its own reads do not see yet.
+    std::set<std::string> NewOrders;
+};
+
+thread_local Database::Session* Database::_Current = nullptr;
+
+Database::Database(const std::filesystem::path& file)
+    : _File(file), _Writer(std::make_unique<SQLite::Database>(
+                       file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, database::BusyTimeoutMilliseconds))
+{
+    _Writer->exec(database::Schema);
 }
 
 Database::~Database() = default;
 
 void Database::InTransaction(const std::function<void()>& work)
 {
-    SQLite::Transaction transaction(*_Sql);
-    work();
+    if (_Current && _Current->Owner == this)
+        return work();
+
+    std::unique_ptr<SQLite::Database> reader = Lease();
+    Session session{.Owner = this, .Sql = reader.get()};
+    Session* const outer = std::exchange(_Current, &session);
+    const auto finish = [&] {
+        _Current = outer;
+        const std::scoped_lock lock(_IdleMutex);
+        _Idle.push_back(std::move(reader));
+    };
+    try
+    {
+        // Every read of the request sees the same commit.
+        reader->exec("BEGIN");
+        work();
+        reader->exec("COMMIT");
+    }
+    catch (...)
+    {
+        try
+        {
+            reader->exec("ROLLBACK");
+        }
+        catch (const std::exception&)
+        {
+            // A transaction that SQLite has rolled back already.
+        }
+        finish();
+        throw;
+    }
+    finish();
+    if (!session.Writes.empty())
+        Commit(session.Writes);
+}
+
+std::unique_ptr<SQLite::Database> Database::Lease()
+{
+    {
+        const std::scoped_lock lock(_IdleMutex);
+        if (!_Idle.empty())
+        {
+            auto reader = std::move(_Idle.back());
+            _Idle.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<SQLite::Database>(_File.string(), SQLite::OPEN_READWRITE,
+                                              database::BusyTimeoutMilliseconds);
+}
+
+// One writer, so that no request waits on SQLite's lock; the others queue on the mutex for a few statements each.
+void Database::Commit(const std::vector<Write>& writes)
+{
+    const std::scoped_lock lock(_WriterMutex);
+    SQLite::Transaction transaction(*_Writer, SQLite::TransactionBehavior::IMMEDIATE);
+    for (const Write& write : writes)
+        write(*_Writer);
     transaction.commit();
 }
 
+SQLite::Database& Database::Reader()
+{
+    if (!_Current || _Current->Owner != this)
+        throw std::logic_error("The database was used outside a transaction.");
+    return *_Current->Sql;
+}
+
+void Database::Later(Write write)
+{
+    Reader();
+    _Current->Writes.push_back(std::move(write));
+}
+
+// Without a device for the secret, a new one; two at once for one secret clash on its uniqueness, and one is refused.
 std::string Database::RegisterDevice(const std::string& secretKey)
 {
     const std::string hash = engine::Sha256Hex(secretKey);
-    database::Execute(*_Sql, "INSERT OR IGNORE INTO devices VALUES (?, ?)", engine::NewGuid(), hash);
-    return database::SelectText(*_Sql, "SELECT id FROM devices WHERE secret_hash = ?", hash).value();
+    if (auto known = database::SelectText(Reader(), "SELECT id FROM devices WHERE secret_hash = ?", hash))
+        return *known;
+    std::string device = engine::NewGuid();
+    Later(database::Deferred("INSERT INTO devices VALUES (?, ?)", device, hash));
+    return device;
 }
 
 bool Database::IsDeviceSecret(const std::string& deviceId, const std::string& secretKey)
 {
-    return database::SelectText(*_Sql, "SELECT id FROM devices WHERE secret_hash = ?", engine::Sha256Hex(secretKey)) ==
-           deviceId;
+    return database::SelectText(Reader(), "SELECT id FROM devices WHERE secret_hash = ?",
+                                engine::Sha256Hex(secretKey)) == deviceId;
 }
 
 std::string Database::IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime)
 {
     const std::string token = engine::Sha256Hex(engine::NewGuid() + engine::NewGuid());
-    database::Execute(*_Sql, "DELETE FROM tokens WHERE expires_at <= ?", now);
-    database::Execute(*_Sql, "INSERT INTO tokens VALUES (?, ?, ?)", engine::Sha256Hex(token), deviceId, now + lifetime);
+    Later(database::Deferred("DELETE FROM tokens WHERE expires_at <= ?", now));
+    Later(
+        database::Deferred("INSERT INTO tokens VALUES (?, ?, ?)", engine::Sha256Hex(token), deviceId, now + lifetime));
     return token;
 }
 
 std::optional<std::string> Database::DeviceOfToken(const std::string& token, int64_t now)
 {
-    return database::SelectText(*_Sql, "SELECT device_id FROM tokens WHERE hash = ? AND expires_at > ?",
+    return database::SelectText(Reader(), "SELECT device_id FROM tokens WHERE hash = ? AND expires_at > ?",
                                 engine::Sha256Hex(token), now);
 }
 
 void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
                          const std::string& state)
 {
-    database::Execute(*_Sql, "INSERT INTO players (id, short_id, device_id, state) VALUES (?, ?, ?, ?)", playerId,
-                      shortId, deviceId, state);
+    Later(database::Deferred("INSERT INTO players (id, short_id, device_id, state) VALUES (?, ?, ?, ?)", playerId,
+                             shortId, deviceId, state));
 }
 
 void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t now)
 {
-    database::Execute(*_Sql, "UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, now, playerId);
+    Later(database::Deferred("UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, now, playerId));
 }
 
 std::optional<std::string> Database::PlayerOfDevice(const std::string& deviceId)
 {
-    return database::SelectText(*_Sql, "SELECT state FROM players WHERE device_id = ?", deviceId);
+    return database::SelectText(Reader(), "SELECT state FROM players WHERE device_id = ?", deviceId);
 }
 
 std::optional<std::string> Database::PlayerById(const std::string& playerId)
 {
-    return database::SelectText(*_Sql, "SELECT state FROM players WHERE id = ?", playerId);
+    return database::SelectText(Reader(), "SELECT state FROM players WHERE id = ?", playerId);
 }
 
 std::optional<std::string> Database::PlayerByShortId(int64_t shortId)
 {
-    return database::SelectText(*_Sql, "SELECT state FROM players WHERE short_id = ?", shortId);
+    return database::SelectText(Reader(), "SELECT state FROM players WHERE short_id = ?", shortId);
 }
 
 std::vector<std::string> Database::RecentPlayerIds(int count)
 {
-    auto statement = database::Bound(*_Sql, "SELECT id FROM players ORDER BY changed_at DESC LIMIT ?", count);
+    auto statement = database::Bound(Reader(), "SELECT id FROM players ORDER BY changed_at DESC LIMIT ?", count);
     std::vector<std::string> ids;
     while (statement.executeStep())
         ids.push_back(statement.getColumn(0).getString());
@@ -134,8 +227,8 @@ std::vector<std::string> Database::RecentPlayerIds(int count)
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)
 {
-    auto statement =
-        database::Bound(*_Sql, "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?", deviceId, key);
+    auto statement = database::Bound(Reader(), "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?",
+                                     deviceId, key);
     if (!statement.executeStep())
         return std::nullopt;
     return StoredReply{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
@@ -143,15 +236,20 @@ std::optional<Database::StoredReply> Database::FindReply(const std::string& devi
 
 void Database::StoreReply(const std::string& deviceId, const std::string& key, const StoredReply& reply, int64_t now)
 {
-    database::Execute(*_Sql, "DELETE FROM replies WHERE device_id = ? AND stored_at < ?", deviceId,
-                      now - database::ReplyLifetimeSeconds);
-    database::Execute(*_Sql, "INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)", deviceId, key, reply.RequestHash,
-                      now, reply.Body);
+    Later(database::Deferred("DELETE FROM replies WHERE device_id = ? AND stored_at < ?", deviceId,
+                             now - database::ReplyLifetimeSeconds));
+    Later(database::Deferred("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)", deviceId, key, reply.RequestHash,
+                             now, reply.Body));
 }
 
+// Two players that name one order at once clash on its key when written, and the second is refused whole.
 bool Database::AddOrder(const std::string& playerId, const std::string& orderId)
 {
-    return database::Execute(*_Sql, "INSERT OR IGNORE INTO orders VALUES (?, ?)", orderId, playerId) > 0;
+    if (database::SelectText(Reader(), "SELECT id FROM orders WHERE id = ?", orderId) ||
+        !_Current->NewOrders.insert(orderId).second)
+        return false;
+    Later(database::Deferred("INSERT INTO orders VALUES (?, ?)", orderId, playerId));
+    return true;
 }
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ namespace server
 {
 
 // The server's storage. Secrets and tokens are kept only as hashes; a player is one JSON document.
+//
+// Requests run at once, each in a transaction of its own: it reads from a snapshot of the last commit on a connection
+// of its own, and what it writes is kept aside and applied by one writer in a short transaction at its end, all or
+// nothing. A request therefore does not see its own writes, and two requests of one device must not run at once;
+// uniqueness across players is the schema's, whose constraints refuse the second of two clashing writes.
 class Database
 {
 public:
@@ -30,7 +36,7 @@ public:
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
-    // Keeps all that the work changes or, if it throws, none of it.
+    // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
     void InTransaction(const std::function<void()>& work);
 
     // The same secret always gives the same device, so a repeated registration makes no second one.
@@ -54,7 +60,22 @@ public:
     bool AddOrder(const std::string& playerId, const std::string& orderId);
 
 private:
-    std::unique_ptr<SQLite::Database> _Sql;
+    struct Session;
+    using Write = std::function<void(SQLite::Database& sql)>;
+
+    SQLite::Database& Reader();
+    void Later(Write write);
+    std::unique_ptr<SQLite::Database> Lease();
+    void Commit(const std::vector<Write>& writes);
+
+    // The request that this thread is running.
+    static thread_local Session* _Current;
+
+    std::filesystem::path _File;
+    std::mutex _WriterMutex;
+    std::unique_ptr<SQLite::Database> _Writer;
+    std::mutex _IdleMutex;
+    std::vector<std::unique_ptr<SQLite::Database>> _Idle;
 };
 
 } // namespace server

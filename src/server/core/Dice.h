@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <vector>
 
 namespace server
 {
 
-// The server's source of chance. The same seed gives the same rolls on every machine.
+// The server's source of chance. The same seed gives the same rolls on every machine, and requests of different
+// players share it from their own threads.
 class Dice
 {
 public:
@@ -16,7 +18,11 @@ public:
     explicit Dice(uint64_t seed) : _Engine(seed) {}
 
     // From 0 up to, but not including, `bound`.
-    int64_t Below(int64_t bound) { return static_cast<int64_t>(_Engine() % static_cast<uint64_t>(bound)); }
+    int64_t Below(int64_t bound)
+    {
+        const std::scoped_lock lock(_Mutex);
+        return static_cast<int64_t>(_Engine() % static_cast<uint64_t>(bound));
+    }
     bool Happens(int chancePerTenThousand) { return Below(Certain) < chancePerTenThousand; }
 
     // One of the candidates by its weight, or null when nothing has any.
@@ -37,6 +43,7 @@ public:
     }
 
 private:
+    std::mutex _Mutex;
     std::mt19937_64 _Engine;
 };
 

@@ -37,12 +37,9 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 
 ApiResponse GameApi::Handle(const ApiRequest& request)
 {
-    const std::scoped_lock lock(_Mutex);
     try
     {
-        ApiResponse response;
-        _Store.InTransaction([&] { response.Body = Serve(request); });
-        return response;
+        return {status::Ok, Serve(request)};
     }
     catch (const Refusal& refusal)
     {
@@ -68,13 +65,35 @@ std::string GameApi::Serve(const ApiRequest& request)
     if (!route)
         throw Refusal{code::UnknownPath, "There is no such request.", status::NotFound};
 
+    Operation before;
+    {
+        const std::scoped_lock lock(_OperationMutex);
+        before = _Operation;
+    }
+    Operation operation = before;
     const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
-    Call call = {_Store, _Tables, _Dice, _Operation, now, request.BaseUrl};
+    Call call = {_Store, _Tables, _Dice, operation, now, request.BaseUrl};
+    std::string reply;
     if (route->Access == Access::Anyone)
-        return route->Handle(call, request.Body);
+        _Store.InTransaction([&] { reply = route->Handle(call, request.Body); });
+    else
+    {
+        _Store.InTransaction([&] { Admit(call, request); });
+        const std::scoped_lock lock(DeviceLock(call.DeviceId));
+        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request); });
+    }
 
-    Admit(call, request);
-    return AnswerOnce(call, *route, request);
+    if (operation != before)
+    {
+        const std::scoped_lock lock(_OperationMutex);
+        _Operation = operation;
+    }
+    return reply;
+}
+
+std::mutex& GameApi::DeviceLock(const std::string& deviceId)
+{
+    return _DeviceLocks[std::hash<std::string>()(deviceId) % _DeviceLocks.size()];
 }
 
 void GameApi::Admit(Call& call, const ApiRequest& request) const
@@ -87,14 +106,15 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
         throw Refusal{code::Unauthorized, "The token is unknown or has expired.", status::Unauthorized};
     call.DeviceId = *device;
 
-    if (!_Operation.MaintenanceMessage.empty())
-        throw Refusal{code::Maintenance, "MaintenanceError  message:" + _Operation.MaintenanceMessage,
+    const Operation& operation = call.Operation;
+    if (!operation.MaintenanceMessage.empty())
+        throw Refusal{code::Maintenance, "MaintenanceError  message:" + operation.MaintenanceMessage,
                       status::Unavailable};
     Require(request.AppVersion.empty() ||
-                VersionNumbers(request.AppVersion) >= VersionNumbers(_Operation.RequiredAppVersion),
+                VersionNumbers(request.AppVersion) >= VersionNumbers(operation.RequiredAppVersion),
             code::AppOutdated, "The application must be updated.");
     Require(request.Path == LocationsPath || request.ContentVersion.empty() ||
-                request.ContentVersion == _Operation.ContentVersion,
+                request.ContentVersion == operation.ContentVersion,
             code::ContentOutdated, "The content must be updated.");
     Require(request.TransactionId.size() <= LongestTransactionId, code::BadRequest, "The transaction id is too long.");
 }

@@ -2,6 +2,7 @@
 
 #include "server/core/Router.h"
 
+#include <array>
 #include <mutex>
 
 namespace server
@@ -24,7 +25,8 @@ struct ApiResponse
     std::string Body;
 };
 
-// Answers the game's requests, one at a time and each in one transaction.
+// Answers the game's requests, each in one transaction. Requests of different devices run at once; those of one device
+// one after the other, in the order in which they came.
 class GameApi
 {
 public:
@@ -38,14 +40,17 @@ public:
 private:
     std::string Serve(const ApiRequest& request);
     void Admit(Call& call, const ApiRequest& request) const;
+    std::mutex& DeviceLock(const std::string& deviceId);
     std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request);
 
     Database& _Store;
     const ServerTables& _Tables;
     Dice _Dice;
     Operation _Operation;
+    std::mutex _OperationMutex;
     Router _Router;
-    std::mutex _Mutex;
+    // A device's requests hold the lock of its stripe while they run.
+    std::array<std::mutex, 256> _DeviceLocks;
 };
 
 } // namespace server

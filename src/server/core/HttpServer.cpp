@@ -2,49 +2,74 @@
 
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
+#include "server/core/HttpConnection.h"
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/file_body.hpp>
+#include <boost/beast/http/string_body.hpp>
 
-#include <thread>
+#include <sys/resource.h>
 
 namespace server
 {
 namespace http_server
 {
 
-constexpr size_t LargestBody = 256 * 1024;
-// Every open connection holds a thread, and a client downloads on several at once.
-constexpr size_t ThreadCount = 32;
-// How often the flag that stops the server is looked at.
-constexpr auto StopCheckInterval = std::chrono::milliseconds(20);
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Request = HttpConnection::Request;
 
-void Answer(GameApi& api, const httplib::Request& request, const std::string& body, httplib::Response& response)
+constexpr std::string_view JsonType = "application/json; charset=UTF-8";
+constexpr std::string_view HtmlType = "text/html; charset=UTF-8";
+constexpr size_t LongestApiName = 100;
+// Descriptors that the process keeps for itself besides its connections: the database, its logs, the listeners.
+constexpr rlim_t SpareDescriptors = 64;
+
+http::message_generator Reply(const Request& request, http::status status, std::string_view type, std::string body)
 {
-    const ApiResponse answer = api.Handle({
-        .Path = request.path,
-        .Body = body,
-        .BaseUrl = "http://" + request.get_header_value("Host"),
-        .Authorization = request.get_header_value("Authorization"),
-        .AppVersion = request.get_header_value("X-velmar-Application-Version"),
-        .ContentVersion = request.get_header_value("X-velmar-Dlc-Version"),
-        .TransactionId = request.get_header_value("X-VELMAR-TRANSACTION"),
-    });
-    response.status = answer.Status;
-    response.set_content(answer.Body, "application/json; charset=UTF-8");
+    http::response<http::string_body> answer(status, request.version());
+    if (!type.empty())
+        answer.set(http::field::content_type, type);
+    answer.keep_alive(request.keep_alive());
+    answer.body() = std::move(body);
+    answer.prepare_payload();
+    if (request.method() == http::verb::head)
+        answer.body().clear();
+    return answer;
 }
 
-// Reads the body piece by piece, because one that announces no length would otherwise be taken whatever its size.
-void AnswerPost(GameApi& api, const httplib::Request& request, httplib::Response& response,
-                const httplib::ContentReader& read)
+http::message_generator NotFound(const Request& request)
 {
-    std::string body;
-    const auto append = [&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= LargestBody; };
-    if (!request.is_multipart_form_data() && read(append))
-        return Answer(api, request, body, response);
+    return Reply(request, http::status::not_found, "", "");
+}
 
-    const ApiResponse refusal = GameApi::Refuse({code::BadRequest, "The body is too large or unreadable."});
-    response.status = refusal.Status;
-    response.set_content(refusal.Body, "application/json; charset=UTF-8");
+http::message_generator AnswerApi(GameApi& api, const Request& request, std::string_view path, std::string body)
+{
+    const auto header = [&](auto field) { return std::string(request[field]); };
+    const ApiResponse answer = api.Handle({
+        .Path = std::string(path),
+        .Body = std::move(body),
+        .BaseUrl = "http://" + header(http::field::host),
+        .Authorization = header(http::field::authorization),
+        .AppVersion = header("X-velmar-Application-Version"),
+        .ContentVersion = header("X-velmar-Dlc-Version"),
+        .TransactionId = header("X-VELMAR-TRANSACTION"),
+    });
+    return Reply(request, static_cast<http::status>(answer.Status), JsonType, answer.Body);
+}
+
+bool IsApiPath(std::string_view path)
+{
+    for (const std::string_view prefix : {"/api/", "/auth/"})
+        if (path.starts_with(prefix) && path.size() > prefix.size() && path.size() - prefix.size() <= LongestApiName)
+            return true;
+    return false;
 }
 
 std::string Escaped(const std::string& text)
@@ -52,79 +77,248 @@ std::string Escaped(const std::string& text)
     return engine::ReplaceAll(engine::ReplaceAll(text, "&", "&amp;"), "<", "&lt;");
 }
 
-void ShowNotice(const ServerTables& tables, const std::string& id, httplib::Response& response)
+http::message_generator ShowNotice(const ServerTables& tables, const Request& request, std::string_view id)
 {
-    const NoticeRow* notice = records::Locate(tables.Notices, &NoticeRow::id, engine::ParseInt(id).value_or(0));
+    const bool isNumber = !id.empty() && std::ranges::all_of(id, [](char letter) { return std::isdigit(letter); });
+    const NoticeRow* notice =
+        isNumber ? records::Locate(tables.Notices, &NoticeRow::id, engine::ParseInt(std::string(id)).value_or(0))
+                 : nullptr;
     if (!notice)
-    {
-        response.status = status::NotFound;
-        return;
-    }
+        return NotFound(request);
     std::string page = engine::Format("<!DOCTYPE html><meta charset=\"utf-8\"><h1>{}</h1>", Escaped(notice->title));
     for (const std::string& paragraph : notice->paragraphs)
         page += engine::Format("<p>{}</p>", Escaped(paragraph));
-    response.set_content(page, "text/html; charset=UTF-8");
+    return Reply(request, http::status::ok, HtmlType, page);
 }
 
-void ListNotices(const ServerTables& tables, httplib::Response& response)
+http::message_generator ListNotices(const ServerTables& tables, const Request& request)
 {
     std::string page = "<!DOCTYPE html><meta charset=\"utf-8\"><p>冒険者のみなさんへのお知らせです。</p>";
     for (const NoticeRow& notice : tables.Notices)
         page += engine::Format("<a href=\"/notices/{}\">{}</a>", notice.id, Escaped(notice.title));
-    response.set_content(page, "text/html; charset=UTF-8");
+    return Reply(request, http::status::ok, HtmlType, page);
+}
+
+// Undoes %XX escapes; nothing when one is broken.
+std::optional<std::string> Unescaped(std::string_view text)
+{
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '%')
+        {
+            plain += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(text[i + 1]) || !std::isxdigit(text[i + 2]))
+            return std::nullopt;
+        plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+    }
+    return plain;
+}
+
+// A file below the public folder, named by plain steps: no empty, "." or ".." step can lead elsewhere.
+std::optional<std::filesystem::path> PublicFile(const std::filesystem::path& folder, std::string_view relative)
+{
+    const auto plain = Unescaped(relative);
+    if (!plain)
+        return std::nullopt;
+    std::filesystem::path file = folder;
+    for (const std::string& step : engine::Split(*plain, '/'))
+    {
+        if (step.empty() || step == "." || step == ".." || step.find_first_of(std::string("\\\0", 2)) != step.npos)
+            return std::nullopt;
+        file /= step;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
+}
+
+http::message_generator SendFile(const Request& request, const std::filesystem::path& file)
+{
+    http::file_body::value_type body;
+    beast::error_code error;
+    body.open(file.c_str(), beast::file_mode::scan, error);
+    if (error)
+        return NotFound(request);
+    const uint64_t size = body.size();
+    if (request.method() == http::verb::head)
+    {
+        http::response<http::empty_body> answer(http::status::ok, request.version());
+        answer.set(http::field::content_type, "application/octet-stream");
+        answer.content_length(size);
+        answer.keep_alive(request.keep_alive());
+        return answer;
+    }
+    http::response<http::file_body> answer(std::piecewise_construct, std::make_tuple(std::move(body)),
+                                           std::make_tuple(http::status::ok, request.version()));
+    answer.set(http::field::content_type, "application/octet-stream");
+    answer.content_length(size);
+    answer.keep_alive(request.keep_alive());
+    return answer;
+}
+
+// As many connections as the process may open, within MaxConnections.
+size_t ConnectionLimit()
+{
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return HttpServer::MaxConnections;
+    if (limit.rlim_cur < limit.rlim_max)
+    {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, HttpServer::MaxConnections + SpareDescriptors);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlim_t usable = limit.rlim_cur > 2 * SpareDescriptors ? limit.rlim_cur - SpareDescriptors : SpareDescriptors;
+    return std::min<size_t>(HttpServer::MaxConnections, usable);
 }
 
 } // namespace http_server
 
-HttpServer::HttpServer(GameApi& api, const ServerTables& tables, const std::filesystem::path& publicFolder,
-                       const std::string& contentVersion)
-    : _Server(std::make_unique<httplib::Server>())
+struct HttpServer::Listening
 {
-    using namespace http_server;
-    _Server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
-    _Server->set_payload_max_length(LargestBody);
-    _Server->set_tcp_nodelay(true);
-    // The library's default would let a second server share the port unnoticed.
-    _Server->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
+    explicit Listening(boost::asio::io_context& context) : Acceptor(boost::asio::make_strand(context)) {}
 
-    _Server->set_mount_point("/content/" + contentVersion + "/", publicFolder.string());
-    _Server->Get("/notices", [&tables](const auto&, auto& response) { ListNotices(tables, response); });
-    _Server->Get(R"(/notices/(\d+))", [&tables](const auto& request, auto& response) {
-        ShowNotice(tables, request.matches[1].str(), response);
-    });
-    _Server->Get("/dlc/locations",
-                 [&api](const auto& request, auto& response) { Answer(api, request, "{}", response); });
-    _Server->Post("/(api|auth)/.{1,100}",
-                  [&api](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& read) { AnswerPost(api, request, response, read); });
+    boost::asio::ip::tcp::acceptor Acceptor;
+    boost::asio::thread_pool Workers{WorkerCount};
+};
+
+HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables,
+                       std::filesystem::path publicFolder, const std::string& contentVersion)
+    : _Front(front), _Api(api), _Tables(tables), _PublicFolder(std::move(publicFolder)),
+      _ContentPrefix("/content/" + contentVersion + "/"), _Listening(std::make_unique<Listening>(front.Context())),
+      _ConnectionLimit(http_server::ConnectionLimit())
+{
+    front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer()
+{
+    _Listening->Workers.join();
+}
 
 std::optional<int> HttpServer::Bind(const std::string& address, int port)
 {
-    if (port == 0)
-        port = _Server->bind_to_any_port(address);
-    else if (!_Server->bind_to_port(address, port))
+    using boost::asio::ip::tcp;
+    boost::system::error_code error;
+    const auto ip = boost::asio::ip::make_address(address, error);
+    if (error)
         return std::nullopt;
-    return port > 0 ? std::optional(port) : std::nullopt;
+    tcp::acceptor& acceptor = _Listening->Acceptor;
+    const tcp::endpoint endpoint(ip, static_cast<uint16_t>(port));
+    // Only SO_REUSEADDR, so that a second server on the same port fails rather than sharing it unnoticed.
+    if (acceptor.open(endpoint.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
+        acceptor.bind(endpoint, error) || acceptor.listen(boost::asio::socket_base::max_listen_connections, error))
+    {
+        acceptor.close(error);
+        return std::nullopt;
+    }
+    return acceptor.local_endpoint().port();
 }
 
-bool HttpServer::Run(const std::atomic<bool>& stopRequested)
+void HttpServer::Accept()
 {
-    // Closing the listening socket ends the loop, which then lets the busy threads finish their requests.
-    std::jthread watcher([this, &stopRequested](const std::stop_token& listening) {
-        while (!listening.stop_requested())
+    _Listening->Acceptor.async_accept(
+        boost::asio::make_strand(_Front.Context()),
+        [this](const boost::system::error_code& error, boost::asio::ip::tcp::socket socket) {
+            if (!_Listening->Acceptor.is_open())
+                return;
+            if (!error)
+                Admit(std::make_shared<HttpConnection>(std::move(socket), *this));
+            Accept();
+        });
+}
+
+// Beyond the limit the connection that has waited longest for its client goes; one that is being answered stays.
+void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
+{
+    // Let go of only after the lock, since the last handle to a connection takes it to leave.
+    std::vector<std::shared_ptr<HttpConnection>> open;
+    std::shared_ptr<HttpConnection> oldest;
+    {
+        const std::scoped_lock lock(_ConnectionsMutex);
+        if (_Connections.size() >= _ConnectionLimit)
         {
-            if (stopRequested && _Server->is_running())
-                return _Server->stop();
-            std::this_thread::sleep_for(http_server::StopCheckInterval);
+            for (const auto& [key, weak] : _Connections)
+                if (auto connection = weak.lock())
+                    open.push_back(std::move(connection));
+            int64_t oldestSince = 0;
+            for (const auto& connection : open)
+                if (const int64_t since = connection->WaitingSince();
+                    since != 0 && (oldestSince == 0 || since < oldestSince))
+                {
+                    oldest = connection;
+                    oldestSince = since;
+                }
         }
+        _Connections.emplace(connection.get(), connection);
+    }
+    if (oldest)
+        oldest->CloseIfWaiting();
+    connection->Start();
+}
+
+void HttpServer::Leave(const HttpConnection* connection)
+{
+    const std::scoped_lock lock(_ConnectionsMutex);
+    _Connections.erase(connection);
+}
+
+void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
+{
+    using namespace http_server;
+    const Request& request = connection->TakenRequest();
+    const std::string_view target = request.target();
+    const std::string_view path = target.substr(0, target.find('?'));
+    const bool isRead = request.method() == http::verb::get || request.method() == http::verb::head;
+
+    if (request.method() == http::verb::post && IsApiPath(path))
+    {
+        // A form upload is no request of the game's.
+        if (beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data"))
+        {
+            const ApiResponse refusal = GameApi::Refuse({code::BadRequest, "The body is unreadable."});
+            return connection->Send(Reply(request, http::status::bad_request, JsonType, refusal.Body));
+        }
+        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path)] {
+            Request& taken = connection->TakenRequest();
+            connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body())));
+        });
+    }
+    if (isRead && path == "/dlc/locations")
+        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path)] {
+            connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}"));
+        });
+    if (isRead && path == "/notices")
+        return connection->Send(ListNotices(_Tables, request));
+    if (isRead && path.starts_with("/notices/"))
+        return connection->Send(ShowNotice(_Tables, request, path.substr(std::string_view("/notices/").size())));
+    if (isRead && path.starts_with(_ContentPrefix))
+    {
+        if (const auto file = PublicFile(_PublicFolder, path.substr(_ContentPrefix.size())))
+            return connection->Send(SendFile(request, *file));
+    }
+    connection->Send(NotFound(request));
+}
+
+void HttpServer::Stop()
+{
+    _IsStopping = true;
+    boost::asio::post(_Listening->Acceptor.get_executor(), [this] {
+        boost::system::error_code ignored;
+        _Listening->Acceptor.close(ignored);
     });
-    return _Server->listen_after_bind();
+    std::vector<std::shared_ptr<HttpConnection>> open;
+    {
+        const std::scoped_lock lock(_ConnectionsMutex);
+        for (const auto& [key, weak] : _Connections)
+            if (auto connection = weak.lock())
+                open.push_back(std::move(connection));
+    }
+    for (const auto& connection : open)
+        connection->CloseIfWaiting();
 }
 
 } // namespace server

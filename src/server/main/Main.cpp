@@ -75,13 +75,16 @@ int Serve(const Options& options)
     std::filesystem::create_directories(options.Data);
     server::Database store(options.Data / "server.db");
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi);
-    server::HttpServer http(api, tables, content / engine::content_layout::PublicFolder, version);
+    // Every listener's sockets wait on the front's threads; the HTTP server answers on them.
+    server::NetworkFront front;
+    server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version);
 
     const auto port = http.Bind(options.Bind, options.Port);
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
     std::cout << "listening on http://" << options.Bind << ':' << *port << std::endl;
-    return http.Run(StopRequested) ? EXIT_SUCCESS : Fail("stopped listening");
+    front.Run(StopRequested);
+    return EXIT_SUCCESS;
 }
 
 } // namespace server_main

@@ -94,6 +94,23 @@ TEST(Reflection, KeepsDefaultsAndNamesThePlaceOfWhatDoesNotFit)
     EXPECT_THAT(kinds, testing::ElementsAre(WrongKind, WrongKind, UnknownField, WrongKind, Unresolved, Unresolved));
 }
 
+TEST(Reflection, TakesANullOnlyForWhatMayBeAbsent)
+{
+    std::vector<std::string> problems;
+    JsonReader reader;
+    reader.OnProblem = [&](const JsonProblem& problem) { problems.push_back(problem.Text); };
+    Hero hero;
+    hero.Age = 3;
+    reader.Read(Parsed(R"({"Name":null,"Gold":null,"Feeling":null,"Age":null,"Titles":null,"Bag":[null]})"),
+                TypeOf<Hero>(), &hero);
+
+    EXPECT_EQ(hero.Name, "nobody");
+    EXPECT_FALSE(hero.Age);
+    EXPECT_FALSE(hero.Bag.at(0));
+    using testing::HasSubstr;
+    EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Name:"), HasSubstr("Gold:"), HasSubstr("Feeling:")));
+}
+
 TEST(Reflection, ADeepCopySharesNoRecordAndKeepsItsClass)
 {
     const Shared<Hero> hero = New<Hero>();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+// A client that speaks HTTP byte by byte, or not at all, to a server on this machine.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _IsConnected = connect(_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawConnection() { close(_Socket); }
+    RawConnection(const RawConnection&) = delete;
+
+    bool IsConnected() const { return _IsConnected; }
+    bool Send(std::string_view bytes) const
+    {
+        return send(_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    // All that arrives until the server closes the connection, or until the time is up.
+    std::string ReceiveUntilClosed(double seconds)
+    {
+        std::string received;
+        const auto end =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        while (!_IsClosedByPeer && std::chrono::steady_clock::now() < end)
+            received += ReceiveSome(end);
+        return received;
+    }
+
+    // Whether the server has closed it, looked at without waiting.
+    bool IsClosedByPeer()
+    {
+        ReceiveSome(std::chrono::steady_clock::now());
+        return _IsClosedByPeer;
+    }
+
+private:
+    std::string ReceiveSome(std::chrono::steady_clock::time_point end)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd waiting = {_Socket, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) <= 0)
+            return "";
+        char bytes[4096];
+        const ssize_t count = recv(_Socket, bytes, sizeof(bytes), MSG_DONTWAIT);
+        if (count <= 0)
+        {
+            _IsClosedByPeer = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            return "";
+        }
+        return std::string(bytes, static_cast<size_t>(count));
+    }
+
+    int _Socket;
+    bool _IsConnected = false;
+    bool _IsClosedByPeer = false;
+};
