@@ -1,27 +1,32 @@
 -- Items, equipment and the passive skills that equipment carries.
 local cast = require('art.cast')
+local icons = require('ui.icons')
 local m = require('materials')
 
-local ORB, MEDAL, KEY, EXCHANGE, SECRET_NOTE = 1, 2, 6, 7, 9
+local ORB, MEDAL, VALUABLE, KEY, EXCHANGE, SECRET_NOTE = 1, 2, 4, 6, 7, 9
 local GOLD_NOTE_ICON = 3
 local WEAPON, ORNAMENT = 1, 2
 local ELEMENT_NAMES = { '火', '水', '木', '光', '闇' }
 
-local function item(id, name, item_type, icon_id, detail)
-    master_rows('item/item', { {
+-- `extra` may put the item in a group of the inventory (`view_position`) or show it while none is owned (`is_show`).
+local function item(id, name, item_type, icon_id, detail, extra)
+    master_rows('item/item', { merge({
         id = id, name = name, detail = detail, item_type = item_type, icon_type = 1, icon_id = icon_id, reference_number = id,
-    } })
+    }, extra) })
 end
 
 for element, name in ipairs(ELEMENT_NAMES) do
-    item(element, name .. 'のオーブ', ORB, element, name .. 'の力を宿したオーブ。キャラクターの成長に使う。')
-    item(m.crystal(element).material_id, name .. 'の結晶', ORB, 5 + element, name .. 'の力が固まった結晶。進化に使う。')
+    -- The inventory shows each element's orb and crystal together, under the orb's name.
+    local group = { view_position = element, is_show = true }
+    item(element, name .. 'のオーブ', ORB, element, name .. 'の力を宿したオーブ。キャラクターの成長に使う。', group)
+    item(m.crystal(element).material_id, name .. 'の結晶', ORB, 5 + element, name .. 'の力が固まった結晶。進化に使う。', group)
 end
 item(m.LUCK_MEDAL, '幸運のメダル', MEDAL, 15, 'キャラクターの運を上げる。')
 item(m.HERO_MEDAL, '英雄のメダル', MEDAL, 11, 'キャラクターの英雄ポイントを上げる。')
 item(m.STAR_FRAGMENT, '星のかけら', EXCHANGE, 16, '限界突破ポイントに変えられる。')
 item(m.GOLDEN_KEY, '黄金の鍵', KEY, 13, '黄金の宝物庫を開く鍵。')
-item(m.SECRET_NOTE, '英雄の秘伝書', SECRET_NOTE, GOLD_NOTE_ICON, 'いにしえの英雄の技が記された秘伝書。')
+item(m.SECRET_NOTE, '英雄の秘伝書', SECRET_NOTE, GOLD_NOTE_ICON, 'いにしえの英雄の技が記された秘伝書。', { view_position = 1, is_show = true })
+item(m.GUILD_CREST, '冒険者の紋章', VALUABLE, icons.item('🎖'), '冒険者ギルドに認められた者の証。')
 
 -- Passive skills: each is a family of its own, raised with gold and the orb of one element.
 local HP_UP, ATTACK_UP, MAGIC_UP, DEFENCE_UP = 1, 2, 3, 4

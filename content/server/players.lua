@@ -20,7 +20,7 @@ at_end(function()
     server_rows('start', { {
         title = 'かけだし冒険者', gold = 3000, free_coin = 50, max_equipment = 500,
         characters = { armed(ALTO), armed(MYRTE), armed(GARETH), armed(SOPHIE), { character_id = FINN } },
-        belongings = { m.equipment(m.ornament_id(1)), m.orb(1, 5) },
+        belongings = { m.equipment(m.ornament_id(1)), m.orb(1, 5), m.item(m.GUILD_CREST) },
         presents = { m.coins(50), m.gold(2000) }, present_message = '冒険のはじまりを祝う贈り物です。',
         -- The lessons expect the second member to cast and the fourth to heal.
         tutorial_party = { armed(ALTO), knowing(armed(MYRTE), FIRE_BALL), armed(GARETH), knowing(armed(SOPHIE), HEAL) },

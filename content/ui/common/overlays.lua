@@ -65,6 +65,9 @@ local holder = node('CommonHudManager') {
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),
         CharacterSortMenuPrefab = asset_ref('hud/common/character_sort_menu.prefab'),
+        EquipmentStatusMenuPrefab = asset_ref('hud/common/equipment_status_menu.prefab'),
+        EquipmentSortMenuPrefab = asset_ref('hud/common/equipment_sort_menu.prefab'),
+        EquipmentChangeSortMenuPrefab = asset_ref('hud/common/equipment_change_sort_menu.prefab'),
     },
 }
 

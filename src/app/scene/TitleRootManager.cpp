@@ -13,7 +13,6 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/NewAuthSystem.h"
-#include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
@@ -274,9 +273,7 @@ void TitleRootManager::OnAccountReset()
     Erase(PersistFlag::info);
     Erase(PersistGame::info);
     Erase(PersistSort::sortdatas);
-    if (const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu)
-        sort->Initialize();
-    // TODO(EquipmentSortMenu): initialise both instances from the reset sort record.
+    CommonHudManager::Instance()->InitializeSortMenus();
     Erase(PersistConversation::info);
     Erase(Persist::dlc);
     PersistBattleResumeData::ResumeData.Delete();

@@ -3,12 +3,15 @@
 #include "core/Core.h"
 
 class DungeonMenu;
+class EquipmentChangeMenu;
+class EquipmentEditMenu;
 class EquipmentOverWindow;
 class HomeBgManager;
 class HomeDemoManager;
 class HomeDockManager;
 class HomePointHolder;
 class HomeSubMenu;
+class ItemMenu;
 class LoginBonusMenu;
 class QuestConfirmationMenu;
 class QuestMenu;
@@ -33,6 +36,9 @@ public:
     Ref<::DungeonMenu> DungeonMenu() { return _Get<::DungeonMenu>("DungeonMenu"); }
     Ref<::HomeSubMenu> HomeSubMenu() { return _Get<::HomeSubMenu>("HomeSubMenu"); }
     Ref<::EquipmentOverWindow> EquipmentOverWindow() { return _Get<::EquipmentOverWindow>("EquipmentOverWindow"); }
+    Ref<::ItemMenu> ItemMenu() { return _Get<::ItemMenu>("ItemMenu"); }
+    Ref<::EquipmentChangeMenu> EquipmentChangeMenu() { return _Get<::EquipmentChangeMenu>("EquipmentChangeMenu"); }
+    Ref<::EquipmentEditMenu> EquipmentEditMenu() { return _Get<::EquipmentEditMenu>("EquipmentEditMenu"); }
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
@@ -51,6 +57,9 @@ public:
     bool IsDungeonMenuExist() const { return _Exists("DungeonMenu"); }
     bool IsHomeSubMenuExist() const { return _Exists("HomeSubMenu"); }
     bool IsEquipmentOverWindowExist() const { return _Exists("EquipmentOverWindow"); }
+    bool IsItemMenuExist() const { return _Exists("ItemMenu"); }
+    bool IsEquipmentChangeMenuExist() const { return _Exists("EquipmentChangeMenu"); }
+    bool IsEquipmentEditMenuExist() const { return _Exists("EquipmentEditMenu"); }
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }

@@ -5,11 +5,15 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/SkillTables.h"
+#include "net/api/UserDataSystem.h"
 #include "ui/character/cards/PassiveStatus.h"
+#include "ui/character/equipment/EquipmentStatusMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/NamedIconHolders.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "userdata/UserDataEquipment.h"
+#include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistNewInfo.h"
 
 REFLECT(EquipmentStatus, engine::Component,
@@ -241,7 +245,8 @@ void EquipmentStatus::ReportLockTap(bool isLocked, const Callback& callback)
 void EquipmentStatus::OnEquipmentDetailStatus()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(EquipmentStatusMenu): open the shared detail panel on the player's piece with this card's id.
+    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+        UserDataSystem::Instance()->GetUserData()->GetEquipment(_EquipmentId));
 }
 
 int EquipmentStatus::HpValue() const

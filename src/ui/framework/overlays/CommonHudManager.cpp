@@ -9,6 +9,8 @@
 #include "app/overlay/WebWindow.h"
 #include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/character/equipment/EquipmentStatusMenu.h"
+#include "ui/character/sort/EquipmentSortMenu.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/Flasher.h"
@@ -68,11 +70,23 @@ void CommonHudManager::OnCreated()
     _Create(TutorialMenuPrefab, TutorialMenu);
     _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
     _Create(CharacterSortMenuPrefab, CharacterSortMenu);
+    // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
+    // UserThankyouMenu and SuddenMultiQuestMenu.
+    _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
+    _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
+    _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
+    InitializeSortMenus();
+}
+
+void CommonHudManager::InitializeSortMenus()
+{
     if (CharacterSortMenu)
         CharacterSortMenu->Initialize();
-    // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
-    // UserThankyouMenu, SuddenMultiQuestMenu and EquipmentStatusMenu.
-    // TODO(EquipmentSortMenu): create and close both instances, and Initialize them here.
+    for (const Ref<::EquipmentSortMenu>& menu : {EquipmentSortMenu, EquipmentChangeSortMenu})
+    {
+        if (menu)
+            menu->Initialize();
+    }
 }
 
 void CommonHudManager::Initialize()
@@ -96,4 +110,7 @@ void CommonHudManager::Initialize()
     Close(TutorialMenu);
     Close(CharacterStatusMenu);
     Close(CharacterSortMenu);
+    Close(EquipmentStatusMenu);
+    Close(EquipmentSortMenu);
+    Close(EquipmentChangeSortMenu);
 }

@@ -38,6 +38,8 @@ public:
 
     /// Closes every overlay, for a fresh start.
     void Initialize();
+    /// Takes the three sort menus back to the saved keys and orders, with every filter off.
+    void InitializeSortMenus();
 
     // Each template may be left empty; its overlay is then empty too.
     Shared<engine::Template> FaderPrefab;

@@ -10,6 +10,7 @@
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PlayerStatus.h"
 #include "ui/character/cards/SkillStatus.h"
+#include "ui/character/items/ItemMenu.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
@@ -34,7 +35,7 @@ REFLECT(HomeDockManager, HudManagerBase,
                HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
                eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
                CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
-        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu));
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem));
 
 namespace home_dock
 {
@@ -220,6 +221,14 @@ void HomeDockManager::OnSubMenu()
         return;
     dock::PlayDecide();
     _Resources->HomeSubMenu()->RequestStart();
+}
+
+void HomeDockManager::OnItem()
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    _Resources->ItemMenu()->RequestStart();
 }
 
 void HomeDockManager::SetCharacter(const UserDataCharacters& party)

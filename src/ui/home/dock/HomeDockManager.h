@@ -97,7 +97,6 @@ public:
 
     // TODO(MissionMenu): OnMission opens it, and refreshes the badge when it changes or closes.
     // TODO(PresentMenu): OnPresent opens it, and refreshes the badge when it closes.
-    // TODO(ItemMenu): OnItem opens it.
     // TODO(ChangeItemMenu): OnChangeShop opens it, and hides the footer while its list is up.
     // TODO(SapphireMenu): OnBuySapphire opens it, without the tap filter.
     void OnHome();
@@ -106,6 +105,7 @@ public:
     void OnParty();
     void OnGacha();
     void OnSubMenu();
+    void OnItem();
     void OnBanner(int id);
     void UpdatePanelMissionBanners();
     void OnPanelMission(int panelID);

@@ -1,0 +1,58 @@
+-- The inventory from the dock: its four pages fill, a lock and the sort key outlive a restart, the filters do not,
+-- and the back button and the back key both lead home.
+local player = require('player')
+local home = require('home')
+
+home.reach()
+player.press('OnItem')
+player.wait_text('所持数')
+player.wait_text('いのちのお守り')
+player.wait(1)
+player.photo('items_equipment')
+
+-- A lock taps through to the server and stays.
+player.press('UnLockButton')
+player.wait_button('LockButton')
+
+player.press('素材')
+player.wait_text('火のオーブ')
+player.wait(1)
+player.photo('items_materials')
+player.press('秘伝書')
+player.wait_text('英雄の秘伝書')
+player.wait(1)
+player.photo('items_secret_notes')
+player.press('貴重品')
+player.wait_text('冒険者の紋章')
+player.wait(1)
+player.photo('items_valuables')
+
+-- The sort window: a key and a filter that hides everything.
+player.press('装備')
+player.press('入手順')
+player.wait_button('OK')
+player.wait(1)
+player.photo('items_sort')
+player.press('レア度')
+player.press('降順')
+player.press('★5')
+player.press('OK')
+player.wait_text('条件に合う装備がありません')
+player.photo('items_sorted_out')
+
+player.press('Back')
+player.wait_button('クエスト')
+player.wait_until('the inventory to close', function() return not player.sees('所持数') end)
+
+restart()
+home.reach()
+player.press('OnItem')
+player.wait_text('いのちのお守り')
+player.wait_text('レア度')
+player.wait_text('降順')
+player.wait_button('LockButton')
+back()
+player.wait_button('クエスト')
+player.wait_until('the inventory to close', function() return not player.sees('所持数') end)
+
+player.expect_no_warnings()
