@@ -57,11 +57,18 @@ void Bookmark(Call& call, const api::EquipmentBookmarkSend& send)
     OwnedEquipment(call.Me(), send.equipment_player_equipment_id).equipment.is_bookmark = send.is_bookmark;
 }
 
-// Ids that name nothing are passed over: the game sends them along, and would repeat a refused sale for ever.
+// A locked or worn piece is kept, as the game never offers it for sale or as a material.
+bool IsKept(const PacketObjectDataEquipmentBody& piece)
+{
+    return piece.is_bookmark || piece.is_equiped;
+}
+
+// Ids that name nothing, or a kept piece, are passed over: the game sends them along, and would repeat a refused sale
+// for ever.
 void Sell(Call& call, const api::EquipmentIds& send)
 {
     const auto isSold = [&](const PacketObjectDataEquipment& piece) {
-        return records::Contains(send.equipment_player_equipment_ids, piece.id);
+        return records::Contains(send.equipment_player_equipment_ids, piece.id) && !IsKept(piece.equipment);
     };
     for (const auto& piece : records::Where(call.Me().Equipments, isSold, true))
     {
@@ -74,8 +81,10 @@ void Sell(Call& call, const api::EquipmentIds& send)
 // Uses the piece up and gives the synthesis points that it holds for this family of skills.
 int Consume(Player& player, const std::string& id, int familyId)
 {
+    const PacketObjectDataEquipment& material = OwnedEquipment(player, id);
+    Require(!IsKept(material.equipment), code::NotAllowed, "A locked or worn piece cannot be used up.");
     int points = 0;
-    for (const auto& skill : OwnedEquipment(player, id).skills)
+    for (const auto& skill : material.skills)
     {
         if (const auto row = Master().PassiveSkillData().GetData(skill.skill_id); row && row->identity_id == familyId)
             points += row->resource_synthesis_count;
