@@ -46,9 +46,10 @@ protected:
         std::filesystem::remove_all(Folder);
     }
 
-    void Start(std::vector<std::string> options)
+    // Port 0 takes a free one.
+    void Start(std::vector<std::string> options, int port = 0)
     {
-        options.insert(options.end(), {"--data", Folder.string(), "--port", "0", "--seed", "7"});
+        options.insert(options.end(), {"--data", Folder.string(), "--port", std::to_string(port), "--seed", "7"});
         _Process = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server", options);
         const std::string line = _Process->ReadLine(30).value();
         Url = line.substr(line.find("http"));

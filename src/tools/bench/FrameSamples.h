@@ -19,6 +19,12 @@ public:
         _milliseconds.push_back(std::chrono::duration<double, std::milli>(length).count());
     }
 
+    /// Takes in what another set measured, such as another client's.
+    void Add(const FrameSamples& other)
+    {
+        _milliseconds.insert(_milliseconds.end(), other._milliseconds.begin(), other._milliseconds.end());
+    }
+
     size_t Count() const { return _milliseconds.size(); }
 
     /// The nearest-rank percentile, for a share between 0 and 1.

@@ -1,0 +1,143 @@
+#include "engine/platform/TextFormat.h"
+#include "net/api/records/BattleRecords.h"
+#include "server/RawConnection.h"
+#include "server/ServerProcess.h"
+#include "server/core/HttpServer.h"
+
+#include <sys/resource.h>
+
+#include <thread>
+
+class ServerLoad : public ServerProcess
+{
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    static double MillisecondsSince(Clock::time_point start)
+    {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    // The slowest of a few home requests, each on the connection that the fixture keeps.
+    double SlowestHome(int count)
+    {
+        double slowest = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            const auto start = Clock::now();
+            EXPECT_EQ(Post("/api/home/home").Status, 200);
+            slowest = std::max(slowest, MillisecondsSince(start));
+        }
+        return slowest;
+    }
+
+    static void AllowDescriptors(rlim_t count)
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count));
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+
+    // A quest's start and finish under one transaction id, and the finish sent again, which must get the same answer.
+    static bool PlayOneQuest(httplib::Client& http, const std::string& token, const std::string& transaction)
+    {
+        const httplib::Headers headers = {{"Authorization", "velmar " + token}, {"X-VELMAR-TRANSACTION", transaction}};
+        api::QuestFinishSend report;
+        report.quest_id = 1;
+        const std::string finish = server::ToText(report);
+        const auto started =
+            http.Post("/api/quest/start", headers, R"({"quest_id":1,"party_number":1})", "application/json");
+        const auto first = http.Post("/api/quest/finish", headers, finish, "application/json");
+        const auto again = http.Post("/api/quest/finish", headers, finish, "application/json");
+        return started && started->status == 200 && first && first->status == 200 && again &&
+               again->body == first->body;
+    }
+};
+
+// Idle, stalled and trickling connections hold no thread: another client is answered as quickly as without them, and
+// each of them is closed once its request has not arrived whole in time, however it trickles.
+TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
+{
+    constexpr int Crowd = 1000;
+    AllowDescriptors(Crowd + 256);
+    const double alone = SlowestHome(5);
+
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port));
+        ASSERT_TRUE(crowd.back()->IsConnected());
+        if (i % 3 == 1)
+            crowd.back()->Send("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le");
+    }
+    const std::string trickled = "GET /notices HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(200, 'x');
+    double slowest = 0;
+    for (size_t sent = 0; MillisecondsSince(start) < (server::HttpServer::RequestSeconds + 1.5) * 1000; ++sent)
+    {
+        for (int i = 2; i < Crowd; i += 3)
+            crowd[i]->Send(trickled.substr(sent % trickled.size(), 1));
+        slowest = std::max(slowest, SlowestHome(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+
+    EXPECT_LT(slowest, alone + 100) << "alone " << alone << " ms";
+    int open = 0;
+    for (const auto& connection : crowd)
+        open += !connection->IsClosedByPeer();
+    EXPECT_EQ(open, 0) << "of " << Crowd << " slow connections";
+}
+
+// Beyond the bound on open connections, the one that has waited longest for its client makes room.
+TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
+{
+    AllowDescriptors(server::HttpServer::MaxConnections + 256);
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < server::HttpServer::MaxConnections; ++i)
+        idle.push_back(std::make_unique<RawConnection>(Port));
+    const auto start = Clock::now();
+    httplib::Client fresh(Url);
+    const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(MillisecondsSince(start), 1000);
+    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
+    EXPECT_TRUE(idle.front()->IsClosedByPeer());
+    EXPECT_FALSE(idle.back()->IsClosedByPeer());
+}
+
+// Players are served at once: many of them together get through several times as many quests a second as one alone,
+// and each is paid once for each quest, also when a finish is sent twice.
+TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
+{
+    constexpr int Players = 16;
+    constexpr int Quests = 6;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < Players; ++i)
+        tokens.push_back(SignUp(engine::Format("客{}", i)));
+
+    const auto play = [&](int clients) {
+        const auto start = Clock::now();
+        std::atomic<int> failures = 0;
+        std::vector<std::jthread> threads;
+        for (int client = 0; client < clients; ++client)
+            threads.emplace_back([&, client] {
+                httplib::Client http(Url);
+                for (int quest = 0; quest < Quests; ++quest)
+                    failures += !PlayOneQuest(http, tokens[client], engine::Format("{}-{}", clients, quest));
+            });
+        threads.clear();
+        EXPECT_EQ(failures, 0) << clients << " clients";
+        return clients * Quests / (MillisecondsSince(start) / 1000);
+    };
+    const double alone = play(1);
+    const double together = play(Players);
+    EXPECT_GT(together, 2 * alone) << "quests a second, " << alone << " for one client";
+
+    for (int i = 0; i < Players; ++i)
+    {
+        Token = tokens[i];
+        EXPECT_EQ(Home().player->total_quest_challenge_count, i == 0 ? 2 * Quests : Quests) << i;
+    }
+}
