@@ -53,6 +53,7 @@ banks.effects {
     ['se_jump cast_skill_7011_trickaccel_jump_01'] = { hit('spring', 'c4', { length = 0.2, Vibrato = 0 }), loudness = 0.16, vary = 1 },
     ['se_warp cast_skill_7011_trickaccel_return_01 effect_state_hide_01'] = { hit('rise', 'c5', { length = 0.2 }), hit('fall', 'g6', { at = 0.2, length = 0.2 }), echo = 0.3, loudness = 0.18 },
     ['se_shot cast_shoot_11'] = { hit('zap', 'c6', { length = 0.16, Vibrato = 0 }), hit('snap', nil, { gain = 0.5 }), loudness = 0.18, vary = 1 },
+    ['se_bubble cast_em_025_spit_01'] = { hit('bubble', 'c5'), hit('bubble', 'g5', { at = 0.05, gain = 0.6 }), loudness = 0.16, vary = 1 },
     ['se_arrow cast_skill_6015_accelarrow_02'] = { hit('pluck', 'e3', { length = 0.1 }), hit('slice', nil, { at = 0.02, gain = 0.7 }), loudness = 0.17, vary = 1 },
     ['se_roar effect_exec_berserk_01 cast_em_019_modechange_01 cast_em_022_modechange_01'] = { run('growl', 'e2 b2', 0), hit('flame', nil, { gain = 0.3 }), loudness = 0.3, voices = 1 },
     ['cast_gimmick_01 cast_gimmick_02'] = { run('knock', 'c5 g4', 0.07), hit('clang', 'c5', { at = 0.14, Decay = 0.15 }), loudness = 0.18 },

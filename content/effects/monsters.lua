@@ -23,5 +23,7 @@ effects.define {
     icepuck_00 = { k.crystals(t.ice.color, 0.75, 5), k.trail(t.ice, 0.6) },
     icicle_00 = k.crystals(t.ice.color, 2.6, 3), icicle_02 = k.glitter(t.ice.color, 1.2),
     icicle_01 = { k.debris('Shard', t.ice.color, 1.5, 14), k.ring(t.ice, 1.8) },
+    em025_pool_fire = k.pool(t.fire, 1), em025_pool_water = k.pool(t.ice, 1), em025_pool_wood = k.pool(t.poison, 1),
+    em025_pool_light = k.pool(t.light, 1), em025_pool_dark = k.pool(t.dark, 1),
     spider_00 = k.beam({ color = 0xE8E4F5, hot = 0xFFFFFF }, 1, 0.14), spider_01 = k.beam({ color = 0xC9C2E0, hot = 0xFFFFFF }, 1, 0.1),
 }

@@ -93,6 +93,8 @@ const Fight Fights[] = {
     Foe("em014_04"),
     Foe("em020_05"),
     Foe("em025_01"),
+    Foe("em025_24"),
+    Foe("em025_05", Em025WaterPool),
     Foe("em026_02"),
     Foe("em027_03"),
     Foe("em033_04"),

@@ -48,12 +48,3 @@ enemies.family {
         }
     end,
 }
-
-enemies.family {
-    number = 25, name = 'スライム', description = 'ぷるぷる跳ねて体当たりする。\n冒険者の最初の相手。', race = 'SPIRIT', species = 'SLIME_SPHERE', class = 'OrdinaryEnemy',
-    stats = { hp = 280, atk = 160, defence = 20 }, kinds = { enemies.PLAIN, enemies.ELITE },
-    motions = { atk = enemies.blow('tackle') },
-    turn = function(enemy)
-        return enemies.melee { enemy = enemy, act = 'EmActUntypedStepInStrike', motion = 'atk', attack = blow('blunt', 's'), vfx = 'efp_swing_heavy', speed = 5 }
-    end,
-}

@@ -1,6 +1,7 @@
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/family/Em006.h"
+#include "battle/enemy/family/Em025.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
@@ -44,7 +45,11 @@ class FamilyHabit : public Family, public testing::WithParamInterface<Habit>
 TEST_P(FamilyHabit, ShowsAndHurtsAndHandsTheTurnBack)
 {
     const Habit& habit = GetParam();
-    ASSERT_TRUE(Meet({{.Model = habit.Model, .At = habit.At, .FirstWait = 2, .Wait = 1}}));
+    ASSERT_TRUE(Meet({{.Model = habit.Model,
+                       .At = habit.At,
+                       .FirstWait = 2,
+                       .Wait = 1,
+                       .AppearType = static_cast<int>(habit.AppearType)}}));
     const Ref<EnemyBase> enemy = Enemy();
     SetHpRatio(enemy, habit.HpRatio);
     if (habit.AppearType != Default)
@@ -69,6 +74,8 @@ const Habit Habits[] = {
     {"em020_01", "Attack"},
     {"em020_01", "Fire"},
     {"em025_01", "Attack"},
+    {"em025_23", "Spit"},
+    {"em025_01", "Spit", 1, Em025WaterPool},
     {"em026_01", "Attack"},
     {"em026_01", "Drain", 0.2},
     {"em033_01", "Third", 0.4},
@@ -117,6 +124,56 @@ TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
     ASSERT_TRUE(Watch([&] { return countPowerUps(), ++frames > 2400; }, 2500));
     EXPECT_EQ(powerUps, 1);
 }
+
+struct Split
+{
+    int64_t Hp;
+    int64_t MaxHp;
+    int64_t Share; ///< Of each of the two; 0 when it does not split.
+};
+
+class SlimeSplit : public Family, public testing::WithParamInterface<Split>
+{
+protected:
+    static std::vector<Ref<Em025>> Slimes()
+    {
+        std::vector<Ref<Em025>> slimes;
+        for (const auto& unit : GameMain::Instance()->Enemies())
+        {
+            if (const Ref<Em025> slime = unit.As<Em025>(); slime && !slime->IsDead)
+                slimes.push_back(slime);
+        }
+        return slimes;
+    }
+};
+
+TEST_P(SlimeSplit, SplitsOnceAtHalfItsHpAndSharesWhatIsLeft)
+{
+    const Split& split = GetParam();
+    ASSERT_TRUE(
+        Meet({{.Model = "em025_01", .At = {0, 2}, .Hp = static_cast<int>(split.MaxHp), .FirstWait = 1, .Wait = 1}}));
+    Enemy()->DamageCtrl->SetHP(split.Hp);
+    if (split.Share == 0)
+    {
+        ASSERT_TRUE(Watch([&] { return Action(Enemy()) == "Attack"; }));
+        EXPECT_EQ(Slimes().size(), 1u);
+        return;
+    }
+    ASSERT_TRUE(Watch([&] { return Slimes().size() == 2 && Action(Slimes()[1]) == "Root"; }));
+    const Vec3 apart = Slimes()[0]->Position - Slimes()[1]->Position;
+    for (const Ref<Em025>& slime : Slimes())
+        EXPECT_EQ(slime->DamageCtrl->HP(), split.Share);
+    EXPECT_GT(apart.Length(), 0.9f);
+
+    // Neither the slime that split nor its copy ever splits again.
+    int frames = 0;
+    ASSERT_TRUE(Watch([&] { return ++frames > 2400; }, 2500));
+    EXPECT_EQ(Slimes().size(), 2u);
+}
+
+const Split Splits[] = {{101, 202, 51}, {100, 200, 50}, {501, 1000, 0}};
+INSTANTIATE_TEST_SUITE_P(, SlimeSplit, testing::ValuesIn(Splits),
+                         [](const auto& info) { return engine::Format("Hp{}Of{}", info.param.Hp, info.param.MaxHp); });
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
 {
