@@ -82,6 +82,10 @@ TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
 const Fight Fights[] = {
     // Families, with the variants that waves give their chieftains.
     Foe("em001_21"),
+    Foe("em002_01"),
+    Foe("em002_22"),
+    Foe("em002_13", Em002GiantOrc_Event),
+    Foe("em002_14", Em002GiantOrc_Challenge),
     Foe("em005_02"),
     Foe("em006_03"),
     Foe("em009_04"),

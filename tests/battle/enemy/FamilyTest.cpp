@@ -56,6 +56,13 @@ TEST_P(FamilyHabit, ShowsAndHurtsAndHandsTheTurnBack)
 
 const Habit Habits[] = {
     {"em001_01", "Attack"},
+    {"em002_01", "Impact", 1, Default, {0, 3}},
+    {"em002_01", "Demolition", 0.5, Default, {0, 4}},
+    {"em002_01", "Cry3", 0.2},
+    {"em002_12", "Cry", 1, Em002GiantOrc_Event},
+    {"em002_11", "FullMetal", 1, Em002GiantOrc_Challenge},
+    {"em002_13", "FullMetal", 0.5, Em002GiantOrc_Challenge},
+    {"em002_11", "Cyclone", 0.2, Em002GiantOrc_Challenge},
     {"em005_01", "Shove"},
     {"em005_01", "Hold", 1, Em005_DontAttackUnlessNearPlayer, {0, -1.5f}},
     {"em006_01", "Attack"},
