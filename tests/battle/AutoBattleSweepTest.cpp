@@ -106,6 +106,9 @@ const Fight Fights[] = {
     Foe("em038_02"),
     Foe("em041_03"),
     Foe("em041_11", Em041Boss),
+    Foe("em042_02"),
+    Foe("em042_23"),
+    Foe("em042_13", Em042Boss),
     Foe("em048_04"),
     Foe("em050_05"),
     // The elemental boss in each element, and the variants of its storm and its ice.
