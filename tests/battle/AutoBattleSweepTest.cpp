@@ -111,6 +111,8 @@ const Fight Fights[] = {
     Foe("em042_13", Em042Boss),
     Foe("em048_04"),
     Foe("em050_05"),
+    Foe("em055_03"),
+    Foe("em055_24"),
     // The elemental boss in each element, and the variants of its storm and its ice.
     Foe("em023_01"),
     Foe("em023_02"),

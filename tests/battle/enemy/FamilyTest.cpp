@@ -92,6 +92,7 @@ const Habit Habits[] = {
     {"em042_11", "Steal", 1, Em042Boss},
     {"em042_11", "Bite", 1, Em042Boss, {0, 5}},
     {"em048_01", "Attack"},
+    {"em055_01", "Break"},
     {"em050_01", "BackSlash"},
     {"em050_01", "Rush", 0.3},
 };
