@@ -111,6 +111,10 @@ const Fight Fights[] = {
     Foe("em042_13", Em042Boss),
     Foe("em048_04"),
     Foe("em050_05"),
+    Foe("em053_02"),
+    Foe("em053_25"),
+    Foe("em054_04"),
+    Foe("em054_21"),
     Foe("em055_03"),
     Foe("em055_24"),
     // The elemental boss in each element, and the variants of its storm and its ice.

@@ -1,3 +1,4 @@
+#include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/framework/records/SkillEffectID.h"
@@ -40,5 +41,26 @@ TEST_F(Warband, TheMonkAloneBreaksTheNearestPlayersBones)
         return Hero(0)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0 ||
                Hero(1)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0;
     })) << Action(Enemy());
+}
+
+TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
+{
+    ASSERT_TRUE(Meet({Eager("em054_01", {0, 2})}));
+    SetHpRatio(Enemy(), 0.4);
+    constexpr int BrokenBones = -3000, LongEnough = 9;
+    Hero(1)->BuffManager->AddBuff(nullptr, SkillEffectID::DEF_PERUP, BrokenBones, LongEnough, 0,
+                                  BuffData::DEC_TYPE::NONE,
+                                  /*debuff=*/true);
+    int berserks = 0;
+    std::string was;
+    EXPECT_TRUE(Watch(
+        [&] {
+            const std::string now = Action(Enemy());
+            berserks += now == "Berserk" && was != now;
+            was = now;
+            return now == "Twister";
+        },
+        9000));
+    EXPECT_EQ(berserks, 1);
 }
 } // namespace warband_test
