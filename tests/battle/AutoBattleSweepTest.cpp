@@ -82,6 +82,10 @@ TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
 const Fight Fights[] = {
     // Families, with the variants that waves give their chieftains.
     Foe("em001_21"),
+    Foe("em002_01"),
+    Foe("em002_22"),
+    Foe("em002_13", Em002GiantOrc_Event),
+    Foe("em002_14", Em002GiantOrc_Challenge),
     Foe("em005_02"),
     Foe("em006_03"),
     Foe("em009_04"),
@@ -104,8 +108,17 @@ const Fight Fights[] = {
     Foe("em038_02"),
     Foe("em041_03"),
     Foe("em041_11", Em041Boss),
+    Foe("em042_02"),
+    Foe("em042_23"),
+    Foe("em042_13", Em042Boss),
     Foe("em048_04"),
     Foe("em050_05"),
+    Foe("em053_02"),
+    Foe("em053_25"),
+    Foe("em054_04"),
+    Foe("em054_21"),
+    Foe("em055_03"),
+    Foe("em055_24"),
     // The elemental boss in each element, and the variants of its storm and its ice.
     Foe("em023_01"),
     Foe("em023_02"),

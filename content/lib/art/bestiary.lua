@@ -3,6 +3,7 @@
 local beasts = require('art.monsters.beasts')
 local folk = require('art.monsters.folk')
 local oddities = require('art.monsters.oddities')
+local warband = require('art.monsters.warband')
 
 local SHAPES = {
     humanoid = { height = 2, radius = 0.6, crown = 0.92, face = 0.42 },
@@ -27,6 +28,7 @@ return {
     [12] = family('humanoid', folk.warlock, 0.95, { crown = 1.5 }),
     [13] = family('beast', beasts.wolf, 1.15),
     [14] = family('blob', oddities.mushroom, 1, { height = 1.65, crown = 1.18 }),
+    [15] = family('giant', warband.demon, 1.05),
     [20] = family('beast', beasts.hellhound, 1.15),
     [23] = family('drake', oddities.drake, 1.9),
     [25] = family('blob', oddities.slime, 1),
@@ -40,5 +42,9 @@ return {
     [41] = family('humanoid', folk.goblin_archer, 0.9, { crown = 1.2 }),
     [42] = family('crawler', beasts.spider, 1.1),
     [48] = family('beast', beasts.armadillo, 1.1),
+    [49] = family('humanoid', warband.summoner, 1, { crown = 1.1 }),
     [50] = family('humanoid', folk.dark_knight, 1.1),
+    [53] = family('humanoid', warband.armoured, 1.15),
+    [54] = family('humanoid', warband.berserker, 1.1, { crown = 1.25 }),
+    [55] = family('humanoid', warband.monk, 1.05),
 }

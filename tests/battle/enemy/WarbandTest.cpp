@@ -1,0 +1,66 @@
+#include "battle/collision/buff/BuffManager.h"
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+
+// The giant, the spider, the monk, the armoured pair, the demon and the summoner at what sets them apart.
+namespace warband_test
+{
+using enum WaveUnitAppearType;
+
+class Warband : public EnemyFixture
+{
+protected:
+    static Foe Eager(const std::string& model, Vec2 at = {0, 1})
+    {
+        return {.Model = model, .At = at, .FirstWait = 1, .Wait = 1};
+    }
+    static std::string Action(Ref<UnitBase> enemy) { return enemy->SubFsm.front()->CurrentState().Name; }
+};
+
+TEST_F(Warband, TheMonkPowersUpAndMendsAnAllyAndBreaksAPlayersBones)
+{
+    ASSERT_TRUE(Meet({Eager("em055_01", {0, 2}), {.Model = "em001_01", .At = {3, 4}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> ally = Enemy(1);
+    SetHpRatio(ally, 0.3);
+    ASSERT_TRUE(Watch([&] { return ally->BuffParam->IsBuff(SkillEffectID::POWER_PERUP); }));
+    ASSERT_TRUE(Watch([&] { return ally->BuffParam->IsBuff(SkillEffectID::TURN_RECOVERY_HP_PER); }));
+    const int64_t before = ally->DamageCtrl->HP();
+    EXPECT_TRUE(Watch([&] { return ally->DamageCtrl->HP() > before; }));
+    EXPECT_TRUE(Watch([&] {
+        return Hero(0)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0 ||
+               Hero(1)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0;
+    })) << Action(Enemy());
+}
+
+TEST_F(Warband, TheMonkAloneBreaksTheNearestPlayersBones)
+{
+    ASSERT_TRUE(Meet({Eager("em055_01", {0, 2})}));
+    EXPECT_TRUE(Watch([&] {
+        return Hero(0)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0 ||
+               Hero(1)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0;
+    })) << Action(Enemy());
+}
+
+TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
+{
+    ASSERT_TRUE(Meet({Eager("em054_01", {0, 2})}));
+    SetHpRatio(Enemy(), 0.4);
+    constexpr int BrokenBones = -3000, LongEnough = 9;
+    Hero(1)->BuffManager->AddBuff(nullptr, SkillEffectID::DEF_PERUP, BrokenBones, LongEnough, 0,
+                                  BuffData::DEC_TYPE::NONE,
+                                  /*debuff=*/true);
+    int berserks = 0;
+    std::string was;
+    EXPECT_TRUE(Watch(
+        [&] {
+            const std::string now = Action(Enemy());
+            berserks += now == "Berserk" && was != now;
+            was = now;
+            return now == "Twister";
+        },
+        9000));
+    EXPECT_EQ(berserks, 1);
+}
+} // namespace warband_test
