@@ -36,6 +36,11 @@ effects.define {
     firestinger_00 = following { k.trail(t.fire, 1.2), k.raised(0.4, k.flames(t.fire, 1.2)) },
     judgementblow_00 = k.pillar(t.light, 0.9), judgementblowboss_00 = k.pillar(t.light, 1.7),
     judgementclash_00 = k.lightning(t.light, 1), judgementclashboss_00 = k.lightning(t.light, 1.7),
+    -- The guard circles are one unit wide and scaled by their reach; the dandelion's wall is sized by its record.
+    cutcirclefire_00 = following(k.magic_circle(t.fire, 1)), cutcircleice_00 = following(k.magic_circle(t.ice, 1)),
+    cutcircletree_00 = following(k.magic_circle(t.wood, 1)), cutcirclelight_00 = following(k.magic_circle(t.light, 1)),
+    dandelion_00 = following { k.barrier(t.plain, 0.45), k.orbit('Leaf', t.wood.color, 6, 0.8, 0.35, 0.5) },
+    dandelion_04 = following { k.pool(t.plain, 1.6), k.orbit('Sparkle', t.plain.hot, 8, 1.5, 0.3, 0.8) },
 
     -- Warrior
     berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),

@@ -43,6 +43,8 @@ local people = {
     { 'Chloe', HUMAN, '路地裏の盗賊', '月影の怪盗', 'お宝の匂いには誰よりも敏感。', SEXY_F },
     { 'Jin', HUMAN, '風来の義賊', '閃光の義賊', '悪党からしか盗まないのが信条。', HANDSOME_M },
     { 'Estelle', ELF, '星の王女', '星冠の女王', '星の灯を司る王家の末娘。', NORMAL_F },
+    -- The hard course's knights.
+    { 'Bram', HUMAN, '歴戦の老騎士', '鉄壁の騎士団長', '若い騎士たちに盾の心得を説く古強者。', COOL_M },
 }
 
 local function form(number, hero, stage)
@@ -90,12 +92,37 @@ local signature_skills = {
     [2] = { skill = 1018 }, -- Celica: Reverse Slash
     [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
 }
+-- A job's third character and those after it take what its first two leave in the middle, in order.
+local function job_rank(number, job)
+    local rank = 0
+    for index = 1, number do if cast.heroes[index].job == job then rank = rank + 1 end end
+    return rank
+end
+
+local function shared_out(number, job, ids)
+    local sorted = table.move(ids, 1, #ids, 1, {})
+    table.sort(sorted, function(a, b) return (number % 2 == 1 and a < b) or (number % 2 == 0 and a > b) end)
+    return table.move(sorted, 1, math.min(#sorted, SKILL_SLOTS), 1, {})
+end
+
 local function starting_skills(number, job)
     local ids = map(master_table('skill/active_skill'), function(skill)
         return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil
     end)
-    table.sort(ids, function(a, b) return (number % 2 == 1 and a < b) or (number % 2 == 0 and a > b) end)
-    local chosen = table.move(ids, 1, math.min(#ids, SKILL_SLOTS), 1, {})
+    local rank = job_rank(number, job)
+    if rank > 2 then
+        local taken = {}
+        for index, hero in ipairs(cast.heroes) do
+            local other = hero.job == job and job_rank(index, job)
+            if other and other < rank then
+                for _, id in ipairs(other <= 2 and shared_out(index, job, ids) or starting_skills(index, job)) do taken[id] = true end
+            end
+        end
+        local left = map(ids, function(id) return not taken[id] and id or nil end)
+        table.sort(left)
+        if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
+    end
+    local chosen = shared_out(number, job, ids)
     local signature = signature_skills[number]
     if not signature or #chosen == 0 then return chosen end
     local own, slot = signature.skill * 10 + 1, #chosen

@@ -12,7 +12,7 @@ local AREA_PLACES = { { -14, -27 }, { 15, -11 }, { -13, 5 }, { 9, 21 } }
 local BARREL = 'om0500'
 local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 
--- `joins` are the characters who join after the second and the last area. On the hard course a world's boss may fight
+-- `joins` are the characters who join after the second and the last area (on the hard course, its `hard.joins`). On the hard course a world's boss may fight
 -- as its fiercer variant (`hard_boss`, an appear type).
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
@@ -26,7 +26,7 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
-        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9 },
+        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9, joins = { 16 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         talk = {
             { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
@@ -118,7 +118,8 @@ local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_
 
 local function first_rewards(course, world, area, step)
     if step < QUESTS_PER_AREA then return { m.coins(course * 2) } end
-    local joining = course == 1 and world.joins[area / 2]
+    local joins = course == 1 and world.joins or (world.hard or {}).joins or {}
+    local joining = joins[area / 2]
     return { m.coins(course * 5), joining and m.character(joining) or m.crystal(world.element, course * 2) }
 end
 

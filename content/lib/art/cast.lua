@@ -94,6 +94,10 @@ hero('ジン', 7, LIGHT, { skin = skins.tan, hair = 0x4A3A36, brow = 14 },
 hero('エステル', 8, LIGHT, { skin = skins.fair, hair = 0xC9A8F5, eyes = 0xE0558F, female = true },
     function(color) return { hair.buns(color, colors.gold), s.place(hats.crown(0xE0405A), { 0, 0.02, 0.04 }) } end)
 
+-- The knights who join on the hard course, so that every guard of the job has a bearer.
+hero('ブラム', 2, FIRE, { skin = skins.tan, hair = 0xE8E2D0, brow = 14 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.helmet(colors.iron, tone.main) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -5,6 +5,7 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/act/FsmComponentActionState.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
 #include "battle/shell/framework/ShlSequence.h"
@@ -68,6 +69,33 @@ INSTANTIATE_TEST_SUITE_P(Fencer, StrikeTest,
                                                           SkillInfo::RAGNA_BRAVE, SkillInfo::REVENGE_COUNTER,
                                                           SkillInfo::HELL_BLAZE_WAVE, SkillInfo::ACID_DOWN),
                                           testing::Bool()));
+
+TEST_F(MeleeSkillTest, WhirlWindPullsTheFoesForItsFirstThirtyFramesOnlyWithItsLegend)
+{
+    // A foe set down beside the dash, out of the blade's reach but within the pull's, early in the dash and late.
+    const auto isDrawnIn = [] {
+        Enemy()->Position = Hero()->Position + Vec3{3, 0, 0};
+        const Vec3 placed = Enemy()->Position;
+        support::RunFrames(5);
+        return (Enemy()->Position - placed).Flat().Length() > 0.1f;
+    };
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary);
+        ASSERT_TRUE(StartWith(SkillInfo::WHIRL_WIND,
+                              {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {6, 8}, .FirstWait = 9}}}}}));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillEffectID::WHIRL_WIND_LEGE1;
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([] { return Hero()->Velocity.Length() > 0; }, 60));
+        support::RunFrames(5);
+        EXPECT_EQ(isDrawnIn(), isLegendary);
+        support::RunFrames(25);
+        EXPECT_FALSE(isDrawnIn());
+        ASSERT_TRUE(AwaitPlayerTurn());
+    }
+}
 
 const BattlePlan Duel{.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.FirstWait = 1, .Wait = 9}}}}};
 

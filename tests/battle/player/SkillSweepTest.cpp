@@ -1,3 +1,4 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
@@ -69,10 +70,21 @@ std::vector<Case> AuthoredCases()
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
     const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/skill/active_skill.json");
     std::set<int> skills;
+    std::set<int> reachNoFoe; ///< Skills of no power and no effect, which only strengthen or guard their own side.
     if (const std::optional<engine::Json> rows = table ? engine::Json::Parse(table->Text) : std::nullopt)
     {
         for (const engine::Json& row : rows->Items())
-            skills.insert(static_cast<int>(row["fields"]["model_id"].AsInteger()));
+        {
+            const engine::Json& fields = row["fields"];
+            const int skill = static_cast<int>(fields["model_id"].AsInteger());
+            skills.insert(skill);
+            const auto number = [&](const char* key) {
+                const engine::Json* value = fields.Find(key);
+                return value ? value->AsInteger() : 0;
+            };
+            if (number("power_rate") == 0 && number("magic_rate") == 0 && number("effect_id") == 0)
+                reachNoFoe.insert(skill);
+        }
     }
     engine::Assets::UnmountAll();
     if (skills.empty())
@@ -86,17 +98,15 @@ std::vector<Case> AuthoredCases()
             for (const bool isLegendary : {false, true})
                 cases.push_back({skill, isLegendary, byRival});
         }
-        cases.push_back({skill, false, false, Ending::TARGET_DIES});
+        if (!reachNoFoe.contains(skill))
+            cases.push_back({skill, false, false, Ending::TARGET_DIES});
         cases.push_back({skill, false, false, Ending::INTERRUPTED});
     }
     return cases;
 }
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
-const std::map<int, const char*> KnownFaults{
-    {2004,
-     "Super Armor lays no buff on its caster and changes no rate: its controller cuts the harm that the caster takes"},
-};
+const std::map<int, const char*> KnownFaults{};
 
 /// What a skill does, as its own records tell it.
 enum class Kind
@@ -104,7 +114,8 @@ enum class Kind
     DAMAGE,    ///< Hurts a foe.
     HEAL,      ///< Restores an ally's HP.
     BUFF,      ///< Gives its row's effect to an ally or a foe.
-    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates.
+    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
+               ///< blows that land on the caster.
     STANCE,    ///< Waits for a foe's blow and answers it.
 };
 
@@ -218,6 +229,8 @@ protected:
             context->PartyMember.front().Character->active_skills.clear();
             if (Outcome entered = Enter(); !entered)
                 return entered;
+            // The arena lasts long enough for a skill held over its owner's turns to let go.
+            GameMain::Instance()->PvPEndTurn += MostHeldTurns;
         }
         else
         {
@@ -362,10 +375,48 @@ protected:
                 900);
         case Kind::SELF_BUFF:
             return Play(
-                kind, [&] { return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())); },
+                kind,
+                [&] {
+                    return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())) ||
+                           IsBlowOnCasterCut();
+                },
                 900);
         }
         return testing::AssertionFailure();
+    }
+
+    /// Whether the caster's side would take less than a blow of 100 of some element, as its pre-damage handlers
+    /// leave it. The caster's damage record is put back as it was.
+    static bool IsBlowOnCasterCut()
+    {
+        constexpr float Blow = 100;
+        const std::vector<Ref<UnitBase>> foes = Foes();
+        if (Side(GetParam().ByRival).empty() || foes.empty())
+            return false;
+        const Ref<PlayerBase> caster = Caster();
+        DamageCtrl& damage = *caster->DamageCtrl;
+        const ElementID::ELEMENT keptElement = damage.attackerElement;
+        const float keptDamage = damage.EveryDamage;
+        const int flags = caster->InstantFlag;
+        bool isCut = false;
+        for (int element = 0; element < static_cast<int>(ElementID::ELEMENT::MAX); ++element)
+        {
+            damage.attackerElement = static_cast<ElementID::ELEMENT>(element);
+            damage.EveryDamage = Blow;
+            HitInfo mine;
+            mine.Unit = caster;
+            HitInfo other;
+            other.Unit = foes.front();
+            HitHandlerList handlers = caster->CollisionManager->OnPreDamage.Snapshot();
+            caster->OnPreDamageSort(handlers);
+            for (const auto& handler : handlers)
+                handler(mine, other);
+            isCut |= damage.EveryDamage < Blow;
+        }
+        damage.attackerElement = keptElement;
+        damage.EveryDamage = keptDamage;
+        caster->InstantFlag = flags;
+        return isCut;
     }
 
     /// Whether a controller still holds the skill over the caster's turns.
@@ -380,7 +431,14 @@ protected:
     {
         return Play(
             kind,
-            [] { return GameMain::Instance()->ActivePlayer() == Caster() && (Caster()->IsNpc || IsAwaitingFlick()); },
+            [] {
+                if (Side(GetParam().ByRival).empty())
+                {
+                    ADD_FAILURE() << "the caster's side is gone: " << Describe();
+                    return true;
+                }
+                return GameMain::Instance()->ActivePlayer() == Caster() && (Caster()->IsNpc || IsAwaitingFlick());
+            },
             3600);
     }
 

@@ -1,0 +1,93 @@
+-- The knight's guards of the party: the four element circles and the dandelion.
+local acts = require('battle.acts')
+local flow = require('flow')
+local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
+local skills = require('battle.skills')
+
+local state, to, act = flow.state, flow.to, acts.act
+local motion = melee.motion
+
+local FIRE_CIRCLE, ICE_CIRCLE, LEAF_CIRCLE, LIGHT_CIRCLE, DANDELION = 2008, 2009, 2010, 2019, 2015
+local FIRE, WATER, WOOD, LIGHT = 1, 2, 3, 4
+
+-- A level's reach grows a little and its cut more; the circle lasts a turn longer from level 3.
+local function circle_levels(radius, rate)
+    local levels = {}
+    for level = 1, 4 do
+        levels['Lv' .. level] = { Radius = radius + 0.5 * (level - 1), DamageCutRate = rate + 5 * (level - 1), Turn = level >= 3 and 3 or 2 }
+    end
+    return obj('CutCircleAdjustParam')(levels)
+end
+
+-- The knight plants its lance, and the circle takes hold around it until its turns are spent.
+local function circle(skill)
+    local controller = shells.setup({
+        state('Idle') { acts.shell_act(nil, { Busy = false }) },
+        bools = { 'Effect1' }, ints = { 'SkillPhase', EffectId1 = skill.id * 10 + 1 },
+    }, { ClassName = 'ShlSkillCtrlCutCircle', Name = skill.setup })
+    skills.define {
+        id = skill.id, name = skill.name, description = skill.description, emoji = skill.emoji, mana = 2, power = 0, range = 30,
+        adjust = circle_levels(4, 20), effects = { skill.vfx },
+        ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+        flow = {
+            state('Start') {
+                act(nil, {
+                    motion = motion('raise', nil, { vfx = { acts.burst(skill.cast, 6) }, se = { acts.sound('se_cast', 2), acts.sound('se_roar', 10) } }),
+                    TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusUnit') },
+                }),
+                to('Arm', 'IsMotionEnd'),
+            },
+            state('Arm') { act('PlActSubFsmContinue', { motion = motion('fw', nil, { keep = true }), Shl = { acts.spawn(controller) } }) },
+        },
+    }
+end
+
+circle { id = FIRE_CIRCLE, name = 'ファイアサークル', description = '周りの仲間が受ける\n火属性のダメージを減らす。', emoji = '🔥', setup = 'fire_circle_shl.setup', vfx = 'efp_cutcirclefire_00', cast = 'efp_blast_fire' }
+circle { id = ICE_CIRCLE, name = 'アイスサークル', description = '周りの仲間が受ける\n水属性のダメージを減らす。', emoji = '❄️', setup = 'ice_circle_shl.setup', vfx = 'efp_cutcircleice_00', cast = 'efp_blast_water' }
+circle { id = LEAF_CIRCLE, name = 'リーフサークル', description = '周りの仲間が受ける\n木属性のダメージを減らす。', emoji = '🍃', setup = 'wood_circle_shl.setup', vfx = 'efp_cutcircletree_00', cast = 'efp_blast_wood' }
+circle { id = LIGHT_CIRCLE, name = 'ライトサークル', description = '周りの仲間が受ける\n光属性のダメージを減らす。', emoji = '✨', setup = 'light_circle_shl.setup', vfx = 'efp_cutcirclelight_00', cast = 'efp_blast_light' }
+
+-- Dandelion: a step forward, and a flower wall that takes half of every blow on whoever stands in it.
+local DANDELION_REACH = 1.6 -- The wall's half width; it reaches twice as far ahead, as its look does.
+local wall = { acts.sphere(DANDELION_REACH, 1.2), acts.sphere(DANDELION_REACH, 2.8) }
+local petal = melee.jab(DANDELION, 'blunt', 20, { HitDir = 'BLOW_FORWARD' })
+local dandelion = shells.setup({
+    state('Idle') { acts.shell_act(nil, { Busy = false }), to('Move', 'ToMove') },
+    state('Move') {
+        acts.shell_act('ShlActDandelionMove', { collision = { acts.strike(petal, wall[1], 0, 10), acts.strike(petal, wall[2], 0, 10) }, float0 = 0, Timeout = 12 }),
+        to('Wait', 'IsTimeout'),
+    },
+    state('Wait') {
+        acts.shell_act('ShlActDandelionWait', { Busy = false, collision = { acts.strike(petal, wall[1]), acts.strike(petal, wall[2]) } }),
+        to('Idle', 'IsActionEnd', 'IsFadeOut'),
+    },
+    triggers = { 'ToMove', 'IsFadeOut' }, ints = { 'SkillPhase' },
+}, { ClassName = 'ShlSkillCtrlDandelion' })
+
+local dandelion_levels = {}
+for level = 1, 4 do
+    dandelion_levels['Lv' .. level] = { x = 1.5, y = 1.5, z = 1, DamageCutRate = 50 + 5 * (level - 1), OwnerPushWeightRate = 15, Turn = 1 }
+end
+
+skills.define {
+    id = DANDELION, name = 'ダンデライオン', description = '花の壁を立てて、\nその中の仲間が受けるダメージを半分にする。', emoji = '🌼', element = WOOD, mana = 2, power = 0, range = 30,
+    adjust = obj('DandelionAdjustParam')(dandelion_levels), effects = { 'efp_dandelion_00', 'efp_dandelion_04' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+    flow = {
+        state('Start') {
+            act('PlActDandelionStart', {
+                motion = motion('thrust', nil, { se = { acts.sound('se_swing_l', 6) } }), TurnTo = 'INPUT_DIR', Timeout = 6,
+                physics = { SpeedXZ = 0.25, Friction = 0.03 }, ActionType = 'ATTACK', Shl = { acts.spawn(dandelion) }, Camera = { acts.camera('FocusUnit') },
+            }),
+            to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act('PlActSubFsmContinue', { motion = motion('guard', nil, { keep = true }) }) },
+        state('Footwork') {
+            act('PlActDandelionFootwork', { motion = motion('guard_fw', nil, { keep = true }), Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            flow.immediately('SecondEnd', 'IsFootworkEnd'),
+        },
+        state('SecondEnd') { act('PlActDandelionEnd', { motion = motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+        triggers = { 'IsFootworkEnd' },
+    },
+}
