@@ -19,28 +19,28 @@ local function blank(bind, words)
 end
 
 local skill_row = ui.widget('SkillStatus') {
-    bind = 'SkillStatusBase', size = { ROW, 170 },
+    bind = 'SkillStatusBase', size = { ROW, 200 }, NormalHeight = 200,
     ui.list_row {},
     ui.icon { bind = 'Face', anchor = 'left', at = { 20, 0 }, size = 120 },
     ui.row {
-        anchor = 'top_left', at = { 160, -18 }, size = { 200, 30 }, align = 'left', spacing = -4,
+        anchor = 'top_left', at = { 160, -12 }, size = { 200, 30 }, align = 'left', spacing = -4,
         map({ 1, 2, 3, 4, 5 }, function() return ui.icon { bind = 'Manas[]', sprite = icons.mana, size = 30 } end),
     },
-    ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 160, -52 }, size = { 560, 52 } },
+    ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 160, -44 }, size = { 560, 52 } },
     ui.text { 'Lv', bind = 'LevelLabel', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -110, -20 }, size = { 50, 40 } },
     ui.number { bind = 'Level', font = 34, align = 'left', anchor = 'top_right', at = { -20, -18 }, size = { 90, 44 } },
-    ui.text { bind = 'Desc', font = theme.small, color = theme.cream, align = 'left', wrap = true, anchor = 'bottom_left', at = { 160, 10 }, size = { 760, 64 } },
+    ui.text { bind = 'Desc', font = theme.small, color = theme.cream, align = 'left', wrap = true, anchor = 'bottom_left', at = { 160, 10 }, size = { 760, 92 } },
     ui.text { bind = 'LegendaryDesc', font = theme.small, color = '#ff8000', align = 'left', wrap = true, anchor = 'bottom_left', at = { 160, -60 }, size = { 760, 1 } },
 }
 
 local ability_row = ui.widget('AbilityStatus') {
-    bind = 'AbilityStatusBase', size = { ROW, 150 },
+    bind = 'AbilityStatusBase', size = { ROW, 180 },
     ui.list_row {},
     ui.icon { bind = 'Face', anchor = 'left', at = { 20, 0 }, size = 110 },
     ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 150, -16 }, size = { 600, 52 } },
     ui.text { 'Lv', bind = 'LevelLabel', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -110, -20 }, size = { 50, 40 } },
     ui.number { bind = 'Level', font = 34, align = 'left', anchor = 'top_right', at = { -20, -18 }, size = { 90, 44 } },
-    ui.text { bind = 'Desc', font = theme.small, color = theme.cream, align = 'left', wrap = true, anchor = 'bottom_left', at = { 150, 12 }, size = { 770, 64 } },
+    ui.text { bind = 'Desc', font = theme.small, color = theme.cream, align = 'left', wrap = true, anchor = 'bottom_left', at = { 150, 10 }, size = { 770, 92 } },
 }
 
 local function equipment_row(index)

@@ -1,5 +1,8 @@
 -- The backgrounds behind the out-game menus, in the order of HomeBgManager::CanvasType.
 local ui = require('ui.kit')
+local theme = ui.theme
+
+local PARTY = 2
 
 local COLORS = {
     '#23539c', -- quest top
@@ -18,6 +21,9 @@ local COLORS = {
 template('hud/prefab/home_bg_root.prefab', ui.menu('HomeBgManager') {
     order = ui.theme.order.hud,
     ui.canvas { slot = 0, map(COLORS, function(color, slot)
-        return ui.canvas { slot = slot, ui.backdrop { color = color, touch = false } }
+        -- The party's 3D view stands in front of its studio, so its background only tints the edges.
+        local fill = slot == PARTY and ui.image { sprite = 'shade', color = theme.rgba(color, 0.35), touch = false }
+            or ui.backdrop { color = color, touch = false }
+        return ui.canvas { slot = slot, fill }
     end) },
 })

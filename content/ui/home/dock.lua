@@ -59,7 +59,7 @@ local footer = ui.panel {
         tab { 'ホーム', icon = '🏰', click = 'OnHome' },
         tab { 'クエスト', icon = '🗺', click = 'OnQuest' },
         tab { 'マルチ', icon = '🤝', click = 'OnMultiQuest', disabled = true },
-        tab { 'パーティ', icon = '🛡', click = 'OnParty', disabled = true },
+        tab { 'パーティ', icon = '🛡', click = 'OnParty' },
         tab { 'ガチャ', icon = '🔮', click = 'OnGacha', disabled = true },
     },
 }

@@ -72,6 +72,7 @@ private:
 
     // The views behind them.
     void _ClearView();
+    void _PartyMenuEnd();
     void _SetHomeView();
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();

@@ -8,6 +8,8 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
+#include "ui/character/party/PartyMenu.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/home/HomeBgManager.h"
@@ -88,13 +90,24 @@ void ReportClear(const BattleContext& battle)
 }
 } // namespace home_menus
 
+void HomeRootManager::_PartyMenuEnd()
+{
+    if (!_HomeResources->IsPartyMenuExist())
+        return;
+    const Ref<PartyMenu> menu = _HomeResources->PartyMenu();
+    if (menu->CanvasOf(PartyMenu::CanvasType::ROOT)->IsBusy())
+        menu->RequestEnd(_HomeResources);
+    else
+        menu->InternalPrefabClose();
+}
+
 void HomeRootManager::CloseMenus()
 {
     if (_HomeResources->IsQuestMenuExist())
         _HomeResources->QuestMenu()->RequestEnd();
     if (_HomeResources->IsDungeonMenuExist())
         _HomeResources->DungeonMenu()->RequestEnd();
-    // TODO(PartyMenu): if it exists, RequestEnd while its first canvas is busy, else InternalPrefabClose.
+    _PartyMenuEnd();
     // TODO(MultiQuestMenu): RequestEnd if it exists.
     // TODO(GachaMenu): RequestEnd if it exists.
 }
@@ -241,8 +254,15 @@ void HomeRootManager::EnterPartyMenu()
     home_menus::SwitchMusic(home_menus::PartyMusic);
     _HomeResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PARTY);
     CloseMenus();
-    // TODO(PartyMenu): open it, at the smith when "IsOpenSmith" is set.
-    FsmHome->SetParameter("IsOpenSmith", false);
+    if (FsmHome->GetBoolParameter("IsOpenSmith"))
+    {
+        _HomeResources->PartyMenu()->RequestSmithStart(_HomeResources, ViewManager);
+        FsmHome->SetParameter("IsOpenSmith", false);
+    }
+    else
+    {
+        _HomeResources->PartyMenu()->RequestStart(_HomeResources, ViewManager);
+    }
     _HomeResources->HomeDock()->CancelHomeMenu();
 }
 

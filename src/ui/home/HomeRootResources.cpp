@@ -20,6 +20,8 @@ void HomeRootResources::Initialize()
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"EquipmentEditMenu", "hud/prefab/equipment_edit_menu_root.prefab"},
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
+        {"PartyMenu", "hud/prefab/party_menu_root.prefab"},
+        {"CharacterListMenu", "hud/prefab/character_list_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
         {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
     };

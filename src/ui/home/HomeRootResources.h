@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 
+class CharacterListMenu;
 class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
@@ -13,6 +14,7 @@ class HomePointHolder;
 class HomeSubMenu;
 class ItemMenu;
 class LoginBonusMenu;
+class PartyMenu;
 class QuestConfirmationMenu;
 class QuestMenu;
 class TutorialEndImg;
@@ -40,6 +42,8 @@ public:
     Ref<::EquipmentChangeMenu> EquipmentChangeMenu() { return _Get<::EquipmentChangeMenu>("EquipmentChangeMenu"); }
     Ref<::EquipmentEditMenu> EquipmentEditMenu() { return _Get<::EquipmentEditMenu>("EquipmentEditMenu"); }
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
+    Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
+    Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -61,6 +65,8 @@ public:
     bool IsEquipmentChangeMenuExist() const { return _Exists("EquipmentChangeMenu"); }
     bool IsEquipmentEditMenuExist() const { return _Exists("EquipmentEditMenu"); }
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
+    bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
+    bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

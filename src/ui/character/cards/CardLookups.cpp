@@ -71,4 +71,20 @@ engine::Task PlayOpenAnimation(Ref<engine::Animator> animator)
         animator->SetTrigger("OpenAnimation");
     co_await engine::Seconds(Length);
 }
+RaidType RunningBonusEvent()
+{
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    const MasterDataSystem& master = *MasterDataSystem::Instance();
+    const auto any = [](const std::vector<int>& ids, auto isEnabled) {
+        return std::ranges::any_of(ids, [&](int id) { return isEnabled(id); });
+    };
+    if (any(users->GetRaidOpenListReceived(), [&](int id) { return master.IsRaidBonusCharacterEnable(id); }))
+        return RaidType::RAID;
+    if (any(users->GetRankingOpenListReceived(), [&](int id) { return master.IsRankingRaidBonusCharacterEnable(id); }))
+        return RaidType::RANKING;
+    if (any(users->GetDefenceRaidOpenListReceived(),
+            [&](int id) { return master.IsDefenceRaidBonusCharacterEnable(id); }))
+        return RaidType::DEFENCE;
+    return RaidType::NONE;
+}
 } // namespace cards

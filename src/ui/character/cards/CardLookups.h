@@ -42,6 +42,9 @@ struct OwnLuck
     engine::Color Color = engine::Color::White;
 };
 
+/// The first kind of running event, raid before ranking before defence, that has bonus characters now.
+RaidType RunningBonusEvent();
+
 /// Fires the row's opening animation, if it has one, and waits for it.
 engine::Task PlayOpenAnimation(Ref<engine::Animator> animator);
 } // namespace cards

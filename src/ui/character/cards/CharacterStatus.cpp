@@ -11,6 +11,7 @@
 #include "ui/character/cards/AbilityStatus.h"
 #include "ui/character/cards/EquipmentStatus.h"
 #include "ui/character/cards/SkillStatus.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/IndexedIconHolders.h"
 #include "ui/framework/icons/NamedIconHolders.h"
@@ -374,10 +375,11 @@ void CharacterStatus::Report(const IndexCallback& callback) const
 
 void CharacterStatus::OnCharacterDetailStatus()
 {
-    if (!UserDataSystem::Instance()->GetUserData()->GetCharacter(_CharacterId))
+    const Shared<UserDataCharacter> character = UserDataSystem::Instance()->GetUserData()->GetCharacter(_CharacterId);
+    if (!character)
         return;
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(CharacterStatusMenu): open the shared detail panel on that character, with its lock toggle allowed.
+    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(character, true);
 }
 
 void CharacterStatus::OnOpenMovie()

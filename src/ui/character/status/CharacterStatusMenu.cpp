@@ -140,7 +140,12 @@ void CharacterStatusMenu::_UpdateStatus()
         const Ref<EquipmentStatus> row = AddRow(EquipmentStatusBases[i], EquipmentRows + static_cast<int>(i));
         const bool isWorn = i < _Equipments.size();
         row->SetEquipment(isWorn ? _Equipments[i] : Shared<UserDataEquipment>());
-        const auto lock = [this](const std::string& id) { _OnListLock(id); };
+        // The row is not rebuilt, but the button over it follows the lock, so that the next tap undoes it.
+        const auto lock = [this, row](const std::string& id) {
+            _OnListLock(id);
+            const Shared<UserDataEquipment> piece = UserDataSystem::Instance()->GetUserData()->GetEquipment(id);
+            row->SetShowButtonLock(piece && piece->is_bookmark && _CanLockChange);
+        };
         row->SetButtonCallback({}, lock, lock);
         if (!isWorn)
             continue;

@@ -11,6 +11,7 @@
 #include "ui/character/cards/PlayerStatus.h"
 #include "ui/character/cards/SkillStatus.h"
 #include "ui/character/items/ItemMenu.h"
+#include "ui/character/party/PartyMenu.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
@@ -200,9 +201,12 @@ void HomeDockManager::OnMultiQuest()
 
 void HomeDockManager::OnParty()
 {
-    // TODO(PartyMenu): ignore the tap on its top page; restart it on the chosen tab.
-    if (_IsClickOK() && AcceptTab())
-        SelectTab(StateType::PARTY);
+    const Ref<PartyMenu> menu = _Resources->PartyMenu();
+    if (!_IsClickOK() || menu->CanvasOf(PartyMenu::CanvasType::TOP)->IsStartingOrRunning() || !AcceptTab())
+        return;
+    if (_State == StateType::PARTY)
+        menu->RequestRestart();
+    SelectTab(StateType::PARTY);
 }
 
 void HomeDockManager::OnGacha()

@@ -1,0 +1,396 @@
+#include "ui/character/party/PartyMenu.h"
+
+#include "core/Defines.h"
+#include "core/audio/AudioSystem.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "net/api/UserDataSystem.h"
+#include "ui/character/cards/CharacterStatusVariants.h"
+#include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/character/list/CharacterListMenu.h"
+#include "ui/character/party/PartyMenuEditCharacterPage.h"
+#include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/widgets/SnapScrollRects.h"
+#include "ui/system/tutorial/TutorialMenu.h"
+#include "ui/home/HomeBgManager.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/HomeViewPartyManager.h"
+#include "ui/home/view/HomeViewRootManager.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/persist/PersistProgress.h"
+
+REFLECT(PartyMenu, HudManagerBase,
+        FIELDS(PlayerStatusWindow, PanelPartyRoot, PartyButton, ActivePartyTubButton, GrayOutPartyButton,
+               PartyTopCharacterStatus, EditPartyPageMaster, EditPartyButtonMaster, EditPartyScrollRect,
+               EditPartyPageRoot, EditCharacterPageMaster, EditCharacterButtonMaster, EditCharacterScrollRect,
+               EditCharacterPageRoot, PartyNumber, ActivePartyPointers, EditSortType, EditSortOrder,
+               FocusCharacterStatus, SelectFaceButton, EditCharacterPageArrowL, EditCharacterPageArrowR,
+               EditCharacterPageNoCharacter),
+        METHODS(OnTopPartyChange, OnPartyMenuTopEquip, OnPartyMenuTopSmith, OnCharacterListMenu, OnCharacterDetailMenu,
+                OnPartyMenuTopEdit, OnEditOk, OnEditBack, OnEditSort, OnEditCharacterArrow));
+
+namespace party_menu
+{
+/// How far the status window and the 3D party slide out during a party switch, and how long each way takes.
+constexpr float WindowSlide = 1480.0f;
+constexpr float AnchorSlide = 4.2f;
+constexpr float SlideSeconds = 0.2f;
+
+void SetX(const Ref<engine::UiRect>& rect, float x)
+{
+    if (rect)
+        rect->AnchoredPosition.x = x;
+}
+} // namespace party_menu
+
+void PartyMenu::OnCreated()
+{
+    PartyTopCharacterStatus->SetButtonCallback(
+        CharacterStatus::Callback([this](const std::string& id) { OnCallbackPartyMenuTopFace(id); }));
+}
+
+void PartyMenu::PlayDecide()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+}
+
+Shared<UserDataUser> PartyMenu::PartyData()
+{
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    const Shared<UserDataUser> edit = users->GetUserData(UserDataTag::PARTY_SET);
+    return edit ? edit : users->GetUserData();
+}
+
+void PartyMenu::_Setup()
+{
+    _RaidType = cards::RunningBonusEvent();
+    _IsEnding = false;
+    _IsEditOnly = false;
+}
+
+void PartyMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> homeViewRootManager)
+{
+    _Setup();
+    _Resources = resources;
+    _HomeViewRootManager = homeViewRootManager;
+    _ViewPartyManager = _HomeViewRootManager->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
+    _PartyAnchor = _ViewPartyManager->PartyAnchor;
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP});
+    _UpdatePartyMenuTop();
+    _ShowFirstVisitHelp(false);
+}
+
+void PartyMenu::RequestSmithStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> viewManager)
+{
+    _Setup();
+    _Resources = resources;
+    _HomeViewRootManager = viewManager;
+    _ViewPartyManager = _HomeViewRootManager->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
+    _PartyAnchor = _ViewPartyManager->PartyAnchor;
+    // TODO(SmithMenu): open it with _CallBackPartyTopBack as its back callback and CallbackOnListEquipmentLock as its
+    // lock callback, and leave this menu's canvases closed until it calls back.
+    _CallBackPartyTopBack();
+}
+
+void PartyMenu::RequestEnd(Ref<HomeRootResources> resources)
+{
+    UserDataSystem::Instance()->CancelEdit();
+    _IsEnding = true;
+    _RequestEndAllCanvases();
+    _Resources = resources;
+    _Resources->HomeDock()->UnhideHeaderMenu();
+    InternalPrefabClose();
+}
+
+void PartyMenu::InternalPrefabClose()
+{
+    if (!_Resources)
+        return;
+    // TODO(CharacterMenu): RequestEnd if its first canvas is busy, else its InternalPrefabClose.
+    if (_Resources->IsCharacterListMenuExist())
+    {
+        const Ref<CharacterListMenu> list = _Resources->CharacterListMenu();
+        if (list->CanvasOf(CharacterListMenu::CanvasType::ROOT)->IsBusy())
+            list->RequestEnd();
+        else
+            list->InternalPrefabClose();
+    }
+    // TODO(SmithMenu): RequestEnd if its first canvas is busy.
+    // TODO(EquipmentEditMenu): RequestEnd if its first canvas is busy.
+}
+
+void PartyMenu::RequestRestart()
+{
+    UserDataSystem::Instance()->CancelEdit();
+    _RequestEndAllCanvases();
+    _Resources->HomeDock()->UnhideMenu();
+    InternalPrefabClose();
+    _RaidType = cards::RunningBonusEvent();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP});
+    _UpdatePartyMenuTop();
+}
+
+void PartyMenu::_ShowFirstVisitHelp(bool isEdit)
+{
+    PersistProgress::Progress& progress = PersistProgress::progress.Data();
+    bool& isDone = isEdit ? progress.DoneTutorialPartyEdit : progress.DoneTutorialParty;
+    if (isDone)
+        return;
+    isDone = true;
+    PersistProgress::progress.Flush();
+    constexpr int PartyHelp = 6;
+    constexpr int PartyEditHelp = 8;
+    CommonHudManager::Instance()->TutorialMenu->RequestCount(isEdit ? PartyEditHelp : PartyHelp);
+}
+
+void PartyMenu::_UpdatePartyMenuTop()
+{
+    _PartyChangeInit();
+    _Resources->HomeDock()->UnhideHeaderMenu();
+    _UpdatePartyMenuTopStatus();
+    _Resources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PARTY);
+}
+
+void PartyMenu::_PartyChangeInit()
+{
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    if (!user->IsMultiPartySet())
+    {
+        PanelPartyRoot->SetActive(false);
+        return;
+    }
+    PanelPartyRoot->SetActive(true);
+    for (size_t i = 0; i < PartyButton.size(); ++i)
+    {
+        const int number = static_cast<int>(i) + 1;
+        const bool isSelectable = user->IsPartySelectable(number);
+        const bool isCurrent = user->player->party_number == number;
+        PartyButton[i]->SetActive(isSelectable);
+        if (!isSelectable)
+            continue;
+        ActivePartyTubButton.at(i)->SetActive(isCurrent);
+        GrayOutPartyButton.at(i)->SetActive(!isCurrent);
+    }
+}
+
+void PartyMenu::_UpdatePartyMenuTopStatus()
+{
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    const Shared<UserDataCharacter> member =
+        user->GetPartyCharacters(user->player->party_number).at(static_cast<size_t>(_CurrentPositionIndex));
+    PartyTopCharacterStatus->SetCharacter(member);
+    if (member)
+    {
+        PartyTopCharacterStatus->SetBonusIcons(
+            MasterDataSystem::Instance()->CharacterData().GetData(member->character_id), _RaidType);
+        _CurrentDetailCharacterId = member->id;
+    }
+    ArrowPushButton = true;
+}
+
+Shared<UserDataCharacter> PartyMenu::_GetCurrentCharacter() const
+{
+    const Shared<UserDataUser> data = PartyData();
+    return data->GetPartyCharacters(data->player->party_number).at(static_cast<size_t>(_CurrentPositionIndex));
+}
+
+void PartyMenu::OnFrame()
+{
+    if (!IsBusy())
+        return;
+    if (CanvasOf(CanvasType::EDIT)->IsBusy())
+        _UpdateEdit();
+    if (CanvasOf(CanvasType::TOP)->IsBusy() && !_IsEnding)
+        _UpdateParty();
+}
+
+void PartyMenu::_UpdateParty()
+{
+    if (_ViewPartyManager->TapJudge())
+    {
+        ArrowPushButton = false;
+        StartTask(_ButtonLock());
+    }
+    if (_ViewPartyManager->SelectCharacterIndex != _CurrentPositionIndex)
+    {
+        _CurrentPositionIndex = _ViewPartyManager->SelectCharacterIndex;
+        _UpdatePartyMenuTopStatus();
+    }
+    if (IsPartyChanged && !_StepPartyChange())
+        return;
+    if (!_ViewPartyManager->IsBusy())
+        _UpdatePartyView();
+}
+
+void PartyMenu::_SlideTop(float fromWindow, float toWindow, float fromAnchor, float toAnchor)
+{
+    using namespace party_menu;
+    engine::Tween::Value(GetNode(), fromWindow, toWindow, {.Time = SlideSeconds},
+                         [this](float x) { SetX(PlayerStatusWindow, x); });
+    engine::Tween::Value(GetNode(), fromAnchor, toAnchor,
+                         {.Time = SlideSeconds, .OnComplete = [this] { _IsPartyMoved = true; }},
+                         [this](float x) { SetX(_PartyAnchor, x); });
+}
+
+bool PartyMenu::_StepPartyChange()
+{
+    using namespace party_menu;
+    switch (_PartyChangeState)
+    {
+    case PartyChange::START:
+        _SlideTop(0, WindowSlide, 0, AnchorSlide);
+        _PartyChangeState = PartyChange::OUT;
+        return true;
+    case PartyChange::OUT:
+        if (!_IsPartyMoved)
+            return false;
+        _PartyChangeState = PartyChange::CHANGE;
+        return true;
+    case PartyChange::CHANGE:
+        if (_IsPartyMoved)
+        {
+            const Ref<UserDataSystem> users = UserDataSystem::Instance();
+            users->StartUserDataEdit(UserDataTag::PARTY_NUMBER_SET);
+            users->GetUserData(UserDataTag::PARTY_NUMBER_SET)->player->party_number = changePartyNum;
+            users->ApplyEdit();
+            SetX(PlayerStatusWindow, -WindowSlide);
+            SetX(_PartyAnchor, -AnchorSlide);
+            _UpdatePartyMenuTop();
+            _UpdatePartyView();
+            return true;
+        }
+        _SlideTop(-WindowSlide, 0, -AnchorSlide, 0);
+        _PartyChangeState = PartyChange::IN;
+        return true;
+    case PartyChange::IN:
+        if (!_IsPartyMoved)
+            return false;
+        _PartyChangeState = PartyChange::END;
+        return true;
+    case PartyChange::END:
+        _IsPartyMoved = false;
+        _PartyChangeState = PartyChange::START;
+        IsPartyChanged = false;
+        ArrowPushButton = true;
+        return true;
+    }
+    return true;
+}
+
+void PartyMenu::_UpdatePartyView()
+{
+    const Shared<UserDataUser> data = PartyData();
+    const auto members = data->GetPartyCharacters(data->player->party_number);
+    for (int position = 1; position <= DEFINES::PLAYER_PARTY_MEMBER_COUNT; ++position)
+    {
+        const Shared<UserDataCharacter>& member = members.at(static_cast<size_t>(position - 1));
+        const auto row = member ? MasterDataSystem::Instance()->CharacterData().GetData(member->character_id) : nullptr;
+        if (!row)
+        {
+            _ViewPartyManager->ClearCharacter(position);
+            continue;
+        }
+        _ViewPartyManager->SetCharacter(row->model_id, position, row->gender() + row->personality(),
+                                        row->party_personality(), false, row->is_big());
+        _ViewPartyManager->SetCharacterMotion(position);
+    }
+    _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::PARTY);
+    _IsPartyMoved = false;
+}
+
+engine::Task PartyMenu::_ButtonLock()
+{
+    const Ref<HomeViewPartyManager> view = _ViewPartyManager;
+    while (!view->IsMoved)
+        co_await engine::NextFrame();
+    if (!ArrowPushButton && view->SelectCharacterIndex == _CurrentPositionIndex)
+        ArrowPushButton = true;
+}
+
+void PartyMenu::_CallBackPartyTopBack()
+{
+    _UpdatePartyMenuTop();
+    _RequestStart({CanvasType::ROOT, CanvasType::TOP});
+}
+
+void PartyMenu::OnTopPartyChange(int partyNum)
+{
+    PlayDecide();
+    if (partyNum == UserDataSystem::Instance()->GetUserData()->player->party_number)
+        return;
+    changePartyNum = partyNum;
+    IsPartyChanged = true;
+    ArrowPushButton = false;
+}
+
+void PartyMenu::OnPartyMenuTopEquip()
+{
+    if (!ArrowPushButton)
+        return;
+    PlayDecide();
+    _PartyChangeInit();
+    if (const Shared<UserDataCharacter> member = _GetCurrentCharacter())
+        _CurrentDetailCharacterId = member->id;
+    // TODO(EquipmentEditMenu): RequestStart with _CurrentDetailCharacterId, _CurrentPositionIndex, the resources, the
+    // view manager, _CallBackPartyTopBack and CallbackOnListEquipmentLock; close ROOT and TOP meanwhile.
+}
+
+void PartyMenu::OnPartyMenuTopSmith()
+{
+    if (!ArrowPushButton)
+        return;
+    PlayDecide();
+    // TODO(SmithMenu): RequestStart with the resources, the view manager, _CallBackPartyTopBack and
+    // CallbackOnListEquipmentLock; close ROOT and TOP meanwhile.
+}
+
+void PartyMenu::OnCharacterListMenu()
+{
+    if (!ArrowPushButton)
+        return;
+    PlayDecide();
+    _Resources->CharacterListMenu()->RequestStart([this] { _CallBackPartyTopBack(); }, _Resources,
+                                                  _HomeViewRootManager);
+    _RequestEnd({CanvasType::ROOT, CanvasType::TOP});
+    _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE);
+}
+
+void PartyMenu::OnCharacterDetailMenu()
+{
+    if (!ArrowPushButton)
+        return;
+    PlayDecide();
+    // TODO(CharacterMenu): RequestStart with _CallBackPartyTopBack, the resources, the view manager,
+    // _CurrentDetailCharacterId and _RaidType; close ROOT and TOP and clear the 3D view meanwhile.
+    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
+        UserDataSystem::Instance()->GetUserData()->GetCharacter(_CurrentDetailCharacterId), true);
+}
+
+void PartyMenu::OnPartyMenuTopEdit()
+{
+    if (!ArrowPushButton)
+        return;
+    PlayDecide();
+    _Resources->HomeDock()->HideMenu();
+    _RequestEnd(CanvasType::TOP);
+    _RequestStart(CanvasType::EDIT);
+    _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE);
+    _SetupEdit();
+    _ShowFirstVisitHelp(true);
+    _Resources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PARTY);
+}
+
+void PartyMenu::OnCallbackPartyMenuTopFace(const std::string&)
+{
+    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(_GetCurrentCharacter(), true);
+}
+
+void PartyMenu::CallbackOnListEquipmentLock(const std::string& equipmentId)
+{
+    CharacterStatusMenu::CallbackOnListEquipmentLock(equipmentId);
+}

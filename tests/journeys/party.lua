@@ -1,0 +1,141 @@
+-- The party screen: the character list and its sort, the detail panel and a lock, and the party editor, each left by
+-- its own back button and by the back key, and what of it outlasts a restart.
+local player = require('player')
+local home = require('home')
+
+-- The cards that a tap reaches between two heights, row by row from the left.
+local function cards_between(top, bottom)
+    local found = {}
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Button' and button.y > top and button.y < bottom then found[#found + 1] = button end
+    end
+    table.sort(found, function(a, b) return a.y < b.y - 50 or (math.abs(a.y - b.y) <= 50 and a.x < b.x) end)
+    return found
+end
+
+local function slots() return cards_between(160, 480) end
+local function picks() return cards_between(750, 1400) end
+
+local function party_list() return post('/api/party/list', '{}') end
+
+-- The member at a position of party 1, as the server stores it.
+local function member(list, position)
+    for id, number, at in list:gmatch('"character_player_character_id":"([^"]+)","number":(%d+),"position":(%d+)') do
+        if tonumber(number) == 1 and tonumber(at) == position then return id end
+    end
+end
+
+local function open_party()
+    player.press('OnParty')
+    -- The first visit brings a word of help.
+    home.dismiss_until('PartyEdit')
+end
+
+home.reach()
+open_party()
+player.photo('party_top')
+
+-- The character list, sorted by HP downwards and filtered down to nobody, left by the back key.
+player.press('CharacterList')
+player.wait_button('ListSort')
+player.wait(1)
+player.photo('character_list')
+player.press('ListSort')
+player.wait_button('SortOk')
+player.press('HP')
+player.press('降順')
+player.press('★5')
+player.wait(0.5)
+player.photo('character_sort')
+player.press('SortOk')
+player.wait_text('キャラクターがいません')
+player.wait(1)
+back()
+player.wait_button('PartyEdit')
+
+-- Two members swap places.
+local before = party_list()
+player.press('PartyEdit')
+-- The first edit brings a word of help too; the editor's own OK is no dismissal.
+player.press('とじる')
+player.wait_button('EditOk')
+player.wait(1)
+player.photo('party_edit')
+local shown = slots()
+assert(#shown == 4, 'the editor shows ' .. #shown .. ' slots')
+tap(shown[1].x, shown[1].y)
+tap(shown[2].x, shown[2].y)
+player.wait(0.5)
+player.press('EditOk')
+player.wait_button('PartyEdit')
+player.wait(2)
+local after = party_list()
+assert(member(after, 1) == member(before, 2) and member(after, 2) == member(before, 1), 'the swap did not reach the server')
+
+-- A party of three is refused with a question, and giving up keeps the party as it was.
+player.press('PartyEdit')
+player.wait_button('EditOk')
+player.wait(1)
+-- The filter of the list is still on; the editor's sort button turns it off.
+player.press('EditSort')
+player.press('★5')
+player.press('SortOk')
+player.wait(1)
+player.photo('party_edit_list')
+drag(800, 320, 200, 320, 10)
+player.wait(1)
+for index = 1, 3 do
+    local pick, slot = picks()[index], slots()[index]
+    tap(pick.x, pick.y)
+    tap(slot.x, slot.y)
+end
+player.press('EditOk')
+player.wait_text('中断しますか？')
+player.photo('party_incomplete')
+player.press('はい')
+player.wait_button('PartyEdit')
+-- The editor is also left by the back key.
+player.press('PartyEdit')
+player.wait_button('EditOk')
+back()
+player.wait_button('PartyEdit')
+assert(party_list() == after, 'an abandoned edit reached the server')
+
+-- The detail panel of the member in front; its weapon is locked there, and the panel is left by its button.
+player.press('CharacterDetail')
+player.wait_button('StatusBack')
+player.wait(1)
+player.photo('character_status')
+-- The equipment comes last in the panel's list.
+drag(540, 1600, 540, 700, 20)
+player.wait(1)
+player.press('UnLockButton')
+player.wait_button('LockButton')
+player.press('StatusBack')
+player.wait_button('PartyEdit')
+player.press('CharacterDetail')
+player.wait_button('StatusBack')
+back()
+player.wait_button('PartyEdit')
+
+-- After a restart the party, the sort key and order and the lock are kept, and the filter is gone.
+restart()
+home.reach()
+assert(party_list() == after)
+open_party()
+player.press('CharacterList')
+player.wait_button('ListSort')
+player.wait(1)
+assert(not player.sees('キャラクターがいません'), 'the filter outlasted a restart')
+assert(player.sees('HP'), 'the sort key was forgotten')
+player.press('ListBack')
+player.wait_button('PartyEdit')
+player.press('CharacterDetail')
+player.wait_button('StatusBack')
+player.wait(1)
+drag(540, 1600, 540, 700, 20)
+player.wait_button('LockButton')
+back()
+player.wait_button('PartyEdit')
+
+player.expect_no_warnings()
