@@ -24,6 +24,7 @@ protected:
 
 TEST_F(ServerHttp, PipelinedRequestsAreAnsweredInOrder)
 {
+    FillParty(2);
     RawConnection connection(Port);
     ASSERT_TRUE(connection.Send(Raw("/api/party/set_number", R"({"party_number":2})") +
                                 Raw("/api/home/home", "{}", "Connection: close\r\n")));

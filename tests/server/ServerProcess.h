@@ -4,6 +4,7 @@
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
 #include "net/api/records/AccountRecords.h"
+#include "net/api/records/EditRecords.h"
 #include "server/core/JsonText.h"
 #include "support/engine/EngineTest.h"
 
@@ -96,6 +97,21 @@ protected:
         EXPECT_EQ(PostText("/api/debug/set_clock", R"({"now":")" + now + "\"}").Status, 200);
     }
     api::HomeReply Home() { return Ask<api::HomeReply>("/api/home/home"); }
+
+    // Gives party `number` the members of the first, so that the player may switch to it.
+    void FillParty(int number)
+    {
+        api::PartySetSend send{.party_number = Home().player->party_number};
+        send.member = Ask<api::PartyListReply>("/api/party/list").parties;
+        for (PacketObjectDataParty slot : std::vector(send.member))
+        {
+            if (slot.number != 1)
+                continue;
+            slot.number = number;
+            send.member.push_back(slot);
+        }
+        Ask("/api/party/set", send);
+    }
 
     std::string NewToken(const std::string& secret)
     {

@@ -82,6 +82,7 @@ TEST_F(ServerSafety, OnlyPublicContentIsServed)
 
 TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
 {
+    FillParty(3);
     Ask("/api/party/set_number", api::PartyNumberSend{3});
     Kill();
     Start({});

@@ -8,6 +8,7 @@ class ServerStop : public ServerProcess, public testing::WithParamInterface<int>
 // Ctrl-C, or a kill without -9: the server closes its database, says so and exits normally.
 TEST_P(ServerStop, ASignalClosesTheDatabaseAndEndsTheProcessNormally)
 {
+    FillParty(3);
     Ask("/api/party/set_number", api::PartyNumberSend{3});
     const engine::ChildProcess::Ending ending = Stop(GetParam());
     EXPECT_TRUE(ending.IsClean()) << ending.Describe();

@@ -2,6 +2,7 @@
 #include "server/core/Router.h"
 #include "server/players/Belongings.h"
 
+#include <algorithm>
 #include <set>
 
 namespace server
@@ -14,9 +15,30 @@ void RequirePartyNumber(int number)
     Require(number >= 1 && number <= DEFINES::PLAYER_MAX_PARTY, code::NotAllowed, "There is no such party.");
 }
 
+int MembersOf(const std::vector<PacketObjectDataParty>& slots, int number)
+{
+    return static_cast<int>(std::ranges::count(slots, number, &PacketObjectDataParty::number));
+}
+
+// As the game's own editor has it: every party is full or empty, and the first and the one in use are full.
+void RequireCompleteParties(const std::vector<PacketObjectDataParty>& slots, int current)
+{
+    for (int number = 1; number <= DEFINES::PLAYER_MAX_PARTY; ++number)
+    {
+        const int members = MembersOf(slots, number);
+        Require(members == 0 || members == DEFINES::PLAYER_PARTY_MEMBER_COUNT, code::NotAllowed,
+                "A party is neither full nor empty.");
+    }
+    Require(MembersOf(slots, 1) == DEFINES::PLAYER_PARTY_MEMBER_COUNT &&
+                MembersOf(slots, current) == DEFINES::PLAYER_PARTY_MEMBER_COUNT,
+            code::NotAllowed, "The first party and the one in use must be full.");
+}
+
 void SetNumber(Call& call, const api::PartyNumberSend& send)
 {
     RequirePartyNumber(send.party_number);
+    Require(MembersOf(call.Me().Parties, send.party_number) == DEFINES::PLAYER_PARTY_MEMBER_COUNT, code::NotAllowed,
+            "That party is not full.");
     call.Me().Account.party_number = send.party_number;
 }
 
@@ -33,8 +55,10 @@ void SetParties(Call& call, const api::PartySetSend& send)
         Require(slots.emplace(slot.number, slot.position).second && members.emplace(slot.number, characterId).second,
                 code::NotAllowed, "A position or a member is named twice.");
     }
-    SetNumber(call, {send.party_number});
+    RequirePartyNumber(send.party_number);
+    RequireCompleteParties(send.member, send.party_number);
     call.Me().Parties = send.member;
+    call.Me().Account.party_number = send.party_number;
 }
 
 void SetHelper(Call& call, const api::CharacterId& send)

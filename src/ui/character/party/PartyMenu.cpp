@@ -9,18 +9,19 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/party/PartyMenuEditCharacterPage.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/SnapScrollRects.h"
-#include "ui/system/tutorial/TutorialMenu.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistProgress.h"
 
@@ -121,7 +122,12 @@ void PartyMenu::InternalPrefabClose()
             list->InternalPrefabClose();
     }
     // TODO(SmithMenu): RequestEnd if its first canvas is busy.
-    // TODO(EquipmentEditMenu): RequestEnd if its first canvas is busy.
+    if (_Resources->IsEquipmentEditMenuExist())
+    {
+        const Ref<EquipmentEditMenu> edit = _Resources->EquipmentEditMenu();
+        if (edit->CanvasOf(EquipmentEditMenu::CanvasType::ROOT)->IsBusy())
+            edit->RequestEnd();
+    }
 }
 
 void PartyMenu::RequestRestart()
@@ -336,8 +342,10 @@ void PartyMenu::OnPartyMenuTopEquip()
     _PartyChangeInit();
     if (const Shared<UserDataCharacter> member = _GetCurrentCharacter())
         _CurrentDetailCharacterId = member->id;
-    // TODO(EquipmentEditMenu): RequestStart with _CurrentDetailCharacterId, _CurrentPositionIndex, the resources, the
-    // view manager, _CallBackPartyTopBack and CallbackOnListEquipmentLock; close ROOT and TOP meanwhile.
+    _Resources->EquipmentEditMenu()->RequestStart(
+        _CurrentDetailCharacterId, _CurrentPositionIndex, _Resources, _HomeViewRootManager,
+        [this] { _CallBackPartyTopBack(); }, [this](const std::string& id) { CallbackOnListEquipmentLock(id); });
+    _RequestEnd({CanvasType::ROOT, CanvasType::TOP});
 }
 
 void PartyMenu::OnPartyMenuTopSmith()
