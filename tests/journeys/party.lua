@@ -91,6 +91,7 @@ for index = 1, 3 do
 end
 player.press('EditOk')
 player.wait_text('中断しますか？')
+player.wait(0.5)
 player.photo('party_incomplete')
 player.press('はい')
 player.wait_button('PartyEdit')
@@ -101,21 +102,53 @@ back()
 player.wait_button('PartyEdit')
 assert(party_list() == after, 'an abandoned edit reached the server')
 
--- The detail panel of the member in front; its weapon is locked there, and the panel is left by its button.
+-- The character menu of the member in front: it makes that member the helper, and from its card the detail panel
+-- locks the weapon; each is left by its own button and by the back key.
+local function open_detail_panel()
+    player.press('CharacterDetail')
+    player.wait_button('DetailBack')
+    player.wait(1)
+    for _, button in ipairs(buttons()) do
+        if button.text:find('タップで詳しく', 1, true) then tap(button.x, button.y) end
+    end
+    player.wait_button('StatusBack')
+    player.wait(1)
+    -- The equipment comes last in the panel's list.
+    drag(540, 1600, 540, 700, 20)
+    player.wait(1)
+end
+
 player.press('CharacterDetail')
-player.wait_button('StatusBack')
+player.wait_button('DetailBack')
 player.wait(1)
+player.photo('character_menu')
+player.press('OnDetailGuest')
+player.wait_text('助っ人に設定しました')
+player.press('はい')
+player.wait(1)
+back()
+player.wait_button('PartyEdit')
+open_detail_panel()
 player.photo('character_status')
--- The equipment comes last in the panel's list.
-drag(540, 1600, 540, 700, 20)
-player.wait(1)
 player.press('UnLockButton')
 player.wait_button('LockButton')
 player.press('StatusBack')
+player.wait_button('DetailBack')
+player.press('DetailBack')
 player.wait_button('PartyEdit')
-player.press('CharacterDetail')
-player.wait_button('StatusBack')
-back()
+
+-- From the list a tile opens the character menu, whose back leads to the list again.
+player.press('CharacterList')
+player.wait_button('ListSort')
+player.wait(1)
+local tile = cards_between(500, 1700)[1]
+tap(tile.x, tile.y)
+player.wait_button('DetailBack')
+player.wait(1)
+player.press('DetailBack')
+player.wait_button('ListSort')
+player.wait(1)
+player.press('ListBack')
 player.wait_button('PartyEdit')
 
 -- After a restart the party, the sort key and order and the lock are kept, and the filter is gone.
@@ -130,11 +163,10 @@ assert(not player.sees('キャラクターがいません'), 'the filter outlast
 assert(player.sees('HP'), 'the sort key was forgotten')
 player.press('ListBack')
 player.wait_button('PartyEdit')
-player.press('CharacterDetail')
-player.wait_button('StatusBack')
-player.wait(1)
-drag(540, 1600, 540, 700, 20)
+open_detail_panel()
 player.wait_button('LockButton')
+back()
+player.wait_button('DetailBack')
 back()
 player.wait_button('PartyEdit')
 

@@ -39,7 +39,7 @@ template('hud/prefab/character_list_menu_root.prefab', ui.menu('CharacterListMen
             ui.group {
                 anchor = 'top_wide', at = { 0, -224 }, size = 130,
                 ui.title { 'キャラクター一覧', anchor = 'top' },
-                ui.back_button { name = 'ListBack', click = 'OnListBack', anchor = 'left', at = { 24, 0 }, parts.back_key() },
+                ui.back_button { name = 'ListBack', click = 'OnListBack', anchor = 'left', at = { 24, 0 } },
             },
             ui.inset {
                 anchor = 'top', at = { 0, -364 }, size = { 1020, 110 },

@@ -83,7 +83,7 @@ local edit = ui.canvas {
     ui.group {
         anchor = 'top_wide', size = 150,
         ui.title { 'パーティ編成', anchor = 'top', at = { -30, -24 }, size = { 560, 104 } },
-        ui.back_button { name = 'EditBack', click = 'OnEditBack', anchor = 'left', at = { 24, -10 }, parts.back_key() },
+        ui.back_button { name = 'EditBack', click = 'OnEditBack', anchor = 'left', at = { 24, -10 } },
         ui.text { 'パーティ', font = theme.small, color = theme.mist, anchor = 'right', at = { -120, -10 }, size = { 120, 44 } },
         ui.number { bind = 'PartyNumber', font = 56, anchor = 'right', at = { -40, -10 }, size = { 80, 70 } },
     },
@@ -140,7 +140,7 @@ template('hud/prefab/party_menu_root.prefab', ui.menu('PartyMenu') {
         cards.character { bind = 'EditPartyButtonMaster', tap = 'OnClickWithIndex' },
         ui.widget('PartyMenuEditCharacterPage') {
             bind = 'EditCharacterPageMaster', size = LIST_PAGE,
-            ui.grid { bind = 'ContentRoot', anchor = 'top', size = { 920, 600 }, cell = { 220, 296 }, columns = 4, spacing = { 12, 8 } },
+            ui.grid { bind = 'ContentRoot', anchor = 'top', at = { 0, -26 }, size = { 920, 600 }, cell = { 220, 296 }, columns = 4, spacing = { 12, 8 } },
             ui.row {
                 anchor = 'bottom', size = { 200, 40 }, spacing = 4,
                 ui.text { bind = 'PageCurrent', font = 28, size = { 60, 40 } }, ui.text { '/', font = 28, size = { 30, 40 } }, ui.text { bind = 'PageMax', font = 28, size = { 60, 40 } },

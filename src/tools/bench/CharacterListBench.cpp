@@ -16,6 +16,7 @@ constexpr double OpeningBudgetMs = 50;
 constexpr double FrameBudgetMs = 33;
 constexpr int Openings = 20;
 constexpr int ScrolledFrames = 1200;
+constexpr int WarmUpFrames = 30;
 /// The list's stretch of the screen, in interface units from the bottom, and how far a finger moves in a frame.
 constexpr float ScrollLow = 420.0f;
 constexpr float ScrollHigh = 1380.0f;
@@ -117,6 +118,8 @@ void DrawnCharacterListScroll(benchmark::State& state)
         return;
     bench::FrameSamples samples;
     drawn = window.get();
+    // The first drawn frames build the renderer's shaders, which no scrolling pays for again.
+    support::RunFrames(WarmUpFrames);
     float finger = ScrollLow;
     float step = FingerStep;
     engine::Input::PressPointer({540, finger});

@@ -22,6 +22,7 @@ void HomeRootResources::Initialize()
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
         {"PartyMenu", "hud/prefab/party_menu_root.prefab"},
         {"CharacterListMenu", "hud/prefab/character_list_menu_root.prefab"},
+        {"CharacterMenu", "hud/prefab/character_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
         {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
     };

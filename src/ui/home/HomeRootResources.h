@@ -3,6 +3,7 @@
 #include "core/Core.h"
 
 class CharacterListMenu;
+class CharacterMenu;
 class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
@@ -44,6 +45,7 @@ public:
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
+    Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -67,6 +69,7 @@ public:
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
+    bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

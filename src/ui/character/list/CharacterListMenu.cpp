@@ -6,8 +6,10 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
+#include "ui/character/detail/CharacterMenu.h"
 #include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
@@ -46,7 +48,14 @@ void CharacterListMenu::RequestEnd()
 
 void CharacterListMenu::InternalPrefabClose()
 {
-    // TODO(CharacterMenu): if it exists, RequestEnd while its first canvas is busy, else its InternalPrefabClose.
+    if (_Resources->IsCharacterMenuExist())
+    {
+        const Ref<CharacterMenu> menu = _Resources->CharacterMenu();
+        if (menu->CanvasOf(CharacterMenu::CanvasType::ROOT)->IsBusy())
+            menu->RequestEnd();
+        else
+            menu->InternalPrefabClose();
+    }
 }
 
 void CharacterListMenu::_SetList(bool isScrollReset)
@@ -92,10 +101,8 @@ void CharacterListMenu::OnListSort()
 void CharacterListMenu::OnListIconClick(const std::string& characterId)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(CharacterMenu): RequestStart without a close callback, with the resources, the view manager, the id and
-    // the raid type, and let this list close.
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
-        UserDataSystem::Instance()->GetUserData()->GetCharacter(characterId), true);
+    _Resources->CharacterMenu()->RequestStart(nullptr, _Resources, _HomeViewRootManager, characterId, _RaidType);
+    RequestEnd();
 }
 
 void CharacterListRows::OnPostSetupItems()

@@ -9,6 +9,7 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/character/detail/CharacterMenu.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/party/PartyMenuEditCharacterPage.h"
@@ -112,7 +113,14 @@ void PartyMenu::InternalPrefabClose()
 {
     if (!_Resources)
         return;
-    // TODO(CharacterMenu): RequestEnd if its first canvas is busy, else its InternalPrefabClose.
+    if (_Resources->IsCharacterMenuExist())
+    {
+        const Ref<CharacterMenu> menu = _Resources->CharacterMenu();
+        if (menu->CanvasOf(CharacterMenu::CanvasType::ROOT)->IsBusy())
+            menu->RequestEnd();
+        else
+            menu->InternalPrefabClose();
+    }
     if (_Resources->IsCharacterListMenuExist())
     {
         const Ref<CharacterListMenu> list = _Resources->CharacterListMenu();
@@ -373,10 +381,10 @@ void PartyMenu::OnCharacterDetailMenu()
     if (!ArrowPushButton)
         return;
     PlayDecide();
-    // TODO(CharacterMenu): RequestStart with _CallBackPartyTopBack, the resources, the view manager,
-    // _CurrentDetailCharacterId and _RaidType; close ROOT and TOP and clear the 3D view meanwhile.
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
-        UserDataSystem::Instance()->GetUserData()->GetCharacter(_CurrentDetailCharacterId), true);
+    _Resources->CharacterMenu()->RequestStart([this] { _CallBackPartyTopBack(); }, _Resources, _HomeViewRootManager,
+                                              _CurrentDetailCharacterId, _RaidType);
+    _RequestEnd({CanvasType::ROOT, CanvasType::TOP});
+    _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::NONE);
 }
 
 void PartyMenu::OnPartyMenuTopEdit()
