@@ -124,6 +124,8 @@ template('hud/prefab/quest_confirmation_menu_root.prefab', ui.menu('QuestConfirm
     },
     parts.originals {
         ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageBasePrefab', size = PARTY_PAGE, ui.row { bind = 'ContentRoot', spacing = 8 } },
-        cards.character { bind = { 'PartyPageCharacterBasePrefab', 'SelectCharacterPageCharacterBasePrefab' } },
+        -- A member of the party opens the detail panel; the guest's selector takes the tap itself.
+        cards.character { bind = 'PartyPageCharacterBasePrefab', tap = 'OnDetail' },
+        cards.character { bind = 'SelectCharacterPageCharacterBasePrefab' },
     },
 })

@@ -7,6 +7,8 @@
 #include "ui/battle/BattleHudManager.h"
 #include "ui/framework/rendering/RenderTargetSystem.h"
 
+#include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include <algorithm>
 
 namespace player_input
@@ -46,9 +48,10 @@ void PlayerInput::Move()
 
 bool PlayerInput::IsMenuBusy()
 {
-    // TODO(CharacterStatusMenu): the common HUD's character status menu takes the finger too while it is busy.
     const Ref<BattleHudManager> battleHud = BattleHudManager::Instance();
-    return battleHud && battleHud->IsPauseMenuBusy();
+    const Ref<CommonHudManager> common = CommonHudManager::Instance();
+    const bool isDetailOpen = common && common->CharacterStatusMenu && common->CharacterStatusMenu->IsBusy();
+    return isDetailOpen || (battleHud && battleHud->IsPauseMenuBusy());
 }
 
 void PlayerInput::Begin(Vec2 position)

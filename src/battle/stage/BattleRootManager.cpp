@@ -8,6 +8,8 @@
 #include "core/bundles/AssetBundleSystem.h"
 #include "core/fsm/Fsm.h"
 #include "engine/platform/Device.h"
+#include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 
 REFLECT(BattleRootManager, engine::Component,
         FIELDS(IsTutorial, TutorialNo, NextScene, NextSceneSuddenMultiHost, NextSceneSuddenMultiGuest, StageCtrlFsm),
@@ -76,7 +78,8 @@ const std::string& BattleRootManager::ChooseNextScene() const
 
 void BattleRootManager::Final()
 {
-    // TODO(CharacterStatusMenu): close the status overlay if it is still open.
+    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu)
+        common->CharacterStatusMenu->RequestEnd();
     if (const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance())
         bundles->UnloadAll();
 }

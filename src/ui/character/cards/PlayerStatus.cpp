@@ -9,8 +9,10 @@
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "net/api/UserDataSystem.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/IndexedIconHolders.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "ui/framework/widgets/PressWidgets.h"
 #include "ui/framework/widgets/UIColor.h"
@@ -238,5 +240,6 @@ void PlayerStatus::OnPressEnd()
 void PlayerStatus::OnListClickFaceCallback()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(CharacterStatusMenu): open the shared detail panel on the character that this player lends.
+    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
+        UserDataSystem::Instance()->GetSharedPlayer(_PlayerId));
 }

@@ -128,6 +128,8 @@ private:
     /// The members, with the support character in the place of the one who stays behind.
     UserDataCharacters DepartingMembers() const;
     void _SetupPartySelect();
+    /// The shared detail panel on a shown member: an own, a borrowed or a fixed one.
+    void OpenDetail(const std::string& characterId) const;
     void AddPartyPage(const UserDataCharacters& members);
     void ShowOnCard(CharacterStatus& card, const Shared<UserDataCharacter>& character) const;
     void ShowPartyNumber();

@@ -5,6 +5,8 @@
 #include "net/api/records/RecordLists.h"
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PartyMenuEditPartyPage.h"
+#include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "ui/framework/widgets/SnapScrollRects.h"
 #include "ui/quest/QuestScreens.h"
@@ -89,11 +91,23 @@ void QuestConfirmationMenu::AddPartyPage(const UserDataCharacters& members)
     const auto makeCard = [&](const Shared<UserDataCharacter>& member) {
         const Ref<CharacterStatus> card = engine::Instantiate(PartyPageCharacterBasePrefab, page->ContentRoot);
         ShowOnCard(*card, member);
-        // TODO(CharacterStatusMenu): SetOnDetail opens it for an own, a borrowed or a fixed character.
+        card->SetOnDetail(CharacterStatus::Callback([this](const std::string& id) { OpenDetail(id); }));
         return card;
     };
     page->LayoutPageContent(records::Map(members, makeCard), false);
     _PartyPages.push_back(page);
+}
+
+void QuestConfirmationMenu::OpenDetail(const std::string& characterId) const
+{
+    PlaySound("system_decide_01");
+    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu;
+    if (_Order.IsFixedParty)
+        panel->RequestStart(Users()->GetFixedPartyList(), characterId);
+    else if (const Shared<UserDataCharacter> own = User().GetCharacter(characterId))
+        panel->RequestStart(own, true);
+    else
+        panel->RequestStart(Users()->GetSharedPlayer(_Order.GuestPlayerId));
 }
 
 void QuestConfirmationMenu::ShowOnCard(CharacterStatus& card, const Shared<UserDataCharacter>& character) const

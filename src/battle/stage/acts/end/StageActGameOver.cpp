@@ -2,6 +2,8 @@
 #include "battle/stage/acts/StageActBase.h"
 #include "battle/stage/acts/StageOverlays.h"
 #include "core/audio/AudioSystem.h"
+#include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 /// Accepts the defeat and leaves the battle without reporting a finish.
@@ -35,7 +37,8 @@ void StageActGameOver::Init()
         category != QUEST_CATEGORY::RANKING)
         PersistBattleResumeData::ResumeData.Delete();
     Stage().IsBattle = false;
-    // TODO(CharacterStatusMenu): close the status overlay if it is open.
+    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu)
+        common->CharacterStatusMenu->RequestEnd();
 }
 
 void StageActGameOver::Move()

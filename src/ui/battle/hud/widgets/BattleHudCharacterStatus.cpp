@@ -1,11 +1,18 @@
 #include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
 
 #include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/hud/HudSupport.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "userdata/UserDataFixedPartyList.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataSharedPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,8 +119,16 @@ void BattleHudCharacterStatus::onCharacterDetail()
     if (!_IsEnable)
         return;
     hud::Play("system_decide_01");
-    // TODO(CharacterStatusMenu): open it for _PlayerCharacterId: from the fixed party's list in a fixed-party battle,
-    // from the own data when _PlayerId is the player's, else from that player's shared (or sudden) record.
+    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu;
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    const Ref<BattleContext> context = BattleContext::Instance();
+    const Shared<UserDataUser> own = users->GetUserData();
+    if (context && context->IsFixedParty)
+        panel->RequestStart(users->GetFixedPartyList(), _PlayerCharacterId);
+    else if (own && own->player && own->player->id == _PlayerId)
+        panel->RequestStart(own->GetCharacter(_PlayerCharacterId), false);
+    else
+        panel->RequestStart(users->GetSharedPlayer(_PlayerId), _PlayerCharacterId);
 }
 
 void BattleHudCharacterStatus::OnFrame()
