@@ -137,6 +137,26 @@ player.wait_button('DetailBack')
 player.press('DetailBack')
 player.wait_button('PartyEdit')
 
+-- Equipment is edited from the party screen and from the character menu, and each comes back there.
+player.press('PartyEquip')
+-- Its first visit brings a word of help.
+player.press('とじる')
+player.wait_button('Back')
+player.wait(1)
+player.photo('equipment_from_party')
+back()
+player.wait_button('PartyEdit')
+player.wait(1)
+player.press('CharacterDetail')
+player.press('OnDetailEquip')
+player.wait_button('Back')
+player.wait(1)
+back()
+player.wait_button('DetailBack')
+player.wait(1)
+player.press('DetailBack')
+player.wait_button('PartyEdit')
+
 -- From the list a tile opens the character menu, whose back leads to the list again.
 player.press('CharacterList')
 player.wait_button('ListSort')
