@@ -22,8 +22,8 @@ local function tabs()
     return ui.row { bind = 'PanelPartyRoot', anchor = 'top', at = { 0, -244 }, size = { 900, 100 }, spacing = 12, list }
 end
 
-local function top_button(words, name, click, style)
-    return ui.button { words, name = name, click = click, style = style or 'normal', font = 36, size = { 320, 110 } }
+local function top_button(words, name, click, style, disabled)
+    return ui.button { words, name = name, click = click, style = style or 'normal', disabled = disabled, font = 36, size = { 320, 110 } }
 end
 
 local front_card = ui.widget('CharacterStatus') {
@@ -54,7 +54,8 @@ local top = ui.canvas {
         top_button('キャラ一覧', 'CharacterList', 'OnCharacterListMenu'),
         top_button('詳細', 'CharacterDetail', 'OnCharacterDetailMenu'),
         top_button('装備', 'PartyEquip', 'OnPartyMenuTopEquip'),
-        top_button('鍛冶屋', 'PartySmith', 'OnPartyMenuTopSmith'),
+        -- The smith has no menu yet.
+        top_button('鍛冶屋', 'PartySmith', 'OnPartyMenuTopSmith', 'normal', true),
     },
 }
 
