@@ -4,6 +4,7 @@
 #include "app/overlay/ConfirmClearCache.h"
 #include "app/overlay/ConnectionWaiter.h"
 #include "app/overlay/ConnectionWaiting.h"
+#include "app/overlay/SaveProblemNotice.h"
 #include "app/overlay/ScreenCleaner.h"
 #include "app/overlay/UseSapphireDialog.h"
 #include "app/overlay/WebWindow.h"
@@ -70,6 +71,7 @@ void CommonHudManager::OnCreated()
     _Create(TutorialMenuPrefab, TutorialMenu);
     _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
     _Create(CharacterSortMenuPrefab, CharacterSortMenu);
+    GetNode()->AddComponent<SaveProblemNotice>();
     // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
     // UserThankyouMenu and SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
