@@ -49,6 +49,7 @@ engine::Task AssetWaitRootManager::_AssetWaitSequence()
 
         co_await CheckData();
         co_await Download();
+        TellOfStoreFailure();
         hud->Fader->RequestStart();
         if (ShowTips)
             hud->Tips->RequestEnd();
@@ -95,7 +96,7 @@ void AssetWaitRootManager::StartCaching() const
     bundles->SetCachingSpeedHi();
 }
 
-// The download goes on trying, so the player learns why it stands still and what might help.
+// The game goes on with what it downloaded, but the player learns why it will be downloaded again and what might help.
 void AssetWaitRootManager::TellOfStoreFailure()
 {
     if (!engine::BundleCache::HasStoreFailed())
@@ -108,7 +109,7 @@ void AssetWaitRootManager::TellOfStoreFailure()
         return;
     _IsStoreFailureShown = true;
     dialog->RequestStart("ダウンロードしたデータを\n端末に保存できませんでした。\n端末の空き容量を確認してください。\n"
-                         "保存できるようになると、\nダウンロードを続けます。",
+                         "このままでも遊べますが、\n次回もダウンロードが必要です。",
                          "OK", "", false, nullptr, nullptr, "ダウンロード");
 }
 

@@ -22,7 +22,7 @@ public:
     /// Replaces any other version of the bundle. Something else in the place of the cache's folder is removed, and the
     /// folder made again.
     static bool Store(const std::string& name, const std::string& hash, std::string_view bytes);
-    /// A bundle could not be stored even so, and nothing has been stored since.
+    /// A bundle could not be stored even so, and nothing has been stored since. Its caller may still use the bytes.
     static bool HasStoreFailed() { return _HasStoreFailed; }
 
     static void MarkAsUsed(const std::string& name, const std::string& hash);
