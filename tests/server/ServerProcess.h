@@ -47,15 +47,24 @@ protected:
         std::filesystem::remove_all(Folder);
     }
 
-    // Port 0 takes a free one.
-    void Start(std::vector<std::string> options, int port = 0)
+    // Port 0 takes a free one. With its log, what the server logs can be read like what it prints.
+    void Start(std::vector<std::string> options, int port = 0, bool withLog = false)
     {
-        options.insert(options.end(), {"--data", Folder.string(), "--port", std::to_string(port), "--seed", "7"});
-        _Process = engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server", options);
+        _Process = Launch(std::move(options), port, withLog);
         const std::string line = _Process->ReadLine(30).value();
         Url = line.substr(line.find("http"));
         Port = std::stoi(Url.substr(Url.rfind(':') + 1));
         Http = std::make_unique<httplib::Client>(Url);
+    }
+
+    std::unique_ptr<engine::ChildProcess> Launch(std::vector<std::string> options, int port, bool withLog) const
+    {
+        options.insert(options.end(), {"--data", Folder.string(), "--port", std::to_string(port), "--seed", "7"});
+        const auto program = engine::ProgramFolder() / "vantorin-server";
+        if (!withLog)
+            return engine::ChildProcess::Start(program, options);
+        options.insert(options.begin(), {"-c", R"(exec "$0" "$@" 2>&1)", program.string()});
+        return engine::ChildProcess::Start("/bin/sh", options);
     }
 
     void Kill()
@@ -134,6 +143,7 @@ protected:
 
     const std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("vantorin-server-" + engine::NewGuid());
+    // The address that the server said it listens on, and its port.
     std::string Url;
     int Port = 0;
     std::unique_ptr<httplib::Client> Http;

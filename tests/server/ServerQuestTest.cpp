@@ -100,6 +100,13 @@ TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
     const auto helper = Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.back();
     const std::string benched = Home().parties.at(1).character_player_character_id;
     EXPECT_NE(Post("/api/quest/start", api::QuestStartSend{1, 1, helper.player_id, benched, benched}).Status, 200);
+    // The helper's party is in view, but only the character that they lend may go.
+    const auto notLent = std::ranges::find_if(helper.party, [&](const PacketObjectDataParty& slot) {
+        return slot.character_player_character_id != helper.helper_character_player_character_id;
+    });
+    ASSERT_NE(notLent, helper.party.end());
+    const api::QuestStartSend borrowing = {1, 1, helper.player_id, benched, notLent->character_player_character_id};
+    EXPECT_EQ(Post("/api/quest/start", borrowing).Code(), "RUL001");
     Ask("/api/quest/start",
         api::QuestStartSend{1, 1, helper.player_id, benched, helper.helper_character_player_character_id});
     const auto members = Ask<api::QuestFinishReply>("/api/quest/finish", Report(1)).response_characters.after;

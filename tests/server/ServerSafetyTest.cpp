@@ -2,6 +2,7 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/ChargeRecords.h"
 #include "net/api/records/EditRecords.h"
+#include "net/api/records/StoreReceipt.h"
 #include "server/ServerProcess.h"
 
 using ServerSafety = ServerProcess;
@@ -29,7 +30,8 @@ TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
     const Answer signin = Post("/api/player/signin");
     EXPECT_EQ(signin.Status, 403);
     EXPECT_EQ(signin.Body, "");
-    for (const char* name : {"", "　", "<b>", "a\nb", "12345678901"})
+    for (const char* name : {"", "　", "<b>", "a\nb", "12345678901", "\u202Eアルファ", "ab\u2066c\u2069", "\u200F",
+                             "\u200B\u200B", "\u3164", "\u2800 \uFEFF", "\U000E0041"})
         EXPECT_EQ(Post("/api/player/signup", api::SignupSend{name}).Code(), "PLY003") << name;
 }
 
@@ -70,8 +72,14 @@ TEST_F(ServerSafety, ForeignIdsAndGarbageChangeNothing)
 
 TEST_F(ServerSafety, OnlyPublicContentIsServed)
 {
-    const auto locations = Http->Get("/dlc/locations", {{"Authorization", "velmar " + Token}});
+    // Addresses that the server gives out are its own, whatever host a request names.
+    const httplib::Headers forged = {{"Authorization", "velmar " + Token}, {"Host", "elsewhere.example"}};
+    const auto locations = Http->Get("/dlc/locations", forged);
     const std::string url = server::FromText<api::LocationsReply>(locations->body).urls.at(0);
+    EXPECT_TRUE(url.starts_with(Url + "/content/")) << url;
+    const auto notices = Http->Post("/api/info/list", forged, "{}", "application/json");
+    for (const api::Info& notice : server::FromText<api::InfoListReply>(notices->body).urls)
+        EXPECT_TRUE(notice.url.starts_with(Url + "/notices/")) << notice.url;
     const std::string base = url.substr(url.find("/content/"));
 
     EXPECT_EQ(Http->Get(base + "/Android/Android")->status, 200);
@@ -92,16 +100,47 @@ TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
     EXPECT_EQ(PostText("/api/debug/money", R"({"quantity":5})").Status, 404);
 }
 
+// An order as the pretend store sells it, its receipt signed with the given key.
+api::ChargeSend Order(const std::string& id, const std::string& product, const std::string& key)
+{
+    const std::string receipt = api::StoreReceipt{id, product}.Text();
+    return {.action = "verify", .purchases = {{id, product, receipt, api::StoreReceipt::Sign(receipt, key)}}};
+}
+
 TEST_F(ServerSafety, AnOrderIsCreditedOnceAndWithinTheMonthlyLimit)
 {
-    const auto order = [](const char* id, const char* product) {
-        return api::ChargeSend{.action = "verify", .purchases = {{id, product}}};
-    };
-    EXPECT_EQ(Post("/api/charge", order("a", "sapphire_400")).Code(), "AGE000");
+    const std::string key = api::StoreReceipt::Key();
+    EXPECT_EQ(Post("/api/charge", Order("a", "sapphire_400", key)).Code(), "AGE000");
     Ask("/api/charge", api::ChargeSend{"age", 2014, 5, 1});
 
-    Ask("/api/charge", order("a", "sapphire_400"));
-    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", order("a", "sapphire_400")).verified.at(0).is_duplicated);
-    EXPECT_NE(Post("/api/charge", order("b", "sapphire_40")).Status, 200);
+    Ask("/api/charge", Order("a", "sapphire_400", key));
+    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", Order("a", "sapphire_400", key)).verified.at(0).is_duplicated);
+    EXPECT_NE(Post("/api/charge", Order("b", "sapphire_40", key)).Status, 200);
     EXPECT_EQ(Home().player->paid_coin, 400);
+
+    // Another player's receipt is credited to nobody a second time.
+    Token = SignUp("ベータ");
+    Ask("/api/charge", api::ChargeSend{"age", 1990, 5, 1});
+    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", Order("a", "sapphire_400", key)).verified.at(0).is_duplicated);
+    EXPECT_EQ(Home().player->paid_coin, 0);
+}
+
+TEST_F(ServerSafety, OnlyReceiptsSignedByTheStoreAreCredited)
+{
+    Ask("/api/charge", api::ChargeSend{"age", 1990, 5, 1});
+    const std::string key = api::StoreReceipt::Key();
+    api::ChargeSend otherProduct = Order("c", "sapphire_40", key);
+    otherProduct.purchases.at(0).product_id = "sapphire_400";
+    api::ChargeSend otherOrder = Order("d", "sapphire_400", key);
+    otherOrder.purchases.at(0).order_id = "e";
+    api::ChargeSend bare = Order("f", "sapphire_400", key);
+    bare.purchases.at(0).signature.clear();
+    for (const api::ChargeSend& forged :
+         {Order("a", "sapphire_400", key + "x"), Order("b", "sapphire_400", ""), otherProduct, otherOrder, bare})
+        EXPECT_EQ(Post("/api/charge", forged).Code(), "RUL001") << forged.purchases.at(0).order_id;
+    EXPECT_EQ(Home().player->paid_coin, 0);
+
+    // None of them was taken as an order, so the store's own receipts of those ids still count.
+    Ask("/api/charge", Order("a", "sapphire_40", key));
+    EXPECT_EQ(Home().player->paid_coin, 40);
 }

@@ -58,11 +58,38 @@ TEST_F(SaveFileTest, UnreadableCredentialsAreNeverReplaced)
     EXPECT_THROW(Persist::auth.Data(), SaveFileError) << "the file holds a record of another class";
 }
 
-TEST_F(SaveFileTest, DamagedSettingsGiveAWarningAndTheDefaults)
+TEST_F(SaveFileTest, DamagedSettingsGiveAWarningAndTheDefaultsAndAreKeptForThePlayer)
 {
     Damage(PersistSetting::setting);
+    const auto damaged = engine::ReadFile(PersistSetting::setting.FilePath());
     const support::ExpectedLog warning("PersistData setting.dat read error. Creating new data");
+    const support::ExpectedLog kept("setting.dat cannot be read and is kept as setting.dat.damaged");
     EXPECT_EQ(engine::ToJson(PersistSetting::setting.Data()), engine::ToJson(PersistSetting::Setting()));
+    EXPECT_EQ(engine::ReadFile(PersistSetting::setting.FilePath().string() + SaveFileBase::DamagedSuffix), damaged);
+
+    // A flush writes the defaults without touching what was kept, and the player hears of it once.
+    ASSERT_TRUE(PersistSetting::setting.Flush());
+    EXPECT_EQ(engine::ReadFile(PersistSetting::setting.FilePath().string() + SaveFileBase::DamagedSuffix), damaged);
+    const std::vector<SaveFileProblem> problems = SaveFileBase::TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].FileName, "setting.dat");
+    EXPECT_FALSE(problems[0].IsUnwritable);
+    EXPECT_EQ(problems[0].KeptAs, "setting.dat.damaged");
+}
+
+TEST_F(SaveFileTest, ARecordThatCannotBeWrittenStaysInMemoryAndIsReported)
+{
+    // A folder that is not empty where the new file is first written.
+    fs::create_directories(Persist::dlc.FilePath().string() + ".tmp/stray");
+    const support::ExpectedLog warning("dlc.dat cannot be written");
+    Persist::dlc.Data().Version = "7";
+    EXPECT_FALSE(Persist::dlc.Flush());
+    EXPECT_FALSE(Persist::dlc.Flush());
+    EXPECT_EQ(Persist::dlc.Data().Version, "7");
+    const std::vector<SaveFileProblem> problems = SaveFileBase::TakeProblems();
+    ASSERT_EQ(problems.size(), 1u) << "each file is reported once while the player has not been told";
+    EXPECT_EQ(problems[0].FileName, "dlc.dat");
+    EXPECT_TRUE(problems[0].IsUnwritable);
 }
 
 TEST_F(SaveFileTest, AKillDuringFlushLeavesAWholeRecord)
@@ -102,7 +129,10 @@ TEST_F(SaveFileTest, OnlyAReadableUnexpiredSnapshotCanBeResumed)
 
     Damage(file);
     SaveFileBase::ForgetAll();
+    const support::ExpectedLog kept("battle_resume.dat cannot be read and is kept");
     EXPECT_TRUE(PersistBattleResumeData::IsOver());
+    EXPECT_FALSE(file.Exists());
+    EXPECT_EQ(SaveFileBase::TakeProblems().at(0).KeptAs, "battle_resume.dat.damaged");
 }
 // A continue in flight outlives the game, and a snapshot written before the game kept one reads as having none.
 TEST_F(SaveFileTest, ASnapshotKeepsItsContinueInFlightAndAnOlderOneHasNone)
@@ -138,6 +168,7 @@ TEST_F(SaveFileTest, CutOrGarbledFilesGiveARecordOrAClearError)
         {&resume, [] { PersistBattleResumeData::IsOver(); }},
     };
     const support::ExpectedLog unreadable("read error");
+    const support::ExpectedLog kept("cannot be read and is kept");
     constexpr std::string_view Garble = "0123456789\"{}[],:-.eE tfn\xFF";
     std::mt19937 dice(12);
     for (const auto& [file, read] : files)

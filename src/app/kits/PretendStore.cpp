@@ -10,6 +10,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ShopTables.h"
 #include "net/api/records/ChargeRecords.h"
+#include "net/api/records/StoreReceipt.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 
@@ -61,15 +62,17 @@ void DeliverOrders(const std::vector<api::ChargePurchase>& orders)
 {
     ResultBlock<native::MetaPurchase, native::Purchase> block;
     for (const api::ChargePurchase& order : orders)
-        block.Contents.push_back({block.Text(order.order_id), block.Text(order.product_id),
-                                  block.Text(engine::ToJson(order).Dump()), nullptr});
+        block.Contents.push_back({block.Text(order.order_id), block.Text(order.product_id), block.Text(order.data),
+                                  block.Text(order.signature)});
     Deliver("__PaymentKit__OnPurchaseSucceeded", block);
 }
 
 void Sell(const std::string& productId)
 {
     std::vector<api::ChargePurchase> orders = OpenOrders();
-    orders.push_back({engine::NewGuid(), productId});
+    const api::StoreReceipt receipt = {engine::NewGuid(), productId};
+    const std::string text = receipt.Text();
+    orders.push_back({receipt.order_id, productId, text, api::StoreReceipt::Sign(text, api::StoreReceipt::Key())});
     kit_storage::Write(OrderBook, engine::ToJson(orders));
     DeliverOrders({orders.back()});
 }
@@ -267,7 +270,8 @@ void TARNBILL_sendVerify(const char* url, const char* token, const orsk::native:
     std::vector<api::ChargePurchase> orders;
     for (const native::Purchase& purchase : std::span(purchases, purchaseCount))
         orders.push_back(
-            {native_text::Copy(purchase.orderId).value_or(""), native_text::Copy(purchase.productId).value_or("")});
+            {native_text::Copy(purchase.orderId).value_or(""), native_text::Copy(purchase.productId).value_or(""),
+             native_text::Copy(purchase.data).value_or(""), native_text::Copy(purchase.androidSignature).value_or("")});
     Ask(url, token, {.action = "verify", .purchases = orders},
         [orders](const Answer& answer) { DeliverVerification(answer, orders); });
 }

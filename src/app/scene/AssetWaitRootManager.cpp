@@ -7,6 +7,7 @@
 #include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/TipsMenu.h"
 
@@ -48,6 +49,7 @@ engine::Task AssetWaitRootManager::_AssetWaitSequence()
 
         co_await CheckData();
         co_await Download();
+        TellOfStoreFailure();
         hud->Fader->RequestStart();
         if (ShowTips)
             hud->Tips->RequestEnd();
@@ -78,6 +80,7 @@ engine::Task AssetWaitRootManager::Download()
         // After a change of content server the download must be asked for anew.
         if (AssetBundleSystem::Instance()->IsNeedCaching())
             StartCaching();
+        TellOfStoreFailure();
         const float progress = engine::Clamp01(AssetBundleSystem::Instance()->GetCacheProgress());
         Show(engine::FormatText("{0:0.00} %", progress * 100.0f), progress);
         co_await engine::NextFrame();
@@ -91,6 +94,23 @@ void AssetWaitRootManager::StartCaching() const
     if (bundles->IsNeedCaching())
         bundles->RequestStartCaching(LoadOrder == LoadType::ALL);
     bundles->SetCachingSpeedHi();
+}
+
+// The game goes on with what it downloaded, but the player learns why it will be downloaded again and what might help.
+void AssetWaitRootManager::TellOfStoreFailure()
+{
+    if (!engine::BundleCache::HasStoreFailed())
+    {
+        _IsStoreFailureShown = false;
+        return;
+    }
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    if (_IsStoreFailureShown || dialog->IsRunning())
+        return;
+    _IsStoreFailureShown = true;
+    dialog->RequestStart("ダウンロードしたデータを\n端末に保存できませんでした。\n端末の空き容量を確認してください。\n"
+                         "このままでも遊べますが、\n次回もダウンロードが必要です。",
+                         "OK", "", false, nullptr, nullptr, "ダウンロード");
 }
 
 bool AssetWaitRootManager::HasEnough() const

@@ -25,11 +25,14 @@ protected:
 private:
     static constexpr float _DataCheckMaxTime = 30.0f;
     static constexpr float _DataCheckProgressMax = 0.9f;
+    /// The player has been told that the bundles cannot be stored.
+    bool _IsStoreFailureShown = false;
 
     engine::Task _AssetWaitSequence();
     engine::Task CheckData();
     engine::Task Download();
     void StartCaching() const;
+    void TellOfStoreFailure();
     bool HasEnough() const;
     void Show(const std::string& text, float progress);
 };

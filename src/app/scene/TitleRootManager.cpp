@@ -102,7 +102,7 @@ engine::Task TitleRootManager::_CheckMultiEnable()
     co_await engine::While(title_root_manager::IsLoginBusy);
     const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
     MultiButton->SetActive(!login->IsTutorialCleared() && !login->IsSuddenlyMultiCleared() &&
-                           !login->NeedUnRegister() && !login->IsAccountBan());
+                           !login->NeedUnRegister() && !login->IsAccountBan() && !login->IsSaveDamaged());
 }
 
 engine::Task TitleRootManager::_CheckVelmarMembersEnable()
@@ -138,7 +138,7 @@ engine::Task TitleRootManager::_CheckSequence()
     co_await engine::While(title_root_manager::IsLoginBusy);
     overlay->RequestEnd();
 
-    if (ShowAccountProblem())
+    if (ShowAccountProblem() || ShowDamagedSave())
         co_return;
     if (PersistFlag::info.Data().EulaAgreedVersion.empty())
     {
@@ -177,6 +177,29 @@ bool TitleRootManager::ShowAccountProblem()
             nullptr, "データの確認");
     }
     return login->IsAccountBan() || login->NeedUnRegister();
+}
+
+// The device's login cannot be read, so it has no account now: the player may start anew, or say no and bring the old
+// account back by the migration.
+bool TitleRootManager::ShowDamagedSave()
+{
+    const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
+    if (!login->IsSaveDamaged())
+        return false;
+    const std::string kept =
+        login->DamagedSaveKeptAs().empty()
+            ? std::string()
+            : "\n読み込めなかったデータは\n「" + login->DamagedSaveKeptAs() + "」\nとして残してあります。";
+    const auto reset = [self = Ref<TitleRootManager>(this)] {
+        if (self)
+            self->OnAccountReset();
+    };
+    CommonHudManager::Instance()->Dialog->RequestStart(
+        "この端末に保存されたデータが\n読み込めませんでした。" + kept +
+            "\n\n新しくゲームを始めますか？\n以前のデータを引き継ぐときは\n「いいえ」を選んで「引き継ぎ」から\n手続きし"
+            "てください。",
+        true, reset, nullptr, "データの確認");
+    return true;
 }
 
 void TitleRootManager::OnEulaAgree()

@@ -56,6 +56,8 @@ private:
     void StartChecks(bool isMulti);
     /// Deals with a banned or taken-over account; false for one that may go on.
     bool ShowAccountProblem();
+    /// Offers a new game when the device's login cannot be read; false when it can.
+    bool ShowDamagedSave();
     engine::Task _CheckMultiEnable();
     engine::Task _CheckVelmarMembersEnable();
     engine::Task _CheckSequence();

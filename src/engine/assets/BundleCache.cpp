@@ -1,5 +1,6 @@
 #include "engine/assets/BundleCache.h"
 
+#include "engine/object/Log.h"
 #include "engine/platform/Files.h"
 
 #include <vector>
@@ -19,6 +20,17 @@ fs::path Folder()
 bool IsPlainName(const std::string& name)
 {
     return !name.empty() && name.find_first_of(std::string_view("/\\.\0", 4)) == std::string::npos;
+}
+
+// The folder is the cache's own, so whatever took its place holds nothing of the player's.
+bool Recreate()
+{
+    std::error_code error;
+    if (fs::is_directory(Folder(), error) || !fs::exists(fs::symlink_status(Folder(), error)))
+        return false;
+    Log::Warning("{} is not a folder, and is made again", Folder().string());
+    fs::remove(Folder(), error);
+    return !error && fs::create_directories(Folder(), error);
 }
 
 } // namespace bundle_cache
@@ -45,7 +57,12 @@ bool BundleCache::Store(const std::string& name, const std::string& hash, std::s
         return false;
     std::error_code error;
     std::filesystem::remove_all(bundle_cache::Folder() / name, error);
-    return WriteFileUnsynced(bundle_cache::Folder() / name / hash, bytes);
+    const bool isStored = WriteFileUnsynced(bundle_cache::Folder() / name / hash, bytes) ||
+                          (bundle_cache::Recreate() && WriteFileUnsynced(bundle_cache::Folder() / name / hash, bytes));
+    if (!isStored && !_HasStoreFailed)
+        Log::Warning("The bundle {} cannot be written to {}", name, bundle_cache::Folder().string());
+    _HasStoreFailed = !isStored;
+    return isStored;
 }
 
 void BundleCache::MarkAsUsed(const std::string& name, const std::string& hash)

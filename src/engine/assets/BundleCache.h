@@ -19,13 +19,19 @@ public:
     static bool IsReady() { return true; }
     static bool IsCached(const std::string& name, const std::string& hash);
     static std::optional<std::string> Read(const std::string& name, const std::string& hash);
-    /// Replaces any other version of the bundle.
+    /// Replaces any other version of the bundle. Something else in the place of the cache's folder is removed, and the
+    /// folder made again.
     static bool Store(const std::string& name, const std::string& hash, std::string_view bytes);
+    /// A bundle could not be stored even so, and nothing has been stored since. Its caller may still use the bytes.
+    static bool HasStoreFailed() { return _HasStoreFailed; }
 
     static void MarkAsUsed(const std::string& name, const std::string& hash);
     static void RemoveUnusedFor(int seconds);
     /// False when something could not be deleted.
     static bool Clear();
+
+private:
+    static inline bool _HasStoreFailed = false;
 };
 
 } // namespace engine

@@ -53,11 +53,9 @@ std::shared_ptr<Bundle> BundleRequest::TakeBundle()
         return nullptr;
     }
     std::shared_ptr<Bundle> bundle = Bundle::Open(Bytes(), _Problem);
-    if (bundle && _Download && !_Hash.empty() && !BundleCache::Store(_Name, _Hash, Bytes()))
-    {
-        _Problem = "The bundle cannot be written to the cache";
-        return nullptr;
-    }
+    // A bundle that cannot be cached is still good for this run; the cache says so, and it is downloaded next time.
+    if (bundle && _Download && !_Hash.empty())
+        BundleCache::Store(_Name, _Hash, Bytes());
     return bundle;
 }
 

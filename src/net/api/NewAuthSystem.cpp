@@ -75,7 +75,8 @@ void NewAuthSystem::Initialize()
 
 bool NewAuthSystem::IsBusy() const
 {
-    return Phase != PhaseType::NONE && !NeedUnRegister() && !NeedSignUp() && !IsReady() && !IsAccountBan();
+    return Phase != PhaseType::NONE && !NeedUnRegister() && !NeedSignUp() && !IsReady() && !IsAccountBan() &&
+           !IsSaveDamaged();
 }
 
 bool NewAuthSystem::IsRenameBusy() const
@@ -148,6 +149,8 @@ void NewAuthSystem::StepPhase()
     switch (Phase)
     {
     case PhaseType::REGISTER:
+        if (!CheckAuthFile())
+            break;
         Phase = IsAuthRegistered() ? PhaseType::TOKEN : PhaseType::REGISTER_WAIT;
         if (!IsAuthRegistered() && IsFree(_PacketRegister))
             SendRegister();
@@ -169,6 +172,17 @@ void NewAuthSystem::StepPhase()
         break;
     default: break;
     }
+}
+
+bool NewAuthSystem::CheckAuthFile()
+{
+    if (Persist::auth.TryData())
+        return true;
+    // Nothing may write over it, in case the player can still bring it back; what the device holds now is a new
+    // login that has not been registered.
+    _DamagedSaveKeptAs = Persist::auth.SetAside();
+    Phase = PhaseType::SAVE_DAMAGED;
+    return false;
 }
 
 void NewAuthSystem::DropToken()

@@ -33,6 +33,8 @@ public:
         SIGNUP_WAIT,
         READY,
         ACCOUNT_BAN,
+        // The stored login could not be read; it was kept aside, and the player chooses how to go on.
+        SAVE_DAMAGED,
     };
 
     std::string AccessToken;
@@ -66,6 +68,9 @@ public:
     bool NeedUnRegister() const { return Phase == PhaseType::NEED_UNREGISTER; }
     bool NeedSignUp() const { return Phase == PhaseType::NEED_SIGNUP; }
     bool IsAccountBan() const { return Phase == PhaseType::ACCOUNT_BAN; }
+    bool IsSaveDamaged() const { return Phase == PhaseType::SAVE_DAMAGED; }
+    // Where the unreadable login went; empty if it could not be moved.
+    const std::string& DamagedSaveKeptAs() const { return _DamagedSaveKeptAs; }
     bool IsDlcLocationsReady() const { return Phase >= PhaseType::SIGNIN && Phase <= PhaseType::READY; }
     bool IsReady() const { return Phase == PhaseType::READY; }
     bool IsTutorialCleared() const { return _IsTutorialCleared; }
@@ -80,6 +85,8 @@ protected:
 
 private:
     void StepPhase();
+    // False, with the phase SAVE_DAMAGED, when the stored login cannot be read.
+    bool CheckAuthFile();
     void DropToken();
     bool HasSession() const { return IsAuthRegistered() && IsTokenValid(); }
     void SendRegister();
@@ -95,6 +102,7 @@ private:
     bool _IsTutorialCleared = false;
     bool _IsSuddenlyMultiCleared = false;
     std::string _UserShortIdAtAccountBan;
+    std::string _DamagedSaveKeptAs;
     bool _IsFirstLogin = false;
     bool _IsNameRefused = false;
     Ref<PacketObjectAuthRegister> _PacketRegister;

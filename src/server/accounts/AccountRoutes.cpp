@@ -55,17 +55,38 @@ api::SigninReply Signin(Call& call)
     return reply;
 }
 
+// Marks that turn the direction of the text around them, and so could make a name read as another.
+bool IsDirectionControl(char32_t letter)
+{
+    return letter == U'\u061C' || letter == U'\u200E' || letter == U'\u200F' ||
+           (letter >= U'\u202A' && letter <= U'\u202E') || (letter >= U'\u2066' && letter <= U'\u2069');
+}
+
+// Letters that show nothing: spaces, joiners, fillers and selectors. A name of these alone would look empty.
+bool IsInvisible(char32_t letter)
+{
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {U' ', U' '},           {U'\u00A0', U'\u00A0'},         {U'\u00AD', U'\u00AD'},
+        {U'\u034F', U'\u034F'}, {U'\u115F', U'\u1160'},         {U'\u17B4', U'\u17B5'},
+        {U'\u180B', U'\u180E'}, {U'\u2000', U'\u200F'},         {U'\u2028', U'\u202F'},
+        {U'\u205F', U'\u206F'}, {U'\u2800', U'\u2800'},         {U'\u3000', U'\u3000'},
+        {U'\u3164', U'\u3164'}, {U'\uFE00', U'\uFE0F'},         {U'\uFEFF', U'\uFEFF'},
+        {U'\uFFA0', U'\uFFA0'}, {U'\U000E0000', U'\U000E0FFF'},
+    };
+    return std::ranges::any_of(Ranges,
+                               [letter](const auto& range) { return letter >= range.first && letter <= range.second; });
+}
+
 // Other players see the name, so it holds no control characters and nothing that could be read as a text tag.
 bool IsGoodName(const std::string& name)
 {
     const auto isForbidden = [](char32_t letter) {
         return letter < U' ' || (letter >= 0x7F && letter < 0xA0) || letter == U'<' || letter == U'>' ||
-               letter == U'\uFFFD';
+               letter == U'\uFFFD' || IsDirectionControl(letter);
     };
-    const auto isBlank = [](char32_t letter) { return letter == U' ' || letter == U'　'; };
     const std::u32string letters = engine::utf8::Decode(name);
     return letters.size() <= LongestName && std::ranges::none_of(letters, isForbidden) &&
-           !std::ranges::all_of(letters, isBlank);
+           !std::ranges::all_of(letters, IsInvisible);
 }
 
 void CreatePlayer(Call& call, const std::string& name)

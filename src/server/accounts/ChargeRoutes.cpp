@@ -1,10 +1,11 @@
 #include "masterdata/tables/ShopTables.h"
 #include "net/api/records/ChargeRecords.h"
+#include "net/api/records/StoreReceipt.h"
 #include "server/core/Router.h"
 #include "server/players/Belongings.h"
 
-// The server's side of the pretend store: no money changes hands, so there is no receipt to check, but age, monthly
-// limit and orders are kept as for a real one.
+// The server's side of the pretend store: no money changes hands, but receipts, age, monthly limit and orders are
+// checked and kept as for a real one.
 namespace server
 {
 namespace charge_routes
@@ -55,6 +56,10 @@ void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& r
     const auto& product = Found(Master().GetShopProductByProductId(purchase.product_id), "There is no such product.");
     Require(!purchase.order_id.empty() && purchase.order_id.size() <= LongestOrderId, code::BadRequest,
             "The order has no usable id.");
+    const api::StoreReceipt receipt =
+        api::StoreReceipt::Verified(purchase.data, purchase.signature, call.Operation.StoreKey);
+    Require(receipt.order_id == purchase.order_id && receipt.product_id == purchase.product_id, code::NotAllowed,
+            "The store did not sign this order.");
 
     Player& player = call.Me();
     const bool isNew = call.Store.AddOrder(player.Account.id, purchase.order_id);

@@ -18,6 +18,8 @@ struct Operation
     std::string RequiredAppVersion;
     // Not empty during a maintenance.
     std::string MaintenanceMessage;
+    // What the pretend store signs its receipts with.
+    std::string StoreKey;
 
     bool operator==(const Operation&) const = default;
 };
@@ -34,7 +36,7 @@ struct Call
     server::Operation& Operation;
     // The game's time, which is AheadOfUtc.
     engine::DateTime Now;
-    // The address by which the client reached this server.
+    // The address by which clients reach this server.
     std::string BaseUrl;
     // Empty on routes that need no token.
     std::string DeviceId;

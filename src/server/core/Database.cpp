@@ -1,8 +1,11 @@
 #include "server/core/Database.h"
 
 #include "engine/platform/Digest.h"
+#include "engine/platform/TextFormat.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
 
 namespace server
 {
@@ -25,6 +28,28 @@ constexpr const char* Schema = R"(
         stored_at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (device_id, key));
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player_id TEXT NOT NULL);
 )";
+
+// The first bytes of every SQLite database.
+constexpr std::string_view Header = {"SQLite format 3\0", 16};
+
+// SQLite takes an empty file for a new database, so a file that lost its contents would silently lose every account.
+void RequireDatabaseFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return;
+    if (!std::filesystem::is_regular_file(status))
+        throw std::runtime_error(engine::Format("{} is not a file", file.string()));
+    std::string start(Header.size(), '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(start.data(), std::ssize(start));
+    if (stream.gcount() == 0)
+        throw std::runtime_error(
+            engine::Format("{} is empty, so it is no database; move it away to start afresh", file.string()));
+    if (stream.gcount() < std::ssize(start) || start != Header)
+        throw std::runtime_error(engine::Format("{} is not a database", file.string()));
+}
 
 template <class... Values>
 SQLite::Statement Bound(SQLite::Database& sql, const char* query, const Values&... values)
@@ -58,6 +83,32 @@ std::optional<std::string> SelectText(SQLite::Database& sql, const char* query, 
     return statement.getColumn(0).getString();
 }
 
+// Runs the work on the rows that the text names, and says which they were if the file fails it.
+template <class Work>
+auto OnRows(const std::string& rows, Work work)
+{
+    try
+    {
+        return work();
+    }
+    catch (const SQLite::Exception& error)
+    {
+        throw std::runtime_error(engine::Format("table {}: {}", rows, error.what()));
+    }
+}
+
+// A player's row, read with its id so that a damaged state can be named.
+std::optional<Database::StoredPlayer> SelectPlayer(SQLite::Database& sql, const char* column, const auto& key)
+{
+    return OnRows(engine::Format("players, row of {} {}", column, key), [&]() -> std::optional<Database::StoredPlayer> {
+        const std::string query = engine::Format("SELECT id, state FROM players WHERE {} = ?", column);
+        SQLite::Statement statement = Bound(sql, query.c_str(), key);
+        if (!statement.executeStep())
+            return std::nullopt;
+        return Database::StoredPlayer{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+    });
+}
+
 } // namespace database
 
 // What one request has read from and kept aside for the database, on the thread that runs it.
@@ -72,11 +123,19 @@ struct Database::Session
 
 thread_local Database::Session* Database::_Current = nullptr;
 
-Database::Database(const std::filesystem::path& file)
-    : _File(file), _Writer(std::make_unique<SQLite::Database>(
-                       file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, database::BusyTimeoutMilliseconds))
+Database::Database(const std::filesystem::path& file) : _File(file)
 {
-    _Writer->exec(database::Schema);
+    database::RequireDatabaseFile(file);
+    _Writer = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 database::BusyTimeoutMilliseconds);
+    try
+    {
+        _Writer->exec(database::Schema);
+    }
+    catch (const SQLite::Exception& error)
+    {
+        throw std::runtime_error(engine::Format("{} cannot be used: {}", file.string(), error.what()));
+    }
 }
 
 Database::~Database() = default;
@@ -201,19 +260,19 @@ void Database::SavePlayer(const std::string& playerId, const std::string& state,
     Later(database::Deferred("UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, now, playerId));
 }
 
-std::optional<std::string> Database::PlayerOfDevice(const std::string& deviceId)
+std::optional<Database::StoredPlayer> Database::PlayerOfDevice(const std::string& deviceId)
 {
-    return database::SelectText(Reader(), "SELECT state FROM players WHERE device_id = ?", deviceId);
+    return database::SelectPlayer(Reader(), "device_id", deviceId);
 }
 
-std::optional<std::string> Database::PlayerById(const std::string& playerId)
+std::optional<Database::StoredPlayer> Database::PlayerById(const std::string& playerId)
 {
-    return database::SelectText(Reader(), "SELECT state FROM players WHERE id = ?", playerId);
+    return database::SelectPlayer(Reader(), "id", playerId);
 }
 
-std::optional<std::string> Database::PlayerByShortId(int64_t shortId)
+std::optional<Database::StoredPlayer> Database::PlayerByShortId(int64_t shortId)
 {
-    return database::SelectText(Reader(), "SELECT state FROM players WHERE short_id = ?", shortId);
+    return database::SelectPlayer(Reader(), "short_id", shortId);
 }
 
 std::vector<std::string> Database::RecentPlayerIds(int count)
@@ -227,11 +286,13 @@ std::vector<std::string> Database::RecentPlayerIds(int count)
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)
 {
-    auto statement = database::Bound(Reader(), "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?",
-                                     deviceId, key);
-    if (!statement.executeStep())
-        return std::nullopt;
-    return StoredReply{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+    return database::OnRows("replies, rows of device " + deviceId, [&]() -> std::optional<StoredReply> {
+        auto statement = database::Bound(
+            Reader(), "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?", deviceId, key);
+        if (!statement.executeStep())
+            return std::nullopt;
+        return StoredReply{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+    });
 }
 
 void Database::StoreReply(const std::string& deviceId, const std::string& key, const StoredReply& reply, int64_t now)
@@ -240,6 +301,10 @@ void Database::StoreReply(const std::string& deviceId, const std::string& key, c
                              now - database::ReplyLifetimeSeconds));
     Later(database::Deferred("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)", deviceId, key, reply.RequestHash,
                              now, reply.Body));
+    // The newest stay; the rowid tells apart those stored in the same second.
+    Later(database::Deferred("DELETE FROM replies WHERE device_id = ? AND rowid NOT IN (SELECT rowid FROM replies "
+                             "WHERE device_id = ? ORDER BY stored_at DESC, rowid DESC LIMIT ?)",
+                             deviceId, deviceId, RepliesPerDevice));
 }
 
 // Two players that name one order at once clash on its key when written, and the second is refused whole.

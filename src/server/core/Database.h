@@ -32,7 +32,17 @@ public:
         std::string Body;
     };
 
-    // Creates the file and its tables when they are missing. Throws when it cannot be opened.
+    struct StoredPlayer
+    {
+        std::string Id;
+        std::string State;
+    };
+
+    // The replies that a device may have kept at once; its oldest go first.
+    static constexpr int RepliesPerDevice = 16;
+
+    // Creates the file and its tables when it is missing. Throws, saying why, when it cannot be opened or is no
+    // database: an empty or foreign file is never taken for a new one.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
@@ -47,13 +57,14 @@ public:
 
     void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId, const std::string& state);
     void SavePlayer(const std::string& playerId, const std::string& state, int64_t now);
-    std::optional<std::string> PlayerOfDevice(const std::string& deviceId);
-    std::optional<std::string> PlayerById(const std::string& playerId);
-    std::optional<std::string> PlayerByShortId(int64_t shortId);
+    // A damaged row throws an error that names its table and key.
+    std::optional<StoredPlayer> PlayerOfDevice(const std::string& deviceId);
+    std::optional<StoredPlayer> PlayerById(const std::string& playerId);
+    std::optional<StoredPlayer> PlayerByShortId(int64_t shortId);
     std::vector<std::string> RecentPlayerIds(int count);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
-    // Replaces the reply under the same key, and forgets the device's old ones.
+    // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share.
     void StoreReply(const std::string& deviceId, const std::string& key, const StoredReply& reply, int64_t now);
 
     // False when the order is known already.

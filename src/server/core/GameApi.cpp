@@ -3,6 +3,7 @@
 #include "engine/platform/Digest.h"
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
+#include "net/api/records/StoreReceipt.h"
 #include "server/players/Stamina.h"
 
 namespace server
@@ -25,7 +26,8 @@ std::vector<int> VersionNumbers(const std::string& version)
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
                  bool withDebugRoutes)
-    : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)}
+    : _Store(store), _Tables(tables), _Dice(seed),
+      _Operation{.ContentVersion = std::move(contentVersion), .StoreKey = api::StoreReceipt::Key()}
 {
     for (const auto addRoutes :
          {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
@@ -72,7 +74,7 @@ std::string GameApi::Serve(const ApiRequest& request)
     }
     Operation operation = before;
     const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
-    Call call = {_Store, _Tables, _Dice, operation, now, request.BaseUrl};
+    Call call = {_Store, _Tables, _Dice, operation, now, _BaseUrl};
     std::string reply;
     if (route->Access == Access::Anyone)
         _Store.InTransaction([&] { reply = route->Handle(call, request.Body); });
@@ -131,10 +133,10 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         return earlier->Body;
 
     std::string before;
-    if (const auto state = _Store.PlayerOfDevice(call.DeviceId))
+    if (const auto stored = _Store.PlayerOfDevice(call.DeviceId))
     {
-        call.Account = FromText<Player>(*state);
-        before = *state;
+        call.Account = ReadPlayer(*stored);
+        before = stored->State;
         RegainStamina(call.Me(), call.Seconds());
     }
     else if (route.Access == Access::Player)

@@ -12,7 +12,6 @@ struct ApiRequest
 {
     std::string Path;
     std::string Body;
-    std::string BaseUrl;
     std::string Authorization;
     std::string AppVersion;
     std::string ContentVersion;
@@ -33,6 +32,9 @@ public:
     GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
             bool withDebugRoutes);
 
+    // The address that replies give for the content and notices: the server's own, never one that a request names.
+    void SetBaseUrl(std::string baseUrl) { _BaseUrl = std::move(baseUrl); }
+
     // Any thread may call this. It throws nothing.
     ApiResponse Handle(const ApiRequest& request);
     static ApiResponse Refuse(const Refusal& refusal);
@@ -51,6 +53,7 @@ private:
     Router _Router;
     // A device's requests hold the lock of its stripe while they run.
     std::array<std::mutex, 256> _DeviceLocks;
+    std::string _BaseUrl;
 };
 
 } // namespace server

@@ -55,7 +55,6 @@ http::message_generator AnswerApi(GameApi& api, const Request& request, std::str
     const ApiResponse answer = api.Handle({
         .Path = std::string(path),
         .Body = std::move(body),
-        .BaseUrl = "http://" + header(http::field::host),
         .Authorization = header(http::field::authorization),
         .AppVersion = header("X-velmar-Application-Version"),
         .ContentVersion = header("X-velmar-Dlc-Version"),

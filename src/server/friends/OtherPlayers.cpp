@@ -1,6 +1,5 @@
 #include "server/friends/OtherPlayers.h"
 
-#include "server/core/JsonText.h"
 #include "server/players/Roster.h"
 
 namespace server
@@ -25,13 +24,13 @@ Player MakeRival(Call& call, const RivalRow& rival)
     return player;
 }
 
-std::optional<Player> Load(Call& call, const RivalRow* rival, const std::optional<std::string>& state)
+std::optional<Player> Load(Call& call, const RivalRow* rival, const std::optional<Database::StoredPlayer>& stored)
 {
     if (rival)
         return MakeRival(call, *rival);
-    if (!state)
+    if (!stored)
         return std::nullopt;
-    Player player = FromText<Player>(*state);
+    Player player = ReadPlayer(*stored);
     if (player.Account.id == call.Me().Account.id)
         return std::nullopt;
     return player;

@@ -42,6 +42,8 @@ struct Options
     std::filesystem::path Data;
     int Port = DefaultPort;
     std::string Bind = "127.0.0.1";
+    // Given to clients for the content and notices; by default the address listened on.
+    std::string Url;
     uint64_t Seed = std::random_device()();
     bool DebugApi = false;
 };
@@ -82,7 +84,9 @@ int Serve(const Options& options)
     const auto port = http.Bind(options.Bind, options.Port);
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
-    std::cout << "listening on http://" << options.Bind << ':' << *port << std::endl;
+    const std::string listening = engine::Format("http://{}:{}", options.Bind, *port);
+    api.SetBaseUrl(options.Url.empty() ? listening : options.Url);
+    std::cout << "listening on " << listening << std::endl;
     front.Run(StopRequested);
     return EXIT_SUCCESS;
 }
@@ -99,6 +103,7 @@ int main(int argumentCount, char** arguments)
         ->check(CLI::Range(0, HighestPort))
         ->capture_default_str();
     command.add_option("--bind", options.Bind, "Address to listen on")->capture_default_str();
+    command.add_option("--url", options.Url, "The address that clients reach, if not the one listened on");
     command.add_option("--seed", options.Seed, "Makes drops repeatable");
     command.add_flag("--debug-api", options.DebugApi,
                      "Accept /api/debug/ commands, which grant anything and set the clock");

@@ -1,5 +1,7 @@
 #include "server/players/Player.h"
 
+#include "engine/platform/TextFormat.h"
+
 REFLECT(server::Spoils, void, FIELDS(stage_number, position_id, is_enemy, gold, treasure, orb));
 REFLECT(server::RunningQuest, void, FIELDS(kind, quest_id, member_ids, spoils));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
@@ -8,3 +10,18 @@ REFLECT(server::Player, void,
         FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
                KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId));
+
+namespace server
+{
+
+Player ReadPlayer(const Database::StoredPlayer& stored)
+{
+    const auto json = engine::Json::Parse(stored.State);
+    if (!json || !json->IsObject())
+        throw std::runtime_error(engine::Format("table players, row of id {}: the state is not JSON", stored.Id));
+    Player player;
+    engine::FromJson(*json, player);
+    return player;
+}
+
+} // namespace server

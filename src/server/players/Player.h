@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/EditRecords.h"
+#include "server/core/Database.h"
 #include "server/tables/TableRows.h"
 
 namespace server
@@ -66,5 +67,8 @@ struct Player
     bool IsTutorialClear = false;
     int NextId = 1;
 };
+
+// Throws, naming the player, when the stored state is not a player's JSON.
+Player ReadPlayer(const Database::StoredPlayer& stored);
 
 } // namespace server

@@ -70,9 +70,10 @@ std::vector<std::string> Muster(Call& call, const api::QuestStartSend& send, int
     if (!send.with_player_id.empty())
     {
         auto lender = FindOtherPlayer(call, send.with_player_id);
-        RequireAdmitted(OwnedCharacter(Found(lender ? &*lender : nullptr, "There is no such player."),
-                                       send.add_character_player_character_id),
-                        restrictionId);
+        Player& owner = Found(lender ? &*lender : nullptr, "There is no such player.");
+        Require(send.add_character_player_character_id == owner.Account.helper_character_player_character_id,
+                code::NotAllowed, "That character is not the player's helper.");
+        RequireAdmitted(OwnedCharacter(owner, send.add_character_player_character_id), restrictionId);
         Require(std::erase(memberIds, send.out_character_player_character_id) == 1, code::NotAllowed,
                 "The member who makes room is not in the party.");
     }

@@ -131,6 +131,8 @@ void DriveScript::DeclareFunctions()
                                   {"pending", Call<&Self::PendingFaults>},
                                   {"link_paths", Call<&Self::LinkPaths>},
                                   {"stored", Call<&Self::Stored>},
+                                  {"spoil", Call<&Self::Spoil>},
+                                  {"profile_file", Call<&Self::ProfileFile>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -435,6 +437,73 @@ int DriveScript::Stored()
     user.UpdateData(home);
     lua_pushstring(_Lua, drive_script::Summary(user).c_str());
     return 1;
+}
+
+std::filesystem::path DriveScript::InProfile(const std::string& path) const
+{
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        throw std::runtime_error("not a path inside the profile: " + path);
+    return engine::ProfileFolder() / relative;
+}
+
+int DriveScript::Spoil()
+{
+    // Damages a file of the profile as a full disk, a crash or a stray program would: "truncated", "random", "empty",
+    // "folder" (a folder in its place) or "file" (a file in place of a folder).
+    namespace fs = std::filesystem;
+    const fs::path path = InProfile(TextAt(1));
+    const std::string kind = TextAt(2);
+    const std::string before = engine::ReadFile(path).value_or("");
+    std::error_code error;
+    fs::remove_all(path, error);
+    std::string bytes;
+    if (kind == "truncated")
+        bytes = before.substr(0, before.size() / 2);
+    else if (kind == "random")
+    {
+        uint32_t state = 2463534242u;
+        for (int index = 0; index < 512; ++index)
+        {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            bytes.push_back(static_cast<char>(state));
+        }
+    }
+    else if (kind == "folder")
+    {
+        fs::create_directories(path);
+        if (!engine::WriteFileUnsynced(path / "stray.txt", "not a save"))
+            throw std::runtime_error("cannot spoil " + path.string());
+        return 0;
+    }
+    else if (kind != "empty" && kind != "file")
+        throw std::runtime_error("no such damage: " + kind);
+    if (kind == "file")
+        bytes = "not a folder";
+    if (!engine::WriteFileUnsynced(path, bytes))
+        throw std::runtime_error("cannot spoil " + path.string());
+    return 0;
+}
+
+int DriveScript::ProfileFile()
+{
+    // "file" and its bytes, "folder", or nil for a path of the profile.
+    const std::filesystem::path path = InProfile(TextAt(1));
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+    {
+        lua_pushstring(_Lua, "folder");
+        return 1;
+    }
+    const auto bytes = engine::ReadFile(path);
+    if (!bytes)
+    {
+        lua_pushnil(_Lua);
+        return 1;
+    }
+    lua_pushstring(_Lua, "file");
+    lua_pushlstring(_Lua, bytes->data(), bytes->size());
+    return 2;
 }
 
 float DriveScript::NumberAt(int index) const

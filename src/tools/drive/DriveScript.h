@@ -62,6 +62,8 @@ private:
     int PendingFaults();
     int LinkPaths();
     int Stored();
+    int Spoil();
+    int ProfileFile();
 
     float NumberAt(int index) const;
     std::string TextAt(int index) const;
@@ -73,6 +75,8 @@ private:
     LocalServer& OwnServer() const;
     FaultyLink& Link() const;
     void StartSession();
+    /// A path inside the profile folder, which may not lead out of it.
+    std::filesystem::path InProfile(const std::string& path) const;
 
     std::vector<std::string> _Warnings;
     engine::Log::Listener _Listener;

@@ -11,7 +11,13 @@ bool PersistBattleResumeData::IsOver()
 
 PersistBattleResumeData::BattleResumeData* PersistBattleResumeData::GetResumeData()
 {
-    return ResumeData.Exists() ? ResumeData.TryData() : nullptr;
+    if (!ResumeData.Exists())
+        return nullptr;
+    if (BattleResumeData* record = ResumeData.TryData())
+        return record;
+    // A snapshot that cannot be read cannot be resumed; it is kept for the player, who is told.
+    ResumeData.SetAsideAndReport();
+    return nullptr;
 }
 
 void PersistBattleResumeData::CreateResumeData()

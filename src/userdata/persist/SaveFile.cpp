@@ -10,6 +10,12 @@ std::vector<SaveFileBase*>& All()
     static std::vector<SaveFileBase*> files;
     return files;
 }
+
+std::vector<SaveFileProblem>& Problems()
+{
+    static std::vector<SaveFileProblem> problems;
+    return problems;
+}
 } // namespace save_file
 
 SaveFileBase::SaveFileBase(std::string name, std::string recordClass, engine::FileAccess access)
@@ -27,6 +33,36 @@ void SaveFileBase::ForgetAll()
 {
     for (SaveFileBase* file : save_file::All())
         file->Forget();
+}
+
+std::vector<SaveFileProblem> SaveFileBase::TakeProblems()
+{
+    return std::exchange(save_file::Problems(), {});
+}
+
+void SaveFileBase::Report(SaveFileProblem problem)
+{
+    auto& problems = save_file::Problems();
+    const bool isKnown = std::ranges::any_of(problems, [&](const SaveFileProblem& known) {
+        return known.FileName == problem.FileName && known.IsUnwritable == problem.IsUnwritable;
+    });
+    if (!isKnown)
+        problems.push_back(std::move(problem));
+}
+
+std::string SaveFileBase::MoveAside() const
+{
+    const std::string keptAs = fileName + DamagedSuffix;
+    std::error_code error;
+    std::filesystem::remove_all(PersistentPath::Value() / keptAs, error);
+    std::filesystem::rename(FilePath(), PersistentPath::Value() / keptAs, error);
+    if (error)
+    {
+        Log::Warning("{} cannot be kept aside: {}", fileName, error.message());
+        return "";
+    }
+    Log::Warning("{} cannot be read and is kept as {}", fileName, keptAs);
+    return keptAs;
 }
 
 bool SaveFileBase::Exists() const
@@ -72,7 +108,9 @@ bool SaveFileBase::Write(engine::Json record) const
     file.Set(save_file::RecordKey, std::move(record));
     if (engine::WriteFileAtomic(FilePath(), file.Dump(), _Access))
         return true;
-    Log::Error("{} cannot be written.", FilePath().string());
+    // The player is told, and the record in memory stays for the next try.
+    Log::Warning("{} cannot be written.", FilePath().string());
+    Report({fileName, true, ""});
     return false;
 }
 

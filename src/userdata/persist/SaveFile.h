@@ -21,10 +21,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A save file that the game could not read or write, for the player to be told of.
+struct SaveFileProblem
+{
+    std::string FileName;
+    bool IsUnwritable = false;
+    /// Where an unreadable file was moved; empty if it could not be moved.
+    std::string KeptAs;
+};
+
 /// One local file that holds one record as JSON, together with the name of the record's class.
 class SaveFileBase
 {
 public:
+    /// The ending of the name under which an unreadable file is kept.
+    static constexpr const char* DamagedSuffix = ".damaged";
+
+    /// The problems met since the last call, one for each file and kind, oldest first.
+    static std::vector<SaveFileProblem> TakeProblems();
+
     SaveFileBase(const SaveFileBase&) = delete;
     SaveFileBase& operator=(const SaveFileBase&) = delete;
 
@@ -35,6 +50,7 @@ public:
     bool Exists() const;
     /// Removes the file; the record in memory stays.
     void Delete();
+    const std::string& FileName() const { return fileName; }
 
 protected:
     SaveFileBase(std::string name, std::string recordClass, engine::FileAccess access);
@@ -44,6 +60,10 @@ protected:
     std::optional<engine::Json> Read() const;
     bool Write(engine::Json record) const;
     void WarnUnreadable(const SaveFileError& error) const;
+    /// Moves the unreadable file out of the way under DamagedSuffix, so that nothing writes over it; gives its new
+    /// name, or nothing if it could not be moved.
+    std::string MoveAside() const;
+    static void Report(SaveFileProblem problem);
 
 private:
     virtual void Forget() = 0;
@@ -85,6 +105,15 @@ public:
     }
 
     void SetData(Record record) { value = std::move(record); }
+    /// Keeps the unreadable file aside and holds the defaults in its place; gives where the file went.
+    std::string SetAside()
+    {
+        const std::string keptAs = MoveAside();
+        value = Record();
+        return keptAs;
+    }
+    /// The same, and the player is told.
+    void SetAsideAndReport() { Report({FileName(), false, SetAside()}); }
     /// Replaces the file in one step. Answers false, with an error in the log, if it cannot be written.
     bool Flush() { return Write(engine::ToJson(Data())); }
 
@@ -103,7 +132,8 @@ private:
     std::optional<Record> value;
 };
 
-/// A local record that the game can do without: an unreadable file gives a warning and the defaults.
+/// A local record that the game can do without: an unreadable file gives a warning and the defaults, and is kept aside
+/// for the player, who is told.
 template <class Record>
 class UnstablePersist : public SaveFile<Record>
 {
@@ -120,6 +150,7 @@ private:
         catch (const SaveFileError& error)
         {
             this->WarnUnreadable(error);
+            SaveFileBase::Report({this->FileName(), false, this->MoveAside()});
             return Record();
         }
     }

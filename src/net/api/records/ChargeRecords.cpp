@@ -1,6 +1,6 @@
 #include "net/api/records/ChargeRecords.h"
 
-REFLECT(api::ChargePurchase, void, FIELDS(order_id, product_id));
+REFLECT(api::ChargePurchase, void, FIELDS(order_id, product_id, data, signature));
 REFLECT(api::ChargeSend, void, FIELDS(action, year, month, day, prices, purchases));
 REFLECT(api::ChargeLimit, void, FIELDS(price, active));
 REFLECT(api::ChargeVerify, void, FIELDS(order_id, product_id, is_duplicated));

@@ -9,6 +9,8 @@ struct ChargePurchase
 {
     std::string order_id;
     std::string product_id;
+    std::string data;      // The store's receipt, a StoreReceipt's text.
+    std::string signature; // The receipt's signature by the store.
 };
 
 // The store's three account requests share one path. Each action reads only its own fields.

@@ -4,13 +4,14 @@
 #include "app/overlay/ConfirmClearCache.h"
 #include "app/overlay/ConnectionWaiter.h"
 #include "app/overlay/ConnectionWaiting.h"
+#include "app/overlay/SaveProblemNotice.h"
 #include "app/overlay/ScreenCleaner.h"
 #include "app/overlay/UseSapphireDialog.h"
 #include "app/overlay/WebWindow.h"
-#include "ui/character/sort/CharacterSortMenu.h"
-#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/character/equipment/EquipmentStatusMenu.h"
+#include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/character/sort/EquipmentSortMenu.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/Flasher.h"
@@ -70,6 +71,7 @@ void CommonHudManager::OnCreated()
     _Create(TutorialMenuPrefab, TutorialMenu);
     _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
     _Create(CharacterSortMenuPrefab, CharacterSortMenu);
+    GetNode()->AddComponent<SaveProblemNotice>();
     // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
     // UserThankyouMenu and SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);

@@ -1,0 +1,101 @@
+#include "engine/platform/Strings.h"
+#include "net/api/records/EditRecords.h"
+#include "server/ServerProcess.h"
+#include "server/core/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
+// What the server keeps in its database, and what it does with a database that it cannot trust.
+class ServerStorage : public ServerProcess
+{
+protected:
+    std::filesystem::path File() const { return Folder / "server.db"; }
+
+    // Stops the server and lets the test change its database as damage would.
+    SQLite::Database StoppedDatabase()
+    {
+        EXPECT_TRUE(Stop().IsClean());
+        return SQLite::Database(File().string(), SQLite::OPEN_READWRITE);
+    }
+
+    // What the server says before it stops, given a database file of these bytes.
+    std::string RefusalOf(const std::string& bytes)
+    {
+        Stop();
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::ofstream(File(), std::ios::binary) << bytes;
+        const auto process = Launch({}, 0, true);
+        const std::string said = process->ReadLine(30).value_or("");
+        EXPECT_FALSE(process->Stop(engine::ChildProcess::StopSeconds).IsClean()) << said;
+        EXPECT_EQ(*engine::ReadFile(File()), bytes) << "the file was changed";
+        return said;
+    }
+
+    // Starts the server again, its log readable, at the time of the player's token.
+    void Restart()
+    {
+        Start({"--debug-api"}, 0, true);
+        SetClock("2026-03-01 12:00:00");
+    }
+
+    // Reads the server's log until a line holds the text.
+    bool Logs(const std::string& text)
+    {
+        while (const auto line = ReadLine())
+        {
+            if (engine::Contains(*line, text))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ServerStorage, RepliesAreKeptForTheDevicesLatestTransactionsOnly)
+{
+    constexpr int Transactions = 3 * server::Database::RepliesPerDevice;
+    for (int number = 1; number <= Transactions; ++number)
+        Ask("/api/party/set_number", api::PartyNumberSend{number % 2 + 1}, engine::Format("t{}", number));
+    // The latest is answered from what was kept, and changes nothing again.
+    Ask("/api/party/set_number", api::PartyNumberSend{1}, engine::Format("t{}", Transactions));
+    EXPECT_EQ(Home().player->party_number, Transactions % 2 + 1);
+
+    SQLite::Database sql = StoppedDatabase();
+    EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM replies").getInt(), server::Database::RepliesPerDevice);
+    EXPECT_EQ(sql.execAndGet("SELECT min(key) FROM replies").getString(),
+              engine::Format("/api/party/set_number t{}", Transactions - server::Database::RepliesPerDevice + 1));
+}
+
+TEST_F(ServerStorage, AFileThatIsNoDatabaseIsRefusedAndKept)
+{
+    const std::string pageOfNoise(4096, '\x5A');
+    EXPECT_TRUE(engine::Contains(RefusalOf(""), "server.db is empty")) << "an empty file";
+    EXPECT_TRUE(engine::Contains(RefusalOf(pageOfNoise), "server.db is not a database")) << "noise";
+    EXPECT_TRUE(engine::Contains(RefusalOf("SQLite format 3"), "server.db is not a database")) << "a cut header";
+}
+
+TEST_F(ServerStorage, ADamagedPlayerIsNamedWithItsTable)
+{
+    const std::string id = Home().player->id;
+    StoppedDatabase().exec(engine::Format("UPDATE players SET state = '{{\"Account\":' WHERE id = '{}'", id));
+    Restart();
+    EXPECT_EQ(Post("/api/home/home").Status, 500);
+    EXPECT_TRUE(Logs(engine::Format("table players, row of id {}: the state is not JSON", id)));
+
+    // A page of the table that the disk spoilt.
+    int page = 0;
+    int pageSize = 0;
+    {
+        SQLite::Database sql = StoppedDatabase();
+        page = sql.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'players'").getInt();
+        pageSize = sql.execAndGet("PRAGMA page_size").getInt();
+    }
+    std::fstream(File(), std::ios::binary | std::ios::in | std::ios::out)
+        .seekp(std::streamoff(page - 1) * pageSize)
+        .write(std::string(pageSize, '\xFF').data(), pageSize);
+    Restart();
+    EXPECT_EQ(Post("/api/home/home").Status, 500);
+    EXPECT_TRUE(Logs("table players, row of device_id "));
+}
