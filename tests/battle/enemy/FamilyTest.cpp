@@ -112,6 +112,8 @@ const Habit Habits[] = {
     {"em042_01", "Dash"},
     {"em042_11", "Steal", 1, Em042Boss},
     {"em042_11", "Bite", 1, Em042Boss, {0, 5}},
+    {"em047_01", "Seal"},
+    {"em047_25", "Seal", 1, Em047EliteDark},
     {"em048_01", "Attack"},
     {"em053_01", "Fortress"},
     {"em053_01", "Armour", 0.4},
@@ -204,6 +206,27 @@ TEST_P(SlimeSplit, SplitsOnceAtHalfItsHpAndSharesWhatIsLeft)
 const Split Splits[] = {{101, 202, 51}, {100, 200, 50}, {501, 1000, 0}};
 INSTANTIATE_TEST_SUITE_P(, SlimeSplit, testing::ValuesIn(Splits),
                          [](const auto& info) { return engine::Format("Hp{}Of{}", info.param.Hp, info.param.MaxHp); });
+
+TEST_F(Family, TheSealCasterSealsTheRichestInManaThenStrikesWithItsElement)
+{
+    ASSERT_TRUE(Meet({Eager("em047_01", {0, 3})}));
+    Hero(1)->Mana = 4;
+    std::vector<std::string> casts;
+    std::vector<bool> sealedAtFire;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        if ((now == "Seal" || now == "FireBall") && (casts.empty() || casts.back() != now))
+        {
+            casts.push_back(now);
+            if (now == "FireBall")
+                for (int hero : {0, 1})
+                    sealedAtFire.push_back(Hero(hero)->BuffParam->IsBuff(SkillEffectID::UNAVAILABLE_MAGIC));
+        }
+        return casts.size() >= 3;
+    }));
+    EXPECT_THAT(casts, testing::ElementsAre("Seal", "FireBall", "Seal"));
+    EXPECT_THAT(sealedAtFire, testing::ElementsAre(false, true));
+}
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
 {
