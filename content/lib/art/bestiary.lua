@@ -45,6 +45,7 @@ return {
     [48] = family('beast', beasts.armadillo, 1.1),
     [49] = family('humanoid', warband.summoner, 1, { crown = 1.1 }),
     [50] = family('humanoid', folk.dark_knight, 1.1),
+    [52] = family('humanoid', folk.poisoner, 1, { crown = 1.3 }),
     [53] = family('humanoid', warband.armoured, 1.15),
     [54] = family('humanoid', warband.berserker, 1.1, { crown = 1.25 }),
     [55] = family('humanoid', warband.monk, 1.05),

@@ -3,8 +3,10 @@
 #include "battle/enemy/family/Em006.h"
 #include "battle/enemy/family/Em025.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
+#include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "net/api/PacketSystem.h"
@@ -115,6 +117,8 @@ const Habit Habits[] = {
     {"em047_01", "Seal"},
     {"em047_25", "Seal", 1, Em047EliteDark},
     {"em048_01", "Attack"},
+    {"em052_01", "Laser"},
+    {"em052_01", "MistSwamp", 1, Default, {-1.2f, -2}},
     {"em053_01", "Fortress"},
     {"em053_01", "Armour", 0.4},
     {"em053_01", "Tackle", 1, Default, {0, -1}},
@@ -226,6 +230,33 @@ TEST_F(Family, TheSealCasterSealsTheRichestInManaThenStrikesWithItsElement)
     }));
     EXPECT_THAT(casts, testing::ElementsAre("Seal", "FireBall", "Seal"));
     EXPECT_THAT(sealedAtFire, testing::ElementsAre(false, true));
+}
+
+TEST_F(Family, ThePoisonMageAlternatesLaserAndArrow)
+{
+    ASSERT_TRUE(Meet({Eager("em052_01", {0, 3})}));
+    std::vector<std::string> moves;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        if ((now == "Laser" || now == "Arrow") && (moves.empty() || moves.back() != now))
+            moves.push_back(now);
+        return moves.size() >= 3;
+    }));
+    EXPECT_THAT(moves, testing::ElementsAre("Laser", "Arrow", "Laser"));
+}
+
+TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)
+{
+    ASSERT_TRUE(Meet({Eager("em052_01", {-1.2f, -2})}));
+    const auto swamps = [] {
+        return std::ranges::count_if(
+            UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL),
+            [](const auto& unit) { return unit.template As<ShlRetainUnitsBase>() && !unit->IsDead; });
+    };
+    ASSERT_TRUE(Watch([&] { return swamps() == 3; }));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(swamps(), 3);
+    EXPECT_TRUE(Watch([&] { return swamps() == 0 && Action(Enemy()) != "Root"; }));
 }
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)

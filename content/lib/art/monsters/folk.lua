@@ -139,6 +139,17 @@ function folk.sealer(tone)
     }
 end
 
+-- The poison mage: a broad feathered hat, a mask over its mouth and a flask of poison in its free hand.
+function folk.poisoner(tone)
+    return {
+        body.on_head { skull(0x6B5A7E), hats.feathered(tone.dark, tone.light), s.ball(0x2E2638, { 0.5, 0.3, 0.3 }, { 0, -0.12, 0.42 }) },
+        eyes(s.spot(0xC6F56B, 0.16, 0.2), 24, -8),
+        body.clothes { top = tone.main, cuff = tone.dark, glove = 0x2E2638, belt = tone.light, legs = colors.ink, boots = colors.ink, trim = tone.light, skirt = 0.46 },
+        s.on('L_Hand', { s.ball(0xB04DD8, { 0.3, 0.32, 0.3 }, { 0, -0.12, 0.1 }), s.cylinder(0xE8E0CF, { 0.1, 0.12 }, { 0, 0.06, 0.1 }) }),
+        s.on('R_Weapon', weapons.wnd(merge(PLAIN_ARMS, { gem = 0xC6F56B }))),
+    }
+end
+
 -- Giants -------------------------------------------------------------------------------------------------------------
 
 function folk.ogre(tone)
