@@ -25,5 +25,12 @@ effects.define {
     icicle_01 = { k.debris('Shard', t.ice.color, 1.5, 14), k.ring(t.ice, 1.8) },
     em025_pool_fire = k.pool(t.fire, 1), em025_pool_water = k.pool(t.ice, 1), em025_pool_wood = k.pool(t.poison, 1),
     em025_pool_light = k.pool(t.light, 1), em025_pool_dark = k.pool(t.dark, 1),
+    em012_laser = k.beam(t.fire, 10, 0.5), em012_graviball = following { k.orb(t.dark, 1.1), k.whirlwind(t.dark, 1.2) },
+    em012_thunder = following { k.orb(t.thunder, 0.8), k.lightning(t.thunder, 0.6) }, em012_tesla = following { k.lightning(t.thunder, 1.4), k.aura(t.thunder, 1) },
+    em012_ivy = following { k.trail(t.wood, 1), k.orb(t.wood, 0.5) }, em012_mist = following(k.smoke(1.4, 0x9CCB5A)),
+    em012_heal = following(k.orb(t.love, 0.6)), em012_iceblast = { k.crystals(t.ice.color, 2.2, 6), k.ring(t.ice, 2.4) },
+    em012_graviton = { k.whirlwind(t.dark, 3), k.ring(t.dark, 3.2) }, overdrive_01 = following(k.aura(t.rage, 1.4)),
+    emwnd01_47 = { k.lightning(t.thunder, 0.8), k.hit(t.thunder, 0.8) },
+    em047_seal = { k.magic_circle(t.dark, 1.1), k.symbol('Swirl', t.dark.hot, 0.7, 1.2) },
     spider_00 = k.beam({ color = 0xE8E4F5, hot = 0xFFFFFF }, 1, 0.14), spider_01 = k.beam({ color = 0xC9C2E0, hot = 0xFFFFFF }, 1, 0.1),
 }

@@ -48,7 +48,7 @@ local worlds = {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
         hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1 },
-        areas = { { '粉雪の峠', 34, 13 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
+        areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
             { GARETH, 'left', '頂に竜の影が見える。\n足もとに気をつけて登るぞ。' },
@@ -58,7 +58,7 @@ local worlds = {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1.25,
         hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75 },
-        areas = { { '火の粉の山道', 20, 26 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
+        areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
             { SOPHIE, 'right', '灯を奪われて苦しいのです。\n早く取り戻してあげましょう。' },

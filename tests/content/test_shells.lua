@@ -63,3 +63,6 @@ asset('tests/shells/em016_fire.asset', shells.setup {
     flow.state('Burst') { acts.shell_act('ShlActEm016Fire', { Busy = false }), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 })
+
+-- A thunder ball that stands where it is put, for the tests of its chaining.
+asset('tests/shells/thunderball_still.asset', shells.enemy_setup({ flow.state('Stand') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlEm012Thunderball' }))

@@ -11,6 +11,8 @@ local BIG, ELITE, LEADER = 1, 2, 3
 local ELIMINATION = 1
 local BOSS_FAMILY = 23
 local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101 }
+-- The variant that a family's strongest kind plays in each element: the caster's elites each have a spell of their own.
+local ELITE_APPEAR_TYPES = { [12] = { 1221, 1222, 1223, 1224, 1225 } }
 local FIRST_SCALED_ID = 1000000
 local FACING_PLAYERS = 180
 
@@ -133,7 +135,8 @@ local function enemy_of(letter, quest)
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
         is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
-        position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant } or nil,
+        position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant }
+            or is_strong and ELITE_APPEAR_TYPES[family] and { unit_appear_type = ELITE_APPEAR_TYPES[family][enemy.element] } or nil,
     }
 end
 

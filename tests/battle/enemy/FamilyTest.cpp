@@ -3,8 +3,10 @@
 #include "battle/enemy/family/Em006.h"
 #include "battle/enemy/family/Em025.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
+#include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "net/api/PacketSystem.h"
@@ -76,6 +78,20 @@ const Habit Habits[] = {
     {"em009_11", "Rise", 0.4, Em009Boss},
     {"em010_01", "Attack"},
     {"em011_01", "Attack"},
+    {"em012_01", "FireBall"},
+    {"em012_01", "Laser", 0.4},
+    {"em012_01", "FireStorm", 1, Default, {0, -1.5f}},
+    {"em012_02", "IceBall"},
+    {"em012_03", "PoisonBall"},
+    {"em012_03", "IvyDrain", 0.5},
+    {"em012_03", "PoisonMist", 1, Default, {0, -1.5f}},
+    {"em012_04", "ThunderBall"},
+    {"em012_05", "GravityBall"},
+    {"em012_21", "Laser", 1, Em012EliteFire},
+    {"em012_22", "IceBlast", 1, Em012EliteWater, {0, -1.5f}},
+    {"em012_23", "PoisonMist", 1, Em012EliteWood, {0, -1.5f}},
+    {"em012_24", "Tesla", 1, Em012EliteLight},
+    {"em012_25", "GravitonWave", 1, Em012EliteDark, {0, -1.5f}},
     {"em013_01", "Attack"},
     {"em014_01", "Attack"},
     {"em020_01", "Attack"},
@@ -98,7 +114,11 @@ const Habit Habits[] = {
     {"em042_01", "Dash"},
     {"em042_11", "Steal", 1, Em042Boss},
     {"em042_11", "Bite", 1, Em042Boss, {0, 5}},
+    {"em047_01", "Seal"},
+    {"em047_25", "Seal", 1, Em047EliteDark},
     {"em048_01", "Attack"},
+    {"em052_01", "Laser"},
+    {"em052_01", "MistSwamp", 1, Default, {-1.2f, -2}},
     {"em053_01", "Fortress"},
     {"em053_01", "Armour", 0.4},
     {"em053_01", "Tackle", 1, Default, {0, -1}},
@@ -190,6 +210,54 @@ TEST_P(SlimeSplit, SplitsOnceAtHalfItsHpAndSharesWhatIsLeft)
 const Split Splits[] = {{101, 202, 51}, {100, 200, 50}, {501, 1000, 0}};
 INSTANTIATE_TEST_SUITE_P(, SlimeSplit, testing::ValuesIn(Splits),
                          [](const auto& info) { return engine::Format("Hp{}Of{}", info.param.Hp, info.param.MaxHp); });
+
+TEST_F(Family, TheSealCasterSealsTheRichestInManaThenStrikesWithItsElement)
+{
+    ASSERT_TRUE(Meet({Eager("em047_01", {0, 3})}));
+    Hero(1)->Mana = 4;
+    std::vector<std::string> casts;
+    std::vector<bool> sealedAtFire;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        if ((now == "Seal" || now == "FireBall") && (casts.empty() || casts.back() != now))
+        {
+            casts.push_back(now);
+            if (now == "FireBall")
+                for (int hero : {0, 1})
+                    sealedAtFire.push_back(Hero(hero)->BuffParam->IsBuff(SkillEffectID::UNAVAILABLE_MAGIC));
+        }
+        return casts.size() >= 3;
+    }));
+    EXPECT_THAT(casts, testing::ElementsAre("Seal", "FireBall", "Seal"));
+    EXPECT_THAT(sealedAtFire, testing::ElementsAre(false, true));
+}
+
+TEST_F(Family, ThePoisonMageAlternatesLaserAndArrow)
+{
+    ASSERT_TRUE(Meet({Eager("em052_01", {0, 3})}));
+    std::vector<std::string> moves;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        if ((now == "Laser" || now == "Arrow") && (moves.empty() || moves.back() != now))
+            moves.push_back(now);
+        return moves.size() >= 3;
+    }));
+    EXPECT_THAT(moves, testing::ElementsAre("Laser", "Arrow", "Laser"));
+}
+
+TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)
+{
+    ASSERT_TRUE(Meet({Eager("em052_01", {-1.2f, -2})}));
+    const auto swamps = [] {
+        return std::ranges::count_if(
+            UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL),
+            [](const auto& unit) { return unit.template As<ShlRetainUnitsBase>() && !unit->IsDead; });
+    };
+    ASSERT_TRUE(Watch([&] { return swamps() == 3; }));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(swamps(), 3);
+    EXPECT_TRUE(Watch([&] { return swamps() == 0 && Action(Enemy()) != "Root"; }));
+}
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
 {

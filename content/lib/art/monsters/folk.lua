@@ -125,6 +125,31 @@ function folk.warlock(tone)
     }
 end
 
+-- The seal caster: a hooded scribe with a long beak, a book of seals at its side and a staff.
+function folk.sealer(tone)
+    return {
+        body.on_head {
+            skull(0xE8E0CF), hats.hood(tone.dark, tone.light),
+            s.cone(0x2B2433, { 0.2, 0.62, 0.2 }, { 0, -0.06, 0.5 }, { rot = { 100, 0, 0 } }),
+        },
+        eyes(s.spot(tone.glow or 0xFFE25A, 0.15, 0.15), 26, -4),
+        body.clothes { top = tone.main, cuff = tone.light, glove = 0xE8E0CF, belt = colors.gold, legs = tone.dark, boots = colors.ink, trim = colors.gold, skirt = 0.5 },
+        s.on('L_Hand', s.box(tone.light, { 0.34, 0.44, 0.12 }, { 0, -0.05, 0.12 }, { round = 0.04 })),
+        s.on('R_Weapon', weapons.wnd(merge(PLAIN_ARMS, { gem = tone.glow }))),
+    }
+end
+
+-- The poison mage: a broad feathered hat, a mask over its mouth and a flask of poison in its free hand.
+function folk.poisoner(tone)
+    return {
+        body.on_head { skull(0x6B5A7E), hats.feathered(tone.dark, tone.light), s.ball(0x2E2638, { 0.5, 0.3, 0.3 }, { 0, -0.12, 0.42 }) },
+        eyes(s.spot(0xC6F56B, 0.16, 0.2), 24, -8),
+        body.clothes { top = tone.main, cuff = tone.dark, glove = 0x2E2638, belt = tone.light, legs = colors.ink, boots = colors.ink, trim = tone.light, skirt = 0.46 },
+        s.on('L_Hand', { s.ball(0xB04DD8, { 0.3, 0.32, 0.3 }, { 0, -0.12, 0.1 }), s.cylinder(0xE8E0CF, { 0.1, 0.12 }, { 0, 0.06, 0.1 }) }),
+        s.on('R_Weapon', weapons.wnd(merge(PLAIN_ARMS, { gem = 0xC6F56B }))),
+    }
+end
+
 -- Giants -------------------------------------------------------------------------------------------------------------
 
 function folk.ogre(tone)

@@ -1,0 +1,93 @@
+-- The poison mage: a blast laser at the nearest player and a frozen arrow at the farthest by turns, and for a player
+-- who comes near, poison mist that leaves swamps behind.
+local acts = require('battle.acts')
+local enemies = require('battle.enemies')
+local flow = require('flow')
+local shells = require('battle.shells')
+
+local state, to, act, shell_act, sphere, strike, attack = flow.state, flow.to, acts.act, acts.shell_act, acts.sphere, acts.strike, enemies.attack
+
+local ENDED, DONE = 'IsActionEnd', 'IsMotionEnd'
+local LASER, ARROW, MIST, SWAMP = 1, 2, 3, 4
+local LASER_MOVE, ARROW_MOVE, MIST_MOVE = 1, 2, 3
+
+local shots = require('battle.caster_shots') { laser = LASER, mist = MIST }
+
+-- Its laser pushes whoever it strikes aside.
+local laser = shells.enemy_setup {
+    state('Start') {
+        shell_act('ShlActEm012BakuenLaserStart', { ActionPhysicsParam = { SpeedXZ = { Value = 0.6 } }, ActionVfx = { acts.vfx('efp_em012_laser') }, SE = { acts.sound('se_fire') }, Timeout = 24, TurnTo = 'NONE' }),
+        to('Move', 'IsTimeout'),
+    },
+    state('Move') {
+        shell_act('ShlActEm052BakuenLaserUpdate', {
+            physics = { SpeedXZ = 0.6 }, collision = { strike(attack(LASER, 'wood', 'l', { Range = 'LONG', PoisonValue = 30 }), sphere(0.7)) },
+            ActionVfx = { acts.vfx('efp_ball_wood') }, Timeout = 120, TurnTo = 'NONE',
+        }),
+        to('Die', ENDED), to('Die', 'IsTimeout'),
+    },
+    state('Die') { shell_act('ShlActEmCommon', { Busy = false, physics = { SpeedXZ = 0 }, BodyVfx = { acts.burst('efp_blast_wood', 0, { CreateType = 'NEVER' }) } }) },
+}
+
+local frozen_arrow = shells.enemy_shot {
+    attack = attack(ARROW, 'water', 'm', { Range = 'LONG', FreezeValue = 40 }), speed = 0.5, radius = 0.35, vfx = 'efp_icepuck_00',
+    sound = 'se_arrow', end_vfx = 'efp_blast_water',
+}
+
+local swamp = shells.setup({
+    state('Lie') {
+        shell_act(nil, {
+            collision = { strike(attack(SWAMP, 'wood', 's', { PoisonValue = 60, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0 }), sphere(1.2)) },
+            Busy = false, Timeout = 0, TurnTo = 'NONE',
+        }),
+        to('Die', ENDED),
+    },
+    shells.die(),
+}, { ClassName = 'ShlEm052PoisonMistSwamp', BgCollisionSize = 1.2 })
+
+local function swamp_at(angle, delay) return acts.spawn(swamp, { Delay = delay, Position = { 2 * math.sin(math.rad(angle)), 0, 2 * math.cos(math.rad(angle)) }, TurnTo = 'NONE' }) end
+
+enemies.family {
+    number = 52, name = 'ポイズンメイジ', description = '近づく者には毒霧を浴びせ、\n足もとに毒の沼を残す。', race = 'HUMAN', species = 'SORCERER',
+    stats = { hp = 420, atk = 150, magic = 240, defence = 35, magic_defence = 70 }, kinds = { enemies.PLAIN, enemies.ELITE },
+    skills = { { magic = 140 }, { magic = 110 }, { magic = 35 }, { magic = 30 } },
+    parameters = { ints = { 'MovementType' } },
+    motions = {
+        cast = { like = 'cast', frames = 44 }, shoot = { like = 'shoot', frames = 32 },
+        atk03_s = { like = 'cast_s', frames = 16 }, atk03_l = { like = 'cast_l', frames = 50 }, atk03_e = { like = 'cast_e', frames = 34 },
+    },
+    effects = { 'efp_em012_laser', 'efp_wnd01_06', 'efp_poisonpool_00', 'efp_em012_mist', 'efp_blast_wood', 'efp_blast_water' },
+    bundle = { OptionalAssets = { swamp } },
+    turn = function()
+        local function movement(value) return ('MovementType == %d'):format(value) end
+        return {
+            state('Think') { act('Em052ActThink'), to('AimLaser', movement(LASER_MOVE)), to('AimArrow', movement(ARROW_MOVE)), to('MistFire', movement(MIST_MOVE)), to('End', ENDED) },
+            state('AimLaser') { act('EmActTurnToTarget', { Timeout = 30 }), to('Laser', ENDED), to('Laser', 'IsTimeout') },
+            state('Laser') {
+                act('EmActNormalAttack', {
+                    motion = { 'cast', vfx = { acts.vfx('efp_cast_wood', 0) }, se = { acts.sound('se_cast', 4) } },
+                    Shl = { acts.spawn(laser, { Delay = 18, Joint = 'R_Hand', TurnTo = 'NONE' }) }, Timeout = 100,
+                }),
+                to('End', 'IsTimeout'),
+            },
+            state('AimArrow') { act('EmActTurnToTarget', { Timeout = 30 }), to('Arrow', ENDED), to('Arrow', 'IsTimeout') },
+            state('Arrow') {
+                act('EmActNormalAttack', { motion = { 'shoot', se = { acts.sound('se_ice', 12) } }, Shl = { acts.spawn(frozen_arrow, { Delay = 13, Joint = 'Chest', TurnTo = 'NONE' }) }, Timeout = 50 }),
+                to('End', 'IsTimeout'),
+            },
+            state('MistFire') {
+                act('Em052ActPoisonMistFire', {
+                    motion = { 'atk03_s', se = { acts.sound('se_debuff', 4) } }, Shl = { acts.spawn(shots.mist, { CreateType = 'NEVER' }) },
+                    float0 = 1.2, float1 = 0.25, int0 = 1, int1 = 80, int2 = 0, Timeout = 80,
+                }),
+                to('MistSwamp', 'IsTimeout'),
+            },
+            state('MistSwamp') {
+                act('Em052ActPoisonMistSetSwamp', {
+                    motion = 'atk03_l', Timeout = 40, Shl = { swamp_at(-50, 4), swamp_at(0, 10), swamp_at(50, 16) },
+                }),
+                to('End', ENDED),
+            },
+        }
+    end,
+}
