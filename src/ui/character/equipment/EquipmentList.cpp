@@ -36,10 +36,10 @@ void EquipmentList::UpdateList()
     }
 }
 
-void EquipmentList::SetSelected(const std::string& id, bool withTag)
+void EquipmentList::SetSelected(const std::string& id, bool with_tag)
 {
     for (const Ref<EquipmentStatus>& card : _EquipmentStatuses)
-        card->SetSelected(card->EquipmentId() == id, withTag);
+        card->SetSelected(card->EquipmentId() == id, with_tag);
 }
 
 void EquipmentList::SetSelected(const std::string& id)

@@ -29,7 +29,7 @@ public:
     const std::vector<Ref<EquipmentStatus>>& EquipmentStatuses() const { return _EquipmentStatuses; }
     bool IsBuilding() const { return _IsBuilding; }
 
-    void SetSelected(const std::string& id, bool withTag);
+    void SetSelected(const std::string& id, bool with_tag);
     void SetSelected(const std::string& id);
     void SetSelected(const std::vector<std::string>& ids);
     void SetFrameSelected(const std::string& id);
