@@ -24,7 +24,8 @@ local function values(p)
     }))
 end
 
--- The large card of one piece, `size` wide and 300 tall: picture, name, rarity, values, description and its lock.
+-- The large card of one piece, `width` wide and 300 tall: picture, name, rarity, values, description and, unless `lock`
+-- is false, its lock.
 function parts.detail_card(p)
     local width = p.width or 960
     return ui.widget('EquipmentStatus')(merge({ size = { width, 300 }, BlankName = '装備なし' }, p, {
@@ -39,7 +40,7 @@ function parts.detail_card(p)
         ui.label { bind = 'Name', font = 40, align = 'left', anchor = 'top_left', at = { 248, -20 }, size = { width - 400, 60 } },
         values { anchor = 'top_left', at = { 248, -84 }, size = { width - 280, 176 } },
         ui.text { bind = 'Description', font = theme.small, color = theme.mist, align = 'left', wrap = true, anchor = 'bottom_left', at = { 24, 10 }, size = { width - 48, 48 } },
-        lock_buttons { anchor = 'top_right', at = { -20, -16 } },
+        p.lock ~= false and lock_buttons { anchor = 'top_right', at = { -20, -16 } } or nil,
     }))
 end
 
@@ -69,7 +70,7 @@ end
 
 -- One passive skill of a piece, 900 x 120.
 function parts.passive_row(p)
-    return ui.widget('PassiveStatus')(merge({ size = { 900, 120 } }, p, {
+    return ui.widget('PassiveStatus')(merge({ size = { 900, 120 }, NormalColor = theme.rgba(theme.cream), RareColor = theme.rgba(theme.gold) }, p, {
         ui.list_row {},
         ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 28, -10 }, size = { 520, 52 } },
         ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 28, 10 }, size = { 600, 48 } },
