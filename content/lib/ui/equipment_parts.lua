@@ -56,10 +56,9 @@ end
 -- for the menu around it too.
 function parts.equipment_list(p)
     local card = parts.list_card { bind = 'EquipmentButtonBase' }
-    local grid = ui.grid {
-        name = 'Cards', bind = 'ListRoot', anchor = 'top_wide', cell = { 176, 176 }, columns = p.columns or 5, spacing = 14, padding = 14, fit = true,
-    }
-    return ui.widget('EquipmentList')(merge(p.fields, {
+    -- The list places the cards itself, in a grid of this many columns.
+    local grid = ui.group { name = 'Cards', bind = 'ListRoot', anchor = 'top_wide', size = 0 }
+    return ui.widget('EquipmentList')(merge({ Columns = p.columns or 5, CellSize = { 176, 176 }, Spacing = { 14, 14 }, Padding = 14 }, p.fields, {
         bind = p.list, inset = p.inset, at = p.at, size = p.size, anchor = p.anchor,
         ui.inset {},
         ui.scroll { bind = p.view and { 'EquipmentListScrollRect', p.view } or 'EquipmentListScrollRect', content = grid, inset = 6 },
