@@ -14,6 +14,28 @@ player.photo('items_equipment')
 player.press('UnLockButton')
 player.wait_button('LockButton')
 
+-- The chosen piece's detail, left by its close button and by the back key.
+local function open_detail()
+    local top = player.wait_until('the detail card', function()
+        local found
+        for _, button in ipairs(buttons()) do
+            if button.name == 'FaceButton' and (not found or button.y < found.y) then found = button end
+        end
+        return found
+    end)
+    tap(top.x, top.y)
+    player.wait_text('パッシブスキル')
+    player.wait(1)
+end
+open_detail()
+player.photo('equipment_detail')
+player.press('Close')
+player.wait_until('the detail to close', function() return not player.sees('パッシブスキル') end)
+open_detail()
+back()
+player.wait_until('the detail to close', function() return not player.sees('パッシブスキル') end)
+assert(player.sees('所持数'), 'the back key went past the detail')
+
 player.press('素材')
 player.wait_text('火のオーブ')
 player.wait(1)
@@ -33,6 +55,12 @@ player.press('入手順')
 player.wait_button('OK')
 player.wait(1)
 player.photo('items_sort')
+-- The back key cancels the window, and what was changed in it.
+player.press('HP')
+back()
+player.wait_text('入手順')
+player.press('入手順')
+player.wait_button('OK')
 player.press('レア度')
 player.press('降順')
 player.press('★5')

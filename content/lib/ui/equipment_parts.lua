@@ -24,7 +24,8 @@ local function values(p)
     }))
 end
 
--- The large card of one piece, `size` wide and 300 tall: picture, name, rarity, values, description and its lock.
+-- The large card of one piece, `width` wide and 300 tall: picture, name, rarity, values, description and, unless `lock`
+-- is false, its lock.
 function parts.detail_card(p)
     local width = p.width or 960
     return ui.widget('EquipmentStatus')(merge({ size = { width, 300 }, BlankName = '装備なし' }, p, {
@@ -39,7 +40,7 @@ function parts.detail_card(p)
         ui.label { bind = 'Name', font = 40, align = 'left', anchor = 'top_left', at = { 248, -20 }, size = { width - 400, 60 } },
         values { anchor = 'top_left', at = { 248, -84 }, size = { width - 280, 176 } },
         ui.text { bind = 'Description', font = theme.small, color = theme.mist, align = 'left', wrap = true, anchor = 'bottom_left', at = { 24, 10 }, size = { width - 48, 48 } },
-        lock_buttons { anchor = 'top_right', at = { -20, -16 } },
+        p.lock ~= false and lock_buttons { anchor = 'top_right', at = { -20, -16 } } or nil,
     }))
 end
 
@@ -55,10 +56,9 @@ end
 -- for the menu around it too.
 function parts.equipment_list(p)
     local card = parts.list_card { bind = 'EquipmentButtonBase' }
-    local grid = ui.grid {
-        name = 'Cards', bind = 'ListRoot', anchor = 'top_wide', cell = { 176, 176 }, columns = p.columns or 5, spacing = 14, padding = 14, fit = true,
-    }
-    return ui.widget('EquipmentList')(merge(p.fields, {
+    -- The list places the cards itself, in a grid of this many columns.
+    local grid = ui.group { name = 'Cards', bind = 'ListRoot', anchor = 'top_wide', size = 0 }
+    return ui.widget('EquipmentList')(merge({ Columns = p.columns or 5, CellSize = { 176, 176 }, Spacing = { 14, 14 }, Padding = 14 }, p.fields, {
         bind = p.list, inset = p.inset, at = p.at, size = p.size, anchor = p.anchor,
         ui.inset {},
         ui.scroll { bind = p.view and { 'EquipmentListScrollRect', p.view } or 'EquipmentListScrollRect', content = grid, inset = 6 },
@@ -69,7 +69,7 @@ end
 
 -- One passive skill of a piece, 900 x 120.
 function parts.passive_row(p)
-    return ui.widget('PassiveStatus')(merge({ size = { 900, 120 } }, p, {
+    return ui.widget('PassiveStatus')(merge({ size = { 900, 120 }, NormalColor = theme.rgba(theme.cream), RareColor = theme.rgba(theme.gold) }, p, {
         ui.list_row {},
         ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 28, -10 }, size = { 520, 52 } },
         ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 28, 10 }, size = { 600, 48 } },

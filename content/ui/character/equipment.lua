@@ -19,7 +19,7 @@ template('hud/common/equipment_status_menu.prefab', ui.menu('EquipmentStatusMenu
             title = '装備詳細', size = { 1000, 0 }, padding = { 20, 110, 20, 40 }, spacing = 14, close = 'OnBack',
             ui.column {
                 bind = 'SkillAbilityRoot', size = { 960, 0 }, spacing = 14, fit = true,
-                eq.detail_card { bind = 'EquipmentStatus', width = 960 },
+                eq.detail_card { bind = 'EquipmentStatus', width = 960, lock = false },
                 ui.text { 'パッシブスキル', font = theme.body, color = theme.gold, align = 'left', size = { 900, 56 } },
                 ui.group { size = { 960, 0 } },
             },

@@ -18,6 +18,7 @@ void ItemStatus::ClearItem()
                      [] { return IconHolderSystem::Instance()->Item->GetIcon(static_cast<int>(ITEM_TYPE::ORB), 0); });
     parts::SetAll("", Number, OwnNumber, Name, Detail, Price);
     SetSelected(false);
+    _OwnNumber = _Price = -1;
 }
 
 bool ItemStatus::SetResultItem(int id)
@@ -36,21 +37,24 @@ bool ItemStatus::SetResultItem(int id)
     return true;
 }
 
-void ItemStatus::SetItem(int id, int number, int ownNumber)
+void ItemStatus::SetItem(int id, int number, int own_number, bool is_valuable)
 {
     if (!SetResultItem(id))
         return;
     parts::SetText(Number, "×" + std::to_string(number));
     parts::Show(Number, true);
-    parts::SetNumber(OwnNumber, ownNumber);
+    static_cast<void>(is_valuable);
+    if (std::exchange(_OwnNumber, own_number) != own_number)
+        parts::SetNumber(OwnNumber, own_number);
 }
 
-void ItemStatus::SetShopItem(int id, int number, int articleId, const std::string& articleDescription, int price)
+void ItemStatus::SetShopItem(int id, int number, int article_id, const std::string& article_description, int price)
 {
     SetItem(id, number, 0);
-    parts::SetText(Name, articleDescription);
-    parts::SetNumber(Price, price);
-    _MaterialId = articleId;
+    parts::SetText(Name, article_description);
+    if (std::exchange(_Price, price) != price)
+        parts::SetNumber(Price, price);
+    _MaterialId = article_id;
 }
 
 void ItemStatus::SetMultiItems(const std::vector<int>& ids, const std::string& name)

@@ -13,10 +13,11 @@ public:
     std::vector<Ref<ItemStatus>> ChildItems;
     engine::Color NotEnoughColor = engine::Color::Red;
 
-    void SetItem(int id, int number, int ownNumber);
+    /// `is_valuable` changes nothing; the callers of the valuables page pass it.
+    void SetItem(int id, int number, int own_number, bool is_valuable = false);
     /// Leaves the numbers as they are. False when there is no such item.
     bool SetResultItem(int id);
-    void SetShopItem(int id, int number, int articleId, const std::string& articleDescription, int price);
+    void SetShopItem(int id, int number, int article_id, const std::string& article_description, int price);
     /// Fills the member cards with the player's counts of these items.
     void SetMultiItems(const std::vector<int>& ids, const std::string& name);
     void ClearItem();
@@ -32,4 +33,7 @@ protected:
 
 private:
     int _MaterialId = 0;
+    // What the two numbers last showed, so that a number is only written when it changes; -1 when cleared.
+    int _OwnNumber = -1;
+    int _Price = -1;
 };

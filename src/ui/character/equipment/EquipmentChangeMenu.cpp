@@ -63,8 +63,9 @@ struct Verdict
 
 } // namespace equipment_change_menu
 
-void EquipmentChangeMenu::RequestStart(std::string characterId, std::string fromEquipmentId,
-                                       EQUIPMENT_TYPE equipmentType, LockCallback onCallLock, CloseCallback onCallClose)
+void EquipmentChangeMenu::RequestStart(std::string character_id, std::string from_equipment_id,
+                                       EQUIPMENT_TYPE equipment_type, LockCallback on_call_lock,
+                                       CloseCallback on_call_close)
 {
     if (!std::exchange(_IsSetup, true))
     {
@@ -77,12 +78,12 @@ void EquipmentChangeMenu::RequestStart(std::string characterId, std::string from
                                              onLock, onLock);
     }
     _IsCanceling = false;
-    _CharacterId = std::move(characterId);
-    _EquipmentType = equipmentType;
-    _FromEquipmentId = fromEquipmentId;
-    _ToEquipmentId = std::move(fromEquipmentId);
-    _OnCallLock = std::move(onCallLock);
-    _OnCallClose = std::move(onCallClose);
+    _CharacterId = std::move(character_id);
+    _EquipmentType = equipment_type;
+    _FromEquipmentId = from_equipment_id;
+    _ToEquipmentId = std::move(from_equipment_id);
+    _OnCallLock = std::move(on_call_lock);
+    _OnCallClose = std::move(on_call_close);
 
     _WriteSortTexts();
     parts::Show(GrayOutDisbandButton, _FromEquipmentId.empty());

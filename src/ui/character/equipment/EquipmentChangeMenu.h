@@ -37,8 +37,8 @@ public:
 
     EquipmentChangeMenu() : HudManagerBase(CanvasType::LIST) {}
 
-    void RequestStart(std::string characterId, std::string fromEquipmentId, EQUIPMENT_TYPE equipmentType,
-                      LockCallback onCallLock, CloseCallback onCallClose);
+    void RequestStart(std::string character_id, std::string from_equipment_id, EQUIPMENT_TYPE equipment_type,
+                      LockCallback on_call_lock, CloseCallback on_call_close);
     void RequestEnd();
 
     bool IsBusy() const override { return HudManagerBase::IsBusy() || _IsPause; }

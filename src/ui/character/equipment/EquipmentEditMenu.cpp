@@ -64,29 +64,29 @@ int EquipmentEditMenu::_IndexToPosition(size_t index)
     return static_cast<int>(index < positions.size() ? positions[index] : EQUIPMENT_POSITION::WEAPON);
 }
 
-void EquipmentEditMenu::RequestStart(const std::string& characterId, int positionIndex,
-                                     Ref<HomeRootResources> resources, Ref<HomeViewRootManager> viewManager,
-                                     std::function<void()> onClose, LockCallback onLock)
+void EquipmentEditMenu::RequestStart(const std::string& character_id, int position_index,
+                                     Ref<HomeRootResources> resources, Ref<HomeViewRootManager> view_manager,
+                                     std::function<void()> on_close, LockCallback on_lock)
 {
-    _CurrentPositionIndex = positionIndex;
-    RequestStart(characterId, std::move(resources), std::move(viewManager), std::move(onClose), std::move(onLock),
+    _CurrentPositionIndex = position_index;
+    RequestStart(character_id, std::move(resources), std::move(view_manager), std::move(on_close), std::move(on_lock),
                  true);
 }
 
-void EquipmentEditMenu::RequestStart(const std::string& characterId, Ref<HomeRootResources> resources,
-                                     Ref<HomeViewRootManager> viewManager, std::function<void()> onClose,
-                                     LockCallback onLock, bool isSwipeEnable)
+void EquipmentEditMenu::RequestStart(const std::string& character_id, Ref<HomeRootResources> resources,
+                                     Ref<HomeViewRootManager> view_manager, std::function<void()> on_close,
+                                     LockCallback on_lock, bool is_swipe_enable)
 {
     using namespace equipment_edit_menu;
-    _CurrentDetailCharacterId = characterId;
+    _CurrentDetailCharacterId = character_id;
     _EquipmentChangeMenu = resources->EquipmentChangeMenu();
-    _ViewManager = viewManager;
-    _ViewDetail = viewManager->GetView<HomeViewManager>(HomeViewRootManager::ViewType::DETAIL);
-    viewManager->SetView(HomeViewRootManager::ViewType::DETAIL);
+    _ViewManager = view_manager;
+    _ViewDetail = view_manager->GetView<HomeViewManager>(HomeViewRootManager::ViewType::DETAIL);
+    view_manager->SetView(HomeViewRootManager::ViewType::DETAIL);
 
-    _OnClose = std::move(onClose);
-    _OnLock = std::move(onLock);
-    _IsSwipeEnable = isSwipeEnable;
+    _OnClose = std::move(on_close);
+    _OnLock = std::move(on_lock);
+    _IsSwipeEnable = is_swipe_enable;
     _CharaAnchor = _ViewDetail->Anchors.at(0)->GetNode();
     _IsCurrentEquipmentChanging = _IsViewSetup = _IsEnding = false;
 
@@ -189,11 +189,11 @@ void EquipmentEditMenu::_SetupEquipment()
         card->SetShowButtonLock((*piece)->is_bookmark);
         card->SetShowButtonUnLock(true);
         const Ref<EquipmentEditMenu> self = this;
-        const auto onLock = [self](const std::string& id) {
+        const auto reportLock = [self](const std::string& id) {
             if (self && self->_OnLock)
                 self->_OnLock(id);
         };
-        card->SetButtonCallback({}, onLock, onLock);
+        card->SetButtonCallback({}, reportLock, reportLock);
     }
 }
 

@@ -57,12 +57,12 @@ public:
 
     EquipmentEditMenu() : HudManagerBase(CanvasType::TOP) {}
 
-    void RequestStart(const std::string& characterId, Ref<HomeRootResources> resources,
-                      Ref<HomeViewRootManager> viewManager, std::function<void()> onClose, LockCallback onLock,
-                      bool isSwipeEnable);
+    void RequestStart(const std::string& character_id, Ref<HomeRootResources> resources,
+                      Ref<HomeViewRootManager> view_manager, std::function<void()> on_close, LockCallback on_lock,
+                      bool is_swipe_enable);
     /// Opens on a member of the party in use, with the swipe between its positions (0 to 3).
-    void RequestStart(const std::string& characterId, int positionIndex, Ref<HomeRootResources> resources,
-                      Ref<HomeViewRootManager> viewManager, std::function<void()> onClose, LockCallback onLock);
+    void RequestStart(const std::string& character_id, int position_index, Ref<HomeRootResources> resources,
+                      Ref<HomeViewRootManager> view_manager, std::function<void()> on_close, LockCallback on_lock);
     void RequestEnd();
 
     void OnEquipmentEquipment(Ref<EquipmentStatus> equipmentStatus);

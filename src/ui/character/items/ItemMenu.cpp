@@ -16,6 +16,8 @@
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistNewInfo.h"
 
+#include <regex>
+
 REFLECT(ItemMenu, HudManagerBase,
         FIELDS(EquipmentEquipmentStatus, EquipmentCount, EquipmentScrollRect, NoEquipmentText, NoSortedEquipmentText,
                SecretNoteContentRow, SecretNoteItemContent, NoSecretNoteText, MaterialContentRow,
@@ -51,11 +53,23 @@ Items Candidates(Test isCandidate)
     return candidates;
 }
 
-/// A group's title: its first member's name up to and including the last `ending`, or nothing without one.
-std::string GroupTitle(const std::string& name, std::string_view ending)
+/// A group's title: the part of its first member's name that the pattern matches, or nothing.
+std::string GroupTitle(const std::string& name, const std::regex& pattern)
 {
-    const size_t at = name.rfind(ending);
-    return at == std::string::npos || at == 0 ? std::string() : name.substr(0, at + ending.size());
+    std::smatch match;
+    return std::regex_search(name, match, pattern) ? match.str() : std::string();
+}
+
+const std::regex& OrbGroupPattern()
+{
+    static const std::regex pattern(".+のオーブ", std::regex::icase);
+    return pattern;
+}
+
+const std::regex& SecretNoteGroupPattern()
+{
+    static const std::regex pattern(".+の書", std::regex::icase);
+    return pattern;
 }
 
 int OwnedCount(int id)
@@ -284,7 +298,8 @@ void ItemMenu::_SetMateriales()
         if (group != groups.end())
             group->ids.push_back(item->id);
         else
-            groups.push_back({item->view_position, {item->id}, item->is_show, GroupTitle(item->name, "のオーブ")});
+            groups.push_back(
+                {item->view_position, {item->id}, item->is_show, GroupTitle(item->name, OrbGroupPattern())});
     }
 
     for (const _MultiItem& group : groups)
@@ -295,7 +310,7 @@ void ItemMenu::_SetMateriales()
     for (const auto& item : singles)
     {
         if (const int owned = OwnedCount(item->id); owned != 0 || item->is_show)
-            AddRow(MaterialContentRow, MaterialesContent)->SetItem(item->id, 0, owned);
+            AddRow(MaterialContentRow, MaterialesContent)->SetItem(item->id, 0, owned, false);
     }
 }
 
@@ -312,7 +327,8 @@ void ItemMenu::_SetupSecretNote()
         if (group != groups.end())
             group->ids.push_back(item->id);
         else
-            groups.push_back({item->view_position, {item->id}, item->is_show, GroupTitle(item->name, "の書")});
+            groups.push_back(
+                {item->view_position, {item->id}, item->is_show, GroupTitle(item->name, SecretNoteGroupPattern())});
     }
 
     bool isAnyShown = false;
@@ -335,7 +351,7 @@ void ItemMenu::_SetValuables()
     {
         if (const int owned = OwnedCount(item->id); owned != 0)
         {
-            AddRow(ValuableContentRow, ValuablesContent)->SetItem(item->id, 0, owned);
+            AddRow(ValuableContentRow, ValuablesContent)->SetItem(item->id, 0, owned, false);
             isAnyShown = true;
         }
     }

@@ -25,8 +25,10 @@ constexpr int AccessorySwitch = 7;
 constexpr int LowestFilteredRarity = 2;
 constexpr int HighestFilteredRarity = 5;
 
-/// What a sort compares of one piece, read once before sorting: the parameter sorts add the points and percentages
-/// that the piece's passive skills give to its master values.
+using Status = EquipmentSortMenu::Status;
+
+/// What a sort compares of one piece, read once before sorting; a parameter sort's values are in its row of the
+/// menu's table.
 struct Keys
 {
     Shared<UserDataEquipment> Piece;
@@ -36,59 +38,57 @@ struct Keys
     int Job = 0;
     int MasterId = 0;
     int Type = 0;
-    int Hp = 0, Atk = 0, Def = 0, Magic = 0;
-    int HpPer = 0, AtkPer = 0, DefPer = 0, MagicPer = 0;
+    const Status* Parameters = nullptr;
 };
 
-void AddPassive(Keys& keys, int effectId, int value)
+void AddPassive(Status& status, int effectId, int value)
 {
     switch (effectId)
     {
-    case 1: keys.Hp += value; break;
-    case 2: keys.HpPer += value; break;
-    case 3: keys.Atk += value; break;
-    case 4: keys.AtkPer += value; break;
-    case 5: keys.Magic += value; break;
-    case 6: keys.MagicPer += value; break;
-    case 37: keys.Def += value; break;
-    case 38: keys.DefPer += value; break;
+    case 1: status.hp_value += value; break;
+    case 2: status.hp_per += value; break;
+    case 3: status.atk_value += value; break;
+    case 4: status.atk_per += value; break;
+    case 5: status.magic_value += value; break;
+    case 6: status.magic_per += value; break;
+    case 37: status.def_value += value; break;
+    case 38: status.def_per += value; break;
     default: break;
     }
 }
 
-Keys KeysOf(const Shared<UserDataEquipment>& piece, bool withPassives)
+Status StatusWithPassives(const UserDataEquipment& piece)
 {
-    const auto& tables = MasterDataTables::Current();
+    Status status(piece);
+    for (const auto& skill : piece.passive_skills)
+    {
+        if (const auto row = MasterDataTables::Current().PassiveSkillData().GetData(skill.skill_id))
+            AddPassive(status, row->effect_id, skill.effect_value);
+    }
+    return status;
+}
+
+Keys KeysOf(const Shared<UserDataEquipment>& piece)
+{
     Keys keys{.Piece = piece, .Tick = piece->CreatedAtTick, .Rare = piece->rare, .SkillCount = piece->skill_count()};
-    if (const auto row = tables.EquipmentData().GetData(piece->equipment_id))
+    if (const auto row = MasterDataTables::Current().EquipmentData().GetData(piece->equipment_id))
     {
         keys.Job = row->job_type_id;
         keys.Type = row->equipment_type;
-        keys.Hp = row->hp;
-        keys.Atk = row->atk;
-        keys.Def = row->defence;
-        keys.Magic = row->magic;
     }
     keys.MasterId = piece->equipment_id;
-    if (!withPassives)
-        return keys;
-    for (const auto& skill : piece->passive_skills)
-    {
-        if (const auto row = tables.PassiveSkillData().GetData(skill.skill_id))
-            AddPassive(keys, row->effect_id, skill.effect_value);
-    }
     return keys;
 }
 
 /// The value and percentage that a parameter sort compares, in that order.
-std::pair<int, int> ParameterOf(const Keys& keys, Type type)
+std::pair<int, int> ParameterOf(const Status& status, Type type)
 {
     switch (type)
     {
-    case Type::ATTAK_SORT: return {keys.Atk, keys.AtkPer};
-    case Type::MAGIC_SORT: return {keys.Magic, keys.MagicPer};
-    case Type::DEF_SORT: return {keys.Def, keys.DefPer};
-    case Type::HP_SORT: return {keys.Hp, keys.HpPer};
+    case Type::ATTAK_SORT: return {status.atk_value, status.atk_per};
+    case Type::MAGIC_SORT: return {status.magic_value, status.magic_per};
+    case Type::DEF_SORT: return {status.def_value, status.def_per};
+    case Type::HP_SORT: return {status.hp_value, status.hp_per};
     default: return {0, 0};
     }
 }
@@ -129,8 +129,8 @@ int KeyOrder(const Keys& a, const Keys& b, Type type)
     case Type::RARE_SORT: return Compare(a.Rare, b.Rare);
     case Type::ABLITY_SORT: return Compare(a.SkillCount, b.SkillCount);
     default: {
-        const auto [valueA, perA] = ParameterOf(a, type);
-        const auto [valueB, perB] = ParameterOf(b, type);
+        const auto [valueA, perA] = ParameterOf(*a.Parameters, type);
+        const auto [valueB, perB] = ParameterOf(*b.Parameters, type);
         const int byValue = Compare(valueA, valueB);
         return byValue != 0 ? byValue : Compare(perA, perB);
     }
@@ -143,6 +143,11 @@ bool BaseOrder(const Keys& a, const Keys& b)
 }
 
 } // namespace equipment_sort_menu
+
+EquipmentSortMenu::Status::Status(const UserDataEquipment& piece)
+    : id(piece.id), atk_value(piece.atk()), def_value(piece.defence()), hp_value(piece.hp()), magic_value(piece.magic())
+{
+}
 
 void EquipmentSortMenu::Initialize()
 {
@@ -183,9 +188,16 @@ EquipmentSortMenu::Equipments EquipmentSortMenu::ExecSort(const Equipments& equi
     {
         if (!piece)
             continue;
-        Keys keys = KeysOf(piece, IsParameterSort(type));
+        Keys keys = KeysOf(piece);
         if (!IsFiltered(keys, _SortData))
             kept.push_back(std::move(keys));
+    }
+    if (IsParameterSort(type))
+    {
+        _CashEquipmentStatus.clear();
+        _CashEquipmentStatus.reserve(kept.size());
+        for (Keys& keys : kept)
+            keys.Parameters = &_CashEquipmentStatus.emplace_back(StatusWithPassives(*keys.Piece));
     }
 
     if (_SortData.SortType >= 0 && _SortData.SortType < KeyCount)
@@ -198,6 +210,8 @@ EquipmentSortMenu::Equipments EquipmentSortMenu::ExecSort(const Equipments& equi
             return BaseOrder(a, b);
         });
     }
+
+    _CashEquipmentStatus.clear();
 
     Equipments sorted;
     sorted.reserve(kept.size());

@@ -36,6 +36,18 @@ public:
 
     using Equipments = std::vector<Shared<UserDataEquipment>>;
 
+    /// One piece's values while a parameter sort runs: those of its master record, then what its passives add.
+    struct Status
+    {
+        std::string id;
+        int atk_value = 0, def_value = 0, hp_value = 0, magic_value = 0;
+        int atk_per = 0, def_per = 0, hp_per = 0, magic_per = 0;
+
+        Status() = default;
+        /// The master values only.
+        explicit Status(const UserDataEquipment& piece);
+    };
+
     SortWindow SortWindowType = SortWindow::EQUIPMENT_CHANGE;
     std::vector<Ref<engine::Image>> SortButtonImages;
     std::vector<Ref<engine::Text>> SortButtonTexts;
@@ -73,6 +85,8 @@ private:
     void _SaveSortSettings() const;
     void _UpdateButtons();
 
+    /// The values of the pieces of a parameter sort, made once for the sort and dropped after it.
+    std::vector<Status> _CashEquipmentStatus;
     SortDataEquipment _SortData;
     std::optional<SortDataEquipment> _SortDataBackup;
     std::function<void()> _OnOk, _OnCancel;

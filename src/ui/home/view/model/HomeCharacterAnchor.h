@@ -30,6 +30,8 @@ public:
                       bool useHomeScale, bool isBig);
     void ClearCharacter() { SetCharacter("", 0, false, 0, false, false); }
     void SetWeapon(const std::string& equipmentId) { _NextWeaponId = equipmentId; }
+    /// The weapon asked for last, shown once it has loaded.
+    const std::string& WeaponId() const { return _NextWeaponId; }
     /// Asks for the shared controller, on which characters fidget and pose.
     void SetCharacterMotion();
     void PlayTopMotion();
