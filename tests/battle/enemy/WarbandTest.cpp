@@ -63,4 +63,31 @@ TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
         9000));
     EXPECT_EQ(berserks, 1);
 }
+
+TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
+{
+    ASSERT_TRUE(Meet({Eager("em049_01", {0, 3})}));
+    const Ref<EnemyBase> summoner = Enemy();
+    SetHpRatio(summoner, 0.7);
+    const auto skeletons = [&] {
+        UnitList called = GameMain::Instance()->Enemies();
+        std::erase_if(called, [&](const Ref<UnitBase>& unit) { return unit == summoner || unit->IsDead; });
+        return called;
+    };
+    ASSERT_TRUE(Watch([&] { return skeletons().size() == 3 && Action(summoner) != "summon"; }));
+    for (const Ref<UnitBase>& skeleton : skeletons())
+        EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax());
+
+    for (const Ref<UnitBase>& skeleton : skeletons())
+    {
+        skeleton->IsDead = true;
+        skeleton->Kill();
+    }
+    SetHpRatio(summoner, 0.35);
+    ASSERT_TRUE(Watch([&] { return skeletons().size() == 3 && Action(summoner) != "summon"; }, 12000))
+        << Action(summoner);
+    for (const Ref<UnitBase>& skeleton : skeletons())
+        EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
+}
+
 } // namespace warband_test
