@@ -90,4 +90,16 @@ TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
         EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
 }
 
+TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2}), {.Model = "em001_01", .At = {3, 3}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> demon = Enemy();
+    const Ref<EnemyBase> goblin = Enemy(1);
+    SetHpRatio(demon, 0.4);
+    const int64_t goblinHp = goblin->DamageCtrl->HP();
+    ASSERT_TRUE(Watch([&] { return Action(demon) == "BiteA"; })) << Action(demon);
+    const int64_t before = demon->DamageCtrl->HP();
+    EXPECT_TRUE(Watch([&] { return demon->DamageCtrl->HP() > before; }));
+    EXPECT_LT(goblin->DamageCtrl->HP(), goblinHp);
+}
 } // namespace warband_test
