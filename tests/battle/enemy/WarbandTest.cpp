@@ -102,4 +102,21 @@ TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
     EXPECT_TRUE(Watch([&] { return demon->DamageCtrl->HP() > before; }));
     EXPECT_LT(goblin->DamageCtrl->HP(), goblinHp);
 }
+
+TEST_F(Warband, TheGiantsBerserkerRaisesWhatItDealsAndTakesAndLetsGoAtTheEnd)
+{
+    ASSERT_TRUE(Meet({{.Model = "em002_11",
+                       .At = {0, 1},
+                       .FirstWait = 2,
+                       .Wait = 1,
+                       .AppearType = static_cast<int>(Em002GiantOrc_Challenge)}}));
+    const Ref<EnemyBase> giant = Enemy();
+    SetHpRatio(giant, 0.2);
+    const auto dealt = [&] { return giant->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER); };
+    const auto taken = [&] { return giant->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER); };
+    ASSERT_TRUE(Watch([&] { return dealt() > 1; })) << Action(giant);
+    EXPECT_FLOAT_EQ(dealt(), 1.2f);
+    EXPECT_FLOAT_EQ(taken(), 1.3f);
+    EXPECT_TRUE(Watch([&] { return dealt() == 1 && taken() == 1; }, 12000)) << dealt();
+}
 } // namespace warband_test
