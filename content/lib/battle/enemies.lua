@@ -10,7 +10,7 @@
 --
 -- `turn` gives the sub flow's states, from 'Think' to the shared 'End'. It and the optional `main` (further states of the
 -- main flow) and `flow` (a whole main flow) get { kind, radius, body }. Also optional: class, motions (see art.motions),
--- effects (that its code plays by name), parameters (of both flows), joints (see models.figure), and setup, model_setup and bundle with further fields.
+-- effects (that its code plays by name), parameters (of both flows), human (its idle and attacks are patterns of its sub flow), joints (see models.figure), and setup, model_setup and bundle with further fields.
 -- `by_kind[kind]` overrides any of these, and `also` lists single enemies { kind, element, overrides... }.
 -- The enemy with the model em001_32 has the row 132.
 local acts = require('battle.acts')
@@ -59,17 +59,22 @@ local function main_flow(family, enemy)
     local function runner(name, class, next_state)
         return state(name) { act(class), to(next_state, ENDED), to('Footwork', ABORTED) }
     end
-    return enemies.flow({
-        state('Init') { act('EmActInit', { motion = 'fw', Busy = false }), to('Footwork') },
-        state('Footwork') {
-            act('EmActFootwork', merge(enemies.waiting, { physics = { Friction = 0.03 } })),
+    local function idle(name, class)
+        return state(name) {
+            act(class, merge(enemies.waiting, { physics = { Friction = 0.03 } })),
             to('NoReactionDie', 'IsDead'),
             to('ExecuteSubAction', 'ToSubAction'),
             -- An enemy that was knocked out of its attack does not get another.
             to('ChangeTurn', 'ToAttack', 'HasActed'),
             to('ExecuteAction', 'ToAttack'),
-        },
-        runner('ExecuteAction', 'EmActExecuteAction', 'ChangeTurn'),
+        }
+    end
+    return enemies.flow({
+        state('Init') { act('EmActInit', { motion = 'fw', Busy = false }), to('Footwork') },
+        idle('Footwork', family.human and 'EmHumanActExecuteFw' or 'EmActFootwork'),
+        -- A human type gets its breath back after any blow before it may attack.
+        family.human and idle('FootworkGetup', 'EmHumanActExecuteFwGetup'),
+        runner('ExecuteAction', family.human and 'EmHumanActExecuteAction' or 'EmActExecuteAction', 'ChangeTurn'),
         runner('ExecuteAppear', 'EmActExecuteAppear', 'ChangeTurn'),
         runner('ExecuteSubAction', 'EmActExecuteSubAction', 'Footwork'),
         state('ChangeTurn') { act('ActChangeTurn', { motion = { 'fw', keep = true }, Busy = false }), to('Footwork', ENDED) },
@@ -85,9 +90,9 @@ local function main_flow(family, enemy)
 
         reactions.states {
             damage_end = 'EmActDamageEnd', lie_down = 'EmActDownFootwork', die_standing = 'EmActDieStand', stand_up = 'EmActDamageStandUp',
-            body = { enemy.body }, own = { FreezeDie = true },
+            body = { enemy.body }, own = { FreezeDie = true }, resume = family.human and { to('FootworkGetup', ENDED) } or nil,
         },
-        state('FreezeDie') { act('EmActFreezeDie'), to('DropItem', ENDED) },
+        state('FreezeDie') { act(family.human and 'EmHumanActFreezeDie' or 'EmActFreezeDie'), to('DropItem', ENDED) },
         state('Die') { act('EmActDieDown', { motion = 'dead', Timeout = 6, physics = { SpeedXZ = 0 } }), to('DropItem', 'IsTimeout') },
         state('DropItem') { act('EmActDropItem', { DamageCollisionOff = true }), to('DieEnd', ENDED) },
         state('DieEnd') { act('EmActDieEnd', merge(enemies.waiting, { motion = { 'dead', collision = {} }, DamageOff = true })) },
@@ -99,7 +104,7 @@ local function sub_flow(family, enemy)
     return enemies.flow({
         state('Root') {},
         family.turn and {
-            state('Standby') { act('EmActStandby'), to('Think') },
+            not family.human and state('Standby') { act('EmActStandby'), to('Think') },
             family.turn(enemy),
             state('End') { act('EmActEndAction') },
         } or false,

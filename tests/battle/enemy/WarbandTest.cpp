@@ -63,4 +63,60 @@ TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
         9000));
     EXPECT_EQ(berserks, 1);
 }
+
+TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
+{
+    ASSERT_TRUE(Meet({Eager("em049_01", {0, 3})}));
+    const Ref<EnemyBase> summoner = Enemy();
+    SetHpRatio(summoner, 0.7);
+    const auto skeletons = [&] {
+        UnitList called = GameMain::Instance()->Enemies();
+        std::erase_if(called, [&](const Ref<UnitBase>& unit) { return unit == summoner || unit->IsDead; });
+        return called;
+    };
+    ASSERT_TRUE(Watch([&] { return skeletons().size() == 3 && Action(summoner) != "summon"; }));
+    for (const Ref<UnitBase>& skeleton : skeletons())
+        EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax());
+
+    for (const Ref<UnitBase>& skeleton : skeletons())
+    {
+        skeleton->IsDead = true;
+        skeleton->Kill();
+    }
+    SetHpRatio(summoner, 0.35);
+    ASSERT_TRUE(Watch([&] { return skeletons().size() == 3 && Action(summoner) != "summon"; }, 12000))
+        << Action(summoner);
+    for (const Ref<UnitBase>& skeleton : skeletons())
+        EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
+}
+
+TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2}), {.Model = "em001_01", .At = {3, 3}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> demon = Enemy();
+    const Ref<EnemyBase> goblin = Enemy(1);
+    SetHpRatio(demon, 0.4);
+    const int64_t goblinHp = goblin->DamageCtrl->HP();
+    ASSERT_TRUE(Watch([&] { return Action(demon) == "BiteA"; })) << Action(demon);
+    const int64_t before = demon->DamageCtrl->HP();
+    EXPECT_TRUE(Watch([&] { return demon->DamageCtrl->HP() > before; }));
+    EXPECT_LT(goblin->DamageCtrl->HP(), goblinHp);
+}
+
+TEST_F(Warband, TheGiantsBerserkerRaisesWhatItDealsAndTakesAndLetsGoAtTheEnd)
+{
+    ASSERT_TRUE(Meet({{.Model = "em002_11",
+                       .At = {0, 1},
+                       .FirstWait = 2,
+                       .Wait = 1,
+                       .AppearType = static_cast<int>(Em002GiantOrc_Challenge)}}));
+    const Ref<EnemyBase> giant = Enemy();
+    SetHpRatio(giant, 0.2);
+    const auto dealt = [&] { return giant->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER); };
+    const auto taken = [&] { return giant->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER); };
+    ASSERT_TRUE(Watch([&] { return dealt() > 1; })) << Action(giant);
+    EXPECT_FLOAT_EQ(dealt(), 1.2f);
+    EXPECT_FLOAT_EQ(taken(), 1.3f);
+    EXPECT_TRUE(Watch([&] { return dealt() == 1 && taken() == 1; }, 12000)) << dealt();
+}
 } // namespace warband_test

@@ -94,7 +94,9 @@ private:
         if (stopsEffects)
             Unit->VfxSequenceCtrlActionSub->StopForceAll();
         Rno = step;
-        Character()->SetMotion(FwMotionName);
+        // An idle without a motion of its own keeps the one that is playing.
+        if (!FwMotionName.empty())
+            Character()->SetMotion(FwMotionName);
     }
 
     RNO Rno = RNO::FOOTWORK_INIT;

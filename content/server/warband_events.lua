@@ -1,0 +1,38 @@
+-- The orb festival's trials, where the warband fights: the giant, the spider queen, the demon and the summoner, and
+-- the armoured guard, the berserker and the monk.
+local m = require('materials')
+local waves = require('story.waves')
+
+local ORB_WORLD = 10
+local CONTINUE_PRICE = 5
+local GIANT_EVENT, GIANT_CHALLENGE, SPIDER_CHIEFTAIN, HARD_SUMMONER = 240, 241, 4201, 4901
+
+local function orbs(count) return { m.orb(1, count), m.orb(2, count), m.orb(3, count), m.orb(4, count), m.orb(5, count) } end
+
+-- Gives the foe at the back of a stage (its first letter) the variant of its family.
+local function leading(appear_type)
+    return function(stage) stage.enemies[1].position.unit_appear_type = appear_type end
+end
+
+local function trial(id, name, design)
+    master_rows('quest/event_quest', { {
+        id = id, world_id = ORB_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
+        first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
+    } })
+    master_rows('quest/event_reward_group', m.numbered({ merge(m.coins(5), { group_id = id }) }, id * 10))
+    waves.quest(merge({ tier = 2, rewards = orbs(2) }, design, { kind = 'Event', id = id }))
+end
+
+trial(1005, '巨人の宴', { level = 5, place = 3, families = { 2, 1 }, stages = { 'ab', 'abb', '&b' }, arrange = function(stage, number)
+    if number == 3 then leading(GIANT_EVENT)(stage) end
+end })
+trial(1006, '巨人の挑戦', { level = 7, place = 3, families = { 2, 25 }, stages = { 'abb', '&b' }, arrange = function(stage, number)
+    if number == 2 then leading(GIANT_CHALLENGE)(stage) end
+end })
+trial(1007, '大蜘蛛の巣', { level = 5, place = 2, families = { 42, 1 }, stages = { 'ab', 'aab', '&b' }, arrange = function(stage, number)
+    if number == 3 then leading(SPIDER_CHIEFTAIN)(stage) end
+end })
+trial(1008, '悪魔と死霊使い', { level = 6, place = 5, families = { 15, 49, 10 }, stages = { 'ac', 'bc', 'Bc' }, arrange = function(stage, number)
+    if number == 3 then leading(HARD_SUMMONER)(stage) end
+end })
+trial(1009, '鉄壁と狂戦士', { level = 6, place = 5, families = { 53, 54, 55 }, stages = { 'ab', 'bc', 'abc' } })
