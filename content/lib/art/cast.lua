@@ -105,6 +105,10 @@ hero('カイ', 1, DARK, { skin = skins.warm, hair = 0x9B4DF0, brow = 10 },
     function(color, tone) return { hair.spiky(color), hats.headband(tone.dark, colors.cream) } end)
 hero('ミラ', 1, LIGHT, { skin = skins.tan, hair = 0xFFE08A, eyes = 0xE0558F, brow = 4, female = true },
     function(color, tone) return { hair.bob(color), hats.winged_circlet(colors.gold, tone.main) } end)
+hero('ソラ', 1, WATER, { skin = skins.tan, hair = 0x3DAEFF, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.headband(colors.cream, tone.main) } end)
+hero('ユナ', 1, DARK, { skin = skins.fair, hair = 0xDDE0F2, eyes = 0x9B4DF0, brow = 2, female = true },
+    function(color, tone) return { hair.long(color), hats.winged_circlet(colors.steel, tone.main) } end)
 
 -- The warrior who joins on the hard course.
 hero('グロム', 3, WATER, { skin = skins.warm, hair = 0x5B5480, brow = 16 },
