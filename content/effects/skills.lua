@@ -24,6 +24,12 @@ effects.define {
     swd01_18 = following(k.orbit('Sword', t.steel.color, 3, 0.95, 0.8, 0.9)),
     fc_02 = { k.raised(0.9, k.hit(t.light, 1.8)), k.ring(t.light, 2.5) },
     crossrevolver_00 = following(k.whirlwind(t.steel, 1.2)),
+    -- Flying blades and the blade storm, as wide as what they strike.
+    sonicblade_00 = following { p.lasting('Crescent', t.steel.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.steel, 0.7) },
+    sonicwave_00 = following { p.lasting('Crescent', t.wind.color, 2.6, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.wind, 1.3) },
+    bladestorm_00 = following(k.whirlwind(t.steel, 1.8)),
+    -- Land Breaker's crack, as wide as its blow.
+    swd01_26 = k.pool(t.earth, 3.2), swd01lite_26 = k.pool(t.earth, 2.4),
     burnstrike_00 = following(k.trail(t.fire, 1.5)), burnstrike_01 = following(k.trail(t.wind, 1.2)),
     hw_01 = following(k.slash(t.wind, 1.2)), ad_03 = following(k.whirlwind(t.wind, 1.6)),
     rc_06 = k.pillar(t.rage, 0.8), rc_03 = k.pillar(t.water, 0.8), rc_08 = k.pillar(t.light, 0.8),

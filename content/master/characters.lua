@@ -45,6 +45,14 @@ local people = {
     { 'Estelle', ELF, '星の王女', '星冠の女王', '星の灯を司る王家の末娘。', NORMAL_F },
     -- The hard course's knights.
     { 'Bram', HUMAN, '歴戦の老騎士', '鉄壁の騎士団長', '若い騎士たちに盾の心得を説く古強者。', COOL_M },
+    -- The hard course's fencers.
+    { 'Rin', HUMAN, '東方の剣客', '天覧の剣聖', '遠い国から剣の道を極めに来た若武者。', NORMAL_F },
+    { 'Kai', ELF, '森の剣舞士', '翠嵐の剣舞士', '風のように舞いながら斬る森の剣士。', YOUNG_M },
+    { 'Mira', HUMAN, '魔法剣の使い手', '星刃の魔剣士', '魔法と剣をひとつにする研究を続けている。', LIVELY_F },
+    { 'Sora', HUMAN, '空の剣士', '蒼穹の剣豪', '飛空艇で空を渡る傭兵の剣士。', HANDSOME_M },
+    { 'Yuna', ELF, '月下の剣姫', '月華の剣姫', '月の光の下でだけ剣をとる物静かな剣士。', ENNUI_F },
+    -- The hard course's warrior.
+    { 'Grom', DWARF, '山の用心棒', '不動の大戦士', '大斧ひとつで山道の隊商を守ってきた男。', POWER_D },
 }
 
 local function form(number, hero, stage)
@@ -115,7 +123,7 @@ local function starting_skills(number, job)
         for index, hero in ipairs(cast.heroes) do
             local other = hero.job == job and job_rank(index, job)
             if other and other < rank then
-                for _, id in ipairs(other <= 2 and shared_out(index, job, ids) or starting_skills(index, job)) do taken[id] = true end
+                for _, id in ipairs(starting_skills(index, job)) do taken[id] = true end
             end
         end
         local left = map(ids, function(id) return not taken[id] and id or nil end)

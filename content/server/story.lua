@@ -26,7 +26,7 @@ local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
-        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9, joins = { 16 } },
+        hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         talk = {
             { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
@@ -37,7 +37,7 @@ local worlds = {
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
         vigour = 0.8, power = 1.5, boss_vigour = 1.3, boss_power = 1.6,
-        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1, stand_in_power = 0.8 },
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1, stand_in_power = 0.8, joins = { 18, 19 } },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -47,7 +47,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
-        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1 },
+        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1, joins = { 20 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
@@ -57,7 +57,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1.25,
-        hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75 },
+        hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },

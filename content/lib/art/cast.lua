@@ -98,6 +98,22 @@ hero('エステル', 8, LIGHT, { skin = skins.fair, hair = 0xC9A8F5, eyes = 0xE0
 hero('ブラム', 2, FIRE, { skin = skins.tan, hair = 0xE8E2D0, brow = 14 },
     function(color, tone) return { hair.short(color), hair.beard(color), hats.helmet(colors.iron, tone.main) } end)
 
+-- The fencers who join on the hard course.
+hero('リン', 1, WOOD, { skin = skins.fair, hair = 0x2E2A3F, eyes = 0x4DB874, brow = 8, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.headband(tone.main, colors.gold) } end)
+hero('カイ', 1, DARK, { skin = skins.warm, hair = 0x9B4DF0, brow = 10 },
+    function(color, tone) return { hair.spiky(color), hats.headband(tone.dark, colors.cream) } end)
+hero('ミラ', 1, LIGHT, { skin = skins.tan, hair = 0xFFE08A, eyes = 0xE0558F, brow = 4, female = true },
+    function(color, tone) return { hair.bob(color), hats.winged_circlet(colors.gold, tone.main) } end)
+hero('ソラ', 1, WATER, { skin = skins.tan, hair = 0x3DAEFF, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.headband(colors.cream, tone.main) } end)
+hero('ユナ', 1, DARK, { skin = skins.fair, hair = 0xDDE0F2, eyes = 0x9B4DF0, brow = 2, female = true },
+    function(color, tone) return { hair.long(color), hats.winged_circlet(colors.steel, tone.main) } end)
+
+-- The warrior who joins on the hard course.
+hero('グロム', 3, WATER, { skin = skins.warm, hair = 0x5B5480, brow = 16 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(tone.dark, colors.cream) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -6,6 +6,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/shell/support/AreaCutControllers.h"
+#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
@@ -128,5 +129,37 @@ TEST_F(GuardSkillTest, TheKnightMayFlickAsSoonAsItsTurnComesBack)
         return text;
     };
     EXPECT_TRUE(AwaitTurnChange()) << states() << Describe();
+}
+
+TEST_F(GuardSkillTest, AutoBattleRaisesAGuardOnlyWhileNoneOfItStands)
+{
+    for (const SkillInfo::SKILL_ID guard : {SkillInfo::FIRE_CIRCLE, SkillInfo::DANDELION})
+    {
+        SCOPED_TRACE(static_cast<int>(guard));
+        const BattlePlan::Stage stage{.Enemies = {{.At = {0, 4}, .Hp = 60000, .FirstWait = 1, .Wait = 1}}};
+        ASSERT_TRUE(
+            Start({.Party = {{.Model = "pl0003", .At = {0, -5}, .Skills = {guard * 10 + 1}}}, .Stages = {stage}}));
+        int casts = 0;
+        int whileUp = 0;
+        Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) {
+            if (skill != guard)
+                return;
+            ++casts;
+            // The controller of this cast is not made yet; any that lives is of an earlier one.
+            const Ref<ShlSkillCtrl> running = Hero()->ShlSkillCtrlList[PlayerBase::SKILL1];
+            whileUp += running && !running->IsDead ? 1 : 0;
+        });
+        ASSERT_TRUE(Press("AutoBattle"));
+        int turns = 0;
+        StageCtrl::Instance()->OnTurnEnter.Add(StageCtrl::Instance().Get(), [&] { ++turns; });
+        EXPECT_TRUE(Await(
+            [&] {
+                Hero()->Mana = FullMana;
+                return turns >= 8;
+            },
+            20000));
+        EXPECT_GE(casts, 2);
+        EXPECT_EQ(whileUp, 0);
+    }
 }
 } // namespace guard_skill_test

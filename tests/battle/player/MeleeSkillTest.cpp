@@ -144,6 +144,8 @@ TEST_F(MeleeSkillTest, ADodgingStanceDropsOnlyTheBlowsThatItAnswers)
     }
 }
 
+constexpr int JOB_TYPE_KNIGHT = 2;
+
 class AutoSkillTest : public MeleeSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };
@@ -152,7 +154,7 @@ TEST_P(AutoSkillTest, AutoBattleWinsWithEndlessMana)
 {
     const BattlePlan::Stage stage{.Enemies = {{.At = {-1, -1}, .Hp = 1200, .FirstWait = 1, .Wait = 2},
                                               {.At = {2, 3}, .Hp = 1200, .FirstWait = 1, .Wait = 2}}};
-    const BattlePlan::Hero hero{.Model = GetParam() == SkillInfo::CHARGE_LANCE ? "pl0003" : "pl0001"};
+    const BattlePlan::Hero hero{.Model = GetParam() / 1000 == JOB_TYPE_KNIGHT ? "pl0003" : "pl0001"};
     ASSERT_TRUE(StartWith(GetParam(), {.Party = {hero, {.At = {3, -5}}}, .Stages = {stage, stage}}));
     ASSERT_TRUE(Press("AutoBattle"));
     EXPECT_TRUE(Await(
@@ -165,11 +167,13 @@ TEST_P(AutoSkillTest, AutoBattleWinsWithEndlessMana)
 
 INSTANTIATE_TEST_SUITE_P(Skills, AutoSkillTest,
                          testing::Values(SkillInfo::FLASH_RUSH, SkillInfo::RAGNA_BRAVE, SkillInfo::DEATH_REVERSE,
-                                         SkillInfo::FULL_COUNTER, SkillInfo::ACID_DOWN, SkillInfo::CHARGE_LANCE));
+                                         SkillInfo::FULL_COUNTER, SkillInfo::ACID_DOWN, SkillInfo::CHARGE_LANCE,
+                                         SkillInfo::TRY_SLASH, SkillInfo::SONIC_WAVE, SkillInfo::FIRE_CIRCLE,
+                                         SkillInfo::DANDELION));
 
 TEST_P(AutoSkillTest, BothSidesOfAnArenaBattleUseItsHighestLevel)
 {
-    const BattlePlan::Hero hero{.Model = GetParam() == SkillInfo::CHARGE_LANCE ? "pl0003" : "pl0001",
+    const BattlePlan::Hero hero{.Model = GetParam() / 1000 == JOB_TYPE_KNIGHT ? "pl0003" : "pl0001",
                                 .At = {-1, -2},
                                 .Hp = 90000,
                                 .Skills = {GetParam() * 10 + PlayerBase::SKILL_LEVEL_MAX}};
