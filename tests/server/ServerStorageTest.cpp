@@ -56,6 +56,12 @@ protected:
 TEST_F(ServerStorage, RepliesAreKeptForTheDevicesLatestTransactionsOnly)
 {
     constexpr int Transactions = 3 * server::Database::RepliesPerDevice;
+    // Only a full party can be the one in use: the second takes the first's members.
+    std::vector<PacketObjectDataParty> parties = Ask<api::PartyListReply>("/api/party/list").parties;
+    std::erase_if(parties, [](const PacketObjectDataParty& slot) { return slot.number != 1; });
+    for (size_t i = 0, first = parties.size(); i < first; ++i)
+        parties.push_back({parties[i].character_player_character_id, 2, parties[i].position});
+    Ask("/api/party/set", api::PartySetSend{1, parties});
     for (int number = 1; number <= Transactions; ++number)
         Ask("/api/party/set_number", api::PartyNumberSend{number % 2 + 1}, engine::Format("t{}", number));
     // The latest is answered from what was kept, and changes nothing again.
