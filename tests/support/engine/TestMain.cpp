@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace support
 {
 /// Gives each test a fresh engine and a known random source.
@@ -22,6 +24,9 @@ void FailOnUnexpectedError(engine::Log::Level level, const std::string& line)
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    // A test that talks to a server which has just closed its end gets an error from the write, as the game does,
+    // rather than being killed by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     testing::UnitTest::GetInstance()->listeners().Append(new support::FreshEngine);
     engine::Log::SetConsoleLevel(engine::Log::Level::Warning);
     const engine::Log::Listener errors(support::FailOnUnexpectedError);
