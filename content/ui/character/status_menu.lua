@@ -47,7 +47,12 @@ local function equipment_row(index)
     return ui.widget('EquipmentStatus') {
         bind = 'EquipmentStatusBases[]', size = { ROW, 190 }, BlankName = 'なし',
         ui.list_row {},
-        cards.equipment { class = false, anchor = 'left', at = { 16, 0 } },
+        ui.group {
+            anchor = 'left', at = { 16, 0 }, size = 160,
+            ui.card { icon = 'Face', inset = 0 },
+            cards.stars { anchor = 'bottom', at = { 0, -4 }, star = 28 },
+            ui.icon { '🔒', bind = 'LockIcon', anchor = 'top_right', size = 48, active = false },
+        },
         ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 196, -18 }, size = { 560, 52 } },
         ui.inset { anchor = 'bottom_left', at = { 196, 18 }, size = { 560, 100 }, cards.stats { cell = { 270, 48 }, columns = 2, font = 30, inset = { 4, 2 } } },
         ui.round_button { icon = '🔓', bind = 'UnLockButton', click = 'OnClickUnLock', anchor = 'right', at = { -24, 0 }, size = 110, active = false },
