@@ -266,6 +266,18 @@ TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)
     EXPECT_TRUE(Watch([&] { return swamps() == 0 && Action(Enemy()) != "Root"; }));
 }
 
+TEST_F(Family, TheCastersIvyDrainsOnePlayerAfterAnotherAndHealsItsCaster)
+{
+    ASSERT_TRUE(Meet({Eager("em012_03", {0, 2})}));
+    SetHpRatio(Enemy(), 0.5);
+    const int64_t wounded = Enemy()->DamageCtrl->HP();
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "IvyDrain"; }));
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) != "IvyDrain"; }));
+    EXPECT_LT(Hero(0)->DamageCtrl->HP(), HeroHp);
+    EXPECT_LT(Hero(1)->DamageCtrl->HP(), HeroHp);
+    EXPECT_GT(Enemy()->DamageCtrl->HP(), wounded);
+}
+
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
 {
     ASSERT_TRUE(Meet({Eager("em013_01"), {.Model = "em006_01", .At = {4, 4}}}));
