@@ -147,14 +147,27 @@ return function(rows)
         shells.die { ActionVfx = { acts.burst('efp_blast_light') } },
     }, { ClassName = 'ShlEm012Thunderstorm', BgCollisionSize = 0.8 })
 
+    -- A cloud that the mist leaves where it stops: harmless for a second, then poisoning players until the caster's
+    -- next turn.
+    local cloud = shells.setup({
+        state('Lie') {
+            shell_act('ShlActEm012PoisonMistRetention', {
+                CollisionSequencePool = { acts.collision { strike(attack('mist', 'wood', 's', { PoisonValue = 40, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0, Range = 'LONG' }), sphere(1)) } },
+                Busy = false, Timeout = 0, TurnTo = 'NONE',
+            }),
+            to('Die', ENDED),
+        },
+        shells.die(),
+    }, { ClassName = 'ShlEm012PoisonMistRetention', BgCollisionSize = 1 })
     local mist = shells.setup({
         state('Drift') {
             shell_act(nil, {
                 physics = { SpeedXZ = 0.08, Friction = 0.002 }, collision = { strike(attack('mist', 'wood', 's', { PoisonValue = 50, Blow = 0, ShrinkReaction = 'NONE', Range = 'LONG' }), sphere(1.1)) },
                 ActionVfx = { acts.vfx('efp_em012_mist') }, Timeout = 90,
             }),
-            to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+            to('Settle', 'IsHitScr'), to('Settle', 'IsTimeout'),
         },
+        state('Settle') { shell_act(nil, { physics = { SpeedXZ = 0 }, Shl = { acts.spawn(cloud, { TurnTo = 'NONE' }) }, Timeout = 2 }), to('Die', 'IsTimeout') },
         shells.die(),
     }, { ClassName = 'ShlEm012Poisonmist', BgCollisionSize = 1.1 })
 
