@@ -32,5 +32,6 @@ effects.define {
     em012_graviton = { k.whirlwind(t.dark, 3), k.ring(t.dark, 3.2) }, overdrive_01 = following(k.aura(t.rage, 1.4)),
     emwnd01_47 = { k.lightning(t.thunder, 0.8), k.hit(t.thunder, 0.8) },
     em047_seal = { k.magic_circle(t.dark, 1.1), k.symbol('Swirl', t.dark.hot, 0.7, 1.2) },
+    emwnd01_26 = following { k.trail(t.wood, 1.2), k.orb(t.wood, 0.6) }, emwnd01_27 = { k.ring(t.wood, 1.2), k.burst(t.poison, 1, 10) },
     spider_00 = k.beam({ color = 0xE8E4F5, hot = 0xFFFFFF }, 1, 0.14), spider_01 = k.beam({ color = 0xC9C2E0, hot = 0xFFFFFF }, 1, 0.1),
 }

@@ -66,3 +66,9 @@ asset('tests/shells/em016_fire.asset', shells.setup {
 
 -- A thunder ball that stands where it is put, for the tests of its chaining.
 asset('tests/shells/thunderball_still.asset', shells.enemy_setup({ flow.state('Stand') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlEm012Thunderball' }))
+
+-- A caster's poison cloud, unarmed, for the tests of its cap.
+asset('tests/shells/poison_cloud.asset', shells.setup({
+    flow.state('Lie') { acts.shell_act('ShlActEm012PoisonMistRetention', { Busy = false, Timeout = 0 }), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlEm012PoisonMistRetention' }))

@@ -9,7 +9,8 @@ local state, to, act, shell_act, sphere, strike, attack = flow.state, flow.to, a
 
 local ENDED, ABORTED, DONE = 'IsActionEnd', 'IsActionAbort', 'IsMotionEnd'
 local ELITE_FIRE, ELITE_WATER, ELITE_WOOD, ELITE_LIGHT, ELITE_DARK, ELITE_HEAL, FOLLOWER = 1221, 1222, 1223, 1224, 1225, 1226, 1240
-local LIFE_STEAL, HEAL_BY_MAGIC = 73, 64
+local LIFE_STEAL, HEAL_BY_MAGIC, MAGIC_PERUP = 73, 64, 6
+local LEADER_BOSS, SELF_BUFF = 1230, 14
 -- The rows of its skill table.
 local FIRE, ICE, POISON, THUNDER, GRAVITY, LASER, ICE_BLAST, MIST, TESLA, GRAVITON, STORM, IVY, HEAL = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
 local GRAVITON_REACH = 4.5 -- a dark elite within this of a player sends a wave rather than a ball
@@ -39,11 +40,11 @@ enemies.family {
     skills = {
         { magic = 100 }, { magic = 100 }, { magic = 80 }, { magic = 100 }, { magic = 90 }, { magic = 150 }, { magic = 130 },
         { magic = 35 }, { magic = 110 }, { magic = 130 }, { magic = 45 }, { magic = 70, effect_id = LIFE_STEAL, effect_value = 10000 },
-        { magic = 0, effect_id = HEAL_BY_MAGIC, effect_value = 6000 },
+        { magic = 0, effect_id = HEAL_BY_MAGIC, effect_value = 6000 }, { effect_id = MAGIC_PERUP, effect_value = 3000, effect_turn = 3 },
     },
     parameters = { ints = { 'ShotType' }, bools = { 'IsEscape', 'IsUsedOnceMagic' } },
     motions = { cast = { like = 'cast', frames = 44 }, raise = { like = 'raise', frames = 44 } },
-    effects = { 'efp_em012_laser', 'efp_overdrive_01', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
+    effects = { 'efp_emwnd01_26', 'efp_emwnd01_27', 'efp_em012_laser', 'efp_overdrive_01', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
     turn = function(enemy)
         local function shot_state(value, name) return to(name, ('ShotType == %d'):format(value)) end
         local function appear(value) return ('AppearType == %d'):format(value) end
@@ -51,7 +52,18 @@ enemies.family {
             state('Think') {
                 act('Em012ActStandby'),
                 to('Follower', appear(FOLLOWER)), to('SearchHeal', appear(ELITE_HEAL)), to('SearchHeal', 'EnemyElement == 4'),
-                to('Elite', appear(ELITE_WATER)), to('Elite', appear(ELITE_WOOD)), to('Search'),
+                to('Elite', appear(ELITE_WATER)), to('Elite', appear(ELITE_WOOD)),
+                to('SelfBuff', appear(LEADER_BOSS)), to('SelfBuff', ('EnemyTypeId == %d'):format(enemies.LEADER)), to('Search'),
+            },
+            -- A leader first raises its own magic.
+            state('SelfBuff') {
+                act('ActBuffSelf', {
+                    motion = {
+                        'raise', vfx = { acts.vfx('efp_cast_dark', 0) }, se = { acts.sound('se_buff', 16) },
+                        collision = { enemy.body, acts.buff(obj('AttackParam') { SkillId = ('ENEMY_SKILL%02d'):format(SELF_BUFF), HitSelf = true }, sphere(enemy.radius), 16, 18) },
+                    },
+                }),
+                to('Search', DONE),
             },
             state('Follower') { act('Em012ActThinkFollower'), to('OverDrive', ENDED), to('Search', ABORTED) },
             state('OverDrive') { act('Em012ActOverDrive', { motion = 'raise', float0 = 18 }), to('End', DONE) },
@@ -110,8 +122,8 @@ enemies.family {
             },
             state('IvyDrain') {
                 act('Em012ActIvyDrain', {
-                    motions = { 'cast_s', 'cast_l', 'cast_e' }, Timeout = 150,
-                    Shl = { acts.spawn(shots.ivy, { Delay = 20, Joint = 'R_Hand', TurnTo = 'NONE' }), acts.spawn(shots.ivy, { Delay = 20, Joint = 'L_Hand', TurnTo = 'NONE' }) },
+                    motions = { 'cast_s', 'cast_l', 'cast_e' }, Timeout = 600,
+                    Shl = { acts.spawn(shots.ivy, { Delay = 20, Joint = 'R_Hand', TurnTo = 'NONE' }) },
                 }),
                 to('End', ENDED), to('End', 'IsTimeout'),
             },

@@ -36,8 +36,8 @@ local frozen_arrow = shells.enemy_shot {
 
 local swamp = shells.setup({
     state('Lie') {
-        shell_act(nil, {
-            collision = { strike(attack(SWAMP, 'wood', 's', { PoisonValue = 60, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0 }), sphere(1.2)) },
+        shell_act('ShlActEm052PoisonMistSwampUpdate', {
+            CollisionSequencePool = { acts.collision { strike(attack(SWAMP, 'wood', 's', { PoisonValue = 60, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0 }), sphere(1.2)) } },
             Busy = false, Timeout = 0, TurnTo = 'NONE',
         }),
         to('Die', ENDED),

@@ -147,29 +147,67 @@ return function(rows)
         shells.die { ActionVfx = { acts.burst('efp_blast_light') } },
     }, { ClassName = 'ShlEm012Thunderstorm', BgCollisionSize = 0.8 })
 
+    -- A cloud that the mist leaves where it stops: harmless for a second, then poisoning players until the caster's
+    -- next turn.
+    local cloud = shells.setup({
+        state('Lie') {
+            shell_act('ShlActEm012PoisonMistRetention', {
+                CollisionSequencePool = { acts.collision { strike(attack('mist', 'wood', 's', { PoisonValue = 40, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0, Range = 'LONG' }), sphere(1)) } },
+                Busy = false, Timeout = 0, TurnTo = 'NONE',
+            }),
+            to('Die', ENDED),
+        },
+        shells.die(),
+    }, { ClassName = 'ShlEm012PoisonMistRetention', BgCollisionSize = 1 })
     local mist = shells.setup({
         state('Drift') {
             shell_act(nil, {
                 physics = { SpeedXZ = 0.08, Friction = 0.002 }, collision = { strike(attack('mist', 'wood', 's', { PoisonValue = 50, Blow = 0, ShrinkReaction = 'NONE', Range = 'LONG' }), sphere(1.1)) },
                 ActionVfx = { acts.vfx('efp_em012_mist') }, Timeout = 90,
             }),
-            to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+            to('Settle', 'IsHitScr'), to('Settle', 'IsTimeout'),
         },
+        state('Settle') { shell_act(nil, { physics = { SpeedXZ = 0 }, Shl = { acts.spawn(cloud, { TurnTo = 'NONE' }) }, Timeout = 2 }), to('Die', 'IsTimeout') },
         shells.die(),
     }, { ClassName = 'ShlEm012Poisonmist', BgCollisionSize = 1.1 })
 
-    -- Ivy that creeps to the player it was locked on to and drinks its life.
-    local ivy = shells.enemy_setup({
-        state('Move') {
-            shell_act('ShlActEmCommon', {
-                physics = { SpeedXZ = 0.22 }, collision = { strike(attack('ivy', 'wood', 'm', { Range = 'LONG', Blow = 0 }), sphere(0.5)) },
-                ActionVfx = { acts.vfx('efp_em012_ivy') }, SE = { acts.sound('se_debuff') }, Timeout = 90, TurnTo = 'TARGET',
-            }),
-            to('Die', ENDED), to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+    -- The ivy: it homes on up to three victims in turn, coils on each and drains it, and the life flies home.
+    local share = shells.setup({
+        state('Fly') { shell_act('ShlActEm012IvyDrainShare', { ActionVfx = { acts.vfx('efp_em012_heal') }, TurnTo = 'NONE', Timeout = 300 }), to('Die', ENDED), to('Die', 'IsTimeout') },
+        shells.die(),
+    }, { ClassName = 'ShlEm012IvyDrainShare' })
+    local return_shell = shells.setup({
+        state('Wait') { shell_act(nil, { ActionVfx = { acts.vfx('efp_em012_ivy') }, TurnTo = 'NONE', Timeout = 0 }), to('Return', 'GoReturn') },
+        state('Return') {
+            shell_act('ShlActEm012IvyDrainReturn', { ActionVfx = { acts.vfx('efp_em012_heal') }, TurnTo = 'NONE', Timeout = 300 }),
+            to('Share', ENDED, 'GoShare'), to('Die', ENDED), to('Die', 'IsTimeout'),
         },
-        state('Die') { shell_act('ShlActEmCommon', { Busy = false, physics = { SpeedXZ = 0 }, BodyVfx = { acts.burst('efp_blast_wood', 0, { CreateType = 'NEVER' }) } }) },
-    }, { BgCollisionSize = 0.5 })
-
+        state('Share') { shell_act('ShlActEm012IvyDrainReturnShare', { Shl = { acts.spawn(share, { CreateType = 'NEVER' }) } }), to('Die') },
+        shells.die(),
+        bools = { 'GoReturn', 'GoShare', 'Effect1' },
+    }, { ClassName = 'ShlEm012IvyDrainReturn' })
+    local drain = strike(attack('ivy', 'wood', 'm', { Range = 'LONG', Blow = 0, ShrinkReaction = 'NONE' }), sphere(0.5))
+    local function leg(number, next_state)
+        return {
+            state('Move' .. number) {
+                shell_act('ShlActEm012IvyDrain', { ActionPhysicsParam = speed(0.3), collision = { drain }, UpdateCollisionUID = true, int1 = 50, TurnTo = 'VELOCITY', Timeout = 400 }),
+                to('Hit' .. number, 'IsHit' .. number), to('Die', 'IsTimeout'),
+            },
+            state('Hit' .. number) {
+                shell_act('ShlActEm012IvyDrainHit', {
+                    int0 = 40, float0 = 0.6, float1 = 0.02, float2 = 0.3, Timeout = 40, TurnTo = 'NONE', SE = { acts.sound('se_debuff') },
+                    Shl = { acts.spawn(return_shell, { TurnTo = 'NONE' }) },
+                }),
+                to(next_state, 'IsTimeout'),
+            },
+        }
+    end
+    local ivy = shells.enemy_setup({
+        leg(1, 'Move2'), leg(2, 'Move3'), leg(3, 'Wait'),
+        state('Wait') { shell_act('ShlActEm012IvyDrainWait', { physics = { SpeedXZ = 0 }, Timeout = 900 }), to('Die', ENDED), to('Die', 'IsTimeout') },
+        state('Die') { shell_act('ShlActEmCommon', { Busy = false, physics = { SpeedXZ = 0 } }) },
+        triggers = { 'IsHit1', 'IsHit2', 'IsHit3' },
+    }, { ClassName = 'ShlEm012IvyDrain', BgCollisionSize = 0.5 })
     shots.heal, shots.gravity, shots.laser, shots.storm, shots.ice_blast, shots.graviton = heal_ball, gravity_ball, laser, storm, ice_blast, graviton
     shots.tesla, shots.thunderstorm, shots.mist, shots.ivy = tesla, thunderstorm, mist, ivy
     return shots

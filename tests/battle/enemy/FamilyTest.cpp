@@ -87,6 +87,7 @@ const Habit Habits[] = {
     {"em012_03", "PoisonMist", 1, Default, {0, -1.5f}},
     {"em012_04", "ThunderBall"},
     {"em012_05", "GravityBall"},
+    {"em012_31", "SelfBuff"},
     {"em012_21", "Laser", 1, Em012EliteFire},
     {"em012_22", "IceBlast", 1, Em012EliteWater, {0, -1.5f}},
     {"em012_23", "PoisonMist", 1, Em012EliteWood, {0, -1.5f}},
@@ -264,6 +265,25 @@ TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(swamps(), 3);
     EXPECT_TRUE(Watch([&] { return swamps() == 0 && Action(Enemy()) != "Root"; }));
+}
+
+TEST_F(Family, TheCastersIvyDrainsOnePlayerAfterAnotherAndHealsItsCaster)
+{
+    ASSERT_TRUE(Meet({Eager("em012_03", {0, 2})}));
+    SetHpRatio(Enemy(), 0.5);
+    const int64_t wounded = Enemy()->DamageCtrl->HP();
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "IvyDrain"; }));
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) != "IvyDrain"; }));
+    EXPECT_LT(Hero(0)->DamageCtrl->HP(), HeroHp);
+    EXPECT_LT(Hero(1)->DamageCtrl->HP(), HeroHp);
+    EXPECT_GT(Enemy()->DamageCtrl->HP(), wounded);
+}
+
+TEST_F(Family, ACasterLeaderRaisesItsOwnMagicBeforeItsShot)
+{
+    ASSERT_TRUE(Meet({Eager("em012_31", {0, 3})}));
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "FireBall" || Action(Enemy()) == "Laser"; }));
+    EXPECT_TRUE(Enemy()->BuffParam->IsBuff(SkillEffectID::MAGIC_PERUP));
 }
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)

@@ -3,6 +3,7 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/shell/enemy/ShlRetentionBase.h"
 #include "battle/shell/enemy/em012/ShlEm012Lightning.h"
 #include "battle/shell/framework/ShlSetup.h"
 #include "battle/stage/StageCtrl.h"
@@ -71,5 +72,21 @@ TEST_F(CasterShell, AChainStepKeepsALinkFromAnEarlierStruckPlayer)
     EXPECT_TRUE(ball->SetTargetList({0, 0, -1}, 3));
     ball->SetExclusiveList();
     EXPECT_THAT(ball->CollisionManager->ExclusiveList, testing::ElementsAre(BattleFixture::Hero(2)));
+}
+TEST_F(CasterShell, AThirteenthPoisonCloudSendsTheOldestToIdle)
+{
+    ASSERT_TRUE(Start({.Party = {Member("pl0001", {0, -4})}}));
+    const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/poison_cloud.asset");
+    std::vector<Ref<ShlRetentionBase>> clouds;
+    for (int index = 0; index < 13; ++index)
+    {
+        clouds.push_back(ShlBase::CreateShl(setup, {index * 0.5f, 0, 3}, {}, {}, Enemy()).As<ShlRetentionBase>());
+        support::RunFrames(1);
+    }
+    support::RunFrames(2);
+    ASSERT_EQ(clouds.size(), 13u);
+    EXPECT_TRUE(clouds[0]->IsIdling);
+    EXPECT_TRUE(
+        std::ranges::none_of(clouds.begin() + 1, clouds.end(), [](const auto& cloud) { return cloud->IsIdling; }));
 }
 } // namespace caster_shell_test
