@@ -70,8 +70,8 @@ enemies.family {
                     motion = {
                         'atk', se = { acts.sound('se_swing_l', 12) }, vfx = { acts.vfx('efp_bonebreak_00', 0, BY_ACT), acts.vfx('efp_aurashot_00', 0, BY_ACT) },
                         collision = {
-                            enemy.body, strike(attack(1, 'blunt', 'm'), sphere(1, enemy.radius + 0.5), 14, 20),
-                            acts.clip(acts.shape('debuff', sphere(1.1, enemy.radius + 0.5)), attack(3, 'blunt', 's'), 12, 14),
+                            enemy.body, strike(attack(1, 'blunt', 'm'), sphere(1, enemy.radius + 0.5), 15, 21),
+                            acts.clip(acts.shape('debuff', sphere(1.1, enemy.radius + 0.5)), attack(3, 'blunt', 's', { Blow = 0, HitStopTimer = 0 }), 13, 15, { UID = 1 }),
                         },
                     },
                     physics = { SpeedXZ = 0, Friction = 0.08 },
