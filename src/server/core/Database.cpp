@@ -16,8 +16,8 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 // How often the write-ahead log is folded into the database, away from the writer: a checkpoint waits for the disk,
 // and one in the writer's commit (SQLite's own, once the log is long) would hold up every request behind it.
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
-// Every so many checkpoints the log is started again from its beginning.
-constexpr int RestartEvery = 5;
+// A checkpoint that holds the writer back waits no longer than this for the readers in hand.
+constexpr int CheckpointBusyMilliseconds = 1000;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
@@ -154,16 +154,18 @@ Database::~Database()
 
 void Database::FoldLog(const std::stop_token& stop)
 {
-    SQLite::Database sql(_File.string(), SQLite::OPEN_READWRITE, database::BusyTimeoutMilliseconds);
+    SQLite::Database sql(_File.string(), SQLite::OPEN_READWRITE, database::CheckpointBusyMilliseconds);
     std::mutex mutex;
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
-    for (int round = 1; !stopped.wait_for(lock, stop, database::CheckpointInterval, [] { return false; }); ++round)
+    // Waiting gives true once the stop is asked for.
+    while (!stopped.wait_for(lock, stop, database::CheckpointInterval, [&stop] { return stop.stop_requested(); }))
     {
         try
         {
+            // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
             sql.exec("PRAGMA wal_checkpoint(PASSIVE)");
-            if (round % database::RestartEvery == 0)
+            if (!stop.stop_requested())
                 RestartLog(sql);
         }
         catch (const std::exception& error)
