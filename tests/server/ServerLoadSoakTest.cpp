@@ -57,6 +57,9 @@ public:
     {
         const api::HomeReply first = Home();
         int challenges = first.player->total_quest_challenge_count;
+        const std::vector<std::string> firstIds = records::Map(first.equipments, &PacketObjectDataEquipment::id);
+        const std::set<std::string> kept(firstIds.begin(), firstIds.end());
+        std::vector<std::string> sold;
         for (int round = 0; !isDone && _Faults == 0; ++round)
         {
             const std::string id = engine::Format("{}-{}", _Number, round);
@@ -65,23 +68,26 @@ public:
             report.quest_id = 1;
             const auto finish = server::FromText<api::QuestFinishReply>(
                 Send("/api/quest/finish", server::ToText(report), id + "-finish"));
-            // What a quest drops is sold at once, so that the box never fills however long the soak.
-            if (!finish.new_equipment_ids.empty())
-                Send("/api/equipment/sell", server::ToText(api::EquipmentIds{finish.new_equipment_ids}), id + "-sell");
             ++challenges;
 
             const api::HomeReply home = Home();
             if (home.player->total_quest_challenge_count != challenges)
                 Fault(engine::Format("after {} answered starts the server counts {}", challenges,
                                      home.player->total_quest_challenge_count));
-            // A sale adds gold by the master table's prices; without one the finish's figure must stand.
-            const bool isSold = !finish.new_equipment_ids.empty();
-            if (!isSold && home.player->gold != finish.response_player.after.gold)
+            if (home.player->gold != finish.response_player.after.gold)
                 Fault(engine::Format("the last finish left {} gold, the server has {}",
                                      finish.response_player.after.gold, home.player->gold));
-            for (const std::string& sold : finish.new_equipment_ids)
-                if (records::Locate(home.equipments, &PacketObjectDataEquipment::id, sold))
-                    Fault("equipment that was sold is still there: " + sold);
+            for (const std::string& piece : sold)
+                if (records::Locate(home.equipments, &PacketObjectDataEquipment::id, piece))
+                    Fault("equipment that was sold is still there: " + piece);
+
+            // What the quests dropped is sold, so that the box never fills however long the soak.
+            sold.clear();
+            for (const PacketObjectDataEquipment& piece : home.equipments)
+                if (!kept.contains(piece.id))
+                    sold.push_back(piece.id);
+            if (!sold.empty())
+                Send("/api/equipment/sell", server::ToText(api::EquipmentIds{sold}), id + "-sell");
         }
     }
 

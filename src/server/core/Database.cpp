@@ -13,12 +13,18 @@ namespace database
 {
 
 constexpr int BusyTimeoutMilliseconds = 5000;
+// How often the write-ahead log is folded into the database, away from the writer: a checkpoint waits for the disk,
+// and one in the writer's commit (SQLite's own, once the log is long) would hold up every request behind it.
+constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
+// A checkpoint that holds the writer back waits no longer than this for the readers in hand.
+constexpr int CheckpointBusyMilliseconds = 1000;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
 constexpr const char* Schema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 0;
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, device_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, short_id INTEGER NOT NULL UNIQUE,
@@ -26,6 +32,7 @@ constexpr const char* Schema = R"(
     CREATE INDEX IF NOT EXISTS players_by_change ON players (changed_at);
     CREATE TABLE IF NOT EXISTS replies (device_id TEXT NOT NULL, key TEXT NOT NULL, request_hash TEXT NOT NULL,
         stored_at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (device_id, key));
+    CREATE INDEX IF NOT EXISTS replies_by_age ON replies (device_id, stored_at);
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player_id TEXT NOT NULL);
 )";
 
@@ -136,9 +143,64 @@ Database::Database(const std::filesystem::path& file) : _File(file)
     {
         throw std::runtime_error(engine::Format("{} cannot be used: {}", file.string(), error.what()));
     }
+    _Checkpointer = std::jthread([this](const std::stop_token& stop) { FoldLog(stop); });
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    _Checkpointer.request_stop();
+    _Checkpointer.join();
+}
+
+void Database::FoldLog(const std::stop_token& stop)
+{
+    SQLite::Database sql(_File.string(), SQLite::OPEN_READWRITE, database::CheckpointBusyMilliseconds);
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    // Waiting gives true once the stop is asked for.
+    while (!stopped.wait_for(lock, stop, database::CheckpointInterval, [&stop] { return stop.stop_requested(); }))
+    {
+        try
+        {
+            // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
+            sql.exec("PRAGMA wal_checkpoint(PASSIVE)");
+            if (!stop.stop_requested())
+                RestartLog(sql);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Warning("a checkpoint of the database failed: {}", error.what());
+        }
+    }
+}
+
+// Readers that start while the log is being written to keep reading from it, so that under a steady load it would never
+// start again from its beginning, and every page that a request reads would be looked for in an ever longer log. With
+// the writer held back, what little is left is folded in and the log restarted once the readers in hand are done.
+void Database::RestartLog(SQLite::Database& sql)
+{
+    {
+        std::unique_lock lock(_QueueMutex);
+        _QueueChanged.wait(lock, [this] { return !_IsWriting; });
+        _IsWriting = true;
+    }
+    const auto release = [this] {
+        const std::scoped_lock lock(_QueueMutex);
+        _IsWriting = false;
+        _QueueChanged.notify_all();
+    };
+    try
+    {
+        sql.exec("PRAGMA wal_checkpoint(RESTART)");
+    }
+    catch (...)
+    {
+        release();
+        throw;
+    }
+    release();
+}
 
 void Database::InTransaction(const std::function<void()>& work)
 {
@@ -193,14 +255,63 @@ std::unique_ptr<SQLite::Database> Database::Lease()
                                               database::BusyTimeoutMilliseconds);
 }
 
-// One writer, so that no request waits on SQLite's lock; the others queue on the mutex for a few statements each.
+// One writer, so that no request waits on SQLite's lock. Requests that come while it writes queue up, and the first of
+// them then writes them all in one commit, each in a savepoint of its own: a request that fails takes back only its own
+// writes, and the cost of a commit is shared.
 void Database::Commit(const std::vector<Write>& writes)
 {
-    const std::scoped_lock lock(_WriterMutex);
-    SQLite::Transaction transaction(*_Writer, SQLite::TransactionBehavior::IMMEDIATE);
-    for (const Write& write : writes)
-        write(*_Writer);
-    transaction.commit();
+    QueuedWrites mine{.Writes = &writes};
+    std::unique_lock lock(_QueueMutex);
+    _Queue.push_back(&mine);
+    while (!mine.IsDone)
+    {
+        if (_IsWriting)
+        {
+            _QueueChanged.wait(lock);
+            continue;
+        }
+        _IsWriting = true;
+        const std::vector<QueuedWrites*> batch = std::exchange(_Queue, {});
+        lock.unlock();
+        WriteTogether(batch);
+        lock.lock();
+        for (QueuedWrites* queued : batch)
+            queued->IsDone = true;
+        _IsWriting = false;
+        _QueueChanged.notify_all();
+    }
+    if (mine.Error)
+        std::rethrow_exception(mine.Error);
+}
+
+void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
+{
+    try
+    {
+        SQLite::Transaction transaction(*_Writer, SQLite::TransactionBehavior::IMMEDIATE);
+        for (QueuedWrites* queued : batch)
+        {
+            _Writer->exec("SAVEPOINT request");
+            try
+            {
+                for (const Write& write : *queued->Writes)
+                    write(*_Writer);
+            }
+            catch (const std::exception&)
+            {
+                queued->Error = std::current_exception();
+                _Writer->exec("ROLLBACK TO request");
+            }
+            _Writer->exec("RELEASE request");
+        }
+        transaction.commit();
+    }
+    catch (const std::exception&)
+    {
+        for (QueuedWrites* queued : batch)
+            if (!queued->Error)
+                queued->Error = std::current_exception();
+    }
 }
 
 SQLite::Database& Database::Reader()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace SQLite
@@ -20,8 +23,8 @@ namespace server
 // The server's storage. Secrets and tokens are kept only as hashes; a player is one JSON document.
 //
 // Requests run at once, each in a transaction of its own: it reads from a snapshot of the last commit on a connection
-// of its own, and what it writes is kept aside and applied by one writer in a short transaction at its end, all or
-// nothing. A request therefore does not see its own writes, and two requests of one device must not run at once;
+// of its own, and what it writes is kept aside and applied by one writer at its end, all or nothing, before its answer
+// leaves. A request therefore does not see its own writes, and two requests of one device must not run at once;
 // uniqueness across players is the schema's, whose constraints refuse the second of two clashing writes.
 class Database
 {
@@ -76,15 +79,30 @@ private:
 
     SQLite::Database& Reader();
     void Later(Write write);
+    // One request's writes, waiting for the writer.
+    struct QueuedWrites
+    {
+        const std::vector<Write>* Writes = nullptr;
+        std::exception_ptr Error;
+        bool IsDone = false;
+    };
+
     std::unique_ptr<SQLite::Database> Lease();
     void Commit(const std::vector<Write>& writes);
+    void WriteTogether(const std::vector<QueuedWrites*>& batch);
+    void FoldLog(const std::stop_token& stop);
+    void RestartLog(SQLite::Database& sql);
 
     // The request that this thread is running.
     static thread_local Session* _Current;
 
     std::filesystem::path _File;
-    std::mutex _WriterMutex;
     std::unique_ptr<SQLite::Database> _Writer;
+    std::mutex _QueueMutex;
+    std::condition_variable _QueueChanged;
+    std::vector<QueuedWrites*> _Queue;
+    bool _IsWriting = false;
+    std::jthread _Checkpointer;
     std::mutex _IdleMutex;
     std::vector<std::unique_ptr<SQLite::Database>> _Idle;
 };

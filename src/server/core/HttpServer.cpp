@@ -4,9 +4,11 @@
 #include "engine/platform/TextFormat.h"
 #include "server/core/HttpConnection.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -30,6 +32,7 @@ constexpr std::string_view HtmlType = "text/html; charset=UTF-8";
 constexpr size_t LongestApiName = 100;
 // Descriptors that the process keeps for itself besides its connections: the database, its logs, the listeners.
 constexpr rlim_t SpareDescriptors = 64;
+constexpr auto AcceptPause = std::chrono::milliseconds(50);
 
 http::message_generator Reply(const Request& request, http::status status, std::string_view type, std::string body)
 {
@@ -181,6 +184,8 @@ struct HttpServer::Listening
     explicit Listening(boost::asio::io_context& context) : Acceptor(boost::asio::make_strand(context)) {}
 
     boost::asio::ip::tcp::acceptor Acceptor;
+    // Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
+    boost::asio::steady_timer Pause{Acceptor.get_executor()};
     boost::asio::thread_pool Workers{WorkerCount};
 };
 
@@ -225,8 +230,12 @@ void HttpServer::Accept()
             if (!_Listening->Acceptor.is_open())
                 return;
             if (!error)
+            {
                 Admit(std::make_shared<HttpConnection>(std::move(socket), *this));
-            Accept();
+                return Accept();
+            }
+            _Listening->Pause.expires_after(http_server::AcceptPause);
+            _Listening->Pause.async_wait([this](const boost::system::error_code&) { Accept(); });
         });
 }
 
@@ -281,13 +290,16 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
             const ApiResponse refusal = GameApi::Refuse({code::BadRequest, "The body is unreadable."});
             return connection->Send(Reply(request, http::status::bad_request, JsonType, refusal.Body));
         }
-        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path)] {
+        // The guard keeps the front running while the answer is made, also when it has been asked to stop.
+        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
+                                                       guard = boost::asio::make_work_guard(_Front.Context())] {
             Request& taken = connection->TakenRequest();
             connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body())));
         });
     }
     if (isRead && path == "/dlc/locations")
-        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path)] {
+        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
+                                                       guard = boost::asio::make_work_guard(_Front.Context())] {
             connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}"));
         });
     if (isRead && path == "/notices")
@@ -308,6 +320,7 @@ void HttpServer::Stop()
     boost::asio::post(_Listening->Acceptor.get_executor(), [this] {
         boost::system::error_code ignored;
         _Listening->Acceptor.close(ignored);
+        _Listening->Pause.cancel();
     });
     std::vector<std::shared_ptr<HttpConnection>> open;
     {

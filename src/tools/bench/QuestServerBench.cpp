@@ -6,6 +6,7 @@
 #include "net/api/records/AccountRecords.h"
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/EditRecords.h"
 #include "server/RawConnection.h"
 #include "tools/bench/FrameSamples.h"
 
@@ -19,7 +20,7 @@ namespace quest_server_bench
 constexpr int FirstQuest = 1;
 constexpr float PatienceSeconds = 30;
 constexpr int ConcurrentClients = 50;
-constexpr int RoundsPerClient = 40;
+constexpr int RoundsPerClient = 100;
 constexpr int SlowConnections = 1000;
 // Another server program to measure, such as the build before a change, side by side.
 constexpr const char* ServerVariable = "VANTORIN_BENCH_SERVER";
@@ -73,6 +74,7 @@ public:
                                             api::AccessTokenSend{.device_id = device.device_id, .secret_key = secret})
                      .access_token;
         Ask<api::Empty>("/api/player/signup", api::SignupSend{.name = name, .is_tutorial_clear = true});
+        SellDrops();
     }
 
     /// The body of the answer; throws with it unless the request succeeds.
@@ -106,11 +108,32 @@ public:
         starts.Add(started - start);
         Ask<api::QuestFinishReply>("/api/quest/finish", report);
         finishes.Add(bench::FrameSamples::Clock::now() - started);
+        // As a player would, so that the box, and with it the player's record, keeps its size over many quests.
+        if (++_QuestsSinceSale == QuestsBetweenSales)
+            SellDrops();
     }
 
 private:
+    static constexpr int QuestsBetweenSales = 100;
+
+    void SellDrops()
+    {
+        _QuestsSinceSale = 0;
+        const auto home = Ask<api::HomeReply>("/api/home/home", api::Empty());
+        std::vector<std::string> drops;
+        for (const PacketObjectDataEquipment& piece : home.equipments)
+            if (!_FirstEquipment.contains(piece.id))
+                drops.push_back(piece.id);
+        if (_FirstEquipment.empty())
+            _FirstEquipment.insert(drops.begin(), drops.end());
+        else if (!drops.empty())
+            Ask<api::Empty>("/api/equipment/sell", api::EquipmentIds{drops});
+    }
+
     httplib::Client _Http;
     std::string _Token;
+    std::set<std::string> _FirstEquipment;
+    int _QuestsSinceSale = 0;
 };
 
 void Report(benchmark::State& state, const bench::FrameSamples& starts, const bench::FrameSamples& finishes)
@@ -143,9 +166,11 @@ void QuestStartAndFinish(benchmark::State& state)
     Report(state, starts, finishes);
 }
 
-// Every client plays its own player's quests as fast as it is answered, all at once.
+// Every client plays its own player's quests, all at once: each starts a quest every `period` milliseconds, or, with a
+// period of 0, as soon as it is answered.
 void ConcurrentQuests(benchmark::State& state)
 {
+    const auto period = std::chrono::milliseconds(state.range(0));
     bench::FrameSamples starts;
     bench::FrameSamples finishes;
     double seconds = 0;
@@ -167,8 +192,12 @@ void ConcurrentQuests(benchmark::State& state)
                     clients.emplace_back([&, i] {
                         try
                         {
+                            const auto begin = bench::FrameSamples::Clock::now();
                             for (int round = 0; round < RoundsPerClient; ++round)
+                            {
+                                std::this_thread::sleep_until(begin + round * period);
                                 players[i]->PlayQuest(clientStarts[i], clientFinishes[i]);
+                            }
                         }
                         catch (const std::exception&)
                         {
@@ -248,6 +277,8 @@ void QuestsAmidSlowConnections(benchmark::State& state)
 }
 
 BENCHMARK(QuestStartAndFinish)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ConcurrentQuests)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestsAmidSlowConnections)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A quest every 50 ms for each of 50 clients offers 2,000 requests a second; 0 is flat out.
+BENCHMARK(ConcurrentQuests)->Arg(50)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Long enough that the trickling connections meet their deadline and are opened again.
+BENCHMARK(QuestsAmidSlowConnections)->MinTime(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace quest_server_bench
