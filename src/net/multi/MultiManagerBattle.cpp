@@ -51,6 +51,7 @@ void MultiManager::EndSession(NET_ERROR error)
 {
     SetError(error);
     closeSession();
+    mRno = MATCH_RNO::INVALID;
 }
 
 void MultiManager::SendStamp(uint8_t stampId)

@@ -31,7 +31,7 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 {
     for (const auto addRoutes :
          {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
-          AddQuestListRoutes, AddBattleRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
+          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
         addRoutes(_Router);
     if (withDebugRoutes)
         AddDebugRoutes(_Router);

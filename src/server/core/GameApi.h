@@ -38,6 +38,8 @@ public:
     // Any thread may call this. It throws nothing.
     ApiResponse Handle(const ApiRequest& request);
     static ApiResponse Refuse(const Refusal& refusal);
+    // Before the first request.
+    void SetMatchingServer(api::MatchingHostReply matching) { _Operation.Matching = std::move(matching); }
 
 private:
     std::string Serve(const ApiRequest& request);
