@@ -94,8 +94,23 @@ void MultiManager::closeSession()
     RequestThreadState(THREAD_RNO::CLOSE);
 }
 
+// Peers wait for each other in real time, so while a session is under way a frame of a virtual clock takes at least
+// its real length; otherwise a fast device would time its partners out.
+void MultiManager::KeepRealTime()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (mRno != MATCH_RNO::INVALID && _LastFrame != std::chrono::steady_clock::time_point())
+    {
+        const auto frameEnd = _LastFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<float>(engine::Time::UnscaledDelta()));
+        std::this_thread::sleep_until(std::min(frameEnd, now + MaxFrameHold));
+    }
+    _LastFrame = std::chrono::steady_clock::now();
+}
+
 void MultiManager::Move()
 {
+    KeepRealTime();
     HandleMatchingFrames();
     if (HasThreadDied())
     {

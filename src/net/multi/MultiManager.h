@@ -219,8 +219,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static constexpr std::chrono::milliseconds MaxFrameHold{100};
+
     void ResetSessionFlags();
     void CreateChannels();
+    void KeepRealTime();
     void StartHandshake(int questid, int areaid, int worldid, CREATE_TYPE type);
     void HandleMatchingFrames();
     void MoveMatching();
@@ -245,6 +248,7 @@ private:
     NET_ERROR netError = NET_ERROR::SUCCESS;
     std::string serverError;
     float _SecondsSinceSend = 0;
+    std::chrono::steady_clock::time_point _LastFrame;
     bool _isError = false;
     bool _isConnect = false;
     bool _isHost = false;
