@@ -76,12 +76,7 @@ public:
                 const auto size = BitConv::To<uint16_t>(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
                 if (_Buffer.size() >= size)
                 {
-                    SocketData frame;
-                    frame.data.assign(_Buffer.begin(), _Buffer.begin() + size);
-                    _Buffer.erase(_Buffer.begin(), _Buffer.begin() + size);
-                    EXPECT_TRUE(frame.checkCrc());
-                    frame.decode(_Key);
-                    return frame;
+                    return TakeFrame(size);
                 }
             }
             const auto left =
@@ -101,6 +96,27 @@ public:
                 _Buffer.insert(_Buffer.end(), piece.begin(), piece.begin() + received);
         }
     }
+
+    // The frames that have come in whole, without waiting for more.
+    std::vector<SocketData> TakeFrames()
+    {
+        std::array<uint8_t, 16384> piece{};
+        ssize_t received = 0;
+        while ((received = recv(_Socket, piece.data(), piece.size(), MSG_DONTWAIT)) > 0)
+            _Buffer.insert(_Buffer.end(), piece.begin(), piece.begin() + received);
+        std::vector<SocketData> frames;
+        while (_Buffer.size() >= 3)
+        {
+            const auto size = BitConv::To<uint16_t>(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
+            if (_Buffer.size() < size)
+                break;
+            if (auto frame = TakeFrame(size))
+                frames.push_back(std::move(*frame));
+        }
+        return frames;
+    }
+
+    int Descriptor() const { return _Socket; }
 
     // The next frame of this kind, skipping others; none if it does not come.
     std::optional<SocketData> Await(MULTI_DATA_TYPE kind, std::chrono::milliseconds wait = std::chrono::seconds(5))
@@ -146,6 +162,18 @@ public:
     }
 
 private:
+    // A frame whose seal is broken comes out as none.
+    std::optional<SocketData> TakeFrame(uint16_t size)
+    {
+        SocketData frame;
+        frame.data.assign(_Buffer.begin(), _Buffer.begin() + size);
+        _Buffer.erase(_Buffer.begin(), _Buffer.begin() + size);
+        if (!frame.checkCrc())
+            return std::nullopt;
+        frame.decode(_Key);
+        return frame;
+    }
+
     int _Socket = -1;
     uint32_t _Key = 0;
     bool _IsOpen = false;

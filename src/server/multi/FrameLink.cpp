@@ -75,10 +75,11 @@ void FrameLink::OnFrame()
 {
     if (!_Reading.checkCrc())
         return Close();
+    const auto wire = std::make_shared<const std::vector<uint8_t>>(_Reading.data);
     _Reading.decode(_Key);
     ArmIdle();
     const SocketData frame = std::exchange(_Reading, {});
-    _OnFrame(*this, frame);
+    _OnFrame(*this, frame, wire);
     if (!_IsClosed)
         ReadPrefix();
 }
@@ -99,7 +100,7 @@ void FrameLink::SendAndClose(const SocketData& frame)
     Enqueue(std::make_shared<std::vector<uint8_t>>(std::move(sealed.data)), true);
 }
 
-void FrameLink::Enqueue(std::shared_ptr<std::vector<uint8_t>> bytes, bool thenClose)
+void FrameLink::Enqueue(Wire bytes, bool thenClose)
 {
     asio::post(_Socket.get_executor(), [self = shared_from_this(), bytes = std::move(bytes), thenClose] {
         if (self->_IsClosed)

@@ -19,7 +19,9 @@ class FrameLink : public std::enable_shared_from_this<FrameLink>
 {
 public:
     using Socket = boost::asio::ip::tcp::socket;
-    using FrameHandler = std::function<void(FrameLink& link, const SocketData& frame)>;
+    using Wire = std::shared_ptr<const std::vector<uint8_t>>;
+    /// Takes the frame unscrambled, and as it travelled.
+    using FrameHandler = std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)>;
 
     static constexpr size_t MostQueuedBytes = size_t{1} << 20;
 
@@ -31,6 +33,8 @@ public:
     void Send(const SocketData& frame);
     /// Closes once everything queued has gone out.
     void SendAndClose(const SocketData& frame);
+    /// Any thread. A frame that is scrambled and sealed already.
+    void Pass(const Wire& wire) { Enqueue(wire, false); }
     /// Closes after this long without a frame from the peer.
     void SetIdleLimit(std::chrono::milliseconds limit);
     void Close();
@@ -46,7 +50,7 @@ private:
     void ReadPrefix();
     void ReadRest();
     void OnFrame();
-    void Enqueue(std::shared_ptr<std::vector<uint8_t>> bytes, bool thenClose);
+    void Enqueue(Wire bytes, bool thenClose);
     void WriteNext();
     void ArmIdle();
 
@@ -58,7 +62,7 @@ private:
     std::function<void(FrameLink&)> _OnClose;
     SocketData _Reading;
     std::array<uint8_t, 3> _Prefix{};
-    std::deque<std::shared_ptr<std::vector<uint8_t>>> _Queue;
+    std::deque<Wire> _Queue;
     size_t _QueuedBytes = 0;
     bool _IsWriting = false;
     bool _CloseWhenSent = false;

@@ -23,7 +23,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     asio::ip::tcp::acceptor Acceptor;
     uint32_t Key;
     std::function<void(FrameLink&)> OnOpen;
-    std::function<void(FrameLink&, const SocketData&)> OnFrame;
+    FrameLink::FrameHandler OnFrame;
     std::function<void(FrameLink&)> OnClose;
     std::mutex Lock;
     std::set<std::shared_ptr<FrameLink>> Links;
@@ -92,7 +92,7 @@ std::optional<int> FrameListener::Bind(const std::string& address, int port)
 }
 
 void FrameListener::Start(std::function<void(FrameLink&)> onOpen,
-                          std::function<void(FrameLink&, const SocketData&)> onFrame,
+                          std::function<void(FrameLink&, const SocketData&, const Wire&)> onFrame,
                           std::function<void(FrameLink&)> onClose)
 {
     _State->OnOpen = std::move(onOpen);

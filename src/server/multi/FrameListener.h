@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class SocketData;
 
@@ -27,9 +28,12 @@ public:
 
     /// The port taken, or none.
     std::optional<int> Bind(const std::string& address, int port);
-    /// The handlers run on the link's own strand; a link that closes is forgotten.
+    using Wire = std::shared_ptr<const std::vector<uint8_t>>;
+
+    /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as
+    /// it travelled.
     void Start(std::function<void(FrameLink& link)> onOpen,
-               std::function<void(FrameLink& link, const SocketData& frame)> onFrame,
+               std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)> onFrame,
                std::function<void(FrameLink& link)> onClose);
     /// Stops accepting and closes every link.
     void Stop();

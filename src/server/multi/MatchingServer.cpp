@@ -14,11 +14,13 @@ void MatchingServer::Start(int sessionPort)
 {
     _SessionPort = sessionPort;
     // A client asks once and then moves on to the session server.
-    _Listener.Start([](FrameLink& link) { link.SetIdleLimit(std::chrono::seconds(10)); },
-                    [this](FrameLink& link, const SocketData& frame) { OnFrame(link, frame); }, [](FrameLink&) {});
+    _Listener.Start(
+        [](FrameLink& link) { link.SetIdleLimit(std::chrono::seconds(10)); },
+        [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
+        [](FrameLink&) {});
 }
 
-void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame) const
+void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/) const
 {
     const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
     const bool isJoin = kind == MULTI_DATA_TYPE::JOIN_SESSION;

@@ -18,7 +18,7 @@ public:
     void Stop() { _Listener.Stop(); }
 
 private:
-    void OnFrame(FrameLink& link, const SocketData& frame) const;
+    void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire) const;
 
     FrameListener _Listener;
     Rooms& _Rooms;

@@ -150,7 +150,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
             .WorldId = room->WorldId};
 }
 
-std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send)
+std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass)
 {
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
@@ -158,6 +158,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     if (!seat || seat->Send)
         return {rooms::Code(NET_ERROR::SESSION_NOT_EXIST2), 0};
     seat->Send = std::move(send);
+    seat->Pass = std::move(pass);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
     session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
     seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
@@ -184,15 +185,15 @@ void Rooms::Leave(uint32_t number, uint32_t userId)
     PushMembers(*room);
 }
 
-void Rooms::Relay(uint32_t number, uint32_t sender, const SocketData& frame)
+void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire)
 {
     const std::scoped_lock lock(_Lock);
     if (Room* room = Find(number))
     {
         for (const Seat& seat : room->Seats)
         {
-            if (seat.Send && seat.UserId != sender)
-                seat.Send(frame);
+            if (seat.Pass && seat.UserId != sender)
+                seat.Pass(wire);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
     using Clock = std::chrono::steady_clock;
     /// Receives a frame, as plain fields, for one member's connection.
     using Outbox = std::function<void(const SocketData& frame)>;
+    /// Receives a member's frame as it travelled, scrambled and sealed, to pass on unchanged.
+    using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire)>;
 
     static constexpr uint32_t HighestNumber = 99999;
     static constexpr size_t MostRooms = 20000;
@@ -41,6 +43,7 @@ public:
         int64_t ShortId = 0;
         Clock::time_point ReservedAt;
         Outbox Send; ///< Empty until the member has connected to the session server.
+        Rooms::Forward Pass;
     };
 
     struct Room
@@ -73,12 +76,13 @@ public:
     Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
 
     /// Seats a reserved member at its connection; the result's code, and its slot.
-    std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send);
+    std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass);
     /// The member has gone; the others hear of it. An empty room closes.
     void Leave(uint32_t number, uint32_t userId);
 
-    /// Passes a member's frame to every other connected member of the room.
-    void Relay(uint32_t number, uint32_t sender, const SocketData& frame);
+    /// Passes a member's frame, as it came, to every other connected member of the room: every device of a session
+    /// scrambles with the same key.
+    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire);
     /// Only the host may start; every member hears the result.
     void Start(uint32_t number, uint32_t sender);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);

@@ -12,15 +12,16 @@ SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Ke
 
 void SessionServer::Start()
 {
-    _Listener.Start([](FrameLink& link) { link.SetIdleLimit(HandshakeLimit); },
-                    [this](FrameLink& link, const SocketData& frame) { OnFrame(link, frame); },
-                    [this](FrameLink& link) {
-                        if (link.UserId != 0)
-                            _Rooms.Leave(link.Room, link.UserId);
-                    });
+    _Listener.Start(
+        [](FrameLink& link) { link.SetIdleLimit(HandshakeLimit); },
+        [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
+        [this](FrameLink& link) {
+            if (link.UserId != 0)
+                _Rooms.Leave(link.Room, link.UserId);
+        });
 }
 
-void SessionServer::OnFrame(FrameLink& link, const SocketData& frame) const
+void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) const
 {
     if (link.UserId == 0)
         return OnConnect(link, frame);
@@ -28,7 +29,7 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame) const
     if (frame.getUserId() != link.UserId || frame.getSessionId() != link.Room)
         return;
     if ((frame.getDataType() & MULTI_DATA::SYSTEM_MASK) == 0)
-        return _Rooms.Relay(link.Room, link.UserId, frame);
+        return _Rooms.Relay(link.Room, link.UserId, wire);
 
     switch (session_wire::KindOf(frame.getDataType()))
     {
@@ -45,11 +46,17 @@ void SessionServer::OnConnect(FrameLink& link, const SocketData& frame) const
 {
     if (session_wire::KindOf(frame.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
         return link.Close();
-    const auto [result, order] = _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(),
-                                                [weak = link.weak_from_this()](const SocketData& sent) {
-                                                    if (const auto target = weak.lock())
-                                                        target->Send(sent);
-                                                });
+    const std::weak_ptr<FrameLink> weak = link.weak_from_this();
+    const auto send = [weak](const SocketData& sent) {
+        if (const auto target = weak.lock())
+            target->Send(sent);
+    };
+    const auto pass = [weak](const FrameLink::Wire& passed) {
+        if (const auto target = weak.lock())
+            target->Pass(passed);
+    };
+    const auto [result, order] =
+        _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass);
     if (result != session_wire::Success)
     {
         session_wire::ConnectSessionResult refusal{.result = result};

@@ -21,7 +21,7 @@ public:
     void Stop() { _Listener.Stop(); }
 
 private:
-    void OnFrame(FrameLink& link, const SocketData& frame) const;
+    void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire) const;
     void OnConnect(FrameLink& link, const SocketData& frame) const;
 
     FrameListener _Listener;
