@@ -1,3 +1,4 @@
+#include "net/api/records/BattleRecords.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 
@@ -283,3 +284,82 @@ TEST_F(MultiServer, AMemberThatDropsLeavesTheListAndTheHostPassesOn)
     EXPECT_TRUE(Reaches(*third, *guest, 5));
 }
 } // namespace multi_server_test
+
+namespace multi_battle_test
+{
+constexpr int EventQuest = 2001;
+
+// Two players who fight one event quest together, each with their first character.
+class MultiBattle : public ServerProcess
+{
+protected:
+    void SetUp() override
+    {
+        ServerProcess::SetUp();
+        Guest = SignUp("ブラボー");
+    }
+
+    // The room's start request of either member: the same party and key for both.
+    api::MultiStartSend Room(int questId = EventQuest)
+    {
+        api::MultiStartSend start{.quest_id = questId, .multi_unique_key = "4294967298"};
+        const std::string host = std::exchange(Token, Guest);
+        const api::HomeReply guest = Home();
+        Token = host;
+        const api::HomeReply own = Home();
+        start.player_id1 = own.player->id;
+        start.character_player_character_id1 = own.parties.at(0).character_player_character_id;
+        start.player_id2 = guest.player->id;
+        start.character_player_character_id2 = guest.parties.at(0).character_player_character_id;
+        return start;
+    }
+
+    api::MultiFinishSend Finish(const std::string& key = "4294967298")
+    {
+        api::MultiFinishSend report;
+        report.quest_id = EventQuest;
+        report.multi_unique_key = key;
+        return report;
+    }
+
+    // Runs as the guest.
+    template <class Function>
+    auto AsGuest(Function function)
+    {
+        const std::string host = std::exchange(Token, Guest);
+        auto result = function();
+        Token = host;
+        return result;
+    }
+
+    std::string Guest;
+};
+
+TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
+{
+    const api::MultiStartSend room = Room();
+    const auto hosts = Ask<api::QuestStartReply>("/api/eventquest/multistart", room);
+    ASSERT_FALSE(hosts.stage_infos.empty());
+    const auto guests = AsGuest([&] { return Ask<api::QuestStartReply>("/api/eventquest/multistart", room); });
+    EXPECT_EQ(server::ToText(guests.stage_infos), server::ToText(hosts.stage_infos));
+
+    // Another quest under the same key, or a party without the player, is refused.
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", Room(2002)); }).Code(), "RUL001");
+    api::MultiStartSend strangers = room;
+    strangers.player_id1 = strangers.player_id2 = "nobody";
+    EXPECT_EQ(Post("/api/eventquest/multistart", strangers).Code(), "RUL001");
+
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish("another room")).Code(), "QST001");
+    const int gold = Home().player->gold;
+    const Answer paid = Post("/api/eventquest/multifinish", Finish(), "finish-1");
+    ASSERT_EQ(paid.Status, 200) << paid.Body;
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish(), "finish-1").Body, paid.Body);
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish(), "finish-2").Code(), "QST001");
+    const int earned = Home().player->gold - gold;
+    EXPECT_GT(earned, 0);
+
+    const int guestGold = AsGuest([&] { return Home().player->gold; });
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", Finish()); }).Status, 200);
+    EXPECT_GT(AsGuest([&] { return Home().player->gold; }), guestGold);
+}
+} // namespace multi_battle_test

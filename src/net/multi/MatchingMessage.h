@@ -53,6 +53,9 @@ struct GameReadyRecord
 
 using CreateSessionMessage = SessionMessage<session_wire::SessionRequest, MULTI_DATA_TYPE::CREATE_SESSION>;
 using JoinSessionMessage = SessionMessage<session_wire::SessionRequest, MULTI_DATA_TYPE::JOIN_SESSION>;
+// Read by hand: their name has a length of its own.
+using CreateSessionResultMessage = session_wire::SessionResult;
+using JoinSessionResultMessage = session_wire::SessionResult;
 using ConnectSessionMessage = SessionMessage<EmptyRecord, MULTI_DATA_TYPE::CONNECT_SESSION>;
 using ConnectSessionResultMessage =
     SessionMessage<session_wire::ConnectSessionResult, MULTI_DATA_TYPE::CONNECT_SESSION_RESULT>;
@@ -81,11 +84,11 @@ class MatchingMessage : public MultiMessage
 {
 public:
     CreateSessionMessage mescreatesession;
-    session_wire::SessionResult mescreatesessionresult;
+    CreateSessionResultMessage mescreatesessionresult;
     ConnectSessionMessage mesconnectsession;
     ConnectSessionResultMessage mesconnectsessionresult;
     JoinSessionMessage mesjoinsession;
-    session_wire::SessionResult mesjoinsessionresult;
+    JoinSessionResultMessage mesjoinsessionresult;
     GameStartMessage mesgamestart;
     GameStartResultMessage mesgamestartresult;
     GetSessionMemberResultMessage mesgetsessionmemberresult;

@@ -127,6 +127,14 @@ public:
     void SetCharacerSelect(bool selected) { _isCharacterSelect = selected; }
     bool IsLastSelectRecv() const { return _isLastSelectRecv; }
     void SetLastSelectRecv(bool received) { _isLastSelectRecv = received; }
+    int GetQuestId() const { return questId; }
+    int GetWorldId() const { return worldId; }
+    int getAreaId() const { return areaId; }
+    void setQuestId(int id) { questId = id; }
+    void setAreaId(int id) { areaId = id; }
+    void setWorldId(int id) { worldId = id; }
+    void setGameMode(GAME_MODE mode) { gameMode = mode; }
+    void setPreGameStart(bool started) { _isGameStartSync = started; }
     SESSION_STATUS GetSessionStatus() const { return sessionStatus; }
     void SetSessionStatus(SESSION_STATUS status) { sessionStatus = status; }
     /// Handles one frame of the matching channel; a frame that is short, or comes from the wrong member, changes
@@ -191,6 +199,11 @@ public:
     bool IsCreateUser() const { return createUserId == 0 || createUserId == userId; }
     bool IsConnectCreateUser() const;
     void addConnectList(bool flag, uint32_t id) { connectList.push_back({flag, id}); }
+    void clearConnectList() { connectList.clear(); }
+    /// Whether the member's first pending event is an arrival.
+    bool checkNewConnect(uint32_t id) const;
+    uint32_t getCreateUserId() const { return createUserId; }
+    void setCreateUserId(uint32_t id) { createUserId = id; }
     /// Hands over the pending connect events; departed members stop being shown.
     void getConnectList(std::vector<ConnectInfo>& events);
     bool checkDisconnect(uint32_t id) const;
@@ -202,6 +215,11 @@ public:
 
     // The battle's exchanges (MultiManagerBattle.cpp).
     void SendStamp(uint8_t stampId);
+    // The stamps that have come, oldest first; the sender of the oldest, or 0, and its stamp.
+    int GetStampDataNum() const { return stampMessage ? stampMessage->getReceiveDataNum() : 0; }
+    uint32_t GetStampUserIdFirst() const;
+    uint8_t GetStampIdFirst() const;
+    void DeleteStampDataFirst() const;
     void sendDieSync(uint32_t uid);
     void sendContinueSync(bool isContinue);
     /// False while no answer has arrived.

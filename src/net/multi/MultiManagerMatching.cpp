@@ -468,7 +468,9 @@ void MultiManager::DeployLastSelectRecv()
     {
         if (const Shared<MultiUserInfo> member = entry.userId != 0 ? getUserInfo(entry.userId) : nullptr)
         {
-            member->selectId = {entry.selectId[0], entry.selectId[1]};
+            // A position outside the party would index past it.
+            member->selectId = {multi_manager_matching::SelectPosition(entry.selectId[0]),
+                                multi_manager_matching::SelectPosition(entry.selectId[1])};
         }
     }
 }

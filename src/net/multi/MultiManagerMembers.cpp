@@ -175,6 +175,12 @@ bool MultiManager::checkDisconnect(uint32_t id) const
     return event != connectList.end() && !event->flag;
 }
 
+bool MultiManager::checkNewConnect(uint32_t id) const
+{
+    const auto event = std::ranges::find(connectList, id, &ConnectInfo::userId);
+    return event != connectList.end() && event->flag;
+}
+
 bool MultiManager::checkDisconnect() const
 {
     return !std::ranges::all_of(connectList, &ConnectInfo::flag);

@@ -75,7 +75,6 @@ void AddLinksAndMultiplayer(Router& router)
                      Access::Anyone);
     router.AddClosed("/api/velmarmembers/", {"connect", "status"});
     router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search"});
-    router.AddClosed("/api/eventquest/", {"multistart", "multifinish"});
 }
 
 } // namespace closed_routes

@@ -26,7 +26,7 @@ void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onCl
         boost::system::error_code ignored;
         self->_Socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         self->ArmIdle();
-        self->ReadPrefix();
+        self->ReadSome();
     });
 }
 
@@ -45,43 +45,48 @@ void FrameLink::ArmIdle()
     });
 }
 
-void FrameLink::ReadPrefix()
+// One read takes whatever has come, which may be several frames or a piece of one.
+void FrameLink::ReadSome()
 {
-    asio::async_read(_Socket, asio::buffer(_Prefix),
-                     [self = shared_from_this()](boost::system::error_code error, size_t) {
-                         if (error)
-                             return self->Close();
-                         const auto size = BitConv::To<uint16_t>(self->_Prefix, MULTI_DATA::HEADER_DATA_SIZE);
-                         if (size < MULTI_DATA::EMPTY_FRAME_SIZE)
-                             return self->Close();
-                         self->_Reading.allocate(size);
-                         std::ranges::copy(self->_Prefix, self->_Reading.data.begin());
-                         self->ReadRest();
-                     });
+    _Socket.async_read_some(
+        asio::buffer(_Chunk), [self = shared_from_this()](boost::system::error_code error, size_t received) {
+            if (error)
+                return self->Close();
+            self->_Inbox.insert(self->_Inbox.end(), self->_Chunk.begin(), self->_Chunk.begin() + received);
+            self->TakeFrames();
+            if (!self->_IsClosed)
+                self->ReadSome();
+        });
 }
 
-void FrameLink::ReadRest()
+// The type and the size stay readable in a scrambled frame; a size too small for a frame breaks the stream.
+void FrameLink::TakeFrames()
 {
-    const auto rest =
-        asio::buffer(_Reading.data.data() + frame_link::PrefixSize, _Reading.data.size() - frame_link::PrefixSize);
-    asio::async_read(_Socket, rest, [self = shared_from_this()](boost::system::error_code error, size_t) {
-        if (error)
-            return self->Close();
-        self->OnFrame();
-    });
+    size_t taken = 0;
+    while (!_IsClosed && _Inbox.size() - taken >= frame_link::PrefixSize)
+    {
+        const auto size = BitConv::To<uint16_t>(std::span(_Inbox).subspan(taken), MULTI_DATA::HEADER_DATA_SIZE);
+        if (size < MULTI_DATA::EMPTY_FRAME_SIZE)
+            return Close();
+        if (_Inbox.size() - taken < size)
+            break;
+        SocketData frame;
+        frame.data.assign(_Inbox.begin() + static_cast<std::ptrdiff_t>(taken),
+                          _Inbox.begin() + static_cast<std::ptrdiff_t>(taken + size));
+        taken += size;
+        OnFrame(std::move(frame));
+    }
+    _Inbox.erase(_Inbox.begin(), _Inbox.begin() + static_cast<std::ptrdiff_t>(std::min(taken, _Inbox.size())));
 }
 
-void FrameLink::OnFrame()
+void FrameLink::OnFrame(SocketData frame)
 {
-    if (!_Reading.checkCrc())
+    if (!frame.checkCrc())
         return Close();
-    const auto wire = std::make_shared<const std::vector<uint8_t>>(_Reading.data);
-    _Reading.decode(_Key);
+    const auto wire = std::make_shared<const std::vector<uint8_t>>(frame.data);
+    frame.decode(_Key);
     ArmIdle();
-    const SocketData frame = std::exchange(_Reading, {});
     _OnFrame(*this, frame, wire);
-    if (!_IsClosed)
-        ReadPrefix();
 }
 
 void FrameLink::Send(const SocketData& frame)

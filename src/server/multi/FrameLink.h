@@ -47,9 +47,9 @@ public:
     uint32_t Room = 0;
 
 private:
-    void ReadPrefix();
-    void ReadRest();
-    void OnFrame();
+    void ReadSome();
+    void TakeFrames();
+    void OnFrame(SocketData frame);
     void Enqueue(Wire bytes, bool thenClose);
     void WriteNext();
     void ArmIdle();
@@ -60,8 +60,8 @@ private:
     std::chrono::milliseconds _IdleLimit{10000};
     FrameHandler _OnFrame;
     std::function<void(FrameLink&)> _OnClose;
-    SocketData _Reading;
-    std::array<uint8_t, 3> _Prefix{};
+    std::array<uint8_t, 8192> _Chunk{};
+    std::vector<uint8_t> _Inbox; ///< What has come and is not yet a whole frame: less than one frame and one chunk.
     std::deque<Wire> _Queue;
     size_t _QueuedBytes = 0;
     bool _IsWriting = false;

@@ -196,6 +196,27 @@ void SessionServerRelay(benchmark::State& state)
         bench::FrameSamples samples;
         for (auto _ : state)
         {
+            // The guests read on a thread of their own, so that a frame is taken as soon as it comes.
+            size_t arrived = 0;
+            std::thread reader([&] {
+                const auto begin = Clock::now();
+                while (arrived < guests.size() && Clock::now() - begin < Patience)
+                {
+                    poll(watched.data(), watched.size(), 100);
+                    for (size_t i = 0; i < guests.size(); ++i)
+                    {
+                        if ((watched[i].revents & POLLIN) == 0)
+                            continue;
+                        for (const SocketData& frame : guests[i]->TakeFrames())
+                        {
+                            const auto sent =
+                                Clock::time_point(Clock::duration(BitConv::To<int64_t>(frame.Payload(), 0)));
+                            samples.Add(Clock::now() - sent);
+                            ++arrived;
+                        }
+                    }
+                }
+            });
             const auto start = Clock::now();
             // Every host sends its turn at once; each frame carries the moment it left.
             for (const auto& host : hosts)
@@ -206,22 +227,7 @@ void SessionServerRelay(benchmark::State& state)
                 std::ranges::copy(bytes, payload.begin());
                 host->Write(SocketData::FromPayload(payload), 0, RelayChannel);
             }
-            size_t arrived = 0;
-            while (arrived < guests.size() && Clock::now() - start < Patience)
-            {
-                poll(watched.data(), watched.size(), 100);
-                for (size_t i = 0; i < guests.size(); ++i)
-                {
-                    if ((watched[i].revents & POLLIN) == 0)
-                        continue;
-                    for (const SocketData& frame : guests[i]->TakeFrames())
-                    {
-                        const auto sent = Clock::time_point(Clock::duration(BitConv::To<int64_t>(frame.Payload(), 0)));
-                        samples.Add(Clock::now() - sent);
-                        ++arrived;
-                    }
-                }
-            }
+            reader.join();
             if (arrived < guests.size())
                 throw std::runtime_error("The session server lost relayed frames");
             state.SetIterationTime(bench::SecondsSince(start));

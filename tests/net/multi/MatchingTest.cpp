@@ -102,6 +102,11 @@ TEST_F(MultiMatching, TheLastSelectFillsEmptySlotsAndCountsOnlyFromTheHost)
         EXPECT_EQ(Manager->matchingMessage->meslastselectrecv.selectData[k].selectId, fills[k].second) << k;
     Manager->DeployLastSelectRecv();
     EXPECT_EQ(Manager->getUserInfo(uint32_t{8})->selectId, (std::array<int, 2>{1, 0}));
+
+    // Nor does a host's position outside the party index past it.
+    Manager->matchingMessage->meslastselectrecv.selectData[1].selectId = {9, 2};
+    Manager->DeployLastSelectRecv();
+    EXPECT_EQ(Manager->getUserInfo(uint32_t{8})->selectId, (std::array<int, 2>{-1, 2}));
 }
 
 TEST_F(MultiMatching, PeerMessagesKeepTheirBytesInRangeAndRaiseTheirFlagsForStrangersToo)
