@@ -8,6 +8,9 @@
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
 
+#include <map>
+#include <mutex>
+
 namespace server
 {
 

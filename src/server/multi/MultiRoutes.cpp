@@ -17,7 +17,7 @@ std::string HostOf(const std::string& baseUrl)
 
 api::MatchingHostReply ActiveMatchingHost(Call& call)
 {
-    api::MatchingHostReply reply = call.Operation.Matching;
+    api::MatchingHostReply reply = call.Multiplayer.Matching;
     Require(reply.port != 0, code::NotOpen, "Multiplayer is not served here.");
     reply.host = HostOf(call.BaseUrl);
     return reply;

@@ -176,10 +176,11 @@ std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send
     return memberIds;
 }
 
-// The battle of this key: rolled by the first member to start it, then the same for the others.
+// The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the
+// lock of the shared battles.
 const SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
 {
-    auto& battles = call.Operation.MultiBattles;
+    auto& battles = call.Multiplayer.Battles;
     std::erase_if(battles,
                   [&call](const auto& entry) { return call.Seconds() - entry.second.StartedAt > SharedBattleSeconds; });
     if (const auto known = battles.find(send.multi_unique_key); known != battles.end())
@@ -197,8 +198,9 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
 {
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
-    const auto known = call.Operation.MultiBattles.find(send.multi_unique_key);
-    Require(known == call.Operation.MultiBattles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
+    const std::scoped_lock lock(call.Multiplayer.Lock);
+    const auto known = call.Multiplayer.Battles.find(send.multi_unique_key);
+    Require(known == call.Multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
             "The room plays another quest.");
     Require(Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id), code::NotOpen,
             "The quest is not open.");
