@@ -2,7 +2,7 @@
 set(UNITY_BATCH_SIZE 10)
 
 # Folders that are targets of their own, although they lie inside an area.
-set(SEPARATE_FOLDERS "/src/(app/main|core/(audio|bundles|touch)|server/main|net/api/records)/")
+set(SEPARATE_FOLDERS "/src/(app/main|core/(audio|bundles|touch)|server/main|net/api/records|net/multi/wire)/")
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)

@@ -51,7 +51,13 @@ protected:
     void Start(std::vector<std::string> options, int port = 0, bool withLog = false)
     {
         _Process = Launch(std::move(options), port, withLog);
-        const std::string line = _Process->ReadLine(30).value();
+        // The multiplayer listeners are announced first, the game API last.
+        std::string line = _Process->ReadLine(30).value();
+        for (; !line.starts_with("listening on "); line = _Process->ReadLine(30).value())
+        {
+            const int announced = std::stoi(line.substr(line.rfind(':') + 1));
+            (line.starts_with("matching") ? MatchingPort : SessionPort) = announced;
+        }
         Url = line.substr(line.find("http"));
         Port = std::stoi(Url.substr(Url.rfind(':') + 1));
         Http = std::make_unique<httplib::Client>(Url);
@@ -148,6 +154,8 @@ protected:
     int Port = 0;
     std::unique_ptr<httplib::Client> Http;
     std::string Token;
+    int MatchingPort = 0;
+    int SessionPort = 0;
 
 private:
     std::unique_ptr<engine::ChildProcess> _Process;

@@ -85,6 +85,10 @@ public:
     /// Starts the turn change, at whose end the head is queued again with this waiting time.
     void ChangeTurnByTime(int waitingTime);
     void ChangeTurnByDisconnectUser();
+    /// The host's record of every queued unit, for the guests.
+    void SendQueueSync();
+    /// Applies the host's record of this turn; false while there is none.
+    bool ReceiveQueueSync();
 
 private:
     void StartTurnChange();
@@ -99,8 +103,6 @@ private:
     bool WaitSyncChangeTurn() const;
     void SendTurnEndSync();
     void SendTurnSync();
-    void SendQueueSync();
-    bool ReceiveQueueSync();
     void ReceiveTurnConfirmation();
     bool checkChangeTurn() const;
     void ClearTurnEndSync();

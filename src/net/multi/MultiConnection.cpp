@@ -10,6 +10,7 @@ constexpr std::chrono::milliseconds PassInterval{16};
 constexpr std::chrono::milliseconds RetryInterval{5000};
 constexpr int ConnectTimeoutMilliseconds = 5000;
 constexpr int TransferTimeoutMilliseconds = 30000;
+constexpr size_t MostHeldFrames = 1024;
 
 uint16_t NextId(uint16_t id)
 {
@@ -186,6 +187,11 @@ void MultiConnection::Route(SocketData frame)
     }
     else
     {
+        // A peer that names channels which never come cannot make the list grow without end.
+        if (receiveDataList.size() >= multi_connection::MostHeldFrames)
+        {
+            receiveDataList.erase(receiveDataList.begin());
+        }
         receiveDataList.push_back(std::move(frame));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/multi/SocketData.h"
+#include "net/multi/wire/SocketData.h"
 
 #include <atomic>
 #include <chrono>
@@ -81,6 +81,7 @@ protected:
     /// Closes the connection and waits for the worker to end.
     void StopThread();
     /// Whether a worker was started and has ended without being stopped.
+    bool HasThread() const { return socketThread.joinable() && _IsThreadAlive; }
     bool HasThreadDied() const { return socketThread.joinable() && !_IsThreadAlive; }
     /// Whether the worker has sent anything since the last call.
     bool TakeHasSent() { return _HasSent.exchange(false); }

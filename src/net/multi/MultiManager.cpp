@@ -26,6 +26,9 @@ void MultiManager::InitManager(bool startThread)
     ClearError();
     _SecondsSinceSend = 0;
     createUserId = 0;
+    questId = 0;
+    areaId = 0;
+    worldId = 0;
     sessionTime = 0;
     sessionId = 0;
     userId = 0;
@@ -39,8 +42,8 @@ void MultiManager::InitManager(bool startThread)
 
 void MultiManager::CreateChannels()
 {
-    // TODO(MatchingMessage): the lobby's channel and its two start-sync records take these three ids.
-    _LobbyChannels = {New<MultiMessage>(), New<MultiMessage>(), New<MultiMessage>(MULTI_DATA::NETWORK_ID_MATCHING)};
+    // Its two start-sync records take the first two automatic ids.
+    matchingMessage = New<MatchingMessage>();
     stampMessage = New<StampMessage>();
     MsgStageSync = New<::MsgStageSync>();
     MsgBattleSync = New<::MsgBattleSync>();
@@ -58,11 +61,19 @@ void MultiManager::FinalManager()
 
 void MultiManager::ResetSessionFlags()
 {
+    mRno = MATCH_RNO::INVALID;
     gameMode = GAME_MODE::NONE;
+    _isGameStart = false;
+    _isGameStartEnabled = true;
+    _isLastSelectRecv = false;
+    _isGameReady = false;
+    _isCharacterSelect = false;
+    _isChangeMember = false;
+    _isGameStartSync = false;
+    isSendSelect = false;
     _isError = false;
     _isConnect = false;
     _isHost = false;
-    _isPlaying = false;
     _isDisconnectCheck = false;
     _isDisConnectDispMes = false;
     DisconnectTimer.Init();
@@ -75,17 +86,32 @@ void MultiManager::BeginPlaying()
     gameMode = GAME_MODE::MULTI;
     _isConnect = true;
     _isDisconnectCheck = true;
-    _isPlaying = true;
+    mRno = MATCH_RNO::SESSION_PLAYING;
 }
 
 void MultiManager::closeSession()
 {
     RequestThreadState(THREAD_RNO::CLOSE);
-    _isPlaying = false;
+}
+
+// Peers wait for each other in real time, so while a session is under way a frame of a virtual clock takes at least
+// its real length; otherwise a fast device would time its partners out.
+void MultiManager::KeepRealTime()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (mRno != MATCH_RNO::INVALID && _LastFrame != std::chrono::steady_clock::time_point())
+    {
+        const auto frameEnd = _LastFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<float>(engine::Time::UnscaledDelta()));
+        std::this_thread::sleep_until(std::min(frameEnd, now + MaxFrameHold));
+    }
+    _LastFrame = std::chrono::steady_clock::now();
 }
 
 void MultiManager::Move()
 {
+    KeepRealTime();
+    HandleMatchingFrames();
     if (HasThreadDied())
     {
         LogError("thread error:Stopped");
@@ -96,10 +122,11 @@ void MultiManager::Move()
     {
         setDisconnect();
     }
-    // TODO(MatchingMessage): the handshake with the matching and session servers, which ends in BeginPlaying.
-    if (_isPlaying)
+    MoveMatching();
+    if (isSendSelect && _isConnect)
     {
-        MovePlaying();
+        isSendSelect = false;
+        SendSelectCharacter();
     }
 }
 
@@ -126,7 +153,7 @@ void MultiManager::setDisconnect()
     _isDisconnectCheck = false;
     _isConnect = false;
     _isDisConnectDispMes = true;
-    _isPlaying = false;
+    mRno = MATCH_RNO::INVALID;
 }
 
 bool MultiManager::checkTimeout()

@@ -3,9 +3,10 @@
 #include "core/Core.h"
 #include "core/Singleton.h"
 #include "net/multi/DisconnectTimer.h"
+#include "net/multi/MatchingMessage.h"
 #include "net/multi/MultiConnection.h"
-#include "net/multi/NetError.h"
 #include "net/multi/sync/BattleMessages.h"
+#include "net/multi/wire/NetError.h"
 
 enum class GAME_MODE
 {
@@ -14,14 +15,18 @@ enum class GAME_MODE
     MULTI,
 };
 
-/// How a session came about.
-enum class CREATE_TYPE
+/// Where the handshake with the matching and session servers stands; it only ever moves forward.
+enum class MATCH_RNO
 {
-    NONE,
-    IKINARI_MULTI,
-    SESSION_SEARCH,
-    RANDOM_MATCHING,
-    MAX,
+    INVALID,
+    MATCHING_CONNECT_WAIT,
+    MATCHING_CREATE_WAIT,
+    MATCHING_JOIN_WAIT,
+    SESSION_CONNECT_WAIT,
+    SESSION_JOIN_WAIT,
+    SESSION_START_WAIT,
+    SESSION_START_SYNC,
+    SESSION_PLAYING,
 };
 
 /// One member of the session.
@@ -60,6 +65,11 @@ public:
     int SessionPort = 0;
     GAME_MODE gameMode = GAME_MODE::NONE;
     CREATE_TYPE createType = CREATE_TYPE::NONE;
+    SESSION_STATUS sessionStatus = SESSION_STATUS::NONE;
+    MATCH_RNO mRno = MATCH_RNO::INVALID;
+    int questId = 0;
+    int areaId = 0;
+    int worldId = 0;
     uint32_t userId = 0;
     int64_t shortId = 0;
     uint32_t sessionTime = 0;
@@ -67,6 +77,7 @@ public:
     uint32_t createUserId = 0;
     float timeoutTimer = 0; ///< Seconds left for the running step of the handshake.
 
+    Shared<MatchingMessage> matchingMessage;
     Shared<StampMessage> stampMessage;
     Shared<::MsgStageSync> MsgStageSync;
     Shared<::MsgBattleSync> MsgBattleSync;
@@ -86,6 +97,49 @@ public:
     /// The handshake is over: from now on the connection is watched and the battle's exchanges run.
     void BeginPlaying();
     void closeSession();
+
+    // The handshake and the lobby's requests (MultiManagerMatching.cpp).
+    /// Asks the matching server for a new room, as its host.
+    void CreateSession(int questid, int areaid, int worldid, CREATE_TYPE type);
+    /// Joins the room with this number, or any open one with 0.
+    void JoinSession(int questid, int areaid, int worldid, uint32_t sessionid, CREATE_TYPE type);
+    void ChangeSessionStatus(SESSION_STATUS status);
+    /// Only one request at a time: a refusal lets the host ask again.
+    void GameStart();
+    void GameReady(bool ready);
+    void GameStartSync();
+    void shutDownSession();
+    void setInvalid() { mRno = MATCH_RNO::INVALID; }
+    void connectMatchingServer() { Reconnect(MatchingAddress, MatchingPort); }
+    void connectSessionServer() { Reconnect(SessionAddress, SessionPort); }
+    void setDisconnectCheckOff();
+    /// Whether the worker runs.
+    bool isReady() const { return HasThread(); }
+    bool isGameStart() const { return _isGameStart; }
+    void setGameStart(bool started) { _isGameStart = started; }
+    void setGameStartEnabled(bool enabled) { _isGameStartEnabled = enabled; }
+    bool IsGameStart() const { return gameMode != GAME_MODE::NONE && _isGameStart; }
+    bool IsGameStartSync() const { return _isGameStartSync; }
+    bool IsPreGameStart() const { return gameMode != GAME_MODE::NONE && _isGameStartSync; }
+    bool IsGameReady() { return std::exchange(_isGameReady, false); }
+    bool IsChangeMember() { return std::exchange(_isChangeMember, false); }
+    bool IsCharacterSelect() { return std::exchange(_isCharacterSelect, false); }
+    void SetCharacerSelect(bool selected) { _isCharacterSelect = selected; }
+    bool IsLastSelectRecv() const { return _isLastSelectRecv; }
+    void SetLastSelectRecv(bool received) { _isLastSelectRecv = received; }
+    int GetQuestId() const { return questId; }
+    int GetWorldId() const { return worldId; }
+    int getAreaId() const { return areaId; }
+    void setQuestId(int id) { questId = id; }
+    void setAreaId(int id) { areaId = id; }
+    void setWorldId(int id) { worldId = id; }
+    void setGameMode(GAME_MODE mode) { gameMode = mode; }
+    void setPreGameStart(bool started) { _isGameStartSync = started; }
+    SESSION_STATUS GetSessionStatus() const { return sessionStatus; }
+    void SetSessionStatus(SESSION_STATUS status) { sessionStatus = status; }
+    /// Handles one frame of the matching channel; a frame that is short, or comes from the wrong member, changes
+    /// nothing.
+    void HandleMatchingFrame(const SocketData& frame);
 
     GAME_MODE getGameMode() const { return gameMode; }
     CREATE_TYPE GetCreateType() const { return createType; }
@@ -117,6 +171,17 @@ public:
 
     // Members (MultiManagerMembers.cpp). A uint32_t argument is a user id, an int64_t a short id.
     void createUserInfo(uint32_t id, int64_t memberShortId, bool isMyself);
+    void deleteUserInfo(uint32_t id);
+    void clearUserInfo() { userInfoList.clear(); }
+    int64_t getShortId(uint32_t id) const;
+    std::vector<int64_t> GetShortIdList() const;
+    /// -1 when the member is absent.
+    int getPartyOrder(uint32_t id) const;
+    /// This device's two party positions, -1 for none; ignored once the game has started.
+    void SetSelectCharacter(const std::vector<int>& positions);
+    void SendSelectCharacter();
+    /// Every member takes the host's final choice.
+    void DeployLastSelectRecv();
     const std::vector<Shared<MultiUserInfo>>& getUserInfo() const { return userInfoList; }
     Shared<MultiUserInfo> getUserInfo(uint32_t id) const;
     Shared<MultiUserInfo> getUserInfo(int64_t memberShortId) const;
@@ -134,6 +199,11 @@ public:
     bool IsCreateUser() const { return createUserId == 0 || createUserId == userId; }
     bool IsConnectCreateUser() const;
     void addConnectList(bool flag, uint32_t id) { connectList.push_back({flag, id}); }
+    void clearConnectList() { connectList.clear(); }
+    /// Whether the member's first pending event is an arrival.
+    bool checkNewConnect(uint32_t id) const;
+    uint32_t getCreateUserId() const { return createUserId; }
+    void setCreateUserId(uint32_t id) { createUserId = id; }
     /// Hands over the pending connect events; departed members stop being shown.
     void getConnectList(std::vector<ConnectInfo>& events);
     bool checkDisconnect(uint32_t id) const;
@@ -145,6 +215,11 @@ public:
 
     // The battle's exchanges (MultiManagerBattle.cpp).
     void SendStamp(uint8_t stampId);
+    // The stamps that have come, oldest first; the sender of the oldest, or 0, and its stamp.
+    int GetStampDataNum() const { return stampMessage ? stampMessage->getReceiveDataNum() : 0; }
+    uint32_t GetStampUserIdFirst() const;
+    uint8_t GetStampIdFirst() const;
+    void DeleteStampDataFirst() const;
     void sendDieSync(uint32_t uid);
     void sendContinueSync(bool isContinue);
     /// False while no answer has arrived.
@@ -162,25 +237,47 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static constexpr std::chrono::milliseconds MaxFrameHold{100};
+
     void ResetSessionFlags();
     void CreateChannels();
+    void KeepRealTime();
+    void StartHandshake(int questid, int areaid, int worldid, CREATE_TYPE type);
+    void HandleMatchingFrames();
+    void MoveMatching();
+    bool CheckHandshakeTimeout();
+    void OnSessionResult(const SocketData& frame, bool isJoin);
+    void OnConnectResult(const SocketData& frame);
+    void OnMemberList(const SocketData& frame);
+    void OnCharSelect(const SocketData& frame);
+    void OnGameReady(const SocketData& frame);
+    /// Whether the frame comes from the host, whose word alone counts for the last select and the start sync.
+    bool IsFromHost(const SocketData& frame) const;
+    void SendLastSelect();
     void MovePlaying();
     void EndSession(NET_ERROR error);
     void ExchangeStamps();
     void sendConnectSync();
     void recvDieSync();
 
-    std::vector<Shared<MultiMessage>> _LobbyChannels;
     std::vector<Shared<MultiUserInfo>> userInfoList;
     std::vector<ConnectInfo> connectList;
     ::DisconnectTimer DisconnectTimer;
     NET_ERROR netError = NET_ERROR::SUCCESS;
     std::string serverError;
     float _SecondsSinceSend = 0;
+    std::chrono::steady_clock::time_point _LastFrame;
     bool _isError = false;
     bool _isConnect = false;
     bool _isHost = false;
-    bool _isPlaying = false;
     bool _isDisconnectCheck = false;
     bool _isDisConnectDispMes = false;
+    bool _isGameStart = false;
+    bool _isGameStartEnabled = true;
+    bool _isLastSelectRecv = false;
+    bool _isGameReady = false;
+    bool _isCharacterSelect = false;
+    bool _isChangeMember = false;
+    bool _isGameStartSync = false;
+    bool isSendSelect = false;
 };

@@ -51,6 +51,7 @@ void MultiManager::EndSession(NET_ERROR error)
 {
     SetError(error);
     closeSession();
+    mRno = MATCH_RNO::INVALID;
 }
 
 void MultiManager::SendStamp(uint8_t stampId)
@@ -72,16 +73,38 @@ void MultiManager::ExchangeStamps()
         hud->ClearCommunicationMenuResult();
         SendStamp(static_cast<uint8_t>(stampId));
     }
-    while (const MultiMessage::Frame frame = stampMessage->getReceiveDataFirst())
+    while (GetStampDataNum() > 0)
     {
-        stampMessage->receiveDataToClass(true);
+        const uint32_t senderId = GetStampUserIdFirst();
+        const uint8_t stampId = GetStampIdFirst();
+        DeleteStampDataFirst();
         const PlayerList& players = GameMain::Instance()->Players;
         const auto sender = std::ranges::find_if(
-            players, [&frame](const Ref<PlayerBase>& unit) { return unit->PlayUserId == frame->getUserId(); });
+            players, [senderId](const Ref<PlayerBase>& unit) { return unit->PlayUserId == senderId; });
         if (sender != players.end() && (*sender)->BattleHudCharacterContext)
         {
-            hud->CallCommunicationMenuStamp((*sender)->BattleHudCharacterContext, stampMessage->stampId);
+            hud->CallCommunicationMenuStamp((*sender)->BattleHudCharacterContext, stampId);
         }
+    }
+}
+
+uint32_t MultiManager::GetStampUserIdFirst() const
+{
+    const MultiMessage::Frame frame = stampMessage ? stampMessage->getReceiveDataFirst() : nullptr;
+    return frame ? frame->getUserId() : 0;
+}
+
+// The stamp stays queued.
+uint8_t MultiManager::GetStampIdFirst() const
+{
+    return stampMessage && stampMessage->receiveDataToClass(false) ? stampMessage->stampId : 0;
+}
+
+void MultiManager::DeleteStampDataFirst() const
+{
+    if (stampMessage)
+    {
+        stampMessage->deleteReceiveData(0);
     }
 }
 

@@ -49,6 +49,30 @@ void MultiManager::createUserInfo(uint32_t id, int64_t memberShortId, bool isMys
     userInfoList.push_back(member);
 }
 
+void MultiManager::deleteUserInfo(uint32_t id)
+{
+    std::erase_if(userInfoList, [id](const auto& member) { return member->userId == id; });
+}
+
+int64_t MultiManager::getShortId(uint32_t id) const
+{
+    const auto member = getUserInfo(id);
+    return member ? member->shortId : 0;
+}
+
+std::vector<int64_t> MultiManager::GetShortIdList() const
+{
+    std::vector<int64_t> ids;
+    std::ranges::transform(userInfoList, std::back_inserter(ids), [](const auto& member) { return member->shortId; });
+    return ids;
+}
+
+int MultiManager::getPartyOrder(uint32_t id) const
+{
+    const auto member = getUserInfo(id);
+    return member ? member->order : -1;
+}
+
 Shared<MultiUserInfo> MultiManager::getUserInfo(uint32_t id) const
 {
     return multi_manager_members::First(userInfoList, [id](const auto& member) { return member.userId == id; });
@@ -149,6 +173,12 @@ bool MultiManager::checkDisconnect(uint32_t id) const
 {
     const auto event = std::ranges::find(connectList, id, &ConnectInfo::userId);
     return event != connectList.end() && !event->flag;
+}
+
+bool MultiManager::checkNewConnect(uint32_t id) const
+{
+    const auto event = std::ranges::find(connectList, id, &ConnectInfo::userId);
+    return event != connectList.end() && event->flag;
 }
 
 bool MultiManager::checkDisconnect() const

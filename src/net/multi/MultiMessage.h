@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Core.h"
-#include "net/multi/MessageCodec.h"
-#include "net/multi/SocketData.h"
+#include "net/multi/wire/MessageCodec.h"
+#include "net/multi/wire/SocketData.h"
 
 #include <memory>
 

@@ -74,9 +74,7 @@ void AddLinksAndMultiplayer(Router& router)
     router.AddClosed("/auth/", {"email/register", "email/migrate", "velmarmembers/migrate"}, code::NotOpen,
                      Access::Anyone);
     router.AddClosed("/api/velmarmembers/", {"connect", "status"});
-    router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search",
-                               "multi_server/active_matching_host"});
-    router.AddClosed("/api/eventquest/", {"multistart", "multifinish"});
+    router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search"});
 }
 
 } // namespace closed_routes

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "net/api/records/AccountRecords.h"
 #include "net/api/records/RecordLists.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
 #include "server/core/Refusal.h"
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
+
+#include <map>
+#include <mutex>
 
 namespace server
 {
@@ -24,6 +28,25 @@ struct Operation
     bool operator==(const Operation&) const = default;
 };
 
+// A multiplayer battle that its members share: the first start rolls it, and every member plays the same.
+struct SharedBattle
+{
+    int QuestId = 0;
+    int64_t StartedAt = 0;
+    api::QuestStartReply Stages;
+    std::vector<Spoils> Spoils;
+};
+
+// What the multiplayer routes share while the server runs. Requests of several members come at once.
+struct Multiplayer
+{
+    // Where the matching server listens, and its keys; set before the first request.
+    api::MatchingHostReply Matching;
+    std::mutex Lock;
+    // By multi_unique_key, under the lock.
+    std::map<std::string, SharedBattle> Battles;
+};
+
 // One request, as its handler sees it.
 struct Call
 {
@@ -34,6 +57,7 @@ struct Call
     server::Dice& Dice;
     // The request's own copy, which the server takes over once the request has been carried out.
     server::Operation& Operation;
+    server::Multiplayer& Multiplayer;
     // The game's time, which is AheadOfUtc.
     engine::DateTime Now;
     // The address by which clients reach this server.

@@ -31,7 +31,7 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 {
     for (const auto addRoutes :
          {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
-          AddQuestListRoutes, AddBattleRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
+          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
         addRoutes(_Router);
     if (withDebugRoutes)
         AddDebugRoutes(_Router);
@@ -74,7 +74,7 @@ std::string GameApi::Serve(const ApiRequest& request)
     }
     Operation operation = before;
     const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
-    Call call = {_Store, _Tables, _Dice, operation, now, _BaseUrl};
+    Call call = {_Store, _Tables, _Dice, operation, _Multiplayer, now, _BaseUrl};
     std::string reply;
     if (route->Access == Access::Anyone)
         _Store.InTransaction([&] { reply = route->Handle(call, request.Body); });

@@ -38,6 +38,8 @@ public:
     // Any thread may call this. It throws nothing.
     ApiResponse Handle(const ApiRequest& request);
     static ApiResponse Refuse(const Refusal& refusal);
+    // Before the first request.
+    void SetMatchingServer(api::MatchingHostReply matching) { _Multiplayer.Matching = std::move(matching); }
 
 private:
     std::string Serve(const ApiRequest& request);
@@ -49,6 +51,7 @@ private:
     const ServerTables& _Tables;
     Dice _Dice;
     Operation _Operation;
+    Multiplayer _Multiplayer;
     std::mutex _OperationMutex;
     Router _Router;
     // A device's requests hold the lock of its stripe while they run.

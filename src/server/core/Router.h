@@ -108,6 +108,7 @@ void AddEquipmentRoutes(Router& router);
 void AddCharacterRoutes(Router& router);
 void AddQuestListRoutes(Router& router);
 void AddBattleRoutes(Router& router);
+void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
 void AddClosedRoutes(Router& router);

@@ -4,6 +4,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
 #include "server/core/HttpServer.h"
+#include "server/multi/MatchingServer.h"
+#include "server/multi/SessionServer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,6 +43,8 @@ struct Options
 {
     std::filesystem::path Data;
     int Port = DefaultPort;
+    int MatchingPort = 0;
+    int SessionPort = 0;
     std::string Bind = "127.0.0.1";
     // Given to clients for the content and notices; by default the address listened on.
     std::string Url;
@@ -81,11 +85,35 @@ int Serve(const Options& options)
     server::NetworkFront front;
     server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version);
 
+    // The matching and session servers share one set of rooms and the keys that the API hands out.
+    const server::multi::Keys keys = server::multi::Keys::Random();
+    server::multi::Rooms rooms(options.Seed);
+    server::multi::MatchingServer matching(front.Context(), rooms, keys);
+    server::multi::SessionServer session(front.Context(), rooms, keys);
+    const auto matchingPort = matching.Bind(options.Bind, options.MatchingPort);
+    const auto sessionPort = session.Bind(options.Bind, options.SessionPort);
+    if (!matchingPort || !sessionPort)
+        return Fail(engine::Format("cannot listen on {} for multiplayer", options.Bind));
+    api.SetMatchingServer({.value = keys.AuthKey, .port = *matchingPort, .first = keys.ConvertKey});
+    front.AddListener({.Start =
+                           [&] {
+                               matching.Start(*sessionPort);
+                               session.Start();
+                           },
+                       .Stop =
+                           [&] {
+                               matching.Stop();
+                               session.Stop();
+                           }});
+
     const auto port = http.Bind(options.Bind, options.Port);
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
     const std::string listening = engine::Format("http://{}:{}", options.Bind, *port);
     api.SetBaseUrl(options.Url.empty() ? listening : options.Url);
+    // The game waits for the last line.
+    std::cout << "matching listening on tcp://" << options.Bind << ':' << *matchingPort << '\n';
+    std::cout << "session listening on tcp://" << options.Bind << ':' << *sessionPort << '\n';
     std::cout << "listening on " << listening << std::endl;
     front.Run(StopRequested);
     return EXIT_SUCCESS;
@@ -102,7 +130,11 @@ int main(int argumentCount, char** arguments)
     command.add_option("--port", options.Port, "0 takes a free one")
         ->check(CLI::Range(0, HighestPort))
         ->capture_default_str();
-    command.add_option("--bind", options.Bind, "Address to listen on")->capture_default_str();
+    command.add_option("--matching-port", options.MatchingPort, "The matching server's; 0 takes a free one")
+        ->check(CLI::Range(0, HighestPort));
+    command.add_option("--session-port", options.SessionPort, "The session server's; 0 takes a free one")
+        ->check(CLI::Range(0, HighestPort));
+    command.add_option("--bind", options.Bind, "Address that all three listen on")->capture_default_str();
     command.add_option("--url", options.Url, "The address that clients reach, if not the one listened on");
     command.add_option("--seed", options.Seed, "Makes drops repeatable");
     command.add_flag("--debug-api", options.DebugApi,

@@ -3,7 +3,7 @@
 #include "engine/platform/TextFormat.h"
 
 REFLECT(server::Spoils, void, FIELDS(stage_number, position_id, is_enemy, gold, treasure, orb));
-REFLECT(server::RunningQuest, void, FIELDS(kind, quest_id, member_ids, spoils));
+REFLECT(server::RunningQuest, void, FIELDS(kind, quest_id, member_ids, spoils, multi_unique_key));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
 REFLECT(server::Player, void,

@@ -25,6 +25,7 @@ struct RunningQuest
     int quest_id = 0;
     std::vector<std::string> member_ids; // The player's own characters that went.
     std::vector<Spoils> spoils;
+    std::string multi_unique_key; // The shared battle of a multiplayer quest; empty for one played alone.
 };
 
 // An event quest that was opened for a time, a number of plays, or both.

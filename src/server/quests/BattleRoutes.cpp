@@ -150,6 +150,82 @@ void Continue(Call& call, const api::QuestContinueSend& send)
     PayCoins(call.Me(), price);
 }
 
+// A multiplayer battle stays known for as long as one can last, and at most this many at once.
+constexpr int64_t SharedBattleSeconds = 6 * 60 * 60;
+constexpr size_t MostSharedBattles = 10000;
+
+// The player's own characters of the room's party, which names every member's.
+std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send, int restrictionId)
+{
+    const std::array<std::pair<std::string, std::string>, 4> party = {{
+        {send.player_id1, send.character_player_character_id1},
+        {send.player_id2, send.character_player_character_id2},
+        {send.player_id3, send.character_player_character_id3},
+        {send.player_id4, send.character_player_character_id4},
+    }};
+    std::vector<std::string> memberIds;
+    for (const auto& [playerId, characterId] : party)
+    {
+        if (playerId == call.Me().Account.id && !characterId.empty())
+        {
+            RequireAdmitted(OwnedCharacter(call.Me(), characterId), restrictionId);
+            memberIds.push_back(characterId);
+        }
+    }
+    Require(!memberIds.empty(), code::NotAllowed, "None of the party's characters is the player's.");
+    return memberIds;
+}
+
+// The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the
+// lock of the shared battles.
+const SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
+{
+    auto& battles = call.Multiplayer.Battles;
+    std::erase_if(battles,
+                  [&call](const auto& entry) { return call.Seconds() - entry.second.StartedAt > SharedBattleSeconds; });
+    if (const auto known = battles.find(send.multi_unique_key); known != battles.end())
+        return known->second;
+    if (battles.size() >= MostSharedBattles)
+        battles.erase(std::ranges::min_element(battles, {}, [](const auto& entry) { return entry.second.StartedAt; }));
+    SharedBattle battle{.QuestId = send.quest_id, .StartedAt = call.Seconds()};
+    battle.Stages = RollStages(
+        call, Found(call.Tables.FindQuest(QuestKind::Event, send.quest_id), "The quest has no stages."), battle.Spoils);
+    return battles[send.multi_unique_key] = std::move(battle);
+}
+
+// Each member starts for itself and pays its own stamina; they all fight the one battle of the room's key.
+api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
+{
+    Player& player = call.Me();
+    Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
+    const std::scoped_lock lock(call.Multiplayer.Lock);
+    const auto known = call.Multiplayer.Battles.find(send.multi_unique_key);
+    Require(known == call.Multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
+            "The room plays another quest.");
+    Require(Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id), code::NotOpen,
+            "The quest is not open.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
+            "The equipment box is full.");
+    const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
+    std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
+    const SharedBattle& battle = BattleOf(call, send);
+    SpendStamina(player, terms.Stamina, call.Seconds());
+    player.Running =
+        RunningQuest{QuestKind::Event, send.quest_id, std::move(memberIds), battle.Spoils, send.multi_unique_key};
+    ++player.Account.total_quest_challenge_count;
+    return battle.Stages;
+}
+
+// A member's finish pays that member once; the room's other members finish for themselves.
+api::QuestFinishReply MultiFinish(Call& call, const api::MultiFinishSend& send)
+{
+    const auto& running = call.Me().Running;
+    Require(IsRunning(call.Me(), QuestKind::Event, send.quest_id) && running->multi_unique_key == send.multi_unique_key,
+            code::NotStarted, "The quest was not started in this room.");
+    const RunningQuest quest = *std::exchange(call.Me().Running, std::nullopt);
+    return PayOut(call, quest, send);
+}
+
 api::QuestStartReply StartTutorial(Call& call)
 {
     std::vector<Spoils> unpaid;
@@ -168,6 +244,8 @@ void AddBattleRoutes(Router& router)
     router.AddRepeatable("/api/quest/finish", Finish<QuestKind::Story>);
     router.AddRepeatable("/api/eventquest/finish", Finish<QuestKind::Event>);
     router.AddRepeatable("/api/dungeon/finish", Finish<QuestKind::Dungeon>);
+    router.Add("/api/eventquest/multistart", MultiStart);
+    router.AddRepeatable("/api/eventquest/multifinish", MultiFinish);
     router.Add("/api/eventquest/lose_quest", Lose<QuestKind::Event>);
     router.Add("/api/dungeon/lose_quest", Lose<QuestKind::Dungeon>);
     router.Add("/api/quest/continue", Continue);

@@ -39,8 +39,12 @@ public:
     {
         _Process = engine::ChildProcess::Start(
             ServerProgram(), {"--data", _Folder.string(), "--port", "0", "--seed", "1", "--debug-api"});
-        const std::optional<std::string> line = _Process->ReadLine(PatienceSeconds);
-        if (!line || line->find("http") == std::string::npos)
+        // The multiplayer listeners are announced before the game API.
+        std::optional<std::string> line;
+        while ((line = _Process->ReadLine(PatienceSeconds)) && !line->starts_with("listening on "))
+        {
+        }
+        if (!line)
             throw std::runtime_error("The server did not start");
         Url = line->substr(line->find("http"));
         Port = std::stoi(Url.substr(Url.rfind(':') + 1));

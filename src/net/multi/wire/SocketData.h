@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/multi/SocketLib.h"
+#include "net/multi/wire/SocketLib.h"
 
 /// One frame: its bytes, its header fields, its scrambling and its seal.
 class SocketData

@@ -1,4 +1,4 @@
-#include "net/multi/SocketLib.h"
+#include "net/multi/wire/SocketLib.h"
 
 #include "core/Core.h"
 

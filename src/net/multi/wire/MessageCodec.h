@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Core.h"
-#include "net/multi/SocketLib.h"
+#include "net/multi/wire/SocketLib.h"
 
 /// Writes a record's fields to a payload, or reads them from one: fixed widths, big-endian, no counts.
 /// A record lists its fields once, `codec(A, B)`, for both directions.

@@ -1,4 +1,4 @@
-#include "net/multi/NetError.h"
+#include "net/multi/wire/NetError.h"
 
 namespace NetError
 {

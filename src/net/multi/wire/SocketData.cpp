@@ -1,4 +1,4 @@
-#include "net/multi/SocketData.h"
+#include "net/multi/wire/SocketData.h"
 
 SocketData SocketData::FromPayload(std::span<const uint8_t> payload)
 {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SocketData;
+
+namespace boost::asio
+{
+class io_context;
+}
+
+namespace server::multi
+{
+
+class FrameLink;
+
+/// A TCP listener that gives every connection its own link and hands its frames to the server that owns it.
+class FrameListener
+{
+public:
+    FrameListener(boost::asio::io_context& io, uint32_t key);
+    ~FrameListener();
+    FrameListener(const FrameListener&) = delete;
+
+    /// The port taken, or none.
+    std::optional<int> Bind(const std::string& address, int port);
+    using Wire = std::shared_ptr<const std::vector<uint8_t>>;
+
+    /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as
+    /// it travelled.
+    void Start(std::function<void(FrameLink& link)> onOpen,
+               std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)> onFrame,
+               std::function<void(FrameLink& link)> onClose);
+    /// Stops accepting and closes every link.
+    void Stop();
+
+private:
+    struct State;
+    std::shared_ptr<State> _State;
+};
+
+} // namespace server::multi

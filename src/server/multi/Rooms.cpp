@@ -1,0 +1,282 @@
+#include "server/multi/Rooms.h"
+
+#include <ctime>
+
+namespace server::multi
+{
+namespace rooms
+{
+constexpr size_t AuthKeyLength = 24;
+
+uint16_t Code(NET_ERROR error)
+{
+    return static_cast<uint16_t>(error);
+}
+
+bool IsSeated(const Rooms::Seat& seat)
+{
+    return seat.UserId != 0;
+}
+
+bool IsOpenTo(const Rooms::Room& room, const session_wire::SessionRequest& request)
+{
+    return room.Status == SESSION_STATUS::RANDOM_MATCHING && (request.questId == 0 || room.QuestId == request.questId);
+}
+} // namespace rooms
+
+Keys Keys::Random()
+{
+    std::random_device device;
+    Keys keys{.ConvertKey = device()};
+    constexpr std::string_view Letters = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    for (size_t i = 0; i < rooms::AuthKeyLength; ++i)
+        keys.AuthKey += Letters[device() % Letters.size()];
+    return keys;
+}
+
+bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
+{
+    const auto expected = SocketLib::string2byte(AuthKey, session_wire::AuthKeySize);
+    return !AuthKey.empty() && std::ranges::equal(expected, key);
+}
+
+Rooms::Rooms(uint64_t seed) : _Random(static_cast<uint32_t>(seed)) {}
+
+Rooms::Room* Rooms::Find(uint32_t number)
+{
+    const auto found = _Rooms.find(number);
+    return found != _Rooms.end() ? &found->second : nullptr;
+}
+
+Rooms::Seat* Rooms::SeatOf(Room& room, uint32_t userId)
+{
+    const auto seat = std::ranges::find(room.Seats, userId, &Seat::UserId);
+    return userId != 0 && seat != room.Seats.end() ? &*seat : nullptr;
+}
+
+uint32_t Rooms::FreeNumber()
+{
+    std::uniform_int_distribution<uint32_t> pick(1, HighestNumber);
+    for (;;)
+    {
+        if (const uint32_t number = pick(_Random); !_Rooms.contains(number))
+            return number;
+    }
+}
+
+uint32_t Rooms::NewUserId()
+{
+    const uint32_t id = _NextUserId;
+    _NextUserId = _NextUserId == UINT32_MAX ? 1 : _NextUserId + 1;
+    return id;
+}
+
+// A reservation that never reached the session server gives its seat back.
+void Rooms::Prune(Room& room, Clock::time_point now)
+{
+    for (Seat& seat : room.Seats)
+    {
+        if (rooms::IsSeated(seat) && !seat.Send && now - seat.ReservedAt > ReservationLife)
+            seat = {};
+    }
+}
+
+Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
+{
+    const std::scoped_lock lock(_Lock);
+    const auto now = Clock::now();
+    std::erase_if(_Rooms, [now](const auto& entry) {
+        return std::ranges::none_of(entry.second.Seats, [now](const Seat& seat) {
+            return rooms::IsSeated(seat) && (seat.Send || now - seat.ReservedAt <= ReservationLife);
+        });
+    });
+    if (_Rooms.size() >= MostRooms)
+        return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
+
+    const uint32_t number = FreeNumber();
+    Room& room = _Rooms[number];
+    room.Number = number;
+    room.Time = static_cast<uint32_t>(std::time(nullptr));
+    room.QuestId = request.questId;
+    room.AreaId = request.areaId;
+    room.WorldId = request.worldId;
+    room.Status = static_cast<CREATE_TYPE>(request.createType) == CREATE_TYPE::RANDOM_MATCHING
+                      ? SESSION_STATUS::RANDOM_MATCHING
+                      : SESSION_STATUS::SESSIONID_SEARCH;
+    room.HostId = NewUserId();
+    room.Seats[0] = {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now};
+    return {.UserId = room.HostId,
+            .SessionTime = room.Time,
+            .SessionId = number,
+            .QuestId = room.QuestId,
+            .WorldId = room.WorldId};
+}
+
+Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number)
+{
+    const std::scoped_lock lock(_Lock);
+    const auto now = Clock::now();
+    Room* room = nullptr;
+    if (number == 0)
+    {
+        for (auto& [_, candidate] : _Rooms)
+        {
+            Prune(candidate, now);
+            if (rooms::IsOpenTo(candidate, request) &&
+                std::ranges::any_of(candidate.Seats, std::not_fn(rooms::IsSeated)))
+            {
+                room = &candidate;
+                break;
+            }
+        }
+        if (!room)
+            return {.Result = rooms::Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1)};
+    }
+    else if (number > HighestNumber || !(room = Find(number)))
+    {
+        return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
+    }
+    Prune(*room, now);
+    if (room->Status == SESSION_STATUS::PLAYING_GAME || room->Status == SESSION_STATUS::BREAK)
+        return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED1)};
+    const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
+    if (seat == room->Seats.end())
+        return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED2)};
+    *seat = {.UserId = NewUserId(), .ShortId = request.shortId, .ReservedAt = now};
+    return {.UserId = seat->UserId,
+            .SessionTime = room->Time,
+            .SessionId = room->Number,
+            .QuestId = room->QuestId,
+            .WorldId = room->WorldId};
+}
+
+std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(number);
+    Seat* seat = room && room->Time == time ? SeatOf(*room, userId) : nullptr;
+    if (!seat || seat->Send)
+        return {rooms::Code(NET_ERROR::SESSION_NOT_EXIST2), 0};
+    seat->Send = std::move(send);
+    seat->Pass = std::move(pass);
+    const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
+    session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
+    seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
+    PushMembers(*room);
+    return {session_wire::Success, slot};
+}
+
+void Rooms::Leave(uint32_t number, uint32_t userId)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(number);
+    Seat* seat = room ? SeatOf(*room, userId) : nullptr;
+    if (!seat)
+        return;
+    *seat = {};
+    const auto next = std::ranges::find_if(room->Seats, [](const Seat& other) { return other.Send != nullptr; });
+    if (next == room->Seats.end())
+    {
+        _Rooms.erase(number);
+        return;
+    }
+    if (room->HostId == userId)
+        room->HostId = next->UserId;
+    PushMembers(*room);
+}
+
+void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire)
+{
+    const std::scoped_lock lock(_Lock);
+    if (Room* room = Find(number))
+    {
+        for (const Seat& seat : room->Seats)
+        {
+            if (seat.Pass && seat.UserId != sender)
+                seat.Pass(wire);
+        }
+    }
+}
+
+void Rooms::Start(uint32_t number, uint32_t sender)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(number);
+    Seat* seat = room ? SeatOf(*room, sender) : nullptr;
+    if (!seat)
+        return;
+    session_wire::ResultOnly result;
+    if (room->HostId != sender)
+    {
+        result.result = rooms::Code(NET_ERROR::SESSION_STATUS_INCORRECT1);
+        seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, sender));
+        return;
+    }
+    room->Status = SESSION_STATUS::PLAYING_GAME;
+    SendToAll(*room, Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, 0));
+}
+
+void Rooms::ChangeStatus(uint32_t number, uint32_t sender, uint8_t status)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(number);
+    Seat* seat = room ? SeatOf(*room, sender) : nullptr;
+    if (!seat)
+        return;
+    const bool isAllowed = room->HostId == sender && room->Status != SESSION_STATUS::PLAYING_GAME &&
+                           status <= static_cast<uint8_t>(SESSION_STATUS::BREAK);
+    if (isAllowed)
+        room->Status = static_cast<SESSION_STATUS>(status);
+    session_wire::SessionStatusResult result{.result = isAllowed ? session_wire::Success
+                                                                 : rooms::Code(NET_ERROR::SESSION_STATUS_INCORRECT1),
+                                             .status = static_cast<uint8_t>(room->Status)};
+    seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT, *room, sender));
+    if (isAllowed)
+        PushMembers(*room);
+}
+
+size_t Rooms::Count() const
+{
+    const std::scoped_lock lock(_Lock);
+    return _Rooms.size();
+}
+
+// Only the members that have connected are listed: a reservation is not yet in the room.
+void Rooms::PushMembers(const Room& room)
+{
+    session_wire::SessionMembers members{.hostid = room.HostId, .status = static_cast<uint8_t>(room.Status)};
+    for (size_t slot = 0; slot < room.Seats.size(); ++slot)
+    {
+        if (room.Seats[slot].Send)
+        {
+            members.userid[slot] = room.Seats[slot].UserId;
+            members.shortid[slot] = room.Seats[slot].ShortId;
+        }
+    }
+    SendToAll(room, Stamped(session_wire::Frame(members), MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT, room, 0));
+}
+
+void Rooms::SendToAll(const Room& room, SocketData frame)
+{
+    for (const Seat& seat : room.Seats)
+    {
+        if (seat.Send)
+        {
+            frame.setUserId(seat.UserId);
+            seat.Send(frame);
+        }
+    }
+}
+
+SocketData Rooms::Stamped(SocketData frame, MULTI_DATA_TYPE kind, const Room& room, uint32_t userId)
+{
+    frame.setDataType(session_wire::SystemType(kind));
+    frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+    frame.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
+    frame.setUserId(userId);
+    frame.setSessionTime(room.Time);
+    frame.setSessionId(room.Number);
+    return frame;
+}
+
+} // namespace server::multi

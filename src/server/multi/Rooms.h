@@ -1,0 +1,108 @@
+#pragma once
+
+#include "net/multi/wire/NetError.h"
+#include "net/multi/wire/SessionRecords.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace server::multi
+{
+
+/// The keys that the game API hands out with the matching server's address; chosen when the server starts.
+struct Keys
+{
+    uint32_t ConvertKey = 0;
+    std::string AuthKey;
+
+    static Keys Random();
+    /// Whether a request carries this key, as the client packs it.
+    bool Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
+};
+
+/// The rooms that the matching server makes and the session server fills. Safe to use from any thread.
+class Rooms
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Receives a frame, as plain fields, for one member's connection.
+    using Outbox = std::function<void(const SocketData& frame)>;
+    /// Receives a member's frame as it travelled, scrambled and sealed, to pass on unchanged.
+    using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire)>;
+
+    static constexpr uint32_t HighestNumber = 99999;
+    static constexpr size_t MostRooms = 20000;
+    static constexpr std::chrono::seconds ReservationLife{10};
+
+    struct Seat
+    {
+        uint32_t UserId = 0;
+        int64_t ShortId = 0;
+        Clock::time_point ReservedAt;
+        Outbox Send; ///< Empty until the member has connected to the session server.
+        Rooms::Forward Pass;
+    };
+
+    struct Room
+    {
+        uint32_t Number = 0;
+        uint32_t Time = 0;
+        int32_t QuestId = 0;
+        int32_t AreaId = 0;
+        int32_t WorldId = 0;
+        SESSION_STATUS Status = SESSION_STATUS::SESSIONID_SEARCH;
+        uint32_t HostId = 0;
+        std::array<Seat, session_wire::MemberSlots> Seats{};
+    };
+
+    /// A member's place: the ids for the header of its result.
+    struct Ticket
+    {
+        uint16_t Result = session_wire::Success;
+        uint32_t UserId = 0;
+        uint32_t SessionTime = 0;
+        uint32_t SessionId = 0;
+        int32_t QuestId = 0;
+        int32_t WorldId = 0;
+    };
+
+    explicit Rooms(uint64_t seed = std::random_device()());
+
+    Ticket Create(const session_wire::SessionRequest& request);
+    /// Number 0 joins any room that is open to random matching for the same quest.
+    Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
+
+    /// Seats a reserved member at its connection; the result's code, and its slot.
+    std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass);
+    /// The member has gone; the others hear of it. An empty room closes.
+    void Leave(uint32_t number, uint32_t userId);
+
+    /// Passes a member's frame, as it came, to every other connected member of the room: every device of a session
+    /// scrambles with the same key.
+    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire);
+    /// Only the host may start; every member hears the result.
+    void Start(uint32_t number, uint32_t sender);
+    void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
+
+    size_t Count() const;
+
+private:
+    Room* Find(uint32_t number);
+    Seat* SeatOf(Room& room, uint32_t userId);
+    uint32_t FreeNumber();
+    uint32_t NewUserId();
+    void Prune(Room& room, Clock::time_point now);
+    void PushMembers(const Room& room);
+    void SendToAll(const Room& room, SocketData frame);
+    static SocketData Stamped(SocketData frame, MULTI_DATA_TYPE kind, const Room& room, uint32_t userId);
+
+    mutable std::mutex _Lock;
+    std::map<uint32_t, Room> _Rooms;
+    std::mt19937 _Random;
+    uint32_t _NextUserId = 1;
+};
+
+} // namespace server::multi

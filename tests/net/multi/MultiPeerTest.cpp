@@ -1,0 +1,166 @@
+#include "net/multi/MultiPeer.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/framework/GameMain.h"
+#include "battle/stage/TurnManager.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Strings.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/MsgUnitSync.h"
+#include "support/BattleFixture.h"
+
+#include <cstdlib>
+
+namespace multi_peer
+{
+namespace
+{
+constexpr std::string_view Prefix = "peer: ";
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void Say(const std::string& line)
+{
+    std::cout << Prefix << line << std::endl;
+}
+
+// Every queued unit's hit points, ground position and waiting time, in the queue's order.
+std::string Digest()
+{
+    std::string digest;
+    for (const auto& node : TurnManager::Instance()->NodeList)
+    {
+        const auto& unit = node->Unit;
+        unit->CalcFixedPosition();
+        digest += engine::Format("{}:{}:{:08x}:{} ", unit->UID, unit->DamageCtrl->HP(), unit->SPosition.ToUint(),
+                                 node->WaitingTime);
+    }
+    return digest;
+}
+} // namespace
+
+std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
+{
+    setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
+    setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
+    setenv("VANTORIN_PEER_ROLE",
+           engine::Format("{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members, role.Plays ? 1 : 0)
+               .c_str(),
+           1);
+    return engine::ChildProcess::Start(engine::ProgramFolder() / "game-tests",
+                                       {"--gtest_also_run_disabled_tests", "--gtest_filter=MultiPeer.DISABLED_Member"});
+}
+
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds)
+{
+    while (const auto line = peer.ReadLine(timeoutSeconds))
+    {
+        if (line->starts_with(Prefix))
+            return line->substr(Prefix.size());
+    }
+    return "";
+}
+
+class MultiPeer : public support::BattleFixture
+{
+protected:
+    static Role ReadRole()
+    {
+        const auto fields = engine::Split(Env("VANTORIN_PEER_ROLE"), ':');
+        return {.IsHost = fields.at(0) == "host",
+                .Room = static_cast<uint32_t>(std::stoul(fields.at(1))),
+                .Members = std::stoi(fields.at(2)),
+                .Plays = fields.at(3) == "1"};
+    }
+
+    static Ref<MultiManager> Connect(const Role& role)
+    {
+        const auto address = engine::Split(Env("VANTORIN_PEER_MATCHING"), ':');
+        const std::string keys = Env("VANTORIN_PEER_KEYS");
+        const Ref<MultiManager> manager =
+            MultiManager::Instance() ? MultiManager::Instance() : support::Spawn<MultiManager>();
+        manager->MatchingAddress = address.at(0);
+        manager->MatchingPort = std::stoi(address.at(1));
+        manager->ConvertKey = static_cast<uint32_t>(std::stoul(keys.substr(0, keys.find(':'))));
+        manager->AuthKey = keys.substr(keys.find(':') + 1);
+        manager->InitManager(true);
+        if (role.IsHost)
+            manager->CreateSession(0, 0, 0, CREATE_TYPE::SESSION_SEARCH);
+        else
+            manager->JoinSession(0, 0, 0, role.Room,
+                                 role.Room == 0 ? CREATE_TYPE::RANDOM_MATCHING : CREATE_TYPE::SESSION_SEARCH);
+        EXPECT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
+        return manager;
+    }
+};
+
+// A member of a session, played in a process of its own by the session tests; never run by itself.
+TEST_F(MultiPeer, DISABLED_Member)
+{
+    const Role role = ReadRole();
+    ASSERT_TRUE(Start(
+        {.Stages = {{.Enemies = {{.At = {0.4f, 0}, .FirstWait = 3}, {.At = {3, 3}, .FirstWait = 4}}}}, .Seed = 5}));
+    // Each member plays its turn its own way, so that only the host's record can make them agree.
+    Flick(role.IsHost ? Vec2{0, 1} : Vec2{1, 0.4f});
+    ASSERT_TRUE(Await([] { return IsAwaitingFlick(); }));
+
+    const Ref<MultiManager> manager = Connect(role);
+    if (manager->IsError())
+    {
+        Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
+        return;
+    }
+    if (role.IsHost)
+        Say(engine::Format("room {}", manager->GetSessionId()));
+    ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }));
+    const auto own = manager->getUserInfo(manager->getUserId());
+    Say(engine::Format("members {} myself {} host {}", manager->getConnectUserCount(), own && own->isMyself,
+                       manager->IsHost()));
+
+    // The first channel after the session's own has the same id on every device.
+    TurnManager& turns = *TurnManager::Instance();
+    turns.MsgUnitSync = New<MsgUnitSync>();
+    if (role.IsHost)
+    {
+        GameMain::Instance()->IsMulti = true;
+        turns.SendQueueSync();
+        GameMain::Instance()->IsMulti = false;
+        Say(engine::Format("sent {}", turns.MsgUnitSync->getSocketData().getSize()));
+    }
+    else
+    {
+        Say("before " + Digest());
+        ASSERT_TRUE(Await([&] { return turns.ReceiveQueueSync(); }));
+    }
+    Say("state " + Digest());
+
+    if (!role.Plays)
+    {
+        // Until the guests have had it, and gone.
+        if (role.IsHost)
+            ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == 1; }));
+        return;
+    }
+    if (role.IsHost)
+    {
+        ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }));
+        manager->GameStart();
+    }
+    ASSERT_TRUE(Await([&] { return manager->mRno == MATCH_RNO::SESSION_PLAYING; }));
+    Say("playing");
+    // The session lasts until the members are too few; every departure is reported.
+    while (!manager->IsError())
+    {
+        ASSERT_TRUE(Await([&] { return manager->IsError() || manager->checkDisconnect(); }, 36000));
+        std::vector<ConnectInfo> events;
+        manager->getConnectList(events);
+        for (const ConnectInfo& event : events)
+            Say(engine::Format("left {} connected {}", event.userId, manager->getConnectUserCount()));
+    }
+    Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
+}
+} // namespace multi_peer

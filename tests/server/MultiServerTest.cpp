@@ -1,0 +1,365 @@
+#include "net/api/records/BattleRecords.h"
+#include "server/ServerProcess.h"
+#include "server/SessionPeer.h"
+
+namespace multi_server_test
+{
+using namespace std::chrono_literals;
+using Peer = std::unique_ptr<SessionPeer>;
+
+uint16_t Code(NET_ERROR error)
+{
+    return static_cast<uint16_t>(error);
+}
+
+session_wire::SessionMembers MembersOf(const SocketData& frame)
+{
+    session_wire::SessionMembers members;
+    EXPECT_TRUE(session_wire::Read(frame, members));
+    return members;
+}
+
+int MemberCount(const session_wire::SessionMembers& members)
+{
+    return static_cast<int>(std::ranges::count_if(members.userid, [](uint32_t id) { return id != 0; }));
+}
+
+// A member's message to the others, as the lobby sends it.
+SocketData CharSelect(uint8_t first)
+{
+    return SocketData::FromPayload(std::vector<uint8_t>{first, 255});
+}
+
+class MultiServer : public ServerProcess
+{
+protected:
+    void SetUp() override
+    {
+        ServerProcess::SetUp();
+        Keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+    }
+
+    // What the matching server says to a create (number 0) or a join request.
+    std::optional<session_wire::SessionResult> Request(MULTI_DATA_TYPE kind, uint32_t number = 0,
+                                                       CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
+                                                       const std::string& key = "")
+    {
+        SessionPeer matching(MatchingPort, Keys.first);
+        return matching.Ask(kind, key.empty() ? Keys.value : key, number, type);
+    }
+
+    // A member that has made or joined a room and has connected to the session server.
+    Peer Seat(uint32_t number, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
+    {
+        SessionPeer matching(MatchingPort, Keys.first);
+        const auto kind = number == 0 && type != CREATE_TYPE::RANDOM_MATCHING ? MULTI_DATA_TYPE::CREATE_SESSION
+                                                                              : MULTI_DATA_TYPE::JOIN_SESSION;
+        const auto result = matching.Ask(kind, Keys.value, number, type);
+        EXPECT_TRUE(result && result->result == session_wire::Success);
+        EXPECT_EQ(result->portNo, SessionPort);
+        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first);
+        member->UserId = matching.UserId;
+        member->SessionTime = matching.SessionTime;
+        member->SessionId = matching.SessionId;
+        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        // Before the first member list, or the member would not find itself in it.
+        const auto first = member->Read();
+        EXPECT_TRUE(first && session_wire::KindOf(first->getDataType()) == MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        return member;
+    }
+
+    Peer Host(CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
+    {
+        SessionPeer matching(MatchingPort, Keys.first);
+        const auto result = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value, 0, type);
+        EXPECT_TRUE(result && result->result == session_wire::Success);
+        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first);
+        member->UserId = matching.UserId;
+        member->SessionTime = matching.SessionTime;
+        member->SessionId = matching.SessionId;
+        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+        return member;
+    }
+
+    // Reads member lists until one has this many members.
+    static std::optional<session_wire::SessionMembers> AwaitMembers(SessionPeer& peer, int count)
+    {
+        while (const auto frame = peer.Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+        {
+            if (const auto members = MembersOf(*frame); MemberCount(members) == count)
+                return members;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the frame that `from` sends reaches `to` within a short while.
+    static bool Reaches(SessionPeer& from, SessionPeer& to, uint8_t marker)
+    {
+        from.Write(CharSelect(marker), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT));
+        while (const auto frame = to.Await(MULTI_DATA_TYPE::CHAR_SELECT, 1s))
+        {
+            if (frame->Payload()[0] == marker)
+                return frame->getUserId() == from.UserId;
+        }
+        return false;
+    }
+
+    api::MatchingHostReply Keys;
+};
+
+TEST_F(MultiServer, TheApiHandsOutTheMatchingServerAndItsKeys)
+{
+    EXPECT_EQ(Keys.host, "127.0.0.1");
+    EXPECT_EQ(Keys.port, MatchingPort);
+    EXPECT_FALSE(Keys.value.empty());
+    EXPECT_NE(Keys.first, 0u);
+}
+
+TEST_F(MultiServer, AHostsRoomIsJoinedByNumberAndItsMembersTalkWithoutEcho)
+{
+    const Peer host = Host();
+    ASSERT_GE(host->SessionId, 1u);
+    ASSERT_LE(host->SessionId, 99999u);
+    const Peer guest = Seat(host->SessionId);
+
+    const auto seen = AwaitMembers(*host, 2);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->hostid, host->UserId);
+    EXPECT_EQ(seen->userid[1], guest->UserId);
+    ASSERT_TRUE(AwaitMembers(*guest, 2));
+
+    EXPECT_TRUE(Reaches(*guest, *host, 2));
+    EXPECT_FALSE(guest->Await(MULTI_DATA_TYPE::CHAR_SELECT, 200ms)) << "the sender heard itself";
+    // The keep-alive stays with the server.
+    host->Write(SocketData::FromPayload({}), session_wire::SystemType(MULTI_DATA_TYPE::PERIOD_CONTACT), 30005);
+    EXPECT_FALSE(guest->Read(200ms));
+
+    // Only the host may start, and then everyone hears it; the room takes no one else.
+    guest->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    const auto refused = guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_STATUS_INCORRECT1));
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    for (SessionPeer* member : {host.get(), guest.get()})
+    {
+        const auto started = member->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(BitConv::To<uint16_t>(started->Payload(), 0), session_wire::Success);
+    }
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, Code(NET_ERROR::SESSION_GAME_PLAYED1));
+}
+
+TEST_F(MultiServer, RefusesUnknownRoomsFullRoomsAndWrongKeys)
+{
+    const Peer host = Host();
+    std::vector<Peer> guests;
+    for (int i = 0; i < 3; ++i)
+        guests.push_back(Seat(host->SessionId));
+    const uint32_t unused = host->SessionId % 99999 + 1;
+
+    struct Case
+    {
+        MULTI_DATA_TYPE Kind;
+        uint32_t Number;
+        std::string Key;
+        NET_ERROR Expected;
+    };
+    for (const auto& [kind, number, key, expected] : std::vector<Case>{
+             {MULTI_DATA_TYPE::JOIN_SESSION, unused, "", NET_ERROR::SESSION_NOT_EXIST4},
+             {MULTI_DATA_TYPE::JOIN_SESSION, 100000, "", NET_ERROR::SESSION_NOT_EXIST4},
+             {MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId, "", NET_ERROR::SESSION_GAME_PLAYED2},
+             {MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId, "wrong", NET_ERROR::ACCOUNT_CREATE_FAILED2},
+             {MULTI_DATA_TYPE::CREATE_SESSION, 0, "wrong", NET_ERROR::ACCOUNT_CREATE_FAILED1},
+         })
+    {
+        const auto result = Request(kind, number, CREATE_TYPE::SESSION_SEARCH, key);
+        ASSERT_TRUE(result) << number;
+        EXPECT_EQ(result->result, Code(expected)) << number << ' ' << key;
+        EXPECT_EQ(NetError::Texts(static_cast<NET_ERROR>(result->result))[0],
+                  kind == MULTI_DATA_TYPE::JOIN_SESSION ? "参加できませんでした" : "募集の開始をできませんでした");
+    }
+}
+
+TEST_F(MultiServer, ARandomJoinFindsAnOpenRoomOfTheQuestOrSaysThereIsNone)
+{
+    const auto none = Request(MULTI_DATA_TYPE::JOIN_SESSION, 0, CREATE_TYPE::RANDOM_MATCHING);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->result, Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1));
+
+    const Peer closed = Host();
+    const Peer open = Host(CREATE_TYPE::RANDOM_MATCHING);
+    const Peer guest = Seat(0, CREATE_TYPE::RANDOM_MATCHING);
+    EXPECT_EQ(guest->SessionId, open->SessionId);
+
+    // A room entered by its number opens to random matching when its host says so.
+    SocketData status =
+        SocketData::FromPayload(std::vector<uint8_t>{static_cast<uint8_t>(SESSION_STATUS::RANDOM_MATCHING)});
+    closed->WriteSystem(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS, status);
+    const auto changed = closed->Await(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->Payload()[2], static_cast<uint8_t>(SESSION_STATUS::RANDOM_MATCHING));
+    std::vector<Peer> more;
+    for (int i = 0; i < 3; ++i)
+        more.push_back(Seat(0, CREATE_TYPE::RANDOM_MATCHING));
+    EXPECT_TRUE(std::ranges::any_of(more, [&](const Peer& peer) { return peer->SessionId == closed->SessionId; }));
+}
+
+TEST_F(MultiServer, TheSessionServerTrustsOnlyReservedMembersSpeakingForThemselves)
+{
+    const Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    ASSERT_TRUE(AwaitMembers(*host, 2));
+
+    SessionPeer stranger(SessionPort, Keys.first);
+    stranger.UserId = host->UserId + 1000;
+    stranger.SessionTime = host->SessionTime;
+    stranger.SessionId = host->SessionId;
+    stranger.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    const auto refused = stranger.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
+    EXPECT_TRUE(stranger.AwaitClosed(2s));
+
+    const uint32_t own = guest->UserId;
+    guest->UserId = host->UserId;
+    EXPECT_FALSE(Reaches(*guest, *host, 3)) << "a member spoke for the host";
+    guest->UserId = own;
+    EXPECT_TRUE(Reaches(*guest, *host, 3));
+}
+
+// A broken stream costs its sender the link, and no one else waits for it.
+TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
+{
+    const Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    std::vector<Peer> vandals;
+    for (int i = 0; i < 2; ++i)
+        vandals.push_back(Seat(host->SessionId));
+    ASSERT_TRUE(AwaitMembers(*host, 4));
+
+    // A frame that claims more than it brings stalls only its own link.
+    const std::vector<uint8_t> truncated{0, 0x10, 0x00, 0, 1, 2, 3};
+    vandals[0]->WriteBytes(truncated);
+    std::vector<uint8_t> garbage(300);
+    std::ranges::generate(garbage, [n = 7u]() mutable { return static_cast<uint8_t>(n = n * 1103515245u + 12345u); });
+    garbage[1] = 0x00;
+    garbage[2] = 0x40;
+    vandals[1]->WriteBytes(garbage);
+    EXPECT_TRUE(vandals[1]->AwaitClosed(2s));
+    EXPECT_TRUE(Reaches(*guest, *host, 1));
+    EXPECT_TRUE(Reaches(*host, *guest, 1));
+
+    // The largest frame there can be goes through whole.
+    SocketData largest = SocketData::FromPayload(std::vector<uint8_t>(UINT16_MAX - MULTI_DATA::EMPTY_FRAME_SIZE, 9));
+    guest->Write(largest, 0, 30010);
+    const auto relayed = host->Read();
+    ASSERT_TRUE(relayed);
+    EXPECT_EQ(relayed->getSize(), UINT16_MAX);
+
+    for (const uint8_t shortSize : {0, 18})
+    {
+        const Peer member = Seat(host->SessionId);
+        ASSERT_TRUE(AwaitMembers(*host, 4));
+        member->WriteBytes(std::vector<uint8_t>{0, 0, shortSize, 0, 0});
+        EXPECT_TRUE(member->AwaitClosed(2s)) << int(shortSize);
+        EXPECT_TRUE(AwaitMembers(*host, 3));
+    }
+    EXPECT_TRUE(Reaches(*guest, *host, 4));
+}
+
+TEST_F(MultiServer, AMemberThatDropsLeavesTheListAndTheHostPassesOn)
+{
+    Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    const Peer third = Seat(host->SessionId);
+    ASSERT_TRUE(AwaitMembers(*guest, 3));
+
+    const uint32_t hostId = host->UserId;
+    host.reset();
+    const auto left = AwaitMembers(*guest, 2);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->hostid, guest->UserId);
+    EXPECT_EQ(std::ranges::count(left->userid, hostId), 0);
+    EXPECT_TRUE(Reaches(*third, *guest, 5));
+}
+} // namespace multi_server_test
+
+namespace multi_battle_test
+{
+constexpr int EventQuest = 2001;
+
+// Two players who fight one event quest together, each with their first character.
+class MultiBattle : public ServerProcess
+{
+protected:
+    void SetUp() override
+    {
+        ServerProcess::SetUp();
+        Guest = SignUp("ブラボー");
+    }
+
+    // The room's start request of either member: the same party and key for both.
+    api::MultiStartSend Room(int questId = EventQuest)
+    {
+        api::MultiStartSend start{.quest_id = questId, .multi_unique_key = "4294967298"};
+        const std::string host = std::exchange(Token, Guest);
+        const api::HomeReply guest = Home();
+        Token = host;
+        const api::HomeReply own = Home();
+        start.player_id1 = own.player->id;
+        start.character_player_character_id1 = own.parties.at(0).character_player_character_id;
+        start.player_id2 = guest.player->id;
+        start.character_player_character_id2 = guest.parties.at(0).character_player_character_id;
+        return start;
+    }
+
+    api::MultiFinishSend Finish(const std::string& key = "4294967298")
+    {
+        api::MultiFinishSend report;
+        report.quest_id = EventQuest;
+        report.multi_unique_key = key;
+        return report;
+    }
+
+    // Runs as the guest.
+    template <class Function>
+    auto AsGuest(Function function)
+    {
+        const std::string host = std::exchange(Token, Guest);
+        auto result = function();
+        Token = host;
+        return result;
+    }
+
+    std::string Guest;
+};
+
+TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
+{
+    const api::MultiStartSend room = Room();
+    const auto hosts = Ask<api::QuestStartReply>("/api/eventquest/multistart", room);
+    ASSERT_FALSE(hosts.stage_infos.empty());
+    const auto guests = AsGuest([&] { return Ask<api::QuestStartReply>("/api/eventquest/multistart", room); });
+    EXPECT_EQ(server::ToText(guests.stage_infos), server::ToText(hosts.stage_infos));
+
+    // Another quest under the same key, or a party without the player, is refused.
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", Room(2002)); }).Code(), "RUL001");
+    api::MultiStartSend strangers = room;
+    strangers.player_id1 = strangers.player_id2 = "nobody";
+    EXPECT_EQ(Post("/api/eventquest/multistart", strangers).Code(), "RUL001");
+
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish("another room")).Code(), "QST001");
+    const int gold = Home().player->gold;
+    const Answer paid = Post("/api/eventquest/multifinish", Finish(), "finish-1");
+    ASSERT_EQ(paid.Status, 200) << paid.Body;
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish(), "finish-1").Body, paid.Body);
+    EXPECT_EQ(Post("/api/eventquest/multifinish", Finish(), "finish-2").Code(), "QST001");
+    const int earned = Home().player->gold - gold;
+    EXPECT_GT(earned, 0);
+
+    const int guestGold = AsGuest([&] { return Home().player->gold; });
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", Finish()); }).Status, 200);
+    EXPECT_GT(AsGuest([&] { return Home().player->gold; }), guestGold);
+}
+} // namespace multi_battle_test
