@@ -40,7 +40,7 @@ post('/api/debug/all_quest_clear', '{}')
 post('/api/debug/clear_event_quest', ('{"quest_id":%d}'):format(SECOND_FLOOR))
 -- The leader goes alone, so that the floor surely holds off the party.
 local leader = post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
-post('/api/party/set', ('{"party_number":1,"member":[{"character_player_character_id":"%s","number":1,"position":1}]}')
+post('/api/debug/set_party', ('{"party_number":1,"member":[{"character_player_character_id":"%s","number":1,"position":1}]}')
     :format(leader))
 restart()
 home.reach()

@@ -103,6 +103,15 @@ void FillBox(Call& call, const api::DebugLargeBox& send)
     player.Account.max_equipment = std::max(player.Account.max_equipment, static_cast<int>(player.Equipments.size()));
 }
 
+// A party that the game's editor would not make, such as a leader alone, for tests that need a weak party.
+void SetAnyParty(Call& call, const api::PartySetSend& send)
+{
+    for (const PacketObjectDataParty& slot : send.member)
+        OwnedCharacter(call.Me(), slot.character_player_character_id);
+    call.Me().Parties = send.member;
+    call.Me().Account.party_number = send.party_number;
+}
+
 void GivePresent(Call& call, const api::DebugPresent& send)
 {
     const auto lifetime = send.delta_time > 0 ? engine::TimeSpan::FromSeconds(send.delta_time) : PresentLifetime;
@@ -190,6 +199,7 @@ void AddDebugRoutes(Router& router)
     router.Add("/api/debug/add_character", GiveCharacter);
     router.Add("/api/debug/add_all_character", GiveAllCharacters);
     router.Add("/api/debug/large_box", FillBox);
+    router.Add("/api/debug/set_party", SetAnyParty);
     router.Add("/api/debug/add_present", GivePresent);
     router.Add("/api/debug/add_player_exp", GiveExp);
     router.Add("/api/debug/change_rank", SetRank);
