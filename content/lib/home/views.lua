@@ -115,8 +115,10 @@ local function party_view()
     }), { lens, turntable, studio(5, 10) })
 end
 
-local function single_view(name, kind)
-    local lens, place = camera({ 0, 2, -8 }, { 11, 0, 0 }), anchor(kind)
+-- `lens` places its camera: { position, rotation }.
+local function single_view(name, kind, lens_place)
+    local lens_at = lens_place or { { 0, 2, -8 }, { 11, 0, 0 } }
+    local lens, place = camera(lens_at[1], lens_at[2]), anchor(kind)
     local list = kind == 'Character' and 'Anchors' or kind .. 'Anchors'
     return view(name, 'HomeViewManager', merge(entrance('LeftInOut', 3, lens), { [list] = { ref(place) } }), { lens, place, studio(2.2, 10) })
 end
@@ -178,9 +180,12 @@ local function defence_raid_view()
     return view('DefenceRaid', 'HomeViewDefenceRaidManager', { EnemyAnchors = map(places, ref) }, { camera({ 0, 4, -15 }, { 10, 0, 0 }), places, studio(7, 10) })
 end
 
+-- The equipment screen shows its character in the upper half, above its cards.
+local DETAIL_LENS = { { 0, -1.0, -13 }, { 2, 0, 0 } }
+
 -- In the order of HomeViewRootManager.ViewType.
 local views = {
-    home_view(), party_view(), single_view('Detail', 'Character'), quest_view(), book_view(), single_view('Smith', 'Other'),
+    home_view(), party_view(), single_view('Detail', 'Character', DETAIL_LENS), quest_view(), book_view(), single_view('Smith', 'Other'),
     single_view('Lobby', 'Other'), room_view(), gacha_view(), single_view('Profile', 'Character'), defence_raid_view(),
 }
 

@@ -98,26 +98,28 @@ local function comparison()
         size = { 1000, 120 }, cell = { 320, 56 }, columns = 3, spacing = { 12, 8 },
         map(COMPARED, function(row)
             return ui.group {
-                ui.label { row[1], bind = row[2], font = 32, align = 'left', inset = { 12, 0, 90, 0 } },
-                ui.icon { '⬆', bind = row[3], anchor = 'right', at = { -30, 0 }, size = 48, color = theme.good, active = false },
-                ui.icon { '⬇', bind = row[4], anchor = 'right', at = { -30, 0 }, size = 48, color = theme.bad, active = false },
+                ui.label { row[1], bind = row[2], font = 32, align = 'left', anchor = 'left', at = { 12, 0 }, size = { 140, 56 } },
+                ui.icon { '⬆', bind = row[3], anchor = 'left', at = { 160, 0 }, size = 48, color = theme.good, active = false },
+                ui.icon { '⬇', bind = row[4], anchor = 'left', at = { 160, 0 }, size = 48, color = theme.bad, active = false },
             }
         end),
     }
 end
 
 -- A button with a grey cover that takes its taps while it is shown.
-local function covered(button, cover)
+local function covered(button, cover, width)
     return ui.group {
-        size = { 300, 116 }, button,
-        ui.block { bind = cover, color = '#111a44c0', touch = true, ui.text { button[1] or '', color = theme.mist } },
+        size = { width, 116 }, button,
+        ui.block { bind = cover, color = '#111a44c0', touch = true },
     }
 end
 
 template('hud/prefab/equipmentchange_menu_root.prefab', ui.menu('EquipmentChangeMenu') {
     order = theme.order.menu + 70, UpValueColor = theme.rgba(theme.good), DownValueColor = theme.rgba(theme.bad),
+    -- The dim goes first, under both panels.
+    ui.canvas { slot = 1, ui.dim {} },
     ui.canvas {
-        style = 'top',
+        slot = 0, style = 'top',
         ui.panel {
             anchor = 'top', at = { 0, -40 }, size = { 1040, 820 },
             ui.text { '装備中', font = theme.small, color = theme.mist, anchor = 'top_left', at = { 30, -18 }, size = { 200, 44 } },
@@ -127,18 +129,17 @@ template('hud/prefab/equipmentchange_menu_root.prefab', ui.menu('EquipmentChange
             ui.group { anchor = 'bottom', at = { 0, 12 }, size = { 1000, 120 }, comparison() },
         },
     },
-    ui.canvas { touch = false, ui.backdrop { touch = false, alpha = 0.0 } },
     ui.canvas {
-        style = 'bottom',
+        slot = 2, style = 'bottom',
         ui.panel {
             anchor = 'bottom', at = { 0, 30 }, size = { 1040, 1010 },
             ui.back_button { click = 'OnListBack', anchor = 'top_left', at = { 20, -20 }, back_key() },
-            ui.button { label = 'SortTypeText', click = 'OnEditSort', anchor = 'top_left', at = { 170, -24 }, size = { 330, 104 }, font = 34 },
-            ui.text { bind = 'SortOrderText', font = 32, color = theme.mist, anchor = 'top_left', at = { 510, -48 }, size = { 120, 56 } },
+            ui.button { label = 'SortTypeText', click = 'OnEditSort', anchor = 'top_left', at = { 150, -24 }, size = { 260, 104 }, font = 34 },
+            ui.text { bind = 'SortOrderText', font = 32, color = theme.mist, anchor = 'top_left', at = { 420, -48 }, size = { 100, 56 } },
             ui.row {
-                anchor = 'top_right', at = { -20, -20 }, size = { 500, 116 }, spacing = 16, align = 'right',
-                covered(ui.button { '外す', click = 'OnListDisband', size = { 220, 116 } }, 'GrayOutDisbandButton'),
-                covered(ui.button { '装備する', click = 'OnListDecide', style = 'primary', size = { 260, 116 } }, 'GrayOutDeviceButton'),
+                anchor = 'top_right', at = { -20, -20 }, size = { 480, 116 }, spacing = 16, align = 'right',
+                covered(ui.button { '外す', click = 'OnListDisband', size = { 200, 116 } }, 'GrayOutDisbandButton', 200),
+                covered(ui.button { '装備する', click = 'OnListDecide', style = 'primary', size = { 260, 116 } }, 'GrayOutDeviceButton', 260),
             },
             eq.equipment_list { list = 'EquipmentListMiniBase', inset = { 20, 160, 20, 20 } },
             ui.text { '装備できるものがありません', bind = 'NoEquipmentText', color = theme.mist, active = false, size = { 900, 80 } },
@@ -154,23 +155,23 @@ local SLOTS = { { 'ぶき', '⚔' }, { 'お守り1', '📿' }, { 'お守り2', '
 local function slot(index)
     local words = SLOTS[index]
     return ui.group {
-        size = { 236, 300 },
+        size = { 180, 300 },
         cards.equipment {
-            bind = '_EquipmentEquipmentStatuses[]', anchor = 'top', size = 196, BlankName = '',
+            bind = '_EquipmentEquipmentStatuses[]', anchor = 'top', size = 170, BlankName = '',
             ui.round_button { bind = 'UnLockButton', click = 'OnClickUnLock', icon = '🔓', size = 84, style = 'quiet', anchor = 'top_right', at = { 28, 28 }, active = false },
             ui.round_button { bind = 'LockButton', click = 'OnClickLock', icon = '🔒', size = 84, anchor = 'top_right', at = { 28, 28 }, active = false },
         },
-        ui.button { words[1], icon = words[2], click = { 'OnEquipmentSlot', index - 1 }, anchor = 'bottom', size = { 236, 96 }, font = 30 },
+        ui.button { words[1], click = { 'OnEquipmentSlot', index - 1 }, anchor = 'bottom', size = { 180, 100 }, font = 30 },
     }
 end
 
-local page = ui.widget('EquipmentCharacterDetailPage') { bind = '_EquipmentCharacterDetailPageMaster', size = { 1080, 700 }, active = false }
+local page = ui.widget('EquipmentCharacterDetailPage') { bind = '_EquipmentCharacterDetailPageMaster', size = { 1080, 560 }, active = false }
 
 template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMenu') {
     order = theme.order.menu + 60,
     ui.canvas {
         ui.group {
-            anchor = 'top_wide', size = 150,
+            anchor = 'top_wide', at = { 0, -130 }, size = 150,
             ui.back_button { click = 'OnEquipmentBack', anchor = 'left', at = { 24, 0 }, back_key() },
             ui.title { 'そうび', anchor = 'top', at = { 0, -24 } },
         },
@@ -178,7 +179,7 @@ template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMen
     ui.canvas {
         style = 'bottom',
         ui.group {
-            bind = '_EquipmentSwipeObject', anchor = 'top_wide', at = { 0, -150 }, size = 700,
+            bind = '_EquipmentSwipeObject', anchor = 'top_wide', at = { 0, -280 }, size = 560,
             ui.scroll {
                 class = 'HorizontalCycleSnapScrollRect', bind = '_EquipmentCharacterDetailScrollRect', horizontal = true, PageSize = 1080, bar = false,
                 content = ui.row { bind = '_EquipmentCharacterDetailPageRoot', anchor = 'left_tall', size = 1080, spacing = 0 },

@@ -2,7 +2,7 @@
 local ui = require('ui.kit')
 local theme = ui.theme
 
-local PARTY = 2
+local PARTY, CHARACTER = 2, 3
 
 local COLORS = {
     '#23539c', -- quest top
@@ -21,8 +21,9 @@ local COLORS = {
 template('hud/prefab/home_bg_root.prefab', ui.menu('HomeBgManager') {
     order = ui.theme.order.hud,
     ui.canvas { slot = 0, map(COLORS, function(color, slot)
-        -- The party's 3D view stands in front of its studio, so its background only tints the edges.
-        local fill = slot == PARTY and ui.image { sprite = 'shade', color = theme.rgba(color, 0.35), touch = false }
+        -- The party's and the equipment screen's 3D views stand in front of their studios, so their backgrounds only
+        -- tint the edges.
+        local fill = (slot == PARTY or slot == CHARACTER) and ui.image { sprite = 'shade', color = theme.rgba(color, 0.35), touch = false }
             or ui.backdrop { color = color, touch = false }
         return ui.canvas { slot = slot, fill }
     end) },

@@ -81,7 +81,9 @@ void EquipmentStatus::SetEquipment(const Shared<UserDataEquipment>& equipment)
         return ClearEquipment();
 
     ShowRow(row);
-    parts::Show(NewTag, std::ranges::count(PersistNewInfo::info.Data().OldEquipments, equipment->id) == 0);
+    // The stand-in weapon of a character without one is nobody's, and never new.
+    parts::Show(NewTag, !equipment->id.empty() &&
+                            std::ranges::count(PersistNewInfo::info.Data().OldEquipments, equipment->id) == 0);
     parts::Show(LockIcon, equipment->is_bookmark);
     if (row->element_id < 1)
         parts::SetText(Element, "");

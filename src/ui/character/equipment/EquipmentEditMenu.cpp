@@ -180,14 +180,17 @@ void EquipmentEditMenu::_SetupEquipment()
         const int position = _IndexToPosition(index);
         const auto piece =
             std::ranges::find_if(worn, [&](const auto& each) { return static_cast<int>(each->position) == position; });
+        // A lock shows only on a piece that the player owns: an empty slot and the stand-in weapon have none.
         if (piece == worn.end())
         {
             card->ClearEquipment();
+            card->SetShowButtonLock(false);
+            card->SetShowButtonUnLock(false);
             continue;
         }
         card->SetEquipment(*piece);
         card->SetShowButtonLock((*piece)->is_bookmark);
-        card->SetShowButtonUnLock(true);
+        card->SetShowButtonUnLock(!(*piece)->id.empty());
         const Ref<EquipmentEditMenu> self = this;
         const auto reportLock = [self](const std::string& id) {
             if (self && self->_OnLock)
