@@ -100,7 +100,17 @@ local signature_skills = {
     [2] = { skill = 1018 }, -- Celica: Reverse Slash
     [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
 }
--- A job's third character and those after it take what its first two leave in the middle, in order.
+-- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
+-- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
+local later_skills = {
+    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033 },
+    [2] = { 2008, 2009, 2010, 2019 },
+}
+local function is_later(job, id)
+    for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end
+    return false
+end
+
 local function job_rank(number, job)
     local rank = 0
     for index = 1, number do if cast.heroes[index].job == job then rank = rank + 1 end end
@@ -130,7 +140,7 @@ local function starting_skills(number, job)
         table.sort(left)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end
-    local chosen = shared_out(number, job, ids)
+    local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
     local signature = signature_skills[number]
     if not signature or #chosen == 0 then return chosen end
     local own, slot = signature.skill * 10 + 1, #chosen
