@@ -286,6 +286,28 @@ TEST_F(Family, ACasterLeaderRaisesItsOwnMagicBeforeItsShot)
     EXPECT_TRUE(Enemy()->BuffParam->IsBuff(SkillEffectID::MAGIC_PERUP));
 }
 
+TEST_F(Family, ACasterFollowerPowersItsPoisonLeaderUpOnceInItsLife)
+{
+    ASSERT_TRUE(Meet({{.Model = "em052_01", .At = {2, 4}},
+                      {.Model = "em012_01",
+                       .At = {-2, 3},
+                       .FirstWait = 1,
+                       .Wait = 1,
+                       .AppearType = static_cast<int>(Em012Follower)}}));
+    int overDrives = 0;
+    std::string was;
+    int frames = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const std::string now = Action(Enemy(1));
+            overDrives += now == "OverDrive" && was != now;
+            was = now;
+            return ++frames > 2400;
+        },
+        2500));
+    EXPECT_EQ(overDrives, 1);
+}
+
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)
 {
     ASSERT_TRUE(Meet({Eager("em013_01"), {.Model = "em006_01", .At = {4, 4}}}));

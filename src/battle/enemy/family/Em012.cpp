@@ -5,6 +5,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/act/think/EmActThink.h"
 #include "battle/enemy/act/think/TargetPolicies.h"
+#include "battle/enemy/family/Em052.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/UnitParam.h"
@@ -298,8 +299,22 @@ public:
             AbortAction();
             return;
         }
-        // TODO(Em052): stop at the first poison leader of GameMain::Enemies(); unless it was powered up this turn
-        // already, mark it, make it the target, set UsedOverDrive and end, so that the flow goes on to the overdrive.
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Enemies())
+        {
+            const Ref<Em052> leader = unit.As<Em052>();
+            if (!leader)
+                continue;
+            if (leader->AddedOverDriveThisTurn)
+            {
+                AbortAction();
+                return;
+            }
+            leader->AddedOverDriveThisTurn = true;
+            em012::Aim(*Unit, leader);
+            Em->UsedOverDrive = true;
+            EndAction();
+            return;
+        }
         AbortAction();
     }
 

@@ -178,9 +178,9 @@ public:
             break;
         case RNO::CREATE:
             Rno = RNO::END;
-            // TODO(Em052): take the target as the poison leader; play "efp_overdrive_01" bound to it; raise the level
-            // of its attached overdrive controller, or create one from Shl[0], attach it to the leader and give it
-            // the leader's overdrive tuning.
+            // TODO(ShlOverDrive): take the target as the poison leader; play "efp_overdrive_01" bound to it; raise
+            // the level of its attached overdrive controller, or create one from Shl[0], attach it to the leader and
+            // give it the leader's overdrive tuning.
             break;
         case RNO::END:
             if (overDriveShl)
