@@ -41,9 +41,9 @@ function rows.story_quest()
     }
 end
 
-function rows.event_quest()
+function rows.event_quest(p)
     return ui.widget('EventDetailStatus') {
-        bind = 'EventDetailBasePrefab', size = { 1016, 240 },
+        bind = p and p.bind or 'EventDetailBasePrefab', size = { 1016, 240 },
         quest_face(chests('UnOpenedTreasureBox', 'OpenedTreasureBox')),
         parts.rest_time { anchor = 'top_right', at = { -180, -14 } },
         ui.label { bind = 'RemainCountText', font = theme.small, align = 'right', anchor = 'bottom_right', at = { -180, 28 }, size = { 170, 44 } },
@@ -54,9 +54,9 @@ function rows.event_quest()
     }
 end
 
-function rows.banner()
+function rows.banner(p)
     return ui.widget('EventBannerStatus') {
-        bind = 'EventBannerBasePrefab', size = { 975, 260 }, DisableColor = theme.rgba('#666a80'),
+        bind = p and p.bind or 'EventBannerBasePrefab', size = { 975, 260 }, DisableColor = theme.rgba('#666a80'),
         ui.tap_area {
             name = 'Banner', bind = 'Button',
             ui.image { bind = 'Face' },

@@ -58,7 +58,7 @@ local footer = ui.panel {
         spacing = 6, inset = { 20, 12, 20, 24 },
         tab { 'ホーム', icon = '🏰', click = 'OnHome' },
         tab { 'クエスト', icon = '🗺', click = 'OnQuest' },
-        tab { 'マルチ', icon = '🤝', click = 'OnMultiQuest', disabled = true },
+        tab { 'マルチ', icon = '🤝', click = 'OnMultiQuest' },
         tab { 'パーティ', icon = '🛡', click = 'OnParty' },
         tab { 'ガチャ', icon = '🔮', click = 'OnGacha', disabled = true },
     },

@@ -5,6 +5,7 @@
 class BattleContext;
 class HomeRootResources;
 class HomeViewHomeManager;
+class MultiQuestMenu;
 class HomeViewRootManager;
 enum class TIPS_TYPE;
 
@@ -76,6 +77,8 @@ private:
     void _SetHomeView();
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();
+    /// Gives each room slot the colour of its player: players are numbered as they first appear in the slots.
+    static void _ColorRoomPanels(MultiQuestMenu& menu);
 
     // Starting a quest.
     void UpdateQuestMenu();

@@ -1,8 +1,10 @@
 #include "ui/home/HomeRootManager.h"
 
 #include "app/bridge/Analytics.h"
+#include "app/bridge/DeeplinkComponent.h"
 #include "app/bridge/GameKitComponent.h"
 #include "app/overlay/AllButtonMasking.h"
+#include "app/overlay/ConnectionWaiting.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "net/api/UserDataSystem.h"
@@ -18,6 +20,7 @@
 #include "ui/home/dock/HomeSubMenu.h"
 #include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/multi/MultiQuestMenu.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/dungeon/DungeonMenu.h"
 #include "userdata/UserDataUser.h"
@@ -108,7 +111,8 @@ void HomeRootManager::CloseMenus()
     if (_HomeResources->IsDungeonMenuExist())
         _HomeResources->DungeonMenu()->RequestEnd();
     _PartyMenuEnd();
-    // TODO(MultiQuestMenu): RequestEnd if it exists.
+    if (_HomeResources->IsMultiQuestMenuExist())
+        _HomeResources->MultiQuestMenu()->RequestEnd();
     // TODO(GachaMenu): RequestEnd if it exists.
 }
 
@@ -141,7 +145,12 @@ void HomeRootManager::UpdateHome()
         Raise("CallQuit");
         subMenu->ClearGoTitle();
     }
-    // TODO(MultiQuestMenu): while the sub menu is closed, a deep link with a room number chooses the multiplayer tab.
+    const Ref<DeeplinkComponent> link = DeeplinkComponent::Instance();
+    if (!subMenu->IsBusy() && link && link->IsMqrnoFromDeeplinkMessageExist())
+    {
+        _HomeResources->HomeDock()->SetStateExternal(HomeDockManager::StateType::MULTIQUEST);
+        _HomeResources->HomeDock()->HutterSelect();
+    }
 
     if (!_HomeViewHomeManager)
         return;
@@ -227,18 +236,54 @@ void HomeRootManager::EnterMultiQuestMenu()
     home_menus::SwitchMusic(home_menus::MultiMusic);
     _HomeResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::MULTI_TOP);
     CloseMenus();
-    // TODO(MultiQuestMenu): open it with the dock and the battle's context; after a battle, reload its list.
-    _HomeResources->HomeDock()->CancelHomeMenu();
     const Ref<BattleContext> battle = BattleContext::Instance();
+    _HomeResources->MultiQuestMenu()->RequestStart(_HomeResources->HomeDock(), _HomeResources->EquipmentOverWindow(),
+                                                   _HomeResources, battle);
+    // After a battle the lists are fetched again here; a tap on the tab fetches them itself.
+    if (_Multi_Back)
+        StartTask(MultiQuestMenu::_GetMultiQuestList());
+    _HomeResources->HomeDock()->CancelHomeMenu();
     if (battle && home_menus::HasSucceeded(battle->PacketMultiFinish))
         home_menus::ReportClear(*battle);
 }
 
+void HomeRootManager::_ColorRoomPanels(MultiQuestMenu& menu)
+{
+    std::vector<int64_t> players;
+    const std::vector<int64_t> slots = menu.RoomPlayerIdsInSlot();
+    for (int slot = 0; slot < std::ssize(slots); ++slot)
+    {
+        if (slots[slot] == -1)
+        {
+            menu.SetPanelColor(slot, -1);
+            continue;
+        }
+        if (std::ranges::count(players, slots[slot]) == 0)
+            players.push_back(slots[slot]);
+        menu.SetPanelColor(slot, static_cast<int>(std::ranges::find(players, slots[slot]) - players.begin()));
+    }
+}
+
 void HomeRootManager::UpdateMultiQuestMenu()
 {
-    // TODO(MultiQuestMenu): choose the background and the view by its page, fill the room view from its slots, and
-    // raise "StartMultiQuest" once it has decided.
+    const Ref<MultiQuestMenu> menu = _HomeResources->MultiQuestMenu();
+    using State = MultiQuestMenu::StateType;
+    using Bg = HomeBgManager::CanvasType;
+    switch (menu->State())
+    {
+    case State::TOP: _HomeResources->HomeBg()->RequestStart(Bg::MULTI_TOP); break;
+    case State::MENU: _HomeResources->HomeBg()->RequestStart(Bg::MULTI); break;
+    case State::ROOM: _HomeResources->HomeBg()->RequestStart(Bg::MULTI_ROOM); break;
+    case State::NONE: break;
+    }
+    if (menu->State() == State::ROOM)
+        _ColorRoomPanels(*menu);
     _SetMultiQuestTopView();
+    if (menu->IsBattleStartDecided() && !FsmHome->GetBoolParameter("StartMultiQuest"))
+    {
+        Raise("StartMultiQuest");
+        CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    }
 
     const Ref<BattleContext> battle = BattleContext::Instance();
     if (battle && (_Multi_Back || home_menus::HasSucceeded(battle->PacketQuestFinish)))

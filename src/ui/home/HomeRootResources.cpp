@@ -13,6 +13,7 @@ void HomeRootResources::Initialize()
         {"HomeDockManager", "hud/prefab/home_dock_root.prefab"},
         {"QuestMenu", "hud/prefab/quest_menu_root.prefab"},
         {"DungeonMenu", "hud/prefab/dungeon_menu_root.prefab"},
+        {"MultiQuestMenu", "hud/prefab/multi_quest_menu_root.prefab"},
         {"HomeSubMenu", "hud/prefab/home_sub_menu_root.prefab"},
         {"ItemMenu", "hud/prefab/item_menu_root.prefab"},
         {"EquipmentChangeMenu", "hud/prefab/equipmentchange_menu_root.prefab"},

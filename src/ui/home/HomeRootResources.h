@@ -17,6 +17,7 @@ class ItemMenu;
 class LoginBonusMenu;
 class PartyMenu;
 class QuestConfirmationMenu;
+class MultiQuestMenu;
 class QuestMenu;
 class TutorialEndImg;
 
@@ -46,6 +47,7 @@ public:
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
+    Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -70,6 +72,7 @@ public:
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
+    bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

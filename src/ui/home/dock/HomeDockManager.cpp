@@ -1,4 +1,5 @@
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/multi/MultiQuestMenu.h"
 
 #include "app/SceneNames.h"
 #include "core/audio/AudioSystem.h"
@@ -194,9 +195,17 @@ void HomeDockManager::OnQuest()
 
 void HomeDockManager::OnMultiQuest()
 {
-    // TODO(MultiQuestMenu): ignore the tap on its top page; restart it on the chosen tab, else fetch its list first.
-    if (_IsClickOK() && AcceptTab())
-        SelectTab(StateType::MULTIQUEST);
+    const Ref<MultiQuestMenu> menu = _Resources->MultiQuestMenu();
+    if (!_IsClickOK() || menu->CanvasOf(MultiQuestMenu::CanvasType::TOP)->IsBusy() || !AcceptTab())
+        return;
+    if (_State == StateType::MULTIQUEST)
+    {
+        if (menu->CanvasOf(MultiQuestMenu::CanvasType::ROOT)->IsBusy())
+            menu->RequestRestart();
+    }
+    else
+        StartTask(MultiQuestMenu::_GetMultiQuestList());
+    SelectTab(StateType::MULTIQUEST);
 }
 
 void HomeDockManager::OnParty()

@@ -1,0 +1,587 @@
+#include "ui/multi/MultiQuestMenu.h"
+
+#include "app/bridge/DeeplinkComponent.h"
+#include "core/Defines.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
+#include "net/multi/MultiManager.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/widgets/OptionalParts.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/UserDataWait.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/multi/MultiMenuAssistant.h"
+#include "ui/multi/MultiRectPlayer.h"
+#include "ui/quest/EquipmentOverWindow.h"
+#include "ui/quest/QuestScreens.h"
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/events/EventBannerStatus.h"
+#include "ui/quest/events/EventDetailStatus.h"
+#include "ui/system/tutorial/TutorialMenu.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
+#include "userdata/persist/PersistProgress.h"
+
+REFLECT_ENUM(MultiQuestMenu::StateType, NONE, TOP, MENU, ROOM);
+REFLECT(MultiQuestMenu, HudManagerBase,
+        FIELDS(BannerBasePrefab, DetailBasePrefab, EditPartyButtonMaster, MultiRectPlayerModel, TopComment,
+               SuddenMultiRemainCount, SuddenMultiRemainBadge, BannerListRootHost, BannerListRootGuest,
+               DetailListRootHost, DetailListRootGuest, AreaListRootHost, AreaListRootGuest, InputRoomNoNo,
+               InputRoomNoPartyRoot, InputRoomNoPartyNumber, InputRoomNoPartyArrows, NoContinueRoomImage, RoomJobIcons,
+               RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
+               NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
+               RectPlayer, PlayerBgColorIndex, ShareTextAddress),
+        METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
+                OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
+                OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
+                OnRoomStartBattle, OnConfirmStartBattle, OnConfirmBack, OnRoomStartOnline, OnStartOnlineBack,
+                OnStartOnlineDecide, OnRoomCancelOnline, OnCancelOnlineBack, OnCancelOnlineDecide, OnRoomExit,
+                OnRoomLine, OnOpenNodeRoom));
+
+using namespace quest_screens;
+using Canvas = MultiQuestMenu::CanvasType;
+
+namespace multi_quest_menu
+{
+constexpr float CommentShown = 5;
+constexpr float CommentHidden = 3;
+constexpr int RoomNumberLength = 5;
+constexpr int MultiTutorial = 12;
+} // namespace multi_quest_menu
+
+// ---- Opening ----
+
+void MultiQuestMenu::_Setup()
+{
+    if (_IsSetup)
+        return;
+    _IsSetup = true;
+    _SetupRoomWidgets();
+    const int remain = User().remain_suddenly_multi_count;
+    parts::Show(SuddenMultiRemainBadge, remain >= 1);
+    if (remain >= 1)
+        parts::SetText(SuddenMultiRemainCount, std::to_string(remain));
+}
+
+void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOverWindow> equipmentOverMenu,
+                                  Ref<HomeRootResources> resources, Ref<BattleContext> /*context*/)
+{
+    _Setup();
+    _HomeDock = homeDock;
+    _HomeResources = resources;
+    _EquipmentOverWindow = equipmentOverMenu;
+    _IsJoin = false;
+    _IsRoomStartBattle = false;
+    BlockButtons(false);
+    _RequestStart({Canvas::ROOT, Canvas::TOP});
+
+    const UserDataUser& user = User();
+    if (std::ssize(user.equipments) > user.player->max_equipment &&
+        _HomeDock->State() == HomeDockManager::StateType::MULTIQUEST)
+    {
+        _EquipmentOverWindow->RequestStart();
+        return;
+    }
+    const Ref<DeeplinkComponent> link = DeeplinkComponent::Instance();
+    if (const auto number = link ? link->MqrnoFromDeeplinkMessage() : std::nullopt;
+        number && number->size() == multi_quest_menu::RoomNumberLength)
+    {
+        _IsJoin = true;
+        _RoomNo = *number;
+        link->ClearDeeplinkMessage();
+        _PartyNumber = user.player->party_number;
+        JoinRoom(CREATE_TYPE::SESSION_SEARCH);
+    }
+    else if (auto& progress = PersistProgress::progress.Data(); !progress.DoneTutorialMulti)
+    {
+        progress.DoneTutorialMulti = true;
+        PersistProgress::progress.Flush();
+        CommonHudManager::Instance()->TutorialMenu->RequestCount(multi_quest_menu::MultiTutorial);
+    }
+}
+
+void MultiQuestMenu::RequestRestart()
+{
+    if (!_IsSetup)
+        return;
+    Users()->CancelEdit();
+    _RequestEndAllCanvases();
+    _HomeDock->UnhideMenu();
+    _IsJoin = false;
+    _IsRoomStartBattle = false;
+    _RequestStart({Canvas::ROOT, Canvas::TOP});
+}
+
+engine::Task MultiQuestMenu::_GetMultiQuestList()
+{
+    const Ref<UserDataSystem> users = Users();
+    ShowSpinner(true);
+    co_await Answered(users->RequestUpdateEventWorldList(static_cast<int>(QUEST_CATEGORY::MULTI)));
+    if (const auto multi = users->GetMultiWorldChunkData())
+        co_await Answered(users->RequestUpdateEventQuestList(multi->WorldIds));
+    ShowSpinner(false);
+}
+
+MultiQuestMenu::StateType MultiQuestMenu::State() const
+{
+    const auto busy = [this](Canvas canvas) { return CanvasOf(canvas)->IsBusy(); };
+    if (busy(Canvas::MULTI_BANNER_HOST) || busy(Canvas::MULTI_BANNER_GUEST) || busy(Canvas::MULTI_DETAIL_HOST) ||
+        busy(Canvas::MULTI_DETAIL_GUEST) || busy(Canvas::INPUT_ROOM_NO))
+        return StateType::MENU;
+    if (busy(Canvas::TOP) || busy(Canvas::MULTI_SELECTJOINGROUP))
+        return StateType::TOP;
+    if (busy(Canvas::ROOM))
+        return StateType::ROOM;
+    return StateType::NONE;
+}
+
+void MultiQuestMenu::OnFrame()
+{
+    if (!_IsSetup || !IsBusy())
+        return;
+    if (CanvasOf(Canvas::TOP)->IsBusy() || CanvasOf(Canvas::MULTI_SELECTJOINGROUP)->IsBusy())
+        _TopComment();
+    if (CanvasOf(Canvas::ROOM)->IsRunning() && MultiManager::Instance() && MultiManager::Instance()->IsGameReady())
+        _UpdateRoomLayout();
+    // TODO(SuddenMultiQuestMenu): while _IsSuddenMultiCalled, take its decided start into _IsStartBattleDecided.
+}
+
+void MultiQuestMenu::_TopComment()
+{
+    if (!CanvasOf(Canvas::TOP)->IsRunning())
+        return;
+    _TopCommentTimer = std::max(0.f, _TopCommentTimer - engine::Time::Delta());
+    if (_TopCommentTimer > 0)
+        return;
+    if (!CanvasOf(Canvas::TOP_COMMENT)->IsBusy())
+    {
+        TopComment->SetText("いらっしゃいませ～。\nみんなと協力して、がんばってくださいね！");
+        _RequestStart(Canvas::TOP_COMMENT);
+        _TopCommentTimer = multi_quest_menu::CommentShown;
+        PlaySound("home_vo_multi");
+    }
+    else
+    {
+        _RequestEnd(Canvas::TOP_COMMENT);
+        _TopCommentTimer = multi_quest_menu::CommentHidden;
+    }
+}
+
+engine::Task MultiQuestMenu::_DateCheck(std::function<void()> then)
+{
+    const Ref<UserDataSystem> users = Users();
+    ShowSpinner(true);
+    users->RequestUpdateUserPartialData();
+    co_await engine::While([users] { return users->IsUpdating(); });
+    ShowSpinner(false);
+    if (users->HasUnreceivedLoginBonus())
+    {
+        const Ref<MultiQuestMenu> self = this;
+        SharedDialog()->RequestStart(
+            "日付更新のため一度タイトルに戻ります。", "はい", "", false, [self] { self->StartTask(Relaunch()); }, {},
+            "確認");
+        co_return;
+    }
+    then();
+}
+
+// ---- The top screen ----
+
+void MultiQuestMenu::OnCreateRoom()
+{
+    PlayDecide();
+    StartTask(_DateCheck([this] {
+        _IsJoin = false;
+        BuildBannerList();
+        _RequestStartAndEnd(Canvas::MULTI_BANNER_HOST,
+                            {Canvas::TOP, Canvas::TOP_COMMENT, Canvas::MULTI_SELECTJOINGROUP});
+    }));
+}
+
+void MultiQuestMenu::OnSelectJoinGroup()
+{
+    PlayDecide();
+    _RequestStartAndEnd(Canvas::MULTI_SELECTJOINGROUP, Canvas::TOP);
+}
+
+void MultiQuestMenu::OnTopBack()
+{
+    PlayCancel();
+    _IsJoin = false;
+    _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_SELECTJOINGROUP);
+}
+
+void MultiQuestMenu::OnJoinRoomNumber()
+{
+    PlayDecide();
+    StartTask(_DateCheck([this] {
+        _IsJoin = true;
+        _HomeDock->HideMenu();
+        _SetupInputRoomNo();
+        _RequestStartAndEnd(Canvas::INPUT_ROOM_NO, {Canvas::TOP, Canvas::TOP_COMMENT, Canvas::MULTI_SELECTJOINGROUP});
+    }));
+}
+
+void MultiQuestMenu::OnJoinRoomRandom()
+{
+    PlayDecide();
+    StartTask(_DateCheck([this] {
+        _IsJoin = true;
+        BuildBannerList();
+        _RequestStartAndEnd(Canvas::MULTI_BANNER_GUEST,
+                            {Canvas::TOP, Canvas::TOP_COMMENT, Canvas::MULTI_SELECTJOINGROUP});
+    }));
+}
+
+void MultiQuestMenu::OnSuddenMulti()
+{
+    PlayDecide();
+    // TODO(SuddenMultiQuestMenu): after the date check, open it in its host-start form and take over its decision.
+}
+
+// ---- The lists ----
+
+MultiQuestMenu::CanvasType MultiQuestMenu::SideOf(CanvasType host) const
+{
+    return _IsJoin ? static_cast<CanvasType>(static_cast<int>(host) + 1) : host;
+}
+
+void MultiQuestMenu::BuildBannerList()
+{
+    const Ref<engine::Node> root = _IsJoin ? BannerListRootGuest : BannerListRootHost;
+    DestroyChildren(root);
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    for (const int id : chunk ? chunk->WorldIds : std::vector<int>())
+    {
+        if (id == MultiMenuAssistant::SuddenMultiWorldId)
+            continue;
+        const Ref<EventBannerStatus> banner = engine::Instantiate(BannerBasePrefab, root);
+        banner->GetNode()->SetActive(true);
+        banner->SetBanner(chunk->GetWorld(id));
+        banner->SetButtonCallback(
+            [self = Ref<MultiQuestMenu>(this)](int world) { self->CallbackOnMultiBannerListButton(world); });
+    }
+}
+
+void MultiQuestMenu::CallbackOnMultiBannerListButton(int worldId)
+{
+    PlayDecide();
+    _WorldId = worldId;
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(worldId) : nullptr;
+    if (!world)
+        return;
+    if (world->HasDummyArea())
+    {
+        _AreaId = 0;
+        BuildQuestList();
+        _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
+    }
+    else
+    {
+        BuildAreaList();
+        _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
+    }
+}
+
+void MultiQuestMenu::BuildAreaList()
+{
+    const Ref<engine::Node> root = _IsJoin ? AreaListRootGuest : AreaListRootHost;
+    DestroyChildren(root);
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    for (const auto& area : world ? world->Areas : std::vector<Shared<UserDataArea>>())
+    {
+        const Ref<EventDetailStatus> row = engine::Instantiate(DetailBasePrefab, root);
+        row->GetNode()->SetActive(true);
+        row->SetArea(area);
+        row->SetButtonCallback(
+            [self = Ref<MultiQuestMenu>(this)](int id) { self->CallbackOnMultiAreaBannerListButton(id); });
+    }
+}
+
+void MultiQuestMenu::CallbackOnMultiAreaBannerListButton(int areaId)
+{
+    PlayDecide();
+    _AreaId = areaId;
+    BuildQuestList();
+    _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
+}
+
+void MultiQuestMenu::BuildQuestList()
+{
+    const Ref<engine::Node> root = _IsJoin ? DetailListRootGuest : DetailListRootHost;
+    DestroyChildren(root);
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    std::vector<Ref<EventDetailStatus>> rows;
+    for (const auto& area : world ? world->Areas : std::vector<Shared<UserDataArea>>())
+    {
+        if (area->Id != _AreaId)
+            continue;
+        for (const auto& quest : area->Quests)
+        {
+            const Ref<EventDetailStatus> row = engine::Instantiate(DetailBasePrefab, root);
+            row->GetNode()->SetActive(true);
+            row->SetQuest(quest);
+            row->SetButtonCallback(
+                [self = Ref<MultiQuestMenu>(this)](int id) { self->CallbackOnMultiDetailListButton(id); });
+            rows.push_back(row);
+        }
+    }
+    std::ranges::stable_sort(
+        rows, {}, [](const Ref<EventDetailStatus>& row) { return std::pair(row->ViewOrder(), row->QuestID()); });
+    for (const auto& row : rows)
+        row->GetNode()->SetAsLastSibling();
+}
+
+void MultiQuestMenu::OnMultiBannerListBack()
+{
+    PlayCancel();
+    if (!_IsJoin)
+    {
+        _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_HOST);
+        return;
+    }
+    _IsJoin = false;
+    _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_GUEST);
+}
+
+void MultiQuestMenu::OnMultiAreaBack()
+{
+    PlayCancel();
+    BuildBannerList();
+    _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
+}
+
+void MultiQuestMenu::OnMultiDetailBack()
+{
+    PlayCancel();
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    if (!world || world->HasDummyArea())
+    {
+        BuildBannerList();
+        _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
+        return;
+    }
+    BuildAreaList();
+    _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
+}
+
+void MultiQuestMenu::CallbackOnMultiDetailListButton(int questId)
+{
+    PlayDecide();
+    _QuestId = questId;
+    const Ref<MultiQuestMenu> self = this;
+    QuestConfirmationMenu::Lobby lobby{
+        .IsJoin = _IsJoin,
+        .CreateRoomNumber = [self](int party) { self->OnSelectMakeGroupDetailCreateRoomNumber(party); },
+        .CreateRoomRandom = [self](int party) { self->OnSelectMakeGroupDetailCreateRoomRandom(party); },
+        .JoinRandom = [self](int party) { self->OnRoomRandom(party); },
+    };
+    _HomeResources->QuestConfirmationMenu()->RequestStartMulti(_WorldId, _AreaId, _QuestId, std::move(lobby));
+}
+
+void MultiQuestMenu::OnSelectMakeGroupDetailCreateRoomNumber(int partyNumber)
+{
+    PlayDecide();
+    _PartyNumber = partyNumber;
+    CreateRoom(CREATE_TYPE::SESSION_SEARCH);
+}
+
+void MultiQuestMenu::OnSelectMakeGroupDetailCreateRoomRandom(int partyNumber)
+{
+    PlayDecide();
+    _PartyNumber = partyNumber;
+    CreateRoom(CREATE_TYPE::RANDOM_MATCHING);
+}
+
+void MultiQuestMenu::OnRoomRandom(int partyNumber)
+{
+    PlayDecide();
+    _PartyNumber = partyNumber;
+    JoinRoom(CREATE_TYPE::RANDOM_MATCHING);
+}
+
+// ---- The room-number keypad ----
+
+void MultiQuestMenu::_SetupInputRoomNo()
+{
+    _RoomNo.clear();
+    InputRoomNoNo->SetText("");
+    CanvasOf(Canvas::INPUT_ROOM_NO)->GetNode()->SetLocalScale({1, 1, 1});
+    _PartyNumber = _PartyNumberBackup = User().player->party_number;
+    _SelectablePartyNumbers.clear();
+    for (int number = 1; number <= DEFINES::PLAYER_MAX_PARTY; ++number)
+        if (User().IsPartySelectable(number))
+            _SelectablePartyNumbers.push_back(number);
+    const auto current = std::ranges::find(_SelectablePartyNumbers, _PartyNumber);
+    _CurrentPartyPageIndex =
+        current == _SelectablePartyNumbers.end() ? 0 : static_cast<int>(current - _SelectablePartyNumbers.begin());
+    for (const Ref<engine::Node>& arrow : InputRoomNoPartyArrows)
+        arrow->SetActive(_SelectablePartyNumbers.size() >= 2);
+    ShowPartyNumber();
+}
+
+void MultiQuestMenu::ShowPartyNumber()
+{
+    InputRoomNoPartyNumber->SetText(engine::Format("パーティ{}", _PartyNumber));
+    const UserDataCharacters party = User().GetPartyCharacters(_PartyNumber);
+    if (_InputRoomNoCards.empty())
+        for (int position = 0; position < DEFINES::PLAYER_PARTY_MEMBER_COUNT; ++position)
+        {
+            const Ref<CharacterStatus> card = engine::Instantiate(EditPartyButtonMaster, InputRoomNoPartyRoot);
+            card->GetNode()->SetActive(true);
+            card->SetIndex(position);
+            _InputRoomNoCards.push_back(card);
+        }
+    for (int position = 0; position < std::ssize(_InputRoomNoCards); ++position)
+    {
+        if (position < std::ssize(party) && party[position])
+            _InputRoomNoCards[position]->SetCharacter(party[position]);
+        else
+            _InputRoomNoCards[position]->ClearCharacter();
+    }
+}
+
+void MultiQuestMenu::OnInputRoomNoParty(int step)
+{
+    const int count = static_cast<int>(_SelectablePartyNumbers.size());
+    if (count < 2)
+        return;
+    PlaySound("system_swipe");
+    _CurrentPartyPageIndex = ((_CurrentPartyPageIndex + step) % count + count) % count;
+    _PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
+    ShowPartyNumber();
+}
+
+void MultiQuestMenu::OnInputRoomNoSelect(int number)
+{
+    PlayDecide();
+    if (_RoomNo.size() > multi_quest_menu::RoomNumberLength - 1)
+        return;
+    _RoomNo += std::to_string(number);
+    InputRoomNoNo->SetText(_RoomNo);
+}
+
+void MultiQuestMenu::OnInputRoomNoClear()
+{
+    PlayCancel();
+    _RoomNo.clear();
+    InputRoomNoNo->SetText("");
+}
+
+void MultiQuestMenu::OnRoomNoDecide()
+{
+    PlayDecide();
+    if (_RoomNo.size() != multi_quest_menu::RoomNumberLength)
+    {
+        SharedDialog()->RequestStart("5桁の部屋番号を \n入力してください。", "OK", "", false, {}, {}, "参加できません");
+        return;
+    }
+    JoinRoom(CREATE_TYPE::SESSION_SEARCH);
+}
+
+void MultiQuestMenu::RestorePartyNumber()
+{
+    const Ref<UserDataSystem> users = Users();
+    if (_PartyNumberBackup == User().player->party_number)
+        return;
+    users->StartUserDataEdit(UserDataTag::PARTY_SET);
+    users->GetUserData(UserDataTag::PARTY_SET)->player->party_number = _PartyNumberBackup;
+    users->ApplyEdit();
+}
+
+void MultiQuestMenu::OnInputRoomNoBack()
+{
+    PlayCancel();
+    _HomeDock->UnhideMenu();
+    RestorePartyNumber();
+    _RequestStartAndEnd(Canvas::TOP, Canvas::INPUT_ROOM_NO);
+}
+
+void MultiQuestMenu::OnNotifyRoomBack()
+{
+    PlayCancel();
+    _RequestStartAndEnd(Canvas::INPUT_ROOM_NO, {Canvas::FILL_BG, Canvas::NOTIFY_ROOM});
+}
+
+void MultiQuestMenu::OnJoinRoomBack()
+{
+    PlayCancel();
+    _RequestStartAndEnd(Canvas::MULTI_SELECTJOINGROUP, {Canvas::FILL_BG, Canvas::INPUT_ROOM_NO, Canvas::NOTIFY_ROOM});
+}
+
+// ---- Creating and joining ----
+
+void MultiQuestMenu::CreateRoom(CREATE_TYPE type)
+{
+    _IsRoomStartBattle = false;
+    _Assistant->HostCreateRoom(type, _WorldId, _AreaId, _QuestId, _PartyNumber,
+                               [self = Ref<MultiQuestMenu>(this)] { self->_OnCreateRoomSuccess(); }, {});
+}
+
+void MultiQuestMenu::JoinRoom(CREATE_TYPE type)
+{
+    if (type != CREATE_TYPE::SESSION_SEARCH && type != CREATE_TYPE::RANDOM_MATCHING)
+        return;
+    _IsRoomStartBattle = false;
+    const Ref<MultiQuestMenu> self = this;
+    MultiMenuAssistant::Callback onFail;
+    if (type == CREATE_TYPE::RANDOM_MATCHING)
+        onFail = [self] { self->_OnJoinRoomFailRandom(); };
+    _Assistant->GuestCreateRoom(
+        type, _RoomNo, _WorldId, _AreaId, _QuestId, _PartyNumber, [self] { self->_OnJoinRoomSuccess(); },
+        std::move(onFail), [self](int questId) { self->_OnJoinRestrictionError(questId); });
+}
+
+void MultiQuestMenu::_OnCreateRoomSuccess()
+{
+    const bool isOpen = _Assistant->RoomType() == CREATE_TYPE::RANDOM_MATCHING;
+    parts::Show(Onlined, isOpen);
+    parts::Show(Online, !isOpen);
+    _HomeDock->HideMenu();
+    _SetupRoomLayout();
+    _RequestStartAndEnd(Canvas::ROOM, {Canvas::FILL_BG, Canvas::MULTI_DETAIL_HOST, Canvas::MULTI_DETAIL_GUEST,
+                                       Canvas::MULTI_SELECTJOINGROUP});
+}
+
+void MultiQuestMenu::_OnJoinRoomSuccess()
+{
+    _HomeDock->HideMenu();
+    parts::Hide(Online, Onlined);
+    _SetupRoomLayout();
+    // A join from a deep link comes straight from the top screen, which must not stay open beneath the room.
+    _RequestStartAndEnd(Canvas::ROOM, {Canvas::FILL_BG, Canvas::INPUT_ROOM_NO, Canvas::MULTI_DETAIL_GUEST,
+                                       Canvas::MULTI_AREALIST_GUEST, Canvas::MULTI_SELECTJOINGROUP, Canvas::TOP,
+                                       Canvas::TOP_COMMENT});
+}
+
+void MultiQuestMenu::_OnJoinRoomFailRandom()
+{
+    const Ref<MultiQuestMenu> self = this;
+    SharedDialog()->RequestStart(
+        "指定条件の部屋が見つからなかったため、\n部屋を作成します。", "はい", "", false,
+        [self] {
+            self->_IsJoin = false;
+            self->CreateRoom(CREATE_TYPE::RANDOM_MATCHING);
+        },
+        {}, "部屋作成");
+}
+
+void MultiQuestMenu::_OnJoinRestrictionError(int questId)
+{
+    parts::Show(MultiRoomFillImage, true);
+    const Ref<MultiQuestMenu> self = this;
+    _Assistant->LeaveRoom([self, questId] {
+        parts::Show(self->MultiRoomFillImage, false);
+        self->_HomeDock->UnhideMenu();
+        self->_HomeResources->QuestConfirmationMenu()->RequestStartSearchStartWarning(
+            questId, [self] { self->_RequestStartAndEnd(Canvas::TOP, Canvas::ROOM); });
+    });
+}

@@ -1,0 +1,113 @@
+#include "ui/multi/MultiRectPlayer.h"
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PlayerStatus.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/widgets/OptionalParts.h"
+
+REFLECT(MultiRectPlayer, engine::Component,
+        FIELDS(ImageBg, RoomCharacterStatus, RoomPlayerReady, RoomPlayerStatus, CharaReadySet, textName,
+               DetailActiveImage, LeaderFrame, DetailButton),
+        METHODS(OnDetail));
+
+REFLECT(MultiQuestRoomStatus, HudManagerBase, FIELDS(DotTextUpdateTime, DotText));
+
+void MultiRectPlayer::SetPlayer(const Shared<UserDataPlayer>& player)
+{
+    RoomPlayerStatus->SetPlayer(player);
+}
+
+void MultiRectPlayer::ShowCard(const Equipments& equipments)
+{
+    parts::Show(LeaderFrame, MasterDataSystem::Instance()->IsMultiRoomLeaderFrame(equipments));
+    parts::Show(RoomCharacterStatus, true);
+    parts::Hide(DetailActiveImage, CharaReadySet);
+}
+
+void MultiRectPlayer::SetCharacter(const Shared<UserDataCharacter>& character, const Equipments& equipments)
+{
+    ShowCard(equipments);
+    RoomCharacterStatus->SetCharacter(character);
+}
+
+void MultiRectPlayer::SetSharedCharacter(const Shared<UserDataCharacter>& character, const Equipments& equipments)
+{
+    ShowCard(equipments);
+    RoomCharacterStatus->SetSharedCharacter(character, equipments);
+}
+
+void MultiRectPlayer::UnSetCharacter()
+{
+    parts::Hide(LeaderFrame, RoomCharacterStatus);
+    parts::Show(CharaReadySet, true);
+    parts::Show(DetailActiveImage, true);
+}
+
+void MultiRectPlayer::SetRecruiting()
+{
+    parts::Hide(LeaderFrame, RoomCharacterStatus);
+    parts::Show(CharaReadySet, true);
+    parts::SetText(textName, "");
+    parts::Show(DetailActiveImage, true);
+}
+
+void MultiRectPlayer::SetRemoving()
+{
+    parts::SetText(textName, "退出処理中");
+}
+
+void MultiRectPlayer::OnReady()
+{
+    if (!RoomPlayerReady->IsActiveSelf())
+        RoomPlayerReady->SetActive(true);
+}
+
+void MultiRectPlayer::OnUnReady()
+{
+    RoomPlayerReady->SetActive(false);
+}
+
+void MultiRectPlayer::OnDetail()
+{
+    if (_OnDetail)
+        _OnDetail();
+}
+
+void MultiQuestRoomStatus::RequestStart()
+{
+    RequestStart(CanvasOf(CanvasType::ROOT)->TransitionTimeStart);
+}
+
+void MultiQuestRoomStatus::RequestStart(float time)
+{
+    if (!IsBusy())
+        DotText->SetText("");
+    _ClearRequests();
+    _RequestStartAllCanvases(time, 0);
+}
+
+void MultiQuestRoomStatus::RequestEnd()
+{
+    RequestEnd(CanvasOf(CanvasType::ROOT)->TransitionTimeEnd);
+}
+
+void MultiQuestRoomStatus::RequestEnd(float time)
+{
+    _ClearRequests();
+    _RequestEndAllCanvases(time, 0);
+}
+
+void MultiQuestRoomStatus::OnFrame()
+{
+    if (!IsBusy())
+        return;
+    _DotTextUpdateTimer += engine::Time::Delta();
+    if (_DotTextUpdateTimer < DotTextUpdateTime)
+        return;
+    std::string dots = DotText->GetText() + ".";
+    DotText->SetText(dots.size() > 3 ? "" : dots);
+    _DotTextUpdateTimer = 0;
+}
