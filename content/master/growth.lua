@@ -7,11 +7,12 @@ local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 4
 local SPHERES_BEFORE_EVOLVING = 8
 
 -- A board is one path that takes these in turn.
+-- The icons are the sphere icons' fixed ids: heal, blade, shield and blast.
 local effects = {
-    { effect_type = 1, effect_value = 40, name = 'HP' },
-    { effect_type = 2, effect_value = 12, name = '攻撃力' },
-    { effect_type = 5, effect_value = 6, name = '防御力' },
-    { effect_type = 3, effect_value = 12, name = '魔力' },
+    { effect_type = 1, effect_value = 40, name = 'HP', icon_id = 8 },
+    { effect_type = 2, effect_value = 12, name = '攻撃力', icon_id = 6 },
+    { effect_type = 5, effect_value = 6, name = '防御力', icon_id = 7 },
+    { effect_type = 3, effect_value = 12, name = '魔力', icon_id = 12 },
 }
 
 -- Adds one sphere with its effect to a board's tables, and gives its id and its tier.
@@ -20,7 +21,7 @@ local function sphere(board, identity, position, fields, effect_fields)
     local kind = (position - 1) % #effects + 1
     local effect = effects[kind]
     master_rows('character/' .. board, { merge(fields, {
-        id = id, identity_id = identity, position = position, pre_position = position - 1, icon_id = kind,
+        id = id, identity_id = identity, position = position, pre_position = position - 1, icon_id = effect.icon_id,
         detail = ('%s +%d'):format(effect.name, effect.effect_value * tier),
     }) })
     master_rows('character/' .. board .. '_effect', { merge(effect_fields, {

@@ -11,7 +11,7 @@ local ACTIONS = {
     { '装備', 'OnDetailEquip' },
     { '助っ人に設定', 'OnDetailGuest' },
     { 'プロフィール', 'OnDetailProfile', true },
-    { '成長ボード', 'OnDetailSphereBord', true },
+    { '成長ボード', 'OnDetailSphereBord' },
     { '英雄度', 'OnDetailHeroPointUp', true },
     { 'ラック', 'OnDetailLuckUp', true },
     { '秘伝書', 'OnDetailSecretNote', true },

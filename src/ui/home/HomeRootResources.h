@@ -8,6 +8,7 @@ class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
+class GrowBoardMenu;
 class HomeBgManager;
 class HomeDemoManager;
 class HomeDockManager;
@@ -48,6 +49,7 @@ public:
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
+    Ref<::GrowBoardMenu> GrowBoardMenu() { return _Get<::GrowBoardMenu>("GrowBoardMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -73,6 +75,7 @@ public:
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
+    bool IsGrowBoardMenuExist() const { return _Exists("GrowBoardMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

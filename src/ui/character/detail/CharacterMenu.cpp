@@ -9,8 +9,10 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
+#include "ui/character/growth/GrowBoardMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeBgManager.h"
@@ -68,8 +70,11 @@ void CharacterMenu::RequestEnd()
 
 void CharacterMenu::InternalPrefabClose()
 {
-    // TODO(ProfileMenu): RequestEnd if it exists and its first canvas is busy; likewise GrowBoardMenu, EvolutionMenu,
-    // LuckMenu, HeroPointMenu, LimitBreakPointMenu, LimitBreakSphereMenu and BraveAwakingMenu, in that order.
+    // TODO(ProfileMenu): RequestEnd if it exists and its first canvas is busy; then the grow board below.
+    if (_Resources->IsGrowBoardMenuExist() && _Resources->GrowBoardMenu()->Canvases.front()->IsBusy())
+        _Resources->GrowBoardMenu()->RequestEnd();
+    // TODO(EvolutionMenu): likewise EvolutionMenu, LuckMenu, HeroPointMenu, LimitBreakPointMenu, LimitBreakSphereMenu
+    // and BraveAwakingMenu, in that order.
 }
 
 const MasterDataCharacterRow& CharacterMenu::_MasterCharacter() const
@@ -111,8 +116,8 @@ void CharacterMenu::OnDetailProfile()
 void CharacterMenu::OnDetailSphereBord()
 {
     character_menu::PlayDecide();
-    // TODO(GrowBoardMenu): RequestStart with the character's id, the resources and _Refresh as its close callback;
-    // then close ROOT and DETAIL.
+    _Resources->GrowBoardMenu()->RequestStart(_CurrentCharacter->id, _Resources, [this] { _Refresh(); });
+    _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
 }
 
 void CharacterMenu::OnDetailEquip()

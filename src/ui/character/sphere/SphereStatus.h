@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/ui/WidgetsFwd.h"
+
+#include <functional>
+
+struct MasterDataCharacterSphereRow;
+
+/// One sphere of a growth board: its face, whether it is earned, grey or locked, and the position that a tap reports.
+class SphereStatus : public engine::Component
+{
+public:
+    using ClickCallback =
+        std::function<void(int position, bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock)>;
+
+    Ref<engine::Image> Face;
+    Ref<engine::Text> Name;
+    Ref<engine::Node> OverlayEarned;
+    Ref<engine::Node> HilightAnimation;
+    Ref<engine::Node> ParticleOpenSphereEffect;
+    Ref<engine::Node> ParticleReleasableEffect;
+
+    int SpherePosition = 0;
+    int ReleaseCondition = 0;
+    bool IsOpenCurrent = false;
+    bool IsEvolutionLock = false;
+    int EvolutionLockRarity = 0;
+    bool IsHeroPointLock = false;
+
+    void SetSphere(const MasterDataCharacterSphereRow& sphere);
+    /// Only the face's look: an interactable sphere is drawn grey, the state that the player can still change.
+    void SetInteractable(bool isInteractable) { _Interactable = isInteractable; }
+    bool Interactable() const { return _Interactable; }
+    void SetGrayout(bool isGray);
+    void SetPremium();
+    /// Earned is final: the cover, once gone, does not come back.
+    void SetEarned(bool isEarned);
+    void SetSphereLock(bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock);
+    void SetOnClickSphere(ClickCallback callback) { _OnClickSphere = std::move(callback); }
+    void OnClickSphere();
+
+    /// Plays the opening moment; its particles stay shown after it.
+    engine::Task OpenSphereAnimationAsync();
+
+private:
+    REFLECTED;
+
+    void OnFrame() override;
+    void _SetFace(Shared<engine::Sprite> face, const std::string& name);
+
+    bool _Interactable = false;
+    ClickCallback _OnClickSphere;
+};
