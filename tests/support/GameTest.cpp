@@ -12,7 +12,7 @@ namespace support
 void GameTest::SetUp()
 {
     _Profile = std::filesystem::temp_directory_path() / ("vantorin-test-" + engine::NewGuid());
-    _Session.emplace(GameSession::Options{.Profile = _Profile});
+    _Session.emplace(GameSession::Options{.Profile = _Profile, .LocalServerArguments = ServerArguments});
     ASSERT_TRUE(Await([] { return Sees("Version"); }));
     NewAuthSystem::Instance()->RequestSignup("テスト");
     ASSERT_TRUE(

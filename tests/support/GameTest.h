@@ -17,6 +17,9 @@ protected:
 
     [[nodiscard]] static bool Await(const std::function<bool()>& condition);
 
+    /// For the game's own server; set before SetUp, such as "--debug-api" for a test that grants the player things.
+    std::vector<std::string> ServerArguments;
+
 private:
     std::filesystem::path _Profile;
     std::optional<GameSession> _Session;

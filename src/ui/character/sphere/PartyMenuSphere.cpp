@@ -72,9 +72,10 @@ void PartyMenuSphere::UpdateSphere(const Shared<UserDataCharacter>& character, S
         _AddSphere(*character, *sphere);
     _AddLines(*character);
     _SetupOverlayAnimation(*character);
+    // The rebuilt layers show from the next frame on.
     SphereCanvas->SetActive(false);
     LockCanvas->SetActive(false);
-    StartTask(_ResetSorting(), "_ResetSorting");
+    _IsLayerHidden = true;
     IsOpen = false;
 }
 
@@ -218,6 +219,8 @@ void PartyMenuSphere::_SetupOverlayAnimation(const UserDataCharacter& character)
 
 void PartyMenuSphere::OnFrame()
 {
+    if (std::exchange(_IsLayerHidden, false))
+        _ResetSorting();
     _UpdateOverlayAnimation();
 }
 
@@ -255,9 +258,8 @@ void PartyMenuSphere::_OnClick(int position, bool isEvolutionLock, int evolution
         _OnClickCallback(position, isEvolutionLock, evolutionLockRarity, isHeroPointLock);
 }
 
-engine::Task PartyMenuSphere::_ResetSorting()
+void PartyMenuSphere::_ResetSorting()
 {
-    co_await engine::NextFrame();
     SphereCanvas->SetActive(true);
     LockCanvas->SetActive(true);
 }

@@ -55,7 +55,7 @@ private:
     void _UpdateOverlayAnimation();
     void _ClearOverlayAnimation();
     void _OnClick(int position, bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock);
-    engine::Task _ResetSorting();
+    void _ResetSorting();
 
     std::vector<Ref<SpherePlaceHolder>> _PlaceHolders;
     std::vector<Ref<SphereStatus>> _SphereButtons;
@@ -67,4 +67,5 @@ private:
     std::vector<std::vector<Ref<SpherePlaceHolder>>> _OverlayAnimationLists;
     size_t _CurrentOverlayAnimationCursor = 0;
     float _OverlayAnimationWaitTimer = 0.0f;
+    bool _IsLayerHidden = false;
 };

@@ -1,0 +1,183 @@
+#include "ui/character/growth/GrowBoardMenu.h"
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
+#include "support/GameTest.h"
+#include "ui/character/sphere/PartyMenuSphere.h"
+#include "ui/character/sphere/SphereGrowStatus.h"
+#include "ui/character/sphere/SpherePlaceHolder.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataUser.h"
+
+namespace grow_board_menu_test
+{
+
+constexpr int FirstTierGold = 300;
+
+// The growth board of the first hero, opened as the character menu opens it.
+class GrowBoardMenuTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        Refresh();
+
+        const auto root = engine::Node::Create("Home");
+        resources = root->AddComponent<HomeRootResources>();
+        resources->HudRoot = engine::Node::Create("Hud", root);
+        resources->Initialize();
+        resources->Load();
+        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        ASSERT_TRUE(Await([this] { return static_cast<bool>(resources->GrowBoardMenu()); }));
+        menu = resources->GrowBoardMenu();
+        hero = Live()->characters.front()->id;
+    }
+
+    static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
+    static Shared<UserDataCharacter> Hero(const std::string& id) { return Live()->GetCharacter(id); }
+
+    static void Refresh()
+    {
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    template <class TPacket>
+    static void Debug(typename TPacket::SendDataFormat send)
+    {
+        const Ref<TPacket> packet = PacketSystem::Instance()->CreatePacket<TPacket>();
+        *packet->SendData = std::move(send);
+        packet->Send();
+        ASSERT_TRUE(Await([&] { return packet->IsDone(); }));
+    }
+
+    void Open()
+    {
+        menu->RequestStart(hero, resources, [this] { ++closes; });
+        ASSERT_TRUE(Await([this] { return menu->Sphere->SphereButtons().size() >= 12 && !menu->IsTransition(); }));
+    }
+
+    // Taps the cell at a board position and waits for the window.
+    void Tap(int position)
+    {
+        menu->Sphere->SphereButtons().at(static_cast<size_t>(position - 1))->OnClickSphere();
+        ASSERT_TRUE(Await([this] { return menu->GrowSphereStatus->GetNode()->IsActive(); }));
+    }
+
+    int OpenCount() const { return static_cast<int>(std::ranges::count(Hero(hero)->spheres, true)); }
+
+    Ref<HomeRootResources> resources;
+    Ref<GrowBoardMenu> menu;
+    std::string hero;
+    int closes = 0;
+};
+
+TEST(PartyMenuSphereGeometry, FiveCellsToAColumnFromTheTopLeft)
+{
+    const std::pair<int, engine::Vec2> cells[] = {
+        {1, {300, -220}}, {5, {300, -920}}, {6, {550, -220}}, {12, {800, -395}}};
+    for (const auto& [position, at] : cells)
+    {
+        EXPECT_EQ(PartyMenuSphere::CellPosition(position).x, at.x) << position;
+        EXPECT_EQ(PartyMenuSphere::CellPosition(position).y, at.y) << position;
+    }
+}
+
+TEST_F(GrowBoardMenuTest, ATapThreeCellsAheadOpensTheWholeWayForItsSummedPriceAndTheServerAgrees)
+{
+    Debug<PacketObjectDebugChangeGold>({100000});
+    for (int element = 1; element <= 5; ++element)
+        Debug<PacketObjectDebugAddItem>({element, 7, 50});
+    Refresh();
+    Open();
+    EXPECT_EQ(menu->Sphere->FrameRect->Width(), 3 * PartyMenuSphere::ColumnWidth + PartyMenuSphere::BoardLeft);
+    EXPECT_EQ(menu->SphereBoardOpen->Value, "0");
+    // Cells beyond the first evolution are not counted as available.
+    EXPECT_EQ(menu->SphereBoardOpenMax->Value, "8");
+
+    const int gold = Live()->player->gold;
+    Tap(3);
+    const Ref<SphereGrowStatus> window = menu->GrowSphereStatus;
+    EXPECT_EQ(window->HeaderText->Value, "成長ボード解放");
+    EXPECT_EQ(window->RequiredGold->Value, std::to_string(FirstTierGold * 3));
+    EXPECT_TRUE(window->SphereReleaseButton->IsActiveSelf());
+
+    menu->OnSphereGrowGrow();
+    EXPECT_EQ(OpenCount(), 3);
+    EXPECT_EQ(Live()->player->gold, gold - FirstTierGold * 3);
+    ASSERT_TRUE(Await([this] { return menu->SphereBoardOpen->Value == "3" && !menu->IsTransition(); }));
+
+    // An open cell shows what it gave, with nothing to release.
+    Tap(1);
+    EXPECT_FALSE(window->SphereReleaseButton->IsActiveSelf());
+    menu->OnSphereGrowBack();
+
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    const auto local = New<UserDataCharacter>(*Hero(hero));
+    const int localGold = Live()->player->gold;
+    Refresh();
+    EXPECT_EQ(Hero(hero)->spheres, local->spheres);
+    EXPECT_EQ(Hero(hero)->hp.Total(), local->hp.Total());
+    EXPECT_EQ(Hero(hero)->atk.Total(), local->atk.Total());
+    EXPECT_EQ(Hero(hero)->defence.Total(), local->defence.Total());
+    EXPECT_EQ(Live()->player->gold, localGold);
+
+    menu->OnSphereBack();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(GrowBoardMenuTest, GoldEnoughButOrbsShortIsRefusedAndChangesNothing)
+{
+    Debug<PacketObjectDebugChangeGold>({100000});
+    Refresh();
+    Open();
+    // The whole second tier's way: the starting orbs do not reach so far.
+    constexpr int Far = 8;
+    Tap(Far);
+    EXPECT_FALSE(menu->GrowSphereStatus->SphereReleaseButton->IsActiveSelf());
+    const int gold = Live()->player->gold;
+    menu->OnSphereGrowGrow();
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_EQ(Live()->player->gold, gold);
+    EXPECT_FALSE(UserDataSystem::Instance()->IsApplying());
+}
+
+TEST_F(GrowBoardMenuTest, OnlyTheCellsThatThePlayerCanAffordLightUpNearestFirst)
+{
+    Debug<PacketObjectDebugChangeGold>({100000});
+    Refresh();
+    const int element =
+        MasterDataSystem::Instance()->CharacterData().GetData(Live()->characters.front()->character_id)->element_id();
+    // A board is one path whose cells take two orbs a tier; the orbs in hand reach this far along it.
+    int reach = 0;
+    for (int owned = Live()->GetItemCount(element), cost = 0; reach < 8; ++reach)
+    {
+        cost += 2 * (reach / 4 + 1);
+        if (cost > owned)
+            break;
+    }
+    ASSERT_GT(reach, 0);
+    ASSERT_LT(reach, 8);
+    Open();
+    const auto& waves = menu->Sphere->OverlayWaves();
+    ASSERT_EQ(waves.size(), static_cast<size_t>(reach));
+    for (size_t wave = 0; wave < waves.size(); ++wave)
+    {
+        ASSERT_EQ(waves[wave].size(), 1u);
+        EXPECT_EQ(waves[wave][0]->SpherePosition(), static_cast<int>(wave) + 1);
+    }
+}
+
+} // namespace grow_board_menu_test
