@@ -127,12 +127,20 @@ TEST_F(GrowBoardMenuTest, ATapThreeCellsAheadOpensTheWholeWayForItsSummedPriceAn
     ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
     const auto local = New<UserDataCharacter>(*Hero(hero));
     const int localGold = Live()->player->gold;
+    const auto localItems = Live()->items;
     Refresh();
     EXPECT_EQ(Hero(hero)->spheres, local->spheres);
     EXPECT_EQ(Hero(hero)->hp.Total(), local->hp.Total());
     EXPECT_EQ(Hero(hero)->atk.Total(), local->atk.Total());
     EXPECT_EQ(Hero(hero)->defence.Total(), local->defence.Total());
+    EXPECT_EQ(Hero(hero)->magic.Total(), local->magic.Total());
+    EXPECT_EQ(Hero(hero)->hp.rune_add, local->hp.rune_add);
+    EXPECT_EQ(Hero(hero)->active_skills.size(), local->active_skills.size());
+    EXPECT_EQ(Hero(hero)->abilities.size(), local->abilities.size());
     EXPECT_EQ(Live()->player->gold, localGold);
+    ASSERT_EQ(Live()->items.size(), localItems.size());
+    for (const auto& item : localItems)
+        EXPECT_EQ(Live()->GetItemCount(item.material_id), item.count) << item.material_id;
 
     menu->OnSphereBack();
     EXPECT_EQ(closes, 1);

@@ -1,0 +1,93 @@
+#include "net/api/records/DebugRecords.h"
+#include "net/api/records/EditRecords.h"
+#include "server/ServerProcess.h"
+#include "server/core/Refusal.h"
+
+namespace server_sphere_test
+{
+
+// A growth-board cell of the first tier costs this much gold and this many orbs of the hero's element.
+constexpr int FirstTierGold = 300, FirstTierOrbs = 2;
+constexpr int Orb = 7;
+
+// The growth board's edit, held to the game's own rules: the way to a cell opens in order, at the price that the game
+// charges, and only on the player's own character.
+class ServerSphere : public ServerProcess
+{
+protected:
+    void SetUp() override
+    {
+        ServerProcess::SetUp();
+        Ask("/api/debug/change_gold", api::DebugAmount{100000});
+        for (int element = 1; element <= 5; ++element)
+            Ask("/api/debug/add_item", api::DebugItem{element, Orb, 50});
+        hero = Home().characters.at(0).id;
+    }
+
+    api::HomeReply Hero(PacketObjectDataCharacter& character)
+    {
+        api::HomeReply home = Home();
+        for (const auto& one : home.characters)
+        {
+            if (one.id == hero)
+                character = one;
+        }
+        return home;
+    }
+
+    static int Orbs(const api::HomeReply& home)
+    {
+        int count = 0;
+        for (const auto& item : home.items)
+            count += item.material_type == Orb ? item.count : 0;
+        return count;
+    }
+
+    api::CharacterSphereSend Open(std::vector<int> positions) const { return {std::move(positions), false, hero}; }
+
+    std::string hero;
+};
+
+TEST_F(ServerSphere, TheWayToACellOpensInOrderAtTheGamesPrice)
+{
+    PacketObjectDataCharacter before, after;
+    const api::HomeReply first = Hero(before);
+    Ask("/api/character/sphere", Open({1, 2, 3}));
+    const api::HomeReply second = Hero(after);
+
+    EXPECT_EQ(after.sphere.sphere_status.substr(0, 4), "1110");
+    EXPECT_EQ(first.player->gold - second.player->gold, 3 * FirstTierGold);
+    EXPECT_EQ(Orbs(first) - Orbs(second), 3 * FirstTierOrbs);
+    EXPECT_GT(after.character.hp.total, before.character.hp.total);
+}
+
+TEST_F(ServerSphere, WhatTheGameWouldNotOfferIsRefusedAndChangesNothing)
+{
+    Ask("/api/character/sphere", Open({1}));
+    const std::string before = Post("/api/home/home").Body;
+    const std::pair<api::CharacterSphereSend, const char*> refused[] = {
+        {Open({1}), server::code::NotAllowed},    // open already
+        {Open({3}), server::code::NotAllowed},    // the cell before it is closed
+        {Open({2, 2}), server::code::NotAllowed}, // the same cell twice, the second time open
+        {Open({99}), server::code::NotFound},     // no such cell
+        {{{2}, false, "nobody"}, server::code::NotFound},
+    };
+    for (const auto& [send, code] : refused)
+        EXPECT_EQ(Post("/api/character/sphere", send).Code(), code) << send.positions.front();
+    EXPECT_TRUE(Post("/api/home/home").Body == before);
+
+    Ask("/api/debug/change_gold", api::DebugAmount{FirstTierGold - 1});
+    const std::string poor = Post("/api/home/home").Body;
+    EXPECT_EQ(Post("/api/character/sphere", Open({2})).Code(), server::code::CannotPay);
+    EXPECT_TRUE(Post("/api/home/home").Body == poor);
+}
+
+TEST_F(ServerSphere, ARepeatedTransactionGetsItsStoredReplyAndIsPaidOnce)
+{
+    const std::string reply = Post("/api/character/sphere", Open({1, 2}), "grow-1").Body;
+    const std::string once = Post("/api/home/home").Body;
+    EXPECT_EQ(Post("/api/character/sphere", Open({1, 2}), "grow-1").Body, reply);
+    EXPECT_TRUE(Post("/api/home/home").Body == once);
+}
+
+} // namespace server_sphere_test
