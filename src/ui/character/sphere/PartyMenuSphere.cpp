@@ -58,6 +58,11 @@ engine::Vec2 PartyMenuSphere::CellPosition(int position)
     return {static_cast<float>(column) * ColumnWidth + BoardLeft, -(static_cast<float>(row) * RowHeight) - BoardTop};
 }
 
+float PartyMenuSphere::_GetAim(engine::Vec2 from, engine::Vec2 to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * party_menu_sphere::DegreesPerRadian;
+}
+
 void PartyMenuSphere::UpdateSphere(const Shared<UserDataCharacter>& character, SphereStatus::ClickCallback onClick)
 {
     _OnClickCallback = std::move(onClick);
@@ -181,7 +186,7 @@ void PartyMenuSphere::_AddLines(const UserDataCharacter& character)
         const engine::Vec2 start = CellPosition(from);
         const engine::Vec2 delta = CellPosition(cell->SpherePosition) - start;
         party_menu_sphere::Place(route->GetNode(), start);
-        const float aim = std::atan2(delta.y, delta.x) * party_menu_sphere::DegreesPerRadian;
+        const float aim = _GetAim(start, CellPosition(cell->SpherePosition));
         route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, aim - party_menu_sphere::RouteTurn});
         const Ref<engine::UiRect> root = route->Root->GetRect();
         root->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));

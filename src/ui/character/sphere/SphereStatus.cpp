@@ -18,6 +18,7 @@ namespace sphere_status
 {
 constexpr float Grey = 0.0f;
 constexpr float FullColour = 1.0f;
+constexpr float LockedShade = 0.3f;
 } // namespace sphere_status
 
 void SphereStatus::SetSphere(const MasterDataCharacterSphereRow& sphere)
@@ -69,6 +70,8 @@ void SphereStatus::SetEarned(bool isEarned)
 
 void SphereStatus::SetSphereLock(bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock)
 {
+    const float shade = sphere_status::LockedShade;
+    Face->Color = engine::Color(shade, shade, shade, Face->Color.a);
     IsEvolutionLock = isEvolutionLock;
     EvolutionLockRarity = evolutionLockRarity;
     IsHeroPointLock = isHeroPointLock;
