@@ -75,11 +75,11 @@ void PartyMenu::_Setup()
     _IsEditOnly = false;
 }
 
-void PartyMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> homeViewRootManager)
+void PartyMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> home_view_root_manager)
 {
     _Setup();
     _Resources = resources;
-    _HomeViewRootManager = homeViewRootManager;
+    _HomeViewRootManager = home_view_root_manager;
     _ViewPartyManager = _HomeViewRootManager->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
     _PartyAnchor = _ViewPartyManager->PartyAnchor;
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});

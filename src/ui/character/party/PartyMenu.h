@@ -67,10 +67,10 @@ public:
 
     PartyMenu() : HudManagerBase(CanvasType::EDIT) {}
 
-    void RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> homeViewRootManager);
+    void RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> home_view_root_manager);
     void RequestSmithStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> viewManager);
-    /// Only the editor, for a screen of its own; `onTerminate` runs when the player leaves it.
-    void RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> onTerminate);
+    /// Only the editor, for a screen of its own; `on_terminate` runs when the player leaves it.
+    void RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> on_terminate);
     void RequestEnd(Ref<HomeRootResources> resources);
     void InternalPrefabClose();
     void RequestRestart();
@@ -124,8 +124,8 @@ private:
     void _SetSelectedParty(int index);
     void _SetSelectedCharacter(int index);
     void _ClearSelected();
-    void _ExecSwapPartyParty(int partyIndex1, int partyIndex2);
-    void _ExecSwapPartyCharacter(int partyIndex, int characterIndex);
+    void _ExecSwapPartyParty(int party_index1, int party_index2);
+    void _ExecSwapPartyCharacter(int party_index, int character_index);
     void _ShowSlot(int index, bool flash);
     void _UpdateEditCharacterSelect(const std::string& characterId);
     void _ClearEditCharacterSelect();
