@@ -7,6 +7,7 @@
 
 class CharacterDetailStatus;
 class CharacterStatus;
+class FixedScrollRect;
 class HomeRootResources;
 class HomeViewPartyManager;
 class HomeViewRootManager;
@@ -42,6 +43,9 @@ public:
     Ref<engine::Node> PanelPartyRoot;
     std::vector<Ref<engine::Node>> PartyButton, ActivePartyTubButton, GrayOutPartyButton;
     Ref<CharacterStatus> PartyTopCharacterStatus;
+    /// The ring of complete parties that a swipe turns, and the node that holds it.
+    Ref<FixedScrollRect> PartyPlateScrollRect;
+    Ref<engine::Node> PartyPlate;
 
     // The editor.
     Ref<PartyMenuEditPartyPage> EditPartyPageMaster;
@@ -103,6 +107,10 @@ private:
     void _Setup();
     void _UpdatePartyMenuTop();
     void _PartyChangeInit();
+    void _UpdatePartyPlate(const UserDataUser& user);
+    void _OnPartyPlateChange(int page);
+    /// Starts a switch to that party.
+    void _RequestPartyChange(int partyNum);
     void _UpdatePartyMenuTopStatus();
     Shared<UserDataCharacter> _GetCurrentCharacter() const;
     void _UpdateParty();
@@ -149,6 +157,8 @@ private:
     PartyChange _PartyChangeState = PartyChange::START;
     bool _IsPartyMoved = false;
     int _CurrentPositionIndex = 0;
+    /// The party of each page of the ring.
+    std::vector<int> _PlatePartyNumbers;
     std::string _CurrentDetailCharacterId;
     bool _IsEnding = false;
     bool _IsEditOnly = false;
