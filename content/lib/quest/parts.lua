@@ -14,7 +14,7 @@ function parts.heading(p)
     return ui.group {
         name = 'Heading', anchor = 'top_wide', size = 150,
         ui.title { p[1], label = p.label },
-        ui.back_button { click = p.back, anchor = 'left', at = { 24, 0 }, parts.back_key() },
+        ui.back_button { click = p.back, anchor = 'left', at = { 24, 0 } },
     }
 end
 

@@ -66,7 +66,7 @@ return function(slots)
             ui.group {
                 inset = FRAME,
                 ui.title { label = 'QuestWorldMenuHeader', anchor = 'top', at = { 0, 42 }, size = { 700, 104 } },
-                ui.close_button { click = 'OnWorldMenuBack', anchor = 'top_right', at = { 22, 26 }, parts.back_key() },
+                ui.close_button { click = 'OnWorldMenuBack', anchor = 'top_right', at = { 22, 26 } },
             },
         },
     }

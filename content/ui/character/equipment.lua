@@ -5,8 +5,6 @@ local eq = require('ui.equipment_parts')
 local ui = require('ui.kit')
 local theme = ui.theme
 
-local function back_key() return obj('AndroidBackButton') {} end
-
 -- The detail panel --------------------------------------------------------------------------------------------------
 
 template('hud/common/equipment_status_menu.prefab', ui.menu('EquipmentStatusMenu') {
@@ -133,7 +131,7 @@ template('hud/prefab/equipmentchange_menu_root.prefab', ui.menu('EquipmentChange
         slot = 2, style = 'bottom',
         ui.panel {
             anchor = 'bottom', at = { 0, 30 }, size = { 1040, 1010 },
-            ui.back_button { click = 'OnListBack', anchor = 'top_left', at = { 20, -20 }, back_key() },
+            ui.back_button { click = 'OnListBack', anchor = 'top_left', at = { 20, -20 } },
             ui.button { label = 'SortTypeText', click = 'OnEditSort', anchor = 'top_left', at = { 150, -24 }, size = { 260, 104 }, font = 34 },
             ui.text { bind = 'SortOrderText', font = 32, color = theme.mist, anchor = 'top_left', at = { 420, -48 }, size = { 100, 56 } },
             ui.row {
@@ -172,7 +170,7 @@ template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMen
     ui.canvas {
         ui.group {
             anchor = 'top_wide', at = { 0, -130 }, size = 150,
-            ui.back_button { click = 'OnEquipmentBack', anchor = 'left', at = { 24, 0 }, back_key() },
+            ui.back_button { click = 'OnEquipmentBack', anchor = 'left', at = { 24, 0 } },
             ui.title { 'そうび', anchor = 'top', at = { 0, -24 } },
         },
     },

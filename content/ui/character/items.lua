@@ -3,8 +3,6 @@ local eq = require('ui.equipment_parts')
 local ui = require('ui.kit')
 local theme = ui.theme
 
-local function back_key() return obj('AndroidBackButton') {} end
-
 -- One item with its count and description, 960 x 150.
 local function item_row(bind)
     return ui.widget('ItemStatus') {
@@ -58,7 +56,7 @@ template('hud/prefab/item_menu_root.prefab', ui.menu('ItemMenu') {
         slot = 2,
         ui.group {
             anchor = 'top_wide', at = { 0, -130 }, size = 150,
-            ui.back_button { click = 'OnBack', anchor = 'left', at = { 24, 0 }, back_key() },
+            ui.back_button { click = 'OnBack', anchor = 'left', at = { 24, 0 } },
             ui.title { 'アイテム', anchor = 'top', at = { 0, -24 } },
         },
         ui.row { anchor = 'top', at = { 0, -300 }, size = { 1020, 110 }, spacing = 12, tab('装備', 'OnEquipment'), tab('素材', 'OnMaterial'), tab('秘伝書', 'OnSecretNote'), tab('貴重品', 'OnValuables') },

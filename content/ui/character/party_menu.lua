@@ -22,6 +22,27 @@ local function tabs()
     return ui.row { bind = 'PanelPartyRoot', anchor = 'top', at = { 0, -244 }, size = { 900, 100 }, spacing = 12, list }
 end
 
+-- A ring of the complete parties, each with its members' faces; a quick stroke across the 3D view turns it too.
+local function party_plate()
+    local face = ui.card { name = 'PlateFace', size = 96, active = false }
+    local page = ui.group {
+        size = { 900, 120 },
+        ui.panel {
+            inset = { 20, 4, 20, 4 },
+            ui.text { name = 'PlateNumber', font = 36, color = theme.gold, align = 'left', anchor = 'left', at = { 30, 0 }, size = { 240, 56 } },
+            ui.row {
+                anchor = 'right', at = { -24, 0 }, size = { 440, 100 }, spacing = 12,
+                obj('PartyButtonBaseGroup') { _InstantiateObj = ui.ref(face) }, face,
+            },
+        },
+    }
+    local plate = ui.scroll {
+        class = 'FixedScrollRect', bind = 'PartyPlateScrollRect', horizontal = true, size = { 900, 120 }, Movement = 'Unrestricted', Inertia = false,
+        content = ui.recycled { horizontal = true, cell = page, count = PARTIES, size = 900 },
+    }
+    return ui.group { bind = 'PartyPlate', anchor = 'top', at = { 0, -360 }, size = { 900, 120 }, obj('PartyChangeSwipe') { fixedScrollRect = ui.ref(plate) }, plate }
+end
+
 local function top_button(words, name, click, style, disabled)
     return ui.button { words, name = name, click = click, style = style or 'normal', disabled = disabled, font = 36, size = { 320, 110 } }
 end
@@ -44,6 +65,7 @@ local front_card = ui.widget('CharacterStatus') {
 local top = ui.canvas {
     slot = TOP, style = 'bottom',
     tabs(),
+    party_plate(),
     ui.group {
         bind = 'PlayerStatusWindow', anchor = 'bottom', at = { 0, 470 }, size = { 1000, 200 },
         front_card,

@@ -48,7 +48,7 @@ local function map_buttons()
         return ui.badge { words, bind = 'QuestButtonDifficultyButtons[]', color = color, anchor = 'bottom', at = { 0, -26 }, size = { 160, 48 } }
     end
     return {
-        ui.back_button { click = 'OnTopQuestBack', anchor = 'top_left', at = { 24, -28 }, parts.back_key() },
+        ui.back_button { click = 'OnTopQuestBack', anchor = 'top_left', at = { 24, -28 } },
         ui.round_button { 'ワールド', name = 'Worlds', icon = '🌍', click = 'OnButtonWorld', size = 150, anchor = 'bottom_left', at = { 44, 70 } },
         ui.round_button {
             name = 'Course', icon = '⚔', click = 'OnButtonDifficulty', size = 150, anchor = 'bottom_right', at = { -44, 70 },
@@ -67,7 +67,7 @@ local function area_list()
         ui.window {
             title_label = 'QuestAreaName', size = { 960, 840 },
             ui.scroll { list = 'AreaListRoot', spacing = 22, padding = 18, inset = { 30, 90, 30, 40 } },
-            ui.close_button { click = 'OnAreaMenuBack', anchor = 'top_right', at = { 22, 26 }, parts.back_key() },
+            ui.close_button { click = 'OnAreaMenuBack', anchor = 'top_right', at = { 22, 26 } },
         },
     }
 end
@@ -107,7 +107,7 @@ local function event_detail()
         inset = parts.BODY,
         ui.image { name = 'EventBanner', bind = 'EventDetailTopBanner', anchor = 'top_right', at = { -20, -20 }, size = { 860, 344 } },
         ui.scroll { list = 'EventDetailListRoot', spacing = 20, padding = 18, inset = { 0, 384, 0, 0 } },
-        ui.back_button { click = 'OnEventDetailListBack', anchor = 'top_left', at = { 16, -10 }, parts.back_key() },
+        ui.back_button { click = 'OnEventDetailListBack', anchor = 'top_left', at = { 16, -10 } },
         ui.button { '詳細', bind = 'EventInfoButton', click = 'OnEventInfo', anchor = 'top_right', at = { -50, -244 }, size = { 200, 90 } },
     }
 end

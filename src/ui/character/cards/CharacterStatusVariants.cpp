@@ -24,8 +24,9 @@ namespace character_status_variants
 {
 constexpr const char* SortByArrival = "入手順";
 constexpr const char* SortByLuck = "ラック";
+} // namespace character_status_variants
 
-MasterRows<MasterDataAbilityRow> AbilitiesOfClosedSpheres(const UserDataCharacter& character)
+MasterRows<MasterDataAbilityRow> CharacterDetailStatus::_GetDisableAbility(const UserDataCharacter& character)
 {
     const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
     const int identityId = master->CharacterData().GetData(character.character_id)->identity_id;
@@ -40,7 +41,6 @@ MasterRows<MasterDataAbilityRow> AbilitiesOfClosedSpheres(const UserDataCharacte
     }
     return abilities;
 }
-} // namespace character_status_variants
 
 void CharacterDetailStatus::ClearCharacter()
 {
@@ -75,7 +75,7 @@ void CharacterDetailStatus::ShowAbilities(const UserDataCharacter& character)
         if (ability.position != DEFINES::SECRET_NOTE_ABILITY_POSITION)
             fillNextRow(ability, true);
     if (IsNotOpenSphereView)
-        for (const auto& ability : character_status_variants::AbilitiesOfClosedSpheres(character))
+        for (const auto& ability : _GetDisableAbility(character))
             fillNextRow(ability, false);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "masterdata/MasterRows.h"
 #include "ui/character/cards/CharacterStatus.h"
+
+struct MasterDataAbilityRow;
 
 /// The detail page's card: abilities in colour, those still closed in grey, and rows for the secret note.
 class CharacterDetailStatus : public CharacterStatus
@@ -15,6 +18,8 @@ private:
 
     void ShowAbilities(const UserDataCharacter& character);
     void _SetSecretNoteSkill(const UserDataCharacter& character);
+    /// The abilities that the character's closed spheres would grant, in the board's order.
+    static MasterRows<MasterDataAbilityRow> _GetDisableAbility(const UserDataCharacter& character);
     void Present(AbilityStatus& row, bool isUsable) const;
 
     Ref<SkillStatus> _SecretNoteSkill;

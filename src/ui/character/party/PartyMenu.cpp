@@ -12,10 +12,12 @@
 #include "ui/character/detail/CharacterMenu.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
+#include "ui/character/party/PartyButtonBaseGroup.h"
 #include "ui/character/party/PartyMenuEditCharacterPage.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/widgets/FixedScrollRect.h"
 #include "ui/framework/widgets/SnapScrollRects.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
@@ -28,10 +30,10 @@
 
 REFLECT(PartyMenu, HudManagerBase,
         FIELDS(PlayerStatusWindow, PanelPartyRoot, PartyButton, ActivePartyTubButton, GrayOutPartyButton,
-               PartyTopCharacterStatus, EditPartyPageMaster, EditPartyButtonMaster, EditPartyScrollRect,
-               EditPartyPageRoot, EditCharacterPageMaster, EditCharacterButtonMaster, EditCharacterScrollRect,
-               EditCharacterPageRoot, PartyNumber, ActivePartyPointers, EditSortType, EditSortOrder,
-               FocusCharacterStatus, SelectFaceButton, EditCharacterPageArrowL, EditCharacterPageArrowR,
+               PartyTopCharacterStatus, PartyPlateScrollRect, PartyPlate, EditPartyPageMaster, EditPartyButtonMaster,
+               EditPartyScrollRect, EditPartyPageRoot, EditCharacterPageMaster, EditCharacterButtonMaster,
+               EditCharacterScrollRect, EditCharacterPageRoot, PartyNumber, ActivePartyPointers, EditSortType,
+               EditSortOrder, FocusCharacterStatus, SelectFaceButton, EditCharacterPageArrowL, EditCharacterPageArrowR,
                EditCharacterPageNoCharacter),
         METHODS(OnTopPartyChange, OnPartyMenuTopEquip, OnPartyMenuTopSmith, OnCharacterListMenu, OnCharacterDetailMenu,
                 OnPartyMenuTopEdit, OnEditOk, OnEditBack, OnEditSort, OnEditCharacterArrow));
@@ -54,6 +56,8 @@ void PartyMenu::OnCreated()
 {
     PartyTopCharacterStatus->SetButtonCallback(
         CharacterStatus::Callback([this](const std::string& id) { OnCallbackPartyMenuTopFace(id); }));
+    PartyPlateScrollRect->onChangeItem.Add(this,
+                                           [this](int page, const Ref<engine::Node>&) { _OnPartyPlateChange(page); });
 }
 
 void PartyMenu::PlayDecide()
@@ -75,11 +79,11 @@ void PartyMenu::_Setup()
     _IsEditOnly = false;
 }
 
-void PartyMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> homeViewRootManager)
+void PartyMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> home_view_root_manager)
 {
     _Setup();
     _Resources = resources;
-    _HomeViewRootManager = homeViewRootManager;
+    _HomeViewRootManager = home_view_root_manager;
     _ViewPartyManager = _HomeViewRootManager->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
     _PartyAnchor = _ViewPartyManager->PartyAnchor;
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});
@@ -173,12 +177,14 @@ void PartyMenu::_UpdatePartyMenuTop()
 void PartyMenu::_PartyChangeInit()
 {
     const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    PartyPlate->SetActive(user->IsMultiPartySet());
     if (!user->IsMultiPartySet())
     {
         PanelPartyRoot->SetActive(false);
         return;
     }
     PanelPartyRoot->SetActive(true);
+    _UpdatePartyPlate(*user);
     for (size_t i = 0; i < PartyButton.size(); ++i)
     {
         const int number = static_cast<int>(i) + 1;
@@ -190,6 +196,62 @@ void PartyMenu::_PartyChangeInit()
         ActivePartyTubButton.at(i)->SetActive(isCurrent);
         GrayOutPartyButton.at(i)->SetActive(!isCurrent);
     }
+}
+
+void PartyMenu::_UpdatePartyPlate(const UserDataUser& user)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= DEFINES::PLAYER_MAX_PARTY; ++number)
+        if (user.IsPartySelectable(number))
+            numbers.push_back(number);
+    if (numbers != _PlatePartyNumbers)
+    {
+        _PlatePartyNumbers = numbers;
+        PartyPlateScrollRect->InitScroll(static_cast<int>(numbers.size()));
+    }
+
+    const auto& pages = PartyPlateScrollRect->ItemList();
+    for (size_t page = 0; page < pages.size() && page < numbers.size(); ++page)
+    {
+        const int number = numbers[page];
+        pages[page]
+            ->FindDescendant("PlateNumber")
+            ->GetComponent<engine::Text>()
+            ->SetText(engine::Format("パーティ {}", number));
+        const auto members = user.GetPartyCharacters(number);
+        const auto& faces = pages[page]->GetComponentInChildren<PartyButtonBaseGroup>()->PartyButtonBaseGroupList();
+        for (size_t position = 0; position < faces.size() && position < members.size(); ++position)
+        {
+            const Ref<engine::Image> picture =
+                faces[position]->FindDescendant("Picture")->GetComponent<engine::Image>();
+            const Shared<UserDataCharacter>& member = members[position];
+            const auto row =
+                member ? MasterDataSystem::Instance()->CharacterData().GetData(member->character_id) : nullptr;
+            picture->Sprite = row ? cards::FaceOf(*row, member->is_break) : nullptr;
+        }
+    }
+    const auto shown = std::ranges::find(numbers, user.player->party_number);
+    if (shown != numbers.end() && PartyPlateScrollRect->CurrentItemNo() != shown - numbers.begin())
+        PartyPlateScrollRect->ChangePage(static_cast<int>(shown - numbers.begin()));
+}
+
+void PartyMenu::_OnPartyPlateChange(int page)
+{
+    if (page < 0 || page >= std::ssize(_PlatePartyNumbers))
+        return;
+    const int number = _PlatePartyNumbers[static_cast<size_t>(page)];
+    const int shown = IsPartyChanged ? changePartyNum : UserDataSystem::Instance()->GetUserData()->player->party_number;
+    if (number == shown)
+        return;
+    AudioSystem::Instance()->Play("system_swipe");
+    _RequestPartyChange(number);
+}
+
+void PartyMenu::_RequestPartyChange(int partyNum)
+{
+    changePartyNum = partyNum;
+    IsPartyChanged = true;
+    ArrowPushButton = false;
 }
 
 void PartyMenu::_UpdatePartyMenuTopStatus()
@@ -291,6 +353,8 @@ bool PartyMenu::_StepPartyChange()
         _PartyChangeState = PartyChange::START;
         IsPartyChanged = false;
         ArrowPushButton = true;
+        // A page turned while the new party slid in is dropped, as a tab tapped then is: the ring shows the party.
+        _PartyChangeInit();
         return true;
     }
     return true;
@@ -337,9 +401,7 @@ void PartyMenu::OnTopPartyChange(int partyNum)
     PlayDecide();
     if (partyNum == UserDataSystem::Instance()->GetUserData()->player->party_number)
         return;
-    changePartyNum = partyNum;
-    IsPartyChanged = true;
-    ArrowPushButton = false;
+    _RequestPartyChange(partyNum);
 }
 
 void PartyMenu::OnPartyMenuTopEquip()

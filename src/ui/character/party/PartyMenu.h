@@ -7,6 +7,7 @@
 
 class CharacterDetailStatus;
 class CharacterStatus;
+class FixedScrollRect;
 class HomeRootResources;
 class HomeViewPartyManager;
 class HomeViewRootManager;
@@ -42,6 +43,9 @@ public:
     Ref<engine::Node> PanelPartyRoot;
     std::vector<Ref<engine::Node>> PartyButton, ActivePartyTubButton, GrayOutPartyButton;
     Ref<CharacterStatus> PartyTopCharacterStatus;
+    /// The ring of complete parties that a swipe turns, and the node that holds it.
+    Ref<FixedScrollRect> PartyPlateScrollRect;
+    Ref<engine::Node> PartyPlate;
 
     // The editor.
     Ref<PartyMenuEditPartyPage> EditPartyPageMaster;
@@ -67,10 +71,10 @@ public:
 
     PartyMenu() : HudManagerBase(CanvasType::EDIT) {}
 
-    void RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> homeViewRootManager);
+    void RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> home_view_root_manager);
     void RequestSmithStart(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> viewManager);
-    /// Only the editor, for a screen of its own; `onTerminate` runs when the player leaves it.
-    void RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> onTerminate);
+    /// Only the editor, for a screen of its own; `on_terminate` runs when the player leaves it.
+    void RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> on_terminate);
     void RequestEnd(Ref<HomeRootResources> resources);
     void InternalPrefabClose();
     void RequestRestart();
@@ -103,6 +107,10 @@ private:
     void _Setup();
     void _UpdatePartyMenuTop();
     void _PartyChangeInit();
+    void _UpdatePartyPlate(const UserDataUser& user);
+    void _OnPartyPlateChange(int page);
+    /// Starts a switch to that party.
+    void _RequestPartyChange(int partyNum);
     void _UpdatePartyMenuTopStatus();
     Shared<UserDataCharacter> _GetCurrentCharacter() const;
     void _UpdateParty();
@@ -124,8 +132,8 @@ private:
     void _SetSelectedParty(int index);
     void _SetSelectedCharacter(int index);
     void _ClearSelected();
-    void _ExecSwapPartyParty(int partyIndex1, int partyIndex2);
-    void _ExecSwapPartyCharacter(int partyIndex, int characterIndex);
+    void _ExecSwapPartyParty(int party_index1, int party_index2);
+    void _ExecSwapPartyCharacter(int party_index, int character_index);
     void _ShowSlot(int index, bool flash);
     void _UpdateEditCharacterSelect(const std::string& characterId);
     void _ClearEditCharacterSelect();
@@ -149,6 +157,8 @@ private:
     PartyChange _PartyChangeState = PartyChange::START;
     bool _IsPartyMoved = false;
     int _CurrentPositionIndex = 0;
+    /// The party of each page of the ring.
+    std::vector<int> _PlatePartyNumbers;
     std::string _CurrentDetailCharacterId;
     bool _IsEnding = false;
     bool _IsEditOnly = false;

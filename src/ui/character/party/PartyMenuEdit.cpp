@@ -54,12 +54,12 @@ Shared<UserDataUser> PartyMenu::EditCopy()
     return UserDataSystem::Instance()->GetUserData(UserDataTag::PARTY_SET);
 }
 
-void PartyMenu::RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> onTerminate)
+void PartyMenu::RequestStartEdit(Ref<HomeRootResources> resources, std::function<void()> on_terminate)
 {
     _IsEnding = false;
     _IsEditOnly = true;
     _Resources = resources;
-    _OnTerminateEdit = std::move(onTerminate);
+    _OnTerminateEdit = std::move(on_terminate);
     _Resources->HomeDock()->HideMenu();
     _RequestStart({CanvasType::ROOT, CanvasType::EDIT});
     _SetupEdit();
@@ -259,14 +259,14 @@ void PartyMenu::_ClearSelected()
     party_menu_edit::ShowPicked(_EditCharacterButtons, -1);
 }
 
-void PartyMenu::_ExecSwapPartyParty(int partyIndex1, int partyIndex2)
+void PartyMenu::_ExecSwapPartyParty(int party_index1, int party_index2)
 {
     using namespace party_menu_edit;
-    const std::string first = _EditPartyButtons.at(static_cast<size_t>(partyIndex1))->CharacterId();
+    const std::string first = _EditPartyButtons.at(static_cast<size_t>(party_index1))->CharacterId();
     // A slot swapped with itself is emptied: that is how a member leaves.
-    const std::string second = partyIndex1 == partyIndex2
+    const std::string second = party_index1 == party_index2
                                    ? std::string()
-                                   : _EditPartyButtons.at(static_cast<size_t>(partyIndex2))->CharacterId();
+                                   : _EditPartyButtons.at(static_cast<size_t>(party_index2))->CharacterId();
     if (first.empty() && second.empty())
     {
         _ClearSelected();
@@ -274,35 +274,35 @@ void PartyMenu::_ExecSwapPartyParty(int partyIndex1, int partyIndex2)
     }
     _IsEditChanged = true;
     const Shared<UserDataUser> copy = EditCopy();
-    copy->SetPartyCharacter(PartyOf(partyIndex2), PositionOf(partyIndex2), first);
-    copy->SetPartyCharacter(PartyOf(partyIndex1), PositionOf(partyIndex1), second);
-    _ShowSlot(partyIndex1, true);
-    _ShowSlot(partyIndex2, true);
+    copy->SetPartyCharacter(PartyOf(party_index2), PositionOf(party_index2), first);
+    copy->SetPartyCharacter(PartyOf(party_index1), PositionOf(party_index1), second);
+    _ShowSlot(party_index1, true);
+    _ShowSlot(party_index2, true);
     _ClearSelected();
     _UpdateEditCharacterUsed();
     _ClearEditCharacterSelect();
 }
 
-void PartyMenu::_ExecSwapPartyCharacter(int partyIndex, int characterIndex)
+void PartyMenu::_ExecSwapPartyCharacter(int party_index, int character_index)
 {
     using namespace party_menu_edit;
-    if (characterIndex < 0 || characterIndex >= std::ssize(_EditCharacterButtons))
+    if (character_index < 0 || character_index >= std::ssize(_EditCharacterButtons))
         return;
-    const std::string id = _EditCharacterButtons[static_cast<size_t>(characterIndex)]->CharacterId();
+    const std::string id = _EditCharacterButtons[static_cast<size_t>(character_index)]->CharacterId();
     if (id.empty())
         return;
-    const int firstOfParty = partyIndex / MembersPerParty * MembersPerParty;
+    const int firstOfParty = party_index / MembersPerParty * MembersPerParty;
     for (int slot = firstOfParty; slot < firstOfParty + MembersPerParty; ++slot)
     {
         if (_EditPartyButtons.at(static_cast<size_t>(slot))->CharacterId() == id)
         {
-            _ExecSwapPartyParty(partyIndex, slot);
+            _ExecSwapPartyParty(party_index, slot);
             return;
         }
     }
     _IsEditChanged = true;
-    EditCopy()->SetPartyCharacter(PartyOf(partyIndex), PositionOf(partyIndex), id);
-    _ShowSlot(partyIndex, true);
+    EditCopy()->SetPartyCharacter(PartyOf(party_index), PositionOf(party_index), id);
+    _ShowSlot(party_index, true);
     _ClearSelected();
     _UpdateEditCharacterUsed();
     _ClearEditCharacterSelect();

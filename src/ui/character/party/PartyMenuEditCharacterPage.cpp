@@ -4,8 +4,8 @@
 
 REFLECT(PartyMenuEditCharacterPage, PartyMenuEditPartyPage, FIELDS(PageCurrent, PageMax));
 
-void PartyMenuEditCharacterPage::SetPage(int pageNumber, int pageMax)
+void PartyMenuEditCharacterPage::SetPage(int page_number, int page_max)
 {
-    PageCurrent->SetText(std::to_string(pageNumber));
-    PageMax->SetText(std::to_string(pageMax));
+    PageCurrent->SetText(std::to_string(page_number));
+    PageMax->SetText(std::to_string(page_max));
 }

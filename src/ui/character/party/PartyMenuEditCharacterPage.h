@@ -10,5 +10,5 @@ public:
 
     Ref<engine::Text> PageCurrent, PageMax;
 
-    void SetPage(int pageNumber, int pageMax);
+    void SetPage(int page_number, int page_max);
 };

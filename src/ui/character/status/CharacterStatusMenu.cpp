@@ -33,42 +33,44 @@ std::vector<Row> ByPosition(std::vector<Row> rows)
 }
 } // namespace character_status_menu
 
-void CharacterStatusMenu::RequestStart(const Shared<UserDataCharacter>& character, bool canLockChange)
+void CharacterStatusMenu::RequestStart(const Shared<UserDataCharacter>& character, bool can_lock_change)
 {
     if (!character)
         return;
-    Open(character, UserDataSystem::Instance()->GetUserData()->GetCharacterEquipments(character->id), canLockChange);
+    Open(character, UserDataSystem::Instance()->GetUserData()->GetCharacterEquipments(character->id), can_lock_change);
 }
 
-void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer)
+void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& shared_player)
 {
-    if (sharedPlayer && sharedPlayer->HelperCharacter)
-        Open(sharedPlayer->HelperCharacter, sharedPlayer->GetCharacterEquipments(sharedPlayer->HelperCharacter->id),
+    if (shared_player && shared_player->HelperCharacter)
+        Open(shared_player->HelperCharacter, shared_player->GetCharacterEquipments(shared_player->HelperCharacter->id),
              false);
 }
 
-void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer, const std::string& characterId)
+void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& shared_player,
+                                       const std::string& characterId)
 {
-    if (!sharedPlayer)
+    if (!shared_player)
         return;
-    if (const Shared<UserDataCharacter> character = sharedPlayer->GetCharacter(characterId))
-        Open(character, sharedPlayer->GetCharacterEquipments(character->id), false);
+    if (const Shared<UserDataCharacter> character = shared_player->GetCharacter(characterId))
+        Open(character, shared_player->GetCharacterEquipments(character->id), false);
 }
 
-void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer, int index)
+void CharacterStatusMenu::RequestStart(const Shared<UserDataSharedPlayer>& shared_player, int index)
 {
-    if (!sharedPlayer || index < 0 || index >= std::ssize(sharedPlayer->PartyCharacters))
+    if (!shared_player || index < 0 || index >= std::ssize(shared_player->PartyCharacters))
         return;
-    if (const Shared<UserDataCharacter> character = sharedPlayer->PartyCharacters[static_cast<size_t>(index)])
-        Open(character, sharedPlayer->GetCharacterEquipments(character->id), false);
+    if (const Shared<UserDataCharacter> character = shared_player->PartyCharacters[static_cast<size_t>(index)])
+        Open(character, shared_player->GetCharacterEquipments(character->id), false);
 }
 
-void CharacterStatusMenu::RequestStart(const Shared<UserDataArenaMatchingPlayer>& matchingPlayer, const std::string& id)
+void CharacterStatusMenu::RequestStart(const Shared<UserDataArenaMatchingPlayer>& matching_player,
+                                       const std::string& id)
 {
-    if (!matchingPlayer)
+    if (!matching_player)
         return;
-    if (const Shared<UserDataCharacter> character = matchingPlayer->GetCharacter(id))
-        Open(character, matchingPlayer->GetCharacterEquipments(character->id), false);
+    if (const Shared<UserDataCharacter> character = matching_player->GetCharacter(id))
+        Open(character, matching_player->GetCharacterEquipments(character->id), false);
 }
 
 void CharacterStatusMenu::RequestStart(const Shared<UserDataFixedPartyList>& fixedPartyList, const std::string& id)
@@ -91,10 +93,10 @@ void CharacterStatusMenu::OnBack()
 }
 
 void CharacterStatusMenu::Open(const Shared<UserDataCharacter>& character, UserDataEquipments equipments,
-                               bool canLockChange)
+                               bool can_lock_change)
 {
     _CanLockChange = false;
-    _CanLockChange = canLockChange;
+    _CanLockChange = can_lock_change;
     _Character = character;
     _Equipments = std::move(equipments);
     _UpdateStatus();

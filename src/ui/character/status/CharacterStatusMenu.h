@@ -36,12 +36,12 @@ public:
     CharacterStatusMenu() : HudManagerBase(CanvasType::STATUS) {}
 
     /// One of the player's own characters, with its live equipment.
-    void RequestStart(const Shared<UserDataCharacter>& character, bool canLockChange);
+    void RequestStart(const Shared<UserDataCharacter>& character, bool can_lock_change);
     /// Another player's helper.
-    void RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer);
-    void RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer, const std::string& characterId);
-    void RequestStart(const Shared<UserDataSharedPlayer>& sharedPlayer, int index);
-    void RequestStart(const Shared<UserDataArenaMatchingPlayer>& matchingPlayer, const std::string& id);
+    void RequestStart(const Shared<UserDataSharedPlayer>& shared_player);
+    void RequestStart(const Shared<UserDataSharedPlayer>& shared_player, const std::string& characterId);
+    void RequestStart(const Shared<UserDataSharedPlayer>& shared_player, int index);
+    void RequestStart(const Shared<UserDataArenaMatchingPlayer>& matching_player, const std::string& id);
     void RequestStart(const Shared<UserDataFixedPartyList>& fixedPartyList, const std::string& id);
     void RequestEnd();
 
@@ -53,7 +53,7 @@ public:
     bool CanLockChange() const { return _CanLockChange; }
 
 private:
-    void Open(const Shared<UserDataCharacter>& character, UserDataEquipments equipments, bool canLockChange);
+    void Open(const Shared<UserDataCharacter>& character, UserDataEquipments equipments, bool can_lock_change);
     void _UpdateStatus();
     void _OnListLock(const std::string& equipmentId);
     /// Copies a row's template to a place under the list, and keeps it to be removed at the next opening.
