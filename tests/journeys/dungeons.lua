@@ -3,9 +3,9 @@
 local home = require('home')
 local player = require('player')
 local story = require('story')
+local training = require('training')
 
 local OLD_DUNGEON, OLD_SECOND_FLOOR = 1, 2002
-local TOP_LEVEL = 99
 
 local function buttons_named(name)
     local found = {}
@@ -35,22 +35,9 @@ local function start_floor(number)
     player.wait_scene('battle')
 end
 
--- The character list only describes the characters that it is asked for, so the party list names them.
-local function train_party()
-    local trained = 0
-    for id in post('/api/party/list', '{}'):gmatch('"character_player_character_id":"([^"]+)"') do
-        trained = trained + 1
-        local character = ('"character_player_character_id":"%s"'):format(id)
-        post('/api/debug/evolve', ('{%s}'):format(character))
-        post('/api/debug/level_up', ('{%s,"level":%d}'):format(character, TOP_LEVEL))
-        post('/api/debug/open_all_sphere', ('{%s}'):format(character))
-    end
-    assert(trained > 0, 'there was no party to train')
-end
-
 home.reach()
 post('/api/debug/all_quest_clear', '{}')
-train_party()
+training.train_party()
 restart()
 home.reach()
 player.press('クエスト')

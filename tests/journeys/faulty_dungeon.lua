@@ -4,12 +4,15 @@ local faults = require('faults')
 local home = require('home')
 local player = require('player')
 local story = require('story')
+local training = require('training')
 
 local F, B = faults.FAILING, faults.BROKEN
 
 faulty_link()
 home.reach()
 post('/api/debug/all_quest_clear', '{}')
+-- The floors are for a trained party, and this one must be won for its answers to be spoilt.
+training.train_party()
 restart()
 home.reach()
 local tried = {}

@@ -8,6 +8,7 @@
 #include "net/api/records/RecordLists.h"
 #include "server/ServerProcess.h"
 
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -140,8 +141,22 @@ private:
 class ServerLoadSoak : public ServerProcess
 {
 protected:
-    // The server's own clock, since it is started again and again.
-    void SetUp() override { Start({}); }
+    // The server's own clock, since it is started again and again on its first port. A port in the kernel's range for
+    // the sources of outgoing connections may be taken by any client while the server is down, even by one of the
+    // soak's own that meets itself there, so the port is a free one below that range.
+    void SetUp() override
+    {
+        int lowestSource = 32768;
+        std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> lowestSource;
+        std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> ports(LowestPort, std::max(lowestSource, LowestPort + PortChoices) - 1);
+        for (int tries = 0; tries < PortTries; ++tries)
+            if (TryStart({}, ports(random)))
+                return;
+        FAIL() << "the server found no free port below " << lowestSource;
+    }
+
+    static constexpr int LowestPort = 10000, PortChoices = 1000, PortTries = 20;
 };
 
 TEST_F(ServerLoadSoak, KilledAtRandomItLosesAndDoublesNothingAndNoAnswerWaits)

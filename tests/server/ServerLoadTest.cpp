@@ -60,8 +60,19 @@ protected:
 TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
 {
     constexpr int Crowd = 1000;
+    constexpr auto Pause = std::chrono::milliseconds(250);
+    constexpr auto Watched =
+        std::chrono::milliseconds(static_cast<int>((server::HttpServer::RequestSeconds + 1.5) * 1000));
+    constexpr int HomesARound = 2;
     AllowDescriptors(Crowd + 256);
-    const double alone = SlowestHome(5);
+    // Alone, the same rounds of requests at the same pace as amid the crowd, so that the slowest of either is taken
+    // from as many requests over as long a time, and a loaded machine's stalls fall alike on both.
+    double alone = 0;
+    for (const auto began = Clock::now(); Clock::now() - began < Watched;)
+    {
+        alone = std::max(alone, SlowestHome(HomesARound));
+        std::this_thread::sleep_for(Pause);
+    }
 
     const auto start = Clock::now();
     std::vector<std::unique_ptr<RawConnection>> crowd;
@@ -74,12 +85,12 @@ TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
     }
     const std::string trickled = "GET /notices HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(200, 'x');
     double slowest = 0;
-    for (size_t sent = 0; MillisecondsSince(start) < (server::HttpServer::RequestSeconds + 1.5) * 1000; ++sent)
+    for (size_t sent = 0; Clock::now() - start < Watched; ++sent)
     {
         for (int i = 2; i < Crowd; i += 3)
             crowd[i]->Send(trickled.substr(sent % trickled.size(), 1));
-        slowest = std::max(slowest, SlowestHome(2));
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        slowest = std::max(slowest, SlowestHome(HomesARound));
+        std::this_thread::sleep_for(Pause);
     }
 
     EXPECT_LT(slowest, alone + 100) << "alone " << alone << " ms";

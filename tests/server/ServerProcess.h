@@ -50,17 +50,30 @@ protected:
     // Port 0 takes a free one. With its log, what the server logs can be read like what it prints.
     void Start(std::vector<std::string> options, int port = 0, bool withLog = false)
     {
+        if (!TryStart(std::move(options), port, withLog))
+            throw std::runtime_error(engine::Format("the server did not start on port {}", port));
+    }
+
+    // Starts the server and says whether it listens: on a port that is taken, it ends instead.
+    [[nodiscard]] bool TryStart(std::vector<std::string> options, int port = 0, bool withLog = false)
+    {
         _Process = Launch(std::move(options), port, withLog);
         // The multiplayer listeners are announced first, the game API last.
-        std::string line = _Process->ReadLine(30).value();
-        for (; !line.starts_with("listening on "); line = _Process->ReadLine(30).value())
+        for (std::optional<std::string> line = _Process->ReadLine(30); line; line = _Process->ReadLine(30))
         {
-            const int announced = std::stoi(line.substr(line.rfind(':') + 1));
-            (line.starts_with("matching") ? MatchingPort : SessionPort) = announced;
+            const int announced = std::stoi(line->substr(line->rfind(':') + 1));
+            if (!line->starts_with("listening on "))
+            {
+                (line->starts_with("matching") ? MatchingPort : SessionPort) = announced;
+                continue;
+            }
+            Url = line->substr(line->find("http"));
+            Port = announced;
+            Http = std::make_unique<httplib::Client>(Url);
+            return true;
         }
-        Url = line.substr(line.find("http"));
-        Port = std::stoi(Url.substr(Url.rfind(':') + 1));
-        Http = std::make_unique<httplib::Client>(Url);
+        _Process.reset();
+        return false;
     }
 
     std::unique_ptr<engine::ChildProcess> Launch(std::vector<std::string> options, int port, bool withLog) const
