@@ -1,0 +1,30 @@
+-- The guest: a short number is refused at once, an unknown one by the matching server, and the host's number joins
+-- the room.
+local player = require('player')
+local room = require('room')
+
+room.open_tab()
+player.press('部屋に参加する')
+player.press('部屋番号で参加')
+player.photo('multi_keypad')
+room.type('123')
+player.press('参加')
+player.wait_text('5桁の部屋番号を')
+player.press('OK')
+player.press('クリア')
+
+local number = room.take_over()
+room.type(('%05d'):format((tonumber(number) + 1) % 100000))
+player.press('参加')
+player.wait_text('参加できませんでした', room.WAIT_SECONDS)
+player.press('OK')
+player.press('クリア')
+
+room.type(number)
+player.press('参加')
+player.wait_text('だすキャラクターを選んでください', room.WAIT_SECONDS)
+player.wait(1)
+player.photo('multi_room_guest')
+player.press('準備OK')
+assert(room.fight(), 'the results showed no follow rows')
+player.expect_no_warnings()
