@@ -30,3 +30,8 @@ banks.effects({
     ['system_evolution system_raid_unlimited_start'] = { hit('rise', 'c4', { length = 1.2 }), run('bell', 'c6 e6 g6 c7', 0.05, { at = 1.2 }), echo = 0.25 },
     system_gacha_flick_02 = { hit('whoosh'), hit('rise', 'g4', { length = 0.3 }) },
 }, { group = 'SeHighPrior', loudness = 0.2 })
+
+-- The lobby guide's greeting on the multiplayer tab.
+banks.effects({
+    home_vo_multi = { run('throat', 'e4 g4 c5', 0.1, { length = 0.08, Slide = 2, shift = 9, Release = 0.04 }), loudness = 0.13, voices = 1 },
+}, { group = 'VoiceMidPrior', category = 'hero' })

@@ -58,8 +58,17 @@ end
 
 local function follow_many()
     local player = ui.widget('MultiFollowStatus') {
-        bind = 'MultiFollowPlayerPrefab', active = false, size = { 960, 230 }, cards.player { bind = 'Card' },
-        ui.toggle { 'フォロー', bind = 'Toggle', font = 32, anchor = 'top_right', at = { -10, -4 }, size = { 250, 88 } },
+        bind = 'MultiFollowPlayerPrefab', active = false, size = { 960, 230 },
+        ColorNowFollowing = theme.rgba(theme.good), ColorPlayerName = theme.rgba(theme.cream),
+        ColorWillFollow = theme.rgba(theme.gold), ColorWillNotFollow = theme.rgba(theme.mist),
+        -- The card shows the partner's rank; these mark where the row's own rank would go.
+        cards.player { bind = 'Card' },
+        ui.group { bind = 'RankLabel', size = 1 }, ui.group { bind = 'RankValue', size = 1 },
+        ui.toggle { '', label = 'WillFollowText', bind = 'Toggle', font = 30, anchor = 'top_right', at = { -10, -4 }, size = { 290, 88 } },
+        ui.icon { '⭐', bind = 'FollowIcon', anchor = 'top_right', at = { -310, -20 }, size = 56, active = false },
+        ui.label { 'あなたをフォローしています', bind = 'IsFollowText', color = theme.mana, font = 24, anchor = 'bottom_right', at = { -20, 96 }, size = { 360, 44 }, active = false },
+        ui.icon { '💙', bind = 'FollowerIcon', anchor = 'bottom_right', at = { -390, 90 }, size = 52, active = false },
+        ui.tap_area { name = 'FollowRow', click = 'MultiFollowStatus.OnValueChanged' },
     }
     return ui.canvas {
         slot = slots.follow_multi, style = 'popup', ui.dim {},

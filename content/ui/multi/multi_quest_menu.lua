@@ -23,11 +23,11 @@ local function top_screen()
             ui.title { 'マルチプレイ', font = 64, size = { 900, 130 } },
             big_button('部屋を作る', 'OnCreateRoom'),
             big_button('部屋に参加する', 'OnSelectJoinGroup', { style = 'normal' }),
-            big_button('いきなりマルチ', 'OnSuddenMulti', {
-                style = 'normal',
+            ui.button {
+                'いきなりマルチ', click = 'OnSuddenMulti', style = 'normal', font = 48, size = { 820, 170 }, disabled = true,
                 ui.badge { bind = 'SuddenMultiRemainBadge', color = theme.accent, anchor = 'top_right', at = { -6, 10 }, size = { 110, 56 },
                     ui.label { bind = 'SuddenMultiRemainCount', font = 32 } },
-            }),
+            },
         },
     }
 end
@@ -113,18 +113,20 @@ local function slot_panel()
     return ui.widget('MultiRectPlayer') {
         bind = 'MultiRectPlayerModel', size = { 500, 470 },
         ui.image { bind = 'ImageBg', sprite = 'panel', color = '#22295a' },
-        ui.label { bind = 'textName', font = theme.small, color = theme.mist, anchor = 'top', at = { 0, -16 }, size = { 460, 44 } },
-        ui.group {
-            anchor = 'top', at = { 0, -10 }, size = { 480, 120 }, scale = 0.5,
-            cards.player { bind = 'RoomPlayerStatus', anchor = 'center' },
+        ui.widget('PlayerStatus') {
+            bind = 'RoomPlayerStatus', anchor = 'top', at = { 0, -14 }, size = { 460, 110 },
+            ui.label { bind = 'Name', plain = true, font = 40, align = 'left', anchor = 'top_left', at = { 16, 0 }, size = { 300, 60 } },
+            ui.text { 'ランク', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -90, -6 }, size = { 110, 50 } },
+            ui.label { bind = 'Rank', font = 36, align = 'left', anchor = 'top_right', at = { -10, -6 }, size = { 80, 50 } },
         },
+        ui.label { bind = 'textName', font = theme.small, color = theme.mist, anchor = 'top', at = { 0, -70 }, size = { 460, 44 } },
         ui.image { bind = 'CharaReadySet', sprite = 'round', color = '#0b1030c0', anchor = 'bottom', at = { 0, 24 }, size = { 220, 300 },
             ui.text { '募集中', color = theme.mist } },
         ui.image { bind = 'DetailActiveImage', sprite = 'outline', color = theme.rgba(theme.gold, 0.4), anchor = 'bottom', at = { 0, 20 }, size = { 228, 308 } },
         ui.image { bind = 'LeaderFrame', sprite = 'outline', color = theme.bright_gold, anchor = 'bottom', at = { 0, 16 }, size = { 236, 316 }, active = false },
         cards.character { bind = 'RoomCharacterStatus', anchor = 'bottom', at = { 0, 24 }, active = false },
         ui.tap_area { bind = 'DetailButton', click = 'MultiRectPlayer.OnDetail', anchor = 'bottom', at = { 0, 24 }, size = { 220, 300 } },
-        ui.badge { 'OK', bind = 'RoomPlayerReady', color = '#2fa84f', anchor = 'top_right', at = { -12, -70 }, size = { 110, 56 }, active = false },
+        ui.badge { 'OK', name = 'ReadyMark', bind = 'RoomPlayerReady', color = '#2fa84f', anchor = 'top_right', at = { -12, -70 }, size = { 110, 56 }, active = false },
     }
 end
 
@@ -133,7 +135,7 @@ local function room()
         return map(concat(sprites), function(sprite) return ui.icon { bind = bind, sprite = sprite, size = 48 } end)
     end
     local function action(words, bind, click, style, p)
-        return ui.button(merge({ words, bind = bind, click = click, style = style or 'normal', size = { 320, 130 } }, p))
+        return ui.button(merge({ bind = bind, click = click, style = style or 'normal', size = { 320, 130 } }, p, { words }))
     end
     return ui.canvas {
         slot = ROOM, style = 'fade', opened = 'OnOpenNodeRoom',
@@ -156,7 +158,7 @@ local function room()
             ui.row { bind = 'RectParty', anchor = 'bottom', at = { 0, 190 }, size = { 920, 300 }, spacing = 8 },
             ui.row {
                 anchor = 'bottom_wide', at = { 0, 30 }, size = 140, spacing = 20,
-                action('退出', nil, 'OnRoomExit', 'quiet', { size = { 220, 130 }, parts.back_key() }),
+                ui.button { '退出', click = 'OnRoomExit', style = 'quiet', size = { 220, 130 }, parts.back_key() },
                 action('募集する', 'Online', 'OnRoomStartOnline', 'normal', { size = { 240, 130 } }),
                 action('募集中', 'Onlined', 'OnRoomCancelOnline', 'good', { size = { 240, 130 } }),
                 action('招待', 'recruitLine', 'OnRoomLine', 'normal', { size = { 200, 130 }, active = false }),

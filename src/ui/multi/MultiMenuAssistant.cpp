@@ -343,7 +343,8 @@ void MultiMenuAssistant::_SetCharacterSelect(std::vector<int> positions)
 {
     const int size = MainPartySlotSize();
     const bool isFree = _RoomType == CREATE_TYPE::IKINARI_MULTI || _QuestId == 0;
-    const HudHomeQuestRestriction restriction(QUEST_CATEGORY::MULTI, _QuestId);
+    const HudHomeQuestRestriction restriction =
+        isFree ? HudHomeQuestRestriction() : HudHomeQuestRestriction(QUEST_CATEGORY::MULTI, _QuestId);
     const UserDataCharacters party = User().GetPartyCharacters(_PartyIndex);
     // With too few characters that the quest admits, the choice keeps those that it has.
     for (int position = 0; position < 4 && std::ssize(positions) < size; ++position)

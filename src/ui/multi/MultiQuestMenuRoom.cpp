@@ -121,8 +121,9 @@ void MultiQuestMenu::_UpdateRoomLayout()
     const bool isHost = _Assistant->IsRoomCreator();
     const bool isValid = _Assistant->IsPartyPositionInSlotValid();
     parts::Show(Guest, !isHost);
-    parts::Show(NotActiveButton, !isValid);
-    parts::Show(RoomStartBattle, isValid);
+    // Only the host starts the battle; a guest's start would run the host's side of it.
+    parts::Show(NotActiveButton, isHost && !isValid);
+    parts::Show(RoomStartBattle, isHost && isValid);
     parts::Show(recruitLine, false);
     parts::Show(Onlined, isHost && _Assistant->IsRoomOpened());
     parts::Show(Online, isHost && !_Assistant->IsRoomOpened());

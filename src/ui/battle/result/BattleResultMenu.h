@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/battle/result/MultiFollowStatus.h"
+
 #include "core/Core.h"
 #include "engine/ui/WidgetsFwd.h"
 #include "ui/battle/result/ResultSupport.h"
@@ -39,13 +41,6 @@ class Animator;
 }
 
 /// A co-player whom the player may choose to follow.
-class MultiFollowStatus : public engine::Component
-{
-public:
-    Ref<PlayerStatus> Card;
-    Ref<engine::Toggle> Toggle;
-    std::string PlayerID;
-};
 
 /// The last screen of a battle. It sees the outcome through to the server, and then walks the player through what the
 /// battle has brought, one canvas for each step. The stage polls IsEnd.

@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-REFLECT(MultiFollowStatus, engine::Component, FIELDS(Card, Toggle));
-
 namespace battle_result_menu_follow
 {
 constexpr const char* LimitTitle = "フォロー枠が足りません";
@@ -131,8 +129,10 @@ void BattleResultMenu::_SetUpMultiFollow()
         row->PlayerID = member.PlayerId;
         row->Card->SetPlayer(player->Player, member.Character);
         row->Card->SetFollow(player->IsFollow);
-        hud::Show(row->Toggle, !player->IsFollow);
-        row->Toggle->OnValueChanged.Add(this, &BattleResultMenu::CallbackFollowCount);
+        row->SetCommon(row->Card->Name);
+        if (player->IsFollow)
+            row->SetFollow();
+        row->SetCallBackOnToggle([self = Ref<BattleResultMenu>(this)](bool isOn) { self->CallbackFollowCount(isOn); });
         isAnyoneNew = isAnyoneNew || !player->IsFollow;
     }
     parts::SetNumber(MaxFollowText, DEFINES::PLAYER_MAX_FOLLOWED);

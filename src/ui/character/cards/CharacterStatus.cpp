@@ -181,10 +181,15 @@ void CharacterStatus::SetSharedCharacter(const Shared<UserDataCharacter>& charac
                                          const UserDataEquipments& equipments)
 {
     ClearCharacter();
-    if (!character)
+    const MasterRow row =
+        character ? MasterDataSystem::Instance()->CharacterData().GetData(character->character_id) : nullptr;
+    if (!row)
         return;
-    ShowJob(character->job_type_id());
+    // Another player's character: who it is, with the equipment that its owner gave it.
+    ShowIdentity(*row, character->is_break);
     _SetEquipment(equipments);
+    _CharacterId = character->id;
+    _CharacterIdNum = character->character_id;
     parts::SetNumber(Luck, std::min(character->luck, DEFINES::CHARACTER_MAX_LUCK));
     parts::SetNumber(Honor, character->hero_point);
     parts::SetNumber(LevelCurrent, character->level);

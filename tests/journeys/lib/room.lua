@@ -1,0 +1,70 @@
+-- Two players in one multiplayer room, each in a process of their own: the host hands the room number to the guest
+-- through a file that the runner names.
+local home = require('home')
+local player = require('player')
+local story = require('story')
+local room = {}
+
+local NUMBER_FILE = os.getenv('VANTORIN_ROOM_FILE')
+local WAIT_SECONDS = 300
+
+function room.open_tab()
+    home.reach()
+    player.press('マルチ')
+    home.dismiss_until('部屋を作る')
+end
+
+-- The five digits of the room on the screen.
+function room.number()
+    for _, text in ipairs(texts()) do
+        if text:match('^%d%d%d%d%d$') then return text end
+    end
+end
+
+function room.hand_over(number)
+    local file = assert(io.open(NUMBER_FILE .. '.part', 'w'))
+    file:write(number)
+    file:close()
+    os.rename(NUMBER_FILE .. '.part', NUMBER_FILE)
+end
+
+function room.take_over()
+    local number
+    player.wait_until('the host\'s room number', function()
+        local file = io.open(NUMBER_FILE, 'r')
+        if file then
+            number = file:read('a')
+            file:close()
+        end
+        frames(10)
+        return number and #number == 5
+    end, WAIT_SECONDS)
+    return number
+end
+
+function room.type(number)
+    for digit in number:gmatch('%d') do player.press(digit) end
+end
+
+-- Plays the shared battle out and reads through the results, which show the partner's follow row.
+function room.fight()
+    player.wait_scene('battle', WAIT_SECONDS)
+    story.switch_to_auto()
+    frames(60)
+    player.photo('multi_battle')
+    local saw_follow
+    player.wait_until('the way home', function()
+        if not saw_follow and player.find_button('MultiFollowButton') then
+            saw_follow = true
+            player.photo('multi_follow')
+        end
+        story.pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1200)
+    player.wait_scene('home')
+    return saw_follow
+end
+
+room.WAIT_SECONDS = WAIT_SECONDS
+return room

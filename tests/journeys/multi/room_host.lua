@@ -1,0 +1,26 @@
+-- The host: creates a room for a multiplayer quest, waits for the guest and starts the battle.
+local player = require('player')
+local room = require('room')
+
+room.open_tab()
+player.photo('multi_top')
+player.press('部屋を作る')
+player.press('Banner')
+player.press('Quest')
+player.press('番号で募集')
+local number
+player.wait_until('a room number', function()
+    number = room.number()
+    return number
+end, room.WAIT_SECONDS)
+player.wait(1)
+player.photo('multi_room_alone')
+room.hand_over(number)
+
+-- The guest's two slots show it ready.
+player.wait_until('the guest to be ready', function() return #boxes('ReadyMark') == 2 end, room.WAIT_SECONDS)
+player.wait(1)
+player.photo('multi_room')
+player.press('RoomStartBattle')
+assert(room.fight(), 'the results showed no follow rows')
+player.expect_no_warnings()
