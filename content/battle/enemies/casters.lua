@@ -16,6 +16,7 @@ local FIRE, ICE, POISON, THUNDER, GRAVITY, LASER, ICE_BLAST, MIST, TESLA, GRAVIT
 local GRAVITON_REACH = 4.5 -- a dark elite within this of a player sends a wave rather than a ball
 local RANGE_REACH = 4      -- a fire or wood caster with its target this near casts its storm or mist
 local ELITE_REACH = { water = 5, wood = 4.5 }
+local ESCAPE_REACH = 2.5 -- a melee fighter this near makes it step away before it casts
 
 local shots = require('battle.caster_shots') {
     fire = FIRE, ice = ICE, poison = POISON, thunder = THUNDER, gravity = GRAVITY, laser = LASER, ice_blast = ICE_BLAST, mist = MIST,
@@ -53,8 +54,12 @@ enemies.family {
                 act('Em012ActStandby'),
                 to('Follower', appear(FOLLOWER)), to('SearchHeal', appear(ELITE_HEAL)), to('SearchHeal', 'EnemyElement == 4'),
                 to('Elite', appear(ELITE_WATER)), to('Elite', appear(ELITE_WOOD)),
-                to('SelfBuff', appear(LEADER_BOSS)), to('SelfBuff', ('EnemyTypeId == %d'):format(enemies.LEADER)), to('Search'),
+                to('SelfBuff', appear(LEADER_BOSS)), to('SelfBuff', ('EnemyTypeId == %d'):format(enemies.LEADER)), to('Escape'),
             },
+            -- A caster with a melee fighter at its side first steps away from it.
+            state('Escape') { act('Em012ActThinkEscape', { Route = { MoveDistance = ESCAPE_REACH } }), to('Flee', ENDED), to('Search', ABORTED) },
+            state('Flee') { act('EmActThinkEscapeMeleeAttackers'), to('Step', ENDED), to('Search', ABORTED) },
+            enemies.walk('Step', { distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
             -- A leader first raises its own magic.
             state('SelfBuff') {
                 act('ActBuffSelf', {
@@ -63,13 +68,13 @@ enemies.family {
                         collision = { enemy.body, acts.buff(obj('AttackParam') { SkillId = ('ENEMY_SKILL%02d'):format(SELF_BUFF), HitSelf = true }, sphere(enemy.radius), 16, 18) },
                     },
                 }),
-                to('Search', DONE),
+                to('Escape', DONE),
             },
             state('Follower') { act('Em012ActThinkFollower'), to('OverDrive', ENDED), to('Search', ABORTED) },
             state('OverDrive') { act('Em012ActOverDrive', { motion = 'raise', float0 = 18 }), to('End', DONE) },
             -- A light caster, and the healer elite, first mend the most wounded ally.
             state('SearchHeal') { act('Em012ActSearchHeal'), to('AimHeal', ENDED), to('Search', ABORTED) },
-            state('AimHeal') { act('EmActTurnToTarget', { Timeout = 30 }), to('Heal', ENDED), to('Heal', 'IsTimeout') },
+            state('AimHeal') { act('Em012ActTurn', { Timeout = 30 }), to('Heal', ENDED), to('Heal', 'IsTimeout') },
             cast('Heal', 'Em012ActAttackHeal', shots.heal, { circle = 'light' }),
             -- A water or wood elite blasts a player who comes too near, and keeps its aim for the turn after.
             state('Elite') {
@@ -77,7 +82,7 @@ enemies.family {
                 to('Backup', ENDED), to('Search', ABORTED),
             },
             state('Backup') { act('Em012BackupTarget'), to('EliteAim', ENDED) },
-            state('EliteAim') { act('EmActTurnToTarget', { Timeout = 30 }), to('EliteCast', ENDED), to('EliteCast', 'IsTimeout') },
+            state('EliteAim') { act('Em012ActTurn', { Timeout = 30 }), to('EliteCast', ENDED), to('EliteCast', 'IsTimeout') },
             state('EliteCast') { act('EmActStandby'), to('IceBlast', appear(ELITE_WATER)), to('PoisonMist') },
             state('Restore') { act('Em012RestoreTarget'), to('End', ENDED) },
             state('Search') {
@@ -86,7 +91,7 @@ enemies.family {
                 to('Aim', ENDED), to('End', ABORTED),
             },
             state('Choose') { act('Em012ActThinkShotTypeOther', { float0 = RANGE_REACH, float1 = RANGE_REACH }), to('Aim', ENDED), to('End', ABORTED) },
-            state('Aim') { act('EmActTurnToTarget', { Timeout = 30 }), to('Cast', ENDED), to('Cast', 'IsTimeout') },
+            state('Aim') { act('Em012ActTurn', { Timeout = 30 }), to('Cast', ENDED), to('Cast', 'IsTimeout') },
             state('Cast') {
                 act('EmActStandby'),
                 shot_state(1, 'FireBall'), shot_state(2, 'IceBall'), shot_state(3, 'PoisonBall'), shot_state(4, 'ThunderBall'),

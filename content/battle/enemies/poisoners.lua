@@ -8,7 +8,7 @@ local shells = require('battle.shells')
 local state, to, act, shell_act, sphere, strike, attack = flow.state, flow.to, acts.act, acts.shell_act, acts.sphere, acts.strike, enemies.attack
 
 local ENDED, DONE = 'IsActionEnd', 'IsMotionEnd'
-local LASER, ARROW, MIST, SWAMP = 1, 2, 3, 4
+local LASER, ARROW, MIST, SWAMP, ICICLE = 1, 2, 3, 4, 5
 local LASER_MOVE, ARROW_MOVE, MIST_MOVE = 1, 2, 3
 
 local shots = require('battle.caster_shots') { laser = LASER, mist = MIST }
@@ -29,10 +29,39 @@ local laser = shells.enemy_setup {
     state('Die') { shell_act('ShlActEmCommon', { Busy = false, physics = { SpeedXZ = 0 }, BodyVfx = { acts.burst('efp_blast_wood', 0, { CreateType = 'NEVER' }) } }) },
 }
 
-local frozen_arrow = shells.enemy_shot {
-    attack = attack(ARROW, 'water', 'm', { Range = 'LONG', FreezeValue = 40 }), speed = 0.5, radius = 0.35, vfx = 'efp_icepuck_00',
-    sound = 'se_arrow', end_vfx = 'efp_blast_water',
-}
+-- Its icicle edge: where it strikes, thirteen icicles gather overhead and fall on the spot together.
+local ICICLE_RING = 1.2     -- the inner ring's radius; the outer one lies at twice this
+local ICICLE_ABOVE_HEAD = 0.6
+
+local icicle = obj('ShlSetup', {
+    FsmFlow = acts.flow({
+        state('Hover') { shell_act(nil, { physics = { SpeedXZ = 0, Friction = 0 }, TurnTo = 'NONE', Timeout = 300 }), to('Strike', 'CanHit'), to('Die', 'IsActionEnd'), to('Die', 'IsTimeout') },
+        state('Strike') {
+            shell_act(nil, { collision = { strike(attack(ICICLE, 'water', 's', { Range = 'LONG', FreezeValue = 15, Blow = 0 }), sphere(0.45)) }, TurnTo = 'NONE', Timeout = 120 }),
+            to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+        },
+        shells.die(),
+    }, { bools = { 'IsHit', 'IsHitScr', 'CanHit' }, triggers = { 'IsLimit' }, ints = { 'Level' } }),
+    ClassName = 'ShlIcicleEdgeDrop', BgCollisionSize = 0.2, BgCollisionOfsZ = 0,
+})
+
+local icicle_edge = shells.enemy_setup({
+    state('Move') {
+        shell_act('ShlActEmCommon', {
+            physics = { SpeedXZ = 0.5 }, collision = { strike(attack(ARROW, 'water', 'm', { Range = 'LONG', FreezeValue = 40 }), sphere(0.35)) },
+            ActionVfx = { acts.vfx('efp_icepuck_00') }, SE = { acts.sound('se_arrow') }, Timeout = 180,
+        }),
+        to('Rain', 'IsHit'), to('Die', 'IsActionEnd'), to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+    },
+    state('Rain') {
+        shell_act('ShlActEm052IcicleEdgeHit', {
+            physics = { SpeedXZ = 0 }, SE = { acts.sound('se_ice') }, float0 = ICICLE_RING, float3 = ICICLE_ABOVE_HEAD,
+            Shl = { acts.spawn(icicle, { CreateType = 'NEVER' }) }, TurnTo = 'NONE', Timeout = 120,
+        }),
+        to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+    },
+    state('Die') { shell_act('ShlActEmCommon', { Busy = false, physics = { SpeedXZ = 0 }, BodyVfx = { acts.burst('efp_blast_water', 0, { CreateType = 'NEVER' }) } }) },
+}, { ClassName = 'ShlIcicleEdge', BgCollisionSize = 0.35 })
 
 local swamp = shells.setup({
     state('Lie') {
@@ -50,13 +79,13 @@ local function swamp_at(angle, delay) return acts.spawn(swamp, { Delay = delay, 
 enemies.family {
     number = 52, name = 'ポイズンメイジ', description = '近づく者には毒霧を浴びせ、\n足もとに毒の沼を残す。', race = 'HUMAN', species = 'SORCERER',
     stats = { hp = 420, atk = 150, magic = 240, defence = 35, magic_defence = 70 }, kinds = { enemies.PLAIN, enemies.ELITE },
-    skills = { { magic = 140 }, { magic = 110 }, { magic = 35 }, { magic = 30 } },
+    skills = { { magic = 140 }, { magic = 110 }, { magic = 35 }, { magic = 30 }, { magic = 45 } },
     parameters = { ints = { 'MovementType' } },
     motions = {
         cast = { like = 'cast', frames = 44 }, shoot = { like = 'shoot', frames = 32 },
         atk03_s = { like = 'cast_s', frames = 16 }, atk03_l = { like = 'cast_l', frames = 50 }, atk03_e = { like = 'cast_e', frames = 34 },
     },
-    effects = { 'efp_em012_laser', 'efp_wnd01_06', 'efp_poisonpool_00', 'efp_em012_mist', 'efp_blast_wood', 'efp_blast_water' },
+    effects = { 'efp_em012_laser', 'efp_wnd01_06', 'efp_poisonpool_00', 'efp_em012_mist', 'efp_blast_wood', 'efp_blast_water', 'efp_iceedge_02', 'efp_iceedge_03' },
     bundle = { OptionalAssets = { swamp } },
     turn = function()
         local function movement(value) return ('MovementType == %d'):format(value) end
@@ -72,7 +101,7 @@ enemies.family {
             },
             state('AimArrow') { act('EmActTurnToTarget', { Timeout = 30 }), to('Arrow', ENDED), to('Arrow', 'IsTimeout') },
             state('Arrow') {
-                act('EmActNormalAttack', { motion = { 'shoot', se = { acts.sound('se_ice', 12) } }, Shl = { acts.spawn(frozen_arrow, { Delay = 13, Joint = 'Chest', TurnTo = 'NONE' }) }, Timeout = 50 }),
+                act('EmActNormalAttack', { motion = { 'shoot', se = { acts.sound('se_ice', 12) } }, Shl = { acts.spawn(icicle_edge, { Delay = 13, Joint = 'Chest', TurnTo = 'NONE' }) }, Timeout = 50 }),
                 to('End', 'IsTimeout'),
             },
             state('MistFire') {

@@ -9,6 +9,7 @@ local state, to, act, shell_act, sphere, strike, attack = flow.state, flow.to, a
 local DONE = 'IsMotionEnd'
 local SEAL, FIRE, ICE, POISON, THUNDER, GRAVITY, LASER, MIST, TESLA, GRAVITON = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 local GRAVITON_REACH = 4.5
+local ESCAPE_REACH = 2.5 -- a melee fighter this near makes it step away before it casts
 local shots = require('battle.caster_shots') {
     fire = FIRE, ice = ICE, poison = POISON, thunder = THUNDER, gravity = GRAVITY, laser = LASER, ice_blast = ICE, mist = MIST,
     tesla = TESLA, graviton = GRAVITON,
@@ -46,12 +47,16 @@ enemies.family {
     turn = function()
         local function shot(value, name) return to(name, ('ShotType == %d'):format(value)) end
         return {
-            state('Think') { act('Em047ActStandby'), to('Search') },
+            state('Think') { act('Em047ActStandby'), to('Escape') },
+            -- A melee fighter at its side makes it step away first.
+            state('Escape') { act('Em047ActThinkEscape', { Route = { MoveDistance = ESCAPE_REACH } }), to('Flee', 'IsActionEnd'), to('Search', 'IsActionAbort') },
+            state('Flee') { act('EmActThinkEscapeMeleeAttackers'), to('Step', 'IsActionEnd'), to('Search', 'IsActionAbort') },
+            enemies.walk('Step', { distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
             state('Search') {
                 act('Em047ActSearchTarget', { float0 = GRAVITON_REACH }),
                 to('End', 'ShotType == 0'), to('Aim', 'IsActionEnd'),
             },
-            state('Aim') { act('EmActTurnToTarget', { Timeout = 30 }), to('Cast', 'IsActionEnd'), to('Cast', 'IsTimeout') },
+            state('Aim') { act('Em047ActTurn', { Timeout = 30 }), to('Cast', 'IsActionEnd'), to('Cast', 'IsTimeout') },
             state('Cast') {
                 act('EmActStandby'),
                 shot(1, 'FireBall'), shot(2, 'IceBall'), shot(3, 'PoisonBall'), shot(4, 'ThunderBall'), shot(5, 'GraviBall'),

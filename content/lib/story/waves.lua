@@ -51,6 +51,7 @@ local function nearest(wish)
         local is_strong = enemy.type == ELITE or enemy.type == LEADER
         local score = ((enemy.type == BIG) == wish.is_boss and 8 or 0) + (enemy.family == wish.family and 4 or 0)
             + (is_strong == wish.is_strong and 2 or 0) + (enemy.element == wish.element and 1 or 0)
+            + (wish.kind and enemy.type == wish.kind and 0.5 or 0)
         if not best or score > best_score then best, best_score = enemy, score end
     end
     return best
@@ -122,12 +123,16 @@ local function stand_in_quest(quest)
     return merge(quest, { vigour = quest.stand_in_vigour or quest.vigour, power = quest.stand_in_power or quest.power })
 end
 
-local function enemy_of(letter, quest)
-    if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest)) end
+local function enemy_of(letter, quest, number)
+    if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest), number) end
     local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
     local family = is_boss and BOSS_FAMILY or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
-    local enemy = nearest { family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element }
+    local leads = is_strong and quest.leaders
+    local enemy = nearest {
+        family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element, kind = leads and LEADER or nil,
+    }
     if not enemy then return nil end
+    local variant = ((quest.variants or {})[number] or {})[letter]
 
     -- A plain kind that stands in for a stronger one gets the hit points of its part.
     local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
@@ -135,8 +140,9 @@ local function enemy_of(letter, quest)
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
         is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
-        position = is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant }
-            or is_strong and ELITE_APPEAR_TYPES[family] and { unit_appear_type = ELITE_APPEAR_TYPES[family][enemy.element] } or nil,
+        position = variant and { unit_appear_type = variant }
+            or is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant }
+            or is_strong and not leads and ELITE_APPEAR_TYPES[family] and { unit_appear_type = ELITE_APPEAR_TYPES[family][enemy.element] } or nil,
     }
 end
 
@@ -152,7 +158,7 @@ local function position(place, id, fields) return merge({ PosX = place[1], PosZ 
 
 local function stage_of(quest, number, layout)
     local enemies, objects = {}, {}
-    for letter in layout:gmatch('[%a!&]') do enemies[#enemies + 1] = enemy_of(letter, quest) end
+    for letter in layout:gmatch('[%a!&]') do enemies[#enemies + 1] = enemy_of(letter, quest, number) end
     for digit in layout:gmatch('%d') do objects[#objects + 1] = object_of((quest.objects or {})[tonumber(digit)]) end
 
     -- Waiting times count rounds, so the enemies strike in two alternating halves.
@@ -186,7 +192,8 @@ end
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
 -- the boss's in their place, `stand_in_vigour` and `stand_in_power`
 -- those of the strongest kind that stands at '&' for a missing giant,
--- and `arrange(stage, number)` may move anybody.
+-- `leaders` makes a capital the family's leader where it has one, `variants[stage][letter]` gives those enemies of
+-- that stage an appear type of their own, and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles).
 function waves.quest(quest)
     at_end(function()

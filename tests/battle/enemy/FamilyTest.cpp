@@ -7,6 +7,7 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
+#include "battle/shell/magic/ShlIcicleEdge.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "net/api/PacketSystem.h"
@@ -93,6 +94,7 @@ const Habit Habits[] = {
     {"em012_23", "PoisonMist", 1, Em012EliteWood, {0, -1.5f}},
     {"em012_24", "Tesla", 1, Em012EliteLight},
     {"em012_25", "GravitonWave", 1, Em012EliteDark, {0, -1.5f}},
+    {"em012_01", "Step", 1, Default, {-2, -1.6f}},
     {"em013_01", "Attack"},
     {"em014_01", "Attack"},
     {"em015_01", "Charge"},
@@ -120,6 +122,7 @@ const Habit Habits[] = {
     {"em042_11", "Bite", 1, Em042Boss, {0, 5}},
     {"em047_01", "Seal"},
     {"em047_25", "Seal", 1, Em047EliteDark},
+    {"em047_01", "Step", 1, Default, {-2, -1.6f}},
     {"em048_01", "Attack"},
     {"em049_01", "normal_attack"},
     {"em049_01", "wave_attack"},
@@ -251,6 +254,40 @@ TEST_F(Family, ThePoisonMageAlternatesLaserAndArrow)
         return moves.size() >= 3;
     }));
     EXPECT_THAT(moves, testing::ElementsAre("Laser", "Arrow", "Laser"));
+}
+
+TEST_F(Family, ThePoisonMagesIcicleEdgeRainsThirteenIciclesAroundThePointStruck)
+{
+    ASSERT_TRUE(Meet({Eager("em052_01", {0, 3})}));
+    const auto icicles = [] {
+        std::vector<Ref<ShlIcicleEdgeDrop>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL_SUB))
+            if (const auto drop = unit.As<ShlIcicleEdgeDrop>(); drop && !drop->IsDead)
+                found.push_back(drop);
+        return found;
+    };
+    Ref<ShlIcicleEdge> edge;
+    ASSERT_TRUE(Watch([&] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+            if (const auto found = unit.As<ShlIcicleEdge>(); found && found->DropShlList.size() == 13)
+                edge = found;
+        return static_cast<bool>(edge);
+    }));
+    // Held until the last is made: none has fallen, and they stand on the centre and two rings around it.
+    const Vec3 centre = edge->HitCollisionCenterPos.Flat();
+    std::vector<float> reach;
+    for (const Ref<ShlIcicleEdgeDrop>& drop : edge->DropShlList)
+    {
+        EXPECT_EQ(drop->Rno(), ShlIcicleEdgeDrop::RNO::WAIT);
+        reach.push_back(std::round(engine::Distance(drop->Position.Flat(), centre) * 10) / 10);
+    }
+    EXPECT_EQ(reach.front(), 0);
+    EXPECT_EQ(std::ranges::count(reach, 1.2f), 6);
+    EXPECT_EQ(std::ranges::count(reach, 2.4f), 6);
+    const int64_t before = edge->HitUnit->DamageCtrl->HP();
+    ASSERT_TRUE(Watch([&] { return icicles().empty(); }, 600));
+    EXPECT_LT(edge->HitUnit->DamageCtrl->HP(), before);
+    EXPECT_TRUE(AwaitPlayerTurn());
 }
 
 TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)

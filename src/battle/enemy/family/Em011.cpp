@@ -13,6 +13,10 @@ class Em011ActAttack : public EmActNormalAttack
 
 class Em011ActTurn : public EmActTurnToTarget
 {
+public:
+    static constexpr float Em11RotRate = 0.25f;
+
+    Em011ActTurn() : EmActTurnToTarget(Em11RotRate, Facing::Level) {}
 };
 
 REFLECT(Em011, OrdinaryEnemy);

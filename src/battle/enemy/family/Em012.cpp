@@ -3,8 +3,10 @@
 #include "battle/character/CharacterActBase.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/act/think/EmActCheckMeleeAttacker.h"
 #include "battle/enemy/act/think/EmActThink.h"
 #include "battle/enemy/act/think/TargetPolicies.h"
+#include "battle/enemy/act/turn/EmActTurnToTarget.h"
 #include "battle/enemy/family/Em052.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
@@ -359,6 +361,26 @@ public:
     }
 };
 
+/// Steps back from a melee fighter who stands within the state's move distance.
+class Em012ActThinkEscape : public EmActCheckMeleeAttacker
+{
+};
+
+/// Turns to its target, tilting to face it; a wood caster's shells of this state hit only that target.
+class Em012ActTurn : public EmActTurnToTarget
+{
+public:
+    static constexpr float Em12RotRate = 0.15f;
+
+    Em012ActTurn() : EmActTurnToTarget(Em12RotRate, Facing::Pointed) {}
+
+    void OnCreateShl(const ShlClipList& clips) override
+    {
+        EmActTurnToTarget::OnCreateShl(clips);
+        AimWoodShells(clips);
+    }
+};
+
 REFLECT(Em012, OrdinaryEnemy);
 REFLECT(Em012ActSearchTarget, ActThink);
 REFLECT(Em012ActSearchTargetElite, CharacterActBase);
@@ -368,3 +390,5 @@ REFLECT(Em012ActThinkFollower, CharacterActBase);
 REFLECT(Em012ActStandby, CharacterActBase);
 REFLECT(Em012BackupTarget, CharacterActBase);
 REFLECT(Em012RestoreTarget, CharacterActBase);
+REFLECT(Em012ActThinkEscape, EmActCheckMeleeAttacker);
+REFLECT(Em012ActTurn, EmActTurnToTarget);

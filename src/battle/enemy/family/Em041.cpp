@@ -50,7 +50,9 @@ class Em041ActThinkEscape : public EmActCheckMeleeAttacker
 class Em041ActTurn : public EmActTurnToTarget
 {
 public:
-    Em041ActTurn() : EmActTurnToTarget(0.15f, Facing::Pointed) {}
+    static constexpr float Em41RotRate = 0.15f;
+
+    Em041ActTurn() : EmActTurnToTarget(Em41RotRate, Facing::Pointed) {}
 };
 
 /// Holds its second motion while the shadow is under way.

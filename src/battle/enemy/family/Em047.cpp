@@ -2,6 +2,8 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/act/think/EmActCheckMeleeAttacker.h"
+#include "battle/enemy/act/turn/EmActTurnToTarget.h"
 #include "battle/enemy/framework/OrdinaryEnemy.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
@@ -148,7 +150,29 @@ class Em047ActStandby : public CharacterActBase
 {
 };
 
+/// Steps back from a melee fighter who stands within the state's move distance.
+class Em047ActThinkEscape : public EmActCheckMeleeAttacker
+{
+};
+
+/// Turns to its target, tilting to face it; a wood caster's shells of this state hit only that target.
+class Em047ActTurn : public EmActTurnToTarget
+{
+public:
+    static constexpr float Em47RotRate = 0.15f;
+
+    Em047ActTurn() : EmActTurnToTarget(Em47RotRate, Facing::Pointed) {}
+
+    void OnCreateShl(const ShlClipList& clips) override
+    {
+        EmActTurnToTarget::OnCreateShl(clips);
+        AimWoodShells(clips);
+    }
+};
+
 REFLECT(Em047, OrdinaryEnemy);
 REFLECT(Em047ActSearchTarget, CharacterActBase);
 REFLECT(Em047ActAttack, CharacterActBase);
 REFLECT(Em047ActStandby, CharacterActBase);
+REFLECT(Em047ActThinkEscape, EmActCheckMeleeAttacker);
+REFLECT(Em047ActTurn, EmActTurnToTarget);

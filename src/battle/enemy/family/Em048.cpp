@@ -157,6 +157,10 @@ class Em048ActThink : public EmActThinkNearestPlayer
 
 class Em048ActTurn : public EmActTurnToTarget
 {
+public:
+    static constexpr float Em48RotRate = 0.25f;
+
+    Em048ActTurn() : EmActTurnToTarget(Em48RotRate, Facing::Level) {}
 };
 
 /// Rolls until it meets a wall.
