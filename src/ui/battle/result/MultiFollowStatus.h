@@ -6,6 +6,12 @@
 
 class PlayerStatus;
 
+namespace engine
+{
+class Text;
+class Toggle;
+} // namespace engine
+
 /// One row of the follow page after a multiplayer battle: a partner, and whether the player is to follow them.
 class MultiFollowStatus : public engine::Component
 {
