@@ -18,6 +18,7 @@ void HomeRootResources::Initialize()
         {"ItemMenu", "hud/prefab/item_menu_root.prefab"},
         {"EquipmentChangeMenu", "hud/prefab/equipmentchange_menu_root.prefab"},
         {"EquipmentOverWindow", "hud/prefab/equipment_over_root.prefab"},
+        {"PresentMenu", "hud/prefab/present_menu_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"EquipmentEditMenu", "hud/prefab/equipment_edit_menu_root.prefab"},
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},

@@ -16,6 +16,7 @@ class HomeSubMenu;
 class ItemMenu;
 class LoginBonusMenu;
 class PartyMenu;
+class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
@@ -45,6 +46,7 @@ public:
     Ref<::EquipmentEditMenu> EquipmentEditMenu() { return _Get<::EquipmentEditMenu>("EquipmentEditMenu"); }
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
+    Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -70,6 +72,7 @@ public:
     bool IsEquipmentEditMenuExist() const { return _Exists("EquipmentEditMenu"); }
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
+    bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
