@@ -20,6 +20,7 @@ void HomeRootResources::Initialize()
         {"EquipmentOverWindow", "hud/prefab/equipment_over_root.prefab"},
         {"PresentMenu", "hud/prefab/present_menu_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
+        {"FriendMenu", "hud/prefab/friend_menu_root.prefab"},
         {"EquipmentEditMenu", "hud/prefab/equipment_edit_menu_root.prefab"},
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
         {"PartyMenu", "hud/prefab/party_menu_root.prefab"},

@@ -8,6 +8,7 @@ class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
+class FriendMenu;
 class HomeBgManager;
 class HomeDemoManager;
 class HomeDockManager;
@@ -47,6 +48,7 @@ public:
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
+    Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -73,6 +75,7 @@ public:
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
+    bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
