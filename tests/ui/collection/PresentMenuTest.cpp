@@ -38,11 +38,11 @@ TEST_F(PresentMenuTest, PageReceiptAddsUpLikeRewardsButListsEachCharacter)
 TEST_F(PresentMenuTest, KeyTextNamesOnlyTheKeyItemItself)
 {
     const int keyItem = 29;
-    EXPECT_EQ(PresentMenu::CreateKeyUnreceivedMessage({}), "");
-    EXPECT_EQ(PresentMenu::CreateKeyUnreceivedMessage(
+    EXPECT_EQ(PresentMenu::_CreateKeyUnreceivedMessage({}), "");
+    EXPECT_EQ(PresentMenu::_CreateKeyUnreceivedMessage(
                   {Present(MATERIAL_TYPE::EQUIPMENT, keyItem, 1), Present(MATERIAL_TYPE::CHARACTER, keyItem, 1)}),
               "");
-    EXPECT_TRUE(PresentMenu::CreateKeyUnreceivedMessage(
+    EXPECT_TRUE(PresentMenu::_CreateKeyUnreceivedMessage(
                     {Present(MATERIAL_TYPE::GOLD, 0, 5), Present(MATERIAL_TYPE::ITEM, keyItem, 1)})
                     .ends_with("の所持上限を超えています。</color></size>"));
 }

@@ -82,9 +82,14 @@ void PresentMenu::RequestStart(std::function<void()> callbackOnClose)
     StartTask(_WaitDataAndSetUp());
 }
 
-int PresentMenu::MaxPage() const
+int PresentMenu::_MaxPresent() const
 {
-    return (UserDataSystem::Instance()->GetPresentCount() - 1) / std::max(PresentPerPage, 1);
+    return UserDataSystem::Instance()->GetPresentCount();
+}
+
+int PresentMenu::_MaxPage() const
+{
+    return (_MaxPresent() - 1) / std::max(PresentPerPage, 1);
 }
 
 engine::Task PresentMenu::AwaitIdle()
@@ -112,13 +117,13 @@ void PresentMenu::_UpdateNotPresent()
 void PresentMenu::_SetUpPage()
 {
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
-    _CurrentPage = std::min(_CurrentPage, MaxPage());
+    _CurrentPage = std::min(_CurrentPage, _MaxPage());
     for (const Ref<engine::Node>& child : ListRoot->Children())
         child->Destroy();
     _PresentStatuses.clear();
 
     const int first = PresentPerPage * _CurrentPage;
-    for (int index = first; index < first + PresentPerPage && index < userData->GetPresentCount(); ++index)
+    for (int index = first; index < first + PresentPerPage && index < _MaxPresent(); ++index)
     {
         const Ref<MultiStatus> row = engine::Instantiate(PresentBase, ListRoot);
         row->GetNode()->SetActive(true);
@@ -132,7 +137,7 @@ void PresentMenu::_SetUpPage()
     parts::Show(ReceiveAllButton, !_PresentStatuses.empty());
     parts::Show(DammyGrayButton, _PresentStatuses.empty());
     parts::SetText(Page, std::to_string(_CurrentPage + 1));
-    parts::SetText(PageMax, std::to_string(MaxPage() + 1));
+    parts::SetText(PageMax, std::to_string(_MaxPage() + 1));
     if (Scrollrect)
         Scrollrect->SetVerticalNormalizedPosition(1.0f);
 }
@@ -142,8 +147,8 @@ void PresentMenu::OnListPageChange(int change)
     AudioSystem::Instance()->Play("system_swipe");
     _CurrentPage += change;
     if (_CurrentPage < 0)
-        _CurrentPage = MaxPage();
-    else if (_CurrentPage > MaxPage())
+        _CurrentPage = _MaxPage();
+    else if (_CurrentPage > _MaxPage())
         _CurrentPage = 0;
     _SetUpPage();
 }
@@ -176,7 +181,7 @@ engine::Task PresentMenu::_ReceivePage()
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
     std::vector<int> indexes;
     const int first = PresentPerPage * _CurrentPage;
-    for (int index = first; index < first + PresentPerPage && index < userData->GetPresentCount(); ++index)
+    for (int index = first; index < first + PresentPerPage && index < _MaxPresent(); ++index)
         indexes.push_back(index);
     userData->RequestPresentReceive(
         indexes, [self = Ref<PresentMenu>(this)](const Presents& received, const Presents& notReceived) {
@@ -191,7 +196,7 @@ void PresentMenu::_CallbackReceiveCheck(const Presents& received, const Presents
     using namespace present_menu;
     if (received.empty())
     {
-        ShowResult(NothingReceived + CreateKeyUnreceivedMessage(notReceived), ReceiveTitle);
+        ShowResult(NothingReceived + _CreateKeyUnreceivedMessage(notReceived), ReceiveTitle);
         return;
     }
     _IsReceived = true;
@@ -207,7 +212,7 @@ void PresentMenu::_CallbackPageReceiveCheckCount(const Presents& received, const
     using namespace present_menu;
     if (received.empty())
     {
-        ShowResult(NothingReceived + CreateKeyUnreceivedMessage(notReceived), PageReceiveTitle);
+        ShowResult(NothingReceived + _CreateKeyUnreceivedMessage(notReceived), PageReceiveTitle);
         return;
     }
     _IsReceived = true;
@@ -215,7 +220,7 @@ void PresentMenu::_CallbackPageReceiveCheckCount(const Presents& received, const
     Message = ToAllMessage(received);
     if (!notReceived.empty())
     {
-        ShowResult(Message + PartlyReceived + CreateKeyUnreceivedMessage(notReceived), PageReceiveTitle);
+        ShowResult(Message + PartlyReceived + _CreateKeyUnreceivedMessage(notReceived), PageReceiveTitle);
         return;
     }
     ShowResult(Message, PageReceiveTitle, [self = Ref<PresentMenu>(this)] {
@@ -224,7 +229,7 @@ void PresentMenu::_CallbackPageReceiveCheckCount(const Presents& received, const
     });
 }
 
-std::string PresentMenu::CreateKeyUnreceivedMessage(const Presents& notReceived)
+std::string PresentMenu::_CreateKeyUnreceivedMessage(const Presents& notReceived)
 {
     using namespace present_menu;
     const auto isKeyItem = [](const Shared<UserDataPresent>& present) {

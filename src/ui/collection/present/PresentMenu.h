@@ -44,14 +44,15 @@ public:
     void OnListReceivePage();
 
     int CurrentPage() const { return _CurrentPage; }
+    int _MaxPresent() const;
     /// The index of the last page; 0 for an empty box.
-    int MaxPage() const;
+    int _MaxPage() const;
     const std::vector<Ref<MultiStatus>>& Rows() const { return _PresentStatuses; }
 
     /// The receipt of a page: like rewards added up on one line, characters each on their own.
     static std::string ToAllMessage(const Presents& received);
     /// Names the key item when the server refused a present of it, for it has a holding limit.
-    static std::string CreateKeyUnreceivedMessage(const Presents& notReceived);
+    static std::string _CreateKeyUnreceivedMessage(const Presents& notReceived);
 
 private:
     engine::Task _WaitDataAndSetUp();
