@@ -55,6 +55,12 @@ for _, text in ipairs({ '12a', '-5', '99999999999999999999' }) do
     assert(player.sees('あなたのプレイヤーID'), 'the search window closed on ' .. text)
 end
 
+-- Nobody has this id: the recommendations are shown instead.
+type_search('5')
+answer('見つかりませんでした。', 'OK')
+player.wait_text(other_name)
+
+player.press('SearchId')
 type_search(other_id)
 player.wait_text(other_name)
 player.wait(1)
