@@ -110,6 +110,13 @@ assert(gold_in(stored()) == gold + 5 * GOLD_EACH, 'the page was not paid once')
 
 close_box(false)
 faults.expect_told_as_stored()
+-- The dock's badge follows what is left, once the box has closed.
+player.wait_until('the badge to count 20 presents', function()
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == 'プレゼント' and shown[index + 1] == tostring(PRESENTS - 5) then return true end
+    end
+end)
 open_box()
 expect_page(1, 2)
 close_box(true)
