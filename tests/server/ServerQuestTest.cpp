@@ -119,6 +119,19 @@ TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
     EXPECT_EQ(Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.front().player_id, helper.player_id);
 }
 
+TEST_F(ServerQuest, ASearchFindsAnotherPlayerByIdAndOtherwiseNobody)
+{
+    const auto other = Ask<api::RecommendListReply>("/api/friend/recommend").recommend_list.front();
+    const auto search = [&](const std::string& text) {
+        return Ask<api::FriendListReply>("/api/player/search", api::PlayerSearchSend{text}).friend_list;
+    };
+    const auto found = search(std::to_string(other.player_short_id));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().player_id, other.player_id);
+    for (const std::string& text : {std::string("5"), std::string("12a"), std::to_string(Home().player->short_id)})
+        EXPECT_TRUE(search(text).empty()) << text;
+}
+
 TEST_F(ServerQuest, ATimedQuestOpensCountsDownAndLocksAgain)
 {
     constexpr int World = 10;

@@ -79,7 +79,7 @@ local card = ui.widget('CharacterStatus') {
 }
 
 template('hud/common/character_status_menu.prefab', ui.menu('CharacterStatusMenu') {
-    order = theme.order.popup,
+    order = theme.order.popup + 20,
     ui.canvas {},
     ui.canvas { ui.backdrop {} },
     ui.canvas {

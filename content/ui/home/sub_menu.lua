@@ -29,7 +29,7 @@ template('hud/prefab/home_sub_menu_root.prefab', ui.menu('HomeSubMenu') {
                 entry('実績', '🏅', 'OnMenuPlatformServiceiOS', { bind = 'PlatformServiceButtoniOS' }),
                 unavailable('プレイヤー', '🪪'),
                 unavailable('設定', '⚙'),
-                unavailable('フレンド', '🤝'),
+                entry('フレンド', '🤝', 'OnMenuFriend'),
                 unavailable('図鑑', '📖', 'OnMenuCollection'),
                 unavailable('ヒント', '💡', 'OnMenuHint'),
                 unavailable('サポート', '❓', 'OnMenuSuppport'),

@@ -69,10 +69,14 @@ void Unfollow(Call& call, const api::TargetPlayerIds& send)
                   [&](const std::string& id) { return records::Contains(send.target_player_ids, id); });
 }
 
+// An id that names nobody, or the caller, finds nobody: the game then shows its recommendations.
 api::FriendListReply Search(Call& call, const api::PlayerSearchSend& send)
 {
-    const auto other = FindOtherPlayer(call, engine::ParseInt64(send.target_player_short_id).value_or(0));
-    return {{PublicView(Found(other, "There is no such player."))}};
+    const std::optional<int64_t> shortId = engine::ParseInt64(send.target_player_short_id);
+    const auto other = shortId ? FindOtherPlayer(call, *shortId) : std::nullopt;
+    if (!other || other->Account.id == call.Me().Account.id)
+        return {};
+    return {{PublicView(*other)}};
 }
 
 } // namespace friend_routes

@@ -112,6 +112,7 @@ void DriveScript::DeclareFunctions()
                                   {"touch_up", Call<&Self::TouchUp>},
                                   {"back", Call<&Self::Back>},
                                   {"enter", Call<&Self::Enter>},
+                                  {"erase", Call<&Self::Erase>},
                                   {"texts", Call<&Self::Texts>},
                                   {"buttons", Call<&Self::Buttons>},
                                   {"boxes", Call<&Self::Boxes>},
@@ -235,6 +236,16 @@ int DriveScript::Enter()
     Input::PendingText().Typed += TextAt(1);
     RunFrames(1);
     Input::PendingText().Submitted = true;
+    RunFrames(1);
+    return 0;
+}
+
+// Takes back that many characters of the focused text field, as the keyboard's delete key does.
+int DriveScript::Erase()
+{
+    if (!Input::IsTextInputActive())
+        throw std::runtime_error("no text field has the keyboard; tap one first");
+    Input::PendingText().Backspaces += static_cast<int>(luaL_checkinteger(_Lua, 1));
     RunFrames(1);
     return 0;
 }

@@ -43,6 +43,7 @@ private:
     int TouchUp();
     int Back();
     int Enter();
+    int Erase();
     int Texts();
     int Buttons();
     int Boxes();

@@ -8,6 +8,7 @@ class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
+class FriendMenu;
 class GrowBoardMenu;
 class HomeBgManager;
 class HomeDemoManager;
@@ -17,6 +18,7 @@ class HomeSubMenu;
 class ItemMenu;
 class LoginBonusMenu;
 class PartyMenu;
+class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
@@ -46,6 +48,8 @@ public:
     Ref<::EquipmentEditMenu> EquipmentEditMenu() { return _Get<::EquipmentEditMenu>("EquipmentEditMenu"); }
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
+    Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
+    Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -72,6 +76,8 @@ public:
     bool IsEquipmentEditMenuExist() const { return _Exists("EquipmentEditMenu"); }
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
+    bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
+    bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }

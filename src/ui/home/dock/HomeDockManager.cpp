@@ -14,6 +14,7 @@
 #include "ui/character/items/ItemMenu.h"
 #include "ui/character/party/PartyMenu.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
+#include "ui/collection/present/PresentMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -37,7 +38,7 @@ REFLECT(HomeDockManager, HudManagerBase,
                HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
                eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
                CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
-        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem));
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnPresent));
 
 namespace home_dock
 {
@@ -242,6 +243,19 @@ void HomeDockManager::OnItem()
         return;
     dock::PlayDecide();
     _Resources->ItemMenu()->RequestStart();
+}
+
+void HomeDockManager::OnPresent()
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    _Resources->PresentMenu()->RequestStart([self = Ref<HomeDockManager>(this)] {
+        if (!self)
+            return;
+        self->UpdatePresentBadge();
+        // TODO(PanelMissionMenu): refresh the panel missions.
+    });
 }
 
 void HomeDockManager::SetCharacter(const UserDataCharacters& party)

@@ -3,13 +3,14 @@
 #include "app/bridge/GameKitComponent.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
+#include "ui/collection/friend/FriendMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeSubMenu, HudManagerBase, FIELDS(PlatformServiceButtonAndroid, PlatformServiceButtoniOS),
-        METHODS(OnMenuNotify, OnMenuSuppport, OnMenuHint, OnMenuCollection, OnMenuPlatformServiceAndroid,
+        METHODS(OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection, OnMenuPlatformServiceAndroid,
                 OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack, OnPlatformServiceBack,
                 OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
 
@@ -25,6 +26,12 @@ void HomeSubMenu::OnMenuNotify()
     dock::PlayDecide();
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SUBMENU_NOTIFICATION))
         dock::OpenNotice(link->url);
+}
+
+void HomeSubMenu::OnMenuFriend()
+{
+    dock::PlayDecide();
+    _Resources->FriendMenu()->RequestStart();
 }
 
 template <class State>

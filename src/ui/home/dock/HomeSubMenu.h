@@ -32,9 +32,9 @@ public:
 
     // TODO(PlayerInfoMenu): OnMenuPlayer opens it.
     // TODO(SettingMenu): OnMenuSetting opens it.
-    // TODO(FriendMenu): OnMenuFriend opens it.
     // TODO(MigrateExecMenu): OnMenuPublishMigrationCode opens it on its code page.
     void OnMenuNotify();
+    void OnMenuFriend();
     void OnMenuSuppport();
     void OnMenuHint();
     void OnMenuCollection();
