@@ -59,6 +59,4 @@ enum class Em016State
     dead,
     dead_fw,
     dead_bound,
-    mv_turn_s,
-    mv_turn_e,
 };
