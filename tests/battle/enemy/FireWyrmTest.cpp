@@ -112,6 +112,8 @@ TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)
     Boss()->Fsm->ShiftState("dm_blow_head");
     ASSERT_TRUE(AwaitState(down_fw));
     support::RunFrames(2);
+    EXPECT_EQ(LivePools(), 0u);
+    support::RunFrames(40);
     Photo("wyrm_down");
     EXPECT_EQ(LivePools(), 0u);
     EXPECT_EQ(Boss()->FirePoolCount(), 0u);

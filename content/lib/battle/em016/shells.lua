@@ -17,7 +17,7 @@ end
 -- A breath of fire: each puff flies a short way and burns the first one that it meets.
 local function breath(kind, vfx)
     return shells.enemy_shot {
-        act = 'ShlActEm016Common', speed = 0.28, radius = 0.7, frames = 26, vfx = vfx, end_vfx = 'efp_em023_burst_fire',
+        act = 'ShlActEm016Common', speed = 0.28, radius = 0.7, frames = 26, vfx = vfx,
         attack = fire('breath', 's', merge({ BurningValue = 20, Blow = 0, ShrinkReaction = 'NONE', HitStopTimer = 0 }, kind)),
     }
 end

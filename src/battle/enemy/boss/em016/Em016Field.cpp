@@ -7,13 +7,14 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/enemy/em016/ShlEm016Firepool.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "core/math/MathExt.h"
+#include "engine/render/Camera.h"
 #include "net/multi/sync/RetainUnitsCtrl.h"
 
 namespace em016_field
 {
 constexpr float Sp1Range = 14;
 const Vec3 Sp2Scale{3.4285715f, 1, 1.8f};
-constexpr float Sp2Reach = 6; ///< Ahead of the boss, where the rectangle's middle lies.
 constexpr float SunkOffset = -12;
 } // namespace em016_field
 
@@ -25,12 +26,19 @@ void Em016::SetVfxTargetSp1()
 
 void Em016::SetVfxTargetSp2()
 {
-    const Vec3 center = Position + Forward() * em016_field::Sp2Reach;
-    const VfxHandle mark = VfxSystem::Instance()->Play("efp_squarerange_01", UnitUtil::ToDispPosition(center), Rotation,
-                                                       em016_field::Sp2Scale);
-    mark->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
-    mark->BillboardOffset = em016_field::SunkOffset;
-    VfxTargetList.push_back(mark);
+    // The authored strip is 3.5 long along its X; it lies on the drawn arena under whoever stands on it.
+    constexpr float AuthoredLength = 3.5f;
+    constexpr float SinkDepth = 12;
+    const auto camera = engine::Camera::Main();
+    if (!camera)
+        return;
+    const Vec3 view = camera->GetNode()->Rotation() * Vec3::Forward;
+    const float length = em016_field::Sp2Scale.x * AuthoredLength;
+    const Vec3 start = UnitUtil::ToGamePlane(Position);
+    const Vec3 end = UnitUtil::ToGamePlane(Position + Forward().Normalized() * length);
+    VfxTargetList.push_back(VfxSystem::Instance()->Play("efp_squarerange_00", (start + end) / 2 + view * SinkDepth,
+                                                        MathExt::LookAtYX(Quat::Identity, view, end - start),
+                                                        {em016_field::Sp2Scale.x, 1, em016_field::Sp2Scale.z}));
 }
 
 void Em016::SetVfxTargetExplosion()
