@@ -10,10 +10,11 @@ local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
 local CONTINUE_PRICE = 5
 local AREA_PLACES = { { -14, -27 }, { 15, -11 }, { -13, 5 }, { 9, 21 } }
 local BARREL = 'om0500'
-local ICE_VERY_HARD, STORM_VERY_HARD = 2303, 2304
+local ICE_VERY_HARD, STORM_VERY_HARD, WYRM_FIRE_UP = 2303, 2304, 1601
+local WYRM = 16 -- the family of the volcano's boss
 
 -- `joins` are the characters who join after the second and the last area (on the hard course, its `hard.joins`). On the hard course a world's boss may fight
--- as its fiercer variant (`hard_boss`, an appear type).
+-- as its fiercer variant (`hard_boss`, an appear type). `boss_family` puts another family than the drake at a world's end.
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
 -- `boss_vigour` and `boss_power` stand for them at the world's boss. A boss that lasts longer and strikes softer is the
@@ -55,7 +56,7 @@ local worlds = {
         },
     },
     {
-        name = '紅蓮の火山', element = FIRE, joins = { 6, 14 },
+        name = '紅蓮の火山', element = FIRE, joins = { 6, 14 }, boss_family = WYRM, hard_boss = WYRM_FIRE_UP,
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1.25,
         hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
@@ -141,7 +142,7 @@ local function add_quest(course, number, area, area_id, step)
     end), id * 10))
     waves.quest {
         kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
-        boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
+        boss_family = world.boss_family, boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
         stand_in_vigour = tuning.stand_in_vigour, stand_in_power = tuning.stand_in_power,

@@ -13,6 +13,7 @@ struct Fight
 {
     std::string Name;
     BattlePlan::Stage Stage;
+    size_t Heroes = 2;
 };
 
 void PrintTo(const Fight& fight, std::ostream* out)
@@ -25,7 +26,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
-    const bool isBoss = model.starts_with("em023");
+    const bool isBoss = model.starts_with("em023") || model.starts_with("em016");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -37,6 +38,18 @@ Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
                           .Wait = 1,
                           .IsBoss = isBoss,
                           .AppearType = static_cast<int>(appearType)}}}};
+}
+
+/// The boss fought alone and by a party of four.
+std::vector<Fight> Boss(const std::string& model, WaveUnitAppearType appearType = Default)
+{
+    Fight alone = Foe(model, appearType);
+    Fight party = alone;
+    alone.Name += "_1";
+    alone.Heroes = 1;
+    party.Name += "_4";
+    party.Heroes = 4;
+    return {alone, party};
 }
 
 /// Two of the object in the heroes' way, or where `places` say, and two frail enemies behind.
@@ -56,10 +69,12 @@ class AutoBattleSweep : public support::BattleFixture, public testing::WithParam
 
 TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
 {
-    ASSERT_TRUE(Start({.Party = {{.At = {-1, -4}, .Hp = HeroHp, .Attack = 1500},
-                                 {.Model = "pl0003", .At = {1, -4}, .Hp = HeroHp, .Attack = 1500}},
-                       .Stages = {GetParam().Stage, {}},
-                       .Seed = 7}));
+    std::vector<BattlePlan::Hero> party = {{.At = {-1, -4}, .Hp = HeroHp, .Attack = 1500},
+                                           {.Model = "pl0003", .At = {1, -4}, .Hp = HeroHp, .Attack = 1500},
+                                           {.At = {-3, -5}, .Hp = HeroHp, .Attack = 1500},
+                                           {.Model = "pl0003", .At = {3, -5}, .Hp = HeroHp, .Attack = 1500}};
+    party.resize(GetParam().Heroes);
+    ASSERT_TRUE(Start({.Party = party, .Stages = {GetParam().Stage, {}}, .Seed = 7}));
     Photo("sweep_" + GetParam().Name);
     ASSERT_TRUE(Press("AutoBattle"));
 
@@ -79,7 +94,7 @@ TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
     EXPECT_THAT(GameMain::Instance()->Oms(), testing::IsEmpty());
 }
 
-const Fight Fights[] = {
+const std::vector<Fight> Singles = {
     // Families, with the variants that waves give their chieftains.
     Foe("em001_21"),
     Foe("em002_01"),
@@ -187,6 +202,16 @@ const Fight Fights[] = {
       .Objects =
           {{"om0911", {-1, -1}}, {"om0911", {4, 3}}, {"om0906", {1, -1}}, {"om0906", {-4, 3}}, {"om1001", {0, 2}}}}},
 };
-INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(Fights),
+
+std::vector<Fight> AllFights()
+{
+    std::vector<Fight> fights = Singles;
+    // The fire boss in each element and way of appearing.
+    for (const auto& [model, appearType] : {std::pair{"em016_01", Default}, std::pair{"em016_04", Default},
+                                            std::pair{"em016_01", Em016FireUp}, std::pair{"em016_01", Em016Challenge}})
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    return fights;
+}
+INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),
                          [](const auto& info) { return info.param.Name; });
 } // namespace auto_battle_sweep_test

@@ -29,6 +29,7 @@ return {
     [13] = family('beast', beasts.wolf, 1.15),
     [14] = family('blob', oddities.mushroom, 1, { height = 1.65, crown = 1.18 }),
     [15] = family('giant', warband.demon, 1.05),
+    [16] = family('drake', oddities.drake, 2.2),
     [20] = family('beast', beasts.hellhound, 1.15),
     [23] = family('drake', oddities.drake, 1.9),
     [25] = family('blob', oddities.slime, 1),

@@ -126,7 +126,7 @@ end
 local function enemy_of(letter, quest, number)
     if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest), number) end
     local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
-    local family = is_boss and BOSS_FAMILY or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
+    local family = is_boss and (quest.boss_family or BOSS_FAMILY) or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
     local leads = is_strong and quest.leaders
     local enemy = nearest {
         family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element, kind = leads and LEADER or nil,
@@ -188,7 +188,7 @@ local function stage_of(quest, number, layout)
 end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
--- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_variant` is the boss's appear type,
+-- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_family` its family (the drake's by default), `boss_variant` is the boss's appear type,
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
 -- the boss's in their place, `stand_in_vigour` and `stand_in_power`
 -- those of the strongest kind that stands at '&' for a missing giant,

@@ -1,0 +1,62 @@
+#pragma once
+
+/// What the fire boss has decided to do; its flow reads this as "SituationId".
+enum class Em016Situation
+{
+    IDLE = 1000,
+    MOVE = 1001,
+    ATTACK = 1002,
+    SKILL1ATK = 1003,
+    SKILL1 = 1010, ///< The spinning breath.
+    SKILL2 = 1011, ///< The breath that ends in a line of fire.
+    SKILL3 = 1012,
+};
+
+/// The states of the fire boss's flow that its code knows, by their names there.
+enum class Em016State
+{
+    Unlisted = -1,
+    fw,
+    down_fw,
+    getup,
+    think,
+    dash_l,
+    dash_e,
+    atk,
+    sp01_sign_s,
+    sp01_sign_e,
+    sp01_sign_l,
+    sp01_atk_s,
+    sp01_atk_l,
+    sp01_atk_e,
+    sp02_sign_s,
+    sp02_sign_l,
+    sp02_atk,
+    sp03_sign_s,
+    sp03_sign_l,
+    sp03_atk,
+    dm_f,
+    dm_heavy,
+    dm_heavy_fly,
+    dm_blow_head,
+    dm_bound,
+    dm_fall,
+    dm_fall_getup,
+    dm_sp01_sign,
+    dm_sp02_sign,
+    dm_sp03_sign,
+    dm_blow_roll_s,
+    dm_blow_roll_l,
+    dm_blow_roll_bound,
+    dm_blow_roll_e,
+    dm_blow_roll_getup,
+    trap,
+    bigchef,
+    freeze,
+    freeze_fall,
+    fall_to_die,
+    getup_to_die,
+    dead,
+    dead_fw,
+    dead_bound,
+};

@@ -1,0 +1,152 @@
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em016/Em016.h"
+#include "battle/shell/enemy/em016/ShlEm016Firepool.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/scene/Scenes.h"
+
+namespace fire_wyrm_test
+{
+using enum Em016State;
+
+constexpr int BossHp = 3000000;
+constexpr int FramesPerSecond = 60;
+
+class FireWyrm : public EnemyFixture
+{
+protected:
+    Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        return EnemyFixture::Meet({{.Model = model,
+                                    .At = {0, 3},
+                                    .Hp = BossHp,
+                                    .FirstWait = 2,
+                                    .Wait = 1,
+                                    .IsBoss = true,
+                                    .AppearType = static_cast<int>(appearType)}});
+    }
+
+    static Ref<Em016> Boss() { return Enemy().As<Em016>(); }
+    static Outcome AwaitState(Em016State state, int maxFrames = 6000)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+    }
+
+    static size_t LivePools()
+    {
+        size_t count = 0;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+            count += unit.As<ShlEm016Firepool>() && !unit->IsDead ? 1 : 0;
+        return count;
+    }
+
+    /// The yaw between two rotations, in degrees from 0 to 180.
+    static float TurnBetween(Quat from, Quat to)
+    {
+        const Vec3 a = from * Vec3::Forward;
+        const Vec3 b = to * Vec3::Forward;
+        const float cosine = std::clamp(a.x * b.x + a.z * b.z, -1.0f, 1.0f);
+        return std::acos(cosine) * engine::RadToDeg;
+    }
+};
+
+TEST_F(FireWyrm, RoarsInItsIntroduction)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em016_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(60);
+    Photo("wyrm_intro");
+}
+
+// Its first turn announces the breath along its facing and gives the turn up; the breath comes on its next turn and
+// leaves fire up to the arena's edge. Then it flies at the party laying pools, and its third turn is the spin.
+TEST_F(FireWyrm, AnnouncesItsBreathsATurnAheadAndSpinsOnceRoundInTwoAndAHalfSeconds)
+{
+    ASSERT_TRUE(Meet("em016_01"));
+    ASSERT_TRUE(AwaitState(sp02_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Boss()->GetVfxTargetNum(), 1u);
+    Photo("wyrm_line_sign");
+    ASSERT_TRUE(AwaitState(sp02_atk));
+    ASSERT_TRUE(Watch([] { return LivePools() >= 2; }));
+    support::RunFrames(10);
+    Photo("wyrm_line");
+
+    ASSERT_TRUE(AwaitState(sp01_sign_l, 20000));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("wyrm_spin_sign");
+    ASSERT_TRUE(AwaitState(sp01_atk_l));
+    const Quat start = Boss()->DefRot;
+    int frames = 0;
+    float halfway = 0;
+    Quat last = start;
+    while (Boss()->State() == sp01_atk_l && frames < 4 * FramesPerSecond)
+    {
+        last = Boss()->Rotation;
+        support::RunFrames(1);
+        if (++frames == FramesPerSecond * 5 / 4)
+        {
+            halfway = TurnBetween(start, Boss()->Rotation);
+            Photo("wyrm_spin");
+        }
+    }
+    EXPECT_NEAR(halfway, 180, 8);
+    EXPECT_NEAR(frames, FramesPerSecond * 5 / 2, 2);
+    EXPECT_LT(TurnBetween(start, last), 3);
+}
+
+TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)
+{
+    ASSERT_TRUE(Meet("em016_01"));
+    ASSERT_TRUE(AwaitState(sp02_atk));
+    ASSERT_TRUE(Watch([] { return LivePools() >= 2; }));
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->OnKnockDown();
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(2);
+    EXPECT_EQ(LivePools(), 0u);
+    support::RunFrames(40);
+    Photo("wyrm_down");
+    EXPECT_EQ(LivePools(), 0u);
+    EXPECT_EQ(Boss()->FirePoolCount(), 0u);
+}
+
+TEST_F(FireWyrm, ItsWayOfAppearingDecidesItsFury)
+{
+    ASSERT_TRUE(Meet("em016_01", WaveUnitAppearType::Em016FireUp));
+    EXPECT_TRUE(Boss()->IsCrazy());
+    EXPECT_FALSE(Boss()->UseDamageWall);
+    ASSERT_TRUE(Meet("em016_04", WaveUnitAppearType::Em016Challenge));
+    EXPECT_FALSE(Boss()->IsCrazy());
+    EXPECT_TRUE(Boss()->UseDamageWall);
+    SetHpRatio(Boss(), 0.5);
+    EXPECT_TRUE(Boss()->IsCrazy());
+}
+
+TEST_F(FireWyrm, AngerAndDeathAreShown)
+{
+    ASSERT_TRUE(Meet("em016_01"));
+    ASSERT_TRUE(AwaitState(sp02_sign_l));
+    Boss()->OnAnger();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(10);
+    Photo("wyrm_anger");
+    // It leaves the enemies' list as it dies.
+    const Ref<Em016> boss = Boss();
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead; }));
+    support::RunFrames(60);
+    EXPECT_EQ(boss->FirePoolCount(), 0u);
+    Photo("wyrm_death");
+}
+} // namespace fire_wyrm_test
