@@ -130,3 +130,19 @@ TEST_F(UserData, PointRewardsAreOrderedAndPayOnce)
     EXPECT_EQ(user->player->gold, 500);
     EXPECT_EQ(records::Map(box.GetRaidRewards(1), &UserDataRaidReward::id), (std::vector<int>{1, 2}));
 }
+
+TEST_F(UserData, APartyRuleOnAnyCopyButAPartyEditChangesNothing)
+{
+    api::HomeReply home = {.player = PacketObjectDataPlayer(),
+                           .characters = Read<std::vector<PacketObjectDataCharacter>>(R"([{"id":"a"}])")};
+    for (const UserDataTag kind : {UserDataTag::MASTER, UserDataTag::PARTY_NUMBER_SET, UserDataTag::HELPER_SET})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        UserDataUser user;
+        user.UpdateData(home);
+        user.DataTag = kind;
+        const support::ExpectedLog refused("SetPartyCharacter is called for Invalid UserData.");
+        user.SetPartyCharacter(1, 1, "a");
+        EXPECT_TRUE(user.parties.empty());
+    }
+}

@@ -303,14 +303,32 @@ void PartyMenu::_UpdateParty()
         _UpdatePartyView();
 }
 
-void PartyMenu::_SlideTop(float fromWindow, float toWindow, float fromAnchor, float toAnchor)
+void PartyMenu::PartyChangePlayerStatusAnimation(float from, float to)
 {
-    using namespace party_menu;
-    engine::Tween::Value(GetNode(), fromWindow, toWindow, {.Time = SlideSeconds},
-                         [this](float x) { SetX(PlayerStatusWindow, x); });
-    engine::Tween::Value(GetNode(), fromAnchor, toAnchor,
-                         {.Time = SlideSeconds, .OnComplete = [this] { _IsPartyMoved = true; }},
-                         [this](float x) { SetX(_PartyAnchor, x); });
+    engine::Tween::Value(GetNode(), from, to, {.Time = party_menu::SlideSeconds},
+                         [this](float x) { _CallBackPlayerStatusWindowMove(x); });
+}
+
+void PartyMenu::PartyChangeAnimation(float from, float to)
+{
+    engine::Tween::Value(GetNode(), from, to,
+                         {.Time = party_menu::SlideSeconds, .OnComplete = [this] { _CallBackMoveComp(); }},
+                         [this](float x) { _CallBackAnchrMove(x); });
+}
+
+void PartyMenu::_CallBackPlayerStatusWindowMove(float x)
+{
+    party_menu::SetX(PlayerStatusWindow, x);
+}
+
+void PartyMenu::_CallBackAnchrMove(float x)
+{
+    party_menu::SetX(_PartyAnchor, x);
+}
+
+void PartyMenu::_CallBackMoveComp()
+{
+    _IsPartyMoved = true;
 }
 
 bool PartyMenu::_StepPartyChange()
@@ -319,7 +337,8 @@ bool PartyMenu::_StepPartyChange()
     switch (_PartyChangeState)
     {
     case PartyChange::START:
-        _SlideTop(0, WindowSlide, 0, AnchorSlide);
+        PartyChangePlayerStatusAnimation(0, WindowSlide);
+        PartyChangeAnimation(0, AnchorSlide);
         _PartyChangeState = PartyChange::OUT;
         return true;
     case PartyChange::OUT:
@@ -340,7 +359,8 @@ bool PartyMenu::_StepPartyChange()
             _UpdatePartyView();
             return true;
         }
-        _SlideTop(-WindowSlide, 0, -AnchorSlide, 0);
+        PartyChangePlayerStatusAnimation(-WindowSlide, 0);
+        PartyChangeAnimation(-AnchorSlide, 0);
         _PartyChangeState = PartyChange::IN;
         return true;
     case PartyChange::IN:

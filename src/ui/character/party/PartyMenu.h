@@ -118,7 +118,12 @@ private:
     bool _StepPartyChange();
     void _UpdatePartyView();
     void _CallBackPartyTopBack();
-    void _SlideTop(float fromWindow, float toWindow, float fromAnchor, float toAnchor);
+    /// The status window's and the 3D party's slides of a party switch; only the party's end is reported.
+    void PartyChangePlayerStatusAnimation(float from, float to);
+    void PartyChangeAnimation(float from, float to);
+    void _CallBackPlayerStatusWindowMove(float x);
+    void _CallBackAnchrMove(float x);
+    void _CallBackMoveComp();
     engine::Task _ButtonLock();
     static void PlayDecide();
     /// The open party edit's copy, else the live data.
