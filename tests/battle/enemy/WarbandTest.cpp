@@ -43,6 +43,22 @@ TEST_F(Warband, TheMonkAloneBreaksTheNearestPlayersBones)
     })) << Action(Enemy());
 }
 
+TEST_F(Warband, TheMonkLeftAloneForATurnTakesUpItsSupportWhereItLeftIt)
+{
+    ASSERT_TRUE(Meet({Eager("em055_01", {0, 2}), {.Model = "em001_01", .At = {3, 4}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> ally = Enemy(1);
+    ASSERT_TRUE(Watch([&] { return Action(Enemy()) == "PowerUp"; })) << Action(Enemy());
+    // While the ally is down the monk breaks bones; once it stands again the monk mends it, as it would have next.
+    ally->IsDead = true;
+    ASSERT_TRUE(Watch([&] { return Action(Enemy()) == "Gather"; })) << Action(Enemy());
+    ally->IsDead = false;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        return now == "PowerUp" || now == "Regene";
+    })) << Action(Enemy());
+    EXPECT_EQ(Action(Enemy()), "Regene");
+}
+
 TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
 {
     ASSERT_TRUE(Meet({Eager("em054_01", {0, 2})}));
