@@ -1,6 +1,7 @@
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/family/em015/Em015.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 
@@ -41,6 +42,22 @@ TEST_F(Warband, TheMonkAloneBreaksTheNearestPlayersBones)
         return Hero(0)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0 ||
                Hero(1)->BuffParam->GetValue(SkillEffectID::DEF_PERUP) < 0;
     })) << Action(Enemy());
+}
+
+TEST_F(Warband, TheMonkLeftAloneForATurnTakesUpItsSupportWhereItLeftIt)
+{
+    ASSERT_TRUE(Meet({Eager("em055_01", {0, 2}), {.Model = "em001_01", .At = {3, 4}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> ally = Enemy(1);
+    ASSERT_TRUE(Watch([&] { return Action(Enemy()) == "PowerUp"; })) << Action(Enemy());
+    // While the ally is down the monk breaks bones; once it stands again the monk mends it, as it would have next.
+    ally->IsDead = true;
+    ASSERT_TRUE(Watch([&] { return Action(Enemy()) == "Gather"; })) << Action(Enemy());
+    ally->IsDead = false;
+    ASSERT_TRUE(Watch([&] {
+        const std::string now = Action(Enemy());
+        return now == "PowerUp" || now == "Regene";
+    })) << Action(Enemy());
+    EXPECT_EQ(Action(Enemy()), "Regene");
 }
 
 TEST_F(Warband, TheBerserkerGoesBerserkOnceAndThenSpinsAtAPlayerWithBrokenBones)
@@ -101,6 +118,28 @@ TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
     const int64_t before = demon->DamageCtrl->HP();
     EXPECT_TRUE(Watch([&] { return demon->DamageCtrl->HP() > before; }));
     EXPECT_LT(goblin->DamageCtrl->HP(), goblinHp);
+}
+
+TEST_F(Warband, TheDemonsChargePlansEachTurnAfreshAndRunsThroughEachPlayerOnce)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2})}));
+    const Ref<Em015> demon = Enemy().As<Em015>();
+    ASSERT_TRUE(demon);
+    int plans = 0;
+    int longest = 0;
+    std::string was;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const std::string now = Action(demon);
+            if (was == "Plan" && now != "Plan")
+                ++plans, longest = std::max(longest, demon->getTargetListCount());
+            was = now;
+            return plans >= 3;
+        },
+        12000))
+        << plans;
+    EXPECT_GE(longest, 1);
+    EXPECT_LE(longest, 2);
 }
 
 TEST_F(Warband, TheGiantsBerserkerRaisesWhatItDealsAndTakesAndLetsGoAtTheEnd)

@@ -96,11 +96,14 @@ class Em055ActThink : public ActRouteThink
         Step = RNO::END;
         UnitList friends = Em->FriendUnits();
         std::erase_if(friends, [](const Ref<UnitBase>& unit) { return !unit || unit->IsDead; });
+        // A think while alone breaks bones without moving the support cycle on.
         if (friends.size() < 2)
             BreakBones();
         else
+        {
             Support(friends);
-        oldMovementType = Em->MovementType;
+            oldMovementType = Em->MovementType;
+        }
         Fsm->SetParameter("MovementType", static_cast<int>(Em->MovementType));
         EndAction();
     }

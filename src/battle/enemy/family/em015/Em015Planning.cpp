@@ -126,6 +126,8 @@ class Em015ActCheckTarget : public ActThink
     {
         ActThink::Init();
         _HasPlanned = false;
+        // The act comes back from the pool: last turn's players are no part of this plan.
+        living.clear();
     }
 
     void Move() override

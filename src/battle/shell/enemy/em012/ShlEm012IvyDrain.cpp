@@ -299,8 +299,9 @@ public:
     {
         const Ref<ShlEm012IvyDrain> ivy = Unit.As<ShlEm012IvyDrain>();
         const Ref<UnitBase> victim = ivy ? ivy->OldHitUnit : nullptr;
-        // Once the next target is chosen the ivy goes on coiling round its victim until the coil's time is up.
-        if (ivy && victim && (Unit->TargetUnit() == victim || Rno == RNO::MOVE))
+        // Once another target is chosen the ivy lets go of its victim and carries on until the coil's time is up;
+        // it coils on only round a victim that stays its target, the last of its side.
+        if (ivy && victim && Unit->TargetUnit() == victim)
             Coil(victim);
         if (const Ref<UnitBase> target = Unit->TargetUnit(); target && target->IsDead)
             Fsm->ShiftState("Wait");
