@@ -284,8 +284,20 @@ TEST_F(Family, ThePoisonMagesIcicleEdgeRainsThirteenIciclesAroundThePointStruck)
     EXPECT_EQ(reach.front(), 0);
     EXPECT_EQ(std::ranges::count(reach, 1.2f), 6);
     EXPECT_EQ(std::ranges::count(reach, 2.4f), 6);
+    Photo("icicle_rain_held");
     const int64_t before = edge->HitUnit->DamageCtrl->HP();
-    ASSERT_TRUE(Watch([&] { return icicles().empty(); }, 600));
+    bool falling = false;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const auto now = icicles();
+            if (!falling && now.size() == 13 && now[6]->Rno() == ShlIcicleEdgeDrop::RNO::DROP)
+            {
+                falling = true;
+                Photo("icicle_rain_falling");
+            }
+            return now.empty();
+        },
+        600));
     EXPECT_LT(edge->HitUnit->DamageCtrl->HP(), before);
     EXPECT_TRUE(AwaitPlayerTurn());
 }

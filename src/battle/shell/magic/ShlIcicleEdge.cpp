@@ -20,6 +20,8 @@ constexpr float EffectHeight = 1.5f; ///< The body effect hangs this far above t
 constexpr float WideShape = 1;       ///< A boss shape wider than this gives a point on its near side.
 constexpr float FallStart = 0.001f;
 constexpr float FallGrowth = 0.18f;
+constexpr float EnemyIcicleScale =
+    0.45f; ///< An enemy's rain packs thirteen icicles into a tighter ring than the skill.
 } // namespace shl_icicle_edge
 
 REFLECT(ShlIcicleEdge, ShlBase, FIELDS(HitCollisionCenterPos, MoveAngle));
@@ -74,6 +76,8 @@ void ShlIcicleEdgeDrop::Init()
     LandEffectPlayed = false;
     efc1 = {};
     efc0 = VfxSystem::Instance()->Play(shl_icicle_edge::BodyEffect, GetNode(), DeltaTimeCtrl);
+    if (efc0 && !ParentUnit.As<PlayerBase>())
+        efc0->GetNode()->SetLocalScale(Vec3::One * shl_icicle_edge::EnemyIcicleScale);
     if (!Legendary)
     {
         if (efc0)
