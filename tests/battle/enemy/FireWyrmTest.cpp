@@ -1,5 +1,7 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em016/Em016.h"
+#include "battle/framework/records/UnitParam.h"
+#include "battle/object/wall/Om0700.h"
 #include "battle/shell/enemy/em016/ShlEm016Firepool.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
@@ -129,6 +131,27 @@ TEST_F(FireWyrm, ItsWayOfAppearingDecidesItsFury)
     EXPECT_TRUE(Boss()->UseDamageWall);
     SetHpRatio(Boss(), 0.5);
     EXPECT_TRUE(Boss()->IsCrazy());
+}
+
+// Made to appear as a challenge, the breath that reaches the arena's side sets it burning, in the boss's name.
+TEST_F(FireWyrm, AsAChallengeItsBreathLeavesFireWallsOfItsOwnStrength)
+{
+    ASSERT_TRUE(Meet("em016_01", WaveUnitAppearType::Em016Challenge));
+    ASSERT_TRUE(AwaitState(sp01_atk_l, 20000));
+    const auto fireWall = [] {
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Oms())
+        {
+            if (const auto wall = unit.As<Om0700>(); wall && wall->ParentUnit == Boss())
+                return wall;
+        }
+        return Ref<Om0700>();
+    };
+    ASSERT_TRUE(Watch([&] { return fireWall() != nullptr; }, 300));
+    const Ref<Om0700> wall = fireWall();
+    ASSERT_TRUE(wall->ReplaceUnitParam);
+    EXPECT_EQ(wall->ReplaceUnitParam->Power_vsPl, Boss()->UnitParam->Power);
+    EXPECT_EQ(wall->RemainingTurn, Em016::DamagewallRemainingTurn);
+    Photo("wyrm_fire_wall");
 }
 
 TEST_F(FireWyrm, AngerAndDeathAreShown)

@@ -1,6 +1,9 @@
 #include "battle/shell/enemy/common/ShlActEmCommon.h"
 
 #include "battle/collision/arena/DamageWallCtrl.h"
+#include "battle/enemy/boss/em016/Em016.h"
+#include "battle/framework/records/UnitParam.h"
+#include "battle/object/wall/Om0700.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/VfxSequence.h"
 #include "battle/shell/enemy/common/ShlEmCommon.h"
@@ -70,8 +73,20 @@ void ShlActEm016Common::Init()
 
 bool ShlActEm016Common::OnScrPush(const BgHitInfo& wall)
 {
-    // TODO(Em016): when the boss uses damage walls and IsDamageWall() is false, create Om0700's fire wall here with
-    // the boss as its parent, its remaining turns and its power and magic scaled by the boss's wall rates.
+    const Ref<Em016> boss = Em.As<Em016>();
+    if (boss && boss->UseDamageWall && !IsDamageWall())
+    {
+        if (const Ref<Om0700> fireWall = Om0700::CreateDamageWall(ElementID::ELEMENT::FIRE, Unit->Position))
+        {
+            const float powerRate = boss->AdjustParam ? boss->AdjustParam->DamageWallPowerRate : 1;
+            const float magicRate = boss->AdjustParam ? boss->AdjustParam->DamageWallMagicRate : 1;
+            const int power = static_cast<int>(static_cast<float>(boss->UnitParam->Power) * powerRate);
+            const int magic = static_cast<int>(static_cast<float>(boss->UnitParam->MagicPower) * magicRate);
+            fireWall->ParentUnit = boss;
+            fireWall->RemainingTurn = Em016::DamagewallRemainingTurn;
+            fireWall->ReplaceUnitParam = Om0700::DamageWallUnitParam{power, power, magic, magic};
+        }
+    }
     return ShlActEmCommon::OnScrPush(wall);
 }
 

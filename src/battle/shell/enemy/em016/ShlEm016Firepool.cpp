@@ -10,6 +10,7 @@ void ShlEm016Firepool::Init()
 {
     ShlRetainUnitsBase::Init();
     Em = ParentUnit.As<Em016>();
+    msg->RemainingTurn = Em && Em->IsAnger ? AngryTurns : CalmTurns;
     if (Em)
         Em->OnMyTurnEnter.Add(this, &ShlEm016Firepool::OnTurnEnter);
     ShlFlag |= SPLASHABLE;

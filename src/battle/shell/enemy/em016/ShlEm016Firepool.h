@@ -11,11 +11,10 @@ class Em016;
 class ShlEm016Firepool : public ShlRetainUnitsBase
 {
 public:
-    static constexpr int BurningTurns = 3;
+    static constexpr int CalmTurns = 2;  ///< Of the boss's turns that it burns, when laid by a calm boss.
+    static constexpr int AngryTurns = 3; ///< When laid by an angry one.
 
     Shared<MsgFirepool> msg = New<MsgFirepool>(); ///< Holds the turns that remain.
-
-    ShlEm016Firepool() { msg->RemainingTurn = BurningTurns; }
 
     void Init() override;
     void Move() override;
