@@ -146,7 +146,9 @@ void DriveScript::Run(const std::filesystem::path& script, const std::vector<std
     SendClockToServer();
     const std::string folder = std::filesystem::absolute(script).parent_path();
     lua_getglobal(_Lua, "package");
-    lua_pushstring(_Lua, engine::Format("{0}/?.lua;{0}/lib/?.lua;tests/journeys/lib/?.lua", folder).c_str());
+    // A script in a folder of journeys shares the library of the folder above it, wherever it is started from.
+    lua_pushstring(_Lua,
+                   engine::Format("{0}/?.lua;{0}/lib/?.lua;{0}/../lib/?.lua;tests/journeys/lib/?.lua", folder).c_str());
     lua_setfield(_Lua, -2, "path");
 
     lua_pushcfunction(_Lua, drive_script::AddTraceback);
