@@ -28,18 +28,23 @@ function room.hand_over(number)
     os.rename(NUMBER_FILE .. '.part', NUMBER_FILE)
 end
 
+-- The host may still be on its way to the room: the wait is in real time, since a game without a window runs its
+-- own clock far faster than the other process moves.
 function room.take_over()
-    local number
-    player.wait_until('the host\'s room number', function()
+    local deadline = os.time() + WAIT_SECONDS
+    while true do
         local file = io.open(NUMBER_FILE, 'r')
         if file then
-            number = file:read('a')
+            local number = file:read('a')
             file:close()
+            if number and #number == 5 then return number end
+        end
+        if os.time() > deadline then
+            player.photo('stuck')
+            error('waited in vain for the host\'s room number\n' .. player.describe_screen())
         end
         frames(10)
-        return number and #number == 5
-    end, WAIT_SECONDS)
-    return number
+    end
 end
 
 function room.type(number)
