@@ -253,9 +253,12 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
     // The largest frame there can be goes through whole.
     SocketData largest = SocketData::FromPayload(std::vector<uint8_t>(UINT16_MAX - MULTI_DATA::EMPTY_FRAME_SIZE, 9));
     guest->Write(largest, 0, 30010);
-    const auto relayed = host->Read();
-    ASSERT_TRUE(relayed);
-    EXPECT_EQ(relayed->getSize(), UINT16_MAX);
+    // The member list that the vandal's departure pushes may come first.
+    std::optional<SocketData> relayed;
+    while ((relayed = host->Read()) && relayed->getSize() != UINT16_MAX)
+    {
+    }
+    ASSERT_TRUE(relayed) << "the largest frame did not arrive whole";
 
     for (const uint8_t shortSize : {0, 18})
     {
