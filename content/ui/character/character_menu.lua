@@ -16,7 +16,7 @@ local ACTIONS = {
     { 'ラック', 'OnDetailLuckUp', true },
     { '秘伝書', 'OnDetailSecretNote', true },
     { '進化', 'OnDetailEvolution', true },
-    { '勇者ボード', 'OnDetailLimitBreakSphereBoard', true },
+    { '勇者ボード', 'OnDetailLimitBreakSphereBoard' },
     { '勇者ポイント', 'OnDetailLimitBreakPointUp', true },
     { '勇者覚醒', 'OnDetailBraveAwaking', true },
 }

@@ -10,6 +10,12 @@ class EquipmentEditMenu;
 class EquipmentOverWindow;
 class FriendMenu;
 class GrowBoardMenu;
+class LimitBreakSphereMenu;
+class EvolutionMenu;
+class HeroPointMenu;
+class LimitBreakPointMenu;
+class LuckMenu;
+class SecretNoteMenu;
 class HomeBgManager;
 class HomeDemoManager;
 class HomeDockManager;
@@ -54,6 +60,12 @@ public:
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
     Ref<::GrowBoardMenu> GrowBoardMenu() { return _Get<::GrowBoardMenu>("GrowBoardMenu"); }
+    Ref<::LimitBreakSphereMenu> LimitBreakSphereMenu() { return _Get<::LimitBreakSphereMenu>("LimitBreakSphereMenu"); }
+    Ref<::EvolutionMenu> EvolutionMenu() { return _Get<::EvolutionMenu>("EvolutionMenu"); }
+    Ref<::HeroPointMenu> HeroPointMenu() { return _Get<::HeroPointMenu>("HeroPointMenu"); }
+    Ref<::LimitBreakPointMenu> LimitBreakPointMenu() { return _Get<::LimitBreakPointMenu>("LimitBreakPointMenu"); }
+    Ref<::LuckMenu> LuckMenu() { return _Get<::LuckMenu>("LuckMenu"); }
+    Ref<::SecretNoteMenu> SecretNoteMenu() { return _Get<::SecretNoteMenu>("SecretNoteMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -82,6 +94,12 @@ public:
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
     bool IsGrowBoardMenuExist() const { return _Exists("GrowBoardMenu"); }
+    bool IsLimitBreakSphereMenuExist() const { return _Exists("LimitBreakSphereMenu"); }
+    bool IsEvolutionMenuExist() const { return _Exists("EvolutionMenu"); }
+    bool IsHeroPointMenuExist() const { return _Exists("HeroPointMenu"); }
+    bool IsLimitBreakPointMenuExist() const { return _Exists("LimitBreakPointMenu"); }
+    bool IsLuckMenuExist() const { return _Exists("LuckMenu"); }
+    bool IsSecretNoteMenuExist() const { return _Exists("SecretNoteMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

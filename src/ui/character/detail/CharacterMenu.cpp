@@ -10,6 +10,7 @@
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/growth/GrowBoardMenu.h"
+#include "ui/character/growth/LimitBreakSphereMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -181,7 +182,7 @@ void CharacterMenu::OnDetailLimitBreakSphereBoard()
     if (_CurrentCharacter->IsExistNextEvolution())
         return;
     _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
-    // TODO(LimitBreakSphereMenu): RequestStart with the character's id and _Refresh as its close callback.
+    _Resources->LimitBreakSphereMenu()->RequestStart(_CurrentCharacter->id, [this] { _Refresh(); });
 }
 
 void CharacterMenu::OnDetailLimitBreakPointUp()

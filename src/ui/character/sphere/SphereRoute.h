@@ -16,6 +16,8 @@ public:
     void SetOverlay(bool isShown);
     void SetOverlayFill(float amount);
     engine::Task OpenSphereAnimationAsync();
+    /// A route holds nothing beyond its own node, which the board's rebuild destroys; so there is nothing to let go.
+    void ClearRoute() {}
 
 private:
     REFLECTED;

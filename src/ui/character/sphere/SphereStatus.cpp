@@ -12,7 +12,7 @@
 REFLECT(SphereStatus, engine::Component, FIELDS(Face, ParticleOpenSphereEffect),
         OPTIONAL_FIELDS(Name, OverlayEarned, HilightAnimation, ParticleReleasableEffect, SpherePosition,
                         ReleaseCondition),
-        METHODS(OnClickSphere));
+        METHODS(OnClickSphere, OnClickLimitBreakSphere));
 
 namespace sphere_status
 {
@@ -23,20 +23,34 @@ constexpr float LockedShade = 0.3f;
 
 void SphereStatus::SetSphere(const MasterDataCharacterSphereRow& sphere)
 {
-    const MasterDataSystem& master = *MasterDataSystem::Instance();
     SpherePosition = sphere.position;
     ReleaseCondition = sphere.pre_position;
     ParticleOpenSphereEffect->SetActive(false);
+    _SetFaceOf(sphere.icon_id, sphere.detail, MasterDataSystem::Instance()->FindAllSphereEffectsBySphereId(sphere.id));
+}
 
-    // A cell that teaches a skill wears that skill's face; the first such effect decides.
-    for (const auto& effect : master.FindAllSphereEffectsBySphereId(sphere.id))
+void SphereStatus::SetLimitBreakSphere(const MasterDataCharacterLimitBreakSphereRow& sphere)
+{
+    SpherePosition = sphere.position;
+    ReleaseCondition = sphere.pre_position;
+    ParticleOpenSphereEffect->SetActive(false);
+    _SetFaceOf(sphere.icon_id, sphere.detail,
+               MasterDataSystem::Instance()->FindAllLimitBreakSphereEffectsBySphereId(sphere.id));
+}
+
+// A cell that teaches a skill wears that skill's face; the first such effect decides.
+template <class Effects>
+void SphereStatus::_SetFaceOf(int iconId, const std::string& detail, const Effects& effects)
+{
+    const MasterDataSystem& master = *MasterDataSystem::Instance();
+    for (const auto& effect : effects)
     {
         if (effect->EffectType() != SPHERE_EFFECT_TYPE::SKILL)
             continue;
         if (const auto skill = master.ActiveSkillData().GetData(effect->master_skill_id))
             return _SetFace(IconHolderSystem::Instance()->Skill->GetIcon(skill->icon_id), skill->name);
     }
-    _SetFace(IconHolderSystem::Instance()->Sphere->GetIcon(sphere.icon_id), sphere.detail);
+    _SetFace(IconHolderSystem::Instance()->Sphere->GetIcon(iconId), detail);
 }
 
 void SphereStatus::_SetFace(Shared<engine::Sprite> face, const std::string& name)
@@ -68,19 +82,36 @@ void SphereStatus::SetEarned(bool isEarned)
         HilightAnimation->SetActive(isEarned);
 }
 
-void SphereStatus::SetSphereLock(bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock)
+void SphereStatus::_Darken()
 {
     const float shade = sphere_status::LockedShade;
     Face->Color = engine::Color(shade, shade, shade, Face->Color.a);
+}
+
+void SphereStatus::SetSphereLock(bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock)
+{
+    _Darken();
     IsEvolutionLock = isEvolutionLock;
     EvolutionLockRarity = evolutionLockRarity;
     IsHeroPointLock = isHeroPointLock;
+}
+
+void SphereStatus::SetLimitBreakSphereLock(bool isBraveLock)
+{
+    _Darken();
+    IsBraveLock = isBraveLock;
 }
 
 void SphereStatus::OnClickSphere()
 {
     if (_OnClickSphere)
         _OnClickSphere(SpherePosition, IsEvolutionLock, EvolutionLockRarity, IsHeroPointLock);
+}
+
+void SphereStatus::OnClickLimitBreakSphere()
+{
+    if (_OnClickLimitBreakSphere)
+        _OnClickLimitBreakSphere(SpherePosition, IsBraveLock);
 }
 
 void SphereStatus::OnFrame()
