@@ -14,11 +14,12 @@ local function stat_up(bind, x, y)
     return ui.label { bind = bind, font = 28, color = theme.gold, align = 'left', anchor = 'top_left', at = { x + 196, y - 6 }, size = { 104, 44 } }
 end
 
--- The character's card, which counts its statistics up after an opening.
-function board.card(bind, at)
-    return ui.widget('CharacterStatusOpenSphere') {
+-- The character's card, which counts its statistics up after an opening; `class` may be a plain CharacterStatus.
+function board.card(bind, at, class)
+    local counts = (class or 'CharacterStatusOpenSphere') == 'CharacterStatusOpenSphere'
+    return ui.widget(class or 'CharacterStatusOpenSphere') {
         bind = bind, anchor = 'top', at = at, size = { 1000, 236 },
-        UpParamColor = theme.rgba(theme.gold),
+        UpParamColor = counts and theme.rgba(theme.gold) or nil,
         ui.tap_area {
             bind = 'Button', sprite = 'panel',
             ui.card { icon = 'Face', anchor = 'top_left', at = { 26, -20 }, size = 160 },
@@ -28,7 +29,7 @@ function board.card(bind, at)
             ui.text { 'Lv', color = theme.gold, anchor = 'top_left', at = { 760, -30 }, size = { 60, 44 } },
             ui.number { bind = 'LevelCurrent', font = 40, align = 'left', anchor = 'top_left', at = { 820, -26 }, size = { 140, 50 } },
             cards.stats { anchor = 'top_left', at = { 216, -92 }, size = { 600, 112 }, cell = { 300, 56 }, columns = 2, font = 34 },
-            stat_up('UpHp', 216, -92), stat_up('UpAttack', 516, -92), stat_up('UpDefense', 216, -148), stat_up('UpMagic', 516, -148),
+            counts and { stat_up('UpHp', 216, -92), stat_up('UpAttack', 516, -92), stat_up('UpDefense', 216, -148), stat_up('UpMagic', 516, -148) },
             ui.text { 'タップで詳しく', font = 26, color = theme.mist, align = 'right', anchor = 'bottom_right', at = { -30, 18 }, size = { 300, 40 } },
         },
     }

@@ -12,12 +12,12 @@ local ACTIONS = {
     { '助っ人に設定', 'OnDetailGuest' },
     { 'プロフィール', 'OnDetailProfile', true },
     { '成長ボード', 'OnDetailSphereBord' },
-    { '英雄度', 'OnDetailHeroPointUp', true },
-    { 'ラック', 'OnDetailLuckUp', true },
+    { '英雄度', 'OnDetailHeroPointUp' },
+    { 'ラック', 'OnDetailLuckUp' },
     { '秘伝書', 'OnDetailSecretNote', true },
     { '進化', 'OnDetailEvolution', true },
     { '勇者ボード', 'OnDetailLimitBreakSphereBoard' },
-    { '勇者ポイント', 'OnDetailLimitBreakPointUp', true },
+    { '勇者ポイント', 'OnDetailLimitBreakPointUp' },
     { '勇者覚醒', 'OnDetailBraveAwaking', true },
 }
 

@@ -32,7 +32,7 @@ local board = ui.group {
         bind = '_TopSphereBoardScrollRect', horizontal = true, inset = { 14, 0 },
         content = ui.group {
             name = 'Content', bind = '_TopSphereBoardFrame', anchor = 'left_tall', size = 1080,
-            ui.image { bind = '_TopSphereBoardBg', sprite = 'pattern', color = '#ffd76a0c', Tiled = true, anchor = 'left_tall', size = 540 },
+            ui.image { bind = '_TopSphereBoardBg', sprite = 'pattern', color = '#ffd76a10', Tiled = true, anchor = 'center', size = { 540, BOARD_HEIGHT } },
             ui.group { bind = '_TopPlaceHolderRoot', anchor = 'top_left', size = 0 },
             ui.group { bind = '_TopRouteRoot', anchor = 'top_left', size = 0 },
             ui.group { bind = '_TopSphereRoot', anchor = 'top_left', size = 0 },
@@ -52,7 +52,7 @@ template('hud/prefab/limit_break_sphere_menu_root.prefab', ui.menu('LimitBreakSp
     id = 'LimitBreakSphereMenu', order = theme.order.menu,
     ROW_NUMBER_MAX = 5,
     -- One column of cells down the middle of the screen, a cell's height apart.
-    _TopSphereSpace = { 140, 100 }, _TopSphereBoardBgMergin = { (1080 - FACE) / 2, 150 }, _TopLockImagePositionOffset = { 46, 46 },
+    _TopSphereSpace = { 140, 100 }, _TopSphereBoardBgMergin = { (1080 - FACE) / 2, 200 }, _TopLockImagePositionOffset = { 46, 46 },
     ui.canvas {
         slot = ROOT,
         ui.canvas {

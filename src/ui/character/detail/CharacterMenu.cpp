@@ -10,7 +10,10 @@
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/growth/GrowBoardMenu.h"
+#include "ui/character/growth/HeroPointMenu.h"
+#include "ui/character/growth/LimitBreakPointMenu.h"
 #include "ui/character/growth/LimitBreakSphereMenu.h"
+#include "ui/character/growth/LuckMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -140,7 +143,7 @@ void CharacterMenu::OnDetailHeroPointUp()
     if (_CurrentCharacter->hero_point >= DEFINES::CHARACTER_MAX_HEROPOINT)
         return Refuse("英雄度が最大のため、  \nこれ以上上昇させることはできません。", "上昇できません");
     _RequestEnd(CanvasType::DETAIL);
-    // TODO(HeroPointMenu): RequestStart with the character's id, no resources and _Refresh as its close callback.
+    _Resources->HeroPointMenu()->RequestStart(_CurrentCharacter->id, nullptr, [this] { _Refresh(); });
 }
 
 void CharacterMenu::OnDetailLuckUp()
@@ -150,7 +153,7 @@ void CharacterMenu::OnDetailLuckUp()
     if (character_menu::User()->GetNoLuckBoostValue(_CurrentCharacter->luck) >= DEFINES::CHARACTER_MAX_LUCK)
         return Refuse("ラックが最大のため、  \nこれ以上成長させることはできません。", "成長できません");
     _RequestEnd(CanvasType::DETAIL);
-    // TODO(LuckMenu): RequestStart with the character's id, no resources and _Refresh as its close callback.
+    _Resources->LuckMenu()->RequestStart(_CurrentCharacter->id, nullptr, [this] { _Refresh(); });
 }
 
 void CharacterMenu::OnDetailSecretNote()
@@ -192,8 +195,7 @@ void CharacterMenu::OnDetailLimitBreakPointUp()
     if (_CurrentCharacter->duplicate_point_total >= most)
         return Refuse("勇者ポイントが最大のため、  \nこれ以上上昇させることはできません。", "上昇できません");
     _RequestEnd(CanvasType::DETAIL);
-    // TODO(LimitBreakPointMenu): RequestStart with the character's id, no resources, _Refresh as its close callback
-    // and the maximum just computed.
+    _Resources->LimitBreakPointMenu()->RequestStart(_CurrentCharacter->id, nullptr, [this] { _Refresh(); }, most);
 }
 
 void CharacterMenu::OnDetailBraveAwaking()

@@ -131,8 +131,7 @@ void HeroPointMenu::_HeroPointGrowGrowCallBack()
     _HeroPointGrowAnimation();
     users->GetUserData(UserDataTag::CHARACTER_HEROPOINT)->SetHeroPoint(_CharacterId, _Amount.Plus);
     users->ApplyEdit();
-    StartTask(HeroPointCharacterStatus->SetCharacter(before, hero_point_menu::Character(_CharacterId)),
-              "SetCharacter");
+    StartTask(HeroPointCharacterStatus->SetCharacter(before, hero_point_menu::Character(_CharacterId)), "SetCharacter");
     if (_OnGrow)
         _OnGrow();
     _HeroPointSetUp();

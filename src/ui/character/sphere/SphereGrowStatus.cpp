@@ -134,6 +134,8 @@ void SphereGrowStatus::SetupLimitBreakSphereDialog(const std::string& characterI
 
     HeaderText->SetText(isBraveLock ? SPHERE_LOCKED_HEADER_TEXT : LIMIT_BREAK_SPHERE_UNLOCKED_HEADER_TEXT);
     _Fill(summary, !isBraveLock, true, character->duplicate_point_current);
+    // The brave board knows no evolution or hero-point lock; the window may come from the growth board with one shown.
+    _SetLocks(false, 0, false);
     parts::Show(BraveLockFrame, isBraveLock);
 }
 
