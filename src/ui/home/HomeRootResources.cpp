@@ -27,6 +27,8 @@ void HomeRootResources::Initialize()
         {"CharacterListMenu", "hud/prefab/character_list_menu_root.prefab"},
         {"CharacterMenu", "hud/prefab/character_menu_root.prefab"},
         {"GrowBoardMenu", "hud/prefab/grow_board_menu_root.prefab"},
+        {"ChangeItemMenu", "hud/prefab/change_item_menu_root.prefab"},
+        {"SmithMenu", "hud/prefab/smith_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
         {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
     };

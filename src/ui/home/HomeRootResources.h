@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 
+class BraveAwakingMenu;
+class ChangeItemMenu;
 class CharacterListMenu;
 class CharacterMenu;
 class DungeonMenu;
@@ -22,6 +24,7 @@ class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
+class SmithMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -54,6 +57,9 @@ public:
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
     Ref<::GrowBoardMenu> GrowBoardMenu() { return _Get<::GrowBoardMenu>("GrowBoardMenu"); }
+    Ref<::SmithMenu> SmithMenu() { return _Get<::SmithMenu>("SmithMenu"); }
+    Ref<::ChangeItemMenu> ChangeItemMenu() { return _Get<::ChangeItemMenu>("ChangeItemMenu"); }
+    Ref<::BraveAwakingMenu> BraveAwakingMenu() { return _Get<::BraveAwakingMenu>("BraveAwakingMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -82,6 +88,9 @@ public:
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
     bool IsGrowBoardMenuExist() const { return _Exists("GrowBoardMenu"); }
+    bool IsSmithMenuExist() const { return _Exists("SmithMenu"); }
+    bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
+    bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 
