@@ -6,25 +6,25 @@ local theme = ui.theme
 
 local ROOT, BG, LIST, DETAIL, FILTER_BG, FILTER = 0, 1, 2, 3, 4, 5
 local PRICES = 3
-local ROW = { 1000, 200 }
+local ROW = { 1000, 224 }
 
 -- A row: the reward, its name, closing and remaining count, and the price icons joined by plus signs.
 local function offer_row(p)
     local prices = {}
     for index = 1, PRICES do
-        prices[#prices + 1] = rewards.icon { bind = 'RequiredMaterialIcons[]', size = 84 }
-        if index < PRICES then prices[#prices + 1] = ui.label { '+', bind = 'RequiredMaterialPlusIcons[]', font = 40, size = { 36, 84 }, active = false } end
+        prices[#prices + 1] = rewards.icon { bind = 'RequiredMaterialIcons[]', size = 80 }
+        if index < PRICES then prices[#prices + 1] = ui.label { '+', bind = 'RequiredMaterialPlusIcons[]', font = 40, size = { 36, 80 }, active = false } end
     end
     return ui.widget('ChangeItemStatus')(merge({ size = ROW }, p, {
         ui.tap_area {
             name = p.tap_name, click = p.clickable and 'OnChangeItem' or nil, sprite = 'panel', still = not p.clickable,
             rewards.icon { bind = 'ItemIcon', anchor = 'left', at = { 24, 0 }, size = 150 },
             ui.label { bind = 'ItemName', font = 38, align = 'left', anchor = 'top_left', at = { 196, -18 }, size = { 470, 56 } },
-            ui.text { '期限', font = 26, color = theme.mist, align = 'left', anchor = 'top_left', at = { 196, -80 }, size = { 80, 40 } },
-            ui.text { bind = 'ItemReceiveDataAt', font = 28, align = 'left', anchor = 'top_left', at = { 276, -80 }, size = { 400, 40 } },
+            ui.text { '期限', font = 26, color = theme.mist, align = 'left', anchor = 'top_left', at = { 196, -76 }, size = { 80, 40 } },
+            ui.text { bind = 'ItemReceiveDataAt', font = 28, align = 'left', anchor = 'top_left', at = { 276, -76 }, size = { 400, 40 } },
             ui.text { '残り', font = 26, color = theme.mist, align = 'left', anchor = 'top_right', at = { -200, -24 }, size = { 70, 40 } },
             ui.label { bind = 'ItemRemainChangeCount', font = 34, align = 'right', anchor = 'top_right', at = { -24, -20 }, size = { 170, 48 } },
-            ui.row { anchor = 'bottom_left', at = { 196, 12 }, size = { 460, 84 }, spacing = 6, align = 'left', prices },
+            ui.row { anchor = 'bottom_left', at = { 196, 10 }, size = { 460, 80 }, spacing = 6, align = 'left', prices },
             ui.button { '詳細', bind = 'DetailButton', click = 'OnChangeItemDetail', anchor = 'bottom_right', at = { -24, 16 }, size = { 180, 96 }, font = 32, active = false },
         },
     }))
@@ -70,12 +70,12 @@ local material_line = ui.widget('RequiredMaterialItemStatus') {
     bind = 'RequireMaterialBase', size = { 960, 130 }, active = false,
     EnoughColor = theme.rgba(theme.cream), NotEnoughColor = theme.rgba(theme.bad),
     ui.list_row {},
-    rewards.icon { bind = 'ItemIcon', anchor = 'left', at = { 20, 0 }, size = 104 },
+    rewards.icon { bind = 'ItemIcon', anchor = 'left', at = { 20, 0 }, size = 104, count = false },
     ui.label { bind = 'ItemName', font = 34, align = 'left', anchor = 'left', at = { 144, 0 }, size = { 380, 56 } },
-    ui.text { '必要', font = 26, color = theme.mist, anchor = 'right', at = { -330, 0 }, size = { 70, 40 } },
-    ui.number { bind = 'ItemNeedfully', font = 36, align = 'right', anchor = 'right', at = { -190, 0 }, size = { 140, 56 } },
-    ui.text { '所持', font = 26, color = theme.mist, anchor = 'right', at = { -140, 0 }, size = { 70, 40 } },
-    ui.label { bind = 'ItemPossenssion', font = 36, align = 'right', anchor = 'right', at = { -20, 0 }, size = { 120, 56 } },
+    ui.text { '必要', font = 26, color = theme.mist, anchor = 'right', at = { -390, 0 }, size = { 70, 40 } },
+    ui.number { bind = 'ItemNeedfully', font = 36, align = 'right', anchor = 'right', at = { -230, 0 }, size = { 150, 56 } },
+    ui.text { '所持', font = 26, color = theme.mist, anchor = 'right', at = { -150, 0 }, size = { 70, 40 } },
+    ui.label { bind = 'ItemPossenssion', font = 36, align = 'right', anchor = 'right', at = { -20, 0 }, size = { 130, 56 } },
 }
 
 -- A count button with a grey cover that takes its taps while it is shown.
