@@ -33,3 +33,9 @@ for kind, voice in pairs(KINDS) do
     end
     asset(('audio/voices/%s.selist'):format(kind), obj('SEList') { List = rows })
 end
+
+-- The smith greets whoever comes to his shop, deeper than any hero.
+banks.effects { home_vo_smith = {
+    synth.run('throat', 'g3 c4 g3 e4', 0.12, { length = 0.1, Slide = 2, shift = -5, Release = 0.04 }),
+    loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
+} }

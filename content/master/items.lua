@@ -35,7 +35,7 @@ local passives = {
     { name = 'HPアップ', effect_id = 1, effect_value = 60, up_effect_value = 20 },
     { name = '攻撃力アップ', effect_id = 3, effect_value = 15, up_effect_value = 5 },
     { name = '魔力アップ', effect_id = 5, effect_value = 15, up_effect_value = 5 },
-    { name = '防御力アップ', effect_id = 37, effect_value = 10, up_effect_value = 4 },
+    { name = '防御力アップ', effect_id = 37, effect_value = 10, up_effect_value = 4, is_precious = true },
 }
 local prices = {}
 for id, passive in ipairs(passives) do

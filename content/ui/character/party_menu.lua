@@ -76,8 +76,7 @@ local top = ui.canvas {
         top_button('キャラ一覧', 'CharacterList', 'OnCharacterListMenu'),
         top_button('詳細', 'CharacterDetail', 'OnCharacterDetailMenu'),
         top_button('装備', 'PartyEquip', 'OnPartyMenuTopEquip'),
-        -- The smith has no menu yet.
-        top_button('鍛冶屋', 'PartySmith', 'OnPartyMenuTopSmith', 'normal', true),
+        top_button('鍛冶屋', 'PartySmith', 'OnPartyMenuTopSmith'),
     },
 }
 

@@ -69,7 +69,7 @@ local buttons = ui.row {
     small_button { 'ミッション', icon = '📜', badge = 'MissionButton' },
     small_button { 'プレゼント', icon = '🎁', click = 'OnPresent', badge = 'PresentButton' },
     small_button { 'アイテム', icon = '🎒', click = 'OnItem' },
-    small_button { '交換所', icon = '⚖' },
+    small_button { '交換所', icon = '⚖', click = 'OnChangeShop' },
     small_button { 'ショップ', icon = '💎' },
     small_button { 'メニュー', icon = '⚙', click = 'OnSubMenu', badge = 'SubMenuButton' },
 }

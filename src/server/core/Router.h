@@ -111,6 +111,7 @@ void AddBattleRoutes(Router& router);
 void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
+void AddExchangeRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

@@ -58,6 +58,7 @@ struct Player
     std::map<int, int> EventClears;
     std::map<int, int> DungeonClears;
     std::map<int, QuestOpening> Openings;
+    std::map<int, int> Exchanges;  // How often each offer of the item exchange was taken.
     std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.
     std::optional<RunningQuest> Running;
     std::map<int, LoginBonusProgress> LoginBonuses;

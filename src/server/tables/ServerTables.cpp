@@ -18,7 +18,7 @@ bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string&
     std::vector<StartRow> starts;
     if (!read("start", starts) || !read("characters", Characters) || !read("quests", Quests) || !read("drops", Drops) ||
         !read("rivals", Rivals) || !read("periods", Periods) || !read("conversations", Conversations) ||
-        !read("notices", Notices))
+        !read("notices", Notices) || !read("change_items", Exchanges))
         return false;
     if (starts.size() != 1)
     {

@@ -17,6 +17,7 @@ struct ServerTables
     std::vector<PeriodRow> Periods;
     std::vector<ConversationRow> Conversations;
     std::vector<NoticeRow> Notices;
+    std::vector<ExchangeRow> Exchanges;
 
     // False, with the table named in `error`, when one is missing or unreadable.
     bool Load(const MasterDataTables::TextSource& source, std::string& error);

@@ -13,6 +13,7 @@ REFLECT(server::Member, void, FIELDS(character_id, level, equipment_ids, skill_i
 REFLECT(server::RivalRow, void, FIELDS(id, short_id, name, lead, party));
 REFLECT(server::PeriodRow, void, FIELDS(kind, world_id, days));
 REFLECT(server::ConversationRow, void, FIELDS(id, commands));
+REFLECT(server::ExchangeRow, void, FIELDS(id, stock, closed_at));
 REFLECT(server::NoticeRow, void, FIELDS(id, title, paragraphs, at_login));
 REFLECT(server::StartRow, void,
         FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message,

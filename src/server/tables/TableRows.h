@@ -128,6 +128,15 @@ struct NoticeRow
     bool at_login = false;
 };
 
+// An offer of the item exchange, whose reward and price are the master tables'. Each player may take it `stock` times,
+// or without limit at 0, until `closed_at` ("None" for never).
+struct ExchangeRow
+{
+    int id = 0;
+    int stock = 0;
+    std::string closed_at = "None";
+};
+
 // What a new player starts with.
 struct StartRow
 {

@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 
+class BraveAwakingMenu;
+class ChangeItemMenu;
 class CharacterListMenu;
 class CharacterMenu;
 class DungeonMenu;
@@ -28,6 +30,7 @@ class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
+class SmithMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -66,6 +69,9 @@ public:
     Ref<::LimitBreakPointMenu> LimitBreakPointMenu() { return _Get<::LimitBreakPointMenu>("LimitBreakPointMenu"); }
     Ref<::LuckMenu> LuckMenu() { return _Get<::LuckMenu>("LuckMenu"); }
     Ref<::SecretNoteMenu> SecretNoteMenu() { return _Get<::SecretNoteMenu>("SecretNoteMenu"); }
+    Ref<::SmithMenu> SmithMenu() { return _Get<::SmithMenu>("SmithMenu"); }
+    Ref<::ChangeItemMenu> ChangeItemMenu() { return _Get<::ChangeItemMenu>("ChangeItemMenu"); }
+    Ref<::BraveAwakingMenu> BraveAwakingMenu() { return _Get<::BraveAwakingMenu>("BraveAwakingMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -100,6 +106,9 @@ public:
     bool IsLimitBreakPointMenuExist() const { return _Exists("LimitBreakPointMenu"); }
     bool IsLuckMenuExist() const { return _Exists("LuckMenu"); }
     bool IsSecretNoteMenuExist() const { return _Exists("SecretNoteMenu"); }
+    bool IsSmithMenuExist() const { return _Exists("SmithMenu"); }
+    bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
+    bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

@@ -14,6 +14,7 @@
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/character/party/PartyButtonBaseGroup.h"
 #include "ui/character/party/PartyMenuEditCharacterPage.h"
+#include "ui/character/smith/SmithMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -98,9 +99,14 @@ void PartyMenu::RequestSmithStart(Ref<HomeRootResources> resources, Ref<HomeView
     _HomeViewRootManager = viewManager;
     _ViewPartyManager = _HomeViewRootManager->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
     _PartyAnchor = _ViewPartyManager->PartyAnchor;
-    // TODO(SmithMenu): open it with _CallBackPartyTopBack as its back callback and CallbackOnListEquipmentLock as its
-    // lock callback, and leave this menu's canvases closed until it calls back.
-    _CallBackPartyTopBack();
+    _OpenSmith();
+}
+
+void PartyMenu::_OpenSmith()
+{
+    _Resources->SmithMenu()->RequestStart(
+        _Resources, _HomeViewRootManager, [this] { _CallBackPartyTopBack(); },
+        [this](const std::string& id) { CallbackOnListEquipmentLock(id); });
 }
 
 void PartyMenu::RequestEnd(Ref<HomeRootResources> resources)
@@ -133,7 +139,12 @@ void PartyMenu::InternalPrefabClose()
         else
             list->InternalPrefabClose();
     }
-    // TODO(SmithMenu): RequestEnd if its first canvas is busy.
+    if (_Resources->IsSmithMenuExist())
+    {
+        const Ref<SmithMenu> smith = _Resources->SmithMenu();
+        if (smith->CanvasOf(SmithMenu::CanvasType::ROOT)->IsBusy())
+            smith->RequestEnd();
+    }
     if (_Resources->IsEquipmentEditMenuExist())
     {
         const Ref<EquipmentEditMenu> edit = _Resources->EquipmentEditMenu();
@@ -443,8 +454,8 @@ void PartyMenu::OnPartyMenuTopSmith()
     if (!ArrowPushButton)
         return;
     PlayDecide();
-    // TODO(SmithMenu): RequestStart with the resources, the view manager, _CallBackPartyTopBack and
-    // CallbackOnListEquipmentLock; close ROOT and TOP meanwhile.
+    _OpenSmith();
+    _RequestEnd({CanvasType::ROOT, CanvasType::TOP});
 }
 
 void PartyMenu::OnCharacterListMenu()

@@ -106,6 +106,7 @@ private:
     // The top.
     void _Setup();
     void _UpdatePartyMenuTop();
+    void _OpenSmith();
     void _PartyChangeInit();
     void _UpdatePartyPlate(const UserDataUser& user);
     void _OnPartyPlateChange(int page);

@@ -30,6 +30,7 @@
 #include "ui/home/dock/HomeSubMenuButton.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
+#include "ui/shop/exchange/ChangeItemMenu.h"
 #include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataUser.h"
 
@@ -38,7 +39,7 @@ REFLECT(HomeDockManager, HudManagerBase,
                HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
                eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
                CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
-        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnPresent));
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnChangeShop, OnPresent));
 
 namespace home_dock
 {
@@ -243,6 +244,20 @@ void HomeDockManager::OnItem()
         return;
     dock::PlayDecide();
     _Resources->ItemMenu()->RequestStart();
+}
+
+void HomeDockManager::OnChangeShop()
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    const Ref<HomeRootResources> resources = _Resources;
+    _Resources->ChangeItemMenu()->RequestStart([resources] { resources->HomeDock()->HideFooterMenu(); },
+                                               [resources] {
+                                                   const Ref<HomeDockManager> dock = resources->HomeDock();
+                                                   dock->UnhideFooterMenu();
+                                                   dock->UpdatePresentBadge();
+                                               });
 }
 
 void HomeDockManager::OnPresent()

@@ -96,7 +96,6 @@ public:
     void UpdatePresentBadge();
 
     // TODO(MissionMenu): OnMission opens it, and refreshes the badge when it changes or closes.
-    // TODO(ChangeItemMenu): OnChangeShop opens it, and hides the footer while its list is up.
     // TODO(SapphireMenu): OnBuySapphire opens it, without the tap filter.
     void OnHome();
     void OnQuest();
@@ -105,6 +104,7 @@ public:
     void OnGacha();
     void OnSubMenu();
     void OnItem();
+    void OnChangeShop();
     void OnPresent();
     void OnBanner(int id);
     void UpdatePanelMissionBanners();
