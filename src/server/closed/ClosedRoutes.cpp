@@ -49,10 +49,8 @@ void AddEvents(Router& router)
 
 void AddShops(Router& router)
 {
-    router.AddEmpty<api::GachaShopListReply>("/api/gacha_shop/v2/list");
     router.AddEmpty<api::ChangeItemListReply>("/api/change_item/list");
-    router.AddClosed("/api/", {"gacha/v2/execute", "gacha_shop/v2/lottery_list", "item/use"});
-    router.AddClosed("/api/shop/", {"buy"}, code::ShopClosed);
+    router.AddClosed("/api/", {"item/use"});
     router.AddClosed("/api/change_item/", {"change"}, code::ExchangeClosed);
 }
 

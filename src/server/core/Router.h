@@ -111,6 +111,8 @@ void AddBattleRoutes(Router& router);
 void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
+void AddGachaRoutes(Router& router);
+void AddShopRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

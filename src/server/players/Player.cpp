@@ -9,7 +9,8 @@ REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
 REFLECT(server::Player, void,
         FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
                KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
-               LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId));
+               LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
+        OPTIONAL_FIELDS(GachaDraws, GachaSteps, ShopPurchases));
 
 namespace server
 {
