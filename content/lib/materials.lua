@@ -21,6 +21,8 @@ materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.G
 materials.SECRET_NOTE = 46
 -- A valuable that only proves the player's standing.
 materials.GUILD_CREST = 47
+-- Drawn from the gacha in place of premium currency.
+materials.GACHA_TICKET = 48
 
 -- Equipment 1 to 8 are the jobs' basic weapons. Those that can be owned come in grades 1 to 3.
 function materials.weapon_id(job, grade) return job * 100 + grade end

@@ -55,7 +55,15 @@ holder('panel_mission_banner', 'PanelMissionBanner', {
     homeBanners = { banner { 'パネルミッション', name = 'icon_panel_mission_banner_home_1', emoji = '🧩' } },
     missionListBanners = { banner { 'パネルミッション', name = 'icon_panel_mission_banner_mission_list_1', emoji = '🧩' } },
 })
-holder('gacha_catch', 'GachaCatch')
+-- The catch copies of the gacha's promoted faces, by the number that their rows name.
+holder('gacha_catch', 'GachaCatch', {
+    Icons = map({ '星冠の姫、降臨！', '東方の剣、冴えわたる', '大斧の守り手' }, function(words, number)
+        return pic.sprite {
+            name = 'spr_gacha_magic_catch_phrase' .. number, size = { 620, 110 }, resolution = 0.7,
+            pic.text { words, size = 64, width = 600, fill = ui.theme.white, fade = ui.theme.bright_gold, outline = 7, outline_color = '#3a2a10' },
+        }
+    end),
+})
 holder('weapontype', 'WeaponType', { Icons = icons.as_list(icons.jobs) })
 
 -- A dungeon's floor icons: 0 and 1 an ordinary floor, then treasure, a strong foe and the boss.

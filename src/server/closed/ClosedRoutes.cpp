@@ -49,9 +49,7 @@ void AddEvents(Router& router)
 
 void AddShops(Router& router)
 {
-    router.AddEmpty<api::GachaShopListReply>("/api/gacha_shop/v2/list");
-    router.AddClosed("/api/", {"gacha/v2/execute", "gacha_shop/v2/lottery_list", "item/use"});
-    router.AddClosed("/api/shop/", {"buy"}, code::ShopClosed);
+    router.AddClosed("/api/", {"item/use"});
 }
 
 void AddMissions(Router& router)

@@ -112,6 +112,8 @@ void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
 void AddExchangeRoutes(Router& router);
+void AddGachaRoutes(Router& router);
+void AddShopRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

@@ -8,8 +8,9 @@ REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
 REFLECT(server::Player, void,
         FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
-               KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, Exchanges, PassedFloors, Running,
-               LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId));
+               KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
+               LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
+        OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases));
 
 namespace server
 {

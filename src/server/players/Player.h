@@ -66,6 +66,9 @@ struct Player
     int64_t StaminaCountedAt = 0;
     std::string BirthDate;
     std::map<std::string, int> MonthlyCharges; // By "yyyy-MM".
+    std::map<int, int> GachaDraws;             // By gacha row, draws made.
+    std::map<int, int> GachaSteps;             // By step gacha row, the step that the next draw takes.
+    std::map<int, int> ShopPurchases;          // By shop article.
     bool IsTutorialClear = false;
     int NextId = 1;
 };

@@ -1,5 +1,6 @@
 #include "server/tables/ServerTables.h"
 
+#include "net/api/records/RecordLists.h"
 #include "server/core/JsonText.h"
 
 namespace server
@@ -18,7 +19,8 @@ bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string&
     std::vector<StartRow> starts;
     if (!read("start", starts) || !read("characters", Characters) || !read("quests", Quests) || !read("drops", Drops) ||
         !read("rivals", Rivals) || !read("periods", Periods) || !read("conversations", Conversations) ||
-        !read("notices", Notices) || !read("change_items", Exchanges))
+        !read("notices", Notices) || !read("change_items", Exchanges) || !read("lotteries", Lotteries) ||
+        !read("sale_limits", SaleLimits))
         return false;
     if (starts.size() != 1)
     {
@@ -34,6 +36,23 @@ const QuestRow* ServerTables::FindQuest(QuestKind kind, int id) const
     const auto found =
         std::ranges::find_if(Quests, [&](const QuestRow& quest) { return quest.kind == kind && quest.id == id; });
     return found == Quests.end() ? nullptr : &*found;
+}
+
+const LotteryRow* ServerTables::FindLottery(int groupId) const
+{
+    return records::Locate(Lotteries, &LotteryRow::group_id, groupId);
+}
+
+int ServerTables::GachaLimit(int gachaId) const
+{
+    const SaleLimitRow* limit = records::Locate(SaleLimits, &SaleLimitRow::gacha_id, gachaId);
+    return limit ? limit->count : 0;
+}
+
+int ServerTables::ArticleLimit(int articleId) const
+{
+    const SaleLimitRow* limit = records::Locate(SaleLimits, &SaleLimitRow::article_id, articleId);
+    return limit ? limit->count : 0;
 }
 
 } // namespace server

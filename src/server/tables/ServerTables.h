@@ -18,10 +18,16 @@ struct ServerTables
     std::vector<ConversationRow> Conversations;
     std::vector<NoticeRow> Notices;
     std::vector<ExchangeRow> Exchanges;
+    std::vector<LotteryRow> Lotteries;
+    std::vector<SaleLimitRow> SaleLimits;
 
     // False, with the table named in `error`, when one is missing or unreadable.
     bool Load(const MasterDataTables::TextSource& source, std::string& error);
     const QuestRow* FindQuest(QuestKind kind, int id) const;
+    const LotteryRow* FindLottery(int groupId) const;
+    // 0 when there is no limit.
+    int GachaLimit(int gachaId) const;
+    int ArticleLimit(int articleId) const;
 };
 
 // The tables that the server shares with the game.

@@ -137,6 +137,27 @@ struct ExchangeRow
     std::string closed_at = "None";
 };
 
+// The chances of one lottery, which the gacha rows name by their `gacha_group_id`. Rates are percentages of the
+// rarities; within a rarity each character weighs 1, and a pick-up `pick_up_weight`.
+struct LotteryRow
+{
+    int group_id = 0;
+    PacketObjectDataRarityLottery rarities;
+    // The last character of an 11-draw comes from these when any is set.
+    PacketObjectDataRarityLottery special_rarities;
+    std::vector<int> pick_ups;
+    int pick_up_weight = 1;
+};
+
+// How often a player may draw one gacha row or buy one shop article; either id is set, and rows that are not
+// listed have no limit.
+struct SaleLimitRow
+{
+    int gacha_id = 0;
+    int article_id = 0;
+    int count = 0;
+};
+
 // What a new player starts with.
 struct StartRow
 {

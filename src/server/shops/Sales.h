@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/core/Call.h"
+
+// What a player may still draw or buy, as the gacha and shop list tells it.
+namespace server
+{
+
+// Unlimited is `can_exec` with no count; a limited row counts down to 0, when `can_exec` turns false.
+PacketObjectDataGacha GachaStateOf(const Call& call, const Player& player, const MasterDataGachaV2GachaRow& gacha);
+PacketObjectDataShop ShopStateOf(const Call& call, const Player& player, const MasterDataShopArticleRow& article);
+
+} // namespace server
