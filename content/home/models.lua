@@ -29,4 +29,6 @@ template('home_world/prefab/home_world_quest_points.prefab', layers.assign('Home
     point('Area', 0x3D9BF2, s.star(4, 0.3, 0.11)), point('BossArea', 0xE8405A, s.star(5, 0.32, 0.14)),
 }))
 
-template('home/prefab/home_demo_manager.prefab', node('HomeDemoManager') { obj('HomeDemoManager') {} })
+template('home/prefab/home_demo_manager.prefab', node('HomeDemoManager') {
+    obj('HomeDemoManager') { GachaDemoPrefab = asset_ref('home/prefab/gacha_demo.prefab') },
+})

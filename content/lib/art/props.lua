@@ -44,6 +44,19 @@ function props.note_bronze() return note(colors.bronze) end
 function props.note_silver() return note(0x8FB8E8) end
 function props.note_gold() return note(colors.gold) end
 
+-- The dishes of the gacha's mascots: a plain bowl, and a feast that promises something rare.
+function props.dish_plain()
+    return { s.cylinder(colors.cream, { 1.1, 0.12 }, { 0, 0.06, 0 }, { round = 0.05, gloss = true }), s.ball(0xC9A56B, { 0.6, 0.3, 0.6 }, { 0, 0.2, 0 }) }
+end
+
+function props.dish_feast()
+    return {
+        s.cylinder(colors.gold, { 1.2, 0.12 }, { 0, 0.06, 0 }, { round = 0.05, gloss = true }),
+        s.ball(0xE8913F, { 0.7, 0.4, 0.7 }, { 0, 0.25, 0 }, { gloss = true }), s.ball(0xFF5A6E, 0.2, { 0, 0.52, 0 }, { gloss = true }),
+        s.around(5, { s.ball(0x5FE08A, 0.14, { 0, 0.3, 0.36 }) }),
+    }
+end
+
 function props.orb()
     return { s.ball(0x7FE0F0, 0.56, { 0, 0.42, 0 }, { gloss = true, to = colors.white }), s.torus(colors.gold, { 0.74, 0.06 }, { 0, 0.42, 0 }, { rot = { 0, 0, 22 } }) }
 end

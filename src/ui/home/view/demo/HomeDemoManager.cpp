@@ -1,5 +1,6 @@
 #include "ui/home/view/demo/HomeDemoManager.h"
 
+#include "core/TransformExt.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -11,9 +12,9 @@
 #include "net/api/requests/ShopRequests.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
+#include "ui/home/view/model/HomeCharacter.h"
 #include "userdata/boxes/UserDataGachaShop.h"
 
-REFLECT(GachaCutScene, engine::Component);
 REFLECT(EvolutionCutScene, engine::Component);
 REFLECT(AwakeningCutScene, engine::Component, FIELDS(cardPrefab, cardRenderingCamera));
 REFLECT(HomeDemoManager, engine::Component, OPTIONAL_FIELDS(GachaDemoPrefab, EvolutionDemoPrefab, AwakeningDemoPrefab),
@@ -95,21 +96,26 @@ void HomeDemoManager::_EndDemo(const Ref<engine::Component>& demo, const char* l
 
 void HomeDemoManager::StartDemoGacha(Ref<PacketObjectGachaV2Execute> packet, Ref<engine::Component> gachaMenu)
 {
-    std::vector<Draw> draws;
+    std::vector<GachaDraw> draws;
     for (const api::GachaResult& result : packet->ReceiveData->result)
         draws.push_back({result.character_id, result.is_new});
+    StartDemoGacha(std::move(draws), home_demo_manager::DirectionOf(packet->SendData->gacha_id), gachaMenu);
+}
 
+void HomeDemoManager::StartDemoGacha(std::vector<GachaDraw> draws, int directionId, Ref<engine::Component> gachaMenu)
+{
     _GachaDemo = _CreateDemo(GachaDemoPrefab)->GetComponent<GachaCutScene>();
-    _GachaDemo->GachaDirectionId = home_demo_manager::DirectionOf(packet->SendData->gacha_id);
+    _GachaDemo->SetGachaDirectionId(directionId);
     _GachaDemo->GachaCnt = static_cast<int>(draws.size());
-    _GachaDemo->gachaMenu = gachaMenu;
+    _GachaDemo->SetGachaMenu(gachaMenu);
     StartTask(_LoadGacha(std::move(draws)), home_demo_manager::GachaTask);
 }
 
-engine::Task HomeDemoManager::_LoadGacha(std::vector<Draw> draws)
+engine::Task HomeDemoManager::_LoadGacha(std::vector<GachaDraw> draws)
 {
     using namespace home_demo_manager;
-    for (const Draw& draw : draws)
+    std::vector<GachaCutScene::GachaCharacter> entries;
+    for (const GachaDraw& draw : draws)
     {
         const Shared<MasterDataCharacterRow> character = CharacterRow(draw.CharacterId);
         CurrentAssetBundleList.push_back(ModelPath(*character));
@@ -121,9 +127,19 @@ engine::Task HomeDemoManager::_LoadGacha(std::vector<Draw> draws)
             figure = figure->Children().front();
         const Ref<engine::Node> model = engine::Instantiate(figure, _GachaDemo->GetNode());
         model->SetActive(false);
-        _GachaDemo->GachaObjs.push_back({model, character->JobType(), character->rare - 1, draw.IsNew,
-                                         character->is_big(), character->DominantHand()});
+        // The show poses the figure itself, and draws it with its own camera.
+        if (const Ref<HomeCharacter> idler = model->GetComponent<HomeCharacter>())
+            idler->SetEnabled(false);
+        SetLayerRecursively(model, _GachaDemo->GetNode()->Layer);
+        GachaCutScene::GachaCharacter& entry = entries.emplace_back();
+        entry.SetModel(model);
+        entry.m_job = character->JobType();
+        entry.m_Rarity = static_cast<GachaCutScene::Rarity>(character->rare - 1);
+        entry.m_IsFirstGet = draw.IsNew;
+        entry.m_IsBigChara = character->is_big();
+        entry.m_DominantHand = character->DominantHand();
     }
+    _GachaDemo->setGachaObjs(std::move(entries));
     _GachaDemo->GetNode()->SetActive(true);
 }
 

@@ -16,7 +16,15 @@ public:
     /// The paths that `EndDemoGacha` releases.
     std::vector<std::string> CurrentAssetBundleList;
 
+    struct GachaDraw
+    {
+        int CharacterId = 0;
+        bool IsNew = false;
+    };
+
     void StartDemoGacha(Ref<PacketObjectGachaV2Execute> packet, Ref<engine::Component> gachaMenu);
+    /// The show of these draws, in their order; `gachaMenu`, when given, is a `GachaDemoHud`.
+    void StartDemoGacha(std::vector<GachaDraw> draws, int directionId, Ref<engine::Component> gachaMenu);
     void EndDemoGacha();
     void _SkipNext();
     void _SkipAll();
@@ -37,16 +45,10 @@ public:
     bool IsAwakeningDemoBusy() const { return _AwakeningDemo && _AwakeningDemo->PlayCnt != 0; }
 
 private:
-    struct Draw
-    {
-        int CharacterId = 0;
-        bool IsNew = false;
-    };
-
     static bool _IsRunning(const Ref<engine::Component>& demo) { return demo && demo->GetNode()->IsActiveSelf(); }
     Ref<engine::Node> _CreateDemo(const Shared<engine::Template>& prefab);
     void _EndDemo(const Ref<engine::Component>& demo, const char* loadTask);
-    engine::Task _LoadGacha(std::vector<Draw> draws);
+    engine::Task _LoadGacha(std::vector<GachaDraw> draws);
     engine::Task _LoadEvolution(int characterId);
     engine::Task _LoadAwakening(int characterId);
     engine::Task SetCardTexture(size_t index, std::string imageId, HomeCard::Framing framing);
