@@ -29,9 +29,9 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
     : _Store(store), _Tables(tables), _Dice(seed),
       _Operation{.ContentVersion = std::move(contentVersion), .StoreKey = api::StoreReceipt::Key()}
 {
-    for (const auto addRoutes :
-         {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
-          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddClosedRoutes})
+    for (const auto addRoutes : {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes,
+                                 AddCharacterRoutes, AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes,
+                                 AddFriendRoutes, AddRewardRoutes, AddEventRoutes, AddClosedRoutes})
         addRoutes(_Router);
     if (withDebugRoutes)
         AddDebugRoutes(_Router);

@@ -111,6 +111,9 @@ void AddBattleRoutes(Router& router);
 void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
+void AddEventRoutes(Router& router);
+void AddRaidRoutes(Router& router);
+void AddRankingRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 
