@@ -19,8 +19,10 @@ function materials.crystal(element, count) return material(ORB, 5 + element, cou
 materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.GOLDEN_KEY = 42, 43, 44, 45
 -- A secret note: a page of a master's teachings, which only strong foes carry.
 materials.SECRET_NOTE = 46
+-- The ranking event's stamina potion; the event's menu looks it up by this id.
+materials.RANKING_POTION = 47
 -- A valuable that only proves the player's standing.
-materials.GUILD_CREST = 47
+materials.GUILD_CREST = 49
 -- Drawn from the gacha in place of premium currency.
 materials.GACHA_TICKET = 48
 

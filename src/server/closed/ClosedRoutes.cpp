@@ -2,8 +2,6 @@
 #include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/records/MissionRecords.h"
 #include "net/api/records/QuestListRecords.h"
-#include "net/api/records/RaidRecords.h"
-#include "net/api/records/RankingRecords.h"
 #include "net/api/records/ShopRecords.h"
 #include "server/core/Router.h"
 
@@ -15,21 +13,11 @@ namespace closed_routes
 
 void AddEvents(Router& router)
 {
-    router.AddEmpty<api::LargeScaleEventOpenListReply>("/api/eventquest/large_scale_event_list_open_ids");
     // No quest lends a party, and an empty list would send the player into battle with nobody.
     router.AddClosed("/api/eventquest/", {"fixed_party_list"});
 
-    router.AddEmpty<api::RaidWorldListReply>("/api/raid/world_list");
-    router.AddEmpty<api::RaidListReply>("/api/raid/list");
-    router.AddEmpty<api::RaidOpenListReply>("/api/raid/list_open_ids");
-    router.AddEmpty<api::RankingWorldListReply>("/api/vsraid/world_list");
-    router.AddEmpty<api::RankingListReply>("/api/vsraid/list");
-    router.AddEmpty<api::RankingOpenListReply>("/api/vsraid/list_open_ids");
     for (const char* event : {"/api/raid/", "/api/vsraid/"})
-        router.AddClosed(event, {"start", "battle_continue", "finish", "lose", "fever", "fever_point_recovery",
-                                 "stamina_recovery", "reward_check", "reward_count", "reward_list", "reward_receive",
-                                 "recommend"});
-    router.AddClosed("/api/vsraid/", {"ranking", "total_ranking", "ranking_reward_check"});
+        router.AddClosed(event, {"recommend"});
 
     router.AddEmpty<api::ArenaWorldListReply>("/api/vsplayer/world_list");
     router.AddClosed("/api/vsplayer/", {"list", "start", "finish", "stamina_recovery", "reward_check", "reward_count",

@@ -114,6 +114,9 @@ void AddRewardRoutes(Router& router);
 void AddExchangeRoutes(Router& router);
 void AddGachaRoutes(Router& router);
 void AddShopRoutes(Router& router);
+void AddEventRoutes(Router& router);
+void AddRaidRoutes(Router& router);
+void AddRankingRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

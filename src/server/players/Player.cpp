@@ -3,14 +3,19 @@
 #include "engine/platform/TextFormat.h"
 
 REFLECT(server::Spoils, void, FIELDS(stage_number, position_id, is_enemy, gold, treasure, orb));
-REFLECT(server::RunningQuest, void, FIELDS(kind, quest_id, member_ids, spoils, multi_unique_key));
+REFLECT(server::RunningQuest, void,
+        FIELDS(kind, quest_id, member_ids, spoils, multi_unique_key, is_fever, bonus_order_ids, bonus_rate));
+REFLECT(server::RankingDay, void, FIELDS(date, league, group, point, rank, next_league));
+REFLECT(server::EventStanding, void,
+        FIELDS(edition, point, stamina, stamina_counted_at, fever_point, fever_count, received_reward_ids, league,
+               group, day, daily_point, history, pending_ranking_reward_ids, before_league, now_league));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
 REFLECT(server::Player, void,
         FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
                KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
-        OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases));
+        OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, RaidClears, RankingClears, Raid, Ranking));
 
 namespace server
 {

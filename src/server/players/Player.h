@@ -2,6 +2,7 @@
 
 #include "net/api/records/EditRecords.h"
 #include "server/core/Database.h"
+#include "server/events/EventRecords.h"
 #include "server/tables/TableRows.h"
 
 namespace server
@@ -26,6 +27,11 @@ struct RunningQuest
     std::vector<std::string> member_ids; // The player's own characters that went.
     std::vector<Spoils> spoils;
     std::string multi_unique_key; // The shared battle of a multiplayer quest; empty for one played alone.
+    // Raids and ranking events: whether it is a quest of unlimited mode, the bonus orders that it offers, and what the
+    // party's bonus characters add to its points, per ten thousand.
+    bool is_fever = false;
+    std::vector<int> bonus_order_ids;
+    int bonus_rate = 0;
 };
 
 // An event quest that was opened for a time, a number of plays, or both.
@@ -57,6 +63,10 @@ struct Player
     std::map<int, int> StoryClears;     // How often each quest was cleared.
     std::map<int, int> EventClears;
     std::map<int, int> DungeonClears;
+    std::map<int, int> RaidClears;
+    std::map<int, int> RankingClears;
+    EventStanding Raid;
+    EventStanding Ranking;
     std::map<int, QuestOpening> Openings;
     std::map<int, int> Exchanges;  // How often each offer of the item exchange was taken.
     std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.

@@ -6,6 +6,7 @@
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 #include "server/players/Stamina.h"
+#include "server/quests/Departure.h"
 #include "server/quests/Payout.h"
 #include "server/quests/Progress.h"
 #include "server/quests/Stages.h"
@@ -234,6 +235,11 @@ api::QuestStartReply StartTutorial(Call& call)
 }
 
 } // namespace battle_routes
+
+std::vector<std::string> MusterParty(Call& call, const api::QuestStartSend& send, int restrictionId)
+{
+    return battle_routes::Muster(call, send, restrictionId);
+}
 
 void AddBattleRoutes(Router& router)
 {

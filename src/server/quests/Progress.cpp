@@ -19,9 +19,14 @@ enum OpenType
 template <class PlayerType>
 auto& Clears(PlayerType& player, QuestKind kind)
 {
-    if (kind == QuestKind::Event)
-        return player.EventClears;
-    return kind == QuestKind::Dungeon ? player.DungeonClears : player.StoryClears;
+    switch (kind)
+    {
+    case QuestKind::Event: return player.EventClears;
+    case QuestKind::Dungeon: return player.DungeonClears;
+    case QuestKind::Raid: return player.RaidClears;
+    case QuestKind::Ranking: return player.RankingClears;
+    default: return player.StoryClears;
+    }
 }
 
 template <class Row, class Test>
@@ -67,7 +72,8 @@ std::vector<int> Progress::ListedQuestIds(QuestKind kind) const
     case QuestKind::Story: return progress::IdsWhere(Master().QuestQuest(), isListed);
     case QuestKind::Event: return progress::IdsWhere(Master().QuestEventQuest(), isListed);
     case QuestKind::Dungeon: return progress::IdsWhere(Master().DungeonQuest(), isListed);
-    case QuestKind::Tutorial: break;
+    // Tutorials, raids and ranking events open nothing by being cleared.
+    default: break;
     }
     return {};
 }

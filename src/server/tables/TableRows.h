@@ -14,6 +14,8 @@ enum class QuestKind
     Event,
     Dungeon,
     Tutorial,
+    Raid,
+    Ranking,
 };
 
 struct Reward

@@ -1,0 +1,108 @@
+-- The raid and the ranking event. Each is held again every week (the server rolls their periods with its clock), and
+-- their quests are numbered from 1, since their pictures are taken by that number.
+local m = require('materials')
+local waves = require('story.waves')
+
+local PERSONAL, GLOBAL = 1, 2
+local COMBO, SMASH, DAMAGE, BACK_ATTACK, USE_MAGIC, KILL_ONCE, AILMENT, BOSS_DOWN, WEAK_POINT = 1, 2, 3, 4, 5, 6, 7, 8, 9
+local C, B, A, S = 1, 2, 3, 4
+local DRAKE, WYRM = 23, 16
+local ALTO, MYRTE, GARETH = 1, 7, 3
+local CONTINUE_PRICE = 5
+
+-- The raid -----------------------------------------------------------------------------------------------------------
+
+local RAID, RAID_WORLD = 1, 1
+master_rows('raid/raid', { {
+    id = RAID, name = '竜王討伐戦', world_id = RAID_WORLD, view_order = 1, stamina_recovery_time = 20, fever_time = 0,
+    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 2,
+} })
+master_rows('raid/quest_world', { { id = RAID_WORLD, name = '竜王討伐戦', view_order = 1, is_event_info = false } })
+
+-- Name, stamina, difficulty, points expected, and the battle.
+local raid_quests = {
+    { '竜の巣 初級', 1, 8, 600, { level = 4, place = 1, families = { 1, 25 }, stages = { 'aab', 'a!' } } },
+    { '竜の巣 中級', 2, 16, 1400, { level = 10, place = 2, families = { 41, 5 }, stages = { 'aab', 'Aab', 'a!' } } },
+    { '竜の巣 上級', 3, 28, 2600, { level = 18, place = 4, families = { 10, 27 }, boss_family = WYRM, stages = { 'abab', 'Aab', 'b!a' } } },
+}
+local raid_orders = { { COMBO, 5, 5000 }, { SMASH, 3, 10000 }, { WEAK_POINT, 3, 5000 } }
+for id, quest in ipairs(raid_quests) do
+    master_rows('raid/quest', { {
+        id = id, raid_id = RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], expected_point = quest[4],
+        continuable_count = CONTINUE_PRICE,
+    } })
+    local order = raid_orders[id]
+    master_rows('raid/bonus_order', { { id = id, quest_id = id, order_type = order[1], n_count = order[2], magnification = order[3] } })
+    waves.quest(merge(quest[5], { kind = 'Raid', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id) } }))
+end
+
+master_rows('raid/bounus_character', {
+    { id = 1, raid_id = RAID, identity_id = ALTO, magnification = 5000, bonus_icon_type = 1 },
+    { id = 2, raid_id = RAID, identity_id = MYRTE, magnification = 10000, bonus_icon_type = 2 },
+})
+
+local function point_rewards(table_name, key, rows, first_id)
+    master_rows(table_name, map(rows, function(row, index)
+        return merge(row[3], { id = first_id + index - 1, [key] = row.event, reward_type = row[1], point = row[2] })
+    end))
+end
+
+point_rewards('raid/point_reward', 'raid_id', map({
+    { PERSONAL, 500, m.gold(3000) }, { PERSONAL, 1500, m.coins(5) }, { PERSONAL, 3000, m.orb(1, 3) }, { PERSONAL, 6000, m.gold(10000) },
+    { PERSONAL, 10000, m.item(m.HERO_MEDAL) }, { PERSONAL, 20000, m.coins(20) }, { PERSONAL, 40000, m.item(m.LUCK_MEDAL) },
+    { GLOBAL, 100000, m.gold(5000) }, { GLOBAL, 500000, m.coins(10) }, { GLOBAL, 1000000, m.orb(2, 5) }, { GLOBAL, 3000000, m.item(m.STAR_FRAGMENT) },
+}, function(row) return merge(row, { event = RAID }) end), 1)
+
+-- The ranking event --------------------------------------------------------------------------------------------------
+
+local RANKING, RANKING_WORLD = 1, 1
+master_rows('vsraid/vsraid', { {
+    id = RANKING, name = '闘技の大祭', world_id = RANKING_WORLD, view_order = 1, stamina_recovery_time = 60, fever_time = 0,
+    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 2,
+    _ranking_start_at = '2000-01-01 10:00:00', _ranking_closed_at = '2000-01-01 23:59:59',
+} })
+master_rows('vsraid/quest_world', { { id = RANKING_WORLD, name = '闘技の大祭', view_order = 1, is_event_info = false } })
+
+local ranking_quests = {
+    { '闘技場 初級', 1, 8, 700, { level = 4, place = 3, families = { 14, 6 }, stages = { 'aab', 'ab!' } } },
+    { '闘技場 中級', 2, 16, 1500, { level = 10, place = 5, families = { 9, 12 }, stages = { 'aab', 'Aab', 'a!' } } },
+    { '闘技場 上級', 3, 28, 2800, { level = 18, place = 2, families = { 33, 48 }, boss_family = WYRM, stages = { 'abab', 'Aab', 'b!a' } } },
+}
+local ranking_orders = {
+    { { COMBO, 5, 5000 }, { USE_MAGIC, 1, 2500 } },
+    { { KILL_ONCE, 2, 5000 }, { BACK_ATTACK, 3, 5000 } },
+    { { DAMAGE, 20000, 5000 }, { AILMENT, 2, 5000 }, { BOSS_DOWN, 1, 10000 } },
+}
+local order_id = 0
+for id, quest in ipairs(ranking_quests) do
+    master_rows('vsraid/quest', { {
+        id = id, vsraid_id = RANKING, name = quest[1], stamina = quest[2], difficulty = quest[3], expected_point = quest[4],
+        continuable_count = CONTINUE_PRICE,
+    } })
+    for _, order in ipairs(ranking_orders[id]) do
+        order_id = order_id + 1
+        master_rows('vsraid/bonus_order', { { id = order_id, quest_id = id, order_type = order[1], n_count = order[2], magnification = order[3] } })
+    end
+    waves.quest(merge(quest[5], { kind = 'Ranking', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id + 2) } }))
+end
+
+master_rows('vsraid/bounus_character', {
+    { id = 1, vsraid_id = RANKING, identity_id = GARETH, magnification = 5000, bonus_icon_type = 1 },
+    { id = 2, vsraid_id = RANKING, identity_id = MYRTE, magnification = 10000, bonus_icon_type = 2 },
+})
+
+point_rewards('vsraid/point_reward', 'vsraid_id', map({
+    { PERSONAL, 500, m.gold(3000) }, { PERSONAL, 1500, m.item(m.RANKING_POTION, 2) }, { PERSONAL, 3000, m.coins(5) },
+    { PERSONAL, 6000, m.orb(3, 3) }, { PERSONAL, 10000, m.gold(10000) }, { PERSONAL, 20000, m.coins(20) },
+}, function(row) return merge(row, { event = RANKING }) end), 1)
+
+-- The daily rewards of each league, by the place reached in its group.
+local ranking_rewards = {}
+for _, league in ipairs({ C, B, A, S }) do
+    for _, band in ipairs({ { 1, 3, m.coins(5 * league) }, { 4, 10, m.item(m.RANKING_POTION, league) }, { 11, 9999, m.gold(1000 * league) } }) do
+        ranking_rewards[#ranking_rewards + 1] = merge(band[3], {
+            id = #ranking_rewards + 1, vsraid_id = RANKING, league = league, start_rank = band[1], end_rank = band[2],
+        })
+    end
+end
+master_rows('vsraid/ranking_reward', ranking_rewards)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace server
+{
+
+// One finished day of a ranking event: where the player stood when it was tallied.
+struct RankingDay
+{
+    std::string date;
+    int league = 0;
+    int group = 0;
+    int point = 0;
+    int rank = 0;
+    int next_league = 0;
+};
+
+// How a player stands in the running edition of an event. A new edition starts it afresh.
+struct EventStanding
+{
+    int64_t edition = -1;
+    int64_t point = 0;
+    int stamina = 0;
+    int64_t stamina_counted_at = 0;
+    int fever_point = 0;
+    int fever_count = 0; // Quests of unlimited mode left.
+    std::vector<int> received_reward_ids;
+
+    // Ranking events only.
+    int league = 1;
+    int group = 1;
+    std::string day; // The ranking day that daily_point belongs to.
+    int daily_point = 0;
+    std::vector<RankingDay> history;
+    std::vector<int> pending_ranking_reward_ids;
+    int before_league = 0;
+    int now_league = 0;
+};
+
+} // namespace server
