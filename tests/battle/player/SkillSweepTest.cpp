@@ -121,6 +121,9 @@ enum class Kind
 
 Kind KindOf(const SkillParam& skill)
 {
+    // The echo song's effect is the skill that it plays again, which in the sweep is a fire ball.
+    if (skill.SkillId == SkillInfo::YAMABIKO_NO_UTA)
+        return Kind::DAMAGE;
     if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
         return Kind::STANCE;
     if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
@@ -216,7 +219,10 @@ protected:
         if (model.empty())
             return testing::AssertionFailure() << "no character has the job of skill " << c.Skill;
 
-        BattlePlan plan{.Party = {{.Model = model, .At = CasterAt, .Hp = StrongHp, .Skills = {c.Skill * 10 + 1}},
+        std::vector<int> held{c.Skill * 10 + 1};
+        if (c.Skill == SkillInfo::YAMABIKO_NO_UTA)
+            held.push_back(SkillInfo::FIRE_BALL * 10 + 1);
+        BattlePlan plan{.Party = {{.Model = model, .At = CasterAt, .Hp = StrongHp, .Skills = held},
                                   {.At = AllyAt, .Hp = StrongHp}}};
         if (c.ByRival)
         {
@@ -247,6 +253,12 @@ protected:
         }
 
         Caster()->Mana = FullMana;
+        // The echo song repeats the skill used before it.
+        if (c.Skill == SkillInfo::YAMABIKO_NO_UTA)
+        {
+            Caster()->PreSelectedSkillId = SkillInfo::FIRE_BALL;
+            Caster()->PreSelectedSkillLevel = 1;
+        }
         // Counts the skill's casts, not the plain flicks of later turns.
         Caster()->OnExecuteSkill.Add(Caster().Get(), [this, skill = c.Skill](SkillInfo::SKILL_ID cast) {
             if (cast != skill)
