@@ -593,6 +593,45 @@ TEST_F(CastTest, AutoBattleHealsTheHurt)
         3600));
 }
 
+TEST_F(CastTest, EchoSongRepeatsTheLastSkillAtItsLevelButNeverASong)
+{
+    constexpr int FireStormLevel = 2;
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = "pl0007",
+                    .At = {0, -3},
+                    .Skills = {SkillInfo::FIRE_STORM * 10 + FireStormLevel, SkillInfo::YAMABIKO_NO_UTA * 10 + 1}}},
+         .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 9, .Wait = 9}}}}}));
+    std::vector<std::pair<int, int>> casts; ///< Each launch, with the level at which it went.
+    Hero()->OnExecuteSkill.Add(
+        Hero().Get(), [&](SkillInfo::SKILL_ID skill) { casts.emplace_back(skill, Hero()->SelectedSkillLevel); });
+    const auto castByTouch = [&](const char* button) -> Outcome {
+        if (Outcome turn = AwaitPlayerTurn(); !turn)
+            return turn;
+        Hero()->Mana = FullMana;
+        support::RunFrames(30);
+        if (!Press(button))
+            return testing::AssertionFailure() << "no " << button;
+        support::RunFrames(20);
+        Flick();
+        return AwaitTurnChange();
+    };
+
+    ASSERT_TRUE(castByTouch("Skill0"));
+    ASSERT_TRUE(castByTouch("Skill1"));
+    const std::vector<std::pair<int, int>> repeated{{SkillInfo::FIRE_STORM, FireStormLevel},
+                                                    {SkillInfo::YAMABIKO_NO_UTA, 1},
+                                                    {SkillInfo::FIRE_STORM, FireStormLevel}};
+    EXPECT_EQ(casts, repeated);
+    Photo("EchoSong");
+
+    // The song now follows a song, and so plays nothing again; the turn still ends.
+    ASSERT_TRUE(castByTouch("Skill1"));
+    auto once = repeated;
+    once.emplace_back(SkillInfo::YAMABIKO_NO_UTA, 1);
+    EXPECT_EQ(casts, once);
+    EXPECT_EQ(Hero()->PreSelectedSkillId, SkillInfo::YAMABIKO_NO_UTA);
+}
+
 const BattlePlan MonkAndAllies{.Party = {{.Model = "pl0009", .At = {3, -4}}, {.At = {3, 0}}, {.At = {-3, -4}}}};
 
 TEST_F(CastTest, PowerUpReachesTheCasterAndTheAlliesAlongTheFlick)
