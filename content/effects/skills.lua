@@ -62,6 +62,14 @@ effects.define {
     groundthunder_00 = k.magic_circle(t.thunder, 1.5),
     drainhands_01 = following(k.orb(t.dark, 0.8)), drainhands_02 = following(k.pool(t.dark, 1)),
     drainhands_03 = following(k.focus(t.dark, 0.8)), drainhandswhite_03 = following(k.focus(t.light, 0.8)),
+    -- The laser is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
+    bakuenlaser_00 = k.with({ at = { 0, 0.7, 5 } }, k.beam(t.fire, 10, 0.9)),
+    poisonball_00 = ball(t.poison), poisonball_01 = k.burst(t.poison, 1.2),
+    babbleball_00 = following(k.orb(t.water, 1.3)),
+    blizzard_00 = following(k.whirlwind(t.ice, 1.2)), blizzard_01 = k.burst(t.ice, 1.1),
+    -- Snow in front of the camera for as long as the blizzard blows.
+    wnd01_21 = following(p.flow('Shard', t.ice.hot, 40, 0.28, 7, { StartSpeed = 2.5, Lifetime = 1.6, Drag = 0, queue = 'Overlay', at = { 0, 0, 9 } })),
+    yamabiko_00 = following { k.orbit('Note', t.love.color, 5, 1, 0.55, 1.3), k.ring(t.love, 1.6) },
 
     -- Monk
     mce01_00 = ball(t.heal), mce01_08 = ball(t.steel), mce01_09 = ball(t.rage), cure_00 = ball(t.water),

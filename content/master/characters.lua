@@ -53,6 +53,9 @@ local people = {
     { 'Yuna', ELF, '月下の剣姫', '月華の剣姫', '月の光の下でだけ剣をとる物静かな剣士。', ENNUI_F },
     -- The hard course's warrior.
     { 'Grom', DWARF, '山の用心棒', '不動の大戦士', '大斧ひとつで山道の隊商を守ってきた男。', POWER_D },
+    -- The hard course's magicians.
+    { 'Petra', HUMAN, '雪国の魔法使い', '氷華の大魔導士', '吹雪の中で育ち、水と氷の魔法を自在に操る。', NORMAL_F },
+    { 'Vio', ELF, '森の呪術師', '翠玉の大賢者', '古い森の魔法を集めて歩く気まぐれな術師。', RESTLESS_M },
 }
 
 local function form(number, hero, stage)
@@ -105,6 +108,7 @@ local signature_skills = {
 local later_skills = {
     [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033 },
     [2] = { 2008, 2009, 2010, 2019 },
+    [4] = { 4001, 4007, 4018, 4022, 4027, 4034 },
 }
 local function is_later(job, id)
     for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end

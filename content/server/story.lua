@@ -68,7 +68,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 1.2, boss_power = 1.4,
-        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3 },
+        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3, joins = { 23, 24 } },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },

@@ -114,6 +114,12 @@ hero('ユナ', 1, DARK, { skin = skins.fair, hair = 0xDDE0F2, eyes = 0x9B4DF0, b
 hero('グロム', 3, WATER, { skin = skins.warm, hair = 0x5B5480, brow = 16 },
     function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(tone.dark, colors.cream) } end)
 
+-- The magicians who join on the hard course.
+hero('ペトラ', 4, WATER, { skin = skins.fair, hair = 0xBFE6FF, eyes = 0x3FA7D6, brow = 2, female = true },
+    function(color, tone) return { hair.long(color), hats.wizard(tone.dark, tone.light) } end)
+hero('ヴィオ', 4, WOOD, { skin = skins.warm, hair = 0x3E7A4A, eyes = 0xFFB62E, brow = 10 },
+    function(color, tone) return { hair.spiky(color), hats.wizard(tone.dark, colors.gold) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

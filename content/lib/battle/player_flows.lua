@@ -64,7 +64,8 @@ end
 
 -- skill{ state('Start') { ..., to('End', 'IsActionEnd') }, ..., triggers = { ... } }
 -- The stand-by leads to the state 'Start' (or `first`); the states lead on to 'End', or to 'Continue' for a lasting skill.
--- Options: body (its clips), standby (fields for the stand-by act), standby_class, and the parameter lists of flow.build.
+-- Options: body (its clips), standby (fields for the stand-by act), standby_class, end_class, abort_class, and the
+-- parameter lists of flow.build.
 function flows.skill(description)
     local body = description.body or { acts.body(0.55) }
     local function settle(class) return act(class, { motion = { 'fw', keep = true, collision = body }, physics = { Friction = 0.03 } }) end
@@ -77,9 +78,9 @@ function flows.skill(description)
             to('Abort', 'IsActionAbort'), to('End', 'TurnSkip'), to(description.first or 'Start', 'IsActionEnd'),
         },
         states,
-        state('End') { settle('PlActSubFsmEnd') },
+        state('End') { settle(description.end_class or 'PlActSubFsmEnd') },
         state('Continue') { settle('PlActSubFsmContinue') },
-        state('Abort') { act('PlActSubFsmAbort', { Busy = false }) },
+        state('Abort') { act(description.abort_class or 'PlActSubFsmAbort', { Busy = false }) },
 
         bools = concat({ 'TurnSkip' }, description.bools),
         triggers = concat({ 'IsFsmEnd', 'IsFsmAbort', 'ToAttack', 'ToCombo' }, description.triggers),

@@ -121,6 +121,9 @@ enum class Kind
 
 Kind KindOf(const SkillParam& skill)
 {
+    // The echo song's effect is the skill that it plays again, which in the sweep is a fire ball.
+    if (skill.SkillId == SkillInfo::YAMABIKO_NO_UTA)
+        return Kind::DAMAGE;
     if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
         return Kind::STANCE;
     if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
@@ -216,7 +219,10 @@ protected:
         if (model.empty())
             return testing::AssertionFailure() << "no character has the job of skill " << c.Skill;
 
-        BattlePlan plan{.Party = {{.Model = model, .At = CasterAt, .Hp = StrongHp, .Skills = {c.Skill * 10 + 1}},
+        std::vector<int> held{c.Skill * 10 + 1};
+        if (c.Skill == SkillInfo::YAMABIKO_NO_UTA)
+            held.push_back(SkillInfo::FIRE_BALL * 10 + 1);
+        BattlePlan plan{.Party = {{.Model = model, .At = CasterAt, .Hp = StrongHp, .Skills = held},
                                   {.At = AllyAt, .Hp = StrongHp}}};
         if (c.ByRival)
         {
@@ -247,6 +253,12 @@ protected:
         }
 
         Caster()->Mana = FullMana;
+        // The echo song repeats the skill used before it.
+        if (c.Skill == SkillInfo::YAMABIKO_NO_UTA)
+        {
+            Caster()->PreSelectedSkillId = SkillInfo::FIRE_BALL;
+            Caster()->PreSelectedSkillLevel = 1;
+        }
         // Counts the skill's casts, not the plain flicks of later turns.
         Caster()->OnExecuteSkill.Add(Caster().Get(), [this, skill = c.Skill](SkillInfo::SKILL_ID cast) {
             if (cast != skill)
@@ -579,6 +591,45 @@ TEST_F(CastTest, AutoBattleHealsTheHurt)
             return hasHealed && ally->DamageCtrl->HP() > hurt;
         },
         3600));
+}
+
+TEST_F(CastTest, EchoSongRepeatsTheLastSkillAtItsLevelButNeverASong)
+{
+    constexpr int FireStormLevel = 2;
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = "pl0007",
+                    .At = {0, -3},
+                    .Skills = {SkillInfo::FIRE_STORM * 10 + FireStormLevel, SkillInfo::YAMABIKO_NO_UTA * 10 + 1}}},
+         .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 9, .Wait = 9}}}}}));
+    std::vector<std::pair<int, int>> casts; ///< Each launch, with the level at which it went.
+    Hero()->OnExecuteSkill.Add(
+        Hero().Get(), [&](SkillInfo::SKILL_ID skill) { casts.emplace_back(skill, Hero()->SelectedSkillLevel); });
+    const auto castByTouch = [&](const char* button) -> Outcome {
+        if (Outcome turn = AwaitPlayerTurn(); !turn)
+            return turn;
+        Hero()->Mana = FullMana;
+        support::RunFrames(30);
+        if (!Press(button))
+            return testing::AssertionFailure() << "no " << button;
+        support::RunFrames(20);
+        Flick();
+        return AwaitTurnChange();
+    };
+
+    ASSERT_TRUE(castByTouch("Skill0"));
+    ASSERT_TRUE(castByTouch("Skill1"));
+    const std::vector<std::pair<int, int>> repeated{{SkillInfo::FIRE_STORM, FireStormLevel},
+                                                    {SkillInfo::YAMABIKO_NO_UTA, 1},
+                                                    {SkillInfo::FIRE_STORM, FireStormLevel}};
+    EXPECT_EQ(casts, repeated);
+    Photo("EchoSong");
+
+    // The song now follows a song, and so plays nothing again; the turn still ends.
+    ASSERT_TRUE(castByTouch("Skill1"));
+    auto once = repeated;
+    once.emplace_back(SkillInfo::YAMABIKO_NO_UTA, 1);
+    EXPECT_EQ(casts, once);
+    EXPECT_EQ(Hero()->PreSelectedSkillId, SkillInfo::YAMABIKO_NO_UTA);
 }
 
 const BattlePlan MonkAndAllies{.Party = {{.Model = "pl0009", .At = {3, -4}}, {.At = {3, 0}}, {.At = {-3, -4}}}};

@@ -78,40 +78,35 @@ void PlActSpell::Move()
         EndAction();
 }
 
-/// The last state of a skill's flow: lets the character settle for a moment, then reports the end.
-class PlActSubFsmEnd : public CharacterActBase
+void PlActSubFsmEnd::Init()
 {
-public:
-    void Init() override
-    {
-        CharacterActBase::Init();
-        _secondsLeft = skill_flow_acts::SettleSeconds;
-        Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
-    }
+    CharacterActBase::Init();
+    waitsec = skill_flow_acts::SettleSeconds;
+    Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
+}
 
-    void Move() override
-    {
-        CharacterActBase::Move();
-        if (_secondsLeft <= 0)
-            return;
-        _secondsLeft -= GameMain::DeltaTimeSec();
-        if (_secondsLeft > 0)
-            return;
-        EndSkill();
-        Unit->VfxSequenceCtrlBody->Finish();
-    }
+void PlActSubFsmEnd::Move()
+{
+    CharacterActBase::Move();
+    if (waitsec <= 0)
+        return;
+    waitsec -= GameMain::DeltaTimeSec();
+    if (waitsec > 0)
+        return;
+    EndSkill();
+    Unit->VfxSequenceCtrlBody->Finish();
+}
 
-    void Final() override
-    {
-        CharacterActBase::Final();
-        Unit->DispPositionInterSpeed = 1;
-    }
+void PlActSubFsmEnd::Final()
+{
+    CharacterActBase::Final();
+    Unit->DispPositionInterSpeed = 1;
+}
 
-private:
-    virtual void EndSkill() { SkillParam().As<SkillParamContinuousSkillBase>() ? EndContinueSkillFsm() : EndSubFsm(); }
-
-    float _secondsLeft = 0;
-};
+void PlActSubFsmEnd::EndSkill()
+{
+    SkillParam().As<SkillParamContinuousSkillBase>() ? EndContinueSkillFsm() : EndSubFsm();
+}
 
 /// The end of a lasting skill's second part, which also retires its controller.
 class PlActSubFsmSecondEnd : public PlActSubFsmEnd
@@ -119,19 +114,14 @@ class PlActSubFsmSecondEnd : public PlActSubFsmEnd
     void EndSkill() override { EndSubFsmSecond(); }
 };
 
-/// Leaves a skill's flow so that the stand-by can start over with another skill.
-class PlActSubFsmAbort : public CharacterActBase
+void PlActSubFsmAbort::Move()
 {
-public:
-    void Move() override
-    {
-        CharacterActBase::Move();
-        Fsm->SetParameter("IsFsmAbort", true);
-        Fsm->ShiftState("Root");
-        Character()->EndSubAction();
-        Unit->VfxSequenceCtrlBody->Finish();
-    }
-};
+    CharacterActBase::Move();
+    Fsm->SetParameter("IsFsmAbort", true);
+    Fsm->ShiftState("Root");
+    Character()->EndSubAction();
+    Unit->VfxSequenceCtrlBody->Finish();
+}
 
 /// Ends the turn but keeps the skill running.
 class PlActSubFsmContinue : public PlActCreateSkillCtrl

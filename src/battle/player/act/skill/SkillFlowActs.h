@@ -36,3 +36,25 @@ class PlActSpell : public PlActSpellBase
 public:
     void Move() override;
 };
+
+/// The last state of a skill's flow: lets the character settle for a moment, then reports the end.
+class PlActSubFsmEnd : public CharacterActBase
+{
+public:
+    void Init() override;
+    void Move() override;
+    void Final() override;
+
+protected:
+    float waitsec = 0; ///< Seconds left before the end is reported.
+
+private:
+    virtual void EndSkill();
+};
+
+/// Leaves a skill's flow so that the stand-by can start over with another skill.
+class PlActSubFsmAbort : public CharacterActBase
+{
+public:
+    void Move() override;
+};

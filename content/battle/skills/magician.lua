@@ -1,0 +1,175 @@
+-- The magician's beams, balls and whirls, and the echo song that plays the last skill again.
+local acts = require('battle.acts')
+local flow = require('flow')
+local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
+local skills = require('battle.skills')
+
+local state, to = flow.state, flow.to
+local blow = melee.blow
+
+local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
+local BAKUEN_LASER, POISON_BALL, BLIZZARD, MAGIC_BALL, BUBBLE_BALL, YAMABIKO = 4001, 4007, 4018, 4022, 4027, 4034
+local RELEASE = 4 -- Frames into the end motion at which a spell lets go.
+
+-- Magic power alone decides a spell's strength; each blow takes its share of it.
+local function magic_row() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end
+
+-- A spell in three motions: it gathers for `frames` under its magic circle, then lets go of `shells`.
+local function spell(name, class, cast)
+    local circle = { acts.vfx(cast.circle) }
+    return state(name) {
+        acts.act(class or 'PlActSpell', merge({
+            motions = {
+                melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
+                melee.motion('cast_l', nil, { vfx = circle }),
+                melee.motion('cast_e', nil, { se = cast.release_se and { acts.sound(cast.release_se) } or nil }),
+            },
+            float3 = cast.frames or 12, Shl = cast.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 },
+            Camera = { acts.camera('FocusAll') },
+        }, cast.fields)),
+        table.unpack(cast.exits or { to('End', 'IsActionEnd') }),
+    }
+end
+
+-- The shells are let go of in the end motion, which starts after the wind-up and the gathering.
+local function released(shell, frames, fields) return acts.spawn(shell, merge({ Delay = 16 + frames + RELEASE, Position = { 0, 0, 0.8 } }, fields)) end
+
+-- Bakuen Laser ---------------------------------------------------------------------------------------------------------
+
+-- The beam is drawn at once from the caster to the wall; its head then runs along it and burns what it passes.
+local laser_head = blow(BAKUEN_LASER, 'fire', 'm', 50, { MultiHit = 1, BurningValue = 30, HitDir = 'BLOW_SPREAD', Range = 'LONG' })
+local laser = shells.setup({
+    state('Start') {
+        acts.shell_act('ShlActBakuenLaserStart', {
+            physics = { SpeedXZ = 0.3 }, ActionVfx = { acts.burst('efp_bakuenlaser_00') }, SE = { acts.sound('se_beam') }, Timeout = 2,
+        }),
+        to('Move', 'IsTimeout'),
+    },
+    state('Move') {
+        acts.shell_act('ShlActBakuenLaserMove', { collision = { acts.strike(laser_head, acts.sphere(1.3)) }, Timeout = 240 }),
+        to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+    },
+    shells.die { physics = { SpeedXZ = 0 }, ActionVfx = { acts.burst('efp_blast_fire') } },
+    -- With the legendary effect the head throws what it burns out to the side.
+    bools = { 'Effect1' }, ints = { EffectId1 = BAKUEN_LASER * 10 + 1 },
+}, { BgCollisionSize = 0.5 })
+
+skills.define {
+    id = BAKUEN_LASER, name = '爆炎レーザー', description = 'フリックした方向へ壁まで届く\n炎の光線を放つ。', emoji = '☄️', element = FIRE, mana = 3, power = 240, range = 20,
+    effects = { 'efp_wnd01_06' }, row = magic_row,
+    flow = { spell('Start', nil, { circle = 'efp_cast_fire', frames = 14, shells = { released(laser, 14) } }) },
+}
+
+-- Balls that seek ----------------------------------------------------------------------------------------------------
+
+local magic_ball = shells.shot {
+    act = 'ShlActMagicBall', speed = 0.45, radius = 0.5, frames = 300, pierce = true, wall_exit = 'IsActionEnd',
+    attack = blow(MAGIC_BALL, 'dark', 's', 34, { HitDir = 'BLOW_SPREAD', Range = 'LONG' }), vfx = 'efp_ball_dark', sound = 'se_cast', end_vfx = 'efp_blast_dark',
+}
+
+skills.define {
+    id = MAGIC_BALL, name = 'マジックボール', description = '壁で二度はね返る魔法の玉を\n三つ放つ。', emoji = '🔮', element = DARK, mana = 2, power = 200, range = 18, row = magic_row,
+    flow = {
+        spell('Start', 'PlActMagicBall', {
+            circle = 'efp_cast_dark', frames = 10,
+            shells = map({ -20, 0, 20 }, function(angle) return released(magic_ball, 10, { Rotation = { 0, angle, 0 } }) end),
+        }),
+    },
+}
+
+local poison_ball = shells.shot {
+    act = 'ShlActPoisonBall', speed = 0.35, radius = 0.5, frames = 200,
+    attack = blow(POISON_BALL, 'wood', 'm', 60, { PoisonValue = 100, HitDir = 'BLOW_SPREAD', Range = 'LONG' }),
+    vfx = 'efp_poisonball_00', sound = 'se_cast', end_vfx = 'efp_poisonball_01', fields = { float0 = 0.08 },
+}
+
+skills.define {
+    id = POISON_BALL, name = 'ポイズンボール', description = '敵を追いかける毒の玉を放ち、\n当たった敵を毒にする。', emoji = '☠️', element = WOOD, mana = 2, power = 180, range = 18, row = magic_row,
+    flow = {
+        spell('Start', 'PlActPoisonBall', {
+            circle = 'efp_cast_wood', frames = 10, shells = { released(poison_ball, 10, { Rotation = { 0, -15, 0 } }), released(poison_ball, 10, { Rotation = { 0, 15, 0 } }) },
+        }),
+    },
+}
+
+-- Bubble Ball ----------------------------------------------------------------------------------------------------------
+
+-- The bubble bounces off two walls and one enemy; a third wall or a second enemy bursts it.
+local bubble_burst = blow(BUBBLE_BALL, 'water', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+local bubble = shells.setup({
+    state('Fly') {
+        acts.shell_act('ShlActBubbleBall', {
+            physics = { SpeedXZ = 0.42 }, int0 = 2, float0 = 6, Timeout = 300,
+            collision = { acts.strike(blow(BUBBLE_BALL, 'water', 's', 30, { HitDir = 'BLOW_SPREAD', Range = 'LONG' }), acts.sphere(0.8)) },
+            ActionVfx = { acts.vfx('efp_babbleball_00') }, SE = { acts.sound('se_cast') },
+        }),
+        to('Burst', 'ToAttack'), to('Burst', 'IsTimeout'),
+    },
+    state('Burst') {
+        acts.shell_act(nil, {
+            physics = { SpeedXZ = 0 }, collision = { acts.strike(bubble_burst, acts.sphere(2.4), 0, 6) }, Timeout = 8,
+            BodyVfx = { acts.burst('efp_babbleball_04') }, SE = { acts.sound('hit_water_03') },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    triggers = { 'ToAttack' },
+}, { BgCollisionSize = 0.8 })
+
+skills.define {
+    id = BUBBLE_BALL, name = 'バブルボール', description = '壁や敵ではねる大きな泡を放ち、\n最後に弾けて周りを押し流す。', emoji = '🫧', element = WATER, mana = 2, power = 210, range = 16,
+    effects = { 'efp_babbleball_04' }, row = magic_row,
+    flow = { spell('Start', nil, { circle = 'efp_cast_water', frames = 10, shells = { released(bubble, 10) } }) },
+}
+
+-- Blizzard -------------------------------------------------------------------------------------------------------------
+
+-- Three whirls circle a centre that drifts along the flick, each from its own row of the course, at its own pace.
+local BLIZZARD_FRAMES = 150
+local whirl_cut = blow(BLIZZARD, 'water', 's', 6, { MultiHit = 12, Blow = 10, NoSmash = true, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', FreezeValue = 8 })
+local whirl = shells.setup({
+    state('Whirl') {
+        acts.shell_act('ShlActBlizzardMove', {
+            collision = { acts.strike(whirl_cut, acts.sphere(1.2)) }, ActionVfx = { acts.vfx('efp_blizzard_00') }, Timeout = BLIZZARD_FRAMES,
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_blizzard_01') } },
+}, { ClassName = 'ShlBlizzard', BgCollisionSize = 0.2 })
+
+skills.define {
+    id = BLIZZARD, name = 'ブリザード', description = '吹雪の渦を三つ呼び、\n前へ進みながら敵を何度も凍てつかせる。', emoji = '❄️', element = WATER, mana = 3, power = 260, range = 10,
+    effects = { 'efp_wnd01_21' }, row = magic_row,
+    flow = {
+        spell('Start', 'PlActBlizzardMove', {
+            circle = 'efp_cast_water', frames = 90, release_se = 'se_blizzard',
+            shells = map({ { 0, 100, 60 }, { 6, 130, 80 }, { 12, 160, 100 } }, function(course)
+                return acts.spawn(whirl, { Delay = 16, Position = { 0, 0, 1 }, IntParam = course })
+            end),
+            fields = { Timeout = 16 + 90 + 34 },
+            exits = { to('End', 'IsTimeout') },
+        }),
+    },
+}
+
+-- The echo song --------------------------------------------------------------------------------------------------------
+
+local echo = shells.setup({ state('Wait') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlYamabiko' })
+
+skills.define {
+    id = YAMABIKO, name = 'やまびこの歌', description = '歌声を響かせ、\n直前に使ったスキルをもう一度使う。', emoji = '🎵', element = WOOD, mana = 2, power = 0, range = 30,
+    effects = { 'efp_yamabiko_00' },
+    row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
+    adjust = obj('Skill4034AdjustParam') { SkillActivationTime = 30, whenCallVfxName = 'efp_yamabiko_00' },
+    flow = {
+        state('Start') {
+            acts.act('PlActCallYamabiko', {
+                motion = melee.motion('cast', nil, { vfx = { acts.vfx('efp_cast_plain') }, se = { acts.sound('se_song') } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Shl = { acts.spawn(echo, { CreateType = 'NEVER' }) },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+        standby_class = 'PlActPrepareStandbyYamabiko', end_class = 'PlActSubFsmEndYamabiko', abort_class = 'PlActSubFsmAbortYamabiko',
+    },
+}
