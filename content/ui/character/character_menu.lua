@@ -15,7 +15,7 @@ local ACTIONS = {
     { '英雄度', 'OnDetailHeroPointUp' },
     { 'ラック', 'OnDetailLuckUp' },
     { '秘伝書', 'OnDetailSecretNote', true },
-    { '進化', 'OnDetailEvolution', true },
+    { '進化', 'OnDetailEvolution' },
     { '勇者ボード', 'OnDetailLimitBreakSphereBoard' },
     { '勇者ポイント', 'OnDetailLimitBreakPointUp' },
     { '勇者覚醒', 'OnDetailBraveAwaking', true },

@@ -28,6 +28,7 @@ void HomeRootResources::Initialize()
         {"CharacterMenu", "hud/prefab/character_menu_root.prefab"},
         {"GrowBoardMenu", "hud/prefab/grow_board_menu_root.prefab"},
         {"LimitBreakSphereMenu", "hud/prefab/limit_break_sphere_menu_root.prefab"},
+        {"EvolutionMenu", "hud/prefab/evolution_menu_root.prefab"},
         {"HeroPointMenu", "hud/prefab/hero_point_menu_root.prefab"},
         {"LimitBreakPointMenu", "hud/prefab/limit_break_point_menu_root.prefab"},
         {"LuckMenu", "hud/prefab/luck_menu_root.prefab"},

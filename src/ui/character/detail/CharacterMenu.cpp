@@ -9,6 +9,7 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
+#include "ui/character/growth/EvolutionMenu.h"
 #include "ui/character/growth/GrowBoardMenu.h"
 #include "ui/character/growth/HeroPointMenu.h"
 #include "ui/character/growth/LimitBreakPointMenu.h"
@@ -169,7 +170,7 @@ void CharacterMenu::OnDetailEvolution()
     if (!_CurrentCharacter->IsExistNextEvolution())
         return Refuse("最終進化のため、  \nこれ以上進化させることはできません。", "進化できません");
     _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
-    // TODO(EvolutionMenu): RequestStart with the character's id, the resources and _Refresh as its close callback.
+    _Resources->EvolutionMenu()->RequestStart(_CurrentCharacter->id, _Resources, [this] { _Refresh(); });
 }
 
 void CharacterMenu::OnDetailLimitBreakSphereBoard()

@@ -94,7 +94,6 @@ public:
 };
 
 /// What the host hands to the show of an evolution.
-// TODO(EvolutionDemoCtrl): the show itself derives from this.
 class EvolutionCutScene : public GrowthCutScene
 {
 public:

@@ -1,0 +1,114 @@
+-- Evolution: the card of the next form with its price and the orbs to choose from, the confirmation, the wipe before
+-- the cut-scene and the result over it.
+local sphere_board = require('ui.sphere_board')
+local ui = require('ui.kit')
+local theme, motion = ui.theme, ui.motion
+
+local ROOT, EVOLUTION, EVOLUTION_RESULT, EVOLUTION_CONFIRM, EVOLUTION_BG, DEMOWIPE = 0, 1, 2, 3, 4, 5
+local SLOTS, SLOT_SIZE, SLOT_GAP = 3, 170, 250
+local STAR_ROWS = { 3, 4, 5, 6 } -- the result's rarities, from the first star object on
+
+-- A slot of an orb: it shows its way in, then rests in "Normal"; a tap on it chooses that orb.
+local function slot(index, owner, clickable)
+    return ui.widget('ItemStatus') {
+        bind = 'EvolutionOrbStatuses[]', anchor = 'top', at = { (index - 2) * SLOT_GAP, 0 }, size = SLOT_SIZE,
+        motion.animator {
+            { 'Appear', next = 'Normal', length = 0.25, [':scale'] = { 0, 0.6, 0.18, 1.08, 0.25, 1 } },
+            { 'Normal' },
+        },
+        ui.tap_area {
+            click = clickable and { 'EvolutionMenu.OnEvoloveMaterial', index - 1 } or nil, still = not clickable,
+            ui.card { icon = 'Face', inset = 0 },
+            ui.number { bind = 'Number', font = 32, align = 'right', anchor = 'bottom_wide', size = 44, inset = { 10, 0 } },
+            ui.label { bind = 'OwnNumber', font = 26, anchor = 'top_right', at = { -8, -6 }, size = { 120, 34 }, align = 'right' },
+        },
+        ui.text { bind = 'Name', font = 26, color = theme.cream, anchor = 'bottom', at = { 0, -46 }, size = { 240, 40 } },
+        ui.image { bind = owner .. '.EvolutionSelectFrame[]', sprite = 'outline', color = theme.accent, inset = -14, active = false, touch = false },
+    }
+end
+
+local function condition(words)
+    return ui.badge { words, bind = 'EvolutionConditions[]', color = theme.bad, size = { 220, 44 }, active = false }
+end
+
+-- An evolution card: `confirm` is the confirmation's copy, which shows the chosen orb alone and has no frame buttons.
+local function evolution_card(bind, confirm)
+    local owner = 'EvolutionStatus'
+    local slots = {}
+    for index = 1, SLOTS do slots[index] = slot(index, owner, not confirm) end
+    return ui.widget(owner) {
+        bind = bind, anchor = 'top', at = { 0, confirm and -120 or -340 }, size = { 1000, confirm and 980 or 1320 },
+        not confirm and ui.group {
+            bind = 'CharacterEvolution2D', anchor = 'top', at = { 0, -10 }, size = { 1000, 560 },
+            ui.image { sprite = 'glow', color = theme.rgba(theme.gold, 0.25), size = { 900, 560 } },
+            ui.image { bind = 'CharacterEvolutionIconLL', PreserveAspect = true, size = { 520, 520 }, active = false },
+        },
+        ui.group {
+            name = 'Frame', alpha = 1, bind = 'EvolutionRootCanvas', anchor = 'bottom', size = { 1000, 860 },
+            ui.panel { inset = 0 },
+            ui.text { '進化後', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -16 }, size = { 400, 44 } },
+            sphere_board.card('EvolutionCharacterStatuses[]', { 0, -60 }, 'CharacterStatus'),
+            ui.text { '必要ゴールド', font = theme.small, color = theme.mist, align = 'right', anchor = 'top', at = { -150, -318 }, size = { 300, 48 } },
+            ui.label { bind = 'EvolutionNeedGold', font = 40, align = 'left', anchor = 'top', at = { 170, -314 }, size = { 320, 56 } },
+            ui.text { '進化素材', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -376 }, size = { 400, 44 } },
+            ui.group { anchor = 'top', at = { 0, -426 }, size = { 1000, SLOT_SIZE }, slots },
+            ui.text { '使う素材を選んでください', bind = 'SelectMaterialText', font = 26, color = theme.mist, anchor = 'top', at = { 0, -646 }, size = { 800, 40 }, active = false },
+            ui.text { '使える素材がありません', bind = 'NoSelectMaterialText', font = 26, color = theme.bad, anchor = 'top', at = { 0, -646 }, size = { 800, 40 }, active = false },
+            ui.row {
+                bind = 'CantEvolutionConditions', anchor = 'top', at = { 0, -690 }, size = { 900, 44 }, spacing = 16, active = false,
+                condition('レベル不足'), condition('ゴールド不足'), condition('素材不足'),
+            },
+            -- The card's button only shows whether all is ready; the tap over it asks in any case, so that what is
+            -- missing can be told.
+            ui.group {
+                anchor = 'bottom', at = { 0, 20 }, size = { 440, 116 }, active = not confirm,
+                ui.button { '進化する', bind = 'EvolveButton', style = 'primary', touch = false },
+                ui.tap_area { name = 'EvolutionConfirm', click = 'EvolutionMenu.OnConfirmEvolution' },
+            },
+        },
+        not confirm and ui.round_button { bind = 'HideFrameButton', icon = '👁', size = 100, click = 'HideFrame', anchor = 'top_right', at = { -10, -10 } },
+        not confirm and ui.round_button { bind = 'UnHideFrameButton', icon = '👁', style = 'primary', size = 100, click = 'UnHideFrame', anchor = 'top_right', at = { -10, -10 }, active = false },
+    }
+end
+
+local stars = {}
+for index, count in ipairs(STAR_ROWS) do
+    local row = {}
+    for star = 1, count do row[star] = ui.image { sprite = 'star', color = theme.gold, size = 90 } end
+    stars[index] = ui.row { bind = 'EvolutionResultStars[]', anchor = 'top', at = { 0, -110 }, size = { count * 96, 96 }, spacing = 6, active = false, row }
+end
+
+template('hud/prefab/evolution_menu_root.prefab', ui.menu('EvolutionMenu') {
+    id = 'EvolutionMenu', order = theme.order.menu,
+    ui.canvas {
+        slot = ROOT,
+        ui.canvas {
+            slot = EVOLUTION, style = 'right',
+            ui.group {
+                anchor = 'top_wide', at = { 0, -224 }, size = 130,
+                ui.title { '進化', anchor = 'top' },
+                ui.back_button { name = 'EvolutionBack', click = 'OnEvolutionBack', sound = false, anchor = 'left', at = { 24, 0 } },
+            },
+            evolution_card('EvolutionStatus', false),
+        },
+    },
+    ui.canvas { slot = EVOLUTION_RESULT, style = 'zoom',
+        ui.window {
+            title = '進化しました！', anchor = 'bottom', at = { 0, 170 }, size = { 940, 520 },
+            stars,
+            ui.text { bind = 'EvolutionResultDesc', font = theme.body, anchor = 'top', at = { 0, -230 }, size = { 820, 120 }, wrap = true },
+            ui.button { 'OK', name = 'EvolutionResultBack', style = 'primary', click = 'OnEvolutionResultBack', sound = false, anchor = 'bottom', at = { 0, 40 } },
+        },
+    },
+    ui.canvas { slot = EVOLUTION_BG, ui.dim {} },
+    ui.canvas { slot = EVOLUTION_CONFIRM, style = 'zoom',
+        ui.window {
+            title = '進化確認', size = { 1000, 1400 },
+            evolution_card('EvolutionStatusConfirm', true),
+            ui.button { '進化する', name = 'EvolveConfirm', bind = 'EvolveConfirmButton', style = 'primary', click = 'OnEvolutionEvolution', sound = false, anchor = 'bottom', at = { 220, 50 }, size = { 400, 116 } },
+            ui.button { '進化する', name = 'EvolveConfirmDisabled', bind = 'EvolveConfirmDisableButton', disabled = true, anchor = 'bottom', at = { 220, 50 }, size = { 400, 116 }, active = false },
+            ui.button { 'やめる', name = 'EvolveCancel', click = 'OnCancelConfirmEvolve', sound = false, anchor = 'bottom', at = { -220, 50 }, size = { 400, 116 } },
+        },
+    },
+    ui.canvas { slot = DEMOWIPE, ui.image { sprite = 'white', color = '#0b1030' }, ui.label { '進化中…', font = theme.large, size = { 800, 120 } } },
+})

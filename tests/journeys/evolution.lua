@@ -1,0 +1,118 @@
+-- Evolution from the character menu: one level short the dialog stops it; at the top level the confirmation leads to
+-- the cut-scene, which plays to its end the first time and is skipped by a tap the second, and the result shows the
+-- new form, which the server keeps, for the price that the card named.
+local player = require('player')
+local home = require('home')
+
+local GOLD, PRICE, CRYSTALS = 20000, 5000, 5
+local TOP_LEVEL = 50
+
+local function front_member()
+    return post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
+end
+
+local function stored_form(id)
+    local answer = post('/api/home/home', '{}')
+    local at = answer:find('"id":"' .. id .. '"', 1, true)
+    return tonumber(answer:match('"character_id":(%d+)', at))
+end
+
+local function stored_gold() return tonumber(post('/api/home/home', '{}'):match('"gold":(%d+)')) end
+
+local function open_evolution()
+    player.press('OnParty')
+    home.dismiss_until('CharacterDetail')
+    player.press('CharacterDetail')
+    player.wait_button('DetailBack')
+    player.wait(1)
+    player.press('OnDetailEvolution')
+    player.wait(1.5)
+    if player.find_button('とじる') then player.press('とじる') end
+    player.wait_button('EvolutionBack')
+    player.wait(1)
+end
+
+local function evolve(skip)
+    player.press('EvolutionConfirm')
+    player.wait_button('EvolveConfirm')
+    player.wait(0.5)
+    player.photo('evolution_confirm')
+    player.press('EvolveConfirm')
+    player.wait_text('進化中…')
+    player.wait_until('the cut-scene', function() return not player.sees('進化中…') end, 20)
+    if skip then
+        player.wait(1.2)
+        player.photo('evolution_demo_skipped_at')
+        local tapped = now()
+        tap(540, 900)
+        player.wait_text('進化しました！', 3)
+        assert(now() - tapped < 2.5, 'the tap did not skip the cut-scene')
+    else
+        player.wait(1)
+        player.photo('evolution_demo_start')
+        player.wait(1.2)
+        player.photo('evolution_demo_change')
+        player.wait_text('進化しました！', 10)
+    end
+    player.wait(1)
+    player.photo(skip and 'evolution_result_skipped' or 'evolution_result')
+    player.press('EvolutionResultBack')
+    player.wait_button('EvolutionBack')
+    player.wait(1)
+end
+
+home.reach()
+local hero = front_member()
+local form = stored_form(hero)
+post('/api/debug/level_up', ('{"character_player_character_id":"%s","level":%d}'):format(hero, TOP_LEVEL - 1))
+post('/api/debug/change_gold', ('{"amount":%d}'):format(GOLD))
+for crystal = 6, 10 do post('/api/debug/add_item', ('{"material_id":%d,"material_type":7,"count":%d}'):format(crystal, 2 * CRYSTALS)) end
+restart()
+home.reach()
+
+-- One level short: the card says why, and the dialog stops the evolution.
+open_evolution()
+player.photo('evolution_card_short')
+player.press('EvolutionConfirm')
+player.wait_text('レベルが最大でないため')
+player.wait(0.5)
+player.photo('evolution_level_short')
+player.press('OK')
+player.wait(0.5)
+assert(not player.find_button('EvolveConfirm'), 'the confirmation opened one level short')
+player.press('EvolutionBack')
+player.wait_button('DetailBack')
+player.press('DetailBack')
+player.wait(1)
+
+-- At the top level the cut-scene plays to its end.
+post('/api/debug/level_up', ('{"character_player_character_id":"%s","level":%d}'):format(hero, TOP_LEVEL))
+restart()
+home.reach()
+open_evolution()
+player.photo('evolution_card')
+evolve(false)
+player.wait(1)
+assert(stored_form(hero) == form + 100, 'the server has form ' .. tostring(stored_form(hero)))
+assert(stored_gold() == GOLD - PRICE, 'the server charged ' .. GOLD - stored_gold())
+-- The new form is final: the card has nothing more to offer.
+player.press('EvolutionBack')
+player.wait_button('DetailBack')
+player.press('OnDetailEvolution')
+player.wait_text('最終進化のため')
+player.press('OK')
+player.wait(0.5)
+player.press('DetailBack')
+player.wait(1)
+
+-- Once more from the first form, skipped by a tap.
+post('/api/debug/degenerate', ('{"character_player_character_id":"%s"}'):format(hero))
+post('/api/debug/level_up', ('{"character_player_character_id":"%s","level":%d}'):format(hero, TOP_LEVEL))
+restart()
+home.reach()
+open_evolution()
+evolve(true)
+assert(stored_form(hero) == form + 100, 'the skipped evolution was lost')
+assert(stored_gold() == GOLD - 2 * PRICE, 'the server charged ' .. GOLD - stored_gold())
+
+player.expect_no_warnings()
