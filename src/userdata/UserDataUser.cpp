@@ -194,6 +194,7 @@ void UserDataUser::Merge(const UserDataUser& applied)
         player->free_coin = appliedPlayer.free_coin;
         player->coin = appliedPlayer.coin;
         player->gold = appliedPlayer.gold;
+        player->total_sphere_count = appliedPlayer.total_sphere_count;
         items = applied.items;
         takeCharacters();
         break;

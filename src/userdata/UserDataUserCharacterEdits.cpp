@@ -130,6 +130,8 @@ void UserDataUser::SetSphereOpen(const std::string& characterId, const std::vect
             continue;
 
         character->spheres[sphere->position] = true;
+        // The server counts every cell that the player opens, on either board.
+        ++player->total_sphere_count;
         ApplySphereEffects(*character, tables.FindAllSphereEffectsBySphereId(sphereId));
         if (useSapphire)
             player->UseCoin(sphere->CoinCount());
@@ -161,6 +163,7 @@ void UserDataUser::SetLimitBreakSphereOpen(const std::string& characterId, const
         const SphereCost cost = tables.CalculateLimitBreakSphereCost({sphereId});
         character->duplicate_point_current -= cost.DuplicatePoint;
         character->limitbreak_spheres[sphere->position] = true;
+        ++player->total_sphere_count;
         ApplySphereEffects(*character, tables.FindAllLimitBreakSphereEffectsBySphereId(sphereId));
         if (!useSapphire)
             Pay(cost);

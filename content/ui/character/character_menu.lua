@@ -14,7 +14,7 @@ local ACTIONS = {
     { '成長ボード', 'OnDetailSphereBord' },
     { '英雄度', 'OnDetailHeroPointUp' },
     { 'ラック', 'OnDetailLuckUp' },
-    { '秘伝書', 'OnDetailSecretNote', true },
+    { '秘伝書', 'OnDetailSecretNote' },
     { '進化', 'OnDetailEvolution' },
     { '勇者ボード', 'OnDetailLimitBreakSphereBoard' },
     { '勇者ポイント', 'OnDetailLimitBreakPointUp' },

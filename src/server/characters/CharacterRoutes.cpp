@@ -12,6 +12,7 @@ namespace character_routes
 {
 
 constexpr int HpPerHeroPoint = 2;
+constexpr int NoPage = 0;
 
 // Runs a growth handler on the character that its request names. An edit whose rule found nothing to do names none,
 // and is accepted as the nothing that it is, because the game would repeat a refused one for ever.
@@ -27,6 +28,8 @@ api::CharacterReply Evolve(Call& call, PacketObjectDataCharacter& character, con
 {
     const int formId = character.character.character_id;
     const auto& evolved = Found(Master().GetEvolvedCharacter(formId), "The character does not evolve.");
+    Require(character.character.level >= Master().GetCharacterLevelMaxLevelFromCharacterId(formId), code::NotAllowed,
+            "The character is below its top level.");
     const auto orbs = Master().GetCharacterEvolveRequiredMaterials(formId);
     const auto chosen = RowsWhere(orbs, [&](const auto& cost) { return cost.material_id == send.material_id; });
     Require(orbs.empty() || !chosen.empty(), code::NotAllowed, "That orb does not evolve the character.");
@@ -172,11 +175,12 @@ void OpenSecretNote(Call& call, const api::SecretNoteOpenSend& send)
     ApplyPageInUse(character, pages);
 }
 
+// Position 0 puts no page in use.
 void UseSecretNote(Call& call, const api::SecretNoteChangeSend& send)
 {
     auto& pages = PagesOf(call, send.character_player_character_id);
-    Require(records::Locate(pages, &PacketObjectDataSecretNote::position, send.position), code::NotFound,
-            "That page is not open.");
+    Require(send.position == NoPage || records::Locate(pages, &PacketObjectDataSecretNote::position, send.position),
+            code::NotFound, "That page is not open.");
     for (auto& page : pages)
         page.is_equipment = page.position == send.position;
     ApplyPageInUse(OwnedCharacter(call.Me(), send.character_player_character_id), pages);

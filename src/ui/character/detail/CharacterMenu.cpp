@@ -16,6 +16,7 @@
 #include "ui/character/growth/LimitBreakSphereMenu.h"
 #include "ui/character/growth/LuckMenu.h"
 #include "ui/character/list/CharacterListMenu.h"
+#include "ui/character/secretnote/SecretNoteMenu.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -161,7 +162,7 @@ void CharacterMenu::OnDetailSecretNote()
 {
     character_menu::PlayDecide();
     _RequestEnd(CanvasType::DETAIL);
-    // TODO(SecretNoteMenu): RequestStart with the character's master id and _Refresh as its close callback.
+    _Resources->SecretNoteMenu()->RequestStart(_CurrentCharacter->character_id, [this] { _Refresh(); });
 }
 
 void CharacterMenu::OnDetailEvolution()
