@@ -1,0 +1,221 @@
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
+#include "support/GameTest.h"
+#include "ui/character/cards/ItemStatus.h"
+#include "ui/character/growth/HeroPointMenu.h"
+#include "ui/character/growth/LimitBreakSphereMenu.h"
+#include "ui/character/growth/LuckMenu.h"
+#include "ui/character/secretnote/SecretNoteMenu.h"
+#include "ui/character/secretnote/SecretNoteOpenStatus.h"
+#include "ui/character/secretnote/SecretNotePositionStatus.h"
+#include "ui/character/sphere/SphereGrowStatus.h"
+#include "ui/character/sphere/SphereStatus.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataUser.h"
+
+namespace growth_menus_test
+{
+
+constexpr int Item = 1, Orb = 7;
+constexpr int HeroMedal = 43, LuckMedal = 42, StarFragment = 44, SecretNote = 46;
+
+// The growth menus of the first hero, made by the home's resources as the character menu makes them.
+class GrowthMenusTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        Refresh();
+        const auto root = engine::Node::Create("Home");
+        resources = root->AddComponent<HomeRootResources>();
+        resources->HudRoot = engine::Node::Create("Hud", root);
+        resources->Initialize();
+        resources->Load();
+        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        hero = Live()->characters.front()->id;
+    }
+
+    static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
+    Shared<UserDataCharacter> Hero() const { return Live()->GetCharacter(hero); }
+
+    static void Refresh()
+    {
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    template <class TPacket>
+    static void Debug(typename TPacket::SendDataFormat send)
+    {
+        const Ref<TPacket> packet = PacketSystem::Instance()->CreatePacket<TPacket>();
+        *packet->SendData = std::move(send);
+        packet->Send();
+        ASSERT_TRUE(Await([&] { return packet->IsDone(); }));
+    }
+
+    static Ref<Dialog> Question() { return CommonHudManager::Instance()->Dialog; }
+
+    // Says yes to the dialog that is open, once it stands still.
+    static void Yes()
+    {
+        ASSERT_TRUE(Await([] { return Question()->IsRunning() && !Question()->IsTransition(); }));
+        Question()->OnOk();
+    }
+
+    Ref<HomeRootResources> resources;
+    std::string hero;
+};
+
+TEST_F(GrowthMenusTest, AHeroPointRaiseThatCannotOpenItsEditShowsNoRaise)
+{
+    Debug<PacketObjectDebugAddItem>({HeroMedal, Item, 5});
+    Refresh();
+    const Ref<HeroPointMenu> menu = resources->HeroPointMenu();
+    menu->RequestStart(hero, nullptr, nullptr);
+    menu->OnHeroPointMaxUp();
+    EXPECT_EQ(menu->Plus(), 5);
+    EXPECT_EQ(menu->HeroPointGrowItemStatuses->Number->Value, "×5");
+
+    // An edit of the same kind is still open: the raise is refused, and nothing plays.
+    ASSERT_TRUE(UserDataSystem::Instance()->StartUserDataEdit(UserDataTag::CHARACTER_HEROPOINT));
+    menu->OnHeroPointGrowConfirm();
+    EXPECT_EQ(Question()->MessageText->Value, "英雄のメダルを5個消費して\n英雄度を5上昇させてもよろしいですか？");
+    Yes();
+    ASSERT_TRUE(Await([] { return !Question()->IsRunning(); }));
+    EXPECT_FALSE(menu->HeroPointGrowAnimator->GetNode()->IsActiveSelf());
+    EXPECT_EQ(Hero()->hero_point, 0);
+    UserDataSystem::Instance()->CancelEdit();
+
+    // Without it the raise goes through and shows.
+    menu->OnHeroPointGrowConfirm();
+    Yes();
+    ASSERT_TRUE(Await([&] { return menu->HeroPointGrowAnimator->GetNode()->IsActiveSelf(); }));
+    EXPECT_EQ(Hero()->hero_point, 5);
+    EXPECT_EQ(Live()->GetItemCount(HeroMedal), 0);
+}
+
+TEST_F(GrowthMenusTest, TheLuckMedalRowAsksForTheSummedPricesOfTheLevels)
+{
+    // Levels up to 24 cost one medal each, from 25 on two.
+    Debug<PacketObjectDebugAddItem>({LuckMedal, Orb, 30});
+    Refresh();
+    UserDataSystem::Instance()->StartUserDataEdit(UserDataTag::CHARACTER_LUCK);
+    UserDataSystem::Instance()->GetUserData(UserDataTag::CHARACTER_LUCK)->SetLuck(hero, 23);
+    UserDataSystem::Instance()->ApplyEdit();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    ASSERT_EQ(Live()->GetItemCount(LuckMedal), 7);
+
+    const Ref<LuckMenu> menu = resources->LuckMenu();
+    menu->RequestStart(hero, nullptr, nullptr);
+    EXPECT_EQ(menu->_LuckText->Value, "23");
+    menu->OnLuckMaxUp();
+    // 1 + 2 + 2 for levels 24 to 26; a fourth level would need 7 more than the 7 in hand allow.
+    EXPECT_EQ(menu->Plus(), 4);
+    EXPECT_EQ(menu->MedalTotal(), 7);
+    EXPECT_EQ(menu->LuckGrowOrbStatuse->Number->Value, "×7");
+    menu->OnLuckDown();
+    EXPECT_EQ(menu->LuckGrowOrbStatuse->Number->Value, "×5");
+    menu->OnLuckGrowConfirm();
+    EXPECT_EQ(Question()->MessageText->Value, "ラックメダルを5消費して\nラックを3上昇させてもよろしいですか？");
+    Yes();
+    ASSERT_TRUE(Await([&] { return Hero()->luck == 26; }));
+    EXPECT_EQ(Live()->GetItemCount(LuckMedal), 2);
+}
+
+TEST_F(GrowthMenusTest, TheBraveBoardOpensThreeCellsForTheirSummedBravePointsAndLocksItsLastCell)
+{
+    Debug<PacketObjectDebugLevelUp>({hero, 50});
+    Debug<PacketObjectDebugEvolve>({hero});
+    Debug<PacketObjectDebugOpenAllSphere>({hero});
+    Debug<PacketObjectDebugAddItem>({StarFragment, Item, 30});
+    Refresh();
+    UserDataSystem::Instance()->StartUserDataEdit(UserDataTag::CHARACTER_DUPLICATE_POINT);
+    UserDataSystem::Instance()->GetUserData(UserDataTag::CHARACTER_DUPLICATE_POINT)->SetDuplicatePoint(hero, 2, 1);
+    UserDataSystem::Instance()->ApplyEdit();
+
+    const Ref<LimitBreakSphereMenu> menu = resources->LimitBreakSphereMenu();
+    menu->RequestStart(hero, nullptr);
+    ASSERT_TRUE(Await([&] { return menu->SphereButtons().size() == 4 && !menu->IsTransition(); }));
+    // One column down the middle; the routes join each cell to the one before it.
+    EXPECT_EQ(menu->CellPosition(1).x, menu->CellPosition(4).x);
+    EXPECT_LT(menu->CellPosition(4).y, menu->CellPosition(1).y);
+    EXPECT_FALSE(menu->SphereRoutes().front());
+    EXPECT_TRUE(menu->SphereButtons().back()->IsBraveLock);
+    // Two points reach two cells: two waves.
+    EXPECT_EQ(menu->OverlayWaves().size(), 2u);
+
+    // Three cells ahead cost three points; one short is refused with the board's own words.
+    menu->SphereButtons().at(2)->OnClickLimitBreakSphere();
+    EXPECT_EQ(menu->_SphereDialogStatus->RequiredDuplicatePoint->Value, "3");
+    menu->OnSphereOpen();
+    EXPECT_EQ(Question()->MessageText->Value, "ゴールド・素材・勇者ポイントが不足しています。");
+    EXPECT_EQ(std::ranges::count(Hero()->limitbreak_spheres, true), 0);
+    Yes();
+    menu->OnSphereDialogClose();
+
+    UserDataSystem::Instance()->StartUserDataEdit(UserDataTag::CHARACTER_DUPLICATE_POINT);
+    UserDataSystem::Instance()->GetUserData(UserDataTag::CHARACTER_DUPLICATE_POINT)->SetDuplicatePoint(hero, 1, 1);
+    UserDataSystem::Instance()->ApplyEdit();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    menu->SphereButtons().at(2)->OnClickLimitBreakSphere();
+    menu->OnSphereOpen();
+    EXPECT_EQ(std::ranges::count(Hero()->limitbreak_spheres, true), 3);
+    EXPECT_EQ(Hero()->duplicate_point_current, 0);
+    ASSERT_TRUE(Await([&] { return menu->_TopOpenedSphereCount->Value == "3" && !menu->IsTransition(); }));
+
+    // The last cell is for a broken limit only: its window has no release.
+    menu->SphereButtons().back()->OnClickLimitBreakSphere();
+    EXPECT_FALSE(menu->_SphereDialogStatus->SphereReleaseButton->IsActiveSelf());
+    EXPECT_TRUE(menu->_SphereDialogStatus->BraveLockFrame->IsActiveSelf());
+}
+
+TEST_F(GrowthMenusTest, ALearnThatTheServerRefusesIsNeitherPaidNorCelebrated)
+{
+    Debug<PacketObjectDebugChangeGold>({5000});
+    Debug<PacketObjectDebugAddItem>({SecretNote, Item, 3});
+    Refresh();
+    const int master = Hero()->character_id;
+    const Ref<SecretNoteMenu> menu = resources->SecretNoteMenu();
+    menu->RequestStart(master, nullptr);
+    ASSERT_TRUE(Await([&] { return menu->Nodes().size() == 2 && !menu->IsTransition(); }));
+    menu->Nodes().front()->OnOpen();
+    const Ref<SecretNoteOpenStatus> window = menu->OpenSecretNoteOpenFrame;
+    ASSERT_TRUE(Await([&] { return window->GetNode()->IsActive(); }));
+    EXPECT_EQ(window->HeaderText->Value, "能力習得");
+    EXPECT_TRUE(window->OpenButton->IsActiveSelf());
+
+    // The server's gold is gone behind the game's back: the server refuses, and the game keeps what it had.
+    Debug<PacketObjectDebugChangeGold>({0});
+    window->OnOpen();
+    ASSERT_TRUE(Await([] { return Question()->IsRunning(); }));
+    EXPECT_EQ(Question()->MessageText->Value, "習得できませんでした。");
+    EXPECT_EQ(Live()->player->gold, 5000);
+    EXPECT_EQ(Live()->GetItemCount(SecretNote), 3);
+    EXPECT_FALSE(window->OpenParticleEffectGroup.Skill->IsActiveSelf());
+    Yes();
+
+    // With the gold back, the learn goes through, is paid once and leaves the page learnt.
+    Debug<PacketObjectDebugChangeGold>({5000});
+    window->OnOpen();
+    ASSERT_TRUE(Await([&] { return !window->GetNode()->IsActive() && !menu->IsTransition(); }));
+    EXPECT_EQ(Live()->GetItemCount(SecretNote), 2);
+    ASSERT_NE(Live()->GetSecretNote(hero, 1), nullptr);
+    EXPECT_EQ(Live()->GetSecretNote(hero, 1)->level, 1);
+    EXPECT_EQ(menu->Nodes().front()->OpenText->Value, "強化");
+    EXPECT_TRUE(menu->Nodes().front()->ChangeEquipmentButton->IsActiveSelf());
+}
+
+} // namespace growth_menus_test
