@@ -77,10 +77,17 @@ void CharacterMenu::RequestEnd()
 void CharacterMenu::InternalPrefabClose()
 {
     // TODO(ProfileMenu): RequestEnd if it exists and its first canvas is busy; then the grow board below.
-    if (_Resources->IsGrowBoardMenuExist() && _Resources->GrowBoardMenu()->Canvases.front()->IsBusy())
-        _Resources->GrowBoardMenu()->RequestEnd();
-    // TODO(EvolutionMenu): likewise EvolutionMenu, LuckMenu, HeroPointMenu, LimitBreakPointMenu, LimitBreakSphereMenu
-    // and BraveAwakingMenu, in that order.
+    const auto closeIfOpen = [](bool exists, const auto& menu) {
+        if (exists && menu()->Canvases.front()->IsBusy())
+            menu()->RequestEnd();
+    };
+    closeIfOpen(_Resources->IsGrowBoardMenuExist(), [this] { return _Resources->GrowBoardMenu(); });
+    closeIfOpen(_Resources->IsEvolutionMenuExist(), [this] { return _Resources->EvolutionMenu(); });
+    closeIfOpen(_Resources->IsLuckMenuExist(), [this] { return _Resources->LuckMenu(); });
+    closeIfOpen(_Resources->IsHeroPointMenuExist(), [this] { return _Resources->HeroPointMenu(); });
+    closeIfOpen(_Resources->IsLimitBreakPointMenuExist(), [this] { return _Resources->LimitBreakPointMenu(); });
+    closeIfOpen(_Resources->IsLimitBreakSphereMenuExist(), [this] { return _Resources->LimitBreakSphereMenu(); });
+    // TODO(BraveAwakingMenu): RequestEnd if it exists and its first canvas is busy, after the brave board.
 }
 
 const MasterDataCharacterRow& CharacterMenu::_MasterCharacter() const

@@ -80,7 +80,7 @@ void LimitBreakPointMenu::_TextUpdate()
     const auto& price = limit_break_point_menu::Price();
     _TopRequiredMaterialStatuse->SetItem(price.material_id, price.count * _Amount.Plus,
                                          UserDataSystem::Instance()->GetUserData()->GetItemCount(price.material_id));
-    _PlusText->SetText("+" + std::to_string(_Amount.Plus));
+    _PlusText->SetText(engine::FormatText("+{0}", _Amount.Plus));
 }
 
 void LimitBreakPointMenu::_ButtonsUpdate()
@@ -127,8 +127,8 @@ void LimitBreakPointMenu::OnUseConfirm()
     const auto& price = limit_break_point_menu::Price();
     const auto item = MasterDataSystem::Instance()->ItemData().GetData(price.material_id);
     CommonHudManager::Instance()->Dialog->RequestStart(
-        engine::Format("{}を{}消費して\n勇者ポイントを{}上昇させてもよろしいですか？", item ? item->name : "",
-                       price.count * _Amount.Plus, _Amount.Plus),
+        engine::FormatText("{0}を{1}消費して\n勇者ポイントを{2}上昇させてもよろしいですか？", item ? item->name : "",
+                           price.count * _Amount.Plus, _Amount.Plus),
         "はい", "いいえ", true, [this] { _OnUseConfirmCallBack(); }, nullptr, "勇者ポイント上昇確認");
 }
 

@@ -353,7 +353,12 @@ void SecretNoteMenu::_ListOnChangeEquipment(int lot_id)
 void SecretNoteMenu::OnRemoveEquipment()
 {
     secret_note_menu::PlayDecide();
-    StartTask(_OnChangeEquipmentSequence(secret_note_menu::NoPage), "_OnChangeEquipmentSequence");
+    StartTask(_OnRemoveEquipmentSequence(), "_OnChangeEquipmentSequence");
+}
+
+engine::Task SecretNoteMenu::_OnRemoveEquipmentSequence()
+{
+    co_await _OnChangeEquipmentSequence(secret_note_menu::NoPage);
 }
 
 engine::Task SecretNoteMenu::_OnChangeEquipmentSequence(int position)

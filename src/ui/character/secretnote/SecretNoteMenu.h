@@ -80,6 +80,7 @@ private:
     void _CheckSkillList(const std::vector<int>& skill_ids);
     void _UpdateInfoList(const std::vector<int>& detail_lot_id_list);
     engine::Task _OnChangeEquipmentSequence(int position);
+    engine::Task _OnRemoveEquipmentSequence();
     engine::Task _OnCloseSequence();
     void _OpenOnOpen(int lot_id);
     void _OpenOnClose();
