@@ -30,5 +30,8 @@ template('home_world/prefab/home_world_quest_points.prefab', layers.assign('Home
 }))
 
 template('home/prefab/home_demo_manager.prefab', node('HomeDemoManager') {
-    obj('HomeDemoManager') { GachaDemoPrefab = asset_ref('home/prefab/gacha_demo.prefab') },
+    obj('HomeDemoManager') {
+        GachaDemoPrefab = asset_ref('home/prefab/gacha_demo.prefab'),
+        AwakeningDemoPrefab = asset_ref('home/prefab/awakening_demo.prefab'),
+    },
 })

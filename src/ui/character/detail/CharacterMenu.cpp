@@ -9,6 +9,7 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
+#include "ui/character/growth/BraveAwakingMenu.h"
 #include "ui/character/growth/GrowBoardMenu.h"
 #include "ui/character/growth/HeroPointMenu.h"
 #include "ui/character/growth/LimitBreakPointMenu.h"
@@ -79,6 +80,8 @@ void CharacterMenu::InternalPrefabClose()
         _Resources->GrowBoardMenu()->RequestEnd();
     // TODO(EvolutionMenu): likewise EvolutionMenu, LuckMenu, HeroPointMenu, LimitBreakPointMenu, LimitBreakSphereMenu
     // and BraveAwakingMenu, in that order.
+    if (_Resources->IsBraveAwakingMenuExist() && _Resources->BraveAwakingMenu()->Canvases.front()->IsBusy())
+        _Resources->BraveAwakingMenu()->RequestEnd();
 }
 
 const MasterDataCharacterRow& CharacterMenu::_MasterCharacter() const
@@ -242,7 +245,11 @@ engine::Task CharacterMenu::_OnDetailBraveAwakingSequence()
         co_return;
     }
     _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
-    // TODO(BraveAwakingMenu): RequestStart with the character's id, the resources and _Refresh as its close callback.
+    const Ref<CharacterMenu> self = this;
+    _Resources->BraveAwakingMenu()->RequestStart(_CurrentCharacter->id, _Resources, [self] {
+        if (self)
+            self->_Refresh();
+    });
 }
 
 void CharacterMenu::OnDetailGuest()
