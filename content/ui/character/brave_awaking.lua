@@ -158,7 +158,7 @@ template('home/prefab/awakening_demo.prefab', node('AwakeningDemo') {
     obj('AwakeningDemoCtrl') {
         CameraObj = node_ref('awakening_rig'), CameraController = camera_controller, CharaController = card_controller,
         cardPrefab = node_ref('awakening_card'), cardRenderingCamera = node_ref('awakening_lens'),
-        Bloom = node_ref('awakening_bloom'), FadeImage = node_ref('awakening_fade'), DebugStartButton = node_ref('awakening_debug_start'),
+        Bloom = node_ref('awakening_bloom'), fadeTexture = node_ref('awakening_fade'), DebugStartButton = node_ref('awakening_debug_start'),
     },
     rig, backdrop, card, screen,
 })

@@ -13,7 +13,7 @@
 
 REFLECT_ENUM(AwakeningDemoCtrl::RNO, VFX_LOAD, LOADING, INIT, MOVE, END);
 REFLECT(AwakeningDemoCtrl, AwakeningCutScene,
-        FIELDS(CameraObj, CameraController, CharaController, CameraFoV, FadeImage),
+        FIELDS(CameraObj, CameraController, CharaController, CameraFoV, fadeTexture),
         OPTIONAL_FIELDS(Bloom, DebugStartButton, DEMO_DEBUG), METHODS(OnDebugStart));
 REFLECT(AnimatorExitCue, engine::Component, METHODS(SetExit));
 
@@ -50,7 +50,7 @@ void AwakeningDemoCtrl::OnCreated()
 engine::Task AwakeningDemoCtrl::_InitFade()
 {
     co_await engine::EndOfFrame();
-    FadeImage->Color = engine::Color::Black;
+    fadeTexture->Color = engine::Color::Black;
 }
 
 void AwakeningDemoCtrl::OnFirstFrame()
@@ -70,11 +70,15 @@ Ref<engine::Animator> AwakeningDemoCtrl::_CameraAnimator() const
 
 bool AwakeningDemoCtrl::_IsTouched() const
 {
+    // The scene covers the screen, so a finger on its picture counts as well as one on nothing.
     const Ref<TouchSystem> touches = TouchSystem::Instance();
-    for (int i = 0; i < touches->touchCountGame(); ++i)
+    for (const auto& list : {touches->touchesGame(), touches->touchesUi()})
     {
-        if (touches->GetTouchGame(i)->phase() == engine::TouchPhase::Began)
-            return true;
+        for (const auto& touch : list)
+        {
+            if (touch->phase() == engine::TouchPhase::Began)
+                return true;
+        }
     }
     return false;
 }
@@ -112,8 +116,8 @@ void AwakeningDemoCtrl::_Fade()
         if (fadeAlpha <= 0.0f)
             isFading = false;
     }
-    FadeImage->GetNode()->SetActive(isFading);
-    FadeImage->Color.a = fadeAlpha;
+    fadeTexture->GetNode()->SetActive(isFading);
+    fadeTexture->Color.a = fadeAlpha;
 }
 
 void AwakeningDemoCtrl::_Move()

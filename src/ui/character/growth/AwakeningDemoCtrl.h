@@ -35,8 +35,8 @@ public:
     float CameraFoV = 35.5f;
     /// The glow over the camera's picture, which low graphics go without.
     Ref<engine::Node> Bloom;
-    /// The black that covers the screen while the scene fades in.
-    Ref<engine::Image> FadeImage;
+    /// The black picture that covers the screen while the scene fades in.
+    Ref<engine::Image> fadeTexture;
     /// The start button of development mode.
     Ref<engine::Button> DebugStartButton;
     bool DEMO_DEBUG = false;
