@@ -33,5 +33,6 @@ template('home/prefab/home_demo_manager.prefab', node('HomeDemoManager') {
     obj('HomeDemoManager') {
         GachaDemoPrefab = asset_ref('home/prefab/gacha_demo.prefab'),
         EvolutionDemoPrefab = asset_ref('home/prefab/evolution_demo.prefab'),
+        AwakeningDemoPrefab = asset_ref('home/prefab/awakening_demo.prefab'),
     },
 })

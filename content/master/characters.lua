@@ -74,7 +74,7 @@ for number, hero in ipairs(cast.heroes) do
     master_rows('character/character_identity', { {
         id = number, name = hero.name, english_name = english_name, detail = detail, job_type_id = hero.job, race_id = race,
         element_id = hero.element, gender = hero.female and WOMAN or MAN, party_personality = party_personality,
-        dominant_arm = 1, brave_image_id = hero.id,
+        dominant_arm = 1, brave_image_id = hero.id .. 'b',
         gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
         cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 100, brave_image_scale = 100,
     } })

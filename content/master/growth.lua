@@ -38,9 +38,15 @@ for identity, hero in ipairs(cast.heroes) do
             merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
         }, id * 10))
     end
+    -- The last sphere opens only to the awakened, which the other spheres' brave points lead to; it costs materials.
     for position = 1, LIMIT_BREAK_SPHERES do
-        local fields = { use_duplicate_point = true, is_limitbreak_only = position == LIMIT_BREAK_SPHERES }
-        sphere('limitbreak_sphere', identity, position, fields, { job_type_id = hero.job })
+        local is_last = position == LIMIT_BREAK_SPHERES
+        local id = sphere('limitbreak_sphere', identity, position, { use_duplicate_point = not is_last, is_limitbreak_only = is_last }, { job_type_id = hero.job })
+        if is_last then
+            master_rows('character/limitbreak_sphere_required_material', m.numbered({
+                merge(m.item(m.STAR_FRAGMENT, 20), { master_sphere_id = id }), merge(m.gold(10000), { master_sphere_id = id }),
+            }, id * 10))
+        end
     end
     master_rows('character/limitbreak_character', { { id = identity, identity_id = identity, book_id = identity } })
 end

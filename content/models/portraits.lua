@@ -16,20 +16,41 @@ local function nobody(name, size)
     return pictures.parts(name, { s.ball(0x8F9AC0, 0.5, { 0, 0.16, 0 }, shade), s.ball(0x8F9AC0, { 0.8, 0.7 }, { 0, -0.48, 0 }, shade) }, size)
 end
 
-local function faces(size, half_height)
-    local icons = map(cast.heroes, function(hero) return pictures.face('icon_chara_' .. hero.id, models.hero(hero.id), size, half_height) end)
-    return concat({ nobody('icon_chara_pl0000', size) }, icons)
+-- An awakened hero wears a halo of gold, and stands before a sunburst. Its pictures go by its brave id, the hero's id
+-- followed by "b".
+local HALO = s.mesh { s.torus(colors.gold, { 0.56, 0.07, 0.56 }, { 0, 1.02, 0 }, { rot = { 80, 0, 0 }, gloss = true }) }
+local SUNBURST = s.mesh {
+    s.cylinder(0xFFD36A, { 2.3, 0.02 }, { 0, 1.1, -0.55 }, { rot = { 90, 0, 0 }, flat = true, bare = true, alpha = 0.55 }),
+    s.cylinder(0xFFF2C0, { 1.5, 0.02 }, { 0, 1.1, -0.5 }, { rot = { 90, 0, 0 }, flat = true, bare = true, alpha = 0.6 }),
+}
+local function brave(sprite, with_sunburst)
+    local pieces = sprite.Texture.Pieces
+    pieces[#pieces + 1] = { Mesh = HALO, Joint = 'Head' }
+    if with_sunburst then pieces[#pieces + 1] = { Mesh = SUNBURST } end
+    return sprite
 end
 
-local function full_length(model)
-    local figure = pictures.figure(model.Id, model, FIGURE)
-    asset('hud/icon/playercharacter_xl/icon_characterxl_' .. model.Id .. '.png', figure)
-    asset('hud/icon/conversation_character/icon_character_' .. model.Id .. '.png', figure)
+local function faces(size, half_height)
+    local icons = map(cast.heroes, function(hero) return pictures.face('icon_chara_' .. hero.id, models.hero(hero.id), size, half_height) end)
+    local braves = map(cast.heroes, function(hero)
+        return brave(pictures.face('icon_chara_' .. hero.id .. 'b', models.hero(hero.id), size, half_height))
+    end)
+    return concat({ nobody('icon_chara_pl0000', size) }, icons, braves)
+end
+
+local function full_length(model, id, with_halo)
+    local figure = pictures.figure(id or model.Id, model, FIGURE)
+    if with_halo then brave(figure, true) end
+    asset('hud/icon/playercharacter_xl/icon_characterxl_' .. (id or model.Id) .. '.png', figure)
+    asset('hud/icon/conversation_character/icon_character_' .. (id or model.Id) .. '.png', figure)
 end
 
 holder('character_pl_m', 'IconHolderCharacterPlM', faces(FACE))
 holder('character_pl_l', 'IconHolderCharacterPlL', faces(BATTLE_FACE, 0.86))
-for _, hero in ipairs(cast.heroes) do full_length(models.hero(hero.id)) end
+for _, hero in ipairs(cast.heroes) do
+    full_length(models.hero(hero.id))
+    full_length(models.hero(hero.id), hero.id .. 'b', true)
+end
 
 local function jewel(color, size, at) return s.ball(color, size, at, { sides = 6, to = colors.lighter(color, 0.6), gloss = true }) end
 

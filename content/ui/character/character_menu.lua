@@ -18,7 +18,7 @@ local ACTIONS = {
     { '進化', 'OnDetailEvolution' },
     { '勇者ボード', 'OnDetailLimitBreakSphereBoard' },
     { '勇者ポイント', 'OnDetailLimitBreakPointUp' },
-    { '勇者覚醒', 'OnDetailBraveAwaking', true },
+    { '勇者覚醒', 'OnDetailBraveAwaking' },
 }
 
 local card = ui.widget('CharacterDetailStatus') {

@@ -64,6 +64,7 @@ api::CharacterReply BreakLimit(Call& call, PacketObjectDataCharacter& character,
 {
     Require(records::Contains(OpenLimitBreaks(call).identity_ids, FormOf(character).identity_id), code::NotOpen,
             "The character has no limit break.");
+    Require(AreBravePointSpheresOpen(character), code::NotAllowed, "The brave board is not open.");
     character.is_break = true;
     return {Describe(call.Me(), character)};
 }

@@ -104,6 +104,16 @@ void BuyLimitBreakSphere(Call& call, PacketObjectDataCharacter& character, int p
                         Master().FindAllLimitBreakSphereEffectsBySphereId(sphere.id));
 }
 
+bool AreBravePointSpheresOpen(const PacketObjectDataCharacter& character)
+{
+    for (const auto& sphere : Master().FindAllLimitBreakSpheresByCharacterIdentityId(FormOf(character).identity_id))
+    {
+        if (sphere->use_duplicate_point && !sphere_boards::IsOpen(character.limitbreak_sphere, sphere->position))
+            return false;
+    }
+    return true;
+}
+
 void OpenAllSpheres(Call& call, PacketObjectDataCharacter& character)
 {
     for (const auto& sphere : Master().FindAllSpheresByCharacterIdentityId(FormOf(character).identity_id))

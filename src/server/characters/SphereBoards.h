@@ -9,6 +9,9 @@ namespace server
 void BuySphere(Call& call, PacketObjectDataCharacter& character, int position, bool withCoins);
 void BuyLimitBreakSphere(Call& call, PacketObjectDataCharacter& character, int position);
 
+// Whether every sphere of the brave board that costs brave points is open, as an awakening needs.
+bool AreBravePointSpheresOpen(const PacketObjectDataCharacter& character);
+
 // Opens what is left of the growth board, free of charge.
 void OpenAllSpheres(Call& call, PacketObjectDataCharacter& character);
 

@@ -33,6 +33,7 @@ void HomeRootResources::Initialize()
         {"LimitBreakPointMenu", "hud/prefab/limit_break_point_menu_root.prefab"},
         {"LuckMenu", "hud/prefab/luck_menu_root.prefab"},
         {"SecretNoteMenu", "hud/prefab/secret_note_menu_root.prefab"},
+        {"BraveAwakingMenu", "hud/prefab/brave_awaking_menu_root.prefab"},
         {"ChangeItemMenu", "hud/prefab/change_item_menu_root.prefab"},
         {"SmithMenu", "hud/prefab/smith_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},

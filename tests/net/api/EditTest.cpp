@@ -1,3 +1,4 @@
+#include "masterdata/MasterDataSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "support/OnlineFixture.h"
@@ -59,6 +60,11 @@ protected:
         return text;
     }
 
+    static int BravePoints()
+    {
+        return MasterDataSystem::Instance()->CalculateDuplicatePointMax(Live()->characters.front()->character_id);
+    }
+
     static constexpr int SilverSword = 102;
 };
 
@@ -83,7 +89,13 @@ TEST_F(Edits, EveryKindShowsAtOnceAndAgreesWithTheServer)
         {CHARACTER_EVOLVE, [](auto& edit) { edit.SetEvolve(Hero(), 6); }},
         {CHARACTER_LUCK, [](auto& edit) { edit.SetLuck(Hero(), 26); }},
         {CHARACTER_HEROPOINT, [](auto& edit) { edit.SetHeroPoint(Hero(), 3); }},
-        {CHARACTER_DUPLICATE_POINT, [](auto& edit) { edit.SetDuplicatePoint(Hero(), 4, 1); }},
+        {CHARACTER_DUPLICATE_POINT, [](auto& edit) { edit.SetDuplicatePoint(Hero(), BravePoints(), 1); }},
+        // The brave points open the board up to the sphere that only the awakened may open.
+        {CHARACTER_LIMIT_BREAK_SPHERE,
+         [](auto& edit) {
+             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(3, Hero()),
+                                          false);
+         }},
         {CHARACTER_BREAK_LIMIT, [](auto& edit) { edit.SetBreakLimit(Hero()); }},
         {CHARACTER_LIMIT_BREAK_SPHERE,
          [](auto& edit) {

@@ -10,6 +10,7 @@
 #include "ui/character/cards/CharacterStatusVariants.h"
 #include "ui/character/equipment/EquipmentEditMenu.h"
 #include "ui/character/growth/EvolutionMenu.h"
+#include "ui/character/growth/BraveAwakingMenu.h"
 #include "ui/character/growth/GrowBoardMenu.h"
 #include "ui/character/growth/HeroPointMenu.h"
 #include "ui/character/growth/LimitBreakPointMenu.h"
@@ -87,7 +88,7 @@ void CharacterMenu::InternalPrefabClose()
     closeIfOpen(_Resources->IsHeroPointMenuExist(), [this] { return _Resources->HeroPointMenu(); });
     closeIfOpen(_Resources->IsLimitBreakPointMenuExist(), [this] { return _Resources->LimitBreakPointMenu(); });
     closeIfOpen(_Resources->IsLimitBreakSphereMenuExist(), [this] { return _Resources->LimitBreakSphereMenu(); });
-    // TODO(BraveAwakingMenu): RequestEnd if it exists and its first canvas is busy, after the brave board.
+    closeIfOpen(_Resources->IsBraveAwakingMenuExist(), [this] { return _Resources->BraveAwakingMenu(); });
 }
 
 const MasterDataCharacterRow& CharacterMenu::_MasterCharacter() const
@@ -251,7 +252,11 @@ engine::Task CharacterMenu::_OnDetailBraveAwakingSequence()
         co_return;
     }
     _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
-    // TODO(BraveAwakingMenu): RequestStart with the character's id, the resources and _Refresh as its close callback.
+    const Ref<CharacterMenu> self = this;
+    _Resources->BraveAwakingMenu()->RequestStart(_CurrentCharacter->id, _Resources, [self] {
+        if (self)
+            self->_Refresh();
+    });
 }
 
 void CharacterMenu::OnDetailGuest()

@@ -243,7 +243,7 @@ void SmithMenu::OnCallbackSmithSellSelect(const std::string& equipmentId)
     if (selected != _SmithSellEquipmentIds.end())
         _SmithSellEquipmentIds.erase(selected);
     else if (std::ssize(_SmithSellEquipmentIds) >= SELL_MAX_COUNT)
-        Tell(engine::Format("装備売却は{}個まで選択できます。", SELL_MAX_COUNT), SellTitle);
+        Tell(engine::FormatText("装備売却は{0}個まで選択できます。", SELL_MAX_COUNT), SellTitle);
     else if (piece && piece->is_equiped)
     {
         const auto wearer = Live()->GetCharacter(piece->character_player_character_id);

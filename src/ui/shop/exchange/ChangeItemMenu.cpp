@@ -2,6 +2,7 @@
 
 #include "app/overlay/ConnectionWaiting.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -360,7 +361,7 @@ void ChangeItemMenu::OnDetailAddChangeItemCount(int number)
     if (count > CHANGE_COUNT_UPPER_LIMIT)
     {
         if (!isDialogShown)
-            _ShowCountLimit(engine::Format("一度に交換可能な数は{}までです。", CHANGE_COUNT_UPPER_LIMIT),
+            _ShowCountLimit(engine::FormatText("一度に交換可能な数は{0}までです。", CHANGE_COUNT_UPPER_LIMIT),
                             "交換回数制限");
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/shop/exchange/ChangeItemStatus.h"
 
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ItemTables.h"
@@ -93,7 +94,7 @@ void ChangeItemStatus::UpdateChangeItemRemainCount(int count)
 {
     _ChangeCount = count;
     if (!_IsNoNumberOfTimesLimited)
-        parts::SetText(ItemRemainChangeCount, engine::Format("{}回", count));
+        parts::SetText(ItemRemainChangeCount, engine::FormatText("{0}回", count));
 }
 
 void ChangeItemStatus::OnChangeItem()

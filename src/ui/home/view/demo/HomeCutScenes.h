@@ -106,8 +106,7 @@ public:
     std::array<PartyMember, 2> EvoChars;
 };
 
-/// What the host hands to the show of an awakening.
-// TODO(AwakeningDemoCtrl): the show itself derives from this.
+/// What the host hands to the show of an awakening, `AwakeningDemoCtrl`.
 class AwakeningCutScene : public GrowthCutScene
 {
 public:

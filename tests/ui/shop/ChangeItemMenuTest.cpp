@@ -1,0 +1,164 @@
+#include "ui/shop/exchange/ChangeItemMenu.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
+#include "net/api/requests/ShopRequests.h"
+#include "support/GameTest.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/shop/exchange/ChangeItemStatus.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataGachaShop.h"
+
+namespace change_item_menu_test
+{
+
+constexpr int FireOrb = 1, WaterOrb = 2, OrbType = 7;
+// Five hero medals for ten orbs of each, three times over; and a fire crystal for twenty fire orbs and gold, always.
+constexpr int MedalOffer = 2, MedalStock = 3, OrbsPerMedals = 10;
+constexpr int CrystalOffer = 11;
+
+// The exchange on its own template, for a player with thirty fire and thirty water orbs besides the starting five.
+class ChangeItemMenuTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        for (const int orb : {FireOrb, WaterOrb})
+            Send<PacketObjectDebugAddItem>({orb, OrbType, OrbsPerMedals * MedalStock});
+        Refresh();
+        menu = engine::Instantiate(engine::Assets::Load<engine::Template>("hud/prefab/change_item_menu_root.prefab"))
+                   ->GetComponentInChildren<ChangeItemMenu>(true);
+        ASSERT_TRUE(menu);
+    }
+
+    static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
+    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog; }
+
+    static void Refresh()
+    {
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    template <class TPacket>
+    static Ref<TPacket> Send(typename TPacket::SendDataFormat send)
+    {
+        const Ref<TPacket> packet = PacketSystem::Instance()->CreatePacket<TPacket>();
+        *packet->SendData = std::move(send);
+        packet->Send();
+        EXPECT_TRUE(Await([&] { return packet->IsSuccess || packet->IsProcessError; }));
+        return packet;
+    }
+
+    void Open(int offer)
+    {
+        menu->RequestStart([this] { ++opens; }, [this] { ++closes; });
+        ASSERT_TRUE(Await([this] { return !menu->Rows().empty() && !menu->IsTransition(); }));
+        if (offer >= CrystalOffer)
+        {
+            menu->OnTabNormalButton();
+            ASSERT_TRUE(Await([this] { return !menu->IsTransition(); }));
+        }
+        const auto row = std::ranges::find(menu->Rows(), offer, [](const auto& status) { return status->Id(); });
+        ASSERT_NE(row, menu->Rows().end());
+        (*row)->OnChangeItem();
+        ASSERT_TRUE(Await([this] { return !menu->IsTransition(); }));
+    }
+
+    // Answers the dialog that is up, and gives what it said.
+    static std::string Answer()
+    {
+        EXPECT_TRUE(Await([] { return Dialogs()->IsBusy() && !Dialogs()->IsTransition(); }));
+        const std::string said = Dialogs()->MessageText->GetText();
+        Dialogs()->OnOk();
+        EXPECT_TRUE(Await([] { return !Dialogs()->IsBusy(); }));
+        return said;
+    }
+
+    std::string ItemsAndGold() const
+    {
+        return engine::Format("{} {} {}", Live()->GetItemCount(FireOrb), Live()->GetItemCount(WaterOrb),
+                              Live()->player->gold);
+    }
+
+    Ref<ChangeItemMenu> menu;
+    int opens = 0;
+    int closes = 0;
+};
+
+TEST_F(ChangeItemMenuTest, TheWholeStockAtOncePaysOnceRemovesTheOfferAndAgreesWithTheServer)
+{
+    Open(MedalOffer);
+    const int fire = Live()->GetItemCount(FireOrb);
+    menu->OnDetailAddChangeItemCount(-1);
+    EXPECT_FALSE(Dialogs()->IsBusy());
+    for (int step = 1; step < MedalStock; ++step)
+        menu->OnDetailAddChangeItemCount(1);
+    EXPECT_EQ(menu->DetailCount(), MedalStock);
+    menu->OnDetailAddChangeItemCount(1);
+    EXPECT_EQ(Answer(), "交換可能回数を超えて\n設定することはできません。");
+    EXPECT_EQ(menu->DetailCount(), MedalStock);
+
+    menu->OnDetailChange();
+    Answer();
+    EXPECT_EQ(Answer(), "アイテムはプレゼントボックスへ送られます。");
+    EXPECT_EQ(Live()->GetItemCount(FireOrb), fire - OrbsPerMedals * MedalStock);
+    EXPECT_EQ(menu->DetailCount(), 1);
+    EXPECT_FALSE(UserDataSystem::Instance()->GetChangeItemById(MedalOffer));
+    EXPECT_TRUE(std::ranges::none_of(menu->Rows(), [](const auto& row) { return row->Id() == MedalOffer; }));
+
+    // What the game took off by itself is what the server took, and the stock is gone there too.
+    const std::string local = ItemsAndGold();
+    Refresh();
+    EXPECT_EQ(ItemsAndGold(), local);
+    const auto again = Send<PacketObjectChangeItemChange>({MedalOffer, 1});
+    EXPECT_TRUE(again->IsProcessError);
+    EXPECT_EQ(again->ErrorCode, "CHI001");
+
+    menu->OnListClose();
+    ASSERT_TRUE(Await([this] { return closes == 1 && !menu->IsBusy(); }));
+    EXPECT_EQ(opens, 1);
+}
+
+TEST_F(ChangeItemMenuTest, AnUnlimitedOfferStopsAtWhatThePlayerHolds)
+{
+    Open(CrystalOffer);
+    EXPECT_EQ(menu->DetailChangeItem->ItemRemainChangeCount->GetText(), "無制限");
+    menu->OnDetailAddChangeItemCount(1);
+    EXPECT_EQ(Answer(), "所持数が足りないアイテムがあります。");
+    EXPECT_EQ(menu->DetailCount(), 1);
+
+    const std::string before = ItemsAndGold();
+    menu->OnDetailChange();
+    Answer();
+    Answer();
+    EXPECT_NE(ItemsAndGold(), before);
+    EXPECT_TRUE(UserDataSystem::Instance()->GetChangeItemById(CrystalOffer));
+    const std::string local = ItemsAndGold();
+    Refresh();
+    EXPECT_EQ(ItemsAndGold(), local);
+}
+
+TEST_F(ChangeItemMenuTest, TheFilterCategoryOfAnOfferFollowsItsReward)
+{
+    struct Case
+    {
+        int Offer;
+        int Category;
+    };
+    // Equipment, medals, gold, a crystal (an orb), and a luck medal, which is an orb of another item kind.
+    for (const Case& one : {Case{1, 2}, Case{2, 3}, Case{3, 1}, Case{11, 0}, Case{16, 3}})
+        EXPECT_EQ(ChangeItemMenu::FilterCategoryOf(one.Offer), one.Category) << one.Offer;
+}
+
+} // namespace change_item_menu_test
