@@ -66,6 +66,7 @@ private:
     void UpdateMultiQuestMenu();
     void EnterPartyMenu();
     void EnterGachaMenu();
+    void UpdateGachaMenu();
     void EnterSubMenuPage();
     void CloseMenus();
     void _OnCallHome();
@@ -77,6 +78,7 @@ private:
     void _SetHomeView();
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();
+    void _SetGachaView();
     /// Gives each room slot the colour of its player: players are numbered as they first appear in the slots.
     static void _ColorRoomPanels(MultiQuestMenu& menu);
 
