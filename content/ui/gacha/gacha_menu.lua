@@ -7,6 +7,10 @@ local parts = require('quest.parts')
 local ui = require('ui.kit')
 local theme = ui.theme
 
+-- GachaMenu::CanvasType.
+local ROOT, TOP, GACHA, SHOP, BG, RESULT1, RESULT10, DIALOG_BG, DEMOWIPE, RESULT_PRODUT_TYPE = 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
+local CONFIRM, BUTTON, IN_DEMO_MESSAGE, BURN_OUT, LOTTERY_LIST = 10, 11, 12, 13, 14
+
 local PAGE_WIDTH = 1000
 local RESULT_SLOT = { 236, 330 }
 local STAR_COLORS = { [3] = '#9fe8ff', [4] = '#ffd24a', [5] = '#ff7ad9' }
@@ -54,7 +58,7 @@ local function tab(words, method, index)
 end
 
 local top = ui.canvas {
-    style = 'fade',
+    slot = TOP, style = 'fade',
     ui.group {
         inset = parts.BODY,
         ui.row { anchor = 'top', at = { 0, -16 }, size = { 960, 100 }, spacing = 24, tab('ガチャ', 'OnTabNormalButton', 0), tab('ショップ', 'OnTabShopButton', 1), tab('Quorvel', 'OnTabVipButton', 2) },
@@ -168,8 +172,9 @@ local function gacha_page(bind, accent)
             ui.image { bind = 'GachaImage', size = { 960, 540 }, active = false },
             ui.group {
                 bind = 'PromotionRectAnimator', alpha = 1, active = false, promotion_fade(0.4),
+                -- The portrait stands faintly behind the 3D figure that the home's gacha view renders.
+                ui.image { bind = 'Face', anchor = 'left', at = { 60, 0 }, size = { 420, 540 }, color = '#ffffff48' },
                 ui.raw_image { bind = 'Face3D', anchor = 'left', at = { 10, 0 }, size = { 520, 540 }, active = false },
-                ui.image { bind = 'Face', anchor = 'left', at = { 40, 0 }, size = { 420, 540 } },
                 ui.image { bind = 'CatchImage', anchor = 'top_right', at = { -20, -24 }, size = { 440, 80 } },
                 cards.character { bind = 'CharacterStatus', anchor = 'right', at = { -150, 40 } },
                 cards.skill_icon { bind = 'SkillStatus', anchor = 'right', at = { -30, 40 } },
@@ -193,22 +198,22 @@ local function gacha_page(bind, accent)
 end
 
 local gacha = ui.canvas {
-    style = 'fade',
+    slot = GACHA, style = 'fade',
     ui.group {
         inset = parts.BODY,
         ui.scroll {
-            bind = 'GachaScrollRect', inset = { 30, 20, 30, 20 }, spacing = 24, padding = { 0, 20, 0, 140 },
+            bind = 'GachaScrollRect', inset = { 30, 20, 30, 150 }, spacing = 24, padding = 20,
             ui.column { bind = 'GachaRoot', size = { PAGE_WIDTH, 0 }, fit = true },
             fitted_text('GachaTextFrame', { color = theme.cream }),
         },
-        ui.back_button { click = 'OnGachaBack', anchor = 'bottom_left', at = { 24, 24 } },
+        ui.back_button { click = 'OnGachaBack', anchor = 'bottom_left', at = { 24, 16 }, size = 120 },
     },
 }
 
 -- The shop's article page --------------------------------------------------------------------------------------------
 
 local shop = ui.canvas {
-    style = 'fade',
+    slot = SHOP, style = 'fade',
     ui.group {
         inset = parts.BODY,
         ui.scroll {
@@ -244,7 +249,7 @@ local shop = ui.canvas {
 -- The confirmation ----------------------------------------------------------------------------------------------------
 
 local confirm = ui.canvas {
-    style = 'popup',
+    slot = CONFIRM, style = 'popup',
     ui.window {
         title = '確認', size = { 960, 760 },
         ui.icon { bind = 'GachaConfirmSapphireImage', sprite = icons.sapphire, anchor = 'top', at = { 0, -120 }, size = 120 },
@@ -307,9 +312,9 @@ local function footer(bind)
     }
 end
 
-local function result_page(title, slots, back, footers)
+local function result_page(canvas, title, slots, back, footers)
     return ui.canvas {
-        style = 'zoom',
+        slot = canvas, style = 'zoom',
         ui.group {
             inset = { 0, 60, 0, 40 },
             ui.title { title, anchor = 'top', at = { 0, -20 } },
@@ -320,12 +325,12 @@ local function result_page(title, slots, back, footers)
     }
 end
 
-local result1 = result_page('ガチャ結果', { ui.group { anchor = 'top', at = { 0, -220 }, size = { 480, 680 }, result_slot('Result1ResultStatus', 2) } },
+local result1 = result_page(RESULT1, 'ガチャ結果', { ui.group { anchor = 'top', at = { 0, -220 }, size = { 480, 680 }, result_slot('Result1ResultStatus', 2) } },
     'OnResult1Back', { footer('GachaResult01Footer'), footer('PaidGachaResult01Footer') })
 
 local eleven = {}
 for index = 1, 11 do eleven[index] = result_slot('Result10ResultStatuses[]', 1) end
-local result10 = result_page('ガチャ結果', { ui.grid { anchor = 'top', at = { 0, -150 }, size = { 1040, 1080 }, cell = RESULT_SLOT, columns = 4, spacing = { 16, 24 }, eleven } },
+local result10 = result_page(RESULT10, 'ガチャ結果', { ui.grid { anchor = 'top', at = { 0, -150 }, size = { 1040, 1080 }, cell = RESULT_SLOT, columns = 4, spacing = { 16, 24 }, eleven } },
     'OnResult10Back', { footer('GachaResult11Footer'), footer('PaidGachaResult11Footer') })
 
 -- What each drawn product is, as the presentation announces it. Text i of the two name lists stands in panel i.
@@ -354,7 +359,7 @@ local function character_panel(rank)
 end
 
 local product_types = ui.canvas {
-    touch = false,
+    slot = RESULT_PRODUT_TYPE, touch = false,
     character_panel(2), character_panel(3), character_panel(4), character_panel(5),
     product_panel('ResultTypeOrb', 0, '#2a3f7a', {
         ui.image { bind = 'ImageOrb', anchor = 'left', at = { 40, 10 }, size = 140 },
@@ -392,7 +397,7 @@ local function rate_tab(words, method, bind)
 end
 
 local lottery = ui.canvas {
-    style = 'popup',
+    slot = LOTTERY_LIST, style = 'popup',
     ui.window {
         title = '提供割合', size = { 980, 1500 },
         ui.row { anchor = 'top', at = { 0, -110 }, size = { 640, 96 }, spacing = 20, rate_tab('通常', 'OnLotteryListCommonTabClick', 'commonButton'), rate_tab('最後の1回', 'OnLotteryListSpecialTabClick', 'specialButton') },
@@ -411,15 +416,17 @@ local lottery = ui.canvas {
 -- The menu ------------------------------------------------------------------------------------------------------------
 
 local root = ui.canvas {
+    slot = ROOT,
     parts.originals { banner, gacha_page('GachaBase', '#3d5bd8'), gacha_page('PaidGachaBase', '#b03a7a') },
 }
 
 local background = ui.canvas {
+    slot = BG,
     ui.backdrop {},
     ui.image { sprite = 'rays', color = '#fff0b040', size = 2200, ui.motion.spin(30) },
 }
 
-local wipe = ui.canvas { ui.block { color = theme.ink, touch = true }, ui.label { 'ガチャを準備しています…', font = theme.heading, color = theme.mist } }
+local wipe = ui.canvas { slot = DEMOWIPE, ui.block { color = theme.ink, touch = true }, ui.label { 'ガチャを準備しています…', font = theme.heading, color = theme.mist } }
 
 local job_sprites = icons.jobs
 template('hud/prefab/gacha_menu_root.prefab', ui.menu('GachaMenu') {
@@ -431,6 +438,8 @@ template('hud/prefab/gacha_menu_root.prefab', ui.menu('GachaMenu') {
     ImageCharJobTypeFencer = job_sprites[1], ImageCharJobTypeKnight = job_sprites[2], ImageCharJobTypeWarier = job_sprites[3],
     ImageCharJobTypeMagician = job_sprites[4], ImageCharJobTypeMonk = job_sprites[5], ImageCharJobTypeArcher = job_sprites[6],
     ImageCharJobTypeThief = job_sprites[7],
-    root, top, gacha, shop, background, result1, result10, ui.canvas { ui.dim {} }, wipe, product_types, confirm,
-    ui.canvas { name = 'DemoButtons' }, ui.canvas { name = 'DemoMessages' }, ui.canvas { name = 'BurnOut' }, lottery,
+    -- Drawn in this order; each names its CanvasType value. The presentation's background stays behind the pages.
+    root, background, top, gacha, shop, result1, result10, product_types, ui.canvas { slot = DIALOG_BG, ui.dim {} }, confirm,
+    ui.canvas { slot = BUTTON, name = 'DemoButtons' }, ui.canvas { slot = IN_DEMO_MESSAGE, name = 'DemoMessages' },
+    ui.canvas { slot = BURN_OUT, name = 'BurnOut' }, lottery, wipe,
 })

@@ -423,7 +423,12 @@ void GachaStatus::_CallNextPromotion()
     if (CharacterStatus)
         CharacterStatus->SetCharacter(character, false);
     if (SkillStatus)
-        SkillStatus->SetSkill(master->ActiveSkillData().GetData(entry->active_skill_id, true));
+    {
+        // A character of the job without skills shows no empty card.
+        const auto skill = master->ActiveSkillData().GetData(entry->active_skill_id, true);
+        SkillStatus->SetSkill(skill);
+        SkillStatus->GetNode()->SetActive(skill != nullptr);
+    }
     if (AbilityStatus)
         AbilityStatus->SetAbility(master->AbilityData().GetData(entry->ability_id, true));
     Show(ProbabilityUpImage, entry->is_probability_up);
