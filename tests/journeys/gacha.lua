@@ -45,6 +45,27 @@ local function close_dialog(words)
     player.wait_until('the dialog to close', function() return not player.sees(words) end)
 end
 
+-- The show opens on the mascots, after the draw has been answered and its figures loaded; an upward flick in the
+-- lower half, once the mascots have stood for three seconds, chooses one. Flicks in the cuts after it change nothing.
+local function flick_up(photo)
+    for index = 1, 6 do
+        player.wait(1.5)
+        drag(300, 1600, 300, 1000, 4)
+        if photo then player.photo(photo .. index) end
+    end
+end
+
+local function watch_show(name)
+    flick_up(name)
+    player.wait(2)
+    player.photo(name .. '_reveal')
+end
+
+local function skip_show()
+    flick_up()
+    player.press('SkipAll')
+end
+
 -- The player's currency, as the game learns of it when it starts again, behind a link that can lose answers.
 home.reach()
 post('/api/debug/money', ('{"quantity":%d}'):format(FREE))
@@ -67,6 +88,7 @@ player.photo('gacha_confirm')
 local before = coins()
 faults.arm('/api/gacha/v2/execute', { 'cut' })
 player.press('ConfirmOk')
+watch_show('gacha_show')
 player.wait_until('11 result slots', function() return count_buttons('ResultSlot') == 11 end, 120)
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
@@ -78,6 +100,7 @@ assert(before - coins() == ELEVEN_PRICE, ('%d before, %d after'):format(before, 
 player.press('Draw11')
 player.wait_text('サファイアを500個消費して')
 player.press('ConfirmOk')
+skip_show()
 player.wait_until('the second results', function() return count_buttons('ResultSlot') == 11 and player.sees('ラック+1') end, 120)
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
@@ -102,6 +125,7 @@ open_banner(2, 'Draw11')
 assert(player.sees(tostring(FIRST_STEP_PRICE)), 'the first step costs ' .. FIRST_STEP_PRICE)
 player.press('Draw11')
 player.press('ConfirmOk')
+skip_show()
 player.wait_until('the step results', function() return count_buttons('ResultSlot') == 11 end, 120)
 player.wait(0.5)
 player.press('Back')

@@ -420,10 +420,21 @@ local root = ui.canvas {
     parts.originals { banner, gacha_page('GachaBase', '#3d5bd8'), gacha_page('PaidGachaBase', '#b03a7a') },
 }
 
+-- The show's own scene stands behind this, so it only darkens it for the result pages.
 local background = ui.canvas {
-    slot = BG,
-    ui.backdrop {},
-    ui.image { sprite = 'rays', color = '#fff0b040', size = 2200, ui.motion.spin(30) },
+    slot = BG, touch = false,
+    ui.image { sprite = 'shade', color = theme.rgba(theme.ink, 0.55), touch = false },
+    ui.image { sprite = 'rays', color = '#fff0b028', size = 2200, touch = false, ui.motion.spin(30) },
+}
+
+-- The skips of the show; its button controller decides which of them stand.
+local demo_buttons = ui.canvas {
+    slot = BUTTON, name = 'DemoButtons',
+    ui.row {
+        anchor = 'top_right', at = { -24, -40 }, size = { 640, 110 }, spacing = 24,
+        ui.button { 'つぎへ', name = 'SkipNext', click = '_OnSkipNextChara', style = 'quiet', size = { 260, 110 } },
+        ui.button { 'スキップ', name = 'SkipAll', click = '_OnSkipAllDemo', style = 'quiet', size = { 260, 110 } },
+    },
 }
 
 local wipe = ui.canvas { slot = DEMOWIPE, ui.block { color = theme.ink, touch = true }, ui.label { 'ガチャを準備しています…', font = theme.heading, color = theme.mist } }
@@ -440,6 +451,6 @@ template('hud/prefab/gacha_menu_root.prefab', ui.menu('GachaMenu') {
     ImageCharJobTypeThief = job_sprites[7],
     -- Drawn in this order; each names its CanvasType value. The presentation's background stays behind the pages.
     root, background, top, gacha, shop, result1, result10, product_types, ui.canvas { slot = DIALOG_BG, ui.dim {} }, confirm,
-    ui.canvas { slot = BUTTON, name = 'DemoButtons' }, ui.canvas { slot = IN_DEMO_MESSAGE, name = 'DemoMessages' },
+    demo_buttons, ui.canvas { slot = IN_DEMO_MESSAGE, name = 'DemoMessages' },
     ui.canvas { slot = BURN_OUT, name = 'BurnOut' }, lottery, wipe,
 })

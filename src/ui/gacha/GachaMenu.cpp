@@ -16,6 +16,7 @@
 #include "ui/gacha/GachaShopBannerStatus.h"
 #include "ui/gacha/GachaStatus.h"
 #include "ui/gacha/LotteryListItemStatus.h"
+#include "ui/gacha/demo/GachaDemoCutSceneCtrl.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
@@ -61,8 +62,33 @@ void GachaMenu::OnFirstFrame()
 
 void GachaMenu::_StartPartialDemo()
 {
-    // TODO(GachaDemoCutSceneCtrl): install OnProductAppearance = _ResutProductTypeAnimationOpen,
-    // OnProductDisappearance = _ResutProductTypeAnimationClose and the burn-out pair in the show's shared slots.
+    const Ref<GachaMenu> self(this);
+    GachaDemoCutSceneCtrl::OnProductAppearance = [self](int count) {
+        if (self)
+            self->_ResutProductTypeAnimationOpen(count);
+    };
+    GachaDemoCutSceneCtrl::OnProductDisappearance = [self](int count) {
+        if (self)
+            self->_ResutProductTypeAnimationClose(count);
+    };
+    GachaDemoCutSceneCtrl::OnBurnOut = [self] {
+        if (self)
+            self->_OnBurnOutEffect();
+    };
+    GachaDemoCutSceneCtrl::OffBurnOut = [self] {
+        if (self)
+            self->_OffBurnOutEffect();
+    };
+}
+
+void GachaMenu::_OnBurnOutEffect()
+{
+    // TODO(GachaBurnOutController): AddBurnOut.
+}
+
+void GachaMenu::_OffBurnOutEffect()
+{
+    // TODO(GachaBurnOutController): RemoveBurnOut.
 }
 
 void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> homeBg, Ref<HomeDemoManager> homeDemo,
@@ -121,6 +147,8 @@ engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
 engine::Task GachaMenu::_RequestRestart()
 {
     co_await _RequestEnd(false);
+    // A restart from a result page finds the background put aside for the show.
+    _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
     co_await _SetupGachaShopSequence();
 }
 
@@ -253,6 +281,11 @@ void GachaMenu::CallDoorTapButton()
 void GachaMenu::CancelDoorTapButton()
 {
     // TODO(GachaInDemoButtonController): hide its door-tap button.
+}
+
+void GachaMenu::AddBurnOut()
+{
+    // TODO(GachaBurnOutController): AddBurnOut, for a character of five stars.
 }
 
 void GachaMenu::CallBurnOut()

@@ -2,6 +2,7 @@
 
 #include "ui/framework/menu/HudManagerBase.h"
 #include "ui/gacha/GachaInfo.h"
+#include "ui/home/view/demo/HomeCutScenes.h"
 
 #include <functional>
 #include <map>
@@ -25,7 +26,7 @@ struct MasterDataCharacterRow;
 
 /// The gacha screen of home: the tabbed top list of gachas, packs and courses, a gacha's page, the draw with its
 /// confirmation and results, the rates and the shop's article page.
-class GachaMenu : public HudManagerBase
+class GachaMenu : public HudManagerBase, public GachaDemoHud
 {
 public:
     enum class CanvasType
@@ -190,17 +191,18 @@ public:
     int GetPromoteCharacterId() const;
 
     // What the presented draw calls back.
-    void EndDemoWipe();
-    bool IsDemoWipeRunning() const;
-    void CallPleaseFlick();
-    void CancelPleaseFlick();
-    void CallDoorTap();
-    void CancelDoorTap();
-    void CallDoorTapButton();
-    void CancelDoorTapButton();
+    void EndDemoWipe() override;
+    bool IsDemoWipeRunning() const override;
+    void CallPleaseFlick() override;
+    void CancelPleaseFlick() override;
+    void CallDoorTap() override;
+    void CancelDoorTap() override;
+    void CallDoorTapButton() override;
+    void CancelDoorTapButton() override;
+    void AddBurnOut() override;
     void CallBurnOut();
     void CancelBurnOut();
-    void CancelAllInDemoHud();
+    void CancelAllInDemoHud() override;
     void _ResutProductTypeAnimationOpen(int count);
     void _ResutProductTypeAnimationClose(int count);
 
@@ -245,6 +247,8 @@ private:
 
     // The menu itself.
     void _StartPartialDemo();
+    void _OnBurnOutEffect();
+    void _OffBurnOutEffect();
     void _TabSelect(TopTabType tabType);
     engine::Task _RequestEnd(bool unloadIcon);
     engine::Task _RequestRestart();

@@ -14,6 +14,7 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/gacha/GachaMenu.h"
+#include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
 #include "userdata/UserDataPlayer.h"
@@ -213,6 +214,8 @@ engine::Task GachaMenu::_WaitGachaResult()
     AudioSystem::Instance()->Stop(HomeMusic, MusicFadeOut);
     AudioSystem::Instance()->Stop(DrawMusic, MusicFadeOut);
     _HomeDemo->EndDemoGacha();
+    // The show's scene lies under every canvas, so the home's background steps aside until a page returns.
+    _HomeBg->RequestEnd();
     _InitializePartialDemo();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     users->RequestUpdateUserData();
@@ -240,13 +243,12 @@ engine::Task GachaMenu::_WaitGachaResult()
 
 engine::Task GachaMenu::_PlayPresentedDraw()
 {
-    // TODO(GachaDemoCutSceneCtrl): play the presented draw: StartDemoGacha(_GachaPacket, this); wait until
-    // IsGachaDemoRunning, play "bgm_00005"; wait until IsGachaDemoStart, _SetSkipButton(true); wait while
-    // IsGachaDemoBusy. Until the show lands the results follow the answer at once, and the wipe that the show would
-    // end once loaded ends here.
+    _HomeDemo->StartDemoGacha(_GachaPacket, Ref<GachaMenu>(this));
+    co_await engine::Until([this] { return _HomeDemo->IsGachaDemoRunning(); });
     AudioSystem::Instance()->Play(DrawMusic);
-    EndDemoWipe();
-    co_return;
+    co_await engine::Until([this] { return _HomeDemo->IsGachaDemoStart(); });
+    _SetSkipButton(true);
+    co_await engine::While([this] { return _HomeDemo->IsGachaDemoBusy(); });
 }
 
 engine::Task GachaMenu::_ShowBonusRewards()
@@ -283,6 +285,7 @@ void GachaMenu::_BackFromResult(CanvasType page)
     _HomeDemo->EndDemoGacha();
     _RequestEnd(page);
     _HomeDock->UnhideMenu();
+    _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
     StartTask(_ResultToGacha());
 }
 
