@@ -296,7 +296,9 @@ private:
     engine::Task _SetupGachaShopSequence();
     engine::Task _LoadGachaShopIcon();
     void _SetupGachaShop(TopTabType tabType);
-    void _SetTopShopList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList, bool isVip);
+    void _SetTopShopList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList);
+    void _SetTopVipList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList);
+    void _AddArticleBanners(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList, bool isVip);
     void _OnClickShopBanner(int articleId);
     engine::Task _SetupShopArticle(int articleId);
     void _ShopArticleConfirmOk();

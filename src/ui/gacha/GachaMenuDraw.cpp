@@ -108,7 +108,7 @@ void GachaMenu::_OnGacha11Ticket(int gachaId)
 
 void GachaMenu::_ShowTicketShortage(int ticketItemId)
 {
-    Dialogs()->RequestStart(engine::Format("{}が\n不足しています。", ItemName(ticketItemId)), "はい", "", false,
+    Dialogs()->RequestStart(engine::Format("{0}が\n不足しています。", ItemName(ticketItemId)), "はい", "", false,
                             nullptr, nullptr, RefusedTitle);
 }
 
@@ -132,7 +132,7 @@ void GachaMenu::_SetupGachaConfirm()
 
     if (draw.IsPaidOnly)
         GachaConfirmString->SetText(engine::Format(
-            "<color=red>購入分サファイア</color>を{}個消費して\n{}を開始します。", draw.CoinCount, name));
+            "<color=red>購入分サファイア</color>を{0}個消費して\n{1}を開始します。", draw.CoinCount, name));
     else if (isTicket)
     {
         const int ticketId = draw.GachaMasterData->ticket_item_id;
@@ -140,11 +140,10 @@ void GachaMenu::_SetupGachaConfirm()
             GachaConfirmTicketImage->Sprite =
                 IconHolderSystem::Instance()->Item->GetIcon(item->item_type, item->icon_id);
         GachaConfirmString->SetText(
-            engine::Format("{}を\n{}枚消費して{}を開始します。", ItemName(ticketId), draw.Times, name));
+            engine::Format("{0}を\n{1}枚消費して{2}を開始します。", ItemName(ticketId), draw.Times, name));
     }
     else
-        GachaConfirmString->SetText(engine::Format("サファイアを{}個消費して\n{}を開始します。\n<color=red>※サファイア"
-                                                   "は無料獲得分から消費されます。</color>",
+        GachaConfirmString->SetText(engine::Format("サファイアを{0}個消費して\n{1}を開始します。\n<color=red>※サファイアは無料獲得分から消費されます。</color>",
                                                    draw.CoinCount, name));
     _OnConfirmOk = [self = Ref<GachaMenu>(this)] {
         if (self)
@@ -255,7 +254,7 @@ engine::Task GachaMenu::_ShowBonusRewards()
 {
     std::string message;
     for (const auto& bonus : MasterDataSystem::Instance()->GetGachaV2GachaAddRewards(_NowGachaInfo->AddGroupId))
-        message += engine::Format("{}×{}\n", BonusName(*bonus), bonus->count);
+        message += engine::Format("{0}×{1}\n", BonusName(*bonus), bonus->count);
     message += "\nをプレゼントボックスに送りました。";
     Dialogs()->RequestStart(message, "はい", "", false, nullptr, nullptr, "おまけ");
     co_return;

@@ -94,11 +94,11 @@ void GachaMenu::_SetupGachaShop(TopTabType tabType)
         TopEmptyBannerListText->SetText("現在開催中のガチャはありません");
         break;
     case TopTabType::Shop:
-        _SetTopShopList(entries, false);
+        _SetTopShopList(entries);
         TopEmptyBannerListText->SetText("現在販売中のパックはありません");
         break;
     case TopTabType::Vip:
-        _SetTopShopList(entries, true);
+        _SetTopVipList(entries);
         TopEmptyBannerListText->SetText("現在購入可能なQuorvelはありません");
         break;
     default: Log::Error("想定していないTopTabTypeです: {}", static_cast<int>(tabType)); break;
@@ -110,7 +110,17 @@ void GachaMenu::_SetupGachaShop(TopTabType tabType)
     TopScrollRect->SetVerticalNormalizedPosition(1.0f);
 }
 
-void GachaMenu::_SetTopShopList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList, bool isVip)
+void GachaMenu::_SetTopShopList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList)
+{
+    _AddArticleBanners(availableBannerList, false);
+}
+
+void GachaMenu::_SetTopVipList(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList)
+{
+    _AddArticleBanners(availableBannerList, true);
+}
+
+void GachaMenu::_AddArticleBanners(std::vector<Ref<GachaShopBannerStatus>>& availableBannerList, bool isVip)
 {
     for (const Shared<UserDataShopArticle>& article : UserDataSystem::Instance()->GetShopArticleList())
     {
@@ -181,8 +191,8 @@ engine::Task GachaMenu::_SetupShopArticle(int articleId)
 void GachaMenu::_UpdateSapphireNum()
 {
     const Shared<UserDataPlayer> player = UserDataSystem::Instance()->GetUserData()->player;
-    PurchaseSapphireNum->SetText(engine::Format("{}個", player->coin));
-    FreeSapphireNum->SetText(engine::Format("{}個", player->free_coin));
+    PurchaseSapphireNum->SetText(engine::Format("{0}個", player->coin));
+    FreeSapphireNum->SetText(engine::Format("{0}個", player->free_coin));
 }
 
 void GachaMenu::_UpdateUIShopUserData(const Shared<UserDataShopArticle>& article)
@@ -203,7 +213,7 @@ void GachaMenu::_UpdateUIShopUserData(const Shared<UserDataShopArticle>& article
     {
         RemainCount->SetText(article->remain_count <= 0
                                  ? std::string("上限に達しました")
-                                 : engine::Format("あと{}回購入可能です", article->remain_count));
+                                 : engine::Format("あと{0}回購入可能です", article->remain_count));
         RemainCount->GetNode()->SetActive(true);
     }
     for (const Ref<engine::Button>& button : BuyButtonList)
@@ -242,7 +252,7 @@ void GachaMenu::OnClickBuyButton()
     GachaConfirmSapphireImage->SetActive(false);
     GachaConfirmTicketImage->GetNode()->SetActive(false);
     GachaConfirmString->SetText(
-        engine::Format("<color=red>購入分サファイア</color>を{}個消費して\n商品を購入します。", row->payment_amount));
+        engine::Format("<color=red>購入分サファイア</color>を{0}個消費して\n商品を購入します。", row->payment_amount));
     GachaConfirmSapphirePossessionFrame->SetActive(true);
     GachaConfirmPurchaseSapphireNum->SetText(std::to_string(player->coin));
     GachaConfirmFreeSapphireNum->SetText(std::to_string(player->free_coin));
@@ -310,7 +320,7 @@ engine::Task GachaMenu::ShopBuySuccess()
     const auto row = MasterDataSystem::Instance()->ShopArticleData().GetData(_ShopArticleId);
     const int coinAfter = UserDataSystem::Instance()->GetUserData()->player->coin;
     Dialogs()->RequestStart(
-        engine::Format("{}を購入しました。\n\n購入分サファイア：\n{}　→　{}", row ? row->article_name : "", _CoinBefore,
+        engine::Format("{0}を購入しました。\n\n購入分サファイア：\n{1}　→　{2}", row ? row->article_name : "", _CoinBefore,
                        coinAfter),
         "はい", "", false,
         [self = Ref<GachaMenu>(this)] {

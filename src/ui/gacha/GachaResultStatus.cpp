@@ -127,7 +127,7 @@ void GachaResultStatus::SetGachaResult(int characterId, int orbId)
     const Shared<UserDataCharacter> owned = user->GetUserCharacter(CharacterID);
     const int luck = owned ? user->GetNoLuckBoostValue(owned->luck) : 0;
     Write(Job_LuckName, luck < DEFINES::CHARACTER_MAX_LUCK ? std::string("ラック+1")
-                                                           : engine::Format("ラック{}", DEFINES::CHARACTER_MAX_LUCK));
+                                                           : engine::Format("ラック{0}", DEFINES::CHARACTER_MAX_LUCK));
     Write(Race_OrbName, (orb ? orb->name : std::string()) + (character->rare == FinestRarity ? "x3" : ""));
     Show(BravePlus, true);
 }

@@ -122,7 +122,7 @@ struct DrawButtons
         Show(TicketFrame, isTicket);
         Show(CurrencyFrame, !isTicket);
         const std::string remain =
-            isReached ? std::string("上限に達しました") : engine::Format("あと{}回", progress->remain_count);
+            isReached ? std::string("上限に達しました") : engine::Format("あと{0}回", progress->remain_count);
         Write(isTicket ? TicketRemain : CurrencyRemain, remain);
     }
 };
@@ -201,6 +201,7 @@ void GachaStatus::_SetGacha(int gachaIdentityId)
     {
         Face3D->Texture = nullptr;
         Show(Face3D, false);
+        _Face3DRectTransform = Face3D->GetComponent<engine::UiRect>();
     }
     Show(MovieButton, false);
     if (CharacterStatus)
@@ -258,7 +259,7 @@ void GachaStatus::_SetTicketOwned()
     Show(GachaTicketOwn, item != nullptr);
     Write(GachaTicketOwnCount,
           std::to_string(item ? UserDataSystem::Instance()->GetUserData()->GetItemCount(ticketId) : 0));
-    Write(GachaTicketOwnLabel, item ? engine::Format("{}所持数：", item->name) : std::string("所持数："));
+    Write(GachaTicketOwnLabel, item ? engine::Format("{0}所持数：", item->name) : std::string("所持数："));
     const Shared<engine::Sprite> icon = item ? ItemIcon(ticketId) : nullptr;
     for (const Ref<engine::Image>& image :
          {GachaTicketOwnTicketImage, Gacha01TicketButtonTicketImage, Gacha11TicketButtonTicketImage})
@@ -302,10 +303,10 @@ void GachaStatus::ClearGacha()
     Show(GachaImage, false);
     if (Face)
     {
-        if (!_IsFaceStored)
+        if (!_FaceRectTransform)
         {
-            _FacePositionOffset = Face->GetComponent<engine::UiRect>()->AnchoredPosition;
-            _IsFaceStored = true;
+            _FaceRectTransform = Face->GetComponent<engine::UiRect>();
+            _FacePositionOffset = _FaceRectTransform->AnchoredPosition;
         }
         Face->Sprite = nullptr;
     }
@@ -314,6 +315,7 @@ void GachaStatus::ClearGacha()
         Face3D->Texture = nullptr;
         Show(Face3D, false);
     }
+    _Face3DRectTransform = nullptr;
     if (CharacterStatus)
         CharacterStatus->ClearCharacter();
     if (SkillStatus)
@@ -408,16 +410,15 @@ void GachaStatus::_CallNextPromotion()
     {
         Face->Sprite = IconHolderSystem::Instance()->CharacterPlXL->GetIcon(character->model_id);
         Face->SetNativeSize();
-        const Ref<engine::UiRect> rect = Face->GetComponent<engine::UiRect>();
-        rect->AnchoredPosition =
+        _FaceRectTransform->AnchoredPosition =
             _FacePositionOffset + Vec2{static_cast<float>(entry->x_offset), static_cast<float>(entry->y_offset)};
         const float scale = static_cast<float>(entry->scale_offset) / PermilleScale;
         Face->GetNode()->SetLocalScale({scale, scale, 1.0f});
     }
-    if (Face3D)
+    if (_Face3DRectTransform)
     {
         const float scale = static_cast<float>(entry->chara_scale_offset) / PermilleScale;
-        Face3D->GetNode()->SetLocalScale({scale, scale, 1.0f});
+        _Face3DRectTransform->GetNode()->SetLocalScale({scale, scale, 1.0f});
     }
     Show(MovieButton, !entry->url.empty());
     if (CharacterStatus)

@@ -136,6 +136,8 @@ private:
     DrawCallback _OnGacha01Ticket;
     DrawCallback _OnGacha11;
     DrawCallback _OnGacha11Ticket;
-    bool _IsFaceStored = false;
+    /// Face's rectangle and its place in the layout, kept at the first clearing; Face3D's, kept with each page.
+    Ref<engine::UiRect> _FaceRectTransform;
     Vec2 _FacePositionOffset{0.0f, 0.0f};
+    Ref<engine::UiRect> _Face3DRectTransform;
 };
