@@ -143,7 +143,8 @@ void GachaMenu::_SetupGachaConfirm()
             engine::Format("{0}を\n{1}枚消費して{2}を開始します。", ItemName(ticketId), draw.Times, name));
     }
     else
-        GachaConfirmString->SetText(engine::Format("サファイアを{0}個消費して\n{1}を開始します。\n<color=red>※サファイアは無料獲得分から消費されます。</color>",
+        GachaConfirmString->SetText(engine::Format("サファイアを{0}個消費して\n{1}を開始します。\n<color=red>"
+                                                   "※サファイアは無料獲得分から消費されます。</color>",
                                                    draw.CoinCount, name));
     _OnConfirmOk = [self = Ref<GachaMenu>(this)] {
         if (self)

@@ -320,8 +320,8 @@ engine::Task GachaMenu::ShopBuySuccess()
     const auto row = MasterDataSystem::Instance()->ShopArticleData().GetData(_ShopArticleId);
     const int coinAfter = UserDataSystem::Instance()->GetUserData()->player->coin;
     Dialogs()->RequestStart(
-        engine::Format("{0}を購入しました。\n\n購入分サファイア：\n{1}　→　{2}", row ? row->article_name : "", _CoinBefore,
-                       coinAfter),
+        engine::Format("{0}を購入しました。\n\n購入分サファイア：\n{1}　→　{2}", row ? row->article_name : "",
+                       _CoinBefore, coinAfter),
         "はい", "", false,
         [self = Ref<GachaMenu>(this)] {
             if (self)
