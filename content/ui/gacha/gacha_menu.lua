@@ -5,7 +5,7 @@ local element = require('ui.element')
 local icons = require('ui.icons')
 local parts = require('quest.parts')
 local ui = require('ui.kit')
-local theme = ui.theme
+local theme, pic = ui.theme, ui.picture
 
 -- GachaMenu::CanvasType.
 local ROOT, TOP, GACHA, SHOP, BG, RESULT1, RESULT10, DIALOG_BG, DEMOWIPE, RESULT_PRODUT_TYPE = 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
@@ -283,6 +283,35 @@ local function star_effects(rarity)
     }
 end
 
+-- The stars of a rarity fly in one after another over the face; four and five stars also throw out their word.
+local RANK_WORDS = { [4] = 'RARE!', [5] = 'SUPER RARE!' }
+
+local function rank_word(rarity, scale)
+    local word = pic.sprite { name = 'gacha_rank_word_' .. rarity, size = { 300, 70 }, resolution = 0.7,
+        pic.text { RANK_WORDS[rarity], size = 52, width = 290, fill = theme.white, fade = STAR_COLORS[rarity], outline = 6, outline_color = '#3a2a10' } }
+    local letters = ui.image { name = 'Word', sprite = word, size = { 200 * scale, 46 * scale }, touch = false }
+    return ui.group {
+        name = 'RankWord', anchor = 'top', at = { 0, -104 * scale }, size = { 200 * scale, 46 * scale },
+        letters, obj('GachaRankWordAnimation') { _Words = { element.ref(letters) }, _WaitTime = 0.05 * rarity + 0.2, _WordAppearSeName = '' },
+    }
+end
+
+local function rank_stars(rarity, scale)
+    local size = 30 * scale
+    local stars = {}
+    for index = 1, rarity do
+        stars[index] = ui.image {
+            sprite = 'star', color = theme.gold, size = size, touch = false,
+            obj('GachaRankStarAnimation') { _WaitTime = 0.05 * index, _IsPlaySe = index == rarity },
+        }
+    end
+    return ui.group {
+        bind = 'Star' .. rarity .. 'EffectList[]', active = false, touch = false,
+        ui.row { anchor = 'top', at = { 0, -150 * scale }, size = { size * rarity, size }, spacing = -4, stars },
+        RANK_WORDS[rarity] and rank_word(rarity, scale) or false,
+    }
+end
+
 local function result_slot(bind, scale)
     local width, height = RESULT_SLOT[1] * scale, RESULT_SLOT[2] * scale
     return ui.widget('GachaResultStatus') {
@@ -301,6 +330,7 @@ local function result_slot(bind, scale)
             ui.text { bind = 'Race_OrbName', font = math.floor(24 * scale), color = theme.mist, anchor = 'bottom', at = { 24 * scale, 10 * scale }, size = { width - 70 * scale, 34 * scale } },
             ui.badge { 'ブレイブ+', bind = 'BravePlus', color = '#2f9e4f', anchor = 'top_right', at = { -4, -4 }, size = { 120 * scale, 40 * scale }, active = false },
         },
+        rank_stars(3, scale), rank_stars(4, scale), rank_stars(5, scale),
     }
 end
 
