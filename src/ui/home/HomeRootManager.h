@@ -69,6 +69,7 @@ private:
     void UpdateGachaMenu();
     void EnterSubMenuPage();
     void CloseMenus();
+    void CloseMenusBesideGacha();
     void _OnCallHome();
     void _OnCallSmith();
 

@@ -109,6 +109,13 @@ void HomeRootManager::_PartyMenuEnd()
 
 void HomeRootManager::CloseMenus()
 {
+    CloseMenusBesideGacha();
+    if (_HomeResources->IsGachaMenuExist())
+        _HomeResources->GachaMenu()->RequestEnd();
+}
+
+void HomeRootManager::CloseMenusBesideGacha()
+{
     if (_HomeResources->IsQuestMenuExist())
         _HomeResources->QuestMenu()->RequestEnd();
     if (_HomeResources->IsDungeonMenuExist())
@@ -116,8 +123,6 @@ void HomeRootManager::CloseMenus()
     _PartyMenuEnd();
     if (_HomeResources->IsMultiQuestMenuExist())
         _HomeResources->MultiQuestMenu()->RequestEnd();
-    if (_HomeResources->IsGachaMenuExist())
-        _HomeResources->GachaMenu()->RequestEnd();
 }
 
 void HomeRootManager::EnterHome()
@@ -318,7 +323,8 @@ void HomeRootManager::EnterPartyMenu()
 void HomeRootManager::EnterGachaMenu()
 {
     home_menus::SwitchMusic(home_menus::PartyMusic);
-    CloseMenus();
+    // The gacha's own close would only race its new start.
+    CloseMenusBesideGacha();
     const auto gachaView = ViewManager->GetView<HomeViewGachaManager>(HomeViewRootManager::ViewType::GACHA);
     // TODO(OfferItemMenu, VipCourseMenu): open on the Shop tab with the offer's ShopArticleId while the offer menu is
     // on its way to the shop, else on the Vip tab with the course menu's ArticleId while that one is; then close both.
