@@ -15,9 +15,16 @@ local function banner(path, p) pic.asset(path, icons.banner_picture(merge({ size
 local function gacha_banner(name, p) banner('hud/icon/gacha_banner/icon_gachabanner_' .. name .. '.png', p); return name end
 local function picture(path, p) pic.asset(path, icons.banner_picture(merge({ size = { 960, 540 } }, p))) end
 
+-- The gacha's notices, which the server serves; a gacha's details are the notice of 200 plus its identity.
+local NOTICES = 200
+local GACHA_NOTIFICATION = 5
+
+local function notice(id, title, paragraphs) server_rows('notices', { { id = id, title = title, paragraphs = paragraphs, at_login = false } }) end
+
 local function info(identity, p)
+    notice(NOTICES + identity, p.title, { (p.description:gsub('\n', '')) })
     master_rows('gacha/v2/gacha_info', { merge({
-        id = identity, identity_id = identity, url = '/notices/gacha' .. identity, probability_url = '', view_order = identity,
+        id = identity, identity_id = identity, url = '/notices/' .. (NOTICES + identity), probability_url = '', view_order = identity,
         gacha_normal_show_type = SHOW_NONE, gacha_normal_image_id = '', view_banner_type = DEFAULT_BANNER,
     }, p) })
 end
@@ -130,3 +137,10 @@ article(3, {
     article_name = 'ゴールドパック', payment_amount = 60, view_order = 2, emoji = '💰', color = '#c79a2a',
     note = 'ゴールド50000', description = 'ゴールド×50000\n\n何回でも購入できます。',
 }, { m.gold(50000) })
+
+notice(NOTICES, 'ガチャのお知らせ', {
+    '星灯りガチャの11回ガチャは、最後の1回が★4確定です。',
+    'すでに持っているキャラクターが出たときは、その属性のオーブ（★5は3個）に変わり、ラックが1上がります。',
+    'おまけはプレゼントボックスに届きます。',
+})
+master_rows('link/link', { { pk = GACHA_NOTIFICATION, id = GACHA_NOTIFICATION, link_type = GACHA_NOTIFICATION, url = '/notices/' .. NOTICES, link_tytle = 'ガチャのお知らせ' } })

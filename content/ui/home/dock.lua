@@ -60,7 +60,7 @@ local footer = ui.panel {
         tab { 'クエスト', icon = '🗺', click = 'OnQuest' },
         tab { 'マルチ', icon = '🤝', click = 'OnMultiQuest' },
         tab { 'パーティ', icon = '🛡', click = 'OnParty' },
-        tab { 'ガチャ', icon = '🔮', click = 'OnGacha', disabled = true },
+        tab { 'ガチャ', icon = '🔮', click = 'OnGacha' },
     },
 }
 

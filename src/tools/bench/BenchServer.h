@@ -18,9 +18,12 @@ public:
 
     BenchServer()
     {
-        _Process =
-            engine::ChildProcess::Start(engine::ProgramFolder() / "vantorin-server",
-                                        {"--data", _Folder.string(), "--port", "0", "--seed", "1", "--debug-api"});
+        // VANTORIN_BENCH_SERVER names another server program to measure, such as an optimised build.
+        const char* other = std::getenv("VANTORIN_BENCH_SERVER");
+        const std::filesystem::path program =
+            other && *other ? std::filesystem::path(other) : engine::ProgramFolder() / "vantorin-server";
+        _Process = engine::ChildProcess::Start(
+            program, {"--data", _Folder.string(), "--port", "0", "--seed", "1", "--debug-api"});
         // The multiplayer listeners are announced before the game API.
         std::optional<std::string> line;
         while ((line = _Process->ReadLine(PatienceSeconds)) && !line->starts_with("listening on "))
@@ -47,10 +50,12 @@ public:
         std::filesystem::remove_all(_Folder);
     }
 
-    /// The body of the answer; throws with it unless the request succeeds.
-    std::string Post(const std::string& path, const std::string& body)
+    /// The body of the answer; throws with it unless the request succeeds. A transaction id is kept with the answer.
+    std::string Post(const std::string& path, const std::string& body, const std::string& transaction = "")
     {
-        const httplib::Headers headers = {{"Authorization", "velmar " + _Token}};
+        httplib::Headers headers = {{"Authorization", "velmar " + _Token}};
+        if (!transaction.empty())
+            headers.emplace("X-VELMAR-TRANSACTION", transaction);
         const auto result = _Http->Post(path, headers, body, "application/json");
         if (!result || result->status != 200)
             throw std::runtime_error(path + " failed: " + (result ? result->body : "no answer"));

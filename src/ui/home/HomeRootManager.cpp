@@ -48,7 +48,7 @@ const HomeRootManager::State& HomeRootManager::CurrentState() const
          .Enter = &Self::EnterMultiQuestMenu,
          .Update = &Self::UpdateMultiQuestMenu},
         {.Name = "PartyMenu", .FollowsDock = true, .Enter = &Self::EnterPartyMenu},
-        {.Name = "GachaMenu", .FollowsDock = true, .Enter = &Self::EnterGachaMenu},
+        {.Name = "GachaMenu", .FollowsDock = true, .Enter = &Self::EnterGachaMenu, .Update = &Self::UpdateGachaMenu},
         {.Name = "HomeSubBookMenu", .FollowsDock = true, .Enter = &Self::EnterSubMenuPage},
         {.Name = "HomeSubHintMenu", .FollowsDock = true, .Enter = &Self::EnterSubMenuPage},
         {.Name = "HomeSubHelpMenu", .FollowsDock = true, .Enter = &Self::EnterSubMenuPage},

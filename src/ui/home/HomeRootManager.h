@@ -66,8 +66,10 @@ private:
     void UpdateMultiQuestMenu();
     void EnterPartyMenu();
     void EnterGachaMenu();
+    void UpdateGachaMenu();
     void EnterSubMenuPage();
     void CloseMenus();
+    void CloseMenusBesideGacha();
     void _OnCallHome();
     void _OnCallSmith();
 
@@ -77,6 +79,7 @@ private:
     void _SetHomeView();
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();
+    void _SetGachaView();
     /// Gives each room slot the colour of its player: players are numbered as they first appear in the slots.
     static void _ColorRoomPanels(MultiQuestMenu& menu);
 

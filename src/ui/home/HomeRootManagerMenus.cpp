@@ -14,12 +14,15 @@
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/gacha/GachaMenu.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/dock/HomeSubMenu.h"
+#include "ui/home/view/HomeViewGachaManager.h"
 #include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/home/view/demo/HomeDemoManager.h"
 #include "ui/multi/MultiQuestMenu.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/dungeon/DungeonMenu.h"
@@ -106,6 +109,13 @@ void HomeRootManager::_PartyMenuEnd()
 
 void HomeRootManager::CloseMenus()
 {
+    CloseMenusBesideGacha();
+    if (_HomeResources->IsGachaMenuExist())
+        _HomeResources->GachaMenu()->RequestEnd();
+}
+
+void HomeRootManager::CloseMenusBesideGacha()
+{
     if (_HomeResources->IsQuestMenuExist())
         _HomeResources->QuestMenu()->RequestEnd();
     if (_HomeResources->IsDungeonMenuExist())
@@ -113,7 +123,6 @@ void HomeRootManager::CloseMenus()
     _PartyMenuEnd();
     if (_HomeResources->IsMultiQuestMenuExist())
         _HomeResources->MultiQuestMenu()->RequestEnd();
-    // TODO(GachaMenu): RequestEnd if it exists.
 }
 
 void HomeRootManager::EnterHome()
@@ -314,11 +323,25 @@ void HomeRootManager::EnterPartyMenu()
 void HomeRootManager::EnterGachaMenu()
 {
     home_menus::SwitchMusic(home_menus::PartyMusic);
-    CloseMenus();
-    // TODO(GachaMenu): open it on the tab that an offer or a VIP course leads to, and let the gacha view follow its
-    // promotion in every update.
+    // The gacha's own close would only race its new start.
+    CloseMenusBesideGacha();
+    const auto gachaView = ViewManager->GetView<HomeViewGachaManager>(HomeViewRootManager::ViewType::GACHA);
+    // TODO(OfferItemMenu, VipCourseMenu): open on the Shop tab with the offer's ShopArticleId while the offer menu is
+    // on its way to the shop, else on the Vip tab with the course menu's ArticleId while that one is; then close both.
+    _HomeResources->GachaMenu()->RequestStart(_HomeResources->HomeDock(), _HomeResources->HomeBg(),
+                                              _HomeResources->HomeDemoManager(), gachaView->TargetTextures,
+                                              GachaMenu::TopTabType::Gacha);
     _HomeResources->HomeDock()->CancelHomeMenu();
     _ClearView();
+}
+
+void HomeRootManager::UpdateGachaMenu()
+{
+    const Ref<HomeDemoManager> demo = _HomeResources->HomeDemoManager();
+    if (demo->IsGachaDemoBusy() || demo->IsGachaDemoRunning())
+        _ClearView();
+    else
+        _SetGachaView();
 }
 
 void HomeRootManager::EnterSubMenuPage()

@@ -4,8 +4,10 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "net/api/UserDataSystem.h"
+#include "ui/gacha/GachaMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/HomeViewGachaManager.h"
 #include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewManager.h"
 #include "ui/home/view/HomeViewQuestManager.h"
@@ -37,6 +39,32 @@ void HomeRootManager::_SetHomeView()
         ++position;
     }
     ViewManager->SetView(HOME);
+}
+
+void HomeRootManager::_SetGachaView()
+{
+    using enum HomeViewRootManager::ViewType;
+    const Ref<HomeViewGachaManager> view = ViewManager->GetView<HomeViewGachaManager>(GACHA);
+    const Ref<GachaMenu> menu = _HomeResources->GachaMenu();
+    if (menu->State() == GachaMenu::StateType::PROMOTE)
+        view->AnchorReset();
+    if (menu->IsPromoteClearing())
+    {
+        constexpr int LeaveAction = 2;
+        for (int position = 1; position <= static_cast<int>(view->TargetTextures.size()); ++position)
+            if (view->IsCharacterExist(position))
+                view->CallCharacterAction(position, LeaveAction);
+        menu->ClearPromoteClearing();
+    }
+    if (menu->IsPromoteSwapping())
+    {
+        constexpr int EntryAction = 1;
+        view->AnchorReset();
+        if (const auto row = MasterDataSystem::Instance()->CharacterData().GetData(menu->GetPromoteCharacterId()))
+            view->SetCharacter(row->model_id, 1, row->gender() + row->personality(), EntryAction, row->is_big());
+        menu->ClearPromoteSwapping();
+    }
+    ViewManager->SetView(GACHA);
 }
 
 void HomeRootManager::_InitializeQuestAndDungeonView()

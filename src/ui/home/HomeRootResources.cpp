@@ -36,6 +36,7 @@ void HomeRootResources::Initialize()
         {"BraveAwakingMenu", "hud/prefab/brave_awaking_menu_root.prefab"},
         {"ChangeItemMenu", "hud/prefab/change_item_menu_root.prefab"},
         {"SmithMenu", "hud/prefab/smith_menu_root.prefab"},
+        {"GachaMenu", "hud/prefab/gacha_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
         {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
     };

@@ -11,6 +11,7 @@ class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
 class FriendMenu;
+class GachaMenu;
 class GrowBoardMenu;
 class LimitBreakSphereMenu;
 class EvolutionMenu;
@@ -72,6 +73,7 @@ public:
     Ref<::SmithMenu> SmithMenu() { return _Get<::SmithMenu>("SmithMenu"); }
     Ref<::ChangeItemMenu> ChangeItemMenu() { return _Get<::ChangeItemMenu>("ChangeItemMenu"); }
     Ref<::BraveAwakingMenu> BraveAwakingMenu() { return _Get<::BraveAwakingMenu>("BraveAwakingMenu"); }
+    Ref<::GachaMenu> GachaMenu() { return _Get<::GachaMenu>("GachaMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -109,6 +111,7 @@ public:
     bool IsSmithMenuExist() const { return _Exists("SmithMenu"); }
     bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
     bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
+    bool IsGachaMenuExist() const { return _Exists("GachaMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

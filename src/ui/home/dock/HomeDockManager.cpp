@@ -24,6 +24,7 @@
 #include "ui/framework/widgets/BannerCells.h"
 #include "ui/framework/widgets/BannerScrollRect.h"
 #include "ui/framework/widgets/OptionalParts.h"
+#include "ui/gacha/GachaMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeSubMenu.h"
@@ -225,9 +226,13 @@ void HomeDockManager::OnGacha()
     if (!_IsClickOK() || UserDataSystem::Instance()->IsUpdating() ||
         IconHolderSystem::Instance()->GachaBanner->IsLoading())
         return;
-    // TODO(GachaMenu): ignore the tap on its top page; restart it on the chosen tab.
-    if (AcceptTab())
-        SelectTab(StateType::GACHA);
+    // On its own top list the gacha's tab does nothing; from any other of its pages it goes back to the top list.
+    const bool isMenuMade = _Resources->IsGachaMenuExist();
+    if ((isMenuMade && _Resources->GachaMenu()->State() == GachaMenu::StateType::PROMOTE) || !AcceptTab())
+        return;
+    if (_State == StateType::GACHA && isMenuMade)
+        _Resources->GachaMenu()->RequestRestart();
+    SelectTab(StateType::GACHA);
 }
 
 void HomeDockManager::OnSubMenu()

@@ -1,0 +1,346 @@
+#include "ui/gacha/GachaMenu.h"
+
+#include "app/overlay/WebWindow.h"
+#include "core/audio/AudioSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/TextTables.h"
+#include "net/api/requests/ShopRequests.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/widgets/TextFrameSizeFitter.h"
+#include "ui/gacha/GachaResultStatus.h"
+#include "ui/gacha/GachaShopBannerStatus.h"
+#include "ui/gacha/GachaStatus.h"
+#include "ui/gacha/LotteryListItemStatus.h"
+#include "ui/gacha/demo/GachaDemoCutSceneCtrl.h"
+#include "ui/home/HomeBgManager.h"
+#include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/demo/HomeDemoManager.h"
+
+REFLECT(GachaMenu::OrbImage, void, FIELDS(SmallOrb, MiddleOrb, BigOrb));
+REFLECT(GachaMenu, HudManagerBase,
+        FIELDS(GachaShopBannerButtonBase, GachaBase, PaidGachaBase, TopBannerButtonRoot, TopScrollRect,
+               TopTabLightButtons, TopTabDarkButtons, TopEmptyBannerListText, GachaRoot, GachaScrollRect,
+               GachaTextFrame, DemoCharacterName, DemoCharacterSubName, Star5CharaTitleColor, Star5CharaNameColor,
+               Star4CharaTitleColor, Star4CharaNameColor, DefaultCharaTitleColor, DefaultCharaNameColor,
+               GachaConfirmSapphireImage, GachaConfirmTicketImage, GachaConfirmString,
+               GachaConfirmSapphirePossessionFrame, GachaConfirmPurchaseSapphireNum, GachaConfirmFreeSapphireNum,
+               GachaConfirmPurchaseText, GachaConfirmFreeText, GachaConfirmSapphirePossessionFocusedColor,
+               GachaConfirmSapphirePossessionUnfocusedColor, ResultTypeCharRank2, ResultTypeCharRank3,
+               ResultTypeCharRank4, ResultTypeCharRank5, ResultTypeOrb, ImageOrb, TextAddLuckPoint, OrbCountText,
+               BravePlusText, OrbSpriteList, ImageCharJobTypeFencer, ImageCharJobTypeKnight, ImageCharJobTypeWarier,
+               ImageCharJobTypeMagician, ImageCharJobTypeMonk, ImageCharJobTypeArcher, ImageCharJobTypeThief,
+               Result1ResultStatus, Result10ResultStatuses, GachaResult01Footer, PaidGachaResult01Footer,
+               GachaResult11Footer, PaidGachaResult11Footer, lotteryListScrollView, lotteryListItemContainer,
+               lotteryListRarityTitleBase, lotteryListRarityItemBase, lotteryListCharacterTitleBase,
+               lotteryListCharacterItemBase, lotteryListEmptyItemBase, commonButtonEnabled, commonButtonDisabled,
+               specialButtonEnabled, specialButtonDisabled, PriceList, RemainCount, PurchaseSapphireNum,
+               FreeSapphireNum, DescriptionFrame, BuyButtonList, BannerImage, ArticleImage, ShopScrollRect),
+        OPTIONAL_FIELDS(_GachaMenu),
+        METHODS(OnTabNormalButton, OnTabShopButton, OnTabVipButton, OnTopBuySapphire, OnTopNotification, OnGachaBack,
+                OnConfirmOk, OnConfirmCancel, OnResult1Back, OnResult10Back, _OnSkipNextChara, _OnSkipAllDemo,
+                _OnDoorTapIntaraction, OnLotteryListCommonTabClick, OnLotteryListSpecialTabClick, OnCloseLotteryList,
+                OnClickBuyButton, OnShopBack, OnShopBuySapphire));
+
+namespace gacha_menu
+{
+constexpr float VoiceFadeOut = 0.4f;
+constexpr float SkipGuardSeconds = 0.5f;
+constexpr const char* SetupTask = "_SetupGachaShopSequence";
+} // namespace gacha_menu
+
+void GachaMenu::OnFirstFrame()
+{
+    if (!_GachaMenu)
+        _GachaMenu = Ref<GachaMenu>(this);
+    _StartPartialDemo();
+}
+
+void GachaMenu::_StartPartialDemo()
+{
+    const Ref<GachaMenu> self(this);
+    GachaDemoCutSceneCtrl::OnProductAppearance = [self](int count) {
+        if (self)
+            self->_ResutProductTypeAnimationOpen(count);
+    };
+    GachaDemoCutSceneCtrl::OnProductDisappearance = [self](int count) {
+        if (self)
+            self->_ResutProductTypeAnimationClose(count);
+    };
+    GachaDemoCutSceneCtrl::OnBurnOut = [self] {
+        if (self)
+            self->_OnBurnOutEffect();
+    };
+    GachaDemoCutSceneCtrl::OffBurnOut = [self] {
+        if (self)
+            self->_OffBurnOutEffect();
+    };
+}
+
+void GachaMenu::_OnBurnOutEffect()
+{
+    // TODO(GachaBurnOutController): AddBurnOut.
+}
+
+void GachaMenu::_OffBurnOutEffect()
+{
+    // TODO(GachaBurnOutController): RemoveBurnOut.
+}
+
+void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> homeBg, Ref<HomeDemoManager> homeDemo,
+                             std::vector<Shared<engine::RenderTexture>> promotionRts, TopTabType topTabType)
+{
+    _HomeDock = std::move(homeDock);
+    _HomeBg = std::move(homeBg);
+    _HomeDemo = std::move(homeDemo);
+    _PromotionRts = std::move(promotionRts);
+    _TabSelect(topTabType);
+    _HomeBg->RequestEnd();
+    _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
+    StartTask(_SetupGachaShopSequence(), gacha_menu::SetupTask);
+}
+
+void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> homeBg, Ref<HomeDemoManager> homeDemo,
+                             std::vector<Shared<engine::RenderTexture>> promotionRts, TopTabType topTabType,
+                             int rankpackArticleId)
+{
+    _RankPack_Article_Id = rankpackArticleId;
+    _IsRankPackPopTransition = topTabType == TopTabType::Shop || topTabType == TopTabType::Vip;
+    RequestStart(std::move(homeDock), std::move(homeBg), std::move(homeDemo), std::move(promotionRts), topTabType);
+}
+
+void GachaMenu::RequestRestart()
+{
+    StartTask(_RequestRestart());
+}
+
+void GachaMenu::RequestEnd()
+{
+    StartTask(_RequestEnd(true));
+}
+
+engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
+{
+    AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, gacha_menu::VoiceFadeOut);
+    if (_HomeDemo)
+        _HomeDemo->EndDemoGacha();
+    StopTask(gacha_menu::SetupTask);
+    _ClearRequests();
+    _RequestEndAllCanvases();
+    co_await engine::While([this] { return CanvasOf(CanvasType::TOP)->IsBusy(); });
+    if (unloadIcon)
+    {
+        const Ref<IconHolderSystem> icons = IconHolderSystem::Instance();
+        icons->CharacterPlXL->UnloadIcon();
+        icons->GachaBanner->UnloadIcon();
+        icons->ShopArticle->UnloadIcon();
+        icons->GachaStep->UnloadIcon();
+        icons->GachaImage->UnloadIcon();
+    }
+    _ClearGacha();
+}
+
+engine::Task GachaMenu::_RequestRestart()
+{
+    co_await _RequestEnd(false);
+    // A restart from a result page finds the background put aside for the show.
+    _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
+    co_await _SetupGachaShopSequence();
+}
+
+void GachaMenu::_ClearGacha()
+{
+    if (_GachaStatus)
+        _GachaStatus->GetNode()->Destroy();
+    _GachaStatus = nullptr;
+    GachaTextFrame->GetNode()->SetActive(false);
+}
+
+GachaMenu::StateType GachaMenu::State() const
+{
+    return CanvasOf(CanvasType::TOP)->IsRunning() ? StateType::PROMOTE : StateType::NONE;
+}
+
+bool GachaMenu::IsPromoteClearing() const
+{
+    return _GachaStatus && _GachaStatus->IsPromoteClearing;
+}
+
+bool GachaMenu::IsPromoteSwapping() const
+{
+    return _GachaStatus && _GachaStatus->IsPromoteSwapping;
+}
+
+void GachaMenu::ClearPromoteClearing()
+{
+    if (_GachaStatus)
+        _GachaStatus->IsPromoteClearing = false;
+}
+
+void GachaMenu::ClearPromoteSwapping()
+{
+    if (_GachaStatus)
+        _GachaStatus->IsPromoteSwapping = false;
+}
+
+int GachaMenu::GetPromoteCharacterId() const
+{
+    return _GachaStatus->CurrentPromotionCharacterId();
+}
+
+void GachaMenu::_TabSelect(TopTabType tabType)
+{
+    for (size_t tab = 0; tab < TopTabDarkButtons.size(); ++tab)
+    {
+        const bool isSelected = tab == static_cast<size_t>(tabType);
+        TopTabDarkButtons[tab]->SetActive(!isSelected);
+        TopTabLightButtons.at(tab)->SetActive(isSelected);
+    }
+    _CurrentTopTabType = tabType;
+}
+
+void GachaMenu::OnTabNormalButton()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+    _TabSelect(TopTabType::Gacha);
+    _SetupGachaShop(TopTabType::Gacha);
+}
+
+void GachaMenu::OnTopBuySapphire()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+    // TODO(SapphireMenu): open the premium-currency store, without a purchase callback.
+}
+
+void GachaMenu::OnTopNotification()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+    if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::GACHA_NOTIFICATION))
+        CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
+                                                              link->link_tytle);
+}
+
+void GachaMenu::OnGachaBack()
+{
+    AudioSystem::Instance()->Play("system_cancel_01");
+    RequestRestart();
+}
+
+void GachaMenu::OnConfirmOk()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+    if (_OnConfirmOk)
+        _OnConfirmOk();
+}
+
+void GachaMenu::OnConfirmCancel()
+{
+    AudioSystem::Instance()->Play("system_cancel_01");
+    _RequestEnd({CanvasType::DIALOG_BG, CanvasType::CONFIRM});
+}
+
+void GachaMenu::EndDemoWipe()
+{
+    _RequestEnd(CanvasType::DEMOWIPE);
+}
+
+bool GachaMenu::IsDemoWipeRunning() const
+{
+    return CanvasOf(CanvasType::DEMOWIPE)->IsRunning();
+}
+
+void GachaMenu::CallPleaseFlick()
+{
+    // TODO(GachaInDemoMessageController): show its flick prompt.
+}
+
+void GachaMenu::CancelPleaseFlick()
+{
+    // TODO(GachaInDemoMessageController): hide its flick prompt.
+}
+
+void GachaMenu::CallDoorTap()
+{
+    // TODO(GachaInDemoMessageController): show its door-tap prompt.
+}
+
+void GachaMenu::CancelDoorTap()
+{
+    // TODO(GachaInDemoMessageController): hide its door-tap prompt.
+}
+
+void GachaMenu::CallDoorTapButton()
+{
+    // TODO(GachaInDemoButtonController): show its door-tap button.
+}
+
+void GachaMenu::CancelDoorTapButton()
+{
+    // TODO(GachaInDemoButtonController): hide its door-tap button.
+}
+
+void GachaMenu::AddBurnOut()
+{
+    // TODO(GachaBurnOutController): AddBurnOut, for a character of five stars.
+}
+
+void GachaMenu::CallBurnOut()
+{
+    // TODO(GachaBurnOutController): start the burn-out.
+}
+
+void GachaMenu::CancelBurnOut()
+{
+    // TODO(GachaBurnOutController): remove the burn-out.
+}
+
+void GachaMenu::CancelAllInDemoHud()
+{
+    CancelBurnOut();
+    CancelDoorTap();
+    CancelDoorTapButton();
+    CancelPleaseFlick();
+}
+
+void GachaMenu::_InitializePartialDemo()
+{
+    for (const Ref<engine::Text>& name : DemoCharacterName)
+        name->Color = _GachaMenu->DefaultCharaNameColor;
+    for (const Ref<engine::Text>& title : DemoCharacterSubName)
+        title->Color = _GachaMenu->DefaultCharaTitleColor;
+}
+
+void GachaMenu::_SetSkipButton(bool active)
+{
+    // TODO(GachaInDemoButtonController): show skip-next when active and the draw gives 11
+    // (_NowGachaInfo->Times == 11), and skip-all whatever active is.
+}
+
+void GachaMenu::_OnSkipNextChara()
+{
+    if (!IsSkip)
+        return;
+    IsSkip = false;
+    StartTask(SkipNext());
+}
+
+engine::Task GachaMenu::SkipNext()
+{
+    _HomeDemo->_SkipNext();
+    co_await engine::Seconds(gacha_menu::SkipGuardSeconds);
+    IsSkip = true;
+}
+
+void GachaMenu::_OnSkipAllDemo()
+{
+    _HomeDemo->_SkipAll();
+}
+
+void GachaMenu::_OnDoorTapIntaraction()
+{
+    _HomeDemo->_DoorTap();
+}

@@ -1,0 +1,152 @@
+-- The gacha from the dock: an 11-draw whose answer is lost once and paid once, its results with a duplicate's luck,
+-- the draw again from the result page, the rates as the server's table has them, the step-up gacha's next step, and
+-- a pack of the shop bought with bought currency that arrives as presents.
+local faults = require('faults')
+local home = require('home')
+local player = require('player')
+
+local ELEVEN_PRICE, FIRST_STEP_PRICE, SECOND_STEP_PRICE = 500, 250, 400
+-- The pack's 500 bought sapphires stay whole until the pack, as the draws spend the free ones first.
+local PAID, FREE = 500, 3000
+
+-- All premium currency, bought and free, as the server stores it.
+local function coins() return tonumber(stored():match('"coin":(%d+)')) end
+
+local function count_buttons(name)
+    local count = 0
+    for _, button in ipairs(buttons()) do
+        if button.name == name then count = count + 1 end
+    end
+    return count
+end
+
+local function banners()
+    local found = {}
+    for _, button in ipairs(buttons()) do
+        if button.name == 'GachaBanner' then found[#found + 1] = button end
+    end
+    table.sort(found, function(a, b) return a.y < b.y end)
+    return found
+end
+
+local function open_banner(index, page_button)
+    player.wait_until('the banners', function() return #banners() >= index end)
+    player.wait(0.5)
+    local banner = banners()[index]
+    tap(banner.x, banner.y)
+    player.wait_button(page_button)
+    player.wait(0.5)
+end
+
+local function close_dialog(words)
+    player.wait_text(words)
+    player.wait(0.4)
+    player.press('はい')
+    player.wait_until('the dialog to close', function() return not player.sees(words) end)
+end
+
+-- The show opens on the mascots, after the draw has been answered and its figures loaded; an upward flick in the
+-- lower half, once the mascots have stood for three seconds, chooses one. Flicks in the cuts after it change nothing.
+local function flick_up(photo)
+    for index = 1, 6 do
+        player.wait(1.5)
+        drag(300, 1600, 300, 1000, 4)
+        if photo then player.photo(photo .. index) end
+    end
+end
+
+local function watch_show(name)
+    flick_up(name)
+    player.wait(2)
+    player.photo(name .. '_reveal')
+end
+
+local function skip_show()
+    flick_up()
+    player.press('SkipAll')
+end
+
+-- The player's currency, as the game learns of it when it starts again, behind a link that can lose answers.
+home.reach()
+post('/api/debug/money', ('{"quantity":%d}'):format(FREE))
+post('/api/debug/add_paid_coin', ('{"quantity":%d}'):format(PAID))
+faulty_link()
+home.reach()
+
+player.press('OnGacha')
+home.dismiss_until('Tab1')
+player.wait_until('three gacha banners', function() return #banners() == 3 end)
+player.wait(0.5)
+player.photo('gacha_top')
+
+-- An 11-draw: its answer is lost once, and the re-send under the same transaction is paid once.
+open_banner(1, 'Draw11')
+player.photo('gacha_page')
+player.press('Draw11')
+player.wait_text('サファイアを500個消費して')
+player.photo('gacha_confirm')
+local before = coins()
+faults.arm('/api/gacha/v2/execute', { 'cut' })
+player.press('ConfirmOk')
+watch_show('gacha_show')
+player.wait_until('11 result slots', function() return count_buttons('ResultSlot') == 11 end, 120)
+close_dialog('をプレゼントボックスに送りました。')
+player.wait(0.6)
+player.photo('gacha_results')
+faults.expect_spent()
+assert(before - coins() == ELEVEN_PRICE, ('%d before, %d after'):format(before, coins()))
+
+-- Again from the result page: its last character is the ★4 of the first, and so a duplicate.
+player.press('Draw11')
+player.wait_text('サファイアを500個消費して')
+player.press('ConfirmOk')
+skip_show()
+player.wait_until('the second results', function() return count_buttons('ResultSlot') == 11 and player.sees('ラック+1') end, 120)
+close_dialog('をプレゼントボックスに送りました。')
+player.wait(0.6)
+player.photo('gacha_duplicate')
+
+-- The rates, as the server's lottery table gives them.
+player.press('Back')
+player.wait_button('GachaRates')
+player.press('GachaRates')
+player.wait_text('レアリティ別の提供割合')
+player.wait(0.5)
+for _, words in ipairs { '★4', '12%', '★3', '88%' } do assert(player.sees(words), 'the rates lack ' .. words) end
+player.photo('gacha_rates')
+player.press('RatesspecialButton')
+player.wait_text('100%')
+player.press('CloseRates')
+player.wait_until('the rates to close', function() return not player.sees('レアリティ別の提供割合') end)
+
+-- The step-up gacha shows its next step once a step is drawn.
+player.press('Back')
+open_banner(2, 'Draw11')
+assert(player.sees(tostring(FIRST_STEP_PRICE)), 'the first step costs ' .. FIRST_STEP_PRICE)
+player.press('Draw11')
+player.press('ConfirmOk')
+skip_show()
+player.wait_until('the step results', function() return count_buttons('ResultSlot') == 11 end, 120)
+player.wait(0.5)
+player.press('Back')
+player.wait_text(tostring(SECOND_STEP_PRICE))
+player.wait(0.8)
+player.photo('gacha_next_step')
+
+-- A pack, bought with bought currency alone; it goes to the present box.
+player.press('Back')
+player.press('Tab1')
+open_banner(1, 'BuyArticle')
+player.wait(0.5)
+player.photo('shop_article')
+player.press('BuyArticle')
+player.wait_text('を120個消費して')
+player.press('ConfirmOk')
+player.wait_text('500　→　380')
+player.wait(0.6)
+player.photo('shop_bought')
+close_dialog('500　→　380')
+close_dialog('商品をプレゼントボックスに送りました。')
+assert(post('/api/present/list', '{}'):find('ショップでのお買い上げ', 1, true), 'the pack is not in the present box')
+faults.expect_told_as_stored()
+player.expect_no_warnings('is failed')

@@ -1,0 +1,185 @@
+#include "ui/gacha/GachaMenu.h"
+
+#include "core/bundles/AssetBundleSystem.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
+#include "support/GameTest.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/gacha/GachaInfo.h"
+#include "ui/gacha/GachaStatus.h"
+#include "ui/gacha/LotteryListItemStatus.h"
+#include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
+
+namespace gacha_menu_test
+{
+using support::RunFrames;
+
+constexpr int Ticket = 48;
+constexpr int StarlightIdentity = 1;
+constexpr int PaidOnlyIdentity = 4;
+constexpr int PaidOnlyGacha = 401;
+
+// The gacha menu as home opens it, on the packed content and the game's own server.
+class GachaMenuTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        Refresh();
+
+        const auto root = engine::Node::Create("Home");
+        resources = root->AddComponent<HomeRootResources>();
+        resources->HudRoot = engine::Node::Create("Hud", root);
+        resources->Initialize();
+        resources->Load();
+        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        menu = resources->GachaMenu();
+        ASSERT_TRUE(menu);
+        menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
+                           GachaMenu::TopTabType::Gacha);
+        ASSERT_TRUE(Await([this] { return menu->State() == GachaMenu::StateType::PROMOTE; }));
+    }
+
+    static void Refresh()
+    {
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        UserDataSystem::Instance()->RequestUpdateGachaShopV2List();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    static void GiveTickets(int count)
+    {
+        const Ref<PacketObjectDebugAddItem> packet = PacketSystem::Instance()->CreatePacket<PacketObjectDebugAddItem>();
+        *packet->SendData = {
+            .material_id = Ticket, .material_type = static_cast<int>(MATERIAL_TYPE::ITEM), .count = count};
+        packet->Send();
+        ASSERT_TRUE(Await([&] { return packet->IsDone(); }));
+        packet->IsUsed = true;
+        Refresh();
+    }
+
+    size_t Banners() const
+    {
+        size_t shown = 0;
+        for (const Ref<engine::Node>& banner : menu->TopBannerButtonRoot->Children())
+            shown += banner->IsActiveSelf() ? 1 : 0;
+        return shown;
+    }
+
+    Ref<GachaStatus> Page(int identity) const
+    {
+        const Ref<GachaStatus> page = engine::Instantiate(menu->GachaBase, menu->GachaRoot);
+        page->GetNode()->SetActive(true);
+        page->SetGachaNormal(identity);
+        return page;
+    }
+
+    Ref<HomeRootResources> resources;
+    Ref<GachaMenu> menu;
+};
+
+TEST_F(GachaMenuTest, TheTicketGachaIsListedOnlyWhileATicketIsHeld)
+{
+    EXPECT_EQ(Banners(), 3u);
+    EXPECT_FALSE(menu->TopEmptyBannerListText->GetNode()->IsActiveSelf());
+    GiveTickets(1);
+    menu->OnTabNormalButton();
+    RunFrames(2);
+    EXPECT_EQ(Banners(), 4u);
+
+    // The shop's tab lists its three packs; the courses' tab has none and says so.
+    menu->OnTabShopButton();
+    RunFrames(2);
+    EXPECT_EQ(Banners(), 3u);
+    menu->OnTabVipButton();
+    RunFrames(2);
+    EXPECT_EQ(Banners(), 0u);
+    EXPECT_TRUE(menu->TopEmptyBannerListText->GetNode()->IsActiveSelf());
+    EXPECT_EQ(menu->TopEmptyBannerListText->GetText(), "現在購入可能なQuorvelはありません");
+}
+
+TEST_F(GachaMenuTest, ASingleDrawTurnsToItsTicketOnceOneIsHeldButTheElevenDrawNever)
+{
+    const Ref<GachaStatus> plain = Page(StarlightIdentity);
+    EXPECT_TRUE(plain->Gacha01->IsActiveSelf());
+    EXPECT_FALSE(plain->Gacha01Ticket->IsActiveSelf());
+    EXPECT_EQ(plain->Gacha11Price->GetText(), "500");
+    EXPECT_FALSE(plain->Gacha01SapphireRemainCountFrame->IsActiveSelf()) << "an unlimited row counts nothing";
+
+    GiveTickets(2);
+    const Ref<GachaStatus> ticketed = Page(StarlightIdentity);
+    EXPECT_FALSE(ticketed->Gacha01->IsActiveSelf());
+    EXPECT_TRUE(ticketed->Gacha01Ticket->IsActiveSelf());
+    EXPECT_TRUE(ticketed->Gacha11->IsActiveSelf());
+    EXPECT_EQ(ticketed->GachaTicketOwnCount->GetText(), "2");
+    EXPECT_EQ(ticketed->GachaTicketOwnLabel->GetText(), "ガチャチケット所持数：");
+
+    // A limited row counts down what is left.
+    const Ref<GachaStatus> limited = Page(PaidOnlyIdentity);
+    EXPECT_TRUE(limited->Gacha01SapphireRemainCountFrame->IsActiveSelf());
+    EXPECT_EQ(limited->Gacha01SapphireRemainCount->GetText(), "あと3回");
+    EXPECT_TRUE(limited->Gacha01Button->Interactable);
+}
+
+TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
+{
+    const Shared<UserDataPlayer> player = UserDataSystem::Instance()->GetUserData()->player;
+    player->free_coin = 1000;
+    player->coin = 29;
+    EXPECT_FALSE(GachaInfo(PaidOnlyGacha, false).HaveEnoughCost());
+    player->coin = 30;
+    EXPECT_TRUE(GachaInfo(PaidOnlyGacha, false).HaveEnoughCost());
+
+    const GachaInfo eleven(102, false);
+    EXPECT_EQ(eleven.Times, 11);
+    EXPECT_EQ(eleven.CoinCount, 500);
+    EXPECT_TRUE(eleven.HaveEnoughCost()) << "free currency counts for an ordinary gacha";
+    EXPECT_FALSE(GachaInfo(101, true).HaveEnoughCost()) << "no ticket is held";
+}
+
+TEST_F(GachaMenuTest, TheRatesPageListsTheRaritiesAndCharactersAndRebuildsOnlyForAnotherTab)
+{
+    menu->OnClickProbabilityViewButton(StarlightIdentity);
+    ASSERT_TRUE(Await([this] { return menu->CanvasOf(GachaMenu::CanvasType::LOTTERY_LIST)->IsRunning(); }));
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (const Ref<engine::Node>& row : menu->lotteryListItemContainer->Children())
+            if (const auto item = row->GetComponent<LotteryListItemStatus>())
+                shown.push_back(item->rarityText->GetText() + " " + item->probabilityText->GetText());
+        return shown;
+    };
+    const std::vector<std::string> common = texts();
+    ASSERT_GE(common.size(), 3u);
+    EXPECT_EQ(common[0], "★4 12%");
+    EXPECT_EQ(common[1], "★3 88%");
+    // The pick-up comes first, weighing more than the others of its rarity, however many the cast has.
+    const auto percent = [](const std::string& row) { return std::stod(row.substr(row.find(' ') + 1)); };
+    ASSERT_GE(common.size(), 5u);
+    EXPECT_TRUE(common[2].starts_with("★3"));
+    EXPECT_GT(percent(common[2]), percent(common[4]));
+    EXPECT_TRUE(menu->commonButtonEnabled->IsActiveSelf());
+
+    menu->OnLotteryListSpecialTabClick();
+    RunFrames(1);
+    EXPECT_EQ(texts().front(), "★4 100%");
+    const Ref<engine::Node> first = menu->lotteryListItemContainer->Children().back();
+    menu->OnLotteryListSpecialTabClick();
+    RunFrames(1);
+    EXPECT_EQ(menu->lotteryListItemContainer->Children().back(), first) << "the tab shown is not rebuilt";
+    EXPECT_TRUE(menu->specialButtonEnabled->IsActiveSelf());
+
+    menu->OnCloseLotteryList();
+    EXPECT_FALSE(UserDataSystem::Instance()->GetLottery(102));
+}
+} // namespace gacha_menu_test
