@@ -18,7 +18,7 @@ local WEAPON_KINDS = { 'swd', 'lnc', 'axe', 'wnd', 'mce', 'bow', 'knf', 'swd' }
 -- The blow of each job as its character bursts out of the door.
 local ATTACKS = { 'slash', 'thrust', 'smash', 'cast', 'punch', 'shoot', 'stab', 'slash' }
 local PARTY = { 'pl0001', 'pl0002', 'pl0003', 'pl0004' }
-local DOOR_AT, ENEMY_AT = { 0, 0, -5 }, { 0, 0, -1.6 }
+local DOOR_AT, ENEMY_AT = { 0, 0, -4 }, { 0, 0, -1.5 }
 
 -- Sounds -------------------------------------------------------------------------------------------------------------
 
@@ -94,14 +94,14 @@ local function shot(name, length, keys, loop)
 end
 
 local camera_controller = asset('gacha_demo/animator/camera.controller', obj('AnimatorController') { WriteDefaults = true, States = {
-    shot('wide', 4, { { 0, { 0, 3.4, 11 }, { 10, 180, 0 } }, { 4, { 0, 3.2, 10.4 }, { 9, 180, 0 } } }),
-    shot('wonba', 3, { { 0, { 0, 2.6, 10.5 }, { 8, 180, 0 } }, { 1.2, { 0, 1.7, 8.6 }, { 6, 180, 0 } }, { 3, { 0, 1.7, 8.4 }, { 6, 180, 0 } } }),
-    shot('wonba_eat', 2, { { 0, { 0, 1.7, 8.4 }, { 6, 180, 0 } }, { 2, { 0, 1.4, 7.6 }, { 4, 180, 0 } } }),
-    shot('door', 4.4, { { 0, { 0, 3, 9 }, { 8, 180, 0 } }, { 2.2, { 0, 2.6, 5 }, { 4, 180, 0 } }, { 4.4, { 0, 2.4, 3.2 }, { 2, 180, 0 } } }),
-    shot('enemy', 1.6, { { 0, { 2.6, 2.2, 5.2 }, { 6, 200, 0 } }, { 1.6, { 1.4, 2, 4.2 }, { 6, 192, 0 } } }),
-    shot('appear', 2.6, { { 0, { 0, 1.5, 5.6 }, { 2, 180, 0 } }, { 2.6, { 0, 1.4, 4.6 }, { 2, 180, 0 } } }),
-    shot('hold', 4, { { 0, { 0, 1.4, 4.6 }, { 2, 180, 0 } }, { 2, { 0.2, 1.45, 4.5 }, { 2, 182, 0 } }, { 4, { 0, 1.4, 4.6 }, { 2, 180, 0 } } }, true),
-    shot('hold_big', 4, { { 0, { 0, 2, 6.4 }, { 4, 180, 0 } }, { 2, { 0.2, 2.05, 6.3 }, { 4, 182, 0 } }, { 4, { 0, 2, 6.4 }, { 4, 180, 0 } } }, true),
+    shot('wide', 4, { { 0, { 0, 3.6, 15 }, { 9, 180, 0 } }, { 4, { 0, 3.4, 14.4 }, { 8, 180, 0 } } }),
+    shot('wonba', 3, { { 0, { 0, 3.6, 15 }, { 9, 180, 0 } }, { 1.2, { 0, 2.6, 13.2 }, { 10, 180, 0 } }, { 3, { 0, 2.6, 13 }, { 10, 180, 0 } } }),
+    shot('wonba_eat', 2, { { 0, { 0, 2.6, 13 }, { 10, 180, 0 } }, { 2, { 0, 2, 11.8 }, { 8, 180, 0 } } }),
+    shot('door', 4.4, { { 0, { 0, 3.6, 14 }, { 8, 180, 0 } }, { 2.2, { 0, 4, 11 }, { 12, 180, 0 } }, { 4.4, { 0, 4.2, 9.6 }, { 15, 180, 0 } } }),
+    shot('enemy', 1.6, { { 0, { 0.6, 2.2, 6.6 }, { 5, 186, 0 } }, { 1.6, { 0.3, 2, 5.8 }, { 5, 183, 0 } } }),
+    shot('appear', 2.6, { { 0, { 0, 1.6, 7.4 }, { 3, 180, 0 } }, { 2.6, { 0, 1.5, 6.4 }, { 3, 180, 0 } } }),
+    shot('hold', 4, { { 0, { 0, 1.5, 6.4 }, { 3, 180, 0 } }, { 2, { 0.2, 1.55, 6.3 }, { 3, 182, 0 } }, { 4, { 0, 1.5, 6.4 }, { 3, 180, 0 } } }, true),
+    shot('hold_big', 4, { { 0, { 0, 2, 8.4 }, { 4, 180, 0 } }, { 2, { 0.2, 2.05, 8.3 }, { 4, 182, 0 } }, { 4, { 0, 2, 8.4 }, { 4, 180, 0 } } }, true),
 } })
 
 -- The cast ------------------------------------------------------------------------------------------------------------
@@ -148,16 +148,20 @@ end
 
 local function door(name, leaf, trim, frame)
     return node(name) {
-        Id = name, Position = DOOR_AT, Active = false,
+        Id = name, Active = false,
+        -- It is copied to the presentation's own origin, and so stands at its place inside.
         node(name .. '(Clone)') {
             obj('Animator') { Controller = door_controller },
+            node('Gate') {
+            Position = DOOR_AT,
             node('Root') { Position = { 0, 1.8, 0.3 } },
             mesh(name .. '_frame', {
                 s.box(frame, { 0.5, 4.4, 0.6 }, { -1.6, 2.2, 0 }, { round = 0.12 }), s.box(frame, { 0.5, 4.4, 0.6 }, { 1.6, 2.2, 0 }, { round = 0.12 }),
-                s.cylinder(frame, { 3.7, 0.6 }, { 0, 4.3, 0 }, { rot = { 90, 0, 0 }, arc = { 0, 180 }, round = 0.1 }),
-                s.box(0xFFF8E0, { 2.6, 3.6, 0.1 }, { 0, 1.8, 0.25 }, { flat = true, bare = true }),
+                s.box(frame, { 3.7, 0.6, 0.7 }, { 0, 4.1, 0 }, { round = 0.14 }), s.ball(colors.gold, 0.34, { 0, 4.5, 0.3 }, { gloss = true }),
+                s.box(0xFFF8E0, { 2.6, 3.6, 0.1 }, { 0, 1.8, -0.3 }, { flat = true, bare = true }),
             }),
             door_leaf('LeafL', -1, leaf, trim), door_leaf('LeafR', 1, leaf, trim),
+            },
         },
     }
 end
@@ -208,8 +212,9 @@ local function party_doing(motion, start)
     return map({ 0, 1, 2, 3 }, function(i) return { 'Player', tostring(i), motion, (start or 0) + i * 0.08, { CrossFadeDuration = 0.2 } } end)
 end
 
-local BLACK_AT, WHITE_AT = { 1.25, 0, 5.4 }, { -1.25, 0, 5.4 }
-local function dish_at(at) return { at[1], 0, at[3] + 0.7 } end
+-- The camera looks along -Z, so the left of the screen is +X.
+local BLACK_AT, WHITE_AT = { -0.85, 0, 7.4 }, { 0.85, 0, 7.4 }
+local function dish_at(at) return { at[1], 0, at[3] + 0.8 } end
 local wonbats = {
     { 'Wonbat', 'black', 'fw', 0, { position = BLACK_AT } }, { 'Wonbat', 'white', 'fw', 0, { position = WHITE_AT } },
     { 'Dish', '1', 'appear', 0.3, { position = dish_at(BLACK_AT) } }, { 'Dish', '2', 'appear', 0.4, { position = dish_at(WHITE_AT) } },
@@ -229,12 +234,12 @@ local demo_flow = asset('gacha_demo/flow/gacha_demo.flow', flow.build {
     state('Cut 0') { cut({ cutLength = 9999 }, concat({ { 'Camera', '', 'wide' } }, party_rows)) },
     state('preDemo') { cut({ cutLength = 9999, isLoop = true }, concat({ { 'Camera', '', 'wide' } }, party_rows)) },
     state('Cut Wonba 0') {
-        cut({ cutLength = 9999, isIntaractible = true }, concat({ { 'Camera', '', 'wonba' }, { 'Hud', 'please_flick', '', 3 } }, party_rows, wonbats)),
+        cut({ cutLength = 9999, isIntaractible = true }, concat({ { 'Camera', '', 'wonba' }, { 'Hud', 'please_flick', '', 3 } }, wonbats)),
         to('Cut Wonba 1', 'SelectWonba != 0'),
     },
     state('Cut Wonba 1') {
         cut({ cutLength = 1.8, isIntro = true, takeOverBeforeScene = true }, {
-            { 'Hud', 'please_flick_off' }, { 'Camera', '', 'wonba_eat' }, { 'Wonbat', 'selected', 'hop', 0.05, { position = { 0, 0, 6.3 } } },
+            { 'Hud', 'please_flick_off' }, { 'Camera', '', 'wonba_eat' }, { 'Wonbat', 'selected', 'hop', 0.05, { position = { 0, 0, 7.8 } } },
             { 'Dish', '1', 'pulse', 0.3, { position = dish_at(BLACK_AT) } }, { 'Dish', '2', 'pulse', 0.3, { position = dish_at(WHITE_AT) } },
         }),
         to('Cut Door 1', 'isTimeOut'),
@@ -259,7 +264,7 @@ local demo_flow = asset('gacha_demo/flow/gacha_demo.flow', flow.build {
             { 'Enemy', 'count', 'die', 0.75, { position = ENEMY_AT, CrossFadeDuration = 0.1, effectTable = effect_table { { effectName = 'efp_gacha_enemyburst_00', start = 0.2 } },
                 seTable = se_table { { seName = 'system_gacha_enemy_hit', start = 0.2 } } } },
             { 'Fader', 'white_out', '', 1.1 },
-        }, party_doing('jump', 0.5))),
+        })),
         to('Cut Appear', 'isTimeOut'),
     },
     state('Cut Appear') {
@@ -330,7 +335,7 @@ local demo = layers.assign('Presentation', node('GachaDemo') {
     node('CamPivot') {
         Id = 'CamPivot',
         node('Camera') {
-            Position = { 0, 3.4, 11 }, Rotation = { 10, 180, 0 },
+            Position = { 0, 3.6, 15 }, Rotation = { 9, 180, 0 },
             obj('Camera') { FieldOfView = 40, Depth = 6, BackgroundColor = { 0.05, 0.06, 0.16, 1 }, CullingMask = layers.mask('Presentation', 'Default') },
         },
     },
@@ -354,7 +359,7 @@ attach(demo, layers.assign('Presentation', node('Templates') {
         hall,
         door('Door', 0xF2E2C8, 0xFFF3D6, 0x6A4FA8),
         door('RainbowDoor', 0xFF9FD8, 0x9FF5EE, 0xB86BF0),
-        map(PARTY, function(id, i) return party_member(i - 1, id, { (i - 2.5) * 1.9, 0, 2.6 + (i % 2) * 0.5 }) end),
+        map(PARTY, function(id, i) return party_member(i - 1, id, { (i - 2.5) * 1.25, 0, 4 + (i % 2) * 0.5 }) end),
         wonbat('WonbatBlack', 'em026_05'), wonbat('WonbatWhite', 'em026_04'),
         node('Spoon') { Id = 'Spoon', mesh('spoon', { s.cylinder(colors.steel, { 0.07, 0.7 }, { 0, 0.2, 0 }, { gloss = true }), s.ball(colors.steel, { 0.26, 0.08, 0.34 }, { 0, 0.6, 0 }, { gloss = true }) }) },
         node('BonyMeat') { Id = 'BonyMeat', mesh('bony_meat', {

@@ -61,6 +61,7 @@ local holder = node('CommonHudManager') {
         ConfirmClearCachePrefab = asset_ref('hud/common/confirm_clear_cache.prefab'),
         UseSapphireDialogPrefab = asset_ref('hud/common/use_sapphire_dialog.prefab'),
         WebWindowPrefab = asset_ref('hud/common/web_window.prefab'),
+        SapphireMenuPrefab = asset_ref('hud/common/sapphire_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),

@@ -5,11 +5,12 @@ local icons = require('ui.icons')
 local theme = ui.theme
 local pic = ui.picture
 
-local function purse(sprite, bind, y)
+local function purse(sprite, bind, y, buy)
     return ui.inset {
         anchor = 'top_right', at = { -24, y }, size = { 340, 64 },
         ui.icon { sprite = sprite, anchor = 'left', at = { -14, 0 }, size = 72 },
-        ui.number { bind = bind, align = 'right', inset = { 64, 0, 20, 0 } },
+        ui.number { bind = bind, align = 'right', inset = { 64, 0, buy and 84 or 20, 0 } },
+        buy and ui.round_button { name = 'BuySapphire', click = buy, style = 'primary', anchor = 'right', at = { 12, 0 }, size = 88, ui.label { '＋', font = 52 } } or nil,
     }
 end
 
@@ -29,7 +30,7 @@ local header = ui.widget('PlayerStatus') {
         },
         ui.text { '次のランクまで', bind = 'ExpNeedLabel', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 196, -120 }, size = { 220, 40 } },
         ui.text { bind = 'ExpNeed', font = theme.small, align = 'right', anchor = 'top_left', at = { 410, -120 }, size = { 164, 40 } },
-        purse(icons.sapphire, 'Sapphire', -20),
+        purse(icons.sapphire, 'Sapphire', -20, 'HomeDockManager.OnBuySapphire'),
         purse(icons.coin, 'Gold', -98),
     } },
 }

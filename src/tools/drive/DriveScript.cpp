@@ -11,11 +11,16 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/AccountRecords.h"
+#include "ui/home/HomeRootResources.h"
+#include "ui/home/view/demo/HomeDemoManager.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -126,6 +131,7 @@ void DriveScript::DeclareFunctions()
                                   {"kill_server", Call<&Self::KillServer>},
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
+                                  {"present_draw", Call<&Self::PresentDraw>},
                                   {"faulty_link", Call<&Self::StartFaultyLink>},
                                   {"fault", Call<&Self::ArmFaults>},
                                   {"seen", Call<&Self::SeenRequests>},
@@ -393,6 +399,32 @@ int DriveScript::User()
         return 1;
     }
     lua_pushstring(_Lua, drive_script::Summary(*user).c_str());
+    return 1;
+}
+
+int DriveScript::PresentDraw()
+{
+    // The presentation of a draw of the first characters of the table, the one at `new_index` (from 0) new, on the
+    // home screen as the gacha menu starts it, with the home's menus put away. Answers whether it has begun.
+    const size_t count = static_cast<size_t>(std::max(1, engine::ToInt(NumberAt(1))));
+    const int newIndex = engine::ToInt(NumberAt(2));
+    Ref<HomeRootResources> home;
+    for (const Ref<engine::Node>& root : engine::World::Get().Roots)
+        home = home ? home : root->GetComponentInChildren<HomeRootResources>(true);
+    if (!home)
+    {
+        lua_pushboolean(_Lua, false);
+        return 1;
+    }
+    std::vector<HomeDemoManager::GachaDraw> draws;
+    for (const auto& row : MasterDataSystem::Instance()->CharacterData().LDatas)
+    {
+        if (draws.size() < count)
+            draws.push_back({row->id, static_cast<int>(draws.size()) == newIndex});
+    }
+    home->HudRoot->SetActive(false);
+    home->HomeDemoManager()->StartDemoGacha(std::move(draws), 0, nullptr);
+    lua_pushboolean(_Lua, true);
     return 1;
 }
 

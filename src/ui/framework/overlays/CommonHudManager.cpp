@@ -18,6 +18,7 @@
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 
@@ -72,7 +73,9 @@ void CommonHudManager::OnCreated()
     _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
     _Create(CharacterSortMenuPrefab, CharacterSortMenu);
     GetNode()->AddComponent<SaveProblemNotice>();
-    // TODO(SapphireMenu): create and close it; likewise MigrateExecMenu, VelmarMembersMenu, SettingMenu, SupportMenu,
+    _Create(SapphireMenuPrefab, SapphireMenu);
+    common_hud_manager::Close(SapphireMenu);
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SettingMenu, SupportMenu,
     // UserThankyouMenu and SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
@@ -107,6 +110,7 @@ void CommonHudManager::Initialize()
     Close(ScreenCleaner);
     Close(ConfirmClearCache);
     Close(UseSapphireDialog);
+    Close(SapphireMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);

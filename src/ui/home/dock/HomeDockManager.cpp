@@ -32,6 +32,7 @@
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/shop/exchange/ChangeItemMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/shop/vip/VipCourseBannerButton.h"
 #include "userdata/UserDataUser.h"
 
@@ -40,7 +41,8 @@ REFLECT(HomeDockManager, HudManagerBase,
                HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
                eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
                CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
-        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnChangeShop, OnPresent));
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnChangeShop, OnPresent,
+                OnBuySapphire));
 
 namespace home_dock
 {
@@ -263,6 +265,12 @@ void HomeDockManager::OnChangeShop()
                                                    dock->UnhideFooterMenu();
                                                    dock->UpdatePresentBadge();
                                                });
+}
+
+void HomeDockManager::OnBuySapphire()
+{
+    dock::PlayDecide();
+    CommonHudManager::Instance()->SapphireMenu->RequestStart();
 }
 
 void HomeDockManager::OnPresent()

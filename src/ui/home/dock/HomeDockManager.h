@@ -96,7 +96,6 @@ public:
     void UpdatePresentBadge();
 
     // TODO(MissionMenu): OnMission opens it, and refreshes the badge when it changes or closes.
-    // TODO(SapphireMenu): OnBuySapphire opens it, without the tap filter.
     void OnHome();
     void OnQuest();
     void OnMultiQuest();
@@ -106,6 +105,8 @@ public:
     void OnItem();
     void OnChangeShop();
     void OnPresent();
+    /// Opens the sapphire store, whatever else the dock is doing.
+    void OnBuySapphire();
     void OnBanner(int id);
     void UpdatePanelMissionBanners();
     void OnPanelMission(int panelID);

@@ -5,6 +5,7 @@
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/quest/dungeon/DungeonMap.h"
 #include "ui/quest/dungeon/DungeonStamina.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "userdata/UserDataUser.h"
 
 engine::Task DungeonMap::_WaitForServer()
@@ -44,9 +45,9 @@ void DungeonMap::_ConfirmDungeonSapphireEnough()
         _Host()->StartTask(_ProcessRecoverStamina());
         return;
     }
-    // TODO(SapphireMenu): OK opens the shop.
-    CommonHudManager::Instance()->Dialog->RequestStart("サファイアが不足しています。\n購入画面を開きますか？", true,
-                                                       nullptr, nullptr, "回復できません");
+    CommonHudManager::Instance()->Dialog->RequestStart(
+        "サファイアが不足しています。\n購入画面を開きますか？", true,
+        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
 }
 
 engine::Task DungeonMap::_ProcessRecoverStamina()

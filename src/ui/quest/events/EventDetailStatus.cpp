@@ -1,4 +1,6 @@
 #include "ui/quest/events/EventDetailStatus.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 
 #include "app/GameDateTimeSystem.h"
 #include "engine/ui/Widgets.h"
@@ -208,9 +210,9 @@ void EventDetailStatus::ConfirmLock()
 
 void EventDetailStatus::_ShortCoin()
 {
-    // TODO(SapphireMenu): ask "購入画面を開きますか？" as well, and open the store on yes.
-    SharedDialog()->RequestStart("サファイアが不足しています。", "OK", "", false, nullptr, nullptr,
-                                 _QuestName + " 解放");
+    SharedDialog()->RequestStart(
+        "サファイアが不足しています。\n購入画面を開きますか？", "OK", "キャンセル", true,
+        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, _QuestName + " 解放");
 }
 
 engine::Task EventDetailStatus::_OpenQuest(bool isCoin)

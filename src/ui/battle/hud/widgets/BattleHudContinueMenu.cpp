@@ -1,4 +1,5 @@
 #include "ui/battle/hud/widgets/BattleHudContinueMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 
 #include "app/overlay/ConnectionWaiting.h"
 #include "engine/platform/Digest.h"
@@ -119,8 +120,13 @@ void BattleHudContinueMenu::OnDialogOk()
     switch (type)
     {
     case DialogType::NOT_ENOUGH:
-        // TODO(SapphireMenu): open the store; after a purchase confirm if the coins now suffice, else go back.
-        OnDialogCancel();
+        Dialog->PopupCancel();
+        Root->PopupCall();
+        // After a purchase the continue is offered at once if the sapphires now suffice.
+        CommonHudManager::Instance()->SapphireMenu->RequestStart([self = Ref<BattleHudContinueMenu>(this)] {
+            if (self && battle_hud_continue_menu::OwnedCoins() >= self->_SapphireCost)
+                self->_OpenDialog(DialogType::CONFIRM, "コンティニュー");
+        });
         break;
     case DialogType::CONFIRM: StartTask(_SendContinue()); break;
     case DialogType::GIVE_UP:

@@ -1,0 +1,56 @@
+-- Buys sapphires in the store from the home screen: the birth date comes first, then the purchase, and the bought
+-- sapphires show in the balances.
+local player = require('player')
+require('home').reach()
+
+local function sapphires() return tonumber(user():match('"coin":(%d+)')) end
+local before = sapphires()
+player.press('BuySapphire')
+player.wait_text('サファイアショップ')
+assert(player.sees('サファイア10個のセット'), 'the cheapest pack is not listed\n' .. player.describe_screen())
+assert(player.sees('1,200'), 'a price is not shown with its thousands\n' .. player.describe_screen())
+player.photo('sapphire_store')
+
+-- The server knows no birth date yet, so the store asks for one before anything is bought.
+player.press('120')
+player.wait_text('生年月日の登録が必要です')
+player.photo('sapphire_caution')
+player.press('登録する')
+player.wait_text('生年月日を入力してください')
+for _, field in ipairs { { 'AgeYear', '2001' }, { 'AgeMonth', '2' }, { 'AgeDay', '29' } } do
+    player.press(field[1])
+    enter(field[2])
+end
+-- 2001 had no 29 February, so decide stays out of reach.
+frames(10)
+assert(not player.find_button('決定'), 'an impossible date can be decided\n' .. player.describe_screen())
+player.press('AgeYear')
+erase(4)
+enter('2000')
+player.photo('sapphire_birth_date')
+player.press('決定')
+player.wait_text('この生年月日で登録しますか')
+player.press('登録する')
+
+-- The pretend store asks whether to take the pack.
+player.wait_text('を受け取りますか')
+player.photo('sapphire_pretend_store')
+player.press('はい')
+player.wait_text('サファイアの購入が完了しました')
+frames(30)
+player.photo('sapphire_bought')
+player.press('OK')
+-- The first purchase explains what sapphires are for, once.
+frames(60)
+player.press('とじる')
+
+player.press('所持サファイア')
+player.wait_text('購入分サファイア')
+frames(30)
+player.photo('sapphire_balances')
+assert(sapphires() == before + 10, ('the balance is %d, not %d'):format(sapphires(), before + 10))
+-- The pack of 10 is bought sapphires alone.
+assert(player.sees('10'), 'the bought balance does not show the pack\n' .. player.describe_screen())
+player.press('もどる')
+player.press('とじる')
+player.expect_no_warnings()
