@@ -22,6 +22,7 @@ class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
+class RaidQuestMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -54,6 +55,7 @@ public:
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
     Ref<::GrowBoardMenu> GrowBoardMenu() { return _Get<::GrowBoardMenu>("GrowBoardMenu"); }
+    Ref<::RaidQuestMenu> RaidQuestMenu() { return _Get<::RaidQuestMenu>("RaidQuestMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -82,6 +84,7 @@ public:
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
     bool IsGrowBoardMenuExist() const { return _Exists("GrowBoardMenu"); }
+    bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

@@ -231,6 +231,7 @@ private:
 
     // QuestMenuEvents.cpp
     engine::Task ReopenEvent();
+    engine::Task ReopenRaid(Ref<BattleContext> battle);
     engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
@@ -241,7 +242,13 @@ private:
     void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
                    IdHandler onClick);
     void CallbackOnEventBannerListButton(int worldId);
-    void CallbackOnLimitedEventBanner(int worldId);
+    void CallbackOnRaidBannerListButton(int worldId);
+    void CallbackOnRankingBannerListButton(int worldId);
+    void CallbackOnDefenceRaidBannerListButton(int worldId);
+    void CallbackOnArenaBannerListButton(int worldId);
+    void _OnRaidDecide(int questId);
+    void _OnRaidBack();
+    void _OpenRaidMenu(int beforeRank);
     engine::Task _OnEventBannerListButtonSequence(int worldId);
     engine::Task LoadEventDetail();
     void _UpdateEventDetail();
