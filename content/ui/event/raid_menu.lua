@@ -9,15 +9,19 @@ local FEVER_WIDTH = 480
 
 local function stamina(p)
     local function part(words, bind, x, width) return ui.text { words, bind = bind, font = theme.small, anchor = 'left', at = { x, 0 }, size = { width, 44 } } end
-    local pips = {}
-    for index = 1, 5 do pips[index] = ui.image { bind = 'AlertStamina[]', sprite = 'round', color = theme.good, anchor = 'left', at = { 16 + (index - 1) * 52, 0 }, size = 44 } end
+    local pips, sockets = {}, {}
+    for index = 1, 5 do
+        local place = { anchor = 'left', at = { 16 + (index - 1) * 52, 0 }, size = 44 }
+        sockets[index] = ui.image(merge({ sprite = 'round', color = '#00000080' }, place))
+        pips[index] = ui.image(merge({ bind = 'AlertStamina[]', sprite = 'round', color = theme.good }, place))
+    end
     return ui.widget(p.class)(merge({
-        size = { 300, 120 },
+        size = { 300, 150 },
         ui.panel {},
-        ui.text { 'スタミナ', font = theme.small, color = theme.mist, anchor = 'top', at = { 0, -6 }, size = { 280, 40 } },
-        ui.group { anchor = 'left', at = { 10, -4 }, size = { 280, 50 }, pips },
-        ui.inset {
-            bind = 'RemainTimeTextFrame', anchor = 'bottom', at = { 0, -48 }, size = { 240, 46 },
+        ui.text { 'スタミナ', font = theme.small, color = theme.mist, anchor = 'top', at = { 0, -4 }, size = { 280, 40 } },
+        ui.group { anchor = 'left', at = { 10, 4 }, size = { 280, 50 }, sockets, pips },
+        ui.group {
+            bind = 'RemainTimeTextFrame', anchor = 'bottom', at = { 0, 4 }, size = { 240, 44 },
             ui.group { bind = 'MinutesData', part('', 'remain_min', 28, 44), part('分', 'AnotherTexts[]', 72, 34) },
             part('', 'remain_sec', 110, 44), part('秒', 'AnotherTexts[]', 154, 34),
         },
@@ -39,14 +43,14 @@ local function effect(bind, words, color)
     return attach(ui.group {
         bind = bind, active = false, touch = false,
         ui.motion.animator { { 'Play', length = 1.2, [':scale'] = { 0, 0.4, 0.3, 1.15, 0.5, 1, 1.2, 1 } } },
-        ui.label { words, font = 64, color = color or theme.gold, size = { 900, 110 } },
+        ui.label { words, font = 64, color = color or theme.gold, size = { 900, 110 }, touch = false },
     }, obj('AnimatorFinishEventTrigger') { callbackType = 'Delegate' })
 end
 
 -- The fever gauge, its stocks and its two buttons; the ranking's menu has the same.
 local function fever_gauge(p)
     return ui.panel(merge({
-        size = { 1000, 200 },
+        size = { 1000, 220 },
         ui.label { 'アンリミテッドゲージ', font = theme.small, anchor = 'top_left', at = { 30, -14 }, size = { 420, 44 } },
         ui.group {
             anchor = 'left', at = { 30, -10 }, size = { FEVER_WIDTH + 20, 56 },
@@ -56,14 +60,15 @@ local function fever_gauge(p)
             -- In the full state the points beyond the stocks fill this one.
             ui.image { bind = 'AddFeverGaugeMask', sprite = 'gauge_fill', color = theme.gold, anchor = 'left', at = { 10, 0 }, size = { 1, 36 } },
         },
-        ui.row { anchor = 'left', at = { 560, -10 }, size = { 220, 70 }, spacing = 8, stock_icon(), stock_icon(), stock_icon() },
+        ui.row { anchor = 'left', at = { 540, -10 }, size = { 220, 70 }, spacing = 8, stock_icon(), stock_icon(), stock_icon() },
         ui.group {
             bind = 'FeverActivatedIn', anchor = 'left', at = { 30, -10 }, size = { 520, 70 }, active = false,
-            ui.label { 'アンリミテッド発動中！', color = theme.accent, align = 'left', anchor = 'left', size = { 400, 60 } },
+            ui.image { sprite = 'pill', color = '#3a1030e0', inset = -6 },
+            ui.label { 'アンリミテッド発動中！', color = theme.accent, align = 'left', anchor = 'left', at = { 16, 0 }, size = { 390, 60 } },
             ui.number { bind = 'TextFeverRemainCount', anchor = 'right', size = { 110, 60 } },
         },
-        ui.button { '発動', name = 'StartUnlimited', bind = 'FeverButton', click = 'OnStartUnlimited', style = 'primary', anchor = 'right', at = { -30, -10 }, size = { 190, 100 }, active = false },
-        ui.button { 'チャージ', name = 'ChargeUnlimited', bind = 'UnlimitedChargeButton', click = 'OnUnlimitedGaugeInfo', anchor = 'right', at = { -30, -10 }, size = { 190, 100 } },
+        ui.button { 'チャージ', name = 'ChargeUnlimited', bind = 'UnlimitedChargeButton', click = 'OnUnlimitedGaugeInfo', font = theme.small, anchor = 'top_right', at = { -24, -10 }, size = { 190, 96 } },
+        ui.button { '発動', name = 'StartUnlimited', bind = 'FeverButton', click = 'OnStartUnlimited', style = 'primary', anchor = 'bottom_right', at = { -24, 12 }, size = { 190, 96 }, active = false },
         ui.image { bind = 'UnlimitedHeaderShine', sprite = 'outline', color = theme.gold, inset = -4, active = false, touch = false, ui.motion.animator { { 'Shine', loop = true, length = 0.6, [':alpha'] = { 0, 0.3, 0.3, 1, 0.6, 0.3 } } } },
     }, p))
 end
@@ -115,12 +120,12 @@ local top = ui.canvas {
     ui.group { active = false, size = 1,
         ui.widget('CharacterStatus') { bind = 'PartyMemberStatuses[]' }, ui.widget('CharacterStatus') { bind = 'PartyMemberStatuses[]' },
         ui.widget('CharacterStatus') { bind = 'PartyMemberStatuses[]' }, ui.widget('CharacterStatus') { bind = 'PartyMemberStatuses[]' } },
-    stamina { class = 'RaidStamina', bind = 'RaidStamina', anchor = 'top_left', at = { 40, -850 } },
+    stamina { class = 'RaidStamina', bind = 'RaidStamina', anchor = 'top_left', at = { 40, -845 } },
     ui.button { '報酬', name = 'PointReward', click = 'OnTopPointReward', anchor = 'top', at = { 40, -855 }, size = { 240, 110 },
         ui.badge { '!', bind = 'RaidRewardBadge', anchor = 'top_right', at = { 10, 10 }, size = { 56, 48 }, active = false } },
     ui.button { 'イベント情報', bind = 'EventInfoButton', click = 'OnInformation', anchor = 'top_right', at = { -40, -855 }, size = { 280, 110 }, active = false },
-    fever_gauge { anchor = 'top', at = { 0, -985 } },
-    ui.scroll { anchor = 'top', at = { 0, -1195 }, size = { 1020, 500 }, content = ui.column { bind = 'RaidButtonRoot', anchor = 'top_wide', fit = true, spacing = 12, padding = 10 } },
+    fever_gauge { anchor = 'top', at = { 0, -1005 } },
+    ui.scroll { anchor = 'top', at = { 0, -1235 }, size = { 1020, 470 }, content = ui.column { bind = 'RaidButtonRoot', anchor = 'top_wide', fit = true, spacing = 12, padding = 10 } },
     quest_button,
     effect('UnlimitedMaxEffect', 'ゲージMAX!'),
     effect('UnlimitedActiveEffect', 'アンリミテッドモード発動!!', theme.accent),
@@ -160,8 +165,9 @@ local reward_list = ui.recycled {
 local point_reward = ui.canvas {
     ui.dim {},
     ui.window {
-        title = 'ポイント報酬', size = { 1000, 1600 },
+        title = 'ポイント報酬', at = { 0, -70 }, size = { 1000, 1500 },
         page_tab('個人報酬', 1, 'OnPointRewardPersonal'), page_tab('みんなの報酬', 2, 'OnPointRewardGlobal'),
+
         ui.text { 'みんなのポイント', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 50, -320 }, size = { 400, 44 } },
         ui.number { bind = 'RaidPointRewardGeneralPointText', align = 'right', anchor = 'top_right', at = { -50, -320 }, size = { 400, 44 } },
         ui.text { '自分のポイント', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 50, -370 }, size = { 400, 44 } },
