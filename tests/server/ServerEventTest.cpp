@@ -157,7 +157,12 @@ TEST_F(ServerEvent, ADayOfTheRankingIsTalliedIntoTheNextLeagueAndItsRewardOnce)
     EXPECT_EQ(group.players.size(), 30u);
     EXPECT_TRUE(std::ranges::is_sorted(group.players, std::greater{}, &api::RankingPlayer::point));
 
-    Travel(engine::DateTime::ParseOr(day + " 00:00:00").AddDays(1).ToString("yyyy-MM-dd") + " 09:00:00");
+    // The day is tallied until the next day's ranking begins.
+    const std::string nextDay = engine::DateTime::ParseOr(day + " 00:00:00").AddDays(1).ToString("yyyy-MM-dd");
+    Travel(nextDay + " 09:00:00");
+    EXPECT_TRUE(RankingWorld().vsraid_player_daily.is_received_ranking_reward);
+    EXPECT_EQ(RankingWorld().vsraid_player_daily.league, 1);
+    Travel(nextDay + " 10:30:00");
     const api::RankingWorld tallied = RankingWorld();
     EXPECT_FALSE(tallied.vsraid_player_daily.is_received_ranking_reward);
     EXPECT_EQ(tallied.vsraid_player_daily.league, 2);

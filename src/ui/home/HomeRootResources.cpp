@@ -28,6 +28,7 @@ void HomeRootResources::Initialize()
         {"CharacterMenu", "hud/prefab/character_menu_root.prefab"},
         {"GrowBoardMenu", "hud/prefab/grow_board_menu_root.prefab"},
         {"RaidQuestMenu", "hud/prefab/raid_quest_menu_root.prefab"},
+        {"RankingQuestMenu", "hud/prefab/ranking_quest_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},
         {"HomePointHolder", "home_world/prefab/home_world_quest_points.prefab", Home::InTemplate},
     };

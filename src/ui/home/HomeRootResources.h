@@ -23,6 +23,7 @@ class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
 class RaidQuestMenu;
+class RankingQuestMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -56,6 +57,7 @@ public:
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
     Ref<::GrowBoardMenu> GrowBoardMenu() { return _Get<::GrowBoardMenu>("GrowBoardMenu"); }
     Ref<::RaidQuestMenu> RaidQuestMenu() { return _Get<::RaidQuestMenu>("RaidQuestMenu"); }
+    Ref<::RankingQuestMenu> RankingQuestMenu() { return _Get<::RankingQuestMenu>("RankingQuestMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -85,6 +87,7 @@ public:
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
     bool IsGrowBoardMenuExist() const { return _Exists("GrowBoardMenu"); }
     bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
+    bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

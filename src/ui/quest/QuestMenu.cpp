@@ -12,6 +12,7 @@
 #include "net/api/requests/RaidRequests.h"
 #include "net/api/requests/RankingRequests.h"
 #include "ui/event/raid/RaidQuestMenu.h"
+#include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
@@ -111,10 +112,10 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
         co_await _UpdateDungeonBanner();
         break;
     case QUEST_CATEGORY::MULTI: break;
-    case QUEST_CATEGORY::RAID: co_await ReopenRaid(battle); break;
+    case QUEST_CATEGORY::RAID: co_await ReopenRaid(); break;
+    case QUEST_CATEGORY::RANKING: co_await ReopenRanking(); break;
     default:
-        // TODO(RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless its world is
-        // gone or closed.
+        // TODO(DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless its world is gone or closed.
         co_await _UpdateEventRequest();
         _OnRequestStartDirect();
     }
@@ -122,7 +123,7 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
 }
 
 // Back from a raid battle, the raid's own menu opens again, unless its quests have ended meanwhile.
-engine::Task QuestMenu::ReopenRaid(Ref<BattleContext> battle)
+engine::Task QuestMenu::ReopenRaid()
 {
     co_await _UpdateEventRequest();
     const auto chunk = Users()->GetRaidWorldChunkData();
@@ -134,6 +135,20 @@ engine::Task QuestMenu::ReopenRaid(Ref<BattleContext> battle)
     }
     _RequestStart(CanvasType::ROOT);
     _OpenRaidMenu(_BeforeRank);
+}
+
+engine::Task QuestMenu::ReopenRanking()
+{
+    co_await _UpdateEventRequest();
+    const auto chunk = Users()->GetRankingWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    if (!world || world->ClosedAt <= GameDateTimeSystem::Now())
+    {
+        _OnRequestStartDirect();
+        co_return;
+    }
+    _RequestStart(CanvasType::ROOT);
+    _OpenRankingMenu(_BeforeRank, false);
 }
 
 void QuestMenu::RequestRestart()
@@ -171,7 +186,9 @@ void QuestMenu::CloseEventMenus()
 {
     if (_HomeRootResources && _HomeRootResources->IsRaidQuestMenuExist())
         _HomeRootResources->RaidQuestMenu()->RequestEnd();
-    // TODO(RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
+    if (_HomeRootResources && _HomeRootResources->IsRankingQuestMenuExist())
+        _HomeRootResources->RankingQuestMenu()->RequestEnd();
+    // TODO(DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
 }
 
 engine::Task QuestMenu::_GetStoryWorld()

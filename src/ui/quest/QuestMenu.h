@@ -231,7 +231,8 @@ private:
 
     // QuestMenuEvents.cpp
     engine::Task ReopenEvent();
-    engine::Task ReopenRaid(Ref<BattleContext> battle);
+    engine::Task ReopenRaid();
+    engine::Task ReopenRanking();
     engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
@@ -249,6 +250,9 @@ private:
     void _OnRaidDecide(int questId);
     void _OnRaidBack();
     void _OpenRaidMenu(int beforeRank);
+    void _OpenRankingMenu(int beforeRank, bool sendRewardCheck);
+    void _OnRankingPeriod();
+    engine::Task _OnRankingPeriodSequence();
     engine::Task _OnEventBannerListButtonSequence(int worldId);
     engine::Task LoadEventDetail();
     void _UpdateEventDetail();

@@ -1,9 +1,12 @@
+#include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
+#include "net/api/UserDataSystem.h"
 #include "net/api/records/RecordLists.h"
 #include "ui/event/raid/RaidQuestMenu.h"
+#include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -144,8 +147,33 @@ void QuestMenu::CallbackOnRankingBannerListButton(int worldId)
 {
     PlayDecide();
     _WorldId = worldId;
-    // TODO(RankingQuestMenu): set the category RANKING, hide EVENT_BANNER and open the ranking menu with
-    // _OnRaidDecide, _OnRaidBack and _OnRankingPeriod.
+    _QuestCategory = QUEST_CATEGORY::RANKING;
+    _RequestEnd(CanvasType::EVENT_BANNER);
+    _OpenRankingMenu(0, true);
+}
+
+void QuestMenu::_OpenRankingMenu(int beforeRank, bool sendRewardCheck)
+{
+    _HomeRootResources->RankingQuestMenu()->RequestStart(
+        _WorldId, [this](int questId) { _OnRaidDecide(questId); }, [this] { _OnRaidBack(); },
+        [this] { _OnRankingPeriod(); }, _HomeRootResources->HomeDock(), _HomeRootResources, beforeRank,
+        sendRewardCheck);
+}
+
+void QuestMenu::_OnRankingPeriod()
+{
+    StopTask("_OnRankingPeriodSequence");
+    StartTask(_OnRankingPeriodSequence(), "_OnRankingPeriodSequence");
+}
+
+// The ranking's state has changed: the lists are brought up to date and the player is back among the banners.
+engine::Task QuestMenu::_OnRankingPeriodSequence()
+{
+    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    Users()->RequestUpdateRankingWorldList();
+    co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
+    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    _OnRaidBack();
 }
 
 void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
