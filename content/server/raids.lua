@@ -15,7 +15,7 @@ local CONTINUE_PRICE = 5
 local RAID, RAID_WORLD = 1, 1
 master_rows('raid/raid', { {
     id = RAID, name = '竜王討伐戦', world_id = RAID_WORLD, view_order = 1, stamina_recovery_time = 20, fever_time = 0,
-    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 2,
+    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 1,
 } })
 master_rows('raid/quest_world', { { id = RAID_WORLD, name = '竜王討伐戦', view_order = 1, is_event_info = false } })
 
@@ -58,7 +58,7 @@ point_rewards('raid/point_reward', 'raid_id', map({
 local RANKING, RANKING_WORLD = 1, 1
 master_rows('vsraid/vsraid', { {
     id = RANKING, name = '闘技の大祭', world_id = RANKING_WORLD, view_order = 1, stamina_recovery_time = 60, fever_time = 0,
-    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 2,
+    max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 1,
     _ranking_start_at = '2000-01-01 10:00:00', _ranking_closed_at = '2000-01-01 23:59:59',
 } })
 master_rows('vsraid/quest_world', { { id = RANKING_WORLD, name = '闘技の大祭', view_order = 1, is_event_info = false } })

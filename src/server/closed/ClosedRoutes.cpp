@@ -16,9 +16,6 @@ void AddEvents(Router& router)
     // No quest lends a party, and an empty list would send the player into battle with nobody.
     router.AddClosed("/api/eventquest/", {"fixed_party_list"});
 
-    for (const char* event : {"/api/raid/", "/api/vsraid/"})
-        router.AddClosed(event, {"recommend"});
-
     router.AddEmpty<api::ArenaWorldListReply>("/api/vsplayer/world_list");
     router.AddClosed("/api/vsplayer/", {"list", "start", "finish", "stamina_recovery", "reward_check", "reward_count",
                                         "reward_list", "reward_receive", "before_reward_count", "before_reward_list",

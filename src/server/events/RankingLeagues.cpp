@@ -176,8 +176,11 @@ std::vector<Entry> Top(Call& call, const EventStanding& standing, const std::str
 
 void TallyPastDays(Call& call, const EventTerms& terms, EventStanding& standing)
 {
+    // A day is tallied until the next day's ranking begins; only then are its results known.
     const std::string today = DayOf(call.Now);
-    if (standing.day.empty() || standing.day >= today)
+    const bool isTallied = standing.day < DayOf(call.Now.AddDays(-1)) || Hours::Of(terms).ShareGone(call.Now) > 0.0 ||
+                           Hours::Of(terms).IsOpen(call.Now);
+    if (standing.day.empty() || standing.day >= today || !isTallied)
         return;
     if (standing.daily_point > 0)
     {

@@ -53,7 +53,8 @@ std::vector<Entry> Group(Call& call, int64_t edition, const std::string& date, i
 std::vector<Entry> Top(Call& call, const EventStanding& standing, const std::string& date, int64_t ownPoint,
                        double share);
 
-// Ranks each day that the player played and that is over, moves them between leagues and keeps its rewards for them.
+// Ranks each day that the player played and whose tally is over, once the next day's ranking has begun: it moves them
+// between leagues and keeps the day's rewards for them.
 void TallyPastDays(Call& call, const EventTerms& terms, EventStanding& standing);
 
 } // namespace leagues

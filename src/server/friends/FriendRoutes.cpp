@@ -90,6 +90,9 @@ void AddFriendRoutes(Router& router)
     router.Add("/api/friend/remove", Unfollow);
     router.Add("/api/player/search", Search);
     router.Add("/api/quest/recommend", Helpers);
+    // Raids and ranking events lend from the same players.
+    router.Add("/api/raid/recommend", Helpers);
+    router.Add("/api/vsraid/recommend", Helpers);
 }
 
 } // namespace server

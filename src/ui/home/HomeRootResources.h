@@ -32,6 +32,8 @@ class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
 class SmithMenu;
+class RaidQuestMenu;
+class RankingQuestMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -74,6 +76,8 @@ public:
     Ref<::ChangeItemMenu> ChangeItemMenu() { return _Get<::ChangeItemMenu>("ChangeItemMenu"); }
     Ref<::BraveAwakingMenu> BraveAwakingMenu() { return _Get<::BraveAwakingMenu>("BraveAwakingMenu"); }
     Ref<::GachaMenu> GachaMenu() { return _Get<::GachaMenu>("GachaMenu"); }
+    Ref<::RaidQuestMenu> RaidQuestMenu() { return _Get<::RaidQuestMenu>("RaidQuestMenu"); }
+    Ref<::RankingQuestMenu> RankingQuestMenu() { return _Get<::RankingQuestMenu>("RankingQuestMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -112,6 +116,8 @@ public:
     bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
     bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
     bool IsGachaMenuExist() const { return _Exists("GachaMenu"); }
+    bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
+    bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

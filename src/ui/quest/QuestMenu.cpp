@@ -1,5 +1,6 @@
 #include "ui/quest/QuestMenu.h"
 
+#include "app/GameDateTimeSystem.h"
 #include "battle/stage/BattleContext.h"
 #include "core/Defines.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +11,8 @@
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
 #include "net/api/requests/RankingRequests.h"
+#include "ui/event/raid/RaidQuestMenu.h"
+#include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
@@ -109,13 +112,43 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
         co_await _UpdateDungeonBanner();
         break;
     case QUEST_CATEGORY::MULTI: break;
+    case QUEST_CATEGORY::RAID: co_await ReopenRaid(); break;
+    case QUEST_CATEGORY::RANKING: co_await ReopenRanking(); break;
     default:
-        // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless
-        // its world is gone or closed.
+        // TODO(DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless its world is gone or closed.
         co_await _UpdateEventRequest();
         _OnRequestStartDirect();
     }
     battle->GetNode()->Destroy();
+}
+
+// Back from a raid battle, the raid's own menu opens again, unless its quests have ended meanwhile.
+engine::Task QuestMenu::ReopenRaid()
+{
+    co_await _UpdateEventRequest();
+    const auto chunk = Users()->GetRaidWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    if (!world || world->ClosedAt <= GameDateTimeSystem::Now())
+    {
+        _OnRequestStartDirect();
+        co_return;
+    }
+    _RequestStart(CanvasType::ROOT);
+    _OpenRaidMenu(_BeforeRank);
+}
+
+engine::Task QuestMenu::ReopenRanking()
+{
+    co_await _UpdateEventRequest();
+    const auto chunk = Users()->GetRankingWorldChunkData();
+    const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
+    if (!world || world->ClosedAt <= GameDateTimeSystem::Now())
+    {
+        _OnRequestStartDirect();
+        co_return;
+    }
+    _RequestStart(CanvasType::ROOT);
+    _OpenRankingMenu(_BeforeRank, false);
 }
 
 void QuestMenu::RequestRestart()
@@ -151,7 +184,11 @@ void QuestMenu::RequestEnd()
 
 void QuestMenu::CloseEventMenus()
 {
-    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
+    if (_HomeRootResources && _HomeRootResources->IsRaidQuestMenuExist())
+        _HomeRootResources->RaidQuestMenu()->RequestEnd();
+    if (_HomeRootResources && _HomeRootResources->IsRankingQuestMenuExist())
+        _HomeRootResources->RankingQuestMenu()->RequestEnd();
+    // TODO(DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
 }
 
 engine::Task QuestMenu::_GetStoryWorld()

@@ -231,6 +231,8 @@ private:
 
     // QuestMenuEvents.cpp
     engine::Task ReopenEvent();
+    engine::Task ReopenRaid();
+    engine::Task ReopenRanking();
     engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
@@ -241,7 +243,16 @@ private:
     void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
                    IdHandler onClick);
     void CallbackOnEventBannerListButton(int worldId);
-    void CallbackOnLimitedEventBanner(int worldId);
+    void CallbackOnRaidBannerListButton(int worldId);
+    void CallbackOnRankingBannerListButton(int worldId);
+    void CallbackOnDefenceRaidBannerListButton(int worldId);
+    void CallbackOnArenaBannerListButton(int worldId);
+    void _OnRaidDecide(int questId);
+    void _OnRaidBack();
+    void _OpenRaidMenu(int beforeRank);
+    void _OpenRankingMenu(int beforeRank, bool sendRewardCheck);
+    void _OnRankingPeriod();
+    engine::Task _OnRankingPeriodSequence();
     engine::Task _OnEventBannerListButtonSequence(int worldId);
     engine::Task LoadEventDetail();
     void _UpdateEventDetail();

@@ -1,8 +1,12 @@
+#include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
+#include "net/api/UserDataSystem.h"
 #include "net/api/records/RecordLists.h"
+#include "ui/event/raid/RaidQuestMenu.h"
+#include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -101,16 +105,19 @@ void QuestMenu::AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWo
 void QuestMenu::_UpdateEventBanner()
 {
     DestroyChildren(EventBannerListRoot);
-    const std::pair<Shared<UserDataWorldChunk>, BannerFill> limitedEvents[] = {
-        {Users()->GetRaidWorldChunkData(), &EventBannerStatus::SetRaidBanner},
-        {Users()->GetRankingWorldChunkData(), &EventBannerStatus::SetRankingBanner},
-        {Users()->GetDefenceRaidWorldChunkData(), &EventBannerStatus::SetDefenceRaidBanner},
+    const std::tuple<Shared<UserDataWorldChunk>, BannerFill, IdHandler> limitedEvents[] = {
+        {Users()->GetRaidWorldChunkData(), &EventBannerStatus::SetRaidBanner,
+         &QuestMenu::CallbackOnRaidBannerListButton},
+        {Users()->GetRankingWorldChunkData(), &EventBannerStatus::SetRankingBanner,
+         &QuestMenu::CallbackOnRankingBannerListButton},
+        {Users()->GetDefenceRaidWorldChunkData(), &EventBannerStatus::SetDefenceRaidBanner,
+         &QuestMenu::CallbackOnDefenceRaidBannerListButton},
     };
     for (const bool isRewardPeriod : {false, true})
-        for (const auto& [chunk, fill] : limitedEvents)
+        for (const auto& [chunk, fill, onClick] : limitedEvents)
             for (const int id : chunk ? chunk->WorldIds : std::vector<int>())
                 if (const auto world = chunk->GetWorld(id); world && world->is_reward_open == isRewardPeriod)
-                    AddBanner(EventBannerListRoot, world, fill, &QuestMenu::CallbackOnLimitedEventBanner);
+                    AddBanner(EventBannerListRoot, world, fill, onClick);
 
     const auto events = Users()->GetEventWorldChunkData();
     for (const int id : events ? events->WorldIds : std::vector<int>())
@@ -120,12 +127,79 @@ void QuestMenu::_UpdateEventBanner()
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
 }
 
-void QuestMenu::CallbackOnLimitedEventBanner(int worldId)
+void QuestMenu::CallbackOnRaidBannerListButton(int worldId)
 {
     PlayDecide();
     _WorldId = worldId;
-    // TODO(RaidQuestMenu, RankingQuestMenu, DefenceRaidQuestMenu, ArenaMenu): by the banner's kind, set the category
-    // and the music, hide EVENT_BANNER and open that menu. Its decision goes to CallQuest; its back rebuilds this list.
+    _QuestCategory = QUEST_CATEGORY::RAID;
+    _RequestEnd(CanvasType::EVENT_BANNER);
+    _OpenRaidMenu(0);
+}
+
+void QuestMenu::_OpenRaidMenu(int beforeRank)
+{
+    _HomeRootResources->RaidQuestMenu()->RequestStart(
+        _WorldId, [this](int questId) { _OnRaidDecide(questId); }, [this] { _OnRaidBack(); },
+        _HomeRootResources->HomeDock(), _HomeRootResources, beforeRank);
+}
+
+void QuestMenu::CallbackOnRankingBannerListButton(int worldId)
+{
+    PlayDecide();
+    _WorldId = worldId;
+    _QuestCategory = QUEST_CATEGORY::RANKING;
+    _RequestEnd(CanvasType::EVENT_BANNER);
+    _OpenRankingMenu(0, true);
+}
+
+void QuestMenu::_OpenRankingMenu(int beforeRank, bool sendRewardCheck)
+{
+    _HomeRootResources->RankingQuestMenu()->RequestStart(
+        _WorldId, [this](int questId) { _OnRaidDecide(questId); }, [this] { _OnRaidBack(); },
+        [this] { _OnRankingPeriod(); }, _HomeRootResources->HomeDock(), _HomeRootResources, beforeRank,
+        sendRewardCheck);
+}
+
+void QuestMenu::_OnRankingPeriod()
+{
+    StopTask("_OnRankingPeriodSequence");
+    StartTask(_OnRankingPeriodSequence(), "_OnRankingPeriodSequence");
+}
+
+// The ranking's state has changed: the lists are brought up to date and the player is back among the banners.
+engine::Task QuestMenu::_OnRankingPeriodSequence()
+{
+    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    Users()->RequestUpdateRankingWorldList();
+    co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
+    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    _OnRaidBack();
+}
+
+void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
+{
+    PlayDecide();
+    _WorldId = worldId;
+    // TODO(DefenceRaidQuestMenu): play its music, set the category DEFENCE_RAID_QUEST, hide EVENT_BANNER and open it.
+}
+
+void QuestMenu::CallbackOnArenaBannerListButton(int worldId)
+{
+    PlayDecide();
+    _WorldId = worldId;
+    // TODO(ArenaMenu): hide EVENT_BANNER and open the arena's menu.
+}
+
+void QuestMenu::_OnRaidDecide(int questId)
+{
+    CallQuest(questId);
+}
+
+void QuestMenu::_OnRaidBack()
+{
+    _QuestCategory = QUEST_CATEGORY::EVENT;
+    _UpdateEventBanner();
+    _RequestStart(CanvasType::EVENT_BANNER);
 }
 
 void QuestMenu::OnEventBannerListBack()
@@ -242,7 +316,7 @@ void QuestMenu::_UpdateArenaBanner()
     {
         const Ref<EventBannerStatus> banner = engine::Instantiate(EventBannerBasePrefab, EventBannerListRoot);
         banner->SetArenaBanner(*world);
-        banner->SetButtonCallback(Handler(&QuestMenu::CallbackOnLimitedEventBanner));
+        banner->SetButtonCallback(Handler(&QuestMenu::CallbackOnArenaBannerListButton));
     }
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
 }

@@ -1,3 +1,4 @@
+#include "masterdata/RankingLeagueHelper.h"
 #include "net/api/requests/RankingRequests.h"
 #include "net/api/service/RequestQueue.h"
 #include "userdata/boxes/UserDataQuestTop.h"
@@ -128,8 +129,7 @@ int UserDataSystem::GetRankingRankingRewardRankDifference() const
 RANKING_LEAGUE UserDataSystem::GetRankingRankingRewardBeforeLeague() const
 {
     // The top thirty are a view of the ranking, not a league that one can come from.
-    const auto league = static_cast<RANKING_LEAGUE>(cache::Read(_Cache.RankingRankingReward).before_league);
-    return league >= RANKING_LEAGUE::NONE && league <= RANKING_LEAGUE::S ? league : RANKING_LEAGUE::NONE;
+    return RankingLeagueHelper::ConvertReceiveData(cache::Read(_Cache.RankingRankingReward).before_league);
 }
 
 RANKING_LEAGUE UserDataSystem::GetRankingSelfLeague() const
