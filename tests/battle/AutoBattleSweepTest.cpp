@@ -3,7 +3,7 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "support/BattleFixture.h"
 
-// Every enemy family, stage object and variant of the elemental boss, fought to its end by the auto battle.
+// Every enemy family, stage object and variant of the bosses, fought to its end by the auto battle.
 namespace auto_battle_sweep_test
 {
 using support::BattlePlan;
@@ -26,7 +26,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
-    const bool isBoss = model.starts_with("em023") || model.starts_with("em016");
+    const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -209,6 +209,11 @@ std::vector<Fight> AllFights()
     // The fire boss in each element and way of appearing.
     for (const auto& [model, appearType] : {std::pair{"em016_01", Default}, std::pair{"em016_04", Default},
                                             std::pair{"em016_01", Em016FireUp}, std::pair{"em016_01", Em016Challenge}})
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    // The shield knight, light and dark, and each of its ways of appearing.
+    for (const auto& [model, appearType] :
+         {std::pair{"em007_04", Default}, std::pair{"em007_05", Default}, std::pair{"em007_05", Em007NoRotate},
+          std::pair{"em007_05", Em007VeryHard}, std::pair{"em007_05", Em007Light}, std::pair{"em007_04", Em007LightEasy}})
         std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     return fights;
 }
