@@ -4,6 +4,11 @@
 #include "battle/shell/enemy/em007/ShlEm007BrokenShield.h"
 #include "battle/shell/enemy/em007/ShlEm007Shield.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/EnemyMessages.h"
+#include "support/LoopbackPeer.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 
 namespace shield_knight_test
 {
@@ -73,17 +78,171 @@ TEST_F(ShieldKnight, AThrownShieldReboundsAndComesHome)
     EXPECT_EQ(shield->BgHitMax, Boss()->Sp02BgHitNumAnger);
     int walls = 0;
     int frames = 0;
-    ASSERT_TRUE(Watch([&] {
-        ++frames;
-        if (frames == 40)
-            Photo("knight_shield_throw");
-        if (shield && !shield->IsDead)
-            walls = shield->BgHitCount;
-        if (shield && frames % 20 == 0) std::printf("%d %s dead=%d n=%d p=%.1f,%.1f v=%.2f,%.2f\n", frames, shield->Fsm->CurrentState().Name.c_str(), shield->IsDead, shield->BgHitCount, shield->Position.x, shield->Position.z, shield->Velocity.x, shield->Velocity.z);
-        return Boss()->State() != sp02_atk_l;
-    }, 900));
+    ASSERT_TRUE(Watch(
+        [&] {
+            ++frames;
+            if (frames == 40)
+                Photo("knight_shield_throw");
+            if (shield && !shield->IsDead)
+                walls = shield->BgHitCount;
+            return Boss()->State() != sp02_atk_l;
+        },
+        900));
     EXPECT_EQ(walls, 12);
     EXPECT_LT(frames, 700) << "the shield's return ends the wait";
     EXPECT_EQ(Boss()->State(), sp02_atk_e);
+}
+
+// While calm and healthy it strikes twice, jumps back into the sword throw, then runs its long dash.
+TEST_F(ShieldKnight, ACalmKnightStrikesTwiceThenThrowsItsSwordThenDashes)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    std::vector<Em007State> chains;
+    Em007State last = Em007State::Unlisted;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const Em007State now = Boss()->State();
+            const bool starts = now == dash_l || now == jump_s || now == sp01_sign_s || now == atk_dash_l;
+            if (starts && now != last && last != jump_e)
+                chains.push_back(now);
+            last = now;
+            if (now == sp01_sign_l && chains.size() == 3)
+                Photo("knight_sword_sign");
+            return chains.size() == 4;
+        },
+        40000));
+    EXPECT_EQ(chains, (std::vector{dash_l, dash_l, jump_s, atk_dash_l}));
+}
+
+TEST_F(ShieldKnight, ItsShieldBreaksOnlyPastTheGuardedHitsItCanTake)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    support::RunFrames(2);
+    const Ref<Em007> knight = Boss();
+    struct Case
+    {
+        int Earlier, ThisTurn;
+        bool Breaks;
+    };
+    for (const Case& row :
+         {Case{30, 0, false}, Case{0, 30, false}, Case{29, 1, false}, Case{30, 1, true}, Case{0, 31, true}})
+    {
+        knight->shieldhit = row.Earlier;
+        knight->tempShieldhit = row.ThisTurn;
+        EXPECT_EQ(knight->toShieldBreak(), row.Breaks) << row.Earlier << " + " << row.ThisTurn;
+    }
+    knight->shieldhit = knight->tempShieldhit = 0;
+    for (const int expected : {50, 60, 0})
+    {
+        knight->RaiseShieldBreakNum();
+        EXPECT_EQ(knight->shieldBreakNum, expected);
+    }
+}
+
+// A flick into a worn shield breaks it; it flies to the quarter of the arena across from the knight, and on its next
+// turn the knight fetches it and throws it.
+TEST_F(ShieldKnight, ABrokenShieldLandsAcrossTheArenaAndIsFetchedAndThrown)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Boss()->shieldhit = Boss()->shieldBreakNum;
+    const Vec3 toKnight = Boss()->Position - Hero(0)->Position;
+    Flick({toKnight.x, toKnight.z});
+    ASSERT_TRUE(Watch([] { return Boss()->State() == dm_shield; }, 600));
+    const Vec3 at = Boss()->Position;
+    EXPECT_FALSE(Boss()->isShield);
+    EXPECT_EQ(Boss()->shieldBreakNum, 50);
+    const Ref<ShlEm007BrokenShield> shield = Boss()->brokenShieldShl;
+    ASSERT_TRUE(shield);
+    support::RunFrames(12);
+    Photo("knight_shield_break");
+    ASSERT_TRUE(Watch([&] { return shield->Fsm->CurrentState().Name == "Ground"; }, 600));
+    EXPECT_LT(shield->Position.x * at.x, 0.01f);
+    EXPECT_LT(shield->Position.z * at.z, 0.01f);
+    EXPECT_NEAR(shield->Position.x, Boss()->BrokenShieldPos.x, 0.8f);
+    EXPECT_NEAR(shield->Position.z, Boss()->BrokenShieldPos.z, 0.8f);
+    ASSERT_TRUE(AwaitState(pickup, 12000));
+    ASSERT_TRUE(AwaitState(sp02_sign_l, 600));
+    EXPECT_TRUE(Boss()->isShield);
+    EXPECT_EQ(shield->Fsm->CurrentState().Name, "NOTHING");
+}
+
+// The light knight starts with 50 thunder points, shown in the battle's extra gauge. At 0 its thunder breaks and
+// stays broken whatever happens, until its special charge.
+TEST_F(ShieldKnight, TheLightKnightsThunderFreezesAtZeroUntilItsSpecialCharge)
+{
+    ASSERT_TRUE(Meet("em007_04"));
+    support::RunFrames(2);
+    const Ref<BattleHudOptionalGauge> gauge = BattleHudManager::Instance()->OptionalGauge;
+    EXPECT_TRUE(gauge->GetNode()->IsActive());
+    EXPECT_EQ(Boss()->ThunderPoint, 50);
+    Boss()->ChangeThunderPoint(-99, true);
+    EXPECT_EQ(Boss()->ThunderPoint, 0);
+    EXPECT_TRUE(Boss()->FixThunderPointZero);
+    EXPECT_EQ(Boss()->Fsm->GetIntParameter("ThunderLevel"), 0);
+    Boss()->ChangeThunderPoint(99, true);
+    Boss()->ChangeThunderPoint(Em007PointType::TURN_ENTER);
+    EXPECT_EQ(Boss()->ThunderPoint, 0);
+    ASSERT_TRUE(AwaitState(sp_charge, 20000));
+    EXPECT_EQ(Boss()->ThunderPoint, 0);
+    ASSERT_TRUE(Watch([] { return Boss()->State() != sp_charge; }, 600));
+    EXPECT_FALSE(Boss()->FixThunderPointZero);
+    EXPECT_GT(Boss()->ThunderPoint, 0);
+}
+
+TEST_F(ShieldKnight, TheDarkKnightHasNoThunderGauge)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    support::RunFrames(2);
+    EXPECT_FALSE(BattleHudManager::Instance()->OptionalGauge->GetNode()->IsActive());
+}
+
+// A guest takes the host's word for the shield at each change of turn, every record in the order sent.
+TEST_F(ShieldKnight, AGuestShowsTheShieldWhereTheHostLeftIt)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    support::RunFrames(2);
+    const support::LoopbackPeer peer;
+    const Ref<Em007> knight = Boss();
+    knight->msgBrokenShieldSync = New<MsgEm007BrokenShieldSync>(); // A channel of this connection.
+    GameMain& game = *GameMain::Instance();
+    game.IsMulti = game.IsMaster = true;
+    const auto sent = [&] {
+        knight->SendUnitTurnSync.Raise();
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = peer.ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return std::vector<uint8_t>(frame.Payload().begin(), frame.Payload().end());
+    };
+    knight->isShield = false;
+    knight->BrokenShieldPos = {-4, 0, 3};
+    knight->shieldBreakNum = 50;
+    const std::vector<uint8_t> broken = sent();
+    knight->isShield = true;
+    knight->shieldhit = 7;
+    const std::vector<uint8_t> taken = sent();
+
+    game.IsMaster = false;
+    knight->shieldhit = 0;
+    MsgEm007BrokenShieldSync& channel = *knight->msgBrokenShieldSync;
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), broken));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+    knight->RecvUnitTurnSync.Raise();
+    support::RunFrames(2);
+    EXPECT_FALSE(knight->isShield);
+    EXPECT_EQ(knight->brokenShieldShl->Fsm->CurrentState().Name, "Idle");
+    EXPECT_NEAR(knight->brokenShieldShl->Position.x, -4, 1e-4);
+
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), broken));
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), taken));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 1; }));
+    knight->RecvUnitTurnSync.Raise();
+    game.IsMulti = false;
+    support::RunFrames(2);
+    EXPECT_TRUE(knight->isShield);
+    EXPECT_EQ(knight->shieldhit, 7);
+    EXPECT_EQ(knight->shieldBreakNum, 50);
+    EXPECT_EQ(knight->brokenShieldShl->Fsm->CurrentState().Name, "NOTHING");
+    EXPECT_EQ(channel.getReceiveDataNum(), 0);
 }
 } // namespace shield_knight_test
