@@ -1,9 +1,13 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em007/Em007.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/shell/enemy/em007/ShlEm007BrokenShield.h"
 #include "battle/shell/enemy/em007/ShlEm007Shield.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
 #include "support/LoopbackPeer.h"
@@ -176,10 +180,15 @@ TEST_F(ShieldKnight, TheLightKnightsThunderFreezesAtZeroUntilItsSpecialCharge)
     const Ref<BattleHudOptionalGauge> gauge = BattleHudManager::Instance()->OptionalGauge;
     EXPECT_TRUE(gauge->GetNode()->IsActive());
     EXPECT_EQ(Boss()->ThunderPoint, 50);
+    ASSERT_EQ(gauge->Gauges.size(), 3u);
+    EXPECT_GT(gauge->Gauges[0]->SizeDelta.x, 0);
+    EXPECT_EQ(gauge->Gauges[1]->SizeDelta.x, 0);
     Boss()->ChangeThunderPoint(-99, true);
     EXPECT_EQ(Boss()->ThunderPoint, 0);
     EXPECT_TRUE(Boss()->FixThunderPointZero);
     EXPECT_EQ(Boss()->Fsm->GetIntParameter("ThunderLevel"), 0);
+    support::RunFrames(1);
+    EXPECT_EQ(gauge->Gauges[0]->SizeDelta.x, 0);
     Boss()->ChangeThunderPoint(99, true);
     Boss()->ChangeThunderPoint(Em007PointType::TURN_ENTER);
     EXPECT_EQ(Boss()->ThunderPoint, 0);
@@ -244,5 +253,62 @@ TEST_F(ShieldKnight, AGuestShowsTheShieldWhereTheHostLeftIt)
     EXPECT_EQ(knight->shieldBreakNum, 50);
     EXPECT_EQ(knight->brokenShieldShl->Fsm->CurrentState().Name, "NOTHING");
     EXPECT_EQ(channel.getReceiveDataNum(), 0);
+}
+
+TEST_F(ShieldKnight, RaisesItsSwordInItsIntroduction)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em007_04", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(50);
+    Photo("knight_intro");
+}
+
+// The light knight's thunder circle is marked a turn ahead and goes off from the middle of the arena.
+TEST_F(ShieldKnight, TheLightKnightsCircleIsMarkedThenGoesOffFromTheMiddle)
+{
+    ASSERT_TRUE(Meet("em007_04"));
+    support::RunFrames(2);
+    Boss()->ChangeThunderPoint(120, false);
+    Boss()->debugShift(Situation::IDLE);
+    ASSERT_TRUE(AwaitState(light_think, 3000));
+    Boss()->Fsm->ShiftState("sp03_sign_s");
+    ASSERT_TRUE(AwaitState(sp03_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(10);
+    Photo("knight_circle_sign");
+    ASSERT_TRUE(AwaitState(sp03_atk));
+    EXPECT_LT(engine::Distance(Boss()->Position, UnitUtil::FromDispPosition({0, 0, 2})), 0.6f);
+    support::RunFrames(64);
+    Photo("knight_circle");
+}
+
+TEST_F(ShieldKnight, AngerKnockDownAndDeathAreShown)
+{
+    ASSERT_TRUE(Meet("em007_04"));
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->ChangeThunderPoint(250, false);
+    Boss()->OnAnger();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(20);
+    Photo("knight_anger");
+    Boss()->OnKnockDown();
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(30);
+    Photo("knight_down");
+    const Ref<Em007> boss = Boss();
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead; }));
+    support::RunFrames(70);
+    Photo("knight_death");
 }
 } // namespace shield_knight_test
