@@ -59,6 +59,28 @@ master_rows('quest/job_restriction_group', map({ SWORDSMAN, KNIGHT, MAGE, PRIEST
     return { id = job, job_restriction_group_id = TRIAL_RESTRICTION, job_id = job }
 end))
 
+-- The knights' trial: the shield knight in each of its forms, from the gentlest light knight to the sternest.
+local KNIGHT_WORLD = 11
+local KNIGHT = 7 -- the family of the shield knight
+local KNIGHT_LIGHT, KNIGHT_DARK = 4, 5
+local STEADFAST, STERN, THUNDER_BORROWED, THUNDER_GENTLE = 700, 701, 702, 740 -- its appear types
+master_rows('quest/event_world', { {
+    id = KNIGHT_WORLD, name = '騎士団の試練', quest_type = EVENT, view_order = 2,
+    banner_id = icons.banner('event', KNIGHT_WORLD, { '騎士団の試練', note = '盾を砕いて騎士を倒せ', emoji = '🛡', color = '#3d5a8c' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = KNIGHT_WORLD, days = 28 } })
+local knights = { place = 5, families = { 50, 10 }, tier = 3, rewards = { m.orb(KNIGHT_LIGHT, 2), m.orb(KNIGHT_DARK, 2) }, boss_family = KNIGHT }
+local function knight_quest(id, name, level, element, variant, stages)
+    event_quest({ id = id, world_id = KNIGHT_WORLD, name = name },
+        merge(knights, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+knight_quest(1101, '雷光の騎士 初級', 18, KNIGHT_LIGHT, THUNDER_GENTLE)
+knight_quest(1102, '雷光の騎士', 24, KNIGHT_LIGHT)
+knight_quest(1103, '黒盾の騎士', 24, KNIGHT_DARK)
+knight_quest(1104, '不動の黒騎士', 28, KNIGHT_DARK, STEADFAST)
+knight_quest(1105, '雷をまとう黒騎士', 32, KNIGHT_DARK, THUNDER_BORROWED)
+knight_quest(1106, '鉄壁の騎士団長', 38, KNIGHT_DARK, STERN, { 'abb', 'Aab', '!' })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160

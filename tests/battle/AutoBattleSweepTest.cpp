@@ -3,7 +3,7 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "support/BattleFixture.h"
 
-// Every enemy family, stage object and variant of the elemental boss, fought to its end by the auto battle.
+// Every enemy family, stage object and variant of the bosses, fought to its end by the auto battle.
 namespace auto_battle_sweep_test
 {
 using support::BattlePlan;
@@ -26,7 +26,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
-    const bool isBoss = model.starts_with("em023") || model.starts_with("em016");
+    const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -210,6 +210,20 @@ std::vector<Fight> AllFights()
     for (const auto& [model, appearType] : {std::pair{"em016_01", Default}, std::pair{"em016_04", Default},
                                             std::pair{"em016_01", Em016FireUp}, std::pair{"em016_01", Em016Challenge}})
         std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    // The shield knight, light and dark, and each of its ways of appearing. Alone against a single foe the light knight
+    // never turns its back nor lowers its shield to throw it, so a lone hero who flicks straight at it only gets
+    // through while its shield lies broken: that fight is against a knight with a short life.
+    constexpr int KnightAloneHp = 2500;
+    for (const auto& [model, appearType] :
+         {std::pair{"em007_04", Default}, std::pair{"em007_05", Default}, std::pair{"em007_05", Em007NoRotate},
+          std::pair{"em007_05", Em007VeryHard}, std::pair{"em007_05", Em007Light}, std::pair{"em007_04", Em007LightEasy}})
+    {
+        std::vector<Fight> pair = Boss(model, appearType);
+        const bool isLight = std::string_view(model) == "em007_04" || appearType == Em007Light;
+        if (isLight)
+            pair.front().Stage.Enemies.front().Hp = KnightAloneHp;
+        std::ranges::copy(pair, std::back_inserter(fights));
+    }
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

@@ -22,6 +22,7 @@ return {
     [2] = family('giant', folk.golem, 1.35),
     [5] = family('humanoid', folk.shield_bearer, 1.05),
     [6] = family('beast', beasts.hound, 0.9),
+    [7] = family('humanoid', folk.shield_knight, 1.3),
     [9] = family('humanoid', folk.lizardman, 1.05),
     [10] = family('humanoid', folk.skeleton, 0.95),
     [11] = family('blob', oddities.cactus, 1.05, { height = 1.6, crown = 1.1 }),

@@ -32,7 +32,7 @@ function bosses.announced(name, chain)
     }
 end
 
-local function reactions(class, boss)
+local function reactions(class, boss, classes)
     local function reaction(name, kind, motion, next_state, fields)
         return state(name) { act(class(kind), merge({ motion = motion, ActionType = 'SHRINK' }, fields)), to(next_state or 'DamageEnd', ENDED) }
     end
@@ -59,9 +59,10 @@ local function reactions(class, boss)
         reaction('bigchef', 'Bigchef', 'fw'),
         reaction('freeze', 'Freeze'),
         state('DamageEnd') {
-            act('ActDamageEnd'),
+            act(classes.DamageEnd or 'ActDamageEnd'),
             to('dead', ENDED, 'IsDead'),
             to('down_fw', ENDED, 'IsInDown'),
+            boss.before_standing or false,
             to('fw', ENDED),
         },
     }
@@ -93,34 +94,50 @@ bosses.motions = {
 
 -- flow{ family = 'Em023', decisions = { { situation, state }, ... }, after_getup = { transitions }, flinch = fields,
 --       bools =, triggers =, ints =, the family's own states... }
+-- Optional: classes = { Kind = 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
+-- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
+-- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing).
 function bosses.flow(boss)
-    local function class(kind) return boss.family .. 'Act' .. kind end
+    local classes = boss.classes or {}
+    local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
+    local first = boss.first or 'fw'
     local decisions = map(boss.decisions, function(decision)
         return flow.immediately(decision[2], bosses.is(decision[1]), table.unpack(decision, 3))
     end)
     local own_states = table.move(boss, 1, #boss, 1, {})
+    -- Parameters given as name = value start at that value.
+    local function starting(parameters)
+        local values = {}
+        for key, value in pairs(parameters or {}) do
+            if type(key) == 'string' then values[key] = value end
+        end
+        return values
+    end
     return enemies.flow({
-        state('Init') { act(class('Default'), { motion = 'fw', Busy = false }), to('fw') },
+        bools = starting(boss.bools), ints = starting(boss.ints),
+        state('Init') { act(class('Default'), { motion = 'fw', Busy = false }), to(first) },
         state('BossDemoStart') {
             act(class('Default'), {
                 motions = { { 'roar', se = { acts.sound('se_roar', 22) }, quake = { acts.quake(0.2, 30, { StartFrame = 24 }) } }, 'fw' },
             }),
-            to('fw', ENDED),
+            to(first, ENDED),
         },
         state('fw') {
             act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } })),
             to('dead', 'IsDead'),
+            boss.before_think or false,
             to('think', ENDED),
         },
         state('down_fw') {
             act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } })),
             to('getup_to_die', 'IsDead'),
+            boss.before_getup or false,
             to('getup', ENDED),
         },
         state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
         state('think') { act(class('Think')), decisions },
-        state('ChangeTurn') { act('ActChangeTurn', { Busy = false }), to('fw', ENDED) },
-        reactions(class, boss),
+        state('ChangeTurn') { act('ActChangeTurn', { Busy = false }), boss.before_standing or false, to('fw', ENDED) },
+        reactions(class, boss, classes),
         death(class),
         own_states,
     }, {

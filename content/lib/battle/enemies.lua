@@ -10,7 +10,8 @@
 --
 -- `turn` gives the sub flow's states, from 'Think' to the shared 'End'. It and the optional `main` (further states of the
 -- main flow) and `flow` (a whole main flow) get { kind, radius, body }. Also optional: class, motions (see art.motions),
--- effects (that its code plays by name), parameters (of both flows), human (its idle and attacks are patterns of its sub flow), joints (see models.figure), and setup, model_setup and bundle with further fields.
+-- effects (that its code plays by name), parameters (of both flows), human (its idle and attacks are patterns of its sub flow), joints (see models.figure;
+-- or a function of the element that gives them), and setup, model_setup and bundle with further fields.
 -- `by_kind[kind]` overrides any of these, and `also` lists single enemies { kind, element, overrides... }.
 -- The enemy with the model em001_32 has the row 132.
 local acts = require('battle.acts')
@@ -194,12 +195,13 @@ local function declare_setup(family, kind, model)
     }, family.setup)))
 end
 
-local function model_setup(family, model)
+local function model_setup(family, model, element)
     local size = family.is_boss and 'BOSS' or model.Radius > 1 and 'LARGE' or 'SMALL'
     local scale = model.Radius / 0.6
     local torso = obj('JointAttach') { List = { { JointName = 'Chest', Radius = model.Radius * 0.7 } } }
-    local prefab = family.joints
-        and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, family.joints) })
+    local joints = type(family.joints) == 'function' and family.joints(element) or family.joints
+    local prefab = joints
+        and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, joints) })
     local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
     fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
     fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = name } end) }
@@ -246,7 +248,7 @@ local function declare_enemy(family, kind, element, setup)
     local model = models.enemy(('em%03d_%d%d'):format(family.number, kind, element))
     setup = setup or declare_setup(family, kind, model)
     asset(('battle/em/%s_character_bundle.asset'):format(model.Id), obj('CharacterBundle', merge({
-        ModelSetup = model_setup(family, model), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),
+        ModelSetup = model_setup(family, model, element), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),
     }, family.bundle)))
     declare_rows(family, kind, element, model.Id)
     return setup

@@ -107,6 +107,34 @@ function folk.shield_bearer(tone)
     }
 end
 
+-- The knight of the shield: a tall helm with a crest of its element, plate and a tabard. Its shield and sword are
+-- models of their own (folk.knight_shield, folk.knight_sword), which it can drop and throw.
+function folk.shield_knight(tone)
+    local plate = 0x8E97B0
+    return {
+        great_helm(plate, tone),
+        body.on_head(s.ball(tone.main, { 0.16, 0.5, 0.9 }, { 0, 0.5, -0.04 })),
+        body.clothes { top = plate, hem = tone.main, trim = colors.gold, cuff = tone.dark, glove = colors.iron, legs = colors.iron, boots = plate, skirt = 0.26 },
+        body.breastplate(plate, tone.glow), body.pauldrons(tone.main, 0.44), body.cape(tone.dark, tone.main),
+    }
+end
+
+-- The knight's great shield, held upright on its left arm; it faces along +z.
+function folk.knight_shield(tone)
+    return {
+        s.box(colors.iron, { 1.0, 1.3, 0.12 }, nil, { round = 0.06, taper = 1.12 }),
+        s.box(tone.main, { 0.84, 1.12, 0.17 }, nil, { round = 0.06, taper = 1.12, bare = true }),
+        s.box(colors.gold, { 0.12, 0.9, 0.2 }, { 0, 0.02, 0 }, { round = 0.03 }),
+        s.box(colors.gold, { 0.66, 0.12, 0.2 }, { 0, 0.16, 0 }, { round = 0.03 }),
+        s.cone(tone.glow or tone.light, { 0.22, 0.16 }, { 0, 0.16, 0.12 }, { rot = { 90, 0, 0 }, gloss = true }),
+    }
+end
+
+-- The knight's broad sword, held in its right hand.
+function folk.knight_sword(tone)
+    return s.place(weapons.swd { grade = 3, metal = tone.light, trim = colors.gold, gem = tone.main }, nil, nil, 1.35)
+end
+
 function folk.dark_knight(tone)
     local plate = 0x565070
     return {

@@ -128,6 +128,7 @@ public:
     float dischargeTimer = 0;
     bool isLoweredPoint = false;
     Shared<Em007AdjustParam> AdjustParam;
+    Shared<MsgEm007BrokenShieldSync> msgBrokenShieldSync; ///< The shield's state, sent to the guests each turn.
 
     void Init() override;
     void Move() override;
@@ -259,7 +260,6 @@ private:
     std::array<float, 8> damagerateList{};
     float enemydamageratio = 0;
     float playerdamageratio = 0;
-    Shared<MsgEm007BrokenShieldSync> msgBrokenShieldSync;
     VfxAttackrangeCtrl VfxTarget;
     std::vector<VfxHandle> VfxTargetList;
     VfxHandle headVfx;

@@ -35,7 +35,8 @@ bool CameAfterSpecial(const Em007& knight, Situation first, Situation second)
 }
 } // namespace em007_think
 
-/// The plain knight's think. It decides in every frame in which it runs, so its flow leaves it at once.
+/// The plain knight's think. Each of its decisions writes a situation, which takes the flow on at once; it decides once
+/// per visit, so that a frame spent waiting for the flow's step does not count another attack.
 class Em007ActThink : public Em007Act
 {
 public:
@@ -133,7 +134,13 @@ public:
     }
 
 private:
-    void Advance() override { emAI(); }
+    void Advance() override
+    {
+        if (Step != 0)
+            return;
+        emAI();
+        NextStep();
+    }
 };
 
 /// The light knight's think: it counts, sets plan bits and acts on the first that applies, once per visit.
