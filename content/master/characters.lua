@@ -56,6 +56,8 @@ local people = {
     -- The hard course's magicians.
     { 'Petra', HUMAN, '雪国の魔法使い', '氷華の大魔導士', '吹雪の中で育ち、水と氷の魔法を自在に操る。', NORMAL_F },
     { 'Vio', ELF, '森の呪術師', '翠玉の大賢者', '古い森の魔法を集めて歩く気まぐれな術師。', RESTLESS_M },
+    -- The hard course's monk.
+    { 'Marta', HUMAN, '雪原の修道女', '白光の大司教', '凍える村々を回って傷を癒してきた修道女。', LIVELY_F },
 }
 
 local function form(number, hero, stage)
@@ -109,6 +111,7 @@ local later_skills = {
     [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033 },
     [2] = { 2008, 2009, 2010, 2019 },
     [4] = { 4001, 4007, 4018, 4022, 4027, 4034 },
+    [5] = { 5001, 5002, 5005, 5007 },
 }
 local function is_later(job, id)
     for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end
