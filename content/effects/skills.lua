@@ -65,6 +65,11 @@ effects.define {
     -- The laser is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
     bakuenlaser_00 = k.with({ at = { 0, 0.7, 5 } }, k.beam(t.fire, 10, 0.9)),
     poisonball_00 = ball(t.poison), poisonball_01 = k.burst(t.poison, 1.2),
+    graviball_00 = following { k.orb(t.dark, 1.1), k.whirlwind(t.dark, 1.2) }, graviball_01 = k.explosion(t.dark, 2.2),
+    thunderball_00 = ball(t.thunder), thunderball_01 = { k.lightning(t.thunder, 1.2), k.ring(t.thunder, 3.5) },
+    -- The gamma ray's burn, as long and as wide as its blow.
+    gammaray_00 = k.with({ at = { 0, 0.7, 7 } }, k.beam(t.dark, 12, 1.6)),
+    tesla_00 = following { k.orb(t.thunder, 0.6), k.lightning(t.thunder, 0.6) }, tesla_01 = k.magic_circle(t.thunder, 2.4),
     babbleball_00 = following(k.orb(t.water, 1.3)),
     blizzard_00 = following(k.whirlwind(t.ice, 1.2)), blizzard_01 = k.burst(t.ice, 1.1),
     -- Snow in front of the camera for as long as the blizzard blows.
