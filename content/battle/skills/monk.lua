@@ -79,10 +79,13 @@ skills.define {
 -- Heal Field ------------------------------------------------------------------------------------------------------------
 
 -- The field lands under the ally along the flick and mends whoever of the party moves into it, for its row's turns.
+-- Its check on friends tells it who stands inside in each frame, so that only one who has left is mended again.
+local mend = obj('AttackParam') { SkillId = HEAL_FIELD, HitSelf = true, Orientation = 'WIDE' }
+local inside = obj('AttackParam') { SkillId = HEAL_FIELD, HitSelf = true, HitCheck = true, FriendHit = true, Orientation = 'WIDE' }
 local function mending(name, again)
     return state(name) {
         acts.shell_act('ShlActHealing', {
-            collision = { acts.buff(obj('AttackParam') { SkillId = HEAL_FIELD, HitSelf = true, Orientation = 'WIDE' }, acts.sphere(FIELD_RADIUS)) }, Busy = false,
+            collision = { acts.buff(mend, acts.sphere(FIELD_RADIUS)), acts.strike(inside, acts.sphere(FIELD_RADIUS)) }, Busy = false,
         }),
         to(again, 'IsActionAbort'), to('Vanish', 'IsActionEnd'),
     }
@@ -95,7 +98,7 @@ local heal_field = shells.setup({
 skills.define {
     id = HEAL_FIELD, name = 'ヒールフィールド', description = 'フリックした方向の仲間の足もとに\n入った仲間を回復する魔法陣を置く。', emoji = '⭕', element = LIGHT, mana = 2, power = 0, range = 30,
     effects = { 'efp_mce01_01', 'efp_mce01_27', 'efp_healfieldadd_00' },
-    row = function(factor) return { effect_id = RECOVERY_HP_PER, effect_value = math.floor(1500 * factor), effect_turn = 3 } end,
+    row = function(factor) return { effect_id = RECOVERY_HP_PER, effect_value = math.floor(5000 * factor), effect_turn = 3 } end,
     ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
     flow = { spell('PlActHealFieldThrow', { shells = { acts.spawn(heal_field, { Delay = release(16), TurnTo = 'NONE' }) } }) },
 }
