@@ -74,6 +74,7 @@ effects.define {
     blizzard_00 = following(k.whirlwind(t.ice, 1.2)), blizzard_01 = k.burst(t.ice, 1.1),
     -- Snow in front of the camera for as long as the blizzard blows.
     wnd01_21 = following(p.flow('Shard', t.ice.hot, 40, 0.28, 7, { StartSpeed = 2.5, Lifetime = 1.6, Drag = 0, queue = 'Overlay', at = { 0, 0, 9 } })),
+    kakusei_00 = following { k.aura(t.mana, 1.2), k.orbit('Star', t.mana.hot, 5, 0.9, 0.4, 1) }, manabreak_00 = k.explosion(t.mana, 3.2),
     yamabiko_00 = following { k.orbit('Note', t.love.color, 5, 1, 0.55, 1.3), k.ring(t.love, 1.6) },
 
     -- Monk

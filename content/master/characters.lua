@@ -100,19 +100,20 @@ master_rows('player/rank', ranks)
 -- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
 local SKILL_SLOTS = 4
 -- A job with more skills than its two characters' slots leaves some in the middle; a character may bring one of them as
--- its own, into a free slot, or else in place of one from its share (its last, unless another is named).
+-- its own (or several), each into a free slot, or else in place of one from its share (its last, unless another is
+-- named).
 local signature_skills = {
     [2] = { skill = 1018 }, -- Celica: Reverse Slash
     [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
-    [7] = { skill = 4034 }, -- Myrte: the echo song, to sing her fire again
-    [8] = { skill = 4027 }, -- Nox: Bubble Ball
+    [7] = { skills = { 4034, 4036 } }, -- Myrte: the echo song, to sing her fire again, and Maryoku Kakusei
+    [8] = { skills = { 4027, 4037 } }, -- Nox: Bubble Ball and Mana Break
 }
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
 local later_skills = {
     [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033 },
     [2] = { 2008, 2009, 2010, 2019 },
-    [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034 },
+    [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037 },
     [5] = { 5001, 5002, 5005, 5007 },
 }
 local function is_later(job, id)
@@ -152,12 +153,14 @@ local function starting_skills(number, job)
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
     local signature = signature_skills[number]
     if not signature or #chosen == 0 then return chosen end
-    local own, slot = signature.skill * 10 + 1, math.min(#chosen + 1, SKILL_SLOTS)
-    for index, id in ipairs(chosen) do
-        if id == own then return chosen end
-        if signature.instead_of and id // 10 == signature.instead_of then slot = index end
+    for _, skill in ipairs(signature.skills or { signature.skill }) do
+        local own, slot, held = skill * 10 + 1, math.min(#chosen + 1, SKILL_SLOTS), false
+        for index, id in ipairs(chosen) do
+            held = held or id == own
+            if signature.instead_of and id // 10 == signature.instead_of then slot = index end
+        end
+        if not held then chosen[slot] = own end
     end
-    chosen[slot] = own
     return chosen
 end
 

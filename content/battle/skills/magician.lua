@@ -11,6 +11,7 @@ local blow = melee.blow
 local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
 local BAKUEN_LASER, POISON_BALL, BLIZZARD, MAGIC_BALL, BUBBLE_BALL, YAMABIKO = 4001, 4007, 4018, 4022, 4027, 4034
 local GRAVI_BALL, THUNDER_BALL, TESLA, GAMMA_RAY = 4006, 4009, 4010, 4014
+local MARYOKU_KAKUSEI, MANA_BREAK = 4036, 4037
 local LIGHT = 4
 local RELEASE = 4 -- Frames into the end motion at which a spell lets go.
 
@@ -255,6 +256,42 @@ skills.define {
             fields = { Timeout = 16 + 90 + 34 },
             exits = { to('End', 'IsTimeout') },
         }),
+    },
+}
+
+-- Maryoku Kakusei and Mana Break ------------------------------------------------------------------------------------
+
+local function awakening(class) return spell('Cast' .. class, class, { circle = 'efp_kakusei_00', frames = 20 }) end
+skills.define {
+    id = MARYOKU_KAKUSEI, name = '魔力覚醒', description = '眠る魔力を呼び覚まし、\n数ターンの間 魔力を大きく上げる。', emoji = '✨', mana = 2, power = 0, range = 30,
+    effects = { 'efp_kakusei_00' },
+    row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
+    adjust = obj('MaryokuKakuseiAdjustParam') {
+        lv1 = { MagicUpRate = 30, RecoveryManaPlus = 1, Turn = 3 }, lv2 = { MagicUpRate = 40, RecoveryManaPlus = 1, Turn = 3 },
+        lv3 = { MagicUpRate = 50, RecoveryManaPlus = 1, Turn = 4 },
+    },
+    ai = { Purpose = 'BUFF', NoSelfTarget = false },
+    flow = {
+        state('Start') { to('CastPlActMaryokuKakuseiLege', 'Effect1'), to('CastPlActMaryokuKakusei') },
+        awakening('PlActMaryokuKakusei'), awakening('PlActMaryokuKakuseiLege'),
+    },
+}
+
+-- The blast is as strong as the mana that went into it: all that the caster held as its turn began.
+local MANA_RATES = { 0.6, 1, 1.5, 2.1, 2.8, 3.6 }
+local mana_blast = shells.blast {
+    radius = 3.2, vfx = 'efp_manabreak_00', sound = 'se_explosion', quake = acts.quake(0.22, 16),
+    attack = blow(MANA_BREAK, 'light', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }),
+}
+skills.define {
+    id = MANA_BREAK, name = 'マナブレイク', description = '持っているマナをすべて使い、\n使ったぶんだけ強い魔力の爆発を起こす。', emoji = '💥', mana = 1, power = 120, range = 3,
+    record = 'SkillParamSkill4037', row = magic_row,
+    adjust = obj('ManaBreakAdjustParam') {
+        lv1 = { DamageRate = MANA_RATES }, lv2 = { DamageRate = MANA_RATES }, lv3 = { DamageRate = MANA_RATES }, lv4 = { DamageRate = MANA_RATES },
+    },
+    flow = {
+        spell('Start', 'PlActManaBreakStart', { circle = 'efp_cast_plain', frames = 20, shells = { acts.spawn(mana_blast, { Delay = 16 + 20 + RELEASE, TurnTo = 'NONE' }) } }),
+        ints = { 'UseMana' },
     },
 }
 

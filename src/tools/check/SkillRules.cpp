@@ -1,5 +1,6 @@
 // Skill figures that would break a battle if they were left at zero or missing.
 
+#include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
@@ -36,4 +37,29 @@ void CheckEchoSongHasItsFirstLevel(check::ContentCheck& content)
 }
 
 const check::ContentRule echoSongHasItsFirstLevel(CheckEchoSongHasItsFirstLevel);
+
+/// Mana Break multiplies its blast by the rate for the mana spent: a missing or zero rate would make it harmless.
+void CheckManaBreakRates(check::ContentCheck& content)
+{
+    content.ForEach<ManaBreakAdjustParam>([&](const std::string& path, const ManaBreakAdjustParam& tuning) {
+        int level = 0;
+        for (const ManaBreakAdjustParam::Param* param : {&tuning.lv1, &tuning.lv2, &tuning.lv3, &tuning.lv4})
+        {
+            ++level;
+            const auto& rates = param->DamageRate;
+            if (rates.size() < ManaBreakAdjustParam::MostMana)
+                content.Report(path,
+                               engine::Format("Mana Break at level {} has {} rates, not one for each mana up to {}",
+                                              level, rates.size(), ManaBreakAdjustParam::MostMana));
+            for (size_t spent = 0; spent < rates.size(); ++spent)
+            {
+                if (rates[spent] <= 0)
+                    content.Report(path,
+                                   engine::Format("Mana Break at level {} has no rate for {} mana", level, spent + 1));
+            }
+        }
+    });
+}
+
+const check::ContentRule manaBreakHasEveryRate(CheckManaBreakRates);
 } // namespace skill_rules
