@@ -65,10 +65,16 @@ effects.define {
     -- The laser is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
     bakuenlaser_00 = k.with({ at = { 0, 0.7, 5 } }, k.beam(t.fire, 10, 0.9)),
     poisonball_00 = ball(t.poison), poisonball_01 = k.burst(t.poison, 1.2),
+    graviball_00 = following { k.orb(t.dark, 1.1), k.whirlwind(t.dark, 1.2) }, graviball_01 = k.explosion(t.dark, 2.2),
+    thunderball_00 = ball(t.thunder), thunderball_01 = { k.lightning(t.thunder, 1.2), k.ring(t.thunder, 3.5) },
+    -- The gamma ray's burn, as long and as wide as its blow.
+    gammaray_00 = k.with({ at = { 0, 0.7, 7 } }, k.beam(t.dark, 12, 1.6)),
+    tesla_00 = following { k.orb(t.thunder, 0.6), k.lightning(t.thunder, 0.6) }, tesla_01 = k.magic_circle(t.thunder, 2.4),
     babbleball_00 = following(k.orb(t.water, 1.3)),
     blizzard_00 = following(k.whirlwind(t.ice, 1.2)), blizzard_01 = k.burst(t.ice, 1.1),
     -- Snow in front of the camera for as long as the blizzard blows.
     wnd01_21 = following(p.flow('Shard', t.ice.hot, 40, 0.28, 7, { StartSpeed = 2.5, Lifetime = 1.6, Drag = 0, queue = 'Overlay', at = { 0, 0, 9 } })),
+    kakusei_00 = following { k.aura(t.mana, 1.2), k.orbit('Star', t.mana.hot, 5, 0.9, 0.4, 1) }, manabreak_00 = k.explosion(t.mana, 3.2),
     yamabiko_00 = following { k.orbit('Note', t.love.color, 5, 1, 0.55, 1.3), k.ring(t.love, 1.6) },
 
     -- Monk
@@ -77,6 +83,7 @@ effects.define {
     godbless_02 = following(k.blessing(t.light, 1.1)), mce01_12 = following(k.blessing(t.fire, 1)), mce01_19 = following(k.blessing(t.plain, 0.9)),
     mce01_01 = k.magic_circle(t.heal, 2.5), mce01_27 = k.magic_circle(t.love, 2.5), healfieldadd_00 = k.orbit('Heart', t.love.color, 6, 2, 0.5, 0.6),
     mce01_17 = k.magic_circle(t.light, 2.5),
+    manashield_00 = ball(t.mana), manashield_01 = following { k.barrier(t.mana, 1.1), k.ring(t.mana, 1.2) },
     mce01_18 = { p.flow('Beam', t.light.hot, 4, 14, 5, { Stretch = { 0.1, 1, 1 }, StartRotation = 20, StartSpeed = 0, Lifetime = 1.4, Glow = 1, ColorOverLife = p.swell(t.light.color, 0.3), SizeOverLife = { 1 }, queue = 'Overlay' }) },
     shiningstage_04 = { k.hit(t.light, 1.4), p.spray('Note', t.love.color, 5, 0.7, 8, 0.6, { RandomRotation = false, Spin = 0, queue = 'Overlay' }) },
     phoenix_00 = following { k.orb(t.fire, 1), k.orbit('Feather', t.fire.hot, 4, 0.9, 0.8) },

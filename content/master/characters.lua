@@ -56,6 +56,8 @@ local people = {
     -- The hard course's magicians.
     { 'Petra', HUMAN, '雪国の魔法使い', '氷華の大魔導士', '吹雪の中で育ち、水と氷の魔法を自在に操る。', NORMAL_F },
     { 'Vio', ELF, '森の呪術師', '翠玉の大賢者', '古い森の魔法を集めて歩く気まぐれな術師。', RESTLESS_M },
+    -- The hard course's monk.
+    { 'Marta', HUMAN, '雪原の修道女', '白光の大司教', '凍える村々を回って傷を癒してきた修道女。', LIVELY_F },
 }
 
 local function form(number, hero, stage)
@@ -98,17 +100,21 @@ master_rows('player/rank', ranks)
 -- A job's skills are numbered from a thousand times the job. Its two characters share them out, from opposite ends.
 local SKILL_SLOTS = 4
 -- A job with more skills than its two characters' slots leaves some in the middle; a character may bring one of them as
--- its own, in place of one from its share (its last, unless another is named).
+-- its own (or several), each into a free slot, or else in place of one from its share (its last, unless another is
+-- named).
 local signature_skills = {
     [2] = { skill = 1018 }, -- Celica: Reverse Slash
     [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
+    [7] = { skills = { 4034, 4036 } }, -- Myrte: the echo song, to sing her fire again, and Maryoku Kakusei
+    [8] = { skills = { 4027, 4037 } }, -- Nox: Bubble Ball and Mana Break
 }
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
 local later_skills = {
     [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033 },
     [2] = { 2008, 2009, 2010, 2019 },
-    [4] = { 4001, 4007, 4018, 4022, 4027, 4034 },
+    [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037 },
+    [5] = { 5001, 5002, 5005, 5007 },
 }
 local function is_later(job, id)
     for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end
@@ -147,12 +153,14 @@ local function starting_skills(number, job)
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
     local signature = signature_skills[number]
     if not signature or #chosen == 0 then return chosen end
-    local own, slot = signature.skill * 10 + 1, #chosen
-    for index, id in ipairs(chosen) do
-        if id == own then return chosen end
-        if signature.instead_of and id // 10 == signature.instead_of then slot = index end
+    for _, skill in ipairs(signature.skills or { signature.skill }) do
+        local own, slot, held = skill * 10 + 1, math.min(#chosen + 1, SKILL_SLOTS), false
+        for index, id in ipairs(chosen) do
+            held = held or id == own
+            if signature.instead_of and id // 10 == signature.instead_of then slot = index end
+        end
+        if not held then chosen[slot] = own end
     end
-    chosen[slot] = own
     return chosen
 end
 

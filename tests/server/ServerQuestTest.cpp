@@ -81,7 +81,7 @@ TEST_F(ServerQuest, TheWholeStoryCanBePlayedInOrder)
         ASSERT_EQ(reply.new_open_world_ids,
                   questId % QuestsPerWorld == 0 ? std::vector<int>{questId / QuestsPerWorld + 1} : std::vector<int>());
     }
-    EXPECT_EQ(Home().characters.size(), 23u);
+    EXPECT_EQ(Home().characters.size(), 24u);
 }
 
 TEST_F(ServerQuest, AContinueIsChargedOncePerTransaction)

@@ -18,7 +18,10 @@ end
 -- The field mends the enemies that stand in it at every turn, for as many turns as the monk's second skill lasts.
 local function heal_field_state(name, again)
     return state(name) {
-        acts.shell_act('ShlActHealing', { collision = { acts.buff(attack(2, 'light', 's'), sphere(2.4)) }, Busy = false }),
+        acts.shell_act('ShlActHealing', {
+            collision = { acts.buff(attack(2, 'light', 's'), sphere(2.4)), strike(attack(2, 'light', 's', { HitCheck = true, FriendHit = true }), sphere(2.4)) },
+            Busy = false,
+        }),
         to(again, ABORTED), to('Vanish', ENDED),
     }
 end

@@ -10,6 +10,9 @@ local blow = melee.blow
 
 local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
 local BAKUEN_LASER, POISON_BALL, BLIZZARD, MAGIC_BALL, BUBBLE_BALL, YAMABIKO = 4001, 4007, 4018, 4022, 4027, 4034
+local GRAVI_BALL, THUNDER_BALL, TESLA, GAMMA_RAY = 4006, 4009, 4010, 4014
+local MARYOKU_KAKUSEI, MANA_BREAK = 4036, 4037
+local LIGHT = 4
 local RELEASE = 4 -- Frames into the end motion at which a spell lets go.
 
 -- Magic power alone decides a spell's strength; each blow takes its share of it.
@@ -93,6 +96,109 @@ skills.define {
     },
 }
 
+-- Gravi Ball ------------------------------------------------------------------------------------------------------------
+
+-- A slow ball of darkness that draws the enemies around it in as it goes, then pulls them together once more and bursts.
+local gravi_burst = blow(GRAVI_BALL, 'dark', 'l', 70, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+local gravi_ball = shells.setup({
+    state('Fly') {
+        acts.shell_act('ShlActGraviBall', {
+            physics = { SpeedXZ = 0.12 }, Timeout = 80,
+            collision = { acts.strike(blow(GRAVI_BALL, 'dark', 's', 3, { MultiHit = 10, Blow = 0, NoSmash = true, Orientation = 'WIDE' }), acts.sphere(1.2)) },
+            ActionVfx = { acts.vfx('efp_graviball_00') }, SE = { acts.sound('se_cast') },
+        }),
+        to('Finish', 'IsTimeout'), to('Finish', 'IsHitScr'),
+    },
+    state('Finish') {
+        acts.shell_act('ShlActGraviBallFinish', { physics = { SpeedXZ = 0 }, float0 = 0.2, float1 = 4, Timeout = 16, ActionVfx = { acts.vfx('efp_graviball_00') } }),
+        to('Burst', 'IsTimeout'),
+    },
+    state('Burst') {
+        acts.shell_act(nil, {
+            collision = { acts.strike(gravi_burst, acts.sphere(2.2), 0, 4) }, Timeout = 6, BodyVfx = { acts.burst('efp_graviball_01') },
+            SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.2, 14) },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlGraviBall', BgCollisionSize = 0.6 })
+
+skills.define {
+    id = GRAVI_BALL, name = 'グラビボール', description = '周りの敵を吸い寄せる重力の玉を放ち、\n最後に集めて弾けさせる。', emoji = '🌑', element = DARK, mana = 3, power = 230, range = 12, row = magic_row,
+    flow = {
+        spell('Start', 'PlActGraviBall', { circle = 'efp_cast_dark', frames = 12, shells = { released(gravi_ball, 12) }, fields = { float0 = 0.05, float1 = 4.5 } }),
+    },
+}
+
+-- Thunder Ball and Tesla ----------------------------------------------------------------------------------------------
+
+-- The ball bursts on the first enemy it strikes, and its lightning jumps on to whoever stands near that enemy.
+local jump = shells.blast {
+    class = 'ShlThunderBallSub', radius = 3.5, vfx = 'efp_thunderball_01', sound = 'se_thunder',
+    attack = blow(THUNDER_BALL, 'light', 'm', 60, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', StunValue = 30 }),
+}
+local thunder_ball = shells.shot {
+    class = 'ShlThunderBall', speed = 0.5, radius = 0.5, frames = 120, vfx = 'efp_thunderball_00', sound = 'se_thunder', end_vfx = 'efp_thunderball_01',
+    attack = blow(THUNDER_BALL, 'light', 'm', 100, { HitDir = 'BLOW_SPREAD', Range = 'LONG', StunValue = 30 }),
+    fields = { Shl = { acts.spawn(jump, { CreateType = 'ON_HIT', TurnTo = 'NONE' }) } },
+}
+
+skills.define {
+    id = THUNDER_BALL, name = 'サンダーボール', description = '雷の玉を放ち、当たった敵から\n近くの敵へ電撃を走らせる。', emoji = '⚡', element = LIGHT, mana = 2, power = 200, range = 16, row = magic_row,
+    flow = { spell('Start', nil, { circle = 'efp_cast_light', frames = 10, shells = { released(thunder_ball, 10) } }) },
+}
+
+-- Two sparks swing to and fro through a point ahead of the caster, one along the flick and one across it.
+local TESLA_FRAMES = 100
+local spark = shells.setup({
+    state('Swing') {
+        acts.shell_act('ShlActTeslaChildMove', {
+            float0 = 2.4, float1 = 0.12, Timeout = TESLA_FRAMES, ActionVfx = { acts.vfx('efp_tesla_00') },
+            collision = { acts.strike(blow(TESLA, 'light', 's', 8, { MultiHit = 8, Blow = 10, NoSmash = true, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(0.9)) },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+local coil = shells.setup({
+    state('Stand') {
+        acts.shell_act(nil, { Timeout = TESLA_FRAMES + 4, Shl = { acts.spawn(spark, { TurnTo = 'NONE' }) }, ActionVfx = { acts.vfx('efp_tesla_01') }, SE = { acts.sound('se_thunder') } }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+
+skills.define {
+    id = TESLA, name = 'テスラ', description = '目の前で二つの稲妻を交差させ、\n間にいる敵を何度も打つ。', emoji = '🌩️', element = LIGHT, mana = 3, power = 240, range = 6, row = magic_row,
+    flow = {
+        spell('Start', nil, {
+            circle = 'efp_cast_light', frames = 10,
+            shells = { released(coil, 10, { Position = { 0, 0, 3 }, IntParam = { 0 } }), released(coil, 10, { Position = { 0, 0, 3 }, IntParam = { 90 } }) },
+        }),
+    },
+}
+
+-- Gamma Ray ------------------------------------------------------------------------------------------------------------
+
+-- It charges for a second where it was cast, and then its ray burns straight ahead.
+local GAMMA_REACH = 13
+local gamma = shells.setup({
+    state('Charge') {
+        acts.shell_act(nil, {
+            Timeout = 84, SE = { acts.sound('se_cast'), acts.sound('se_beam', 60) }, BodyVfx = { acts.burst('efp_gammaray_00', 60) },
+            collision = { acts.strike(blow(GAMMA_RAY, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Range = 'LONG', Orientation = 'WIDE' }), acts.capsule(0.8, 1, GAMMA_REACH), 60, 80) },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlGammaRay' })
+
+skills.define {
+    id = GAMMA_RAY, name = 'ガンマレイ', description = '力をためてから、\n一直線に貫く光線を放つ。', emoji = '🔦', element = DARK, mana = 3, power = 300, range = 13,
+    effects = { 'efp_wnd01_39', 'efp_wnd01_40' }, row = magic_row,
+    flow = { spell('Start', nil, { circle = 'efp_cast_dark', frames = 70, shells = { acts.spawn(gamma, { Delay = 16, Position = { 0, 0, 0.8 } }) } }) },
+}
+
 -- Bubble Ball ----------------------------------------------------------------------------------------------------------
 
 -- The bubble bounces off two walls and one enemy; a third wall or a second enemy bursts it.
@@ -150,6 +256,42 @@ skills.define {
             fields = { Timeout = 16 + 90 + 34 },
             exits = { to('End', 'IsTimeout') },
         }),
+    },
+}
+
+-- Maryoku Kakusei and Mana Break ------------------------------------------------------------------------------------
+
+local function awakening(class) return spell('Cast' .. class, class, { circle = 'efp_kakusei_00', frames = 20 }) end
+skills.define {
+    id = MARYOKU_KAKUSEI, name = '魔力覚醒', description = '眠る魔力を呼び覚まし、\n数ターンの間 魔力を大きく上げる。', emoji = '✨', mana = 2, power = 0, range = 30,
+    effects = { 'efp_kakusei_00' },
+    row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
+    adjust = obj('MaryokuKakuseiAdjustParam') {
+        lv1 = { MagicUpRate = 30, RecoveryManaPlus = 1, Turn = 3 }, lv2 = { MagicUpRate = 40, RecoveryManaPlus = 1, Turn = 3 },
+        lv3 = { MagicUpRate = 50, RecoveryManaPlus = 1, Turn = 4 },
+    },
+    ai = { Purpose = 'BUFF', NoSelfTarget = false },
+    flow = {
+        state('Start') { to('CastPlActMaryokuKakuseiLege', 'Effect1'), to('CastPlActMaryokuKakusei') },
+        awakening('PlActMaryokuKakusei'), awakening('PlActMaryokuKakuseiLege'),
+    },
+}
+
+-- The blast is as strong as the mana that went into it: all that the caster held as its turn began.
+local MANA_RATES = { 0.6, 1, 1.5, 2.1, 2.8, 3.6 }
+local mana_blast = shells.blast {
+    radius = 3.2, vfx = 'efp_manabreak_00', sound = 'se_explosion', quake = acts.quake(0.22, 16),
+    attack = blow(MANA_BREAK, 'light', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }),
+}
+skills.define {
+    id = MANA_BREAK, name = 'マナブレイク', description = '持っているマナをすべて使い、\n使ったぶんだけ強い魔力の爆発を起こす。', emoji = '💥', mana = 1, power = 120, range = 3,
+    record = 'SkillParamSkill4037', row = magic_row,
+    adjust = obj('ManaBreakAdjustParam') {
+        lv1 = { DamageRate = MANA_RATES }, lv2 = { DamageRate = MANA_RATES }, lv3 = { DamageRate = MANA_RATES }, lv4 = { DamageRate = MANA_RATES },
+    },
+    flow = {
+        spell('Start', 'PlActManaBreakStart', { circle = 'efp_cast_plain', frames = 20, shells = { acts.spawn(mana_blast, { Delay = 16 + 20 + RELEASE, TurnTo = 'NONE' }) } }),
+        ints = { 'UseMana' },
     },
 }
 

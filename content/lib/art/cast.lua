@@ -120,6 +120,10 @@ hero('ペトラ', 4, WATER, { skin = skins.fair, hair = 0xBFE6FF, eyes = 0x3FA7D
 hero('ヴィオ', 4, WOOD, { skin = skins.warm, hair = 0x3E7A4A, eyes = 0xFFB62E, brow = 10 },
     function(color, tone) return { hair.spiky(color), hats.wizard(tone.dark, colors.gold) } end)
 
+-- The monk who joins on the hard course.
+hero('マルタ', 5, WATER, { skin = skins.tan, hair = 0xF2E6C9, eyes = 0x3FA7D6, brow = -2, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.mitre(0xFFFAF0, tone.main) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -1,7 +1,9 @@
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em023/Em023.h"
 #include "battle/enemy/boss/em023/Em023AdjustParam.h"
 #include "battle/framework/UnitUtil.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/enemy/em023/ShlEm023IceBall.h"
 #include "battle/shell/enemy/em023/ShlEm023IcePost.h"
@@ -86,6 +88,45 @@ TEST_F(ElementalBoss, FireLeavesPoolsAlongItsLasersUntilItIsKnockedDown)
     support::RunFrames(2);
     EXPECT_TRUE(Shells<ShlEm023Firepool>().empty());
     EXPECT_TRUE(AwaitState(getup));
+}
+
+TEST_F(ElementalBoss, AutoBattleShieldsThePartyWhileALaserIsSignedAndHealsTheHurt)
+{
+    constexpr int Monk = 0;
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = "pl0009",
+                    .At = {-2, -3},
+                    .Hp = HeroHp,
+                    .Skills = {SkillInfo::MANA_SHIELD * 10 + 1, SkillInfo::HEAL * 10 + 1}},
+                   {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+         .Stages = {
+             {.Enemies = {
+                  {.Model = "em023_01", .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}}}}}));
+    ASSERT_TRUE(AwaitState(firelaser_sign_l));
+    std::vector<SkillInfo::SKILL_ID> casts;
+    Hero(Monk)->OnExecuteSkill.Add(Hero(Monk).Get(), [&](SkillInfo::SKILL_ID skill) { casts.push_back(skill); });
+    const auto isShielded = [](int slot) { return Hero(slot)->BuffParam->IsBuff(SkillEffectID::DAMAGE_CUT_PER); };
+
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero(Monk)->Mana = FullMana;
+            return isShielded(0) || isShielded(1);
+        },
+        3600));
+    ASSERT_FALSE(casts.empty());
+    EXPECT_EQ(casts.front(), SkillInfo::MANA_SHIELD);
+    Photo("boss_signed_shield");
+
+    // Once the blow has landed, the hurt are mended.
+    SetHpRatio(Hero(1), 0.3);
+    const int64_t hurt = Hero(1)->DamageCtrl->HP();
+    EXPECT_TRUE(Await(
+        [&] {
+            Hero(Monk)->Mana = FullMana;
+            return std::ranges::count(casts, SkillInfo::HEAL) > 0 && Hero(1)->DamageCtrl->HP() > hurt;
+        },
+        6000));
 }
 
 TEST_F(ElementalBoss, LaserDirectionsFollowFromTheTargetsPlace)

@@ -265,6 +265,8 @@ protected:
                 return;
             ++Casts;
             ManaAfterCast = Caster()->Mana;
+            // A price may follow the caster's mana, as Mana Break's does.
+            PaidPrice = Skill()->UseMana;
         });
         return testing::AssertionSuccess();
     }
@@ -460,6 +462,7 @@ protected:
     int Casts = 0;
     bool IsCalming = false; ///< The opponent's turns after the cast are flicks too weak to reach anyone.
     int ManaAfterCast = -1;
+    int PaidPrice = 0;
 };
 
 TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
@@ -478,10 +481,11 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
         Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
     NoteHp();
     Before = Rest::Of(*Caster());
-    const int price = Skill()->UseMana;
 
     ASSERT_TRUE(Cast(kind));
-    EXPECT_EQ(ManaAfterCast, FullMana - price);
+    // Mana Break's price is what its caster held as its turn began, which may be more than the full mana given here.
+    EXPECT_EQ(ManaAfterCast, std::max(FullMana - PaidPrice, 0));
+    EXPECT_GT(PaidPrice, 0);
     if (c.End == Ending::INTERRUPTED)
     {
         support::RunFrames(10);

@@ -7,6 +7,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlClip.h"
+#include "battle/shell/magic/GravityShells.h"
 
 namespace magician_spell_acts
 {
@@ -40,6 +41,31 @@ class PlActMagicBall : public SeekingBalls
 /// POISON_BALL: balls that home on their enemy.
 class PlActPoisonBall : public SeekingBalls
 {
+};
+
+/// GRAVI_BALL: hands its balls the strength and the reach of their pull.
+class PlActGraviBall : public PlActSpellBase
+{
+public:
+    void Move() override
+    {
+        PlActSpellBase::Move();
+        if (IsMotionEnd)
+            EndAction();
+    }
+
+    void OnCreateShl(const ShlClipList& clips) override
+    {
+        PlActSpellBase::OnCreateShl(clips);
+        for (const auto& clip : clips)
+        {
+            if (const Ref<ShlGraviBall> ball = clip->ShlBase.As<ShlGraviBall>())
+            {
+                ball->VacuumSpeed = ActParam->float0;
+                ball->VacuumRadius = ActParam->float1;
+            }
+        }
+    }
 };
 
 /// BLIZZARD: while the whirls blow, snow falls over the camera; the flow leaves the state when the cast is over.
@@ -91,4 +117,5 @@ private:
 
 REFLECT(PlActMagicBall, PlActSpellBase);
 REFLECT(PlActPoisonBall, PlActSpellBase);
+REFLECT(PlActGraviBall, PlActSpellBase);
 REFLECT(PlActBlizzardMove, PlActSpellBase);

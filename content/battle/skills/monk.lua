@@ -1,0 +1,128 @@
+-- The monk's shield and regeneration balls, and the two fields that it lays: one that mends, one that strikes.
+local acts = require('battle.acts')
+local flow = require('flow')
+local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
+local skills = require('battle.skills')
+
+local state, to = flow.state, flow.to
+
+local HEAL_FIELD, MANA_SHIELD, REGENERATE, SEIIKI = 5001, 5002, 5005, 5007
+local LIGHT = 4
+local RECOVERY_HP_PER, TURN_RECOVERY_HP_PER, DAMAGE_CUT_PER = 64, 68, 75
+local FIELD_RADIUS = 2.5 -- As wide as the fields' circles are drawn.
+
+-- A spell in three motions under a circle of light; its `shells` are let go of when the gathering ends.
+local function spell(class, cast)
+    local circle = { acts.vfx('efp_cast_light') }
+    return state('Start') {
+        acts.act(class, merge({
+            motions = {
+                melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
+                melee.motion('cast_l', nil, { vfx = circle }), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
+            },
+            float3 = cast.frames or 16, Shl = cast.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+        }, cast.fields)),
+        to('End', 'IsActionEnd'),
+    }
+end
+
+local function release(frames) return 16 + frames end
+
+-- Mana Shield ----------------------------------------------------------------------------------------------------------
+
+-- The ball shields the ally it is thrown to, then bounces on to the ally nearest that one and shields it too.
+local shield = obj('AttackParam') { SkillId = MANA_SHIELD, HitSelf = true, Orientation = 'WIDE' }
+local shield_reach = acts.capsule(0.3, 0, { 0, -3, 0 })
+local shield_ball = shells.setup({
+    state('Fly') {
+        acts.shell_act('ShlActBuffFlicMoveShieldBall', { ActionVfx = { acts.vfx('efp_manashield_00') }, TurnTo = 'NONE' }),
+        to('Shield', 'IsActionEnd'),
+    },
+    state('Shield') {
+        acts.shell_act('ShlActShieldBallMoveEnd', { collision = { acts.buff(shield, shield_reach) }, Timeout = 4 }),
+        to('FlyOn', 'IsTimeout'),
+    },
+    state('FlyOn') {
+        acts.shell_act('ShlActBuffFlicMoveShieldBall', { ActionVfx = { acts.vfx('efp_manashield_00') }, TurnTo = 'NONE' }),
+        to('ShieldOn', 'IsActionEnd'),
+    },
+    state('ShieldOn') {
+        acts.shell_act('ShlActBuff', { collision = { acts.buff(shield, shield_reach) }, BodyVfx = { acts.burst('efp_manashield_01') }, Timeout = 4 }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlShieldBall' })
+
+skills.define {
+    id = MANA_SHIELD, name = 'マナシールド', description = 'フリックした方向の仲間と、その近くの仲間に\n受けるダメージを減らす盾を張る。', emoji = '🔰', element = LIGHT, mana = 2, power = 0, range = 30,
+    effects = { 'efp_manashield_00', 'efp_manashield_01' },
+    row = function(factor) return { effect_id = DAMAGE_CUT_PER, effect_value = math.floor(3000 * factor), effect_turn = 2 } end,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE' },
+    flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(shield_ball, { Delay = release(16) }) } }) },
+}
+
+-- Regenerate ------------------------------------------------------------------------------------------------------------
+
+local regene_ball = shells.buff_ball {
+    attack = obj('AttackParam') { SkillId = REGENERATE, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveRegene', class = 'ShlRegene',
+}
+
+skills.define {
+    id = REGENERATE, name = 'リジェネ', description = 'フリックした方向の仲間1人が\nターンのはじめにHPを回復するようにする。', emoji = '🌱', element = LIGHT, mana = 2, power = 0, range = 30,
+    effects = { 'efp_mce01_00' },
+    row = function(factor) return { effect_id = TURN_RECOVERY_HP_PER, effect_value = math.floor(1000 * factor), effect_turn = 3 } end,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(regene_ball, { Delay = release(16) }) } }) },
+}
+
+-- Heal Field ------------------------------------------------------------------------------------------------------------
+
+-- The field lands under the ally along the flick and mends whoever of the party moves into it, for its row's turns.
+-- Its check on friends tells it who stands inside in each frame, so that only one who has left is mended again.
+local mend = obj('AttackParam') { SkillId = HEAL_FIELD, HitSelf = true, Orientation = 'WIDE' }
+local inside = obj('AttackParam') { SkillId = HEAL_FIELD, HitSelf = true, HitCheck = true, FriendHit = true, Orientation = 'WIDE' }
+local function mending(name, again)
+    return state(name) {
+        acts.shell_act('ShlActHealing', {
+            collision = { acts.buff(mend, acts.sphere(FIELD_RADIUS)), acts.strike(inside, acts.sphere(FIELD_RADIUS)) }, Busy = false,
+        }),
+        to(again, 'IsActionAbort'), to('Vanish', 'IsActionEnd'),
+    }
+end
+local heal_field = shells.setup({
+    mending('Heal', 'Rearmed'), mending('Rearmed', 'Heal'),
+    state('Vanish') { acts.shell_act('ShlActHealingDie', { float0 = 0.04, Busy = false }) },
+}, { ClassName = 'ShlHealing' })
+
+skills.define {
+    id = HEAL_FIELD, name = 'ヒールフィールド', description = 'フリックした方向の仲間の足もとに\n入った仲間を回復する魔法陣を置く。', emoji = '⭕', element = LIGHT, mana = 2, power = 0, range = 30,
+    effects = { 'efp_mce01_01', 'efp_mce01_27', 'efp_healfieldadd_00' },
+    row = function(factor) return { effect_id = RECOVERY_HP_PER, effect_value = math.floor(5000 * factor), effect_turn = 3 } end,
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = { spell('PlActHealFieldThrow', { shells = { acts.spawn(heal_field, { Delay = release(16), TurnTo = 'NONE' }) } }) },
+}
+
+-- Sanctuary (Seiiki) ------------------------------------------------------------------------------------------------------
+
+-- The circle spreads around the monk and throws back every enemy it reaches; until the monk's next turn it strikes
+-- whatever moves through it.
+local holy = melee.blow(SEIIKI, 'light', 'm', 40, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+local sanctuary = shells.setup({
+    state('Spread') {
+        acts.shell_act('ShlActSanctuaryMove', { collision = { acts.strike(holy, acts.sphere(FIELD_RADIUS), 0, 10) }, Timeout = 12, SE = { acts.sound('se_buff') } }),
+        to('Stand', 'IsTimeout'), to('Die', 'IsActionEnd'),
+    },
+    state('Stand') {
+        acts.shell_act('ShlActSanctuaryWait', { collision = { acts.strike(melee.jab(SEIIKI, 'light', 15), acts.sphere(FIELD_RADIUS)) }, Busy = false }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlSanctuary' })
+
+skills.define {
+    id = SEIIKI, name = '聖域', description = '自分の周りに聖なる陣を広げて敵をはじき、\n次のターンまで通る敵を打つ。', emoji = '⛪', element = LIGHT, mana = 3, power = 220, range = 3,
+    effects = { 'efp_mce01_17', 'efp_mce01_18', 'efp_mce01_19' },
+    row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
+    flow = { spell('PlActSanctuaryMove', { frames = 20, shells = { acts.spawn(sanctuary, { Delay = release(20), TurnTo = 'NONE', IntParam = { 5 } }) } }) },
+}

@@ -1,0 +1,65 @@
+// Skill figures that would break a battle if they were left at zero or missing.
+
+#include "battle/player/skill/magician/ManaBreakAdjustParam.h"
+#include "engine/assets/Assets.h"
+#include "masterdata/AllTables.h"
+#include "masterdata/MasterDataTables.h"
+#include "tools/check/ContentCheck.h"
+
+namespace skill_rules
+{
+constexpr int EchoSong = 4034;
+
+/// The echo song hands over to the repeated skill and back through its level-1 record.
+void CheckEchoSongHasItsFirstLevel(check::ContentCheck& content)
+{
+    MasterDataTables master;
+    std::string error;
+    const auto text = [&](const std::string& path) -> std::optional<std::string> {
+        const auto found = content.Assets().find(path);
+        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
+        return file ? std::optional(file->Text) : std::nullopt;
+    };
+    // A table that does not load is reported by the master data's own rule.
+    if (!master.LoadTables(text, error))
+        return;
+    bool isAuthored = false;
+    bool hasFirstLevel = false;
+    for (const auto& row : master.ActiveSkillData().LDatas)
+    {
+        if (row->model_id != EchoSong)
+            continue;
+        isAuthored = true;
+        hasFirstLevel |= row->level == 1;
+    }
+    if (isAuthored && !hasFirstLevel)
+        content.Report(master.ActiveSkillData().Path(), "the echo song has no row at level 1");
+}
+
+const check::ContentRule echoSongHasItsFirstLevel(CheckEchoSongHasItsFirstLevel);
+
+/// Mana Break multiplies its blast by the rate for the mana spent: a missing or zero rate would make it harmless.
+void CheckManaBreakRates(check::ContentCheck& content)
+{
+    content.ForEach<ManaBreakAdjustParam>([&](const std::string& path, const ManaBreakAdjustParam& tuning) {
+        int level = 0;
+        for (const ManaBreakAdjustParam::Param* param : {&tuning.lv1, &tuning.lv2, &tuning.lv3, &tuning.lv4})
+        {
+            ++level;
+            const auto& rates = param->DamageRate;
+            if (rates.size() < ManaBreakAdjustParam::MostMana)
+                content.Report(path,
+                               engine::Format("Mana Break at level {} has {} rates, not one for each mana up to {}",
+                                              level, rates.size(), ManaBreakAdjustParam::MostMana));
+            for (size_t spent = 0; spent < rates.size(); ++spent)
+            {
+                if (rates[spent] <= 0)
+                    content.Report(path,
+                                   engine::Format("Mana Break at level {} has no rate for {} mana", level, spent + 1));
+            }
+        }
+    });
+}
+
+const check::ContentRule manaBreakHasEveryRate(CheckManaBreakRates);
+} // namespace skill_rules
