@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -75,14 +76,20 @@ void Ui::UpdateLayout()
 
 void Ui::Draw(DrawList& list)
 {
+    const size_t firstBatch = list.Batches().size();
     for (const Ref<Canvas>& canvas : Canvas::All())
     {
         for (const UiElement& element : CollectElements(*canvas.Get()))
         {
             if (element.Graphic && element.IsVisible())
+            {
+                // Each element's shapes may join those of its kind in other elements that nothing covers between.
+                list.Break();
                 element.Paint(list, canvas->PixelPerfect);
+            }
         }
     }
+    list.Regroup(firstBatch);
 }
 
 void Ui::PaintAhead(const Node& root)
