@@ -60,6 +60,13 @@ public:
     void AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
     /// `indices` count from the first of `vertices`.
     void AddTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
+    /// The triangles added from now on start a batch of their own even in the same state, so that Regroup can move
+    /// them apart from what was added before.
+    void Break() { _isBroken = true; }
+    /// Reorders the batches from `firstBatch` on, flat shapes painted without depth, so that those of equal state come
+    /// together wherever nothing of another state is painted between them over the same place; then joins neighbours
+    /// of equal state. What the screen shows stays the same, with fewer batches.
+    void Regroup(size_t firstBatch = 0);
     void Clear();
 
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
@@ -71,5 +78,6 @@ private:
     std::vector<DrawVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    bool _isBroken = false;
 };
 } // namespace engine

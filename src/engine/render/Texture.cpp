@@ -26,6 +26,19 @@ Bitmap Texture::Paint() const
     return white;
 }
 
+bool Texture::IsOpaque() const
+{
+    if (!_isOpaque)
+    {
+        const Bitmap pixels = Paint();
+        bool isOpaque = !pixels.Pixels.empty();
+        for (size_t alpha = 3; isOpaque && alpha < pixels.Pixels.size(); alpha += 4)
+            isOpaque = pixels.Pixels[alpha] == 255;
+        _isOpaque = isOpaque;
+    }
+    return *_isOpaque;
+}
+
 BitmapTexture::BitmapTexture(int width, int height) : Content(width, height)
 {
     Width = width;

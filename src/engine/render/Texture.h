@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
@@ -56,7 +58,13 @@ public:
     /// The pixels. The bitmap may have any resolution; `Width` and `Height` are what layout goes by.
     virtual Bitmap Paint() const;
     /// Has the picture painted anew before it is next drawn.
-    void Invalidate() { Device.Resource.reset(); }
+    void Invalidate()
+    {
+        Device.Resource.reset();
+        _isOpaque.reset();
+    }
+    /// Whether every pixel covers what is behind it fully; worked out from the pixels when first asked.
+    virtual bool IsOpaque() const;
 
     int Width = 1;
     int Height = 1;
@@ -65,6 +73,9 @@ public:
     bool Mipmaps = false;
 
     mutable DeviceSlot Device;
+
+private:
+    mutable std::optional<bool> _isOpaque;
 };
 
 /// A texture whose pixels are written by code, a few at a time, such as a glyph atlas.
@@ -88,5 +99,8 @@ class RenderTexture : public Texture
 public:
     RenderTexture() = default;
     RenderTexture(int width, int height);
+
+    /// What cameras draw into it is not known here.
+    bool IsOpaque() const override { return false; }
 };
 } // namespace engine

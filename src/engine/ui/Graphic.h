@@ -24,5 +24,7 @@ public:
     virtual float PreferredHeight() { return 0.0f; }
     /// Draws into the rectangle between the two corners of the node's space.
     virtual void Paint(Painter& painter, Vec2 min, Vec2 max) = 0;
+    /// Whether it paints the whole of its rectangle so that nothing behind shows through.
+    virtual bool IsOpaque() const { return false; }
 };
 } // namespace engine

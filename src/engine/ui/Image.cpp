@@ -119,6 +119,12 @@ void Image::Paint(Painter& painter, Vec2 min, Vec2 max)
         PaintCut(painter, box, WholeTexture, FilledPart(*this, box), Color);
 }
 
+bool Image::IsOpaque() const
+{
+    return Sprite && Sprite->Texture && !PreserveAspect && Fill == FillType::None && !Additive && Color.a >= 1.0f &&
+           Sprite->Texture->IsOpaque();
+}
+
 void RawImage::Paint(Painter& painter, Vec2 min, Vec2 max)
 {
     if (!Texture)

@@ -36,6 +36,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight() override;
     void Paint(Painter& painter, Vec2 min, Vec2 max) override;
+    bool IsOpaque() const override;
 };
 
 /// Shows a part of a texture, such as a camera's target, or nothing when it has none.

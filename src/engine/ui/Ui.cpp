@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -73,16 +74,37 @@ void Ui::UpdateLayout()
     }
 }
 
-void Ui::Draw(DrawList& list)
+bool Ui::Draw(DrawList& list)
 {
+    struct Shown
+    {
+        UiElement Element;
+        bool PixelPerfect;
+    };
+    std::vector<Shown> shown;
+    size_t first = 0;
     for (const Ref<Canvas>& canvas : Canvas::All())
     {
         for (const UiElement& element : CollectElements(*canvas.Get()))
         {
-            if (element.Graphic && element.IsVisible())
-                element.Paint(list, canvas->PixelPerfect);
+            if (!element.Graphic || !element.IsVisible())
+                continue;
+            // A full-screen menu's backdrop hides the screen that it was opened from.
+            if (element.CoversScreen())
+                first = shown.size();
+            shown.push_back({element, canvas->PixelPerfect});
         }
     }
+
+    const size_t firstBatch = list.Batches().size();
+    for (size_t i = first; i < shown.size(); ++i)
+    {
+        // Each element's shapes may join those of its kind in other elements that nothing covers between.
+        list.Break();
+        shown[i].Element.Paint(list, shown[i].PixelPerfect);
+    }
+    list.Regroup(firstBatch);
+    return !shown.empty() && shown[first].Element.CoversScreen();
 }
 
 void Ui::PaintAhead(const Node& root)

@@ -38,8 +38,9 @@ public:
     static void ProcessInput();
     /// Arranges layout groups and places every rectangle. Runs in every mode, after the late updates.
     static void UpdateLayout();
-    /// Appends all canvases, back to front.
-    static void Draw(DrawList& list);
+    /// Appends all canvases, back to front, leaving out what an opaque element over the whole screen hides. True
+    /// when there is such an element, so that nothing drawn on the screen before the interface would show.
+    static bool Draw(DrawList& list);
     /// Paints the pictures of every image under the node, shown or not, so that the frame which first shows them
     /// need not. Without a window, or for pictures already painted, it does nothing.
     static void PaintAhead(const Node& root);

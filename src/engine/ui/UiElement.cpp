@@ -128,6 +128,17 @@ bool UiElement::IsVisible() const
     return isInView && !isCollapsed && Alpha * (Graphic ? Graphic->Color.a : 1.0f) >= ui_element::MinVisibleAlpha;
 }
 
+bool UiElement::CoversScreen() const
+{
+    const bool isUpright = AxisX.y == 0.0f && AxisY.x == 0.0f && AxisX.x > 0.0f && AxisY.y > 0.0f;
+    if (!Graphic || !isUpright || Alpha < 1.0f)
+        return false;
+    // Only then the picture's pixels, which may take some work to read.
+    const Box box = VisibleBox();
+    return box.Min.x <= 0.0f && box.Min.y <= 0.0f && box.Max.x >= Ui::Width && box.Max.y >= Ui::Height &&
+           Graphic->IsOpaque();
+}
+
 bool UiElement::IsHit(Vec2 position) const
 {
     const float determinant = AxisX.x * AxisY.y - AxisX.y * AxisY.x;

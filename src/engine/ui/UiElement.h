@@ -31,6 +31,8 @@ struct UiElement
     /// The upright box around the part that is on the screen and not clipped away.
     Box VisibleBox() const;
     bool IsVisible() const;
+    /// Whether it hides the whole screen behind it: upright, opaque, and over every point.
+    bool CoversScreen() const;
     bool IsHit(Vec2 position) const;
     void Paint(DrawList& list, bool snapToUnits) const;
 };

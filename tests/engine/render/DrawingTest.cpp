@@ -307,3 +307,77 @@ TEST(WindowTest, JudgesAMeshByWhereEachOfItsJointsHasGoneAndHowLargeItIsDrawn)
     }
 }
 } // namespace drawing_test
+
+namespace drawing_test
+{
+/// A texture of one colour throughout.
+class FlatTexture : public Texture
+{
+public:
+    explicit FlatTexture(uint8_t alpha) : Alpha(alpha) {}
+
+    Bitmap Paint() const override
+    {
+        Bitmap pixels(2, 2);
+        for (size_t i = 0; i < pixels.Pixels.size(); ++i)
+            pixels.Pixels[i] = i % 4 == 3 ? Alpha : 255;
+        return pixels;
+    }
+
+    uint8_t Alpha;
+};
+
+TEST(WindowTest, AMenuOverTheWholeScreenHidesWhatTheCamerasAndTheInterfaceDrawUnderIt)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    SpawnCamera(false)->CullingMask = Layers::Mask(Layers::Default);
+    SpawnSquare({0, 0, 0}, Color::Red);
+    const Ref<UiRect> screen = support::Spawn<UiRect>();
+    screen->AnchorMin = {0, 0};
+    screen->AnchorMax = {1, 1};
+    screen->SizeDelta = {};
+    screen->GetNode()->AddComponent<Canvas>();
+    const auto image = [&screen](const Shared<Texture>& texture, Vec2 anchorMin, Vec2 anchorMax, Color color) {
+        const Ref<UiRect> rect = support::Spawn<UiRect>(screen->GetNode());
+        rect->AnchorMin = anchorMin;
+        rect->AnchorMax = anchorMax;
+        rect->SizeDelta = {};
+        const Ref<Image> picture = rect->GetNode()->AddComponent<Image>();
+        picture->Sprite = New<Sprite>();
+        picture->Sprite->Texture = texture;
+        picture->Color = color;
+        return picture;
+    };
+    // A bar along the left edge of the screen that the menu is opened from.
+    image(New<FlatTexture>(255), {0.0f, 0.0f}, {0.05f, 1.0f}, Color::White);
+
+    struct Case
+    {
+        const char* Menu;
+        uint8_t TextureAlpha;
+        Vec2 AnchorMin;
+        float Alpha;
+        bool IsCovering;
+    };
+    const std::vector<Case> cases{
+        {"opaque over the whole screen", 255, {0, 0}, 1.0f, true},
+        {"see-through", 255, {0, 0}, 0.5f, false},
+        {"of a picture with clear pixels", 128, {0, 0}, 1.0f, false},
+        {"over part of the screen", 255, {0.1f, 0}, 1.0f, false},
+    };
+    for (const Case& test : cases)
+    {
+        const Ref<Image> menu =
+            image(New<FlatTexture>(test.TextureAlpha), test.AnchorMin, {1, 1}, {0, 1, 0, test.Alpha});
+        support::RunFrames();
+        const Bitmap picture = window->Capture(0.1f);
+        // The square, the bar and the menu; or the menu alone.
+        EXPECT_EQ(window->DrawCallCount(), test.IsCovering ? 1 : 3) << test.Menu;
+        const uint8_t* bar = picture.At(2, picture.Height / 2);
+        EXPECT_EQ(bar[0] == 0, test.IsCovering) << test.Menu << ": what is under it shows through";
+        menu->GetNode()->Destroy();
+    }
+}
+} // namespace drawing_test

@@ -21,17 +21,19 @@ bool FramePainter::Draw(Target& screen, bool leaveOutBlank)
     whole.Viewport = {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
     _painter.ClearBeforeFirstUse(screen, Color{0.0f, 0.0f, 0.0f, 1.0f});
 
-    DrawCameras(screen, false);
+    // The interface is gathered first, since a menu over the whole screen hides the cameras under it.
+    const bool isCovered = Ui::Draw(_interface);
+    DrawCameras(screen, false, isCovered);
 
     // Interface nodes may be turned out of their plane, so the view has depth to spare.
     whole.HalfHeight = 0.5f * Screen::Height;
     whole.Far = 4.0f * Screen::Height;
     whole.Near = -whole.Far;
     whole.WorldToView = Mat4::Compose({-0.5f * Screen::Width, -0.5f * Screen::Height, 0.0f}, Quat::Identity, Vec3::One);
-    Ui::Draw(_list);
-    Flush(whole);
+    _painter.DrawBatches(whole, _interface);
+    _interface.Clear();
 
-    DrawCameras(screen, true);
+    DrawCameras(screen, true, false);
     return _painter.FinishFirstUse(!leaveOutBlank);
 }
 
@@ -46,11 +48,12 @@ void FramePainter::Drain(Target& target, const Color& shade, float rate)
     _painter.RunImagePass(view, material);
 }
 
-void FramePainter::DrawCameras(Target& screen, bool overInterface)
+void FramePainter::DrawCameras(Target& screen, bool overInterface, bool isScreenHidden)
 {
     for (const Camera* camera : Camera::All())
     {
-        if (camera->IsOverInterface == overInterface)
+        // A camera that draws into a texture still does, as the interface may show that texture.
+        if (camera->IsOverInterface == overInterface && !(isScreenHidden && !camera->TargetTexture))
             DrawCamera(*camera, screen);
     }
 }

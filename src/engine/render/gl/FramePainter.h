@@ -34,7 +34,8 @@ private:
     };
 
     View ViewOf(const Camera& camera, Target& screen);
-    void DrawCameras(Target& screen, bool overInterface);
+    /// Leaves out the cameras that draw onto the screen when the interface will hide all of it.
+    void DrawCameras(Target& screen, bool overInterface, bool isScreenHidden);
     void DrawCamera(const Camera& camera, Target& screen);
     void Gather(const Camera& camera, const ViewFrame& frame);
     void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
@@ -42,6 +43,8 @@ private:
 
     Painter _painter;
     DrawList _list;
+    /// The interface, gathered before the cameras under it draw.
+    DrawList _interface;
     std::vector<Item> _items;
     std::vector<Mat4> _joints;
 };
