@@ -214,9 +214,9 @@ std::vector<Fight> AllFights()
     // never turns its back nor lowers its shield to throw it, so a lone hero who flicks straight at it only gets
     // through while its shield lies broken: that fight is against a knight with a short life.
     constexpr int KnightAloneHp = 2500;
-    for (const auto& [model, appearType] :
-         {std::pair{"em007_04", Default}, std::pair{"em007_05", Default}, std::pair{"em007_05", Em007NoRotate},
-          std::pair{"em007_05", Em007VeryHard}, std::pair{"em007_05", Em007Light}, std::pair{"em007_04", Em007LightEasy}})
+    for (const auto& [model, appearType] : {std::pair{"em007_04", Default}, std::pair{"em007_05", Default},
+                                            std::pair{"em007_05", Em007NoRotate}, std::pair{"em007_05", Em007VeryHard},
+                                            std::pair{"em007_05", Em007Light}, std::pair{"em007_04", Em007LightEasy}})
     {
         std::vector<Fight> pair = Boss(model, appearType);
         const bool isLight = std::string_view(model) == "em007_04" || appearType == Em007Light;
