@@ -60,10 +60,9 @@ local function evolution_card(bind, confirm)
             },
             -- The card's button only shows whether all is ready; the tap over it asks in any case, so that what is
             -- missing can be told.
-            ui.group {
-                anchor = 'bottom', at = { 0, 20 }, size = { 440, 116 }, active = not confirm,
+            ui.tap_area {
+                name = 'EvolutionConfirm', click = 'EvolutionMenu.OnConfirmEvolution', anchor = 'bottom', at = { 0, 20 }, size = { 440, 116 }, active = not confirm,
                 ui.button { '進化する', bind = 'EvolveButton', style = 'primary', touch = false },
-                ui.tap_area { name = 'EvolutionConfirm', click = 'EvolutionMenu.OnConfirmEvolution' },
             },
         },
         not confirm and ui.round_button { bind = 'HideFrameButton', icon = '👁', size = 100, click = 'HideFrame', anchor = 'top_right', at = { -10, -10 } },

@@ -17,6 +17,9 @@ protected:
         for (const int id : {SilverSword, 101, 101})
             Exchange<PacketObjectDebugAddEquipment>({id});
         Refresh();
+        // Only a character at its top level evolves.
+        Exchange<PacketObjectDebugLevelUp>({Hero(), TopLevel});
+        Refresh();
     }
 
     static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
@@ -66,6 +69,7 @@ protected:
     }
 
     static constexpr int SilverSword = 102;
+    static constexpr int TopLevel = 50;
 };
 
 TEST_F(Edits, EveryKindShowsAtOnceAndAgreesWithTheServer)
