@@ -3,7 +3,7 @@ local cast = require('art.cast')
 local m = require('materials')
 
 local HIGHEST_LUCK = 100
-local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 4
+local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 5
 local SPHERES_BEFORE_EVOLVING = 8
 
 -- A board is one path that takes these in turn.
@@ -38,7 +38,8 @@ for identity, hero in ipairs(cast.heroes) do
             merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
         }, id * 10))
     end
-    -- The last sphere opens only to the awakened, which the other spheres' brave points lead to; it costs materials.
+    -- The brave board's last sphere opens only to the awakened, and costs materials: the awakening itself asks for
+    -- every sphere that costs brave points to be open.
     for position = 1, LIMIT_BREAK_SPHERES do
         local is_last = position == LIMIT_BREAK_SPHERES
         local id = sphere('limitbreak_sphere', identity, position, { use_duplicate_point = not is_last, is_limitbreak_only = is_last }, { job_type_id = hero.job })

@@ -5,7 +5,7 @@ local player = require('player')
 local home = require('home')
 
 local STAR_FRAGMENT, POINT_PRICE = 44, 1
-local POINT_SPHERES = { 1, 2, 3 }
+local POINT_SPHERES = { 1, 2, 3, 4 }
 
 local function front_member() return post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"') end
 
@@ -20,7 +20,7 @@ local id = front_member()
 local character = ('"character_player_character_id":"%s"'):format(id)
 post('/api/debug/add_item', ('{"material_id":%d,"material_type":1,"count":100}'):format(STAR_FRAGMENT))
 post('/api/character/increment_duplicate_point', ('{%s,"amount":%d,"master_character_duplicate_point_material_id":%d}'):format(character, #POINT_SPHERES, POINT_PRICE))
-post('/api/character/limitbreak_sphere', ('{%s,"positions":[1,2,3],"is_coin":false}'):format(character))
+post('/api/character/limitbreak_sphere', ('{%s,"positions":[%s],"is_coin":false}'):format(character, table.concat(POINT_SPHERES, ',')))
 restart()
 home.reach()
 assert(stored_break(id) == 'false', 'the hero was awake already')

@@ -52,7 +52,7 @@ restart()
 home.reach()
 open_detail()
 
--- Brave points: 35 fragments at 10 a point buy three of the board's four.
+-- Brave points: 35 fragments at 10 a point buy three of the four that the board's spheres cost.
 open('OnDetailLimitBreakPointUp', 'LimitBreakPointMenuBack')
 player.photo('brave_points')
 player.press('LimitBreakPointMenuMax')
@@ -74,7 +74,7 @@ for _, button in ipairs(buttons()) do
     if button.name == 'SphereCell' then cells[#cells + 1] = button end
 end
 table.sort(cells, function(a, b) return a.y < b.y end)
-assert(#cells == 4, 'the board shows ' .. #cells .. ' cells')
+assert(#cells == 5, 'the board shows ' .. #cells .. ' cells')
 tap(cells[3].x, cells[3].y)
 player.wait_text('勇者ボード解放')
 player.wait(0.5)

@@ -1,6 +1,6 @@
 -- The smith from the party screen: the sale page refuses worn and locked pieces and a twenty-first, warns of a rare
--- piece, sells the rest for their gold in one go, and the server agrees; the page and the smith are left by their back
--- buttons.
+-- piece, sells the rest for their gold in one go, and the server agrees; the exchange opens from the smith and gives
+-- him back; the page and the smith are left by their back buttons.
 local player = require('player')
 local home = require('home')
 
@@ -103,6 +103,16 @@ player.photo('smith_locked')
 assert(not player.find_button('SmithSellSell'), 'the sell button took a tap with nothing chosen')
 
 player.press('SmithSellBack')
+player.wait_button('OnSmithSell')
+player.wait(0.5)
+
+-- The exchange opens over the smith, and gives him back when it closes.
+player.press('OnSmithChangeItem')
+player.wait_button('ChangeItemClose')
+player.wait(1)
+assert(not player.find_button('OnSmithSell'), 'the smith stayed under the exchange')
+player.photo('smith_exchange')
+player.press('ChangeItemClose')
 player.wait_button('OnSmithSell')
 player.wait(0.5)
 player.press('SmithBack')

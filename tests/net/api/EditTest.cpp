@@ -13,7 +13,7 @@ protected:
         LogIn();
         Exchange<PacketObjectDebugChangeGold>({100000});
         for (const auto& [id, type] : {std::pair(1, 7), {2, 7}, {6, 7}, {42, 7}, {43, 1}, {44, 1}})
-            Exchange<PacketObjectDebugAddItem>({id, type, 50});
+            Exchange<PacketObjectDebugAddItem>({id, type, 100});
         for (const int id : {SilverSword, 101, 101})
             Exchange<PacketObjectDebugAddEquipment>({id});
         Refresh();
@@ -97,13 +97,13 @@ TEST_F(Edits, EveryKindShowsAtOnceAndAgreesWithTheServer)
         // The brave points open the board up to the sphere that only the awakened may open.
         {CHARACTER_LIMIT_BREAK_SPHERE,
          [](auto& edit) {
-             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(3, Hero()),
+             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(4, Hero()),
                                           false);
          }},
         {CHARACTER_BREAK_LIMIT, [](auto& edit) { edit.SetBreakLimit(Hero()); }},
         {CHARACTER_LIMIT_BREAK_SPHERE,
          [](auto& edit) {
-             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(4, Hero()),
+             edit.SetLimitBreakSphereOpen(Hero(), edit.FindAllUnreleasedLimitBreakSphereIdsToPosition(5, Hero()),
                                           false);
          }},
         {PARTY_SET,
