@@ -1,6 +1,6 @@
 -- The gacha from the dock: an 11-draw whose answer is lost once and paid once, its results with a duplicate's luck,
 -- the draw again from the result page, the rates as the server's table has them, the step-up gacha's next step, and
--- a pack of the shop bought with bought currency that arrives as presents.
+-- a pack of the shop bought with bought currency that arrives as presents. The store opens from the top list.
 local faults = require('faults')
 local home = require('home')
 local player = require('player')
@@ -78,6 +78,14 @@ home.dismiss_until('Tab1')
 player.wait_until('three gacha banners', function() return #banners() == 3 end)
 player.wait(0.5)
 player.photo('gacha_top')
+
+-- The top list's button opens the premium-currency store over it.
+player.press('GachaBuySapphire')
+player.wait_text('サファイアショップ')
+player.wait(0.5)
+player.photo('gacha_store')
+player.press('とじる')
+player.wait_until('the store to close', function() return not player.sees('サファイアショップ') end)
 
 -- An 11-draw: its answer is lost once, and the re-send under the same transaction is paid once.
 open_banner(1, 'Draw11')

@@ -66,7 +66,7 @@ local top = ui.canvas {
         ui.text { bind = 'TopEmptyBannerListText', color = theme.mist, anchor = 'center', size = { 900, 80 }, active = false },
         ui.row {
             anchor = 'bottom', at = { 0, 20 }, size = { 960, 110 }, spacing = 40,
-            ui.button { 'サファイア購入', name = 'BuySapphire', icon = '💎', click = 'OnTopBuySapphire', size = { 420, 110 } },
+            ui.button { 'サファイア購入', name = 'GachaBuySapphire', icon = '💎', click = 'OnTopBuySapphire', size = { 420, 110 } },
             ui.button { 'お知らせ', name = 'GachaNotice', icon = '📜', click = 'OnTopNotification', style = 'quiet', size = { 360, 110 } },
         },
     },

@@ -20,6 +20,7 @@
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 
 REFLECT(GachaMenu::OrbImage, void, FIELDS(SmallOrb, MiddleOrb, BigOrb));
 REFLECT(GachaMenu, HudManagerBase,
@@ -213,7 +214,7 @@ void GachaMenu::OnTabNormalButton()
 void GachaMenu::OnTopBuySapphire()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(SapphireMenu): open the premium-currency store, without a purchase callback.
+    CommonHudManager::Instance()->SapphireMenu->RequestStart();
 }
 
 void GachaMenu::OnTopNotification()

@@ -307,6 +307,7 @@ private:
     void _OnShopByError(const std::string& errorCode);
     engine::Task ShopBuySuccess();
     void _OnOkArticleContentList();
+    void _OpenStoreForArticle();
     void _UpdateUIShopUserData(const Shared<UserDataShopArticle>& article);
 
     Ref<HomeDockManager> _HomeDock;

@@ -17,6 +17,7 @@
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -166,8 +167,12 @@ void GachaMenu::_GachaConfirmOk()
                                     : "サファイアが不足しています。\n購入画面を開きますか？";
     Dialogs()->RequestStart(
         message, true,
-        [] {
-            // TODO(SapphireMenu): open the store with _SetupGachaConfirm as its purchase callback.
+        [self = Ref<GachaMenu>(this)] {
+            // After a purchase the confirmation, still open, shows the new balance.
+            CommonHudManager::Instance()->SapphireMenu->RequestStart([self] {
+                if (self)
+                    self->_SetupGachaConfirm();
+            });
         },
         nullptr, RefusedTitle);
 }

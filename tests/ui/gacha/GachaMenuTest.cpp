@@ -3,6 +3,8 @@
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/ShopTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
@@ -77,9 +79,11 @@ protected:
         return shown;
     }
 
+    /// Under the open top list, so that it runs.
     Ref<GachaStatus> Page(int identity) const
     {
-        const Ref<GachaStatus> page = engine::Instantiate(menu->GachaBase, menu->GachaRoot);
+        const Ref<GachaStatus> page =
+            engine::Instantiate(menu->GachaBase, menu->CanvasOf(GachaMenu::CanvasType::TOP)->GetNode());
         page->GetNode()->SetActive(true);
         page->SetGachaNormal(identity);
         return page;
@@ -130,6 +134,30 @@ TEST_F(GachaMenuTest, ASingleDrawTurnsToItsTicketOnceOneIsHeldButTheElevenDrawNe
     EXPECT_TRUE(limited->Gacha01SapphireRemainCountFrame->IsActiveSelf());
     EXPECT_EQ(limited->Gacha01SapphireRemainCount->GetText(), "あと3回");
     EXPECT_TRUE(limited->Gacha01Button->Interactable);
+}
+
+TEST_F(GachaMenuTest, APromotionOfOneCharacterComesBackAfterEachIntervalOnceTheHomeHasClearedIt)
+{
+    const Ref<GachaStatus> page = Page(StarlightIdentity);
+    auto promotions = MasterDataSystem::Instance()->GetGachaV2GachaTopDataByIdentityId(StarlightIdentity);
+    promotions.resize(1);
+    page->SetPromotion(promotions, nullptr);
+    RunFrames(1);
+    ASSERT_TRUE(page->IsPromoteSwapping) << "the first character comes at once";
+    EXPECT_EQ(page->CurrentPromotionCharacterId(), promotions.front()->character_id);
+
+    // The page holds fully shown until the home has put the model in place, then waits out its interval.
+    RunFrames(30);
+    EXPECT_FALSE(page->IsPromoteClearing);
+    page->IsPromoteSwapping = false;
+    RunFrames(static_cast<int>(page->PromotionSwapInterval * 60) + 30);
+    ASSERT_TRUE(page->IsPromoteClearing);
+    RunFrames(60);
+    EXPECT_FALSE(page->IsPromoteSwapping) << "the model has not left yet";
+    page->IsPromoteClearing = false;
+    RunFrames(2);
+    EXPECT_TRUE(page->IsPromoteSwapping);
+    EXPECT_EQ(page->CurrentPromotionCharacterId(), promotions.front()->character_id);
 }
 
 TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
