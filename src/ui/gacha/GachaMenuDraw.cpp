@@ -14,9 +14,11 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/gacha/GachaMenu.h"
+#include "ui/gacha/demo/GachaInDemoControllers.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -166,8 +168,11 @@ void GachaMenu::_GachaConfirmOk()
                                     : "サファイアが不足しています。\n購入画面を開きますか？";
     Dialogs()->RequestStart(
         message, true,
-        [] {
-            // TODO(SapphireMenu): open the store with _SetupGachaConfirm as its purchase callback.
+        [self = Ref<GachaMenu>(this)] {
+            CommonHudManager::Instance()->SapphireMenu->RequestStart([self] {
+                if (self)
+                    self->_SetupGachaConfirm();
+            });
         },
         nullptr, RefusedTitle);
 }
@@ -178,8 +183,10 @@ engine::Task GachaMenu::_WaitGachaResult()
     _ClearGacha();
     AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, VoiceFadeOut);
     _HomeDock->HideMenu();
-    // TODO(GachaInDemoButtonController): Init each of the four presentation controllers (light ray off, burn-out
-    // off, both prompts and all three buttons hidden).
+    _GachaBgController->Init();
+    _GachaBurnOutController->Init();
+    _GachaInDemoMessageController->Init();
+    _GachaInDemoButtonController->Init();
     _RequestStartAndEnd(CanvasType::DEMOWIPE, {CanvasType::TOP, CanvasType::GACHA, CanvasType::DIALOG_BG,
                                                CanvasType::CONFIRM, CanvasType::RESULT1, CanvasType::RESULT10});
     _GachaPacket = PacketSystem::Instance()->CreatePacket<PacketObjectGachaV2Execute>();

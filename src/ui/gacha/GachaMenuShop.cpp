@@ -15,6 +15,8 @@
 #include "ui/framework/widgets/TextFrameSizeFitter.h"
 #include "ui/gacha/GachaMenu.h"
 #include "ui/gacha/GachaShopBannerStatus.h"
+#include "ui/gacha/demo/GachaInDemoControllers.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
@@ -229,7 +231,10 @@ void GachaMenu::OnShopBack()
 void GachaMenu::OnShopBuySapphire()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    // TODO(SapphireMenu): open the store with _UpdateSapphireNum as its purchase callback.
+    CommonHudManager::Instance()->SapphireMenu->RequestStart([self = Ref<GachaMenu>(this)] {
+        if (self)
+            self->_UpdateSapphireNum();
+    });
 }
 
 void GachaMenu::OnClickBuyButton()
@@ -243,8 +248,11 @@ void GachaMenu::OnClickBuyButton()
     {
         Dialogs()->RequestStart(
             "<color=red>購入分サファイア</color>が不足しています。\n購入画面を開きますか？", true,
-            [] {
-                // TODO(SapphireMenu): open the store with _UpdateSapphireNum as its purchase callback.
+            [self = Ref<GachaMenu>(this)] {
+                CommonHudManager::Instance()->SapphireMenu->RequestStart([self] {
+                    if (self)
+                        self->_UpdateSapphireNum();
+                });
             },
             nullptr, "商品を購入できません");
         return;
