@@ -1,5 +1,5 @@
 -- A player who rises to rank 10 in a quest is offered the rank pack of that rank on coming back from the battle, and
--- its purchase button leads to the shop.
+-- its purchase button opens that pack's page in the gacha menu's shop.
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -19,5 +19,8 @@ frames(30)
 player.photo('rank_up_offer')
 player.press('ショップへ')
 player.wait_until('the offer to close', function() return not player.sees('期間限定パック') end, 10)
+-- The gacha menu opens on its shop, at the pack's own page.
+player.wait_text('各属性のオーブ×10', 30)
+frames(30)
 player.photo('rank_up_offer_shop')
 player.expect_no_warnings()
