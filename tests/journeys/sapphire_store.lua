@@ -52,5 +52,12 @@ assert(sapphires() == before + 10, ('the balance is %d, not %d'):format(sapphire
 -- The pack of 10 is bought sapphires alone.
 assert(player.sees('10'), 'the bought balance does not show the pack\n' .. player.describe_screen())
 player.press('もどる')
+
+-- The legal pages open over the store, which waits beneath.
+player.press('利用規約')
+player.wait_text('払い戻しはできません', 20)
+player.photo('sapphire_terms')
+back()
+player.wait_button('とじる')
 player.press('とじる')
 player.expect_no_warnings()

@@ -21,6 +21,7 @@ constexpr int TicketOnly = 301;
 constexpr int PaidOnly = 401;
 constexpr int StarterPack = 1;
 constexpr int VipFreeArticle = 999;
+constexpr int VipCourse = 4;
 
 // The packed tables, read in this process as the server reads them.
 struct PackedTables
@@ -242,5 +243,28 @@ TEST_F(ServerGacha, APackIsBoughtWithBoughtCurrencyOnceAndArrivesAsPresents)
     EXPECT_EQ(buy(VipFreeArticle).Code(), server::code::NotFound);
     EXPECT_EQ(Post("/api/shop/buy", api::ShopBuySend{3, 2}).Code(), server::code::BadRequest);
     EXPECT_EQ(Home().player->paid_coin, 380);
+}
+
+TEST_F(ServerGacha, AVipCourseIsSoldForBoughtCurrencyOnceWhileItRunsAndShowsInTheListsAndHome)
+{
+    const auto buy = [&](const std::string& transaction = "") {
+        return Post("/api/shop/buy", api::ShopBuySend{VipCourse, 1}, transaction);
+    };
+    SetCoins(1000, 0);
+    EXPECT_EQ(buy().Code(), server::code::CannotPay) << "free currency never pays for a course";
+
+    SetCoins(0, 1000);
+    const auto first = buy("course-1");
+    ASSERT_EQ(first.Status, 200);
+    EXPECT_EQ(buy("course-1").Status, 200) << "a repeat is answered from the store";
+    EXPECT_EQ(Home().player->paid_coin, 520);
+    const auto courses = Home().active_vips;
+    ASSERT_EQ(courses.size(), 1u);
+    EXPECT_EQ(courses[0].id, VipCourse);
+    EXPECT_EQ(courses[0].login_bonus_remain_count, 30);
+    EXPECT_EQ(Ask<api::GachaShopListReply>("/api/gacha_shop/v2/list").active_vips.size(), 1u);
+
+    EXPECT_EQ(buy().Code(), server::code::NotAllowed) << "a running course is not sold twice";
+    EXPECT_EQ(Home().player->paid_coin, 520);
 }
 } // namespace server_gacha_test

@@ -116,3 +116,15 @@ template('hud/common/sapphire_menu.prefab', ui.menu('SapphireMenu') {
         ui.button { 'いいえ', click = 'OnAskResumeNo', style = 'quiet', back = true }, ui.button { 'はい', click = 'OnAskResumeYes', style = 'primary' },
     }),
 })
+
+-- The store's three legal pages, served by the game's server as notices.
+local EULA, SCTL, AOS = 1, 2, 3
+local LEGAL_NOTICES = 900
+for type, page in pairs {
+    [EULA] = { '利用規約', { 'サファイアはゲーム内でのみ使えます。払い戻しはできません。', 'このストアはお試し用で、料金はかかりません。' } },
+    [SCTL] = { '特定商取引法に基づく表記', { '販売するもの：ゲーム内で使うサファイア', '価格：各商品に表示した金額（お試し用のストアでは請求されません）' } },
+    [AOS] = { '資金決済法に基づく表示', { '購入分サファイアの有効期限はありません。', '無償サファイアは購入分より先に使われます。' } },
+} do
+    server_rows('notices', { { id = LEGAL_NOTICES + type, title = page[1], paragraphs = page[2] } })
+    master_rows('link/link', { { pk = type, id = type, link_type = type, url = '/notices/' .. (LEGAL_NOTICES + type), link_tytle = page[1] } })
+end

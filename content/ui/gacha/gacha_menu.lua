@@ -455,6 +455,9 @@ local background = ui.canvas {
     slot = BG, touch = false,
     ui.image { sprite = 'shade', color = theme.rgba(theme.ink, 0.55), touch = false },
     ui.image { sprite = 'rays', color = '#fff0b028', size = 2200, touch = false, ui.motion.spin(30) },
+    -- The god ray behind a character as it shows.
+    ui.image { id = 'GachaGodRay', sprite = 'rays', color = '#fff6c860', size = 1800, active = false, touch = false, ui.motion.spin(12) },
+    ui.group { bind = '_GachaBgController', touch = false, obj('GachaBgController') { _ParticleGodRay = node_ref('GachaGodRay') } },
 }
 
 -- The skips of the show; its button controller decides which of them stand.
@@ -462,9 +465,45 @@ local demo_buttons = ui.canvas {
     slot = BUTTON, name = 'DemoButtons',
     ui.row {
         anchor = 'top_right', at = { -24, -40 }, size = { 640, 110 }, spacing = 24,
-        ui.button { 'つぎへ', name = 'SkipNext', click = '_OnSkipNextChara', style = 'quiet', size = { 260, 110 } },
-        ui.button { 'スキップ', name = 'SkipAll', click = '_OnSkipAllDemo', style = 'quiet', size = { 260, 110 } },
+        ui.button { 'つぎへ', id = 'GachaSkipNext', name = 'SkipNext', click = '_OnSkipNextChara', style = 'quiet', size = { 260, 110 } },
+        ui.button { 'スキップ', id = 'GachaSkipAll', name = 'SkipAll', click = '_OnSkipAllDemo', style = 'quiet', size = { 260, 110 } },
     },
+    ui.button {
+        'とびらをタップ', id = 'GachaDoorTap', name = 'DoorTap', click = '_OnDoorTapIntaraction', style = 'primary',
+        anchor = 'bottom', at = { 0, 300 }, size = { 520, 120 }, active = false,
+    },
+    ui.group {
+        bind = '_GachaInDemoButtonController', touch = false,
+        obj('GachaInDemoButtonController') {
+            SkipNextButton = node_ref('GachaSkipNext'), SkipAllButton = node_ref('GachaSkipAll'), DoorTapButton = node_ref('GachaDoorTap'),
+        },
+    },
+}
+
+-- The prompts over the show: they never take a touch, so that the flick reaches the mascots.
+local demo_messages = ui.canvas {
+    slot = IN_DEMO_MESSAGE, name = 'DemoMessages', touch = false,
+    ui.group {
+        id = 'GachaPleaseFlick', anchor = 'bottom', at = { 0, 240 }, size = { 900, 300 }, active = false, touch = false,
+        ui.label { '↑', font = 120, color = theme.gold, anchor = 'top', size = { 200, 150 }, touch = false,
+            ui.motion.animator { { 'bob', loop = true, [':y'] = { 0, 0, 0.4, 30, 0.8, 0 } } } },
+        ui.label { '上にはじいて えらんでね！', font = theme.heading, anchor = 'bottom', size = { 900, 90 }, touch = false },
+    },
+    ui.label {
+        'とびらをタップしてみよう', id = 'GachaDoorTapPrompt', font = theme.heading, anchor = 'bottom', at = { 0, 450 },
+        size = { 900, 90 }, active = false, touch = false,
+    },
+    ui.group {
+        bind = '_GachaInDemoMessageController', touch = false,
+        obj('GachaInDemoMessageController') { PleaseFlick = node_ref('GachaPleaseFlick'), DoorTap = node_ref('GachaDoorTapPrompt') },
+    },
+}
+
+-- The flare of a character of five stars.
+local burn_out = ui.canvas {
+    slot = BURN_OUT, name = 'BurnOut', touch = false,
+    ui.image { id = 'GachaBurnOutFx', sprite = 'rays', color = '#ff9ee860', size = 2400, active = false, touch = false, ui.motion.spin(40) },
+    ui.group { bind = '_GachaBurnOutController', touch = false, obj('GachaBurnOutController') { _ParticleBurnOut = node_ref('GachaBurnOutFx') } },
 }
 
 local wipe = ui.canvas { slot = DEMOWIPE, ui.block { color = theme.ink, touch = true }, ui.label { 'ガチャを準備しています…', font = theme.heading, color = theme.mist } }
@@ -481,6 +520,5 @@ template('hud/prefab/gacha_menu_root.prefab', ui.menu('GachaMenu') {
     ImageCharJobTypeThief = job_sprites[7],
     -- Drawn in this order; each names its CanvasType value. The presentation's background stays behind the pages.
     root, background, top, gacha, shop, result1, result10, product_types, ui.canvas { slot = DIALOG_BG, ui.dim {} }, confirm,
-    demo_buttons, ui.canvas { slot = IN_DEMO_MESSAGE, name = 'DemoMessages' },
-    ui.canvas { slot = BURN_OUT, name = 'BurnOut' }, lottery, wipe,
+    demo_buttons, demo_messages, burn_out, lottery, wipe,
 })

@@ -4,6 +4,7 @@
 #include "net/api/records/CollectionRecords.h"
 #include "server/core/Router.h"
 #include "server/players/Roster.h"
+#include "server/shops/Sales.h"
 
 namespace server
 {
@@ -26,6 +27,7 @@ api::HomeReply HomeOf(const Player& player, engine::DateTime now)
             records::Map(player.Characters, [&](const auto& character) { return Describe(player, character); }),
         .equipments = player.Equipments,
         .items = player.Items,
+        .active_vips = RunningCourses(player, now),
         .parties = player.Parties,
     };
 }

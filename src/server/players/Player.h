@@ -75,10 +75,11 @@ struct Player
     std::string LastLoginAt;
     int64_t StaminaCountedAt = 0;
     std::string BirthDate;
-    std::map<std::string, int> MonthlyCharges; // By "yyyy-MM".
-    std::map<int, int> GachaDraws;             // By gacha row, draws made.
-    std::map<int, int> GachaSteps;             // By step gacha row, the step that the next draw takes.
-    std::map<int, int> ShopPurchases;          // By shop article.
+    std::map<std::string, int> MonthlyCharges;               // By "yyyy-MM".
+    std::map<int, int> GachaDraws;                           // By gacha row, draws made.
+    std::map<int, int> GachaSteps;                           // By step gacha row, the step that the next draw takes.
+    std::map<int, int> ShopPurchases;                        // By shop article.
+    std::vector<PacketObjectDataActiveVipCourse> VipCourses; // Bought, by article; a course ends at its luck's end.
     bool IsTutorialClear = false;
     int NextId = 1;
 };

@@ -39,6 +39,7 @@ api::GachaShopListReply List(Call& call)
         reply.gachas.push_back(GachaStateOf(call, call.Me(), *gacha));
     for (const auto& article : Master().ShopArticle())
         reply.shops.push_back(ShopStateOf(call, call.Me(), *article));
+    reply.active_vips = RunningCourses(call.Me(), call.Now);
     return reply;
 }
 

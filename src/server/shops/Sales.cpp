@@ -38,4 +38,12 @@ PacketObjectDataShop ShopStateOf(const Call& call, const Player& player, const M
     return state;
 }
 
+std::vector<PacketObjectDataActiveVipCourse> RunningCourses(const Player& player, engine::DateTime now)
+{
+    std::vector<PacketObjectDataActiveVipCourse> running;
+    std::ranges::copy_if(player.VipCourses, std::back_inserter(running),
+                         [now](const auto& course) { return course.LuckBoostCloseAt() > now; });
+    return running;
+}
+
 } // namespace server

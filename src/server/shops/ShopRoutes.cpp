@@ -12,6 +12,27 @@ namespace shop_routes
 {
 
 constexpr const char* PurchaseMessage = "ショップでのお買い上げ";
+// A course raises luck for this long, and gives a present on as many logins.
+constexpr int CourseDays = 30;
+
+// A course is bought with bought premium currency too, once at a time: another while it runs would be paid for
+// nothing.
+api::ShopBuyReply BuyCourse(Call& call, const MasterDataShopArticleRow& article)
+{
+    Player& player = call.Me();
+    const auto running = RunningCourses(player, call.Now);
+    Require(std::ranges::none_of(running, [&](const auto& course) { return course.id == article.id; }),
+            code::NotAllowed, "The course is still running.");
+    Require(player.Account.paid_coin >= article.payment_amount, code::CannotPay, "Not enough bought premium currency.");
+
+    player.Account.paid_coin -= article.payment_amount;
+    std::erase_if(player.VipCourses, [&](const auto& course) { return course.id == article.id; });
+    player.VipCourses.push_back({.id = article.id,
+                                 .luck_remain_time = call.Now.AddDays(CourseDays).ToString(),
+                                 .login_bonus_remain_count = CourseDays});
+    ++player.ShopPurchases[article.id];
+    return {.result = "OK", .active_vips = RunningCourses(player, call.Now)};
+}
 
 api::ShopBuyReply Buy(Call& call, const api::ShopBuySend& send)
 {
@@ -19,8 +40,9 @@ api::ShopBuyReply Buy(Call& call, const api::ShopBuySend& send)
     Require(send.quantity == 1, code::BadRequest, "Articles are bought one at a time.");
     const MasterDataShopArticleRow& article =
         Found(Master().ShopArticleData().GetData(send.article_id, true), "There is no such article.");
-    Require(!article.is_vip, code::NotOpen, "Courses are not sold here.");
     Require(ShopStateOf(call, player, article).can_exec, code::ShopClosed, "The article is sold out.");
+    if (article.is_vip)
+        return BuyCourse(call, article);
     Require(player.Account.paid_coin >= article.payment_amount, code::CannotPay, "Not enough bought premium currency.");
 
     player.Account.paid_coin -= article.payment_amount;

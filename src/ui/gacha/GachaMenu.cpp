@@ -17,6 +17,7 @@
 #include "ui/gacha/GachaStatus.h"
 #include "ui/gacha/LotteryListItemStatus.h"
 #include "ui/gacha/demo/GachaDemoCutSceneCtrl.h"
+#include "ui/gacha/demo/GachaInDemoControllers.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
@@ -24,7 +25,8 @@
 
 REFLECT(GachaMenu::OrbImage, void, FIELDS(SmallOrb, MiddleOrb, BigOrb));
 REFLECT(GachaMenu, HudManagerBase,
-        FIELDS(GachaShopBannerButtonBase, GachaBase, PaidGachaBase, TopBannerButtonRoot, TopScrollRect,
+        FIELDS(_GachaInDemoButtonController, _GachaInDemoMessageController, _GachaBgController, _GachaBurnOutController,
+               GachaShopBannerButtonBase, GachaBase, PaidGachaBase, TopBannerButtonRoot, TopScrollRect,
                TopTabLightButtons, TopTabDarkButtons, TopEmptyBannerListText, GachaRoot, GachaScrollRect,
                GachaTextFrame, DemoCharacterName, DemoCharacterSubName, Star5CharaTitleColor, Star5CharaNameColor,
                Star4CharaTitleColor, Star4CharaNameColor, DefaultCharaTitleColor, DefaultCharaNameColor,
@@ -84,12 +86,12 @@ void GachaMenu::_StartPartialDemo()
 
 void GachaMenu::_OnBurnOutEffect()
 {
-    // TODO(GachaBurnOutController): AddBurnOut.
+    _GachaBurnOutController->AddBurnOut();
 }
 
 void GachaMenu::_OffBurnOutEffect()
 {
-    // TODO(GachaBurnOutController): RemoveBurnOut.
+    _GachaBurnOutController->RemoveBurnOut();
 }
 
 void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> homeBg, Ref<HomeDemoManager> homeDemo,
@@ -256,47 +258,47 @@ bool GachaMenu::IsDemoWipeRunning() const
 
 void GachaMenu::CallPleaseFlick()
 {
-    // TODO(GachaInDemoMessageController): show its flick prompt.
+    _GachaInDemoMessageController->CallPleaseFlick();
 }
 
 void GachaMenu::CancelPleaseFlick()
 {
-    // TODO(GachaInDemoMessageController): hide its flick prompt.
+    _GachaInDemoMessageController->CancelPleaseFlick();
 }
 
 void GachaMenu::CallDoorTap()
 {
-    // TODO(GachaInDemoMessageController): show its door-tap prompt.
+    _GachaInDemoMessageController->CallDoorTap();
 }
 
 void GachaMenu::CancelDoorTap()
 {
-    // TODO(GachaInDemoMessageController): hide its door-tap prompt.
+    _GachaInDemoMessageController->CancelPleaseDoorTap();
 }
 
 void GachaMenu::CallDoorTapButton()
 {
-    // TODO(GachaInDemoButtonController): show its door-tap button.
+    _GachaInDemoButtonController->CallDoorTapButton();
 }
 
 void GachaMenu::CancelDoorTapButton()
 {
-    // TODO(GachaInDemoButtonController): hide its door-tap button.
+    _GachaInDemoButtonController->CancelDoorTapButton();
 }
 
 void GachaMenu::AddBurnOut()
 {
-    // TODO(GachaBurnOutController): AddBurnOut, for a character of five stars.
+    _GachaBurnOutController->AddBurnOut();
 }
 
 void GachaMenu::CallBurnOut()
 {
-    // TODO(GachaBurnOutController): start the burn-out.
+    _GachaBurnOutController->AddBurnOut();
 }
 
 void GachaMenu::CancelBurnOut()
 {
-    // TODO(GachaBurnOutController): remove the burn-out.
+    _GachaBurnOutController->RemoveBurnOut();
 }
 
 void GachaMenu::CancelAllInDemoHud()
@@ -317,8 +319,8 @@ void GachaMenu::_InitializePartialDemo()
 
 void GachaMenu::_SetSkipButton(bool active)
 {
-    // TODO(GachaInDemoButtonController): show skip-next when active and the draw gives 11
-    // (_NowGachaInfo->Times == 11), and skip-all whatever active is.
+    _GachaInDemoButtonController->SetActiveSkipNextButton(active && _NowGachaInfo && _NowGachaInfo->Times == 11);
+    _GachaInDemoButtonController->SetActiveSkipAllButton(active);
 }
 
 void GachaMenu::_OnSkipNextChara()

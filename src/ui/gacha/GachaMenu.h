@@ -16,6 +16,10 @@ class GachaResultStatus;
 class GachaShopBannerStatus;
 class GachaStatus;
 class HomeBgManager;
+class GachaBgController;
+class GachaBurnOutController;
+class GachaInDemoButtonController;
+class GachaInDemoMessageController;
 class HomeDemoManager;
 class HomeDockManager;
 class LotteryListItemStatus;
@@ -170,6 +174,12 @@ public:
 
     /// Guards the skip-next button against a second tap while it acts.
     bool IsSkip = true;
+
+    // What lies over the presented draw.
+    Ref<GachaInDemoButtonController> _GachaInDemoButtonController;
+    Ref<GachaInDemoMessageController> _GachaInDemoMessageController;
+    Ref<GachaBgController> _GachaBgController;
+    Ref<GachaBurnOutController> _GachaBurnOutController;
 
     GachaMenu() : HudManagerBase(CanvasType::LOTTERY_LIST) {}
 

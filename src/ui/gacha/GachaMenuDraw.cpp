@@ -14,6 +14,7 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/gacha/GachaMenu.h"
+#include "ui/gacha/demo/GachaInDemoControllers.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
@@ -183,8 +184,10 @@ engine::Task GachaMenu::_WaitGachaResult()
     _ClearGacha();
     AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, VoiceFadeOut);
     _HomeDock->HideMenu();
-    // TODO(GachaInDemoButtonController): Init each of the four presentation controllers (light ray off, burn-out
-    // off, both prompts and all three buttons hidden).
+    _GachaBgController->Init();
+    _GachaBurnOutController->Init();
+    _GachaInDemoMessageController->Init();
+    _GachaInDemoButtonController->Init();
     _RequestStartAndEnd(CanvasType::DEMOWIPE, {CanvasType::TOP, CanvasType::GACHA, CanvasType::DIALOG_BG,
                                                CanvasType::CONFIRM, CanvasType::RESULT1, CanvasType::RESULT10});
     _GachaPacket = PacketSystem::Instance()->CreatePacket<PacketObjectGachaV2Execute>();

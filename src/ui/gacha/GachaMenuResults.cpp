@@ -9,9 +9,12 @@
 #include "masterdata/tables/ShopTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/ShopRequests.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/gacha/GachaMenu.h"
 #include "ui/gacha/GachaResultStatus.h"
 #include "ui/gacha/GachaStatus.h"
+#include "ui/gacha/demo/GachaInDemoControllers.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
 
@@ -118,7 +121,7 @@ void GachaMenu::_ResutProductTypeAnimationOpen(int count)
         return;
     }
     AudioSystem::Instance()->Play(character->voice_gacha_id);
-    // TODO(GachaBgController): AddGodRay.
+    _GachaBgController->AddGodRay();
     _SetCharacterStatus(*character, character->rare - 1);
     _SetResultProdutTypeAnimationObject(key, character->rare, character->job_type_id(), character->gacha_comment());
 }
@@ -129,9 +132,7 @@ void GachaMenu::_ResutProductTypeAnimationClose(int count)
         return;
     // The first character's god ray stays for the next.
     if (count != 0)
-    {
-        // TODO(GachaBgController): RemoveGodRay.
-    }
+        _GachaBgController->RemoveGodRay();
     StartTask(DeleteResultProdutTypeAnimationObject(std::to_string(count)));
 }
 

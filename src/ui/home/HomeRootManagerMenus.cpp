@@ -26,6 +26,8 @@
 #include "ui/multi/MultiQuestMenu.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/dungeon/DungeonMenu.h"
+#include "ui/shop/offer/OfferItemMenu.h"
+#include "ui/shop/vip/VipCourseMenu.h"
 #include "userdata/UserDataUser.h"
 
 namespace home_menus
@@ -326,11 +328,26 @@ void HomeRootManager::EnterGachaMenu()
     // The gacha's own close would only race its new start.
     CloseMenusBesideGacha();
     const auto gachaView = ViewManager->GetView<HomeViewGachaManager>(HomeViewRootManager::ViewType::GACHA);
-    // TODO(OfferItemMenu, VipCourseMenu): open on the Shop tab with the offer's ShopArticleId while the offer menu is
-    // on its way to the shop, else on the Vip tab with the course menu's ArticleId while that one is; then close both.
-    _HomeResources->GachaMenu()->RequestStart(_HomeResources->HomeDock(), _HomeResources->HomeBg(),
-                                              _HomeResources->HomeDemoManager(), gachaView->TargetTextures,
-                                              GachaMenu::TopTabType::Gacha);
+    // A rank pack's offer or a VIP course's popup on its way to the shop opens the gacha menu at its article, the
+    // offer first; both then close, the offer emptying the image holders before the gacha menu fills them.
+    const Ref<OfferItemMenu> offer = _HomeResources->OfferItemMenu();
+    const Ref<VipCourseMenu> course = _HomeResources->VipCourseMenu();
+    const Ref<GachaMenu> gacha = _HomeResources->GachaMenu();
+    const auto start = [&](GachaMenu::TopTabType tab, int articleId) {
+        gacha->RequestStart(_HomeResources->HomeDock(), _HomeResources->HomeBg(), _HomeResources->HomeDemoManager(),
+                            gachaView->TargetTextures, tab, articleId);
+    };
+    const int offered = offer->IsShopTransition() ? offer->ShopArticleId() : 0;
+    const int courseId = course->IsShopTransition() ? course->ArticleId() : 0;
+    offer->RequestEnd();
+    course->RequestEnd();
+    if (offered != 0)
+        start(GachaMenu::TopTabType::Shop, offered);
+    else if (courseId != 0)
+        start(GachaMenu::TopTabType::Vip, courseId);
+    else
+        gacha->RequestStart(_HomeResources->HomeDock(), _HomeResources->HomeBg(), _HomeResources->HomeDemoManager(),
+                            gachaView->TargetTextures, GachaMenu::TopTabType::Gacha);
     _HomeResources->HomeDock()->CancelHomeMenu();
     _ClearView();
 }

@@ -31,9 +31,11 @@ class PresentMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
+class OfferItemMenu;
 class SmithMenu;
 class RaidQuestMenu;
 class RankingQuestMenu;
+class VipCourseMenu;
 class TutorialEndImg;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
@@ -73,6 +75,8 @@ public:
     Ref<::LuckMenu> LuckMenu() { return _Get<::LuckMenu>("LuckMenu"); }
     Ref<::SecretNoteMenu> SecretNoteMenu() { return _Get<::SecretNoteMenu>("SecretNoteMenu"); }
     Ref<::SmithMenu> SmithMenu() { return _Get<::SmithMenu>("SmithMenu"); }
+    Ref<::OfferItemMenu> OfferItemMenu() { return _Get<::OfferItemMenu>("OfferItemMenu"); }
+    Ref<::VipCourseMenu> VipCourseMenu() { return _Get<::VipCourseMenu>("VipCourseMenu"); }
     Ref<::ChangeItemMenu> ChangeItemMenu() { return _Get<::ChangeItemMenu>("ChangeItemMenu"); }
     Ref<::BraveAwakingMenu> BraveAwakingMenu() { return _Get<::BraveAwakingMenu>("BraveAwakingMenu"); }
     Ref<::GachaMenu> GachaMenu() { return _Get<::GachaMenu>("GachaMenu"); }

@@ -1,4 +1,5 @@
 #include "ui/quest/QuestMenu.h"
+#include "ui/shop/offer/OfferItemMenu.h"
 
 #include "app/GameDateTimeSystem.h"
 #include "battle/stage/BattleContext.h"
@@ -378,6 +379,6 @@ void QuestMenu::ShowUnlockConditions(const DungeonConditions& conditions)
 
 void QuestMenu::OfferRankUpItem()
 {
-    // TODO(OfferItemMenu): RequestStart with the home's resources and _BeforeRank.
+    _HomeRootResources->OfferItemMenu()->RequestStart(_HomeRootResources, _BeforeRank);
     _BeforeRank = DEFINES::UNINITIALIZE_BEFORE_RANK;
 }

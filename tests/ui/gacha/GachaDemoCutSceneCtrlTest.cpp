@@ -79,9 +79,22 @@ protected:
         return draws;
     }
 
-    Ref<GachaDemoCutSceneCtrl> Start(size_t count, size_t newIndex)
+    /// The first character of that many stars, drawn that many times.
+    static std::vector<HomeDemoManager::GachaDraw> DrawsOf(int stars, size_t count)
     {
-        host->StartDemoGacha(Draws(count, newIndex), 0, hud);
+        for (const auto& row : MasterDataSystem::Instance()->CharacterData().LDatas)
+        {
+            if (row->rare == stars)
+                return std::vector<HomeDemoManager::GachaDraw>(count, {row->id, false});
+        }
+        return {};
+    }
+
+    Ref<GachaDemoCutSceneCtrl> Start(size_t count, size_t newIndex) { return Start(Draws(count, newIndex), 0); }
+
+    Ref<GachaDemoCutSceneCtrl> Start(std::vector<HomeDemoManager::GachaDraw> draws, int directionId)
+    {
+        host->StartDemoGacha(std::move(draws), directionId, hud);
         Ref<GachaDemoCutSceneCtrl> demo;
         EXPECT_TRUE(RunUntil([&] {
             demo = host->GetNode()->GetComponentInChildren<GachaDemoCutSceneCtrl>();
@@ -193,6 +206,25 @@ TEST_F(GachaDemoTest, SkipNextPassesOverAKnownCharacterButNotANewOneAndSkipAllGo
     EXPECT_EQ(StateOf(demo), "endNone_s");
 }
 
+// A draw whose tables decide the fourth rarity counts every five-star character a class lower: the door starts gold
+// and no change can turn it rainbow, whatever the dice say.
+TEST_F(GachaDemoTest, ADrawThatDecidesTheFourthRarityNeverOpensARainbowDoor)
+{
+    using Count = GachaDemoCutSceneCtrl::RarityCountType;
+    constexpr int DecidesTheFourth = 1;
+    const std::vector<HomeDemoManager::GachaDraw> stars = DrawsOf(5, 2);
+    ASSERT_EQ(stars.size(), 2u);
+    const Ref<GachaDemoCutSceneCtrl> demo = Start(stars, DecidesTheFourth);
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->RarityCount(Count::Rare4), 2);
+    EXPECT_EQ(demo->RarityCount(Count::Rare5) + demo->RarityCount(Count::ImitateRare5), 0);
+    EXPECT_EQ(demo->CurrentDishRank(), GachaDemoCutSceneCtrl::DishRank::Gorgeous) << "two of note make a feast";
+
+    RunFrames(200);
+    Flick({300, 300}, {300, 900});
+    ASSERT_TRUE(RunUntil([&] { return StateOf(demo) == "Cut 4"; }, 60 * 10));
+    EXPECT_EQ(demo->CurrentDoorRarity(), GachaDemoCutSceneCtrl::DoorRarity::Gold);
+}
 } // namespace gacha_demo_cut_scene_ctrl_test
 
 REFLECT(gacha_demo_cut_scene_ctrl_test::RecordingHud, engine::Component);

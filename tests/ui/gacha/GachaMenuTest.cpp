@@ -102,15 +102,14 @@ TEST_F(GachaMenuTest, TheTicketGachaIsListedOnlyWhileATicketIsHeld)
     RunFrames(2);
     EXPECT_EQ(Banners(), 4u);
 
-    // The shop's tab lists its three packs; the courses' tab has none and says so.
+    // The shop's tab lists its three packs, and the courses' tab the one course.
     menu->OnTabShopButton();
     RunFrames(2);
     EXPECT_EQ(Banners(), 3u);
     menu->OnTabVipButton();
     RunFrames(2);
-    EXPECT_EQ(Banners(), 0u);
-    EXPECT_TRUE(menu->TopEmptyBannerListText->GetNode()->IsActiveSelf());
-    EXPECT_EQ(menu->TopEmptyBannerListText->GetText(), "現在購入可能なQuorvelはありません");
+    EXPECT_EQ(Banners(), 1u);
+    EXPECT_FALSE(menu->TopEmptyBannerListText->GetNode()->IsActiveSelf());
 }
 
 TEST_F(GachaMenuTest, ASingleDrawTurnsToItsTicketOnceOneIsHeldButTheElevenDrawNever)

@@ -169,9 +169,10 @@ TEST_F(HomeDockBannerTest, TheRightPanelShowsTheOwnedCoursesInViewOrderAndTheirT
     for (int arrival = 0; arrival < 2; ++arrival)
     {
         dock->CallRightMenu();
-        ASSERT_TRUE(Await([&] { return dock->VipCourseBanners().size() == 2; })) << "arrival " << arrival;
-        EXPECT_EQ(shown(), (std::vector<std::pair<int, bool>>{{802, true}, {801, true}}));
-        ASSERT_TRUE(Await([&] { return dock->HomeVipCourseBannerStatusRoot->GetNode()->ChildCount() == 2; }));
+        // The packed content's own course, which the player does not own, is on sale between them.
+        ASSERT_TRUE(Await([&] { return dock->VipCourseBanners().size() == 3; })) << "arrival " << arrival;
+        EXPECT_EQ(shown(), (std::vector<std::pair<int, bool>>{{802, true}, {4, false}, {801, true}}));
+        ASSERT_TRUE(Await([&] { return dock->HomeVipCourseBannerStatusRoot->GetNode()->ChildCount() == 3; }));
         // The home's three banners, with two copies on each side for the wrap-around.
         EXPECT_EQ(dock->BannerContentRoot->GetNode()->ChildCount(), 7);
     }

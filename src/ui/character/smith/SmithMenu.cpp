@@ -23,6 +23,7 @@
 #include "ui/home/view/HomeViewManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "ui/shop/exchange/ChangeItemMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistNewInfo.h"
@@ -165,7 +166,7 @@ void SmithMenu::OnSmithBack()
 void SmithMenu::OnSmithBuySapphire()
 {
     smith_menu::PlayDecide();
-    // TODO(SapphireMenu): open the premium-currency store.
+    CommonHudManager::Instance()->SapphireMenu->RequestStart();
 }
 
 void SmithMenu::OnSmithChangeItem()

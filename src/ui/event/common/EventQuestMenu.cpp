@@ -22,8 +22,11 @@
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "ui/framework/widgets/StaminaBase.h"
+#include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/quest/QuestMenu.h"
+#include "ui/shop/offer/OfferItemMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
@@ -223,7 +226,7 @@ void EventQuestMenu::_FirstVisit()
 
 void EventQuestMenu::_Offer()
 {
-    // TODO(OfferItemMenu): OfferItemMenu.RequestStart(_HomeResources, _BeforeRank), which offers a rank-up article.
+    _HomeResources->OfferItemMenu()->RequestStart(_HomeResources, _BeforeRank);
     _BeforeRank = 0;
 }
 
@@ -692,9 +695,9 @@ void EventQuestMenu::_ConfirmStaminaSapphireEnough()
 
 void EventQuestMenu::_CallNeedSapphireDialog()
 {
-    // TODO(SapphireMenu): "はい" opens the premium-currency store.
-    event_quest_menu::SharedDialog()->RequestStart("サファイアが不足しています。\n購入画面を開きますか？", true,
-                                                   nullptr, nullptr, "回復できません");
+    event_quest_menu::SharedDialog()->RequestStart(
+        "サファイアが不足しています。\n購入画面を開きますか？", true,
+        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
 }
 
 engine::Task EventQuestMenu::_ProcessRecoverStamina(bool useItem)

@@ -25,6 +25,7 @@
 #include "ui/framework/widgets/OptionalParts.h"
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/quest/QuestScreens.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
 
@@ -362,7 +363,8 @@ void RankingQuestMenu::_UpdateCountdown()
 void RankingQuestMenu::_OnPeriodEnd()
 {
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    // TODO(SapphireMenu): close the premium-currency store when it is open.
+    if (overlays->SapphireMenu->IsBusy())
+        overlays->SapphireMenu->RequestEnd();
     if (overlays->CharacterStatusMenu->IsBusy())
         overlays->CharacterStatusMenu->RequestEnd();
     if (overlays->WebWindow->IsBusy())

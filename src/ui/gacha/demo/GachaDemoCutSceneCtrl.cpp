@@ -34,36 +34,11 @@ std::optional<size_t> IndexOf(const std::string& text)
 }
 } // namespace gacha_demo_cut_scene_ctrl
 
-GachaCutScene::GachaCharacter GachaCutScene::GachaCharacter::CopyOf(const GachaCharacter& other)
-{
-    GachaCharacter copy;
-    copy.m_ModelObj = other.m_ModelObj;
-    copy.m_Rarity = other.m_Rarity;
-    copy.m_job = other.m_job;
-    copy.m_IsBigChara = other.m_IsBigChara;
-    copy.m_IsFirstGet = other.m_IsFirstGet;
-    copy.m_CharacterBundle = other.m_CharacterBundle;
-    return copy;
-}
-
 void GachaCutScene::GachaCharacter::SetModel(Ref<engine::Node> model)
 {
     m_ModelObj = model;
     Root = SorvaneLibrary::TransformExt::FindTransform(model, "Root");
     Trans = SorvaneLibrary::TransformExt::FindTransform(model, "Trans");
-}
-
-void GachaCutScene::GachaCharacter::SetScale(float s)
-{
-    scale = s;
-    if (Trans)
-        Trans->SetLocalScale({s, s, s});
-}
-
-void GachaCutScene::GachaCharacter::doDestroy()
-{
-    if (m_ModelObj)
-        m_ModelObj->Destroy();
 }
 
 void GachaCutScene::GachaCharacter::UpdatePos()

@@ -35,11 +35,6 @@ bool BigCounts(JOB_TYPE job, bool isBig)
 }
 } // namespace gacha_demo_tables
 
-bool GachaDemoCutSceneTable::IsActiveTargetKind(GachaDemoMotionTargetKind kind) const
-{
-    return std::ranges::any_of(List, [kind](const auto& row) { return row->motionTargetKind == kind; });
-}
-
 std::string DemoEffectListTable::searchEffectName(Vec3& scale, std::string_view category, JOB_TYPE job,
                                                   GachaDemoRarity rarity, bool isBig) const
 {
@@ -97,14 +92,4 @@ std::string DemoSeListTable::searchSeName(std::string_view callName, JOB_TYPE jo
 bool DemoSeListTable::isContaineListCallName(std::string_view name) const
 {
     return std::ranges::any_of(List, [name](const auto& row) { return row->callName == name; });
-}
-
-std::string DemoSeListTable::GetEffectNameByCallName(std::string_view callName) const
-{
-    for (const auto& row : List)
-    {
-        if (row->callName == callName)
-            return row->seName;
-    }
-    return {};
 }

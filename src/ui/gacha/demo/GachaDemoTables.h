@@ -99,8 +99,6 @@ public:
     /// The flick that chooses a mascot is read here.
     bool isIntaractible = false;
     bool doorVisible = true;
-
-    bool IsActiveTargetKind(GachaDemoMotionTargetKind kind) const;
 };
 
 struct DemoEffectListTableData : TableData
@@ -165,5 +163,4 @@ class DemoSeListTable : public Table<DemoSeListTableData>
 public:
     std::string searchSeName(std::string_view callName, JOB_TYPE job, GachaDemoRarity rarity) const;
     bool isContaineListCallName(std::string_view name) const;
-    std::string GetEffectNameByCallName(std::string_view callName) const;
 };

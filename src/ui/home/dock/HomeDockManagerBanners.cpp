@@ -14,6 +14,7 @@
 #include "ui/home/UserDataWait.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/shop/vip/VipCourseBannerButton.h"
+#include "ui/shop/vip/VipCourseMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataPanelMissionBox.h"
 
@@ -187,7 +188,7 @@ void HomeDockManager::OnCallbackVipPopup(int id)
 
 void HomeDockManager::OnCallbackSalePopup(int id)
 {
-    // TODO(VipCourseMenu): RequestStartSale(id, _Resources) opens the sale popup of that article.
+    _Resources->VipCourseMenu()->RequestStartSale(id, _Resources);
 }
 
 engine::Task HomeDockManager::_CheckVipCourseStatus(int id)
@@ -196,7 +197,7 @@ engine::Task HomeDockManager::_CheckVipCourseStatus(int id)
     const UserDataActiveVipCourse* course = data->GetActivevipById(id);
     if (course && course->LuckBoostClosedAt() > GameDateTimeSystem::Now())
     {
-        // TODO(VipCourseMenu): RequestStartVip(id, _Resources) opens the popup of the running course.
+        _Resources->VipCourseMenu()->RequestStartVip(id, _Resources);
         co_return;
     }
     // The course has ended since its banner was made.

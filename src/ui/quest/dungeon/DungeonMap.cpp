@@ -1,6 +1,9 @@
 // Building the map.
 #include "ui/quest/dungeon/DungeonMap.h"
 
+#include "ui/home/HomeRootResources.h"
+#include "ui/shop/offer/OfferItemMenu.h"
+
 #include "app/overlay/AllButtonMasking.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -57,7 +60,9 @@ engine::Task DungeonMap::_UpdateDungeonAsync()
         Log::Warning("The dungeon {} has no floors.", _WorldId);
     }
 
-    // TODO(OfferItemMenu): present the limited offer if the player has risen above _BeforeRank.
+    // The home's menus hold this map, so the home that offers a rank pack lies above it.
+    if (const Ref<HomeRootResources> home = _Host()->GetNode()->GetComponentInParent<HomeRootResources>())
+        home->OfferItemMenu()->RequestStart(home, _BeforeRank);
     _BeforeRank = DEFINES::UNINITIALIZE_BEFORE_RANK;
     mask->RequestEnd();
 }

@@ -60,12 +60,7 @@ public:
         Ref<engine::Node> Root;
         Ref<engine::Node> Trans;
 
-        GachaCharacter() = default;
-        /// Takes what the figure is, not how it stands.
-        static GachaCharacter CopyOf(const GachaCharacter& other);
         void SetModel(Ref<engine::Node> model);
-        void SetScale(float s);
-        void doDestroy();
         /// Lifts the figure above its root by its scale.
         void UpdatePos();
     };

@@ -1,0 +1,34 @@
+-- The VIP course's home banner: on sale it opens the course's description and leads to the shop; once the course is
+-- bought it tells what runs, and until when.
+local home = require('home')
+local player = require('player')
+
+home.reach()
+local function banner() return player.wait_button('Button') and { x = 760, y = 510 } end
+
+banner()
+tap(760, 510)
+player.wait_text('Quorvelとは？')
+frames(30)
+player.photo('vip_sale')
+assert(player.sees('ひと月のあいだ'), 'the sale popup does not describe the course\n' .. player.describe_screen())
+player.press('購入する')
+player.wait_until('the popup to close', function() return not player.sees('Quorvelとは？') end, 10)
+
+-- The course, bought with bought sapphires, turns the banner into the running course's.
+post('/api/debug/add_paid_coin', '{"quantity":480}')
+local bought = post('/api/shop/buy', '{"article_id":4,"quantity":1}')
+assert(bought:find('"active_vips":%[{"id":4'), 'the course was not sold: ' .. bought)
+local sold, refusal = pcall(post, '/api/shop/buy', '{"article_id":4,"quantity":1}')
+assert(not sold and tostring(refusal):find('RUL001'), 'a running course was sold again: ' .. tostring(refusal))
+restart()
+home.reach()
+banner()
+tap(760, 510)
+player.wait_text('購入済みのため')
+frames(30)
+player.photo('vip_running')
+assert(player.sees('30日間'), 'the login days left are not shown\n' .. player.describe_screen())
+assert(player.sees('まで'), 'the end of the luck boost is not shown\n' .. player.describe_screen())
+player.press('とじる')
+player.expect_no_warnings()
