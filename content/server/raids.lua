@@ -1,5 +1,6 @@
 -- The raid and the ranking event. Each is held again every week (the server rolls their periods with its clock), and
 -- their quests are numbered from 1, since their pictures are taken by that number.
+local conversation = require('story.conversation')
 local m = require('materials')
 local waves = require('story.waves')
 
@@ -52,6 +53,15 @@ point_rewards('raid/point_reward', 'raid_id', map({
     { PERSONAL, 10000, m.item(m.HERO_MEDAL) }, { PERSONAL, 20000, m.coins(20) }, { PERSONAL, 40000, m.item(m.LUCK_MEDAL) },
     { GLOBAL, 100000, m.gold(5000) }, { GLOBAL, 500000, m.coins(10) }, { GLOBAL, 1000000, m.orb(2, 5) }, { GLOBAL, 3000000, m.item(m.STAR_FRAGMENT) },
 }, function(row) return merge(row, { event = RAID }) end), 1)
+
+-- Reaching the personal reward of 3,000 points tells how the hunt goes on.
+local RAID_REWARD_CALL = 8
+conversation {
+    id = 801, background = 1,
+    info = { call_id = RAID_REWARD_CALL, view_count = 1, raid_world_id = RAID_WORLD, raid_reward_point = 3000 },
+    { 'pl0001', 'left', '竜の巣の奥から\nすごい力を感じる……！' },
+    { 'pl0007', 'right', 'みんなでポイントを集めて\n竜王を追いつめよう！' },
+}
 
 -- The ranking event --------------------------------------------------------------------------------------------------
 

@@ -165,7 +165,16 @@ player.wait_button('ReceiveAll')
 player.wait(1)
 player.photo('raid_rewards')
 player.press('ReceiveAll')
-player.wait_text('を受け取りました。')
+-- The reward of 3,000 points first tells its story.
+local told
+player.wait_until('the rewards received', function()
+    if player.find_button('SkipConversation') then
+        told = true
+        player.press('SkipConversation')
+    end
+    return player.sees('を受け取りました。')
+end)
+assert(told, 'the reward\'s conversation did not play')
 player.wait(1)
 player.photo('raid_received')
 assert(player.sees('ゴールド×'), 'the message does not list the gold')

@@ -1,6 +1,7 @@
 -- A party that breaks a quest's restriction, a start that the server refuses, and an overfull equipment box.
 local home = require('home')
 local player = require('player')
+local story = require('story')
 
 local EQUIPMENT_LIMIT = 500
 local FIRST_ORNAMENT = 901
@@ -24,7 +25,7 @@ end
 home.reach()
 player.press('クエスト')
 player.press('Event')
-player.press('Banner')
+story.press_event_banner(1)
 
 -- The trial admits no warrior, borrowed or not.
 press_containing('剣と魔法の試練')

@@ -10,7 +10,7 @@ local LIST_MIDDLE, ONE_ROW = { 540, 1100 }, 260
 local function open_events()
     player.press('クエスト')
     player.press('Event')
-    player.press('Banner')
+    story.press_event_banner(1)
     player.wait_button('Quest')
     player.wait(1)
 end

@@ -162,6 +162,9 @@ TEST_F(ServerEvent, ADayOfTheRankingIsTalliedIntoTheNextLeagueAndItsRewardOnce)
     Travel(nextDay + " 09:00:00");
     EXPECT_TRUE(RankingWorld().vsraid_player_daily.is_received_ranking_reward);
     EXPECT_EQ(RankingWorld().vsraid_player_daily.league, 1);
+    // Meanwhile the day's list shows its rivals' whole day.
+    const auto whole = Ask<api::RankingReply>("/api/vsraid/ranking", api::RankingGroupSend{1, Ranking}).players;
+    EXPECT_GT(whole.at(1).point, group.players.at(1).point);
     Travel(nextDay + " 10:30:00");
     const api::RankingWorld tallied = RankingWorld();
     EXPECT_FALSE(tallied.vsraid_player_daily.is_received_ranking_reward);

@@ -35,7 +35,9 @@ Entry Rival(Call& call, const std::string& key, int index, int dayPoints, double
     const auto& rivals = call.Tables.Rivals;
     Entry entry;
     entry.player_id = "ranker-" + std::to_string(hash % 1000000);
-    entry.name = std::string(NameParts[hash % std::size(NameParts)]) + NameEnds[(hash / 7) % std::size(NameEnds)];
+    // Ten beginnings and six endings give thirty names that differ within a group, each group in its own order.
+    entry.name = std::string(NameParts[(hash % std::size(NameParts) + index) % std::size(NameParts)]) +
+                 NameEnds[index % std::size(NameEnds)];
     entry.point = static_cast<int>(dayPoints * share);
     entry.character_id = rivals.empty() || rivals[index % rivals.size()].party.empty()
                              ? 1

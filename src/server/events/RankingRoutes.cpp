@@ -50,6 +50,12 @@ int SecondsUntil(engine::DateTime now, engine::TimeSpan timeOfDay)
     return static_cast<int>((now.Date().Ticks + timeOfDay.Ticks - now.Ticks) / engine::TimeSpan::TicksPerSecond);
 }
 
+// How much of a day its rivals have had: a day that is over, and so is being tallied, is theirs whole.
+double ShareOf(const Call& call, const EventTerms& terms, const std::string& date)
+{
+    return date == leagues::DayOf(call.Now) ? leagues::Hours::Of(terms).ShareGone(call.Now) : 1.0;
+}
+
 api::RankingWorldListReply Worlds(Call& call)
 {
     const EventTerms terms = Terms();
@@ -58,7 +64,7 @@ api::RankingWorldListReply Worlds(Call& call)
     const leagues::Hours hours = leagues::Hours::Of(terms);
     const bool isQuestOpen = window.IsQuestOpen(call.Now);
     const auto group = leagues::Group(call, standing.edition, standing.day, standing.league, standing.group,
-                                      standing.daily_point, hours.ShareGone(call.Now));
+                                      standing.daily_point, ShareOf(call, terms, standing.day));
     const leagues::Entry& own = *records::Locate(group, &leagues::Entry::player_id, call.Me().Account.id);
 
     api::RankingWorld world = {
@@ -251,12 +257,9 @@ api::RankingReply GroupRanking(Call& call, const api::RankingGroupSend& send)
     const EventStanding& standing = Refresh(call, terms);
     const std::string date = DayBefore(call, send.before_count_date);
     RankingDay day = {date, standing.league, standing.group, 0};
-    double share = 1.0;
+    const double share = ShareOf(call, terms, date);
     if (date == standing.day)
-    {
         day.point = standing.daily_point;
-        share = leagues::Hours::Of(terms).ShareGone(call.Now);
-    }
     else if (const RankingDay* played = records::Locate(standing.history, &RankingDay::date, date))
         day = *played;
     api::RankingReply reply = {day.league, day.group};
@@ -271,10 +274,8 @@ api::RankingReply TopRanking(Call& call, const api::RankingTotalSend& send)
     const EventStanding& standing = Refresh(call, terms);
     const std::string date = DayBefore(call, send.before_count_date);
     int64_t point = standing.point;
-    double share = 1.0;
-    if (date == standing.day)
-        share = leagues::Hours::Of(terms).ShareGone(call.Now);
-    else
+    const double share = ShareOf(call, terms, date);
+    if (date < standing.day)
         point -= standing.daily_point;
     for (const RankingDay& day : standing.history)
         if (day.date > date)

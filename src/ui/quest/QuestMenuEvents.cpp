@@ -15,6 +15,7 @@
 #include "ui/home/UserDataWait.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
+#include "ui/quest/confirmation/QuestConfirmationMenu.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "ui/quest/events/EventDetailStatus.h"
 #include "userdata/boxes/UserDataArena.h"
@@ -174,6 +175,9 @@ engine::Task QuestMenu::_OnRankingPeriodSequence()
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
     CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
     _OnRaidBack();
+    if (const auto confirmation = _HomeRootResources->QuestConfirmationMenu(); confirmation->IsBusy())
+        confirmation->RequestEnd();
+    _HomeRootResources->HomeDock()->UnhideFooterMenu();
 }
 
 void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)

@@ -72,6 +72,23 @@ function story.fight()
     player.wait_scene('home')
 end
 
+-- With the event list open: presses the banner of the event world of that number. The running raid and ranking event
+-- come first, as many as the server holds.
+function story.press_event_banner(number)
+    local limited = 0
+    for _, path in ipairs({ '/api/raid/world_list', '/api/vsraid/world_list' }) do
+        limited = limited + select(2, post(path, '{}'):gsub('"quest_closed_at"', ''))
+    end
+    local banner = player.wait_until('the event world\'s banner', function()
+        local found = {}
+        for _, button in ipairs(buttons()) do
+            if button.name == 'Banner' then found[#found + 1] = button end
+        end
+        return found[limited + number]
+    end)
+    tap(banner.x, banner.y)
+end
+
 -- Waits out the fanfares on the map until a list of quests stays open.
 function story.await_list()
     story.settle_on('Quest', 4)

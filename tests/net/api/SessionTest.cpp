@@ -88,10 +88,11 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
 TEST_F(Session, ARefusalReachesTheCaller)
 {
     LogIn();
+    // A new player's fever gauge holds no stock to start unlimited mode with.
     const auto outcome = UserDataSystem::Instance()->RequestRaidFever(1);
     Settle();
     EXPECT_TRUE(outcome->IsRefused);
-    EXPECT_EQ(outcome->ErrorCode, "EVT001");
+    EXPECT_EQ(outcome->ErrorCode, "RUL001");
 }
 
 TEST_F(Session, MaintenanceLeavesWithItsMessage)

@@ -188,30 +188,40 @@ void EventQuestMenu::_SetupParty()
     }
 }
 
-void EventQuestMenu::_SetPointProgress(const std::vector<int64_t>& points, int64_t point,
-                                       const Ref<engine::Text>& label, const Ref<engine::UiRect>& gauge)
+EventQuestMenu::Progress EventQuestMenu::PointProgress(const std::vector<int64_t>& rewardPoints, int64_t point)
 {
+    // A reward whose points are just reached counts as reached.
     int64_t previous = 0;
-    int64_t target = -1;
-    for (const int64_t reward : points)
+    std::optional<int64_t> next;
+    for (const int64_t reward : rewardPoints)
     {
         if (reward > point)
         {
-            target = reward;
+            next = reward;
             break;
         }
         previous = reward;
     }
-    if (target < 0)
-        target = previous;
-    parts::SetText(label, point < target ? "あと" + Grouped(target - point) : "MAX");
-    if (!gauge || target <= 0)
-        return;
-    const float ratio =
-        target == previous
-            ? 1.0f
-            : std::min(1.0f, static_cast<float>(point - previous) / static_cast<float>(target - previous));
-    gauge->SizeDelta.x = RAID_POINT_GAUGE_MIN + ratio * RAID_POINT_GAUGE_MAX;
+    const int64_t target = next.value_or(previous);
+    Progress progress = {point < target ? "あと" + Grouped(target - point) : "MAX"};
+    if (target > 0)
+    {
+        const float ratio =
+            target == previous
+                ? 1.0f
+                : std::min(1.0f, static_cast<float>(point - previous) / static_cast<float>(target - previous));
+        progress.Width = RAID_POINT_GAUGE_MIN + ratio * RAID_POINT_GAUGE_MAX;
+    }
+    return progress;
+}
+
+void EventQuestMenu::_SetPointProgress(const std::vector<int64_t>& points, int64_t point,
+                                       const Ref<engine::Text>& label, const Ref<engine::UiRect>& gauge)
+{
+    const Progress progress = PointProgress(points, point);
+    parts::SetText(label, progress.Label);
+    if (gauge && progress.Width)
+        gauge->SizeDelta.x = *progress.Width;
 }
 
 void EventQuestMenu::_FirstVisit()
@@ -242,6 +252,11 @@ void EventQuestMenu::_RecomputeFever()
 void EventQuestMenu::OnTopBack()
 {
     event_quest_menu::Play("system_cancel_01");
+    _OnTopBack();
+}
+
+void EventQuestMenu::_OnTopBack()
+{
     if (_OnBack)
         _OnBack();
     _RequestEndAllCanvases();
@@ -897,9 +912,7 @@ engine::Task EventQuestMenu::_OnPointRewardBackSequence()
     }
     if (_IsRewardPeriodEnd)
     {
-        if (_OnBack)
-            _OnBack();
-        _RequestEndAllCanvases();
+        _OnTopBack();
         if (_HomeDock)
             _HomeDock->UnhideFooterMenu();
         co_return;

@@ -3,6 +3,7 @@
 #include "ui/framework/menu/HudManagerBase.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine
 {
@@ -84,11 +85,20 @@ public:
     /// Draws the gauge at its current value, for a quest that starts at once.
     void SkipGaugeAnimation();
 
-protected:
-    explicit EventQuestMenu(CanvasId lastCanvas);
-
     /// Digits in groups of three: 12,345.
     static std::string Grouped(int64_t value);
+
+    /// How far the points have come towards the next of the rewards, in table order: "あと" and the distance, or "MAX";
+    /// and the gauge's width, which is left alone when there is no reward to aim at.
+    struct Progress
+    {
+        std::string Label;
+        std::optional<float> Width;
+    };
+    static Progress PointProgress(const std::vector<int64_t>& rewardPoints, int64_t point);
+
+protected:
+    explicit EventQuestMenu(CanvasId lastCanvas);
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -119,6 +129,8 @@ protected:
     void _FirstVisit();
     void _Offer();
     void _RecomputeFever();
+    /// Leaves the menu as its back button does, without the sound.
+    void _OnTopBack();
 
     // The fever gauge.
     void _InitFeverGauge();

@@ -190,7 +190,7 @@ void RaidQuestMenu::OnTopDecide(int questId)
             "討伐戦イベントの開催期間は終了しました。\r\nこのクエストに出発することは出来ません。\r\n\r\nイベントクエス"
             "ト一"
             "覧に戻ります。",
-            "OK", "", false, [self = Ref<RaidQuestMenu>(this)] { self->OnTopBack(); }, nullptr,
+            "OK", "", false, [self = Ref<RaidQuestMenu>(this)] { self->_OnTopBack(); }, nullptr,
             raid_quest_menu::EndedTitle);
         return;
     }

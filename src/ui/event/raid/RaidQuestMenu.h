@@ -68,7 +68,7 @@ protected:
     void _SetupTop() override;
     void _SetupPointReward() override;
     void _SetRewardBadge() override;
-    void _OnPeriodEnd() override { OnTopBack(); }
+    void _OnPeriodEnd() override { _OnTopBack(); }
     CanvasId _TopCanvas() const override { return CanvasType::TOP; }
     CanvasId _PointRewardCanvas() const override { return CanvasType::POINT_REWARD; }
     std::vector<int> _ReceivableIds() const override;

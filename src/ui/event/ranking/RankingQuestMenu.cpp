@@ -50,8 +50,6 @@ constexpr int RankingMaxFeverPoint = 10;
 constexpr int StaminaCycleSeconds = 3600;
 constexpr int SecondsPerDay = 86400;
 constexpr int RankingPotion = 47;
-/// Places from here on are written without an end: "1001位～".
-constexpr int OpenEndedRank = 1000;
 constexpr const char* EndedTitle = "討伐戦イベント終了";
 
 engine::Task WhileUpdating()
@@ -67,17 +65,6 @@ Ref<ConnectionWaiting> Waiting()
 void Play(const char* bank)
 {
     AudioSystem::Instance()->Play(bank);
-}
-
-// The device's own clock, which counts the days and the countdown; the game plays on one clock with the server.
-engine::DateTime DeviceNow()
-{
-    return GameDateTimeSystem::Now();
-}
-
-int WholeDaysBetween(engine::DateTime from, engine::DateTime to)
-{
-    return static_cast<int>((to.Date().Ticks - from.Date().Ticks) / engine::TimeSpan::TicksPerDay);
 }
 
 std::string Hour(engine::DateTime time)
@@ -98,6 +85,17 @@ std::string LeagueName(RANKING_LEAGUE league)
 } // namespace ranking_quest_menu
 
 RankingQuestMenu::RankingQuestMenu() : EventQuestMenu(CanvasType::COMMENTARY) {}
+
+// The device's own clock, which counts the days and the countdown; the game keeps it on one clock with the server.
+engine::DateTime RankingQuestMenu::_DeviceNow()
+{
+    return GameDateTimeSystem::Now();
+}
+
+int RankingQuestMenu::_WholeDaysBetween(engine::DateTime from, engine::DateTime to)
+{
+    return static_cast<int>((to.Date().Ticks - from.Date().Ticks) / engine::TimeSpan::TicksPerDay);
+}
 
 // Texts -------------------------------------------------------------------------------------------------------------
 
@@ -216,7 +214,7 @@ void RankingQuestMenu::SetupQuestMenu()
 void RankingQuestMenu::_SetupCommon(const Shared<UserDataWorld>& world)
 {
     const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
-    DaysElaspedEvent = ranking_quest_menu::WholeDaysBetween(world->StartAt, ranking_quest_menu::DeviceNow());
+    DaysElaspedEvent = _WholeDaysBetween(world->StartAt, _DeviceNow());
     const auto row = master->RankingWorldData().GetData(_WorldId);
     _SetupInformation(row && row->is_event_info, row ? row->is_event_url : "", row ? row->is_event_webtytle : "");
     _SetPointProgress(
@@ -235,7 +233,7 @@ void RankingQuestMenu::_SetupTop()
         return;
     const auto info = MasterDataSystem::Instance()->RankingInfoData().GetData(world->raid_event_id);
 
-    const int64_t untilQuestsEnd = (world->QuestClosedAt.Ticks - DeviceNow().Ticks) / engine::TimeSpan::TicksPerSecond;
+    const int64_t untilQuestsEnd = (world->QuestClosedAt.Ticks - _DeviceNow().Ticks) / engine::TimeSpan::TicksPerSecond;
     RemainAggrigationSeconds =
         static_cast<int>(std::min<int64_t>(untilQuestsEnd, world->remain_seconds_ranking_closed));
     RemainAggrigationCounter = 0.0f;
@@ -468,300 +466,4 @@ void RankingQuestMenu::_RequestRewardCount()
 void RankingQuestMenu::_RequestWorldList()
 {
     UserDataSystem::Instance()->RequestUpdateRankingWorldList();
-}
-
-// The ranking pages ------------------------------------------------------------------------------------------------
-
-int RankingQuestMenu::GetRankingBeforeCount() const
-{
-    switch (topMode)
-    {
-    case TOP_VIEW_MODE::RANKING: return 0;
-    case TOP_VIEW_MODE::AGGRIGATE: return 1;
-    default: break;
-    }
-    const auto world = _World();
-    return world ? ranking_quest_menu::WholeDaysBetween(world->QuestClosedAt, ranking_quest_menu::DeviceNow()) : 0;
-}
-
-void RankingQuestMenu::OnTapRankingList()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _CurrentRankingPage = RANKING_LIST_TYPE::LOWER_LEAGUE;
-    _RankingBeforeCount = GetRankingBeforeCount();
-    const auto world = _World();
-    _RankingMode = world && world->is_ranking ? RANKING_VIEW_MODE::CURRENT : RANKING_VIEW_MODE::RECORD;
-    RankingListController->IsUpdate = false;
-    StartTask(_OnTapRankingListSequence(_RankingBeforeCount), "_OnTapRankingListSequence");
-}
-
-void RankingQuestMenu::OnTapTop30()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _RankingBeforeCount = GetRankingBeforeCount();
-    _RankingMode = RANKING_VIEW_MODE::TOP_RANKER;
-    RankingListController->IsUpdate = false;
-    StartTask(_OnTapRankingListSequence(_RankingBeforeCount), "_OnTapRankingListSequence");
-}
-
-engine::Task RankingQuestMenu::_LoadRanking(int daysBack)
-{
-    using namespace ranking_quest_menu;
-    if (_HomeDock)
-        _HomeDock->HideFooterMenu();
-    Waiting()->RequestStart();
-    if (_RankingMode == RANKING_VIEW_MODE::TOP_RANKER || _CurrentRankingPage == RANKING_LIST_TYPE::TOP_30)
-        UserDataSystem::Instance()->RequestUpdateRankingTotalRanking(_VsRaidId, daysBack);
-    else
-        UserDataSystem::Instance()->RequestUpdateRankingRanking(_VsRaidId, daysBack);
-    co_await WhileUpdating();
-}
-
-engine::Task RankingQuestMenu::_OnTapRankingListSequence(int daysBack)
-{
-    co_await _LoadRanking(daysBack);
-    if (_RankingMode == RANKING_VIEW_MODE::TOP_RANKER)
-        _CurrentRankingPage = RANKING_LIST_TYPE::TOP_30;
-    else
-        _CurrentRankingPage = UserDataSystem::Instance()->GetRankingSelfLeague() == RANKING_LEAGUE::S
-                                  ? RANKING_LIST_TYPE::S_LEAGUE
-                                  : RANKING_LIST_TYPE::LOWER_LEAGUE;
-    ranking_quest_menu::Waiting()->RequestEnd();
-    _SetupRankingList();
-    _RequestStart(CanvasType::RANKING);
-}
-
-engine::Task RankingQuestMenu::_OnChangeRankingRecord(int daysBack)
-{
-    co_await _LoadRanking(daysBack);
-    ranking_quest_menu::Waiting()->RequestEnd();
-    _SetupRankingList();
-}
-
-void RankingQuestMenu::_SetupRankingList()
-{
-    using namespace ranking_quest_menu;
-    const Ref<UserDataSystem> users = UserDataSystem::Instance();
-    for (const Ref<engine::Node>& part : {SLeagueRankingView, LowerLeagueRankingView, DayBeforeLeagueRankingView,
-                                          RankingRecordFollowingButton, RankingRecordPreviousButton})
-        part->SetActive(false);
-    const engine::DateTime day = DeviceNow().AddDays(-_RankingBeforeCount);
-    const std::string date = std::to_string(day.Month()) + "月" + std::to_string(day.Day()) + "日";
-    const bool hasRanking = !users->GetRankingSelfRanking().empty();
-    const RANKING_LEAGUE league = _CurrentRankingPage == RANKING_LIST_TYPE::TOP_30 ? RANKING_LEAGUE::S
-                                  : hasRanking                                     ? users->GetRankingSelfLeague()
-                                                                                   : RANKING_LEAGUE::NONE;
-    const std::string name = LeagueName(league);
-    const auto showDays = [this] {
-        RankingRecordPreviousButton->SetActive(true);
-        RankingRecordFollowingButton->SetActive(true);
-    };
-    switch (_RankingMode)
-    {
-    case RANKING_VIEW_MODE::TOP_RANKER:
-        parts::SetText(RankingDialogHeader, date + "の強者たち ");
-        showDays();
-        break;
-    case RANKING_VIEW_MODE::CURRENT:
-        parts::SetText(RankingDialogHeader, name + "リーグランキング " + date);
-        _SetLeagueConditions(league);
-        showDays();
-        break;
-    case RANKING_VIEW_MODE::DAY_BEFORE:
-        DayBeforeLeagueRankingView->SetActive(true);
-        parts::SetText(RankingDialogHeader, name + "リーグランキング ");
-        break;
-    case RANKING_VIEW_MODE::RECORD:
-        parts::SetText(RankingDialogHeader, "ランキング履歴 " + name + "リーグ " + date);
-        _SetLeagueConditions(league);
-        showDays();
-        break;
-    }
-    if (_RankingBeforeCount == DaysElaspedEvent)
-        RankingRecordPreviousButton->SetActive(false);
-    if (_RankingBeforeCount == GetRankingBeforeCount())
-        RankingRecordFollowingButton->SetActive(false);
-
-    const int rows =
-        static_cast<int>(_CurrentRankingPage == RANKING_LIST_TYPE::TOP_30 ? users->GetRankingTotalRanking().size()
-                                                                          : users->GetRankingSelfRanking().size());
-    const bool hasRows = rows > 0;
-    RankingListInfinitScroll->GetNode()->SetActive(hasRows);
-    ScrollBarRanking->SetActive(hasRows);
-    RankingRecordEmptyMessage->SetActive(!hasRows);
-    RankingListController->max = rows;
-    if (hasRows)
-    {
-        ScrollRectRanking->SetVerticalNormalizedPosition(1.0f);
-        RankingListController->IsUpdate = true;
-        RankingListInfinitScroll->Reflesh();
-    }
-    else
-        RankingListInfinitScroll->Clear();
-}
-
-void RankingQuestMenu::_SetLeagueConditions(RANKING_LEAGUE league)
-{
-    LowerLeagueRankingView->SetActive(true);
-    const int promote = RankingLeagueHelper::GetPromoteRank(league);
-    const int relegate = RankingLeagueHelper::GetRelegateRank(league);
-    OtherLeagueRankingPromoteRankText->SetText(promote != 0 ? "リーグ昇格条件" + std::to_string(promote) + "位以上"
-                                                            : "");
-    OtherLeagueRankingRelegateRankText->SetText(relegate != 0 ? "リーグ降格条件" + std::to_string(relegate) + "位以下"
-                                                              : "");
-}
-
-void RankingQuestMenu::OnYouRanking()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _CurrentRankingPage = RANKING_LIST_TYPE::S_LEAGUE;
-    ScrollRectRanking->SetVerticalNormalizedPosition(1.0f);
-    _SetupRankingList();
-}
-
-void RankingQuestMenu::OnTop30()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _CurrentRankingPage = RANKING_LIST_TYPE::TOP_30;
-    ScrollRectRanking->SetVerticalNormalizedPosition(1.0f);
-    _SetupRankingList();
-}
-
-void RankingQuestMenu::OnPreviousDayRanking()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    if (_RankingBeforeCount == DaysElaspedEvent)
-    {
-        CommonHudManager::Instance()->Dialog->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
-                                                           nullptr, "エラー");
-        return;
-    }
-    ++_RankingBeforeCount;
-    RankingListController->IsUpdate = false;
-    StartTask(_OnChangeRankingRecord(_RankingBeforeCount), "_OnChangeRankingRecord");
-}
-
-void RankingQuestMenu::OnFollowingDayRanking()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    if (_RankingBeforeCount == GetRankingBeforeCount())
-    {
-        CommonHudManager::Instance()->Dialog->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
-                                                           nullptr, "エラー");
-        return;
-    }
-    --_RankingBeforeCount;
-    RankingListController->IsUpdate = false;
-    StartTask(_OnChangeRankingRecord(_RankingBeforeCount), "_OnChangeRankingRecord");
-}
-
-void RankingQuestMenu::OnRankingListBack()
-{
-    ranking_quest_menu::Play("system_cancel_01");
-    _RequestEnd(CanvasType::RANKING);
-    if (_HomeDock)
-        _HomeDock->UnhideFooterMenu();
-    if (!_IsDailyBonus)
-        return;
-    if (UserDataSystem::Instance()->GetRankingRankingRewardRankDifference() != 0)
-    {
-        _SetupResultMessage();
-        _RequestStart(CanvasType::RESULT_MESSAGE);
-        return;
-    }
-    _SetupDailyReward();
-    _RequestStart(CanvasType::DAILI_REWARD);
-}
-
-// The day before's ranking, the league change when there is one, and the rewards; once for each reward.
-void RankingQuestMenu::_DailyResultChain()
-{
-    const Ref<UserDataSystem> users = UserDataSystem::Instance();
-    if (users->GetRankingRankingRewardIds().empty())
-    {
-        _IsDailyBonus = false;
-        return;
-    }
-    if (users->GetRankingRankingRewardBeforeLeague() != RANKING_LEAGUE::NONE)
-    {
-        _RankingMode = RANKING_VIEW_MODE::DAY_BEFORE;
-        _CurrentRankingPage = RANKING_LIST_TYPE::LOWER_LEAGUE;
-        _RankingBeforeCount = 1;
-        StartTask(_OnTapRankingListSequence(1), "_OnTapRankingListSequence");
-        return;
-    }
-    if (users->GetRankingRankingRewardRankDifference() != 0)
-    {
-        _SetupResultMessage();
-        _RequestStart(CanvasType::RESULT_MESSAGE);
-        return;
-    }
-    _SetupDailyReward();
-    _RequestStart(CanvasType::DAILI_REWARD);
-}
-
-void RankingQuestMenu::_SetupResultMessage()
-{
-    const int difference = UserDataSystem::Instance()->GetRankingRankingRewardRankDifference();
-    const auto world = _World();
-    const std::string name = ranking_quest_menu::LeagueName(world ? world->league : RANKING_LEAGUE::NONE);
-    if (difference > 0)
-    {
-        parts::SetText(TextResultTitle, "リーグ昇格!!");
-        parts::SetText(TextResultMessage, name + "リーグ所属になりました！");
-    }
-    else if (difference < 0)
-    {
-        parts::SetText(TextResultTitle, "リーグ降格…");
-        parts::SetText(TextResultMessage, name + "リーグ所属になりました");
-    }
-}
-
-void RankingQuestMenu::OnResultMessageDecide()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _RequestEnd(CanvasType::RESULT_MESSAGE);
-    _SetupDailyReward();
-    _RequestStart(CanvasType::DAILI_REWARD);
-}
-
-// The rows of an earlier showing are cleared first, so that a second pending reward does not list the first again.
-void RankingQuestMenu::_ClearDailyRewards()
-{
-    for (const Ref<engine::Node>& child : RankingRewardRoot->Children())
-        if (child != RankingRewardBase->GetNode())
-            child->Destroy();
-}
-
-void RankingQuestMenu::_SetupDailyReward()
-{
-    _IsDailyBonus = false;
-    const std::vector<int> ids = UserDataSystem::Instance()->GetRankingRankingRewardIds();
-    const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
-    if (TextRankingRewardMessage && !ids.empty())
-        if (const auto first = master->RankingRankingRewardData().GetData(ids.front()))
-        {
-            std::string text =
-                ranking_quest_menu::LeagueName(first->League()) + "リーグ" + std::to_string(first->start_rank) + "位";
-            if (first->end_rank != first->start_rank)
-            {
-                text += "～";
-                if (first->end_rank < ranking_quest_menu::OpenEndedRank)
-                    text += std::to_string(first->end_rank) + "位";
-            }
-            TextRankingRewardMessage->SetText(text + "の報酬です。");
-        }
-    _ClearDailyRewards();
-    for (const int id : ids)
-    {
-        const Ref<MultiStatus> row = engine::Instantiate(RankingRewardBase, RankingRewardRoot);
-        row->GetNode()->SetActive(true);
-        row->SetRankingReward(master->RankingRankingRewardData().GetData(id));
-    }
-}
-
-void RankingQuestMenu::OnDeilyRewardDecide()
-{
-    ranking_quest_menu::Play("system_decide_01");
-    _RequestEnd(CanvasType::DAILI_REWARD);
 }

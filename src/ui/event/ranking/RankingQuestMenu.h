@@ -147,6 +147,9 @@ protected:
     void _RequestWorldList() override;
 
 private:
+    static engine::DateTime _DeviceNow();
+    static int _WholeDaysBetween(engine::DateTime from, engine::DateTime to);
+
     engine::Task _WaitUpdateAndSetup(bool sendRewardCheck);
     void SetupQuestMenu();
     void _SetupBg();
