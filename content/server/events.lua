@@ -49,6 +49,12 @@ event_quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
     variants = { { c = ELEMENT_POOL_SLIME }, { a = CASTER_FOLLOWER }, { a = CASTER_HEALER } }, rewards = orbs(2),
 }, { m.coins(5) })
 
+-- The slime mother, whose eggs hatch into slimes that poison whoever strikes them.
+local SLIME_MOTHER, WOOD = 28, 3
+event_quest({ id = 1021, world_id = ORB_WORLD, name = 'スライムの母' }, {
+    level = 12, tier = 2, place = 1, families = { 25, 34 }, boss_family = SLIME_MOTHER, boss_element = WOOD, stages = { 'aab', '!' }, rewards = orbs(2),
+}, { m.coins(5) })
+
 -- The trial admits the jobs of the first party, so only a borrowed character can be out of place.
 local TRIAL_RESTRICTION = 1
 local SWORDSMAN, KNIGHT, MAGE, PRIEST = 1, 2, 4, 5
@@ -65,7 +71,7 @@ local KNIGHT = 7 -- the family of the shield knight
 local KNIGHT_LIGHT, KNIGHT_DARK = 4, 5
 local STEADFAST, STERN, THUNDER_BORROWED, THUNDER_GENTLE = 700, 701, 702, 740 -- its appear types
 master_rows('quest/event_world', { {
-    id = KNIGHT_WORLD, name = '騎士団の試練', quest_type = EVENT, view_order = 2,
+    id = KNIGHT_WORLD, name = '騎士団の試練', quest_type = EVENT, view_order = 4,
     banner_id = icons.banner('event', KNIGHT_WORLD, { '騎士団の試練', note = '盾を砕いて騎士を倒せ', emoji = '🛡', color = '#3d5a8c' }),
 } })
 server_rows('periods', { { kind = 'Event', world_id = KNIGHT_WORLD, days = 28 } })

@@ -26,7 +26,8 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
-    const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007");
+    const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
+                        model.starts_with("em028");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -224,6 +225,8 @@ std::vector<Fight> AllFights()
             pair.front().Stage.Enemies.front().Hp = KnightAloneHp;
         std::ranges::copy(pair, std::back_inserter(fights));
     }
+    // The slime mother and the slimes that its eggs hatch.
+    std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

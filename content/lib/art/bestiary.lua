@@ -36,6 +36,7 @@ return {
     [25] = family('blob', oddities.slime, 1),
     [26] = family('winged', oddities.bat, 1),
     [27] = family('beast', beasts.raccoon, 0.95),
+    [28] = family('blob', oddities.slime, 2.4, { height = 1.4, crown = 0.7 }),
     [33] = family('crawler', beasts.crab, 1.05),
     [34] = family('blob', oddities.puffball, 0.9),
     [35] = family('beast', beasts.boar, 1.1),

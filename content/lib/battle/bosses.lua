@@ -96,7 +96,8 @@ bosses.motions = {
 --       bools =, triggers =, ints =, the family's own states... }
 -- Optional: classes = { Kind = 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
 -- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
--- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing).
+-- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
+-- out of the think that its own act does not choose.
 function bosses.flow(boss)
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
@@ -135,7 +136,7 @@ function bosses.flow(boss)
             to('getup', ENDED),
         },
         state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
-        state('think') { act(class('Think')), decisions },
+        state('think') { act(class('Think')), decisions, boss.think_exits or false },
         state('ChangeTurn') { act('ActChangeTurn', { Busy = false }), boss.before_standing or false, to('fw', ENDED) },
         reactions(class, boss, classes),
         death(class),
@@ -144,6 +145,7 @@ function bosses.flow(boss)
         bools = boss.bools,
         triggers = boss.triggers,
         ints = concat({ 'SituationId' }, boss.ints),
+        floats = boss.floats,
     })
 end
 

@@ -6,10 +6,10 @@
 
 namespace battle_frame_bench
 {
-void BossBattleFrame(benchmark::State& state)
+void PlayFrames(benchmark::State& state, const support::BattlePlan& plan)
 {
     bench::BossBattle battle;
-    if (!battle.Begin(bench::BossPlan(static_cast<int>(state.range(0)))))
+    if (!battle.Begin(plan))
     {
         state.SkipWithError(battle.Problem.c_str());
         return;
@@ -32,11 +32,30 @@ void BossBattleFrame(benchmark::State& state)
     state.counters["units"] = bench::BossBattle::UnitCount();
 }
 
+void BossBattleFrame(benchmark::State& state)
+{
+    PlayFrames(state, bench::BossPlan(static_cast<int>(state.range(0))));
+}
+
+/// The same minute against the other bosses, light and dark: the shield knight.
+void OtherBossFrame(benchmark::State& state, const std::string& boss)
+{
+    PlayFrames(state, bench::BossPlan(1, 3000000, boss));
+}
+
 // A minute of play: some twenty turns of flicks, the boss's attacks and the foes' replies.
 BENCHMARK(BossBattleFrame)
     ->ArgName("scale")
     ->Arg(1)
     ->Arg(4)
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em007_04, std::string("em007_04"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em007_05, std::string("em007_05"))
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ constexpr float FlickTurnDegrees = 137.5f;
 constexpr float FlickSpreadDegrees = 60;
 } // namespace boss_battle
 
-support::BattlePlan BossPlan(int scale, int foeHp)
+support::BattlePlan BossPlan(int scale, int foeHp, const std::string& boss)
 {
     support::BattlePlan plan;
     plan.Party.clear();
@@ -35,7 +35,7 @@ support::BattlePlan BossPlan(int scale, int foeHp)
         const float column =
             scale == 1 ? 0.0f : -3.0f + 6.0f * static_cast<float>(copy) / static_cast<float>(scale - 1);
         stage.Enemies.push_back(
-            {.Model = "em023_03", .At = {column, 3}, .Hp = foeHp, .FirstWait = 2, .Wait = 2, .IsBoss = copy == 0});
+            {.Model = boss, .At = {column, 3}, .Hp = foeHp, .FirstWait = 2, .Wait = 2, .IsBoss = copy == 0});
         for (const float side : {-1.0f, 1.0f})
         {
             stage.Enemies.push_back(

@@ -5,8 +5,9 @@
 namespace bench
 {
 /// The four heroes of the story's first world against the elemental boss, two guards and two barrels; `scale`
-/// multiplies the boss, its guards and the barrels. The foes' health decides how long the fight lasts.
-support::BattlePlan BossPlan(int scale = 1, int foeHp = 3000000);
+/// multiplies the boss, its guards and the barrels. The foes' health decides how long the fight lasts, and `boss`
+/// names the model of another boss to fight instead.
+support::BattlePlan BossPlan(int scale = 1, int foeHp = 3000000, const std::string& boss = "em023_03");
 
 /// Plays a planned battle without a window, one frame at a time, flicking whenever a hero may move.
 class BossBattle : public support::BattleFixture

@@ -171,6 +171,20 @@ TEST_F(ShieldKnight, ABrokenShieldLandsAcrossTheArenaAndIsFetchedAndThrown)
     EXPECT_EQ(shield->Fsm->CurrentState().Name, "NOTHING");
 }
 
+// A knight without a dropped shield to show (only the light and the dark one have it) still loses its shield when it
+// breaks, and a guest still takes the host's numbers for it.
+TEST_F(ShieldKnight, AKnightWithoutADroppedShieldStillBreaksItsShield)
+{
+    ASSERT_TRUE(Meet("em007_05"));
+    support::RunFrames(2);
+    const Ref<Em007> knight = Boss();
+    const Ref<ShlEm007BrokenShield> dropped = std::exchange(knight->brokenShieldShl, nullptr);
+    knight->SetBrokenShieldShl(Em007::DropType::MOVE);
+    EXPECT_FALSE(knight->isShield);
+    EXPECT_FALSE(knight->Fsm->GetBoolParameter("IsShield"));
+    knight->brokenShieldShl = dropped;
+}
+
 // The light knight starts with 50 thunder points, shown in the battle's extra gauge. At 0 its thunder breaks and
 // stays broken whatever happens, until its special charge.
 TEST_F(ShieldKnight, TheLightKnightsThunderFreezesAtZeroUntilItsSpecialCharge)

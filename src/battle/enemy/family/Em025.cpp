@@ -4,6 +4,7 @@
 #include "battle/character/HitInfo.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/boss/em028/Em028.h"
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/shell/enemy/em025/ShlEm025Poisonbody.h"
 #include "battle/stage/TurnManager.h"
@@ -55,8 +56,9 @@ void Em025::CreatePoisonBody()
 bool Em025::OnDamage(HitInfo& mine, HitInfo& other)
 {
     const bool result = OrdinaryEnemy::OnDamage(mine, other);
-    // TODO(Em028): an attacker that is the poison boss itself never enters the body's list.
-    if (result && other.AttackSuccessful && shlPoisonBody && IsChildOfEm028() && other.Unit.As<CharacterBase>())
+    // The mother that bore it is never poisoned by its own child.
+    if (result && other.AttackSuccessful && shlPoisonBody && IsChildOfEm028() && other.Unit.As<CharacterBase>() &&
+        !other.Unit.As<Em028>())
     {
         shlPoisonBody->CollisionManager->ExclusiveList.push_back(other.Unit);
         shlPoisonBody->CollisionManager->Active = true;

@@ -235,6 +235,9 @@ public:
     std::string darkshieldEyeVfxName = "efp_em007eyes_00";
     std::string darkswordVfxName = "efp_em007swordlight_00";
     std::string lightheadVfxName = "efp_em007headthunder_04";
+    std::string lightheadVfxName2 = "efp_em007head_00"; ///< Kept with the tuning of the effects; nothing plays it.
+    std::string lightheadVfxName3 = "efp_em007head_00";
+    std::string lightheadVfxNameAnger = "efp_em007headangry_00";
     std::string lightshieldthunderVfxName = "efp_em007shieldthunder_00";
     std::string lightshieldEyeVfxName = "efp_em007eyes_04";
     std::string lightswordVfxName = "efp_em007swordlight_04";

@@ -61,7 +61,7 @@ constexpr std::array MoveStates = {"Move", "Move_LV1", "Move_LV2", "Move_LV3"};
 class ShlActEm007swordmove : public ShlActBase
 {
     static constexpr float Thrust = 10;
-    static constexpr float SpinPerFrame = 20;
+    static constexpr float rotationspeed = 20; ///< Degrees per frame.
     static constexpr float RearmFrames = 10;
 
     void Init() override
@@ -127,7 +127,7 @@ class ShlActEm007swordmove : public ShlActBase
                 act->EndAction();
             EndAction();
         }
-        rotation = std::fmod(rotation + SpinPerFrame * DeltaTime60, 360.0f);
+        rotation = std::fmod(rotation + rotationspeed * DeltaTime60, 360.0f);
         Unit->Rotation = Quat::AngleAxis(-rotation, Vec3::Up);
     }
 
