@@ -304,6 +304,7 @@ skills.define {
     effects = { 'efp_yamabiko_00' },
     row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
     adjust = obj('Skill4034AdjustParam') { SkillActivationTime = 30, whenCallVfxName = 'efp_yamabiko_00' },
+    ai = { AIAction = 'AIActYamabiko' },
     flow = {
         state('Start') {
             acts.act('PlActCallYamabiko', {
