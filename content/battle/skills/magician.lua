@@ -270,7 +270,8 @@ skills.define {
         lv1 = { MagicUpRate = 30, RecoveryManaPlus = 1, Turn = 3 }, lv2 = { MagicUpRate = 40, RecoveryManaPlus = 1, Turn = 3 },
         lv3 = { MagicUpRate = 50, RecoveryManaPlus = 1, Turn = 4 },
     },
-    ai = { Purpose = 'BUFF', NoSelfTarget = false },
+    -- On auto the magician keeps its turns for its spells: a turn spent on its own magic lost the later bosses.
+    ai = { Purpose = 'NOUSE' },
     flow = {
         state('Start') { to('CastPlActMaryokuKakuseiLege', 'Effect1'), to('CastPlActMaryokuKakusei') },
         awakening('PlActMaryokuKakusei'), awakening('PlActMaryokuKakuseiLege'),
@@ -304,6 +305,7 @@ skills.define {
     effects = { 'efp_yamabiko_00' },
     row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
     adjust = obj('Skill4034AdjustParam') { SkillActivationTime = 30, whenCallVfxName = 'efp_yamabiko_00' },
+    ai = { AIAction = 'AIActYamabiko' },
     flow = {
         state('Start') {
             acts.act('PlActCallYamabiko', {

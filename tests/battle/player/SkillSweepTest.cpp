@@ -636,6 +636,27 @@ TEST_F(CastTest, EchoSongRepeatsTheLastSkillAtItsLevelButNeverASong)
     EXPECT_EQ(Hero()->PreSelectedSkillId, SkillInfo::YAMABIKO_NO_UTA);
 }
 
+TEST_F(CastTest, AutoBattleSingsTheEchoSongOnlyAfterAnotherSkill)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007",
+                                  .At = {0, -3},
+                                  .Skills = {SkillInfo::YAMABIKO_NO_UTA * 10 + 1, SkillInfo::FIRE_BALL * 10 + 1}}},
+                       .Stages = {{.Enemies = {{.At = {0, 3}, .FirstWait = 9, .Wait = 9}}}}}));
+    std::vector<SkillInfo::SKILL_ID> casts;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { casts.push_back(skill); });
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return casts.size() >= 6;
+        },
+        12000));
+    EXPECT_NE(casts.front(), SkillInfo::YAMABIKO_NO_UTA);
+    EXPECT_TRUE(std::ranges::adjacent_find(casts, [](auto a, auto b) {
+                    return a == SkillInfo::YAMABIKO_NO_UTA && b == SkillInfo::YAMABIKO_NO_UTA;
+                }) == casts.end());
+}
+
 const BattlePlan MonkAndAllies{.Party = {{.Model = "pl0009", .At = {3, -4}}, {.At = {3, 0}}, {.At = {-3, -4}}}};
 
 TEST_F(CastTest, PowerUpReachesTheCasterAndTheAlliesAlongTheFlick)

@@ -22,6 +22,7 @@ REFLECT(AIActBerserker, AIActBase);
 REFLECT(AIActPowerUp, AIActBase);
 REFLECT(AIActIronMaiden, AIActBase);
 REFLECT(AIActDangerouswitch, AIActBase);
+REFLECT(AIActYamabiko, AIActBase);
 
 namespace ai_evaluators
 {
@@ -141,4 +142,10 @@ float AIActDangerouswitch::Evaluate()
     for (const Line line : {Line::PLAYER_SHELL, Line::NPC_SHELL, Line::ENEMY_SHELL})
         worth += BombWorth * UnitsOfClass(line, "ShlBomberBase").size();
     return static_cast<float>(worth) * Draw(PvPAIParam->AttackRandom);
+}
+
+float AIActYamabiko::Evaluate()
+{
+    const SkillInfo::SKILL_ID last = Player->PreSelectedSkillId;
+    return last == SkillInfo::NONE || last == SkillInfo::YAMABIKO_NO_UTA ? 0 : EvaluateDefault();
 }

@@ -69,3 +69,9 @@ struct AIActDangerouswitch : AIActBase
 {
     float Evaluate() override;
 };
+
+/// The echo song is only worth singing when the skill before it was something other than a song.
+struct AIActYamabiko : AIActBase
+{
+    float Evaluate() override;
+};
