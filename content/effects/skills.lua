@@ -53,6 +53,8 @@ effects.define {
     excution_05 = following(k.focus(t.rage, 1)),
 
     -- Magician
+    overdrive_lv1 = following(k.aura(t.mana, 0.9, 8)), overdrive_lv2 = following(k.aura(t.mana, 1.15)),
+    overdrive_lv3 = following { k.aura(t.mana, 1.4, 24), k.lightning(t.mana, 0.9) },
     wnd01_06 = following(k.vanish(t.fire, 0.5)),
     wnd01_22 = k.pool(t.water, 1.2), wnd01_23 = k.aura(t.water, 1.1), wnd01_52 = k.flames(t.water, 1.6),
     waverider03 = k.pool(t.water, 1.8), waverider01 = k.aura(t.water, 1.6), waverider02 = k.flames(t.water, 2.4),

@@ -42,10 +42,10 @@ master_rows('quest/event_time_condition', { merge(m.item(m.GOLDEN_KEY), {
     id = 1, event_quest_id = 1003, open_type = TIME_AND_COUNT, open_time = 30, open_count = 3, coin_count = 10,
 }) })
 
--- The mages' gathering: slimes that leave pools, casters that power their poison mage up, a healer and a leader.
+-- The mages' gathering: slimes that leave pools, casters that power their elite poison mage up, a healer and a leader.
 local ELEMENT_POOL_SLIME, CASTER_FOLLOWER, CASTER_HEALER = 2501, 1240, 1226
 event_quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
-    level = 8, tier = 2, place = 2, families = { 12, 52, 25 }, leaders = true, stages = { 'cac', 'aba', 'aAa' },
+    level = 8, tier = 2, place = 2, families = { 12, 52, 25 }, leaders = true, stages = { 'cac', 'aBa', 'aAa' },
     variants = { { c = ELEMENT_POOL_SLIME }, { a = CASTER_FOLLOWER }, { a = CASTER_HEALER } }, rewards = orbs(2),
 }, { m.coins(5) })
 

@@ -45,7 +45,7 @@ enemies.family {
     },
     parameters = { ints = { 'ShotType' }, bools = { 'IsEscape', 'IsUsedOnceMagic' } },
     motions = { cast = { like = 'cast', frames = 44 }, raise = { like = 'raise', frames = 44 } },
-    effects = { 'efp_emwnd01_26', 'efp_emwnd01_27', 'efp_em012_laser', 'efp_overdrive_01', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
+    effects = { 'efp_emwnd01_26', 'efp_emwnd01_27', 'efp_em012_laser', 'efp_overdrive_01', 'efp_overdrive_lv1', 'efp_overdrive_lv2', 'efp_overdrive_lv3', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
     turn = function(enemy)
         local function shot_state(value, name) return to(name, ('ShotType == %d'):format(value)) end
         local function appear(value) return ('AppearType == %d'):format(value) end
@@ -71,7 +71,10 @@ enemies.family {
                 to('Escape', DONE),
             },
             state('Follower') { act('Em012ActThinkFollower'), to('OverDrive', ENDED), to('Search', ABORTED) },
-            state('OverDrive') { act('Em012ActOverDrive', { motion = 'raise', float0 = 18 }), to('End', DONE) },
+            state('OverDrive') {
+                act('Em012ActOverDrive', { motion = 'raise', float0 = 18, Shl = { acts.spawn(shells.over_drive(), { CreateType = 'NEVER' }) } }),
+                to('End', DONE),
+            },
             -- A light caster, and the healer elite, first mend the most wounded ally.
             state('SearchHeal') { act('Em012ActSearchHeal'), to('AimHeal', ENDED), to('Search', ABORTED) },
             state('AimHeal') { act('Em012ActTurn', { Timeout = 30 }), to('Heal', ENDED), to('Heal', 'IsTimeout') },

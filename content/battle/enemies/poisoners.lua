@@ -10,6 +10,8 @@ local state, to, act, shell_act, sphere, strike, attack = flow.state, flow.to, a
 local ENDED, DONE = 'IsActionEnd', 'IsMotionEnd'
 local LASER, ARROW, MIST, SWAMP, ICICLE = 1, 2, 3, 4, 5
 local LASER_MOVE, ARROW_MOVE, MIST_MOVE = 1, 2, 3
+-- What a follower's over-drive raises its magic by, gentler than its own.
+local FOLLOWER_OVERDRIVE = { AtkDamageRate1 = 1.15, AtkDamageRate2 = 1.3, AtkDamageRate3 = 1.5 }
 
 local shots = require('battle.caster_shots') { laser = LASER, mist = MIST }
 
@@ -83,14 +85,24 @@ enemies.family {
     parameters = { ints = { 'MovementType' } },
     motions = {
         cast = { like = 'cast', frames = 44 }, shoot = { like = 'shoot', frames = 32 },
-        atk03_s = { like = 'cast_s', frames = 16 }, atk03_l = { like = 'cast_l', frames = 50 }, atk03_e = { like = 'cast_e', frames = 34 },
+        raise = { like = 'raise', frames = 44 }, atk03_s = { like = 'cast_s', frames = 16 }, atk03_l = { like = 'cast_l', frames = 50 }, atk03_e = { like = 'cast_e', frames = 34 },
     },
-    effects = { 'efp_em012_laser', 'efp_wnd01_06', 'efp_poisonpool_00', 'efp_em012_mist', 'efp_blast_wood', 'efp_blast_water', 'efp_iceedge_02', 'efp_iceedge_03' },
+    effects = { 'efp_em012_laser', 'efp_wnd01_06', 'efp_poisonpool_00', 'efp_em012_mist', 'efp_blast_wood', 'efp_blast_water', 'efp_iceedge_02', 'efp_iceedge_03', 'efp_overdrive_lv1', 'efp_overdrive_lv2', 'efp_overdrive_lv3', 'efp_cast_plain' },
     bundle = { OptionalAssets = { swamp } },
+    setup = { AdjustParam = obj('Em052AdjustParam') { overdrive = obj('OverdriveAdjustParam') { lv1 = FOLLOWER_OVERDRIVE } } },
     turn = function()
         local function movement(value) return ('MovementType == %d'):format(value) end
         return {
-            state('Think') { act('Em052ActThink'), to('AimLaser', movement(LASER_MOVE)), to('AimArrow', movement(ARROW_MOVE)), to('MistFire', movement(MIST_MOVE)), to('End', ENDED) },
+            -- An elite raises its own over-drive a level at the start of each of its turns.
+            state('Think') { act('EmActStandby'), to('OverDrive', ('EnemyTypeId == %d'):format(enemies.ELITE)), to('Choose') },
+            state('OverDrive') {
+                act('Em052ActOverDrive', {
+                    motion = { 'raise', vfx = { acts.vfx('efp_cast_plain', 0) }, se = { acts.sound('se_buff', 16) } },
+                    Shl = { acts.spawn(shells.over_drive(), { CreateType = 'NEVER' }) },
+                }),
+                to('Choose', DONE),
+            },
+            state('Choose') { act('Em052ActThink'), to('AimLaser', movement(LASER_MOVE)), to('AimArrow', movement(ARROW_MOVE)), to('MistFire', movement(MIST_MOVE)), to('End', ENDED) },
             state('AimLaser') { act('EmActTurnToTarget', { Timeout = 30 }), to('Laser', ENDED), to('Laser', 'IsTimeout') },
             state('Laser') {
                 act('EmActNormalAttack', {

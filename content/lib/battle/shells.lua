@@ -135,4 +135,17 @@ function shells.buff_ball(ball)
     }, { ClassName = ball.class })
 end
 
+-- The over-drive controller that rides on a caster: an aura for each of its three levels, the next one at each
+-- "ToUpper", until its owner falls. An over-drive act raises the one that is there or starts this.
+function shells.over_drive()
+    local function level(number, next_level)
+        return state('Move' .. number) {
+            act(nil, { Busy = false, TurnTo = 'NONE', ActionVfx = { acts.vfx('efp_overdrive_lv' .. number) } }),
+            next_level and to('Move' .. next_level, 'ToUpper') or false, to('Die', 'IsActionEnd'),
+        }
+    end
+    return shells.setup({ level(1, 2), level(2, 3), level(3), shells.die(), triggers = { 'ToUpper' } },
+        { ClassName = 'ShlOverDrive', AttachParam = { IsAttached = true, AttachType = 'OVER_DRIVE' } })
+end
+
 return shells

@@ -8,6 +8,7 @@
 #include "battle/framework/records/UnitParam.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/shell/magic/ShlIcicleEdge.h"
+#include "battle/shell/support/ShlOverDrive.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "net/api/PacketSystem.h"
@@ -25,6 +26,10 @@ protected:
         return {.Model = model, .At = at, .FirstWait = 1, .Wait = 1};
     }
     static std::string Action(Ref<UnitBase> enemy) { return enemy->SubFsm.front()->CurrentState().Name; }
+    static float MagicRate(Ref<EnemyBase> enemy)
+    {
+        return enemy->GetAtkMagicDamageRate(CharacterBase::ATK_MAGIC_DAMAGE_RATE::OVERDRIVE);
+    }
 };
 
 struct Habit
@@ -355,6 +360,41 @@ TEST_F(Family, ACasterFollowerPowersItsPoisonLeaderUpOnceInItsLife)
         },
         2500));
     EXPECT_EQ(overDrives, 1);
+    // The leader wears the controller, with the gentler rates of its own tuning record.
+    const Ref<ShlOverDrive> drive = ShlOverDrive::Attached(*Enemy()).As<ShlOverDrive>();
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(drive->DriveLevel, ShlOverDrive::DRIVE_LEVEL::LEVEL1);
+    EXPECT_FLOAT_EQ(MagicRate(Enemy()), 1.15f);
+}
+
+TEST_F(Family, AnEliteMageRaisesItsOverDriveEachTurnToTheThirdLevelAndLosesItWhenStunned)
+{
+    ASSERT_TRUE(Meet({Eager("em052_22", {0, 4})}));
+    const auto drive = [] { return ShlOverDrive::Attached(*Enemy()).As<ShlOverDrive>(); };
+    std::vector<float> rates;
+    ASSERT_TRUE(Watch([&] {
+        if (const Ref<ShlOverDrive> now = drive();
+            now && Action(Enemy()) == "Choose" && (rates.empty() || rates.back() != MagicRate(Enemy())))
+            rates.push_back(MagicRate(Enemy()));
+        return rates.size() >= 3;
+    }));
+    EXPECT_THAT(rates, testing::ElementsAre(1.3f, 1.6f, 2.0f));
+    const Ref<ShlOverDrive> controller = drive();
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "Root"; }));
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "Choose"; }));
+    EXPECT_EQ(drive(), controller);
+    EXPECT_EQ(controller->DriveLevel, ShlOverDrive::DRIVE_LEVEL::LEVEL3);
+    EXPECT_FALSE(controller->Fsm->GetBoolParameter("ToUpper"));
+    EXPECT_EQ(MagicRate(Enemy()), 2.0f);
+    Photo("over_drive_third_level");
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Enemy()->OnStun(1);
+    support::RunFrames(2);
+    EXPECT_TRUE(controller->IsDead);
+    Enemy()->OffStun();
+    ASSERT_TRUE(Watch([&] { return !drive(); }));
+    EXPECT_EQ(MagicRate(Enemy()), 1);
 }
 
 TEST_F(Family, AWolfSetsTheOtherDogsOnItsPrey)

@@ -5,10 +5,14 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/act/attack/EmActSkillBarrage.h"
 #include "battle/enemy/family/Em012.h"
+#include "battle/enemy/family/Em052.h"
+#include "battle/framework/records/CharacterSetup.h"
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlClip.h"
+#include "battle/shell/support/ShlOverDrive.h"
 #include "core/fsm/Fsm.h"
 
 /// An attack that the motion and its spawns carry; the flow leaves on the motion's end or the time-out.
@@ -164,6 +168,7 @@ public:
         CharacterActBase::Init();
         Rno = RNO::INIT;
         Vfx = {};
+        leaderUnit = nullptr;
         overDriveShl = nullptr;
     }
 
@@ -178,9 +183,7 @@ public:
             break;
         case RNO::CREATE:
             Rno = RNO::END;
-            // TODO(ShlOverDrive): take the target as the poison leader; play "efp_overdrive_01" bound to it; raise
-            // the level of its attached overdrive controller, or create one from Shl[0], attach it to the leader and
-            // give it the leader's overdrive tuning.
+            PowerUp();
             break;
         case RNO::END:
             if (overDriveShl)
@@ -197,8 +200,31 @@ public:
     }
 
 private:
+    void PowerUp()
+    {
+        leaderUnit = Unit->TargetUnit().As<Em052>();
+        if (!leaderUnit)
+            return;
+        Vfx = VfxSystem::Instance()->Play("efp_overdrive_01");
+        Vfx->SetConstraintTarget(leaderUnit->GetNode());
+        if ((overDriveShl = ShlOverDrive::Attached(*leaderUnit)))
+        {
+            if (const Ref<ShlOverDrive> controller = overDriveShl.As<ShlOverDrive>())
+                controller->AddDriveLevel();
+            return;
+        }
+        if (ActParam->Shl.empty())
+            return;
+        overDriveShl = ShlOverDrive::Start(ActParam->Shl.front()->ShlSetup, leaderUnit);
+        const Ref<ShlOverDrive> controller = overDriveShl.As<ShlOverDrive>();
+        const auto tuning = leaderUnit->CharacterSetup()->AdjustParam.As<Em052AdjustParam>();
+        if (controller && tuning && tuning->overdrive)
+            controller->SetAdjustParam(*tuning->overdrive);
+    }
+
     RNO Rno = RNO::INIT;
     VfxHandle Vfx;
+    Ref<Em052> leaderUnit;
     Ref<ShlBase> overDriveShl;
 };
 

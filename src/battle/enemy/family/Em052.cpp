@@ -9,6 +9,7 @@
 #include "battle/shell/enemy/em052/ShlEm052PoisonMistSwamp.h"
 #include "battle/shell/framework/ShlClip.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "battle/shell/support/ShlOverDrive.h"
 #include "core/fsm/Fsm.h"
 #include "net/multi/sync/EnemyMessages.h"
 #include "net/multi/sync/RetainUnitsCtrl.h"
@@ -199,8 +200,15 @@ public:
         CharacterActBase::Move();
         if (std::exchange(Rno, RNO::END) != RNO::CREATE)
             return;
-        // TODO(ShlOverDrive): raise the level of the attached overdrive controller, or create one from Shl[0] at the
-        // origin with the mage as parent and attach it.
+        if (const Ref<ShlBase> attached = ShlOverDrive::Attached(*Unit))
+        {
+            if (const Ref<ShlOverDrive> controller = attached.As<ShlOverDrive>())
+                controller->AddDriveLevel();
+        }
+        else if (!ActParam->Shl.empty())
+        {
+            ShlOverDrive::Start(ActParam->Shl.front()->ShlSetup, Unit);
+        }
     }
 
 private:
@@ -296,7 +304,7 @@ private:
     RNO Rno = RNO::ATTACK;
 };
 
-REFLECT(Em052AdjustParam, SkillAdjustParam);
+REFLECT(Em052AdjustParam, SkillAdjustParam, FIELDS(overdrive));
 REFLECT(Em052, OrdinaryEnemy);
 REFLECT(Em052ActThink, CharacterActBase);
 REFLECT(Em052ActOverDrive, CharacterActBase);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/enemy/framework/OrdinaryEnemy.h"
-#include "battle/player/tuning/SkillAdjustParam.h"
+#include "battle/shell/support/OverdriveAdjustParam.h"
 
 class MsgEm052Sync;
 class MsgRetainUnitsSync;
@@ -12,8 +12,8 @@ class ShlEm052PoisonMistSwamp;
 /// The tuning that a follower's overdrive hands to the poison mage.
 class Em052AdjustParam : public SkillAdjustParam
 {
-    // TODO(OverdriveAdjustParam): the field `overdrive`, the player skill's overdrive tuning, handed on by a
-    // follower's overdrive.
+public:
+    Shared<OverdriveAdjustParam> overdrive; ///< None by default.
 };
 
 /// The poison mage: a blast laser at the nearest player and a frozen arrow at the farthest by turns, or poison mist
