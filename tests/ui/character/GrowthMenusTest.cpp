@@ -148,10 +148,10 @@ TEST_F(GrowthMenusTest, TheBraveBoardOpensThreeCellsForTheirSummedBravePointsAnd
 
     const Ref<LimitBreakSphereMenu> menu = resources->LimitBreakSphereMenu();
     menu->RequestStart(hero, nullptr);
-    ASSERT_TRUE(Await([&] { return menu->SphereButtons().size() == 4 && !menu->IsTransition(); }));
+    ASSERT_TRUE(Await([&] { return menu->SphereButtons().size() == 5 && !menu->IsTransition(); }));
     // One column down the middle; the routes join each cell to the one before it.
-    EXPECT_EQ(menu->CellPosition(1).x, menu->CellPosition(4).x);
-    EXPECT_LT(menu->CellPosition(4).y, menu->CellPosition(1).y);
+    EXPECT_EQ(menu->CellPosition(1).x, menu->CellPosition(5).x);
+    EXPECT_LT(menu->CellPosition(5).y, menu->CellPosition(1).y);
     EXPECT_FALSE(menu->SphereRoutes().front());
     EXPECT_TRUE(menu->SphereButtons().back()->IsBraveLock);
     // Two points reach two cells: two waves.
