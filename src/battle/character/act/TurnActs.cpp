@@ -30,11 +30,14 @@ void ActRouteThink::Init()
 {
     CharacterActBase::Init();
     Rno = RNO::INIT;
+    RouteMove = false;
 }
 
 void ActRouteThink::Move()
 {
     CharacterActBase::Move();
+    if (!RouteMove)
+        return;
     CharacterBase& character = *Character();
     if (Rno == RNO::THINK_INIT)
     {
@@ -72,7 +75,9 @@ void ActRouteMoveTo::Move()
 void ActRouteMoveTo::ReadRanges()
 {
     MoveDistance = getActMoveDistance();
-    AttackRange = std::max(getActAttackRange(), getActWeaponRange());
+    WeaponRange = getActWeaponRange();
+    AttackRange = std::max(getActAttackRange(), WeaponRange);
+    MoveAttackRange = AttackRange - WeaponRange;
     MoveSpeed = getActSpeedXZ();
 }
 
@@ -159,18 +164,19 @@ public:
     void Init() override
     {
         CharacterActBase::Init();
-        _FramesLeft = static_cast<float>(ActParam->int0);
+        focusFrame = t = static_cast<float>(ActParam->int0);
     }
 
     void Move() override
     {
         CharacterActBase::Move();
-        if ((_FramesLeft -= DeltaTime60) < 0)
+        if ((t -= DeltaTime60) < 0)
             EndAction();
     }
 
 private:
-    float _FramesLeft = 0;
+    float focusFrame = 0; ///< The hold as it began.
+    float t = 0;          ///< Frames left.
 };
 REFLECT(ActFocusUnit, CharacterActBase);
 

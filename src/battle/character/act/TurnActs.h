@@ -27,10 +27,17 @@ public:
     void Init() override;
     void Move() override;
     /// Starts the search for the route to the target unit, or else to the target position.
-    void InitRoute() { Rno = RNO::THINK_INIT; }
+    void InitRoute()
+    {
+        Rno = RNO::THINK_INIT;
+        RouteMove = true;
+    }
+    /// Holds the search back, or lets it go on.
+    void setRouteMove(bool value) { RouteMove = value; }
 
 protected:
     RNO Rno = RNO::INIT;
+    bool RouteMove = false; ///< A route is wanted.
 };
 
 /// Walks the character's route. Ends within attack range of the target; aborts when the turn's distance is spent.
@@ -45,7 +52,9 @@ protected:
     float Distance = 0; ///< Walked so far.
     float MoveDistance = 0;
     float AttackRange = 0;
-    float MoveSpeed = 0; ///< Per second.
+    float WeaponRange = 0;
+    float MoveAttackRange = 0; ///< How far short of the attack range the weapon's reach lets it stop.
+    float MoveSpeed = 0;       ///< Per second.
 
 private:
     void ReadRanges();

@@ -128,7 +128,7 @@ public:
     bool OnAttackResult(HitInfo& mine, HitInfo& other) override
     {
         const bool result = ShlActBase::OnAttackResult(mine, other);
-        if (mine.AttackSuccessful && other.Unit.As<PlayerBase>() && ShlSpider && Rno == RNO::MOVE)
+        if (mine.AttackSuccessful && other.Unit.As<PlayerBase>() && ShlSpider)
         {
             ShlSpider->Position = other.Unit->Position;
             ShlSpider->Velocity = Vec3::Zero;
@@ -139,7 +139,7 @@ public:
 
     bool OnScrPush(const BgHitInfo& wall) override
     {
-        if (ShlSpider && Rno == RNO::MOVE && engine::Dot(ShlSpider->Velocity, wall.HitNormal) < 0)
+        if (ShlSpider && engine::Dot(ShlSpider->Velocity, wall.HitNormal) < 0)
         {
             Rno = RNO::MISS;
             ShlSpider->Velocity = Vec3::Zero;
