@@ -6,6 +6,14 @@ local player = require('player')
 local DAY = 24 * 60 * 60
 local NOTICE_BOX = 'この通知はもう表示しない'
 
+-- During the ranking event's hours, each arrival shows its best players; that is neither a bonus nor a notice.
+local function pass_ranking()
+    if player.sees('総合ランキング') then
+        player.press('とじる')
+        player.wait(1)
+    end
+end
+
 local function return_home_unasked()
     restart()
     first_start.reach_title()
@@ -26,7 +34,10 @@ local function take_login_bonus(name)
     local stamps = 0
     for _, text in ipairs(texts()) do stamps = stamps + (text == 'GET' and 1 or 0) end
     player.press('LoginBonusCloseButton')
-    player.wait_text('冒険者のみなさんへ')
+    player.wait_until('the notice', function()
+        pass_ranking()
+        return player.sees('冒険者のみなさんへ')
+    end)
     back()
     return stamps
 end
@@ -35,6 +46,8 @@ home.reach()
 
 -- The same day: no bonus, no notice.
 return_home_unasked()
+player.wait(2)
+pass_ranking()
 player.wait_button('クエスト')
 player.wait(3)
 assert(not player.sees('ログインボーナス') and not player.sees('お知らせ'))

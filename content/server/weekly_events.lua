@@ -1,5 +1,6 @@
 -- The raid and the ranking event. Each is held again every week (the server rolls their periods with its clock), and
--- their quests are numbered from 1, since their pictures are taken by that number.
+-- their quests are numbered from 1, since their pictures are taken by that number. The file comes after the other
+-- quests', so that the enemies made for them keep their ids.
 local conversation = require('story.conversation')
 local m = require('materials')
 local waves = require('story.waves')
