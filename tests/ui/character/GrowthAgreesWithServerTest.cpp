@@ -204,6 +204,17 @@ const std::map<std::string, Growth>& Growths()
              // Far enough for the price of a level to rise on the way.
              test.Edit(UserDataTag::CHARACTER_LUCK, [&](UserDataUser& copy) { copy.SetLuck(hero, 30); });
          }},
+        {"Awakening",
+         [](auto& test, const std::string& hero) {
+             // The brave board's four point cells first, then the awakening that they allow.
+             test.Edit(UserDataTag::CHARACTER_DUPLICATE_POINT,
+                       [&](UserDataUser& copy) { copy.SetDuplicatePoint(hero, 4, 1); });
+             test.Edit(UserDataTag::CHARACTER_LIMIT_BREAK_SPHERE, [&](UserDataUser& copy) {
+                 copy.SetLimitBreakSphereOpen(hero, GrowthAgreesWithServerTest::PathTo(4, hero, true), false);
+             });
+             test.Edit(UserDataTag::CHARACTER_BREAK_LIMIT, [&](UserDataUser& copy) { copy.SetBreakLimit(hero); });
+             EXPECT_TRUE(GrowthAgreesWithServerTest::Live()->GetCharacter(hero)->is_break);
+         }},
         {"SecretNote",
          [](auto&, const std::string& hero) {
              // Learnt by the server, then paid here by the lot's materials, as the note's page does it.
@@ -307,7 +318,7 @@ TEST_P(GrowthAgreesWithServerTest, AFreshHomeAnswerEqualsTheLocalRecord)
 
 INSTANTIATE_TEST_SUITE_P(Growth, GrowthAgreesWithServerTest,
                          testing::Values("GrowthBoard", "BravePoints", "BraveBoard", "Evolution", "HeroPoints", "Luck",
-                                         "SecretNote", "Sale", "Exchange"),
+                                         "Awakening", "SecretNote", "Sale", "Exchange"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace growth_agrees_with_server_test
