@@ -12,6 +12,6 @@ effects.define {
 
 -- The smith's forge: the sparks of a blow on the anvil, and the flash of the finished piece.
 effects.define {
-    smith_00 = { p.streaks(0xFFB52E, 10, 0.5, 8, 0.35, { Shape = 'Dome', Gravity = 10 }), p.flash('Halo', 0xFFD27A, 0.9, 0.2) },
-    smith_01 = { k.burst(t.light, 1.4, 24), p.flash('Halo', t.light.hot, 2.2, 0.5), k.sparkle(0xFFD13F, 0.8, 18) },
+    smith_00 = { p.streaks(0xFFB52E, 10, 0.18, 4, 0.3, { Shape = 'Dome', Gravity = 10 }), p.flash('Halo', 0xFFD27A, 0.4, 0.2) },
+    smith_01 = { k.burst(t.light, 0.45, 16), p.flash('Halo', t.light.hot, 0.9, 0.45), k.sparkle(0xFFD13F, 0.22, 12) },
 }

@@ -16,7 +16,7 @@ local FADE = 0.15
 
 -- The smith -----------------------------------------------------------------------------------------------------------
 
-local function spark(fraction, effect) return { fraction, 'OnEfcEvent', ('%s:AnvilFace:efp_%s'):format(SCENE, effect) } end
+local function spark(fraction, effect) return { fraction, 'OnEfcEvent', ('Workbench:AnvilFace:AnvilFace:efp_%s'):format(effect) } end
 local function after(target, conditions) return { To = target, Duration = FADE, ExitTime = 1, Conditions = conditions } end
 
 -- The waiting state draws "NextId" every frame; its value at the end of the wind-up picks the blow.
@@ -181,7 +181,7 @@ local rig = node('CameraRig') {
         Position = { 0.5, 2.3, -10.5 }, obj('Animator') { Controller = camera_controller },
         obj('Camera') {
             FieldOfView = 35.5, FarClip = 60, TargetTexture = picture, BackgroundColor = theme.rgba('#1a1020'),
-            CullingMask = layers.mask('Presentation', 'SubEffect'),
+            CullingMask = layers.mask('Presentation', 'Default', 'SubEffect'),
         },
     },
 }
