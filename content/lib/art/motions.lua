@@ -58,6 +58,21 @@ function motions.clip(rig, name, frames, loop)
     return declared_clips[path], loop
 end
 
+-- A clip of its own of a stock motion, with animation events: `events` is a list of { fraction of the motion,
+-- method, argument }. `key` tells it apart from the other clips made of the same motion.
+function motions.evented_clip(rig, name, frames, key, events)
+    local motion = find_stock(rig, name)
+    frames = frames or motion.frames
+    local seconds = frames / FRAMES_PER_SECOND
+    local path = ('motion/%s/%s_%s_%s.anim'):format(rig, name, frames, key)
+    assert(not declared_clips[path], "the clip '" .. path .. "' is made twice")
+    declared_clips[path] = asset(path, obj('AnimationClip') {
+        Length = seconds, Loop = false, Tracks = build_tracks(rig, motion, seconds),
+        Events = map(events, function(event) return { Time = event[1] * seconds, Method = event[2], Argument = event[3] } end),
+    })
+    return declared_clips[path]
+end
+
 -- The animator controller and the motion list of a battle unit. They hold every stock motion of the rig under its own
 -- name, and the given ones: name = { like = stock motion, frames =, loop =, and any fields of MotionListData }.
 function motions.set(rig, own)

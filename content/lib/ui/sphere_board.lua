@@ -65,8 +65,8 @@ end
 function board.route(bind)
     return ui.widget('SphereRoute') {
         bind = bind, anchor = 'top_left', pivot = { 0.5, 0 }, size = { 24, 175 }, active = false,
-        ui.image { bind = 'Root', sprite = 'pill', color = '#0d1230', anchor = 'bottom', pivot = { 0.5, 0 }, size = { 24, 175 } },
-        ui.image { bind = 'Overlay', sprite = 'white', color = theme.gold, anchor = 'bottom', pivot = { 0.5, 0 }, size = { 14, 175 }, Fill = 'Vertical' },
+        ui.image { bind = '_RouteImage', sprite = 'pill', color = '#0d1230', anchor = 'bottom', pivot = { 0.5, 0 }, size = { 24, 175 } },
+        ui.image { bind = '_RouteOverlayImage', sprite = 'white', color = theme.gold, anchor = 'bottom', pivot = { 0.5, 0 }, size = { 14, 175 }, Fill = 'Vertical' },
     }
 end
 

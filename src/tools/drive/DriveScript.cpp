@@ -2,6 +2,7 @@
 
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
+#include "core/bundles/AssetBundleSystem.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "masterdata/MasterDataSystem.h"
@@ -132,6 +134,7 @@ void DriveScript::DeclareFunctions()
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
                                   {"present_draw", Call<&Self::PresentDraw>},
+                                  {"present_smith", Call<&Self::PresentSmith>},
                                   {"faulty_link", Call<&Self::StartFaultyLink>},
                                   {"fault", Call<&Self::ArmFaults>},
                                   {"seen", Call<&Self::SeenRequests>},
@@ -425,6 +428,33 @@ int DriveScript::PresentDraw()
     home->HudRoot->SetActive(false);
     home->HomeDemoManager()->StartDemoGacha(std::move(draws), 0, nullptr);
     lua_pushboolean(_Lua, true);
+    return 1;
+}
+
+int DriveScript::PresentSmith()
+{
+    // The smith's enhancement scene with its sample pieces, over the home screen with its menus put away; it waits for
+    // its start button. Answers whether it stands.
+    Ref<HomeRootResources> home;
+    for (const Ref<engine::Node>& root : engine::World::Get().Roots)
+        home = home ? home : root->GetComponentInChildren<HomeRootResources>(true);
+    if (!home)
+    {
+        lua_pushboolean(_Lua, false);
+        return 1;
+    }
+    const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
+    const std::string path = "home/prefab/blacksmith_demo.prefab";
+    bundles->LoadASync(path);
+    while (bundles->IsLoading())
+        RunFrames(1);
+    const Shared<engine::Template> scene = bundles->GetAsset<engine::Template>(path);
+    if (scene)
+    {
+        home->HudRoot->SetActive(false);
+        engine::Instantiate(scene, home->DemoRoot);
+    }
+    lua_pushboolean(_Lua, scene != nullptr);
     return 1;
 }
 

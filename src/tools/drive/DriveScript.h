@@ -58,6 +58,7 @@ private:
     int RestartServer();
     int User();
     int PresentDraw();
+    int PresentSmith();
     int StartFaultyLink();
     int ArmFaults();
     int SeenRequests();

@@ -2,9 +2,11 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/GrowthTables.h"
+#include "masterdata/tables/ItemTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
+#include "net/api/requests/ShopRequests.h"
 #include "support/GameTest.h"
 #include "userdata/UserDataUser.h"
 
@@ -18,6 +20,7 @@ constexpr int SecretNote = 46;
 constexpr int Item = 1;
 constexpr int Orb = 7;
 constexpr int TopLevel = 50;
+constexpr int PlainSword = 101;
 
 // A hero ready for every kind of growth: at its top level, with its growth board open and materials for all.
 class GrowthAgreesWithServerTest : public support::GameTest, public testing::WithParamInterface<const char*>
@@ -46,6 +49,12 @@ public:
     {
         UserDataSystem::Instance()->RequestUpdateUserData();
         ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    template <class Condition>
+    static bool Until(Condition condition)
+    {
+        return Await(std::move(condition));
     }
 
     template <class TPacket>
@@ -114,6 +123,15 @@ void ExpectSame(const UserDataUser& local, const UserDataUser& fresh)
     std::erase_if(localItems, [](const auto& entry) { return entry.second == 0; });
     std::erase_if(freshItems, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(localItems, freshItems);
+
+    std::vector<std::pair<std::string, int>> localPieces, freshPieces;
+    for (const auto& piece : local.equipments)
+        localPieces.emplace_back(piece->id, piece->equipment_id);
+    for (const auto& piece : fresh.equipments)
+        freshPieces.emplace_back(piece->id, piece->equipment_id);
+    std::ranges::sort(localPieces);
+    std::ranges::sort(freshPieces);
+    EXPECT_EQ(localPieces, freshPieces);
 
     ASSERT_EQ(local.characters.size(), fresh.characters.size());
     for (const auto& mine : local.characters)
@@ -186,8 +204,99 @@ const std::map<std::string, Growth>& Growths()
              // Far enough for the price of a level to rise on the way.
              test.Edit(UserDataTag::CHARACTER_LUCK, [&](UserDataUser& copy) { copy.SetLuck(hero, 30); });
          }},
+        {"Awakening",
+         [](auto& test, const std::string& hero) {
+             // The brave board's four point cells first, then the awakening that they allow.
+             test.Edit(UserDataTag::CHARACTER_DUPLICATE_POINT,
+                       [&](UserDataUser& copy) { copy.SetDuplicatePoint(hero, 4, 1); });
+             test.Edit(UserDataTag::CHARACTER_LIMIT_BREAK_SPHERE, [&](UserDataUser& copy) {
+                 copy.SetLimitBreakSphereOpen(hero, GrowthAgreesWithServerTest::PathTo(4, hero, true), false);
+             });
+             test.Edit(UserDataTag::CHARACTER_BREAK_LIMIT, [&](UserDataUser& copy) { copy.SetBreakLimit(hero); });
+             EXPECT_TRUE(GrowthAgreesWithServerTest::Live()->GetCharacter(hero)->is_break);
+         }},
+        {"SecretNote",
+         [](auto&, const std::string& hero) {
+             // Learnt by the server, then paid here by the lot's materials, as the note's page does it.
+             const Ref<UserDataSystem> users = UserDataSystem::Instance();
+             const MasterDataSystem& master = *MasterDataSystem::Instance();
+             const auto character = GrowthAgreesWithServerTest::Live()->GetCharacter(hero);
+             const auto lots = master.GetCharacterSecretNoteLots(character->character_id);
+             ASSERT_FALSE(lots.empty());
+             const auto lot = lots.front();
+             users->RequestCharacterSecretNoteOpen(hero, lot->position, lot->level);
+             ASSERT_TRUE(GrowthAgreesWithServerTest::Until([&] { return !users->IsUpdating(); }));
+             users->RequestUpdateCharacterSecretNoteList(hero);
+             ASSERT_TRUE(GrowthAgreesWithServerTest::Until([&] { return !users->IsUpdating(); }));
+             const UserDataSecretNote* page = GrowthAgreesWithServerTest::Live()->GetSecretNote(hero, lot->position);
+             ASSERT_TRUE(page && page->level == lot->level);
+             for (const auto& material : master.GetCharacterSecretNoteMaterialList(lot->id))
+             {
+                 if (material->MaterialType() == MATERIAL_TYPE::GOLD)
+                     GrowthAgreesWithServerTest::Live()->AddGold(-material->count);
+                 else
+                     GrowthAgreesWithServerTest::Live()->AddItemCount(material->material_type, material->material_id,
+                                                                      -material->count);
+             }
+         }},
+        {"Sale",
+         [](auto& test, const std::string&) {
+             GrowthAgreesWithServerTest::Debug<PacketObjectDebugAddEquipment>({PlainSword});
+             GrowthAgreesWithServerTest::Refresh();
+             std::vector<std::string> sold;
+             for (const auto& piece : GrowthAgreesWithServerTest::Live()->equipments)
+             {
+                 if (!piece->is_equiped && !piece->is_bookmark && piece->equipment_id == PlainSword)
+                     sold.push_back(piece->id);
+             }
+             ASSERT_FALSE(sold.empty());
+             test.Edit(UserDataTag::EQUIPMENT_SELL, [&](UserDataUser& copy) { copy.SetSell(sold); });
+         }},
+        {"Exchange",
+         [](auto&, const std::string&) {
+             // The first stock that gold and orbs pay for, exchanged twice in one go; the goods go to the present
+             // box, and the price is paid here, as the exchange's page does it.
+             const MasterDataSystem& master = *MasterDataSystem::Instance();
+             int chosen = 0;
+             for (const auto& row : master.ChangeItemChangeItemData().LDatas)
+             {
+                 const auto materials = master.GetChangeItemRequireMaterials(row->id);
+                 const bool payable = !materials.empty() && std::ranges::all_of(materials, [](const auto& material) {
+                     return material->MaterialType() == MATERIAL_TYPE::GOLD ||
+                            (material->MaterialType() == MATERIAL_TYPE::ORB && material->material_id <= 10);
+                 });
+                 if (payable && chosen == 0)
+                     chosen = row->id;
+             }
+             ASSERT_NE(chosen, 0);
+             const Ref<PacketObjectChangeItemChange> request =
+                 PacketSystem::Instance()->CreatePacket<PacketObjectChangeItemChange>();
+             request->SendData->change_item_id = chosen;
+             request->SendData->time = 2;
+             request->Send();
+             ASSERT_TRUE(
+                 GrowthAgreesWithServerTest::Until([&] { return request->IsSuccess || request->IsProcessError; }));
+             ASSERT_TRUE(request->IsSuccess);
+             for (const auto& material : master.GetChangeItemRequireMaterials(chosen))
+             {
+                 const int spent = -(material->count * 2);
+                 if (material->MaterialType() == MATERIAL_TYPE::GOLD)
+                     GrowthAgreesWithServerTest::Live()->AddGold(spent);
+                 else
+                     GrowthAgreesWithServerTest::Live()->AddItemCount(material->material_type, material->material_id,
+                                                                      spent);
+             }
+         }},
     };
     return growths;
+}
+
+int ItemTotal(const UserDataUser& user)
+{
+    int total = 0;
+    for (const UserDataItem& item : user.items)
+        total += item.count;
+    return total;
 }
 
 TEST_P(GrowthAgreesWithServerTest, AFreshHomeAnswerEqualsTheLocalRecord)
@@ -200,13 +309,16 @@ TEST_P(GrowthAgreesWithServerTest, AFreshHomeAnswerEqualsTheLocalRecord)
                  local->GetCharacter(hero)->character_id == before->GetCharacter(hero)->character_id &&
                  local->GetCharacter(hero)->hp.Total() == before->GetCharacter(hero)->hp.Total() &&
                  local->GetCharacter(hero)->luck == before->GetCharacter(hero)->luck &&
-                 local->GetCharacter(hero)->duplicate_point_total == before->GetCharacter(hero)->duplicate_point_total);
+                 local->GetCharacter(hero)->duplicate_point_total ==
+                     before->GetCharacter(hero)->duplicate_point_total &&
+                 ItemTotal(*local) == ItemTotal(*before));
     Refresh();
     ExpectSame(*local, *Live());
 }
 
 INSTANTIATE_TEST_SUITE_P(Growth, GrowthAgreesWithServerTest,
-                         testing::Values("GrowthBoard", "BravePoints", "BraveBoard", "Evolution", "HeroPoints", "Luck"),
+                         testing::Values("GrowthBoard", "BravePoints", "BraveBoard", "Evolution", "HeroPoints", "Luck",
+                                         "Awakening", "SecretNote", "Sale", "Exchange"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace growth_agrees_with_server_test

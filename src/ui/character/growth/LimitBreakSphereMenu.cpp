@@ -283,15 +283,15 @@ void LimitBreakSphereMenu::_AddLines(const UserDataCharacter& character)
         const engine::Vec2 delta = end - start;
         limit_break_sphere_menu::Place(route->GetNode(), start);
         route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, _GetAim(start, end) - limit_break_sphere_menu::RouteTurn});
-        const Ref<engine::UiRect> line = route->Root->GetRect();
+        const Ref<engine::UiRect> line = route->RootImageRectTransform();
         line->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));
-        route->Overlay->GetRect()->SizeDelta = line->SizeDelta;
+        route->RootOverlayImageRectTransform()->SizeDelta = line->SizeDelta;
         route->GetNode()->SetActive(true);
         _SphereRoutes.push_back(route);
         if (cell->IsOpenCurrent)
         {
             _OpenSphereRoute = route;
-            route->SetOverlayFill(0.0f);
+            route->SetOverlayFillAmount(0.0f);
         }
     }
 }

@@ -188,15 +188,15 @@ void PartyMenuSphere::_AddLines(const UserDataCharacter& character)
         party_menu_sphere::Place(route->GetNode(), start);
         const float aim = _GetAim(start, CellPosition(cell->SpherePosition));
         route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, aim - party_menu_sphere::RouteTurn});
-        const Ref<engine::UiRect> root = route->Root->GetRect();
+        const Ref<engine::UiRect> root = route->RootImageRectTransform();
         root->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));
-        route->Overlay->GetRect()->SizeDelta = root->SizeDelta;
+        route->RootOverlayImageRectTransform()->SizeDelta = root->SizeDelta;
         route->GetNode()->SetActive(true);
         _SphereRoutes.push_back(route);
         if (cell->IsOpenCurrent)
         {
             _OpenSphereRoute = route;
-            route->SetOverlayFill(0.0f);
+            route->SetOverlayFillAmount(0.0f);
         }
     }
 }

@@ -11,7 +11,7 @@ constexpr float GlowSeconds = 0.45f;
 
 void SpherePlaceHolder::SetPlaceHolder(int position)
 {
-    _Position = position;
+    _SpherePosition = position;
     PlaceHolder->SetActive(true);
 }
 

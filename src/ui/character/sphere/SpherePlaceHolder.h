@@ -10,11 +10,11 @@ public:
     Ref<engine::Node> OverlayEarned;
 
     void SetPlaceHolder(int position);
-    int SpherePosition() const { return _Position; }
+    int SpherePosition() const { return _SpherePosition; }
     void CallOverlayAnimation();
 
 private:
     REFLECTED;
 
-    int _Position = 0;
+    int _SpherePosition = 0;
 };

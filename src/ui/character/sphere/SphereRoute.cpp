@@ -2,29 +2,43 @@
 
 #include "engine/ui/Widgets.h"
 
-REFLECT(SphereRoute, engine::Component, FIELDS(Root, Overlay));
+REFLECT(SphereRoute, engine::Component, FIELDS(_RouteImage, _RouteOverlayImage));
 
 void SphereRoute::SetOverlay(bool isShown)
 {
-    Overlay->GetNode()->SetActive(isShown);
+    _RouteOverlayImage->GetNode()->SetActive(isShown);
     if (isShown)
-        Overlay->FillAmount = 1.0f;
+        _RouteOverlayImage->FillAmount = 1.0f;
 }
 
-void SphereRoute::SetOverlayFill(float amount)
+void SphereRoute::SetOverlayFillAmount(float amount)
 {
-    Overlay->FillAmount = amount;
+    _RouteOverlayImage->FillAmount = amount;
+}
+
+Ref<engine::UiRect> SphereRoute::RootImageRectTransform()
+{
+    if (!_RootImageRectTransform)
+        _RootImageRectTransform = _RouteImage->GetRect();
+    return _RootImageRectTransform;
+}
+
+Ref<engine::UiRect> SphereRoute::RootOverlayImageRectTransform()
+{
+    if (!_RootOverlayImageRectTransform)
+        _RootOverlayImageRectTransform = _RouteOverlayImage->GetRect();
+    return _RootOverlayImageRectTransform;
 }
 
 engine::Task SphereRoute::OpenSphereAnimationAsync()
 {
-    Overlay->GetNode()->SetActive(true);
+    _RouteOverlayImage->GetNode()->SetActive(true);
     float timer = 0.0f;
     while (timer < FillSeconds)
     {
         timer += engine::Time::Delta();
-        Overlay->FillAmount = std::min(timer / FillSeconds, 1.0f);
+        _RouteOverlayImage->FillAmount = std::min(timer / FillSeconds, 1.0f);
         co_await engine::NextFrame();
     }
-    Overlay->FillAmount = 1.0f;
+    _RouteOverlayImage->FillAmount = 1.0f;
 }

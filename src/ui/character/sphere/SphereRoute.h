@@ -7,18 +7,25 @@
 class SphereRoute : public engine::Component
 {
 public:
-    Ref<engine::Image> Root;
-    Ref<engine::Image> Overlay;
+    /// The line, and the earned part of it, which fills from 0 to 1.
+    Ref<engine::Image> _RouteImage;
+    Ref<engine::Image> _RouteOverlayImage;
 
     static constexpr float FillSeconds = 0.27f;
 
     /// Showing the overlay fills it; hiding it leaves the fill as it was.
     void SetOverlay(bool isShown);
-    void SetOverlayFill(float amount);
+    void SetOverlayFillAmount(float amount);
+    /// The rectangles of the line and of its overlay, which the board places, turns and stretches.
+    Ref<engine::UiRect> RootImageRectTransform();
+    Ref<engine::UiRect> RootOverlayImageRectTransform();
     engine::Task OpenSphereAnimationAsync();
     /// A route holds nothing beyond its own node, which the board's rebuild destroys; so there is nothing to let go.
     void ClearRoute() {}
 
 private:
     REFLECTED;
+
+    Ref<engine::UiRect> _RootImageRectTransform;
+    Ref<engine::UiRect> _RootOverlayImageRectTransform;
 };
