@@ -62,6 +62,7 @@ local holder = node('CommonHudManager') {
         UseSapphireDialogPrefab = asset_ref('hud/common/use_sapphire_dialog.prefab'),
         WebWindowPrefab = asset_ref('hud/common/web_window.prefab'),
         SapphireMenuPrefab = asset_ref('hud/common/sapphire_menu.prefab'),
+        SettingMenuPrefab = asset_ref('hud/common/setting_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),

@@ -28,7 +28,7 @@ template('hud/prefab/home_sub_menu_root.prefab', ui.menu('HomeSubMenu') {
                 entry('実績', '🏅', 'OnMenuPlatformServiceAndroid', { bind = 'PlatformServiceButtonAndroid' }),
                 entry('実績', '🏅', 'OnMenuPlatformServiceiOS', { bind = 'PlatformServiceButtoniOS' }),
                 unavailable('プレイヤー', '🪪'),
-                unavailable('設定', '⚙'),
+                entry('設定', '⚙', 'OnMenuSetting'),
                 entry('フレンド', '🤝', 'OnMenuFriend'),
                 unavailable('図鑑', '📖', 'OnMenuCollection'),
                 unavailable('ヒント', '💡', 'OnMenuHint'),

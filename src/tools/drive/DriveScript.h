@@ -57,6 +57,7 @@ private:
     int KillServer();
     int RestartServer();
     int User();
+    int Volumes();
     int PresentDraw();
     int StartFaultyLink();
     int ArmFaults();

@@ -20,6 +20,7 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/setting/SettingMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 
 REFLECT(CommonHudManager, engine::Component,
@@ -75,8 +76,9 @@ void CommonHudManager::OnCreated()
     GetNode()->AddComponent<SaveProblemNotice>();
     _Create(SapphireMenuPrefab, SapphireMenu);
     common_hud_manager::Close(SapphireMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SettingMenu, SupportMenu,
-    // UserThankyouMenu and SuddenMultiQuestMenu.
+    _Create(SettingMenuPrefab, SettingMenu);
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SupportMenu, UserThankyouMenu and
+    // SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -111,6 +113,7 @@ void CommonHudManager::Initialize()
     Close(ConfirmClearCache);
     Close(UseSapphireDialog);
     Close(SapphireMenu);
+    Close(SettingMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);

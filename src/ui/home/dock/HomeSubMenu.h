@@ -31,8 +31,8 @@ public:
     void ClearGoTitle() { _IsGoTitle = false; }
 
     // TODO(PlayerInfoMenu): OnMenuPlayer opens it.
-    // TODO(SettingMenu): OnMenuSetting opens it.
     // TODO(MigrateExecMenu): OnMenuPublishMigrationCode opens it on its code page.
+    void OnMenuSetting();
     void OnMenuNotify();
     void OnMenuFriend();
     void OnMenuSuppport();
