@@ -27,7 +27,7 @@ template('hud/prefab/home_sub_menu_root.prefab', ui.menu('HomeSubMenu') {
                 entry('お知らせ', '📣', 'OnMenuNotify'),
                 entry('実績', '🏅', 'OnMenuPlatformServiceAndroid', { bind = 'PlatformServiceButtonAndroid' }),
                 entry('実績', '🏅', 'OnMenuPlatformServiceiOS', { bind = 'PlatformServiceButtoniOS' }),
-                unavailable('プレイヤー', '🪪'),
+                entry('プレイヤー', '🪪', 'OnMenuPlayer'),
                 entry('設定', '⚙', 'OnMenuSetting'),
                 entry('フレンド', '🤝', 'OnMenuFriend'),
                 unavailable('図鑑', '📖', 'OnMenuCollection'),

@@ -11,6 +11,7 @@ class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
 class FriendMenu;
+class PlayerInfoMenu;
 class GachaMenu;
 class GrowBoardMenu;
 class LimitBreakSphereMenu;
@@ -64,6 +65,7 @@ public:
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
+    Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -106,6 +108,7 @@ public:
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
+    bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }

@@ -8,11 +8,12 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/system/player/PlayerInfoMenu.h"
 #include "ui/system/setting/SettingMenu.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeSubMenu, HudManagerBase, FIELDS(PlatformServiceButtonAndroid, PlatformServiceButtoniOS),
-        METHODS(OnMenuSetting, OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection,
+        METHODS(OnMenuPlayer, OnMenuSetting, OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection,
                 OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack,
                 OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
 
@@ -28,6 +29,12 @@ void HomeSubMenu::OnMenuNotify()
     dock::PlayDecide();
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SUBMENU_NOTIFICATION))
         dock::OpenNotice(link->url);
+}
+
+void HomeSubMenu::OnMenuPlayer()
+{
+    dock::PlayDecide();
+    _Resources->PlayerInfoMenu()->RequestStart();
 }
 
 void HomeSubMenu::OnMenuSetting()
