@@ -63,6 +63,7 @@ local holder = node('CommonHudManager') {
         WebWindowPrefab = asset_ref('hud/common/web_window.prefab'),
         SapphireMenuPrefab = asset_ref('hud/common/sapphire_menu.prefab'),
         SettingMenuPrefab = asset_ref('hud/common/setting_menu.prefab'),
+        SupportMenuPrefab = asset_ref('hud/common/support_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),

@@ -133,6 +133,7 @@ void DriveScript::DeclareFunctions()
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
                                   {"volumes", Call<&Self::Volumes>},
+                                  {"opened_url", Call<&Self::OpenedUrl>},
                                   {"present_draw", Call<&Self::PresentDraw>},
                                   {"faulty_link", Call<&Self::StartFaultyLink>},
                                   {"fault", Call<&Self::ArmFaults>},
@@ -416,6 +417,13 @@ int DriveScript::Volumes()
         lua_pushnumber(_Lua, value);
         lua_setfield(_Lua, -2, key);
     }
+    return 1;
+}
+
+int DriveScript::OpenedUrl()
+{
+    // The last address that the game handed to the desktop, which a run without a window does not open.
+    lua_pushstring(_Lua, engine::Device::LastOpenedUrl().c_str());
     return 1;
 }
 

@@ -58,6 +58,7 @@ private:
     int RestartServer();
     int User();
     int Volumes();
+    int OpenedUrl();
     int PresentDraw();
     int StartFaultyLink();
     int ArmFaults();

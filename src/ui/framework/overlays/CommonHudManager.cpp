@@ -21,6 +21,7 @@
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 #include "ui/system/setting/SettingMenu.h"
+#include "ui/system/support/SupportMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 
 REFLECT(CommonHudManager, engine::Component,
@@ -77,7 +78,9 @@ void CommonHudManager::OnCreated()
     _Create(SapphireMenuPrefab, SapphireMenu);
     common_hud_manager::Close(SapphireMenu);
     _Create(SettingMenuPrefab, SettingMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SupportMenu, UserThankyouMenu and
+    _Create(SupportMenuPrefab, SupportMenu);
+    common_hud_manager::Close(SupportMenu);
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, UserThankyouMenu and
     // SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
@@ -114,6 +117,7 @@ void CommonHudManager::Initialize()
     Close(UseSapphireDialog);
     Close(SapphireMenu);
     Close(SettingMenu);
+    Close(SupportMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);
