@@ -1,8 +1,9 @@
 -- The settings menu from the home's sub menu: a volume moved on its slider is heard at once and kept over a restart,
 -- the sound reset brings every volume back, the graphics level is shown as stored, and the menu is left by its back
--- button and by the back key.
+-- button and by the back key. The battle's pause menu opens the same menu, whose volumes change there at once too.
 local home = require('home')
 local player = require('player')
+local story = require('story')
 
 local function open_settings()
     if not player.find_button('設定') then player.press('OnSubMenu') end
@@ -72,4 +73,23 @@ player.press('MultiTab')
 player.wait_text('大きな攻撃で画面が光ります')
 leave_settings(true)
 assert(stored_volume('BgmVolume') == 1, 'the reset was not written on closing')
+
+player.press('Close')
+player.wait_button('クエスト')
+story.open_map()
+story.start_newest()
+story.settle_on('AutoBattle', 4)
+player.press('MenuButton')
+player.press('設定')
+player.wait_button('SoundBgmVolume')
+player.wait(0.5)
+slide_to('SoundVoiceVolume', 0.5)
+assert(math.abs(heard_volume('voice') - 0.5) < 0.01, 'the voice volume was not applied in the battle')
+player.photo('settings_in_battle')
+player.press('Back')
+player.wait_until('the settings to close', function() return not player.find_button('SoundBgmVolume') end)
+player.press('リタイア')
+player.press('はい')
+player.wait_scene('home')
+assert(math.abs(stored_volume('VoiceVolume') - 0.5) < 0.01, 'the battle\'s settings were not written')
 player.expect_no_warnings()
