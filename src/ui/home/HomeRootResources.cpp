@@ -22,6 +22,7 @@ void HomeRootResources::Initialize()
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"FriendMenu", "hud/prefab/friend_menu_root.prefab"},
         {"PlayerInfoMenu", "hud/prefab/playerinfo_menu_root.prefab"},
+        {"ProfileMenu", "hud/prefab/profile_menu_root.prefab"},
         {"EquipmentEditMenu", "hud/prefab/equipment_edit_menu_root.prefab"},
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
         {"PartyMenu", "hud/prefab/party_menu_root.prefab"},

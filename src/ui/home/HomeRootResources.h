@@ -12,6 +12,7 @@ class EquipmentEditMenu;
 class EquipmentOverWindow;
 class FriendMenu;
 class PlayerInfoMenu;
+class ProfileMenu;
 class GachaMenu;
 class GrowBoardMenu;
 class LimitBreakSphereMenu;
@@ -66,6 +67,7 @@ public:
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
     Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
+    Ref<::ProfileMenu> ProfileMenu() { return _Get<::ProfileMenu>("ProfileMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -109,6 +111,7 @@ public:
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
     bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
+    bool IsProfileMenuExist() const { return _Exists("ProfileMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
