@@ -7,16 +7,30 @@
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
+#include "net/api/UserDataSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(SettingMenu, HudManagerBase,
         FIELDS(SoundBgmVolume, SoundSeVolume, SoundVoiceVolume, GraphicsQuality, TurnNortification, InterruptStamp,
-               FlasherUI, turnNortificationText, interruputStampText, flasherUIText, HelpButton, _FlickCustomValue),
+               FlasherUI, turnNortificationText, interruputStampText, flasherUIText, HelpButton, _FlickCustomValue,
+               AssistTabs, AssistType, flavorTexts, AssistOnOff, AssistAngleSpredOrNarrow, WallAssistOnOff,
+               FlickMoveMaxOrVariable, FlickSensitivityHighOrLaw, AssistOnOffManiac, WallAssistOnOffManiac,
+               FlickMoveManiac, GrayOutBG, _GrayOutBG, ManiacAssistAngle, ManiacMagicAssistAngle, ManiacWhiteTypeAssist,
+               ManiacWhiteTypeMagicAssist, ManiacStroke, ManiacMagicStroke, ManiacWhityTypeStroke,
+               ManiacWhityTypeMagicStroke, _ManiacAdjust, ManiacAdjust, _ManiacMagicAdjust, ManiacMagicAdjust,
+               _WhiteAdjust, WhiteAdjust, _WhiteMagicAdjust, WhiteMagicAdjust, minText, middleText, maxText,
+               sliderHandle, sliderHandleMax, sliderHandleClear, sliderHandleMaxClear),
         METHODS(OnBack, OnSound, OnImageQuality, OnMulti, OnHelpButton, OnSoundBgmVolumeChange, OnSoundSeVolumeChange,
                 OnSoundVoiceVolumeChange, OnSoundInitialization, OnGraphicsLevelChangeHigh, OnGraphicsLevelChangeMiddle,
-                OnGraphicsLevelChangeLow, OnTurnNortificationOnOff, OnInterruputStampOnOff, OnFlasherOnOff));
+                OnGraphicsLevelChangeLow, OnTurnNortificationOnOff, OnInterruputStampOnOff, OnFlasherOnOff, OnAssist,
+                OnBegginerAssist, OnMiddleAssist, OnMasterAssist, OnAssistOnOff, OnAssistOnOffWhite, OnFlickMove,
+                OnFlickMoveWhite, OnManiacAssistOnOff, OnManiacWhiteAssistOnOff, OnManiacFlickMove,
+                OnManiacFlickMoveWhite, OnWallAssistOnOff, OnWallAssistOnOffWhite, OnAssistAngle, OnAssistAngleWhite,
+                OnFlickSensitivity, OnFlickSensitivityWhite, OnManiacWallAssistOnOff, OnManiacWhiteWallAssistOnOff,
+                SetUpAdjust, _SetUpAdjust, SetUpWhiteTypeAdjust, _SetUpWhiteTypeAdjust, OnAutomaticInitialization,
+                OnWhiteTypeInitialization, OnManiacInitialization, OnManiacWhiteInitialization));
 
 namespace setting_menu
 {
@@ -31,7 +45,7 @@ constexpr const char* LowDeviceWarning = "ご使用の端末で推奨されて�
 
 void PlayDecide()
 {
-    AudioSystem::Instance()->Play(DecideSound);
+    setting_menu_sound::Decide();
 }
 
 Setting& Record()
@@ -52,10 +66,17 @@ bool IsFirstOn(const std::vector<Ref<engine::Toggle>>& pair)
 
 } // namespace setting_menu
 
+void setting_menu_sound::Decide()
+{
+    AudioSystem::Instance()->Play(setting_menu::DecideSound);
+}
+
 void SettingMenu::RequestStartSetting()
 {
     _SetupSetting();
-    // TODO(SettingMenu): show the assist tab buttons once the player has cleared the manual-control progress.
+    const bool isAssistOpen = UserDataSystem::Instance()->GetProgressManualControl();
+    for (const Ref<engine::Node>& tab : AssistTabs)
+        tab->SetActive(isAssistOpen);
     _RequestStartAndEnd({CanvasType::ROOT, CanvasType::SETTING, CanvasType::SOUND},
                         {CanvasType::IMAGE_QUALITY, CanvasType::ASSIST, CanvasType::BEGGINER_ASSIST,
                          CanvasType::MIDDLE_ASSIST, CanvasType::MASTER_ASSIST, CanvasType::MULTI});
@@ -78,7 +99,7 @@ void SettingMenu::OnBack()
 
 void SettingMenu::ApplyUIToPersist()
 {
-    // TODO(SettingMenu): copy the middle and master flick pages into the record first.
+    _ApplyFlickUIToPersist();
     auto& record = setting_menu::Record();
     record.IsTrunNortificateVibration = setting_menu::IsFirstOn(TurnNortification);
     record.IsInterruptStampForce = setting_menu::IsFirstOn(InterruptStamp);
@@ -218,12 +239,16 @@ void SettingMenu::_SetupSetting()
     _SetSliderValueWithoutCallback(SoundBgmVolume, record.BgmVolume * SoundBgmVolume->MaxValue);
     _SetSliderValueWithoutCallback(SoundSeVolume, record.SeVolume * SoundSeVolume->MaxValue);
     _SetSliderValueWithoutCallback(SoundVoiceVolume, record.VoiceVolume * SoundVoiceVolume->MaxValue);
-    // TODO(SettingMenu): show the stored flick mode on the assist toggles.
+    for (int mode = 0; mode < static_cast<int>(AssistType.size()); ++mode)
+        _SetToggleIsOnWithoutCallback(AssistType.at(mode), static_cast<int>(record.FlickMode) == mode);
     _SetPair(TurnNortification, record.IsTrunNortificateVibration);
     _UpdateTurnNortificationText();
     _SetPair(InterruptStamp, record.IsInterruptStampForce);
     _UpdateInterruputStampText();
-    // TODO(SettingMenu): refresh the four flick pages from the record.
+    ApplyPersistToUI_MiddleGreen();
+    ApplyPersistToUI_MiddleWhite();
+    ApplyPersistToUI_MasterGreen();
+    ApplyPersistToUI_MasterWhite();
     _SetPair(FlasherUI, record.IsFlasher);
     _UpdateFlasherUIText();
 }
