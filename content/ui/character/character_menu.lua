@@ -10,7 +10,7 @@ local ROOT, DETAIL = 0, 1
 local ACTIONS = {
     { '装備', 'OnDetailEquip' },
     { '助っ人に設定', 'OnDetailGuest' },
-    { 'プロフィール', 'OnDetailProfile', true },
+    { 'プロフィール', 'OnDetailProfile' },
     { '成長ボード', 'OnDetailSphereBord' },
     { '英雄度', 'OnDetailHeroPointUp' },
     { 'ラック', 'OnDetailLuckUp' },

@@ -2,7 +2,7 @@
 local ui = require('ui.kit')
 local theme = ui.theme
 
-local PARTY, CHARACTER, SMITH = 2, 3, 4
+local PARTY, CHARACTER, SMITH, PROFILE = 2, 3, 4, 8
 
 local COLORS = {
     '#23539c', -- quest top
@@ -21,9 +21,9 @@ local COLORS = {
 template('hud/prefab/home_bg_root.prefab', ui.menu('HomeBgManager') {
     order = ui.theme.order.hud,
     ui.canvas { slot = 0, map(COLORS, function(color, slot)
-        -- The party's, the equipment screen's and the smith's 3D views stand in front of their studios, so their
-        -- backgrounds only tint the edges.
-        local fill = (slot == PARTY or slot == CHARACTER or slot == SMITH) and ui.image { sprite = 'shade', color = theme.rgba(color, 0.35), touch = false }
+        -- The party's, the equipment screen's, the smith's and the profile's 3D views stand in front of their studios,
+        -- so their backgrounds only tint the edges.
+        local fill = (slot == PARTY or slot == CHARACTER or slot == SMITH or slot == PROFILE) and ui.image { sprite = 'shade', color = theme.rgba(color, 0.35), touch = false }
             or ui.backdrop { color = color, touch = false }
         return ui.canvas { slot = slot, fill }
     end) },

@@ -16,6 +16,7 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/system/support/SupportMenu.h"
 #include "ui/system/tutorial/TutorialLogSend.h"
 #include "userdata/persist/Persist.h"
 #include "userdata/persist/PersistBattleResumeData.h"
@@ -161,9 +162,7 @@ bool TitleRootManager::ShowAccountProblem()
     const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
     if (login->IsAccountBan())
     {
-        // TODO(SupportMenu): open it in its ban form in place of this notice.
-        dialog->RequestStart("このアカウントは利用を停止されています。\nID: " + login->UserShortIdAtAccountBan(), "OK",
-                             "", false, nullptr, nullptr, "利用停止");
+        CommonHudManager::Instance()->SupportMenu->RequestStart(login->UserShortIdAtAccountBan(), true);
     }
     else if (login->NeedUnRegister())
     {

@@ -18,6 +18,7 @@ namespace device
 {
 
 std::string clipboardWithoutWindow;
+std::string lastOpenedUrl;
 
 bool HasDesktop()
 {
@@ -113,7 +114,13 @@ bool Device::OpenUrl(const std::string& url)
     const std::string lower = ToLower(url);
     if (!lower.starts_with("http://") && !lower.starts_with("https://") && !lower.starts_with("mailto:"))
         return false;
+    device::lastOpenedUrl = url;
     return !device::HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string Device::LastOpenedUrl()
+{
+    return device::lastOpenedUrl;
 }
 
 } // namespace engine

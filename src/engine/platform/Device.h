@@ -27,6 +27,8 @@ public:
 
     /// Hands an http, https or mailto address to the desktop; any other is refused. Without a window nothing opens.
     static bool OpenUrl(const std::string& url);
+    /// The last address that OpenUrl accepted, so that a run without a window can tell what it would have shown.
+    static std::string LastOpenedUrl();
 };
 
 /// What the game asks of the main loop.

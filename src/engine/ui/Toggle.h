@@ -39,6 +39,8 @@ public:
     bool IsOn() const { return _IsOn; }
     /// A change raises OnValueChanged, on the group's other toggles too.
     void SetIsOn(bool isOn);
+    /// The same, raising no OnValueChanged here or in the group.
+    void SetIsOnWithoutNotify(bool isOn) { _Set(isOn, false); }
 
     void OnPointerClick(const PointerEvent& event) override;
 

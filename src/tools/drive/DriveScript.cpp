@@ -3,6 +3,7 @@
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
@@ -133,6 +134,8 @@ void DriveScript::DeclareFunctions()
                                   {"kill_server", Call<&Self::KillServer>},
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
+                                  {"volumes", Call<&Self::Volumes>},
+                                  {"opened_url", Call<&Self::OpenedUrl>},
                                   {"present_draw", Call<&Self::PresentDraw>},
                                   {"present_smith", Call<&Self::PresentSmith>},
                                   {"faulty_link", Call<&Self::StartFaultyLink>},
@@ -402,6 +405,28 @@ int DriveScript::User()
         return 1;
     }
     lua_pushstring(_Lua, drive_script::Summary(*user).c_str());
+    return 1;
+}
+
+int DriveScript::Volumes()
+{
+    // The music, effect and voice volumes that the audio system plays at now.
+    const Ref<AudioSystem> audio = AudioSystem::Instance();
+    lua_newtable(_Lua);
+    const std::pair<const char*, float> volumes[] = {
+        {"bgm", audio->BgmVolume()}, {"se", audio->SeVolume()}, {"voice", audio->VoiceVolume()}};
+    for (const auto& [key, value] : volumes)
+    {
+        lua_pushnumber(_Lua, value);
+        lua_setfield(_Lua, -2, key);
+    }
+    return 1;
+}
+
+int DriveScript::OpenedUrl()
+{
+    // The last address that the game handed to the desktop, which a run without a window does not open.
+    lua_pushstring(_Lua, engine::Device::LastOpenedUrl().c_str());
     return 1;
 }
 

@@ -57,6 +57,8 @@ private:
     int KillServer();
     int RestartServer();
     int User();
+    int Volumes();
+    int OpenedUrl();
     int PresentDraw();
     int PresentSmith();
     int StartFaultyLink();

@@ -21,11 +21,12 @@ namespace faulty_link
 
 using Fault = FaultyLink::Fault;
 
-constexpr std::array<std::pair<std::string_view, Fault>, 10> FaultNames = {{
+constexpr std::array<std::pair<std::string_view, Fault>, 11> FaultNames = {{
     {"cut", Fault::Cut},
     {"garble", Fault::Garble},
     {"types", Fault::Types},
     {"missing", Fault::Missing},
+    {"banned", Fault::Banned},
     {"error", Fault::Error},
     {"page", Fault::Page},
     {"drop", Fault::Drop},
@@ -34,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, Fault>, 10> FaultNames = {{
     {"stale", Fault::Stale},
 }};
 
+constexpr const char* BannedAnswer = R"({"is_error":true,"code":"BAN001","reason":"banned short_id:123456789"})";
 constexpr auto LateAnswer = std::chrono::milliseconds(1500);
 // Longer than any of the game's time-outs; the game has given up on the request by then.
 constexpr auto NeverAnswer = std::chrono::seconds(20);
@@ -181,6 +183,7 @@ struct FaultyLink::State
         case Fault::Garble: Garble(answer->Body); break;
         case Fault::Types: answer->Body = WithOtherKinds(answer->Body); break;
         case Fault::Missing: answer->Body = "{}"; break;
+        case Fault::Banned: answer->Body = BannedAnswer; break;
         case Fault::Error:
             response.status = 500;
             response.set_content("Internal Server Error", "text/plain");

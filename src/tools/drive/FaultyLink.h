@@ -24,6 +24,8 @@ public:
         Types,
         /// An answer without any of its members.
         Missing,
+        /// The server's refusal of a banned account, naming a player id.
+        Banned,
         /// The server has acted, but a gateway answers 500.
         Error,
         /// A gateway's HTML page with 502, before the server has seen the request.

@@ -21,6 +21,8 @@ void HomeRootResources::Initialize()
         {"PresentMenu", "hud/prefab/present_menu_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"FriendMenu", "hud/prefab/friend_menu_root.prefab"},
+        {"PlayerInfoMenu", "hud/prefab/playerinfo_menu_root.prefab"},
+        {"ProfileMenu", "hud/prefab/profile_menu_root.prefab"},
         {"EquipmentEditMenu", "hud/prefab/equipment_edit_menu_root.prefab"},
         {"QuestConfirmationMenu", "hud/prefab/quest_confirmation_menu_root.prefab"},
         {"PartyMenu", "hud/prefab/party_menu_root.prefab"},

@@ -11,6 +11,8 @@ class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
 class FriendMenu;
+class PlayerInfoMenu;
+class ProfileMenu;
 class GachaMenu;
 class GrowBoardMenu;
 class LimitBreakSphereMenu;
@@ -64,6 +66,8 @@ public:
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
+    Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
+    Ref<::ProfileMenu> ProfileMenu() { return _Get<::ProfileMenu>("ProfileMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }
@@ -106,6 +110,8 @@ public:
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
+    bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
+    bool IsProfileMenuExist() const { return _Exists("ProfileMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }

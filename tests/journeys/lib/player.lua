@@ -1,6 +1,7 @@
 -- What a player does, on top of vantorin-drive's own functions:
 --   frames(n)  now()  scene()  texts()  buttons()  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text)  erase(n)
+--   volumes() (what the audio system plays at: bgm, se, voice)  opened_url() (the last address handed to the desktop)
 --   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  kill_server()  restart_server()
 --   user() (what the server has told the game of the player, as JSON)  stored() (the same, as the server has it)
 --   faulty_link() (the game starts again behind a link that spoils answers)  fault(path, kind...)  seen(path)

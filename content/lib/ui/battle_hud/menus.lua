@@ -45,7 +45,7 @@ function menus.pause()
                 ui.text { '/', fit = 'width' }, ui.text { bind = 'StageMax', font = 44, fit = 'width' },
             },
             finds(),
-            buttons(ui.button { 'リタイア', style = 'danger', click = 'OnRetire' }, ui.button { '設定', style = 'quiet', click = 'OnGameSetting', disabled = true }),
+            buttons(ui.button { 'リタイア', style = 'danger', click = 'OnRetire' }, ui.button { '設定', style = 'quiet', click = 'OnGameSetting' }),
             ui.button { 'バトルに戻る', style = 'primary', click = 'OnBack', back = true, size = { 760, 124 } },
         }, ui.dim {}),
     }

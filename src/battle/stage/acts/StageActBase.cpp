@@ -23,6 +23,9 @@
 #include "masterdata/enums/EnemyID.h"
 #include "masterdata/tables/TextTables.h"
 #include "net/multi/MultiManager.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/system/setting/SettingMenu.h"
 
 #include <algorithm>
 
@@ -127,7 +130,9 @@ void StageActBase::ShowDefenceGauges()
 
 bool StageActBase::CloseMenus()
 {
-    // TODO(SettingMenu): answer false while its first canvas is in transition.
+    if (const auto settings = CommonHudManager::Instance()->SettingMenu;
+        settings && settings->CanvasOf(SettingMenu::CanvasType::ROOT)->IsBusy())
+        return false;
     Hud().CancelPauseMenu();
     Hud().SetMenuActive(false);
     return true;

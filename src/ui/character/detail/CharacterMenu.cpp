@@ -25,6 +25,7 @@
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/system/profile/ProfileMenu.h"
 #include "userdata/UserDataUser.h"
 
 REFLECT(CharacterMenu, HudManagerBase, FIELDS(DetailCharacterStatus),
@@ -77,11 +78,11 @@ void CharacterMenu::RequestEnd()
 
 void CharacterMenu::InternalPrefabClose()
 {
-    // TODO(ProfileMenu): RequestEnd if it exists and its first canvas is busy; then the grow board below.
     const auto closeIfOpen = [](bool exists, const auto& menu) {
         if (exists && menu()->Canvases.front()->IsBusy())
             menu()->RequestEnd();
     };
+    closeIfOpen(_Resources->IsProfileMenuExist(), [this] { return _Resources->ProfileMenu(); });
     closeIfOpen(_Resources->IsGrowBoardMenuExist(), [this] { return _Resources->GrowBoardMenu(); });
     closeIfOpen(_Resources->IsEvolutionMenuExist(), [this] { return _Resources->EvolutionMenu(); });
     closeIfOpen(_Resources->IsLuckMenuExist(), [this] { return _Resources->LuckMenu(); });
@@ -123,8 +124,9 @@ void CharacterMenu::Refuse(const std::string& message, const std::string& title)
 void CharacterMenu::OnDetailProfile()
 {
     character_menu::PlayDecide();
-    // TODO(ProfileMenu): RequestStart with the character, the resources, the view manager and a close callback that
-    // reopens ROOT and DETAIL; then close ROOT and DETAIL.
+    _Resources->ProfileMenu()->RequestStart(_CurrentCharacter, _Resources, _HomeViewRootManager,
+                                            [this] { _RequestStart({CanvasType::ROOT, CanvasType::DETAIL}); });
+    _RequestEnd({CanvasType::ROOT, CanvasType::DETAIL});
 }
 
 void CharacterMenu::OnDetailSphereBord()

@@ -20,6 +20,8 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/setting/SettingMenu.h"
+#include "ui/system/support/SupportMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 
 REFLECT(CommonHudManager, engine::Component,
@@ -75,8 +77,11 @@ void CommonHudManager::OnCreated()
     GetNode()->AddComponent<SaveProblemNotice>();
     _Create(SapphireMenuPrefab, SapphireMenu);
     common_hud_manager::Close(SapphireMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SettingMenu, SupportMenu,
-    // UserThankyouMenu and SuddenMultiQuestMenu.
+    _Create(SettingMenuPrefab, SettingMenu);
+    _Create(SupportMenuPrefab, SupportMenu);
+    common_hud_manager::Close(SupportMenu);
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, UserThankyouMenu and
+    // SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -111,6 +116,8 @@ void CommonHudManager::Initialize()
     Close(ConfirmClearCache);
     Close(UseSapphireDialog);
     Close(SapphireMenu);
+    Close(SettingMenu);
+    Close(SupportMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);

@@ -4,15 +4,18 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
 #include "ui/collection/friend/FriendMenu.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/system/player/PlayerInfoMenu.h"
+#include "ui/system/setting/SettingMenu.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeSubMenu, HudManagerBase, FIELDS(PlatformServiceButtonAndroid, PlatformServiceButtoniOS),
-        METHODS(OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection, OnMenuPlatformServiceAndroid,
-                OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack, OnPlatformServiceBack,
-                OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
+        METHODS(OnMenuPlayer, OnMenuSetting, OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection,
+                OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack,
+                OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
 
 void HomeSubMenu::RequestStart()
 {
@@ -26,6 +29,18 @@ void HomeSubMenu::OnMenuNotify()
     dock::PlayDecide();
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SUBMENU_NOTIFICATION))
         dock::OpenNotice(link->url);
+}
+
+void HomeSubMenu::OnMenuPlayer()
+{
+    dock::PlayDecide();
+    _Resources->PlayerInfoMenu()->RequestStart();
+}
+
+void HomeSubMenu::OnMenuSetting()
+{
+    dock::PlayDecide();
+    CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
 }
 
 void HomeSubMenu::OnMenuFriend()

@@ -30,9 +30,9 @@ public:
     bool IsGoTitle() const { return _IsGoTitle; }
     void ClearGoTitle() { _IsGoTitle = false; }
 
-    // TODO(PlayerInfoMenu): OnMenuPlayer opens it.
-    // TODO(SettingMenu): OnMenuSetting opens it.
     // TODO(MigrateExecMenu): OnMenuPublishMigrationCode opens it on its code page.
+    void OnMenuPlayer();
+    void OnMenuSetting();
     void OnMenuNotify();
     void OnMenuFriend();
     void OnMenuSuppport();

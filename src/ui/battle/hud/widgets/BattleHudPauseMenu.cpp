@@ -12,6 +12,7 @@
 #include "ui/framework/menu/CanvasGroupManagerOld.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
+#include "ui/system/setting/SettingMenu.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 REFLECT(BattleHudPauseMenu, BattleHudQuestMenu, FIELDS(QuestName, StageNum, StageMax),
@@ -50,7 +51,7 @@ void BattleHudPauseMenu::OnGameSetting()
     if (_IsRetire)
         return;
     hud::Play("system_decide_01");
-    // TODO(SettingMenu): open it with RequestStartSetting, and enable this button in the layout.
+    CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
 }
 
 void BattleHudPauseMenu::OnRetire()

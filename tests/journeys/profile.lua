@@ -1,0 +1,37 @@
+-- A character's profile from its detail page: the large picture first, then the model on the home's stage, and back
+-- to the detail page by the back button and by the back key.
+local home = require('home')
+local player = require('player')
+
+local function open_profile()
+    player.press('OnDetailProfile')
+    player.wait_button('ProfileBack')
+    player.wait(1)
+end
+
+local function back_to_detail(by_key)
+    if by_key then back() else player.press('ProfileBack') end
+    player.wait_button('OnDetailProfile')
+    assert(not player.find_button('ProfileBack'), 'the profile stayed open')
+    player.wait(0.5)
+end
+
+home.reach()
+player.press('OnParty')
+home.dismiss_until('CharacterDetail')
+player.press('CharacterDetail')
+player.wait_button('DetailBack')
+player.wait(1)
+
+open_profile()
+player.photo('profile_2d')
+player.press('Show3D')
+player.wait(1.5)
+player.photo('profile_3d')
+player.press('Show2D')
+player.wait(0.5)
+back_to_detail(false)
+open_profile()
+back_to_detail(true)
+player.photo('profile_back')
+player.expect_no_warnings()
