@@ -20,6 +20,7 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/review/UserThankyouMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 
 REFLECT(CommonHudManager, engine::Component,
@@ -75,8 +76,10 @@ void CommonHudManager::OnCreated()
     GetNode()->AddComponent<SaveProblemNotice>();
     _Create(SapphireMenuPrefab, SapphireMenu);
     common_hud_manager::Close(SapphireMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SettingMenu, SupportMenu,
-    // UserThankyouMenu and SuddenMultiQuestMenu.
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, SettingMenu, SupportMenu and
+    // SuddenMultiQuestMenu.
+    _Create(UserThankyouMenuPrefab, UserThankyouMenu);
+    common_hud_manager::Close(UserThankyouMenu);
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -114,6 +117,7 @@ void CommonHudManager::Initialize()
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);
+    Close(UserThankyouMenu);
     Close(CharacterStatusMenu);
     Close(CharacterSortMenu);
     Close(EquipmentStatusMenu);
