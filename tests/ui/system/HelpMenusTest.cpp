@@ -63,13 +63,13 @@ TEST_F(HelpMenusTest, AFreshPlayerIsListedOnlyTheGuideThatIsAlwaysOpen)
 // one set of rows.
 TEST_F(HelpMenusTest, TheGuidesShownBeforeAreListedOnceInOrderAndNeverTheTwoThatNoFlagOpens)
 {
-    const std::vector<bool> none = TutorialListMenu::JudgeTutorial();
+    const std::vector<bool> none = TutorialListMenu::_JudgeTutorial();
     ASSERT_EQ(none.size(), size_t{TutorialListMenu::TutorialCount});
     auto& progress = PersistProgress::progress.Data();
     progress.DoneTutorialParty = true;
     progress.DoneBraveAwakening = true;
     progress.DoneTutorialCharge = true;
-    const std::vector<bool> some = TutorialListMenu::JudgeTutorial();
+    const std::vector<bool> some = TutorialListMenu::_JudgeTutorial();
     EXPECT_TRUE(some[6] && some[31]);
     EXPECT_FALSE(some[22]) << "the purchase screen's flag opens no guide here";
 

@@ -24,7 +24,7 @@ void TutorialListMenuButton::OnClick()
         _OnClick(_TutorialListId);
 }
 
-std::vector<bool> TutorialListMenu::JudgeTutorial()
+std::vector<bool> TutorialListMenu::_JudgeTutorial()
 {
     const auto& p = PersistProgress::progress.Data();
     // Ids 16 and 22 are never listed: no screen opens the first, and the purchase screen's own flag stands for the
@@ -92,7 +92,7 @@ void TutorialListMenu::_Setup()
         row->SetActive(false);
         row->Destroy();
     }
-    _judge = JudgeTutorial();
+    _judge = _JudgeTutorial();
 
     std::vector<Ref<TutorialListMenuButton>> rows;
     for (const auto& record : MasterDataSystem::Instance()->TutorialPartTutorial())

@@ -51,7 +51,7 @@ public:
     void OnTutorialList(int tutorialListId);
 
     /// Whether the guide of each tutorial id may be listed, from the player's progress.
-    static std::vector<bool> JudgeTutorial();
+    static std::vector<bool> _JudgeTutorial();
 
 private:
     void _Setup();
