@@ -66,6 +66,7 @@ local holder = node('CommonHudManager') {
         SupportMenuPrefab = asset_ref('hud/common/support_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
+        UserThankyouMenuPrefab = asset_ref('hud/common/user_thankyou_menu.prefab'),
         CharacterStatusMenuPrefab = asset_ref('hud/common/character_status_menu.prefab'),
         CharacterSortMenuPrefab = asset_ref('hud/common/character_sort_menu.prefab'),
         EquipmentStatusMenuPrefab = asset_ref('hud/common/equipment_status_menu.prefab'),

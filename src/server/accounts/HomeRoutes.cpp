@@ -37,6 +37,9 @@ api::HomeReply Home(Call& call)
     api::HomeReply reply = HomeOf(call.Me(), call.Now);
     reply.banner_ids =
         records::Map(MasterDataTables::Current().BannerBanner(), [](const auto& row) { return row->id; });
+    // Every hint suits every player so far.
+    reply.banner_conquest_ids =
+        records::Map(MasterDataTables::Current().BannerConquest(), [](const auto& row) { return row->id; });
     return reply;
 }
 

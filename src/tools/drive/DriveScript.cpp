@@ -2,8 +2,8 @@
 
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
-#include "core/bundles/AssetBundleSystem.h"
 #include "core/audio/AudioSystem.h"
+#include "core/bundles/AssetBundleSystem.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"

@@ -68,6 +68,14 @@ private:
     void EnterGachaMenu();
     void UpdateGachaMenu();
     void EnterSubMenuPage();
+    void EnterHintMenu();
+    void UpdateHintMenu();
+    void LeaveHintMenu();
+    void EnterHelpMenu();
+    void UpdateHelpMenu();
+    void LeaveHelpMenu();
+    /// Back from a page of the sub menu to the sub menu itself, on the home screen.
+    void _ReturnToSubMenu();
     void CloseMenus();
     void CloseMenusBesideGacha();
     void _OnCallHome();

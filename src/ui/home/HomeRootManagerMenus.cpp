@@ -28,6 +28,9 @@
 #include "ui/quest/dungeon/DungeonMenu.h"
 #include "ui/shop/offer/OfferItemMenu.h"
 #include "ui/shop/vip/VipCourseMenu.h"
+#include "ui/system/help/HelpMenu.h"
+#include "ui/system/help/TutorialListMenu.h"
+#include "ui/system/hint/HintMenu.h"
 #include "userdata/UserDataUser.h"
 
 namespace home_menus
@@ -366,8 +369,49 @@ void HomeRootManager::EnterSubMenuPage()
     CloseMenus();
     _HomeResources->HomeDock()->CancelHomeMenu();
     // TODO(BookMenu): open the book, show its model in the book view, and return to the sub menu when it ends.
-    // TODO(HintMenu): open the hints, and return to the sub menu when they end.
-    // TODO(HelpMenu): open the help with the tutorial list, and return to the sub menu when it closes.
+}
+
+void HomeRootManager::EnterHintMenu()
+{
+    CloseMenus();
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    _HomeResources->HintMenu()->RequestStart();
+}
+
+void HomeRootManager::UpdateHintMenu()
+{
+    if (_HomeResources->HintMenu()->IsEnd)
+        _ReturnToSubMenu();
+}
+
+void HomeRootManager::LeaveHintMenu()
+{
+    _HomeResources->HintMenu()->RequestEnd();
+}
+
+void HomeRootManager::EnterHelpMenu()
+{
+    CloseMenus();
+    _HomeResources->HomeDock()->CancelHomeMenu();
+    _HomeResources->HelpMenu()->RequestStart(_HomeResources->TutorialListMenu());
+}
+
+void HomeRootManager::UpdateHelpMenu()
+{
+    if (!_HomeResources->HelpMenu()->IsBusy())
+        _ReturnToSubMenu();
+}
+
+void HomeRootManager::LeaveHelpMenu()
+{
+    _HomeResources->HelpMenu()->RequestEnd();
+    _HomeResources->TutorialListMenu()->RequestEnd();
+}
+
+void HomeRootManager::_ReturnToSubMenu()
+{
+    _HomeResources->HomeDock()->SetStateExternal(HomeDockManager::StateType::HOME);
+    _HomeResources->HomeSubMenu()->RequestStart();
 }
 
 void HomeRootManager::_OnCallHome()

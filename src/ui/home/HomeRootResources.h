@@ -25,6 +25,8 @@ class HomeBgManager;
 class HomeDemoManager;
 class HomeDockManager;
 class HomePointHolder;
+class HelpMenu;
+class HintMenu;
 class HomeSubMenu;
 class ItemMenu;
 class LoginBonusMenu;
@@ -39,6 +41,7 @@ class RaidQuestMenu;
 class RankingQuestMenu;
 class VipCourseMenu;
 class TutorialEndImg;
+class TutorialListMenu;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
 /// somebody first asks for it. To add one, give it a getter here and a row in the table of templates.
@@ -68,6 +71,9 @@ public:
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
     Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
     Ref<::ProfileMenu> ProfileMenu() { return _Get<::ProfileMenu>("ProfileMenu"); }
+    Ref<::HintMenu> HintMenu() { return _Get<::HintMenu>("HintMenu"); }
+    Ref<::HelpMenu> HelpMenu() { return _Get<::HelpMenu>("HelpMenu"); }
+    Ref<::TutorialListMenu> TutorialListMenu() { return _Get<::TutorialListMenu>("TutorialListMenu"); }
     Ref<::CharacterListMenu> CharacterListMenu() { return _Get<::CharacterListMenu>("CharacterListMenu"); }
     Ref<::CharacterMenu> CharacterMenu() { return _Get<::CharacterMenu>("CharacterMenu"); }
     Ref<::MultiQuestMenu> MultiQuestMenu() { return _Get<::MultiQuestMenu>("MultiQuestMenu"); }

@@ -5,6 +5,7 @@
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/widgets/SmallWidgets.h"
+#include "ui/system/review/UserThankyouMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/persist/PersistProgress.h"
 
@@ -118,7 +119,8 @@ void QuestMenu::_StartTutorialWindow()
     const Ref<TutorialMenu> tutorial = CommonHudManager::Instance()->TutorialMenu;
     if (takeDue(progress.DoneTutorialWorld1, 1))
         tutorial->RequestCount(SecondWorldTutorial);
-    // TODO(UserThankyouMenu): RequestStart when takeDue(progress.IsWorld2Clear, 2).
+    if (takeDue(progress.IsWorld2Clear, 2))
+        CommonHudManager::Instance()->UserThankyouMenu->RequestStart(nullptr);
     if (takeDue(progress.DoneTutorialHard, 5))
         tutorial->RequestCount(HardCourseTutorial);
 }

@@ -4,7 +4,7 @@ local story = {}
 
 -- The camera keeps the leader, who stands on the current area, just under the middle of the screen.
 local CURRENT_AREA = { 540, 1080 }
-local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる' }
+local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
 
 -- Presses one button that only leads on, and says whether there was one.
 function story.pass_on()

@@ -20,6 +20,7 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/review/UserThankyouMenu.h"
 #include "ui/system/setting/SettingMenu.h"
 #include "ui/system/support/SupportMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
@@ -80,8 +81,9 @@ void CommonHudManager::OnCreated()
     _Create(SettingMenuPrefab, SettingMenu);
     _Create(SupportMenuPrefab, SupportMenu);
     common_hud_manager::Close(SupportMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu, UserThankyouMenu and
-    // SuddenMultiQuestMenu.
+    _Create(UserThankyouMenuPrefab, UserThankyouMenu);
+    common_hud_manager::Close(UserThankyouMenu);
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu and SuddenMultiQuestMenu.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -121,6 +123,7 @@ void CommonHudManager::Initialize()
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);
+    Close(UserThankyouMenu);
     Close(CharacterStatusMenu);
     Close(CharacterSortMenu);
     Close(EquipmentStatusMenu);
