@@ -116,6 +116,7 @@ void DriveScript::DeclareFunctions()
                                   {"touch_move", Call<&Self::TouchMove>},
                                   {"touch_up", Call<&Self::TouchUp>},
                                   {"back", Call<&Self::Back>},
+                                  {"debug_key", Call<&Self::DebugKey>},
                                   {"enter", Call<&Self::Enter>},
                                   {"erase", Call<&Self::Erase>},
                                   {"texts", Call<&Self::Texts>},
@@ -233,6 +234,13 @@ int DriveScript::TouchUp()
 int DriveScript::Back()
 {
     Input::ReleaseBackKey();
+    RunFrames(1);
+    return 0;
+}
+
+int DriveScript::DebugKey()
+{
+    Input::ReleaseDebugKey();
     RunFrames(1);
     return 0;
 }
@@ -355,6 +363,14 @@ int DriveScript::Post()
 
 int DriveScript::Restart()
 {
+    // restart{ debug = true } starts the game again as --debug would; a plain restart keeps what it had.
+    if (lua_istable(_Lua, 1))
+    {
+        lua_getfield(_Lua, 1, "debug");
+        if (!lua_isnil(_Lua, -1))
+            _Options.Debug = lua_toboolean(_Lua, -1) != 0;
+        lua_pop(_Lua, 1);
+    }
     StartSession();
     return 0;
 }
