@@ -304,7 +304,7 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
         break;
     case Control::Vector: {
         // The prototype has one text field; a vector has one for each component.
-        const Ref<engine::Node> first = row.Node->FindDescendant("Field");
+        const Ref<engine::Node> first = row.Inputs.at(0)->GetNode();
         const int components = IsRecord(type, typeid(engine::Vec3)) ? 3 : 2;
         for (int extra = 1; extra < components; ++extra)
             row.Inputs.push_back(engine::Instantiate(first, row.Node)->GetComponent<engine::InputField>());
