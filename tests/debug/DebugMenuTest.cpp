@@ -1,8 +1,10 @@
 #include "debug/DebugMenu.h"
+#include "debug/DebugMenuPanelBase.h"
 #include "debug/DebugMenuSimpleNode.h"
 #include "debug/panels/SampleDebugMenu.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
+#include "engine/object/Reflect.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "support/GameTest.h"
@@ -10,6 +12,27 @@
 namespace debug_menu_test
 {
 using support::RunFrames;
+
+enum class Weather
+{
+    SUNNY = 2,
+    CLOUDY = 0,
+    RAINY = 1,
+};
+
+/// Choices, a row of fields side by side and a field left out.
+class ChoicePanel : public DebugMenuPanelBase
+{
+public:
+    Weather Sky = Weather::SUNNY;
+    Weather NoLabelSky = Weather::CLOUDY;
+    BeginHorizontal Line;
+    bool Left = false;
+    bool Right = false;
+    EndHorizontal LineEnd;
+    NoDisp Hide;
+    int Hidden = 0;
+};
 
 /// The overlay as the start-up scene makes it, with the sample panel's window open.
 class DebugMenuTest : public support::GameTest
@@ -136,4 +159,36 @@ TEST_F(DebugMenuTest, ControlsWriteBackAndListsGrowTheirRows)
     Type(Field("Ints", 1), "77");
     EXPECT_EQ(Sample->Ints[1], 77);
 }
+
+TEST_F(DebugMenuTest, AChoiceListsTheValuesInOrderAndClosesOnAPick)
+{
+    const Ref<ChoicePanel> panel = Menu->AddPanel<ChoicePanel>();
+    Menu->SetCloseWindow(true);
+    RunFrames(1);
+    Menu->SetCloseWindow(true);
+    RunFrames(1);
+    Menu->ShowOnly(panel);
+    RunFrames(2);
+    const Ref<engine::Node> sky = panel->GetNode()->FindDescendant("Sky");
+    EXPECT_EQ(sky->FindDescendant("Current")->GetComponentInChildren<engine::Text>()->GetText(), "SUNNY");
+    engine::Ui::Click(sky->FindDescendant("Current"));
+    RunFrames(1);
+    std::vector<std::string> names;
+    for (const Ref<engine::Node>& choice : sky->FindDescendant("Choices")->Children())
+        names.push_back(choice->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"CLOUDY", "RAINY", "SUNNY"}));
+    engine::Ui::Click(sky->FindDescendant("RAINY"));
+    RunFrames(1);
+    EXPECT_EQ(panel->Sky, Weather::RAINY);
+    EXPECT_FALSE(sky->FindDescendant("Choices")->IsActiveSelf());
+
+    // A name beginning "NoLabel" shows the value alone; the side-by-side fields share one line; Hidden has no row.
+    EXPECT_FALSE(panel->GetNode()->FindDescendant("NoLabelSky")->FindDescendant("Caption")->IsActiveSelf());
+    EXPECT_EQ(panel->GetNode()->FindDescendant("Left")->Parent(), panel->GetNode()->FindDescendant("Right")->Parent());
+    EXPECT_FALSE(panel->GetNode()->FindDescendant("Hidden"));
+}
 } // namespace debug_menu_test
+
+REFLECT_ENUM(debug_menu_test::Weather, SUNNY, CLOUDY, RAINY);
+REFLECT(debug_menu_test::ChoicePanel, DebugMenuPanelBase,
+        FIELDS(Sky, NoLabelSky, Line, Left, Right, LineEnd, Hide, Hidden));
