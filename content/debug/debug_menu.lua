@@ -59,7 +59,7 @@ template('debug/debug_menu.prefab', node('DebugMenu') {
     ui.screen {
         name = 'Overlay', order = theme.order.spinner + 50,
         -- Under the picker nothing of the game takes a touch.
-        ui.block { name = 'Canvas-Mask', id = 'mask', anchor = 'top_wide', size = 140, color = theme.rgba(theme.ink, 0.85), touch = true },
+        ui.block { name = 'Canvas-Mask', id = 'mask', anchor = 'top_wide', size = 180, color = theme.rgba(theme.ink, 0.9), touch = true },
         ui.row {
             name = 'Tabs', id = 'tabs', anchor = 'top_wide', size = 120, at = { 0, -10 }, spacing = 10,
             obj('DebugMenuTabNode') { List = node_ref('tabs'), ButtonPrototype = node_ref('tab_button') },
