@@ -44,7 +44,10 @@ local rows = ui.group {
 -- A panel's window: its title and the rows of its fields, which scroll.
 template('debug/panel_window.prefab', ui.window {
     name = 'Panel', size = { 540, 960 },
-    ui.text { '', name = 'WindowTitle', anchor = 'top_wide', size = 72, at = { 0, -14 }, font = theme.body, color = theme.gold, plain = true },
+    ui.text {
+        '', name = 'WindowTitle', anchor = 'top_wide', size = 72, at = { 0, -14 }, font = theme.body, color = theme.gold, plain = true,
+        RaycastTarget = true, obj('DebugMenuWindowHandle') {},
+    },
     ui.scroll { anchor = 'fill', inset = { 24, 92, 24, 28 }, stretch = true, spacing = 8, padding = { 4, 8, 20, 8 } },
 })
 

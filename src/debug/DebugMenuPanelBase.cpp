@@ -18,6 +18,7 @@ REFLECT(DebugMenuPanelBase::BeginHorizontal, void);
 REFLECT(DebugMenuPanelBase::EndHorizontal, void);
 REFLECT(DebugMenuPanelBase::NoDisp, void);
 REFLECT(DebugMenuPanelBase, engine::Component);
+REFLECT(DebugMenuWindowHandle, engine::Component);
 
 namespace debug_menu_panel_base
 {
@@ -480,4 +481,11 @@ void DebugMenuPanelBase::_SyncListElements(Row& row)
     }
     for (const std::unique_ptr<Row>& item : row.Elements)
         _Sync(*item);
+}
+
+void DebugMenuWindowHandle::OnDrag(const engine::PointerEvent& event)
+{
+    // The window's position counts downwards from the top, the pointer's upwards from the bottom.
+    const Ref<DebugMenuPanelBase> panel = GetNode()->GetComponentInParent<DebugMenuPanelBase>();
+    panel->SetWindowPosition(panel->WindowPosition() + engine::Vec2{event.Delta.x, -event.Delta.y});
 }

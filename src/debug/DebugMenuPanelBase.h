@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/PointerHandler.h"
 
 #include <functional>
 #include <map>
@@ -88,4 +89,12 @@ private:
     std::map<std::string, DebugFieldAttribute, std::less<>> _Attributes;
     bool _HasRows = false;
     std::vector<std::unique_ptr<Row>> _Rows;
+};
+
+/// The title of a panel's window, by which the developer drags the window about.
+class DebugMenuWindowHandle : public engine::PointerHandler
+{
+public:
+    bool TakesDrag(engine::Vec2) const override { return true; }
+    void OnDrag(const engine::PointerEvent& event) override;
 };
