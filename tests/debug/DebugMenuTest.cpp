@@ -1,6 +1,8 @@
 #include "debug/DebugMenu.h"
+#include "core/audio/AudioSystem.h"
 #include "debug/DebugMenuPanelBase.h"
 #include "debug/DebugMenuSimpleNode.h"
+#include "debug/panels/AudioDebugMenu.h"
 #include "debug/panels/SampleDebugMenu.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
@@ -158,6 +160,29 @@ TEST_F(DebugMenuTest, ControlsWriteBackAndListsGrowTheirRows)
     EXPECT_EQ(shown, Sample->Texts);
     Type(Field("Ints", 1), "77");
     EXPECT_EQ(Sample->Ints[1], 77);
+}
+
+TEST_F(DebugMenuTest, UnmutingGivesBackTheVolumeOfTheMomentOfMuting)
+{
+    engine::Instantiate(engine::Assets::Load<engine::Template>("startup/common_systems.prefab"));
+    RunFrames(2);
+    const Ref<AudioSystem> audio = AudioSystem::Instance();
+    const Ref<AudioDebugMenu> panel = Menu->GetPanel<AudioDebugMenu>();
+    Menu->SetCloseWindow(true);
+    RunFrames(1);
+    Menu->SetCloseWindow(true);
+    RunFrames(1);
+    Menu->ShowOnly(panel);
+    for (const float volume : {0.6f, 0.3f})
+    {
+        audio->SetBgmVolume(volume);
+        panel->MuteBgm = true;
+        RunFrames(1);
+        EXPECT_EQ(audio->BgmVolume(), 0.0f);
+        panel->MuteBgm = false;
+        RunFrames(1);
+        EXPECT_NEAR(audio->BgmVolume(), volume, 1e-4f);
+    }
 }
 
 TEST_F(DebugMenuTest, AChoiceListsTheValuesInOrderAndClosesOnAPick)
