@@ -45,5 +45,5 @@ at_end(function()
     }
     -- Tests that need the services without the start-up instantiate this.
     builtin(template('startup/common_systems.prefab', root))
-    scene('prelaunch', node('prelaunch') { root, service('PrelaunchRootManager') })
+    scene('prelaunch', node('prelaunch') { root, service('PrelaunchRootManager', { DebugMenuPrefab = asset_ref('debug/debug_menu.prefab') }) })
 end)

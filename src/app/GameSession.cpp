@@ -5,6 +5,7 @@
 #include "app/billing/PaymentKitComponent.h"
 #include "app/bridge/DeeplinkComponent.h"
 #include "app/bridge/GameKit.h"
+#include "debug/DebugMenu.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/object/ClassInfo.h"
@@ -48,6 +49,7 @@ GameSession::GameSession(Prepared prepared)
     PacketSystem::UrlBaseOverride.clear();
     PacketSystem::UrlBaseSource = [this] { return AwaitConnection(); };
     DeeplinkReceiver::LaunchLink = options.DeepLink;
+    DebugMenu::IsOffered = options.Debug;
     engine::Scenes::Load(scene_names::Prelaunch);
 }
 
@@ -56,6 +58,7 @@ GameSession::~GameSession()
     engine::Frame::Reset();
     PacketSystem::UrlBaseSource = nullptr;
     SaveFileBase::ForgetAll();
+    DebugMenu::IsOffered = false;
     engine::Application::IsQuitRequested = false;
 }
 

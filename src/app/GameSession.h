@@ -20,6 +20,8 @@ public:
         std::vector<std::string> LocalServerArguments;
         /// The address that the game was opened with, if any.
         std::string DeepLink;
+        /// Offers the debug overlay; without it no part of the debug tools exists.
+        bool Debug = false;
     };
 
     /// The part of the start that can run while the window opens: the profile, the own server's process, and the

@@ -26,10 +26,14 @@ int main(int argc, char** argv)
     commandLine.add_option("--server", options.ServerUrl, "A server to use instead of the game's own")
         ->type_name("URL");
     commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
+    commandLine.add_flag("--debug", options.Debug,
+                         "Offers the debug overlay on F1, and lets the game's own server take debug commands");
     bool verbose = false;
     commandLine.add_flag("--verbose", verbose, "Also prints the log's notes");
     CLI11_PARSE(commandLine, argc, argv);
     engine::Log::SetConsoleLevel(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
+    if (options.Debug)
+        options.LocalServerArguments.emplace_back("--debug-api");
 
     try
     {

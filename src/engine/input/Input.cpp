@@ -27,6 +27,7 @@ struct Pending
     Vec2 Pointer;
     float Wheel = 0.0f;
     bool BackKeyUp = false;
+    bool DebugKeyUp = false;
     TextInput Text;
 };
 
@@ -37,6 +38,7 @@ struct State
     Vec2 Pointer;
     float Wheel = 0.0f;
     bool BackKeyUp = false;
+    bool DebugKeyUp = false;
     TextInput Text;
     bool BackKeyHeld = false;
     bool TextInputActive = false;
@@ -104,6 +106,10 @@ bool Input::IsBackKeyHeld()
 {
     return input::state.BackKeyHeld;
 }
+bool Input::IsDebugKeyUp()
+{
+    return input::state.DebugKeyUp;
+}
 float Input::WheelDelta()
 {
     return input::state.Wheel;
@@ -155,6 +161,10 @@ void Input::ReleaseBackKey()
     input::state.BackKeyHeld = false;
     input::state.Next.BackKeyUp = true;
 }
+void Input::ReleaseDebugKey()
+{
+    input::state.Next.DebugKeyUp = true;
+}
 TextInput& Input::PendingText()
 {
     return input::state.Next.Text;
@@ -166,6 +176,7 @@ void Input::BeginFrame(float deltaSeconds)
     state.Pointer = state.Next.Pointer;
     state.Wheel = std::exchange(state.Next.Wheel, 0.0f);
     state.BackKeyUp = std::exchange(state.Next.BackKeyUp, false);
+    state.DebugKeyUp = std::exchange(state.Next.DebugKeyUp, false);
     state.Text = std::exchange(state.Next.Text, {});
     state.Next.Text.Composition = state.Text.Composition;
 

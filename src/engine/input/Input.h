@@ -49,6 +49,8 @@ public:
     /// The back key (Escape) was released.
     static bool IsBackKeyUp();
     static bool IsBackKeyHeld();
+    /// The development key (F1) was released; only the debug overlay listens to it.
+    static bool IsDebugKeyUp();
     /// Mouse-wheel notches, positive upwards, and where the pointer is, pressed or not.
     static float WheelDelta();
     static Vec2 PointerPosition();
@@ -66,6 +68,7 @@ public:
     static void TurnWheel(float notches);
     static void PressBackKey();
     static void ReleaseBackKey();
+    static void ReleaseDebugKey();
     static TextInput& PendingText();
 
     /// Samples the input; the first step of each frame.

@@ -94,6 +94,8 @@ void HandleEvent(const SDL_Event& event, const Window& window, const std::functi
     case SDL_KEYUP:
         if (IsBackKey(event.key.keysym))
             Input::ReleaseBackKey();
+        else if (event.key.keysym.sym == SDLK_F1)
+            Input::ReleaseDebugKey();
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)

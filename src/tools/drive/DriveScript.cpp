@@ -119,6 +119,7 @@ void DriveScript::DeclareFunctions()
                                   {"touch_move", Call<&Self::TouchMove>},
                                   {"touch_up", Call<&Self::TouchUp>},
                                   {"back", Call<&Self::Back>},
+                                  {"debug_key", Call<&Self::DebugKey>},
                                   {"enter", Call<&Self::Enter>},
                                   {"erase", Call<&Self::Erase>},
                                   {"texts", Call<&Self::Texts>},
@@ -243,6 +244,13 @@ int DriveScript::Back()
     return 0;
 }
 
+int DriveScript::DebugKey()
+{
+    Input::ReleaseDebugKey();
+    RunFrames(1);
+    return 0;
+}
+
 int DriveScript::Enter()
 {
     if (!Input::IsTextInputActive())
@@ -361,6 +369,14 @@ int DriveScript::Post()
 
 int DriveScript::Restart()
 {
+    // restart{ debug = true } starts the game again as --debug would; a plain restart keeps what it had.
+    if (lua_istable(_Lua, 1))
+    {
+        lua_getfield(_Lua, 1, "debug");
+        if (!lua_isnil(_Lua, -1))
+            _Options.Debug = lua_toboolean(_Lua, -1) != 0;
+        lua_pop(_Lua, 1);
+    }
     StartSession();
     return 0;
 }

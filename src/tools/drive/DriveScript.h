@@ -42,6 +42,7 @@ private:
     int TouchMove();
     int TouchUp();
     int Back();
+    int DebugKey();
     int Enter();
     int Erase();
     int Texts();

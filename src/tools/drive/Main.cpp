@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     commandLine.add_option("--link", options.DeepLink, "An invitation link to open the game with")->type_name("URL");
     commandLine.add_option("script", script, "The Lua script")->required()->check(CLI::ExistingFile);
     commandLine.add_option("arguments", scriptArguments, "Passed to the script as ...");
+    commandLine.add_flag("--debug", options.Debug, "Offers the debug overlay on F1 (debug_key() in the script)");
     bool verbose = false;
     commandLine.add_flag("--verbose", verbose, "Also prints the log's notes");
     CLI11_PARSE(commandLine, argc, argv);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "debug/DebugMenuPanelBase.h"
+
+class PacketObject;
+
+/// The "Packet" panel: a log of server requests, newest first, and the path of one request kept aside.
+class PacketDebugMenu : public DebugMenuPanelBase
+{
+public:
+    std::string Packet;
+    DebugAction ResendPacket;
+    DebugAction ClearLog;
+    std::string PacketLog;
+
+    void AppendLog(const std::string& api, const std::string& parameter, const std::string& responseText,
+                   const std::string& responseError);
+    /// Keeps a copy of the request under the panel, in place of any kept before.
+    void StorePacket(const std::string& apiPath, const Ref<PacketObject>& packet);
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<PacketObject> _StoredPacket;
+};

@@ -1,0 +1,52 @@
+-- The debug overlay: a game started without --debug has none, and F1 does nothing there; with --debug, F1 steps from
+-- hidden to the frame-rate line to the panel picker and back, and the Home panel adds bought sapphires on the server.
+local home = require('home')
+local player = require('player')
+
+local function sapphires() return tonumber(user():match('"coin":(%d+)')) end
+local function shows_frame_rate() return player.sees('FPS : ') end
+
+home.reach()
+debug_key()
+frames(5)
+assert(not shows_frame_rate() and not player.find_button('Home'), 'F1 opened something\n' .. player.describe_screen())
+
+restart { debug = true }
+home.reach()
+assert(not shows_frame_rate(), 'the overlay shows before F1\n' .. player.describe_screen())
+
+-- The line shows 0 until a whole second has been measured, and then the rate.
+debug_key()
+assert(player.sees('FPS : 0000 (00.000 ms)'), 'the first frame is not unmeasured\n' .. player.describe_screen())
+player.wait(1.5)
+local line = shows_frame_rate()
+assert(line and not line:find('FPS : 0000', 1, true), 'no rate was measured: ' .. tostring(line))
+player.photo('debug_frame_rate')
+
+debug_key()
+assert(not shows_frame_rate(), 'the frame-rate line stays with the picker')
+for _, panel in ipairs { 'Home', 'Audio', 'AssetBundleDebug', 'Packet' } do
+    assert(player.find_button(panel), 'the picker lacks ' .. panel .. '\n' .. player.describe_screen())
+end
+player.photo('debug_picker')
+
+-- The Home panel sends what its field holds, and the total follows once the player's data has been read again.
+local before = sapphires()
+player.press('Home')
+player.wait_text('有償サファイア付与')
+player.photo('debug_home_panel')
+player.press('SappireCount')
+erase(1)
+enter('250')
+player.press('AddPaidSappire')
+player.wait_until('the sapphires to arrive', function() return sapphires() == before + 250 end, 20)
+frames(30)
+player.photo('debug_home_added')
+
+-- Picking the open panel again closes it; the key then hides everything.
+player.press('Home')
+frames(2)
+assert(not player.sees('有償サファイア付与'), 'the Home panel stays open\n' .. player.describe_screen())
+debug_key()
+assert(not player.find_button('Home') and not shows_frame_rate(), 'the overlay is not hidden\n' .. player.describe_screen())
+player.expect_no_warnings()
