@@ -4,6 +4,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/shell/arrow/ShlArchArrow.h"
+#include "battle/shell/field/ShlHealing.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlList.h"
 #include "battle/shell/framework/ShlSetup.h"
@@ -35,6 +36,9 @@ TEST_F(FieldShellTest, AHealingFieldHealsWhoeverMovesIntoItAndEndsWithItsLaunche
     const Ref<ShlBase> field = Lay("healing_field", {0, 0, -2}, {1, 150});
     support::RunFrames(2);
     ASSERT_TRUE(field);
+    // The heal field's row gives it several turns; this one lasts until its launcher's next turn.
+    ASSERT_TRUE(field.As<ShlHealing>());
+    field.As<ShlHealing>()->healturn = 1;
     EXPECT_FLOAT_EQ(field->GetNode()->LocalScale().x, 1.5f);
 
     // The launcher's flick takes it through the field, which heals only those who move into it.
