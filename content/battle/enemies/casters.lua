@@ -104,7 +104,8 @@ enemies.family {
             },
             cast('FireBall', 'Em012ActAttack', shots.fire, { circle = 'fire' }),
             cast('IceBall', 'Em012ActAttack', shots.ice, { circle = 'water' }),
-            cast('PoisonBall', 'Em012ActAttack', shots.poison, { circle = 'wood' }),
+            -- A wood caster keeps turning to its target as it casts, and its poison balls can strike only that one.
+            cast('PoisonBall', 'Em012ActTurn', shots.poison, { circle = 'wood' }),
             cast('ThunderBall', 'Em012ActAttack', shots.thunder, { circle = 'light' }),
             cast('GravityBall', 'Em012ActAttack', shots.gravity, { circle = 'dark', Timeout = 130 }),
             cast('Laser', 'Em012ActAttack', shots.laser, { circle = 'fire', Timeout = 100 }),
