@@ -44,7 +44,7 @@ enemies.family {
     skills = { { magic = 30 }, { magic = 100 }, { magic = 100 }, { magic = 80 }, { magic = 100 }, { magic = 90 }, { magic = 150 }, { magic = 35 }, { magic = 110 }, { magic = 130 } },
     parameters = { ints = { 'ShotType' } },
     motions = { cast = { like = 'cast', frames = 44 } },
-    effects = { 'efp_em047_seal', 'efp_em012_laser', 'efp_wnd01_06', 'efp_emwnd01_47', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
+    effects = { 'efp_em047_seal', 'efp_stopspell_00', 'efp_stopspell_02', 'efp_em012_laser', 'efp_wnd01_06', 'efp_emwnd01_47', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
     turn = function()
         local function shot(value, name) return to(name, ('ShotType == %d'):format(value)) end
         return {
