@@ -45,7 +45,7 @@ enemies.family {
     },
     parameters = { ints = { 'ShotType' }, bools = { 'IsEscape', 'IsUsedOnceMagic' } },
     motions = { cast = { like = 'cast', frames = 44 }, raise = { like = 'raise', frames = 44 } },
-    effects = { 'efp_emwnd01_26', 'efp_emwnd01_27', 'efp_em012_laser', 'efp_overdrive_01', 'efp_overdrive_lv1', 'efp_overdrive_lv2', 'efp_overdrive_lv3', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
+    effects = { 'efp_emwnd01_26', 'efp_emwnd01_27', 'efp_em012_laser', 'efp_emwnd01_47', 'efp_overdrive_01', 'efp_overdrive_lv1', 'efp_overdrive_lv2', 'efp_overdrive_lv3', 'efp_wnd01_06', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
     turn = function(enemy)
         local function shot_state(value, name) return to(name, ('ShotType == %d'):format(value)) end
         local function appear(value) return ('AppearType == %d'):format(value) end
@@ -104,7 +104,8 @@ enemies.family {
             },
             cast('FireBall', 'Em012ActAttack', shots.fire, { circle = 'fire' }),
             cast('IceBall', 'Em012ActAttack', shots.ice, { circle = 'water' }),
-            cast('PoisonBall', 'Em012ActAttack', shots.poison, { circle = 'wood' }),
+            -- A wood caster keeps turning to its target as it casts, and its poison balls can strike only that one.
+            cast('PoisonBall', 'Em012ActTurn', shots.poison, { circle = 'wood' }),
             cast('ThunderBall', 'Em012ActAttack', shots.thunder, { circle = 'light' }),
             cast('GravityBall', 'Em012ActAttack', shots.gravity, { circle = 'dark', Timeout = 130 }),
             cast('Laser', 'Em012ActAttack', shots.laser, { circle = 'fire', Timeout = 100 }),

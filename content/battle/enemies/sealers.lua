@@ -27,9 +27,10 @@ local seal_ball = shells.enemy_setup({
     state('Die') { shell_act('ShlActEmCommon', { Busy = false }) },
 }, { ClassName = 'ShlEm047Sealball', BgCollisionSize = 0.3 })
 
+-- `fields.class` replaces the attack act: the wood ball's turn lets its shells strike only the target.
 local function cast(name, shell, circle, fields)
     return state(name) {
-        act('Em047ActAttack', merge({
+        act((fields or {}).class or 'Em047ActAttack', merge({
             motion = { 'cast', vfx = { acts.vfx('efp_cast_' .. circle, 0) }, se = { acts.sound('se_cast', 4) } },
             Shl = { acts.spawn(shell, merge({ Delay = 18, Joint = 'R_Hand', TurnTo = 'NONE' }, (fields or {}).spawn)) }, Timeout = 60,
         }, fields and fields.act)),
@@ -43,7 +44,7 @@ enemies.family {
     skills = { { magic = 30 }, { magic = 100 }, { magic = 100 }, { magic = 80 }, { magic = 100 }, { magic = 90 }, { magic = 150 }, { magic = 35 }, { magic = 110 }, { magic = 130 } },
     parameters = { ints = { 'ShotType' } },
     motions = { cast = { like = 'cast', frames = 44 } },
-    effects = { 'efp_em047_seal', 'efp_em012_laser', 'efp_wnd01_06', 'efp_emwnd01_47', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
+    effects = { 'efp_em047_seal', 'efp_stopspell_00', 'efp_stopspell_02', 'efp_em012_laser', 'efp_wnd01_06', 'efp_emwnd01_47', 'efp_blast_fire', 'efp_blast_water', 'efp_blast_wood', 'efp_blast_light', 'efp_blast_dark' },
     turn = function()
         local function shot(value, name) return to(name, ('ShotType == %d'):format(value)) end
         return {
@@ -63,7 +64,7 @@ enemies.family {
                 shot(7, 'Laser'), shot(8, 'IceBlast'), shot(9, 'PoisonMist'), shot(10, 'Tesla'), shot(11, 'GravitonWave'), to('Seal'),
             },
             cast('Seal', seal_ball, 'dark', { spawn = { Joint = '' } }),
-            cast('FireBall', shots.fire, 'fire'), cast('IceBall', shots.ice, 'water'), cast('PoisonBall', shots.poison, 'wood'),
+            cast('FireBall', shots.fire, 'fire'), cast('IceBall', shots.ice, 'water'), cast('PoisonBall', shots.poison, 'wood', { class = 'Em047ActTurn' }),
             cast('ThunderBall', shots.thunder, 'light'), cast('GraviBall', shots.gravity, 'dark', { act = { Timeout = 130 } }),
             cast('Laser', shots.laser, 'fire', { act = { Timeout = 100 } }), cast('IceBlast', shots.ice_blast, 'water'),
             cast('PoisonMist', shots.mist, 'wood'), cast('Tesla', shots.tesla, 'light', { act = { Timeout = 90 } }),

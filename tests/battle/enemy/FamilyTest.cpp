@@ -1,4 +1,5 @@
 #include "battle/collision/buff/BuffParam.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/family/Em006.h"
 #include "battle/enemy/family/Em025.h"
@@ -26,6 +27,28 @@ protected:
         return {.Model = model, .At = at, .FirstWait = 1, .Wait = 1};
     }
     static std::string Action(Ref<UnitBase> enemy) { return enemy->SubFsm.front()->CurrentState().Name; }
+    /// The wood filter of the caster's turn: the balls that it casts while it turns reach nobody but its target.
+    void ExpectPoisonBallsOnlyForTheTarget(const char* model)
+    {
+        ASSERT_TRUE(Meet({Eager(model, {0, 4})}));
+        std::vector<Ref<UnitBase>> earlier;
+        Ref<ShlBase> ball;
+        ASSERT_TRUE(Watch([&] {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+            {
+                const auto shell = unit.As<ShlBase>();
+                if (!shell || shell->ParentUnit != Enemy() || std::ranges::find(earlier, unit) != earlier.end())
+                    continue;
+                if (Action(Enemy()) == "PoisonBall")
+                    ball = shell;
+                else
+                    earlier.push_back(unit);
+            }
+            return static_cast<bool>(ball);
+        }));
+        ASSERT_EQ(ball->CollisionManager->ExclusiveList.size(), 1u);
+        EXPECT_EQ(ball->CollisionManager->ExclusiveList.front(), Enemy()->TargetUnit());
+    }
     static float MagicRate(Ref<EnemyBase> enemy)
     {
         return enemy->GetAtkMagicDamageRate(CharacterBase::ATK_MAGIC_DAMAGE_RATE::OVERDRIVE);
@@ -319,6 +342,16 @@ TEST_F(Family, ThePoisonMagesSwampsLieUntilItsNextTurn)
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(swamps(), 3);
     EXPECT_TRUE(Watch([&] { return swamps() == 0 && Action(Enemy()) != "Root"; }));
+}
+
+TEST_F(Family, AWoodCastersPoisonBallsCanStrikeOnlyItsTarget)
+{
+    ExpectPoisonBallsOnlyForTheTarget("em012_03");
+}
+
+TEST_F(Family, AWoodSealersPoisonBallsCanStrikeOnlyItsTarget)
+{
+    ExpectPoisonBallsOnlyForTheTarget("em047_03");
 }
 
 TEST_F(Family, TheCastersIvyDrainsOnePlayerAfterAnotherAndHealsItsCaster)
