@@ -1,6 +1,7 @@
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "app/GameDateTimeSystem.h"
 #include "app/billing/PaymentKitComponent.h"
+#include "app/billing/PaymentObserver.h"
 #include "engine/platform/DateTime.h"
 #include "support/GameTest.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -65,5 +66,39 @@ TEST_F(SapphireMenuTest, AResultThatComesAfterTheStoreHasClosedStillTakesThePurc
     ASSERT_TRUE(Await([&] { return !notice->IsBusy(); })) << "購入処理中... stays up over a closed store";
     RunFrames(30);
     EXPECT_FALSE(store->IsBusy()) << "no result page opens on a closed store";
+}
+// Counts the store's resume requests and passes every call on.
+class CountingPayment : public orsk::Payment::AbstractPayment
+{
+public:
+    explicit CountingPayment(Shared<orsk::Payment::AbstractPayment> inner) : Inner(std::move(inner)) {}
+    void SetEventListenerName(const std::string& name) override { Inner->SetEventListenerName(name); }
+    void RequestProductDetails(const std::vector<std::string>& ids) override { Inner->RequestProductDetails(ids); }
+    void StartPayment(const std::string& productId) override { Inner->StartPayment(productId); }
+    void ResumePayment() override
+    {
+        ++Resumes;
+        Inner->ResumePayment();
+    }
+    void FinishedPaymentTransaction(const std::string& orderId) override { Inner->FinishedPaymentTransaction(orderId); }
+
+    Shared<orsk::Payment::AbstractPayment> Inner;
+    int Resumes = 0;
+};
+
+TEST_F(SapphireMenuTest, AResumeThatGetsNoAnswerIsAskedAgainOnceASecondNotEveryFrame)
+{
+    using orsk::Payment::PaymentObserver;
+    store->RequestStart();
+    ASSERT_TRUE(Await([&] { return store->IsRunning(); }));
+    const auto counting = New<CountingPayment>(PaymentObserver::payment);
+    PaymentObserver::payment = counting;
+
+    store->OnAskResumeYes();
+    RunFrames(3 * 60 + 6);
+    EXPECT_TRUE(CommonHudManager::Instance()->Notification->IsBusy()) << "the notice waits for the result";
+    PaymentObserver::payment = counting->Inner;
+    EXPECT_EQ(counting->Resumes, 4) << "the first request and one after each of three seconds";
+    store->OnAskResumeNo();
 }
 } // namespace sapphire_menu_test
