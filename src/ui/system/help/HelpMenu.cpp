@@ -5,8 +5,12 @@
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
+#include "net/api/UserDataSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/system/help/TutorialListMenu.h"
+#include "ui/system/support/SupportMenu.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
 
 REFLECT(HelpMenuButton, engine::Component, FIELDS(Title), METHODS(OnClick));
 REFLECT(HelpMenu, HudManagerBase, FIELDS(HelpMenuButtonMaster, HelpMenuButtonRoot), METHODS(OnBack));
@@ -51,7 +55,8 @@ void HelpMenu::OnHelp(int helpId)
         break;
     case HELP_TYPE::EXTER_WEB: overlays->WebWindow->RequestStart(help->url, WebWindow::CallType::External); break;
     case HELP_TYPE::SUPPORT:
-        // TODO(SupportMenu): RequestStart with the player's short id as decimal text and the closable form.
+        overlays->SupportMenu->RequestStart(std::to_string(UserDataSystem::Instance()->GetUserData()->player->short_id),
+                                            false);
         break;
     case HELP_TYPE::PART_TUTORIAL: _TutorialListMenu->RequestStart(); break;
     }
