@@ -43,6 +43,25 @@ player.wait_until('the sapphires to arrive', function() return sapphires() == be
 frames(30)
 player.photo('debug_home_added')
 
+-- The smith's enhancement scene comes from the bottom of the panel, and plays from its own start button.
+for _ = 1, 6 do
+    drag(400, 1000, 400, 300, 10)
+    frames(10)
+end
+player.press('SmithDemo')
+player.wait_button('DebugStart', 10)
+assert(not player.find_button('AddPaidSappire'), 'the overlay stays over the smith')
+player.press('DebugStart')
+player.wait(1.6)
+player.photo('debug_smith_blow')
+player.wait_button('DebugStart', 8)
+-- Pressed again, it is put away and the home screen comes back.
+debug_key()
+debug_key()
+player.press('SmithDemo')
+player.wait_button('クエスト', 5)
+assert(not player.find_button('DebugStart'), 'the smith stays')
+
 -- Picking the open panel again closes it; the key then hides everything.
 player.press('Home')
 frames(2)

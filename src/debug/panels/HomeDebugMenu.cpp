@@ -2,24 +2,29 @@
 
 #include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
+#include "core/bundles/AssetBundleSystem.h"
 #include "debug/DebugMenu.h"
 #include "engine/object/Fault.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/home/HomeRootResources.h"
 #include "ui/system/conversation/ConversationMenu.h"
 
 REFLECT(HomeDebugMenu, DebugMenuPanelBase,
         FIELDS(InfoWebView, SappireCount, AddPaidSappire, ChangeRank, ChangePlayerRank, AddExpValue, AddPlayerExp,
                OpenMessage, ConversationInfoId, ArenaWorldID, ArenaForceMatching, staminaInfo1, staminaInfo2,
                VSPlayerID, RankPoint, ArenaForceStaminaRecovery, ArenaChangeRankPoint, Info, Info2, DefenceWorldID,
-               QuestID, RemainingTime, AppearBoss, AppearTimeChange));
+               QuestID, RemainingTime, AppearBoss, AppearTimeChange, SmithDemo));
 
 namespace home_debug_menu
 {
 constexpr float WindowWidth = 0.7f;
 constexpr float WindowHeight = 0.5f;
+constexpr const char* SmithScenePath = "home/prefab/blacksmith_demo.prefab";
 /// The news that the game's own server publishes.
 constexpr const char* NewsPagePath = "/notices";
 
@@ -61,6 +66,7 @@ void HomeDebugMenu::OnCreated()
     SetAttribute("OpenMessage", {.Header = "会話画面表示"});
     SetAttribute("ArenaWorldID", {.Header = "アリーナ"});
     SetAttribute("Info", {.Header = "DefenceRaidBossAppear"});
+    SetAttribute("SmithDemo", {.Header = "鍛冶屋の強化演出"});
     const auto bind = [this](DebugAction& action, void (HomeDebugMenu::*handler)()) {
         action.Invoke = [this, handler] { (this->*handler)(); };
     };
@@ -74,6 +80,7 @@ void HomeDebugMenu::OnCreated()
     bind(ArenaChangeRankPoint, &HomeDebugMenu::OnArenaChangeRankPoint);
     bind(AppearBoss, &HomeDebugMenu::OnAppearBoss);
     bind(AppearTimeChange, &HomeDebugMenu::OnChangeBossAppearTime);
+    bind(SmithDemo, &HomeDebugMenu::OnSmithDemo);
 }
 
 void HomeDebugMenu::OnOpenConversation()
@@ -201,4 +208,36 @@ engine::Task HomeDebugMenu::_AwaitCommand(Ref<PacketObject> request, Refresh ref
         user->RequestUpdateUserData();
     co_await engine::While([user] { return user->IsUpdating(); });
     CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+}
+
+void HomeDebugMenu::OnSmithDemo()
+{
+    StartTask(_PresentSmith());
+}
+
+engine::Task HomeDebugMenu::_PresentSmith()
+{
+    Ref<HomeRootResources> home;
+    for (const Ref<engine::Node>& root : engine::Scenes::Roots())
+        home = home ? home : root->GetComponentInChildren<HomeRootResources>(true);
+    // The scene stands in the home screen's place for its 3D views, so it exists only there.
+    if (!home)
+        co_return;
+    if (_SmithScene)
+    {
+        _SmithScene->Destroy();
+        _SmithScene = nullptr;
+        home->HudRoot->SetActive(true);
+        co_return;
+    }
+    const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
+    bundles->LoadASync(home_debug_menu::SmithScenePath);
+    co_await engine::While([bundles] { return bundles->IsLoading(); });
+    const auto scene = bundles->GetAsset<engine::Template>(home_debug_menu::SmithScenePath);
+    if (!scene || !home)
+        co_return;
+    home->HudRoot->SetActive(false);
+    _SmithScene = engine::Instantiate(scene, home->DemoRoot);
+    // The overlay steps out of the way of the scene's own start button.
+    DebugMenu::Instance()->SetCloseWindow(true);
 }

@@ -33,6 +33,9 @@ public:
     int RemainingTime = 1;
     DebugAction AppearBoss;
     DebugAction AppearTimeChange;
+    /// Shows the smith's enhancement scene over the home screen, whose start button plays it; pressed again, puts
+    /// it away.
+    DebugAction SmithDemo;
 
     void OnOpenConversation();
     void OnWebViewInfo();
@@ -44,6 +47,7 @@ public:
     void OnArenaChangeRankPoint();
     void OnAppearBoss();
     void OnChangeBossAppearTime();
+    void OnSmithDemo();
 
     engine::Task AddPaidSappireCoroutine();
     engine::Task OnWaitChangePlayerRank();
@@ -64,4 +68,7 @@ private:
     };
     /// Shows the spinner while a sent command is answered and the player's data is read again.
     static engine::Task _AwaitCommand(Ref<PacketObject> request, Refresh refresh);
+    engine::Task _PresentSmith();
+
+    Ref<engine::Node> _SmithScene;
 };
