@@ -169,6 +169,14 @@ const Habit Habits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits), testing::PrintToStringParamName());
 
+TEST_F(Family, AnEnemyNumberWithoutARowMakesNoEnemy)
+{
+    ASSERT_TRUE(Meet({Eager("em001_01")}));
+    const size_t before = GameMain::Instance()->Enemies().size();
+    EXPECT_FALSE(EnemyBase::CreateEnemy(-1, 1));
+    EXPECT_EQ(GameMain::Instance()->Enemies().size(), before);
+}
+
 TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
 {
     ASSERT_TRUE(Meet({Eager("em013_11", {0, 3})}));
