@@ -258,6 +258,20 @@ const Split Splits[] = {{101, 202, 51}, {100, 200, 50}, {501, 1000, 0}};
 INSTANTIATE_TEST_SUITE_P(, SlimeSplit, testing::ValuesIn(Splits),
                          [](const auto& info) { return engine::Format("Hp{}Of{}", info.param.Hp, info.param.MaxHp); });
 
+TEST_F(Family, ASlimeWhoseNumberHasNoRowDoesNotSplit)
+{
+    ASSERT_TRUE(Meet({{.Model = "em025_01", .At = {0, 2}, .Hp = 202}}));
+    const Ref<Em025> slime = Enemy().As<Em025>();
+    ASSERT_TRUE(slime);
+    slime->DamageCtrl->SetHP(101);
+    slime->enemy_id = -1;
+    slime->CreateDivision(slime->Position, slime->Rotation);
+    EXPECT_EQ(std::ranges::count_if(GameMain::Instance()->Enemies(),
+                                    [](const Ref<UnitBase>& unit) { return unit.As<Em025>() != nullptr; }),
+              1);
+    EXPECT_EQ(slime->DamageCtrl->HP(), 101);
+}
+
 TEST_F(Family, TheSealCasterSealsTheRichestInManaThenStrikesWithItsElement)
 {
     ASSERT_TRUE(Meet({Eager("em047_01", {0, 3})}));
