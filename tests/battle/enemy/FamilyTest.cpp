@@ -7,11 +7,13 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/shell/magic/ShlIcicleEdge.h"
 #include "battle/shell/support/ShlOverDrive.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/scene/Scenes.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 
@@ -177,6 +179,30 @@ TEST_F(Family, AnEnemyNumberWithoutARowMakesNoEnemy)
     EXPECT_EQ(GameMain::Instance()->Enemies().size(), before);
 }
 
+TEST_F(Family, ADashTrailPointsTheWayTheEnemyMovesToEitherSide)
+{
+    ASSERT_TRUE(Meet({Eager("em037_01", {0, 4})}));
+    const Ref<EnemyBase> enemy = Enemy();
+    const auto trail = [&]() -> Ref<VfxObject> {
+        for (const Ref<VfxObject>& vfx : engine::Scenes::FindComponents<VfxObject>())
+        {
+            if (vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == enemy->GetNode() &&
+                vfx->GetNode()->Name.starts_with("efp_dash_00"))
+                return vfx;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Watch([&] { return Action(enemy) == "Dash" && trail(); }, 3000)) << Action(enemy);
+    for (const float swerve : {40.0f, -40.0f})
+    {
+        const Vec3 way = Quat::AngleAxis(swerve, Vec3::Up) * Vec3::Forward;
+        enemy->Velocity = enemy->Rotation * way * 0.2f;
+        support::RunFrames(1);
+        const Vec3 shown = trail()->RotationOffset * Vec3::Forward;
+        EXPECT_GT(engine::Dot(shown, way), 0.99f) << swerve;
+    }
+}
+
 TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
 {
     ASSERT_TRUE(Meet({Eager("em013_11", {0, 3})}));
@@ -257,6 +283,20 @@ TEST_P(SlimeSplit, SplitsOnceAtHalfItsHpAndSharesWhatIsLeft)
 const Split Splits[] = {{101, 202, 51}, {100, 200, 50}, {501, 1000, 0}};
 INSTANTIATE_TEST_SUITE_P(, SlimeSplit, testing::ValuesIn(Splits),
                          [](const auto& info) { return engine::Format("Hp{}Of{}", info.param.Hp, info.param.MaxHp); });
+
+TEST_F(Family, ASlimeWhoseNumberHasNoRowDoesNotSplit)
+{
+    ASSERT_TRUE(Meet({{.Model = "em025_01", .At = {0, 2}, .Hp = 202}}));
+    const Ref<Em025> slime = Enemy().As<Em025>();
+    ASSERT_TRUE(slime);
+    slime->DamageCtrl->SetHP(101);
+    slime->enemy_id = -1;
+    slime->CreateDivision(slime->Position, slime->Rotation);
+    EXPECT_EQ(std::ranges::count_if(GameMain::Instance()->Enemies(),
+                                    [](const Ref<UnitBase>& unit) { return unit.As<Em025>() != nullptr; }),
+              1);
+    EXPECT_EQ(slime->DamageCtrl->HP(), 101);
+}
 
 TEST_F(Family, TheSealCasterSealsTheRichestInManaThenStrikesWithItsElement)
 {

@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudBossHp.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
@@ -63,6 +65,22 @@ TEST_F(BattleHudTest, NumbersAppearOverTheirUnitAndGoAgain)
     Photo("hud_numbers");
     EXPECT_TRUE(Sees("9876") && Sees("765") && Sees("23"));
     EXPECT_TRUE(Await([] { return !Sees("9876") && !Sees("765"); }, 300));
+}
+
+TEST_F(BattleHudTest, ABossGaugeMeasuresHitPointsBeyondTheIntegerRange)
+{
+    constexpr int64_t MaxHp = 6'000'000'000;
+    const Ref<EnemyBase> boss = Enemy();
+    boss->IsBoss = true;
+    boss->DamageCtrl->SetHPMax(MaxHp);
+    boss->DamageCtrl->SetHP(MaxHp);
+    Hud().CallBossHp(MaxHp, MaxHp);
+    const float full = Hud().BossHp->HpGauge->SizeDelta.x;
+    ASSERT_GT(full, 10);
+
+    boss->DamageCtrl->SetHP(MaxHp / 2);
+    RunFrames(3);
+    EXPECT_NEAR(Hud().BossHp->HpGauge->SizeDelta.x, full / 2, 1);
 }
 
 TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
