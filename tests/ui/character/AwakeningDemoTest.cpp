@@ -2,7 +2,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
 #include "net/api/UserDataSystem.h"
-#include "support/GameTest.h"
+#include "support/HomeMenuTest.h"
 #include "ui/character/growth/AwakeningDemoCtrl.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/home/HomeRootResources.h"
@@ -14,24 +14,13 @@ namespace awakening_demo_test
 {
 
 // The awakening's cut-scene for the first hero, started by the home's demo host as the awakening menu starts it.
-class AwakeningDemoTest : public support::GameTest
+class AwakeningDemoTest : public support::HomeMenuTest
 {
 protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
-        UserDataSystem::Instance()->RequestUpdateUserData();
-        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
-        const auto root = engine::Node::Create("Home");
-        resources = root->AddComponent<HomeRootResources>();
-        resources->HudRoot = engine::Node::Create("Hud", root);
-        resources->DemoRoot = engine::Node::Create("Demo", root);
-        resources->Initialize();
-        resources->Load();
-        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHome(true));
         host = resources->HomeDemoManager();
         ASSERT_TRUE(host);
     }
@@ -56,7 +45,6 @@ protected:
         return "";
     }
 
-    Ref<HomeRootResources> resources;
     Ref<HomeDemoManager> host;
     Ref<AwakeningDemoCtrl> demo;
 };

@@ -7,7 +7,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "net/api/UserDataSystem.h"
-#include "support/GameTest.h"
+#include "support/HomeMenuTest.h"
 #include "ui/character/cards/EquipmentStatus.h"
 #include "ui/character/equipment/EquipmentChangeMenu.h"
 #include "ui/character/equipment/EquipmentList.h"
@@ -21,28 +21,17 @@ namespace equipment_edit_menu_test
 {
 
 // The equipment screen of the first hero, with the home's own menus and a detail view of one anchor.
-class EquipmentEditMenuTest : public support::GameTest
+class EquipmentEditMenuTest : public support::HomeMenuTest
 {
 protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
-        UserDataSystem::Instance()->RequestUpdateUserData();
-        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
-
-        const auto root = engine::Node::Create("Home");
-        resources = root->AddComponent<HomeRootResources>();
-        resources->HudRoot = engine::Node::Create("Hud", root);
-        resources->Initialize();
-        resources->Load();
-        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
         ASSERT_TRUE(Await([this] { return resources->EquipmentEditMenu() && resources->EquipmentChangeMenu(); }));
         menu = resources->EquipmentEditMenu();
 
-        views = engine::Node::Create("Views", root)->AddComponent<HomeViewRootManager>();
+        views = engine::Node::Create("Views", resources->GetNode())->AddComponent<HomeViewRootManager>();
         for (int view = 0; view < static_cast<int>(HomeViewRootManager::ViewType::DEFENCE_RAID); ++view)
         {
             const auto place = engine::Node::Create("View", views->GetNode());
@@ -81,7 +70,6 @@ protected:
         return picker;
     }
 
-    Ref<HomeRootResources> resources;
     Ref<HomeViewRootManager> views;
     Ref<EquipmentEditMenu> menu;
     std::string hero;

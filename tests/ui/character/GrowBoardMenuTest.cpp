@@ -8,7 +8,7 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
-#include "support/GameTest.h"
+#include "support/HomeMenuTest.h"
 #include "ui/character/sphere/PartyMenuSphere.h"
 #include "ui/character/sphere/SphereGrowStatus.h"
 #include "ui/character/sphere/SpherePlaceHolder.h"
@@ -22,24 +22,14 @@ namespace grow_board_menu_test
 constexpr int FirstTierGold = 300;
 
 // The growth board of the first hero, opened as the character menu opens it.
-class GrowBoardMenuTest : public support::GameTest
+class GrowBoardMenuTest : public support::HomeMenuTest
 {
 protected:
     void SetUp() override
     {
         ServerArguments = {"--debug-api"};
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
-        Refresh();
-
-        const auto root = engine::Node::Create("Home");
-        resources = root->AddComponent<HomeRootResources>();
-        resources->HudRoot = engine::Node::Create("Hud", root);
-        resources->Initialize();
-        resources->Load();
-        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
         ASSERT_TRUE(Await([this] { return static_cast<bool>(resources->GrowBoardMenu()); }));
         menu = resources->GrowBoardMenu();
         hero = Live()->characters.front()->id;
@@ -47,12 +37,6 @@ protected:
 
     static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
     static Shared<UserDataCharacter> Hero(const std::string& id) { return Live()->GetCharacter(id); }
-
-    static void Refresh()
-    {
-        UserDataSystem::Instance()->RequestUpdateUserData();
-        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
-    }
 
     template <class TPacket>
     static void Debug(typename TPacket::SendDataFormat send)
@@ -78,7 +62,6 @@ protected:
 
     int OpenCount() const { return static_cast<int>(std::ranges::count(Hero(hero)->spheres, true)); }
 
-    Ref<HomeRootResources> resources;
     Ref<GrowBoardMenu> menu;
     std::string hero;
     int closes = 0;

@@ -5,7 +5,7 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
-#include "support/GameTest.h"
+#include "support/HomeMenuTest.h"
 #include "ui/character/cards/ItemStatus.h"
 #include "ui/character/growth/HeroPointMenu.h"
 #include "ui/character/growth/LimitBreakSphereMenu.h"
@@ -28,34 +28,19 @@ constexpr int Item = 1, Orb = 7;
 constexpr int HeroMedal = 43, LuckMedal = 42, StarFragment = 44, SecretNote = 46;
 
 // The growth menus of the first hero, made by the home's resources as the character menu makes them.
-class GrowthMenusTest : public support::GameTest
+class GrowthMenusTest : public support::HomeMenuTest
 {
 protected:
     void SetUp() override
     {
         ServerArguments = {"--debug-api"};
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
-        Refresh();
-        const auto root = engine::Node::Create("Home");
-        resources = root->AddComponent<HomeRootResources>();
-        resources->HudRoot = engine::Node::Create("Hud", root);
-        resources->Initialize();
-        resources->Load();
-        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
         hero = Live()->characters.front()->id;
     }
 
     static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
     Shared<UserDataCharacter> Hero() const { return Live()->GetCharacter(hero); }
-
-    static void Refresh()
-    {
-        UserDataSystem::Instance()->RequestUpdateUserData();
-        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
-    }
 
     template <class TPacket>
     static void Debug(typename TPacket::SendDataFormat send)
@@ -75,7 +60,6 @@ protected:
         Question()->OnOk();
     }
 
-    Ref<HomeRootResources> resources;
     std::string hero;
 };
 

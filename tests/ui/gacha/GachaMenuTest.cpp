@@ -8,7 +8,7 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
-#include "support/GameTest.h"
+#include "support/HomeMenuTest.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/gacha/GachaInfo.h"
@@ -28,24 +28,15 @@ constexpr int PaidOnlyIdentity = 4;
 constexpr int PaidOnlyGacha = 401;
 
 // The gacha menu as home opens it, on the packed content and the game's own server.
-class GachaMenuTest : public support::GameTest
+class GachaMenuTest : public support::HomeMenuTest
 {
 protected:
     void SetUp() override
     {
         ServerArguments = {"--debug-api"};
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
         Refresh();
-
-        const auto root = engine::Node::Create("Home");
-        resources = root->AddComponent<HomeRootResources>();
-        resources->HudRoot = engine::Node::Create("Hud", root);
-        resources->Initialize();
-        resources->Load();
-        ASSERT_TRUE(Await([] { return !AssetBundleSystem::Instance()->IsLoading(); }));
         menu = resources->GachaMenu();
         ASSERT_TRUE(menu);
         menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
@@ -89,7 +80,6 @@ protected:
         return page;
     }
 
-    Ref<HomeRootResources> resources;
     Ref<GachaMenu> menu;
 };
 
