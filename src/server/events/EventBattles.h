@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/api/records/CommonRecords.h"
+#include "net/api/records/RecordLists.h"
 #include "server/events/EventStanding.h"
 
 namespace server
@@ -33,6 +35,21 @@ double BeatenShare(const RunningQuest& quest, const api::QuestFinishSend& report
 int Scaled(int points, int magnification);
 // Adds a finished quest's points to the event, and its stamina to the fever gauge.
 void Credit(Call& call, const EventTerms& terms, const RunningQuest& quest, int64_t points);
+
+// The event's quests in its one world, each with its bonus orders; nothing when the world was not asked for. The quest
+// rows name their event through eventIdOf, and ordersOf gives a quest's bonus orders as its reply entry holds them.
+template <typename Group, typename Reply, typename Rows, typename EventIdOf, typename OrdersOf>
+Reply QuestList(const EventTerms& terms, const api::WorldIds& send, const Rows& rows, EventIdOf eventIdOf,
+                OrdersOf ordersOf)
+{
+    if (!records::Contains(send.world_ids, terms.WorldId))
+        return {};
+    Group group = {terms.WorldId};
+    for (const auto& quest : rows)
+        if (eventIdOf(*quest) == terms.Id)
+            group.quests.push_back({quest->id, ordersOf(quest->id)});
+    return {{group}};
+}
 
 } // namespace event_battles
 } // namespace server

@@ -57,14 +57,8 @@ api::RaidWorldListReply Worlds(Call& call)
 
 api::RaidListReply Quests(Call&, const api::WorldIds& send)
 {
-    const EventTerms terms = Terms();
-    if (!records::Contains(send.world_ids, terms.WorldId))
-        return {};
-    api::RaidQuest group = {terms.WorldId};
-    for (const auto& quest : Master().RaidQuest())
-        if (quest->raid_id == terms.Id)
-            group.quests.push_back({quest->id, BonusOrderOf(quest->id)});
-    return {{group}};
+    return event_battles::QuestList<api::RaidQuest, api::RaidListReply>(
+        Terms(), send, Master().RaidQuest(), [](const auto& row) { return row.raid_id; }, BonusOrderOf);
 }
 
 api::RaidOpenListReply OpenIds(Call&)

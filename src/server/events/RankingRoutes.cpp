@@ -101,14 +101,8 @@ api::RankingWorldListReply Worlds(Call& call)
 
 api::RankingListReply Quests(Call&, const api::WorldIds& send)
 {
-    const EventTerms terms = Terms();
-    if (!records::Contains(send.world_ids, terms.WorldId))
-        return {};
-    api::RankingQuest group = {terms.WorldId};
-    for (const auto& quest : Master().RankingQuest())
-        if (quest->vsraid_id == terms.Id)
-            group.quests.push_back({quest->id, BonusOrdersOf(quest->id)});
-    return {{group}};
+    return event_battles::QuestList<api::RankingQuest, api::RankingListReply>(
+        Terms(), send, Master().RankingQuest(), [](const auto& row) { return row.vsraid_id; }, BonusOrdersOf);
 }
 
 api::RankingOpenListReply OpenIds(Call&)
