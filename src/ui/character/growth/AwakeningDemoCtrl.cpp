@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
+#include "ui/home/view/demo/CutSceneSteps.h"
 #include "ui/home/view/demo/HomeCard.h"
 #include "userdata/persist/PersistSetting.h"
 
@@ -86,36 +87,14 @@ bool AwakeningDemoCtrl::_IsTouched() const
 void AwakeningDemoCtrl::OnFrame()
 {
     _Fade();
-    switch (Rno)
-    {
-    case RNO::VFX_LOAD:
-        Rno = RNO::LOADING;
-        vfxLoad();
-        break;
-    case RNO::LOADING:
-        if (!VfxSystem::Instance()->IsLoading())
-            Rno = RNO::INIT;
-        break;
-    case RNO::INIT:
-        Rno = RNO::MOVE;
-        initModels();
-        break;
-    case RNO::MOVE: _Move(); break;
-    case RNO::END: break;
-    }
+    cut_scene_steps::StepScene(Rno, [this] { vfxLoad(); }, [this] { initModels(); }, [this] { _Move(); });
     if (DebugStartButton)
         DebugStartButton->GetNode()->SetActive(DEMO_DEBUG && !isStarted);
 }
 
 void AwakeningDemoCtrl::_Fade()
 {
-    if ((Rno == RNO::MOVE && isFading) || Rno == RNO::END)
-    {
-        fadeAlpha = engine::Lerp(1.0f, 0.0f, std::clamp(fadeTimer, 0.0f, 1.0f) / FadeTime);
-        fadeTimer += engine::Time::Delta();
-        if (fadeAlpha <= 0.0f)
-            isFading = false;
-    }
+    cut_scene_steps::StepFade(Rno, FadeTime, fadeAlpha, isFading, fadeTimer);
     fadeTexture->GetNode()->SetActive(isFading);
     fadeTexture->Color.a = fadeAlpha;
 }

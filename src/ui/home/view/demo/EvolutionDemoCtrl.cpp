@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
+#include "ui/home/view/demo/CutSceneSteps.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(EvolutionDemoCtrl, EvolutionCutScene, FIELDS(CameraController, CharaController, CameraObj, fadeTexture),
@@ -75,43 +76,23 @@ void EvolutionDemoCtrl::OnEnabled()
 
 void EvolutionDemoCtrl::OnFrame()
 {
-    if ((Rno == RNO::MOVE && isFading) || Rno == RNO::END)
-    {
-        fadeAlpha = std::clamp(1.0f - fadeTimer / FadeTime, 0.0f, 1.0f);
-        fadeTimer += engine::Time::Delta();
-        if (fadeAlpha == 0.0f)
-            isFading = false;
-    }
-    switch (Rno)
-    {
-    case RNO::VFX_LOAD:
-        Rno = RNO::LOADING;
-        vfxLoad();
-        break;
-    case RNO::LOADING:
-        if (!VfxSystem::Instance()->IsLoading())
-            Rno = RNO::INIT;
-        break;
-    case RNO::INIT:
-        Rno = RNO::MOVE;
-        initModels();
-        break;
-    case RNO::MOVE:
-        if (PlayCnt > 0)
-        {
-            if (!isStarted)
-                startScene();
-            else
-                _CheckStarted();
-        }
-        else if (isStarted)
-        {
-            stopScene();
-            Rno = RNO::END;
-        }
-        break;
-    case RNO::END: break;
-    }
+    cut_scene_steps::StepFade(Rno, FadeTime, fadeAlpha, isFading, fadeTimer);
+    cut_scene_steps::StepScene(
+        Rno, [this] { vfxLoad(); }, [this] { initModels(); },
+        [this] {
+            if (PlayCnt > 0)
+            {
+                if (!isStarted)
+                    startScene();
+                else
+                    _CheckStarted();
+            }
+            else if (isStarted)
+            {
+                stopScene();
+                Rno = RNO::END;
+            }
+        });
 }
 
 void EvolutionDemoCtrl::_CheckStarted()
