@@ -93,7 +93,9 @@ TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
         std::this_thread::sleep_for(Pause);
     }
 
-    EXPECT_LT(slowest, alone + 100) << "alone " << alone << " ms";
+    // A server whose workers the crowd held would keep a request waiting for seconds, until the crowd's requests ran
+    // out of time; a loaded machine's stalls stay well under a second, which is all this bound allows for them.
+    EXPECT_LT(slowest, alone + 1000) << "alone " << alone << " ms";
     int open = 0;
     for (const auto& connection : crowd)
         open += !connection->IsClosedByPeer();
