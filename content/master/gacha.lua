@@ -130,7 +130,7 @@ article(1, {
 }, { m.item(m.GACHA_TICKET, 5), m.gold(30000) })
 article(2, {
     article_name = '成長応援パック', payment_amount = 300, view_order = 3, emoji = '📈', color = '#2f8f7a',
-    note = 'オーブと幸運のメダル', description = '各属性のオーブ×10\n幸運のメダル×3\n\nお一人さま3回まで購入できます。',
+    note = 'オーブと幸運のメダル', description = '各属性のオーブ×10\n幸運のメダル×3\n\nランク10になってから3日間、お一人さま3回まで購入できます。',
     limit_player_rank = 10, rank_pack_description = 'ランク10達成記念！\n成長応援パックが登場しました。',
 }, concat(map({ 1, 2, 3, 4, 5 }, function(element) return m.orb(element, 10) end), { m.item(m.LUCK_MEDAL, 3) }))
 article(3, {

@@ -18,3 +18,8 @@ server_rows('sale_limits', {
     { article_id = 1, count = 1 },
     { article_id = 2, count = 3 },
 })
+
+-- A rank pack goes on sale to a player when they reach its rank, for this many hours.
+server_rows('sale_periods', {
+    { article_id = 2, hours = 72 },
+})

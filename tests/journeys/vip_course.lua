@@ -1,7 +1,11 @@
 -- The VIP course's home banner: on sale it opens the course's description and leads to the shop; once the course is
--- bought it tells what runs, and until when.
+-- bought it tells what runs, and until when. The next day's first login brings the course's present, on a page of
+-- its own and into the present box.
+local first_start = require('first_start')
 local home = require('home')
 local player = require('player')
+
+local DAY = 24 * 60 * 60
 
 home.reach()
 local function banner() return player.wait_button('Button') and { x = 760, y = 510 } end
@@ -28,7 +32,26 @@ tap(760, 510)
 player.wait_text('購入済みのため')
 frames(30)
 player.photo('vip_running')
-assert(player.sees('30日間'), 'the login days left are not shown\n' .. player.describe_screen())
+assert(player.sees('29日間'), 'the login days left are not shown\n' .. player.describe_screen())
 assert(player.sees('まで'), 'the end of the luck boost is not shown\n' .. player.describe_screen())
 player.press('とじる')
+
+pass_time(DAY)
+restart()
+first_start.reach_download()
+player.wait_until("the course's page", function()
+    for _, name in ipairs { 'TakeReward', 'LoginBonusCloseButton', 'SkipConversation', 'OK' } do
+        if player.find_button(name) then player.press(name) end
+    end
+    return player.sees('VIPログインボーナス')
+end, 120)
+player.wait_text('2日目')
+frames(30)
+player.photo('vip_daily_present')
+home.settle()
+player.press('OnPresent')
+player.wait_text('Quorvel 毎日のプレゼント')
+frames(30)
+player.photo('vip_present_box')
+player.press('Back')
 player.expect_no_warnings()

@@ -22,6 +22,9 @@ constexpr int PaidOnly = 401;
 constexpr int StarterPack = 1;
 constexpr int VipFreeArticle = 999;
 constexpr int VipCourse = 4;
+constexpr int VipDailyPresents = 2;
+constexpr int RankPack = 2;
+constexpr int RankPackRank = 10;
 
 // The packed tables, read in this process as the server reads them.
 struct PackedTables
@@ -83,6 +86,12 @@ protected:
         return player.free_coin + player.paid_coin;
     }
     size_t PresentCount() { return Ask<api::PresentListReply>("/api/present/list").presents.size(); }
+    // Moves the clock further than a token lives, and signs in again.
+    void Travel(const std::string& now)
+    {
+        SetClock(now);
+        Token = NewToken(SecretOf("アルファ"));
+    }
 
     static inline std::unique_ptr<PackedTables> Packed;
 };
@@ -261,10 +270,96 @@ TEST_F(ServerGacha, AVipCourseIsSoldForBoughtCurrencyOnceWhileItRunsAndShowsInTh
     const auto courses = Home().active_vips;
     ASSERT_EQ(courses.size(), 1u);
     EXPECT_EQ(courses[0].id, VipCourse);
-    EXPECT_EQ(courses[0].login_bonus_remain_count, 30);
+    EXPECT_EQ(courses[0].login_bonus_remain_count, 29) << "the first day's present comes with the purchase";
     EXPECT_EQ(Ask<api::GachaShopListReply>("/api/gacha_shop/v2/list").active_vips.size(), 1u);
 
     EXPECT_EQ(buy().Code(), server::code::NotAllowed) << "a running course is not sold twice";
     EXPECT_EQ(Home().player->paid_coin, 520);
+}
+
+// The course's presents, as the present box lists them: the purchase's ticket, then one per login day.
+TEST_F(ServerGacha, AVipCourseSendsEachLoginDaysPresentOnceAndStopsWhenItsDaysRunOut)
+{
+    const auto coursePresents = [&] {
+        return std::ranges::count_if(Ask<api::PresentListReply>("/api/present/list").presents,
+                                     [](const auto& present) { return present.message.find("Quorvel") == 0; });
+    };
+    const auto login = [&](const std::string& transaction) {
+        const auto reply = Ask<api::LoginBonusReply>("/api/login_bonus/received", {}, transaction);
+        const auto vip = std::ranges::find(reply.login_bonuses, VipDailyPresents,
+                                           &PacketObjectDataLoginBonusRewardGroup::login_bonus_id);
+        return vip == reply.login_bonuses.end() ? std::optional<PacketObjectDataLoginBonusRewardGroup>()
+                                                : std::optional(*vip);
+    };
+    const auto remaining = [&] { return Home().active_vips.at(0).login_bonus_remain_count; };
+    const auto isDue = [&] { return Ask<api::EachTimeHomeReply>("/api/home/each_time_home").is_login_bonus; };
+
+    login("before");
+    EXPECT_EQ(coursePresents(), 0) << "no course, no presents";
+    SetCoins(0, 480);
+    const size_t presents = PresentCount();
+    ASSERT_EQ(Post("/api/shop/buy", api::ShopBuySend{VipCourse, 1}).Status, 200);
+    EXPECT_EQ(PresentCount(), presents + 2) << "the purchase's ticket and the first day's sapphires";
+    EXPECT_EQ(coursePresents(), 1);
+    EXPECT_FALSE(isDue()) << "the day of the purchase has had its present";
+    const auto sameDay = login("day-1");
+    ASSERT_TRUE(sameDay.has_value());
+    EXPECT_FALSE(sameDay->is_give);
+
+    Travel("2026-03-02 12:00:00");
+    EXPECT_TRUE(isDue());
+    const auto nextDay = login("day-2");
+    ASSERT_TRUE(nextDay.has_value());
+    EXPECT_TRUE(nextDay->is_give);
+    EXPECT_EQ(nextDay->day, 1) << "the second day, counted from 0";
+    EXPECT_EQ(login("day-2")->is_give, true) << "a resend gets the stored answer";
+    EXPECT_FALSE(login("day-2-again")->is_give) << "a second login the same day gets nothing";
+    EXPECT_EQ(coursePresents(), 2);
+    EXPECT_EQ(remaining(), 28);
+
+    // Days without a login give nothing: the presents count login days, until the luck boost ends.
+    Travel("2026-03-20 12:00:00");
+    EXPECT_TRUE(login("day-20")->is_give);
+    EXPECT_EQ(coursePresents(), 3);
+    Travel("2026-03-31 11:00:00");
+    EXPECT_TRUE(login("day-31")->is_give);
+    Travel("2026-03-31 13:00:00");
+    EXPECT_TRUE(Home().active_vips.empty());
+    Travel("2026-04-01 09:00:00");
+    EXPECT_FALSE(login("day-32").has_value()) << "an ended course gives nothing";
+    EXPECT_EQ(coursePresents(), 3) << "the first day's present has outlived its thirty days in the box";
+}
+
+// A rank pack goes on sale when its rank is reached, counts down three days by the server's clock, then closes.
+TEST_F(ServerGacha, ARankPackIsSoldForItsSalePeriodFromTheRankOn)
+{
+    const auto pack = [&] {
+        for (const auto& shop : Ask<api::GachaShopListReply>("/api/gacha_shop/v2/list").shops)
+            if (shop.shop_article_id == RankPack)
+                return shop;
+        ADD_FAILURE() << "the rank pack is not listed";
+        return PacketObjectDataShop{};
+    };
+    const auto buy = [&] { return Post("/api/shop/buy", api::ShopBuySend{RankPack, 1}); };
+    SetCoins(0, 1000);
+    EXPECT_FALSE(pack().can_exec) << "not on sale below its rank";
+    EXPECT_EQ(buy().Code(), server::code::ShopClosed);
+
+    Ask("/api/debug/change_rank", api::DebugRank{RankPackRank});
+    const auto opened = pack();
+    EXPECT_TRUE(opened.can_exec);
+    EXPECT_EQ(opened.remain_count, 3);
+    EXPECT_EQ(opened.closed_at, "2026-03-04 12:00:00");
+    EXPECT_EQ(buy().Status, 200);
+
+    Ask("/api/debug/change_rank", api::DebugRank{RankPackRank + 1});
+    Travel("2026-03-04 11:59:59");
+    EXPECT_EQ(pack().closed_at, "2026-03-04 12:00:00") << "a higher rank does not start the sale again";
+    EXPECT_EQ(pack().remain_count, 2);
+    Travel("2026-03-04 12:00:00");
+    EXPECT_FALSE(pack().can_exec);
+    EXPECT_EQ(pack().remain_count, 0);
+    EXPECT_EQ(buy().Code(), server::code::ShopClosed);
+    EXPECT_EQ(Home().player->paid_coin, 700);
 }
 } // namespace server_gacha_test

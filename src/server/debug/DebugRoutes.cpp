@@ -11,6 +11,7 @@
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 #include "server/quests/Progress.h"
+#include "server/shops/Sales.h"
 
 namespace server
 {
@@ -121,6 +122,7 @@ void GivePresent(Call& call, const api::DebugPresent& send)
 void GiveExp(Call& call, const api::DebugExp& send)
 {
     AddRankExp(call.Me(), send.add_exp);
+    OpenRankPackSales(call, call.Me());
 }
 
 void SetRank(Call& call, const api::DebugRank& send)
@@ -128,6 +130,7 @@ void SetRank(Call& call, const api::DebugRank& send)
     call.Me().Account.total_rank_exp =
         Found(Master().GetRankByRank(send.rank, true), "There is no such rank.").total_exp;
     AddRankExp(call.Me(), 0);
+    OpenRankPackSales(call, call.Me());
 }
 
 void SetLevel(Call& call, const api::DebugCharacterLevel& send)

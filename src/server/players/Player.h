@@ -80,6 +80,7 @@ struct Player
     std::map<int, int> GachaSteps;                           // By step gacha row, the step that the next draw takes.
     std::map<int, int> ShopPurchases;                        // By shop article.
     std::vector<PacketObjectDataActiveVipCourse> VipCourses; // Bought, by article; a course ends at its luck's end.
+    std::map<int, std::string> SalesOpenedAt;                // By rank pack, when the player reached its rank.
     bool IsTutorialClear = false;
     int NextId = 1;
 };

@@ -5,6 +5,7 @@
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 #include "server/quests/Progress.h"
+#include "server/shops/Sales.h"
 
 namespace server
 {
@@ -236,6 +237,7 @@ api::QuestFinishReply PayOut(Call& call, const RunningQuest& quest, const api::Q
     if (hasFirstReward && progress.ClearCount(quest.kind, quest.quest_id) == 0)
         PayFirstClear(call, payer, quest);
     AddRankExp(player, design.base_exp);
+    OpenRankPackSales(call, player);
     reply.response_characters = GiveExperience(call, quest, design.base_character_exp);
     RecordClear(call, quest, report);
 

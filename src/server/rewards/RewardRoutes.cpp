@@ -5,6 +5,7 @@
 #include "server/core/Router.h"
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
+#include "server/shops/Sales.h"
 
 // Login bonuses, and the present box that they are delivered to.
 namespace server
@@ -25,7 +26,8 @@ int LastDayOf(const MasterDataLoginBonusLoginBonusRow& bonus)
     return lastDay;
 }
 
-// The day that a login now would earn, or 0. The normal bonus starts over when it ends; the others run once.
+// The day that a login now would earn, or 0. The normal bonus starts over when it ends; the others run once. A VIP
+// bonus is given by its course instead.
 int DayDue(Call& call, const MasterDataLoginBonusLoginBonusRow& bonus)
 {
     const bool isRunning = api::TimeOrEarliest(bonus._start_at) <= call.Now && call.Now <= bonus.ClosedAt();
@@ -37,10 +39,17 @@ int DayDue(Call& call, const MasterDataLoginBonusLoginBonusRow& bonus)
     return bonus.LoginBonusType() == LOGIN_BONUS_TYPE::NORMAL ? 1 : 0;
 }
 
+bool IsCourseDayDue(Call& call, const MasterDataLoginBonusLoginBonusRow& bonus)
+{
+    return bonus.LoginBonusType() == LOGIN_BONUS_TYPE::VIP && GivingCourse(call, bonus) &&
+           call.Me().LoginBonuses[bonus.id].date < Today(call);
+}
+
 api::EachTimeHomeReply IsBonusDue(Call& call)
 {
-    return {std::ranges::any_of(Master().LoginBonusLoginBonus(),
-                                [&](const auto& bonus) { return DayDue(call, *bonus) != 0; })};
+    return {std::ranges::any_of(Master().LoginBonusLoginBonus(), [&](const auto& bonus) {
+        return DayDue(call, *bonus) != 0 || IsCourseDayDue(call, *bonus);
+    })};
 }
 
 // Lists all of today's bonuses but gives each only once; the client celebrates only those given now.
@@ -49,16 +58,19 @@ api::LoginBonusReply ReceiveBonuses(Call& call)
     api::LoginBonusReply reply;
     for (const auto& bonus : Master().LoginBonusLoginBonus())
     {
-        LoginBonusProgress& progress = call.Me().LoginBonuses[bonus->id];
-        const int day = DayDue(call, *bonus);
-        if (day != 0)
+        const LoginBonusProgress& progress = call.Me().LoginBonuses[bonus->id];
+        bool isGiven = false;
+        if (bonus->LoginBonusType() == LOGIN_BONUS_TYPE::VIP)
+            isGiven = GiveCourseDay(call, *bonus);
+        else if (const int day = DayDue(call, *bonus); day != 0)
         {
-            progress = {day, Today(call)};
+            call.Me().LoginBonuses[bonus->id] = {day, Today(call)};
             for (const auto& reward : Master().GetLoginBonusRewardListByDay(bonus->reward_group_id, day))
                 AddPresent(call.Me(), RewardOf(*reward), bonus->name, call.Now, PresentLifetime);
+            isGiven = true;
         }
         if (progress.date == Today(call))
-            reply.login_bonuses.push_back({bonus->id, progress.day, day != 0});
+            reply.login_bonuses.push_back({bonus->id, progress.day, isGiven});
     }
     return reply;
 }

@@ -35,6 +35,7 @@ const PacketObjectDataRarityLottery& SpecialRatesOf(const LotteryRow& lottery, c
 api::GachaShopListReply List(Call& call)
 {
     api::GachaShopListReply reply;
+    OpenRankPackSales(call, call.Me());
     for (const auto& gacha : Master().GachaV2Gacha())
         reply.gachas.push_back(GachaStateOf(call, call.Me(), *gacha));
     for (const auto& article : Master().ShopArticle())

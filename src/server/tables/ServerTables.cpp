@@ -20,7 +20,7 @@ bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string&
     if (!read("start", starts) || !read("characters", Characters) || !read("quests", Quests) || !read("drops", Drops) ||
         !read("rivals", Rivals) || !read("periods", Periods) || !read("conversations", Conversations) ||
         !read("notices", Notices) || !read("change_items", Exchanges) || !read("lotteries", Lotteries) ||
-        !read("sale_limits", SaleLimits))
+        !read("sale_limits", SaleLimits) || !read("sale_periods", SalePeriods) || !read("vip_courses", VipCourses))
         return false;
     if (starts.size() != 1)
     {
@@ -53,6 +53,12 @@ int ServerTables::ArticleLimit(int articleId) const
 {
     const SaleLimitRow* limit = records::Locate(SaleLimits, &SaleLimitRow::article_id, articleId);
     return limit ? limit->count : 0;
+}
+
+int ServerTables::SaleHours(int articleId) const
+{
+    const SalePeriodRow* period = records::Locate(SalePeriods, &SalePeriodRow::article_id, articleId);
+    return period ? period->hours : 0;
 }
 
 } // namespace server

@@ -20,6 +20,8 @@ struct ServerTables
     std::vector<ExchangeRow> Exchanges;
     std::vector<LotteryRow> Lotteries;
     std::vector<SaleLimitRow> SaleLimits;
+    std::vector<SalePeriodRow> SalePeriods;
+    std::vector<VipCourseRow> VipCourses;
 
     // False, with the table named in `error`, when one is missing or unreadable.
     bool Load(const MasterDataTables::TextSource& source, std::string& error);
@@ -28,6 +30,8 @@ struct ServerTables
     // 0 when there is no limit.
     int GachaLimit(int gachaId) const;
     int ArticleLimit(int articleId) const;
+    // 0 when the article is on sale for good.
+    int SaleHours(int articleId) const;
 };
 
 // The tables that the server shares with the game.

@@ -18,6 +18,8 @@ REFLECT(server::NoticeRow, void, FIELDS(id, title, paragraphs, at_login));
 REFLECT(server::LotteryRow, void, FIELDS(group_id, rarities),
         OPTIONAL_FIELDS(special_rarities, pick_ups, pick_up_weight));
 REFLECT(server::SaleLimitRow, void, FIELDS(count), OPTIONAL_FIELDS(gacha_id, article_id));
+REFLECT(server::SalePeriodRow, void, FIELDS(article_id, hours));
+REFLECT(server::VipCourseRow, void, FIELDS(article_id, login_bonus_id));
 REFLECT(server::StartRow, void,
         FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message,
                tutorial_party));

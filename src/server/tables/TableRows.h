@@ -160,6 +160,20 @@ struct SaleLimitRow
     int count = 0;
 };
 
+// A rank pack goes on sale to each player when they reach its rank, and stays on sale for this many hours.
+struct SalePeriodRow
+{
+    int article_id = 0;
+    int hours = 0;
+};
+
+// The VIP login bonus whose rewards are a VIP course's daily presents.
+struct VipCourseRow
+{
+    int article_id = 0;
+    int login_bonus_id = 0;
+};
+
 // What a new player starts with.
 struct StartRow
 {
