@@ -1,19 +1,34 @@
--- A player who rises to rank 10 in a quest is offered the rank pack of that rank on coming back from the battle, and
--- its purchase button opens that pack's page in the gacha menu's shop.
+-- A player who rises to rank 10 in a quest is offered the rank pack of that rank on coming back from the battle, with
+-- a countdown to the end of its three days of sale, and its purchase button opens that pack's page in the gacha
+-- menu's shop. Offered again once the three days have passed, the pack shows its sale as ended.
 local home = require('home')
 local player = require('player')
 local story = require('story')
 
-home.reach()
--- A breath short of rank 10: the first quest's experience passes it.
-post('/api/debug/change_rank', '{"rank":9}')
-post('/api/debug/add_player_exp', '{"add_exp":219}')
+local SALE_SECONDS = 72 * 60 * 60
 
-story.open_map(400)
-story.start_newest()
-story.fight()
-player.wait_text('成長応援パック', 120)
-assert(not player.sees('販売終了'), 'a pack on sale for good shows as ended\n' .. player.describe_screen())
+local function sees_exactly(text)
+    for _, shown in ipairs(texts()) do
+        if shown == text then return true end
+    end
+    return false
+end
+
+-- A breath short of rank 10: the first quest's experience passes it.
+local function rise_to_rank_ten()
+    post('/api/debug/change_rank', '{"rank":9}')
+    post('/api/debug/add_player_exp', '{"add_exp":219}')
+    story.open_map(400)
+    story.start_newest()
+    story.fight()
+    player.wait_text('成長応援パック', 120)
+end
+
+home.reach()
+rise_to_rank_ten()
+assert(player.sees('販売終了まで：'), 'the pack has no countdown\n' .. player.describe_screen())
+assert(player.sees('あと2日23時間'), 'the countdown is not three days\n' .. player.describe_screen())
+assert(not sees_exactly('販売終了'), 'a pack on sale shows as ended\n' .. player.describe_screen())
 assert(player.sees('ランク10達成記念'), 'the pack does not tell why it is offered\n' .. player.describe_screen())
 frames(30)
 player.photo('rank_up_offer')
@@ -23,4 +38,14 @@ player.wait_until('the offer to close', function() return not player.sees('期�
 player.wait_text('各属性のオーブ×10', 30)
 frames(30)
 player.photo('rank_up_offer_shop')
+
+-- Three days on, the sale has ended by the server's clock and by the offer's own countdown.
+pass_time(SALE_SECONDS)
+restart()
+home.reach()
+rise_to_rank_ten()
+player.wait_until('the ended sale', function() return sees_exactly('販売終了') and not player.sees('販売終了まで') end, 10)
+frames(30)
+player.photo('rank_up_offer_ended')
+player.press('とじる')
 player.expect_no_warnings()
