@@ -47,7 +47,6 @@ void AddMissions(Router& router)
     router.AddClosed("/api/", {"mission/receive", "mission/clear", "daily_mission/receive", "daily_mission/clear"},
                      code::NoMission);
     router.AddClosed("/api/panel_mission/", {"check", "list", "receive"}, code::NoMission);
-    router.AddClosed("/api/book/", {"list", "limitbreak_character_list"});
 }
 
 void AddLinksAndMultiplayer(Router& router)

@@ -31,8 +31,8 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 {
     for (const auto addRoutes :
          {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
-          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddExchangeRoutes,
-          AddGachaRoutes, AddShopRoutes, AddEventRoutes, AddClosedRoutes})
+          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddBookRoutes,
+          AddExchangeRoutes, AddGachaRoutes, AddShopRoutes, AddEventRoutes, AddClosedRoutes})
         addRoutes(_Router);
     if (withDebugRoutes)
         AddDebugRoutes(_Router);

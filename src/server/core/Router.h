@@ -111,6 +111,7 @@ void AddBattleRoutes(Router& router);
 void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
+void AddBookRoutes(Router& router);
 void AddExchangeRoutes(Router& router);
 void AddGachaRoutes(Router& router);
 void AddShopRoutes(Router& router);

@@ -1,0 +1,57 @@
+-- The picture book: an entry for every form of every character, every piece of equipment that can be owned and every
+-- enemy family, each with the camera that its 3D page starts from, and the voices that its page can play.
+local EQUIPMENT, CHARACTER, MONSTER = 2, 3, 5
+local WOMAN = 1
+-- The basic weapons below this id are never owned, and so have no entry.
+local FIRST_OWNED_EQUIPMENT = 100
+
+local CAMERAS = {
+    [CHARACTER] = { camera_height = 250, camera_angle = 30 },
+    [EQUIPMENT] = { camera_height = 150, camera_angle = 60 },
+    [MONSTER] = { camera_height = 300, camera_angle = 20 },
+}
+local VOICES = {
+    [CHARACTER] = function(row) return map({ 'win', 'ready', 'finish' }, function(line) return row.voice_kind .. '_' .. line end) end,
+    [MONSTER] = function() return { 'vo_beast_attack', 'vo_beast_win', 'vo_beast_die' } end,
+}
+-- The voice actors that the character pages credit, by identity.
+local ACTORS = { '星野 あかり', '風間 しゅん', '月島 みお', '岩田 ごう', '花村 りこ', '東 れん', '白石 ゆき', '黒木 たける' }
+
+local function entries(book_type, books)
+    local rows, voices = {}, {}
+    for _, book in ipairs(books) do
+        rows[#rows + 1] = merge({ id = book_type * 10000 + book.book_id, book_type = book_type, book_id = book.book_id,
+            is_visible = true, cv_name = book.cv_name or '' }, CAMERAS[book_type])
+        for index, voice in ipairs(VOICES[book_type] and VOICES[book_type](book) or {}) do
+            voices[#voices + 1] = { id = (book_type * 10000 + book.book_id) * 10 + index, book_type = book_type, book_id = book.book_id, voice = voice }
+        end
+    end
+    master_rows('book/book', rows)
+    master_rows('book/book_voice', voices)
+end
+
+at_end(function()
+    local genders = {}
+    for _, identity in ipairs(master_table('character/character_identity')) do genders[identity.id] = identity.gender end
+    entries(CHARACTER, map(master_table('character/character'), function(form)
+        return {
+            book_id = form.book_id, cv_name = ACTORS[(form.identity_id - 1) % #ACTORS + 1],
+            voice_kind = genders[form.identity_id] == WOMAN and 'vo_female' or 'vo_male',
+        }
+    end))
+
+    local equipment = {}
+    for _, piece in ipairs(master_table('equipment/equipment')) do
+        if piece.id >= FIRST_OWNED_EQUIPMENT then equipment[#equipment + 1] = { book_id = piece.book_id } end
+    end
+    entries(EQUIPMENT, equipment)
+
+    local families, seen = {}, {}
+    for _, info in ipairs(master_table('quest/enemy_info')) do
+        if info.book_id > 0 and not seen[info.book_id] then
+            seen[info.book_id] = true
+            families[#families + 1] = { book_id = info.book_id }
+        end
+    end
+    entries(MONSTER, families)
+end)
