@@ -6,9 +6,10 @@ local WOMAN = 1
 local FIRST_OWNED_EQUIPMENT = 100
 
 local CAMERAS = {
-    [CHARACTER] = { camera_height = 250, camera_angle = 30 },
-    [EQUIPMENT] = { camera_height = 150, camera_angle = 60 },
-    [MONSTER] = { camera_height = 300, camera_angle = 20 },
+    -- Below the model's middle, so that it stands above the page's frame.
+    [CHARACTER] = { camera_height = -700, camera_angle = 30 },
+    [EQUIPMENT] = { camera_height = -1050, camera_angle = 60 },
+    [MONSTER] = { camera_height = -650, camera_angle = 20 },
 }
 local VOICES = {
     [CHARACTER] = function(row) return map({ 'win', 'ready', 'finish' }, function(line) return row.voice_kind .. '_' .. line end) end,

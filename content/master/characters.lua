@@ -78,7 +78,7 @@ for number, hero in ipairs(cast.heroes) do
         element_id = hero.element, gender = hero.female and WOMAN or MAN, party_personality = party_personality,
         dominant_arm = 1, brave_image_id = hero.id .. 'b',
         gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
-        cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 100, brave_image_scale = 100,
+        cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 60, brave_image_scale = 100,
     } })
     master_rows('character/character', { form(number, hero, 0), form(number, hero, 1) })
     master_rows('character/evolve_required_material', m.numbered({

@@ -221,7 +221,8 @@ local function declare_rows(family, kind, element, model_id)
         id = id, model_id = model_id, name = (ELEMENT_PREFIXES[element] or '') .. (family.title or rank.title):format(family.name),
         description = family.description,
         type_id = family.is_boss and enemies.BIG or kind, element_id = element, race_id = RACES[family.race], book_id = family.number,
-        profile_scale_3d = 100,
+        -- The picture book shows a boss smaller, to keep it whole above the page's frame.
+        profile_scale_3d = family.is_boss and 35 or 60,
     } })
     master_rows('quest/enemy', { merge({
         id = id, enemy_info_id = id, level = 1, speed = 2, weight = 100, fruit_add_rate = 0,

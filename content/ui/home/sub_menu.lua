@@ -30,7 +30,7 @@ template('hud/prefab/home_sub_menu_root.prefab', ui.menu('HomeSubMenu') {
                 entry('プレイヤー', '🪪', 'OnMenuPlayer'),
                 entry('設定', '⚙', 'OnMenuSetting'),
                 entry('フレンド', '🤝', 'OnMenuFriend'),
-                unavailable('図鑑', '📖', 'OnMenuCollection'),
+                entry('図鑑', '📖', 'OnMenuCollection'),
                 entry('ヒント', '💡', 'OnMenuHint'),
                 entry('サポート', '❓', 'OnMenuSuppport'),
                 unavailable('引き継ぎ', '🔑'),

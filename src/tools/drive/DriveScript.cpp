@@ -136,6 +136,7 @@ void DriveScript::DeclareFunctions()
                                   {"restart_server", Call<&Self::RestartServer>},
                                   {"user", Call<&Self::User>},
                                   {"volumes", Call<&Self::Volumes>},
+                                  {"playing", Call<&Self::Playing>},
                                   {"opened_url", Call<&Self::OpenedUrl>},
                                   {"present_draw", Call<&Self::PresentDraw>},
                                   {"present_smith", Call<&Self::PresentSmith>},
@@ -436,6 +437,13 @@ int DriveScript::Volumes()
         lua_pushnumber(_Lua, value);
         lua_setfield(_Lua, -2, key);
     }
+    return 1;
+}
+
+int DriveScript::Playing()
+{
+    // Whether the sound of that bank name is being heard now.
+    lua_pushboolean(_Lua, AudioSystem::Instance()->IsPlaying(TextAt(1)));
     return 1;
 }
 

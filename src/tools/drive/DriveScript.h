@@ -59,6 +59,7 @@ private:
     int RestartServer();
     int User();
     int Volumes();
+    int Playing();
     int OpenedUrl();
     int PresentDraw();
     int PresentSmith();

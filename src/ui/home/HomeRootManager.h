@@ -67,7 +67,9 @@ private:
     void EnterPartyMenu();
     void EnterGachaMenu();
     void UpdateGachaMenu();
-    void EnterSubMenuPage();
+    void EnterBookMenu();
+    void UpdateBookMenu();
+    void LeaveBookMenu();
     void EnterHintMenu();
     void UpdateHintMenu();
     void LeaveHintMenu();
@@ -88,6 +90,8 @@ private:
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();
     void _SetGachaView();
+    void _SetBookDetailView();
+    engine::Task _WaitHomeView();
     /// Gives each room slot the colour of its player: players are numbered as they first appear in the slots.
     static void _ColorRoomPanels(MultiQuestMenu& menu);
 

@@ -11,6 +11,7 @@
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
 #include "ui/character/party/PartyMenu.h"
+#include "ui/collection/book/BookMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
@@ -364,11 +365,32 @@ void HomeRootManager::UpdateGachaMenu()
         _SetGachaView();
 }
 
-void HomeRootManager::EnterSubMenuPage()
+void HomeRootManager::EnterBookMenu()
 {
     CloseMenus();
     _HomeResources->HomeDock()->CancelHomeMenu();
-    // TODO(BookMenu): open the book, show its model in the book view, and return to the sub menu when it ends.
+    _HomeResources->BookMenu()->RequestStart(_HomeResources->HomeDock());
+}
+
+void HomeRootManager::UpdateBookMenu()
+{
+    const Ref<BookMenu> book = _HomeResources->BookMenu();
+    if (book->IsEnd)
+        _ReturnToSubMenu();
+    _HomeResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PROFILE);
+    if (book->Mode() != BookMenu::ModeType::NONE)
+        _SetBookDetailView();
+    if (!book->IsStart)
+    {
+        // One wait is enough: a new one takes the place of the last.
+        StopTask("_WaitHomeView");
+        StartTask(_WaitHomeView(), "_WaitHomeView");
+    }
+}
+
+void HomeRootManager::LeaveBookMenu()
+{
+    _HomeResources->BookMenu()->RequestEnd();
 }
 
 void HomeRootManager::EnterHintMenu()

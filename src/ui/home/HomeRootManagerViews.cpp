@@ -3,10 +3,15 @@
 #include "engine/render/Camera.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/ItemTables.h"
+#include "masterdata/tables/TextTables.h"
 #include "net/api/UserDataSystem.h"
+#include "ui/collection/book/BookMenu.h"
 #include "ui/gacha/GachaMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/HomeViewBookManager.h"
 #include "ui/home/view/HomeViewGachaManager.h"
 #include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewManager.h"
@@ -78,4 +83,52 @@ void HomeRootManager::_SetMultiQuestTopView()
     using enum HomeViewRootManager::ViewType;
     ViewManager->GetView<HomeViewManager>(MULTIQUEST_TOP)->SetOther("other_em032", 1);
     ViewManager->SetView(MULTIQUEST_TOP);
+}
+
+void HomeRootManager::_SetBookDetailView()
+{
+    using enum HomeViewRootManager::ViewType;
+    const Ref<HomeViewBookManager> view = ViewManager->GetView<HomeViewBookManager>(BOOK);
+    const Ref<BookMenu> book = _HomeResources->BookMenu();
+    const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
+    if (book->ResetFlag())
+    {
+        view->ResetCamera();
+        book->SetResetFlag(false);
+    }
+    const auto setCamera = [&](MATERIAL_TYPE kind) {
+        const auto record = master->GetBookDataByBookId(kind, book->BookId);
+        const float angle = record ? record->camera_angle : 0.0f;
+        const float height = record ? record->camera_height : 0.0f;
+        view->SetCamera(book->CameraRotateY() + angle / 2.0f, height + book->CameraY(), book->CameraZ());
+    };
+    switch (book->Mode())
+    {
+    case BookMenu::ModeType::MONSTAER_DETAIL:
+        setCamera(MATERIAL_TYPE::MONSTER);
+        if (const auto enemy = master->EnemyDataInfo().GetDataByBookID(book->BookId))
+            view->SetEnemy(enemy->model_id, book->ModelScale(), enemy->profile_scale_3d);
+        break;
+    case BookMenu::ModeType::EQUIPMENT_DETAIL:
+        setCamera(MATERIAL_TYPE::EQUIPMENT);
+        if (const auto equipment = master->GetEquipmentByBookId(book->BookId))
+            view->SetEquipment(equipment->model_id, book->ModelScale(), equipment->profile_scale_3d);
+        break;
+    case BookMenu::ModeType::CHARACTER_DETAIL:
+        setCamera(MATERIAL_TYPE::CHARACTER);
+        if (const auto character = master->GetCharacterByBookId(book->BookId))
+            view->SetCharacter(character->model_id, character->personality(), book->ModelScale(),
+                               character->profile_scale_3d());
+        break;
+    default: view->ClearAll(); break;
+    }
+    ViewManager->SetView(BOOK);
+}
+
+engine::Task HomeRootManager::_WaitHomeView()
+{
+    const Ref<HomeViewBookManager> view =
+        ViewManager->GetView<HomeViewBookManager>(HomeViewRootManager::ViewType::BOOK);
+    co_await engine::Until([view] { return view->IsBusy(); });
+    _HomeResources->BookMenu()->IsStart = true;
 }

@@ -21,6 +21,7 @@ void HomeRootResources::Initialize()
         {"PresentMenu", "hud/prefab/present_menu_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"FriendMenu", "hud/prefab/friend_menu_root.prefab"},
+        {"BookMenu", "hud/prefab/book_menu_root.prefab"},
         {"PlayerInfoMenu", "hud/prefab/playerinfo_menu_root.prefab"},
         {"ProfileMenu", "hud/prefab/profile_menu_root.prefab"},
         {"HintMenu", "hud/prefab/hint_menu_root.prefab"},

@@ -10,6 +10,7 @@ class DungeonMenu;
 class EquipmentChangeMenu;
 class EquipmentEditMenu;
 class EquipmentOverWindow;
+class BookMenu;
 class FriendMenu;
 class PlayerInfoMenu;
 class ProfileMenu;
@@ -69,6 +70,7 @@ public:
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
+    Ref<::BookMenu> BookMenu() { return _Get<::BookMenu>("BookMenu"); }
     Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
     Ref<::ProfileMenu> ProfileMenu() { return _Get<::ProfileMenu>("ProfileMenu"); }
     Ref<::HintMenu> HintMenu() { return _Get<::HintMenu>("HintMenu"); }
@@ -116,6 +118,7 @@ public:
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
+    bool IsBookMenuExist() const { return _Exists("BookMenu"); }
     bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
     bool IsProfileMenuExist() const { return _Exists("ProfileMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
