@@ -101,6 +101,8 @@ TEST_F(BookMenuTest, TheThreeDViewFollowsItsSlidersAndResets)
     EXPECT_FALSE(menu->CanvasOf(CanvasType::BG)->IsBusy()) << "the home's model shows behind the page";
     menu->OnTopCharacterDetail();
     EXPECT_EQ(menu->Mode(), ModeType::CHARACTER_DETAIL) << "the 3D switch does nothing in the 3D view";
+    EXPECT_EQ(menu->Active3DText->Color.ToHex(), "FEA202FF") << "the switch of the view on show is lit";
+    EXPECT_EQ(menu->Active2DText->Color.ToHex(), "FFFFFFFF");
 
     const float half =
         MasterDataSystem::Instance()->GetBookDataByBookId(MATERIAL_TYPE::CHARACTER, menu->BookId)->camera_angle / 2;
