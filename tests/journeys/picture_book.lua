@@ -6,6 +6,7 @@ local player = require('player')
 
 local CHARACTER_VOICES = { 'vo_female_win', 'vo_female_ready', 'vo_female_finish', 'vo_male_win', 'vo_male_ready', 'vo_male_finish' }
 local MONSTER_VOICES = { 'vo_beast_attack', 'vo_beast_win', 'vo_beast_die' }
+local ORNAMENT = 901
 
 local function rows()
     local found = {}
@@ -53,6 +54,18 @@ local function any_playing(names)
     return false
 end
 
+-- Scrolls the list until the row numbered `number` can be tapped.
+local function find_row(number)
+    for _ = 1, 12 do
+        for _, row in ipairs(rows()) do
+            if row.text == tostring(number) then return row end
+        end
+        drag(540, 1500, 540, 900, 12)
+        player.wait(0.5)
+    end
+    error('no row ' .. number .. '\n' .. player.describe_screen())
+end
+
 local function back_to(button)
     player.press('Back')
     player.wait_button(button)
@@ -62,6 +75,7 @@ end
 home.reach()
 -- A player who has cleared the story has met its monsters, but not those of the events and dungeons.
 post('/api/debug/all_quest_clear', '{}')
+post('/api/debug/add_equipment', ('{"equipment_id":%d}'):format(ORNAMENT))
 player.press('OnSubMenu')
 player.wait_button('図鑑')
 player.press('図鑑')
@@ -100,6 +114,24 @@ open_first_owned('HideFrame')
 player.wait(1.5)
 player.photo('book_weapon')
 back_to('BookRow')
+-- An accessory has no model: its page shows its icon in a window of its own.
+local ornament = find_row(ORNAMENT)
+tap(ornament.x, ornament.y)
+player.wait_text('アクセサリー')
+player.wait(1)
+player.photo('book_accessory')
+back_to('BookRow')
+back_to('BookMonsters')
+
+-- No character has broken its limit yet: every brave awakening is a silhouette.
+player.press('BookBraves')
+player.wait_until('the brave awakenings', function()
+    local _, total = numbers_shown()
+    return total and total > 0 and not player.find_button('BookRow')
+end)
+player.wait(1)
+player.photo('book_braves')
+assert(numbers_shown() == 0, 'a brave awakening shows as obtained\n' .. player.describe_screen())
 back_to('BookMonsters')
 
 player.press('Back')

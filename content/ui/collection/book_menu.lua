@@ -145,7 +145,7 @@ local equipment_detail = ui.canvas {
 local accessory_detail = ui.canvas {
     style = 'popup',
     ui.window {
-        title = 'アクセサリー', size = { 900, 900 },
+        title = 'アクセサリー', size = { 900, 820 },
         ui.widget('EquipmentBookStatus') {
             bind = 'Accessory', anchor = 'top', at = { 0, -150 }, size = { 240, 290 },
             ui.card { icon = 'Face', anchor = 'top', size = 240 },
