@@ -92,10 +92,11 @@ TEST_F(GachaMenuTest, TheTicketGachaIsListedOnlyWhileATicketIsHeld)
     RunFrames(2);
     EXPECT_EQ(Banners(), 4u);
 
-    // The shop's tab lists its three packs, and the courses' tab the one course.
+    // The shop's tab lists the two packs on sale to a new player (the rank pack waits for its rank), and the courses'
+    // tab the one course.
     menu->OnTabShopButton();
     RunFrames(2);
-    EXPECT_EQ(Banners(), 3u);
+    EXPECT_EQ(Banners(), 2u);
     menu->OnTabVipButton();
     RunFrames(2);
     EXPECT_EQ(Banners(), 1u);
