@@ -67,7 +67,7 @@ local footer = ui.panel {
 
 local buttons = ui.row {
     anchor = 'bottom_wide', at = { 0, 244 }, size = 120, spacing = 62,
-    small_button { 'ミッション', icon = '📜', badge = 'MissionButton' },
+    small_button { 'ミッション', icon = '📜', click = 'OnMission', badge = 'MissionButton' },
     small_button { 'プレゼント', icon = '🎁', click = 'OnPresent', badge = 'PresentButton' },
     small_button { 'アイテム', icon = '🎒', click = 'OnItem' },
     small_button { '交換所', icon = '⚖', click = 'OnChangeShop' },

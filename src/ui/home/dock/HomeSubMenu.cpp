@@ -4,6 +4,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
 #include "ui/collection/friend/FriendMenu.h"
+#include "ui/collection/mission/PanelMissionMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
@@ -88,7 +89,7 @@ void HomeSubMenu::OnMenuBack()
 {
     dock::PlayCancel();
     PersistSetting::setting.Flush();
-    // TODO(PanelMissionMenu): refresh the panel missions.
+    _Resources->PanelMissionMenu()->UpdatePanelMission();
     Cancel();
 }
 
