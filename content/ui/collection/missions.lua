@@ -19,7 +19,7 @@ local row = ui.widget('MultiStatus') {
         ui.icon { bind = 'Gold', sprite = icons.coin, inset = ICON * 0.1, active = false },
         ui.icon { bind = 'Face', inset = ICON * 0.05, active = false },
     },
-    ui.text { bind = 'Detail', font = 34, align = 'left', wrap = true, anchor = 'top_left', at = { 196, -16 }, size = { 440, 96 } },
+    ui.text { bind = 'Detail', font = 32, align = 'left', wrap = true, anchor = 'top_left', at = { 196, -14 }, size = { 460, 90 } },
     ui.label { bind = 'Name', font = theme.small, align = 'left', anchor = 'top_left', at = { 196, -112 }, size = { 300, 44 } },
     ui.number { bind = 'Number', font = theme.small, align = 'left', anchor = 'top_left', at = { 500, -112 }, size = { 140, 44 } },
     ui.group {
@@ -69,7 +69,7 @@ local function tab(p)
 end
 
 local frame = ui.canvas {
-    style = 'popup',
+    slot = 2, style = 'popup',
     ui.window {
         title = 'ミッション', size = { 1000, 1680 },
         ui.row {
@@ -86,6 +86,11 @@ local frame = ui.canvas {
             ui.button { '一括受け取り', bind = 'DammyReceiveAllButton', style = 'quiet', disabled = true, active = false, size = { 440, 116 } },
         },
     },
+    -- The lists live inside the frame, so that closing the frame closes whichever of them is open.
+    list_canvas { slot = 3, scroll = 'NowListScrollRect', root = 'NowListRoot', empty = '挑戦中のミッションはありません', empty_bind = 'NotCharengeText', page = 'NowPage', page_max = 'NowPageMax', page_method = 'OnNowListPageChange' },
+    list_canvas { slot = 4, scroll = 'ReceivedListScrollRect', root = 'ReceivedListRoot', empty = '達成したミッションはありません', empty_bind = 'NotReceiveText', page = 'ReceivedPage', page_max = 'ReceivedPageMax', page_method = 'OnReceivedListPageChange' },
+    list_canvas { slot = 5, root = 'DailyMissionRoot' },
+    list_canvas { slot = 6, root = 'SpecialMissionRoot', empty = 'スペシャルミッションはありません', empty_bind = 'NotSpecialText' },
 }
 
 template('hud/prefab/mission_menu_root.prefab', ui.menu('MissionMenu') {
@@ -93,10 +98,6 @@ template('hud/prefab/mission_menu_root.prefab', ui.menu('MissionMenu') {
     ui.canvas { slot = 0 },
     ui.canvas { slot = 1, ui.dim {} },
     frame,
-    list_canvas { slot = 3, scroll = 'NowListScrollRect', root = 'NowListRoot', empty = '挑戦中のミッションはありません', empty_bind = 'NotCharengeText', page = 'NowPage', page_max = 'NowPageMax', page_method = 'OnNowListPageChange' },
-    list_canvas { slot = 4, scroll = 'ReceivedListScrollRect', root = 'ReceivedListRoot', empty = '達成したミッションはありません', empty_bind = 'NotReceiveText', page = 'ReceivedPage', page_max = 'ReceivedPageMax', page_method = 'OnReceivedListPageChange' },
-    list_canvas { slot = 5, root = 'DailyMissionRoot' },
-    list_canvas { slot = 6, root = 'SpecialMissionRoot', empty = 'スペシャルミッションはありません', empty_bind = 'NotSpecialText' },
     row,
 })
 
