@@ -18,7 +18,8 @@ constexpr size_t LongestAddress = 254;
 
 [[noreturn]] void Refuse(const char* code, const std::string& reason = "", bool keepsChanges = false)
 {
-    throw Refusal{.Code = code, .Reason = reason, .Status = status::BadRequest, .Body = "", .KeepsChanges = keepsChanges};
+    throw Refusal{
+        .Code = code, .Reason = reason, .Status = status::BadRequest, .Body = "", .KeepsChanges = keepsChanges};
 }
 
 // Addresses are told apart without regard to case.

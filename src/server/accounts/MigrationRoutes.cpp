@@ -120,8 +120,8 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
     }
     Validate(send.email, send.password);
     const auto shortId = engine::ParseInt64(send.email);
-    const auto key = shortId && IsDigits(send.email) ? call.Store.FindAccountKey(CodeKind, std::to_string(*shortId))
-                                                     : std::nullopt;
+    const auto key =
+        shortId && IsDigits(send.email) ? call.Store.FindAccountKey(CodeKind, std::to_string(*shortId)) : std::nullopt;
     if (!key || (key->ExpiresAt != 0 && key->ExpiresAt <= call.Seconds()))
         Refuse({.code = "001"});
     if (key->LockedUntil > call.Seconds())

@@ -369,8 +369,7 @@ void MissionMenu::OnListBack()
 void MissionMenu::_NowMissionBudge()
 {
     const UserDataSystem::Missions cleared = UserDataSystem::Instance()->GetMissionNormalClear();
-    const bool isLit =
-        std::ranges::any_of(cleared, [this](const auto& mission) { return !IsSpecial(mission->id); });
+    const bool isLit = std::ranges::any_of(cleared, [this](const auto& mission) { return !IsSpecial(mission->id); });
     for (const Ref<engine::Node>& mark : NowMissionBudge)
         parts::Show(mark, isLit);
 }

@@ -114,10 +114,11 @@ void MissionMenu::_OnReceiveDailyAll()
         return;
     Message = ToAllMessage(_DailyMissionStatus, ids);
     _PacketDailyMissionReceiveProcessErrorCode.clear();
-    UserDataSystem::Instance()->RequestDailyMissionReceive(ids, [self = Ref<MissionMenu>(this)](const std::string& code) {
-        if (self)
-            self->_PacketDailyMissionReceiveProcessErrorCode = code;
-    });
+    UserDataSystem::Instance()->RequestDailyMissionReceive(
+        ids, [self = Ref<MissionMenu>(this)](const std::string& code) {
+            if (self)
+                self->_PacketDailyMissionReceiveProcessErrorCode = code;
+        });
     StartTask(_WaitDailyReceive(true));
 }
 

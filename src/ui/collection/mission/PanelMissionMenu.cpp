@@ -120,10 +120,10 @@ engine::Task PanelMissionMenu::GetRewardCoroutine(int panelID, int missionID, st
     UpdateMissionList(panelID);
 
     const Shared<UserDataPanel> panel = UserDataSystem::Instance()->GetPanel(panelID);
-    const bool isReceived = panel && std::ranges::any_of(panel->panelMissions, [missionID](const auto& mission) {
-                                return mission.mission_id == missionID &&
-                                       mission.status == PANEL_MISSION_STATUS::REWARD_ACQUIRED;
-                            });
+    const bool isReceived =
+        panel && std::ranges::any_of(panel->panelMissions, [missionID](const auto& mission) {
+            return mission.mission_id == missionID && mission.status == PANEL_MISSION_STATUS::REWARD_ACQUIRED;
+        });
     const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
     if (!isReceived)
     {

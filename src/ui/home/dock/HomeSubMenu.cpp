@@ -9,14 +9,15 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/system/migration/MigrateExecMenu.h"
 #include "ui/system/player/PlayerInfoMenu.h"
 #include "ui/system/setting/SettingMenu.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeSubMenu, HudManagerBase, FIELDS(PlatformServiceButtonAndroid, PlatformServiceButtoniOS),
         METHODS(OnMenuPlayer, OnMenuSetting, OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection,
-                OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack,
-                OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
+                OnMenuPublishMigrationCode, OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle,
+                OnMenuBack, OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
 
 void HomeSubMenu::RequestStart()
 {
@@ -42,6 +43,12 @@ void HomeSubMenu::OnMenuSetting()
 {
     dock::PlayDecide();
     CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
+}
+
+void HomeSubMenu::OnMenuPublishMigrationCode()
+{
+    dock::PlayDecide();
+    CommonHudManager::Instance()->MigrateExecMenu->RequestStartPublishMigrationCode();
 }
 
 void HomeSubMenu::OnMenuFriend()
