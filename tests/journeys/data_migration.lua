@@ -6,6 +6,7 @@ local home = require('home')
 local player = require('player')
 
 local PASSWORD = 'vantorin24'
+local MAIL = 'hero@vantorin.invalid'
 
 local function short_id()
     return post('/api/player/real_time_info', '{}'):match('"short_id":(%d+)')
@@ -51,8 +52,9 @@ answer('パスワードを設定しました。')
 player.press('Close')
 player.wait_until('the migration menu to close', function() return not player.sees('引き継ぎコード発行') end)
 
--- A fresh device takes the player over from its title.
+-- A fresh device takes the player over from its title, behind a link that can spoil the server's answers.
 restart { device = 'second' }
+faulty_link()
 first_start.reach_title()
 player.press('Migrate')
 player.wait_text('【サファイア】は引き継がれません')
@@ -72,6 +74,10 @@ erase(12)
 enter(PASSWORD)
 frames(2)
 player.photo('migration_code')
+-- An answer that names no device changes nothing here; asked again, the server gives the answer that was lost.
+fault('/auth/email/migrate', 'missing')
+player.press('CodeMigrate')
+answer('不明なエラーが発生しました。')
 player.press('CodeMigrate')
 answer('データの引き継ぎに成功しました。')
 home.reach()
@@ -79,6 +85,41 @@ assert(short_id() == code, 'the second device plays as somebody else')
 assert(stored() == before, 'the player\'s data changed on the way: ' .. stored() .. ' against ' .. before)
 player.wait(1)
 player.photo('migration_second_home')
+
+-- The second device links a membership account from its title; a third device takes the player over by it.
+restart { device = 'second' }
+first_start.reach_title()
+player.press('メンバー')
+player.wait_button('Connect')
+type_into('ConnectMail', MAIL)
+type_into('ConnectPassword', PASSWORD)
+player.wait(0.5)
+player.photo('members_connect')
+player.press('Connect')
+answer('連携に成功しました。')
+player.wait_text(MAIL)
+player.wait(0.5)
+player.photo('members_connected')
+player.press('Close')
+player.wait_until('the link menu to close', function() return not player.sees(MAIL) end)
+
+restart { device = 'third' }
+first_start.reach_title()
+player.press('Migrate')
+player.press('CautionOk')
+player.press('ByMembers')
+type_into('MembersMail', MAIL)
+type_into('MembersPassword', 'not-the-one')
+player.press('MembersMigrate')
+answer('メールアドレスまたはパスワードが\n正しくありません。')
+player.press('MembersPassword')
+erase(12)
+enter(PASSWORD)
+frames(2)
+player.press('MembersMigrate')
+answer('データの引き継ぎに成功しました。')
+home.reach()
+assert(short_id() == code, 'the third device plays as somebody else')
 
 -- The first device has lost the player.
 restart { device = 'main' }
@@ -92,6 +133,8 @@ player.wait_until('the notice to close', function() return not player.sees('他�
 player.wait(3)
 first_start.reach_download()
 assert(short_id() ~= code, 'the first device still plays the player that moved away')
--- The refusals that the script asked for: a short password, a wrong one, and the old device's lost login.
+-- The refusals that the script asked for: a short password, wrong ones, a link not made yet, and the old device's
+-- lost login.
 player.expect_no_warnings('/auth/email/register is failed', '/auth/email/migrate is failed. Code : 001',
+    '/auth/velmarmembers/migrate is failed. Code : VME004', '/api/velmarmembers/status is failed. Code : VME022',
     '/auth/accesstoken is failed. Code : 401')
