@@ -53,13 +53,13 @@ std::vector<int> IdsOf(const MissionMenu::Rows& rows)
 
 } // namespace mission_menu
 
-void MissionMenu::RequestStart(Callback onBadge, Callback onClose)
+void MissionMenu::RequestStart(Callback on_badge, Callback on_close)
 {
     parts::SetAll("", NowPage, NowPageMax);
     _IsReceived = false;
     DestroyRows(NowListRoot);
-    _OnBadge = std::move(onBadge);
-    _OnClose = std::move(onClose);
+    _OnBadge = std::move(on_badge);
+    _OnClose = std::move(on_close);
     _NowCurrentPage = 0;
     _ReceivedCurrentPage = 0;
     StartTask(_SetUp(), "_SetUp");
@@ -245,7 +245,7 @@ void MissionMenu::OnSpecialList()
                         {CanvasType::NOW_LIST, CanvasType::RECEIVED_LIST, CanvasType::DAILY_LIST});
 }
 
-void MissionMenu::ToSingleMessage(const Rows& rows, const std::string& id)
+void MissionMenu::ToMessageOf(const Rows& rows, const std::string& id)
 {
     for (const Ref<MultiStatus>& row : rows)
     {
@@ -290,7 +290,7 @@ void MissionMenu::_OnCallbackNowListReceive(const std::string& id)
     if (!missionId)
         return;
     UserDataSystem::Instance()->RequestMissionReceive(*missionId);
-    ToSingleMessage(_NowClearMissionStatuses, id);
+    ToSingleMessage(id);
     StartTask(_WaitReceive(false, {*missionId}));
 }
 
@@ -310,7 +310,7 @@ void MissionMenu::_OnReceiveNormalAll()
     const std::vector<int> ids = mission_menu::IdsOf(_NowClearMissionStatuses);
     if (ids.empty())
         return;
-    Message = ToAllMessage(_NowClearMissionStatuses, ids);
+    ToAllMessageNormal(ids);
     UserDataSystem::Instance()->RequestMissionReceive(ids);
     StartTask(_WaitReceive(true, ids));
 }

@@ -58,7 +58,7 @@ public:
     MissionMenu() : HudManagerBase(CanvasType::SPECIAL_LIST) {}
 
     /// `onBadge` refreshes the home's mission badge; `onClose` runs on leaving after a receipt.
-    void RequestStart(Callback onBadge, Callback onClose);
+    void RequestStart(Callback on_badge, Callback on_close);
     void RequestEnd() { _RequestEnd({CanvasType::ROOT, CanvasType::BG, CanvasType::LIST_ROOT}); }
 
     void OnReceivedListNow();
@@ -81,6 +81,12 @@ public:
 
     /// The receipt of several missions: rewards of one name are added up on one line, in order of first appearance.
     static std::string ToAllMessage(const Rows& rows, const std::vector<int>& ids);
+    void ToAllMessageNormal(const std::vector<int>& ids) { Message = ToAllMessage(_NowClearMissionStatuses, ids); }
+    void ToAllMessageDaily(const std::vector<int>& ids) { Message = ToAllMessage(_DailyMissionStatus, ids); }
+    void ToAllMessageSpecial(const std::vector<int>& ids)
+    {
+        Message = ToAllMessage(_NowClearSpecialMissionStatuses, ids);
+    }
 
 private:
     engine::Task _SetUp();
@@ -107,7 +113,11 @@ private:
     void _OnReceiveSpecialAll();
     void OnCallbackSpecialList(const std::string& id);
     void _OnCallbackOpen();
-    void ToSingleMessage(const Rows& rows, const std::string& id);
+    /// The receipt of one mission, named by the row of that id among `rows`.
+    void ToMessageOf(const Rows& rows, const std::string& id);
+    void ToSingleMessage(const std::string& id) { ToMessageOf(_NowClearMissionStatuses, id); }
+    void ToDailyMessage(const std::string& id) { ToMessageOf(_DailyMissionStatus, id); }
+    void ToSpecialMessage(const std::string& id) { ToMessageOf(_SpecialMissionStatus, id); }
 
     engine::Task _WaitReceive(bool IsPage, std::vector<int> ids);
     engine::Task _WaitDailyReceive(bool is_all);

@@ -101,7 +101,7 @@ void MissionMenu::_OnCallbackDailyRecieve(const std::string& id)
                 self->_PacketDailyMissionReceiveProcessErrorCode = code;
         });
     StartTask(_WaitDailyReceive(false));
-    ToSingleMessage(_DailyMissionStatus, id);
+    ToDailyMessage(id);
     OnDailyList();
 }
 
@@ -112,7 +112,7 @@ void MissionMenu::_OnReceiveDailyAll()
         ids.push_back(mission->id);
     if (ids.empty())
         return;
-    Message = ToAllMessage(_DailyMissionStatus, ids);
+    ToAllMessageDaily(ids);
     _PacketDailyMissionReceiveProcessErrorCode.clear();
     UserDataSystem::Instance()->RequestDailyMissionReceive(
         ids, [self = Ref<MissionMenu>(this)](const std::string& code) {
@@ -194,7 +194,7 @@ void MissionMenu::_OnCallbackSpecialRecieve(const std::string& id)
     if (!missionId)
         return;
     UserDataSystem::Instance()->RequestMissionReceive(*missionId);
-    ToSingleMessage(_SpecialMissionStatus, id);
+    ToSpecialMessage(id);
     StartTask(_WaitSpecialReceive(false, {*missionId}));
 }
 
@@ -208,7 +208,7 @@ void MissionMenu::_OnReceiveSpecialAll()
     }
     if (ids.empty())
         return;
-    Message = ToAllMessage(_NowClearSpecialMissionStatuses, ids);
+    ToAllMessageSpecial(ids);
     UserDataSystem::Instance()->RequestMissionReceive(ids);
     StartTask(_WaitSpecialReceive(true, ids));
 }

@@ -260,8 +260,8 @@ engine::Task MigrateExecMenu::_RequestAuthVelmarMembersMigrate()
     *request->SendData = {MigrateVelmarMembersMailAddress->GetText(), MigrateVelmarMembersPassword->GetText(),
                           auth.DeviceID, auth.SecretKey};
     co_await RunRequest<PacketObjectAuthVelmarMembersMigrate>(
-        request, [this](auto& done) { _OnRequestSuccessMigrate(done.ReceiveData->old_device_id); },
-        [](auto& failed) { ShowError(VelmarMembersFailureText(failed.ResultJson)); });
+        request, [this](auto& done) { _OnRequestSuccessAuthVelmarMembersMigrate(done.ReceiveData->old_device_id); },
+        [](auto& failed) { _OnRequestFailedAuthVelmarMembersMigrate(failed); });
 }
 
 engine::Task MigrateExecMenu::_RequestAuthEmailMigrate()
@@ -271,8 +271,8 @@ engine::Task MigrateExecMenu::_RequestAuthEmailMigrate()
     *request->SendData = {MigrateMigrationCodeUserCode->GetText(), MigrateMigrationCodePassword->GetText(),
                           auth.DeviceID, auth.SecretKey};
     co_await RunRequest<PacketObjectAuthEmailMigrate>(
-        request, [this](auto& done) { _OnRequestSuccessMigrate(done.ReceiveData->old_device_id); },
-        [](auto& failed) { ShowError(MigrationCodeFailureText(migrate_exec_menu::ErrorOf(failed))); });
+        request, [this](auto& done) { _OnRequestSuccessAuthEmailMigrate(done.ReceiveData->old_device_id); },
+        [](auto& failed) { _OnRequestFailedAuthEmailMigrate(migrate_exec_menu::ErrorOf(failed)); });
 }
 
 engine::Task MigrateExecMenu::_RequestAuthEmailRegister()
@@ -283,7 +283,32 @@ engine::Task MigrateExecMenu::_RequestAuthEmailRegister()
                           auth.DeviceID, auth.SecretKey};
     co_await RunRequest<PacketObjectAuthEmailRegister>(
         request, [this](auto&) { _OnRequestSuccessAuthEmailRegister(); },
-        [](auto& failed) { ShowError(PublishFailureText(migrate_exec_menu::ErrorOf(failed))); });
+        [](auto& failed) { _OnRequestFailedAuthEmailRegister(migrate_exec_menu::ErrorOf(failed)); });
+}
+
+void MigrateExecMenu::_OnRequestSuccessAuthVelmarMembersMigrate(const std::string& old_device_id)
+{
+    _OnRequestSuccessMigrate(old_device_id);
+}
+
+void MigrateExecMenu::_OnRequestSuccessAuthEmailMigrate(const std::string& old_device_id)
+{
+    _OnRequestSuccessMigrate(old_device_id);
+}
+
+void MigrateExecMenu::_OnRequestFailedAuthVelmarMembersMigrate(const PacketObject& packet)
+{
+    ShowError(VelmarMembersFailureText(packet.ResultJson));
+}
+
+void MigrateExecMenu::_OnRequestFailedAuthEmailMigrate(const ReceiveErrorFormat& error)
+{
+    ShowError(MigrationCodeFailureText(error));
+}
+
+void MigrateExecMenu::_OnRequestFailedAuthEmailRegister(const ReceiveErrorFormat& error)
+{
+    ShowError(PublishFailureText(error));
 }
 
 // A reply without the old device would leave this device signed in as nobody, and its records wiped: it changes

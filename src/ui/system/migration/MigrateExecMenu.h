@@ -88,8 +88,13 @@ private:
     template <class Request>
     engine::Task RunRequest(Ref<Request> request, std::function<void(Request&)> onSuccess,
                             std::function<void(Request&)> onFailure);
+    void _OnRequestSuccessAuthVelmarMembersMigrate(const std::string& old_device_id);
+    void _OnRequestSuccessAuthEmailMigrate(const std::string& old_device_id);
     void _OnRequestSuccessMigrate(const std::string& old_device_id);
     void _OnRequestSuccessAuthEmailRegister();
+    static void _OnRequestFailedAuthVelmarMembersMigrate(const PacketObject& packet);
+    static void _OnRequestFailedAuthEmailMigrate(const ReceiveErrorFormat& error);
+    static void _OnRequestFailedAuthEmailRegister(const ReceiveErrorFormat& error);
     void _ResetPersistData();
     engine::Task _ReLaunchSequence();
     engine::Task _AccountResetSequence();

@@ -123,7 +123,7 @@ engine::Task VelmarMembersMenu::_RequestAuthVelmarMembersConnect()
             else
                 ShowError(velmar_members_menu::UnknownError);
         },
-        [](const api::MembersError& error) { ShowError(ConnectFailureText(error.code)); });
+        [](const api::MembersError& error) { _OnRequestFailedAuthVelmarMembersConnect(error.code); });
 }
 
 void VelmarMembersMenu::_OnRequestSuccessAuthVelmarMembersConnect()
@@ -136,6 +136,11 @@ void VelmarMembersMenu::_OnRequestSuccessAuthVelmarMembersConnect()
                 self->_SwitchPage(CanvasType::CONNECT, CanvasType::CONNECTED);
         },
         nullptr, "velmar members連携");
+}
+
+void VelmarMembersMenu::_OnRequestFailedAuthVelmarMembersConnect(const std::string& code)
+{
+    ShowError(ConnectFailureText(code));
 }
 
 std::string VelmarMembersMenu::ConnectFailureText(const std::string& code)

@@ -56,6 +56,7 @@ private:
     void _OnRequestSuccessAuthVelmarMembersStatus(const std::string& email);
     void _OnRequestErrorAuthVelmarMembersStatus(const std::string& code);
     void _OnRequestSuccessAuthVelmarMembersConnect();
+    static void _OnRequestFailedAuthVelmarMembersConnect(const std::string& code);
     void _SwitchPage(CanvasType from, CanvasType to);
     void ShowPassword();
     static void ShowError(const std::string& message);
