@@ -8,7 +8,7 @@ local NOBODY_FOLLOWED = 'フォローしているプレイヤーはいません'
 
 -- The sub menu stays open under the friend menu.
 local function open_menu()
-    if not player.find_button('フレンド') then player.press('OnSubMenu') end
+    if not player.find_button('プレイヤー') then player.press('OnSubMenu') end
     player.press('フレンド')
     player.wait_text('フォロー数')
     player.wait_button('FollowTab')
