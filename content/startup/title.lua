@@ -83,8 +83,8 @@ local controls = ui.canvas {
     ui.text { '© VELMAR', font = theme.small, color = theme.mist, anchor = 'bottom', at = { 0, 20 }, size = { 400, 44 } },
     corner_button { 'キャッシュ', name = 'ClearCache', icon = '🧹', click = 'OnConfirmClearCache', anchor = 'bottom_right', at = { -56, 92 } },
     -- The menus behind these three do not exist.
-    corner_button { '引き継ぎ', name = 'Migrate', icon = '📦', click = 'OnMigrate', at = { 56, 92 }, disabled = true },
-    corner_button { 'メンバー', bind = 'VelmarMembersButton', icon = '🔑', click = 'OnVelmarMembers', at = { 240, 92 }, active = false, disabled = true },
+    corner_button { '引き継ぎ', name = 'Migrate', icon = '📦', click = 'OnMigrate', at = { 56, 92 } },
+    corner_button { 'メンバー', bind = 'VelmarMembersButton', icon = '🔑', click = 'OnVelmarMembers', at = { 240, 92 }, active = false },
     corner_button { 'マルチ', bind = 'MultiButton', icon = '🤝', click = 'OnMulti', at = { 240, 92 }, active = false, disabled = true },
 }
 

@@ -28,7 +28,9 @@ GameSession::Prepared GameSession::Prepare(const Options& options)
     Prepared prepared{.Chosen = options, .Server = nullptr, .Content = {}};
     if (options.ServerUrl.empty())
         prepared.Server =
-            std::make_unique<LocalServer>(engine::ProfileFolder() / "server", options.LocalServerArguments);
+            std::make_unique<LocalServer>(options.ServerFolder.empty() ? engine::ProfileFolder() / "server"
+                                                                       : std::filesystem::path(options.ServerFolder),
+                                          options.LocalServerArguments);
     // Nothing else touches the assets or the classes until the session starts, which waits for this.
     prepared.Content = std::async(std::launch::async, [] {
         engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});

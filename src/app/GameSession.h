@@ -17,6 +17,8 @@ public:
         std::string Profile;
         /// Empty to start a local server, with its database in the profile.
         std::string ServerUrl;
+        /// Where the local server keeps its database, when not in the profile: devices that share one server.
+        std::string ServerFolder;
         std::vector<std::string> LocalServerArguments;
         /// The address that the game was opened with, if any.
         std::string DeepLink;

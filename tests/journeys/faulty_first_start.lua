@@ -32,6 +32,8 @@ local ROWS = {
     { '/api/daily_mission/check', B },
     { '/api/daily_mission/list', B },
     { '/api/panel_mission/open_panel_ids', B },
+    { '/api/panel_mission/check', B },
+    { '/api/panel_mission/list', B },
     { '/api/quest_top/list', B },
     { '/api/login_bonus/received', F, { 'late' } },
     { '/api/gacha_shop/v2/list', B },

@@ -45,7 +45,7 @@ end
 
 local function close_box(by_key)
     if by_key then back() else player.press('Back') end
-    player.wait_until('the box to close', function() return not player.find_button('ReceiveAll') and not player.sees('/') end)
+    player.wait_until('the box to close', function() return not player.find_button('ReceiveAll') and not player.find_button('PagePrev') end)
     home.dismiss_until('クエスト')
 end
 

@@ -8,7 +8,7 @@ local NOBODY_FOLLOWED = 'フォローしているプレイヤーはいません'
 
 -- The sub menu stays open under the friend menu.
 local function open_menu()
-    if not player.find_button('フレンド') then player.press('OnSubMenu') end
+    if not player.find_button('プレイヤー') then player.press('OnSubMenu') end
     player.press('フレンド')
     player.wait_text('フォロー数')
     player.wait_button('FollowTab')
@@ -101,4 +101,16 @@ answer('フォローから外しました。', 'OK')
 player.wait_text(NOBODY_FOLLOWED)
 assert(not post('/api/friend/list', '{"friend_type":1}'):find(other_name, 1, true), 'the server kept the follow')
 leave_menu(true)
+
+-- The home's top screen has a button of its own for the list, which only the top screen shows.
+if player.find_button('Close') then player.press('Close') end
+player.press('FriendMenu')
+player.wait_text('フォロー数')
+player.wait_button('FollowTab')
+player.wait(0.5)
+player.photo('friends_from_home')
+player.press('Back')
+player.wait_until('the friend menu to close', function() return not player.sees('フォロー数') end)
+player.press('クエスト')
+player.wait_until('the top screen to be left', function() return not player.find_button('FriendMenu') end)
 player.expect_no_warnings()

@@ -67,7 +67,7 @@ local footer = ui.panel {
 
 local buttons = ui.row {
     anchor = 'bottom_wide', at = { 0, 244 }, size = 120, spacing = 62,
-    small_button { 'ミッション', icon = '📜', badge = 'MissionButton' },
+    small_button { 'ミッション', icon = '📜', click = 'OnMission', badge = 'MissionButton' },
     small_button { 'プレゼント', icon = '🎁', click = 'OnPresent', badge = 'PresentButton' },
     small_button { 'アイテム', icon = '🎒', click = 'OnItem' },
     small_button { '交換所', icon = '⚖', click = 'OnChangeShop' },
@@ -116,7 +116,7 @@ local function panel_banner(bind)
     return ui.widget('PanelMissionBannerStatus') {
         bind = bind, size = { 420, 150 }, active = false,
         ui.tap_area {
-            click = 'OnClick',
+            name = 'PanelMissionBanner', click = 'OnClick',
             ui.image { bind = 'bannerImage' },
             ui.label { bind = 'descriptionText', font = theme.small, align = 'right', anchor = 'bottom_right', at = { -16, 8 }, size = { 200, 40 } },
             ui.label { bind = 'restTimeText', font = theme.small, align = 'left', anchor = 'bottom_left', at = { 16, 8 }, size = { 200, 40 }, obj('RestTimeText') {} },

@@ -1,5 +1,6 @@
 -- The home scene with its flow, and the scene that leads into it.
 local flow = require('flow')
+local ui = require('ui.kit')
 local state, to = flow.state, flow.to
 
 -- The state for each choice of the dock (HomeDockManager::StateType).
@@ -59,17 +60,23 @@ local home_flow = asset('flows/home', flow.build {
 
 local function listener(method) return { { Target = node_ref('root'), Method = method } } end
 
+-- The friend list's own button on the home's top screen, under the panel banners.
+local friend_button = ui.screen {
+    name = 'FriendScreen', order = 'hud',
+    ui.round_button { 'フレンド', name = 'FriendMenu', bind = 'FriendButton', icon = '🤝', size = 112, click = 'OnFriendMenu', anchor = 'top_left', at = { 40, -560 }, active = false },
+}
+
 scene('home', node('Home') {
-    node('HomeRoot') {
+    ui.owned('HomeRootManager', node('HomeRoot') {
         Id = 'root',
         obj('Fsm') {
             Flow = home_flow,
             OnEnterState = listener('OnEnterState'), OnUpdateState = listener('OnUpdateState'), OnLeaveState = listener('OnLeaveState'),
         },
         obj('HomeRootResources') { HudRoot = node_ref('hud'), DemoRoot = node_ref('demo') },
-        obj('HomeRootManager') { ViewManager = node_ref('HomeViews') },
         obj('CommonFsmManager') {},
-    },
+        friend_button,
+    }, { ViewManager = node_ref('HomeViews') }),
     require('home.views'),
     node('HudRoot') { Id = 'hud' },
     node('DemoRoot') { Id = 'demo' },

@@ -33,7 +33,7 @@ template('hud/prefab/home_sub_menu_root.prefab', ui.menu('HomeSubMenu') {
                 entry('図鑑', '📖', 'OnMenuCollection'),
                 entry('ヒント', '💡', 'OnMenuHint'),
                 entry('サポート', '❓', 'OnMenuSuppport'),
-                unavailable('引き継ぎ', '🔑'),
+                entry('引き継ぎ', '🔑', 'OnMenuPublishMigrationCode'),
             },
             ui.button { 'タイトルへ', click = 'OnMenuGoTitle', style = 'quiet', anchor = 'bottom', at = { 0, 56 } },
         } },

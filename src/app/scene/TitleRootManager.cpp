@@ -16,6 +16,8 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/system/migration/MigrateExecMenu.h"
+#include "ui/system/migration/VelmarMembersMenu.h"
 #include "ui/system/support/SupportMenu.h"
 #include "ui/system/tutorial/TutorialLogSend.h"
 #include "userdata/persist/Persist.h"
@@ -159,21 +161,16 @@ engine::Task TitleRootManager::_CheckSequence()
 bool TitleRootManager::ShowAccountProblem()
 {
     const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
     if (login->IsAccountBan())
     {
         CommonHudManager::Instance()->SupportMenu->RequestStart(login->UserShortIdAtAccountBan(), true);
     }
     else if (login->NeedUnRegister())
     {
-        // TODO(MigrateExecMenu): open it in its taken-over form, with OnAccountReset, in place of this question.
-        const auto reset = [self = Ref<TitleRootManager>(this)] {
+        CommonHudManager::Instance()->MigrateExecMenu->RequestStartMigrated([self = Ref<TitleRootManager>(this)] {
             if (self)
                 self->OnAccountReset();
-        };
-        dialog->RequestStart(
-            "この端末のデータは利用できなくなりました。\n端末のデータを消去して、\n最初から始めますか？", true, reset,
-            nullptr, "データの確認");
+        });
     }
     return login->IsAccountBan() || login->NeedUnRegister();
 }
@@ -266,7 +263,10 @@ void TitleRootManager::OnMigrate()
     AudioSystem::Instance()->Play("system_decide_01");
     if (title_root_manager::IsLoginBusy() || ShowAccountProblem())
         return;
-    // TODO(MigrateExecMenu): open it in its normal form, with OnAccountMigrate for a completed migration.
+    CommonHudManager::Instance()->MigrateExecMenu->RequestStart([self = Ref<TitleRootManager>(this)] {
+        if (self)
+            self->OnAccountMigrate();
+    });
 }
 
 void TitleRootManager::OnVelmarMembers()
@@ -277,7 +277,7 @@ void TitleRootManager::OnVelmarMembers()
         AudioSystem::Instance()->Play("system_decide_01");
     if (ShowAccountProblem())
         return;
-    // TODO(VelmarMembersMenu): open it.
+    CommonHudManager::Instance()->VelmarMembersMenu->RequestStart();
 }
 
 void TitleRootManager::OnAccountMigrate()

@@ -2,6 +2,7 @@
 #include "engine/platform/Strings.h"
 #include "net/api/records/AccountRecords.h"
 #include "server/core/Router.h"
+#include "server/missions/MissionProgress.h"
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 
@@ -52,6 +53,7 @@ api::SigninReply Signin(Call& call)
         ++player.Account.total_login_count;
     }
     player.LastLoginAt = call.Now.ToString();
+    StartMissionDay(call);
     return reply;
 }
 

@@ -1,6 +1,5 @@
 #include "net/api/records/ArenaRecords.h"
 #include "net/api/records/DefenceRaidRecords.h"
-#include "net/api/records/MissionRecords.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/ShopRecords.h"
 #include "server/core/Router.h"
@@ -39,21 +38,12 @@ void AddShops(Router& router)
 
 void AddMissions(Router& router)
 {
-    router.AddEmpty<api::Empty>("/api/mission/check");
-    router.AddEmpty<api::MissionListReply>("/api/mission/list");
-    router.AddEmpty<api::Empty>("/api/daily_mission/check");
-    router.AddEmpty<api::DailyMissionListReply>("/api/daily_mission/list");
-    router.AddEmpty<api::OpenPanelIdsReply>("/api/panel_mission/open_panel_ids");
-    router.AddClosed("/api/", {"mission/receive", "mission/clear", "daily_mission/receive", "daily_mission/clear"},
-                     code::NoMission);
-    router.AddClosed("/api/panel_mission/", {"check", "list", "receive"}, code::NoMission);
+    // Daily missions are cleared by what the player does, never by saying so.
+    router.AddClosed("/api/", {"daily_mission/clear"}, code::NoMission);
 }
 
 void AddLinksAndMultiplayer(Router& router)
 {
-    router.AddClosed("/auth/", {"email/register", "email/migrate", "velmarmembers/migrate"}, code::NotOpen,
-                     Access::Anyone);
-    router.AddClosed("/api/velmarmembers/", {"connect", "status"});
     router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search"});
 }
 

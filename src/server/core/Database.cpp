@@ -34,6 +34,9 @@ constexpr const char* Schema = R"(
         stored_at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (device_id, key));
     CREATE INDEX IF NOT EXISTS replies_by_age ON replies (device_id, stored_at);
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player_id TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS account_keys (kind TEXT NOT NULL, name TEXT NOT NULL, player_id TEXT NOT NULL,
+        secret_hash TEXT NOT NULL, salt TEXT NOT NULL, expires_at INTEGER NOT NULL, failures INTEGER NOT NULL,
+        locked_until INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY (kind, name), UNIQUE (kind, player_id));
 )";
 
 // The first bytes of every SQLite database.
@@ -113,6 +116,25 @@ std::optional<Database::StoredPlayer> SelectPlayer(SQLite::Database& sql, const 
         if (!statement.executeStep())
             return std::nullopt;
         return Database::StoredPlayer{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+    });
+}
+
+std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, const char* column,
+                                                     const std::string& kind, const std::string& key)
+{
+    return OnRows(engine::Format("account_keys, row of {} {}", column, key), [&]() -> std::optional<Database::AccountKey> {
+        const std::string query =
+            engine::Format("SELECT kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label "
+                           "FROM account_keys WHERE kind = ? AND {} = ?",
+                           column);
+        SQLite::Statement statement = Bound(sql, query.c_str(), kind, key);
+        if (!statement.executeStep())
+            return std::nullopt;
+        return Database::AccountKey{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
+                                    statement.getColumn(2).getString(), statement.getColumn(3).getString(),
+                                    statement.getColumn(4).getString(), statement.getColumn(5).getInt64(),
+                                    statement.getColumn(6).getInt(),    statement.getColumn(7).getInt64(),
+                                    statement.getColumn(8).getString()};
     });
 }
 
@@ -344,6 +366,11 @@ bool Database::IsDeviceSecret(const std::string& deviceId, const std::string& se
                                 engine::Sha256Hex(secretKey)) == deviceId;
 }
 
+std::optional<std::string> Database::DeviceOfSecret(const std::string& secretKey)
+{
+    return database::SelectText(Reader(), "SELECT id FROM devices WHERE secret_hash = ?", engine::Sha256Hex(secretKey));
+}
+
 std::string Database::IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime)
 {
     const std::string token = engine::Sha256Hex(engine::NewGuid() + engine::NewGuid());
@@ -393,6 +420,43 @@ std::vector<std::string> Database::RecentPlayerIds(int count)
     while (statement.executeStep())
         ids.push_back(statement.getColumn(0).getString());
     return ids;
+}
+
+std::optional<std::string> Database::DeviceOfPlayer(const std::string& playerId)
+{
+    return database::SelectText(Reader(), "SELECT device_id FROM players WHERE id = ?", playerId);
+}
+
+void Database::MoveDevice(const std::string& oldDeviceId, const std::string& newDeviceId,
+                          const std::string& newSecretKey)
+{
+    // The new device's row goes first, since the secret may belong to one device only.
+    Later(database::Deferred("DELETE FROM devices WHERE id = ?", newDeviceId));
+    Later(database::Deferred("DELETE FROM tokens WHERE device_id = ? OR device_id = ?", oldDeviceId, newDeviceId));
+    Later(database::Deferred("UPDATE devices SET secret_hash = ? WHERE id = ?", engine::Sha256Hex(newSecretKey),
+                             oldDeviceId));
+}
+
+std::optional<Database::AccountKey> Database::FindAccountKey(const std::string& kind, const std::string& name)
+{
+    return database::SelectAccountKey(Reader(), "name", kind, name);
+}
+
+std::optional<Database::AccountKey> Database::AccountKeyOfPlayer(const std::string& kind, const std::string& playerId)
+{
+    return database::SelectAccountKey(Reader(), "player_id", kind, playerId);
+}
+
+void Database::SaveAccountKey(const AccountKey& key)
+{
+    Later(database::Deferred("INSERT OR REPLACE INTO account_keys VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", key.Kind,
+                             key.Name, key.PlayerId, key.SecretHash, key.Salt, key.ExpiresAt, key.Failures,
+                             key.LockedUntil, key.Label));
+}
+
+void Database::DeleteAccountKey(const std::string& kind, const std::string& name)
+{
+    Later(database::Deferred("DELETE FROM account_keys WHERE kind = ? AND name = ?", kind, name));
 }
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)

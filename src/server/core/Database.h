@@ -41,6 +41,21 @@ public:
         std::string State;
     };
 
+    // A secret by which a player's account can be taken to another device: a migration code, or a link to a
+    // membership account. Only the salted hash of the password is kept; wrong tries lock it for a while.
+    struct AccountKey
+    {
+        std::string Kind;
+        std::string Name; // The key's own name in its kind: a short id, or an e-mail address in lower case.
+        std::string PlayerId;
+        std::string SecretHash;
+        std::string Salt;
+        int64_t ExpiresAt = 0; // 0 for a key that does not expire.
+        int Failures = 0;
+        int64_t LockedUntil = 0;
+        std::string Label; // What the player typed as its name.
+    };
+
     // The replies that a device may have kept at once; its oldest go first.
     static constexpr int RepliesPerDevice = 16;
 
@@ -55,6 +70,7 @@ public:
     // The same secret always gives the same device, so a repeated registration makes no second one.
     std::string RegisterDevice(const std::string& secretKey);
     bool IsDeviceSecret(const std::string& deviceId, const std::string& secretKey);
+    std::optional<std::string> DeviceOfSecret(const std::string& secretKey);
     std::string IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime);
     std::optional<std::string> DeviceOfToken(const std::string& token, int64_t now);
 
@@ -65,6 +81,17 @@ public:
     std::optional<StoredPlayer> PlayerById(const std::string& playerId);
     std::optional<StoredPlayer> PlayerByShortId(int64_t shortId);
     std::vector<std::string> RecentPlayerIds(int count);
+
+    std::optional<std::string> DeviceOfPlayer(const std::string& playerId);
+    // The old device's player now belongs to the new device, which signs in under the old device's id with its own
+    // secret. The old device's secret and tokens stop working, and the new device's own registration is forgotten.
+    void MoveDevice(const std::string& oldDeviceId, const std::string& newDeviceId, const std::string& newSecretKey);
+
+    std::optional<AccountKey> FindAccountKey(const std::string& kind, const std::string& name);
+    std::optional<AccountKey> AccountKeyOfPlayer(const std::string& kind, const std::string& playerId);
+    // Replaces the key of that name and any other key of that kind of the same player.
+    void SaveAccountKey(const AccountKey& key);
+    void DeleteAccountKey(const std::string& kind, const std::string& name);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
     // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share.

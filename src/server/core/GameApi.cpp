@@ -30,9 +30,11 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
       _Operation{.ContentVersion = std::move(contentVersion), .StoreKey = api::StoreReceipt::Key()}
 {
     for (const auto addRoutes :
-         {AddAccountRoutes, AddChargeRoutes, AddHomeRoutes, AddPartyRoutes, AddEquipmentRoutes, AddCharacterRoutes,
-          AddQuestListRoutes, AddBattleRoutes, AddMultiRoutes, AddFriendRoutes, AddRewardRoutes, AddBookRoutes,
-          AddExchangeRoutes, AddGachaRoutes, AddShopRoutes, AddEventRoutes, AddClosedRoutes})
+         {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,
+          AddPartyRoutes,        AddEquipmentRoutes, AddCharacterRoutes,  AddQuestListRoutes, AddBattleRoutes,
+          AddMultiRoutes,        AddFriendRoutes,    AddRewardRoutes,     AddBookRoutes,      AddMissionRoutes,
+          AddPanelMissionRoutes, AddExchangeRoutes,  AddGachaRoutes,      AddShopRoutes,      AddEventRoutes,
+          AddClosedRoutes})
         addRoutes(_Router);
     if (withDebugRoutes)
         AddDebugRoutes(_Router);
@@ -57,6 +59,8 @@ ApiResponse GameApi::Handle(const ApiRequest& request)
 
 ApiResponse GameApi::Refuse(const Refusal& refusal)
 {
+    if (!refusal.Body.empty())
+        return {refusal.Status, refusal.Body};
     if (refusal.Code.empty())
         return {refusal.Status, ""};
     return {refusal.Status, ToText(api::ErrorEnvelope{true, refusal.Code, refusal.Reason})};
@@ -78,7 +82,23 @@ std::string GameApi::Serve(const ApiRequest& request)
     Call call = {_Store, _Tables, _Dice, operation, _Multiplayer, now, _BaseUrl};
     std::string reply;
     if (route->Access == Access::Anyone)
-        _Store.InTransaction([&] { reply = route->Handle(call, request.Body); });
+    {
+        std::optional<Refusal> kept;
+        _Store.InTransaction([&] {
+            try
+            {
+                reply = route->Handle(call, request.Body);
+            }
+            catch (const Refusal& refusal)
+            {
+                if (!refusal.KeepsChanges)
+                    throw;
+                kept = refusal;
+            }
+        });
+        if (kept)
+            throw *kept;
+    }
     else
     {
         _Store.InTransaction([&] { Admit(call, request); });

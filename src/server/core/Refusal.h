@@ -46,6 +46,11 @@ struct Refusal
     std::string Code;
     std::string Reason;
     int Status = status::BadRequest;
+    // A whole error record of the route's own, in place of the usual envelope.
+    std::string Body;
+    // The refusal is itself worth remembering, as a wrong password is: what the request changed is kept. Only routes
+    // that anyone may call can keep their changes.
+    bool KeepsChanges = false;
 };
 
 inline void Require(bool condition, const char* code, const char* reason)

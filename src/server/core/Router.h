@@ -101,6 +101,8 @@ private:
 
 // Each area of the server adds its own routes.
 void AddAccountRoutes(Router& router);
+void AddMigrationRoutes(Router& router);
+void AddMembershipRoutes(Router& router);
 void AddChargeRoutes(Router& router);
 void AddHomeRoutes(Router& router);
 void AddPartyRoutes(Router& router);
@@ -112,6 +114,8 @@ void AddMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
 void AddBookRoutes(Router& router);
+void AddMissionRoutes(Router& router);
+void AddPanelMissionRoutes(Router& router);
 void AddExchangeRoutes(Router& router);
 void AddGachaRoutes(Router& router);
 void AddShopRoutes(Router& router);

@@ -10,13 +10,15 @@ REFLECT(server::EventStanding, void,
         FIELDS(edition, point, stamina, stamina_counted_at, fever_point, fever_count, received_reward_ids, league,
                group, day, daily_point, history, pending_ranking_reward_ids, before_league, now_league));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
+REFLECT(server::DailyMissionDay, void, FIELDS(date, baselines, received));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
 REFLECT(server::Player, void,
         FIELDS(Account, Characters, Equipments, Items, Parties, SecretNotes, Tactics, Presents, Follows,
                KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
-                        RankingClears, Raid, Ranking));
+                        RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
+                        ReceivedPanelMissions, CompletedPanels));
 
 namespace server
 {

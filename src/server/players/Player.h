@@ -41,6 +41,14 @@ struct QuestOpening
     int remain_count = 0;
 };
 
+// The daily missions of one day: the totals as they stood when it began, and the missions whose reward was taken.
+struct DailyMissionDay
+{
+    std::string date;
+    std::map<int, int64_t> baselines; // By MISSION_TYPE.
+    std::vector<int> received;
+};
+
 struct LoginBonusProgress
 {
     int day = 0;
@@ -72,6 +80,11 @@ struct Player
     std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.
     std::optional<RunningQuest> Running;
     std::map<int, LoginBonusProgress> LoginBonuses;
+    std::vector<int> ReceivedMissions;
+    std::vector<int> ClearedMissions; // Those cleared by a visit rather than by a total.
+    DailyMissionDay DailyMissions;
+    std::vector<int> ReceivedPanelMissions;
+    std::vector<int> CompletedPanels;
     std::string LastLoginAt;
     int64_t StaminaCountedAt = 0;
     std::string BirthDate;

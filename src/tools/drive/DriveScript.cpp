@@ -371,15 +371,33 @@ int DriveScript::Post()
 int DriveScript::Restart()
 {
     // restart{ debug = true } starts the game again as --debug would; a plain restart keeps what it had.
+    // restart{ device = 'name' } starts it as another device with a profile of its own, against the same server's
+    // data; the device 'main' is the first.
     if (lua_istable(_Lua, 1))
     {
         lua_getfield(_Lua, 1, "debug");
         if (!lua_isnil(_Lua, -1))
             _Options.Debug = lua_toboolean(_Lua, -1) != 0;
         lua_pop(_Lua, 1);
+        lua_getfield(_Lua, 1, "device");
+        if (lua_isstring(_Lua, -1))
+            UseDevice(lua_tostring(_Lua, -1));
+        lua_pop(_Lua, 1);
     }
     StartSession();
     return 0;
+}
+
+void DriveScript::UseDevice(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    if (_MainProfile.empty())
+        _MainProfile = engine::ProfileFolder();
+    if (name.empty() || name.find_first_of("/\\.") != std::string::npos)
+        throw std::runtime_error("not a device name: " + name);
+    _Options.ServerFolder = (_MainProfile / "server").string();
+    _Options.Profile = (name == "main" ? _MainProfile : _MainProfile / "devices" / name).string();
+    fs::create_directories(_Options.Profile);
 }
 
 void DriveScript::StartSession()

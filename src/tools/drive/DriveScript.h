@@ -82,6 +82,8 @@ private:
     LocalServer& OwnServer() const;
     FaultyLink& Link() const;
     void StartSession();
+    /// The profile of the named device; every device's game starts the one server of the first device's folder.
+    void UseDevice(const std::string& name);
     /// A path inside the profile folder, which may not lead out of it.
     std::filesystem::path InProfile(const std::string& path) const;
 
@@ -98,6 +100,8 @@ private:
     double _Elapsed = 0.0;
     double _ClockSentAt = 0.0;
     bool _IsServerKilled = false;
+    /// The first device's profile, once a script has asked for another device.
+    std::filesystem::path _MainProfile;
 };
 
 } // namespace drive

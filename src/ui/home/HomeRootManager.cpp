@@ -11,7 +11,9 @@
 #include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/UserDataSystem.h"
+#include "ui/collection/friend/FriendMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/NowLoading.h"
@@ -24,7 +26,8 @@
 #include "ui/quest/EquipmentOverWindow.h"
 #include "userdata/persist/PersistSetting.h"
 
-REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), METHODS(OnEnterState, OnUpdateState, OnLeaveState));
+REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), OPTIONAL_FIELDS(FriendButton),
+        METHODS(OnEnterState, OnUpdateState, OnLeaveState, OnFriendMenu));
 
 const HomeRootManager::State& HomeRootManager::CurrentState() const
 {
@@ -112,6 +115,20 @@ void HomeRootManager::OnFrame()
 {
     if (CurrentState().FollowsDock)
         FsmHome->SetParameter("HomeMenu", static_cast<int>(_HomeResources->HomeDock()->State()));
+    // The button belongs to the top screen, and goes with the dock's side panels.
+    if (FriendButton)
+    {
+        const bool isTop = CurrentState().Name == "Home" && _HomeResources->IsHomeDockExist() &&
+                           _HomeResources->HomeDock()->CanvasOf(HomeDockManager::CanvasType::LEFT_SIDE)->IsRunning();
+        if (FriendButton->IsActiveSelf() != isTop)
+            FriendButton->SetActive(isTop);
+    }
+}
+
+void HomeRootManager::OnFriendMenu()
+{
+    AudioSystem::Instance()->Play("system_decide_01");
+    _HomeResources->FriendMenu()->RequestStart();
 }
 
 void HomeRootManager::EnterHomeInit()

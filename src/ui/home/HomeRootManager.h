@@ -15,11 +15,14 @@ class HomeRootManager : public engine::Component
 {
 public:
     Ref<HomeViewRootManager> ViewManager;
+    /// Opens the friend list from the home's top screen, and shows only there.
+    Ref<engine::Node> FriendButton;
 
     // The scene binds these to the flow's events.
     void OnEnterState();
     void OnUpdateState();
     void OnLeaveState();
+    void OnFriendMenu();
 
 protected:
     void OnCreated() override;

@@ -19,6 +19,8 @@ void HomeRootResources::Initialize()
         {"EquipmentChangeMenu", "hud/prefab/equipmentchange_menu_root.prefab"},
         {"EquipmentOverWindow", "hud/prefab/equipment_over_root.prefab"},
         {"PresentMenu", "hud/prefab/present_menu_root.prefab"},
+        {"MissionMenu", "hud/prefab/mission_menu_root.prefab"},
+        {"PanelMissionMenu", "hud/prefab/panel_mission_menu_root.prefab"},
         {"LoginBonusMenu", "hud/prefab/loginbonus_menu_root.prefab"},
         {"FriendMenu", "hud/prefab/friend_menu_root.prefab"},
         {"BookMenu", "hud/prefab/book_menu_root.prefab"},

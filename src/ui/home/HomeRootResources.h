@@ -33,6 +33,8 @@ class ItemMenu;
 class LoginBonusMenu;
 class PartyMenu;
 class PresentMenu;
+class MissionMenu;
+class PanelMissionMenu;
 class QuestConfirmationMenu;
 class MultiQuestMenu;
 class QuestMenu;
@@ -69,6 +71,8 @@ public:
     Ref<::LoginBonusMenu> LoginBonusMenu() { return _Get<::LoginBonusMenu>("LoginBonusMenu"); }
     Ref<::PartyMenu> PartyMenu() { return _Get<::PartyMenu>("PartyMenu"); }
     Ref<::PresentMenu> PresentMenu() { return _Get<::PresentMenu>("PresentMenu"); }
+    Ref<::MissionMenu> MissionMenu() { return _Get<::MissionMenu>("MissionMenu"); }
+    Ref<::PanelMissionMenu> PanelMissionMenu() { return _Get<::PanelMissionMenu>("PanelMissionMenu"); }
     Ref<::FriendMenu> FriendMenu() { return _Get<::FriendMenu>("FriendMenu"); }
     Ref<::BookMenu> BookMenu() { return _Get<::BookMenu>("BookMenu"); }
     Ref<::PlayerInfoMenu> PlayerInfoMenu() { return _Get<::PlayerInfoMenu>("PlayerInfoMenu"); }
@@ -117,6 +121,8 @@ public:
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
+    bool IsMissionMenuExist() const { return _Exists("MissionMenu"); }
+    bool IsPanelMissionMenuExist() const { return _Exists("PanelMissionMenu"); }
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
     bool IsBookMenuExist() const { return _Exists("BookMenu"); }
     bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }

@@ -12,6 +12,9 @@ REFLECT(api::EmailRegisterSend, void, FIELDS(disable_validation_email, email, pa
 REFLECT(api::EmailRegisterReply, void, FIELDS(is_success));
 REFLECT(api::MigrateSend, void, FIELDS(email, password, device_id, secret_key));
 REFLECT(api::MigrateReply, void, FIELDS(old_device_id));
+REFLECT(api::MigrationErrorReason, void, FIELDS(device_id, secret_key, email, password));
+REFLECT(api::MigrationError, void, FIELDS(is_error, is_valid_error, code, expires_in, trial_counter, reason));
+REFLECT(api::MembersError, void, FIELDS(is_error, is_success, code, reason));
 REFLECT(api::MembersConnectSend, void, FIELDS(email, password, mail_receive, player_id));
 REFLECT(api::MembersConnectReply, void, FIELDS(is_success));
 REFLECT(api::MembersStatusSend, void, FIELDS(player_id));

@@ -84,6 +84,35 @@ struct MigrateReply
     std::string old_device_id;
 };
 
+// Which inputs of a migration request the server found unfit; an empty text means that one was fine.
+struct MigrationErrorReason
+{
+    std::string device_id;
+    std::string secret_key;
+    std::string email;
+    std::string password;
+};
+
+// The error of the migration-code requests: a validation failure with its reasons, or a code with its figures.
+struct MigrationError
+{
+    bool is_error = true;
+    bool is_valid_error = false;
+    std::string code;
+    int expires_in = 0;    // Seconds until a lock ends.
+    int trial_counter = 0; // Wrong tries so far.
+    MigrationErrorReason reason;
+};
+
+// The error of the membership-account requests, with the membership service's code.
+struct MembersError
+{
+    bool is_error = true;
+    bool is_success = false;
+    std::string code;
+    bool reason = false;
+};
+
 struct MembersConnectSend
 {
     std::string email;

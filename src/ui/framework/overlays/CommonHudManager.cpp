@@ -20,6 +20,8 @@
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/migration/MigrateExecMenu.h"
+#include "ui/system/migration/VelmarMembersMenu.h"
 #include "ui/system/review/UserThankyouMenu.h"
 #include "ui/system/setting/SettingMenu.h"
 #include "ui/system/support/SupportMenu.h"
@@ -83,7 +85,11 @@ void CommonHudManager::OnCreated()
     common_hud_manager::Close(SupportMenu);
     _Create(UserThankyouMenuPrefab, UserThankyouMenu);
     common_hud_manager::Close(UserThankyouMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu and SuddenMultiQuestMenu.
+    _Create(MigrateExecMenuPrefab, MigrateExecMenu);
+    common_hud_manager::Close(MigrateExecMenu);
+    _Create(VelmarMembersMenuPrefab, VelmarMembersMenu);
+    common_hud_manager::Close(VelmarMembersMenu);
+    // TODO(SuddenMultiQuestMenu): create and close it.
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -124,6 +130,8 @@ void CommonHudManager::Initialize()
     Close(ConversationMenu);
     Close(TutorialMenu);
     Close(UserThankyouMenu);
+    Close(MigrateExecMenu);
+    Close(VelmarMembersMenu);
     Close(CharacterStatusMenu);
     Close(CharacterSortMenu);
     Close(EquipmentStatusMenu);

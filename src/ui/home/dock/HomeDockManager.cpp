@@ -14,6 +14,8 @@
 #include "ui/character/items/ItemMenu.h"
 #include "ui/character/party/PartyMenu.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
+#include "ui/collection/mission/MissionMenu.h"
+#include "ui/collection/mission/PanelMissionMenu.h"
 #include "ui/collection/present/PresentMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
@@ -41,7 +43,7 @@ REFLECT(HomeDockManager, HudManagerBase,
                HomeVipCourseBannerStatusRoot, VipCourseBannerPrefabButton, commonPanelMissionBanner,
                eventPanelMissionBanner, panelMissionBannerFrame, SubMenuButton, MissionButton, PresentButton, Ribbons,
                CharacterStatus, AnotherNameBG, SkillListBG, SkillListP1, SkillListP2, SkillListP3, SkillListP4),
-        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnItem, OnChangeShop, OnPresent,
+        METHODS(OnHome, OnQuest, OnMultiQuest, OnParty, OnGacha, OnSubMenu, OnMission, OnItem, OnChangeShop, OnPresent,
                 OnBuySapphire));
 
 namespace home_dock
@@ -178,7 +180,7 @@ void HomeDockManager::OnHome()
         user->RequestUpdateMissionCheck();
         user->RequestUpdateDailyMissionCheck();
         user->RequestUpdatePlayerRealTimeInfo();
-        // TODO(PanelMissionMenu): refresh the panel missions.
+        _Resources->PanelMissionMenu()->UpdatePanelMission();
     }
     SelectTab(StateType::HOME);
 }
@@ -282,8 +284,26 @@ void HomeDockManager::OnPresent()
         if (!self)
             return;
         self->UpdatePresentBadge();
-        // TODO(PanelMissionMenu): refresh the panel missions.
+        self->_Resources->PanelMissionMenu()->UpdatePanelMission();
     });
+}
+
+void HomeDockManager::OnMission()
+{
+    if (!_IsClickOK())
+        return;
+    dock::PlayDecide();
+    const auto onBadge = [self = Ref<HomeDockManager>(this)] {
+        if (self)
+            self->UpdateMissionBadge();
+    };
+    const auto onClose = [self = Ref<HomeDockManager>(this)] {
+        if (!self)
+            return;
+        self->UpdateMissionBadge();
+        self->_Resources->PanelMissionMenu()->UpdatePanelMission();
+    };
+    _Resources->MissionMenu()->RequestStart(onBadge, onClose);
 }
 
 void HomeDockManager::SetCharacter(const UserDataCharacters& party)

@@ -95,13 +95,13 @@ public:
     void UpdateMissionBadge();
     void UpdatePresentBadge();
 
-    // TODO(MissionMenu): OnMission opens it, and refreshes the badge when it changes or closes.
     void OnHome();
     void OnQuest();
     void OnMultiQuest();
     void OnParty();
     void OnGacha();
     void OnSubMenu();
+    void OnMission();
     void OnItem();
     void OnChangeShop();
     void OnPresent();

@@ -8,6 +8,7 @@
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ShopTables.h"
 #include "ui/collection/mission/PanelMissionBannerStatus.h"
+#include "ui/collection/mission/PanelMissionMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/BannerCells.h"
 #include "ui/framework/widgets/BannerScrollRect.h"
@@ -52,7 +53,7 @@ void HomeDockManager::OnPanelMission(int panelID)
     if (!_IsClickOK())
         return;
     dock::PlayDecide();
-    // TODO(PanelMissionMenu): RequestStart(panelID, _Resources) opens the missions of that panel.
+    _Resources->PanelMissionMenu()->RequestStart(panelID, _Resources);
 }
 
 void HomeDockManager::CallRightMenu()

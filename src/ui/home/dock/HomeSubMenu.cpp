@@ -4,18 +4,20 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
 #include "ui/collection/friend/FriendMenu.h"
+#include "ui/collection/mission/PanelMissionMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/DockActions.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/system/migration/MigrateExecMenu.h"
 #include "ui/system/player/PlayerInfoMenu.h"
 #include "ui/system/setting/SettingMenu.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeSubMenu, HudManagerBase, FIELDS(PlatformServiceButtonAndroid, PlatformServiceButtoniOS),
         METHODS(OnMenuPlayer, OnMenuSetting, OnMenuNotify, OnMenuFriend, OnMenuSuppport, OnMenuHint, OnMenuCollection,
-                OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle, OnMenuBack,
-                OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
+                OnMenuPublishMigrationCode, OnMenuPlatformServiceAndroid, OnMenuPlatformServiceiOS, OnMenuGoTitle,
+                OnMenuBack, OnPlatformServiceBack, OnPlatformServiceAchievement, OnPlatformServiceLeaderboard));
 
 void HomeSubMenu::RequestStart()
 {
@@ -41,6 +43,12 @@ void HomeSubMenu::OnMenuSetting()
 {
     dock::PlayDecide();
     CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
+}
+
+void HomeSubMenu::OnMenuPublishMigrationCode()
+{
+    dock::PlayDecide();
+    CommonHudManager::Instance()->MigrateExecMenu->RequestStartPublishMigrationCode();
 }
 
 void HomeSubMenu::OnMenuFriend()
@@ -88,7 +96,7 @@ void HomeSubMenu::OnMenuBack()
 {
     dock::PlayCancel();
     PersistSetting::setting.Flush();
-    // TODO(PanelMissionMenu): refresh the panel missions.
+    _Resources->PanelMissionMenu()->UpdatePanelMission();
     Cancel();
 }
 

@@ -30,13 +30,13 @@ public:
     bool IsGoTitle() const { return _IsGoTitle; }
     void ClearGoTitle() { _IsGoTitle = false; }
 
-    // TODO(MigrateExecMenu): OnMenuPublishMigrationCode opens it on its code page.
     void OnMenuPlayer();
     void OnMenuSetting();
     void OnMenuNotify();
     void OnMenuFriend();
     void OnMenuSuppport();
     void OnMenuHint();
+    void OnMenuPublishMigrationCode();
     void OnMenuCollection();
     void OnMenuPlatformServiceAndroid() { OpenServices(CanvasType::PLATFORM_SERVICE_ANDROID); }
     void OnMenuPlatformServiceiOS() { OpenServices(CanvasType::PLATFORM_SERVICE_IOS); }

@@ -1,0 +1,126 @@
+#include "engine/platform/Strings.h"
+#include "net/api/records/AccountRecords.h"
+#include "server/accounts/AccountKeys.h"
+#include "server/core/Router.h"
+
+// The membership account: an e-mail address and password, kept by the membership service, that a player links to the
+// game account and can later take the account to another device with. This server stands in for the service: the
+// first link of an address makes its membership account.
+namespace server
+{
+namespace membership_routes
+{
+
+constexpr const char* MemberKind = "member";
+constexpr size_t ShortestPassword = 8;
+constexpr size_t LongestPassword = 64;
+constexpr size_t LongestAddress = 254;
+
+[[noreturn]] void Refuse(const char* code, const std::string& reason = "", bool keepsChanges = false)
+{
+    throw Refusal{
+        .Code = code, .Reason = reason, .Status = status::BadRequest, .Body = "", .KeepsChanges = keepsChanges};
+}
+
+// Addresses are told apart without regard to case.
+std::string KeyOf(const std::string& email)
+{
+    return engine::ToLower(email);
+}
+
+bool IsAddress(const std::string& email)
+{
+    const size_t at = email.find('@');
+    return email.size() <= LongestAddress && at != std::string::npos && at > 0 && at + 1 < email.size() &&
+           email.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+// The player id that the requests name must be the caller's own device.
+void RequireSelf(Call& call, const std::string& playerId)
+{
+    Require(playerId == call.DeviceId, code::NotAllowed, "The request names another player.");
+}
+
+api::MembersStatusReply Status(Call& call, const api::MembersStatusSend& send)
+{
+    RequireSelf(call, send.player_id);
+    const auto key = call.Store.AccountKeyOfPlayer(MemberKind, call.Me().Account.id);
+    if (!key)
+        Refuse("VME022", "No membership account is linked.");
+    return {true, key->Label};
+}
+
+api::MembersConnectReply Connect(Call& call, const api::MembersConnectSend& send)
+{
+    RequireSelf(call, send.player_id);
+    const size_t letters = engine::utf8::Length(send.password);
+    if (!IsAddress(send.email) || letters < ShortestPassword || letters > LongestPassword)
+        Refuse("VME004", "The address or the password is not right.");
+    if (call.Store.FindAccountKey(MemberKind, KeyOf(send.email)) ||
+        call.Store.AccountKeyOfPlayer(MemberKind, call.Me().Account.id))
+        Refuse("VME023", "The address is linked already.");
+    const std::string salt = NewSalt();
+    call.Store.SaveAccountKey({.Kind = MemberKind,
+                               .Name = KeyOf(send.email),
+                               .PlayerId = call.Me().Account.id,
+                               .SecretHash = HashPassword(salt, send.password),
+                               .Salt = salt,
+                               .ExpiresAt = 0,
+                               .Failures = 0,
+                               .LockedUntil = 0,
+                               .Label = send.email});
+    return {true};
+}
+
+[[noreturn]] void CountWrongTry(Call& call, Database::AccountKey key)
+{
+    ++key.Failures;
+    const bool isLocking = key.Failures >= TriesBeforeLock;
+    if (isLocking)
+    {
+        key.Failures = 0;
+        key.LockedUntil = call.Seconds() + LockSeconds;
+    }
+    call.Store.SaveAccountKey(key);
+    if (isLocking)
+        Refuse("VME005", "Locked Device", true);
+    Refuse("VME004", "The address or the password is not right.", true);
+}
+
+api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
+{
+    if (!IsOwnDevice(call, send.device_id, send.secret_key))
+    {
+        const auto key = call.Store.FindAccountKey(MemberKind, KeyOf(send.email));
+        if (const auto moved = key ? MovedDevice(call, send.secret_key, key->PlayerId) : std::nullopt)
+            return {*moved};
+        Refuse(code::Unauthorized, "The device is unknown.");
+    }
+    const size_t letters = engine::utf8::Length(send.password);
+    if (letters < ShortestPassword)
+        Refuse("VLD114", "The password is too short.");
+    if (letters > LongestPassword)
+        Refuse("VLD115", "The password is too long.");
+    const auto key = call.Store.FindAccountKey(MemberKind, KeyOf(send.email));
+    if (!key)
+        Refuse("VME022", "No game account is linked to this address.");
+    if (key->LockedUntil > call.Seconds())
+        Refuse("VME006", "The input is locked.");
+    if (!IsPassword(*key, send.password))
+        CountWrongTry(call, *key);
+    if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
+        Refuse("MIG000", "Missing DEVICE_ID: the account is already on this device.");
+    return {MoveAccount(call, *key, send.device_id, send.secret_key)};
+}
+
+} // namespace membership_routes
+
+void AddMembershipRoutes(Router& router)
+{
+    using namespace membership_routes;
+    router.Add("/api/velmarmembers/status", Status);
+    router.Add("/api/velmarmembers/connect", Connect);
+    router.Add("/auth/velmarmembers/migrate", Migrate, Access::Anyone);
+}
+
+} // namespace server

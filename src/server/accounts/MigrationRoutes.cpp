@@ -1,0 +1,147 @@
+#include "engine/platform/Strings.h"
+#include "engine/platform/TextFormat.h"
+#include "net/api/records/AccountRecords.h"
+#include "server/accounts/AccountKeys.h"
+#include "server/core/Router.h"
+
+// The migration code: the player's user code (the short id) with a password set on the old device, by which a new
+// device takes the account over. A code serves once, and for a week.
+namespace server
+{
+namespace migration_routes
+{
+
+constexpr const char* CodeKind = "code";
+constexpr int64_t CodeLifetimeSeconds = 7 * 24 * 60 * 60;
+constexpr size_t ShortestPassword = 8;
+constexpr size_t LongestPassword = 12;
+
+[[noreturn]] void Refuse(api::MigrationError error, bool keepsChanges = false)
+{
+    throw Refusal{.Code = error.code,
+                  .Reason = "",
+                  .Status = status::BadRequest,
+                  .Body = ToText(error),
+                  .KeepsChanges = keepsChanges};
+}
+
+[[noreturn]] void RefuseCode(const char* code)
+{
+    Refuse({.code = code});
+}
+
+bool IsDigits(const std::string& text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+bool IsAlphanumeric(const std::string& text)
+{
+    return std::ranges::all_of(text, [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    });
+}
+
+// A user code of up to 18 digits and a password of 8 to 12 characters, counted as the player typed them.
+void Validate(const std::string& userCode, const std::string& password)
+{
+    api::MigrationError error{.is_valid_error = true};
+    if (userCode.empty() || userCode.size() > 18)
+        error.reason.email = "The user code has the wrong length.";
+    const size_t letters = engine::utf8::Length(password);
+    if (letters < ShortestPassword || letters > LongestPassword)
+        error.reason.password = "The password must have 8 to 12 characters.";
+    if (!error.reason.email.empty() || !error.reason.password.empty())
+        Refuse(error);
+}
+
+void RequireDevice(Call& call, const std::string& deviceId, const std::string& secretKey)
+{
+    if (!IsOwnDevice(call, deviceId, secretKey))
+        RefuseCode(code::Unauthorized);
+}
+
+// Sets the password of the caller's own user code; a new one replaces the old, and ends a lock.
+void Publish(Call& call, const api::EmailRegisterSend& send)
+{
+    RequireDevice(call, send.device_id, send.secret_key);
+    Validate(send.email, send.password);
+    if (!IsDigits(send.email))
+        RefuseCode("000");
+    if (!IsAlphanumeric(send.password))
+        RefuseCode("001");
+    const auto stored = call.Store.PlayerOfDevice(send.device_id);
+    const auto shortId = engine::ParseInt64(send.email);
+    if (!stored || !shortId || ReadPlayer(*stored).Account.short_id != *shortId)
+        RefuseCode("002");
+
+    const std::string salt = NewSalt();
+    call.Store.SaveAccountKey({.Kind = CodeKind,
+                               .Name = std::to_string(*shortId),
+                               .PlayerId = stored->Id,
+                               .SecretHash = HashPassword(salt, send.password),
+                               .Salt = salt,
+                               .ExpiresAt = call.Seconds() + CodeLifetimeSeconds,
+                               .Failures = 0,
+                               .LockedUntil = 0,
+                               .Label = send.email});
+}
+
+// A wrong password counts towards the lock, which the third one closes.
+[[noreturn]] void CountWrongTry(Call& call, Database::AccountKey key)
+{
+    ++key.Failures;
+    const int tries = key.Failures;
+    if (key.Failures >= TriesBeforeLock)
+    {
+        key.Failures = 0;
+        key.LockedUntil = call.Seconds() + LockSeconds;
+    }
+    call.Store.SaveAccountKey(key);
+    Refuse({.code = "001", .trial_counter = tries}, true);
+}
+
+// Whose account a user code names, if any.
+std::optional<std::string> PlayerOfCode(Call& call, const std::string& userCode)
+{
+    const auto shortId = IsDigits(userCode) ? engine::ParseInt64(userCode) : std::nullopt;
+    const auto stored = shortId ? call.Store.PlayerByShortId(*shortId) : std::nullopt;
+    return stored ? std::optional(stored->Id) : std::nullopt;
+}
+
+api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
+{
+    if (!IsOwnDevice(call, send.device_id, send.secret_key))
+    {
+        const auto player = PlayerOfCode(call, send.email);
+        if (const auto moved = player ? MovedDevice(call, send.secret_key, *player) : std::nullopt)
+            return {*moved};
+        RefuseCode(code::Unauthorized);
+    }
+    Validate(send.email, send.password);
+    const auto shortId = engine::ParseInt64(send.email);
+    const auto key =
+        shortId && IsDigits(send.email) ? call.Store.FindAccountKey(CodeKind, std::to_string(*shortId)) : std::nullopt;
+    if (!key || (key->ExpiresAt != 0 && key->ExpiresAt <= call.Seconds()))
+        Refuse({.code = "001"});
+    if (key->LockedUntil > call.Seconds())
+        Refuse({.code = "002", .expires_in = static_cast<int>(key->LockedUntil - call.Seconds())});
+    if (!IsPassword(*key, send.password))
+        CountWrongTry(call, *key);
+    if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
+        RefuseCode("000");
+
+    call.Store.DeleteAccountKey(CodeKind, key->Name);
+    return {MoveAccount(call, *key, send.device_id, send.secret_key)};
+}
+
+} // namespace migration_routes
+
+void AddMigrationRoutes(Router& router)
+{
+    using namespace migration_routes;
+    router.Add("/auth/email/register", Publish, Access::Anyone);
+    router.Add("/auth/email/migrate", Migrate, Access::Anyone);
+}
+
+} // namespace server

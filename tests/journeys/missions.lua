@@ -1,0 +1,114 @@
+-- Missions by play: a new player's first mission waits in challenge; a story quest clears it, the home's badge lights,
+-- and its reward is received once, also when the receipt is sent again. The day's mission follows the same quest, a
+-- special mission is cleared by its visit, and the first mission panel is received to its end, whose two effects
+-- open the next panel.
+local home = require('home')
+local player = require('player')
+local story = require('story')
+
+local FIRST_MISSION = 'クエストを1回クリアしよう'
+local RECEIVED = 'を受け取りました。'
+
+local function open_missions()
+    player.press('OnMission')
+    player.wait_text(FIRST_MISSION)
+    player.wait_button('NowTab')
+    player.wait(0.5)
+end
+
+local function leave_missions()
+    player.press('Back')
+    player.wait_until('the mission menu to close', function() return not player.sees('達成済み') end)
+    player.wait_button('OnMission')
+end
+
+local function take_dialog(words)
+    player.wait_text(words)
+    player.press('OK')
+    player.wait_until('the dialog to close', function() return not player.sees(words) end)
+    player.wait(0.5)
+end
+
+local function mission_state(path, id)
+    local list = post(path, '{}')
+    for _, part in ipairs({ 'received_missions', 'unreceived_missions', 'master_missions' }) do
+        local entries = list:match('"' .. part .. '":%[(.-)%]') or ''
+        if entries:find('"mission_id":' .. id .. ',', 1, true) then return part end
+    end
+end
+
+home.reach()
+assert(mission_state('/api/mission/list', 1) == 'master_missions', 'the first mission is not in challenge')
+open_missions()
+assert(not player.find_button('Receive'), 'a mission can be received before anything was done')
+player.photo('missions_now')
+leave_missions()
+
+story.open_map()
+story.start_newest()
+story.fight()
+story.await_list()
+player.press('ホーム')
+home.dismiss_until('OnMission')
+player.photo('missions_badge')
+
+-- The cleared mission comes first, with its receive button.
+open_missions()
+player.photo('missions_cleared')
+local coins_before = tonumber(user():match('"coin":(%d+)'))
+player.press('Receive')
+take_dialog(RECEIVED)
+assert(mission_state('/api/mission/list', 1) == 'received_missions', 'the server did not keep the receipt')
+-- Sent again, the receipt pays nothing more.
+local gold = stored():match('"gold":(%d+)')
+post('/api/mission/receive', '{"mission_ids":[1]}')
+assert(stored():match('"gold":(%d+)') == gold, 'a second receipt paid again')
+assert(tonumber(gold) >= 3000, 'the reward did not arrive')
+
+player.press('ReceivedTab')
+player.wait_text('達成')
+player.wait(0.5)
+player.photo('missions_received')
+
+-- Today's quest mission is cleared by the same quest.
+player.press('DailyTab')
+player.wait_text('今日クエストを1回クリアしよう')
+player.wait(0.5)
+player.photo('missions_daily')
+player.press('Receive')
+take_dialog(RECEIVED)
+assert(mission_state('/api/daily_mission/list', 1) == 'received_missions', 'the daily receipt was not kept')
+
+-- A special mission is cleared by the visit that its challenge opens.
+player.press('SpecialTab')
+player.wait_text('公式SNSをフォローしよう')
+player.wait(0.5)
+player.photo('missions_special')
+player.press('Challenge')
+player.press('はい')
+player.wait_until('the cleared special mission', function() return player.find_button('Receive') end)
+assert(opened_url():find('social.vantorin.invalid', 1, true), 'the challenge opened no page')
+player.press('Receive')
+take_dialog(RECEIVED)
+player.wait_until('the special reward', function() return tonumber(user():match('"coin":(%d+)')) > coins_before end)
+leave_missions()
+
+-- The first panel: the quest cleared all three of its missions.
+player.press('PanelMissionBanner')
+player.wait_text('クエストを1回クリア')
+player.wait(0.5)
+player.photo('panel_missions')
+for count = 1, 3 do
+    player.press('GetReward')
+    take_dialog('を受け取りました。')
+    if count < 3 then assert(not player.sees('パネルコンプリート'), 'the panel completed early') end
+end
+player.wait_text('パネルコンプリート')
+player.photo('panel_complete')
+player.wait_text('コンプリート報酬獲得')
+player.wait_text('クエストを10回クリア', 20)
+player.wait(0.5)
+player.photo('panel_next')
+player.press('Back')
+player.wait_button('OnMission')
+player.expect_no_warnings()
