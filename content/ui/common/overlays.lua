@@ -64,6 +64,7 @@ local holder = node('CommonHudManager') {
         SapphireMenuPrefab = asset_ref('hud/common/sapphire_menu.prefab'),
         SettingMenuPrefab = asset_ref('hud/common/setting_menu.prefab'),
         SupportMenuPrefab = asset_ref('hud/common/support_menu.prefab'),
+        SuddenMultiQuestMenuPrefab = asset_ref('hud/common/sudden_multi_quest_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         UserThankyouMenuPrefab = asset_ref('hud/common/user_thankyou_menu.prefab'),

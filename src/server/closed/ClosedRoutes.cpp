@@ -55,7 +55,6 @@ void AddLinksAndMultiplayer(Router& router)
     router.AddClosed("/auth/", {"email/register", "email/migrate", "velmarmembers/migrate"}, code::NotOpen,
                      Access::Anyone);
     router.AddClosed("/api/velmarmembers/", {"connect", "status"});
-    router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search"});
 }
 
 } // namespace closed_routes

@@ -16,7 +16,7 @@ REFLECT(server::Player, void,
                KnownEquipmentIds, StoryClears, EventClears, DungeonClears, Openings, PassedFloors, Running,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, RaidClears, RankingClears, Raid,
-                        Ranking));
+                        Ranking, IsSuddenMultiClear, SuddenHostBonuses));
 
 namespace server
 {

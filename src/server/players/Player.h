@@ -81,6 +81,8 @@ struct Player
     std::map<int, int> ShopPurchases;                        // By shop article.
     std::vector<PacketObjectDataActiveVipCourse> VipCourses; // Bought, by article; a course ends at its luck's end.
     bool IsTutorialClear = false;
+    bool IsSuddenMultiClear = false; // A sudden multiplayer battle was cleared as a guest.
+    int SuddenHostBonuses = 0;       // Sudden multiplayer battles that paid the host's bonus.
     int NextId = 1;
 };
 

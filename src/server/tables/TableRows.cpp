@@ -19,5 +19,5 @@ REFLECT(server::LotteryRow, void, FIELDS(group_id, rarities),
         OPTIONAL_FIELDS(special_rarities, pick_ups, pick_up_weight));
 REFLECT(server::SaleLimitRow, void, FIELDS(count), OPTIONAL_FIELDS(gacha_id, article_id));
 REFLECT(server::StartRow, void,
-        FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message,
-               tutorial_party));
+        FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message, tutorial_party,
+               sudden_party, sudden_host_bonuses, sudden_reward, sudden_message));

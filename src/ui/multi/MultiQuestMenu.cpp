@@ -7,6 +7,7 @@
 #include "net/api/UserDataSystem.h"
 #include "net/multi/MultiManager.h"
 #include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -16,6 +17,7 @@
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/multi/MultiMenuAssistant.h"
 #include "ui/multi/MultiRectPlayer.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 #include "ui/quest/EquipmentOverWindow.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
@@ -147,7 +149,16 @@ void MultiQuestMenu::OnFrame()
         _TopComment();
     if (CanvasOf(Canvas::ROOM)->IsRunning() && MultiManager::Instance() && MultiManager::Instance()->IsGameReady())
         _UpdateRoomLayout();
-    // TODO(SuddenMultiQuestMenu): while _IsSuddenMultiCalled, take its decided start into _IsStartBattleDecided.
+    if (_IsSuddenMultiCalled)
+    {
+        const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+        if (sudden && sudden->IsStartBattleResulted())
+        {
+            if (sudden->IsStartBattleDecided())
+                _IsStartBattleDecided = true;
+            _IsSuddenMultiCalled = false;
+        }
+    }
 }
 
 void MultiQuestMenu::_TopComment()
@@ -240,7 +251,14 @@ void MultiQuestMenu::OnJoinRoomRandom()
 void MultiQuestMenu::OnSuddenMulti()
 {
     PlayDecide();
-    // TODO(SuddenMultiQuestMenu): after the date check, open it in its host-start form and take over its decision.
+    StartTask(_DateCheck([this] {
+        _IsSuddenMultiCalled = true;
+        const Ref<HomeDockManager> dock = _HomeDock;
+        CommonHudManager::Instance()->SuddenMultiQuestMenu->RequestStartHostStart([dock] {
+            if (dock && dock->HeaderPlayerStatus)
+                dock->HeaderPlayerStatus->SetPlayer(User().player);
+        });
+    }));
 }
 
 // ---- The lists ----

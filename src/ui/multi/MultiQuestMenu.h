@@ -184,6 +184,7 @@ private:
 
     bool _IsSetup = false;
     bool _IsStartBattleDecided = false;
+    bool _IsSuddenMultiCalled = false; ///< The sudden multiplayer menu was opened from here and has not reported.
     Ref<HomeDockManager> _HomeDock;
     Ref<HomeRootResources> _HomeResources;
     Ref<EquipmentOverWindow> _EquipmentOverWindow;

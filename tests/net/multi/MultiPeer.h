@@ -4,6 +4,7 @@
 #include "engine/platform/ChildProcess.h"
 #include "net/api/records/AccountRecords.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -40,4 +41,6 @@ std::string Digest();
 
 /// The next line that the peer reported, without its prefix; empty when none came in time.
 std::string Report(engine::ChildProcess& peer, float timeoutSeconds = 60);
+/// The same, keeping the last lines of the peer's other output for a failure's message.
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput);
 } // namespace multi_peer

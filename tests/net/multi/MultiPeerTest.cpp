@@ -89,10 +89,20 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
 
 std::string Report(engine::ChildProcess& peer, float timeoutSeconds)
 {
+    std::deque<std::string> ignored;
+    return Report(peer, timeoutSeconds, ignored);
+}
+
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput)
+{
+    constexpr size_t KeptLines = 30;
     while (const auto line = peer.ReadLine(timeoutSeconds))
     {
         if (line->starts_with(Prefix))
             return line->substr(Prefix.size());
+        otherOutput.push_back(*line);
+        if (otherOutput.size() > KeptLines)
+            otherOutput.pop_front();
     }
     return "";
 }

@@ -12,6 +12,7 @@
 #include "support/OnlineFixture.h"
 
 #include <cstdlib>
+#include <fmt/ranges.h>
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
 // and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
@@ -184,14 +185,17 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
                                                      .Turns = sweep.Turns}));
     }
 
+    std::vector<std::deque<std::string>> output(peers.size());
+    const auto outputOf = [&output](size_t peer) { return fmt::format("{}", fmt::join(output[peer], "\n")); };
     for (int turn = 0; turn < sweep.Turns; ++turn)
     {
-        const std::string truth = multi_peer::Report(*peers.front(), StalledTurnSeconds);
-        ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth;
+        const std::string truth = multi_peer::Report(*peers.front(), StalledTurnSeconds, output.front());
+        ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
+                                                << outputOf(0);
         for (size_t i = 1; i < peers.size(); ++i)
         {
-            const std::string state = multi_peer::Report(*peers[i], StalledTurnSeconds);
-            ASSERT_EQ(state, truth) << "guest " << i << " after " << turn << " turns";
+            const std::string state = multi_peer::Report(*peers[i], StalledTurnSeconds, output[i]);
+            ASSERT_EQ(state, truth) << "guest " << i << " after " << turn << " turns\n" << outputOf(i);
         }
     }
     for (const Peer& peer : peers)

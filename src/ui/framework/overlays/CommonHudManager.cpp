@@ -18,6 +18,7 @@
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 #include "ui/system/review/UserThankyouMenu.h"
@@ -83,7 +84,9 @@ void CommonHudManager::OnCreated()
     common_hud_manager::Close(SupportMenu);
     _Create(UserThankyouMenuPrefab, UserThankyouMenu);
     common_hud_manager::Close(UserThankyouMenu);
-    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu and SuddenMultiQuestMenu.
+    // TODO(MigrateExecMenu): create and close it; likewise VelmarMembersMenu.
+    _Create(SuddenMultiQuestMenuPrefab, SuddenMultiQuestMenu);
+    common_hud_manager::Close(SuddenMultiQuestMenu);
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -120,6 +123,7 @@ void CommonHudManager::Initialize()
     Close(SapphireMenu);
     Close(SettingMenu);
     Close(SupportMenu);
+    Close(SuddenMultiQuestMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);
