@@ -24,7 +24,7 @@ local function top_screen()
             big_button('部屋を作る', 'OnCreateRoom'),
             big_button('部屋に参加する', 'OnSelectJoinGroup', { style = 'normal' }),
             ui.button {
-                'いきなりマルチ', click = 'OnSuddenMulti', style = 'normal', font = 48, size = { 820, 170 },
+                'いきなりマルチ', name = 'SuddenMulti', click = 'OnSuddenMulti', style = 'normal', font = 48, size = { 820, 170 },
                 ui.badge { bind = 'SuddenMultiRemainBadge', color = theme.accent, anchor = 'top_right', at = { -6, 10 }, size = { 110, 56 },
                     ui.label { bind = 'SuddenMultiRemainCount', font = 32 } },
             },
