@@ -21,6 +21,8 @@ struct Role
     bool Plays = false; ///< Starts the game and stays until the session ends.
     std::string Fight;  ///< The sweep's fight that a sweeping peer plays; empty for a plain member.
     int Turns = 0;      ///< The turns that a sweeping peer plays before it stops.
+    bool Idle = false;  ///< A sweeping peer that never plays its own characters.
+    int Stamp = 0;      ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,

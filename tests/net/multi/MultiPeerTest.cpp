@@ -70,7 +70,9 @@ Role ReadRole()
             .Members = std::stoi(fields.at(2)),
             .Plays = fields.at(3) == "1",
             .Fight = fields.size() > 4 ? fields[4] : "",
-            .Turns = fields.size() > 5 ? std::stoi(fields[5]) : 0};
+            .Turns = fields.size() > 5 ? std::stoi(fields[5]) : 0,
+            .Idle = fields.size() > 6 && fields[6] == "1",
+            .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0};
 }
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
@@ -78,8 +80,8 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
-                          role.Plays ? 1 : 0, role.Fight, role.Turns)
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
+                          role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp)
                .c_str(),
            1);
     const std::string test = role.Fight.empty() ? "MultiPeer.DISABLED_Member" : "MultiSweepPeer.DISABLED_Member";

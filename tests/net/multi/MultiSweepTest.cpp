@@ -1,3 +1,4 @@
+#include "battle/character/PlayerBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/BattleDataCharacter.h"
 #include "battle/stage/BattleContext.h"
@@ -10,6 +11,7 @@
 #include "net/multi/MultiPeer.h"
 #include "support/BattleFixture.h"
 #include "support/OnlineFixture.h"
+#include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
 #include <fmt/ranges.h>
@@ -70,24 +72,40 @@ class MultiSweepPeer : public support::BattleFixture
 {
 };
 
+// The heroes' players, by party slot: a departed member's heroes pass to those who stay.
+std::string Owners()
+{
+    std::string owners;
+    for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+        owners += engine::Format("{}{}", owners.empty() ? "" : ",", hero->PlayUserId);
+    return owners;
+}
+
+bool IsStampShown()
+{
+    return std::ranges::any_of(engine::Scenes::FindComponents<BattleHudStamp>(),
+                               [](const Ref<BattleHudStamp>& stamp) { return stamp->GetNode()->IsActive(); });
+}
+
 TEST_F(MultiSweepPeer, DISABLED_Member)
 {
     using multi_peer::Say;
     const multi_peer::Role role = multi_peer::ReadRole();
     Prepare(PlanOf(role.Fight));
     const Ref<MultiManager> manager = multi_peer::Open(role);
+    const auto sayError = [&] {
+        Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
+    };
     ASSERT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
     if (manager->IsError())
-    {
-        Say(engine::Format("error {}", manager->GetErrorString()[0]));
-        return;
-    }
+        return sayError();
     if (role.IsHost)
         Say(engine::Format("room {}", manager->GetSessionId()));
     ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }, 36000));
     if (role.IsHost)
         manager->GameStart();
     ASSERT_TRUE(Await([&] { return manager->mRno == MATCH_RNO::SESSION_PLAYING; }));
+    Say(engine::Format("me {}", manager->getUserId()));
 
     // The party's slots go to the members in their order, as a room deals them: p0, p1, p0, p1 with two.
     std::vector<Shared<MultiUserInfo>> members = manager->getUserInfo();
@@ -99,12 +117,19 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     engine::Scenes::Load("battle");
     ASSERT_TRUE(Await([] { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }));
     ASSERT_TRUE(GameMain::Instance()->IsMulti);
-    ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
+    if (!role.Idle)
+        ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
 
     int lastTurn = TurnManager::Instance()->CurrentTurn;
     int turns = 0;
     int framesSinceTurn = 0;
+    bool hasSeenStamp = false;
     const auto isTurnDone = [&] {
+        if (!hasSeenStamp && IsStampShown())
+        {
+            hasSeenStamp = true;
+            Say("stamp seen");
+        }
         if (manager->IsError())
             return true;
         if (TurnManager::Instance()->CurrentTurn == lastTurn)
@@ -117,17 +142,15 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     {
         ASSERT_TRUE(Await(isTurnDone, StalledTurnFrames + 10));
         if (manager->IsError())
-        {
-            Say(engine::Format("error {}", manager->GetErrorString()[0]));
-            return;
-        }
+            return sayError();
         if (framesSinceTurn > StalledTurnFrames)
         {
             Say("stalled " + engine::ReplaceAll(Describe(), "\n", " / "));
             return;
         }
-        Say(engine::Format("turn {} {}", lastTurn, multi_peer::Digest()));
-        ++turns;
+        Say(engine::Format("turn {} {} owners {}", lastTurn, multi_peer::Digest(), Owners()));
+        if (++turns == 1 && role.Stamp != 0)
+            manager->SendStamp(static_cast<uint8_t>(role.Stamp));
     }
     Say("done");
     // The others may still be finishing the last turn: stay in the session until the sweep ends this process.
@@ -160,49 +183,131 @@ std::vector<Sweep> Sweeps()
     return sweeps;
 }
 
-class MultiSweep : public support::OnlineFixture, public testing::WithParamInterface<Sweep>
+// A real server and the peers of one session, each a game of its own.
+class MultiSweepSession : public support::OnlineFixture
+{
+protected:
+    void SetUp() override
+    {
+        OnlineFixture::SetUp();
+        LogIn();
+        const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
+        ASSERT_TRUE(packet->IsSuccess);
+        _Matching = *packet->ReceiveData;
+    }
+
+    /// Starts the host, which opens the room, and a guest for every other role; each says who it is.
+    void StartPeers(multi_peer::Role host, std::vector<multi_peer::Role> guests)
+    {
+        host.IsHost = true;
+        Peers.push_back(multi_peer::Start(_Matching, host));
+        const std::string room = multi_peer::Report(*Peers.front());
+        ASSERT_TRUE(room.starts_with("room ")) << room;
+        for (multi_peer::Role& guest : guests)
+        {
+            guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
+            Peers.push_back(multi_peer::Start(_Matching, guest));
+        }
+        Output.resize(Peers.size());
+        for (size_t i = 0; i < Peers.size(); ++i)
+        {
+            const std::string me = Next(i);
+            ASSERT_TRUE(me.starts_with("me ")) << me << "\n" << OutputOf(i);
+            UserIds.push_back(me.substr(3));
+        }
+    }
+
+    /// The peer's next report.
+    std::string Next(size_t peer) { return multi_peer::Report(*Peers[peer], StalledTurnSeconds, Output[peer]); }
+
+    /// Its next report that is not a turn's.
+    std::string NextBesideTurns(size_t peer, int* turns = nullptr)
+    {
+        std::string line = Next(peer);
+        for (; line.starts_with("turn "); line = Next(peer))
+        {
+            if (turns)
+                ++*turns;
+        }
+        return line;
+    }
+
+    std::string OutputOf(size_t peer) const { return fmt::format("{}", fmt::join(Output[peer], "\n")); }
+
+    std::vector<Peer> Peers;
+    std::vector<std::string> UserIds;
+    std::vector<std::deque<std::string>> Output;
+
+private:
+    api::MatchingHostReply _Matching;
+};
+
+class MultiSweep : public MultiSweepSession, public testing::WithParamInterface<Sweep>
 {
 };
 
 TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
 {
-    LogIn();
-    const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
-    ASSERT_TRUE(packet->IsSuccess);
-    const api::MatchingHostReply matching = *packet->ReceiveData;
     const Sweep& sweep = GetParam();
-
-    std::vector<Peer> peers;
-    peers.push_back(multi_peer::Start(
-        matching, {.IsHost = true, .Members = sweep.Members, .Fight = sweep.Fight, .Turns = sweep.Turns}));
-    const std::string room = multi_peer::Report(*peers.front());
-    ASSERT_TRUE(room.starts_with("room ")) << room;
-    for (int i = 1; i < sweep.Members; ++i)
-    {
-        peers.push_back(multi_peer::Start(matching, {.Room = static_cast<uint32_t>(std::stoul(room.substr(5))),
-                                                     .Members = sweep.Members,
-                                                     .Fight = sweep.Fight,
-                                                     .Turns = sweep.Turns}));
-    }
-
-    std::vector<std::deque<std::string>> output(peers.size());
-    const auto outputOf = [&output](size_t peer) { return fmt::format("{}", fmt::join(output[peer], "\n")); };
+    const multi_peer::Role role = {.Members = sweep.Members, .Fight = sweep.Fight, .Turns = sweep.Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(sweep.Members - 1, role)));
     for (int turn = 0; turn < sweep.Turns; ++turn)
     {
-        const std::string truth = multi_peer::Report(*peers.front(), StalledTurnSeconds, output.front());
+        const std::string truth = Next(0);
         ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
-                                                << outputOf(0);
-        for (size_t i = 1; i < peers.size(); ++i)
-        {
-            const std::string state = multi_peer::Report(*peers[i], StalledTurnSeconds, output[i]);
-            ASSERT_EQ(state, truth) << "guest " << i << " after " << turn << " turns\n" << outputOf(i);
-        }
+                                                << OutputOf(0);
+        for (size_t i = 1; i < Peers.size(); ++i)
+            ASSERT_EQ(Next(i), truth) << "guest " << i << " after " << turn << " turns\n" << OutputOf(i);
     }
-    for (const Peer& peer : peers)
-        EXPECT_EQ(multi_peer::Report(*peer, StalledTurnSeconds), "done");
+    for (size_t i = 0; i < Peers.size(); ++i)
+        EXPECT_EQ(Next(i), "done");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {
     return engine::Format("{}_{}", info.param.Fight, info.param.Members);
 });
+
+// The two who stay play on with the heroes of the one who was killed, and still agree after every turn.
+TEST_F(MultiSweepSession, AKilledMembersHeroesPassToThoseWhoStay)
+{
+    constexpr int Turns = 10;
+    const multi_peer::Role role = {.Members = 3, .Fight = "grassland", .Turns = Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, {role, role}));
+    std::string truth;
+    for (int turn = 0; turn < Turns; ++turn)
+    {
+        if (turn == 3)
+            Peers[2]->Kill();
+        truth = Next(0);
+        ASSERT_TRUE(truth.starts_with("turn ")) << truth << "\n" << OutputOf(0);
+        ASSERT_EQ(Next(1), truth) << "after " << turn << " turns\n" << OutputOf(1);
+    }
+    const std::string owners = truth.substr(truth.find("owners ") + 7);
+    EXPECT_EQ(owners.find(UserIds[2]), std::string::npos) << owners;
+    EXPECT_NE(owners.find(UserIds[1]), std::string::npos) << owners;
+}
+
+// A stamp of one member shows on every screen. A member whose player lets the countdown of their turn run out
+// loses that turn; the second time, their session ends, and with two the other's ends as well.
+TEST_F(MultiSweepSession, StampsCrossAndASecondIdleCountdownEndsTheSession)
+{
+    const multi_peer::Role host = {.Members = 2, .Fight = "grassland", .Turns = 99, .Stamp = 1};
+    multi_peer::Role idle = host;
+    idle.Idle = true;
+    idle.Stamp = 0;
+    ASSERT_NO_FATAL_FAILURE(StartPeers(host, {idle}));
+    int turns = 0;
+    EXPECT_EQ(NextBesideTurns(1, &turns), "stamp seen") << OutputOf(1);
+    const std::string ending = NextBesideTurns(1, &turns);
+    EXPECT_TRUE(ending.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::OPERATION_TIMEOUT))))
+        << ending << "\n"
+        << OutputOf(1);
+    EXPECT_GE(turns, 3) << "the first countdown did not pass the turn on";
+    // The sender sees its own stamp too.
+    EXPECT_EQ(NextBesideTurns(0), "stamp seen") << OutputOf(0);
+    const std::string hostEnding = NextBesideTurns(0);
+    EXPECT_TRUE(hostEnding.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::DISCONNECT))))
+        << hostEnding << "\n"
+        << OutputOf(0);
+}
 } // namespace multi_sweep_test
