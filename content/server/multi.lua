@@ -36,3 +36,6 @@ master_rows('quest/event_world', { {
 server_rows('periods', { { kind = 'Event', world_id = SUDDEN_WORLD, days = 91 } })
 co_op_quest(SUDDEN_QUEST, 'はじめての共闘', { level = 2, tier = 1, place = 1, families = { 1, 25 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(3, 1) } },
     { m.coins(5) }, SUDDEN_WORLD)
+
+-- The black knights' order receives only players of some standing.
+master_rows('quest/event_quest_condition', { { id = 5003, event_quest_id = 5003, rank = 5 } })

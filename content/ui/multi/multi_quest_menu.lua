@@ -236,7 +236,7 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
             ui.button { '出発する', click = 'OnConfirmStartBattle', style = 'primary' },
         }),
         ui.canvas { slot = FIRST_REWARD },
-        ui.canvas { slot = OPEN_CONDITIONS },
+        parts.conditions_window(OPEN_CONDITIONS, nil, 'QuestOpenConditionList', 'CloseWindowForQuestUnlockCondition'),
     },
     parts.originals {
         rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' },

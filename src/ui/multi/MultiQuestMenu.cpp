@@ -21,8 +21,10 @@
 #include "ui/quest/EquipmentOverWindow.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/dungeon/DungeonConditions.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "ui/quest/events/EventDetailStatus.h"
+#include "ui/quest/widgets/SmallWidgets.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
@@ -36,13 +38,13 @@ REFLECT(MultiQuestMenu, HudManagerBase,
                InputRoomNoPartyRoot, InputRoomNoPartyNumber, InputRoomNoPartyArrows, NoContinueRoomImage, RoomJobIcons,
                RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
                NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
-               RectPlayer, PlayerBgColorIndex, ShareTextAddress),
+               RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList),
         METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
                 OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
                 OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
                 OnRoomStartBattle, OnConfirmStartBattle, OnConfirmBack, OnRoomStartOnline, OnStartOnlineBack,
                 OnStartOnlineDecide, OnRoomCancelOnline, OnCancelOnlineBack, OnCancelOnlineDecide, OnRoomExit,
-                OnRoomLine, OnOpenNodeRoom));
+                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition));
 
 using namespace quest_screens;
 using Canvas = MultiQuestMenu::CanvasType;
@@ -246,6 +248,12 @@ void MultiQuestMenu::OnJoinRoomRandom()
         _RequestStartAndEnd(Canvas::MULTI_BANNER_GUEST,
                             {Canvas::TOP, Canvas::TOP_COMMENT, Canvas::MULTI_SELECTJOINGROUP});
     }));
+}
+
+void MultiQuestMenu::ShowUnlockConditions(const DungeonConditions& conditions)
+{
+    conditions.Show(QuestOpenConditionList);
+    OpenWindowForQuestUnlockCondition();
 }
 
 void MultiQuestMenu::OnSuddenMulti()
