@@ -7,6 +7,9 @@ local room = require('room')
 local ROAD = '友達に招待された人はこちらから'
 
 first_start.reach_title()
+player.wait_button(ROAD)
+player.wait(1)
+player.photo('sudden_title')
 player.press(ROAD)
 player.wait_until('the title to end', function()
     for _, answer in ipairs { '同意する', 'ダウンロード' } do
