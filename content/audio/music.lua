@@ -43,11 +43,11 @@ banks.music('bgm_00004 bgm_home', { song {
                g5:3 e5 c6:2 b5:2 | a5:3 f#5 d5:4 | f#5:2 b5:2 a5:2 f#5:2 | g5:6 e5:2 | c5:2 e5:2 a5:3 g5 | f#5:2 e5:2 d5:2 f#5:2 | g5:8 | -:8]],
 } })
 
--- The quest map and the event menus
+-- The quest map, the event menus and multiplayer. A startup bank, as an invited player hears it before the others load.
 banks.music('bgm_10003 bgm_map bgm_00010 bgm_00017 bgm_00020 bgm_00022', { song {
     tempo = 116, style = 'march', lead = 'flute', loudness = 0.17, chords = 'D C G D Bm G A A',
     melody = 'd5:2 f#5 a5 d6:3 a5 | c6:2 g5:2 e5:3 g5 | b5:2 a5 g5 d5:2 g5:2 | f#5:3 g5 a5:4 | b5:2 f#5:2 d5 e5 f#5:2 | g5:2 b5:2 d6:3 b5 | c#6:2 a5:2 e5:2 g5:2 | a5:6 -:2',
-} })
+} }, FOR_STARTUP)
 
 -- Battle
 banks.music('bgm_battle', { introduction(152, 'e4 g4 a4 b4'), song {

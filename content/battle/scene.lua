@@ -1,5 +1,5 @@
 require('battle.battle_scene')('battle', {
-    NextScene = 'homeinitialize', NextSceneSuddenMultiHost = 'homeinitialize', NextSceneSuddenMultiGuest = 'homeinitialize',
+    NextScene = 'homeinitialize', NextSceneSuddenMultiHost = 'suddenmultientry', NextSceneSuddenMultiGuest = 'suddenmultientry',
 })
 
 -- The boundary of a background that names none.

@@ -13,9 +13,9 @@ master_rows('quest/event_world', { {
 } })
 server_rows('periods', { { kind = 'Event', world_id = CO_OP_WORLD, days = 91 } })
 
-local function co_op_quest(id, name, design, rewards)
+local function co_op_quest(id, name, design, rewards, world)
     master_rows('quest/event_quest', { {
-        id = id, world_id = CO_OP_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
+        id = id, world_id = world or CO_OP_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
         first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
     } })
     master_rows('quest/event_reward_group', m.numbered(map(rewards, function(reward) return merge(reward, { group_id = id }) end), id * 10))
@@ -25,3 +25,17 @@ end
 co_op_quest(5001, '草原の大暴れ', { level = 3, tier = 1, place = 1, families = { 25, 34 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(1, 2) } }, { m.coins(5) })
 co_op_quest(5002, '坑道の主', { level = 8, tier = 2, place = 4, families = { 2, 42 }, stages = { 'abb', 'Aab' }, rewards = { m.orb(3, 2) } }, { m.coins(10) })
 co_op_quest(5003, '黒盾の騎士団', { level = 14, tier = 2, place = 5, families = { 50, 10 }, boss_family = 7, boss_element = 5, stages = { 'ab', '!' }, rewards = { m.orb(5, 2) } }, { m.coins(10) })
+
+-- Sudden multiplayer: the one quest that an invitation's room plays, with a lent party, also for a player who has never
+-- played. The lobby's lists leave its world out; only the sudden multiplayer menu starts it.
+local SUDDEN_WORLD, SUDDEN_QUEST = 28, 119
+master_rows('quest/event_world', { {
+    id = SUDDEN_WORLD, name = 'いきなりマルチ', quest_type = MULTI, view_order = 99,
+    banner_id = icons.banner('event', SUDDEN_WORLD, { 'いきなりマルチ', note = '友達を招待して遊ぼう', emoji = '🎉', color = '#c2563a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = SUDDEN_WORLD, days = 91 } })
+co_op_quest(SUDDEN_QUEST, 'はじめての共闘', { level = 2, tier = 1, place = 1, families = { 1, 25 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(3, 1) } },
+    { m.coins(5) }, SUDDEN_WORLD)
+
+-- The black knights' order receives only players of some standing.
+master_rows('quest/event_quest_condition', { { id = 5003, event_quest_id = 5003, rank = 5 } })

@@ -24,6 +24,11 @@ at_end(function()
         presents = { m.coins(50), m.gold(2000) }, present_message = '冒険のはじまりを祝う贈り物です。',
         -- The lessons expect the second member to cast and the fourth to heal.
         tutorial_party = { armed(ALTO), knowing(armed(MYRTE), FIRE_BALL), armed(GARETH), knowing(armed(SOPHIE), HEAL) },
+        -- Every member of a sudden multiplayer battle fights it with this party, whatever it owns; hosting pays a
+        -- ticket for each guest for this many battles, and a guest's first clear pays one.
+        sudden_party = { armed(ALTO), knowing(armed(MYRTE), FIRE_BALL), armed(GARETH), knowing(armed(SOPHIE), HEAL) },
+        sudden_host_bonuses = 3, sudden_reward = m.item(m.GACHA_TICKET, 1),
+        sudden_message = 'いきなりマルチのボーナスです。',
     } })
 end)
 

@@ -117,5 +117,9 @@ end
 
 asset_wait('assetwait_default', 'ALL', 'homeinitialize')
 asset_wait('assetwait_aftertutorial', 'ALL', 'homeinitialize')
--- There is no entry scene for a multiplayer battle from the title, so this road rejoins the ordinary one.
-asset_wait('assetwait_beforesuddenmulti', 'ORDER_0', 'tutorialentry')
+asset_wait('assetwait_beforesuddenmulti', 'ORDER_0', 'suddenmultientry')
+
+-- Sudden multiplayer: an invited player's way from the title into the battle, and everybody's way out of it.
+scene('suddenmultientry', node('suddenmultientry') {
+    ui.menu('SuddenMultiEntryRoot') { order = 'scene', startup.scenery(1), ui.dim { color = '#060a2260', touch = false } },
+})

@@ -82,10 +82,13 @@ local controls = ui.canvas {
     ui.label { bind = 'Version', font = theme.small, align = 'right', anchor = 'top_right', at = { -28, -24 }, size = { 400, 44 } },
     ui.text { '© VELMAR', font = theme.small, color = theme.mist, anchor = 'bottom', at = { 0, 20 }, size = { 400, 44 } },
     corner_button { 'キャッシュ', name = 'ClearCache', icon = '🧹', click = 'OnConfirmClearCache', anchor = 'bottom_right', at = { -56, 92 } },
-    -- The menus behind these three do not exist.
     corner_button { '引き継ぎ', name = 'Migrate', icon = '📦', click = 'OnMigrate', at = { 56, 92 } },
     corner_button { 'メンバー', bind = 'VelmarMembersButton', icon = '🔑', click = 'OnVelmarMembers', at = { 240, 92 }, active = false },
-    corner_button { 'マルチ', bind = 'MultiButton', icon = '🤝', click = 'OnMulti', at = { 240, 92 }, active = false, disabled = true },
+    -- The sudden multiplayer road, in the words of the invitation.
+    ui.button {
+        '友達に招待された人はこちらから', bind = 'MultiButton', icon = '🤝', click = 'OnMulti', style = 'normal', font = 36,
+        anchor = 'bottom', at = { 0, 250 }, size = { 780, 110 }, active = false,
+    },
 }
 
 scene('title', node('title') {

@@ -1,4 +1,5 @@
 #include "net/api/records/BattleRecords.h"
+#include "net/api/records/CollectionRecords.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 
@@ -364,5 +365,53 @@ TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
     const int guestGold = AsGuest([&] { return Home().player->gold; });
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", Finish()); }).Status, 200);
     EXPECT_GT(AsGuest([&] { return Home().player->gold; }), guestGold);
+}
+
+// Sudden multiplayer: every member fights with the lent party, which grows nothing, and the end pays the bonuses.
+TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
+{
+    constexpr int SuddenQuest = 119;
+    const api::HomeReply owned = Home();
+    EXPECT_EQ(owned.remain_suddenly_multi_count, 3);
+    const auto lent = Ask<api::HomeReply>("/api/suddenly_multi/home");
+    ASSERT_EQ(lent.parties.size(), 4u);
+    EXPECT_EQ(lent.player->id, owned.player->id);
+    for (const auto& character : lent.characters)
+        EXPECT_TRUE(std::ranges::none_of(owned.characters, [&](const auto& own) { return own.id == character.id; }));
+
+    api::MultiStartSend start{.quest_id = SuddenQuest, .multi_unique_key = "77"};
+    start.player_id1 = owned.player->id;
+    start.character_player_character_id1 = owned.parties.at(0).character_player_character_id;
+    EXPECT_NE(Post("/api/eventquest/multistart", start).Status, 200) << "an owned character went into the lent party";
+    start.character_player_character_id1 = lent.parties.at(0).character_player_character_id;
+    ASSERT_EQ(Post("/api/eventquest/multistart", start).Status, 200);
+    api::MultiFinishSend finish;
+    finish.quest_id = SuddenQuest;
+    finish.multi_unique_key = "77";
+    const auto cleared = Ask<api::QuestFinishReply>("/api/eventquest/multifinish", finish);
+    EXPECT_TRUE(cleared.response_characters.after.empty());
+
+    // The host is paid for each guest, for three battles; a room has at most three guests.
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{true, 4}).Code(), "REQ001");
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 2}).reward_count, 2);
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 1}).reward_count, 1);
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 0}).reward_count, 0);
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 3);
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 0);
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 0);
+
+    // A guest's first clear pays once and marks the player, whom the title then no longer invites.
+    AsGuest([&] {
+        const auto presents = [&] { return Ask<api::PresentListReply>("/api/present/list").presents.size(); };
+        const size_t before = presents();
+        EXPECT_FALSE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
+        Ask<Reply>("/api/suddenly_multi/finish", Sent{false, 0});
+        Ask<Reply>("/api/suddenly_multi/finish", Sent{false, 0});
+        EXPECT_EQ(presents(), before + 1);
+        EXPECT_TRUE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
+        return 0;
+    });
 }
 } // namespace multi_battle_test

@@ -72,17 +72,18 @@ function parts.reward_window(slot)
 end
 
 -- The canvas that lists what opens a locked quest; `extra` goes into its window.
-function parts.conditions_window(slot, extra)
+-- The window of a quest's unlock conditions; `list` and `close` name its menu's list and closing method.
+function parts.conditions_window(slot, extra, list, close)
     local lines = map({ 1, 2, 3 }, function()
         return ui.widget('QuestOpenConditionListText') {
-            bind = 'DungeonOpenConditionList[]', size = { 800, 150 },
+            bind = (list or 'DungeonOpenConditionList') .. '[]', size = { 800, 150 },
             fields = { _NormalCheckImage = ui.skin.check, _UnAchivementCheckImage = ui.skin.cross, _UnAchivementTextColor = theme.rgba(theme.bad) },
             ui.list_row {},
             ui.icon { bind = '_CheckImage', anchor = 'left', at = { 28, 0 }, size = 80 },
             ui.text { bind = '_ListText', align = 'left', inset = { 136, 8, 24, 8 } },
         }
     end)
-    return popup(slot, '解放条件', 'CloseWindowForDungeonUnlockCondition', { ui.column { inset = { 40, 160, 40, 180 }, spacing = 14, lines }, extra })
+    return popup(slot, '解放条件', close or 'CloseWindowForDungeonUnlockCondition', { ui.column { inset = { 40, 160, 40, 180 }, spacing = 14, lines }, extra })
 end
 
 return parts

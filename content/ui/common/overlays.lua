@@ -66,6 +66,7 @@ local holder = node('CommonHudManager') {
         SupportMenuPrefab = asset_ref('hud/common/support_menu.prefab'),
         MigrateExecMenuPrefab = asset_ref('hud/common/migrate_exec_menu.prefab'),
         VelmarMembersMenuPrefab = asset_ref('hud/common/velmar_members_menu.prefab'),
+        SuddenMultiQuestMenuPrefab = asset_ref('hud/common/sudden_multi_quest_menu.prefab'),
         ConversationMenuPrefab = asset_ref('hud/common/conversation.prefab'),
         TutorialMenuPrefab = asset_ref('hud/common/tutorial_menu.prefab'),
         UserThankyouMenuPrefab = asset_ref('hud/common/user_thankyou_menu.prefab'),

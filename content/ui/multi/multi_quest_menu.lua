@@ -24,7 +24,7 @@ local function top_screen()
             big_button('部屋を作る', 'OnCreateRoom'),
             big_button('部屋に参加する', 'OnSelectJoinGroup', { style = 'normal' }),
             ui.button {
-                'いきなりマルチ', click = 'OnSuddenMulti', style = 'normal', font = 48, size = { 820, 170 }, disabled = true,
+                'いきなりマルチ', name = 'SuddenMulti', click = 'OnSuddenMulti', style = 'normal', font = 48, size = { 820, 170 },
                 ui.badge { bind = 'SuddenMultiRemainBadge', color = theme.accent, anchor = 'top_right', at = { -6, 10 }, size = { 110, 56 },
                     ui.label { bind = 'SuddenMultiRemainCount', font = 32 } },
             },
@@ -109,6 +109,9 @@ local function input_room_no()
     }
 end
 
+-- The card stands on the left of a slot's panel, the 3D character on its right.
+local CARD_X, FIGURE_X = -118, 122
+
 local function slot_panel()
     return ui.widget('MultiRectPlayer') {
         bind = 'MultiRectPlayerModel', size = { 500, 470 },
@@ -119,13 +122,15 @@ local function slot_panel()
             ui.text { 'ランク', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -90, -6 }, size = { 110, 50 } },
             ui.label { bind = 'Rank', font = 36, align = 'left', anchor = 'top_right', at = { -10, -6 }, size = { 80, 50 } },
         },
+        -- The slot's character as the home's room view draws it, beside its card.
+        ui.raw_image { name = 'Figure', anchor = 'bottom', at = { FIGURE_X, 20 }, size = { 236, 316 }, touch = false, obj('MultiRawImageConnector') {} },
         ui.label { bind = 'textName', font = theme.small, color = theme.mist, anchor = 'top', at = { 0, -70 }, size = { 460, 44 } },
-        ui.image { bind = 'CharaReadySet', sprite = 'round', color = '#0b1030c0', anchor = 'bottom', at = { 0, 24 }, size = { 220, 300 },
+        ui.image { bind = 'CharaReadySet', sprite = 'round', color = '#0b1030c0', anchor = 'bottom', at = { CARD_X, 24 }, size = { 220, 300 },
             ui.text { '募集中', color = theme.mist } },
-        ui.image { bind = 'DetailActiveImage', sprite = 'outline', color = theme.rgba(theme.gold, 0.4), anchor = 'bottom', at = { 0, 20 }, size = { 228, 308 } },
-        ui.image { bind = 'LeaderFrame', sprite = 'outline', color = theme.bright_gold, anchor = 'bottom', at = { 0, 16 }, size = { 236, 316 }, active = false },
-        cards.character { bind = 'RoomCharacterStatus', anchor = 'bottom', at = { 0, 24 }, active = false },
-        ui.tap_area { bind = 'DetailButton', click = 'MultiRectPlayer.OnDetail', anchor = 'bottom', at = { 0, 24 }, size = { 220, 300 } },
+        ui.image { bind = 'DetailActiveImage', sprite = 'outline', color = theme.rgba(theme.gold, 0.4), anchor = 'bottom', at = { CARD_X, 20 }, size = { 228, 308 } },
+        ui.image { bind = 'LeaderFrame', sprite = 'outline', color = theme.bright_gold, anchor = 'bottom', at = { CARD_X, 16 }, size = { 236, 316 }, active = false },
+        cards.character { bind = 'RoomCharacterStatus', anchor = 'bottom', at = { CARD_X, 24 }, active = false },
+        ui.tap_area { bind = 'DetailButton', click = 'MultiRectPlayer.OnDetail', anchor = 'bottom', at = { CARD_X, 24 }, size = { 220, 300 } },
         ui.badge { 'OK', name = 'ReadyMark', bind = 'RoomPlayerReady', color = '#2fa84f', anchor = 'top_right', at = { -12, -70 }, size = { 110, 56 }, active = false },
     }
 end
@@ -231,7 +236,7 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
             ui.button { '出発する', click = 'OnConfirmStartBattle', style = 'primary' },
         }),
         ui.canvas { slot = FIRST_REWARD },
-        ui.canvas { slot = OPEN_CONDITIONS },
+        parts.conditions_window(OPEN_CONDITIONS, nil, 'QuestOpenConditionList', 'CloseWindowForQuestUnlockCondition'),
     },
     parts.originals {
         rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' },

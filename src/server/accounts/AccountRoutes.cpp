@@ -44,7 +44,7 @@ api::SigninReply Signin(Call& call)
 
     Player& player = call.Me();
     const api::SigninReply reply = {player.LastLoginAt.empty() ? api::NoTime : player.LastLoginAt,
-                                    player.IsTutorialClear};
+                                    player.IsTutorialClear, player.IsSuddenMultiClear};
     const engine::DateTime lastDay = api::TimeOrEarliest(player.LastLoginAt).Date();
     if (lastDay < call.Now.Date())
     {

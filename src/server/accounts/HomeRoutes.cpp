@@ -1,16 +1,16 @@
+#include "server/accounts/Home.h"
+
 #include "masterdata/tables/ShopTables.h"
 #include "masterdata/tables/TextTables.h"
 #include "net/api/records/AccountRecords.h"
 #include "net/api/records/CollectionRecords.h"
 #include "server/core/Router.h"
+#include "server/multi/SuddenParty.h"
 #include "server/players/Roster.h"
 #include "server/shops/Sales.h"
 
 namespace server
 {
-namespace home_routes
-{
-
 PacketObjectDataPlayer AccountOf(const Player& player, engine::DateTime now)
 {
     PacketObjectDataPlayer account = player.Account;
@@ -32,9 +32,13 @@ api::HomeReply HomeOf(const Player& player, engine::DateTime now)
     };
 }
 
+namespace home_routes
+{
+
 api::HomeReply Home(Call& call)
 {
     api::HomeReply reply = HomeOf(call.Me(), call.Now);
+    reply.remain_suddenly_multi_count = RemainingSuddenHostBonuses(call, call.Me());
     reply.banner_ids =
         records::Map(MasterDataTables::Current().BannerBanner(), [](const auto& row) { return row->id; });
     // Every hint suits every player so far.

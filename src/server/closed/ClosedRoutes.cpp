@@ -42,11 +42,6 @@ void AddMissions(Router& router)
     router.AddClosed("/api/", {"daily_mission/clear"}, code::NoMission);
 }
 
-void AddLinksAndMultiplayer(Router& router)
-{
-    router.AddClosed("/api/", {"suddenly_multi/home", "suddenly_multi/finish", "player/suddenly_multi_search"});
-}
-
 } // namespace closed_routes
 
 void AddClosedRoutes(Router& router)
@@ -54,7 +49,6 @@ void AddClosedRoutes(Router& router)
     closed_routes::AddEvents(router);
     closed_routes::AddShops(router);
     closed_routes::AddMissions(router);
-    closed_routes::AddLinksAndMultiplayer(router);
 }
 
 } // namespace server

@@ -111,6 +111,7 @@ void AddCharacterRoutes(Router& router);
 void AddQuestListRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddMultiRoutes(Router& router);
+void AddSuddenMultiRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddRewardRoutes(Router& router);
 void AddBookRoutes(Router& router);

@@ -28,6 +28,7 @@ api::MatchingHostReply ActiveMatchingHost(Call& call)
 void AddMultiRoutes(Router& router)
 {
     router.Add("/api/multi_server/active_matching_host", multi_routes::ActiveMatchingHost);
+    AddSuddenMultiRoutes(router);
 }
 
 } // namespace server

@@ -18,7 +18,7 @@ REFLECT(server::Player, void,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
                         RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
-                        ReceivedPanelMissions, CompletedPanels));
+                        ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses));
 
 namespace server
 {

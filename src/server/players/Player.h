@@ -95,6 +95,8 @@ struct Player
     std::vector<PacketObjectDataActiveVipCourse> VipCourses; // Bought, by article; a course ends at its luck's end.
     std::map<int, std::string> SalesOpenedAt;                // By rank pack, when the player reached its rank.
     bool IsTutorialClear = false;
+    bool IsSuddenMultiClear = false; // A sudden multiplayer battle was cleared as a guest.
+    int SuddenHostBonuses = 0;       // Sudden multiplayer battles that paid the host's bonus.
     int NextId = 1;
 };
 

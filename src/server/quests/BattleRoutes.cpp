@@ -3,6 +3,7 @@
 #include "masterdata/tables/QuestTables.h"
 #include "server/core/Router.h"
 #include "server/friends/OtherPlayers.h"
+#include "server/multi/SuddenParty.h"
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 #include "server/players/Stamina.h"
@@ -164,17 +165,20 @@ std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send
         {send.player_id3, send.character_player_character_id3},
         {send.player_id4, send.character_player_character_id4},
     }};
+    // The sudden quest is fought with a lent party, which nothing of the battle grows.
+    const bool isSudden = send.quest_id == SuddenMultiQuestId;
+    Player lent = isSudden ? SuddenPartyOf(call, call.Me()) : Player();
     std::vector<std::string> memberIds;
     for (const auto& [playerId, characterId] : party)
     {
         if (playerId == call.Me().Account.id && !characterId.empty())
         {
-            RequireAdmitted(OwnedCharacter(call.Me(), characterId), restrictionId);
+            RequireAdmitted(OwnedCharacter(isSudden ? lent : call.Me(), characterId), restrictionId);
             memberIds.push_back(characterId);
         }
     }
     Require(!memberIds.empty(), code::NotAllowed, "None of the party's characters is the player's.");
-    return memberIds;
+    return isSudden ? std::vector<std::string>() : memberIds;
 }
 
 // The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the

@@ -21,5 +21,5 @@ REFLECT(server::SaleLimitRow, void, FIELDS(count), OPTIONAL_FIELDS(gacha_id, art
 REFLECT(server::SalePeriodRow, void, FIELDS(article_id, hours));
 REFLECT(server::VipCourseRow, void, FIELDS(article_id, login_bonus_id));
 REFLECT(server::StartRow, void,
-        FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message,
-               tutorial_party));
+        FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message, tutorial_party,
+               sudden_party, sudden_host_bonuses, sudden_reward, sudden_message));

@@ -186,6 +186,10 @@ struct StartRow
     std::vector<Reward> presents;
     std::string present_message;
     std::vector<Member> tutorial_party;
+    std::vector<Member> sudden_party; // Lent to every member of a sudden multiplayer battle.
+    int sudden_host_bonuses = 0;      // Sudden battles that pay their host, for each guest, a sudden reward.
+    Reward sudden_reward;             // A guest's on its first clear.
+    std::string sudden_message;
 };
 
 } // namespace server

@@ -92,11 +92,12 @@ private:
     void _SetHomeView();
     void _InitializeQuestAndDungeonView();
     void _SetMultiQuestTopView();
+    /// Draws each room slot's character in the room view and gives the slot the colour of its player: players are
+    /// numbered as they first appear in the slots.
+    void _SetMultiQuestRoomView();
     void _SetGachaView();
     void _SetBookDetailView();
     engine::Task _WaitHomeView();
-    /// Gives each room slot the colour of its player: players are numbered as they first appear in the slots.
-    static void _ColorRoomPanels(MultiQuestMenu& menu);
 
     // Starting a quest.
     void UpdateQuestMenu();
@@ -117,5 +118,6 @@ private:
     Ref<SorvaneLibrary::Fsm> FsmHome;
     Ref<HomeRootResources> _HomeResources;
     Ref<HomeViewHomeManager> _HomeViewHomeManager;
-    bool _Multi_Back = false; ///< back from a multiplayer battle, whose context is still there
+    bool _Multi_Back = false;                ///< back from a multiplayer battle, whose context is still there
+    std::vector<int64_t> _PlayerColorIdList; ///< The room's players, in the order of their first slots.
 };

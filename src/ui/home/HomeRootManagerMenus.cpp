@@ -262,23 +262,6 @@ void HomeRootManager::EnterMultiQuestMenu()
         home_menus::ReportClear(*battle);
 }
 
-void HomeRootManager::_ColorRoomPanels(MultiQuestMenu& menu)
-{
-    std::vector<int64_t> players;
-    const std::vector<int64_t> slots = menu.RoomPlayerIdsInSlot();
-    for (int slot = 0; slot < std::ssize(slots); ++slot)
-    {
-        if (slots[slot] == -1)
-        {
-            menu.SetPanelColor(slot, -1);
-            continue;
-        }
-        if (std::ranges::count(players, slots[slot]) == 0)
-            players.push_back(slots[slot]);
-        menu.SetPanelColor(slot, static_cast<int>(std::ranges::find(players, slots[slot]) - players.begin()));
-    }
-}
-
 void HomeRootManager::UpdateMultiQuestMenu()
 {
     const Ref<MultiQuestMenu> menu = _HomeResources->MultiQuestMenu();
@@ -286,14 +269,20 @@ void HomeRootManager::UpdateMultiQuestMenu()
     using Bg = HomeBgManager::CanvasType;
     switch (menu->State())
     {
-    case State::TOP: _HomeResources->HomeBg()->RequestStart(Bg::MULTI_TOP); break;
-    case State::MENU: _HomeResources->HomeBg()->RequestStart(Bg::MULTI); break;
-    case State::ROOM: _HomeResources->HomeBg()->RequestStart(Bg::MULTI_ROOM); break;
-    case State::NONE: break;
+    case State::TOP:
+        _HomeResources->HomeBg()->RequestStart(Bg::MULTI_TOP);
+        _SetMultiQuestTopView();
+        break;
+    case State::MENU:
+        _HomeResources->HomeBg()->RequestStart(Bg::MULTI);
+        _ClearView();
+        break;
+    case State::ROOM:
+        _HomeResources->HomeBg()->RequestStart(Bg::MULTI_ROOM);
+        _SetMultiQuestRoomView();
+        break;
+    case State::NONE: _ClearView(); break;
     }
-    if (menu->State() == State::ROOM)
-        _ColorRoomPanels(*menu);
-    _SetMultiQuestTopView();
     if (menu->IsBattleStartDecided() && !FsmHome->GetBoolParameter("StartMultiQuest"))
     {
         Raise("StartMultiQuest");

@@ -18,6 +18,7 @@
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/QuestLaunch.h"
 #include "ui/home/UserDataWait.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
@@ -107,12 +108,16 @@ void HomeRootManager::EnterWaitQuestPrepare()
     if (PersistSetting::IsLowGraphics())
         IconHolderSystem::Instance()->UnloadHomeIcon();
     IconHolderSystem::Instance()->LoadBattleIcon();
-    // TODO(SuddenMultiQuestMenu): close it if it is busy, and let the update wait until it is not.
+    if (const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+        sudden && sudden->IsBusy())
+        sudden->RequestEnd();
 }
 
 void HomeRootManager::UpdateWaitQuestPrepare()
 {
-    if (IconHolderSystem::Instance()->IsBattleIconLoaded() && !VfxSystem::Instance()->IsLoading())
+    const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+    if (IconHolderSystem::Instance()->IsBattleIconLoaded() && !VfxSystem::Instance()->IsLoading() &&
+        !(sudden && sudden->IsBusy()))
         Raise("IsQuestPrepareEnd");
 }
 

@@ -11,13 +11,17 @@
 #include "ui/gacha/GachaMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/dock/HomeDockManager.h"
+#include "ui/home/view/HomeMultiViewManager.h"
 #include "ui/home/view/HomeViewBookManager.h"
 #include "ui/home/view/HomeViewGachaManager.h"
 #include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewManager.h"
 #include "ui/home/view/HomeViewQuestManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/multi/MultiQuestMenu.h"
+#include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataSharedPlayer.h"
 
 void HomeRootManager::_ClearView()
 {
@@ -131,4 +135,51 @@ engine::Task HomeRootManager::_WaitHomeView()
         ViewManager->GetView<HomeViewBookManager>(HomeViewRootManager::ViewType::BOOK);
     co_await engine::Until([view] { return view->IsBusy(); });
     _HomeResources->BookMenu()->IsStart = true;
+}
+
+void HomeRootManager::_SetMultiQuestRoomView()
+{
+    using enum HomeViewRootManager::ViewType;
+    const Ref<HomeMultiViewManager> view = ViewManager->GetView<HomeMultiViewManager>(MULTIQUEST_ROOM);
+    MultiQuestMenu& menu = *_HomeResources->MultiQuestMenu();
+    const std::vector<int64_t> slots = menu.RoomPlayerIdsInSlot();
+    const std::vector<int> positions = menu.RoomPartyPositionInSlot();
+    // A player's place in this list is the colour of its panels.
+    _PlayerColorIdList.clear();
+    for (const int64_t id : slots)
+    {
+        if (std::ranges::count(_PlayerColorIdList, id) == 0)
+            _PlayerColorIdList.push_back(id);
+    }
+    const UserDataUser& own = *UserDataSystem::Instance()->GetUserData();
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        const int position = slot + 1;
+        const auto clear = [&] {
+            view->ClearCharacter(position);
+            menu.SetPanelColor(slot, -1);
+        };
+        if (slot >= std::ssize(positions) || slot >= std::ssize(slots) || positions[slot] == -1)
+        {
+            clear();
+            continue;
+        }
+        Shared<UserDataCharacter> character;
+        if (slots[slot] == own.player->short_id)
+            character = own.GetPartyCharacter(positions[slot] + 1);
+        else if (const auto other = UserDataSystem::Instance()->GetSharedPlayer(slots[slot]);
+                 other && positions[slot] < std::ssize(other->PartyCharacters))
+            character = other->PartyCharacters[positions[slot]];
+        const auto row =
+            character ? MasterDataSystem::Instance()->CharacterData().GetData(character->character_id) : nullptr;
+        if (!row)
+        {
+            clear();
+            continue;
+        }
+        menu.SetPanelColor(
+            slot, static_cast<int>(std::ranges::find(_PlayerColorIdList, slots[slot]) - _PlayerColorIdList.begin()));
+        view->SetCharacter(row->model_id, position, row->gender() + row->personality(), 0, row->is_big());
+    }
+    ViewManager->SetView(MULTIQUEST_ROOM);
 }

@@ -7,6 +7,7 @@
 #include "net/api/UserDataSystem.h"
 #include "net/multi/MultiManager.h"
 #include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -16,11 +17,14 @@
 #include "ui/home/dock/HomeDockManager.h"
 #include "ui/multi/MultiMenuAssistant.h"
 #include "ui/multi/MultiRectPlayer.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 #include "ui/quest/EquipmentOverWindow.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/dungeon/DungeonConditions.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "ui/quest/events/EventDetailStatus.h"
+#include "ui/quest/widgets/SmallWidgets.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
@@ -34,13 +38,13 @@ REFLECT(MultiQuestMenu, HudManagerBase,
                InputRoomNoPartyRoot, InputRoomNoPartyNumber, InputRoomNoPartyArrows, NoContinueRoomImage, RoomJobIcons,
                RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
                NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
-               RectPlayer, PlayerBgColorIndex, ShareTextAddress),
+               RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList),
         METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
                 OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
                 OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
                 OnRoomStartBattle, OnConfirmStartBattle, OnConfirmBack, OnRoomStartOnline, OnStartOnlineBack,
                 OnStartOnlineDecide, OnRoomCancelOnline, OnCancelOnlineBack, OnCancelOnlineDecide, OnRoomExit,
-                OnRoomLine, OnOpenNodeRoom));
+                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition));
 
 using namespace quest_screens;
 using Canvas = MultiQuestMenu::CanvasType;
@@ -147,7 +151,16 @@ void MultiQuestMenu::OnFrame()
         _TopComment();
     if (CanvasOf(Canvas::ROOM)->IsRunning() && MultiManager::Instance() && MultiManager::Instance()->IsGameReady())
         _UpdateRoomLayout();
-    // TODO(SuddenMultiQuestMenu): while _IsSuddenMultiCalled, take its decided start into _IsStartBattleDecided.
+    if (_IsSuddenMultiCalled)
+    {
+        const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+        if (sudden && sudden->IsStartBattleResulted())
+        {
+            if (sudden->IsStartBattleDecided())
+                _IsStartBattleDecided = true;
+            _IsSuddenMultiCalled = false;
+        }
+    }
 }
 
 void MultiQuestMenu::_TopComment()
@@ -237,10 +250,23 @@ void MultiQuestMenu::OnJoinRoomRandom()
     }));
 }
 
+void MultiQuestMenu::ShowUnlockConditions(const DungeonConditions& conditions)
+{
+    conditions.Show(QuestOpenConditionList);
+    OpenWindowForQuestUnlockCondition();
+}
+
 void MultiQuestMenu::OnSuddenMulti()
 {
     PlayDecide();
-    // TODO(SuddenMultiQuestMenu): after the date check, open it in its host-start form and take over its decision.
+    StartTask(_DateCheck([this] {
+        _IsSuddenMultiCalled = true;
+        const Ref<HomeDockManager> dock = _HomeDock;
+        CommonHudManager::Instance()->SuddenMultiQuestMenu->RequestStartHostStart([dock] {
+            if (dock && dock->HeaderPlayerStatus)
+                dock->HeaderPlayerStatus->SetPlayer(User().player);
+        });
+    }));
 }
 
 // ---- The lists ----

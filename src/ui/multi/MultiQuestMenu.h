@@ -14,6 +14,8 @@ class HomeDockManager;
 class HomeRootResources;
 class MultiMenuAssistant;
 class MultiRectPlayer;
+class QuestOpenConditionListText;
+class DungeonConditions;
 
 /// The home screen's multiplayer tab: create a room and choose its quest, join one by its number or at random, and
 /// wait in the room until the host starts the battle. Every session operation goes through the lobby assistant on the
@@ -87,6 +89,7 @@ public:
     std::vector<int> PlayerBgColorIndex{-1, -1, -1, -1};
     /// The chat app's share address, which the invitation text follows.
     std::string ShareTextAddress;
+    std::vector<Ref<QuestOpenConditionListText>> QuestOpenConditionList;
 
     MultiQuestMenu() : HudManagerBase(CanvasType::QUEST_OPEN_CONDITIONS) {}
 
@@ -116,6 +119,10 @@ public:
     void OnJoinRoomNumber();
     void OnJoinRoomRandom();
     void OnSuddenMulti();
+    void OpenWindowForQuestUnlockCondition() { _RequestStart(CanvasType::QUEST_OPEN_CONDITIONS); }
+    void CloseWindowForQuestUnlockCondition() { _RequestEnd(CanvasType::QUEST_OPEN_CONDITIONS); }
+    /// Lists a locked quest's conditions in the menu's window and opens it.
+    void ShowUnlockConditions(const DungeonConditions& conditions);
     void OnMultiBannerListBack();
     void CallbackOnMultiBannerListButton(int worldId);
     void CallbackOnMultiAreaBannerListButton(int areaId);
@@ -184,6 +191,7 @@ private:
 
     bool _IsSetup = false;
     bool _IsStartBattleDecided = false;
+    bool _IsSuddenMultiCalled = false; ///< The sudden multiplayer menu was opened from here and has not reported.
     Ref<HomeDockManager> _HomeDock;
     Ref<HomeRootResources> _HomeResources;
     Ref<EquipmentOverWindow> _EquipmentOverWindow;

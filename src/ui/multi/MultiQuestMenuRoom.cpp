@@ -61,6 +61,9 @@ void MultiQuestMenu::_SetupRoomWidgets()
 
         const Ref<MultiRectPlayer> panel = engine::Instantiate(MultiRectPlayerModel, RectPlayer);
         panel->GetNode()->SetActive(true);
+        if (const Ref<MultiRawImageConnector> connector =
+                panel->GetNode()->GetComponentInChildren<MultiRawImageConnector>())
+            connector->Index = index;
         panel->SetOnDetail([self = Ref<MultiQuestMenu>(this), index] { self->OnCallBackRoomCharacterDetail(index); });
         _MultiRectPlayers.push_back(panel);
         _MultiRectPlayersBgList.push_back(panel->ImageBg);

@@ -1,5 +1,6 @@
 #include "ui/multi/MultiRectPlayer.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -7,6 +8,7 @@
 #include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/widgets/OptionalParts.h"
+#include "ui/home/view/HomeMultiViewManager.h"
 
 REFLECT(MultiRectPlayer, engine::Component,
         FIELDS(ImageBg, RoomCharacterStatus, RoomPlayerReady, RoomPlayerStatus, CharaReadySet, textName,
@@ -14,6 +16,21 @@ REFLECT(MultiRectPlayer, engine::Component,
         METHODS(OnDetail));
 
 REFLECT(MultiQuestRoomStatus, HudManagerBase, FIELDS(DotTextUpdateTime, DotText));
+REFLECT(MultiRawImageConnector, engine::Component, FIELDS(Index));
+
+void MultiRawImageConnector::OnFrame()
+{
+    if (_IsConnected)
+        return;
+    const HomeMultiViewManager::TextureList& textures = HomeMultiViewManager::MultiRenderTextures();
+    if (Index < 0 || Index >= std::ssize(textures) || !textures[Index])
+        return;
+    if (const Ref<engine::RawImage> image = GetNode()->GetComponent<engine::RawImage>())
+    {
+        image->Texture = textures[Index];
+        _IsConnected = true;
+    }
+}
 
 void MultiRectPlayer::SetPlayer(const Shared<UserDataPlayer>& player)
 {

@@ -40,6 +40,22 @@ private:
     std::function<void()> _OnDetail;
 };
 
+/// Shows a room slot's 3D character, which the home's room view draws into a texture of its own: hooks the raw image
+/// on its object up to the slot's texture once the view has made it.
+class MultiRawImageConnector : public engine::Component
+{
+public:
+    int Index = 0; ///< The slot, given by the room screen when it makes the panel.
+
+    bool IsConnected() const { return _IsConnected; }
+
+protected:
+    void OnFrame() override;
+
+private:
+    bool _IsConnected = false;
+};
+
 /// A waiting mark whose text runs through one to three dots while it is shown.
 class MultiQuestRoomStatus : public HudManagerBase
 {

@@ -6,6 +6,12 @@ room.open_tab()
 player.photo('multi_top')
 player.press('部屋を作る')
 player.press('Banner')
+-- The knights' quest asks for a higher rank, and says so.
+player.press('Unlock')
+player.wait_text('プレイヤーランクが5以上')
+player.wait(0.5)
+player.photo('multi_conditions')
+player.press('とじる')
 player.press('Quest')
 player.press('番号で募集')
 local number

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Core.h"
 #include "engine/platform/ChildProcess.h"
 #include "net/api/records/AccountRecords.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+
+class MultiManager;
 
 namespace multi_peer
 {
@@ -15,11 +19,30 @@ struct Role
     uint32_t Room = 0;  ///< The room a guest joins; 0 for any open one.
     int Members = 2;    ///< Members to wait for before the turn is shared.
     bool Plays = false; ///< Starts the game and stays until the session ends.
+    std::string Fight;  ///< The sweep's fight that a sweeping peer plays; empty for a plain member.
+    int Turns = 0;      ///< The turns that a sweeping peer plays before it stops.
+    bool Idle = false;  ///< A sweeping peer that never plays its own characters.
+    int Stamp = 0;      ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
 };
 
-/// Starts a game-tests process that plays one member of a session against the given matching server.
+/// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,
+/// or, for a role with a fight, a member of the multiplayer sweep.
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role);
+
+/// The role that the starting process handed to this one.
+Role ReadRole();
+
+/// Starts this process's manager on its way into the session that the role names.
+Ref<MultiManager> Open(const Role& role);
+
+/// Reports a line to the process that started this one.
+void Say(const std::string& line);
+
+/// Every queued unit's hit points, ground position and waiting time, in the queue's order.
+std::string Digest();
 
 /// The next line that the peer reported, without its prefix; empty when none came in time.
 std::string Report(engine::ChildProcess& peer, float timeoutSeconds = 60);
+/// The same, keeping the last lines of the peer's other output for a failure's message.
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput);
 } // namespace multi_peer

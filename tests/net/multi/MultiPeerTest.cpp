@@ -23,12 +23,13 @@ std::string Env(const char* name)
     return value ? value : "";
 }
 
+} // namespace
+
 void Say(const std::string& line)
 {
     std::cout << Prefix << line << std::endl;
 }
 
-// Every queued unit's hit points, ground position and waiting time, in the queue's order.
 std::string Digest()
 {
     std::string digest;
@@ -41,26 +42,69 @@ std::string Digest()
     }
     return digest;
 }
-} // namespace
+
+Ref<MultiManager> Open(const Role& role)
+{
+    const auto address = engine::Split(Env("VANTORIN_PEER_MATCHING"), ':');
+    const std::string keys = Env("VANTORIN_PEER_KEYS");
+    const Ref<MultiManager> manager =
+        MultiManager::Instance() ? MultiManager::Instance() : support::Spawn<MultiManager>();
+    manager->MatchingAddress = address.at(0);
+    manager->MatchingPort = std::stoi(address.at(1));
+    manager->ConvertKey = static_cast<uint32_t>(std::stoul(keys.substr(0, keys.find(':'))));
+    manager->AuthKey = keys.substr(keys.find(':') + 1);
+    manager->InitManager(true);
+    if (role.IsHost)
+        manager->CreateSession(0, 0, 0, CREATE_TYPE::SESSION_SEARCH);
+    else
+        manager->JoinSession(0, 0, 0, role.Room,
+                             role.Room == 0 ? CREATE_TYPE::RANDOM_MATCHING : CREATE_TYPE::SESSION_SEARCH);
+    return manager;
+}
+
+Role ReadRole()
+{
+    const auto fields = engine::Split(Env("VANTORIN_PEER_ROLE"), ':');
+    return {.IsHost = fields.at(0) == "host",
+            .Room = static_cast<uint32_t>(std::stoul(fields.at(1))),
+            .Members = std::stoi(fields.at(2)),
+            .Plays = fields.at(3) == "1",
+            .Fight = fields.size() > 4 ? fields[4] : "",
+            .Turns = fields.size() > 5 ? std::stoi(fields[5]) : 0,
+            .Idle = fields.size() > 6 && fields[6] == "1",
+            .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0};
+}
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
 {
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members, role.Plays ? 1 : 0)
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
+                          role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp)
                .c_str(),
            1);
+    const std::string test = role.Fight.empty() ? "MultiPeer.DISABLED_Member" : "MultiSweepPeer.DISABLED_Member";
     return engine::ChildProcess::Start(engine::ProgramFolder() / "game-tests",
-                                       {"--gtest_also_run_disabled_tests", "--gtest_filter=MultiPeer.DISABLED_Member"});
+                                       {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
 }
 
 std::string Report(engine::ChildProcess& peer, float timeoutSeconds)
 {
+    std::deque<std::string> ignored;
+    return Report(peer, timeoutSeconds, ignored);
+}
+
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput)
+{
+    constexpr size_t KeptLines = 30;
     while (const auto line = peer.ReadLine(timeoutSeconds))
     {
         if (line->starts_with(Prefix))
             return line->substr(Prefix.size());
+        otherOutput.push_back(*line);
+        if (otherOutput.size() > KeptLines)
+            otherOutput.pop_front();
     }
     return "";
 }
@@ -68,31 +112,9 @@ std::string Report(engine::ChildProcess& peer, float timeoutSeconds)
 class MultiPeer : public support::BattleFixture
 {
 protected:
-    static Role ReadRole()
-    {
-        const auto fields = engine::Split(Env("VANTORIN_PEER_ROLE"), ':');
-        return {.IsHost = fields.at(0) == "host",
-                .Room = static_cast<uint32_t>(std::stoul(fields.at(1))),
-                .Members = std::stoi(fields.at(2)),
-                .Plays = fields.at(3) == "1"};
-    }
-
     static Ref<MultiManager> Connect(const Role& role)
     {
-        const auto address = engine::Split(Env("VANTORIN_PEER_MATCHING"), ':');
-        const std::string keys = Env("VANTORIN_PEER_KEYS");
-        const Ref<MultiManager> manager =
-            MultiManager::Instance() ? MultiManager::Instance() : support::Spawn<MultiManager>();
-        manager->MatchingAddress = address.at(0);
-        manager->MatchingPort = std::stoi(address.at(1));
-        manager->ConvertKey = static_cast<uint32_t>(std::stoul(keys.substr(0, keys.find(':'))));
-        manager->AuthKey = keys.substr(keys.find(':') + 1);
-        manager->InitManager(true);
-        if (role.IsHost)
-            manager->CreateSession(0, 0, 0, CREATE_TYPE::SESSION_SEARCH);
-        else
-            manager->JoinSession(0, 0, 0, role.Room,
-                                 role.Room == 0 ? CREATE_TYPE::RANDOM_MATCHING : CREATE_TYPE::SESSION_SEARCH);
+        const Ref<MultiManager> manager = Open(role);
         EXPECT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
         return manager;
     }

@@ -1,5 +1,6 @@
 #include "ui/multi/MultiMenuAssistant.h"
 #include "ui/multi/MultiQuestMenu.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,25 @@ TEST(MultiLobbyInvitation, TheInvitationTextIsPercentEncodedAfterTheShareAddress
     // Whatever the server's address holds cannot break out of the query or add a command.
     EXPECT_EQ(MultiQuestMenu::InvitationUrl("s?t=", "a b&c;$(x)", "1"),
               "s?t=a%20b%26c%3B%24%28x%29%2Fline%3Fmqrno%3D1");
+}
+
+TEST(SuddenMultiLabels, EachRoomSizeLabelsThePartySlotsAsTheAssistantDealsThem)
+{
+    EXPECT_EQ(SuddenMultiQuestMenu::SlotLabelIndices(1), (std::vector<int>{0, -1, 0, -1}));
+    EXPECT_EQ(SuddenMultiQuestMenu::SlotLabelIndices(2), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(SuddenMultiQuestMenu::SlotLabelIndices(3), (std::vector<int>{0, 1, 0, 2}));
+    EXPECT_EQ(SuddenMultiQuestMenu::SlotLabelIndices(4), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(SuddenMultiInvitation, TheRoomNumberKeepsEveryDigitInFullWidthAndTheTextCannotLeaveItsParameter)
+{
+    EXPECT_EQ(SuddenMultiQuestMenu::FullWidthDigits("04207"), "０４２０７");
+    const std::string text = SuddenMultiQuestMenu::InvitationText("https://store.invalid/a?b=1&c", "00917");
+    EXPECT_NE(text.find("部屋番号は「００９１７」"), std::string::npos);
+    const std::string address = SuddenMultiQuestMenu::InvitationAddress("https://chat.invalid/share?text=", text);
+    EXPECT_TRUE(address.starts_with("https://chat.invalid/share?text=%E3%81%84"));
+    // Line breaks reach the chat as breaks; the store's query and any other reserved character stay escaped.
+    EXPECT_NE(address.find("%0D%0A"), std::string::npos);
+    EXPECT_NE(address.find("https%3A%2F%2Fstore.invalid%2Fa%3Fb%3D1%26c"), std::string::npos);
+    EXPECT_EQ(address.find_first_of("&?= \r\n", address.find('=') + 1), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
 #include "ui/shop/sapphire/SapphireMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 #include "ui/system/migration/MigrateExecMenu.h"
@@ -89,7 +90,8 @@ void CommonHudManager::OnCreated()
     common_hud_manager::Close(MigrateExecMenu);
     _Create(VelmarMembersMenuPrefab, VelmarMembersMenu);
     common_hud_manager::Close(VelmarMembersMenu);
-    // TODO(SuddenMultiQuestMenu): create and close it.
+    _Create(SuddenMultiQuestMenuPrefab, SuddenMultiQuestMenu);
+    common_hud_manager::Close(SuddenMultiQuestMenu);
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
@@ -126,6 +128,7 @@ void CommonHudManager::Initialize()
     Close(SapphireMenu);
     Close(SettingMenu);
     Close(SupportMenu);
+    Close(SuddenMultiQuestMenu);
     Close(WebWindow);
     Close(ConversationMenu);
     Close(TutorialMenu);

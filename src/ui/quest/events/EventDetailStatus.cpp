@@ -10,6 +10,7 @@
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "ui/framework/widgets/RestTimeText.h"
+#include "ui/multi/MultiQuestMenu.h"
 #include "ui/quest/QuestConditions.h"
 #include "ui/quest/QuestMenu.h"
 #include "ui/quest/QuestScreens.h"
@@ -235,8 +236,14 @@ engine::Task EventDetailStatus::_OpenQuest(bool isCoin)
 void EventDetailStatus::OnViewCondition()
 {
     const auto condition = event_detail::OpenCondition(_QuestId);
-    // TODO(MultiQuestMenu): a row of its lists shows the lines in that menu's window.
-    if (const Ref<QuestMenu> menu = GetComponentInParent<QuestMenu>(); menu && condition)
+    if (!condition)
+        return;
+    if (const Ref<MultiQuestMenu> multi = GetComponentInParent<MultiQuestMenu>())
+    {
+        PlayDecide();
+        multi->ShowUnlockConditions(quest_conditions::Describe(*condition));
+    }
+    else if (const Ref<QuestMenu> menu = GetComponentInParent<QuestMenu>())
     {
         PlayDecide();
         menu->ShowUnlockConditions(quest_conditions::Describe(*condition));

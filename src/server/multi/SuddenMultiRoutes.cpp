@@ -1,0 +1,101 @@
+#include "engine/platform/Strings.h"
+#include "engine/platform/TextFormat.h"
+#include "net/api/records/AccountRecords.h"
+#include "net/api/records/FriendRecords.h"
+#include "server/accounts/Home.h"
+#include "server/core/Router.h"
+#include "server/friends/OtherPlayers.h"
+#include "server/multi/SuddenParty.h"
+#include "server/players/Belongings.h"
+#include "server/players/Roster.h"
+
+namespace server
+{
+
+Player SuddenPartyOf(const Call& call, const Player& owner)
+{
+    Player lent =
+        MakePlayer(call, owner.Account.id, owner.Account.short_id, owner.Account.name, call.Tables.Start.sudden_party);
+    // Lent characters have ids of their own, so that none is taken for one that the player owns.
+    for (PacketObjectDataCharacter& character : lent.Characters)
+    {
+        const std::string id = engine::ReplaceAll(character.id, "-c", "-s");
+        for (PacketObjectDataParty& place : lent.Parties)
+        {
+            if (place.character_player_character_id == character.id)
+                place.character_player_character_id = id;
+        }
+        if (lent.Account.helper_character_player_character_id == character.id)
+            lent.Account.helper_character_player_character_id = id;
+        character.id = id;
+    }
+    lent.Account = owner.Account;
+    lent.Account.party_number = 1;
+    lent.Account.helper_character_player_character_id = lent.Characters.empty() ? "" : lent.Characters.front().id;
+    return lent;
+}
+
+int RemainingSuddenHostBonuses(const Call& call, const Player& player)
+{
+    return std::max(0, call.Tables.Start.sudden_host_bonuses - player.SuddenHostBonuses);
+}
+
+namespace sudden_multi_routes
+{
+
+// The home of a sudden multiplayer battle: the player's account, the lent party, and the bonuses that hosting still
+// brings.
+api::HomeReply SuddenHome(Call& call)
+{
+    api::HomeReply reply = HomeOf(SuddenPartyOf(call, call.Me()), call.Now);
+    reply.remain_suddenly_multi_count = RemainingSuddenHostBonuses(call, call.Me());
+    return reply;
+}
+
+// Another member of a sudden room, as the room shows them: with the lent party.
+api::FriendListReply SuddenSearch(Call& call, const api::PlayerSearchSend& send)
+{
+    const std::optional<int64_t> shortId = engine::ParseInt64(send.target_player_short_id);
+    const auto other = shortId ? FindOtherPlayer(call, *shortId) : std::nullopt;
+    if (!other || other->Account.id == call.Me().Account.id)
+        return {};
+    return {{PublicView(SuddenPartyOf(call, *other))}};
+}
+
+// The end of a cleared sudden battle. A guest's first clear brings its own bonus; the host earns one for each guest
+// who stayed to the end, for as many battles as the table allows. The client counts the guests: the count is bounded
+// by a room's size, so a wrong one can gain at most a room's worth once.
+api::SuddenlyMultiFinishReply SuddenFinish(Call& call, const api::SuddenlyMultiFinishSend& send)
+{
+    Player& player = call.Me();
+    const StartRow& start = call.Tables.Start;
+    constexpr int MostGuests = 3;
+    const engine::TimeSpan Lifetime = engine::TimeSpan::FromDays(30);
+    if (!send.is_host)
+    {
+        if (!player.IsSuddenMultiClear)
+            AddPresent(player, start.sudden_reward, start.sudden_message, call.Now, Lifetime);
+        player.IsSuddenMultiClear = true;
+        return {};
+    }
+    Require(send.count >= 0 && send.count <= MostGuests, code::BadRequest, "A room holds at most three guests.");
+    if (send.count == 0 || RemainingSuddenHostBonuses(call, player) == 0)
+        return {};
+    Reward bonus = start.sudden_reward;
+    bonus.count *= send.count;
+    AddPresent(player, bonus, start.sudden_message, call.Now, Lifetime);
+    ++player.SuddenHostBonuses;
+    return {bonus.count};
+}
+
+} // namespace sudden_multi_routes
+
+void AddSuddenMultiRoutes(Router& router)
+{
+    using namespace sudden_multi_routes;
+    router.Add("/api/suddenly_multi/home", SuddenHome);
+    router.Add("/api/player/suddenly_multi_search", SuddenSearch);
+    router.AddRepeatable("/api/suddenly_multi/finish", SuddenFinish);
+}
+
+} // namespace server

@@ -1,0 +1,313 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/records/BattleDataCharacter.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
+#include "engine/platform/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "net/api/requests/AccountRequests.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/MultiPeer.h"
+#include "support/BattleFixture.h"
+#include "support/OnlineFixture.h"
+#include "ui/battle/hud/widgets/BattleHudStamp.h"
+
+#include <cstdlib>
+#include <fmt/ranges.h>
+
+// Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
+// and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
+// four devices for longer (scripts/multi-sweep).
+namespace multi_sweep_test
+{
+using support::BattlePlan;
+using Peer = std::unique_ptr<engine::ChildProcess>;
+
+constexpr int HeroHp = 900000;
+constexpr int StalledTurnFrames = 2400;  ///< Longer than any turn or change of turn, at the session's real pace.
+constexpr float StalledTurnSeconds = 90; ///< What the sweep waits for a device's next turn, in real time.
+
+BattlePlan::Enemy Foe(const std::string& model, Vec2 at, int hp, bool isBoss = false)
+{
+    return {.Model = model, .At = at, .Hp = hp, .FirstWait = 1, .Wait = isBoss ? 1 : 2, .IsBoss = isBoss};
+}
+
+/// A stage of each world of the story, with its families and its boss, and the co-op quest of the shield knight.
+const std::map<std::string, BattlePlan::Stage>& Fights()
+{
+    static const std::map<std::string, BattlePlan::Stage> fights = {
+        {"grassland",
+         {.Enemies = {Foe("em023_03", {0, 3}, 60000, true), Foe("em025_01", {-3, 1}, 8000),
+                      Foe("em014_04", {3, 1}, 8000)}}},
+        {"desert",
+         {.Enemies = {Foe("em023_01", {0, 3}, 60000, true), Foe("em033_04", {-3, 1}, 8000),
+                      Foe("em010_05", {3, 1}, 8000)}}},
+        {"snowfield",
+         {.Enemies = {Foe("em023_02", {0, 3}, 60000, true), Foe("em038_02", {-3, 1}, 8000),
+                      Foe("em013_02", {3, 1}, 8000)}}},
+        {"volcano",
+         {.Enemies = {Foe("em016_01", {0, 3}, 60000, true), Foe("em020_05", {-3, 1}, 8000),
+                      Foe("em042_02", {3, 1}, 8000)}}},
+        {"castle",
+         {.Enemies = {Foe("em023_04", {0, 3}, 60000, true), Foe("em050_05", {-3, 1}, 8000),
+                      Foe("em012_01", {3, 1}, 8000)}}},
+        {"knights", {.Enemies = {Foe("em007_05", {0, 3}, 60000, true), Foe("em010_05", {-3, 1}, 8000)}}},
+    };
+    return fights;
+}
+
+BattlePlan PlanOf(const std::string& fight)
+{
+    return {.Party = {{.At = {-1, -4}, .Hp = HeroHp, .Attack = 1500},
+                      {.Model = "pl0003", .At = {1, -4}, .Hp = HeroHp, .Attack = 1500},
+                      {.At = {-3, -5}, .Hp = HeroHp, .Attack = 1500},
+                      {.Model = "pl0003", .At = {3, -5}, .Hp = HeroHp, .Attack = 1500}},
+            .Stages = {Fights().at(fight)},
+            .Seed = 11};
+}
+
+// One device of the sweep, in a process of its own; never run by itself.
+class MultiSweepPeer : public support::BattleFixture
+{
+};
+
+// The heroes' players, by party slot: a departed member's heroes pass to those who stay.
+std::string Owners()
+{
+    std::string owners;
+    for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+        owners += engine::Format("{}{}", owners.empty() ? "" : ",", hero->PlayUserId);
+    return owners;
+}
+
+bool IsStampShown()
+{
+    return std::ranges::any_of(engine::Scenes::FindComponents<BattleHudStamp>(),
+                               [](const Ref<BattleHudStamp>& stamp) { return stamp->GetNode()->IsActive(); });
+}
+
+TEST_F(MultiSweepPeer, DISABLED_Member)
+{
+    using multi_peer::Say;
+    const multi_peer::Role role = multi_peer::ReadRole();
+    Prepare(PlanOf(role.Fight));
+    const Ref<MultiManager> manager = multi_peer::Open(role);
+    const auto sayError = [&] {
+        Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
+    };
+    ASSERT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
+    if (manager->IsError())
+        return sayError();
+    if (role.IsHost)
+        Say(engine::Format("room {}", manager->GetSessionId()));
+    ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }, 36000));
+    if (role.IsHost)
+        manager->GameStart();
+    ASSERT_TRUE(Await([&] { return manager->mRno == MATCH_RNO::SESSION_PLAYING; }));
+    Say(engine::Format("me {}", manager->getUserId()));
+
+    // The party's slots go to the members in their order, as a room deals them: p0, p1, p0, p1 with two.
+    std::vector<Shared<MultiUserInfo>> members = manager->getUserInfo();
+    std::ranges::stable_sort(members, {}, &MultiUserInfo::order);
+    BattleContext::Instance()->InitUserData();
+    const auto& party = BattleContext::Instance()->PlayerBattleDataCharacterList;
+    for (size_t slot = 0; slot < party.size(); ++slot)
+        party[slot]->userId = members[slot % members.size()]->userId;
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }));
+    ASSERT_TRUE(GameMain::Instance()->IsMulti);
+    if (!role.Idle)
+        ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
+
+    int lastTurn = TurnManager::Instance()->CurrentTurn;
+    int turns = 0;
+    int framesSinceTurn = 0;
+    bool hasSeenStamp = false;
+    const auto isTurnDone = [&] {
+        if (!hasSeenStamp && IsStampShown())
+        {
+            hasSeenStamp = true;
+            Say("stamp seen");
+        }
+        if (manager->IsError())
+            return true;
+        if (TurnManager::Instance()->CurrentTurn == lastTurn)
+            return ++framesSinceTurn > StalledTurnFrames;
+        lastTurn = TurnManager::Instance()->CurrentTurn;
+        framesSinceTurn = 0;
+        return true;
+    };
+    while (turns < role.Turns)
+    {
+        ASSERT_TRUE(Await(isTurnDone, StalledTurnFrames + 10));
+        if (manager->IsError())
+            return sayError();
+        if (framesSinceTurn > StalledTurnFrames)
+        {
+            Say("stalled " + engine::ReplaceAll(Describe(), "\n", " / "));
+            return;
+        }
+        Say(engine::Format("turn {} {} owners {}", lastTurn, multi_peer::Digest(), Owners()));
+        if (++turns == 1 && role.Stamp != 0)
+            manager->SendStamp(static_cast<uint8_t>(role.Stamp));
+    }
+    Say("done");
+    // The others may still be finishing the last turn: stay in the session until the sweep ends this process.
+    ASSERT_TRUE(Await([&] { return manager->IsError(); }, 36000));
+}
+
+struct Sweep
+{
+    std::string Fight;
+    int Members = 2;
+    int Turns = 6;
+};
+
+void PrintTo(const Sweep& sweep, std::ostream* out)
+{
+    *out << sweep.Fight << "_" << sweep.Members;
+}
+
+std::vector<Sweep> Sweeps()
+{
+    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
+    if (!scope || std::string_view(scope) != "all")
+        return {{"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}};
+    std::vector<Sweep> sweeps;
+    for (const auto& [fight, stage] : Fights())
+    {
+        for (const int members : {2, 4})
+            sweeps.push_back({fight, members, 24});
+    }
+    return sweeps;
+}
+
+// A real server and the peers of one session, each a game of its own.
+class MultiSweepSession : public support::OnlineFixture
+{
+protected:
+    void SetUp() override
+    {
+        OnlineFixture::SetUp();
+        LogIn();
+        const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
+        ASSERT_TRUE(packet->IsSuccess);
+        _Matching = *packet->ReceiveData;
+    }
+
+    /// Starts the host, which opens the room, and a guest for every other role; each says who it is.
+    void StartPeers(multi_peer::Role host, std::vector<multi_peer::Role> guests)
+    {
+        host.IsHost = true;
+        Peers.push_back(multi_peer::Start(_Matching, host));
+        const std::string room = multi_peer::Report(*Peers.front());
+        ASSERT_TRUE(room.starts_with("room ")) << room;
+        for (multi_peer::Role& guest : guests)
+        {
+            guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
+            Peers.push_back(multi_peer::Start(_Matching, guest));
+        }
+        Output.resize(Peers.size());
+        for (size_t i = 0; i < Peers.size(); ++i)
+        {
+            const std::string me = Next(i);
+            ASSERT_TRUE(me.starts_with("me ")) << me << "\n" << OutputOf(i);
+            UserIds.push_back(me.substr(3));
+        }
+    }
+
+    /// The peer's next report.
+    std::string Next(size_t peer) { return multi_peer::Report(*Peers[peer], StalledTurnSeconds, Output[peer]); }
+
+    /// Its next report that is not a turn's.
+    std::string NextBesideTurns(size_t peer, int* turns = nullptr)
+    {
+        std::string line = Next(peer);
+        for (; line.starts_with("turn "); line = Next(peer))
+        {
+            if (turns)
+                ++*turns;
+        }
+        return line;
+    }
+
+    std::string OutputOf(size_t peer) const { return fmt::format("{}", fmt::join(Output[peer], "\n")); }
+
+    std::vector<Peer> Peers;
+    std::vector<std::string> UserIds;
+    std::vector<std::deque<std::string>> Output;
+
+private:
+    api::MatchingHostReply _Matching;
+};
+
+class MultiSweep : public MultiSweepSession, public testing::WithParamInterface<Sweep>
+{
+};
+
+TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
+{
+    const Sweep& sweep = GetParam();
+    const multi_peer::Role role = {.Members = sweep.Members, .Fight = sweep.Fight, .Turns = sweep.Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(sweep.Members - 1, role)));
+    for (int turn = 0; turn < sweep.Turns; ++turn)
+    {
+        const std::string truth = Next(0);
+        ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
+                                                << OutputOf(0);
+        for (size_t i = 1; i < Peers.size(); ++i)
+            ASSERT_EQ(Next(i), truth) << "guest " << i << " after " << turn << " turns\n" << OutputOf(i);
+    }
+    for (size_t i = 0; i < Peers.size(); ++i)
+        EXPECT_EQ(Next(i), "done");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {
+    return engine::Format("{}_{}", info.param.Fight, info.param.Members);
+});
+
+// The two who stay play on with the heroes of the one who was killed, and still agree after every turn.
+TEST_F(MultiSweepSession, AKilledMembersHeroesPassToThoseWhoStay)
+{
+    constexpr int Turns = 10;
+    const multi_peer::Role role = {.Members = 3, .Fight = "grassland", .Turns = Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, {role, role}));
+    std::string truth;
+    for (int turn = 0; turn < Turns; ++turn)
+    {
+        if (turn == 3)
+            Peers[2]->Kill();
+        truth = Next(0);
+        ASSERT_TRUE(truth.starts_with("turn ")) << truth << "\n" << OutputOf(0);
+        ASSERT_EQ(Next(1), truth) << "after " << turn << " turns\n" << OutputOf(1);
+    }
+    const std::string owners = truth.substr(truth.find("owners ") + 7);
+    EXPECT_EQ(owners.find(UserIds[2]), std::string::npos) << owners;
+    EXPECT_NE(owners.find(UserIds[1]), std::string::npos) << owners;
+}
+
+// A stamp of one member shows on every screen. A member whose player lets the countdown of their turn run out
+// loses that turn; the second time, their session ends, and with two the other's ends as well.
+TEST_F(MultiSweepSession, StampsCrossAndASecondIdleCountdownEndsTheSession)
+{
+    const multi_peer::Role host = {.Members = 2, .Fight = "grassland", .Turns = 99, .Stamp = 1};
+    multi_peer::Role idle = host;
+    idle.Idle = true;
+    idle.Stamp = 0;
+    ASSERT_NO_FATAL_FAILURE(StartPeers(host, {idle}));
+    int turns = 0;
+    EXPECT_EQ(NextBesideTurns(1, &turns), "stamp seen") << OutputOf(1);
+    const std::string ending = NextBesideTurns(1, &turns);
+    EXPECT_TRUE(ending.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::OPERATION_TIMEOUT))))
+        << ending << "\n"
+        << OutputOf(1);
+    EXPECT_GE(turns, 3) << "the first countdown did not pass the turn on";
+    // The sender sees its own stamp too.
+    EXPECT_EQ(NextBesideTurns(0), "stamp seen") << OutputOf(0);
+    const std::string hostEnding = NextBesideTurns(0);
+    EXPECT_TRUE(hostEnding.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::DISCONNECT))))
+        << hostEnding << "\n"
+        << OutputOf(0);
+}
+} // namespace multi_sweep_test
