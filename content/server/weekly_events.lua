@@ -143,7 +143,7 @@ for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil
     master_rows('defence_raid/quest', { {
         id = id, defence_raid_id = DEFENCE_RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], location = quest[4],
-        model_id = quest[5], model_scale = is_boss and 1400 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
+        model_id = quest[5], model_scale = is_boss and 900 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
         is_boss = is_boss, continuable_count = is_boss and 0 or CONTINUE_PRICE, rescue_stamina = quest.rescue or 0,
         boss_hp = quest.boss_hp or 0, view_item_id = quest.view_item or 0,
     } })
@@ -163,16 +163,16 @@ master_rows('defence_raid/boss_beat_count_self_reward', map({
     { 8, m.item(m.HERO_MEDAL, 1) }, { 12, m.coins(30) },
 }, function(row, index) return merge(row[2], { id = index, defence_raid_id = DEFENCE_RAID, point = row[1] }) end))
 
--- The point box: a loop of 40 chests, whose hero medal may be drawn three times in all; once it is out the box may
+-- The point box: a loop of 12 chests, whose hero medal may be drawn three times in all; once it is out the box may
 -- start its next loop.
 local BOX, BOX_GROUP, BOX_LOTS = 1, 1, 1
 master_rows('defence_raid/box/box', { {
-    id = BOX, name = '防衛の宝箱', box_group_group_id = BOX_GROUP, point = 100, defence_raid_id = DEFENCE_RAID, is_info = false,
+    id = BOX, name = '防衛の宝箱', box_group_group_id = BOX_GROUP, point = 50, defence_raid_id = DEFENCE_RAID, is_info = false,
 } })
 master_rows('defence_raid/box/box_group', { { id = 1, group_id = BOX_GROUP, box_lot_lot_id = BOX_LOTS } })
 master_rows('defence_raid/box/box_lot', map({
-    { m.item(m.HERO_MEDAL, 1), 1, 3, true }, { m.coins(5), 3, 0 }, { m.item(m.SEED_OF_POWER, 1), 6, 0 },
-    { m.item(m.DEFENCE_POTION, 1), 6, 0 }, { m.orb(1, 3), 12, 0 }, { m.gold(2000), 12, 0 },
+    { m.item(m.HERO_MEDAL, 1), 1, 3, true }, { m.coins(5), 1, 0 }, { m.item(m.SEED_OF_POWER, 1), 2, 0 },
+    { m.item(m.DEFENCE_POTION, 1), 2, 0 }, { m.orb(1, 3), 3, 0 }, { m.gold(2000), 3, 0 },
 }, function(row, index)
     return merge(row[1], { id = index, lot_id = BOX_LOTS, lot_count_in_one_loop = row[2], lot_count_in_total = row[3], is_featured = row[4] or false })
 end))

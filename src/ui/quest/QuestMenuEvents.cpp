@@ -196,8 +196,10 @@ void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
     _OpenDefenceRaidMenu(false, DEFINES::UNINITIALIZE_BEFORE_RANK);
 }
 
+// The raid's map is the home's 3D view, which the banners' background would cover.
 void QuestMenu::_OpenDefenceRaidMenu(bool isBossAppeared, int beforeRank)
 {
+    _HomeRootResources->HomeBg()->RequestEnd();
     _HomeRootResources->DefenceRaidQuestMenu()->RequestStart(_WorldId, [this] { _OnRaidBack(); }, _HomeRootResources,
                                                              _HomeViewRootManager, isBossAppeared, beforeRank);
 }

@@ -156,8 +156,10 @@ engine::Task DefenceRaidQuestMenu::_RequestStartSequence(int defenceRaidId, int 
         mask->RequestStart();
         co_await engine::Until([this] { return CanvasOf(CanvasType::TOP)->IsRunning(); });
         co_await _BossEncountAnimationSequence();
-        co_await _ConversationBossAppear();
+        // The conversations block every button beneath them themselves; the mask, drawn above them, would also block
+        // their own.
         mask->RequestEnd();
+        co_await _ConversationBossAppear();
     }
     _Offer();
 }

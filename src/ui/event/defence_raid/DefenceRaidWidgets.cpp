@@ -57,7 +57,7 @@ void DefenceRaidQuestStatus::Clear()
     _DefenceRaidBossId = _QuestId = _NeedStamina = 0;
     _OnQuestStart = nullptr;
     _OnRescueRequest = nullptr;
-    GetNode()->SetLocalPosition({0, 0, 0});
+    _Place(0.0f, 0.0f);
     if (QuestButtonIcon)
         QuestButtonIcon->Sprite = nullptr;
     parts::ShowFirst(StaminaIcons, 0);
@@ -109,9 +109,16 @@ void DefenceRaidQuestStatus::_SetCommon(int questId, float positionX, float posi
     const auto quest = defence_raid_widgets::QuestOf(questId);
     _QuestId = questId;
     _OnQuestStart = std::move(onQuestStart);
-    GetNode()->SetLocalPosition({positionX, positionY, 0});
+    _Place(positionX, positionY);
     parts::ShowFirst(StaminaIcons, quest->stamina);
     parts::SetText(DifficultyText, std::to_string(quest->difficulty));
+}
+
+void DefenceRaidQuestStatus::_Place(float x, float y)
+{
+    const Ref<engine::UiRect> rect = QuestButtonRectTransform ? QuestButtonRectTransform : GetComponent<engine::UiRect>();
+    if (rect)
+        rect->AnchoredPosition = {x, y};
 }
 
 void DefenceRaidQuestStatus::OnQuestStart()

@@ -40,6 +40,7 @@ public:
 
 private:
     void _SetCommon(int questId, float positionX, float positionY, DefenceRaidQuestStart onQuestStart);
+    void _Place(float x, float y);
 
     DefenceRaidQuestStart _OnQuestStart;
     DefenceRaidBossHandler _OnRescueRequest;
