@@ -25,6 +25,8 @@ materials.RANKING_POTION = 47
 materials.GUILD_CREST = 49
 -- Drawn from the gacha in place of premium currency.
 materials.GACHA_TICKET = 48
+-- The defence raid's boost items, used in a boss fight, and its stamina potion.
+materials.SEED_OF_POWER, materials.SEED_OF_DEFENCE, materials.MYSTERY_NUT, materials.DEFENCE_POTION = 50, 51, 52, 53
 
 -- Equipment 1 to 8 are the jobs' basic weapons. Those that can be owned come in grades 1 to 3.
 function materials.weapon_id(job, grade) return job * 100 + grade end

@@ -28,6 +28,10 @@ item(m.GOLDEN_KEY, '黄金の鍵', KEY, 13, '黄金の宝物庫を開く鍵。')
 item(m.SECRET_NOTE, '英雄の秘伝書', SECRET_NOTE, GOLD_NOTE_ICON, 'いにしえの英雄の技が記された秘伝書。', { view_position = 1, is_show = true })
 item(m.GACHA_TICKET, 'ガチャチケット', TICKET, 12, 'チケットガチャや星灯りガチャの1回に使える。', { is_show = true })
 item(m.RANKING_POTION, '討伐戦スタミナ回復薬', VALUABLE, icons.item('🧪'), 'ランキングイベントのスタミナを1回復する。')
+item(m.SEED_OF_POWER, '力の種', VALUABLE, icons.item('🌰'), '防衛レイドのボス戦で、攻撃力と魔力を上げて戦える。')
+item(m.SEED_OF_DEFENCE, '守りの種', VALUABLE, icons.item('🛡'), '防衛レイドのボス戦で、受けるダメージを減らして戦える。')
+item(m.MYSTERY_NUT, '不思議な木の実', VALUABLE, icons.item('🥥'), '防衛レイドのボス戦を、マナを満たした状態で始められる。')
+item(m.DEFENCE_POTION, '防衛レイドスタミナ回復薬', VALUABLE, icons.item('⚗'), '防衛レイドのスタミナを1回復する。')
 item(m.GUILD_CREST, '冒険者の紋章', VALUABLE, icons.item('🎖'), '冒険者ギルドに認められた者の証。')
 
 -- Passive skills: each is a family of its own, raised with gold and the orb of one element.

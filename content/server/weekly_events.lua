@@ -1,5 +1,5 @@
--- The raid and the ranking event. Each is held again every week (the server rolls their periods with its clock), and
--- their quests are numbered from 1, since their pictures are taken by that number. The file comes after the other
+-- The raid, the ranking event and the defence raid. Each is held again every week (the server rolls their periods with
+-- its clock), and their quests are numbered from 1, since their pictures are taken by that number. The file comes after the other
 -- quests', so that the enemies made for them keep their ids.
 local conversation = require('story.conversation')
 local m = require('materials')
@@ -117,3 +117,76 @@ for _, league in ipairs({ C, B, A, S }) do
     end
 end
 master_rows('vsraid/ranking_reward', ranking_rewards)
+
+-- The defence raid --------------------------------------------------------------------------------------------------
+
+-- Its quests stand at the first two places of the map; a cleared one calls up a boss at the third, which keeps the
+-- damage of every fight, its finder's and its rescuers'. Each boss beaten by its finder brings on the next, tougher one.
+local DEFENCE_RAID, DEFENCE_RAID_WORLD = 1, 1
+local FIRE, LIGHT = 1, 4
+master_rows('defence_raid/defence_raid', { {
+    id = DEFENCE_RAID, name = '古城防衛戦', world_id = DEFENCE_RAID_WORLD, view_order = 1, limit_entry_count = 4,
+    stamina_recovery_time = 30, max_stamina = 5, disuse_sapphire = false, stamina_increment_item_id = m.DEFENCE_POTION,
+    attack_up_item_id = m.SEED_OF_POWER, defence_up_item_id = m.SEED_OF_DEFENCE, mana_full_item_id = m.MYSTERY_NUT,
+} })
+master_rows('defence_raid/quest_world', { { id = DEFENCE_RAID_WORLD, name = '古城防衛戦', view_order = 1, is_info = false } })
+
+-- Name, stamina, difficulty, the map's place, the model there, and the battle; a boss has its hit points and the
+-- stamina that a rescuer spends.
+local defence_quests = {
+    { '城門の守り', 1, 6, 1, 'em025_02', { level = 5, place = 1, families = { 25, 1 }, stages = { 'aab', 'a!' } } },
+    { '城壁の守り', 2, 12, 2, 'em014_03', { level = 10, place = 3, families = { 14, 41 }, stages = { 'aab', 'Aab', 'a!' } }, view_item = m.DEFENCE_POTION },
+    { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 24000, rescue = 1 },
+    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 41 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 48000, rescue = 2 },
+}
+for id, quest in ipairs(defence_quests) do
+    local is_boss = quest.boss_hp ~= nil
+    master_rows('defence_raid/quest', { {
+        id = id, defence_raid_id = DEFENCE_RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], location = quest[4],
+        model_id = quest[5], model_scale = is_boss and 900 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
+        is_boss = is_boss, continuable_count = is_boss and 0 or CONTINUE_PRICE, rescue_stamina = quest.rescue or 0,
+        boss_hp = quest.boss_hp or 0, view_item_id = quest.view_item or 0,
+    } })
+    waves.quest(merge(quest[6], {
+        kind = 'DefenceRaid', id = id, tier = id, boss_family = quest[6].boss_family or DRAKE, boss_hp = quest.boss_hp,
+        rewards = { m.orb(is_boss and id + 1 or id) },
+    }))
+end
+
+master_rows('defence_raid/bonus_character', {
+    { id = 1, defence_raid_id = DEFENCE_RAID, identity_id = GARETH, magnification = 5000, icon_type = 1 },
+})
+
+-- Rewards for the bosses beaten, whoever found them.
+master_rows('defence_raid/boss_beat_count_self_reward', map({
+    { 1, m.item(m.SEED_OF_POWER, 2) }, { 2, m.item(m.DEFENCE_POTION, 2) }, { 3, m.coins(10) }, { 5, m.item(m.MYSTERY_NUT, 2) },
+    { 8, m.item(m.HERO_MEDAL, 1) }, { 12, m.coins(30) },
+}, function(row, index) return merge(row[2], { id = index, defence_raid_id = DEFENCE_RAID, point = row[1] }) end))
+
+-- The point box: a loop of 12 chests, whose hero medal may be drawn three times in all; once it is out the box may
+-- start its next loop.
+local BOX, BOX_GROUP, BOX_LOTS = 1, 1, 1
+master_rows('defence_raid/box/box', { {
+    id = BOX, name = '防衛の宝箱', box_group_group_id = BOX_GROUP, point = 50, defence_raid_id = DEFENCE_RAID, is_info = false,
+} })
+master_rows('defence_raid/box/box_group', { { id = 1, group_id = BOX_GROUP, box_lot_lot_id = BOX_LOTS } })
+master_rows('defence_raid/box/box_lot', map({
+    { m.item(m.HERO_MEDAL, 1), 1, 3, true }, { m.coins(5), 1, 0 }, { m.item(m.SEED_OF_POWER, 1), 2, 0 },
+    { m.item(m.DEFENCE_POTION, 1), 2, 0 }, { m.orb(1, 3), 3, 0 }, { m.gold(2000), 3, 0 },
+}, function(row, index)
+    return merge(row[1], { id = index, lot_id = BOX_LOTS, lot_count_in_one_loop = row[2], lot_count_in_total = row[3], is_featured = row[4] or false })
+end))
+
+-- A boss's first appearance at each level is announced.
+local DEFENCE_RAID_BOSS_CALL = 7
+conversation {
+    id = 701, background = 1,
+    info = { call_id = DEFENCE_RAID_BOSS_CALL, view_count = 1, defenseraid_world_id = DEFENCE_RAID_WORLD, defenseraid_boss_level = 1 },
+    { 'pl0003', 'left', '城の北から竜が来るぞ！\n門を固めろ！' },
+    { 'pl0001', 'right', 'ひとりで無理なら\n仲間に救援を頼もう！' },
+}
+conversation {
+    id = 702, background = 1,
+    info = { call_id = DEFENCE_RAID_BOSS_CALL, view_count = 1, defenseraid_world_id = DEFENCE_RAID_WORLD, defenseraid_boss_level = 2 },
+    { 'pl0007', 'left', 'まぶしい……！\n今度は光の竜だわ！' },
+}

@@ -84,9 +84,9 @@ function event_menu.point_progress(words, label, gauge, y)
     }
 end
 
--- A row of the point-reward list.
-function event_menu.reward_row()
-    return ui.widget('EventPointRewardStatus') {
+-- A row of the point-reward list; `p` may bind it.
+function event_menu.reward_row(p)
+    return ui.widget('EventPointRewardStatus')(merge({
         size = { 900, 150 }, anchor = 'top',
         ui.list_row {},
         ui.number { bind = 'Point', font = 40, color = theme.gold, align = 'left', anchor = 'left', at = { 24, 0 }, size = { 220, 60 } },
@@ -102,7 +102,7 @@ function event_menu.reward_row()
         ui.number { bind = 'Number', font = 32, align = 'left', anchor = 'left', at = { 380, -30 }, size = { 200, 44 } },
         ui.button { '受取', name = 'Receive', bind = 'ReceiveButton', click = 'OnReceive', style = 'primary', anchor = 'right', at = { -20, 0 }, size = { 180, 96 } },
         ui.badge { '受取済', bind = 'ReceivedImage', color = '#555c78', anchor = 'right', at = { -30, 0 }, size = { 160, 56 } },
-    }
+    }, p))
 end
 
 return event_menu

@@ -62,6 +62,29 @@ local function support_list()
     }
 end
 
+-- The boost items of a defence raid's boss fight, each with the switch that takes one along.
+local function use_items()
+    local row = ui.widget('DefenceRaidUseItemStatus') {
+        bind = 'UseItemBase', size = { 960, 130 }, anchor = 'top', active = false,
+        ui.list_row {},
+        ui.card { icon = 'ItemIcon', anchor = 'left', at = { 12, 0 }, size = 106 },
+        ui.label { bind = 'NameText', font = theme.small, align = 'left', anchor = 'top_left', at = { 134, -8 }, size = { 440, 44 } },
+        ui.text { bind = 'DetailText', font = 28, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 134, 8 }, size = { 560, 64 } },
+        ui.text { '所持', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -250, -8 }, size = { 80, 44 } },
+        ui.number { bind = 'NumberText', font = 32, anchor = 'top_right', at = { -180, -8 }, size = { 70, 44 } },
+        ui.toggle { '使う', name = 'UseItem', bind = 'UseItemToggle', change = 'OnToggle', anchor = 'right', at = { -12, -10 }, size = { 170, 96 } },
+    }
+    return ui.group {
+        bind = 'QuestMenuUseItemFrame', inset = { 25, 760, 25, 200 }, active = false,
+        ui.label { 'ブーストアイテム', color = theme.gold, align = 'left', anchor = 'top_left', at = { 20, 0 }, size = { 600, 80 } },
+        ui.inset {
+            inset = { 0, 88, 0, 0 },
+            ui.scroll { bind = 'QuestMenuUseItemScrollRect', inset = 10, content = ui.column { bind = 'QuestMenuUseItemRoot', anchor = 'top_wide', fit = true, spacing = 10, padding = 6 } },
+        },
+        ui.group { active = false, size = 1, row },
+    }
+end
+
 local function selector()
     return ui.dim {
         bind = 'CharacterStatusWindow', active = false,
@@ -117,7 +140,7 @@ template('hud/prefab/quest_confirmation_menu_root.prefab', ui.menu('QuestConfirm
                 name = 'Party', at = { 0, -396 }, page = PARTY_PAGE, turn = 'OnPartyArrow', arrows = 'QuestMenuPartyArrows[]',
                 view = 'QuestMenuPartyScrollRect', root = 'QuestMenuPartyPageRoot',
             },
-            support_list(), buttons(), selector(),
+            support_list(), use_items(), buttons(), selector(),
         },
         ui.canvas { slot = 3, ui.dim {} },
         ui.canvas { slot = 4, style = 'zoom', warning() },

@@ -1,5 +1,4 @@
 #include "net/api/records/ArenaRecords.h"
-#include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/ShopRecords.h"
 #include "server/core/Router.h"
@@ -20,15 +19,6 @@ void AddEvents(Router& router)
                                         "reward_list", "reward_receive", "before_reward_count", "before_reward_list",
                                         "before_reward_receive", "now_ranking_list", "before_ranking_list",
                                         "now_ranking_point_detail", "before_ranking_point_detail"});
-
-    router.AddEmpty<api::DefenceRaidWorldListReply>("/api/defence_raid/world_list");
-    router.AddEmpty<api::DefenceRaidOpenListReply>("/api/defence_raid/list_open_ids");
-    router.AddClosed("/api/defence_raid/",
-                     {"quest_list", "quest_start", "quest_finish", "quest_lose", "box_list", "box_exec", "box_reset",
-                      "rescue_list", "rescue_request", "stamina_recovery"});
-    router.AddClosed("/api/defence_raid/boss_",
-                     {"entry_list", "start", "finish", "lose", "reward_list", "reward_receive"});
-    router.AddClosed("/api/defence_raid/boss_beat_count_self_reward_", {"check", "count", "list", "receive"});
 }
 
 void AddShops(Router& router)

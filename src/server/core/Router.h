@@ -123,6 +123,7 @@ void AddShopRoutes(Router& router);
 void AddEventRoutes(Router& router);
 void AddRaidRoutes(Router& router);
 void AddRankingRoutes(Router& router);
+void AddDefenceRaidRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

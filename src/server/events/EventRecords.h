@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,38 @@ struct EventStanding
     std::vector<int> pending_ranking_reward_ids;
     int before_league = 0;
     int now_league = 0;
+};
+
+// A boss of a defence raid that this player made appear. Its hit points are what its fighters' damage leaves.
+struct DefenceRaidBossState
+{
+    int id = 0;
+    int quest_id = 0;
+    int64_t appeared_at = 0;
+    bool is_rescue = false;
+};
+
+// What this player did to one boss, its own or another's.
+struct DefenceRaidAttack
+{
+    int boss_id = 0;
+    std::string owner_id;
+    int quest_id = 0;
+    int damage = 0;
+    int attack_count = 0;
+    bool is_received = false;
+};
+
+// The part of a defence raid that the common standing has no place for: bosses, fights and the point box.
+struct DefenceRaidProgress
+{
+    int64_t edition = -1;
+    int beat_count = 0; // Bosses beaten whose rewards were received.
+    std::vector<DefenceRaidBossState> bosses;
+    std::vector<DefenceRaidAttack> attacks;
+    int box_loop = 1;
+    std::map<int, int> box_drawn;       // By lot, in this loop.
+    std::map<int, int> box_drawn_total; // By lot, in every loop.
 };
 
 } // namespace server

@@ -7,10 +7,12 @@ namespace server
 namespace event_routes
 {
 
-// The limited-time events that the quest menu asks about at once. Defence raids are not held here.
+// The limited-time events that the quest menu asks about at once.
 api::LargeScaleEventOpenListReply OpenEvents(Call&)
 {
-    return {{EventTerms::Of(QuestKind::Raid).Id}, {EventTerms::Of(QuestKind::Ranking).Id}, {}};
+    return {{EventTerms::Of(QuestKind::Raid).Id},
+            {EventTerms::Of(QuestKind::Ranking).Id},
+            {EventTerms::Of(QuestKind::DefenceRaid).Id}};
 }
 
 } // namespace event_routes
@@ -20,6 +22,7 @@ void AddEventRoutes(Router& router)
     router.Add("/api/eventquest/large_scale_event_list_open_ids", event_routes::OpenEvents);
     AddRaidRoutes(router);
     AddRankingRoutes(router);
+    AddDefenceRaidRoutes(router);
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "server/events/EventStanding.h"
 
+#include "masterdata/tables/DefenceRaidTables.h"
 #include "masterdata/tables/RaidTables.h"
 #include "server/events/RankingLeagues.h"
 #include "server/friends/OtherPlayers.h"
@@ -43,12 +44,23 @@ EventWindow EventWindow::At(engine::DateTime now)
 
 EventTerms EventTerms::Of(QuestKind kind)
 {
+    if (kind == QuestKind::DefenceRaid)
+    {
+        // A defence raid has no fever gauge and no cap on its points.
+        const auto& rows = Master().DefenceRaidDefenceRaid();
+        Require(!rows.empty(), code::NotOpen, "No defence raid is held.");
+        const auto& info = *rows.front();
+        return {kind, info.id, info.world_id, info.max_stamina,
+                info.stamina_recovery_time * event_standing::SecondsPerMinute};
+    }
     return kind == QuestKind::Raid ? event_standing::TermsOf(kind, Master().RaidInfo())
                                    : event_standing::TermsOf(kind, Master().RankingInfo());
 }
 
 int EventTerms::QuestStamina(int questId) const
 {
+    if (Kind == QuestKind::DefenceRaid)
+        return Found(Master().DefenceRaidQuestData().GetData(questId, true).Get(), "There is no such quest.").stamina;
     if (Kind == QuestKind::Raid)
         return Found(Master().RaidQuestData().GetData(questId, true).Get(), "There is no such quest.").stamina;
     return Found(Master().RankingQuestData().GetData(questId, true).Get(), "There is no such quest.").stamina;
@@ -56,6 +68,11 @@ int EventTerms::QuestStamina(int questId) const
 
 bool EventTerms::HasQuest(int questId) const
 {
+    if (Kind == QuestKind::DefenceRaid)
+    {
+        const auto quest = Master().DefenceRaidQuestData().GetData(questId, true);
+        return quest && quest->defence_raid_id == Id;
+    }
     if (Kind == QuestKind::Raid)
     {
         const auto quest = Master().RaidQuestData().GetData(questId, true);
@@ -67,7 +84,12 @@ bool EventTerms::HasQuest(int questId) const
 
 EventStanding& StandingOf(Player& player, QuestKind kind)
 {
-    return kind == QuestKind::Raid ? player.Raid : player.Ranking;
+    switch (kind)
+    {
+    case QuestKind::Raid: return player.Raid;
+    case QuestKind::DefenceRaid: return player.DefenceRaid;
+    default: return player.Ranking;
+    }
 }
 
 EventStanding& Refresh(Call& call, const EventTerms& terms)
@@ -140,6 +162,15 @@ int64_t TotalPointOf(Call& call, const EventTerms& terms)
 std::vector<int> ReachedRewardIds(Call& call, const EventTerms& terms, const EventStanding& standing)
 {
     std::vector<int> reached;
+    if (terms.Kind == QuestKind::DefenceRaid)
+    {
+        // A defence raid's rewards are reached by the bosses beaten, not by points.
+        const int beaten = call.Me().DefenceRaidBosses.beat_count;
+        for (const auto& row : Master().DefenceRaidBossBeatCountReward())
+            if (row->defence_raid_id == terms.Id && row->point <= beaten)
+                reached.push_back(row->id);
+        return reached;
+    }
     if (terms.Kind == QuestKind::Raid)
     {
         const int64_t total = TotalPointOf(call, terms);

@@ -1,5 +1,6 @@
 #include "server/events/PointRewards.h"
 
+#include "masterdata/tables/DefenceRaidTables.h"
 #include "masterdata/tables/RaidTables.h"
 #include "server/players/Belongings.h"
 
@@ -13,6 +14,13 @@ namespace point_rewards_detail
 std::vector<int> AllIds(const EventTerms& terms)
 {
     std::vector<int> ids;
+    if (terms.Kind == QuestKind::DefenceRaid)
+    {
+        for (const auto& row : Master().DefenceRaidBossBeatCountReward())
+            if (row->defence_raid_id == terms.Id)
+                ids.push_back(row->id);
+        return ids;
+    }
     if (terms.Kind == QuestKind::Raid)
     {
         for (const auto& row : Master().RaidPointReward())
@@ -28,6 +36,8 @@ std::vector<int> AllIds(const EventTerms& terms)
 
 Reward RewardOfId(const EventTerms& terms, int id)
 {
+    if (terms.Kind == QuestKind::DefenceRaid)
+        return RewardOf(*Master().DefenceRaidBossBeatCountRewardData().GetData(id));
     if (terms.Kind == QuestKind::Raid)
         return RewardOf(*Master().RaidPointRewardData().GetData(id));
     return RewardOf(*Master().RankingPointRewardData().GetData(id));

@@ -4,11 +4,16 @@
 
 REFLECT(server::Spoils, void, FIELDS(stage_number, position_id, is_enemy, gold, treasure, orb));
 REFLECT(server::RunningQuest, void,
-        FIELDS(kind, quest_id, member_ids, spoils, multi_unique_key, is_fever, bonus_order_ids, bonus_rate));
+        FIELDS(kind, quest_id, member_ids, spoils, multi_unique_key, is_fever, bonus_order_ids, bonus_rate),
+        OPTIONAL_FIELDS(defence_raid_boss_id));
 REFLECT(server::RankingDay, void, FIELDS(date, league, group, point, rank, next_league));
 REFLECT(server::EventStanding, void,
         FIELDS(edition, point, stamina, stamina_counted_at, fever_point, fever_count, received_reward_ids, league,
                group, day, daily_point, history, pending_ranking_reward_ids, before_league, now_league));
+REFLECT(server::DefenceRaidBossState, void, FIELDS(id, quest_id, appeared_at, is_rescue));
+REFLECT(server::DefenceRaidAttack, void, FIELDS(boss_id, owner_id, quest_id, damage, attack_count, is_received));
+REFLECT(server::DefenceRaidProgress, void,
+        FIELDS(edition, beat_count, bosses, attacks, box_loop, box_drawn, box_drawn_total));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
 REFLECT(server::DailyMissionDay, void, FIELDS(date, baselines, received));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
@@ -18,7 +23,8 @@ REFLECT(server::Player, void,
                LoginBonuses, LastLoginAt, StaminaCountedAt, BirthDate, MonthlyCharges, IsTutorialClear, NextId),
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
                         RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
-                        ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses));
+                        ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses,
+                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses));
 
 namespace server
 {

@@ -32,6 +32,7 @@ struct RunningQuest
     bool is_fever = false;
     std::vector<int> bonus_order_ids;
     int bonus_rate = 0;
+    int defence_raid_boss_id = 0; // The boss of a defence raid's boss fight.
 };
 
 // An event quest that was opened for a time, a number of plays, or both.
@@ -73,8 +74,11 @@ struct Player
     std::map<int, int> DungeonClears;
     std::map<int, int> RaidClears;
     std::map<int, int> RankingClears;
+    std::map<int, int> DefenceRaidClears;
     EventStanding Raid;
     EventStanding Ranking;
+    EventStanding DefenceRaid;
+    DefenceRaidProgress DefenceRaidBosses;
     std::map<int, QuestOpening> Openings;
     std::map<int, int> Exchanges;  // How often each offer of the item exchange was taken.
     std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.

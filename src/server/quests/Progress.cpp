@@ -25,6 +25,7 @@ auto& Clears(PlayerType& player, QuestKind kind)
     case QuestKind::Dungeon: return player.DungeonClears;
     case QuestKind::Raid: return player.RaidClears;
     case QuestKind::Ranking: return player.RankingClears;
+    case QuestKind::DefenceRaid: return player.DefenceRaidClears;
     default: return player.StoryClears;
     }
 }

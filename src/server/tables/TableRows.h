@@ -16,6 +16,7 @@ enum class QuestKind
     Tutorial,
     Raid,
     Ranking,
+    DefenceRaid,
 };
 
 struct Reward

@@ -11,6 +11,7 @@
 #include "masterdata/enums/TipsType.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/PacketObject.h"
+#include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -91,10 +92,15 @@ void HomeRootManager::LeaveCheckQuest()
     if (!FsmHome->GetBoolParameter("IsQuestInvalid"))
         return;
 
-    // TODO(DefenceRaidQuestMenu): after the boss's notice, close the confirmation and restart that menu.
+    // A boss that is gone or full leaves the raid's menu showing it: once the player has read why, the confirmation
+    // closes and the menu opens again with what the server holds now.
     if (BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
         home_quest::ShowNotice("ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。",
-                               "エラー");
+                               "エラー", [resources = _HomeResources] {
+                                   resources->QuestConfirmationMenu()->RequestEnd();
+                                   if (resources->IsDefenceRaidQuestMenuExist())
+                                       resources->DefenceRaidQuestMenu()->Restart();
+                               });
     else
         home_quest::ShowNotice("クエストに出発できませんでした", "エラー");
     if (const Ref<BattleContext> battle = BattleContext::Instance())

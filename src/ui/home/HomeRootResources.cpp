@@ -47,6 +47,8 @@ void HomeRootResources::Initialize()
         {"GachaMenu", "hud/prefab/gacha_menu_root.prefab"},
         {"RaidQuestMenu", "hud/prefab/raid_quest_menu_root.prefab"},
         {"RankingQuestMenu", "hud/prefab/ranking_quest_menu_root.prefab"},
+        {"DefenceRaidQuestMenu", "hud/prefab/defence_raid_quest_menu_root.prefab"},
+        {"DefenceRaidBoxMenu", "hud/prefab/defence_raid_box_menu_root.prefab"},
         {"OfferItemMenu", "hud/prefab/offer_item_menu_root.prefab"},
         {"VipCourseMenu", "hud/prefab/vip_course_menu_root.prefab"},
         {"HomeDemoManager", "home/prefab/home_demo_manager.prefab", Home::Demo},

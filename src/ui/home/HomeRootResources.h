@@ -42,6 +42,8 @@ class OfferItemMenu;
 class SmithMenu;
 class RaidQuestMenu;
 class RankingQuestMenu;
+class DefenceRaidQuestMenu;
+class DefenceRaidBoxMenu;
 class VipCourseMenu;
 class TutorialEndImg;
 class TutorialListMenu;
@@ -98,6 +100,11 @@ public:
     Ref<::GachaMenu> GachaMenu() { return _Get<::GachaMenu>("GachaMenu"); }
     Ref<::RaidQuestMenu> RaidQuestMenu() { return _Get<::RaidQuestMenu>("RaidQuestMenu"); }
     Ref<::RankingQuestMenu> RankingQuestMenu() { return _Get<::RankingQuestMenu>("RankingQuestMenu"); }
+    Ref<::DefenceRaidQuestMenu> DefenceRaidQuestMenu()
+    {
+        return _Get<::DefenceRaidQuestMenu>("DefenceRaidQuestMenu");
+    }
+    Ref<::DefenceRaidBoxMenu> DefenceRaidBoxMenu() { return _Get<::DefenceRaidBoxMenu>("DefenceRaidBoxMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -143,6 +150,7 @@ public:
     bool IsGachaMenuExist() const { return _Exists("GachaMenu"); }
     bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
     bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
+    bool IsDefenceRaidQuestMenuExist() const { return _Exists("DefenceRaidQuestMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

@@ -9,6 +9,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/requests/DefenceRaidRequests.h"
+#include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
 #include "net/api/requests/RankingRequests.h"
@@ -72,6 +73,16 @@ int RankBefore(const Requests&... finishes)
     (read(finishes), ...);
     return rank;
 }
+
+// The quest's finish reply says so first; without one, the boss fight's.
+bool IsBossAppeared(const BattleContext& battle)
+{
+    if (const auto& quest = battle.PacketDefenceRaidQuestFinish; quest && quest->ReceiveData)
+        return quest->ReceiveData->is_emergence;
+    if (const auto& boss = battle.PacketDefenceRaidBossFinish; boss && boss->ReceiveData)
+        return boss->ReceiveData->is_emergence;
+    return false;
+}
 } // namespace quest_menu
 
 void QuestMenu::Attach(Ref<HomeRootResources> resources, Ref<HomeViewRootManager> views)
@@ -115,8 +126,10 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
     case QUEST_CATEGORY::MULTI: break;
     case QUEST_CATEGORY::RAID: co_await ReopenRaid(); break;
     case QUEST_CATEGORY::RANKING: co_await ReopenRanking(); break;
+    case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
+    case QUEST_CATEGORY::DEFENCE_RAID_BOSS: co_await ReopenDefenceRaid(quest_menu::IsBossAppeared(*battle)); break;
     default:
-        // TODO(DefenceRaidQuestMenu, ArenaMenu): reopen the event's own menu, unless its world is gone or closed.
+        // TODO(ArenaMenu): reopen the event's own menu, unless its world is gone or closed.
         co_await _UpdateEventRequest();
         _OnRequestStartDirect();
     }
@@ -150,6 +163,14 @@ engine::Task QuestMenu::ReopenRanking()
     }
     _RequestStart(CanvasType::ROOT);
     _OpenRankingMenu(_BeforeRank, false);
+}
+
+// Back from a defence raid battle its menu opens again, telling it whether the battle made a boss appear.
+engine::Task QuestMenu::ReopenDefenceRaid(bool isBossAppeared)
+{
+    co_await _UpdateEventRequest();
+    _RequestStart(CanvasType::ROOT);
+    _OpenDefenceRaidMenu(isBossAppeared, _BeforeRank);
 }
 
 void QuestMenu::RequestRestart()
@@ -189,7 +210,9 @@ void QuestMenu::CloseEventMenus()
         _HomeRootResources->RaidQuestMenu()->RequestEnd();
     if (_HomeRootResources && _HomeRootResources->IsRankingQuestMenuExist())
         _HomeRootResources->RankingQuestMenu()->RequestEnd();
-    // TODO(DefenceRaidQuestMenu, ArenaMenu): RequestEnd on each that has been made.
+    if (_HomeRootResources && _HomeRootResources->IsDefenceRaidQuestMenuExist())
+        _HomeRootResources->DefenceRaidQuestMenu()->RequestEnd();
+    // TODO(ArenaMenu): RequestEnd on it once it has been made.
 }
 
 engine::Task QuestMenu::_GetStoryWorld()

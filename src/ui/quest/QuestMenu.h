@@ -233,6 +233,7 @@ private:
     engine::Task ReopenEvent();
     engine::Task ReopenRaid();
     engine::Task ReopenRanking();
+    engine::Task ReopenDefenceRaid(bool isBossAppeared);
     engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
@@ -246,6 +247,7 @@ private:
     void CallbackOnRaidBannerListButton(int worldId);
     void CallbackOnRankingBannerListButton(int worldId);
     void CallbackOnDefenceRaidBannerListButton(int worldId);
+    void _OpenDefenceRaidMenu(bool isBossAppeared, int beforeRank);
     void CallbackOnArenaBannerListButton(int worldId);
     void _OnRaidDecide(int questId);
     void _OnRaidBack();

@@ -1,10 +1,13 @@
 #include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
+#include "core/Defines.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/RecordLists.h"
+#include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/event/raid/RaidQuestMenu.h"
 #include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
@@ -25,6 +28,8 @@ using namespace quest_screens;
 
 namespace quest_events
 {
+constexpr float MusicFade = 0.2f;
+
 std::vector<Shared<UserDataQuest>> QuestsOf(int worldId)
 {
     const auto events = Users()->GetEventWorldChunkData();
@@ -184,7 +189,19 @@ void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
 {
     PlayDecide();
     _WorldId = worldId;
-    // TODO(DefenceRaidQuestMenu): play its music, set the category DEFENCE_RAID_QUEST, hide EVENT_BANNER and open it.
+    PlaySound("bgm_00020");
+    AudioSystem::Instance()->Stop("bgm_00004", quest_events::MusicFade);
+    _QuestCategory = QUEST_CATEGORY::DEFENCE_RAID_QUEST;
+    _RequestEnd(CanvasType::EVENT_BANNER);
+    _OpenDefenceRaidMenu(false, DEFINES::UNINITIALIZE_BEFORE_RANK);
+}
+
+// The raid's map is the home's 3D view, which the banners' background would cover.
+void QuestMenu::_OpenDefenceRaidMenu(bool isBossAppeared, int beforeRank)
+{
+    _HomeRootResources->HomeBg()->RequestEnd();
+    _HomeRootResources->DefenceRaidQuestMenu()->RequestStart(_WorldId, [this] { _OnRaidBack(); }, _HomeRootResources,
+                                                             _HomeViewRootManager, isBossAppeared, beforeRank);
 }
 
 void QuestMenu::CallbackOnArenaBannerListButton(int worldId)

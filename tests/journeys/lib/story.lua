@@ -76,7 +76,7 @@ end
 -- come first, as many as the server holds.
 function story.press_event_banner(number)
     local limited = 0
-    for _, path in ipairs({ '/api/raid/world_list', '/api/vsraid/world_list' }) do
+    for _, path in ipairs({ '/api/raid/world_list', '/api/vsraid/world_list', '/api/defence_raid/world_list' }) do
         limited = limited + select(2, post(path, '{}'):gsub('"quest_closed_at"', ''))
     end
     local banner = player.wait_until('the event world\'s banner', function()

@@ -2,7 +2,11 @@
 
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/ScrollView.h"
+#include "masterdata/tables/DefenceRaidTables.h"
 #include "masterdata/tables/QuestTables.h"
+#include "ui/event/defence_raid/DefenceRaidWidgets.h"
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PartyMenuEditPartyPage.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -23,6 +27,7 @@ REFLECT(QuestConfirmationMenu, HudManagerBase,
                QuestMenuSupportLimited, DisableHelperText, GuestReleaseButton, CharacterStatusWindow,
                SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterScrollRect,
                QuestMenuSelectCharacterPageRoot),
+        OPTIONAL_FIELDS(QuestMenuUseItemFrame, QuestMenuUseItemScrollRect, QuestMenuUseItemRoot, UseItemBase),
         FIELDS(QuestMenuDecideButton, CreateRoomNumberButton, CreateRoomRandomButton, RandomSearchStartButton,
                WarningText, WarningTextMulti, ViableJobRaceNames),
         METHODS(OnQuestMenuDecide, OnQuestMenuBack, OnCloseWarningQuestStartRestriction, OnCreateRoomNumber,
@@ -51,7 +56,6 @@ void QuestConfirmationMenu::RequestStart(QUEST_CATEGORY category, int worldId, i
 
 void QuestConfirmationMenu::RequestStartDefenceRaid(int worldId, int areaId, int questId, bool isBoss, int bossId)
 {
-    // TODO(DefenceRaidUseItemStatus): a boss fight lists the raid's three boost items, whose toggles go into the order.
     if (isBoss)
         Open(QUEST_CATEGORY::DEFENCE_RAID_BOSS, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_BOSS);
     else
@@ -104,6 +108,8 @@ engine::Task QuestConfirmationMenu::_QuestOpen(ConfirmationMenuType layout)
     else if (layout == ConfirmationMenuType::QUEST)
         co_await RequestAndSetSupportPlayer();
     _SetupQuestMenu();
+    if (layout == ConfirmationMenuType::DEFENCE_RAID_BOSS || layout == ConfirmationMenuType::DEFENCE_RAID_QUEST)
+        _SetupUseItems();
     ViewSetActiveControl(layout);
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::MENU});
 }
@@ -121,8 +127,30 @@ void QuestConfirmationMenu::_SetupQuestMenu()
     CloseSelector();
 }
 
+// One row for each of the raid's three boost items; the home reads their switches when the fight starts.
+void QuestConfirmationMenu::_SetupUseItems()
+{
+    DestroyChildren(QuestMenuUseItemRoot);
+    UseItemAttack = UseItemDefence = UseItemMana = nullptr;
+    const auto event = Master().GetDefenceRaidDefenceRaidByWorldId(_Order.WorldId);
+    if (!event || !UseItemBase || !QuestMenuUseItemRoot)
+        return;
+    const auto row = [this](int itemId) {
+        const Ref<DefenceRaidUseItemStatus> made = engine::Instantiate(UseItemBase, QuestMenuUseItemRoot);
+        made->GetNode()->SetActive(true);
+        made->SetStatus(itemId);
+        return made;
+    };
+    UseItemAttack = row(event->attack_up_item_id);
+    UseItemDefence = row(event->defence_up_item_id);
+    UseItemMana = row(event->mana_full_item_id);
+    if (QuestMenuUseItemScrollRect)
+        QuestMenuUseItemScrollRect->SetVerticalNormalizedPosition(1.0f);
+}
+
 void QuestConfirmationMenu::ViewSetActiveControl(ConfirmationMenuType layout)
 {
+    parts::Show(QuestMenuUseItemFrame, layout == ConfirmationMenuType::DEFENCE_RAID_BOSS);
     const bool isHost = layout == ConfirmationMenuType::MULTI_HOST;
     const bool isGuest = layout == ConfirmationMenuType::MULTI_GUEST;
     parts::Show(QuestMenuHelperFrame, layout == ConfirmationMenuType::QUEST);
@@ -139,6 +167,12 @@ void QuestConfirmationMenu::OnQuestMenuDecide()
     PlaySound("system_decide_03");
     _IsDecided = CheckParty(false);
     QuestMenuDecideButton->Interactable = !_IsDecided;
+    if (_IsDecided && _Order.QuestCategory == QUEST_CATEGORY::DEFENCE_RAID_BOSS)
+    {
+        _Order.UseItemAttack = UseItemAttack && UseItemAttack->IsUse();
+        _Order.UseItemDefence = UseItemDefence && UseItemDefence->IsUse();
+        _Order.UseItemMana = UseItemMana && UseItemMana->IsUse();
+    }
 }
 
 void QuestConfirmationMenu::ClearDecided()

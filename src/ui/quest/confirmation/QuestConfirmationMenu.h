@@ -12,6 +12,8 @@ class PlayerList;
 class QuestMenuSupportControllerLimited;
 
 /// The last screen before a battle, where the party and a support player are chosen. The home polls `IsDecided`.
+class DefenceRaidUseItemStatus;
+
 class QuestConfirmationMenu : public HudManagerBase
 {
 public:
@@ -73,6 +75,15 @@ public:
     Ref<HorizontalCycleSnapScrollRect> QuestMenuSelectCharacterScrollRect;
     Ref<engine::Node> QuestMenuSelectCharacterPageRoot;
 
+    // The boost items of a defence raid's boss fight.
+    Ref<engine::Node> QuestMenuUseItemFrame;
+    Ref<engine::ScrollView> QuestMenuUseItemScrollRect;
+    Ref<engine::Node> QuestMenuUseItemRoot;
+    Ref<DefenceRaidUseItemStatus> UseItemBase;
+    Ref<DefenceRaidUseItemStatus> UseItemAttack;
+    Ref<DefenceRaidUseItemStatus> UseItemDefence;
+    Ref<DefenceRaidUseItemStatus> UseItemMana;
+
     Ref<engine::Button> QuestMenuDecideButton;
     Ref<engine::Button> CreateRoomNumberButton;
     Ref<engine::Button> CreateRoomRandomButton;
@@ -119,6 +130,7 @@ private:
     bool HasFixedParty() const;
     void _SetupQuestMenu();
     void ViewSetActiveControl(ConfirmationMenuType layout);
+    void _SetupUseItems();
     bool CheckParty(bool isMulti);
     void FillWarning(bool isMulti);
     void EnterRoom(const std::function<void(int)>& enter);
