@@ -11,7 +11,7 @@ local SILK = 0xF4F1FF
 local EYES = { ['00'] = 0xFFF2D8, ['01'] = 0xFF6A3D, ['02'] = 0x8FE06A, ['03'] = 0x6AC8FF }
 -- Where the great web lies before it is turned: its shell's offset from the middle of the arena.
 local WEB_AT = { 3.336002, 0.04, 5.060002 }
-local WEB_SIZE = 6.4
+local WEB_SIZE = 5
 
 local function web_mesh()
     local spoke = s.box(colors.white, { 1, 0.001, 0.018 }, { 0.5, 0, 0 }, { flat = true, bare = true })
@@ -27,7 +27,7 @@ local defined = {
     spidersthread_07 = { k.hit(t.steel, 1.2), k.debris('Shard', SILK, 1, 8) },
     -- The great web standing, and burning away.
     spidersthread_08 = { k.with({ at = WEB_AT }, { p.lasting(web_mesh(), SILK, WEB_SIZE, { queue = 'Ground', alpha = 0.85 }) }) },
-    spidersthread_09 = { k.with({ at = WEB_AT }, { k.flames(t.fire, 2.6), k.explosion(t.fire, 3), k.smoke(2.4) }) },
+    spidersthread_09 = { k.with({ at = WEB_AT }, { k.flames(t.fire, 2.2), k.explosion(t.fire, 2.4) }) },
     spiderwardoff_00 = { p.flash(nil, SILK, 1, 0.5, { Mesh = s.mesh { s.box(colors.white, { 0.06, 0.06, 1 }, { 0, 0.9, 0.5 }, { bare = true }) }, queue = 'Transparent', SizeOverLife = { 1, 1 } }) },
     spiderchildrengen_00 = following { k.burst(t.steel, 1, 10), k.ring(t.steel, 1.4) },
     spiderbombfire_00 = following { k.flames(t.fire, 1.4), k.aura(t.fire, 1, 10) },

@@ -21,7 +21,7 @@ local bomb_mesh = asset('model/enemy/em019_bomb.mesh', s.mesh {
 local FIRES = {}
 for index = 0, 9 do
     local angle = math.rad(index * 36)
-    FIRES[#FIRES + 1] = { 6.2 * math.sin(angle), 0, 6.2 * math.cos(angle) }
+    FIRES[#FIRES + 1] = { 4.4 * math.sin(angle), 0, 4.4 * math.cos(angle) }
 end
 
 -- One row per way of appearing: the hard spider angers sooner and skips its catch's sign when angry; the challenge

@@ -83,9 +83,19 @@ TEST_F(SpiderBoss, CyclesPunchCatchAndBreathWithMatchingEyes)
     std::vector<Attack> chosen;
     std::map<Em019State, std::string> eyes;
     bool wasThinking = false;
+    const std::map<Em019State, std::pair<int, std::string>> photos = {{catch_sign_l, {20, "spider_catch_sign"}},
+                                                                      {catch_atk_l, {12, "spider_catch"}},
+                                                                      {breath_sign_l, {20, "spider_breath_sign"}},
+                                                                      {breath_atk, {30, "spider_breath"}}};
+    Em019State last = Em019State::Unlisted;
+    int framesIn = 0;
     ASSERT_TRUE(Watch(
         [&] {
             const Ref<Em019> boss = Boss();
+            framesIn = boss->State() == last ? framesIn + 1 : 0;
+            last = boss->State();
+            if (const auto photo = photos.find(last); photo != photos.end() && photo->second.first == framesIn)
+                Photo(photo->second.second);
             const bool isThinking = boss->State() == think;
             if (wasThinking && !isThinking)
                 chosen.push_back(boss->AttackType);
@@ -258,8 +268,6 @@ TEST_F(SpiderBoss, LinesItsChildrenUpInTwoFiles)
     for (const size_t index : {0U, 1U, 3U, 4U})
         EXPECT_NEAR(engine::Distance(boss->Children[index]->TargetPos, places[index]), 0, 1e-4f) << index;
     EXPECT_EQ(boss->Children[2]->TargetPos, frozenAt);
-    support::RunFrames(60);
-    Photo("spider_children");
 }
 
 // A guest takes the host's anger, cycle, reserve and fires, but ignores a position outside its cycle, an attack it

@@ -92,6 +92,8 @@ void Em019::Init()
 
     AngerPoint = 0;
     BombRenderer = nullptr;
+    if (Meshes.empty())
+        EnumMesh();
     for (const Ref<engine::Renderer>& mesh : Meshes)
     {
         if (mesh && mesh->GetNode()->Name == em019::BombMesh)

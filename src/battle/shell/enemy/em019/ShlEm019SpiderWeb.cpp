@@ -333,8 +333,7 @@ private:
             if (slot >= player->AttachedShlList.size() || player->AttachedShlList[slot].list.empty())
                 continue;
             // The flame burns the player's own web away, which lets the player go.
-            if (const VfxHandle flame = VfxSystem::Instance()->Play("efp_spidersthread_11"))
-                flame->SetConstraintTarget(player->GetNode());
+            VfxSystem::Instance()->Play("efp_spidersthread_11", player->GetNode());
             player->OffSpiderweb();
         }
         if (ShlWeb->Em)
