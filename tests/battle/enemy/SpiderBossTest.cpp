@@ -163,6 +163,14 @@ TEST_F(SpiderBoss, DodgesFrontalHitsButNoSmash)
 
     Blow smash(hero, "smash");
     EXPECT_FALSE(boss->CheckAvoid(smash.Mine, smash.Attacker));
+    // A smash on a dodging spider hits twice as hard and knocks it flying; anything else ends the dodge.
+    boss->DamageCtrl->EveryDamage = 100;
+    boss->DamageCtrl->Blown = 0;
+    boss->OnPreDamage(smash.Mine, smash.Attacker);
+    EXPECT_FLOAT_EQ(boss->DamageCtrl->EveryDamage, 200);
+    EXPECT_FLOAT_EQ(boss->DamageCtrl->Blown, boss->DamageCtrl->BlownMax);
+    boss->OnPreDamage(slash.Mine, slash.Attacker);
+    EXPECT_FALSE(boss->Avoiding);
     hero->Position = boss->Position + Vec3{0, 0, 3};
     Blow fromBehind(hero, "slash");
     EXPECT_FALSE(boss->CheckAvoid(fromBehind.Mine, fromBehind.Attacker));
@@ -190,6 +198,18 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     EXPECT_LT(bomb->Position.Length(), 1e-4f);
     ASSERT_TRUE(boss->SpiderWebShl);
     EXPECT_EQ(boss->SpiderWebShl->Fsm->CurrentState().Name, "Idle");
+    // A burning blow takes a third of its life at least; a plain one only what it deals.
+    HitInfo onBomb, plain, burning;
+    onBomb.Unit = bomb;
+    plain.SetAttackParam(New<AttackParam>());
+    auto fire = New<AttackParam>();
+    fire->BurningValue = 40;
+    burning.SetAttackParam(fire);
+    bomb->DamageCtrl->EveryDamage = 1;
+    bomb->OnPreDamage(onBomb, plain);
+    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, 1);
+    bomb->OnPreDamage(onBomb, burning);
+    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, static_cast<float>(bomb->DamageCtrl->HPMax() * 34 / 100));
 
     ASSERT_TRUE(AwaitPlayerTurn());
     support::RunFrames(10);
