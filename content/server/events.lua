@@ -87,6 +87,24 @@ knight_quest(1104, '不動の黒騎士', 28, KNIGHT_DARK, STEADFAST)
 knight_quest(1105, '雷をまとう黒騎士', 32, KNIGHT_DARK, THUNDER_BORROWED)
 knight_quest(1106, '鉄壁の騎士団長', 38, KNIGHT_DARK, STERN, { 'abb', 'Aab', '!' })
 
+-- The great spider's lair: the spider boss as it first appears, fiercer, and as a challenge, with its spiderlings before it.
+local NEST_WORLD = 19
+local SPIDER, SPIDERLING, SPIDER_ELEMENT = 19, 34, 2
+local SPIDER_HARD, SPIDER_CHALLENGE = 1901, 1902 -- its appear types
+master_rows('quest/event_world', { {
+    id = NEST_WORLD, name = '巨大グモの巣窟', quest_type = EVENT, view_order = 5,
+    banner_id = icons.banner('event', NEST_WORLD, { '巨大グモの巣窟', note = '爆弾を焼いて巣を払え', emoji = '🕷', color = '#4a3f6b' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = NEST_WORLD, days = 28 } })
+local nest = { place = 4, families = { SPIDERLING, 42 }, tier = 3, rewards = { m.orb(2, 2), m.orb(1, 2) }, boss_family = SPIDER, boss_element = SPIDER_ELEMENT }
+local function nest_quest(id, name, level, variant, stages)
+    event_quest({ id = id, world_id = NEST_WORLD, name = name },
+        merge(nest, { level = level, boss_variant = variant, stages = stages or { 'aab', '!' } }), { m.coins(10) })
+end
+nest_quest(1901, '巨大グモ', 20)
+nest_quest(1902, '猛る巨大グモ', 28, SPIDER_HARD)
+nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', '!' })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160

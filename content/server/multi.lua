@@ -24,6 +24,7 @@ end
 
 co_op_quest(5001, '草原の大暴れ', { level = 3, tier = 1, place = 1, families = { 25, 34 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(1, 2) } }, { m.coins(5) })
 co_op_quest(5002, '坑道の主', { level = 8, tier = 2, place = 4, families = { 2, 42 }, stages = { 'abb', 'Aab' }, rewards = { m.orb(3, 2) } }, { m.coins(10) })
+co_op_quest(5004, '巨大グモ討伐', { level = 20, tier = 3, place = 4, families = { 34, 42 }, boss_family = 19, boss_element = 2, stages = { 'ab', '!' }, rewards = { m.orb(2, 2) } }, { m.coins(10) })
 co_op_quest(5003, '黒盾の騎士団', { level = 14, tier = 2, place = 5, families = { 50, 10 }, boss_family = 7, boss_element = 5, stages = { 'ab', '!' }, rewards = { m.orb(5, 2) } }, { m.coins(10) })
 
 -- Sudden multiplayer: the one quest that an invitation's room plays, with a lent party, also for a player who has never

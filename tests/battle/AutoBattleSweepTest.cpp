@@ -27,7 +27,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
-                        model.starts_with("em028");
+                        model.starts_with("em028") || model.starts_with("em019");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -227,6 +227,9 @@ std::vector<Fight> AllFights()
     }
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
+    // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.
+    for (const WaveUnitAppearType appearType : {Default, Em019Hard, Em019Challenge})
+        std::ranges::copy(Boss("em019_02", appearType), std::back_inserter(fights));
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

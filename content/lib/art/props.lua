@@ -109,6 +109,18 @@ function props.barrel_bomb()
     }
 end
 
+-- The spider's bomb, wound in its silk, with a lit fuse.
+function props.spider_bomb()
+    return {
+        s.ball(0x4C4A66, 1.5, { 0, 0.75, 0 }, { gloss = true }),
+        s.torus(colors.cream, { 1.52, 0.09, 1.52 }, { 0, 0.75, 0 }, { rot = { 90, 0, 0 }, bare = true }),
+        s.torus(colors.cream, { 1.52, 0.09, 1.52 }, { 0, 0.75, 0 }, { rot = { 90, 60, 0 }, bare = true }),
+        s.torus(colors.cream, { 1.52, 0.09, 1.52 }, { 0, 0.75, 0 }, { rot = { 90, -60, 0 }, bare = true }),
+        s.tube(colors.cream, { { 0, 1.45, 0, 0.06 }, { 0.06, 1.7, 0, 0.05 }, { 0.22, 1.8, 0, 0.045 } }),
+        s.slab(0xFFB52E, s.star(5, 0.18, 0.08), 0.06, { 0.28, 1.84, 0 }, { flat = true }),
+    }
+end
+
 -- Two units wide and, as the camera sees the arena, two deep.
 local function crate(wood, frame)
     return {

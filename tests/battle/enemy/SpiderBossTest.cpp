@@ -1,0 +1,383 @@
+#include "battle/character/HitInfo.h"
+#include "battle/collision/shape/CollisionShape.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em019/Em019.h"
+#include "battle/enemy/family/em034/Em034.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/object/spider_bomb/Om0902.h"
+#include "battle/shell/enemy/em019/ShlEm019Fire.h"
+#include "battle/shell/enemy/em019/ShlEm019SpiderWeb.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "core/math/MathExt.h"
+#include "engine/scene/Scenes.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/EnemyMessages.h"
+#include "support/LoopbackPeer.h"
+
+namespace spider_boss_test
+{
+using enum Em019State;
+using Attack = Em019AttackType;
+
+constexpr int BossHp = 3000000;
+
+class SpiderBoss : public EnemyFixture
+{
+protected:
+    Outcome Meet(WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        return EnemyFixture::Meet({{.Model = "em019_02",
+                                    .At = {0, 3},
+                                    .Hp = BossHp,
+                                    .FirstWait = 2,
+                                    .Wait = 1,
+                                    .IsBoss = true,
+                                    .AppearType = static_cast<int>(appearType)}});
+    }
+
+    static Ref<Em019> Boss() { return Enemy().As<Em019>(); }
+    static Outcome AwaitState(Em019State state, int maxFrames = 6000)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+    }
+
+    /// A blow of that name from a unit standing at `from`.
+    struct Blow
+    {
+        HitInfo Mine;
+        HitInfo Attacker;
+        Shared<CollisionPrimitive> MyShape = New<CollisionPrimitive>();
+
+        Blow(Ref<UnitBase> attacker, const std::string& name)
+        {
+            auto attack = New<AttackParam>();
+            attack->AttackName = name;
+            attack->GuardType = AttackParam::GUARD_TYPE::UNIT_POS;
+            Attacker.SetAttackParam(attack);
+            Attacker.Unit = attacker;
+            Attacker.HitResult = HitInfo::SUCCES | HitInfo::FAIL | HitInfo::GUARD;
+            Mine.Unit = Boss();
+            MyShape->OldPos0 = Boss()->Position;
+            Mine.CollisionPrimitive = MyShape;
+        }
+    };
+
+    template <class Shell>
+    static std::vector<Ref<Shell>> Live()
+    {
+        std::vector<Ref<Shell>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
+                found.push_back(shell);
+        }
+        return found;
+    }
+};
+
+// Its cycle is punch, catch, breath and again punch, and its eyes show each attack while it waits a turn to strike.
+TEST_F(SpiderBoss, CyclesPunchCatchAndBreathWithMatchingEyes)
+{
+    ASSERT_TRUE(Meet());
+    std::vector<Attack> chosen;
+    std::map<Em019State, std::string> eyes;
+    bool wasThinking = false;
+    const std::map<Em019State, std::pair<int, std::string>> photos = {{catch_sign_l, {20, "spider_catch_sign"}},
+                                                                      {catch_atk_l, {12, "spider_catch"}},
+                                                                      {breath_sign_l, {20, "spider_breath_sign"}},
+                                                                      {breath_atk, {30, "spider_breath"}}};
+    Em019State last = Em019State::Unlisted;
+    int framesIn = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const Ref<Em019> boss = Boss();
+            framesIn = boss->State() == last ? framesIn + 1 : 0;
+            last = boss->State();
+            if (const auto photo = photos.find(last); photo != photos.end() && photo->second.first == framesIn)
+                Photo(photo->second.second);
+            const bool isThinking = boss->State() == think;
+            if (wasThinking && !isThinking)
+                chosen.push_back(boss->AttackType);
+            wasThinking = isThinking;
+            if (boss->State() == catch_sign_l || boss->State() == breath_sign_l)
+                eyes[boss->State()] = boss->CurrentEyVfxName;
+            return chosen.size() == 4;
+        },
+        30000));
+    EXPECT_EQ(chosen, (std::vector{Attack::PUNCH, Attack::SPIDER_CATCH, Attack::BREATH, Attack::PUNCH}));
+    EXPECT_EQ(eyes[catch_sign_l], "efp_spidereyes_02");
+    EXPECT_EQ(eyes[breath_sign_l], "efp_spidereyes_03");
+}
+
+// The next attack: a reserved one once and first, then an owed bomb while it can throw it, then the cycle.
+TEST_F(SpiderBoss, TakesTheReserveThenTheOwedBombThenTheCycle)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->ToBombAttack = true;
+    boss->AttackTypeReserve = Attack::GROW_BOMB;
+    EXPECT_EQ(boss->GetNextAttackType(), Attack::GROW_BOMB);
+    boss->HaveBomb = false;
+    EXPECT_EQ(boss->GetNextAttackType(), Attack::PUNCH) << "no bomb to throw";
+    boss->HaveBomb = true;
+    EXPECT_EQ(boss->GetNextAttackType(), Attack::BOMB_ATTACK);
+    EXPECT_EQ(boss->GetNextAttackType(), Attack::PUNCH);
+
+    boss->AttackCycleIndex = 2;
+    boss->RotateAttackCycle();
+    EXPECT_EQ(boss->AttackCycleIndex, 0);
+    boss->AngerPoint = boss->AngerPointBorder;
+    ASSERT_TRUE(boss->CheckAnger());
+    boss->OnAnger();
+    EXPECT_EQ(boss->AngerPoint, 0);
+    EXPECT_EQ(boss->AttackCycle.front(), Attack::PUNCH_PUNCH);
+    EXPECT_EQ(boss->CurrentEyVfxName, "efp_spidereyes_01") << "the owed bomb shows";
+    boss->AngerTurnCount = 0;
+    boss->AngerPoint = 30;
+    boss->OnAngerEnd();
+    EXPECT_EQ(boss->AngerPoint, 30) << "no anger turn passed";
+    EXPECT_FALSE(boss->ToBombAttack);
+    EXPECT_EQ(boss->AttackCycle.front(), Attack::PUNCH);
+}
+
+// It dodges what comes at its face, but never a smash, nothing from behind, and nothing while it lies down.
+TEST_F(SpiderBoss, DodgesFrontalHitsButNoSmash)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->Rotation = Quat::LookRotation(Vec3::Back);
+    const Ref<PlayerBase> hero = Hero(0);
+    hero->Position = boss->Position + Vec3{0.5f, 0, -3};
+
+    Blow slash(hero, "slash");
+    ASSERT_TRUE(boss->CheckAvoid(slash.Mine, slash.Attacker));
+    EXPECT_EQ(slash.Attacker.HitResult, HitInfo::FAIL);
+    support::RunFrames(1);
+    EXPECT_EQ(boss->State(), avoid);
+    ASSERT_TRUE(Await([boss] { return boss->State() != avoid; }, 200));
+    EXPECT_TRUE(boss->Avoiding);
+    EXPECT_GT(std::abs(boss->Position.x), 0.2f) << "it slid sideways";
+
+    Blow smash(hero, "smash");
+    EXPECT_FALSE(boss->CheckAvoid(smash.Mine, smash.Attacker));
+    // A smash on a dodging spider hits twice as hard and knocks it flying; anything else ends the dodge.
+    boss->DamageCtrl->EveryDamage = 100;
+    boss->DamageCtrl->Blown = 0;
+    boss->OnPreDamage(smash.Mine, smash.Attacker);
+    EXPECT_FLOAT_EQ(boss->DamageCtrl->EveryDamage, 200);
+    EXPECT_FLOAT_EQ(boss->DamageCtrl->Blown, boss->DamageCtrl->BlownMax);
+    boss->OnPreDamage(slash.Mine, slash.Attacker);
+    EXPECT_FALSE(boss->Avoiding);
+    hero->Position = boss->Position + Vec3{0, 0, 3};
+    Blow fromBehind(hero, "slash");
+    EXPECT_FALSE(boss->CheckAvoid(fromBehind.Mine, fromBehind.Attacker));
+    hero->Position = boss->Position + Vec3{0, 0, -3};
+    boss->SetIsInDown(true);
+    Blow whileDown(hero, "slash");
+    EXPECT_FALSE(boss->CheckAvoid(whileDown.Mine, whileDown.Attacker));
+}
+
+// The bomb drops on the middle with an eighth of the spider's life and goes off after the players' turn, spreading
+// the web; once the bomb is gone the spider's next think grows a new one.
+TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->ToBombAttack = true;
+    ASSERT_TRUE(AwaitState(bomb_atk, 12000));
+    support::RunFrames(60);
+    Photo("spider_bomb_throw");
+    ASSERT_TRUE(Watch([boss] { return static_cast<bool>(boss->OmBomb); }, 600));
+    const Ref<Om0902> bomb = boss->OmBomb;
+    EXPECT_FALSE(boss->HaveBomb);
+    EXPECT_EQ(bomb->DamageCtrl->HPMax(), boss->DamageCtrl->HPMax() / 8);
+    EXPECT_LT(bomb->Position.Length(), 1e-4f);
+    ASSERT_TRUE(boss->SpiderWebShl);
+    EXPECT_EQ(boss->SpiderWebShl->Fsm->CurrentState().Name, "Idle");
+    // A burning blow takes a third of its life at least; a plain one only what it deals.
+    HitInfo onBomb, plain, burning;
+    onBomb.Unit = bomb;
+    plain.SetAttackParam(New<AttackParam>());
+    auto fire = New<AttackParam>();
+    fire->BurningValue = 40;
+    burning.SetAttackParam(fire);
+    bomb->DamageCtrl->EveryDamage = 1;
+    bomb->OnPreDamage(onBomb, plain);
+    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, 1);
+    bomb->OnPreDamage(onBomb, burning);
+    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, static_cast<float>(bomb->DamageCtrl->HPMax() * 34 / 100));
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(10);
+    Photo("spider_bomb_waiting");
+    ASSERT_TRUE(
+        Watch([boss] { return boss->SpiderWebShl && boss->SpiderWebShl->Fsm->CurrentState().Name == "Appear"; }, 3000));
+    EXPECT_EQ(Hero(0)->FieldAttr, CharacterBase::FIELD_ATTRIBUTE::SPIDER_WEB);
+    support::RunFrames(30);
+    Photo("spider_web");
+    ASSERT_TRUE(Watch([boss] { return boss->State() == grow_bomb; }, 12000));
+    ASSERT_TRUE(Watch([boss] { return boss->State() != grow_bomb; }, 600));
+    EXPECT_TRUE(boss->HaveBomb);
+    EXPECT_FALSE(boss->GrowBombReq);
+}
+
+// Only a burning attack touches the web; its burning fells the spider, frees the webbed players and lights the ring.
+TEST_F(SpiderBoss, OnlyABurningAttackLightsTheWebWhichFreesThePlayersAndLightsTheRing)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->ToBombAttack = true;
+    ASSERT_TRUE(Watch([boss] { return boss->SpiderWebShl && boss->SpiderWebShl->Fsm->CurrentState().Name == "Appear"; },
+                      20000));
+    const Ref<ShlEm019SpiderWeb> web = boss->SpiderWebShl;
+    const Ref<PlayerBase> hero = Hero(0);
+    ASSERT_TRUE(hero->ToSpiderweb());
+    ASSERT_TRUE(hero->IsSpiderweb());
+
+    HitInfo mine, plain, burning;
+    mine.Unit = web;
+    plain.SetAttackParam(New<AttackParam>());
+    auto fire = New<AttackParam>();
+    fire->BurningValue = 40;
+    burning.SetAttackParam(fire);
+    EXPECT_FALSE(web->OnPreHitDamage(mine, plain));
+    EXPECT_FALSE(web->OnPreDamage(mine, plain));
+    EXPECT_TRUE(web->OnPreDamage(mine, burning));
+    web->OnDamage(mine, burning);
+    ASSERT_TRUE(Await([web] { return web->Fsm->CurrentState().Name == "Burn"; }, 10));
+    support::RunFrames(10);
+    Photo("spider_web_burning");
+    ASSERT_TRUE(Await([boss] { return boss->State() == dm_blow_head || boss->IsInDown; }, 200));
+    EXPECT_FALSE(hero->IsSpiderweb());
+    EXPECT_EQ(
+        std::ranges::count_if(boss->FireShlList, [](const Ref<ShlEm019Fire>& fire) { return fire && !fire->IsDead; }),
+        10);
+    ASSERT_TRUE(AwaitState(down_fw, 600));
+    support::RunFrames(20);
+    Photo("spider_down");
+}
+
+// Children that can smash stand in two files before it, facing across; a frozen one keeps its place in the count.
+TEST_F(SpiderBoss, LinesItsChildrenUpInTwoFiles)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->GetChildList();
+    for (const Ref<Em034>& child : boss->Children)
+        child->Kill();
+    boss->Children.clear();
+    for (int index = 0; index < 5; ++index)
+    {
+        boss->SetBirthChildReq({-4.0f + 2 * static_cast<float>(index), 0, -2});
+        boss->BirthChild();
+    }
+    ASSERT_EQ(boss->Children.size(), 5U);
+    support::RunFrames(2);
+    boss->Position = {};
+    boss->Rotation = Quat::Identity;
+    boss->Children[2]->OnFreeze(1);
+    const Vec3 frozenAt = boss->Children[2]->TargetPos;
+    boss->AlignmentChildren();
+    const std::array<Vec3, 5> places = {Vec3{-1, 0, 2.75f}, {1, 0, 3.85f}, {}, {1, 0, 6.05f}, {-1, 0, 7.15f}};
+    for (const size_t index : {0U, 1U, 3U, 4U})
+        EXPECT_NEAR(engine::Distance(boss->Children[index]->TargetPos, places[index]), 0, 1e-4f) << index;
+    EXPECT_EQ(boss->Children[2]->TargetPos, frozenAt);
+}
+
+// A guest takes the host's anger, cycle, reserve and fires, but ignores a position outside its cycle, an attack it
+// does not know and fires beyond its ring.
+TEST_F(SpiderBoss, AGuestTakesTheHostsCycleAndRingButNothingOutsideThem)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const support::LoopbackPeer peer;
+    const Ref<Em019> boss = Boss();
+    boss->MsgEm019Sync = New<MsgEm019Sync>();
+    GameMain& game = *GameMain::Instance();
+    game.IsMulti = game.IsMaster = true;
+    const auto sent = [&] {
+        boss->SendUnitTurnSync.Raise();
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = peer.ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return std::vector<uint8_t>(frame.Payload().begin(), frame.Payload().end());
+    };
+    boss->AngerPoint = 42;
+    boss->AttackCycleIndex = 2;
+    boss->AttackTypeReserve = Attack::GROW_BOMB;
+    boss->ManageFireShl(0b1001);
+    const std::vector<uint8_t> host = sent();
+    // A faulty host: a position past the cycle, an attack that does not exist and a fire past the ring.
+    boss->AngerPoint = 5;
+    boss->AttackCycleIndex = 7;
+    boss->AttackTypeReserve = static_cast<Attack>(123);
+    boss->FireShlList[12] = boss->FireShlList[0];
+    const std::vector<uint8_t> faulty = sent();
+    boss->FireShlList[12] = nullptr;
+
+    game.IsMaster = false;
+    boss->AngerPoint = 0;
+    boss->AttackCycleIndex = 0;
+    boss->AttackTypeReserve = Attack::DEFAULT;
+    boss->ManageFireShl(0b0110);
+    MsgEm019Sync& channel = *boss->MsgEm019Sync;
+    const auto lit = [&] {
+        std::vector<size_t> slots;
+        for (size_t slot = 0; slot < boss->FireShlList.size(); ++slot)
+        {
+            if (boss->FireShlList[slot] && !boss->FireShlList[slot]->IsDead)
+                slots.push_back(slot);
+        }
+        return slots;
+    };
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), host));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+    boss->RecvUnitTurnSync.Raise();
+    EXPECT_EQ(boss->AngerPoint, 42);
+    EXPECT_EQ(boss->AttackCycleIndex, 2);
+    EXPECT_EQ(boss->AttackTypeReserve, Attack::GROW_BOMB);
+    EXPECT_EQ(lit(), (std::vector<size_t>{0, 3}));
+
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), faulty));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+    boss->RecvUnitTurnSync.Raise();
+    game.IsMulti = false;
+    EXPECT_EQ(boss->AngerPoint, 5);
+    EXPECT_EQ(boss->AttackCycleIndex, 2);
+    EXPECT_EQ(boss->AttackTypeReserve, Attack::GROW_BOMB);
+    EXPECT_EQ(lit(), (std::vector<size_t>{0, 3}));
+    EXPECT_FALSE(boss->FireShlList[12]);
+}
+
+TEST_F(SpiderBoss, ItsIntroductionAngerAndDeathAreShown)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em019_02", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(40);
+    Photo("spider_intro");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<Em019> boss = Boss();
+    boss->AngerPoint = boss->AngerPointBorder;
+    support::RunFrames(30);
+    EXPECT_TRUE(boss->IsAnger);
+    Photo("spider_anger");
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead; }));
+    support::RunFrames(70);
+    Photo("spider_death");
+}
+} // namespace spider_boss_test
