@@ -88,7 +88,7 @@ return function(body, variant)
         },
         state('dm_sp02_sign') { flinch('sp02_l') },
         state('sp02_atk') {
-            act('Em004ActSp02Atk', attack({ 'stamp', se = { acts.sound('attack_em_gravity_hit_02', 24) }, vfx = { acts.burst('efp_em012_graviton', 24) },
+            act('Em004ActSp02Atk', attack({ 'stamp', se = { acts.sound('attack_em_gravity_hit_02', 24) }, vfx = { acts.burst('efp_em004_ring', 24) },
                 quake = { acts.quake(0.3, 20, { StartFrame = 24 }) } }, { Camera = { acts.camera('FocusStage') } }, strike(ring, sphere(8.2), 24, 30))),
             finish(),
         },

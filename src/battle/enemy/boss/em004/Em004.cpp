@@ -303,6 +303,8 @@ void Em004::SetTailVfx()
         const Ref<engine::Node> node = FindTransform(joint);
         if (const VfxHandle vfx = VfxSystem::Instance()->Play("efp_gravitonsphere_00", node ? node : GetNode()))
         {
+            constexpr float ChargeScale = 0.45f; // the sphere of a prison, shrunk to a bead of the tail
+            vfx->ScaleOffset = Vec3::One * ChargeScale;
             vfx->SetConstraintTarget(node ? node : GetNode());
             TailVfxList.push_back(vfx);
         }

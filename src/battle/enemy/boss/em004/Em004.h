@@ -294,6 +294,13 @@ public:
     bool IsCounterLoop() const;
     bool IsDoubleAttackLoop() const;
     bool IsBreakenAllIce() const { return IceManager_.IsBrokenAllIce(); }
+    // The strategy's physical counter state, as the boss shows it.
+    bool OnAngerByPhysics() const { return AngerCondition->onAngerbyPhysics; }
+    void SetOnAngerByPhysics(bool on) { AngerCondition->onAngerbyPhysics = on; }
+    bool IsPrePhisicsDamage() const { return AngerCondition->isPrePhisicsDamage; }
+    void SetIsPrePhisicsDamage(bool on) { AngerCondition->isPrePhisicsDamage = on; }
+    bool FirstOnAngerbyPhysics() const { return AngerCondition->firstOnAngerbyPhysics; }
+    void SetFirstOnAngerbyPhysics(bool on) { AngerCondition->firstOnAngerbyPhysics = on; }
 
     // States and situations.
     EmStateIndex State() const;

@@ -46,9 +46,8 @@ void Em004::SendUnitTurnSyncEm004()
     if (IsWater())
     {
         mask = IceManager_.LiveMask();
-        flags |= Bit(anger.IsAngerByCounter(), WATER_ANGER) |
-                 Bit(anger.IsPreDamagedCauseOfCounterDamage(), WATER_PRE_DAMAGE) |
-                 Bit(anger.IsFirstAngerByCounter(), WATER_FIRST) | Bit(IsBreakenAllIce(), ALL_ICE_BROKEN);
+        flags |= Bit(OnAngerByPhysics(), WATER_ANGER) | Bit(IsPrePhisicsDamage(), WATER_PRE_DAMAGE) |
+                 Bit(FirstOnAngerbyPhysics(), WATER_FIRST) | Bit(IsBreakenAllIce(), ALL_ICE_BROKEN);
     }
     else if (isWood())
     {
@@ -94,9 +93,12 @@ void Em004::RecvUnitTurnSyncEm004()
                 else if (!wanted && (live & bit) != 0)
                     IceManager_.DestroyPinPointIce(bit);
             }
-            Raise(anger.onAngerbyPhysics, flags, WATER_ANGER);
-            Raise(anger.isPrePhisicsDamage, flags, WATER_PRE_DAMAGE);
-            Raise(anger.firstOnAngerbyPhysics, flags, WATER_FIRST);
+            if ((flags & WATER_ANGER) != 0)
+                SetOnAngerByPhysics(true);
+            if ((flags & WATER_PRE_DAMAGE) != 0)
+                SetIsPrePhisicsDamage(true);
+            if ((flags & WATER_FIRST) != 0)
+                SetFirstOnAngerbyPhysics(true);
             if ((flags & ALL_ICE_BROKEN) != 0)
                 IceManager_.SetIsBrokenAllIce(true);
         }
