@@ -154,3 +154,30 @@ floors(FIRST_FLOOR, 44, { place = 5, families = { 50, 10, 12 } }, function(row, 
     master_rows('quest/dungeon_quest_new_reward_lot', { merge(row.is_boss and m.coins(30) or m.orb(m.LUCK_MEDAL, 3), { id = id, lot_id = id, probability = 1 }) })
     waves.quest(merge(design, { kind = 'Dungeon', id = id }))
 end)
+
+-- The ice dragon's trial: the dragon in each of its elements and each of its ways of appearing.
+local DRAGON_WORLD = 12
+local ICE_DRAGON = 4 -- the family of the ice dragon
+local FIRE, WATER, LIGHT, DARK = 1, 2, 4, 5
+local TAME, NO_COUNTER, FESTIVAL_HARD, FESTIVAL, RAID_ICE = 400, 401, 402, 403, 404 -- its appear types
+master_rows('quest/event_world', { {
+    id = DRAGON_WORLD, name = '氷竜の試練', quest_type = EVENT, view_order = 5,
+    banner_id = icons.banner('event', DRAGON_WORLD, { '氷竜の試練', note = '氷の鎧を砕いて竜を倒せ', emoji = '🐉', color = '#3a7bbf' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = DRAGON_WORLD, days = 28 } })
+local dragons = { place = 3, families = { 34, 13 }, tier = 3, rewards = { m.orb(WATER, 2), m.orb(DARK, 2) }, boss_family = ICE_DRAGON }
+local function dragon_quest(id, name, level, element, fields)
+    event_quest({ id = id, world_id = DRAGON_WORLD, name = name },
+        merge(dragons, { level = level, boss_element = element, stages = { 'abb', '!' } }, fields), { m.coins(10) })
+end
+dragon_quest(1201, '氷竜 初級', 16, WATER, { boss_variant = TAME })
+dragon_quest(1202, '氷の鎧の竜', 22, WATER)
+dragon_quest(1203, '炎をめぐらす竜', 24, FIRE)
+dragon_quest(1204, '怒れる森の竜', 24, WOOD)
+dragon_quest(1205, '光の竜', 24, LIGHT)
+dragon_quest(1206, '静かなる森の竜', 20, WOOD, { boss_variant = NO_COUNTER })
+dragon_quest(1207, '闇の牢獄の竜', 30, DARK)
+dragon_quest(1208, '氷をまとい直す竜王', 32, WATER, { boss_model = 'em004_22' })
+dragon_quest(1209, '氷竜の祭典', 26, WATER, { boss_variant = FESTIVAL })
+dragon_quest(1210, '氷竜の祭典 超級', 34, WOOD, { boss_variant = FESTIVAL_HARD, stages = { 'abb', 'Aab', '!' } })
+dragon_quest(1211, '氷竜の襲来', 28, WATER, { boss_variant = RAID_ICE })

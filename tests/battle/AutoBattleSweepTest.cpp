@@ -27,7 +27,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
-                        model.starts_with("em028") || model.starts_with("em019");
+                        model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -225,6 +225,14 @@ std::vector<Fight> AllFights()
             pair.front().Stage.Enemies.front().Hp = KnightAloneHp;
         std::ranges::copy(pair, std::back_inserter(fights));
     }
+    // The ice dragon in each element, the one that puts its ice back on, and each of its ways of appearing.
+    for (const auto& [model, appearType] :
+         {std::pair{"em004_01", Default}, std::pair{"em004_02", Default}, std::pair{"em004_03", Default},
+          std::pair{"em004_04", Default}, std::pair{"em004_05", Default}, std::pair{"em004_22", Default},
+          std::pair{"em004_02", Em004Tutorial}, std::pair{"em004_03", Em004NoCounter},
+          std::pair{"em004_03", Em004EventQuestHard}, std::pair{"em004_02", Em004EventQuestNormal},
+          std::pair{"em004_02", Em004IceRaid}})
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
     // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.

@@ -18,6 +18,7 @@ enemies.family {
         rise = { like = 'jump', frames = 40 },
         hover = { like = 'breath_l', frames = 40 },
         land = { like = 'dash_e', frames = 24 },
+        turn_s = { like = 'charge_s', frames = 30 },
     }),
     joints = { Chest = node('Neck') {} },
     body = function(model)

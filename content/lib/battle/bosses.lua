@@ -97,7 +97,7 @@ bosses.motions = {
 -- Optional: classes = { Kind = 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
 -- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
--- out of the think that its own act does not choose.
+-- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended.
 function bosses.flow(boss)
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
@@ -137,7 +137,10 @@ function bosses.flow(boss)
         },
         state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
         state('think') { act(class('Think')), decisions, boss.think_exits or false },
-        state('ChangeTurn') { act('ActChangeTurn', { Busy = false }), boss.before_standing or false, to('fw', ENDED) },
+        state('ChangeTurn') {
+            act(classes.ChangeTurn or 'ActChangeTurn', { Busy = false }), boss.after_change_turn or false, boss.before_standing or false,
+            to('fw', ENDED),
+        },
         reactions(class, boss, classes),
         death(class),
         own_states,

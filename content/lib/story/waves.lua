@@ -40,7 +40,7 @@ local function originals()
     return map(master_table('quest/enemy'), function(row)
         local info = infos[row.enemy_info_id]
         return row.id < FIRST_SCALED_ID and info
-            and { row = row, family = tonumber(info.model_id:sub(3, 5)), type = info.type_id or 0, element = info.element_id } or nil
+            and { row = row, family = tonumber(info.model_id:sub(3, 5)), model = info.model_id, type = info.type_id or 0, element = info.element_id } or nil
     end)
 end
 
@@ -51,7 +51,7 @@ local function nearest(wish)
         local is_strong = enemy.type == ELITE or enemy.type == LEADER
         local score = ((enemy.type == BIG) == wish.is_boss and 8 or 0) + (enemy.family == wish.family and 4 or 0)
             + (is_strong == wish.is_strong and 2 or 0) + (enemy.element == wish.element and 1 or 0)
-            + (wish.kind and enemy.type == wish.kind and 0.5 or 0)
+            + (wish.kind and enemy.type == wish.kind and 0.5 or 0) + (wish.model and enemy.model == wish.model and 16 or 0)
         if not best or score > best_score then best, best_score = enemy, score end
     end
     return best
@@ -130,6 +130,7 @@ local function enemy_of(letter, quest, number)
     local leads = is_strong and quest.leaders
     local enemy = nearest {
         family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element, kind = leads and LEADER or nil,
+        model = is_boss and quest.boss_model or nil,
     }
     if not enemy then return nil end
     local variant = ((quest.variants or {})[number] or {})[letter]
@@ -189,6 +190,7 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_family` its family (the drake's by default), `boss_variant` is the boss's appear type,
+-- `boss_model` picks one kind of the boss's family by its model,
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
 -- the boss's in their place, `stand_in_vigour` and `stand_in_power`
 -- those of the strongest kind that stands at '&' for a missing giant,

@@ -37,8 +37,8 @@ void BossBattleFrame(benchmark::State& state)
     PlayFrames(state, bench::BossPlan(static_cast<int>(state.range(0))));
 }
 
-/// The same minute against the other bosses: the shield knight, light and dark, and the spider with its bomb, web and
-/// children.
+/// The same minute against the other bosses: the shield knight, light and dark, the spider with its bomb, web and
+/// children, and the ice dragon, armoured and dark.
 void OtherBossFrame(benchmark::State& state, const std::string& boss)
 {
     PlayFrames(state, bench::BossPlan(1, 3000000, boss));
@@ -61,6 +61,14 @@ BENCHMARK_CAPTURE(OtherBossFrame, em007_05, std::string("em007_05"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OtherBossFrame, em019_02, std::string("em019_02"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em004_02, std::string("em004_02"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em004_05, std::string("em004_05"))
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

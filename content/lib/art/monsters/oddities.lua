@@ -128,4 +128,20 @@ function oddities.drake(tone)
     }
 end
 
+-- The ice dragon: the drake's build with a crown of spikes, a spined back and a club at the end of its tail.
+function oddities.ice_dragon(tone)
+    local function spike(size, at, lean, side)
+        return s.cone(colors.white, { size * 0.45, size, size * 0.45 }, at, { rot = { lean, 0, side or 0 }, to = tone.glow, sides = 5 })
+    end
+    return concat(oddities.drake(tone), {
+        s.on('Head', { spike(0.34, { 0, 0.62, -0.02 }, -30), spike(0.28, { 0.2, 0.56, -0.06 }, -34, -25), spike(0.28, { -0.2, 0.56, -0.06 }, -34, 25) }),
+        s.on('Chest', { spike(0.4, { 0, 0.42, -0.2 }, -55), spike(0.34, { 0, 0.36, -0.5 }, -62) }),
+        s.on('Hip', { spike(0.36, { 0, 0.52, -0.25 }, -60), spike(0.3, { 0, 0.42, -0.62 }, -66) }),
+        s.on('Tail', {
+            s.ball(tone.dark, { 0.46, 0.4, 0.5 }, { 0.3, 0.1, -1.32 }),
+            spike(0.26, { 0.3, 0.32, -1.32 }, -10), spike(0.22, { 0.52, 0.12, -1.3 }, 0, -80), spike(0.22, { 0.08, 0.12, -1.3 }, 0, 80),
+        }),
+    })
+end
+
 return oddities

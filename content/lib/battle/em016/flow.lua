@@ -26,6 +26,10 @@ return function(body)
     local waiting = function(motion) return merge(bosses.waiting, { motion = { motion, keep = true } }) end
 
     local dash = {
+        state('dash_s') {
+            act('Em016ActMoveTurnStart', { motion = 'turn_s', ActionType = 'MOVE', physics = { SpeedXZ = 0 } }),
+            to('dash_l', 'IsMotionEnd'),
+        },
         state('dash_l') {
             act('Em016ActDashLoop', {
                 motion = { 'glide', se = { acts.sound('se_dash') } }, ActionType = 'MOVE', Shl = { later(shells.fire_pool) },
@@ -84,7 +88,7 @@ return function(body)
     return bosses.flow {
         family = 'Em016',
         decisions = {
-            { MOVE, 'dash_l' }, { ATTACK, 'atk' }, { SKILL1, 'sp01_sign_s' }, { SKILL2, 'sp02_sign_s' },
+            { MOVE, 'dash_s' }, { ATTACK, 'atk' }, { SKILL1, 'sp01_sign_s' }, { SKILL2, 'sp02_sign_s' },
         },
         after_getup = { to('sp03_sign_s', ENDED) },
         dash, skill1, skill2, skill3, falling,

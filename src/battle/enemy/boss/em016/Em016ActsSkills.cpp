@@ -15,6 +15,22 @@ Shared<ShlSequence> Entry(const CharacterActBase& act, size_t index)
 } // namespace em016_skills
 
 /// Flies at the target and hands over to the bite once close, laying fire on the way.
+/// The start of its move: while the start motion plays it turns to whoever stands farthest at the moment. The flow
+/// leaves it at the motion's end.
+class Em016ActMoveTurnStart : public Em016Act
+{
+    static constexpr float TurnFrame = 10;
+    static constexpr float TurnRate = 0.05f;
+
+    void Advance() override
+    {
+        if (Step != 0 || Em->MotionFrame() <= TurnFrame)
+            return;
+        Em->SetTargetUnit(FindFarthestPlayer());
+        TurnToTarget(Em->TargetUnit(), TurnRate);
+    }
+};
+
 class Em016ActDashLoop : public Em016Act
 {
     void Init() override
@@ -481,3 +497,4 @@ REFLECT(Em016ActSp02Atk, CharacterActBase);
 REFLECT(Em016ActSp03SignStart, CharacterActBase);
 REFLECT(Em016ActSp03SignLoop, CharacterActBase);
 REFLECT(Em016ActSp03Atk, CharacterActBase);
+REFLECT(Em016ActMoveTurnStart, CharacterActBase);

@@ -1,0 +1,339 @@
+#include "battle/character/HitInfo.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em004/Em004.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/framework/UnitUtil.h"
+#include "battle/shell/enemy/em004/ShlDarkPrison.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/scene/Scenes.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/EnemyMessages.h"
+#include "support/LoopbackPeer.h"
+
+namespace ice_dragon_test
+{
+using enum Em004State;
+using Point = Em004::FrozenAttachPoint;
+
+constexpr int BossHp = 3000000;
+constexpr int AllPoints = (1 << Em004::maxIceNum) - 1;
+
+class IceDragon : public EnemyFixture
+{
+protected:
+    Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        return EnemyFixture::Meet({{.Model = model,
+                                    .At = {0, 3},
+                                    .Hp = BossHp,
+                                    .FirstWait = 2,
+                                    .Wait = 1,
+                                    .IsBoss = true,
+                                    .AppearType = static_cast<int>(appearType)}});
+    }
+
+    static Ref<Em004> Boss() { return Enemy().As<Em004>(); }
+    static Outcome AwaitState(Em004State state, int maxFrames = 6000)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+    }
+    static float DamageRate() { return Boss()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER); }
+    static int Armour() { return Boss()->IceManager_.LiveMask(); }
+
+    /// A physical hit of the first hero that lands on the boss `angle` degrees round from its face, to its left.
+    static void HitFrom(float angle, bool magic = false)
+    {
+        const Ref<Em004> boss = Boss();
+        const Vec3 forward = boss->Rotation * Vec3::Forward;
+        const Vec3 side = Quat::AngleAxis(-angle, Vec3::Up) * forward;
+        HitInfo mine;
+        HitInfo other;
+        mine.Unit = boss;
+        mine.Position = UnitUtil::ToDispPosition(boss->Position) + side * 1.5f;
+        mine.IsMagicDamage = magic;
+        other.Unit = Hero(0);
+        boss->IceManager_.BreakIceSequence(mine, other);
+    }
+
+    /// Makes the water dragon angry at whoever hit it last, so that its next think announces the ring.
+    static void Provoke()
+    {
+        const Ref<Em004> boss = Boss();
+        boss->AngerCondition->onAngerbyPhysics = true;
+        boss->AngerCondition->firstOnAngerbyPhysics = false;
+        boss->lastAttackedPlayer = Hero(0);
+        boss->OnAnger();
+    }
+};
+
+TEST_F(IceDragon, RoarsInItsIntroductionWearingItsArmour)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(60);
+    Photo("ice_dragon_intro");
+}
+
+// The armour: 0.2 times the damage with all eighteen pieces, 1.1 times with nine, twice with none.
+TEST_F(IceDragon, ItsIceArmourSetsTheDamageItTakes)
+{
+    ASSERT_TRUE(Meet("em004_02"));
+    support::RunFrames(2);
+    ASSERT_EQ(Armour(), AllPoints);
+    EXPECT_NEAR(DamageRate(), 0.2f, 1e-5f);
+    EXPECT_FALSE(Boss()->IsBreakenAllIce());
+    Boss()->IceManager_.DestroyPinPointIce(0x1FF); // the first nine slots
+    EXPECT_EQ(Boss()->IceManager_.LiveCount(), 9);
+    EXPECT_NEAR(DamageRate(), 1.1f, 1e-5f);
+    Boss()->IceManager_.DestroyPinPointIce(AllPoints);
+    EXPECT_NEAR(DamageRate(), 2.0f, 1e-5f);
+    // A stopped piece no longer counts, though it fades out in its slot.
+    EXPECT_FALSE(Boss()->IceManager_.IsAnyPlaying());
+
+    ASSERT_TRUE(Meet("em004_01"));
+    support::RunFrames(2);
+    EXPECT_EQ(Armour(), 0) << "only a water dragon wears ice";
+    EXPECT_NEAR(DamageRate(), 1.0f, 1e-5f);
+}
+
+// Each side of the body carries its own pieces, and a hit shatters those on its side; the bands overlap.
+TEST_F(IceDragon, AHitShattersThePiecesOnItsSideAndMagicShattersNone)
+{
+    struct Case
+    {
+        float Angle;
+        int Shattered;
+    };
+    const int head = Em004::HEAD | Em004::NECK_02 | Em004::NECK_03;
+    const int leftArm = Em004::L_ELBOW | Em004::L_ARM;
+    const int tail = Em004::TAIL_01 | Em004::TAIL_02 | Em004::TAIL_03 | Em004::TAIL_04;
+    const int rightLeg = Em004::R_Ankle | Em004::R_Knee;
+    for (const Case& hit : {Case{0, head}, Case{15, head | leftArm}, Case{180, tail}, Case{240, rightLeg}})
+    {
+        ASSERT_TRUE(Meet("em004_02"));
+        support::RunFrames(2);
+        HitFrom(hit.Angle);
+        EXPECT_EQ(AllPoints & ~Armour(), hit.Shattered) << "hit at " << hit.Angle;
+    }
+    HitFrom(90, true);
+    EXPECT_EQ(AllPoints & ~Armour(), rightLeg) << "a magic hit shatters nothing";
+
+    // With only the body's pieces left, any breaking hit shatters those.
+    Boss()->IceManager_.DestroyPinPointIce(AllPoints & ~Em004::BodyPoints);
+    HitFrom(180);
+    EXPECT_EQ(Armour(), 0);
+}
+
+TEST_F(IceDragon, GettingUpPutsTheArmourBackOn)
+{
+    ASSERT_TRUE(Meet("em004_02"));
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->IceManager_.DestroyPinPointIce(AllPoints);
+    Boss()->OnKnockDown();
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(30);
+    Photo("ice_dragon_down");
+    EXPECT_EQ(Armour(), 0);
+    ASSERT_TRUE(AwaitState(getup, 20000));
+    ASSERT_TRUE(Watch([] { return Boss()->State() != getup; }));
+    EXPECT_EQ(Armour(), AllPoints);
+    EXPECT_NEAR(DamageRate(), 0.2f, 1e-5f);
+}
+
+// Once its armour is gone, physical hits anger the water dragon at whoever struck; then it announces its ring,
+// which stays on the arena while the players act and strikes at the start of its next turn.
+TEST_F(IceDragon, ItsRingIsAnnouncedATurnAheadAndStrikesOnItsNextTurn)
+{
+    ASSERT_TRUE(Meet("em004_02"));
+    ASSERT_TRUE(AwaitState(fw));
+    Provoke();
+    ASSERT_TRUE(AwaitState(sp02_l));
+    EXPECT_EQ(Boss()->NowSituation, Em004Situation::SKILL2);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(20);
+    EXPECT_EQ(Boss()->State(), sp02_l);
+    EXPECT_FLOAT_EQ(Boss()->AttackRangeSize, Em004::AtkRangeRingSize);
+    Photo("ice_dragon_ring_sign");
+    ASSERT_TRUE(Watch([] { return Boss()->IsMyTurn; }));
+    support::RunFrames(2);
+    EXPECT_EQ(Boss()->State(), sp02_atk);
+    EXPECT_FLOAT_EQ(Boss()->AttackRangeSize, 0);
+    ASSERT_TRUE(Watch([] { return Boss()->MotionFrame() > 26; }, 200));
+    Photo("ice_dragon_ring");
+    EXPECT_TRUE(IsPartyHurt());
+    Photo("ice_dragon_anger");
+}
+
+// A light dragon gets the strategy that never counters (it would otherwise consult none), and the ways of appearing
+// that take the counter away do so.
+TEST_F(IceDragon, EachElementGetsItsOwnCounterStrategy)
+{
+    ASSERT_TRUE(Meet("em004_04"));
+    EXPECT_NE(dynamic_cast<Em004::NotAnger*>(Boss()->AngerCondition.get()), nullptr);
+    HitInfo mine;
+    HitInfo other;
+    mine.DamageValue = 100;
+    EXPECT_FALSE(Boss()->AngerCondition->CheckCounterCondition(mine, other));
+    ASSERT_TRUE(Meet("em004_02"));
+    EXPECT_NE(dynamic_cast<Em004::WaterAnger*>(Boss()->AngerCondition.get()), nullptr);
+    ASSERT_TRUE(Meet("em004_03", WaveUnitAppearType::Em004IceRaid));
+    EXPECT_NE(dynamic_cast<Em004::WoodAnger*>(Boss()->AngerCondition.get()), nullptr);
+    EXPECT_TRUE(Boss()->NoCounter);
+    ASSERT_TRUE(Meet("em004_03", WaveUnitAppearType::Em004EventQuestHard));
+    EXPECT_FALSE(Boss()->NoCounter);
+}
+
+// In a hard event quest the tail comes at most three times in a row; the fourth time it bites or walks.
+TEST_F(IceDragon, AHardEventQuestLashesItsTailThreeTimesInARowAtMost)
+{
+    ASSERT_TRUE(Meet("em004_03", WaveUnitAppearType::Em004EventQuestHard));
+    const Ref<Em004> boss = Boss();
+    // Between two thinks the dragon stands idle, which keeps the last move as the old situation.
+    const auto lashes = [](Em004& dragon, int turns) {
+        std::vector<Em004Situation> chosen;
+        for (int turn = 0; turn < turns; ++turn)
+        {
+            dragon.ToSkill1State();
+            chosen.push_back(dragon.NowSituation);
+            dragon.SetSituation(Em004Situation::IDLE, true);
+        }
+        return chosen;
+    };
+    const auto tail = Em004Situation::EVENT_QUEST_HARD_SKILL1;
+    const auto far = Em004Situation::MOVE; // the heroes stand farther than its bite reaches
+    EXPECT_EQ(lashes(*boss, 5), (std::vector{tail, tail, tail, far, tail}));
+
+    ASSERT_TRUE(Meet("em004_03"));
+    EXPECT_EQ(lashes(*Boss(), 5), std::vector<Em004Situation>(5, Em004Situation::SKILL1))
+        << "elsewhere the limit never applies";
+}
+
+// The dark dragon charges its tail, rolls over the players near it dropping a prison on each, and on its next think
+// punishes every prisoner with a blow of its whole life.
+TEST_F(IceDragon, TheDarkDragonImprisonsUpToFourPlayersThenPunishesThem)
+{
+    constexpr int FrailHp = 40000; // below the cap of a single blow, which the punishment meets
+    std::vector<support::BattlePlan::Hero> party;
+    for (const Vec2 at : {Vec2{-1.6f, 1.8f}, Vec2{1.6f, 1.8f}, Vec2{-1.6f, 4.2f}, Vec2{1.6f, 4.2f}})
+        party.push_back({.Model = party.size() % 2 == 0 ? "pl0001" : "pl0003", .At = at, .Hp = FrailHp, .Attack = 1});
+    ASSERT_TRUE(Start(
+        {.Party = party,
+         .Stages = {
+             {.Enemies = {
+                  {.Model = "em004_05", .At = {0, 3}, .Hp = BossHp, .FirstWait = 1, .Wait = 1, .IsBoss = true}}}}}));
+    ASSERT_TRUE(AwaitState(dark_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Boss()->TailVfxList.size(), 3u);
+    Photo("ice_dragon_dark_sign");
+    const auto prisoners = [] {
+        int held = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            held += Boss()->CaughtInPrison(Hero(slot)) ? 1 : 0;
+        return held;
+    };
+    ASSERT_TRUE(Watch([&] { return Boss()->Fsm->CurrentState().Name == "prison_roll"; }));
+    ASSERT_TRUE(Watch([&] { return Boss()->State() == fw; }));
+    const int held = prisoners();
+    EXPECT_GE(held, 1);
+    EXPECT_LE(held, 4);
+    EXPECT_EQ(Boss()->PrisonList.size(), static_cast<size_t>(held)) << "the prisons that caught nobody are gone";
+    EXPECT_TRUE(Boss()->TailVfxList.empty());
+    support::RunFrames(20);
+    Photo("ice_dragon_prisons");
+
+    std::vector<Ref<PlayerBase>> caught;
+    std::vector<const engine::Object*> prisons;
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        if (Boss()->CaughtInPrison(Hero(slot)))
+            caught.push_back(Hero(slot));
+    }
+    for (const Ref<ShlDarkPrison>& prison : Boss()->PrisonList)
+        prisons.push_back(prison.Get());
+
+    // A prisoner takes half again as much damage; the punishment takes its whole life.
+    const Ref<ShlDarkPrison> first = Boss()->PrisonList.front();
+    HitInfo victim;
+    HitInfo striker;
+    victim.Unit = first->Prisoner;
+    victim.Unit->DamageCtrl->EveryDamage = 100;
+    first->OnPreDamagePlayerBase(victim, striker);
+    EXPECT_FLOAT_EQ(victim.Unit->DamageCtrl->EveryDamage, 150);
+    const auto punishment = New<AttackParam>();
+    punishment->AttackName = ShlDarkPrison::PunishmentAttackName;
+    striker.SetAttackParam(punishment);
+    first->OnPreDamagePlayerBase(victim, striker);
+    EXPECT_FLOAT_EQ(victim.Unit->DamageCtrl->EveryDamage, static_cast<float>(victim.Unit->DamageCtrl->HPMax()));
+    ASSERT_TRUE(Watch([&] { return Boss()->Fsm->CurrentState().Name == "punishment"; }));
+    ASSERT_TRUE(Watch([&] { return Boss()->PrisonList.empty(); }, 600));
+    support::RunFrames(2);
+    for (const Ref<PlayerBase>& hero : caught)
+    {
+        EXPECT_TRUE(hero->IsDead || hero->DamageCtrl->HP() == 0);
+        // The prisons let go of everyone they held, the punished too.
+        for (const engine::Object* prison : prisons)
+            EXPECT_FALSE(hero->CollisionManager->OnPreDamage.Contains(prison, &ShlDarkPrison::OnPreDamagePlayerBase));
+    }
+}
+
+// A guest takes the host's word for the armour, the counter and its targets at each change of turn.
+TEST_F(IceDragon, AGuestWearsTheIceThatTheHostLeft)
+{
+    ASSERT_TRUE(Meet("em004_02"));
+    support::RunFrames(2);
+    const support::LoopbackPeer peer;
+    const Ref<Em004> boss = Boss();
+    boss->msgEm004Sync = New<MsgEm004Sync>(); // A channel of this connection.
+    GameMain& game = *GameMain::Instance();
+    game.IsMulti = game.IsMaster = true;
+    boss->IceManager_.DestroyPinPointIce(AllPoints & ~(Em004::HEAD | Em004::TAIL_02));
+    boss->lastAttackedPlayer = Hero(1);
+    boss->lastPassiveDamage = 420;
+    boss->SendUnitTurnSync.Raise();
+    MultiManager::Instance()->sendSocketDataEntry();
+    SocketData frame = peer.ReadFrame();
+    frame.decode(support::LoopbackPeer::Key);
+    const std::vector<uint8_t> sent(frame.Payload().begin(), frame.Payload().end());
+    EXPECT_EQ(boss->msgEm004Sync->IceFlag, 8193u);
+
+    game.IsMaster = false;
+    boss->IceManager_.SpawnIceAllOver();
+    boss->lastAttackedPlayer = nullptr;
+    boss->lastPassiveDamage = -1;
+    MsgEm004Sync& channel = *boss->msgEm004Sync;
+    peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), sent));
+    ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+    boss->RecvUnitTurnSync.Raise();
+    game.IsMulti = false;
+    EXPECT_EQ(Armour(), Em004::HEAD | Em004::TAIL_02);
+    EXPECT_EQ(boss->lastAttackedPlayer, Hero(1));
+    EXPECT_FLOAT_EQ(boss->lastPassiveDamage, 420);
+    EXPECT_EQ(channel.getReceiveDataNum(), 0);
+}
+
+TEST_F(IceDragon, ItsDeathShattersItsArmour)
+{
+    ASSERT_TRUE(Meet("em004_02"));
+    ASSERT_TRUE(AwaitState(fw));
+    const Ref<Em004> boss = Boss();
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead; }));
+    support::RunFrames(40);
+    Photo("ice_dragon_death");
+    ASSERT_TRUE(Watch([boss] { return boss->DieReq || !boss->IceManager_.IsAnyPlaying(); }, 600));
+    support::RunFrames(2);
+    EXPECT_FALSE(boss->IceManager_.IsAnyPlaying());
+}
+} // namespace ice_dragon_test
