@@ -20,7 +20,7 @@ local ROW_STEPS, ROWS = 4, 2
 local rain_arrow = shells.setup({
     state('Fly') {
         shell_act(nil, {
-            physics = { SpeedXZ = 0.55 }, Timeout = 45,
+            physics = { SpeedXZ = 0.55 }, Timeout = 60,
             collision = { acts.strike(blow(BURST_RAIN, 'pierce', 's', 12, { Range = 'LONG', HitStopTimer = 1, Blow = 20 }), acts.sphere(0.4)) },
             ActionVfx = { acts.vfx('efp_flyingarrow_00') },
         }),
