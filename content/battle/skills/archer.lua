@@ -8,9 +8,10 @@ local skills = require('battle.skills')
 local state, to, act, shell_act = flow.state, flow.to, acts.act, acts.shell_act
 local blow, motion = melee.blow, melee.motion
 
-local SHOT, MULTI_SHOT, CHOU_DO_KYUU, EAGLE_ARROW, STUN_SHOT, FIRE_ARROW = 6000, 6001, 6002, 6003, 6004, 6005
+local SHOT, MULTI_SHOT, CHOU_DO_KYUU, EAGLE_ARROW, STUN_SHOT, FIRE_ARROW, SPIRAL_SHOCK = 6000, 6001, 6002, 6003, 6004, 6005, 6007
 local GATLING_SHOT, HELIX, REVERSE_SHOT, WIDE_FIRE, FIRE_CANNON, ACCEL_ARROW = 6006, 6009, 6011, 6012, 6013, 6015
 local FIRE, WOOD, LIGHT = 1, 3, 4
+local THUNDER_STUN = 60
 local RELEASE = 13 -- The frame of the shooting motion at which the string lets go.
 local ARROW_RADIUS = 0.35
 
@@ -337,4 +338,32 @@ skills.define {
     adjust = obj('Skill6015AjustParam') { powerUpStepDistance = { 25, 55, 90 }, speedStepRate = { 1, 1.5, 2.1 }, reflectNum = 1, addRefrectNumForLv3 = 1 },
     effects = ACCEL_STEPS,
     flow = { shot_state('Start', nil, { loosed(accel_arrow) }) },
+}
+
+-- Spiral Shock ---------------------------------------------------------------------------------------------------------
+
+-- An arrow that trails a rope along its bounces; where it strikes, it binds and pulls the enemies around it in.
+local ROPE = acts.vfx('efp_spiralshock_00', nil, { CreateType = 'NEVER' })
+local rope_arrow = shells.setup({
+    state('Move') {
+        shell_act('ShlActSkill6007Move', {
+            physics = { SpeedXZ = 0.55 }, Timeout = 240, int0 = 2, int3 = 1,
+            collision = { acts.strike(blow(SPIRAL_SHOCK, 'light', 'm', 100, { Range = 'LONG', StunValue = THUNDER_STUN }), acts.sphere(ARROW_RADIUS)) },
+            ActionVfx = { acts.vfx('efp_flyingarrow_00'), ROPE }, SE = { acts.sound('se_arrow') },
+        }),
+        to('Hit', 'IsActionEnd'), to('Die', 'IsLimit'), to('Die', 'IsTimeout'),
+    },
+    state('Hit') {
+        shell_act('ShlActSkill6007Move', {
+            physics = { SpeedXZ = 0 }, float0 = 4, float1 = 0.12, float2 = 60, Timeout = 120,
+            ActionVfx = { acts.vfx('efp_tesla_00'), ROPE }, SE = { acts.sound('se_thunder') },
+        }),
+        to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_blast_light') } },
+}, { ClassName = 'ShlArrow', BgCollisionSize = ARROW_RADIUS })
+skills.define {
+    id = SPIRAL_SHOCK, name = 'スパイラルショック', description = '縄を引く矢を放ち、当たった敵を\nしびれさせて周りの敵を引き寄せる。', emoji = '🪢', element = LIGHT, mana = 2, power = 200, range = 16,
+    effects = { 'efp_spiralshock_00' },
+    flow = { shot_state('Start', 'PlActSkill6007Attack', { loosed(rope_arrow) }) },
 }

@@ -127,4 +127,22 @@ TEST_F(ArcherSkillTest, BurstRainFiresEachRowFromTheCentreOutInPairs)
     EXPECT_EQ(most, 14u);
     EXPECT_LT(Enemy()->DamageCtrl->HPRatio(), 1);
 }
+TEST_F(ArcherSkillTest, SpiralShocksRopeArrowPullsTheEnemiesAroundItsTargetIn)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60071}}},
+                       .Stages = {{.Enemies = {{.At = {0, 2}}, {.At = {3, 3}}, {.At = {-5, 6}}}}}}));
+    const Vec3 near = Enemy(1)->Position;
+    const Vec3 far = Enemy(2)->Position;
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([] { return !Shells().empty(); }, 60));
+    support::RunFrames(4);
+    Photo("SpiralShockFlight");
+    ASSERT_TRUE(Await([] { return Enemy(0)->DamageCtrl->HPRatio() < 1; }, 120));
+    support::RunFrames(40);
+    Photo("SpiralShockBind");
+    // The one within reach of the bind comes closer to the target; the one beyond it stays.
+    EXPECT_LT(engine::Distance(Enemy(1)->Position, Enemy(0)->Position),
+              engine::Distance(near, Enemy(0)->Position) - 0.3f);
+    EXPECT_LT(engine::Distance(Enemy(2)->Position, far), 0.01f);
+}
 } // namespace archer_skill_test
