@@ -63,6 +63,7 @@ local people = {
     { 'Rou', HUMAN, '火山の弓兵', '紅蓮の弓将', '火山のふもとの砦を守る弓兵隊の隊長。', HOT_M },
     { 'Sena', HUMAN, '星見の射手', '天光の射手', '星の位置から矢の行く先を読む占い師。', NORMAL_F },
     { 'Van', HUMAN, '夜霧の狙撃手', '宵闇の魔弓', '闇夜に紛れて遠くの的を射抜く寡黙な狙撃手。', COOL_M },
+    { 'Mio', ELF, '湖畔の弓姫', '蒼波の弓姫', '湖に映る月を射抜いたという伝説をもつ弓の名手。', CHILD_F },
 }
 
 local function form(number, hero, stage)

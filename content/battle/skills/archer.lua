@@ -9,8 +9,8 @@ local state, to, act, shell_act = flow.state, flow.to, acts.act, acts.shell_act
 local blow, motion = melee.blow, melee.motion
 
 local SHOT, MULTI_SHOT, CHOU_DO_KYUU, EAGLE_ARROW, STUN_SHOT, FIRE_ARROW, SPIRAL_SHOCK = 6000, 6001, 6002, 6003, 6004, 6005, 6007
-local GATLING_SHOT, HELIX, REVERSE_SHOT, WIDE_FIRE, FIRE_CANNON, ACCEL_ARROW = 6006, 6009, 6011, 6012, 6013, 6015
-local FIRE, WOOD, LIGHT = 1, 3, 4
+local GATLING_SHOT, HELIX, REVERSE_SHOT, WIDE_FIRE, FIRE_CANNON, GUILTY_PAIN, ACCEL_ARROW = 6006, 6009, 6011, 6012, 6013, 6014, 6015
+local FIRE, WOOD, LIGHT, DARK = 1, 3, 4, 5
 local THUNDER_STUN = 60
 local RELEASE = 13 -- The frame of the shooting motion at which the string lets go.
 local ARROW_RADIUS = 0.35
@@ -366,4 +366,47 @@ skills.define {
     id = SPIRAL_SHOCK, name = 'スパイラルショック', description = '縄を引く矢を放ち、当たった敵を\nしびれさせて周りの敵を引き寄せる。', emoji = '🪢', element = LIGHT, mana = 2, power = 200, range = 16,
     effects = { 'efp_spiralshock_00' },
     flow = { shot_state('Start', 'PlActSkill6007Attack', { loosed(rope_arrow) }) },
+}
+
+-- Guilty Pain ----------------------------------------------------------------------------------------------------------
+
+-- An arrow that glances off two walls; if it strikes, the field freezes under a dark tint, the arrow slows to a stop
+-- on its target, and three finishing blows fall. Used up without a strike, the skill comes to nothing.
+local FINISH_BLOWS = 3
+local FINISH_START = 64 -- In the arrow's own frames, by which it stands still on its target.
+local judgement = blow(GUILTY_PAIN, 'dark', 'l', 33, { AttackName = 'guilty_pain_attack', MultiHit = 10, HitDir = 'BLOW_SPREAD', Range = 'LONG' })
+local guilty_arrow = shells.setup({
+    state('Move') {
+        shell_act('ShlActGuiltyPainMove', {
+            physics = { SpeedXZ = 0.6 }, Timeout = 240, int0 = 2,
+            collision = { acts.strike(blow(GUILTY_PAIN, 'pierce', 's', 1, { Range = 'LONG', Blow = 0, NoSmash = true }), acts.sphere(ARROW_RADIUS)) },
+            ActionVfx = { acts.vfx('efp_flyingarrow_00'), acts.vfx('efp_ball_dark') }, SE = { acts.sound('se_arrow') },
+        }),
+        to('Finish', 'IsHit'), to('Die', 'IsLimit'), to('Die', 'IsTimeout'),
+    },
+    state('Finish') {
+        shell_act('ShlActGuiltyPainFinish', {
+            physics = { SpeedXZ = 0 }, float0 = 20, float1 = 0.3, float2 = 40, float3 = 0.08, int0 = FINISH_BLOWS, Timeout = 900,
+            collision = { acts.strike(judgement, acts.sphere(1.4), FINISH_START, FINISH_START + 60) },
+            ActionVfx = { acts.vfx('efp_stopspell_00', nil, { CreateType = 'NEVER' }), acts.vfx('efp_markercircle_10', nil, { CreateType = 'NEVER' }) },
+            SE = { acts.sound('se_debuff') },
+        }),
+        to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_blast_dark') } },
+}, { ClassName = 'ShlGuiltyPain', BgCollisionSize = ARROW_RADIUS })
+skills.define {
+    id = GUILTY_PAIN, name = 'ギルティペイン', description = '当たった敵の時を止め、\n裁きの三連撃を叩きこむ。', emoji = '⚖️', element = DARK, mana = 3, power = 320, range = 18,
+    effects = { 'efp_stopspell_00', 'efp_markercircle_10' },
+    flow = {
+        state('Start') {
+            act('PlActGuiltyPain', {
+                motions = { motion('shoot', nil, { se = { acts.sound('se_swing_s', RELEASE) } }), motion('aim_l') },
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Timeout = 600,
+                Shl = { loosed(guilty_arrow) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Verdict', 'IsActionEnd'), to('End', 'IsActionAbort'), to('End', 'IsTimeout'),
+        },
+        state('Verdict') { act(nil, { motion = motion('pose'), TurnTo = 'TARGET', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
 }

@@ -133,6 +133,8 @@ hero('セナ', 6, LIGHT, { skin = skins.warm, hair = 0xFFE9A8, eyes = 0xE0558F, 
     function(color, tone) return { hair.long(color), hats.feathered(tone.main, 0x7FE0F0) } end)
 hero('ヴァン', 6, DARK, { skin = skins.deep, hair = 0x2E2A3F, eyes = 0xFFB62E, brow = 10 },
     function(color, tone) return { hair.short(color), hats.feathered(tone.main, 0xF2553D) } end)
+hero('ミオ', 6, WATER, { skin = skins.fair, hair = 0x9FD8FF, eyes = 0x4DB874, brow = 2, female = true },
+    function(color, tone) return { hair.bob(color), hats.feathered(tone.dark, colors.white) } end)
 
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },

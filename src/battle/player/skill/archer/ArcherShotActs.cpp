@@ -4,10 +4,12 @@
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/sequence/BgColorSequence.h"
+#include "battle/shell/arrow/ShlGuiltyPain.h"
 #include "core/fsm/Fsm.h"
 
 namespace archer_shot_acts
@@ -167,9 +169,83 @@ public:
     }
 };
 
+/// GUILTY_PAIN: shoots, then waits for the arrow's verdict: on a finish it ends with the target as its aim, on a miss
+/// it gives up.
+class PlActGuiltyPain : public CharacterActBase
+{
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        WAIT,
+        END,
+    };
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+        ShlGPain = nullptr;
+    }
+
+    void Move() override
+    {
+        CharacterActBase::Move();
+        switch (Rno)
+        {
+        case RNO::INIT:
+            ShlGPain = FindArrow();
+            if (ShlGPain)
+                Rno = RNO::MOVE;
+            break;
+        case RNO::MOVE:
+            if (Character()->IsMotionEnd())
+            {
+                Character()->SetMotion(ActParam->Motion1.Motion.MotionName);
+                Rno = RNO::WAIT;
+            }
+            break;
+        case RNO::WAIT:
+            if (!ShlGPain)
+                break;
+            if (ShlGPain->ToFinish)
+            {
+                if (const Ref<UnitBase> target = ShlGPain->TargetUnit())
+                    Unit->TargetPos = target->Position;
+                EndAction();
+                Rno = RNO::END;
+            }
+            if (ShlGPain->IsMiss)
+            {
+                Rno = RNO::END;
+                AbortAction();
+            }
+            break;
+        case RNO::END: break;
+        }
+    }
+
+    RNO Rno = RNO::INIT;
+    Ref<ShlGuiltyPain> ShlGPain;
+
+private:
+    Ref<ShlGuiltyPain> FindArrow() const
+    {
+        const auto line = Player()->IsNpc ? UnitManager::MOVE_LINE::NPC_SHELL : UnitManager::MOVE_LINE::PLAYER_SHELL;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+        {
+            if (const Ref<ShlGuiltyPain> arrow = unit.As<ShlGuiltyPain>(); arrow && arrow->ParentUnit == Unit)
+                return arrow;
+        }
+        return nullptr;
+    }
+};
+
 REFLECT(PlActEagleArrow, CharacterActBase);
 REFLECT(PlActGatlingShot, CharacterActBase);
 REFLECT(PlActReverseShot, CharacterActBase);
 REFLECT(PlActSkill6007Attack, CharacterActBase);
 REFLECT(PlActChouDoKyu, CharacterActBase);
 REFLECT(PlActChouDoKyuWait, CharacterActBase);
+REFLECT(PlActGuiltyPain, CharacterActBase);
