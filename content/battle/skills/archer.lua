@@ -201,11 +201,34 @@ skills.define {
 
 -- Gatling Shot ---------------------------------------------------------------------------------------------------------
 
-local gatling_arrow = arrow { attack = blow(GATLING_SHOT, 'pierce', 's', 14, { HitStopTimer = 1 }), speed = 0.8 }
+-- Ten rapid arrows, the last one heavier; the legendary ones drag whoever they strike along for a moment.
+local gatling_blow = merge(blow(GATLING_SHOT, 'pierce', 's', 14, { HitStopTimer = 1 }), { VfxArrowStick = true, Range = 'LONG' })
+local function gatling_flight(class, attack, radius)
+    return shell_act(class, {
+        physics = { SpeedXZ = 0.8 }, Timeout = 120, int0 = 0,
+        collision = { acts.strike(attack, acts.sphere(radius)) }, ActionVfx = { acts.vfx('efp_flyingarrow_00') },
+    })
+end
+local gatling_arrow = shells.setup({
+    state('Fork') {
+        shell_act('ShlActGatlingShotFork', { physics = { SpeedXZ = 0.8 } }),
+        to('Finish', 'IsActionEnd', 'IsFinish'), to('Legend', 'IsActionEnd', 'Effect1'), to('Fly', 'IsActionEnd'),
+    },
+    state('Fly') { gatling_flight('ShlActArrow', gatling_blow, ARROW_RADIUS), to('Die', 'IsHit'), to('Die', 'IsLimit'), to('Die', 'IsTimeout') },
+    state('Legend') { gatling_flight('ShlActGatlingShotLege1', gatling_blow, ARROW_RADIUS), to('Die', 'IsHit'), to('Die', 'IsLimit'), to('Die', 'IsTimeout') },
+    state('Finish') {
+        gatling_flight('ShlActArrow', merge(blow(GATLING_SHOT, 'pierce', 'l', 60), { VfxArrowStick = true, Range = 'LONG' }), 0.6),
+        to('Die', 'IsHit'), to('Die', 'IsLimit'), to('Die', 'IsTimeout'),
+    },
+    shells.die { physics = { SpeedXZ = 0 } },
+    bools = { 'IsFinish', 'Effect1' }, ints = { EffectId1 = GATLING_SHOT * 10 + 1 },
+}, { ClassName = 'ShlRensha', BgCollisionSize = ARROW_RADIUS })
 local GATLING_ARROWS = 10
 local gatling = {}
 for index = 1, GATLING_ARROWS do
-    gatling[index] = loosed(gatling_arrow, { Delay = RELEASE + 3 * (index - 1), Rotation = { 0, ((index * 7) % 11 - 5) * 1.5, 0 } })
+    gatling[index] = loosed(gatling_arrow, {
+        Delay = RELEASE + 3 * (index - 1), Rotation = { 0, ((index * 7) % 11 - 5) * 1.5, 0 }, IntParam = { index == GATLING_ARROWS and 1 or 0 },
+    })
 end
 skills.define {
     id = GATLING_SHOT, name = 'ガトリングショット', description = '目にも止まらぬ速さで\n十本の矢を連射する。', emoji = '🌧️', mana = 2, power = 200, range = 16,
@@ -279,23 +302,23 @@ skills.define {
 
 -- Fire Cannon ----------------------------------------------------------------------------------------------------------
 
--- A heavy fire bolt that bursts where it strikes or meets the wall.
+-- A heavy fire bolt, as fast as the flick is strong, that bursts where it strikes or meets the wall.
 local cannon_burst = shells.blast {
     attack = blow(FIRE_CANNON, 'fire', 'l', 70, { Range = 'LONG', BurningValue = 50, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }),
     radius = 2.4, vfx = 'efp_em023_burst_fire', sound = 'se_explosion', quake = acts.quake(0.2, 16),
 }
 local cannon = shells.setup({
     state('Fly') {
-        shell_act('ShlActArrow', {
-            physics = { SpeedXZ = 0.45 }, Timeout = 200, int0 = 0,
+        shell_act('ShlActFlick', {
+            physics = { SpeedXZ = 0.5 }, Timeout = 200,
             collision = { acts.strike(blow(FIRE_CANNON, 'fire', 'm', 30, { Range = 'LONG' }), acts.sphere(0.7)) },
             ActionVfx = { acts.vfx('efp_ball_fire'), acts.vfx('efp_bow01_24') }, SE = { acts.sound('se_fire') },
         }),
-        to('Burst', 'IsHit'), to('Burst', 'IsLimit'), to('Burst', 'IsTimeout'),
+        to('Burst', 'IsHit'), to('Burst', 'IsHitScr'), to('Burst', 'IsTimeout'),
     },
     state('Burst') { shell_act(nil, { physics = { SpeedXZ = 0 }, Shl = { acts.spawn(cannon_burst, { TurnTo = 'NONE' }) }, Timeout = 2 }), to('Die', 'IsTimeout') },
     shells.die(),
-}, { ClassName = 'ShlArrow', BgCollisionSize = 0.7 })
+}, { BgCollisionSize = 0.7 })
 skills.define {
     id = FIRE_CANNON, name = 'ファイアカノン', description = '炎の大砲を撃ち出し、\n当たった所で大爆発させる。', emoji = '💥', element = FIRE, mana = 3, power = 280, range = 16,
     flow = {
