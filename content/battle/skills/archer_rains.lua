@@ -1,4 +1,5 @@
--- The archer's rains of arrows and its counter: Burst Rain's rows, Black Rain's slowed world and Counter Arrow's leap.
+-- The archer's rains and the skills that wait through the others' turns: Burst Rain's rows, Black Rain's slowed world,
+-- Thunder Break's bolt and Counter Arrow's leap.
 local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
@@ -9,8 +10,8 @@ local flows = require('battle.player_flows')
 local state, to, act, shell_act = flow.state, flow.to, acts.act, acts.shell_act
 local blow, motion = melee.blow, melee.motion
 
-local BURST_RAIN, BLACK_RAIN, COUNTER_ARROW = 6016, 6017, 6018
-local DARK = 5
+local THUNDER_BREAK, BURST_RAIN, BLACK_RAIN, COUNTER_ARROW = 6010, 6016, 6017, 6018
+local LIGHT, DARK = 4, 5
 local RELEASE = 13
 
 -- Burst Rain -----------------------------------------------------------------------------------------------------------
@@ -121,6 +122,67 @@ skills.define {
                 motion = motion('Counterarrow_atk_r'), ActionType = 'ATTACK', SuperArmor = true, physics = { SpeedXZ = 0 },
                 Shl = { acts.spawn(counter_shot, { Delay = 14, TurnTo = 'NONE', Position = { 0, 0, 0.5 } }) }, Camera = { acts.camera('FocusUnit') },
             }),
+            to('SecondEnd', 'IsMotionEnd'),
+        },
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+    },
+}
+
+-- Thunder Break --------------------------------------------------------------------------------------------------------
+
+-- A bolt lobbed high from the left hand sticks to whoever it comes down on, or stands in the ground, while the others
+-- take their turns; when the party's turn ends, a thunder falls on it. With the legendary effect, each ally who
+-- strikes the marked enemy calls down a small thunder on it, once a turn.
+local THROW_FRAME = 55
+local bolt_blow = blow(THUNDER_BREAK, 'light', 'm', 40, { Range = 'LONG', StunValue = 30, HitDir = 'BLOW_SPREAD' })
+local mini_thunder = shells.blast {
+    attack = blow(THUNDER_BREAK, 'light', 's', 25, { Range = 'LONG', HitDir = 'BLOW_SPREAD' }), radius = 1.2, vfx = 'efp_thunderbreak_01', sound = 'se_thunder',
+}
+local fall = shells.blast {
+    act = 'ShlActThunderBreakDrop', attack = blow(THUNDER_BREAK, 'light', 'l', 100, { Range = 'LONG', StunValue = 40, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }),
+    radius = 2.4, vfx = 'efp_groundthunder_00', sound = 'se_thunder', quake = acts.quake(0.2, 16), first = 4, last = 10,
+}
+local function stuck(name)
+    return state(name) {
+        shell_act('ShlActThunderBreakStick', { Busy = false, TurnTo = 'NONE', Shl = { acts.spawn(mini_thunder, { CreateType = 'NEVER' }) } }),
+        to('Drop', 'IsActionEnd'),
+    }
+end
+local bolt = shells.setup({
+    state('Move') {
+        shell_act('ShlActThunderBreakMove', {
+            float0 = 0.3, Timeout = 240, TurnTo = 'NONE', CollisionSequencePool = { acts.collision { acts.strike(bolt_blow, acts.sphere(0.8)) } },
+            SE = { acts.sound('se_cast') },
+        }),
+        to('Stick', 'IsHit'), to('Ground1', 'IsActionEnd'), to('Ground1', 'IsTimeout'),
+    },
+    stuck('Stick'), stuck('Ground1'), stuck('Ground2'),
+    state('Drop') { shell_act(nil, { physics = { SpeedXZ = 0 }, Shl = { acts.spawn(fall, { TurnTo = 'NONE' }) }, Timeout = 120 }), to('Fade', 'IsActionEnd'), to('Fade', 'IsTimeout') },
+    state('Fade') { shell_act('ShlActThunderBreakDie', { Timeout = 2 }), to('Die', 'IsTimeout') },
+    shells.die(),
+    bools = { 'Effect1' }, ints = { EffectId1 = THUNDER_BREAK * 10 + 1 },
+}, { ClassName = 'ShlThunderBreak', BgCollisionSize = 0.4 })
+local thunder_controller = shells.setup({ state('Idle') { shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlThunderBreak' })
+local waiting = motion('charge_l', nil, { keep = true })
+skills.define {
+    id = THUNDER_BREAK, name = 'サンダーブレイク', description = '雷の矢を山なりに射こみ、\n味方の番が終わると雷を落とす。', emoji = '🌩️', element = LIGHT, mana = 3, power = 300, range = 8,
+    effects = { 'efp_thunderbreak_00', 'efp_thunderbreak_01', 'efp_thunderbreak_02', 'efp_thunderbreak_07', 'efp_thunderbreak_08', 'efp_groundthunder_00' },
+    flow = {
+        state('Start') {
+            act('PlActThunderBreak', {
+                motions = { motion('charge_l', nil, { vfx = { acts.vfx('efp_thunderbreak_07') }, se = { acts.sound('se_cast') } }), motion('throw') },
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Timeout = THROW_FRAME + 36,
+                Shl = { acts.spawn(bolt, { Delay = THROW_FRAME + 6 }), acts.spawn(thunder_controller, { Delay = THROW_FRAME + 8 }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Arm', 'IsTimeout'),
+        },
+        state('Arm') { act('PlActSubFsmContinue', { motion = waiting }) },
+        state('Footwork') {
+            act('PlActThunderBreakFootwork', { motion = waiting, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            to('Drop', 'IsActionEnd'),
+        },
+        state('Drop') {
+            act('PlActThunderBreakDrop', { motion = motion('raise'), physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') } }),
             to('SecondEnd', 'IsMotionEnd'),
         },
         state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
