@@ -39,3 +39,9 @@ banks.effects { home_vo_smith = {
     synth.run('throat', 'g3 c4 g3 e4', 0.12, { length = 0.1, Slide = 2, shift = -5, Release = 0.04 }),
     loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
 } }
+
+-- Guilty Pain's sentence, spoken as its blows begin to fall.
+banks.effects { pl0115_vo_btl_skill_01 = {
+    synth.run('throat', 'e4 b3 e4 g4', 0.11, { length = 0.09, Slide = -3, shift = 4, Release = 0.05 }),
+    loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
+} }

@@ -94,6 +94,9 @@ effects.define {
     -- Archer
     bow01_23 = following(k.trail(t.wind, 1.4)), bow01_24 = following(k.trail(t.fire, 0.7)),
     bow01_26 = k.beam(t.earth, 1, 0.1), bow01_27 = following(k.focus(t.wind, 0.7)),
+    -- Spiral Shock's rope: one length, along the heading that its act turns by 250 degrees, 22 long at scale 1. It
+    -- is scaled whole, so it is drawn thick enough to show at a tenth of that.
+    spiralshock_00 = k.with({ at = { 10.34, 0, -3.76 }, rot = { 0, -250, 0 } }, { table.unpack(k.beam(t.earth, 22, 1.6), 1, 2) }),
     counterarrow_00 = { k.model(props.arrow(), 1.1), k.glitter(t.wind.color, 0.5) },
     thunderbreak_00 = { k.model(props.arrow(), 1.6), k.trail(t.thunder, 0.8) }, thunderbreak_01 = following(k.lightning(t.thunder, 0.8)),
     thunderbreak_02 = following(k.burst(t.thunder, 1)), thunderbreak_07 = following(k.aura(t.thunder, 0.7)), thunderbreak_08 = following(k.pool(t.thunder, 1.5)),

@@ -58,6 +58,12 @@ local people = {
     { 'Vio', ELF, '森の呪術師', '翠玉の大賢者', '古い森の魔法を集めて歩く気まぐれな術師。', RESTLESS_M },
     -- The hard course's monk.
     { 'Marta', HUMAN, '雪原の修道女', '白光の大司教', '凍える村々を回って傷を癒してきた修道女。', LIVELY_F },
+    -- The archers of the gacha.
+    { 'Nell', ELF, '霧の森の射手', '翠霧の弓聖', '霧の中でも獲物を外さない森の番人。', LIVELY_F },
+    { 'Rou', HUMAN, '火山の弓兵', '紅蓮の弓将', '火山のふもとの砦を守る弓兵隊の隊長。', HOT_M },
+    { 'Sena', HUMAN, '星見の射手', '天光の射手', '星の位置から矢の行く先を読む占い師。', NORMAL_F },
+    { 'Van', HUMAN, '夜霧の狙撃手', '宵闇の魔弓', '闇夜に紛れて遠くの的を射抜く寡黙な狙撃手。', COOL_M },
+    { 'Mio', ELF, '湖畔の弓姫', '蒼波の弓姫', '湖に映る月を射抜いたという伝説をもつ弓の名手。', CHILD_F },
 }
 
 local function form(number, hero, stage)
@@ -115,6 +121,7 @@ local later_skills = {
     [2] = { 2008, 2009, 2010, 2019 },
     [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037 },
     [5] = { 5001, 5002, 5005, 5007 },
+    [6] = { 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018 },
 }
 local function is_later(job, id)
     for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end

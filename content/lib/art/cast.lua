@@ -124,6 +124,18 @@ hero('ヴィオ', 4, WOOD, { skin = skins.warm, hair = 0x3E7A4A, eyes = 0xFFB62E
 hero('マルタ', 5, WATER, { skin = skins.tan, hair = 0xF2E6C9, eyes = 0x3FA7D6, brow = -2, female = true },
     function(color, tone) return { hair.ponytail(color, tone.main), hats.mitre(0xFFFAF0, tone.main) } end)
 
+-- The archers who come through the gacha, so that every shot of the job has a bearer.
+hero('ネル', 6, WOOD, { skin = skins.fair, hair = 0x8FD16A, eyes = 0x3FA7D6, brow = 4, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.feathered(tone.main, colors.cream) } end)
+hero('ロウ', 6, FIRE, { skin = skins.tan, hair = 0xB5462E, brow = 14 },
+    function(color, tone) return { hair.spiky(color), hats.feathered(tone.dark, colors.gold) } end)
+hero('セナ', 6, LIGHT, { skin = skins.warm, hair = 0xFFE9A8, eyes = 0xE0558F, brow = -2, female = true },
+    function(color, tone) return { hair.long(color), hats.feathered(tone.main, 0x7FE0F0) } end)
+hero('ヴァン', 6, DARK, { skin = skins.deep, hair = 0x2E2A3F, eyes = 0xFFB62E, brow = 10 },
+    function(color, tone) return { hair.short(color), hats.feathered(tone.main, 0xF2553D) } end)
+hero('ミオ', 6, WATER, { skin = skins.fair, hair = 0x9FD8FF, eyes = 0x4DB874, brow = 2, female = true },
+    function(color, tone) return { hair.bob(color), hats.feathered(tone.dark, colors.white) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

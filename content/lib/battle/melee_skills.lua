@@ -13,6 +13,9 @@ melee.motions = {
     rising_sword = { like = 'uppercut', frames = 48 }, ragna_brave = { like = 'spin', frames = 96 }, lance_dash = { like = 'thrust', frames = 58 },
     air_killing = { like = 'spin', frames = 160 }, full_draw = { like = 'shoot', frames = 80 },
     back_leap = { like = 'jump', frames = 48 },
+    -- The archer's leaps: Black Rain slows the world from frame 30, Counter Arrow lands at frame 26.
+    black_rain = { like = 'jump', frames = 70 }, gatling = { like = 'shoot', frames = 64 },
+    Counterarrow_atk_r = { like = 'jump', frames = 44 }, Counterarrow_atk_l = { like = 'jump', frames = 44 },
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.
     land_breaker = { like = 'smash', frames = 120 }, sword_dancer = { like = 'spin', frames = 110 },
     final_flurry = { like = 'spin', frames = 60 }, final_blow = { like = 'swing', frames = 64 },

@@ -105,6 +105,9 @@ std::vector<Case> AuthoredCases()
     return cases;
 }
 
+/// Skills whose arrows are lobbed in an arc and land where the flick's strength sends them.
+const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_ARROW};
+
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
 
@@ -199,6 +202,7 @@ protected:
     static constexpr Vec2 CasterAt{0, -3};
     static constexpr Vec2 AllyAt{3, -3};
     static constexpr float FoeDistance = 3; ///< How far ahead the foe stands, unless the skill reaches less far.
+    static constexpr float LobbedFoeDistance = 5;
     static constexpr int StrongHp = 90000;
     static constexpr int MostHeldTurns = 5;
 
@@ -250,9 +254,16 @@ protected:
             const float range = Skill()->SkillRangeData ? Skill()->SkillRangeData->Lv1 : 0;
             if (range > 0 && range < FoeDistance / 0.9f)
                 Enemy()->Position = Caster()->Position + Vec3{0, 0, 0.9f * range};
+            // A lobbed arrow never picks a foe nearer than its shortest throw.
+            if (LandsByFlickStrength.contains(c.Skill))
+                Enemy()->Position = Caster()->Position + Vec3{0, 0, LobbedFoeDistance};
         }
 
         Caster()->Mana = FullMana;
+        // A lobbed arrow comes down as far away as the flick is strong, unless the player lets the aim assist pick
+        // the foe; the sweep flicks at full strength, so it plays these with that assist on.
+        if (LandsByFlickStrength.contains(c.Skill))
+            Caster()->AngleAssist = true;
         // The echo song repeats the skill used before it.
         if (c.Skill == SkillInfo::YAMABIKO_NO_UTA)
         {

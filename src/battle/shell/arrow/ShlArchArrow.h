@@ -12,7 +12,7 @@ public:
     bool IsAutoMode = false;
     Ref<engine::Node> TargetHead;
     VfxHandle ArrowEfc;
-    std::string ArrowEfcName;
+    std::string ArrowEfcName = "efp_flyingarrow_00"; ///< Drawn along the arc; a kind of arrow may bring its own.
     float VfxScale = 1;
     float MinDist = 3;
     float MaxDist = 8; ///< At a full flick.

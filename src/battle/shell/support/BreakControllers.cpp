@@ -2,6 +2,7 @@
 
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/shell/arrow/ShlThunderBreak.h"
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlSkillCtrlSoulBreak, ShlSkillCtrl);
@@ -99,10 +100,8 @@ void ShlSkillCtrlThunderBreak::OnPlayerTurnEndEvent()
         player->IsSmashDone = false;
     if (SkillFsm)
         SkillFsm->SetParameter("IsActionEnd", true);
-    if (TargetShl)
-    {
-        // TODO(ShlThunderBreak): raise its GoDrop flag, so that the thunder falls.
-    }
+    if (const Ref<ShlThunderBreak> bolt = TargetShl.As<ShlThunderBreak>())
+        bolt->GoDrop = true;
     KillRequest();
 }
 

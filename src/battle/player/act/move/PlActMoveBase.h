@@ -30,8 +30,10 @@ protected:
 
     bool PlayMoveDashSe = false; ///< Plays the dash sound even for a skill.
 
+    /// Takes the dash and trail effects from the first motion's effect rows, where a skill brings its own.
+    virtual void ChooseVfxNames();
+
 private:
-    void ChooseVfxNames();
     void PlayDashVfx();
     void PlayTrail();
     void AlignVfx();

@@ -1,0 +1,148 @@
+#include "battle/character/DeltaTimeCtrl.h"
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "core/audio/AudioSystem.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+namespace archer_skill_test
+{
+class ArcherSkillTest : public support::BattleFixture
+{
+protected:
+    static constexpr const char* Archer = "pl0011";
+
+    /// Chooses the first skill by touch and flicks it off.
+    static Outcome Shoot(Vec2 direction)
+    {
+        Hero()->RecoveryMana(Hero()->ManaMax);
+        support::RunFrames(2);
+        if (!Press("Skill0"))
+            return testing::AssertionFailure() << "no skill button";
+        support::RunFrames(20);
+        Flick(direction);
+        return testing::AssertionSuccess();
+    }
+
+    static std::vector<Ref<ShlBase>> Shells()
+    {
+        std::vector<Ref<ShlBase>> shells;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (const Ref<ShlBase> shell = unit.As<ShlBase>(); shell && !shell->IsDead)
+                shells.push_back(shell);
+        }
+        return shells;
+    }
+};
+
+TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60001}}}, .Stages = {{.Enemies = {{.At = {0, 6}}}}}}));
+    ASSERT_TRUE(Shoot({1, 0}));
+    ASSERT_TRUE(Await([] { return !Shells().empty(); }, 60));
+    const Ref<ShlBase> arrow = Shells().front();
+
+    int rebounds = 0;
+    int knocks = 0;
+    bool wasKnocking = false;
+    float heading = 1;
+    std::string lastState;
+    ASSERT_TRUE(Await([&] {
+        if (arrow->Velocity.x * heading < 0)
+        {
+            heading = -heading;
+            ++rebounds;
+        }
+        const bool knocking = AudioSystem::Instance()->IsPlaying("hit_arrow_wall_01");
+        knocks += knocking && !wasKnocking;
+        wasKnocking = knocking;
+        lastState = arrow->Fsm->CurrentState().Name;
+        return arrow->IsDead || lastState == "Die";
+    }));
+    EXPECT_EQ(rebounds, 2);
+    EXPECT_EQ(knocks, 2);
+    // It ended at a wall, long before its time ran out.
+    EXPECT_EQ(lastState, "Die");
+    EXPECT_LT(arrow->ElapsedTime, 200);
+    EXPECT_EQ(Enemy()->DamageCtrl->HPRatio(), 1);
+}
+
+TEST_F(ArcherSkillTest, ALobbedArrowFliesOverABystanderAndComesDownOnItsTargetAfterTwoSeconds)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60041}}},
+                       .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {0, -1.5f}}}}}}));
+    Hero()->AngleAssist = true;
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([] { return !Shells().empty(); }, 60));
+    const Ref<ShlBase> arrow = Shells().front();
+    float landedAt = 0;
+    ASSERT_TRUE(Await([&] {
+        landedAt = arrow->ElapsedTime;
+        return Enemy(0)->DamageCtrl->HPRatio() < 1;
+    }));
+    EXPECT_NEAR(landedAt / 60, 2, 0.25f);
+    EXPECT_EQ(Enemy(1)->DamageCtrl->HPRatio(), 1);
+    ASSERT_TRUE(Await([&] { return !arrow || arrow->IsDead; }, 60));
+    EXPECT_EQ(Enemy(1)->DamageCtrl->HPRatio(), 1);
+}
+
+TEST_F(ArcherSkillTest, BlackRainsDashHurtsNobodyAndItsLeapSlowsAllButTheArcherAndItsShells)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60171}}, {.At = {4, -5}}},
+                       .Stages = {{.Enemies = {{.At = {0, 0}}}}}}));
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([] { return Hero()->Fsm->CurrentState().Name == "ExecuteSkill" && Hero()->TargetUnit(); }, 120));
+    ASSERT_TRUE(Await([] { return Hero(1)->DeltaTimeCtrl->GetDeltaTimeRate() < 1; }, 120));
+    // The units that moved before the archer in that frame take their new pace in the next.
+    support::RunFrames(1);
+    EXPECT_EQ(Hero()->TargetUnit(), Ref<UnitBase>(Enemy()));
+    EXPECT_FLOAT_EQ(Enemy()->DeltaTimeCtrl->GetDeltaTimeRate(), 0.25f);
+    EXPECT_FLOAT_EQ(Hero(1)->DeltaTimeCtrl->GetDeltaTimeRate(), 0.25f);
+    EXPECT_FLOAT_EQ(Hero()->DeltaTimeCtrl->GetDeltaTimeRate(), 1);
+    // The rain has not fallen yet, and the dash struck nobody.
+    EXPECT_EQ(Enemy()->DamageCtrl->HPRatio(), 1);
+    for (const Ref<ShlBase>& shell : Shells())
+        EXPECT_FLOAT_EQ(shell->DeltaTimeCtrl->GetDeltaTimeRate(), 1);
+    ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HPRatio() < 1; }, 300));
+}
+
+TEST_F(ArcherSkillTest, BurstRainFiresEachRowFromTheCentreOutInPairs)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60161}}}, .Stages = {{.Enemies = {{.At = {0, 3}}}}}}));
+    ASSERT_TRUE(Shoot({0, 1}));
+    size_t most = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            most = std::max(most, Shells().size());
+            return most > 0 && Shells().empty();
+        },
+        300));
+    // Two rows of four steps, the centre and then three pairs further out, all in the air at once.
+    EXPECT_EQ(most, 14u);
+    EXPECT_LT(Enemy()->DamageCtrl->HPRatio(), 1);
+}
+TEST_F(ArcherSkillTest, SpiralShocksRopeArrowPullsTheEnemiesAroundItsTargetIn)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60071}}},
+                       .Stages = {{.Enemies = {{.At = {0, 2}}, {.At = {3, 3}}, {.At = {-5, 6}}}}}}));
+    const Vec3 near = Enemy(1)->Position;
+    const Vec3 far = Enemy(2)->Position;
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([] { return !Shells().empty(); }, 60));
+    support::RunFrames(4);
+    Photo("SpiralShockFlight");
+    ASSERT_TRUE(Await([] { return Enemy(0)->DamageCtrl->HPRatio() < 1; }, 120));
+    support::RunFrames(40);
+    Photo("SpiralShockBind");
+    // The one within reach of the bind comes closer to the target; the one beyond it stays.
+    EXPECT_LT(engine::Distance(Enemy(1)->Position, Enemy(0)->Position),
+              engine::Distance(near, Enemy(0)->Position) - 0.3f);
+    EXPECT_LT(engine::Distance(Enemy(2)->Position, far), 0.01f);
+}
+} // namespace archer_skill_test
