@@ -46,7 +46,7 @@ TEST_F(ConversationMenuTest, EveryConversationCanBeTappedToItsEnd)
     ASSERT_FALSE(MasterDataSystem::Instance()->ConversationInfo().empty());
     for (const auto& conversation : MasterDataSystem::Instance()->ConversationInfo())
     {
-        EXPECT_GT(Play(conversation->id), 1u);
+        EXPECT_GT(Play(conversation->id), 1u) << "conversation " << conversation->id;
         EXPECT_EQ(std::exchange(Events, {}), "start end ");
     }
 }
