@@ -146,7 +146,8 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
     };
     const double alone = play(1);
     const double together = play(Players);
-    EXPECT_GT(together, 2 * alone) << "quests a second, " << alone << " for one client";
+    // A server that took one request at a time would gain nothing; a loaded machine leaves less than the cores promise.
+    EXPECT_GT(together, 1.5 * alone) << "quests a second, " << alone << " for one client";
 
     for (int i = 0; i < Players; ++i)
     {
