@@ -25,6 +25,7 @@ constexpr int LosePoint = 10;
 constexpr int Win = 1;
 constexpr int Draw = 2;
 constexpr int StandInCount = 30; // Made-up players who stand in the rankings.
+constexpr int StandInLeadOffset = 2;
 
 const char* const StaminaFull = "PVP102";
 const char* const RecoveredToday = "PVP101";
@@ -81,8 +82,20 @@ ArenaSeasonRecord RecordOf(Call& call, const Player& player, int64_t season)
     return {.season = season};
 }
 
+// A made-up opponent fights near the strength of the player's own party: from a level below it to two above.
+int StandInLevel(Call& call, const RivalRow& rival)
+{
+    const auto party = PartyOf(call.Me());
+    int levels = 0;
+    for (const PacketObjectDataCharacter* member : party)
+        levels += member->character.level;
+    const int average = party.empty() ? 1 : levels / static_cast<int>(party.size());
+    return std::max(1, average + rival.lead - StandInLeadOffset);
+}
+
 api::MatchingPlayer Describe(Call& call, const MasterDataArenaInfoRow& info, const Player& player)
 {
+    const auto* rival = records::Locate(call.Tables.Rivals, &RivalRow::id, player.Account.id);
     const int points = arena::TotalOf(RecordOf(call, player, arena::SeasonAt(call.Now)));
     api::MatchingPlayer listed = {.player_id = player.Account.id,
                                   .name = player.Account.name,
@@ -93,7 +106,10 @@ api::MatchingPlayer Describe(Call& call, const MasterDataArenaInfoRow& info, con
     for (const PacketObjectDataCharacter* member : PartyOf(player))
     {
         api::VsplayerCharacter entry = {.position = position++};
-        static_cast<PacketObjectDataCharacter&>(entry.detail) = server::Describe(player, *member);
+        PacketObjectDataCharacter fighter = *member;
+        if (rival)
+            SetCharacterLevel(call.Tables, fighter, StandInLevel(call, *rival));
+        static_cast<PacketObjectDataCharacter&>(entry.detail) = server::Describe(player, fighter);
         if (const auto* tactics =
                 records::Locate(player.Tactics, &api::TacticsData::character_player_character_id, member->id))
             entry.detail.tactics = {tactics->selected_command, tactics->selected_skill};

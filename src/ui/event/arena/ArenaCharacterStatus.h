@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/character/cards/CharacterStatus.h"
+
+class UserDataCharacterTacticsSet;
+
+/// A party member's card on the arena's top page, which names its tactics and opens them.
+class ArenaCharacterStatus : public CharacterStatus
+{
+public:
+    Ref<engine::Text> CommandText;
+    engine::Color OmakaseColor = engine::Color::White;
+    engine::Color CustomColor = engine::Color::FromBytes(255, 196, 64);
+    Callback _OnSetting;
+
+    using CharacterStatus::SetCharacter;
+    void ClearCharacter() override { CharacterStatus::ClearCharacter(); }
+    void SetCharacter(const Shared<UserDataCharacter>& character) override { CharacterStatus::SetCharacter(character); }
+    void SetCommand(const Shared<UserDataCharacterTacticsSet>& tactics);
+    void SetCallback(Callback onSetting) { _OnSetting = std::move(onSetting); }
+    void OnSetting();
+
+private:
+    REFLECTED;
+};

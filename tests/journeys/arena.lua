@@ -1,0 +1,97 @@
+-- The arena: from home to its menu, tactics that the battle follows, a battle against a listed party that the computer
+-- plays, the points, rank and ranking it brings, a rank reward, and the day's one stamina recovery.
+local home = require('home')
+local player = require('player')
+local story = require('story')
+
+local PARTY_LEVEL = 20
+
+local function train_party()
+    for id in post('/api/party/list', '{}'):gmatch('"character_player_character_id":"([^"]+)"') do
+        post('/api/debug/level_up', ('{"character_player_character_id":"%s","level":%d}'):format(id, PARTY_LEVEL))
+    end
+end
+
+local function arena_world() return post('/api/vsplayer/world_list', '{}') end
+local function number_in(text, key) return tonumber(text:match('"' .. key .. '":(%-?%d+)')) end
+
+local function open_arena()
+    player.press('クエスト')
+    player.press('Arena')
+    player.wait_until('the arena banner', function() return player.find_button('Banner') end)
+    player.wait(1)
+    player.press('Banner')
+    player.wait_text('対戦相手')
+    player.wait(1)
+end
+
+home.reach()
+train_party()
+open_arena()
+player.photo('arena_first_visit')
+player.press('とじる')
+player.wait(1)
+player.photo('arena_top')
+assert(player.sees('おまかせ'), 'the party cards do not name their tactics')
+
+-- Custom tactics for the first member: the nearest foe, with the first skill.
+player.press('Tactics')
+player.wait_text('作戦設定')
+player.wait(1)
+player.press('TacticsMode')
+player.press('Command3')
+player.wait(1)
+player.photo('arena_tactics')
+player.press('SettingFinish')
+player.wait_text('カスタム')
+player.wait(1)
+assert(post('/api/character/tactics_list', '{}'):find('"selected_command":3'), 'the tactics were not saved')
+player.photo('arena_tactics_saved')
+
+-- The rankings before any battle: the stand-ins lead, and the player has no place yet.
+player.press('Ranking')
+player.wait_text('あなた')
+player.wait(1)
+player.photo('arena_ranking_before')
+player.press('Back')
+player.wait(1)
+
+-- Battles against the last listed party, which the computer plays with that player's tactics, until one brings
+-- points: a lost battle reports nothing.
+local function fight(photos)
+    player.wait_button('ChallengeButton')
+    local opponents = buttons()
+    local challenge
+    for _, button in ipairs(opponents) do
+        if button.name == 'ChallengeButton' and (not challenge or button.y > challenge.y) then challenge = button end
+    end
+    tap(challenge.x, challenge.y)
+    player.wait_text('のパーティ')
+    player.wait(1)
+    if photos then player.photo('arena_confirm') end
+    player.press('Departure')
+    player.wait_scene('battle')
+    -- Both parties are the computer's in the arena.
+    player.wait(8)
+    if photos then player.photo('arena_battle') end
+    player.wait_until('the result', function() return player.sees('対戦結果') or scene() ~= 'battle' end, 600)
+    player.wait(5)
+    if photos then player.photo('arena_result') end
+    player.wait_until('the way back', function()
+        story.pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1200)
+    player.wait_scene('home')
+    player.wait_text('対戦相手', 120)
+    player.wait(2)
+end
+
+local before = number_in(arena_world(), 'total_point')
+local fights = 0
+repeat
+    fight(fights == 0)
+    fights = fights + 1
+until number_in(arena_world(), 'total_point') > before or fights == 4
+player.photo('arena_after_battle')
+assert(number_in(arena_world(), 'total_point') > before, 'no battle brought points')
