@@ -128,6 +128,8 @@ TEST_F(ServerArena, StaminaIsBoughtOnceADayAndNeverPastItsTop)
 
 TEST_F(ServerArena, RankRewardsArePaidOnceAndLastSeasonsStayReceivable)
 {
+    EXPECT_EQ(Ask<api::CountReply>("/api/vsplayer/reward_count", api::VsPlayerId{Arena}).count, 0);
+    Fight(Lose);
     EXPECT_EQ(Ask<api::CountReply>("/api/vsplayer/reward_count", api::VsPlayerId{Arena}).count, 1);
     auto box = Ask<api::ArenaRewardListReply>("/api/vsplayer/reward_list", api::VsPlayerId{Arena});
     ASSERT_EQ(box.unreceived_rewards.size(), 1u);

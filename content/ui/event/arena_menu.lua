@@ -185,7 +185,7 @@ local reward_list = ui.recycled {
 local reward = ui.canvas {
     slot = REWARD,
     ui.window {
-        title = 'ランク報酬', at = { 0, -20 }, size = { 1000, 1440 },
+        title = 'ランク報酬', at = { 0, 20 }, size = { 1000, 1400 },
         season_tabs('ArenaRewardTabs[]', 'OnChangeRewardListType'),
         ui.label { bind = 'CurrentRank', font = theme.heading, align = 'left', anchor = 'top_left', at = { 50, -270 }, size = { 400, 60 } },
         ui.text { 'ポイント', font = theme.small, color = theme.mist, align = 'right', anchor = 'top_right', at = { -300, -280 }, size = { 160, 44 } },
@@ -222,7 +222,7 @@ local ranking_list = ui.recycled {
 local ranking = ui.canvas {
     slot = RANKING,
     ui.window {
-        title = 'ランキング', at = { 0, -20 }, size = { 1000, 1440 },
+        title = 'ランキング', at = { 0, 20 }, size = { 1000, 1400 },
         season_tabs('ArenaRankingTabs[]', 'OnChangeRankingListType'),
         ui.inset { inset = { 40, 270, 40, 400 }, ui.scroll { inset = 8, content = ranking_list } },
         ui.panel {
@@ -244,7 +244,7 @@ local ranking = ui.canvas {
 local ranking_details = ui.canvas {
     slot = RANKING_DETAILS, style = 'zoom',
     ui.window {
-        title = 'ベストスコア', size = { 900, 900 },
+        title = 'ベストスコア', size = { 900, 800 },
         ui.text { '上位5戦の合計', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 60, -110 }, size = { 400, 44 } },
         ui.number { bind = 'TotalPoint', font = 56, align = 'right', anchor = 'top_right', at = { -110, -100 }, size = { 300, 70 } },
         ui.text { 'pt', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_right', at = { -50, -112 }, size = { 50, 44 } },
@@ -292,7 +292,7 @@ end
 local strategy = ui.canvas {
     slot = STRATEGY,
     ui.window {
-        title = '作戦設定', at = { 0, -20 }, size = { 1000, 1440 },
+        title = '作戦設定', at = { 0, 20 }, size = { 1000, 1400 },
         ui.card { icon = 'TacticsCharacterIcon', anchor = 'top_left', at = { 40, -110 }, size = 170 },
         ui.label { bind = 'TacticsCharacterName', align = 'left', anchor = 'top_left', at = { 240, -110 }, size = { 500, 60 } },
         ui.grid {

@@ -274,9 +274,17 @@ ArenaSeasonRecord& SeasonRecord(Call& call, bool isBefore)
     return isBefore ? standing.before : standing.now;
 }
 
+// A season's rank earns its rewards once the player has fought in it.
+std::vector<int> Earned(const MasterDataArenaInfoRow& info, const ArenaSeasonRecord& record)
+{
+    if (record.points.empty())
+        return {};
+    return arena::EarnedRewardIds(info, arena::RankOf(info, arena::TotalOf(record)));
+}
+
 std::vector<int> Unreceived(const MasterDataArenaInfoRow& info, const ArenaSeasonRecord& record)
 {
-    auto ids = arena::EarnedRewardIds(info, arena::RankOf(info, arena::TotalOf(record)));
+    auto ids = Earned(info, record);
     std::erase_if(ids, [&](int id) { return records::Contains(record.received_reward_ids, id); });
     return ids;
 }
@@ -284,7 +292,7 @@ std::vector<int> Unreceived(const MasterDataArenaInfoRow& info, const ArenaSeaso
 api::ArenaRewardListReply Box(const MasterDataArenaInfoRow& info, const ArenaSeasonRecord& record)
 {
     api::ArenaRewardListReply box;
-    const auto earned = arena::EarnedRewardIds(info, arena::RankOf(info, arena::TotalOf(record)));
+    const auto earned = Earned(info, record);
     const auto entry = [&](int id) {
         return api::RewardData{std::to_string(record.season) + "-" + std::to_string(id), id};
     };
