@@ -17,7 +17,7 @@ public:
     void ClearCharacter() override { CharacterStatus::ClearCharacter(); }
     void SetCharacter(const Shared<UserDataCharacter>& character) override { CharacterStatus::SetCharacter(character); }
     void SetCommand(const Shared<UserDataCharacterTacticsSet>& tactics);
-    void SetCallback(Callback onSetting) { _OnSetting = std::move(onSetting); }
+    void SetCallback(Callback on_setting) { _OnSetting = std::move(on_setting); }
     void OnSetting();
 
 private:

@@ -21,7 +21,7 @@ public:
     std::string _Id;
 
     void SetRanking(const UserDataArenaRankingPlayer& player);
-    void SetCallback(std::function<void(const std::string&)> onDetail) { _OnDetail = std::move(onDetail); }
+    void SetCallback(std::function<void(const std::string&)> on_detail) { _OnDetail = std::move(on_detail); }
     void OnDetail();
 
     /// The face that a ranked player shows.
@@ -39,7 +39,7 @@ public:
 
     void SetRanking(int index, int point, bool is_highlight);
     void SetRanking(const UserDataArenaRankingPointDetail& detail, int id);
-    void SetCallback(std::function<void(int)> onDetail) { _OnDetail = std::move(onDetail); }
+    void SetCallback(std::function<void(int)> on_detail) { _OnDetail = std::move(on_detail); }
     void OnDetail();
 };
 

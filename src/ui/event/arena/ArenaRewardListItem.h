@@ -28,7 +28,7 @@ public:
     int _Id = 0;
 
     void SetReward(int rewardId, ARENA_REWARD_TYPE type);
-    void SetCallback(std::function<void(int)> onReceive) { _OnReceive = std::move(onReceive); }
+    void SetCallback(std::function<void(int)> on_receive) { _OnReceive = std::move(on_receive); }
     void OnReceive();
 };
 

@@ -17,10 +17,10 @@ void ArenaTacticsSelectSkillItem::SetSelectSkill(const UserDataActiveSkill& skil
     parts::Show(UseButton, !isUse);
 }
 
-void ArenaTacticsSelectSkillItem::SetCallback(std::function<void(int)> onSelect, std::function<void(int)> onDetail)
+void ArenaTacticsSelectSkillItem::SetCallback(std::function<void(int)> on_select, std::function<void(int)> on_detail)
 {
-    _OnSelect = std::move(onSelect);
-    _OnDetail = std::move(onDetail);
+    _OnSelect = std::move(on_select);
+    _OnDetail = std::move(on_detail);
 }
 
 void ArenaTacticsSelectSkillItem::OnSelect()

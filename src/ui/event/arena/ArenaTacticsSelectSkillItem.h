@@ -18,7 +18,7 @@ public:
     int _Id = 0;
 
     void SetSelectSkill(const UserDataActiveSkill& skill, const UserDataEquipments& equipments, int id, bool isUse);
-    void SetCallback(std::function<void(int)> onSelect, std::function<void(int)> onDetail);
+    void SetCallback(std::function<void(int)> on_select, std::function<void(int)> on_detail);
     void OnSelect();
     void OnDetail();
 
