@@ -90,7 +90,7 @@ end
 local before = number_in(arena_world(), 'total_point')
 local fights = 0
 repeat
-    fight(fights == 0)
+    fight(true)
     fights = fights + 1
 until number_in(arena_world(), 'total_point') > before or fights == 4
 player.photo('arena_after_battle')
@@ -187,4 +187,26 @@ player.press('ConfirmBack')
 player.wait(1)
 player.press('Back')
 player.wait_button('Banner')
+
+-- Every run starts on the same noon, early in a season: six days on is its last day, which only tallies it, and a day
+-- later the next season shows this one's ranking on its second tab. A day away asks the player to sign in again.
+local DAY = 24 * 3600
+pass_time(6 * DAY)
+restart()
+home.reach()
+open_arena()
+player.wait_text('シーズン集計中')
+player.photo('arena_season_tally')
+assert(not player.find_button('ChallengeButton'), 'the tallied season still offers battles')
+pass_time(DAY)
+restart()
+home.reach()
+open_arena()
+player.press('Ranking')
+player.wait_text('あなた')
+assert(player.find_button('YouPointDetailButton') == nil and not player.find_button('SelfDetail'), 'a fresh season places the player')
+player.press('SeasonTabs')
+player.wait_button('SelfDetail')
+player.wait(1)
+player.photo('arena_last_season_ranking')
 player.expect_no_warnings('/api/vsplayer/start')

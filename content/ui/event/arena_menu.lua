@@ -86,9 +86,9 @@ local top = ui.canvas {
     ui.panel {
         anchor = 'top', at = { 0, -350 }, size = { 1020, 150 },
         ui.text { 'ランク', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 30, -14 }, size = { 150, 40 } },
-        ui.number { bind = 'RankText', font = theme.large, align = 'left', anchor = 'bottom_left', at = { 30, 10 }, size = { 150, 84 } },
+        ui.number { '-', bind = 'RankText', font = theme.large, align = 'left', anchor = 'bottom_left', at = { 30, 10 }, size = { 150, 84 } },
         ui.text { '次のランクまで', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 200, -14 }, size = { 260, 40 } },
-        ui.number { bind = 'RankPoint', font = 48, align = 'right', anchor = 'bottom_left', at = { 200, 14 }, size = { 180, 70 } },
+        ui.number { '-', bind = 'RankPoint', font = 48, align = 'right', anchor = 'bottom_left', at = { 200, 14 }, size = { 180, 70 } },
         ui.text { 'pt', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 388, 20 }, size = { 60, 44 } },
         stamina('StaminaIcons', 'StaminaPlusText', { anchor = 'right', at = { -16, 0 }, size = { 420, 120 } }),
     },
