@@ -77,7 +77,13 @@ local function fight(photos)
     player.wait_until('the result', function() return player.sees('対戦結果') or scene() ~= 'battle' end, 600)
     player.wait(5)
     if photos then player.photo('arena_result') end
+    local seen_scores = false
     player.wait_until('the way back', function()
+        if photos and not seen_scores and player.sees('ベストスコア') then
+            seen_scores = true
+            player.wait(2)
+            player.photo('arena_result_points')
+        end
         story.pass_on()
         frames(10)
         return scene() ~= 'battle'
