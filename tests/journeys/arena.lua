@@ -48,6 +48,16 @@ player.wait(1)
 assert(post('/api/character/tactics_list', '{}'):find('"selected_command":3'), 'the tactics were not saved')
 player.photo('arena_tactics_saved')
 
+-- The party editor opens over the arena, and the party choice is built again when it closes.
+player.press('PartyEdit')
+player.press('とじる')
+player.wait(1)
+player.photo('arena_party_edit')
+player.press('もどる')
+player.wait_until('the arena again', function() return player.find_button('ChallengeButton') end)
+player.wait(1)
+assert(player.sees('カスタム'), 'the rebuilt party choice lost the tactics')
+
 -- The rankings before any battle: the stand-ins lead, and the player has no place yet.
 player.press('Ranking')
 player.wait_text('あなた')

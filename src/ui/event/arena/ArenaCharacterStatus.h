@@ -13,13 +13,7 @@ public:
     engine::Color CustomColor = engine::Color::FromBytes(255, 196, 64);
     Callback _OnSetting;
 
-    using CharacterStatus::SetCharacter;
-    void ClearCharacter() override { CharacterStatus::ClearCharacter(); }
-    void SetCharacter(const Shared<UserDataCharacter>& character) override { CharacterStatus::SetCharacter(character); }
     void SetCommand(const Shared<UserDataCharacterTacticsSet>& tactics);
     void SetCallback(Callback on_setting) { _OnSetting = std::move(on_setting); }
     void OnSetting();
-
-private:
-    REFLECTED;
 };

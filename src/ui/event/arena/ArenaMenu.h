@@ -202,8 +202,8 @@ public:
     bool IsTacticsEdited() const { return _IsTacticsEditied; }
     /// Where a command shows its chosen look among the buttons.
     static int CommandButtonIndex(int command);
-    /// The skill rows that the tactics page fills, in position order.
-    void FillTacticsSkillRow(ArenaTacticsSelectSkillItem& row, int index) const;
+    /// Fills a skill row of the tactics page; rows follow the skills' positions.
+    void FillTacticsSkillRow(ArenaTacticsSelectSkillItem& row, int index);
 
     /// Shows an icon for each point of stamina, as far as the icons go; gives the stamina beyond them.
     static int ShowStaminaIcons(const std::vector<Ref<engine::Node>>& icons, int stamina);

@@ -125,15 +125,15 @@ void ArenaMenu::_UpdateSettingFinishButton()
     SettingFinishButtonDisable->SetActive(!_IsTacticsEditied);
 }
 
-void ArenaMenu::FillTacticsSkillRow(ArenaTacticsSelectSkillItem& row, int index) const
+void ArenaMenu::FillTacticsSkillRow(ArenaTacticsSelectSkillItem& row, int index)
 {
     const auto skills = _SelectedPartyCharacter->SortedActiveSkills();
     if (index < 0 || index >= std::ssize(skills))
         return;
     row.SetSelectSkill(skills[index], arena_menu_tactics::EquipmentsOf(*_SelectedPartyCharacter), index,
                        _SelectedSkillId == index + 1);
-    row.SetCallback([self = Ref<ArenaMenu>(const_cast<ArenaMenu*>(this))](int id) { self->OnTacticsSelectMagic(id); },
-                    [self = Ref<ArenaMenu>(const_cast<ArenaMenu*>(this))](int id) { self->OnTacticsMagicDetail(id); });
+    row.SetCallback([self = Ref<ArenaMenu>(this)](int id) { self->OnTacticsSelectMagic(id); },
+                    [self = Ref<ArenaMenu>(this)](int id) { self->OnTacticsMagicDetail(id); });
 }
 
 void ArenaMenu::_SetupTacticsSelectMagic()

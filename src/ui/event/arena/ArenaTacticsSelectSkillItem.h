@@ -21,9 +21,6 @@ public:
     void SetCallback(std::function<void(int)> on_select, std::function<void(int)> on_detail);
     void OnSelect();
     void OnDetail();
-
-private:
-    REFLECTED;
 };
 
 /// Fills a recycling list over the skills of the character whose tactics are open.
