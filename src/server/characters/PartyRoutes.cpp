@@ -72,6 +72,9 @@ api::PartyListReply List(Call& call)
     return {call.Me().Parties};
 }
 
+// The commands of the arena's tactics run from 0, the computer's own choice, to this.
+constexpr int LastTacticsCommand = 8;
+
 api::TacticsListReply TacticsList(Call& call)
 {
     return {records::Map(call.Me().Characters, [&](const PacketObjectDataCharacter& character) {
@@ -84,6 +87,8 @@ api::TacticsListReply TacticsList(Call& call)
 void ChangeTactics(Call& call, const api::TacticsData& send)
 {
     const std::string& characterId = OwnedCharacter(call.Me(), send.character_player_character_id).id;
+    Require(send.selected_command >= 0 && send.selected_command <= LastTacticsCommand && send.selected_skill >= 0,
+            code::BadRequest, "There is no such tactics.");
     std::erase_if(call.Me().Tactics,
                   [&](const auto& tactics) { return tactics.character_player_character_id == characterId; });
     call.Me().Tactics.push_back(send);

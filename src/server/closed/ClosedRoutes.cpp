@@ -1,4 +1,3 @@
-#include "net/api/records/ArenaRecords.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/ShopRecords.h"
 #include "server/core/Router.h"
@@ -13,12 +12,6 @@ void AddEvents(Router& router)
 {
     // No quest lends a party, and an empty list would send the player into battle with nobody.
     router.AddClosed("/api/eventquest/", {"fixed_party_list"});
-
-    router.AddEmpty<api::ArenaWorldListReply>("/api/vsplayer/world_list");
-    router.AddClosed("/api/vsplayer/", {"list", "start", "finish", "stamina_recovery", "reward_check", "reward_count",
-                                        "reward_list", "reward_receive", "before_reward_count", "before_reward_list",
-                                        "before_reward_receive", "now_ranking_list", "before_ranking_list",
-                                        "now_ranking_point_detail", "before_ranking_point_detail"});
 }
 
 void AddShops(Router& router)

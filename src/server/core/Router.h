@@ -124,6 +124,7 @@ void AddEventRoutes(Router& router);
 void AddRaidRoutes(Router& router);
 void AddRankingRoutes(Router& router);
 void AddDefenceRaidRoutes(Router& router);
+void AddArenaRoutes(Router& router);
 void AddClosedRoutes(Router& router);
 void AddDebugRoutes(Router& router);
 

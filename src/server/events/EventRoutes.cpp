@@ -23,6 +23,7 @@ void AddEventRoutes(Router& router)
     AddRaidRoutes(router);
     AddRankingRoutes(router);
     AddDefenceRaidRoutes(router);
+    AddArenaRoutes(router);
 }
 
 } // namespace server

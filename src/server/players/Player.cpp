@@ -14,6 +14,9 @@ REFLECT(server::DefenceRaidBossState, void, FIELDS(id, quest_id, appeared_at, is
 REFLECT(server::DefenceRaidAttack, void, FIELDS(boss_id, owner_id, quest_id, damage, attack_count, is_received));
 REFLECT(server::DefenceRaidProgress, void,
         FIELDS(edition, beat_count, bosses, attacks, box_loop, box_drawn, box_drawn_total));
+REFLECT(server::ArenaSeasonRecord, void, FIELDS(season, points, received_reward_ids));
+REFLECT(server::ArenaStanding, void,
+        FIELDS(now, before, stamina, stamina_day, recovered_day, opponent_ids, target_id, target_rank));
 REFLECT(server::QuestOpening, void, FIELDS(closes_at, remain_count));
 REFLECT(server::DailyMissionDay, void, FIELDS(date, baselines, received));
 REFLECT(server::LoginBonusProgress, void, FIELDS(day, date));
@@ -24,7 +27,7 @@ REFLECT(server::Player, void,
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
                         RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
                         ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses,
-                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses));
+                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses, ArenaClears, Arena));
 
 namespace server
 {

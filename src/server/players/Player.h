@@ -2,6 +2,7 @@
 
 #include "net/api/records/EditRecords.h"
 #include "server/core/Database.h"
+#include "server/events/ArenaStanding.h"
 #include "server/events/EventRecords.h"
 #include "server/tables/TableRows.h"
 
@@ -75,10 +76,12 @@ struct Player
     std::map<int, int> RaidClears;
     std::map<int, int> RankingClears;
     std::map<int, int> DefenceRaidClears;
+    std::map<int, int> ArenaClears;
     EventStanding Raid;
     EventStanding Ranking;
     EventStanding DefenceRaid;
     DefenceRaidProgress DefenceRaidBosses;
+    ArenaStanding Arena;
     std::map<int, QuestOpening> Openings;
     std::map<int, int> Exchanges;  // How often each offer of the item exchange was taken.
     std::vector<int> PassedFloors; // Old-dungeon floors that a loss has not undone.

@@ -232,9 +232,9 @@ api::QuestFinishReply PayOut(Call& call, const RunningQuest& quest, const api::Q
     PayLuck(call, payer, quest, design);
     for (const Reward& reward : design.rewards)
         payer.PayClearReward(reward);
-    // The quests of raids, ranking events and defence raids have no reward for a first clear.
-    const bool hasFirstReward =
-        quest.kind != QuestKind::Raid && quest.kind != QuestKind::Ranking && quest.kind != QuestKind::DefenceRaid;
+    // The quests of raids, ranking events, defence raids and the arena have no reward for a first clear.
+    const bool hasFirstReward = quest.kind != QuestKind::Raid && quest.kind != QuestKind::Ranking &&
+                                quest.kind != QuestKind::DefenceRaid && quest.kind != QuestKind::Arena;
     if (hasFirstReward && progress.ClearCount(quest.kind, quest.quest_id) == 0)
         PayFirstClear(call, payer, quest);
     AddRankExp(player, design.base_exp);

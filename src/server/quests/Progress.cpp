@@ -26,6 +26,7 @@ auto& Clears(PlayerType& player, QuestKind kind)
     case QuestKind::Raid: return player.RaidClears;
     case QuestKind::Ranking: return player.RankingClears;
     case QuestKind::DefenceRaid: return player.DefenceRaidClears;
+    case QuestKind::Arena: return player.ArenaClears;
     default: return player.StoryClears;
     }
 }

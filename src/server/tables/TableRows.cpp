@@ -1,6 +1,6 @@
 #include "server/tables/TableRows.h"
 
-REFLECT_ENUM(server::QuestKind, Story, Event, Dungeon, Tutorial, Raid, Ranking, DefenceRaid);
+REFLECT_ENUM(server::QuestKind, Story, Event, Dungeon, Tutorial, Raid, Ranking, DefenceRaid, Arena);
 REFLECT(server::Reward, void, FIELDS(material_type, material_id, count));
 REFLECT(server::Prize, server::Reward, FIELDS(weight, treasure_type));
 REFLECT(server::DropRow, void, FIELDS(id, treasure_chance, treasures, orb_chance, orbs));

@@ -17,6 +17,7 @@ enum class QuestKind
     Raid,
     Ranking,
     DefenceRaid,
+    Arena,
 };
 
 struct Reward

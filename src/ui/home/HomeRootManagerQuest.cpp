@@ -11,6 +11,7 @@
 #include "masterdata/enums/TipsType.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/PacketObject.h"
+#include "ui/event/arena/ArenaMenu.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -64,7 +65,16 @@ void HomeRootManager::UpdateQuestMenu()
         confirmation->ClearDecided();
         CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
     }
-    // TODO(ArenaMenu): the same with its ArenaOrder; its decision must be cleared too, or a refused start repeats.
+    // A decision is taken once: a start that the server refuses is not sent again by itself.
+    if (_HomeResources->IsArenaMenuExist())
+        if (const Ref<ArenaMenu> arena = _HomeResources->ArenaMenu(); arena->IsDecided())
+        {
+            quest_launch::Start(ArenaOrder{arena->WorldId, arena->QuestId, arena->VsPlayerId, arena->PartyNumber(),
+                                           arena->SelectedOpponentPartyId()});
+            Raise("StartQuest");
+            arena->ClearDecided();
+            CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+        }
 }
 
 void HomeRootManager::UpdateCheckQuest()

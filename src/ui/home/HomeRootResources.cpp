@@ -46,6 +46,7 @@ void HomeRootResources::Initialize()
         {"SmithMenu", "hud/prefab/smith_menu_root.prefab"},
         {"GachaMenu", "hud/prefab/gacha_menu_root.prefab"},
         {"RaidQuestMenu", "hud/prefab/raid_quest_menu_root.prefab"},
+        {"ArenaMenu", "hud/prefab/arena_menu_root.prefab"},
         {"RankingQuestMenu", "hud/prefab/ranking_quest_menu_root.prefab"},
         {"DefenceRaidQuestMenu", "hud/prefab/defence_raid_quest_menu_root.prefab"},
         {"DefenceRaidBoxMenu", "hud/prefab/defence_raid_box_menu_root.prefab"},

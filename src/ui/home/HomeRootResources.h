@@ -40,6 +40,7 @@ class MultiQuestMenu;
 class QuestMenu;
 class OfferItemMenu;
 class SmithMenu;
+class ArenaMenu;
 class RaidQuestMenu;
 class RankingQuestMenu;
 class DefenceRaidQuestMenu;
@@ -105,6 +106,7 @@ public:
         return _Get<::DefenceRaidQuestMenu>("DefenceRaidQuestMenu");
     }
     Ref<::DefenceRaidBoxMenu> DefenceRaidBoxMenu() { return _Get<::DefenceRaidBoxMenu>("DefenceRaidBoxMenu"); }
+    Ref<::ArenaMenu> ArenaMenu() { return _Get<::ArenaMenu>("ArenaMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()
     {
         return _Get<::QuestConfirmationMenu>("QuestConfirmationMenu");
@@ -151,6 +153,7 @@ public:
     bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
     bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
     bool IsDefenceRaidQuestMenuExist() const { return _Exists("DefenceRaidQuestMenu"); }
+    bool IsArenaMenuExist() const { return _Exists("ArenaMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 

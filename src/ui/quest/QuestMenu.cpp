@@ -13,6 +13,7 @@
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
 #include "net/api/requests/RankingRequests.h"
+#include "ui/event/arena/ArenaMenu.h"
 #include "ui/event/raid/RaidQuestMenu.h"
 #include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -128,8 +129,8 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
     case QUEST_CATEGORY::RANKING: co_await ReopenRanking(); break;
     case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
     case QUEST_CATEGORY::DEFENCE_RAID_BOSS: co_await ReopenDefenceRaid(quest_menu::IsBossAppeared(*battle)); break;
+    case QUEST_CATEGORY::PVP: co_await ReopenArena(); break;
     default:
-        // TODO(ArenaMenu): reopen the event's own menu, unless its world is gone or closed.
         co_await _UpdateEventRequest();
         _OnRequestStartDirect();
     }
@@ -212,7 +213,8 @@ void QuestMenu::CloseEventMenus()
         _HomeRootResources->RankingQuestMenu()->RequestEnd();
     if (_HomeRootResources && _HomeRootResources->IsDefenceRaidQuestMenuExist())
         _HomeRootResources->DefenceRaidQuestMenu()->RequestEnd();
-    // TODO(ArenaMenu): RequestEnd on it once it has been made.
+    if (_HomeRootResources && _HomeRootResources->IsArenaMenuExist())
+        _HomeRootResources->ArenaMenu()->RequestEnd();
 }
 
 engine::Task QuestMenu::_GetStoryWorld()

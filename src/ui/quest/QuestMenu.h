@@ -234,12 +234,17 @@ private:
     engine::Task ReopenRaid();
     engine::Task ReopenRanking();
     engine::Task ReopenDefenceRaid(bool isBossAppeared);
+    engine::Task ReopenArena();
     engine::Task LeaveTop();
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
     static engine::Task _UpdateEventRequest();
     void _UpdateEventBanner();
     void _UpdateArenaBanner();
+    void _FillArenaBanners();
+    engine::Task _RefreshArenaBanners();
+    void _OpenArenaMenu();
+    void _OnArenaBack();
     void _OnRequestStartDirect();
     void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
                    IdHandler onClick);

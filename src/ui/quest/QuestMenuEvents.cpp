@@ -1,3 +1,4 @@
+#include "app/GameDateTimeSystem.h"
 #include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
 #include "core/Defines.h"
@@ -7,6 +8,7 @@
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/RecordLists.h"
+#include "ui/event/arena/ArenaMenu.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/event/raid/RaidQuestMenu.h"
 #include "ui/event/ranking/RankingQuestMenu.h"
@@ -208,7 +210,47 @@ void QuestMenu::CallbackOnArenaBannerListButton(int worldId)
 {
     PlayDecide();
     _WorldId = worldId;
-    // TODO(ArenaMenu): hide EVENT_BANNER and open the arena's menu.
+    _QuestCategory = QUEST_CATEGORY::PVP;
+    PlaySound("bgm_00022");
+    _RequestEnd(CanvasType::EVENT_BANNER);
+    _OpenArenaMenu();
+}
+
+void QuestMenu::_OpenArenaMenu()
+{
+    _HomeRootResources->ArenaMenu()->RequestStart(
+        _WorldId, [this] { _OnArenaBack(); }, [this] { StartTask(_RefreshArenaBanners(), "_RefreshArenaBanners"); },
+        _HomeRootResources);
+}
+
+void QuestMenu::_OnArenaBack()
+{
+    _QuestCategory = QUEST_CATEGORY::PVP;
+    _UpdateArenaBanner();
+    _RequestStart(CanvasType::EVENT_BANNER);
+}
+
+// The banners under the arena's menu show its stamina; they follow each change of it.
+engine::Task QuestMenu::_RefreshArenaBanners()
+{
+    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    _FillArenaBanners();
+}
+
+// Back from an arena battle, the arena's menu opens again, unless its season has ended meanwhile.
+engine::Task QuestMenu::ReopenArena()
+{
+    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    const auto arenas = Users()->GetArenaWorldListData();
+    const auto world = arenas ? arenas->GetWorld(_WorldId) : nullptr;
+    if (!world || world->QuestClosedAt <= GameDateTimeSystem::Now())
+    {
+        _OnRequestStartDirect();
+        co_return;
+    }
+    _RequestStart(CanvasType::ROOT);
+    PlaySound("bgm_00022");
+    _OpenArenaMenu();
 }
 
 void QuestMenu::_OnRaidDecide(int questId)
@@ -332,12 +374,18 @@ engine::Task QuestMenu::OpenArenaList()
 
 void QuestMenu::_UpdateArenaBanner()
 {
+    _FillArenaBanners();
+    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
+}
+
+void QuestMenu::_FillArenaBanners()
+{
     DestroyChildren(EventBannerListRoot);
-    for (const Shared<UserDataArenaWorld>& world : Users()->GetArenaWorldListData()->worldList)
+    const auto arenas = Users()->GetArenaWorldListData();
+    for (const Shared<UserDataArenaWorld>& world : arenas ? arenas->worldList : decltype(arenas->worldList)())
     {
         const Ref<EventBannerStatus> banner = engine::Instantiate(EventBannerBasePrefab, EventBannerListRoot);
         banner->SetArenaBanner(*world);
         banner->SetButtonCallback(Handler(&QuestMenu::CallbackOnArenaBannerListButton));
     }
-    _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
 }

@@ -66,7 +66,7 @@ end
 
 local function arena()
     local score = ui.widget('ArenaRankingDetailListItem') {
-        bind = 'ListItemBase', active = false, size = { 900, 80 }, HighlightColor = theme.rgba(theme.good),
+        bind = 'ListItemBase', active = false, size = { 900, 80 }, HightlightColor = theme.rgba(theme.good),
         line('', 'Point'), ui.label { bind = 'Rank', color = theme.gold, font = theme.heading, anchor = 'left', size = { 120, 70 } },
     }
     return {

@@ -21,8 +21,10 @@ class PacketObjectArenaFinish : public FinishRequest<"/api/vsplayer/finish", api
 {
 };
 
+// The menu reads the refusal's code itself, and a repeat is recognised by its transaction.
 class PacketObjectArenaStaminaRecovery
-    : public ApiRequest<"/api/vsplayer/stamina_recovery", api::VsPlayerId, api::Empty>
+    : public ApiRequest<"/api/vsplayer/stamina_recovery", api::VsPlayerId, api::Empty,
+                        packet::Auth | packet::Transaction | packet::ProcessError>
 {
 };
 

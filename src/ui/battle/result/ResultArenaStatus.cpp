@@ -14,6 +14,7 @@
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/battle/result/ResultSupport.h"
+#include "ui/event/arena/ArenaRankingListItem.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "userdata/UserDataCharacter.h"
@@ -25,7 +26,6 @@
 
 REFLECT(ResultPvPCharacterStatus, engine::Component, FIELDS(Face, FaceBg, WeaponType, Manas, HpGaugeMask, _Animator));
 REFLECT(ResultArenaStatus, engine::Component, FIELDS(Icons, BadIcons, ResultTexts, PlPartyName, NpcPartyName));
-REFLECT(ArenaRankingDetailListItem, engine::Component, FIELDS(Rank, Point, HighlightColor));
 REFLECT(ResultArenaPointUpdateStatus, engine::Component, FIELDS(ListItemBase, ListBase, TotalPoint));
 
 namespace result_arena_status
@@ -171,14 +171,6 @@ engine::Task ResultArenaStatus::_Reveal()
     co_await engine::Seconds(VerdictPause);
     _ShowVerdict();
     hud::Play(VerdictSounds[Verdict()]);
-}
-
-void ArenaRankingDetailListItem::SetRanking(int index, int point, bool isHighlighted)
-{
-    parts::SetNumber(Rank, index + 1);
-    parts::SetNumber(Point, point);
-    if (isHighlighted)
-        Point->Color = HighlightColor;
 }
 
 void ResultArenaPointUpdateStatus::Setup(const BattleHudResultContext& context)

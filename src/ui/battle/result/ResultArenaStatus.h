@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class ArenaRankingDetailListItem;
+
 class BattleHudCharacterContext;
 struct BattleHudResultContext;
 
@@ -68,17 +70,6 @@ private:
 
     bool _IsAnimationEnd = false;
     bool _IsSetParameter = false;
-};
-
-/// One of the best scores that a player's arena ranking points are the sum of.
-class ArenaRankingDetailListItem : public engine::Component
-{
-public:
-    Ref<engine::Text> Rank;
-    Ref<engine::Text> Point;
-    engine::Color HighlightColor;
-
-    void SetRanking(int index, int point, bool isHighlighted);
 };
 
 /// The player's best arena scores, with the one that this battle has changed.

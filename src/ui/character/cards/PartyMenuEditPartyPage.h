@@ -13,8 +13,6 @@ public:
     Ref<engine::Node> ContentRoot;
 
     void LayoutPageContent(Cards contents, bool activate);
-    // TODO(ArenaMenu): a form for the arena's ArenaCharacterStatus cards, laid out the same way but not kept as the
-    // page's content.
     /// Takes the cards off the page again; they stay their maker's.
     void DeLayoutPageContent(bool deactivate);
     const Cards& GetPageContent() const { return _CharacterList; }

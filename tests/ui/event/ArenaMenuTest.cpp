@@ -1,0 +1,123 @@
+#include "ui/event/arena/ArenaMenu.h"
+
+#include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
+#include "support/HomeMenuTest.h"
+#include "ui/event/arena/ArenaCharacterStatus.h"
+#include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataCharacterTacticsList.h"
+#include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataArena.h"
+#include "userdata/persist/PersistProgress.h"
+
+namespace arena_menu_test
+{
+constexpr int ArenaWorld = 1;
+
+// The arena's menu as the quest map opens it, on the packed content and the game's own server.
+class ArenaMenuTest : public support::HomeMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
+        UserDataSystem::Instance()->RequestUpdateArenaWorldList();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+        menu = resources->ArenaMenu();
+        menu->RequestStart(ArenaWorld, nullptr, nullptr, resources);
+        ASSERT_TRUE(Await([this] { return menu->IsSetupTop && !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+
+    static const UserDataArenaArena& Arena() { return *UserDataSystem::Instance()->GetArenaArenaData(); }
+
+    // The party's cards, without the copies that the wrapping carousel shows beside its pages.
+    std::vector<Ref<ArenaCharacterStatus>> Cards() const
+    {
+        auto cards = menu->TopPartyPageRoot->GetComponentsInChildren<ArenaCharacterStatus>();
+        std::erase_if(cards, [](const auto& card) { return card->CharacterId().empty(); });
+        return cards;
+    }
+
+    Ref<ArenaMenu> menu;
+};
+
+TEST_F(ArenaMenuTest, TheTopPageShowsTheRankTheStaminaAndTheListedParties)
+{
+    EXPECT_EQ(menu->RankText->GetText(), "1");
+    EXPECT_EQ(menu->RankPoint->GetText(), "300");
+    EXPECT_EQ(menu->NowStamina, 5);
+    EXPECT_EQ(menu->OpponentListBase->Children().size(), Arena().matchingList.size());
+    EXPECT_EQ(Cards().size(), 4u);
+    EXPECT_TRUE(PersistProgress::progress.Data().DoneArena);
+
+    // Stamina beyond the icons is counted after them.
+    for (const auto& [stamina, shown, beyond] : {std::tuple{7, 5, 2}, {3, 3, 0}, {0, 0, 0}})
+    {
+        EXPECT_EQ(ArenaMenu::ShowStaminaIcons(menu->StaminaIcons, stamina), beyond) << stamina;
+        const auto active =
+            std::ranges::count_if(menu->StaminaIcons, [](const auto& icon) { return icon->IsActiveSelf(); });
+        EXPECT_EQ(active, shown) << stamina;
+    }
+}
+
+TEST_F(ArenaMenuTest, DepartureRecordsTheOpponentUntilHomeClearsIt)
+{
+    menu->OnChallengeOpponent(1);
+    EXPECT_TRUE(menu->IsSetupConfirm);
+    EXPECT_TRUE(menu->IsMeetArenaCondition);
+    EXPECT_FALSE(menu->IsDecided());
+    menu->OnDepartureBattleConfirm();
+    ASSERT_TRUE(menu->IsDecided());
+    EXPECT_EQ(menu->SelectedOpponentPartyId(), Arena().matchingList.at(1)->player_id);
+    EXPECT_EQ(menu->PartyNumber(), UserDataSystem::Instance()->GetUserData()->player->party_number);
+    menu->ClearDecided();
+    EXPECT_FALSE(menu->IsDecided());
+    menu->OnBackBattleConfirm();
+    EXPECT_FALSE(menu->IsSetupConfirm);
+}
+
+TEST_F(ArenaMenuTest, CustomTacticsAreSavedAndNamedOnTheCard)
+{
+    const std::string characterId = Cards().front()->CharacterId();
+    menu->CallbackCharacterTactics(characterId);
+    EXPECT_EQ(menu->TacticsSettingMode, ArenaMenu::TACTICS_SETTING_MODE::OMAKASE);
+    EXPECT_EQ(menu->GetSelectedCommandId(), 1);
+    EXPECT_EQ(menu->GetSelectedSkillId(), 1);
+    EXPECT_FALSE(menu->IsTacticsEdited());
+
+    menu->OnTacticsExclusiveSwitch();
+    menu->OnSelectCommandButton(5);
+    menu->OnTacticsSelectMagic(1);
+    EXPECT_TRUE(menu->IsTacticsEdited());
+    menu->OnSettingFinish();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    const auto saved = UserDataSystem::Instance()->GetCharacterTacticsList()->GetTacticsSetById(characterId);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->selected_command, 5);
+    EXPECT_EQ(saved->selected_skill, 2);
+    ASSERT_TRUE(Await([this] { return !Cards().empty(); }));
+    EXPECT_EQ(Cards().front()->CommandText->GetText(), "カスタム");
+
+    // Back to the automatic setting, which sends nothing chosen.
+    menu->CallbackCharacterTactics(characterId);
+    EXPECT_EQ(menu->TacticsSettingMode, ArenaMenu::TACTICS_SETTING_MODE::CUSTOM);
+    menu->OnTacticsExclusiveSwitch();
+    menu->OnSettingFinish();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    const auto automatic = UserDataSystem::Instance()->GetCharacterTacticsList()->GetTacticsSetById(characterId);
+    EXPECT_EQ(automatic->selected_command + automatic->selected_skill, 0);
+
+    for (const auto& [command, button] : {std::pair{1, 0}, {2, 1}, {3, 2}, {5, 2}, {4, 3}, {6, 3}, {7, 4}, {8, 5}})
+        EXPECT_EQ(ArenaMenu::CommandButtonIndex(command), button) << command;
+}
+
+TEST_F(ArenaMenuTest, TheReceivedMessageMergesRewardsOfOneName)
+{
+    // Rewards 1 and 2 are gold, 3 is premium currency.
+    menu->ToAllMessge({1, 3, 2});
+    EXPECT_EQ(menu->Message, "ゴールド×7000\nサファイア×5\nを受け取りました。");
+    menu->ToAllMessge({2, 2});
+    EXPECT_EQ(menu->Message, "ゴールド×10000\nを受け取りました。");
+}
+} // namespace arena_menu_test
