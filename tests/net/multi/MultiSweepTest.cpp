@@ -282,9 +282,10 @@ TEST_F(MultiSweepSession, AKilledMembersHeroesPassToThoseWhoStay)
         ASSERT_TRUE(truth.starts_with("turn ")) << truth << "\n" << OutputOf(0);
         ASSERT_EQ(Next(1), truth) << "after " << turn << " turns\n" << OutputOf(1);
     }
-    const std::string owners = truth.substr(truth.find("owners ") + 7);
-    EXPECT_EQ(owners.find(UserIds[2]), std::string::npos) << owners;
-    EXPECT_NE(owners.find(UserIds[1]), std::string::npos) << owners;
+    const std::vector<std::string> owners = engine::Split(truth.substr(truth.find("owners ") + 7), ',');
+    EXPECT_EQ(std::ranges::count(owners, UserIds[2]), 0) << truth;
+    EXPECT_GE(std::ranges::count(owners, UserIds[1]), 1) << truth;
+    EXPECT_EQ(std::ranges::count(owners, UserIds[0]) + std::ranges::count(owners, UserIds[1]), 4) << truth;
 }
 
 // A stamp of one member shows on every screen. A member whose player lets the countdown of their turn run out
