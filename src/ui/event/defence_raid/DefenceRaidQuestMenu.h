@@ -150,6 +150,13 @@ public:
     static std::string _CreateBossRewardReceivedMessage(int receivedCount, int64_t receivedPoint, bool isReceiveAll);
     /// The received beat-count rewards, alike names merged, at most ten lines.
     static std::string _CreateBossBeatCountRewardReceivedMessage(const std::vector<int>& receivedIds);
+    struct ReceivedReward
+    {
+        std::string Name;
+        int Count = 0;
+        bool IsCharacter = false;
+    };
+    static std::string ReceivedRewardsText(const std::vector<ReceivedReward>& received);
     /// Fought bosses first, then the others; each part by fewest hit points left, then least time left.
     static std::vector<Shared<UserDataDefenceRaidBoss>> _SortedRescueList(
         std::vector<Shared<UserDataDefenceRaidBoss>> bosses);
