@@ -135,6 +135,9 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     api::DefenceRaidBossStartSend uninvited{{boss.quest_id, 1}, boss.id};
     EXPECT_EQ(Post("/api/defence_raid/boss_start", uninvited).Code(), server::code::NotAllowed);
 
+    EXPECT_EQ(Post("/api/defence_raid/boss_entry_list", api::DefenceRaidBossId{Raid, boss.id}).Code(),
+              server::code::NotFound);
+
     Token = owner;
     // Rescue is asked only for a boss that its finder has fought.
     EXPECT_EQ(Post("/api/defence_raid/rescue_request", api::DefenceRaidBossId{Raid, boss.id}).Code(),

@@ -197,7 +197,10 @@ api::DefenceRaidBossEntryListReply BossEntries(Call& call, const api::DefenceRai
     const EventTerms terms = Terms();
     RequireEvent(terms, send.defence_raid_id);
     const auto boss = Find(call, terms, send.defence_raid_boss_id);
-    Require(boss.has_value(), code::NotFound, "There is no such boss.");
+    // Its fighters are shown to its finder, to those who fought it, and to all once rescue is asked.
+    const std::string& me = call.Me().Account.id;
+    Require(boss && (boss->OwnerId == me || boss->FighterOf(me) || boss->Boss.is_rescue), code::NotFound,
+            "There is no such boss.");
     api::DefenceRaidBossEntryListReply reply;
     int id = 0;
     for (const DefenceRaidFighterView& fighter : boss->Fighters)
