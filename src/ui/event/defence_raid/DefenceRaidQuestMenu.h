@@ -167,9 +167,6 @@ public:
     int _BeforeRank = 0;
     bool _IsConversationRunning = false;
 
-protected:
-    void OnFrame() override {}
-
 private:
     // The frame and the top page.
     Shared<UserDataWorld> _World() const;
@@ -184,6 +181,7 @@ private:
     void _CreateItemCounter(int itemId);
     void _ClearAll3DEnemy();
     void _OnGachaExecReload(int64_t point);
+    /// The own boss's time running out changes nothing on the open page: the map shows it gone when next built.
     void _OnMyBossCountFinish() {}
     void _Offer();
     engine::Task _BossEncountAnimationSequence();
