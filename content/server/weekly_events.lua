@@ -123,6 +123,7 @@ master_rows('vsraid/ranking_reward', ranking_rewards)
 -- Its quests stand at the first two places of the map; a cleared one calls up a boss at the third, which keeps the
 -- damage of every fight, its finder's and its rescuers'. Each boss beaten by its finder brings on the next, tougher one.
 local DEFENCE_RAID, DEFENCE_RAID_WORLD = 1, 1
+local BOSS_FIGHT_TURNS = 8
 local FIRE, LIGHT = 1, 4
 master_rows('defence_raid/defence_raid', { {
     id = DEFENCE_RAID, name = '古城防衛戦', world_id = DEFENCE_RAID_WORLD, view_order = 1, limit_entry_count = 4,
@@ -136,8 +137,8 @@ master_rows('defence_raid/quest_world', { { id = DEFENCE_RAID_WORLD, name = '古
 local defence_quests = {
     { '城門の守り', 1, 6, 1, 'em025_02', { level = 5, place = 1, families = { 25, 1 }, stages = { 'aab', 'a!' } } },
     { '城壁の守り', 2, 12, 2, 'em014_03', { level = 10, place = 3, families = { 14, 41 }, stages = { 'aab', 'Aab', 'a!' } }, view_item = m.DEFENCE_POTION },
-    { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 24000, rescue = 1 },
-    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 41 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 48000, rescue = 2 },
+    { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 110000, rescue = 1 },
+    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 41 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 220000, rescue = 2 },
 }
 for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil
@@ -149,6 +150,7 @@ for id, quest in ipairs(defence_quests) do
     } })
     waves.quest(merge(quest[6], {
         kind = 'DefenceRaid', id = id, tier = id, boss_family = quest[6].boss_family or DRAKE, boss_hp = quest.boss_hp,
+        clear_turn = is_boss and BOSS_FIGHT_TURNS or nil,
         rewards = { m.orb(is_boss and id + 1 or id) },
     }))
 end

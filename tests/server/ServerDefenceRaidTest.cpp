@@ -10,7 +10,7 @@ class ServerDefenceRaid : public ServerProcess
 protected:
     static constexpr int Raid = 1, WorldId = 1;
     static constexpr int FirstQuest = 1, FirstBossQuest = 3;
-    static constexpr int FirstBossHp = 24000;
+    static constexpr int FirstBossHp = 110000;
     static constexpr int Box = 1, BoxGroup = 1, ChestPrice = 50;
     static constexpr int StaminaPotion = 53;
 
@@ -26,11 +26,15 @@ protected:
         }
     }
 
-    api::DefenceRaidWorld World() { return Ask<api::DefenceRaidWorldListReply>("/api/defence_raid/world_list").worlds.at(0); }
+    api::DefenceRaidWorld World()
+    {
+        return Ask<api::DefenceRaidWorldListReply>("/api/defence_raid/world_list").worlds.at(0);
+    }
 
     std::vector<PacketObjectDataDefenceRaidBoss> OwnBosses()
     {
-        return Ask<api::DefenceRaidQuestListReply>("/api/defence_raid/quest_list", api::DefenceRaidQuestListSend{Raid, WorldId})
+        return Ask<api::DefenceRaidQuestListReply>("/api/defence_raid/quest_list",
+                                                   api::DefenceRaidQuestListSend{Raid, WorldId})
             .defence_raid_bosses;
     }
 
@@ -131,6 +135,9 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     api::DefenceRaidBossStartSend uninvited{{boss.quest_id, 1}, boss.id};
     EXPECT_EQ(Post("/api/defence_raid/boss_start", uninvited).Code(), server::code::NotAllowed);
 
+    EXPECT_EQ(Post("/api/defence_raid/boss_entry_list", api::DefenceRaidBossId{Raid, boss.id}).Code(),
+              server::code::NotFound);
+
     Token = owner;
     // Rescue is asked only for a boss that its finder has fought.
     EXPECT_EQ(Post("/api/defence_raid/rescue_request", api::DefenceRaidBossId{Raid, boss.id}).Code(),
@@ -140,8 +147,8 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     EXPECT_TRUE(OwnBosses().at(0).is_rescue);
 
     Token = rescuer;
-    const auto listed =
-        Ask<api::DefenceRaidBossListReply>("/api/defence_raid/rescue_list", api::DefenceRaidId{Raid}).defence_raid_bosses;
+    const auto listed = Ask<api::DefenceRaidBossListReply>("/api/defence_raid/rescue_list", api::DefenceRaidId{Raid})
+                            .defence_raid_bosses;
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].boss_hp, FirstBossHp - 4000);
     EXPECT_EQ(listed[0].host_player.player_name, "アルファ");
@@ -153,7 +160,7 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     EXPECT_EQ(won.damage, FirstBossHp - 4000);
     EXPECT_GT(won.rescue_point, 0);
     const auto entries = Ask<api::DefenceRaidBossEntryListReply>("/api/defence_raid/boss_entry_list",
-                                                                  api::DefenceRaidBossId{Raid, boss.id});
+                                                                 api::DefenceRaidBossId{Raid, boss.id});
     EXPECT_EQ(entries.player_list.size(), 2u);
 
     // Each fighter is paid once; the finder's level rises and its next clear calls up the next boss.
@@ -172,8 +179,8 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     EXPECT_EQ(World().defence_raid_level, 2);
     EXPECT_TRUE(PlayQuest().is_emergence);
     EXPECT_EQ(OwnBosses().at(0).quest_id, FirstBossQuest + 1);
-    EXPECT_EQ(Ask<api::CountReply>("/api/defence_raid/boss_beat_count_self_reward_count", api::DefenceRaidId{Raid}).count,
-              1);
+    EXPECT_EQ(
+        Ask<api::CountReply>("/api/defence_raid/boss_beat_count_self_reward_count", api::DefenceRaidId{Raid}).count, 1);
 }
 
 TEST_F(ServerDefenceRaid, TheBoxSellsItsChestsOnceEachAndStartsItsNextLoopOnlyWhenItsFeaturedPrizeIsOut)

@@ -179,7 +179,7 @@ local function stage_of(quest, number, layout)
         stage = {
             id = waves.stage_id(quest.id, number), stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
             bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
-            bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle',
+            bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle', clear_turn = quest.clear_turn,
         },
         players = map(PLAYER_PLACES, function(place, slot) return position(place, 10 + slot, { unit_type = 'ch' .. slot }) end),
         enemies = enemies, objects = objects,
@@ -196,7 +196,8 @@ end
 -- those of the strongest kind that stands at '&' for a missing giant,
 -- `leaders` makes a capital the family's leader where it has one, `variants[stage][letter]` gives those enemies of
 -- that stage an appear type of their own, and `arrange(stage, number)` may move anybody.
--- `obstacles` stand in the first stage (see story.obstacles).
+-- `obstacles` stand in the first stage (see story.obstacles). `clear_turn` is the number of turns that a defence raid's
+-- boss fight lasts: whoever stands at its end has held the boss off.
 function waves.quest(quest)
     at_end(function()
         server_rows('quests', { {

@@ -32,32 +32,33 @@ local quest_button = ui.widget('DefenceRaidQuestStatus') {
     ui.button { '救援要請', name = 'RescueRequest', bind = 'RescueRequest', click = 'OnRescueRequest', style = 'good', font = theme.small, anchor = 'bottom', at = { 0, -20 }, size = { 260, 96 }, active = false },
 }
 
--- The panel of a boss: the own boss on the top page, and each row of the rescue page.
-local function boss_panel(p, extra)
+-- The panel of a boss: the own boss on the top page, and each row of the rescue page, which adds its fight button.
+local function boss_panel(p, fight)
+    local entry_x, lift = fight and -220 or -20, fight and 90 or 0
     return ui.widget('DefenceRaidBossStatus')(merge({
-        size = { 1000, 250 }, GaugeSize = 560,
+        size = { 1000, 250 + lift }, GaugeSize = 560,
         ui.panel {},
         ui.card { icon = 'BossIcon', anchor = 'left', at = { 20, 0 }, size = 180 },
         ui.label { bind = 'QuestNameText', align = 'left', anchor = 'top_left', at = { 220, -14 }, size = { 420, 56 } },
         ui.text { bind = 'HostPlayerNameText', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 220, -66 }, size = { 330, 40 } },
-        ui.text { '難易度', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -210, -14 }, size = { 100, 44 } },
-        ui.number { bind = 'DifficultyText', anchor = 'top_right', at = { -130, -14 }, size = { 80, 44 } },
+        ui.text { '難易度', font = theme.small, color = theme.mist, anchor = 'top_right', at = { -110, -14 }, size = { 100, 44 } },
+        ui.number { bind = 'DifficultyText', anchor = 'top_right', at = { -30, -14 }, size = { 80, 44 } },
+        ui.row { anchor = 'top_right', at = { -24, -70 }, size = { 150, 32 }, spacing = 4, align = 'right', stamina_pips('StaminaIcons', 26) },
         ui.group {
             anchor = 'top_left', at = { 220, -114 }, size = { 580, 40 },
             ui.image { sprite = 'gauge', inset = 0 },
             ui.image { bind = 'Gauge', sprite = 'gauge_fill', color = theme.bad, anchor = 'left', at = { 10, 0 }, size = { 560, 26 } },
         },
-        ui.number { bind = 'BossHpText', font = 30, align = 'right', anchor = 'top_right', at = { -24, -110 }, size = { 180, 44 } },
-        ui.text { '残り', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 220, 56 }, size = { 80, 40 } },
-        ui.label { bind = 'RemainTime', font = theme.small, align = 'left', anchor = 'bottom_left', at = { 290, 56 }, size = { 250, 40 }, obj('RestTimeText') {} },
-        ui.text { '参加', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 540, 56 }, size = { 80, 40 } },
-        ui.number { bind = 'ParticipantText', font = 30, align = 'left', anchor = 'bottom_left', at = { 610, 56 }, size = { 110, 40 } },
-        ui.text { '与ダメージ', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 220, 12 }, size = { 170, 40 } },
-        ui.number { bind = 'DamageText', font = 30, align = 'left', anchor = 'bottom_left', at = { 390, 12 }, size = { 200, 40 } },
-        ui.row { anchor = 'bottom_left', at = { 600, 16 }, size = { 150, 32 }, spacing = 4, stamina_pips('StaminaIcons', 26) },
+        ui.number { bind = 'BossHpText', font = 28, align = 'right', anchor = 'top_right', at = { -20, -112 }, size = { 176, 44 } },
+        ui.text { '残り', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 220, 56 + lift }, size = { 80, 40 } },
+        ui.label { bind = 'RemainTime', font = theme.small, align = 'left', anchor = 'bottom_left', at = { 290, 56 + lift }, size = { 250, 40 }, obj('RestTimeText') {} },
+        ui.text { '参加', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 220, 12 + lift }, size = { 80, 40 } },
+        ui.number { bind = 'ParticipantText', font = 30, align = 'left', anchor = 'bottom_left', at = { 290, 12 + lift }, size = { 100, 40 } },
+        ui.text { '与ダメージ', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 400, 12 + lift }, size = { 150, 40 } },
+        ui.number { bind = 'DamageText', font = 30, align = 'left', anchor = 'bottom_left', at = { 550, 12 + lift }, size = { 150, 40 } },
         ui.badge { '救援中', bind = 'Rescue', color = theme.good, anchor = 'top_left', at = { 10, 10 }, size = { 140, 48 }, active = false },
-        ui.button { '参加者', name = 'BossEntry', bind = 'BossEntryButton', click = 'OnBossEntry', font = theme.small, anchor = 'bottom_right', at = { -20, 12 }, size = { 190, 96 }, active = false },
-        extra,
+        ui.button { '参加者', name = 'BossEntry', bind = 'BossEntryButton', click = 'OnBossEntry', font = theme.small, anchor = 'bottom_right', at = { entry_x, 12 }, size = { 190, 96 }, active = false },
+        fight and ui.button { '参戦', name = 'RescueFight', click = 'OnQuestStart', style = 'primary', anchor = 'bottom_right', at = { -20, 12 }, size = { 190, 96 } },
     }, p))
 end
 
@@ -176,8 +177,7 @@ local rescue_page = ui.canvas {
         },
         ui.group {
             active = false, size = 1,
-            boss_panel({ bind = 'RescueBase', size = { 980, 250 }, active = false },
-                ui.button { '参戦', name = 'RescueFight', click = 'OnQuestStart', style = 'primary', anchor = 'top_right', at = { -20, -60 }, size = { 190, 96 } }),
+            boss_panel({ bind = 'RescueBase', active = false }, true),
         },
         ui.back_button { click = 'OnRescueListClose', anchor = 'bottom_left', at = { 40, 50 } },
     },

@@ -197,13 +197,16 @@ api::DefenceRaidBossEntryListReply BossEntries(Call& call, const api::DefenceRai
     const EventTerms terms = Terms();
     RequireEvent(terms, send.defence_raid_id);
     const auto boss = Find(call, terms, send.defence_raid_boss_id);
-    Require(boss.has_value(), code::NotFound, "There is no such boss.");
+    // Its fighters are shown to its finder, to those who fought it, and to all once rescue is asked.
+    const std::string& me = call.Me().Account.id;
+    Require(boss && (boss->OwnerId == me || boss->FighterOf(me) || boss->Boss.is_rescue), code::NotFound,
+            "There is no such boss.");
     api::DefenceRaidBossEntryListReply reply;
     int id = 0;
     for (const DefenceRaidFighterView& fighter : boss->Fighters)
     {
-        api::DefenceRaidFighter& entry = reply.player_list.emplace_back(api::DefenceRaidFighter{
-            ++id, fighter.PlayerName, fighter.Attack.attack_count, fighter.Attack.damage, {}});
+        api::DefenceRaidFighter& entry = reply.player_list.emplace_back(
+            api::DefenceRaidFighter{++id, fighter.PlayerName, fighter.Attack.attack_count, fighter.Attack.damage, {}});
         if (fighter.Shown)
             entry.characters.push_back(*fighter.Shown);
     }
@@ -302,7 +305,8 @@ api::DefenceRaidBossFinishReply FinishBoss(Call& call, const api::DefenceRaidBos
     reply.rescue_point = isHelping ? RescuePoint : 0;
     reply.character_bonus_point =
         event_battles::Scaled(reply.base_point + reply.alive_point + reply.rescue_point, quest.bonus_rate);
-    Refresh(call, terms).point += reply.base_point + reply.alive_point + reply.rescue_point + reply.character_bonus_point;
+    Refresh(call, terms).point +=
+        reply.base_point + reply.alive_point + reply.rescue_point + reply.character_bonus_point;
     return reply;
 }
 
@@ -348,7 +352,8 @@ std::vector<DefenceRaidBossView> Unpaid(Call& call, const EventTerms& terms)
 {
     std::vector<DefenceRaidBossView> unpaid;
     for (DefenceRaidBossView& boss : Around(call, terms))
-        if (const auto* mine = boss.FighterOf(call.Me().Account.id); mine && boss.IsBeaten() && !mine->Attack.is_received)
+        if (const auto* mine = boss.FighterOf(call.Me().Account.id);
+            mine && boss.IsBeaten() && !mine->Attack.is_received)
             unpaid.push_back(std::move(boss));
     return unpaid;
 }

@@ -101,10 +101,7 @@ public:
     Ref<::GachaMenu> GachaMenu() { return _Get<::GachaMenu>("GachaMenu"); }
     Ref<::RaidQuestMenu> RaidQuestMenu() { return _Get<::RaidQuestMenu>("RaidQuestMenu"); }
     Ref<::RankingQuestMenu> RankingQuestMenu() { return _Get<::RankingQuestMenu>("RankingQuestMenu"); }
-    Ref<::DefenceRaidQuestMenu> DefenceRaidQuestMenu()
-    {
-        return _Get<::DefenceRaidQuestMenu>("DefenceRaidQuestMenu");
-    }
+    Ref<::DefenceRaidQuestMenu> DefenceRaidQuestMenu() { return _Get<::DefenceRaidQuestMenu>("DefenceRaidQuestMenu"); }
     Ref<::DefenceRaidBoxMenu> DefenceRaidBoxMenu() { return _Get<::DefenceRaidBoxMenu>("DefenceRaidBoxMenu"); }
     Ref<::ArenaMenu> ArenaMenu() { return _Get<::ArenaMenu>("ArenaMenu"); }
     Ref<::QuestConfirmationMenu> QuestConfirmationMenu()

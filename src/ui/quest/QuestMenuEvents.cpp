@@ -202,8 +202,8 @@ void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
 void QuestMenu::_OpenDefenceRaidMenu(bool isBossAppeared, int beforeRank)
 {
     _HomeRootResources->HomeBg()->RequestEnd();
-    _HomeRootResources->DefenceRaidQuestMenu()->RequestStart(_WorldId, [this] { _OnRaidBack(); }, _HomeRootResources,
-                                                             _HomeViewRootManager, isBossAppeared, beforeRank);
+    _HomeRootResources->DefenceRaidQuestMenu()->RequestStart(
+        _WorldId, [this] { _OnRaidBack(); }, _HomeRootResources, _HomeViewRootManager, isBossAppeared, beforeRank);
 }
 
 void QuestMenu::CallbackOnArenaBannerListButton(int worldId)

@@ -219,7 +219,8 @@ void DefenceRaidQuestMenu::_SetupTop(int defenceRaidId, int worldId)
         return made;
     };
     const auto positionOf = [this](int questId) {
-        return TopQuestButtonPositions.at(static_cast<size_t>(Master().DefenceRaidQuestData().GetData(questId)->location));
+        return TopQuestButtonPositions.at(
+            static_cast<size_t>(Master().DefenceRaidQuestData().GetData(questId)->location));
     };
     for (const auto& quest : world->GetAllQuests())
     {
@@ -296,8 +297,8 @@ void DefenceRaidQuestMenu::_SetupItemCounterFrame(const Shared<MasterDataDefence
     DestroyChildren(TopItemCounterRoot);
     if (!event)
         return;
-    for (const int itemId :
-         {event->attack_up_item_id, event->defence_up_item_id, event->mana_full_item_id, event->stamina_increment_item_id})
+    for (const int itemId : {event->attack_up_item_id, event->defence_up_item_id, event->mana_full_item_id,
+                             event->stamina_increment_item_id})
         _CreateItemCounter(itemId);
 }
 
@@ -342,9 +343,8 @@ void DefenceRaidQuestMenu::OnBoxGacha()
 {
     PlayDecide();
     _HomeRootResources->DefenceRaidBoxMenu()->RequestStart(
-        _DefenceRaidId, WorldId, [self = Ref<DefenceRaidQuestMenu>(this)](int64_t point) {
-            self->_OnGachaExecReload(point);
-        });
+        _DefenceRaidId, WorldId,
+        [self = Ref<DefenceRaidQuestMenu>(this)](int64_t point) { self->_OnGachaExecReload(point); });
 }
 
 // The boss's appearance ----------------------------------------------------------------------------------------------
@@ -380,9 +380,8 @@ engine::Task DefenceRaidQuestMenu::_ConversationBossAppear()
         const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu;
         co_await engine::While([player] { return player->IsBusy(); });
         _IsConversationRunning = true;
-        player->RequestStart(id, nullptr, [self = Ref<DefenceRaidQuestMenu>(this)] {
-            self->OnCallBackEndConversation();
-        });
+        player->RequestStart(id, nullptr,
+                             [self = Ref<DefenceRaidQuestMenu>(this)] { self->OnCallBackEndConversation(); });
         co_await engine::While([this] { return _IsConversationRunning; });
         bool isLogged = false;
         for (Info& entry : log)

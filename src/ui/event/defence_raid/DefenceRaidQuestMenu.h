@@ -150,6 +150,13 @@ public:
     static std::string _CreateBossRewardReceivedMessage(int receivedCount, int64_t receivedPoint, bool isReceiveAll);
     /// The received beat-count rewards, alike names merged, at most ten lines.
     static std::string _CreateBossBeatCountRewardReceivedMessage(const std::vector<int>& receivedIds);
+    struct ReceivedReward
+    {
+        std::string Name;
+        int Count = 0;
+        bool IsCharacter = false;
+    };
+    static std::string ReceivedRewardsText(const std::vector<ReceivedReward>& received);
     /// Fought bosses first, then the others; each part by fewest hit points left, then least time left.
     static std::vector<Shared<UserDataDefenceRaidBoss>> _SortedRescueList(
         std::vector<Shared<UserDataDefenceRaidBoss>> bosses);
@@ -159,9 +166,6 @@ public:
     int _DefenceRaidId = 0;
     int _BeforeRank = 0;
     bool _IsConversationRunning = false;
-
-protected:
-    void OnFrame() override {}
 
 private:
     // The frame and the top page.
@@ -177,6 +181,7 @@ private:
     void _CreateItemCounter(int itemId);
     void _ClearAll3DEnemy();
     void _OnGachaExecReload(int64_t point);
+    /// The own boss's time running out changes nothing on the open page: the map shows it gone when next built.
     void _OnMyBossCountFinish() {}
     void _Offer();
     engine::Task _BossEncountAnimationSequence();

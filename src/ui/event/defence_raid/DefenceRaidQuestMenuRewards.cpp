@@ -49,6 +49,19 @@ std::string DefenceRaidQuestMenu::_CreateBossRewardReceivedMessage(int receivedC
 
 std::string DefenceRaidQuestMenu::_CreateBossBeatCountRewardReceivedMessage(const std::vector<int>& receivedIds)
 {
+    std::vector<ReceivedReward> received;
+    for (const int id : receivedIds)
+    {
+        const auto row = Master().DefenceRaidBossBeatCountRewardData().GetData(id);
+        received.push_back(
+            row ? ReceivedReward{row->Name(), row->count, row->MaterialType() == MATERIAL_TYPE::CHARACTER}
+                : ReceivedReward{});
+    }
+    return ReceivedRewardsText(received);
+}
+
+std::string DefenceRaidQuestMenu::ReceivedRewardsText(const std::vector<ReceivedReward>& received)
+{
     struct Line
     {
         std::string Name;
@@ -57,28 +70,23 @@ std::string DefenceRaidQuestMenu::_CreateBossBeatCountRewardReceivedMessage(cons
     std::vector<Line> lines;
     bool hasCharacter = false;
     bool isAllListed = false;
-    for (size_t index = 0; index < receivedIds.size() && std::ssize(lines) < defence_raid_rewards::MostListedNames;
+    for (size_t index = 0; index < received.size() && std::ssize(lines) < defence_raid_rewards::MostListedNames;
          ++index)
     {
-        const auto row = Master().DefenceRaidBossBeatCountRewardData().GetData(receivedIds[index]);
-        if (row)
-        {
-            const std::string name = row->Name();
-            const bool isCharacter = row->MaterialType() == MATERIAL_TYPE::CHARACTER;
-            // A character is never merged: each copy raises its luck on its own.
-            bool isMerged = false;
-            if (!isCharacter && !lines.empty())
-                for (Line& line : lines)
-                    if (line.Name == name)
-                    {
-                        line.Count += row->count;
-                        isMerged = true;
-                    }
-            if (!isMerged)
-                lines.push_back({name, row->count});
-            hasCharacter = hasCharacter || isCharacter;
-        }
-        if (index + 1 == receivedIds.size())
+        const ReceivedReward& reward = received[index];
+        // A character is never merged: each copy raises its luck on its own.
+        bool isMerged = false;
+        if (!reward.IsCharacter && !lines.empty())
+            for (Line& line : lines)
+                if (line.Name == reward.Name)
+                {
+                    line.Count += reward.Count;
+                    isMerged = true;
+                }
+        if (!isMerged)
+            lines.push_back({reward.Name, reward.Count});
+        hasCharacter = hasCharacter || reward.IsCharacter;
+        if (index + 1 == received.size())
             isAllListed = true;
     }
     std::string text;
@@ -88,7 +96,8 @@ std::string DefenceRaidQuestMenu::_CreateBossBeatCountRewardReceivedMessage(cons
         text += "…など\n";
     text += "を受け取りました。";
     if (hasCharacter)
-        text += "\n\n<size=32><color=#be141bff>既に所持しているキャラクターを受け取った場合は\nそのキャラクターのラックが1上"
+        text += "\n\n<size=32><color=#be141bff>"
+                "既に所持しているキャラクターを受け取った場合は\nそのキャラクターのラックが1上"
                 "昇します。</color></size>";
     return text;
 }

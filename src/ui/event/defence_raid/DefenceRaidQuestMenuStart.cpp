@@ -133,7 +133,8 @@ engine::Task DefenceRaidQuestMenu::_ProcessRecoverStamina(bool useItem)
     const auto world = _World();
     const int before = TopStamina->NowStamina();
     waiting->RequestStart();
-    const auto recovery = users->RequestDefenceRaidStaminaRecovery(world ? world->raid_event_id : _DefenceRaidId, useItem);
+    const auto recovery =
+        users->RequestDefenceRaidStaminaRecovery(world ? world->raid_event_id : _DefenceRaidId, useItem);
     co_await waitUpdates();
     users->RequestUpdateDefenceRaidWorldList();
     co_await waitUpdates();
@@ -152,7 +153,7 @@ engine::Task DefenceRaidQuestMenu::_ProcessRecoverStamina(bool useItem)
                                      "スタミナ回復");
         co_return;
     }
-    SharedDialog()->RequestStart(engine::Format("回復しました。\r\n{0}→{1}", before,
-                                                after ? after->now_event_stamina : before),
-                                 "OK", "", false, nullptr, nullptr, "スタミナ回復");
+    SharedDialog()->RequestStart(
+        engine::Format("回復しました。\r\n{0}→{1}", before, after ? after->now_event_stamina : before), "OK", "", false,
+        nullptr, nullptr, "スタミナ回復");
 }

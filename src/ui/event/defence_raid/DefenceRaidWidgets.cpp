@@ -116,7 +116,8 @@ void DefenceRaidQuestStatus::_SetCommon(int questId, float positionX, float posi
 
 void DefenceRaidQuestStatus::_Place(float x, float y)
 {
-    const Ref<engine::UiRect> rect = QuestButtonRectTransform ? QuestButtonRectTransform : GetComponent<engine::UiRect>();
+    const Ref<engine::UiRect> rect =
+        QuestButtonRectTransform ? QuestButtonRectTransform : GetComponent<engine::UiRect>();
     if (rect)
         rect->AnchoredPosition = {x, y};
 }
@@ -185,8 +186,7 @@ void DefenceRaidBossStatus::SetStatus(const Shared<UserDataDefenceRaidBoss>& bos
     if (RemainTime)
         RemainTime->SetTargetTime(GameDateTimeSystem::Now().AddSeconds(boss->remain_seconds));
     parts::SetText(DamageText, EventQuestMenu::Grouped(boss->damage_of_me));
-    parts::SetText(ParticipantText,
-                   engine::Format("{0}/{1}", boss->entry_count, event ? event->limit_entry_count : 0));
+    parts::SetText(ParticipantText, engine::Format("{0}/{1}", boss->entry_count, event ? event->limit_entry_count : 0));
     parts::SetSprite(BossIcon, [&] { return defence_raid_widgets::EnemyIcon(quest->model_id); });
     parts::Show(Rescue, boss->is_rescue);
     parts::SetWidth(Gauge, GaugeSize * _GetGaugeValue(boss->boss_hp, quest->boss_hp));

@@ -40,8 +40,7 @@ void BoxGachaRewardStatus::SetupStatus(MATERIAL_TYPE type, int materialId, int i
     switch (type)
     {
     case MATERIAL_TYPE::ITEM:
-    case MATERIAL_TYPE::ORB:
-    {
+    case MATERIAL_TYPE::ORB: {
         const auto item = master->ItemData().GetData(materialId);
         parts::Hide(Sapphire, Gold, FaceIcon);
         parts::Show(Item, true);
@@ -51,8 +50,7 @@ void BoxGachaRewardStatus::SetupStatus(MATERIAL_TYPE type, int materialId, int i
         parts::SetText(Count, box_rows::Times(itemCount));
         break;
     }
-    case MATERIAL_TYPE::EQUIPMENT:
-    {
+    case MATERIAL_TYPE::EQUIPMENT: {
         const auto equipment = master->EquipmentData().GetData(materialId);
         parts::Hide(Sapphire, Gold, Item, IconBase, Count);
         parts::Show(FaceIcon, true);
@@ -60,8 +58,7 @@ void BoxGachaRewardStatus::SetupStatus(MATERIAL_TYPE type, int materialId, int i
         parts::SetText(Name, equipment ? equipment->name : "");
         break;
     }
-    case MATERIAL_TYPE::CHARACTER:
-    {
+    case MATERIAL_TYPE::CHARACTER: {
         const auto character = master->CharacterData().GetData(materialId);
         parts::Hide(Sapphire, Gold, Item, IconBase);
         parts::Show(FaceIcon, true);

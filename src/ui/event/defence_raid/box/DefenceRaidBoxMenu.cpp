@@ -156,8 +156,8 @@ void DefenceRaidBoxMenu::SetScrollItem()
     }
 
     const auto group = Master().GetBoxBoxGroupByGroupId(GroupId);
-    const auto lots = group ? Master().GetBoxBoxLotListByLotId(group->box_lot_lot_id)
-                            : MasterRows<MasterDataBoxBoxLotRow>();
+    const auto lots =
+        group ? Master().GetBoxBoxLotListByLotId(group->box_lot_lot_id) : MasterRows<MasterDataBoxBoxLotRow>();
     if (Users()->GetBoxResetFlag())
     {
         parts::Show(ResetButton, true);
@@ -180,8 +180,8 @@ void DefenceRaidBoxMenu::SetScrollItem()
     }
     for (const auto& lot : lots)
     {
-        const bool isListed = std::ranges::any_of(
-            prizes, [&](const auto& prize) { return prize->MasterBoxLotId == lot->id; });
+        const bool isListed =
+            std::ranges::any_of(prizes, [&](const auto& prize) { return prize->MasterBoxLotId == lot->id; });
         if (isListed)
             continue;
         addRow()->SetupStatus(lot->MaterialType(), lot->material_id, lot->count, 0, lot->lot_count_in_one_loop,
@@ -214,9 +214,9 @@ void DefenceRaidBoxMenu::_ConfirmDraw(int count, int price)
         SharedDialog()->RequestStart("ポイントが不足しています。", "はい", "", false, nullptr, nullptr, Title);
         return;
     }
-    SharedDialog()->RequestStart(engine::Format("{0}個宝箱を開けます。\n本当によろしいですか？", count), true,
-                                 [self = Ref<DefenceRaidBoxMenu>(this)] { self->ExecuteReqestStart(); }, nullptr,
-                                 Title);
+    SharedDialog()->RequestStart(
+        engine::Format("{0}個宝箱を開けます。\n本当によろしいですか？", count), true,
+        [self = Ref<DefenceRaidBoxMenu>(this)] { self->ExecuteReqestStart(); }, nullptr, Title);
 }
 
 void DefenceRaidBoxMenu::ExecuteReqestStart()
@@ -330,9 +330,9 @@ void DefenceRaidBoxMenu::OnResultBack()
 void DefenceRaidBoxMenu::OnResetButton()
 {
     PlayDecide();
-    SharedDialog()->RequestStart("ボックス内容をリセットします。\n本当によろしいですか？", true,
-                                 [self = Ref<DefenceRaidBoxMenu>(this)] { self->BoxResetReqest(); }, nullptr,
-                                 defence_raid_box_menu::Title);
+    SharedDialog()->RequestStart(
+        "ボックス内容をリセットします。\n本当によろしいですか？", true,
+        [self = Ref<DefenceRaidBoxMenu>(this)] { self->BoxResetReqest(); }, nullptr, defence_raid_box_menu::Title);
 }
 
 void DefenceRaidBoxMenu::BoxResetReqest()

@@ -1,0 +1,37 @@
+-- The defence raid of the player who answers a rescue request: the other player's boss on the rescue page, a fight
+-- against it that starts from the hit points its finder left, and the boss's reward once it is beaten.
+local defence_raid = require('defence_raid')
+local home = require('home')
+local player = require('player')
+
+home.reach()
+defence_raid.train_party()
+restart()
+home.reach()
+local boss_id = tonumber(defence_raid.take_over('rescue'):match('%d+'))
+defence_raid.open()
+player.press('RescueList')
+player.wait_button('RescueFight')
+player.photo('defence_raid_rescue_list')
+assert(player.sees('救援中'), 'the rescue row does not show that rescue was asked')
+
+player.press('RescueFight')
+player.wait_button('出撃')
+defence_raid.fight()
+local entries = post('/api/defence_raid/boss_entry_list', ('{"defence_raid_id":1,"defence_raid_boss_id":%d}'):format(boss_id))
+local _, fighters = entries:gsub('"player_name"', '')
+assert(fighters == 2, 'the boss does not list both fighters: ' .. entries)
+defence_raid.hand_over('helped')
+
+-- Once the finder has beaten it, the rescuer is paid too.
+defence_raid.take_over('done')
+player.press('Back')
+player.wait_button('Banner')
+defence_raid.open()
+local points = defence_raid.points()
+player.press('Reward')
+player.press('ReceiveBossReward')
+player.wait_text('報酬を1件受け取りました。')
+player.press('OK')
+assert(defence_raid.points() > points, 'the rescuer was not paid')
+player.expect_no_warnings()

@@ -1,0 +1,77 @@
+#include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
+#include "ui/event/defence_raid/DefenceRaidWidgets.h"
+#include "ui/event/defence_raid/box/DefenceRaidBoxMenu.h"
+#include "userdata/boxes/UserDataDefenceRaid.h"
+
+#include <gtest/gtest.h>
+
+namespace defence_raid_menu_test
+{
+
+TEST(DefenceRaidMenu, TheMultipleDrawTakesTheChestsThatThePointsPayFor)
+{
+    constexpr int Price = 100, Most = 10, Single = 1;
+    for (const auto& [points, chests] : {std::pair<int64_t, int>{950, 9},
+                                         {1000, 10},
+                                         {1001, 10},
+                                         {50, Single},
+                                         {100, 1},
+                                         {0, Single},
+                                         {int64_t{1} << 40, Most}})
+        EXPECT_EQ(DefenceRaidBoxMenu::MultipleCountFor(points, Price, Most, Single), chests) << points;
+    // A box whose chests cost nothing would divide by its price.
+    EXPECT_EQ(DefenceRaidBoxMenu::MultipleCountFor(0, 0, Most, Single), Most);
+}
+
+TEST(DefenceRaidMenu, RescueRowsPutFoughtBossesFirstAndThoseClosestToFallingFirstWithin)
+{
+    const auto boss = [](const char* name, bool fought, int hp, int seconds) {
+        return New<UserDataDefenceRaidBoss>(UserDataDefenceRaidBoss{
+            .boss_hp = hp, .remain_seconds = seconds, .already_attack = fought, .host_player_name = name});
+    };
+    std::vector<std::string> order;
+    for (const auto& shown : DefenceRaidQuestMenu::_SortedRescueList(
+             {boss("A", true, 300, 10), boss("B", false, 100, 10), boss("C", true, 100, 50), boss("D", true, 100, 20)}))
+        order.push_back(shown->host_player_name);
+    EXPECT_EQ(order, (std::vector<std::string>{"D", "C", "A", "B"}));
+    EXPECT_TRUE(DefenceRaidQuestMenu::_SortedRescueList({}).empty());
+}
+
+TEST(DefenceRaidMenu, ReceiptsCountTheRewardsAndGroupThePoints)
+{
+    EXPECT_EQ(DefenceRaidQuestMenu::_CreateBossRewardReceivedMessage(1, 1500, false),
+              "報酬を1件受け取りました。\n\n獲得貢献度 1,500 pt");
+    // Every receive-all reminds of its limit, also when fewer were received.
+    EXPECT_EQ(DefenceRaidQuestMenu::_CreateBossRewardReceivedMessage(3, 4500000000, true),
+              "報酬を3件受け取りました。\n\n獲得貢献度 4,500,000,000 pt\n\n<size=32><color=#be141bff>"
+              "一度に受け取れる数は10件までです。</color></size>");
+}
+
+TEST(DefenceRaidMenu, BeatCountReceiptsMergeLikeItemsButNeverCharacters)
+{
+    using Reward = DefenceRaidQuestMenu::ReceivedReward;
+    EXPECT_EQ(DefenceRaidQuestMenu::ReceivedRewardsText({{"力の種", 2}, {"サファイア", 10}, {"力の種", 3}}),
+              "力の種×5\nサファイア×10\nを受け取りました。");
+    const std::string characters =
+        DefenceRaidQuestMenu::ReceivedRewardsText({{"アルト", 1, true}, {"アルト", 1, true}});
+    EXPECT_TRUE(characters.starts_with("アルト×1\nアルト×1\nを受け取りました。\n\n<size=32>")) << characters;
+
+    std::vector<Reward> twelve, ten;
+    for (int index = 0; index < 12; ++index)
+        twelve.push_back({"品" + std::to_string(index), 1});
+    ten.assign(twelve.begin(), twelve.begin() + 10);
+    const std::string many = DefenceRaidQuestMenu::ReceivedRewardsText(twelve);
+    EXPECT_TRUE(many.ends_with("品9×1\n…など\nを受け取りました。")) << many;
+    EXPECT_TRUE(DefenceRaidQuestMenu::ReceivedRewardsText(ten).ends_with("品9×1\nを受け取りました。"));
+}
+
+TEST(DefenceRaidMenu, TheBossGaugeIsTheShareLeftAndWholeForABossOfNoHitPoints)
+{
+    EXPECT_FLOAT_EQ(DefenceRaidBossStatus::_GetGaugeValue(0, 1000), 0.0f);
+    EXPECT_FLOAT_EQ(DefenceRaidBossStatus::_GetGaugeValue(250, 1000), 0.25f);
+    EXPECT_FLOAT_EQ(DefenceRaidBossStatus::_GetGaugeValue(0, 0), 1.0f);
+    EXPECT_EQ(DefenceRaidQuestMenu::_PeriodText(engine::DateTime::ParseOr("2018-03-05 09:05:00")),
+              "2018年 3/5 09:05まで");
+}
+
+} // namespace defence_raid_menu_test
