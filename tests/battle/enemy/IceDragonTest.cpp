@@ -105,6 +105,20 @@ TEST_F(IceDragon, ItsIceArmourSetsTheDamageItTakes)
     EXPECT_NEAR(DamageRate(), 1.0f, 1e-5f);
 }
 
+// Two dragons in one battle each wear and lose their own armour.
+TEST_F(IceDragon, EachDragonKeepsItsOwnArmour)
+{
+    ASSERT_TRUE(EnemyFixture::Meet({{.Model = "em004_02", .At = {-2.5f, 3}, .Hp = BossHp, .IsBoss = true},
+                                    {.Model = "em004_02", .At = {2.5f, 3}, .Hp = BossHp, .IsBoss = true}}));
+    support::RunFrames(2);
+    const Ref<Em004> first = Enemy(0).As<Em004>();
+    const Ref<Em004> second = Enemy(1).As<Em004>();
+    first->IceManager_.DestroyPinPointIce(AllPoints);
+    EXPECT_NEAR(first->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER), 2.0f, 1e-5f);
+    EXPECT_EQ(second->IceManager_.LiveMask(), AllPoints);
+    EXPECT_NEAR(second->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER), 0.2f, 1e-5f);
+}
+
 // Each side of the body carries its own pieces, and a hit shatters those on its side; the bands overlap.
 TEST_F(IceDragon, AHitShattersThePiecesOnItsSideAndMagicShattersNone)
 {
