@@ -35,7 +35,7 @@ effects.define {
     em047_seal = { k.magic_circle(t.dark, 1.1), k.symbol('Swirl', t.dark.hot, 0.7, 1.2) },
     emwnd01_26 = following { k.trail(t.wood, 1.2), k.orb(t.wood, 0.6) }, emwnd01_27 = { k.ring(t.wood, 1.2), k.burst(t.poison, 1, 10) },
     em004ice_00 = following { k.smoke(2.6, t.ice.color, 3), k.glitter(t.ice.color, 1.6) },
-    gravitonsphere_00 = following { k.orb(t.dark, 1.2), k.whirlwind(t.dark, 0.9) },
+    gravitonsphere_00 = following { k.orb(t.dark, 1.9), k.whirlwind(t.dark, 1.3) },
     em004_ring = { k.ring(t.dark, 8.2), k.whirlwind(t.dark, 3) },
     spider_00 = k.beam({ color = 0xE8E4F5, hot = 0xFFFFFF }, 1, 0.14), spider_01 = k.beam({ color = 0xC9C2E0, hot = 0xFFFFFF }, 1, 0.1),
 }

@@ -23,10 +23,11 @@ constexpr int AllPoints = (1 << Em004::maxIceNum) - 1;
 class IceDragon : public EnemyFixture
 {
 protected:
-    Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default,
+                 Vec2 at = {0, 3})
     {
         return EnemyFixture::Meet({{.Model = model,
-                                    .At = {0, 3},
+                                    .At = at,
                                     .Hp = BossHp,
                                     .FirstWait = 2,
                                     .Wait = 1,
@@ -104,6 +105,20 @@ TEST_F(IceDragon, ItsIceArmourSetsTheDamageItTakes)
     EXPECT_NEAR(DamageRate(), 1.0f, 1e-5f);
 }
 
+// Two dragons in one battle each wear and lose their own armour.
+TEST_F(IceDragon, EachDragonKeepsItsOwnArmour)
+{
+    ASSERT_TRUE(EnemyFixture::Meet({{.Model = "em004_02", .At = {-2.5f, 3}, .Hp = BossHp, .IsBoss = true},
+                                    {.Model = "em004_02", .At = {2.5f, 3}, .Hp = BossHp, .IsBoss = true}}));
+    support::RunFrames(2);
+    const Ref<Em004> first = Enemy(0).As<Em004>();
+    const Ref<Em004> second = Enemy(1).As<Em004>();
+    first->IceManager_.DestroyPinPointIce(AllPoints);
+    EXPECT_NEAR(first->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER), 2.0f, 1e-5f);
+    EXPECT_EQ(second->IceManager_.LiveMask(), AllPoints);
+    EXPECT_NEAR(second->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER), 0.2f, 1e-5f);
+}
+
 // Each side of the body carries its own pieces, and a hit shatters those on its side; the bands overlap.
 TEST_F(IceDragon, AHitShattersThePiecesOnItsSideAndMagicShattersNone)
 {
@@ -172,6 +187,31 @@ TEST_F(IceDragon, ItsRingIsAnnouncedATurnAheadAndStrikesOnItsNextTurn)
     Photo("ice_dragon_ring");
     EXPECT_TRUE(IsPartyHurt());
     Photo("ice_dragon_anger");
+}
+
+// Its think reads where the players stand: the tail for one right behind it, the bite for one in front, else a run.
+TEST_F(IceDragon, ItsThinkLashesBehindBitesInFrontAndRunsOtherwise)
+{
+    struct Case
+    {
+        float Distance;
+        float Bearing; ///< Degrees from its facing.
+        Em004Situation Chosen;
+    };
+    for (const Case& stand : {Case{3, 180, Em004Situation::SKILL1}, Case{5.2f, 180, Em004Situation::MOVE},
+                              Case{2.5f, 0, Em004Situation::ATTACK}, Case{1, 0, Em004Situation::MOVE}})
+    {
+        SCOPED_TRACE(testing::Message() << stand.Distance << " at " << stand.Bearing);
+        ASSERT_TRUE(Meet("em004_02", WaveUnitAppearType::Default, {0, -1}));
+        support::RunFrames(2);
+        const Ref<Em004> boss = Boss();
+        const Vec3 forward = boss->Rotation * Vec3::Forward;
+        Hero(0)->Position = boss->Position + Quat::AngleAxis(stand.Bearing, Vec3::Up) * forward * stand.Distance;
+        Hero(1)->Position = boss->Position + Quat::AngleAxis(90, Vec3::Up) * forward * 4.5f;
+        // The think decides in the frame it starts, so the first situation other than idle is its choice.
+        ASSERT_TRUE(Watch([&] { return boss->NowSituation != Em004Situation::IDLE; }));
+        EXPECT_EQ(boss->NowSituation, stand.Chosen) << stand.Distance << " at " << stand.Bearing;
+    }
 }
 
 // A light dragon gets the strategy that never counters (it would otherwise consult none), and the ways of appearing
