@@ -1,5 +1,7 @@
 // Skill figures that would break a battle if they were left at zero or missing.
 
+#include "battle/framework/act/ActionParam.h"
+#include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
@@ -62,4 +64,15 @@ void CheckManaBreakRates(check::ContentCheck& content)
 }
 
 const check::ContentRule manaBreakHasEveryRate(CheckManaBreakRates);
+
+/// Burst Rain fires its rows step by step, `int0` steps to a row: a row without steps would never be done.
+void CheckBurstRainRows(check::ContentCheck& content)
+{
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName == "PlActSkillBurstRain" && (!state.ActParam || state.ActParam->int0 <= 0))
+            content.Report(path, "Burst Rain's rows need at least one step (int0)");
+    });
+}
+
+const check::ContentRule burstRainRowsHaveSteps(CheckBurstRainRows);
 } // namespace skill_rules
