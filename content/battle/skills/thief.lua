@@ -1,4 +1,4 @@
--- The thief's skills: blows from behind and from hiding.
+-- The thief's skills: blows from behind and from hiding, and dashes that steal strength.
 local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
@@ -8,7 +8,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH = 7010, 7012, 7013
+local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH = 7010, 7012, 7013, 7017, 7018
 local DARK = 5
 
 local function approach(next_states)
@@ -74,3 +74,34 @@ skills.define {
         },
     },
 }
+
+-- Snatches ---------------------------------------------------------------------------------------------------------------
+
+-- A dash through the enemies that steals strength (or guard) for the thief; a unit met again after a bounce is cut by
+-- the lighter second attack.
+local SNATCH_BUFFS = { [ATTACK_SNATCH] = { 'DAMAGE_UP_PER', { 2000, 2500, 3000 } }, [DEFENCE_SNATCH] = { 'DEF_PERUP', { 2000, 2500, 3000 } } }
+local function snatch(id, name, description, emoji, element)
+    local buff, values = table.unpack(SNATCH_BUFFS[id])
+    local cut = blow(id, 'slash', 'm', 60, { HitDir = 'BLOW_SPREAD', AttackParamPool = { blow(id, 'slash', 's', 30, { HitDir = 'BLOW_SPREAD' }) } })
+    local reach = { acts.strike(cut, acts.sphere(1.0)) }
+    local function level(index) return { Value = values[index], Turn = 3 } end
+    skills.define {
+        id = id, name = name, description = description, emoji = emoji, element = element, mana = 2, power = 180, range = 14,
+        adjust = obj('SnatchAdjustParam') { Passive = buff, Lv1 = level(1), Lv2 = level(2), Lv3 = level(3) },
+        flow = {
+            state('Start') {
+                act('PlActSnatchBase', {
+                    motions = {
+                        motion('dash_s', reach, { se = { acts.sound('se_swing_s') } }), motion('dash_l', reach, { vfx = { acts.vfx('efp_rush_dark') } }),
+                        motion('dash_e', nil, { vfx = { acts.burst(buff == 'DAMAGE_UP_PER' and 'efp_attackup_00' or 'efp_defup_00') } }),
+                    },
+                    physics = { Reflection = 2 }, float0 = 40, float1 = 14, VfxPool = { 'efp_hit_21' },
+                    TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+                }),
+                to('End', 'IsActionEnd'),
+            },
+        },
+    }
+end
+snatch(ATTACK_SNATCH, 'アタックスナッチ', '敵を斬り抜けて力を奪い、\n自分の与えるダメージを上げる。', '💪')
+snatch(DEFENCE_SNATCH, 'ディフェンススナッチ', '敵を斬り抜けて守りを奪い、\n自分の防御力を上げる。', '🛡️')
