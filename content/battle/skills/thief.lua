@@ -3,12 +3,13 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH = 7010, 7012, 7013, 7017, 7018
+local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT = 7010, 7012, 7013, 7017, 7018, 7019
 local DARK = 5
 
 local function approach(next_states)
@@ -105,3 +106,41 @@ local function snatch(id, name, description, emoji, element)
 end
 snatch(ATTACK_SNATCH, 'アタックスナッチ', '敵を斬り抜けて力を奪い、\n自分の与えるダメージを上げる。', '💪')
 snatch(DEFENCE_SNATCH, 'ディフェンススナッチ', '敵を斬り抜けて守りを奪い、\n自分の防御力を上げる。', '🛡️')
+
+-- Physical Hunt ----------------------------------------------------------------------------------------------------------
+
+-- A dash to the first character, a sweep that weakens and counts everyone it catches (a boss for three), and a
+-- finishing blow as strong as the share of the five that it caught.
+local HUNT_END, BLOW_FRAME = 70, 104 -- The sweep counts until its frame 70; the blow's voice waits for frame 100.
+local function hunt_level(down) return { DebuffTurn = 3, EnAtkDownRate = down, EnDefDownRate = down, EnemyCountMax = 5, BossWeight = 3 } end
+local hunt_mark = shells.blast { attack = blow(PHYSICAL_HUNT, 'dark', 's', 0, { Blow = 0, NoSmash = true, HitStopTimer = 0 }), radius = 0.1, vfx = 'efp_attackdown_00', last = 1 }
+skills.define {
+    id = PHYSICAL_HUNT, name = 'フィジカルハント', description = '周りの敵を狩って力と守りを奪い、\n狩った数だけ強い一撃を放つ。', emoji = '🐺', element = DARK, mana = 3, power = 320, range = 14,
+    adjust = obj('skill7019AdjustParam') { Lv1 = hunt_level(15), Lv2 = hunt_level(20), Lv3 = hunt_level(25), Lv4 = hunt_level(25), FoxhuntTurn = 3 },
+    flow = {
+        state('Start') {
+            melee.dash('PlActPhysicalHuntMove', { speed = 0.45, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('Hunt', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Hunt') {
+            act('PlActPhysicalHuntHunt', {
+                motion = motion('hunt_sweep', { acts.strike(blow(PHYSICAL_HUNT, 'slash', 's', 10, { HitDir = 'BLOW_SPREAD', Blow = 10, NoSmash = true }), acts.sphere(2.6), 10, HUNT_END) }, {
+                    vfx = { acts.vfx('efp_knf01_12', 10), acts.burst('efp_swd01_26', 10) }, se = { acts.sound('se_swing_l', 10) },
+                }),
+                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Shl = { acts.spawn(hunt_mark, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Attack', 'IsMotionEnd'),
+        },
+        state('Attack') {
+            act('PlActPhysicalHuntAttack', {
+                motion = motion('hunt_blow', { acts.strike(blow(PHYSICAL_HUNT, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.4), BLOW_FRAME, BLOW_FRAME + 6) }, {
+                    vfx = { acts.vfx('efp_cast_dark'), acts.burst('efp_blast_dark', BLOW_FRAME) }, se = { acts.sound('se_swing_l', BLOW_FRAME) },
+                }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'TARGET', ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 10, Keep = 80, Out = 20 } },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        ints = { PH_HitEnemy = 0 },
+    },
+}

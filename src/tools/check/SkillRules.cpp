@@ -3,6 +3,7 @@
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
+#include "battle/player/skill/thief/skill7019AdjustParam.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
@@ -75,4 +76,21 @@ void CheckBurstRainRows(check::ContentCheck& content)
 }
 
 const check::ContentRule burstRainRowsHaveSteps(CheckBurstRainRows);
+
+/// Physical Hunt's blow is the share of its cap that the hunt caught: a cap of zero would leave no share.
+void CheckPhysicalHuntCaps(check::ContentCheck& content)
+{
+    content.ForEach<skill7019AdjustParam>([&](const std::string& path, const skill7019AdjustParam& tuning) {
+        int level = 0;
+        for (const auto* param : {&tuning.Lv1, &tuning.Lv2, &tuning.Lv3, &tuning.Lv4})
+        {
+            ++level;
+            if (param->EnemyCountMax <= 0)
+                content.Report(path,
+                               engine::Format("Physical Hunt at level {} catches no prey (EnemyCountMax)", level));
+        }
+    });
+}
+
+const check::ContentRule physicalHuntHasACap(CheckPhysicalHuntCaps);
 } // namespace skill_rules
