@@ -9,7 +9,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT = 7010, 7012, 7013, 7017, 7018, 7019
+local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7010, 7012, 7013, 7017, 7018, 7019, 7021
 local DARK = 5
 
 local function approach(next_states)
@@ -142,5 +142,45 @@ skills.define {
         },
         melee.run_out(),
         ints = { PH_HitEnemy = 0 },
+    },
+}
+
+-- Mirage Edge ------------------------------------------------------------------------------------------------------------
+
+-- A dash finds the enemy; the thief then cuts through its spot three times more from three sides, untouchable and
+-- through the wall, and lunges at it once more. The legendary cuts throw their victims in towards the centre.
+local function held(value) return { Toggle = false, Value = value } end
+local pass_cut = blow(MIRAGE_EDGE, 'slash', 'm', 22, {
+    HitDir = 'BLOW_SPREAD', CustomShrink = { Speed = 0.08 },
+    AttackParamPool = { blow(MIRAGE_EDGE, 'dark', 'm', 30, { HitDir = 'BLOW_SPREAD', CustomShrink = { Speed = 0.1 } }) },
+})
+local lunge = blow(MIRAGE_EDGE, 'dark', 'l', 40, { HitDir = 'BLOW_FORWARD' })
+local LUNGE_START, LUNGE_END = 11, 30
+skills.define {
+    id = MIRAGE_EDGE, name = 'ミラージュエッジ', description = '敵の周りを幻のように駆け抜け、\n三方向から斬りつける。', emoji = '🌘', element = DARK, mana = 3, power = 300, range = 14,
+    effects = { 'efp_mirageedge_01', 'efp_mirageedge_04' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMirageEdgeStart', { speed = 0.45, frames = 40, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActMirageEdgeAttack', {
+                motions = { motion('dash_l', nil, { vfx = { acts.vfx('efp_rush_dark') } }), motion('dash_l', { acts.strike(pass_cut, acts.sphere(1.1)) }, { se = { acts.sound('se_swing_s') } }) },
+                ActionPhysicsParam = { SpeedXZ = held(0.6), Friction = held(0.04) }, float0 = 6, float1 = 1.2,
+                TurnTo = 'NONE', DispRotationInterSpeed = 60, ActionType = 'ATTACK', PushGroup = 'OM_ONLY', Camera = { acts.camera('FocusAll') },
+            }),
+            to('Finish', 'IsActionEnd'),
+        },
+        state('Finish') {
+            act('PlActMirageEdgeFinish', {
+                motion = motion('mirage_lunge', { acts.strike(lunge, acts.sphere(1.2, 0.6), LUNGE_START, LUNGE_END) }, {
+                    vfx = { acts.vfx('efp_swing_thrust', LUNGE_START) }, se = { acts.sound('se_swing_l', LUNGE_START) },
+                }),
+                ActionPhysicsParam = { SpeedXZ = held(0.35), Friction = held(0.01) }, TurnTo = 'NONE', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
     },
 }
