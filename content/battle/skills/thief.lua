@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7010, 7012, 7013, 7017, 7018, 7019, 7021
-local DARK = 5
+local BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local WOOD, DARK = 3, 5
 
 local function approach(next_states)
     return state('Start') {
@@ -182,5 +182,37 @@ skills.define {
             to('End', 'IsMotionEnd'),
         },
         melee.run_out(),
+    },
+}
+
+-- Venom Nail -------------------------------------------------------------------------------------------------------------
+
+-- A dash whose first cut on each unit poisons it, lowering its attack and defence; met again after a bounce, it is cut
+-- by the lighter second attack. The thief then slows to a stop, poisoning whoever it still meets.
+local nail = blow(VENOM_NAIL, 'wood', 'm', 50, {
+    HitDir = 'BLOW_SPREAD', PoisonValue = 40,
+    AttackParamPool = { blow(VENOM_NAIL, 'wood', 'm', 50, { HitDir = 'BLOW_SPREAD', PoisonValue = 40 }), blow(VENOM_NAIL, 'wood', 's', 25, { HitDir = 'BLOW_SPREAD' }) },
+})
+local nail_reach = { acts.strike(nail, acts.sphere(1.0)) }
+local poison_list = shells.setup({ state('Keep') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlVenomNail' })
+skills.define {
+    id = VENOM_NAIL, name = 'ベノムネイル', description = '毒の爪で斬り抜け、\n敵の攻撃力と防御力を下げる。', emoji = '🦂', element = WOOD, mana = 2, power = 200, range = 14,
+    adjust = obj('skill7016AjustParam') { lv1 = { AttackDownPercent = 20, DeffenceDownPercent = 20, DebuffTurn = 3 } },
+    flow = {
+        state('Start') {
+            melee.dash('PlActVenomNailStart', {
+                speed = 0.45, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) },
+                fields = { Shl = { acts.spawn(poison_list, { CreateType = 'NEVER' }) } },
+            }),
+            to('Move', 'ToAttack'), to('Finish', 'IsActionEnd'),
+        },
+        state('Move') {
+            melee.dash('PlActVenomNailMove', { speed = 0.45, frames = 36, clips = nail_reach, vfx = { acts.vfx('efp_rush_wood') } }),
+            to('Finish', 'IsActionEnd'),
+        },
+        state('Finish') {
+            act('PlActVenomNailFinish', { motion = motion('dash_e', nail_reach), Timeout = 20, TurnTo = 'VELOCITY', ActionType = 'ATTACK' }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }
