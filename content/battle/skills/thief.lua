@@ -113,7 +113,10 @@ snatch(DEFENCE_SNATCH, 'ディフェンススナッチ', '敵を斬り抜けて�
 -- finishing blow as strong as the share of the five that it caught.
 local HUNT_END, BLOW_FRAME = 70, 104 -- The sweep counts until its frame 70; the blow's voice waits for frame 100.
 local function hunt_level(down) return { DebuffTurn = 3, EnAtkDownRate = down, EnDefDownRate = down, EnemyCountMax = 5, BossWeight = 3 } end
-local hunt_mark = shells.blast { attack = blow(PHYSICAL_HUNT, 'dark', 's', 0, { Blow = 0, NoSmash = true, HitStopTimer = 0 }), radius = 0.1, vfx = 'efp_attackdown_00', last = 1 }
+-- What the hunt caught stays marked on the thief for a few of its turns, for a fox hunt to make use of.
+local hunt_mark = shells.setup({
+    state('Idle') { acts.shell_act(nil, { Busy = false, ActionVfx = { acts.vfx('efp_rage_00') } }) }, ints = { 'SkillPhase' },
+}, { ClassName = 'ShlSkillCtrlPhysicalHunt' })
 skills.define {
     id = PHYSICAL_HUNT, name = 'フィジカルハント', description = '周りの敵を狩って力と守りを奪い、\n狩った数だけ強い一撃を放つ。', emoji = '🐺', element = DARK, mana = 3, power = 320, range = 14,
     adjust = obj('skill7019AdjustParam') { Lv1 = hunt_level(15), Lv2 = hunt_level(20), Lv3 = hunt_level(25), Lv4 = hunt_level(25), FoxhuntTurn = 3 },
