@@ -9,7 +9,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
 local WOOD, DARK = 3, 5
 
 local function approach(next_states)
@@ -217,5 +217,27 @@ skills.define {
             act('PlActVenomNailFinish', { motion = motion('dash_e', nail_reach), Timeout = 20, TurnTo = 'VELOCITY', ActionType = 'ATTACK' }),
             to('End', 'IsActionEnd'),
         },
+    },
+}
+
+-- Daisharin --------------------------------------------------------------------------------------------------------------
+
+-- Flung along the flick and held on a spring towards the centre, the thief wheels round the arena, cutting what it
+-- meets, and steers home to where its turn began.
+local wheel = blow(DAISHARIN, 'slash', 'm', 40, { HitDir = 'BLOW_SPREAD', MultiHit = 20 })
+local wheel_reach = { acts.strike(wheel, acts.sphere(1.2)) }
+skills.define {
+    id = DAISHARIN, name = '大車輪', description = '闘技場を大きな輪を描いて駆け回り、\n触れた敵を斬り刻む。', emoji = '🎡', mana = 3, power = 260, range = 16,
+    flow = {
+        state('Start') {
+            act('PlActDaisharin', {
+                motions = { motion('spin_l', wheel_reach, { vfx = { acts.vfx('efp_knf01_12') }, se = { acts.sound('se_swing_l') } }), motion('spin_l') },
+                ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.5 } }, float0 = 0.008, Timeout = 300,
+                TurnTo = 'NONE', ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+            }),
+            to('Return', 'IsActionEnd'), to('Return', 'IsTimeout'),
+        },
+        state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
+        state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
     },
 }
