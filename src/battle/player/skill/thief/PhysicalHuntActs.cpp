@@ -46,11 +46,12 @@ std::optional<skill7019AdjustParam::PysicalHuntParam> LevelEntry(const PlayerBas
     return std::nullopt;
 }
 
+constexpr float PER_100 = 100;
+
 /// A percentage as the negative rate per ten thousand that a debuff carries.
 int Lowering(float percent)
 {
-    constexpr float Per100 = 100;
-    return static_cast<int>(-(percent / Per100 / DamageCtrl::FRACTION));
+    return static_cast<int>(-(percent / PER_100 / DamageCtrl::FRACTION));
 }
 } // namespace physical_hunt_acts
 
