@@ -45,3 +45,9 @@ banks.effects { pl0115_vo_btl_skill_01 = {
     synth.run('throat', 'e4 b3 e4 g4', 0.11, { length = 0.09, Slide = -3, shift = 4, Release = 0.05 }),
     loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
 } }
+
+-- Physical Hunt's cry as its blow falls on the prey it caught.
+banks.effects { pl0179_vo_btl_skill_use_02 = {
+    synth.run('throat', 'a3 d4 a4', 0.1, { length = 0.09, Slide = 4, shift = 2, Release = 0.05 }),
+    loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
+} }

@@ -97,6 +97,9 @@ effects.define {
     -- Spiral Shock's rope: one length, along the heading that its act turns by 250 degrees, 22 long at scale 1. It
     -- is scaled whole, so it is drawn thick enough to show at a tenth of that.
     spiralshock_00 = k.with({ at = { 10.34, 0, -3.76 }, rot = { 0, -250, 0 } }, { table.unpack(k.beam(t.earth, 22, 1.6), 1, 2) }),
+    -- Black Rain: the line along which a rain shell dives, and the bursts where it lands, plain and legendary.
+    blackrain_04 = following(k.beam(t.dark, 2.4, 0.18)),
+    javelinthrow_03 = k.burst(t.dark, 1), javelinthrow_05 = k.burst(t.dark, 1.4), javelinthrow_06 = { k.burst(t.dark, 1.3), k.ring(t.dark, 1.8) },
     counterarrow_00 = { k.model(props.arrow(), 1.1), k.glitter(t.wind.color, 0.5) },
     thunderbreak_00 = { k.model(props.arrow(), 1.6), k.trail(t.thunder, 0.8) }, thunderbreak_01 = following(k.lightning(t.thunder, 0.8)),
     thunderbreak_02 = following(k.burst(t.thunder, 1)), thunderbreak_07 = following(k.aura(t.thunder, 0.7)), thunderbreak_08 = following(k.pool(t.thunder, 1.5)),

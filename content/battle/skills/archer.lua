@@ -9,7 +9,7 @@ local state, to, act, shell_act = flow.state, flow.to, acts.act, acts.shell_act
 local blow, motion = melee.blow, melee.motion
 
 local SHOT, MULTI_SHOT, CHOU_DO_KYUU, EAGLE_ARROW, STUN_SHOT, FIRE_ARROW, SPIRAL_SHOCK = 6000, 6001, 6002, 6003, 6004, 6005, 6007
-local GATLING_SHOT, HELIX, REVERSE_SHOT, WIDE_FIRE, FIRE_CANNON, GUILTY_PAIN, ACCEL_ARROW = 6006, 6009, 6011, 6012, 6013, 6014, 6015
+local GATLING_SHOT, THOUSANDS_SHADOW, HELIX, REVERSE_SHOT, WIDE_FIRE, FIRE_CANNON, GUILTY_PAIN, ACCEL_ARROW = 6006, 6008, 6009, 6011, 6012, 6013, 6014, 6015
 local FIRE, WOOD, LIGHT, DARK = 1, 3, 4, 5
 local THUNDER_STUN = 60
 local RELEASE = 13 -- The frame of the shooting motion at which the string lets go.
@@ -431,5 +431,52 @@ skills.define {
             to('Verdict', 'IsActionEnd'), to('End', 'IsActionAbort'), to('End', 'IsTimeout'),
         },
         state('Verdict') { act(nil, { motion = motion('pose'), TurnTo = 'TARGET', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Thousands Shadow -----------------------------------------------------------------------------------------------------
+
+-- Three shadows of the archer slide out along the flick and brake on their target, cutting what they pass; then
+-- shadow arrows fall around each of them.
+local shadow_cut = blow(THOUSANDS_SHADOW, 'dark', 's', 12, { MultiHit = 12, HitStopTimer = 1, Blow = 15, HitDir = 'BLOW_SPREAD', Range = 'LONG' })
+local falling_shadow = shells.setup({
+    state('Fall') {
+        shell_act('ShlActThousandsShadowDrop', { physics = { SpeedY = -0.3 }, ActionVfx = { acts.vfx('efp_arrow3d_01') }, Timeout = 40, TurnTo = 'NONE' }),
+        to('Strike', 'IsActionEnd'), to('Strike', 'IsTimeout'),
+    },
+    state('Strike') {
+        shell_act(nil, {
+            physics = { SpeedXZ = 0 }, collision = { acts.strike(blow(THOUSANDS_SHADOW, 'dark', 'm', 20, { HitDir = 'BLOW_SPREAD', Range = 'LONG' }), acts.sphere(0.9), 0, 3) },
+            ActionVfx = { acts.burst('efp_hit_24') }, SE = { acts.sound('hit_arrow_wall_02') }, Timeout = 6,
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { BgCollisionSize = 0.3 })
+local FALL_PLACES = { { 0.9, 5, 0.6 }, { -0.9, 5, 0.3 }, { 0, 5, -0.9 } }
+local shadow = shells.setup({
+    state('Slide') {
+        shell_act('ShlActThousandsShadow', {
+            physics = { SpeedXZ = 0.5 }, collision = { acts.strike(shadow_cut, acts.sphere(0.7)) },
+            ActionVfx = { acts.vfx('efp_airkilling_00'), acts.vfx('efp_rush_dark') }, SE = { acts.sound('se_swing_l') }, Timeout = 240, TurnTo = 'VELOCITY',
+        }),
+        to('Rain', 'IsActionEnd'), to('Rain', 'IsTimeout'),
+    },
+    state('Rain') {
+        shell_act(nil, {
+            physics = { SpeedXZ = 0 }, Timeout = 30, TurnTo = 'NONE',
+            Shl = map(FALL_PLACES, function(place, index) return acts.spawn(falling_shadow, { Position = place, Delay = 4 * index, TurnTo = 'NONE' }) end),
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_blast_dark') } },
+}, { BgCollisionSize = 0.5 })
+skills.define {
+    id = THOUSANDS_SHADOW, name = 'サウザンドシャドウ', description = '三つの影を走らせて切り裂き、\n影の矢を降らせる。', emoji = '👥', element = DARK, mana = 3, power = 280, range = 14,
+    effects = { 'efp_arrow3d_01' },
+    flow = {
+        shot_state('Start', nil, fan(shadow, { -12, 0, 12 }, { Delay = 8 }), {
+            motion = motion('spin', nil, { vfx = { acts.vfx('efp_cast_dark') }, se = { acts.sound('se_swing_l', 8) } }), Camera = { acts.camera('FocusBusy') },
+        }),
     },
 }

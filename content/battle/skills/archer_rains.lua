@@ -49,13 +49,44 @@ skills.define {
 
 -- The dash only marks its target; the archer then leaps, the world slows down, and the rain falls around the target.
 local SLOW_FRAMES = 90
-local drop = shells.blast {
-    attack = blow(BLACK_RAIN, 'dark', 's', 14, { Range = 'LONG', HitStopTimer = 1, Blow = 15, HitDir = 'BLOW_SPREAD' }),
-    radius = 1.1, vfx = 'efp_hit_24', sound = 'hit_arrow_wall_02', first = 0, last = 3,
-}
-local DROP_PLACES = { { 0, 0, 1.5 }, { 0.8, 0, 2.2 }, { -0.8, 0, 2.0 }, { 0.4, 0, 0.9 }, { -0.5, 0, 2.8 }, { 0, 0, 1.9 }, { 1.0, 0, 1.4 }, { -1.0, 0, 1.1 } }
+-- Each rain shell rises above the archer, circles while it aims at the target, dives onto it and bursts; the burst's
+-- blade strikes the target before anyone else.
+local function rain_blow(weight, rate) return blow(BLACK_RAIN, 'dark', weight, rate, { Range = 'LONG', HitStopTimer = 1, HitDir = 'BLOW_SPREAD' }) end
+local rain_blade = shells.setup({
+    state('Strike') {
+        shell_act('ShlActBlackRainAttackMove', { collision = { acts.strike(rain_blow('s', 10), acts.sphere(1.2), 0, 4) }, Timeout = 6, TurnTo = 'NONE' }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+local rain = shells.setup({
+    state('Circle') {
+        shell_act('ShlActBlackRainInit', { float0 = 0.03, float1 = 0.003, float3 = 0.4, Timeout = 24, TurnTo = 'NONE', ActionVfx = { acts.vfx('efp_ball_dark') } }),
+        to('Dive', 'IsTimeout'),
+    },
+    state('Dive') {
+        shell_act('ShlActBlackRainMove', { float0 = 0.05, float1 = 0.004, float2 = 2, float3 = 0.4, Timeout = 120, TurnTo = 'NONE', ActionVfx = { acts.vfx('efp_ball_dark') } }),
+        to('Land', 'IsActionEnd'), to('Land', 'IsTimeout'),
+    },
+    state('Land') {
+        shell_act('ShlActBlackRainLand', {
+            physics = { SpeedXZ = 0 }, Timeout = 8, TurnTo = 'NONE', SE = { acts.sound('hit_arrow_wall_02') },
+            CollisionSequencePool = map({ rain_blow('s', 12), rain_blow('m', 16), rain_blow('m', 16), rain_blow('l', 20) }, function(attack)
+                return acts.collision { acts.strike(attack, acts.sphere(1.1), 0, 3) }
+            end),
+            Shl = { acts.spawn(rain_blade, { TurnTo = 'NONE' }) },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    bools = { 'Effect1' }, ints = { EffectId1 = BLACK_RAIN * 10 + 1 },
+}, { ClassName = 'ShlBlackRain' })
+local RAINS = 6
 local drops = {}
-for index, place in ipairs(DROP_PLACES) do drops[index] = acts.spawn(drop, { Delay = 32 + 4 * index, Position = place, TurnTo = 'NONE' }) end
+for index = 1, RAINS do
+    local angle = 2 * math.pi * index / RAINS
+    drops[index] = acts.spawn(rain, { Delay = 30 + 3 * index, Position = { 1.5 * math.cos(angle), 0, 1.5 * math.sin(angle) }, TurnTo = 'NONE' })
+end
 local sensor = flows.sensor(acts.capsule(0.6, 0.2, 0.7))
 skills.define {
     id = BLACK_RAIN, name = 'ブラックレイン', description = '駆け寄った敵の上へ跳び、\n時をゆがめて黒い矢の雨を降らせる。', emoji = '🌑', element = DARK, mana = 3, power = 280, range = 14,

@@ -1,15 +1,16 @@
--- The thief's skills: blows from behind and from hiding.
+-- The thief's skills: blows from behind and from hiding, and dashes that steal strength.
 local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BACKSTAB, AIR_KILLING, AMBUSH = 7010, 7012, 7013
-local DARK = 5
+local DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local WOOD, DARK = 3, 5
 
 local function approach(next_states)
     return state('Start') {
@@ -72,5 +73,171 @@ skills.define {
             act('PlActAmbushBuff', { motion = motion('dash_e', nil, { vfx = { acts.burst('efp_cast_dark') } }), physics = { Friction = 0.03 } }),
             to('End', 'IsMotionEnd'),
         },
+    },
+}
+
+-- Snatches ---------------------------------------------------------------------------------------------------------------
+
+-- A dash through the enemies that steals strength (or guard) for the thief; a unit met again after a bounce is cut by
+-- the lighter second attack.
+local SNATCH_BUFFS = { [ATTACK_SNATCH] = { 'DAMAGE_UP_PER', { 2000, 2500, 3000 } }, [DEFENCE_SNATCH] = { 'DEF_PERUP', { 2000, 2500, 3000 } } }
+local function snatch(id, name, description, emoji, element)
+    local buff, values = table.unpack(SNATCH_BUFFS[id])
+    local cut = blow(id, 'slash', 'm', 60, { HitDir = 'BLOW_SPREAD', AttackParamPool = { blow(id, 'slash', 's', 30, { HitDir = 'BLOW_SPREAD' }) } })
+    local reach = { acts.strike(cut, acts.sphere(1.0)) }
+    local function level(index) return { Value = values[index], Turn = 3 } end
+    skills.define {
+        id = id, name = name, description = description, emoji = emoji, element = element, mana = 2, power = 180, range = 14,
+        adjust = obj('SnatchAdjustParam') { Passive = buff, Lv1 = level(1), Lv2 = level(2), Lv3 = level(3) },
+        flow = {
+            state('Start') {
+                act('PlActSnatchBase', {
+                    motions = {
+                        motion('dash_s', reach, { se = { acts.sound('se_swing_s') } }), motion('dash_l', reach, { vfx = { acts.vfx('efp_rush_dark') } }),
+                        motion('dash_e', nil, { vfx = { acts.burst(buff == 'DAMAGE_UP_PER' and 'efp_attackup_00' or 'efp_defup_00') } }),
+                    },
+                    physics = { Reflection = 2 }, float0 = 40, float1 = 14, VfxPool = { 'efp_hit_21' },
+                    TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+                }),
+                to('End', 'IsActionEnd'),
+            },
+        },
+    }
+end
+snatch(ATTACK_SNATCH, 'アタックスナッチ', '敵を斬り抜けて力を奪い、\n自分の与えるダメージを上げる。', '💪')
+snatch(DEFENCE_SNATCH, 'ディフェンススナッチ', '敵を斬り抜けて守りを奪い、\n自分の防御力を上げる。', '🛡️')
+
+-- Physical Hunt ----------------------------------------------------------------------------------------------------------
+
+-- A dash to the first character, a sweep that weakens and counts everyone it catches (a boss for three), and a
+-- finishing blow as strong as the share of the five that it caught.
+local HUNT_END, BLOW_FRAME = 70, 104 -- The sweep counts until its frame 70; the blow's voice waits for frame 100.
+local function hunt_level(down) return { DebuffTurn = 3, EnAtkDownRate = down, EnDefDownRate = down, EnemyCountMax = 5, BossWeight = 3 } end
+-- What the hunt caught stays marked on the thief for a few of its turns, for a fox hunt to make use of.
+local hunt_mark = shells.setup({
+    state('Idle') { acts.shell_act(nil, { Busy = false, ActionVfx = { acts.vfx('efp_rage_00') } }) }, ints = { 'SkillPhase' },
+}, { ClassName = 'ShlSkillCtrlPhysicalHunt' })
+skills.define {
+    id = PHYSICAL_HUNT, name = 'フィジカルハント', description = '周りの敵を狩って力と守りを奪い、\n狩った数だけ強い一撃を放つ。', emoji = '🐺', element = DARK, mana = 3, power = 320, range = 14,
+    adjust = obj('skill7019AdjustParam') { Lv1 = hunt_level(15), Lv2 = hunt_level(20), Lv3 = hunt_level(25), Lv4 = hunt_level(25), FoxhuntTurn = 3 },
+    flow = {
+        state('Start') {
+            melee.dash('PlActPhysicalHuntMove', { speed = 0.45, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('Hunt', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Hunt') {
+            act('PlActPhysicalHuntHunt', {
+                motion = motion('hunt_sweep', { acts.strike(blow(PHYSICAL_HUNT, 'slash', 's', 10, { HitDir = 'BLOW_SPREAD', Blow = 10, NoSmash = true }), acts.sphere(2.6), 10, HUNT_END) }, {
+                    vfx = { acts.vfx('efp_knf01_12', 10), acts.burst('efp_swd01_26', 10) }, se = { acts.sound('se_swing_l', 10) },
+                }),
+                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Shl = { acts.spawn(hunt_mark, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Attack', 'IsMotionEnd'),
+        },
+        state('Attack') {
+            act('PlActPhysicalHuntAttack', {
+                motion = motion('hunt_blow', { acts.strike(blow(PHYSICAL_HUNT, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.4), BLOW_FRAME, BLOW_FRAME + 6) }, {
+                    vfx = { acts.vfx('efp_cast_dark'), acts.burst('efp_blast_dark', BLOW_FRAME) }, se = { acts.sound('se_swing_l', BLOW_FRAME) },
+                }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'TARGET', ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 10, Keep = 80, Out = 20 } },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        ints = { PH_HitEnemy = 0 },
+    },
+}
+
+-- Mirage Edge ------------------------------------------------------------------------------------------------------------
+
+-- A dash finds the enemy; the thief then cuts through its spot three times more from three sides, untouchable and
+-- through the wall, and lunges at it once more. The legendary cuts throw their victims in towards the centre.
+local function held(value) return { Toggle = false, Value = value } end
+local pass_cut = blow(MIRAGE_EDGE, 'slash', 'm', 22, {
+    HitDir = 'BLOW_SPREAD', CustomShrink = { Speed = 0.08 },
+    AttackParamPool = { blow(MIRAGE_EDGE, 'dark', 'm', 30, { HitDir = 'BLOW_SPREAD', CustomShrink = { Speed = 0.1 } }) },
+})
+local lunge = blow(MIRAGE_EDGE, 'dark', 'l', 40, { HitDir = 'BLOW_FORWARD' })
+local LUNGE_START, LUNGE_END = 11, 30
+skills.define {
+    id = MIRAGE_EDGE, name = 'ミラージュエッジ', description = '敵の周りを幻のように駆け抜け、\n三方向から斬りつける。', emoji = '🌘', element = DARK, mana = 3, power = 300, range = 14,
+    effects = { 'efp_mirageedge_01', 'efp_mirageedge_04' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMirageEdgeStart', { speed = 0.45, frames = 40, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActMirageEdgeAttack', {
+                motions = { motion('dash_l', nil, { vfx = { acts.vfx('efp_rush_dark') } }), motion('dash_l', { acts.strike(pass_cut, acts.sphere(1.1)) }, { se = { acts.sound('se_swing_s') } }) },
+                ActionPhysicsParam = { SpeedXZ = held(0.6), Friction = held(0.04) }, float0 = 6, float1 = 1.2,
+                TurnTo = 'NONE', DispRotationInterSpeed = 60, ActionType = 'ATTACK', PushGroup = 'OM_ONLY', Camera = { acts.camera('FocusAll') },
+            }),
+            to('Finish', 'IsActionEnd'),
+        },
+        state('Finish') {
+            act('PlActMirageEdgeFinish', {
+                motion = motion('mirage_lunge', { acts.strike(lunge, acts.sphere(1.2, 0.6), LUNGE_START, LUNGE_END) }, {
+                    vfx = { acts.vfx('efp_swing_thrust', LUNGE_START) }, se = { acts.sound('se_swing_l', LUNGE_START) },
+                }),
+                ActionPhysicsParam = { SpeedXZ = held(0.35), Friction = held(0.01) }, TurnTo = 'NONE', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Venom Nail -------------------------------------------------------------------------------------------------------------
+
+-- A dash whose first cut on each unit poisons it, lowering its attack and defence; met again after a bounce, it is cut
+-- by the lighter second attack. The thief then slows to a stop, poisoning whoever it still meets.
+local nail = blow(VENOM_NAIL, 'wood', 'm', 50, {
+    HitDir = 'BLOW_SPREAD', PoisonValue = 40,
+    AttackParamPool = { blow(VENOM_NAIL, 'wood', 'm', 50, { HitDir = 'BLOW_SPREAD', PoisonValue = 40 }), blow(VENOM_NAIL, 'wood', 's', 25, { HitDir = 'BLOW_SPREAD' }) },
+})
+local nail_reach = { acts.strike(nail, acts.sphere(1.0)) }
+local poison_list = shells.setup({ state('Keep') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlVenomNail' })
+skills.define {
+    id = VENOM_NAIL, name = 'ベノムネイル', description = '毒の爪で斬り抜け、\n敵の攻撃力と防御力を下げる。', emoji = '🦂', element = WOOD, mana = 2, power = 200, range = 14,
+    adjust = obj('skill7016AjustParam') { lv1 = { AttackDownPercent = 20, DeffenceDownPercent = 20, DebuffTurn = 3 } },
+    flow = {
+        state('Start') {
+            melee.dash('PlActVenomNailStart', {
+                speed = 0.45, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) },
+                fields = { Shl = { acts.spawn(poison_list, { CreateType = 'NEVER' }) } },
+            }),
+            to('Move', 'ToAttack'), to('Finish', 'IsActionEnd'),
+        },
+        state('Move') {
+            melee.dash('PlActVenomNailMove', { speed = 0.45, frames = 36, clips = nail_reach, vfx = { acts.vfx('efp_rush_wood') } }),
+            to('Finish', 'IsActionEnd'),
+        },
+        state('Finish') {
+            act('PlActVenomNailFinish', { motion = motion('dash_e', nail_reach), Timeout = 20, TurnTo = 'VELOCITY', ActionType = 'ATTACK' }),
+            to('End', 'IsActionEnd'),
+        },
+    },
+}
+
+-- Daisharin --------------------------------------------------------------------------------------------------------------
+
+-- Flung along the flick and held on a spring towards the centre, the thief wheels round the arena, cutting what it
+-- meets, and steers home to where its turn began.
+local wheel = blow(DAISHARIN, 'slash', 'm', 40, { HitDir = 'BLOW_SPREAD', MultiHit = 20 })
+local wheel_reach = { acts.strike(wheel, acts.sphere(1.2)) }
+skills.define {
+    id = DAISHARIN, name = '大車輪', description = '闘技場を大きな輪を描いて駆け回り、\n触れた敵を斬り刻む。', emoji = '🎡', mana = 3, power = 260, range = 16,
+    flow = {
+        state('Start') {
+            act('PlActDaisharin', {
+                motions = { motion('spin_l', wheel_reach, { vfx = { acts.vfx('efp_knf01_12') }, se = { acts.sound('se_swing_l') } }), motion('spin_l') },
+                ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.5 } }, float0 = 0.008, Timeout = 300,
+                TurnTo = 'NONE', ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+            }),
+            to('Return', 'IsActionEnd'), to('Return', 'IsTimeout'),
+        },
+        state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
+        state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
     },
 }

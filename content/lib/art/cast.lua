@@ -136,6 +136,12 @@ hero('ヴァン', 6, DARK, { skin = skins.deep, hair = 0x2E2A3F, eyes = 0xFFB62E
 hero('ミオ', 6, WATER, { skin = skins.fair, hair = 0x9FD8FF, eyes = 0x4DB874, brow = 2, female = true },
     function(color, tone) return { hair.bob(color), hats.feathered(tone.dark, colors.white) } end)
 
+-- The thieves who come through the gacha.
+hero('ロキ', 7, FIRE, { skin = skins.warm, hair = 0xE8742E, eyes = 0x7FE0F0, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.bandana(tone.main, colors.cream) } end)
+hero('ナディア', 7, WOOD, { skin = skins.tan, hair = 0x3E7A4A, eyes = 0xFFB62E, brow = 6, female = true },
+    function(color, tone) return { hair.long(color), hats.hood(tone.main, colors.blush) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -15,6 +15,10 @@ melee.motions = {
     back_leap = { like = 'jump', frames = 48 },
     -- The archer's leaps: Black Rain slows the world from frame 30, Counter Arrow lands at frame 26.
     black_rain = { like = 'jump', frames = 70 }, gatling = { like = 'shoot', frames = 64 },
+    -- Physical Hunt's sweep counts until frame 70 and its blow's voice comes after frame 100.
+    hunt_sweep = { like = 'spin', frames = 80 }, hunt_blow = { like = 'smash', frames = 124 },
+    mirage_lunge = { like = 'thrust', frames = 44 }, -- Mirage Edge lunges from frame 11 to 30.
+    daisharin_end = { like = 'dash_e', frames = 50 }, -- Daisharin's closing slide runs to frame 44.
     Counterarrow_atk_r = { like = 'jump', frames = 44 }, Counterarrow_atk_l = { like = 'jump', frames = 44 },
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.
     land_breaker = { like = 'smash', frames = 120 }, sword_dancer = { like = 'spin', frames = 110 },

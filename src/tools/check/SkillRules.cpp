@@ -1,6 +1,9 @@
 // Skill figures that would break a battle if they were left at zero or missing.
 
+#include "battle/framework/act/ActionParam.h"
+#include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
+#include "battle/player/skill/thief/skill7019AdjustParam.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
@@ -62,4 +65,32 @@ void CheckManaBreakRates(check::ContentCheck& content)
 }
 
 const check::ContentRule manaBreakHasEveryRate(CheckManaBreakRates);
+
+/// Burst Rain fires its rows step by step, `int0` steps to a row: a row without steps would never be done.
+void CheckBurstRainRows(check::ContentCheck& content)
+{
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName == "PlActSkillBurstRain" && (!state.ActParam || state.ActParam->int0 <= 0))
+            content.Report(path, "Burst Rain's rows need at least one step (int0)");
+    });
+}
+
+const check::ContentRule burstRainRowsHaveSteps(CheckBurstRainRows);
+
+/// Physical Hunt's blow is the share of its cap that the hunt caught: a cap of zero would leave no share.
+void CheckPhysicalHuntCaps(check::ContentCheck& content)
+{
+    content.ForEach<skill7019AdjustParam>([&](const std::string& path, const skill7019AdjustParam& tuning) {
+        int level = 0;
+        for (const auto* param : {&tuning.Lv1, &tuning.Lv2, &tuning.Lv3, &tuning.Lv4})
+        {
+            ++level;
+            if (param->EnemyCountMax <= 0)
+                content.Report(path,
+                               engine::Format("Physical Hunt at level {} catches no prey (EnemyCountMax)", level));
+        }
+    });
+}
+
+const check::ContentRule physicalHuntHasACap(CheckPhysicalHuntCaps);
 } // namespace skill_rules

@@ -108,6 +108,9 @@ std::vector<Case> AuthoredCases()
 /// Skills whose arrows are lobbed in an arc and land where the flick's strength sends them.
 const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_ARROW};
 
+/// Damage skills that leave a mark on their caster, held by a controller for a few turns, for another skill to use.
+const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
+
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
 
@@ -518,7 +521,7 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     // that lands nothing; so does a stance that no blow has met, whose life runs over its owner's turns. Then it is
     // at rest. Nobody strikes the caster meanwhile.
     IsCalming = true;
-    const bool mayBeHeld = kind == Kind::SELF_BUFF || kind == Kind::STANCE;
+    const bool mayBeHeld = kind == Kind::SELF_BUFF || kind == Kind::STANCE || LeavesAMark.contains(c.Skill);
     const Kind calm = Kind::SELF_BUFF;
     for (int turn = 0; mayBeHeld && IsHeld() && turn < MostHeldTurns; ++turn)
     {

@@ -75,6 +75,12 @@ public:
         return other.Unit.As<OmBase>() ? answer : false;
     }
 
+    /// Kept from the dash base's form; the skill stops only by time.
+    enum class STOP_MODE
+    {
+        TIMEOUT,
+    };
+
     RNO Rno = RNO::INIT;
 
 protected:
@@ -144,6 +150,7 @@ public:
 
     ActionParam::LAND_TYPE land_type = ActionParam::LAND_TYPE::LAND;
     RNO Rno = RNO::INIT;
+    UnitList unit_list; ///< Declared with the act's record; the slow-down walks the lines themselves.
 
 private:
     void SlowTheOthers() const
