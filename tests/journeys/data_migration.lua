@@ -1,6 +1,7 @@
 -- Taking a player to another device: the first device sets a password for its user code from the home's sub menu; a
--- fresh second device takes the player over from the title, after a wrong password that warns of the lock, and plays
--- on as that player; the first device is then told that its data has moved, and starts anew.
+-- fresh second device takes the player over from the title, once the lock that three wrong passwords closed has
+-- ended, and plays on as that player. It links a membership account, by which a third device takes the player over
+-- in turn; the first device is then told that its data has moved, and starts anew.
 local first_start = require('first_start')
 local home = require('home')
 local player = require('player')
@@ -67,12 +68,20 @@ player.press('CodeMigrate')
 answer('ユーザーコードとパスワードを\n入力してください。')
 type_into('UserCode', code)
 type_into('CodePassword', 'wrongpass1')
+-- Two wrong passwords warn of the lock, the third closes it, and then even the right one waits out the day.
+for _ = 1, 2 do
+    player.press('CodeMigrate')
+    answer('3回入力に失敗すると、\n24時間入力ができなくなりますので\nご注意ください。')
+end
 player.press('CodeMigrate')
-answer('3回入力に失敗すると、\n24時間入力ができなくなりますので\nご注意ください。')
+answer('3回入力に失敗したため、\n入力がロックされました。')
 player.press('CodePassword')
 erase(12)
 enter(PASSWORD)
 frames(2)
+player.press('CodeMigrate')
+answer('時間59分後に\n解除されます。')
+pass_time(24 * 60 * 60)
 player.photo('migration_code')
 -- An answer that names no device changes nothing here; asked again, the server gives the answer that was lost.
 fault('/auth/email/migrate', 'missing')
@@ -135,6 +144,6 @@ first_start.reach_download()
 assert(short_id() ~= code, 'the first device still plays the player that moved away')
 -- The refusals that the script asked for: a short password, wrong ones, a link not made yet, and the old device's
 -- lost login.
-player.expect_no_warnings('/auth/email/register is failed', '/auth/email/migrate is failed. Code : 001',
+player.expect_no_warnings('/auth/email/register is failed', '/auth/email/migrate is failed. Code : 00',
     '/auth/velmarmembers/migrate is failed. Code : VME004', '/api/velmarmembers/status is failed. Code : VME022',
     '/auth/accesstoken is failed. Code : 401')

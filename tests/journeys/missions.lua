@@ -39,6 +39,7 @@ end
 
 home.reach()
 assert(mission_state('/api/mission/list', 1) == 'master_missions', 'the first mission is not in challenge')
+assert(not player.find_button('OnMission').text:find('%d'), 'the mission badge is lit before anything was done')
 open_missions()
 assert(not player.find_button('Receive'), 'a mission can be received before anything was done')
 player.photo('missions_now')
@@ -50,6 +51,8 @@ story.fight()
 story.await_list()
 player.press('ホーム')
 home.dismiss_until('OnMission')
+-- The normal and the daily mission that the quest cleared.
+player.wait_until('the mission badge', function() return player.find_button('OnMission').text:find('2', 1, true) end)
 player.photo('missions_badge')
 
 -- The cleared mission comes first, with its receive button.

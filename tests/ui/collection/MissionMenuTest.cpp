@@ -1,0 +1,75 @@
+#include "ui/collection/mission/MissionMenu.h"
+
+#include "engine/ui/Widgets.h"
+#include "support/HomeMenuTest.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/home/HomeRootResources.h"
+
+namespace mission_menu_test
+{
+
+// The mission menu as home opens it, for a new player of the game's own server.
+class MissionMenuTest : public support::HomeMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
+        menu = resources->MissionMenu();
+        ASSERT_TRUE(menu);
+        menu->RequestStart([this] { ++badges; }, [this] { ++closes; });
+        ASSERT_TRUE(Shown(MissionMenu::CanvasType::NOW_LIST));
+    }
+
+    bool Shown(MissionMenu::CanvasType canvas) const
+    {
+        return Await([this, canvas] { return menu->CanvasOf(canvas)->IsRunning(); });
+    }
+
+    // Rows that a rebuild replaced go at the end of the frame.
+    static int Rows(const Ref<engine::Node>& root)
+    {
+        support::RunFrames(1);
+        int count = 0;
+        for (const Ref<engine::Node>& row : root->Children())
+            count += row->IsActiveSelf();
+        return count;
+    }
+
+    Ref<MissionMenu> menu;
+    int badges = 0;
+    int closes = 0;
+};
+
+TEST_F(MissionMenuTest, PagesWrapRoundAndTheVisitMissionsStayOutOfTheNowList)
+{
+    // Fourteen missions to do at four a page; the two that a visit clears have a list of their own.
+    ASSERT_EQ(menu->SpecialMissionList().size(), 2u);
+    EXPECT_EQ(menu->NowPage->Value, "1");
+    EXPECT_EQ(menu->NowPageMax->Value, "4");
+    EXPECT_EQ(Rows(menu->NowListRoot), 4);
+    EXPECT_FALSE(menu->ReceiveAll->IsActiveSelf());
+    EXPECT_TRUE(menu->DammyReceiveAllButton->IsActiveSelf());
+
+    menu->OnNowListPageChange(-1);
+    EXPECT_EQ(menu->NowPage->Value, "4");
+    EXPECT_EQ(Rows(menu->NowListRoot), 2);
+    menu->OnNowListPageChange(1);
+    EXPECT_EQ(menu->NowPage->Value, "1");
+
+    menu->OnSpecialList();
+    ASSERT_TRUE(Shown(MissionMenu::CanvasType::SPECIAL_LIST));
+    EXPECT_EQ(Rows(menu->SpecialMissionRoot), 2);
+    EXPECT_FALSE(menu->NotSpecialText->IsActiveSelf());
+    for (const auto& marks : {menu->NowMissionBudge, menu->DailyMissionBudge, menu->SpecialMissionBudge})
+        for (const Ref<engine::Node>& mark : marks)
+            EXPECT_FALSE(mark->IsActiveSelf());
+
+    // Nothing was received, so leaving calls nothing back.
+    menu->OnListBack();
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(badges, 0);
+}
+
+} // namespace mission_menu_test
