@@ -84,7 +84,7 @@ return function(body)
         },
         state('catch_atk_l') {
             act('Em019ActCatchAttackLoop', still {
-                motions = { { 'reel', keep = true }, { 'snap', collision = blow(grab, 1.7, 6, 14), se = { acts.sound('se_swing_l', 4) }, vfx = { acts.vfx('efp_swing_claw', 6) } } },
+                motions = { { 'reel', keep = true, collision = { body, acts.clip(acts.shape('kantsu_check', sphere(2, 1.6))) } }, { 'snap', collision = blow(grab, 1.7, 6, 14), se = { acts.sound('se_swing_l', 4) }, vfx = { acts.vfx('efp_swing_claw', 6) } } },
                 ActionType = 'ATTACK', Timeout = 300,
             }),
             to('ChangeTurn', ENDED), to('ChangeTurn', TIMEOUT),

@@ -32,6 +32,8 @@ void ShlEm019SpiderWeb::Init()
     SendUnitTurnSync.Add(this, &ShlEm019SpiderWeb::SendUnitTurnSyncWeb);
     RecvUnitTurnSync.Add(this, &ShlEm019SpiderWeb::RecvUnitTurnSyncWeb);
     AppearReq = false;
+    // Fire burns the web away through its own state; a blow never kills it outright.
+    ShlFlag |= NO_DEATH;
 }
 
 void ShlEm019SpiderWeb::Final()
