@@ -119,23 +119,24 @@ std::optional<Database::StoredPlayer> SelectPlayer(SQLite::Database& sql, const 
     });
 }
 
-std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, const char* column,
-                                                     const std::string& kind, const std::string& key)
+std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, const char* column, const std::string& kind,
+                                                     const std::string& key)
 {
-    return OnRows(engine::Format("account_keys, row of {} {}", column, key), [&]() -> std::optional<Database::AccountKey> {
-        const std::string query =
-            engine::Format("SELECT kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label "
-                           "FROM account_keys WHERE kind = ? AND {} = ?",
-                           column);
-        SQLite::Statement statement = Bound(sql, query.c_str(), kind, key);
-        if (!statement.executeStep())
-            return std::nullopt;
-        return Database::AccountKey{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
-                                    statement.getColumn(2).getString(), statement.getColumn(3).getString(),
-                                    statement.getColumn(4).getString(), statement.getColumn(5).getInt64(),
-                                    statement.getColumn(6).getInt(),    statement.getColumn(7).getInt64(),
-                                    statement.getColumn(8).getString()};
-    });
+    return OnRows(
+        engine::Format("account_keys, row of {} {}", column, key), [&]() -> std::optional<Database::AccountKey> {
+            const std::string query = engine::Format(
+                "SELECT kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label "
+                "FROM account_keys WHERE kind = ? AND {} = ?",
+                column);
+            SQLite::Statement statement = Bound(sql, query.c_str(), kind, key);
+            if (!statement.executeStep())
+                return std::nullopt;
+            return Database::AccountKey{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
+                                        statement.getColumn(2).getString(), statement.getColumn(3).getString(),
+                                        statement.getColumn(4).getString(), statement.getColumn(5).getInt64(),
+                                        statement.getColumn(6).getInt(),    statement.getColumn(7).getInt64(),
+                                        statement.getColumn(8).getString()};
+        });
 }
 
 } // namespace database

@@ -130,9 +130,7 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
     case QUEST_CATEGORY::DEFENCE_RAID_QUEST:
     case QUEST_CATEGORY::DEFENCE_RAID_BOSS: co_await ReopenDefenceRaid(quest_menu::IsBossAppeared(*battle)); break;
     case QUEST_CATEGORY::PVP: co_await ReopenArena(); break;
-    default:
-        co_await _UpdateEventRequest();
-        _OnRequestStartDirect();
+    default: co_await _UpdateEventRequest(); _OnRequestStartDirect();
     }
     battle->GetNode()->Destroy();
 }
