@@ -43,9 +43,14 @@ local function arrow(method, step, glyph_angle)
 end
 
 -- A list of rows with its notice for an empty list, and for the paged lists their page counter.
+-- The centres of the four tabs along the window, and the line under them that marks the list on show.
+local TAB_X = { -345, -115, 115, 345 }
+local TAB_LINE_Y = 616
+
 local function list_canvas(p)
     return ui.canvas {
         slot = p.slot,
+        ui.image { name = 'TabMark', sprite = 'pill', color = theme.gold, at = { TAB_X[p.slot - 2], TAB_LINE_Y }, size = { 190, 12 } },
         ui.group(merge({
             ui.scroll { bind = p.scroll, list = p.root, spacing = 12, padding = 12, inset = { 0, 0, 0, p.page and 120 or 0 } },
             ui.text { p.empty or '', bind = p.empty_bind, color = theme.mist, active = false, size = { 800, 80 } },

@@ -48,12 +48,15 @@ const MasterDataPanelMissionGroupRow& OpenPanel(Call& call, int panelId)
     return *panel;
 }
 
-// A panel that has been completed may still be looked at until the player has seen it go.
+// A panel that has been completed or has closed may still be looked at until the player has seen it go; one that the
+// panel before it has not yet opened may not.
 const MasterDataPanelMissionGroupRow& ShownPanel(Call& call, int panelId)
 {
     const auto panel = Master().PanelMissionGroupData().GetData(panelId, true);
-    Require(panel && (IsOpen(call, *panel) || records::Contains(call.Me().CompletedPanels, panelId)), code::NoMission,
-            "The panel is not open.");
+    const auto& completed = call.Me().CompletedPanels;
+    Require(panel && api::TimeOrEarliest(panel->_start_at) <= call.Now &&
+                (panel->pre_panel_id == 0 || records::Contains(completed, panel->pre_panel_id)),
+            code::NoMission, "The panel is not open.");
     return *panel;
 }
 
