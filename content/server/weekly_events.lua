@@ -191,4 +191,5 @@ conversation {
     id = 702, background = 1,
     info = { call_id = DEFENCE_RAID_BOSS_CALL, view_count = 1, defenseraid_world_id = DEFENCE_RAID_WORLD, defenseraid_boss_level = 2 },
     { 'pl0007', 'left', 'まぶしい……！\n今度は光の竜だわ！' },
+    { 'pl0003', 'right', '目をそらすな！\n城壁はまだ破られていない！' },
 }
