@@ -180,11 +180,22 @@ TEST_F(ServerArena, RankingsListStandInsAndAnotherPlayersPartyIsOfferedToFight)
     EXPECT_EQ(ranked.vsplayer_rankings.at(ranked.vsplayer_ranking_self.ranking - 1).player_id,
               ranked.vsplayer_ranking_self.player_id);
 
+    // The first player's tactics go with their party, which the second player is offered before any stand-in.
     const std::string first = Home().player->id;
+    const auto slots = Ask<api::PartyListReply>("/api/party/list").parties;
+    const std::string leader =
+        std::ranges::find_if(slots, [](const auto& slot) { return slot.number == 1; })->character_player_character_id;
+    EXPECT_EQ(Post("/api/character/tactics_change", api::TacticsData{leader, 9, 1}).Code(), "REQ001");
+    Ask("/api/character/tactics_change", api::TacticsData{leader, 4, 2});
     Token = SignUp("ブラボー");
     const auto offered = List().matching_list;
     ASSERT_FALSE(offered.empty());
     EXPECT_EQ(offered.at(0).player_id, first);
     EXPECT_FALSE(offered.at(0).is_npc);
     EXPECT_EQ(offered.at(0).point, ranked.vsplayer_ranking_self.total_point);
+    const auto& party = offered.at(0).party_info;
+    const auto led = std::ranges::find_if(party, [&](const auto& member) { return member.detail.id == leader; });
+    ASSERT_NE(led, party.end());
+    EXPECT_EQ(led->detail.tactics.selected_command, 4);
+    EXPECT_EQ(led->detail.tactics.selected_skill, 2);
 }

@@ -99,7 +99,9 @@ local top = ui.canvas {
         ui.button { 'ランキング', name = 'Ranking', bind = 'RankingButton', click = 'OnRankingButton', icon = '🏆', size = { 330, 100 } },
         ui.button { '大会情報', name = 'Information', bind = 'InformationButton', click = 'OnInformation', style = 'quiet', size = { 300, 100 }, active = false },
     },
-    ui.title { label = 'TopPartyNumber', font = theme.body, anchor = 'top', at = { -150, -628 }, size = { 420, 84 } },
+    ui.group { anchor = 'top', at = { -150, -628 }, size = { 420, 84 }, ui.title { inset = 0 },
+        ui.label { 'パーティ', font = theme.body, align = 'right', anchor = 'left', at = { 60, 0 }, size = { 190, 60 } },
+        ui.number { bind = 'TopPartyNumber', font = theme.body, align = 'left', anchor = 'left', at = { 266, 0 }, size = { 90, 60 } } },
     ui.button { '編成', name = 'PartyEdit', click = 'OnPartyEdit', style = 'quiet', anchor = 'top', at = { 250, -624 }, size = { 220, 96 } },
     ui.group {
         anchor = 'top', at = { 0, -720 }, size = PARTY_PAGE,

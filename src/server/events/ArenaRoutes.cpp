@@ -24,7 +24,7 @@ constexpr int DrawPoint = 40;
 constexpr int LosePoint = 10;
 constexpr int Win = 1;
 constexpr int Draw = 2;
-constexpr int StandInCount = 30; // Made-up players who stand in the rankings.
+constexpr int RankedPlayerCount = 30; // The server's recently active players whom the rankings look at.
 constexpr int StandInLeadOffset = 2;
 
 const char* const StaminaFull = "PVP102";
@@ -372,7 +372,7 @@ std::vector<Ranked> Everybody(Call& call, int64_t season)
             ranked.push_back({player.Account.id, player.Account.name, record, ShownOf(player)});
     };
     add(me, me.Arena.now.season == season ? me.Arena.now : me.Arena.before);
-    for (const std::string& id : call.Store.RecentPlayerIds(StandInCount))
+    for (const std::string& id : call.Store.RecentPlayerIds(RankedPlayerCount))
         if (id != me.Account.id)
             if (const auto other = FindOtherPlayer(call, id))
                 add(*other, RecordOf(call, *other, season));

@@ -125,7 +125,7 @@ void ArenaMenu::_SetupPartySelect(Ref<HorizontalCycleSnapScrollRect> scroller, R
     scroller->Horizontal = canTurn;
     _ShowPartyPointers();
     if (!_SelectablePartyNumbers.empty())
-        parts::SetText(number, "パーティ" + std::to_string(_SelectablePartyNumbers[_CurrentPartyPageIndex]));
+        parts::SetText(number, std::to_string(_SelectablePartyNumbers[_CurrentPartyPageIndex]));
 }
 
 void ArenaMenu::_ShowPartyPointers()
@@ -147,7 +147,7 @@ void ArenaMenu::_UpdateCurrentPartyNumber()
     _CurrentPartyPageIndex = page;
     _PartyNumber = _SelectablePartyNumbers[page];
     _ShowPartyPointers();
-    parts::SetText(TopPartyNumber, "パーティ" + std::to_string(_PartyNumber));
+    parts::SetText(TopPartyNumber, std::to_string(_PartyNumber));
 }
 
 void ArenaMenu::OnPartyArrow(int step)
