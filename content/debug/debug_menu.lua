@@ -1,6 +1,7 @@
 -- The development overlay that a game started with --debug offers on F1: a frame-rate line, a picker of panels and
 -- their windows, and the rows that the panels copy for their fields.
 local ui = require('ui.kit')
+local effects = require('art.effects')
 local theme = ui.theme
 
 local FONT = theme.small
@@ -51,6 +52,18 @@ template('debug/panel_window.prefab', ui.window {
     ui.scroll { anchor = 'fill', inset = { 24, 92, 24, 28 }, stretch = true, spacing = 8, padding = { 4, 8, 20, 8 } },
 })
 
+-- The effect that the stress test plays many times over: a fire burst with sparks.
+do
+    local k = effects.kinds
+    local emitters = effects.nodes { k.burst(k.tones.fire, 1.2, 12), k.sparkle(k.tones.fire.color, 1) }
+    local refs = {}
+    for index, emitter in ipairs(emitters) do
+        emitter.Id = 'Emitter' .. index
+        refs[index] = node_ref(emitter.Id)
+    end
+    template('debug/stress_test_vfx.prefab', node('StressTestVfx') { obj('StressTestVfxObject') { ParticleSystems = refs }, emitters })
+end
+
 local tab_button = ui.button { '', name = 'TabButton', id = 'tab_button', active = false, size = { 250, 104 }, font = FONT }
 
 template('debug/debug_menu.prefab', node('DebugMenu') {
@@ -59,12 +72,14 @@ template('debug/debug_menu.prefab', node('DebugMenu') {
         PanelWindow = asset_ref('debug/panel_window.prefab'), RowPrototypes = node_ref('rows'),
     },
     obj('DebugMenuSetup') {},
+    obj('StressTestSystem') { VfxPrefab = asset_ref('debug/stress_test_vfx.prefab') },
     ui.screen {
         name = 'Overlay', order = theme.order.spinner + 50,
         -- Under the picker nothing of the game takes a touch.
-        ui.block { name = 'Canvas-Mask', id = 'mask', anchor = 'top_wide', size = 180, color = theme.rgba(theme.ink, 0.9), touch = true },
-        ui.row {
-            name = 'Tabs', id = 'tabs', anchor = 'top_wide', size = 120, at = { 0, -10 }, spacing = 10,
+        ui.block { name = 'Canvas-Mask', id = 'mask', anchor = 'top_wide', size = 250, color = theme.rgba(theme.ink, 0.9), touch = true },
+        -- Four panels to a row, so that every name stays readable.
+        ui.grid {
+            name = 'Tabs', id = 'tabs', anchor = 'top_wide', size = 230, at = { 0, -10 }, cell = { 250, 104 }, spacing = { 10, 10 }, columns = 4,
             obj('DebugMenuTabNode') { List = node_ref('tabs'), ButtonPrototype = node_ref('tab_button') },
         },
         ui.group { name = 'Panels', id = 'panels', obj('DebugMenuPanelNode') {} },

@@ -14,7 +14,7 @@ namespace debug_menu
 {
 // Each new window opens a little below and to the right of the one before, as fractions of the screen.
 constexpr float CascadeLeft = 0.05f;
-constexpr float CascadeTop = 0.10f;
+constexpr float CascadeTop = 0.14f;
 constexpr float CascadeStep = 0.03f;
 } // namespace debug_menu
 

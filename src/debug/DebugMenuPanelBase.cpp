@@ -165,6 +165,7 @@ struct DebugMenuPanelBase::Row
     Ref<engine::Button> Button;
     Ref<engine::Node> Choices;
     bool IsTextArea = false;
+    bool IsRichText = false;
     bool IsFresh = true;
     std::vector<std::unique_ptr<Row>> Elements;
 };
@@ -285,6 +286,9 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
         _NewRow(Prototypes[static_cast<int>(control)], parent, type, std::move(address), std::move(caption)));
     row.Control = control;
     row.IsTextArea = attribute.TextArea;
+    row.IsRichText = attribute.RichText;
+    if (const Ref<engine::Text> label = TextNamed(row.Node, "Caption"); label && control == Control::Label)
+        label->RichText = attribute.RichText;
     // Scripts and the picture of a screen find a control by its field's name.
     row.Node->Name = std::string(field.Name);
     if (row.Inputs.size() == 1)
@@ -476,6 +480,8 @@ void DebugMenuPanelBase::_SyncListElements(Row& row)
             auto made = _NewRow(prototype, row.Node, element, std::move(address),
                                 isText ? row.Caption : fmt::format("{} {}", row.Caption, index));
             made->Control = !isText ? Control::Number : row.IsTextArea ? Control::Text : Control::Label;
+            if (made->Control == Control::Label)
+                TextNamed(made->Node, "Caption")->RichText = row.IsRichText;
             row.Elements.push_back(std::move(made));
         }
     }

@@ -36,6 +36,8 @@ struct DebugFieldAttribute
     bool TextArea = false;
     /// Shown in place of the field's name.
     std::string Tooltip;
+    /// A text, or the texts of a list, that may colour parts of themselves with tags.
+    bool RichText = false;
 };
 
 /// The base of every debug panel: a window whose rows are made from the panel's reflected fields, one control for each

@@ -25,10 +25,31 @@ player.photo('debug_frame_rate')
 
 debug_key()
 assert(not shows_frame_rate(), 'the frame-rate line stays with the picker')
-for _, panel in ipairs { 'Home', 'Audio', 'AssetBundleDebug', 'Packet' } do
+for _, panel in ipairs { 'Info', 'Home', 'Audio', 'Log', 'AssetBundleDebug', 'Packet', 'Stress Test' } do
     assert(player.find_button(panel), 'the picker lacks ' .. panel .. '\n' .. player.describe_screen())
 end
 player.photo('debug_picker')
+
+-- The information panel: the screen and this process's memory, rewritten while it shows; the rate once measured.
+player.press('Info')
+player.wait_text('Resolution : 1080 x 1920')
+assert(player.sees('Allocated : ') and player.sees('OS : '), 'the information rows are missing\n' .. player.describe_screen())
+player.wait(1.2)
+local rate = player.sees('FPS : ')
+assert(rate and not rate:find('FPS : 0 ', 1, true), 'the panel measured no rate: ' .. tostring(rate))
+player.photo('debug_info_panel')
+
+-- The stress test keeps its number of effects playing and reports their particles.
+player.press('Stress Test')
+player.wait_text('VfxNumber')
+player.press('RunVfxTest')
+player.wait_until('the effects to play', function()
+    local info = player.sees('vfx : ')
+    return info and info:find('vfx : 1, particle : ', 1, true) and not info:find('particle : 0', 1, true)
+end, 5)
+player.photo('debug_stress_test')
+player.press('RunVfxTest')
+player.wait_text('vfx : 0, particle : 0', 5)
 
 -- The Home panel sends what its field holds, and the total follows once the player's data has been read again.
 local before = sapphires()
@@ -62,10 +83,25 @@ player.press('SmithDemo')
 player.wait_button('クエスト', 5)
 assert(not player.find_button('DebugStart'), 'the smith stays')
 
+-- The log panel shows what the game logged, newest first, a warning marked in yellow; its button empties it.
+-- Defence raids have no boss to call up, and the server refuses the command: the game warns of the failed request.
+local REFUSED = 'appear_defence_raid_boss is failed'
+player.press('AppearBoss')
+frames(30)
+player.press('Log')
+local newest = player.wait_text(REFUSED, 10)
+assert(player.sees('PacketObjectDebugAddPaidCoin succeeded.'), 'older lines are missing\n' .. player.describe_screen())
+player.photo('debug_log_panel')
+player.press('ClearLogButton')
+frames(2)
+assert(not player.sees(newest), 'the log was not cleared\n' .. player.describe_screen())
+player.press('Home')
+player.wait_text('鍛冶屋の強化演出')
+
 -- Picking the open panel again closes it; the key then hides everything.
 player.press('Home')
 frames(2)
 assert(not player.sees('有償サファイア付与'), 'the Home panel stays open\n' .. player.describe_screen())
 debug_key()
 assert(not player.find_button('Home') and not shows_frame_rate(), 'the overlay is not hidden\n' .. player.describe_screen())
-player.expect_no_warnings()
+player.expect_no_warnings(REFUSED)

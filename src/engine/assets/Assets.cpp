@@ -74,6 +74,38 @@ Shared<Asset> AssetSource::Load(const std::string& path)
     return asset;
 }
 
+void AssetSource::EachLoaded(const std::function<void(const Shared<Asset>&)>& visit) const
+{
+    for (const auto& [path, asset] : _loaded)
+        visit(asset);
+}
+
+int AssetSource::ForgetUnused()
+{
+    // An asset held only by this map has a single owner; one that others refer to has more.
+    return static_cast<int>(
+        std::erase_if(_loaded, [](const auto& entry) { return entry.second.Erased().use_count() == 1; }));
+}
+
+void Assets::EachLoaded(const std::function<void(const Shared<Asset>&)>& visit)
+{
+    for (const Shared<AssetSource>& source : assets_detail::mounted)
+        source->EachLoaded(visit);
+}
+
+int Assets::UnloadUnused()
+{
+    // Letting one asset go can leave those it referred to unused in their turn.
+    int total = 0;
+    for (int freed = 1; freed > 0; total += freed)
+    {
+        freed = 0;
+        for (const Shared<AssetSource>& source : assets_detail::mounted)
+            freed += source->ForgetUnused();
+    }
+    return total;
+}
+
 void Assets::Mount(Shared<AssetSource> source)
 {
     Unmount(source);

@@ -28,6 +28,10 @@ public:
     /// Empty when the source lacks the path. References to other assets are looked up here, then in what is mounted.
     Shared<Asset> Load(const std::string& path);
     void ForgetLoaded() { _loaded.clear(); }
+    /// Each asset it keeps, in path order.
+    void EachLoaded(const std::function<void(const Shared<Asset>&)>& visit) const;
+    /// Lets go of the assets that nothing but this source holds; gives how many.
+    int ForgetUnused();
 
 private:
     std::map<std::string, Shared<Asset>> _loaded;
@@ -49,6 +53,11 @@ Shared<T> Load(const std::string& path)
 {
     return Load(path).As<T>();
 }
+
+/// Each asset that a mounted source keeps loaded.
+void EachLoaded(const std::function<void(const Shared<Asset>&)>& visit);
+/// Lets go of every loaded asset that nothing else refers to, until none is left; gives how many went.
+int UnloadUnused();
 
 /// Where the problems found while reading an asset go. Without a handler they are logged as errors.
 using ProblemHandler = std::function<void(const std::string& path, const std::string& problem)>;

@@ -4,6 +4,8 @@
 #include "engine/platform/Strings.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
 
 #include <SDL.h>
 #include <arpa/inet.h>
@@ -31,6 +33,28 @@ utsname SystemName()
     utsname name{};
     ::uname(&name);
     return name;
+}
+
+/// The value of the first line of /proc/cpuinfo that starts with the key, or empty.
+std::string CpuInfo(std::string_view key)
+{
+    std::ifstream file("/proc/cpuinfo");
+    for (std::string line; std::getline(file, line);)
+    {
+        const size_t colon = line.find(':');
+        if (line.starts_with(key) && colon != line.npos)
+            return Trim(line.substr(colon + 1));
+    }
+    return {};
+}
+
+/// Pages of /proc/self/statm: the whole size at 0, the resident part at 1.
+int64_t StatmBytes(int column)
+{
+    std::ifstream file("/proc/self/statm");
+    int64_t pages[2] = {};
+    file >> pages[0] >> pages[1];
+    return pages[column] * ::sysconf(_SC_PAGESIZE);
 }
 
 } // namespace device
@@ -81,6 +105,49 @@ int Device::MemoryMegabytes()
 int64_t Device::FreeMemoryBytes()
 {
     return ::sysconf(_SC_AVPHYS_PAGES) * ::sysconf(_SC_PAGESIZE);
+}
+
+std::string Device::HostName()
+{
+    return device::SystemName().nodename;
+}
+
+std::string Device::ProcessorName()
+{
+    const std::string name = device::CpuInfo("model name");
+    return name.empty() ? device::SystemName().machine : name;
+}
+
+int Device::ProcessorMhz()
+{
+    return static_cast<int>(std::atof(device::CpuInfo("cpu MHz").c_str()));
+}
+
+int64_t Device::ProcessResidentBytes()
+{
+    return device::StatmBytes(1);
+}
+
+int64_t Device::ProcessVirtualBytes()
+{
+    return device::StatmBytes(0);
+}
+
+int64_t Device::HeapReservedBytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<int64_t>(info.arena + info.hblkhd);
+}
+
+int64_t Device::HeapUsedBytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+}
+
+void Device::TrimHeap()
+{
+    ::malloc_trim(0);
 }
 
 int64_t Device::FreeStorageBytes()

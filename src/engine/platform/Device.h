@@ -21,6 +21,20 @@ public:
     static int64_t FreeMemoryBytes();
     /// On the disk that holds the profile.
     static int64_t FreeStorageBytes();
+    /// The name that the machine's owner gave it.
+    static std::string HostName();
+    /// The processor's model name and its clock in MHz, 0 where the system does not tell.
+    static std::string ProcessorName();
+    static int ProcessorMhz();
+
+    /// This process's own memory: what it holds in RAM, its whole address space, and what its heap holds from the
+    /// system and has handed out.
+    static int64_t ProcessResidentBytes();
+    static int64_t ProcessVirtualBytes();
+    static int64_t HeapReservedBytes();
+    static int64_t HeapUsedBytes();
+    /// Hands the heap's free memory back to the system.
+    static void TrimHeap();
 
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);

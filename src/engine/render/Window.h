@@ -40,6 +40,9 @@ public:
     bool DrawFrame();
     /// Draws the same into a bitmap, at `scale` times the screen's size.
     Bitmap Capture(float scale = 0.5f);
+    /// The drawing interface with its version, and the graphics processor's name, as the driver gives them.
+    std::string GraphicsVersion() const;
+    std::string GraphicsDevice() const;
     /// The draw calls of the last frame or capture.
     int DrawCallCount() const;
     /// Paints a picture for the device now, in a frame that can afford it, instead of in the first frame that shows it.
