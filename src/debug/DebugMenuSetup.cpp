@@ -3,6 +3,7 @@
 #include "debug/DebugMenu.h"
 #include "debug/panels/AssetBundleDebugMenu.h"
 #include "debug/panels/AudioDebugMenu.h"
+#include "debug/panels/DebugSceneMenu.h"
 #include "debug/panels/HomeDebugMenu.h"
 #include "debug/panels/LogViewer.h"
 #include "debug/panels/PacketDebugMenu.h"
@@ -20,5 +21,6 @@ void DebugMenuSetup::OnFirstFrame()
     menu->AddPanel<LogViewer>();
     menu->AddPanel<AssetBundleDebugMenu>();
     menu->AddPanel<PacketDebugMenu>();
+    menu->AddPanel<DebugSceneMenu>();
     menu->AddPanel<StressTestDebug>();
 }

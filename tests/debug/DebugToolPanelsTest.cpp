@@ -53,8 +53,8 @@ TEST_F(DebugToolPanelsTest, ThePickerListsThePanelsInTheirOrder)
     std::vector<std::string> names;
     for (const Ref<DebugMenuPanelBase>& panel : Menu->Panels)
         names.push_back(panel->Name());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Info", "Home", "Audio", "Log", "AssetBundleDebug", "Packet", "Stress Test"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Info", "Home", "Audio", "Log", "AssetBundleDebug", "Packet", "Scenes",
+                                               "Stress Test"}));
 }
 
 TEST_F(DebugToolPanelsTest, TheRateShowsZeroUntilASecondIsMeasuredThenChangesOncePerSecond)
