@@ -125,6 +125,35 @@ player.wait_text('Quest 1 ～ 3 Cleared.', 20)
 assert(clears() == cleared + 3, ('the server counts %d clears, not %d'):format(clears(), cleared + 3))
 player.photo('debug_api_tester_cleared')
 
+-- The coin burst: while coins fall, bounce and gather the button is away; it comes back with the next count.
+debug_key()
+debug_key()
+player.press('CoinEfcTest')
+player.wait_scene('coinefctest')
+player.press('COIN100')
+frames(2)
+assert(not player.find_button('CoinButton'), 'the button stays while the coins move')
+player.wait(1.0)
+player.photo('debug_coin_burst')
+local next_burst = player.wait_until('the coins to gather', function()
+    local button = player.find_button('CoinButton')
+    return button and button.text ~= 'COIN100' and button
+end, 30)
+assert(next_burst.text:match('^COIN%d+$'), 'the next burst reads ' .. next_burst.text)
+
+-- The turntable shows one hero at a time and carries it round; the buttons step through them.
+debug_key()
+debug_key()
+player.press('VfxViewer')
+player.wait_scene('vfxviewer')
+player.press('NextCharacter')
+player.wait(0.5)
+player.photo('debug_vfx_viewer')
+player.press('PreviousCharacter')
+player.press('TurnToggle')
+frames(10)
+player.photo('debug_vfx_viewer_still')
+
 -- The Scenes panel is still the open one.
 debug_key()
 debug_key()

@@ -3,7 +3,7 @@
 #include "debug/DebugMenu.h"
 #include "engine/scene/Scenes.h"
 
-REFLECT(DebugSceneMenu, DebugMenuPanelBase, FIELDS(ApiTester, ReturnHome));
+REFLECT(DebugSceneMenu, DebugMenuPanelBase, FIELDS(ApiTester, CoinEfcTest, VfxViewer, ReturnHome));
 
 namespace debug_scene_menu
 {
@@ -22,9 +22,11 @@ void DebugSceneMenu::OnCreated()
 {
     DebugMenuPanelBase::OnCreated();
     SetName("Scenes");
-    SetWindowSize({0.5f, 0.4f});
+    SetWindowSize({0.5f, 0.45f});
     SetAttribute("ApiTester", {.Header = "Development"});
     SetAttribute("ReturnHome", {.Header = "Back"});
     ApiTester = debug_scene_menu::Opens("apitester");
+    CoinEfcTest = debug_scene_menu::Opens("coinefctest");
+    VfxViewer = debug_scene_menu::Opens("vfxviewer");
     ReturnHome = debug_scene_menu::Opens("home");
 }

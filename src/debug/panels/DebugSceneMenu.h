@@ -8,6 +8,8 @@ class DebugSceneMenu : public DebugMenuPanelBase
 {
 public:
     DebugAction ApiTester;
+    DebugAction CoinEfcTest;
+    DebugAction VfxViewer;
     DebugAction ReturnHome;
 
 protected:
