@@ -56,7 +56,8 @@ private:
 
     std::vector<std::string> WaitingLogs;
     bool _IsPaused = false;
-    std::unique_ptr<engine::Log::Listener> _Listener;
     std::mutex _DeliveredMutex;
     std::vector<std::pair<int, std::string>> _Delivered;
+    /// Last, so that it stops hearing before what it writes into is gone.
+    std::unique_ptr<engine::Log::Listener> _Listener;
 };
