@@ -1,6 +1,8 @@
--- The monk's shield and regeneration balls, and the two fields that it lays: one that mends, one that strikes.
+-- The monk's shield and regeneration balls, the two fields that it lays (one that mends, one that strikes), and its
+-- bone-breaking punch.
 local acts = require('battle.acts')
 local flow = require('flow')
+local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
@@ -125,4 +127,45 @@ skills.define {
     effects = { 'efp_mce01_17', 'efp_mce01_18', 'efp_mce01_19' },
     row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
     flow = { spell('PlActSanctuaryMove', { frames = 20, shells = { acts.spawn(sanctuary, { Delay = release(20), TurnTo = 'NONE', IntParam = { 5 } }) } }) },
+}
+
+-- Bone Break --------------------------------------------------------------------------------------------------------------
+
+-- The monk aims under an aura, flicks and punches the first enemy it meets; the crack shows on each unit struck.
+-- Both looks of the aura come with the aim and the punch, and the legend's are kept only with the legendary effect.
+local BONE_BREAK = 5020
+local AURA, SHOT, LEGEND_AURA, LEGEND_SHOT = 'efp_bonebreak_00', 'efp_aurashot_00', 'efp_bonebreak_02', 'efp_aurashot_02'
+local PUNCH_START, PUNCH_END = 8, 18
+local BY_ACT = { CreateType = 'NEVER' } -- The punch's act plays these itself, at the monk's joints.
+local crack = melee.blow(BONE_BREAK, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' })
+
+local function punch(name, aura, shot)
+    return state(name) {
+        acts.act('PlActBoneBreak', {
+            motion = melee.motion('punch', { acts.strike(crack, acts.sphere(1.3, 0.8), PUNCH_START, PUNCH_END) }, {
+                frame = 2, vfx = { acts.vfx(aura, 0, BY_ACT), acts.vfx(shot, 0, BY_ACT), acts.vfx('efp_swing_heavy', PUNCH_START) },
+                se = { acts.sound('se_swing_l', PUNCH_START) },
+            }),
+            physics = { SpeedXZ = 0, Friction = 0.08 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusUnit') },
+        }),
+        to('End', 'IsMotionEnd'),
+    }
+end
+
+local function aiming_aura(name) return acts.vfx(name, 0, { AttachJoint = 'R_Hand' }) end
+
+skills.define {
+    id = BONE_BREAK, name = 'ボーンブレイク', description = '拳に気をまとって突進し、\n最初に触れた敵の骨を砕く。', emoji = '🦴', mana = 2, power = 230, range = 16,
+    effects = { AURA, SHOT, LEGEND_AURA, LEGEND_SHOT, 'efp_bonebreak_04' },
+    adjust = obj('BoneBreakAdjustParam') { HpDrainRatio = 0.05 },
+    flow = {
+        state('Start') {
+            melee.dash('PlActBoneBreakMove', { speed = 0.42, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('PunchLege', 'ToAttack', 'Effect1'), to('Punch', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        punch('Punch', AURA, SHOT), punch('PunchLege', LEGEND_AURA, LEGEND_SHOT),
+        melee.run_out(),
+        standby_class = 'PlActBoneBreakStandby',
+        standby = { motion = { 'standby', collision = melee.body, vfx = { aiming_aura(AURA), aiming_aura(LEGEND_AURA), acts.burst(SHOT, 0), acts.burst(LEGEND_SHOT, 0) } } },
+    },
 }
