@@ -144,6 +144,28 @@ TEST_F(MeleeSkillTest, ADodgingStanceDropsOnlyTheBlowsThatItAnswers)
     }
 }
 
+TEST_F(MeleeSkillTest, BoneBreakHealsItsCasterOnlyWithItsLegendByATwentiethOfTheDamage)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        ASSERT_TRUE(StartWith(SkillInfo::BONE_BREAK, {.Party = {{.At = {0, -3}, .Hp = 20000}}}));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::BONE_BREAK * 10 + 1;
+        Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 2);
+        const int64_t before = Hero()->DamageCtrl->HP();
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
+        // The heal comes as the punch ends, long before the foe's turn.
+        static_cast<void>(Await([&] { return Hero()->DamageCtrl->HP() != before; }, 120));
+        const int64_t healed = Hero()->DamageCtrl->HP() - before;
+        EXPECT_EQ(healed, isLegendary ? std::max<int64_t>(1, Loss(Enemy()) / 20) : 0);
+        ASSERT_TRUE(AwaitPlayerTurn());
+    }
+}
+
 constexpr int JOB_TYPE_KNIGHT = 2;
 
 class AutoSkillTest : public MeleeSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
