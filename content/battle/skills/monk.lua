@@ -1,5 +1,5 @@
 -- The monk's shield and regeneration balls, the two fields that it lays (one that mends, one that strikes), and its
--- bone-breaking punch.
+-- bone-breaking punch and the party heal under wings of light.
 local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
@@ -167,5 +167,39 @@ skills.define {
         melee.run_out(),
         standby_class = 'PlActBoneBreakStandby',
         standby = { motion = { 'standby', collision = melee.body, vfx = { aiming_aura(AURA), aiming_aura(LEGEND_AURA), acts.burst(SHOT, 0), acts.burst(LEGEND_SHOT, 0) } } },
+    },
+}
+
+-- Iyashi no Chou Maryoku ---------------------------------------------------------------------------------------------------
+
+-- The monk spreads its wings through a long cast; its shell heals and cures the whole party, then gives it a
+-- regeneration, an attack up and a defence up, one after another.
+local IYASHI_NO_CHOU_MARYOKU = 5022
+local FLOWER_LOOP = 90 -- Long enough for the flower, which blooms 65 frames into the loop.
+local party_heal = shells.setup({
+    state('Heal') { acts.shell_act('ShlActSkill5022Healing', { SE = { acts.sound('se_buff') } }) },
+    shells.die(),
+})
+
+skills.define {
+    id = IYASHI_NO_CHOU_MARYOKU, name = '癒しの超魔力', description = '光の翼を広げて仲間全員を回復し、\n状態異常を治して能力を上げる。', emoji = '🪽', element = LIGHT, mana = 4, power = 0, range = 30,
+    effects = { 'efp_hm_00', 'efp_hm_01', 'efp_hm_02', 'efp_hm_03' },
+    adjust = obj('Skill5022AdjustParam') {
+        m_RecoveryHpValLv1 = 1500, m_NumRegeneTurnLv1 = 2, m_RecoveryHpRateLv1 = 800, m_AtkUpRateLv1 = 2000, m_DefUpRateLv1 = 2000,
+        m_RecoveryHpValLv2 = 2500, m_NumRegeneTurnLv2 = 3, m_RecoveryHpRateLv2 = 1200, m_AtkUpRateLv2 = 3000, m_DefUpRateLv2 = 3000,
+    },
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = {
+        state('Start') {
+            acts.act('PlActSkill5022Attack', {
+                motions = {
+                    melee.motion('cast_s', nil, { vfx = { acts.vfx('efp_cast_light') }, se = { acts.sound('se_cast') } }),
+                    melee.motion('cast_l'), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
+                },
+                float3 = FLOWER_LOOP, Shl = { acts.spawn(party_heal, { Delay = 16, TurnTo = 'NONE' }) }, TurnTo = 'INPUT_DIR',
+                physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }
