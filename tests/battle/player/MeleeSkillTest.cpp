@@ -185,6 +185,8 @@ TEST_F(MeleeSkillTest, ThePartyHealGivesItsSecondLevelAmountsButTheFirstLevelsTu
     Flick();
     ASSERT_TRUE(Await([&] { return ally->DamageCtrl->HP() != before; }, 300));
     EXPECT_EQ(ally->DamageCtrl->HP() - before, tuning->m_RecoveryHpValLv2);
+    ASSERT_TRUE(Await([&] { return ally->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER); }, 300));
+    Photo("PartyHealInBloom");
     ASSERT_TRUE(Await([&] { return ally->BuffParam->IsBuff(SkillEffectID::DEF_PERUP); }, 300));
 
     const auto buff = [&](SkillEffectID::SKILL_EFFECT id) { return ally->BuffParam->GetBuff(id); };
