@@ -67,6 +67,8 @@ local people = {
     -- The thieves of the gacha.
     { 'Loki', HUMAN, '港町のすり', '紅蓮の怪盗', '狙った獲物の力まで盗み取る腕利きの盗賊。', RESTLESS_M },
     { 'Nadia', ELF, '森の毒使い', '翠毒の女王', '森の毒草に通じ、爪に毒を仕込んで戦う。', SEXY_F },
+    -- The monk of the gacha.
+    { 'Ilse', HUMAN, '旅の拳法僧', '紅蓮の聖拳', '拳と祈りで村々を守り歩く陽気な修行僧。', LIVELY_F },
 }
 
 local function form(number, hero, stage)
