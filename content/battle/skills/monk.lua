@@ -1,6 +1,8 @@
--- The monk's shield and regeneration balls, and the two fields that it lays: one that mends, one that strikes.
+-- The monk's shield and regeneration balls, the two fields that it lays (one that mends, one that strikes), and its
+-- bone-breaking punch and the party heal under wings of light.
 local acts = require('battle.acts')
 local flow = require('flow')
+local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
@@ -125,4 +127,79 @@ skills.define {
     effects = { 'efp_mce01_17', 'efp_mce01_18', 'efp_mce01_19' },
     row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
     flow = { spell('PlActSanctuaryMove', { frames = 20, shells = { acts.spawn(sanctuary, { Delay = release(20), TurnTo = 'NONE', IntParam = { 5 } }) } }) },
+}
+
+-- Bone Break --------------------------------------------------------------------------------------------------------------
+
+-- The monk aims under an aura, flicks and punches the first enemy it meets; the crack shows on each unit struck.
+-- Both looks of the aura come with the aim and the punch, and the legend's are kept only with the legendary effect.
+local BONE_BREAK = 5020
+local AURA, SHOT, LEGEND_AURA, LEGEND_SHOT = 'efp_bonebreak_00', 'efp_aurashot_00', 'efp_bonebreak_02', 'efp_aurashot_02'
+local PUNCH_START, PUNCH_END = 8, 18
+local BY_ACT = { CreateType = 'NEVER' } -- The punch's act plays these itself, at the monk's joints.
+local crack = melee.blow(BONE_BREAK, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' })
+
+local function punch(name, aura, shot)
+    return state(name) {
+        acts.act('PlActBoneBreak', {
+            motion = melee.motion('punch', { acts.strike(crack, acts.sphere(1.3, 0.8), PUNCH_START, PUNCH_END) }, {
+                frame = 2, vfx = { acts.vfx(aura, 0, BY_ACT), acts.vfx(shot, 0, BY_ACT), acts.vfx('efp_swing_heavy', PUNCH_START) },
+                se = { acts.sound('se_swing_l', PUNCH_START) },
+            }),
+            physics = { SpeedXZ = 0, Friction = 0.08 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusUnit') },
+        }),
+        to('End', 'IsMotionEnd'),
+    }
+end
+
+local function aiming_aura(name) return acts.vfx(name, 0, { AttachJoint = 'R_Hand' }) end
+
+skills.define {
+    id = BONE_BREAK, name = 'ボーンブレイク', description = '拳に気をまとって突進し、\n最初に触れた敵の骨を砕く。', emoji = '🦴', mana = 2, power = 230, range = 16,
+    effects = { AURA, SHOT, LEGEND_AURA, LEGEND_SHOT, 'efp_bonebreak_04' },
+    adjust = obj('BoneBreakAdjustParam') { HpDrainRatio = 0.05 },
+    flow = {
+        state('Start') {
+            melee.dash('PlActBoneBreakMove', { speed = 0.42, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)) } }),
+            to('PunchLege', 'ToAttack', 'Effect1'), to('Punch', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        punch('Punch', AURA, SHOT), punch('PunchLege', LEGEND_AURA, LEGEND_SHOT),
+        melee.run_out(),
+        standby_class = 'PlActBoneBreakStandby',
+        standby = { motion = { 'standby', collision = melee.body, vfx = { aiming_aura(AURA), aiming_aura(LEGEND_AURA), acts.burst(SHOT, 0), acts.burst(LEGEND_SHOT, 0) } } },
+    },
+}
+
+-- Iyashi no Chou Maryoku ---------------------------------------------------------------------------------------------------
+
+-- The monk spreads its wings through a long cast; its shell heals and cures the whole party, then gives it a
+-- regeneration, an attack up and a defence up, one after another.
+local IYASHI_NO_CHOU_MARYOKU = 5022
+local FLOWER_LOOP = 90 -- Long enough for the flower, which blooms 65 frames into the loop.
+local party_heal = shells.setup({
+    state('Heal') { acts.shell_act('ShlActSkill5022Healing', { SE = { acts.sound('se_buff') } }) },
+    shells.die(),
+})
+
+skills.define {
+    id = IYASHI_NO_CHOU_MARYOKU, name = '癒しの超魔力', description = '光の翼を広げて仲間全員を回復し、\n状態異常を治して能力を上げる。', emoji = '🪽', element = LIGHT, mana = 4, power = 0, range = 30,
+    effects = { 'efp_hm_00', 'efp_hm_01', 'efp_hm_02', 'efp_hm_03' },
+    adjust = obj('Skill5022AdjustParam') {
+        m_RecoveryHpValLv1 = 1500, m_NumRegeneTurnLv1 = 2, m_RecoveryHpRateLv1 = 800, m_AtkUpRateLv1 = 2000, m_DefUpRateLv1 = 2000,
+        m_RecoveryHpValLv2 = 2500, m_NumRegeneTurnLv2 = 3, m_RecoveryHpRateLv2 = 1200, m_AtkUpRateLv2 = 3000, m_DefUpRateLv2 = 3000,
+    },
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = {
+        state('Start') {
+            acts.act('PlActSkill5022Attack', {
+                motions = {
+                    melee.motion('cast_s', nil, { vfx = { acts.vfx('efp_cast_light') }, se = { acts.sound('se_cast') } }),
+                    melee.motion('cast_l'), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
+                },
+                float3 = FLOWER_LOOP, Shl = { acts.spawn(party_heal, { Delay = 16, TurnTo = 'NONE' }) }, TurnTo = 'INPUT_DIR',
+                physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+    },
 }

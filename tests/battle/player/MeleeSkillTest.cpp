@@ -1,4 +1,6 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffData.h"
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/collision/shape/CollisionManager.h"
@@ -8,6 +10,7 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
+#include "battle/player/skill/monk/Skill5022AdjustParam.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
 #include "battle/stage/StageCtrl.h"
@@ -142,6 +145,59 @@ TEST_F(MeleeSkillTest, ADodgingStanceDropsOnlyTheBlowsThatItAnswers)
         ASSERT_TRUE(AwaitPlayerTurn());
         EXPECT_EQ(Loss(Enemy()) > 0, dodges);
     }
+}
+
+TEST_F(MeleeSkillTest, BoneBreakHealsItsCasterOnlyWithItsLegendByATwentiethOfTheDamage)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        ASSERT_TRUE(StartWith(SkillInfo::BONE_BREAK, {.Party = {{.At = {0, -3}, .Hp = 20000}}}));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::BONE_BREAK * 10 + 1;
+        Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 2);
+        const int64_t before = Hero()->DamageCtrl->HP();
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 600));
+        // The heal comes as the punch ends, long before the foe's turn.
+        static_cast<void>(Await([&] { return Hero()->DamageCtrl->HP() != before; }, 120));
+        const int64_t healed = Hero()->DamageCtrl->HP() - before;
+        EXPECT_EQ(healed, isLegendary ? std::max<int64_t>(1, Loss(Enemy()) / 20) : 0);
+        ASSERT_TRUE(AwaitPlayerTurn());
+    }
+}
+
+TEST_F(MeleeSkillTest, ThePartyHealGivesItsSecondLevelAmountsButTheFirstLevelsTurnsToTheUps)
+{
+    StartSystems();
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000, .Skills = {SkillInfo::IYASHI_NO_CHOU_MARYOKU * 10 + 2}},
+                              {.At = {3, -4}, .Hp = 20000}}};
+    ASSERT_TRUE(Start(plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 2);
+    const int64_t before = ally->DamageCtrl->HP();
+    const auto tuning = Hero()->GetSkillAdjustParam<Skill5022AdjustParam>(SkillInfo::IYASHI_NO_CHOU_MARYOKU, 2);
+    ASSERT_TRUE(tuning);
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return ally->DamageCtrl->HP() != before; }, 300));
+    EXPECT_EQ(ally->DamageCtrl->HP() - before, tuning->m_RecoveryHpValLv2);
+    ASSERT_TRUE(Await([&] { return ally->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER); }, 300));
+    Photo("PartyHealInBloom");
+    ASSERT_TRUE(Await([&] { return ally->BuffParam->IsBuff(SkillEffectID::DEF_PERUP); }, 300));
+
+    const auto buff = [&](SkillEffectID::SKILL_EFFECT id) { return ally->BuffParam->GetBuff(id); };
+    EXPECT_EQ(buff(SkillEffectID::TURN_RECOVERY_HP_PER)->value, tuning->m_RecoveryHpRateLv2);
+    EXPECT_EQ(buff(SkillEffectID::TURN_RECOVERY_HP_PER)->turn, tuning->m_NumRegeneTurnLv2);
+    EXPECT_EQ(buff(SkillEffectID::DAMAGE_UP_PER)->value, tuning->m_AtkUpRateLv2);
+    EXPECT_EQ(buff(SkillEffectID::DAMAGE_UP_PER)->turn, tuning->m_NumRegeneTurnLv1);
+    EXPECT_EQ(buff(SkillEffectID::DEF_PERUP)->value, tuning->m_DefUpRateLv2);
+    EXPECT_EQ(buff(SkillEffectID::DEF_PERUP)->turn, tuning->m_NumRegeneTurnLv1);
+    EXPECT_TRUE(Hero()->BuffParam->IsBuff(SkillEffectID::DEF_PERUP));
+    ASSERT_TRUE(AwaitPlayerTurn());
 }
 
 constexpr int JOB_TYPE_KNIGHT = 2;
