@@ -195,12 +195,18 @@ local function popup(slot, title, words, buttons)
     }
 end
 
-local function notice(slot, words)
-    return ui.canvas {
-        slot = slot, style = 'zoom', IsInteractEnable = false,
-        ui.band { size = { 1200, 200 }, ui.label { words, font = 56 } },
+-- While the devices agree on the start, dots run after the notice; they begin when the notice is fully shown.
+local function start_notice()
+    return ui.owned('MultiQuestRoomStatus', ui.canvas {
+        slot = START_NOTICE, style = 'zoom', IsInteractEnable = false,
+        opened = 'MultiQuestRoomStatus.RequestStart', closed = 'MultiQuestRoomStatus.RequestEnd',
+        ui.band {
+            size = { 1200, 200 },
+            ui.label { 'まもなく出発します', font = 56 },
+            ui.canvas { touch = false, ui.label { bind = 'DotText', font = 56, align = 'left', anchor = 'right', at = { -290, 0 }, size = { 120, 100 } } },
+        },
         ui.block { color = '#00000001', touch = true },
-    }
+    }, { DotTextUpdateTime = 0.4 })
 end
 
 template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
@@ -216,7 +222,7 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
         list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack'),
         list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack'),
         room(),
-        notice(START_NOTICE, 'まもなく出発します'),
+        start_notice(),
         input_room_no(),
         ui.canvas { slot = FILL_BG, ui.dim {} },
         popup(ON_LINE, '募集', 'だれでも参加できるように\n部屋を公開しますか？', {
