@@ -241,11 +241,11 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
             ui.button { 'もどる', click = 'OnConfirmBack', style = 'quiet', parts.back_key() },
             ui.button { '出発する', click = 'OnConfirmStartBattle', style = 'primary' },
         }),
-        ui.canvas { slot = FIRST_REWARD },
+        parts.reward_window(FIRST_REWARD),
         parts.conditions_window(OPEN_CONDITIONS, nil, 'QuestOpenConditionList', 'CloseWindowForQuestUnlockCondition'),
     },
     parts.originals {
-        rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' },
+        rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' }, parts.reward_row(),
         cards.character { bind = 'EditPartyButtonMaster' },
         slot_panel(),
     },

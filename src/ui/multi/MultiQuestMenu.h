@@ -14,6 +14,7 @@ class HomeDockManager;
 class HomeRootResources;
 class MultiMenuAssistant;
 class MultiRectPlayer;
+class QuestFirstReward;
 class QuestOpenConditionListText;
 class DungeonConditions;
 
@@ -60,6 +61,7 @@ public:
     Ref<EventDetailStatus> DetailBasePrefab;
     Ref<CharacterStatus> EditPartyButtonMaster;
     Ref<MultiRectPlayer> MultiRectPlayerModel;
+    Ref<QuestFirstReward> QuestRewardBasePrefab;
 
     // The top screen.
     Ref<engine::Text> TopComment;
@@ -70,6 +72,10 @@ public:
     Ref<engine::Node> BannerListRootHost, BannerListRootGuest;
     Ref<engine::Node> DetailListRootHost, DetailListRootGuest;
     Ref<engine::Node> AreaListRootHost, AreaListRootGuest;
+
+    // The first-clear rewards of a quest.
+    Ref<engine::UiRect> QuestRewardListRoot;
+    Ref<engine::Text> QuestRewardQuestName;
 
     // The room-number screen.
     Ref<engine::Text> InputRoomNoNo;
@@ -129,6 +135,9 @@ public:
     void OnMultiAreaBack();
     void OnMultiDetailBack();
     void CallbackOnMultiDetailListButton(int questId);
+    /// Shows the first-clear rewards of a quest of the chosen world.
+    void CallEventReward(int questId);
+    void OnQuestRewardBack();
     void OnInputRoomNoSelect(int number);
     void OnInputRoomNoClear();
     void OnRoomNoDecide();
@@ -168,6 +177,8 @@ private:
     void BuildBannerList();
     void BuildAreaList();
     void BuildQuestList();
+    void _CallbackOnEventMultiDetailListButton(int questId);
+    void _SetupEventQuestReward();
     void _SetupInputRoomNo();
     void ShowPartyNumber();
     void RestorePartyNumber();

@@ -6,6 +6,13 @@ room.open_tab()
 player.photo('multi_top')
 player.press('部屋を作る')
 player.press('Banner')
+-- A quest's first-clear rewards, looked at before choosing it.
+player.press('Reward')
+player.wait_text('初回クリア報酬')
+player.wait(0.5)
+player.photo('multi_first_reward')
+player.press('とじる')
+player.wait_until('the reward window to close', function() return not player.sees('初回クリア報酬') end, 5)
 -- The knights' quest asks for a higher rank, and says so.
 player.press('Unlock')
 player.wait_text('プレイヤーランクが5以上')
