@@ -57,10 +57,15 @@ local function select_join()
     }
 end
 
-local function list_screen(slot, words, list, back)
+local function list_screen(slot, words, list, back, banner)
     return ui.canvas {
         slot = slot, style = 'right',
-        ui.group { inset = parts.BODY, parts.heading { words, back = back }, ui.scroll { list = list, spacing = 24, padding = 20, inset = { 0, 150, 0, 0 } } },
+        ui.group {
+            inset = parts.BODY, parts.heading { words, back = back },
+            -- The chosen world's large banner, in the shape of its picture.
+            banner and ui.image { bind = banner, anchor = 'top', at = { 0, -150 }, size = { 860, 344 } },
+            ui.scroll { list = list, spacing = 24, padding = 20, inset = { 0, banner and 514 or 150, 0, 0 } },
+        },
     }
 end
 
@@ -217,10 +222,10 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
         top_screen(), top_comment(), select_join(),
         list_screen(BANNER_HOST, '部屋を作る', 'BannerListRootHost', 'OnMultiBannerListBack'),
         list_screen(BANNER_GUEST, 'だれかの部屋に参加', 'BannerListRootGuest', 'OnMultiBannerListBack'),
-        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack'),
-        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack'),
-        list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack'),
-        list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack'),
+        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack', 'DetailTopBannerHost'),
+        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack', 'DetailTopBannerGuest'),
+        list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack', 'AreaTopBannerHost'),
+        list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack', 'AreaTopBannerGuest'),
         room(),
         start_notice(),
         input_room_no(),

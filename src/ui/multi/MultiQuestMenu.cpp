@@ -12,6 +12,8 @@
 #include "net/multi/MultiManager.h"
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PlayerStatus.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -45,7 +47,8 @@ REFLECT(MultiQuestMenu, HudManagerBase,
                RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
                NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
                RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList, QuestRewardBasePrefab,
-               QuestRewardListRoot, QuestRewardQuestName),
+               QuestRewardListRoot, QuestRewardQuestName, DetailTopBannerHost, DetailTopBannerGuest, AreaTopBannerHost,
+               AreaTopBannerGuest),
         METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
                 OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
                 OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
@@ -314,23 +317,43 @@ void MultiQuestMenu::CallbackOnMultiBannerListButton(int worldId)
     const auto world = chunk ? chunk->GetWorld(worldId) : nullptr;
     if (!world)
         return;
-    if (world->HasDummyArea())
-    {
+    const bool isDummyArea = world->HasDummyArea();
+    if (isDummyArea)
         _AreaId = 0;
-        BuildQuestList();
-        _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
-    }
-    else
+    const Ref<MultiQuestMenu> self = this;
+    StartTask([](Ref<MultiQuestMenu> self, bool isDummyArea) -> engine::Task {
+        co_await self->_OnEventBannerXL_Load(!isDummyArea);
+        const CanvasType next = isDummyArea ? Canvas::MULTI_DETAIL_HOST : Canvas::MULTI_AREALIST_HOST;
+        self->_RequestStartAndEnd(self->SideOf(next), self->SideOf(Canvas::MULTI_BANNER_HOST));
+    }(self, isDummyArea));
+}
+
+engine::Task MultiQuestMenu::_OnEventBannerXL_Load(bool is_area)
+{
+    const Ref<IconHolderEventBannerXL> banners = IconHolderSystem::Instance()->EventBannerXL;
+    if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
     {
-        BuildAreaList();
-        _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
+        banners->LoadIcon(world->banner_id);
+        co_await engine::While([banners] { return banners->IsLoading(); });
     }
+    if (is_area)
+        BuildAreaList();
+    else
+        BuildQuestList();
+}
+
+Shared<engine::Sprite> MultiQuestMenu::LoadedTopBanner() const
+{
+    const auto world = Master().QuestEventWorldData().GetData(_WorldId);
+    return world ? IconHolderSystem::Instance()->EventBannerXL->GetIcon(world->banner_id) : nullptr;
 }
 
 void MultiQuestMenu::BuildAreaList()
 {
     const Ref<engine::Node> root = _IsJoin ? AreaListRootGuest : AreaListRootHost;
     DestroyChildren(root);
+    if (const Ref<engine::Image> banner = _IsJoin ? AreaTopBannerGuest : AreaTopBannerHost)
+        banner->Sprite = LoadedTopBanner();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     for (const auto& area : world ? world->Areas : std::vector<Shared<UserDataArea>>())
@@ -347,7 +370,7 @@ void MultiQuestMenu::CallbackOnMultiAreaBannerListButton(int areaId)
 {
     PlayDecide();
     _AreaId = areaId;
-    BuildQuestList();
+    StartTask(_OnEventBannerXL_Load(false));
     _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
 }
 
@@ -355,6 +378,8 @@ void MultiQuestMenu::BuildQuestList()
 {
     const Ref<engine::Node> root = _IsJoin ? DetailListRootGuest : DetailListRootHost;
     DestroyChildren(root);
+    if (const Ref<engine::Image> banner = _IsJoin ? DetailTopBannerGuest : DetailTopBannerHost)
+        banner->Sprite = LoadedTopBanner();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     std::vector<Ref<EventDetailStatus>> rows;
@@ -394,6 +419,7 @@ void MultiQuestMenu::OnMultiBannerListBack()
 void MultiQuestMenu::OnMultiAreaBack()
 {
     PlayCancel();
+    IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
     BuildBannerList();
     _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
 }
@@ -401,6 +427,7 @@ void MultiQuestMenu::OnMultiAreaBack()
 void MultiQuestMenu::OnMultiDetailBack()
 {
     PlayCancel();
+    IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     if (!world || world->HasDummyArea())
@@ -409,7 +436,7 @@ void MultiQuestMenu::OnMultiDetailBack()
         _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
         return;
     }
-    BuildAreaList();
+    StartTask(_OnEventBannerXL_Load(true));
     _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
 }
 

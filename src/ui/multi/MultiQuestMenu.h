@@ -72,6 +72,9 @@ public:
     Ref<engine::Node> BannerListRootHost, BannerListRootGuest;
     Ref<engine::Node> DetailListRootHost, DetailListRootGuest;
     Ref<engine::Node> AreaListRootHost, AreaListRootGuest;
+    // The chosen world's large banner above its quest list and its area list.
+    Ref<engine::Image> DetailTopBannerHost, DetailTopBannerGuest;
+    Ref<engine::Image> AreaTopBannerHost, AreaTopBannerGuest;
 
     // The first-clear rewards of a quest.
     Ref<engine::UiRect> QuestRewardListRoot;
@@ -175,6 +178,10 @@ private:
     void _TopComment();
     engine::Task _DateCheck(std::function<void()> then);
     void BuildBannerList();
+    /// Loads the chosen world's large banner, then builds its area list (`is_area`) or its quest list.
+    engine::Task _OnEventBannerXL_Load(bool is_area);
+    /// The world's large banner once loaded, or none.
+    Shared<engine::Sprite> LoadedTopBanner() const;
     void BuildAreaList();
     void BuildQuestList();
     void _CallbackOnEventMultiDetailListButton(int questId);
