@@ -57,10 +57,15 @@ local function select_join()
     }
 end
 
-local function list_screen(slot, words, list, back)
+local function list_screen(slot, words, list, back, banner)
     return ui.canvas {
         slot = slot, style = 'right',
-        ui.group { inset = parts.BODY, parts.heading { words, back = back }, ui.scroll { list = list, spacing = 24, padding = 20, inset = { 0, 150, 0, 0 } } },
+        ui.group {
+            inset = parts.BODY, parts.heading { words, back = back },
+            -- The chosen world's large banner, in the shape of its picture.
+            banner and ui.image { bind = banner, anchor = 'top', at = { 0, -150 }, size = { 860, 344 } },
+            ui.scroll { list = list, spacing = 24, padding = 20, inset = { 0, banner and 514 or 150, 0, 0 } },
+        },
     }
 end
 
@@ -195,12 +200,18 @@ local function popup(slot, title, words, buttons)
     }
 end
 
-local function notice(slot, words)
-    return ui.canvas {
-        slot = slot, style = 'zoom', IsInteractEnable = false,
-        ui.band { size = { 1200, 200 }, ui.label { words, font = 56 } },
+-- While the devices agree on the start, dots run after the notice; they begin when the notice is fully shown.
+local function start_notice()
+    return ui.owned('MultiQuestRoomStatus', ui.canvas {
+        slot = START_NOTICE, style = 'zoom', IsInteractEnable = false,
+        opened = 'MultiQuestRoomStatus.RequestStart', closed = 'MultiQuestRoomStatus.RequestEnd',
+        ui.band {
+            size = { 1200, 200 },
+            ui.label { 'まもなく出発します', font = 56 },
+            ui.canvas { touch = false, ui.label { bind = 'DotText', font = 56, align = 'left', anchor = 'right', at = { -290, 0 }, size = { 120, 100 } } },
+        },
         ui.block { color = '#00000001', touch = true },
-    }
+    }, { DotTextUpdateTime = 0.4 })
 end
 
 template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
@@ -211,12 +222,12 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
         top_screen(), top_comment(), select_join(),
         list_screen(BANNER_HOST, '部屋を作る', 'BannerListRootHost', 'OnMultiBannerListBack'),
         list_screen(BANNER_GUEST, 'だれかの部屋に参加', 'BannerListRootGuest', 'OnMultiBannerListBack'),
-        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack'),
-        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack'),
-        list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack'),
-        list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack'),
+        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack', 'DetailTopBannerHost'),
+        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack', 'DetailTopBannerGuest'),
+        list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack', 'AreaTopBannerHost'),
+        list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack', 'AreaTopBannerGuest'),
         room(),
-        notice(START_NOTICE, 'まもなく出発します'),
+        start_notice(),
         input_room_no(),
         ui.canvas { slot = FILL_BG, ui.dim {} },
         popup(ON_LINE, '募集', 'だれでも参加できるように\n部屋を公開しますか？', {
@@ -235,11 +246,11 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
             ui.button { 'もどる', click = 'OnConfirmBack', style = 'quiet', parts.back_key() },
             ui.button { '出発する', click = 'OnConfirmStartBattle', style = 'primary' },
         }),
-        ui.canvas { slot = FIRST_REWARD },
+        parts.reward_window(FIRST_REWARD),
         parts.conditions_window(OPEN_CONDITIONS, nil, 'QuestOpenConditionList', 'CloseWindowForQuestUnlockCondition'),
     },
     parts.originals {
-        rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' },
+        rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' }, parts.reward_row(),
         cards.character { bind = 'EditPartyButtonMaster' },
         slot_panel(),
     },

@@ -1,13 +1,19 @@
 #include "ui/multi/MultiQuestMenu.h"
 
 #include "app/bridge/DeeplinkComponent.h"
+#include "battle/stage/BattleContext.h"
 #include "core/Defines.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/QuestTables.h"
 #include "net/api/UserDataSystem.h"
+#include "net/api/requests/QuestRequests.h"
 #include "net/multi/MultiManager.h"
 #include "ui/character/cards/CharacterStatus.h"
 #include "ui/character/cards/PlayerStatus.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -24,7 +30,9 @@
 #include "ui/quest/dungeon/DungeonConditions.h"
 #include "ui/quest/events/EventBannerStatus.h"
 #include "ui/quest/events/EventDetailStatus.h"
+#include "ui/quest/widgets/RewardRows.h"
 #include "ui/quest/widgets/SmallWidgets.h"
+#include "ui/shop/offer/OfferItemMenu.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
@@ -38,13 +46,15 @@ REFLECT(MultiQuestMenu, HudManagerBase,
                InputRoomNoPartyRoot, InputRoomNoPartyNumber, InputRoomNoPartyArrows, NoContinueRoomImage, RoomJobIcons,
                RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
                NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
-               RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList),
+               RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList, QuestRewardBasePrefab,
+               QuestRewardListRoot, QuestRewardQuestName, DetailTopBannerHost, DetailTopBannerGuest, AreaTopBannerHost,
+               AreaTopBannerGuest),
         METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
                 OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
                 OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
                 OnRoomStartBattle, OnConfirmStartBattle, OnConfirmBack, OnRoomStartOnline, OnStartOnlineBack,
                 OnStartOnlineDecide, OnRoomCancelOnline, OnCancelOnlineBack, OnCancelOnlineDecide, OnRoomExit,
-                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition));
+                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition, OnQuestRewardBack));
 
 using namespace quest_screens;
 using Canvas = MultiQuestMenu::CanvasType;
@@ -72,9 +82,12 @@ void MultiQuestMenu::_Setup()
 }
 
 void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOverWindow> equipmentOverMenu,
-                                  Ref<HomeRootResources> resources, Ref<BattleContext> /*context*/)
+                                  Ref<HomeRootResources> resources, Ref<BattleContext> context)
 {
     _Setup();
+    int rankBefore = DEFINES::UNINITIALIZE_BEFORE_RANK;
+    if (context && context->PacketMultiFinish && context->PacketMultiFinish->ReceiveData)
+        rankBefore = context->PacketMultiFinish->ReceiveData->response_player.before.rank;
     _HomeDock = homeDock;
     _HomeResources = resources;
     _EquipmentOverWindow = equipmentOverMenu;
@@ -84,15 +97,14 @@ void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOv
     _RequestStart({Canvas::ROOT, Canvas::TOP});
 
     const UserDataUser& user = User();
+    const Ref<DeeplinkComponent> link = DeeplinkComponent::Instance();
     if (std::ssize(user.equipments) > user.player->max_equipment &&
         _HomeDock->State() == HomeDockManager::StateType::MULTIQUEST)
     {
         _EquipmentOverWindow->RequestStart();
-        return;
     }
-    const Ref<DeeplinkComponent> link = DeeplinkComponent::Instance();
-    if (const auto number = link ? link->MqrnoFromDeeplinkMessage() : std::nullopt;
-        number && number->size() == multi_quest_menu::RoomNumberLength)
+    else if (const auto number = link ? link->MqrnoFromDeeplinkMessage() : std::nullopt;
+             number && number->size() == multi_quest_menu::RoomNumberLength)
     {
         _IsJoin = true;
         _RoomNo = *number;
@@ -106,6 +118,10 @@ void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOv
         PersistProgress::progress.Flush();
         CommonHudManager::Instance()->TutorialMenu->RequestCount(multi_quest_menu::MultiTutorial);
     }
+    // A rank reached in the last battle may unlock an offer. Without a rank from before it there is nothing to
+    // compare, and the offer menu is not even made.
+    if (rankBefore != DEFINES::UNINITIALIZE_BEFORE_RANK && _HomeResources)
+        _HomeResources->OfferItemMenu()->RequestStart(_HomeResources, rankBefore);
 }
 
 void MultiQuestMenu::RequestRestart()
@@ -301,23 +317,43 @@ void MultiQuestMenu::CallbackOnMultiBannerListButton(int worldId)
     const auto world = chunk ? chunk->GetWorld(worldId) : nullptr;
     if (!world)
         return;
-    if (world->HasDummyArea())
-    {
+    const bool isDummyArea = world->HasDummyArea();
+    if (isDummyArea)
         _AreaId = 0;
-        BuildQuestList();
-        _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
-    }
-    else
+    const Ref<MultiQuestMenu> self = this;
+    StartTask([](Ref<MultiQuestMenu> self, bool isDummyArea) -> engine::Task {
+        co_await self->_OnEventBannerXL_Load(!isDummyArea);
+        const CanvasType next = isDummyArea ? Canvas::MULTI_DETAIL_HOST : Canvas::MULTI_AREALIST_HOST;
+        self->_RequestStartAndEnd(self->SideOf(next), self->SideOf(Canvas::MULTI_BANNER_HOST));
+    }(self, isDummyArea));
+}
+
+engine::Task MultiQuestMenu::_OnEventBannerXL_Load(bool is_area)
+{
+    const Ref<IconHolderEventBannerXL> banners = IconHolderSystem::Instance()->EventBannerXL;
+    if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
     {
-        BuildAreaList();
-        _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_BANNER_HOST));
+        banners->LoadIcon(world->banner_id);
+        co_await engine::While([banners] { return banners->IsLoading(); });
     }
+    if (is_area)
+        BuildAreaList();
+    else
+        BuildQuestList();
+}
+
+Shared<engine::Sprite> MultiQuestMenu::LoadedTopBanner() const
+{
+    const auto world = Master().QuestEventWorldData().GetData(_WorldId);
+    return world ? IconHolderSystem::Instance()->EventBannerXL->GetIcon(world->banner_id) : nullptr;
 }
 
 void MultiQuestMenu::BuildAreaList()
 {
     const Ref<engine::Node> root = _IsJoin ? AreaListRootGuest : AreaListRootHost;
     DestroyChildren(root);
+    if (const Ref<engine::Image> banner = _IsJoin ? AreaTopBannerGuest : AreaTopBannerHost)
+        banner->Sprite = LoadedTopBanner();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     for (const auto& area : world ? world->Areas : std::vector<Shared<UserDataArea>>())
@@ -334,7 +370,7 @@ void MultiQuestMenu::CallbackOnMultiAreaBannerListButton(int areaId)
 {
     PlayDecide();
     _AreaId = areaId;
-    BuildQuestList();
+    StartTask(_OnEventBannerXL_Load(false));
     _RequestStartAndEnd(SideOf(Canvas::MULTI_DETAIL_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
 }
 
@@ -342,6 +378,8 @@ void MultiQuestMenu::BuildQuestList()
 {
     const Ref<engine::Node> root = _IsJoin ? DetailListRootGuest : DetailListRootHost;
     DestroyChildren(root);
+    if (const Ref<engine::Image> banner = _IsJoin ? DetailTopBannerGuest : DetailTopBannerHost)
+        banner->Sprite = LoadedTopBanner();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     std::vector<Ref<EventDetailStatus>> rows;
@@ -354,8 +392,9 @@ void MultiQuestMenu::BuildQuestList()
             const Ref<EventDetailStatus> row = engine::Instantiate(DetailBasePrefab, root);
             row->GetNode()->SetActive(true);
             row->SetQuest(quest);
-            row->SetButtonCallback(
-                [self = Ref<MultiQuestMenu>(this)](int id) { self->CallbackOnMultiDetailListButton(id); });
+            const Ref<MultiQuestMenu> self = this;
+            row->SetButtonCallback([self](int id) { self->CallbackOnMultiDetailListButton(id); });
+            row->SetButtonRewardCallback([self](int id) { self->_CallbackOnEventMultiDetailListButton(id); });
             rows.push_back(row);
         }
     }
@@ -368,18 +407,19 @@ void MultiQuestMenu::BuildQuestList()
 void MultiQuestMenu::OnMultiBannerListBack()
 {
     PlayCancel();
-    if (!_IsJoin)
+    if (_IsJoin)
     {
-        _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_HOST);
+        _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_GUEST);
         return;
     }
     _IsJoin = false;
-    _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_GUEST);
+    _RequestStartAndEnd(Canvas::TOP, Canvas::MULTI_BANNER_HOST);
 }
 
 void MultiQuestMenu::OnMultiAreaBack()
 {
     PlayCancel();
+    IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
     BuildBannerList();
     _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_AREALIST_HOST));
 }
@@ -387,6 +427,7 @@ void MultiQuestMenu::OnMultiAreaBack()
 void MultiQuestMenu::OnMultiDetailBack()
 {
     PlayCancel();
+    IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
     const auto chunk = Users()->GetMultiWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(_WorldId) : nullptr;
     if (!world || world->HasDummyArea())
@@ -395,7 +436,7 @@ void MultiQuestMenu::OnMultiDetailBack()
         _RequestStartAndEnd(SideOf(Canvas::MULTI_BANNER_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
         return;
     }
-    BuildAreaList();
+    StartTask(_OnEventBannerXL_Load(true));
     _RequestStartAndEnd(SideOf(Canvas::MULTI_AREALIST_HOST), SideOf(Canvas::MULTI_DETAIL_HOST));
 }
 
@@ -411,6 +452,44 @@ void MultiQuestMenu::CallbackOnMultiDetailListButton(int questId)
         .JoinRandom = [self](int party) { self->OnRoomRandom(party); },
     };
     _HomeResources->QuestConfirmationMenu()->RequestStartMulti(_WorldId, _AreaId, _QuestId, std::move(lobby));
+}
+
+void MultiQuestMenu::_CallbackOnEventMultiDetailListButton(int questId)
+{
+    PlayDecide();
+    CallEventReward(questId);
+}
+
+void MultiQuestMenu::CallEventReward(int questId)
+{
+    _QuestId = questId;
+    _SetupEventQuestReward();
+    _RequestStart(Canvas::FIRST_REWARD);
+}
+
+void MultiQuestMenu::_SetupEventQuestReward()
+{
+    const auto quest = Master().QuestEventQuestData().GetData(_QuestId);
+    DestroyChildren(QuestRewardListRoot->GetNode());
+    if (!quest)
+        return;
+    QuestRewardQuestName->SetText(quest->name);
+    _AreaId = quest->area_id;
+    const auto chunk = Users()->GetMultiWorldChunkData();
+    const Shared<UserDataQuest> record = chunk ? chunk->GetQuest(_WorldId, _AreaId, _QuestId) : nullptr;
+    for (const auto& reward : Master().GetEventQuestRewardGroup(quest->first_reward_group_id))
+    {
+        const Ref<QuestFirstReward> row = engine::Instantiate(QuestRewardBasePrefab, QuestRewardListRoot->GetNode());
+        row->SetReward(*reward);
+        row->SetIsClear(record);
+    }
+    QuestRewardListRoot->AnchoredPosition.y = 0.0f;
+}
+
+void MultiQuestMenu::OnQuestRewardBack()
+{
+    PlayCancel();
+    _RequestEnd(Canvas::FIRST_REWARD);
 }
 
 void MultiQuestMenu::OnSelectMakeGroupDetailCreateRoomNumber(int partyNumber)

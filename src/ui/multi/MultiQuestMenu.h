@@ -14,6 +14,7 @@ class HomeDockManager;
 class HomeRootResources;
 class MultiMenuAssistant;
 class MultiRectPlayer;
+class QuestFirstReward;
 class QuestOpenConditionListText;
 class DungeonConditions;
 
@@ -60,6 +61,7 @@ public:
     Ref<EventDetailStatus> DetailBasePrefab;
     Ref<CharacterStatus> EditPartyButtonMaster;
     Ref<MultiRectPlayer> MultiRectPlayerModel;
+    Ref<QuestFirstReward> QuestRewardBasePrefab;
 
     // The top screen.
     Ref<engine::Text> TopComment;
@@ -70,6 +72,13 @@ public:
     Ref<engine::Node> BannerListRootHost, BannerListRootGuest;
     Ref<engine::Node> DetailListRootHost, DetailListRootGuest;
     Ref<engine::Node> AreaListRootHost, AreaListRootGuest;
+    // The chosen world's large banner above its quest list and its area list.
+    Ref<engine::Image> DetailTopBannerHost, DetailTopBannerGuest;
+    Ref<engine::Image> AreaTopBannerHost, AreaTopBannerGuest;
+
+    // The first-clear rewards of a quest.
+    Ref<engine::UiRect> QuestRewardListRoot;
+    Ref<engine::Text> QuestRewardQuestName;
 
     // The room-number screen.
     Ref<engine::Text> InputRoomNoNo;
@@ -129,6 +138,9 @@ public:
     void OnMultiAreaBack();
     void OnMultiDetailBack();
     void CallbackOnMultiDetailListButton(int questId);
+    /// Shows the first-clear rewards of a quest of the chosen world.
+    void CallEventReward(int questId);
+    void OnQuestRewardBack();
     void OnInputRoomNoSelect(int number);
     void OnInputRoomNoClear();
     void OnRoomNoDecide();
@@ -166,8 +178,14 @@ private:
     void _TopComment();
     engine::Task _DateCheck(std::function<void()> then);
     void BuildBannerList();
+    /// Loads the chosen world's large banner, then builds its area list (`is_area`) or its quest list.
+    engine::Task _OnEventBannerXL_Load(bool is_area);
+    /// The world's large banner once loaded, or none.
+    Shared<engine::Sprite> LoadedTopBanner() const;
     void BuildAreaList();
     void BuildQuestList();
+    void _CallbackOnEventMultiDetailListButton(int questId);
+    void _SetupEventQuestReward();
     void _SetupInputRoomNo();
     void ShowPartyNumber();
     void RestorePartyNumber();

@@ -15,7 +15,13 @@ REFLECT(MultiRectPlayer, engine::Component,
                DetailActiveImage, LeaderFrame, DetailButton),
         METHODS(OnDetail));
 
-REFLECT(MultiQuestRoomStatus, HudManagerBase, FIELDS(DotTextUpdateTime, DotText));
+// The openers are overloaded, so the table names the forms that canvas events call: those with the canvas's own
+// transition times.
+REFLECT(MultiQuestRoomStatus, HudManagerBase, FIELDS(DotTextUpdateTime, DotText),
+        table.Method<MultiQuestRoomStatus, static_cast<void (MultiQuestRoomStatus::*)()>(
+                                               &MultiQuestRoomStatus::RequestStart)>("RequestStart"),
+        table.Method<MultiQuestRoomStatus,
+                     static_cast<void (MultiQuestRoomStatus::*)()>(&MultiQuestRoomStatus::RequestEnd)>("RequestEnd"));
 REFLECT(MultiRawImageConnector, engine::Component, FIELDS(Index));
 
 void MultiRawImageConnector::OnFrame()
