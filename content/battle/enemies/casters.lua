@@ -59,7 +59,7 @@ enemies.family {
             -- A caster with a melee fighter at its side first steps away from it.
             state('Escape') { act('Em012ActThinkEscape', { Route = { MoveDistance = ESCAPE_REACH } }), to('Flee', ENDED), to('Search', ABORTED) },
             state('Flee') { act('EmActThinkEscapeMeleeAttackers'), to('Step', ENDED), to('Search', ABORTED) },
-            enemies.walk('Step', { distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
+            enemies.walk('Step', { route_act = 'EmActMoveToEscapeMeleeAttackers', distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
             -- A leader first raises its own magic.
             state('SelfBuff') {
                 act('ActBuffSelf', {

@@ -52,7 +52,7 @@ enemies.family {
             -- A melee fighter at its side makes it step away first.
             state('Escape') { act('Em047ActThinkEscape', { Route = { MoveDistance = ESCAPE_REACH } }), to('Flee', 'IsActionEnd'), to('Search', 'IsActionAbort') },
             state('Flee') { act('EmActThinkEscapeMeleeAttackers'), to('Step', 'IsActionEnd'), to('Search', 'IsActionAbort') },
-            enemies.walk('Step', { distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
+            enemies.walk('Step', { route_act = 'EmActMoveToEscapeMeleeAttackers', distance = 4, range = 0.5, speed = 7 }, 'Search', 'Search'),
             state('Search') {
                 act('Em047ActSearchTarget', { float0 = GRAVITON_REACH }),
                 to('End', 'ShotType == 0'), to('Aim', 'IsActionEnd'),

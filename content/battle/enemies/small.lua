@@ -114,7 +114,7 @@ enemies.family {
         return {
             state('Think') { act('Em041ActThinkEscape', { Route = { MoveDistance = 3 } }), to('Flee', ENDED), to('Search', ABORTED) },
             state('Flee') { act('EmActThinkEscapeMeleeAttackers'), to('Move', ENDED), to('Search', ABORTED) },
-            enemies.walk('Move', { distance = 5, range = 0.5, speed = 7 }, 'Search', 'Search'),
+            enemies.walk('Move', { route_act = 'EmActMoveToEscapeMeleeAttackers', distance = 5, range = 0.5, speed = 7 }, 'Search', 'Search'),
             state('Search') { act('EmActSearchToNearestPlayer', merge(ANYWHERE, { motion = 'aim_l' })), to('Choose', ENDED), to('End', ABORTED) },
             state('Choose') { act('Em041ActThink'), to('Aim', ENDED) },
             enemies.aim('Shoot', 'Em041ActTurn'),

@@ -117,10 +117,11 @@ function enemies.attack(skill, kind, weight, fields)
     return acts.attack(merge({ kind = kind, weight = weight, SkillId = ('ENEMY_SKILL%02d'):format(skill) }, fields))
 end
 
--- A state that follows the planned route. Optional: distance (that it walks in a turn), range, speed (a second), motion.
+-- A state that follows the planned route. Optional: distance (that it walks in a turn), range, speed (a second), motion,
+-- and route_act (a walk that aims anew on its first frame; by default it keeps the aim it was given).
 function enemies.walk(name, walk, when_in_range, otherwise)
     return state(name) {
-        act('ActRouteMoveTo', {
+        act(walk.route_act or 'ActRouteMoveTo', {
             motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
             ActionPhysicsParam = { SpeedXZ = { Value = walk.speed or 6 } },
             Route = { MoveDistance = walk.distance or 9, AttackRange = walk.range or 2 },

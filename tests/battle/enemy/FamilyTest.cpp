@@ -1,3 +1,4 @@
+#include "battle/character/act/TurnActs.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/EnemyFixture.h"
@@ -5,6 +6,7 @@
 #include "battle/enemy/family/Em025.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/presentation/effect/VfxObject.h"
@@ -170,6 +172,61 @@ const Habit Habits[] = {
     {"em050_01", "Rush", 0.3},
 };
 INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits), testing::PrintToStringParamName());
+
+struct Retreat
+{
+    const char* Model;
+    const char* Walk; ///< The state of its sub flow that walks it away.
+};
+
+void PrintTo(const Retreat& retreat, std::ostream* out)
+{
+    *out << retreat.Model;
+}
+
+class FamilyRetreat : public Family, public testing::WithParamInterface<Retreat>
+{
+};
+
+TEST_P(FamilyRetreat, WalksAwayFromTheMeleeHeroBesideItBeforeItShoots)
+{
+    const Retreat& retreat = GetParam();
+    ASSERT_TRUE(Meet({Eager(retreat.Model, {-2, -1.6f})}));
+    const Ref<EnemyBase> enemy = Enemy();
+    const auto apart = [&] { return engine::Distance(enemy->Position.Flat(), Hero(0)->Position.Flat()); };
+    ASSERT_TRUE(Watch([&] { return Action(enemy) == retreat.Walk; })) << Action(enemy);
+    const float before = apart();
+    // It flees to a point rather than from a unit, and walks its turn's budget towards it, well clear of the fighter.
+    const float far = engine::Distance(enemy->Position.Flat(), enemy->TargetPos.Flat());
+    bool aimedAtUnit = false;
+    float left = 0;
+    float after = 0;
+    ASSERT_TRUE(Watch([&] {
+        if (Action(enemy) != retreat.Walk)
+            return true;
+        aimedAtUnit |= static_cast<bool>(enemy->TargetUnit());
+        left = engine::Distance(enemy->Position.Flat(), enemy->TargetPos.Flat());
+        after = apart();
+        return false;
+    })) << Action(enemy);
+    EXPECT_FALSE(aimedAtUnit);
+    EXPECT_GT(after, before + 1.5f);
+    EXPECT_LT(left, far - 3);
+    EXPECT_TRUE(AwaitPlayerTurn()) << Action(enemy);
+}
+
+const Retreat Retreats[] = {{"em012_01", "Step"}, {"em041_01", "Move"}, {"em047_01", "Step"}};
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyRetreat, testing::ValuesIn(Retreats), testing::PrintToStringParamName());
+
+TEST_F(Family, AStateThatNamesNoActRunsTheDefaultAct)
+{
+    // The knight's rush ends in a brake that only plays its motion.
+    ASSERT_TRUE(Meet({Eager("em050_01")}));
+    SetHpRatio(Enemy(), 0.3);
+    ASSERT_TRUE(Watch([] { return Action(Enemy()) == "Stop"; })) << Action(Enemy());
+    EXPECT_TRUE(Enemy()->ActionManagerSub->CurrentAction.As<ActDefault>());
+    EXPECT_TRUE(AwaitPlayerTurn()) << Action(Enemy());
+}
 
 TEST_F(Family, AnEnemyNumberWithoutARowMakesNoEnemy)
 {
