@@ -21,12 +21,13 @@ local ROWS = {
     { '/api/dungeon/world_list', B },
     { '/api/dungeon/list', B },
     { '/api/eventquest/large_scale_event_list_open_ids', B },
-    -- The raid and the ranking event that are held, with the ranking's best players.
+    -- The raid, the ranking event and the defence raid that are held, with the ranking's best players.
     { '/api/raid/world_list', B },
     { '/api/raid/list', B },
     { '/api/vsraid/world_list', B },
     { '/api/vsraid/list', B },
     { '/api/vsraid/total_ranking', B },
+    { '/api/defence_raid/world_list', B },
     { '/api/mission/check', B },
     { '/api/mission/list', B },
     { '/api/daily_mission/check', B },

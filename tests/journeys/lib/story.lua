@@ -72,21 +72,73 @@ function story.fight()
     player.wait_scene('home')
 end
 
--- With the event list open: presses the banner of the event world of that number. The running raid and ranking event
--- come first, as many as the server holds.
+-- The event banners in view, from the top, each with where its top edge stands even when the list's edge hides part
+-- of it. A banner cut by the top edge keeps its true bottom, so its top is found from a whole banner's height.
+local function banners_in_view()
+    local shown = boxes('Banner')
+    table.sort(shown, function(a, b) return a.top < b.top end)
+    local height = 0
+    for _, box in ipairs(shown) do height = math.max(height, box.bottom - box.top) end
+    local tops = {}
+    for index, box in ipairs(shown) do
+        local cut = index == 1 and #shown > 1 and box.bottom - box.top < height - 1
+        tops[index] = cut and box.bottom - height or box.top
+    end
+    return tops, height
+end
+
+-- Drags the list by that much and holds the finger still before letting go, so that it does not glide on.
+local function nudge_list(x, y, rise)
+    touch_down(x, y)
+    for step = 1, 10 do touch_move(x, y - rise * step / 10) end
+    frames(20)
+    touch_up(x, y - rise)
+    player.wait(0.5)
+end
+
+-- With the event list open: presses the banner of the event world of that number. The running raids and ranking
+-- events come first, as many as the server holds, so the banner may lie below the part of the list in view: the list
+-- is brought to its top, then moved up a little at a time, each banner's place in the list followed as it goes.
 function story.press_event_banner(number)
     local limited = 0
     for _, path in ipairs({ '/api/raid/world_list', '/api/vsraid/world_list', '/api/defence_raid/world_list' }) do
         limited = limited + select(2, post(path, '{}'):gsub('"quest_closed_at"', ''))
     end
-    local banner = player.wait_until('the event world\'s banner', function()
-        local found = {}
-        for _, button in ipairs(buttons()) do
-            if button.name == 'Banner' then found[#found + 1] = button end
+    local wanted = limited + number
+    local x = player.wait_button('Banner').x
+    local tops, height = banners_in_view()
+    assert(#tops > 1, 'the event list shows a single banner')
+    local pitch = tops[2] - tops[1]
+    local middle = (tops[1] + tops[#tops] + height) / 2
+
+    local first
+    repeat
+        first = tops[1]
+        nudge_list(x, middle, -3 * pitch)
+        tops = banners_in_view()
+    until math.abs(tops[1] - first) < 1
+
+    -- The place in the list of the highest banner in view; each move is kept under half a banner's pitch, so a banner
+    -- can only have risen a little from where it was.
+    local place = 1
+    for _ = 1, 40 do
+        -- A banner with another below it is wholly in view.
+        if wanted < place + #tops - 1 then break end
+        local before = tops
+        nudge_list(x, middle, pitch / 3)
+        tops = banners_in_view()
+        if math.abs(tops[1] - before[1]) < 1 then break end
+        for index, top in ipairs(before) do
+            if top >= tops[1] - 1 then
+                place = place + index - 1
+                break
+            end
         end
-        return found[limited + number]
-    end)
-    tap(banner.x, banner.y)
+        if before[#before] < tops[1] - 1 then error('the event list moved further than it was dragged') end
+    end
+    local index = wanted - place + 1
+    assert(tops[index], ('the event list holds no banner %d after %d limited events'):format(number, limited))
+    tap(x, tops[index] + height / 2)
 end
 
 -- Waits out the fanfares on the map until a list of quests stays open.

@@ -2,10 +2,14 @@
 
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
+#include "net/api/UserDataSystem.h"
 #include "support/GameTest.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/system/conversation/MessageStatus.h"
+#include "userdata/boxes/UserDataConversation.h"
+
+#include <algorithm>
 
 namespace conversation_menu_test
 {
@@ -46,7 +50,14 @@ TEST_F(ConversationMenuTest, EveryConversationCanBeTappedToItsEnd)
     ASSERT_FALSE(MasterDataSystem::Instance()->ConversationInfo().empty());
     for (const auto& conversation : MasterDataSystem::Instance()->ConversationInfo())
     {
-        EXPECT_GT(Play(conversation->id), 1u) << "conversation " << conversation->id;
+        const size_t balloons = Play(conversation->id);
+        // A short call may hold a single line; whatever it holds, each line is shown in a balloon of its own.
+        const auto commands = UserDataSystem::Instance()->GetConversationDetail();
+        const auto lines = static_cast<size_t>(std::ranges::count_if(commands, [](const auto& command) {
+            return ConversationMenu::TARGET_TYPE(command->target_type) == ConversationMenu::TARGET_TYPE::MESSAGE;
+        }));
+        EXPECT_GT(lines, 0u) << "conversation " << conversation->id;
+        EXPECT_EQ(balloons, lines) << "conversation " << conversation->id;
         EXPECT_EQ(std::exchange(Events, {}), "start end ");
     }
 }
