@@ -1,8 +1,12 @@
 #include "ui/collection/mission/MissionMenu.h"
 
 #include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
 #include "support/HomeMenuTest.h"
+#include "ui/collection/reward/MultiStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
 
 namespace mission_menu_test
@@ -70,6 +74,29 @@ TEST_F(MissionMenuTest, PagesWrapRoundAndTheVisitMissionsStayOutOfTheNowList)
     menu->OnListBack();
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(badges, 0);
+}
+
+// A receipt that the server turns down, here of a mission not yet cleared, says so and names no reward; it still counts
+// as a receipt when the menu is left.
+TEST_F(MissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
+{
+    support::RunFrames(1);
+    ASSERT_FALSE(menu->NowListRoot->Children().empty());
+    const Ref<MultiStatus> row = menu->NowListRoot->Children().front()->GetComponent<MultiStatus>();
+    ASSERT_TRUE(row);
+    row->OnReceive();
+
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), MissionMenu::NotReceivedMessage);
+    EXPECT_EQ(dialog->TitleText->GetText(), "受け取り");
+    dialog->OnOk();
+    ASSERT_TRUE(Await([dialog] { return !dialog->IsBusy(); }));
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    support::RunFrames(5);
+
+    menu->OnListBack();
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace mission_menu_test
