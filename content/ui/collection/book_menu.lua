@@ -61,14 +61,14 @@ local function stage_controls(kind, frame_hide, frame_show)
         anchor = 'bottom', at = { 0, 640 }, size = { 1000, 250 },
         ui.row {
             anchor = 'top', size = { 1000, 96 }, spacing = 16,
-            ui.label { '回転', font = theme.body, size = { 120, 96 } },
-            ui.slider { bind = 'ScrollbarRotateY' .. kind, name = 'Turn', change = 'OnValueChangedRotateY', Value = 0.5, size = { 560, 96 } },
+            ui.label { '回転', font = theme.body, size = { 140, 96 } },
+            ui.slider { bind = 'ScrollbarRotateY' .. kind, name = 'Turn', change = 'OnValueChangedRotateY', Value = 0.5, size = { 540, 96 } },
             ui.button { 'リセット', name = 'Reset', click = 'OnReset', size = { 260, 96 }, font = 34 },
         },
         ui.row {
             anchor = 'bottom', size = { 1000, 96 }, spacing = 16,
-            ui.label { 'ズーム', font = theme.body, size = { 120, 96 } },
-            ui.slider { bind = 'ScrollbarZ' .. kind, name = 'Zoom', change = 'OnValueChangedZ', size = { 560, 96 } },
+            ui.label { 'ズーム', font = theme.body, size = { 140, 96 } },
+            ui.slider { bind = 'ScrollbarZ' .. kind, name = 'Zoom', change = 'OnValueChangedZ', size = { 540, 96 } },
             ui.group {
                 size = { 260, 96 },
                 ui.button { 'かくす', bind = frame_hide, name = 'HideFrame', click = 'OnHideFrame', size = { 260, 96 }, font = 34 },

@@ -1,9 +1,16 @@
 #include "ui/collection/mission/MissionMenu.h"
 
 #include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
 #include "support/HomeMenuTest.h"
+#include "ui/collection/mission/PanelMissionItemStatus.h"
+#include "ui/collection/mission/PanelMissionMenu.h"
+#include "ui/collection/reward/MultiStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
+#include "userdata/boxes/UserDataPanelMissionBox.h"
 
 namespace mission_menu_test
 {
@@ -70,6 +77,74 @@ TEST_F(MissionMenuTest, PagesWrapRoundAndTheVisitMissionsStayOutOfTheNowList)
     menu->OnListBack();
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(badges, 0);
+}
+
+// A receipt that the server turns down, here of a mission not yet cleared, says so and names no reward; it still counts
+// as a receipt when the menu is left.
+TEST_F(MissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
+{
+    support::RunFrames(1);
+    ASSERT_FALSE(menu->NowListRoot->Children().empty());
+    const Ref<MultiStatus> row = menu->NowListRoot->Children().front()->GetComponent<MultiStatus>();
+    ASSERT_TRUE(row);
+    row->OnReceive();
+
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), MissionMenu::NotReceivedMessage);
+    EXPECT_EQ(dialog->TitleText->GetText(), "受け取り");
+    dialog->OnOk();
+    ASSERT_TRUE(Await([dialog] { return !dialog->IsBusy(); }));
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    support::RunFrames(5);
+
+    menu->OnListBack();
+    EXPECT_EQ(closes, 1);
+}
+
+} // namespace mission_menu_test
+
+namespace mission_menu_test
+{
+
+class PanelMissionMenuTest : public support::HomeMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
+        const Ref<UserDataSystem> user = UserDataSystem::Instance();
+        user->RequestUpdateOpenPanelIDs();
+        ASSERT_TRUE(Await([user] { return !user->IsUpdating(); }));
+        panel = user->GetPanel(PANEL_TYPE::COMMON, true);
+        ASSERT_TRUE(panel);
+        menu = resources->PanelMissionMenu();
+        menu->RequestStart(panel->id, resources);
+        ASSERT_TRUE(
+            Await([this] { return menu->CanvasOf(PanelMissionMenu::CanvasType::MISSION_LIST_ROOT)->IsRunning(); }));
+    }
+
+    Shared<UserDataPanel> panel;
+    Ref<PanelMissionMenu> menu;
+};
+
+// The server pays no reward for a mission still in progress: the dialog says so, and the panel stays as it was.
+TEST_F(PanelMissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
+{
+    const Ref<PanelMissionItemStatus> row =
+        menu->missionListFrame->Children().front()->GetComponent<PanelMissionItemStatus>();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Mission().status, PANEL_MISSION_STATUS::NOT_COMPLETED);
+    row->OnGetReward();
+
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), "報酬を受け取れませんでした。");
+    dialog->OnOk();
+    ASSERT_TRUE(Await([dialog] { return !dialog->IsBusy(); }));
+    EXPECT_FALSE(UserDataSystem::Instance()->GetPanel(panel->id)->isDeprecated);
+    EXPECT_EQ(menu->CurrentDisplayingPanelID(), panel->id);
 }
 
 } // namespace mission_menu_test

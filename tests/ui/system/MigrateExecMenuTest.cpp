@@ -1,7 +1,16 @@
 #include "ui/system/migration/MigrateExecMenu.h"
 #include "ui/system/migration/VelmarMembersMenu.h"
 
+#include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
+#include "support/GameTest.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "userdata/persist/PersistSetting.h"
+
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
 
 namespace migrate_exec_menu_test
 {
@@ -64,6 +73,78 @@ TEST(MigrateExecMenuTest, TheMembershipReplyIsSearchedInOrder)
 
     EXPECT_NE(VelmarMembersMenu::ConnectFailureText("VME023").find("すでに連携済みです"), std::string::npos);
     EXPECT_EQ(VelmarMembersMenu::ConnectFailureText("VME022"), "不明なエラーが発生しました。");
+}
+
+} // namespace migrate_exec_menu_test
+
+namespace migrate_exec_menu_test
+{
+
+// Points the packet system at another address, as though it had been set at start-up.
+struct Readdress : PacketSystem
+{
+    static void To(const std::string& url)
+    {
+        PacketSystem::UrlBaseOverride = url;
+        const auto reopen = &Readdress::OnCreated;
+        (PacketSystem::Instance().Get()->*reopen)();
+        PacketSystem::UrlBaseOverride.clear();
+    }
+};
+
+// The migration by code against a server that answers as the test says, on a loopback port of its own.
+class MigrateExecMenuAnswers : public support::GameTest
+{
+protected:
+    void Migrate(const std::string& answer)
+    {
+        httplib::Server peer;
+        peer.set_keep_alive_max_count(1);
+        peer.Post(".*", [&answer](const auto&, httplib::Response& response) {
+            response.status = 200;
+            response.set_content(answer, "application/json");
+        });
+        const int port = peer.bind_to_any_port("127.0.0.1");
+        const std::jthread serving([&peer] { peer.listen_after_bind(); });
+        while (!peer.is_running())
+            std::this_thread::yield();
+
+        const std::string before = PacketSystem::Instance()->RuntimeUrlBase();
+        Readdress::To("http://127.0.0.1:" + std::to_string(port));
+        const Ref<MigrateExecMenu> menu = CommonHudManager::Instance()->MigrateExecMenu;
+        menu->RequestStart(nullptr);
+        menu->MigrateMigrationCodeUserCode->SetText("123456789");
+        menu->MigrateMigrationCodePassword->SetText("password1");
+        menu->OnMigrateMigrationCodeMigrate();
+        EXPECT_TRUE(Await([] { return Dialogs()->IsBusy() && !Dialogs()->IsTransition(); }));
+        peer.stop();
+        Readdress::To(before);
+    }
+
+    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog; }
+};
+
+TEST_F(MigrateExecMenuAnswers, AnAnswerWithoutTheOldDeviceChangesNothing)
+{
+    const std::string device = NewAuthSystem::Instance()->AuthData().DeviceID;
+    PersistSetting::setting.Data().IsFlasher = true;
+    Migrate(R"({"old_device_id":""})");
+    EXPECT_EQ(Dialogs()->MessageText->GetText(), "不明なエラーが発生しました。");
+    EXPECT_EQ(NewAuthSystem::Instance()->AuthData().DeviceID, device);
+    EXPECT_TRUE(PersistSetting::setting.Data().IsFlasher);
+    Dialogs()->OnOk();
+    PacketSystem::Instance()->Initialize();
+}
+
+// The packet system's own notice holds all traffic until it is answered; the menu's error must not replace it.
+TEST_F(MigrateExecMenuAnswers, TheSystemsOwnNoticeStaysUp)
+{
+    Migrate(R"({"is_error":true,"code":"DLC002"})");
+    support::RunFrames(3);
+    EXPECT_TRUE(PacketSystem::Instance()->IsFailPause());
+    EXPECT_EQ(Dialogs()->MessageText->GetText(), "データの更新が必要です。\nタイトル画面に戻ります。");
+    Dialogs()->RequestEnd();
+    PacketSystem::Instance()->Initialize();
 }
 
 } // namespace migrate_exec_menu_test
