@@ -113,5 +113,9 @@ effects.define {
 
     -- Thief
     knf01_12 = following(k.orbit('Crescent', t.dark.color, 3, 0.9, 0.7, 0.9)),
+    -- Bomb: the bomb that rides on its carrier, the skull above the carrier's head and the blast.
+    knf01_00 = following { k.model(props.hand_bomb(), 0.9), k.flames(t.fire, 0.25) },
+    knf01_06 = following(k.badge('Skull', t.fire.color, 0.7, 0.4)),
+    knf01_07 = k.explosion(t.fire, 2.4), knf01_08 = k.explosion(t.fire, 3),
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
 }

@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
-local WOOD, DARK = 3, 5
+local BOMB, DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7000, 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
     return state('Start') {
@@ -239,5 +239,54 @@ skills.define {
         },
         state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
         state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Bomb -------------------------------------------------------------------------------------------------------------------
+
+-- The thief dashes into the enemies and sticks a bomb on the first one ahead, then leaps off; the legendary thief
+-- carries three and dashes until all are placed. A bomb waits out its thrower's turn and goes off at the next
+-- damaging hit on its carrier, or at the carrier's death.
+local function blast(rate, radius, effect)
+    return {
+        acts.shell_act('ShlActBomberExplosion', {
+            collision = { acts.strike(blow(BOMB, 'fire', 'l', rate, { HitDir = 'BLOW_SPREAD' }), acts.sphere(radius)) },
+            ActionVfx = { acts.burst(effect) }, SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.3, 10) }, Timeout = 24,
+        }),
+        to('Die', 'IsTimeout'),
+    }
+end
+local function fuse(explosion)
+    return {
+        acts.shell_act('ShlActBomber', {
+            Busy = false, ActionVfx = { acts.vfx('efp_knf01_00', nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 0.5, 0 } }) },
+        }),
+        to(explosion, 'IsActionEnd'),
+    }
+end
+local bomb = shells.setup({
+    state('Start') { acts.shell_act('ShlActBomberInit', { Busy = false }), to('Wait_oLv3', 'IsActionEnd', 'Level > 2'), to('Wait', 'IsActionEnd') },
+    state('Wait') { fuse('Explosion') },
+    state('Wait_oLv3') { fuse('Explosion_oLv3') },
+    state('Explosion') { blast(100, 2.2, 'efp_knf01_07') },
+    state('Explosion_oLv3') { blast(120, 2.8, 'efp_knf01_08') },
+    shells.die(),
+}, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } })
+local bomber_dash = { acts.strike(blow(BOMB, 'blunt', 's', 20, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
+skills.define {
+    id = BOMB, name = 'ボム', description = '敵に体当たりして爆弾を仕掛ける。\n次の攻撃を受けると爆発する。', emoji = '💣', element = FIRE, mana = 2, power = 240, range = 14,
+    effects = { 'efp_knf01_00', 'efp_knf01_06', 'efp_knf01_07', 'efp_knf01_08' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMoveBomber', { speed = 0.45, frames = 42, clips = bomber_dash, fields = { Shl = { acts.spawn(bomb, { CreateType = 'NEVER' }) } } }),
+            to('Leap', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Leap') {
+            act('PlActBomber', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, float0 = 30, TurnTo = 'NONE', ActionType = 'ATTACK' }),
+            to('Start', 'IsActionEnd'), to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        ints = { AttackCount = 0 },
+        end_class = 'PlActBomburEnd',
     },
 }
