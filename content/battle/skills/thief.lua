@@ -259,7 +259,7 @@ end
 local function fuse(explosion)
     return {
         acts.shell_act('ShlActBomber', {
-            Busy = false, ActionVfx = { acts.vfx('efp_knf01_00', nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 0.5, 0 } }) },
+            Busy = false, ActionVfx = { acts.vfx('efp_knf01_00', nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 1.1, 0 } }) },
         }),
         to(explosion, 'IsActionEnd'),
     }

@@ -323,9 +323,13 @@ public:
         const Ref<UnitBase> carrier = shlBomb->AttachUnit;
         if (shlBomb->TurnLeave && (shlBomb->DamageHit || (carrier && carrier->IsDead)))
         {
-            Timer += Unit->DeltaTime60();
+            // The delay is counted from the frame that first sees the trigger, so that bombs sharing a carrier go
+            // off exactly their delays apart and a lone bomb at once.
             if (Timer < Interval)
+            {
+                Timer += Unit->DeltaTime60();
                 return;
+            }
             shlBomb->ActExplosion();
             EndAction();
             return;
