@@ -1,7 +1,10 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlMineTrap.h"
+#include "battle/shell/thief/ShlTrap.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
@@ -37,6 +40,33 @@ protected:
                 bombs.push_back(bomb);
         }
         return bombs;
+    }
+
+    /// The thief's shells of one class that are still about, oldest first.
+    template <class Shell>
+    static std::vector<Ref<Shell>> Laid()
+    {
+        std::vector<Ref<Shell>> shells;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (const Ref<Shell> shell = unit.As<Shell>(); shell && !shell->IsDead)
+                shells.push_back(shell);
+        }
+        return shells;
+    }
+
+    static bool IsIn(const Ref<ShlBase>& shell, const char* state)
+    {
+        return shell->Fsm && shell->Fsm->CurrentState().Name == state;
+    }
+
+    /// Casts the thief's skill southward, away from the enemy, and waits for the turn to come back.
+    [[nodiscard]] static Outcome CastAway()
+    {
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
+        Flick({0, -1});
+        return AwaitPlayerTurn();
     }
 };
 
@@ -83,5 +113,66 @@ TEST_F(ThiefSkillTest, LegendaryBombsSitOutTheThrowersTurnThenGoOffFiveFramesApa
     EXPECT_EQ(wentOff[bombs[2].Get()] - wentOff[bombs[0].Get()], 10);
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(Enemy()->IsTemporarySuperArmorByTimer());
+}
+TEST_F(ThiefSkillTest, ASecondBoobyTrapRemovesTheFirst)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOOBY_TRAP, Duel));
+    ASSERT_TRUE(CastAway());
+    const std::vector<Ref<ShlTrap>> first = Laid<ShlTrap>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(IsIn(first.front(), "Wait"));
+    EXPECT_TRUE(first.front()->TurnLeave);
+    Photo("booby_trap");
+
+    ASSERT_TRUE(CastAway());
+    const std::vector<Ref<ShlTrap>> second = Laid<ShlTrap>();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front(), first.front());
+    EXPECT_TRUE(first.front()->IsDead);
+}
+
+TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MINE_TRAP, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0, -1});
+    ASSERT_TRUE(Await([] { return Laid<ShlMineTrap>().size() == 3; }, 600));
+    const std::vector<Ref<ShlMineTrap>> mines = Laid<ShlMineTrap>();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_EQ(mines.size(), 3u);
+    Photo("mine_trap");
+    // Mines do not count against the side's one trap.
+    EXPECT_TRUE(Hero()->GameLimitShlList()[ShlList::TRAP].list.empty());
+    for (int turn = 1; turn <= 2; ++turn)
+    {
+        SCOPED_TRACE(turn);
+        for (const Ref<ShlMineTrap>& mine : mines)
+            EXPECT_TRUE(IsIn(mine, "Wait1"));
+        ASSERT_TRUE(PlayTurn({0, -1}));
+    }
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(2);
+    // Gone: erased, or on its way out.
+    for (const Ref<ShlMineTrap>& mine : mines)
+        EXPECT_TRUE(!mine->Fsm || mine->IsDead || IsIn(mine, "Die")) << "a mine is still about";
+}
+
+TEST_F(ThiefSkillTest, AMineSetOffInItsThrowersTurnGoesOffOnceTheTurnIsOver)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MINE_TRAP, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Laid<ShlMineTrap>().size() == 3; }, 600));
+    const Ref<ShlMineTrap> mine = Laid<ShlMineTrap>().front();
+    ASSERT_TRUE(Await([&] { return IsIn(mine, "Wait1"); }, 600));
+    mine->ForceIgnition();
+    mine->TurnLeave = false;
+    support::RunFrames(5);
+    EXPECT_TRUE(IsIn(mine, "Wait1"));
+    const int64_t before = Enemy()->DamageCtrl->HP();
+    Enemy()->Position = mine->Position;
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(IsIn(mine, "Wait1"));
+    EXPECT_LT(Enemy()->DamageCtrl->HP(), before);
 }
 } // namespace thief_skill_test
