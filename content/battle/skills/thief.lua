@@ -298,7 +298,7 @@ skills.define {
 local snare_touch = acts.clip(acts.shape('debuff', acts.sphere(0.8)), obj('AttackParam') { SkillId = BOOBY_TRAP, AttackRate = 0, MultiHit = -1 })
 local snare = shells.setup({
     state('Move') {
-        acts.shell_act('ShlActBoovyTrapMove', { physics = { SpeedXZ = 0.4 }, collision = { snare_touch }, ActionVfx = { acts.vfx('efp_knf01_20') } }),
+        acts.shell_act('ShlActBoovyTrapMove', { physics = { SpeedXZ = 0.16 }, collision = { snare_touch }, ActionVfx = { acts.vfx('efp_knf01_20') } }),
         to('Wait', 'IsActionEnd'),
     },
     state('Wait') {
@@ -319,7 +319,7 @@ skills.define {
     id = BOOBY_TRAP, name = 'ブービートラップ', description = '罠を仕掛け、踏んだ敵を捕らえる。\n捕まった敵は受けるダメージが増える。', emoji = '🪤', mana = 2, power = 0, range = 10,
     flow = {
         state('Start') {
-            act('PlActBoovyTrap', { motion = motion('throw'), physics = { SpeedXZ = 0 }, float0 = 0, float2 = 1.6, Shl = { acts.spawn(snare, { CreateType = 'NEVER' }) } }),
+            act('PlActBoovyTrap', { motion = motion('throw'), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', float0 = 0, float2 = 1.6, Shl = { acts.spawn(snare, { CreateType = 'NEVER' }) } }),
             to('Taunt', 'IsMotionEnd', 'Effect1'), to('End', 'IsMotionEnd'),
         },
         state('Taunt') {
@@ -359,7 +359,7 @@ local function mine_blast(rate)
 end
 local mine = shells.setup({
     state('Move') {
-        acts.shell_act('ShlActMineTrapMove', { physics = { SpeedXZ = 0.3 }, ActionVfx = { acts.vfx('efp_knf01_30') } }),
+        acts.shell_act('ShlActMineTrapMove', { physics = { SpeedXZ = 0.12 }, ActionVfx = { acts.vfx('efp_knf01_30') } }),
         to('Wait1', 'IsActionEnd', 'Level < 2'), to('Wait2', 'IsActionEnd', 'Level == 2'), to('Wait3', 'IsActionEnd'),
     },
     mine_wait('Wait1', 100), mine_wait('Wait2', 120), mine_wait('Wait3', 145),
@@ -371,7 +371,7 @@ skills.define {
     flow = {
         state('Start') {
             act('PlActMineTrap', {
-                motion = motion('throw'), physics = { SpeedXZ = 0 }, float0 = 30, float1 = MINE_FRAME,
+                motion = motion('throw'), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', float0 = 30, float1 = MINE_FRAME,
                 Shl = { acts.spawn(mine, { CreateType = 'NEVER' }), acts.spawn(mine, { CreateType = 'NEVER' }), acts.spawn(mine, { CreateType = 'NEVER' }) },
             }),
             to('End', 'IsMotionEnd'),
