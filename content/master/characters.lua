@@ -69,6 +69,8 @@ local people = {
     { 'Nadia', ELF, '森の毒使い', '翠毒の女王', '森の毒草に通じ、爪に毒を仕込んで戦う。', SEXY_F },
     -- The monk of the gacha.
     { 'Ilse', HUMAN, '旅の拳法僧', '紅蓮の聖拳', '拳と祈りで村々を守り歩く陽気な修行僧。', LIVELY_F },
+    -- The third thief of the gacha.
+    { 'Garan', HUMAN, '港の花火師', '蒼炎の爆破師', '花火作りの腕で爆弾と罠をこしらえる盗賊。', YOUNG_M },
 }
 
 local function form(number, hero, stage)
