@@ -113,5 +113,13 @@ effects.define {
 
     -- Thief
     knf01_12 = following(k.orbit('Crescent', t.dark.color, 3, 0.9, 0.7, 0.9)),
+    -- Bomb: the bomb that rides on its carrier, the skull above the carrier's head and the blast.
+    knf01_00 = following { k.model(props.hand_bomb(), 0.9), k.flames(t.fire, 0.25) },
+    knf01_06 = following(k.badge('Skull', t.fire.color, 0.7, 0.4)),
+    knf01_07 = k.explosion(t.fire, 2.4), knf01_08 = k.explosion(t.fire, 3),
+    -- Booby Trap: the snare on the floor, its spring, its hold and the taunt. Mine Trap: the mine and its blast.
+    knf01_20 = { k.marker(0xE8A23A, 0.9, 4), k.badge('Web', 0xFFF3D6, 0.9, 0.15) }, knf01_21 = k.burst(t.steel, 1.2), knf01_22 = { k.marker(0xE8A23A, 1.1, 4), k.orbit('Web', 0xFFF3D6, 3, 0.8, 0.5, 0.6) },
+    knf01_23 = following(k.badge('Anger', t.fire.color, 0.9, 2.2)),
+    knf01_30 = { k.model(props.hand_bomb(), 0.6), k.marker(t.fire.color, 0.6, 3) }, knf01_31 = k.explosion(t.fire, 1.8),
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
 }

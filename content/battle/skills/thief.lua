@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
-local WOOD, DARK = 3, 5
+local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7000, 7001, 7003, 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
     return state('Start') {
@@ -239,5 +239,142 @@ skills.define {
         },
         state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
         state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Bomb -------------------------------------------------------------------------------------------------------------------
+
+-- The thief dashes into the enemies and sticks a bomb on the first one ahead, then leaps off; the legendary thief
+-- carries three and dashes until all are placed. A bomb waits out its thrower's turn and goes off at the next
+-- damaging hit on its carrier, or at the carrier's death.
+local function blast(rate, radius, effect)
+    return {
+        acts.shell_act('ShlActBomberExplosion', {
+            collision = { acts.strike(blow(BOMB, 'fire', 'l', rate, { HitDir = 'BLOW_SPREAD' }), acts.sphere(radius)) },
+            ActionVfx = { acts.burst(effect) }, SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.3, 10) }, Timeout = 24,
+        }),
+        to('Die', 'IsTimeout'),
+    }
+end
+local function fuse(explosion)
+    return {
+        acts.shell_act('ShlActBomber', {
+            Busy = false, ActionVfx = { acts.vfx('efp_knf01_00', nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 1.1, 0 } }) },
+        }),
+        to(explosion, 'IsActionEnd'),
+    }
+end
+local bomb = shells.setup({
+    state('Start') { acts.shell_act('ShlActBomberInit', { Busy = false }), to('Wait_oLv3', 'IsActionEnd', 'Level > 2'), to('Wait', 'IsActionEnd') },
+    state('Wait') { fuse('Explosion') },
+    state('Wait_oLv3') { fuse('Explosion_oLv3') },
+    state('Explosion') { blast(100, 2.2, 'efp_knf01_07') },
+    state('Explosion_oLv3') { blast(120, 2.8, 'efp_knf01_08') },
+    shells.die(),
+}, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } })
+local bomber_dash = { acts.strike(blow(BOMB, 'blunt', 's', 20, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
+skills.define {
+    id = BOMB, name = 'ボム', description = '敵に体当たりして爆弾を仕掛ける。\n次の攻撃を受けると爆発する。', emoji = '💣', element = FIRE, mana = 2, power = 240, range = 14,
+    effects = { 'efp_knf01_00', 'efp_knf01_06', 'efp_knf01_07', 'efp_knf01_08' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMoveBomber', { speed = 0.45, frames = 42, clips = bomber_dash, fields = { Shl = { acts.spawn(bomb, { CreateType = 'NEVER' }) } } }),
+            to('Leap', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Leap') {
+            act('PlActBomber', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, float0 = 30, TurnTo = 'NONE', ActionType = 'ATTACK' }),
+            to('Start', 'IsActionEnd'), to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        ints = { AttackCount = 0 },
+        end_class = 'PlActBomburEnd',
+    },
+}
+
+-- Booby Trap -------------------------------------------------------------------------------------------------------------
+
+-- The thief slides a snare along the floor. Once its turn is over, the first enemy that runs onto it is caught and takes
+-- more damage while it is held; a side has one snare at a time. The legendary thief also draws every enemy's anger.
+local snare_touch = acts.clip(acts.shape('debuff', acts.sphere(0.8)), obj('AttackParam') { SkillId = BOOBY_TRAP, AttackRate = 0, MultiHit = -1 })
+local snare = shells.setup({
+    state('Move') {
+        acts.shell_act('ShlActBoovyTrapMove', { physics = { SpeedXZ = 0.16 }, collision = { snare_touch }, ActionVfx = { acts.vfx('efp_knf01_20') } }),
+        to('Wait', 'IsActionEnd'),
+    },
+    state('Wait') {
+        acts.shell_act('ShlActBoovyTrapWait', { Busy = false, collision = { snare_touch }, ActionVfx = { acts.vfx('efp_knf01_20') } }),
+        to('Explosion', 'IsActionEnd'),
+    },
+    state('Explosion') {
+        acts.shell_act('ShlActBoovyTrapExplosion', { Busy = false, ActionVfx = { acts.burst('efp_knf01_21') }, SE = { acts.sound('se_land') }, Timeout = 24 }),
+        to('Catch', 'IsTimeout'),
+    },
+    state('Catch') {
+        acts.shell_act('ShlActBoovyTrapCatch', { Busy = false, float0 = 1.3, float1 = 1.4, float2 = 1.5, ActionVfx = { acts.vfx('efp_knf01_22') } }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlTrap' })
+skills.define {
+    id = BOOBY_TRAP, name = 'ブービートラップ', description = '罠を仕掛け、踏んだ敵を捕らえる。\n捕まった敵は受けるダメージが増える。', emoji = '🪤', mana = 2, power = 0, range = 10,
+    flow = {
+        state('Start') {
+            act('PlActBoovyTrap', { motion = motion('throw'), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', float0 = 0, float2 = 1.6, Shl = { acts.spawn(snare, { CreateType = 'NEVER' }) } }),
+            to('Taunt', 'IsMotionEnd', 'Effect1'), to('End', 'IsMotionEnd'),
+        },
+        state('Taunt') {
+            act('PlActBoovyTrapHate', { motion = motion('roar', nil, { vfx = { acts.vfx('efp_knf01_23') } }), physics = { SpeedXZ = 0 }, float0 = 12 }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Mine Trap --------------------------------------------------------------------------------------------------------------
+
+-- The thief rolls three mines out ahead. A mine that an enemy runs onto goes off once the thief's turn is over, with a
+-- moment's stillness, and its blast sets off the mines around it; an untouched mine is gone at the thief's third turn.
+local MINE_FRAME = 12
+local function mine_wait(name, rate)
+    return state(name) {
+        acts.shell_act('ShlActMineTrapWait', {
+            Busy = false, collision = { flows.sensor(acts.sphere(0.7)), acts.clip(acts.shape('damage', acts.sphere(0.5))) }, ActionVfx = { acts.vfx('efp_knf01_30') },
+        }),
+        to('Hit' .. rate, 'IsActionEnd'), to('Die', 'IsActionAbort'),
+    }
+end
+local function mine_blast(rate)
+    return {
+        state('Hit' .. rate) { acts.shell_act('ShlActMineTrapHit', { float0 = 6 }), to('Explosion' .. rate, 'IsActionEnd') },
+        state('Explosion' .. rate) {
+            acts.shell_act('ShlActMineTrapExprosion', {
+                collision = {
+                    acts.strike(blow(MINE_TRAP, 'fire', 'l', rate, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.8)),
+                    acts.strike(obj('AttackParam') { SkillId = MINE_TRAP, AttackName = 'mine_trap_frd', AttackRate = 1, FriendHit = true, Blow = 0, NoSmash = true }, acts.sphere(2.4)),
+                },
+                ActionVfx = { acts.burst('efp_knf01_31') }, SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.25, 10) }, Timeout = 20,
+            }),
+            to('Die', 'IsTimeout'),
+        },
+    }
+end
+local mine = shells.setup({
+    state('Move') {
+        acts.shell_act('ShlActMineTrapMove', { physics = { SpeedXZ = 0.12 }, ActionVfx = { acts.vfx('efp_knf01_30') } }),
+        to('Wait1', 'IsActionEnd', 'Level < 2'), to('Wait2', 'IsActionEnd', 'Level == 2'), to('Wait3', 'IsActionEnd'),
+    },
+    mine_wait('Wait1', 100), mine_wait('Wait2', 120), mine_wait('Wait3', 145),
+    mine_blast(100), mine_blast(120), mine_blast(145),
+    shells.die(),
+}, { ClassName = 'ShlMineTrap' })
+skills.define {
+    id = MINE_TRAP, name = 'マイントラップ', description = '地雷を三つ転がして仕掛ける。\n踏んだ敵の足元で爆発する。', emoji = '🧨', element = FIRE, mana = 3, power = 220, range = 10,
+    flow = {
+        state('Start') {
+            act('PlActMineTrap', {
+                motion = motion('throw'), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', float0 = 30, float1 = MINE_FRAME,
+                Shl = { acts.spawn(mine, { CreateType = 'NEVER' }), acts.spawn(mine, { CreateType = 'NEVER' }), acts.spawn(mine, { CreateType = 'NEVER' }) },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
     },
 }

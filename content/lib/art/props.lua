@@ -121,6 +121,15 @@ function props.spider_bomb()
     }
 end
 
+-- The thief's hand bomb: a small iron ball with a lit fuse.
+function props.hand_bomb()
+    return {
+        s.ball(0x3A3850, 0.8, { 0, 0.4, 0 }, { gloss = true }),
+        s.tube(colors.cream, { { 0, 0.78, 0, 0.04 }, { 0.05, 0.95, 0, 0.035 }, { 0.15, 1.02, 0, 0.03 } }),
+        s.slab(0xFFB52E, s.star(5, 0.12, 0.05), 0.05, { 0.19, 1.05, 0 }, { flat = true }),
+    }
+end
+
 -- Two units wide and, as the camera sees the arena, two deep.
 local function crate(wood, frame)
     return {

@@ -7,14 +7,18 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/MasterDeltaTime.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/shell/thief/ShlMineTrap.h"
+#include "battle/shell/thief/ShlTrap.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
@@ -63,6 +67,10 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
                           Endings[static_cast<int>(c.End)]);
 }
 
+/// Skills that lay traps for a foe to run onto: in the sweep, where the foes stand still, their effect is a trap that
+/// lies armed once the caster's turn is over. Their target cannot die of the cast.
+const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP};
+
 /// Every skill of the master data, read from the packed content when the tests are listed, so that a skill joins
 /// the sweep as soon as it is authored.
 std::vector<Case> AuthoredCases()
@@ -98,7 +106,7 @@ std::vector<Case> AuthoredCases()
             for (const bool isLegendary : {false, true})
                 cases.push_back({skill, isLegendary, byRival});
         }
-        if (!reachNoFoe.contains(skill))
+        if (!reachNoFoe.contains(skill) && !LaysATrap.contains(skill))
             cases.push_back({skill, false, false, Ending::TARGET_DIES});
         cases.push_back({skill, false, false, Ending::INTERRUPTED});
     }
@@ -387,6 +395,8 @@ protected:
     {
         const auto effect = static_cast<SkillEffectID::SKILL_EFFECT>(Skill()->MasterDataActiveSkill->effect_id);
         const auto allies = Side(GetParam().ByRival);
+        if (LaysATrap.contains(GetParam().Skill))
+            return Play(kind, [] { return IsTrapLaid(); }, 900);
         switch (kind)
         {
         case Kind::DAMAGE:
@@ -411,6 +421,23 @@ protected:
                 900);
         }
         return testing::AssertionFailure();
+    }
+
+    /// Whether a trap of the caster's lies in its wait.
+    static bool IsTrapLaid()
+    {
+        for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::NPC_SHELL})
+        {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+            {
+                const Ref<ShlBase> shell = unit.As<ShlBase>();
+                const bool isTrap = shell.As<ShlTrap>() || shell.As<ShlMineTrap>();
+                if (isTrap && !shell->IsDead && shell->ParentUnit == Caster() && shell->Fsm &&
+                    shell->Fsm->CurrentState().Name.starts_with("Wait"))
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// Whether the caster's side would take less than a blow of 100 of some element, as its pre-damage handlers

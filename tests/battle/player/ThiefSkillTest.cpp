@@ -1,0 +1,178 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlMineTrap.h"
+#include "battle/shell/thief/ShlTrap.h"
+#include "core/fsm/Fsm.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/SkillTables.h"
+#include "support/BattleFixture.h"
+
+#include <map>
+
+namespace thief_skill_test
+{
+using support::BattlePlan;
+
+class ThiefSkillTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle whose thief knows the skill at level 1.
+    [[nodiscard]] Outcome StartWith(SkillInfo::SKILL_ID skill, BattlePlan plan)
+    {
+        StartSystems();
+        const auto row = FirstRow(MasterDataSystem::Instance()->ActiveSkill(), [&](const auto& candidate) {
+            return candidate.model_id == skill && candidate.level == 1;
+        });
+        plan.Party.front().Skills = {row->id};
+        plan.Party.front().Model = "pl0013";
+        return Start(plan);
+    }
+
+    static std::vector<Ref<ShlBomb>> BombsOn(UnitBase& carrier)
+    {
+        std::vector<Ref<ShlBomb>> bombs;
+        for (const Ref<ShlBase>& shell : carrier.AttachedShlList[ShlList::BOMB].list)
+        {
+            if (const Ref<ShlBomb> bomb = shell.As<ShlBomb>())
+                bombs.push_back(bomb);
+        }
+        return bombs;
+    }
+
+    /// The thief's shells of one class that are still about, oldest first.
+    template <class Shell>
+    static std::vector<Ref<Shell>> Laid()
+    {
+        std::vector<Ref<Shell>> shells;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (const Ref<Shell> shell = unit.As<Shell>(); shell && !shell->IsDead)
+                shells.push_back(shell);
+        }
+        return shells;
+    }
+
+    static bool IsIn(const Ref<ShlBase>& shell, const char* state)
+    {
+        return shell->Fsm && shell->Fsm->CurrentState().Name == state;
+    }
+
+    /// Casts the thief's skill southward, away from the enemy, and waits for the turn to come back.
+    [[nodiscard]] static Outcome CastAway()
+    {
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
+        Flick({0, -1});
+        return AwaitPlayerTurn();
+    }
+};
+
+const BattlePlan Duel{.Party = {{.At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 9}}}}};
+
+TEST_F(ThiefSkillTest, LegendaryBombsSitOutTheThrowersTurnThenGoOffFiveFramesApart)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    Hero()->PassiveId.back() = SkillInfo::BOMB * 10 + 1;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 3; }, 900)) << Describe();
+    support::RunFrames(10);
+    Photo("bomb_placed");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // Each dash struck the carrier in the thrower's own turn, and none of its bombs went off.
+    const std::vector<Ref<ShlBomb>> bombs = BombsOn(*Enemy());
+    ASSERT_EQ(bombs.size(), 3u);
+    EXPECT_GT(Enemy()->DamageCtrl->HPMax() - Enemy()->DamageCtrl->HP(), 0);
+    for (const Ref<ShlBomb>& bomb : bombs)
+        EXPECT_TRUE(bomb->IsWaiting());
+    EXPECT_TRUE(BombsOn(*Hero()).empty());
+    EXPECT_EQ(Hero()->AttachedShlList[ShlList::BOMB_RESERVE].Count(), 0);
+
+    // The next blow on the carrier sets them off, in their order on it.
+    std::map<ShlBomb*, int> wentOff;
+    int frame = 0;
+    Flick();
+    ASSERT_TRUE(Await(
+        [&] {
+            ++frame;
+            for (const Ref<ShlBomb>& bomb : bombs)
+            {
+                if (!wentOff.contains(bomb.Get()) && bomb->Fsm->CurrentState().Name.starts_with("Explosion"))
+                    wentOff[bomb.Get()] = frame;
+            }
+            if (wentOff.size() == 1)
+                Photo("bomb_blast");
+            return wentOff.size() == bombs.size();
+        },
+        900))
+        << Describe();
+    EXPECT_EQ(wentOff[bombs[1].Get()] - wentOff[bombs[0].Get()], 5);
+    EXPECT_EQ(wentOff[bombs[2].Get()] - wentOff[bombs[0].Get()], 10);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(Enemy()->IsTemporarySuperArmorByTimer());
+}
+TEST_F(ThiefSkillTest, ASecondBoobyTrapRemovesTheFirst)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOOBY_TRAP, Duel));
+    ASSERT_TRUE(CastAway());
+    const std::vector<Ref<ShlTrap>> first = Laid<ShlTrap>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(IsIn(first.front(), "Wait"));
+    EXPECT_TRUE(first.front()->TurnLeave);
+    Photo("booby_trap");
+
+    ASSERT_TRUE(CastAway());
+    const std::vector<Ref<ShlTrap>> second = Laid<ShlTrap>();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front(), first.front());
+    EXPECT_TRUE(first.front()->IsDead);
+}
+
+TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MINE_TRAP, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0, -1});
+    ASSERT_TRUE(Await([] { return Laid<ShlMineTrap>().size() == 3; }, 600));
+    const std::vector<Ref<ShlMineTrap>> mines = Laid<ShlMineTrap>();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_EQ(mines.size(), 3u);
+    Photo("mine_trap");
+    // Mines do not count against the side's one trap.
+    EXPECT_TRUE(Hero()->GameLimitShlList()[ShlList::TRAP].list.empty());
+    for (int turn = 1; turn <= 2; ++turn)
+    {
+        SCOPED_TRACE(turn);
+        for (const Ref<ShlMineTrap>& mine : mines)
+            EXPECT_TRUE(IsIn(mine, "Wait1"));
+        ASSERT_TRUE(PlayTurn({0, -1}));
+    }
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(2);
+    // Gone: erased, or on its way out.
+    for (const Ref<ShlMineTrap>& mine : mines)
+        EXPECT_TRUE(!mine->Fsm || mine->IsDead || IsIn(mine, "Die")) << "a mine is still about";
+}
+
+TEST_F(ThiefSkillTest, AMineSetOffInItsThrowersTurnGoesOffOnceTheTurnIsOver)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MINE_TRAP, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Laid<ShlMineTrap>().size() == 3; }, 600));
+    const Ref<ShlMineTrap> mine = Laid<ShlMineTrap>().front();
+    ASSERT_TRUE(Await([&] { return IsIn(mine, "Wait1"); }, 600));
+    mine->ForceIgnition();
+    mine->TurnLeave = false;
+    support::RunFrames(5);
+    EXPECT_TRUE(IsIn(mine, "Wait1"));
+    const int64_t before = Enemy()->DamageCtrl->HP();
+    Enemy()->Position = mine->Position;
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(IsIn(mine, "Wait1"));
+    EXPECT_LT(Enemy()->DamageCtrl->HP(), before);
+}
+} // namespace thief_skill_test
