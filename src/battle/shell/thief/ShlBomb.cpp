@@ -321,6 +321,7 @@ public:
         if (!shlBomb)
             return;
         const Ref<UnitBase> carrier = shlBomb->AttachUnit;
+        // TODO(Em022Limb): a dead golem limb does not set off the bombs it carries; only a hit does.
         if (shlBomb->TurnLeave && (shlBomb->DamageHit || (carrier && carrier->IsDead)))
         {
             // The delay is counted from the frame that first sees the trigger, so that bombs sharing a carrier go
