@@ -101,6 +101,12 @@ public:
     bool OnShrink(HitInfo& mine, HitInfo& other) override;
     bool OnBlown(HitInfo& mine, HitInfo& other) override;
     void SetDamageReaction() override;
+    /// A boss's answer to a blow that moves it not: the default one, with the stun that it is owed, if any.
+    bool BossNoReaction(HitInfo& mine, HitInfo& other, bool isStunOwed);
+    /// A boss's shrink, away from the blow.
+    bool BossShrink(HitInfo& mine, HitInfo& other);
+    /// A boss's blow-off, away from the blow; spinning by where the blow met its core where the boss does.
+    bool BossBlown(HitInfo& mine, HitInfo& other, bool spinsByCore);
     void OnStun(int turnNum) override;
     void OnFreeze(int turnNum) override;
     void OnSpiderweb(int turnNum) override;

@@ -55,6 +55,36 @@ bool EnemyBase::OnBlown(HitInfo& mine, HitInfo& other)
     return ToBlown;
 }
 
+bool EnemyBase::BossNoReaction(HitInfo& mine, HitInfo& other, bool isStunOwed)
+{
+    CharacterBase::OnNoReaction(mine, other);
+    const bool result = DefaultNoReaction(mine, other, true);
+    if (isStunOwed)
+        DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::STUN, true);
+    return result;
+}
+
+bool EnemyBase::BossShrink(HitInfo& mine, HitInfo& other)
+{
+    EnemyBase::OnShrink(mine, other);
+    DamageCtrl->DamageDir = mine.HitNormal;
+    return DefaultShrink(mine, other, false);
+}
+
+bool EnemyBase::BossBlown(HitInfo& mine, HitInfo& other, bool spinsByCore)
+{
+    EnemyBase::OnBlown(mine, other);
+    DamageCtrl->DamageDir = mine.HitNormal;
+    const bool blown = DefaultBlown(mine, other);
+    if (spinsByCore)
+    {
+        HIT_CORE_RESULT core{};
+        DamageCtrl->IsHitCore = CalcHitCore(mine, other, core, false);
+        DamageCtrl->AngularVelocity = core.AngularVelocity;
+    }
+    return blown;
+}
+
 void EnemyBase::SetDamageReaction()
 {
     if (IsInDown && !IsFreeze())

@@ -210,25 +210,17 @@ bool Em004::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 
 bool Em004::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em004_hit::REACTION::STUN, true);
-    return result;
+    return BossNoReaction(mine, other, toStun);
 }
 
 bool Em004::OnShrink(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnShrink(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    return toShrink = DefaultShrink(mine, other, false);
+    return toShrink = BossShrink(mine, other);
 }
 
 bool Em004::OnBlown(HitInfo& mine, HitInfo& other)
 {
-    DamageCtrl->DamageDir = mine.HitNormal;
-    EnemyBase::OnBlown(mine, other);
-    return toBlown = DefaultBlown(mine, other);
+    return toBlown = BossBlown(mine, other, false);
 }
 
 bool Em004::OnWeak(HitInfo& mine, HitInfo& other)

@@ -118,30 +118,18 @@ bool Em007::OnDamage(HitInfo& mine, HitInfo& other)
 
 bool Em007::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em007_hit::REACTION::STUN, true);
-    return result;
+    return BossNoReaction(mine, other, toStun);
 }
 
 bool Em007::OnShrink(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnShrink(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    return toShrink = DefaultShrink(mine, other, false);
+    return toShrink = BossShrink(mine, other);
 }
 
 bool Em007::OnBlown(HitInfo& mine, HitInfo& other)
 {
     SetTargetUnit(other.Unit);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    EnemyBase::OnBlown(mine, other);
-    toBlown = DefaultBlown(mine, other);
-    HIT_CORE_RESULT core{};
-    DamageCtrl->IsHitCore = CalcHitCore(mine, other, core, false);
-    DamageCtrl->AngularVelocity = core.AngularVelocity;
-    return toBlown;
+    return toBlown = BossBlown(mine, other, true);
 }
 
 bool Em007::OnWeak(HitInfo& mine, HitInfo& other)

@@ -43,16 +43,12 @@ bool Em016::OnNoReaction(HitInfo& mine, HitInfo& other)
 
 bool Em016::OnShrink(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnShrink(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    return toShrink = DefaultShrink(mine, other, false);
+    return toShrink = BossShrink(mine, other);
 }
 
 bool Em016::OnBlown(HitInfo& mine, HitInfo& other)
 {
-    DamageCtrl->DamageDir = mine.HitNormal;
-    EnemyBase::OnBlown(mine, other);
-    return toBlown = DefaultBlown(mine, other);
+    return toBlown = BossBlown(mine, other, false);
 }
 
 bool Em016::OnKnockDownDamage(HitInfo& mine, HitInfo& other)

@@ -61,10 +61,7 @@ bool Em019::OnDamage(HitInfo& mine, HitInfo& other)
 
 bool Em019::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em019_hit::REACTION::STUN, true);
+    const bool result = BossNoReaction(mine, other, toStun);
     if (!IsDead)
         PlayVoice("vo_damage_01");
     return result;
@@ -72,20 +69,12 @@ bool Em019::OnNoReaction(HitInfo& mine, HitInfo& other)
 
 bool Em019::OnShrink(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnShrink(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    return toShrink = DefaultShrink(mine, other, false);
+    return toShrink = BossShrink(mine, other);
 }
 
 bool Em019::OnBlown(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnBlown(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    toBlown = DefaultBlown(mine, other);
-    HIT_CORE_RESULT core;
-    DamageCtrl->IsHitCore = CalcHitCore(mine, other, core, false);
-    DamageCtrl->AngularVelocity = core.AngularVelocity;
-    return toBlown;
+    return toBlown = BossBlown(mine, other, true);
 }
 
 bool Em019::OnKnockDownDamage(HitInfo& mine, HitInfo& other)

@@ -71,13 +71,7 @@ bool Em023::OnShrink(HitInfo& mine, HitInfo& other)
 bool Em023::OnBlown(HitInfo& mine, HitInfo& other)
 {
     SetTargetUnit(other.Unit);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    EnemyBase::OnBlown(mine, other);
-    toBlown = DefaultBlown(mine, other);
-    HIT_CORE_RESULT core;
-    DamageCtrl->IsHitCore = CalcHitCore(mine, other, core, false);
-    DamageCtrl->AngularVelocity = core.AngularVelocity;
-    return toBlown;
+    return toBlown = BossBlown(mine, other, true);
 }
 
 bool Em023::OnKnockDownDamage(HitInfo& mine, HitInfo& other)

@@ -132,10 +132,7 @@ void Em028::BirthChild()
 
 bool Em028::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em028::REACTION::STUN, true);
+    const bool result = BossNoReaction(mine, other, toStun);
     if (!IsDead)
         PlayVoice("vo_damage_01");
     return result;
@@ -143,20 +140,12 @@ bool Em028::OnNoReaction(HitInfo& mine, HitInfo& other)
 
 bool Em028::OnShrink(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnShrink(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    return toShrink = DefaultShrink(mine, other, false);
+    return toShrink = BossShrink(mine, other);
 }
 
 bool Em028::OnBlown(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnBlown(mine, other);
-    DamageCtrl->DamageDir = mine.HitNormal;
-    toBlown = DefaultBlown(mine, other);
-    HIT_CORE_RESULT core;
-    DamageCtrl->IsHitCore = CalcHitCore(mine, other, core, false);
-    DamageCtrl->AngularVelocity = core.AngularVelocity;
-    return toBlown;
+    return toBlown = BossBlown(mine, other, true);
 }
 
 bool Em028::OnKnockDownDamage(HitInfo& mine, HitInfo& other)

@@ -15,47 +15,9 @@
 #include <array>
 
 /// The dash: a flick slide that deals no damage to characters, and targets the first enemy or player it meets.
-class PlActBlackRain : public PlActMoveBase
+class PlActBlackRain : public PlActMove
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        START,
-        LOOP,
-        EXIT,
-    };
-
-    void Init() override
-    {
-        PlActMoveBase::Init();
-        Rno = RNO::INIT;
-        Unit->DamageCtrl->Reset();
-    }
-
-    void Move() override
-    {
-        PlActMoveBase::Move();
-        switch (Rno)
-        {
-        case RNO::INIT:
-            Rno = RNO::START;
-            MoveInit();
-            break;
-        case RNO::START:
-            if (const MOVE_RESULT result = MoveStart(); result == MOVE_RESULT::EXIT)
-                Stop();
-            else if (result == MOVE_RESULT::CONTINUE)
-                Rno = RNO::LOOP;
-            break;
-        case RNO::LOOP:
-            if (MoveLoop() == MOVE_RESULT::EXIT)
-                Stop();
-            break;
-        case RNO::EXIT: break;
-        }
-    }
-
     bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
     {
         const bool answer = PlActMoveBase::OnAttackCheck(mine, other);
@@ -81,8 +43,6 @@ public:
         TIMEOUT,
     };
 
-    RNO Rno = RNO::INIT;
-
 protected:
     // Unlike the plain dash, each of the first motion's rows replaces its own entry, whatever the other motions hold.
     void ChooseVfxNames() override
@@ -97,13 +57,6 @@ protected:
             if (!own[i]->VfxName.empty())
                 *names[i] = own[i]->VfxName;
         }
-    }
-
-private:
-    void Stop()
-    {
-        Rno = RNO::EXIT;
-        EndAction();
     }
 };
 
@@ -174,5 +127,5 @@ private:
     }
 };
 
-REFLECT(PlActBlackRain, PlActMoveBase);
+REFLECT(PlActBlackRain, PlActMove);
 REFLECT(PlActBlackRainAttack, CharacterActBase);

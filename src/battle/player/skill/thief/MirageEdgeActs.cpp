@@ -15,46 +15,13 @@
 #include <array>
 
 /// The dash that looks for the enemy: it harms no character, and marks the first it meets as the centre.
-class PlActMirageEdgeStart : public PlActMoveBase
+class PlActMirageEdgeStart : public PlActMove
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        START,
-        LOOP,
-        EXIT,
-    };
-
     void Init() override
     {
-        PlActMoveBase::Init();
-        Rno = RNO::INIT;
+        PlActMove::Init();
         InputLevel = 0;
-        Unit->DamageCtrl->Reset();
-    }
-
-    void Move() override
-    {
-        PlActMoveBase::Move();
-        switch (Rno)
-        {
-        case RNO::INIT:
-            Rno = RNO::START;
-            MoveInit();
-            break;
-        case RNO::START:
-            if (const MOVE_RESULT result = MoveStart(); result == MOVE_RESULT::EXIT)
-                Stop();
-            else if (result == MOVE_RESULT::CONTINUE)
-                Rno = RNO::LOOP;
-            break;
-        case RNO::LOOP:
-            if (MoveLoop() == MOVE_RESULT::EXIT)
-                Stop();
-            break;
-        case RNO::EXIT: break;
-        }
     }
 
     bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
@@ -75,15 +42,7 @@ public:
         return PlActMoveBase::OnAttack(mine, other);
     }
 
-    RNO Rno = RNO::INIT;
     float InputLevel = 0;
-
-private:
-    void Stop()
-    {
-        Rno = RNO::EXIT;
-        EndAction();
-    }
 };
 
 /// The passes: the entry dash runs on for half a pass, then three passes cross the centre from three sides.
@@ -275,6 +234,6 @@ public:
     float Friction = 0;
 };
 
-REFLECT(PlActMirageEdgeStart, PlActMoveBase);
+REFLECT(PlActMirageEdgeStart, PlActMove);
 REFLECT(PlActMirageEdgeAttack, CharacterActBase);
 REFLECT(PlActMirageEdgeFinish, CharacterActBase);
