@@ -1,4 +1,5 @@
 #include "battle/character/HitInfo.h"
+#include "battle/character/act/BoneBreakPunch.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/act/attack/EmActSkillMoveBase.h"
 #include "battle/enemy/act/attack/EmActSkillStundby.h"
@@ -172,54 +173,14 @@ class Em055ActBoneBreakMove : public EmActSkillMoveBase
 };
 
 /// The bone-breaking blow, with a glow that follows the monk's body and a crack on whom it strikes.
-class Em055ActBoneBreakAttack : public CharacterActBase
+class Em055ActBoneBreakAttack : public ActBoneBreakPunch
 {
-    void Init() override
-    {
-        CharacterActBase::Init();
-        Vfx = nullptr;
-        VfxTarget = Unit->FindTransform("Trans");
-        const auto& looks = ActParam->Motion0.Vfx;
-        const Vec3 scale = Unit->GetNode()->LocalScale();
-        if (VfxTarget && !looks.empty() && looks[0])
-            Vfx = VfxSystem::Instance()->Play(looks[0]->VfxName, VfxTarget->Position(), Quat::Identity, scale);
-        if (const Ref<engine::Node> root = Unit->FindTransform("Root"); root && looks.size() > 1 && looks[1])
-            VfxSystem::Instance()->Play(looks[1]->VfxName, root->Position(), Quat::Identity, scale);
-    }
-
-    void Move() override
-    {
-        CharacterActBase::Move();
-        if (VfxTarget && Vfx && Vfx->IsAlive())
-            Vfx->SetTransform(VfxTarget->Position(), Quat::Identity, Unit->GetNode()->LocalScale());
-    }
-
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        const Ref<UnitBase> struck = other.Unit;
-        if (struck && Unit)
-        {
-            if (const Ref<engine::Node> body = struck->FindTransform("Trans"))
-            {
-                const Vec3 toAttacker = Unit->Position - struck->Position;
-                const Quat facing =
-                    toAttacker.Length() > 1e-5f ? Quat::LookRotation(toAttacker.Normalized()) : Quat::Identity;
-                VfxSystem::Instance()->Play("efp_bonebreak_04", body->Position(), facing,
-                                            Unit->GetNode()->LocalScale());
-            }
-        }
-        return CharacterActBase::OnAttack(mine, other);
-    }
-
     void Final() override
     {
         Em055ActBoneBreakStandby::StopBoneBreakVfx(Unit);
         // The blow's own sequences, time-out and shells end with it like any other act's.
         CharacterActBase::Final();
     }
-
-    Ref<engine::Node> VfxTarget;
-    VfxHandle Vfx;
 };
 
 /// A spell that lays a heal field, which lasts as many turns as the monk's second skill says.
@@ -239,5 +200,5 @@ REFLECT(Em055, OrdinaryEnemy);
 REFLECT(Em055ActThink, ActRouteThink);
 REFLECT(Em055ActBoneBreakStandby, EmActSkillStundby);
 REFLECT(Em055ActBoneBreakMove, EmActSkillMoveBase);
-REFLECT(Em055ActBoneBreakAttack, CharacterActBase);
+REFLECT(Em055ActBoneBreakAttack, ActBoneBreakPunch);
 REFLECT(Em055ActHealField, EmActSpell);

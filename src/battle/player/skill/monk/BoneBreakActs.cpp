@@ -3,6 +3,7 @@
 
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
+#include "battle/character/act/BoneBreakPunch.h"
 #include "battle/player/act/move/PlActMoveBase.h"
 #include "battle/player/act/standby/PlActSkillStandby.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
@@ -89,48 +90,16 @@ public:
 };
 
 /// The punch: a glow follows the monk's body, each unit struck shows the crack, and the legend heals the monk.
-class PlActBoneBreak : public CharacterActBase
+class PlActBoneBreak : public ActBoneBreakPunch
 {
 public:
     void Init() override
     {
-        CharacterActBase::Init();
+        ActBoneBreakPunch::Init();
         const Ref<PlayerBase> player = Player();
         Param = player ? player->GetSkillAdjustParam<BoneBreakAdjustParam>() : nullptr;
         Legendary = bone_break_acts::Legendary(Fsm);
         TotalDamage = 0;
-        Vfx = nullptr;
-        VfxTarget = Unit->FindTransform("Trans");
-        const auto& looks = ActParam->Motion0.Vfx;
-        const Vec3 scale = Unit->GetNode()->LocalScale();
-        if (VfxTarget && !looks.empty() && looks[0])
-            Vfx = VfxSystem::Instance()->Play(looks[0]->VfxName, VfxTarget->Position(), Quat::Identity, scale);
-        if (const Ref<engine::Node> root = Unit->FindTransform("Root"); root && looks.size() > 1 && looks[1])
-            VfxSystem::Instance()->Play(looks[1]->VfxName, root->Position(), Quat::Identity, scale);
-    }
-
-    void Move() override
-    {
-        CharacterActBase::Move();
-        if (VfxTarget && Vfx && Vfx->IsAlive())
-            Vfx->SetTransform(VfxTarget->Position(), Quat::Identity, Unit->GetNode()->LocalScale());
-    }
-
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        const Ref<UnitBase> struck = other.Unit;
-        if (struck && Unit)
-        {
-            if (const Ref<engine::Node> body = struck->FindTransform("Trans"))
-            {
-                const Vec3 toCaster = Unit->Position - struck->Position;
-                const Quat facing =
-                    toCaster.Length() > 1e-5f ? Quat::LookRotation(toCaster.Normalized()) : Quat::Identity;
-                VfxSystem::Instance()->Play("efp_bonebreak_04", body->Position(), facing,
-                                            Unit->GetNode()->LocalScale());
-            }
-        }
-        return CharacterActBase::OnAttack(mine, other);
     }
 
     bool OnAttackResult(HitInfo& mine, HitInfo& other) override
@@ -150,11 +119,9 @@ public:
     Shared<BoneBreakAdjustParam> Param;
     bool Legendary = false;
     float TotalDamage = 0;
-    Ref<engine::Node> VfxTarget;
-    VfxHandle Vfx;
 };
 
 REFLECT(BoneBreakAdjustParam, SkillAdjustParam, FIELDS(HpDrainRatio));
 REFLECT(PlActBoneBreakStandby, PlActSkillStandby);
 REFLECT(PlActBoneBreakMove, PlActMove);
-REFLECT(PlActBoneBreak, CharacterActBase);
+REFLECT(PlActBoneBreak, ActBoneBreakPunch);
