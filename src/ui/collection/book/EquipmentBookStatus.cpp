@@ -6,37 +6,16 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/widgets/OptionalParts.h"
 
-REFLECT(EquipmentBookStatus, engine::Component, OPTIONAL_FIELDS(Face, NewTag, BookID, button));
+REFLECT(EquipmentBookStatus, BookIconStatus);
 
-void EquipmentBookStatus::Set(int book_id)
+void EquipmentBookStatus::ShowFace(int book_id)
 {
-    _Initialize();
-    BookId = book_id;
     if (const auto equipment = MasterDataSystem::Instance()->GetEquipmentByBookId(book_id))
         parts::SetSprite(Face, [&] { return IconHolderSystem::Instance()->Equipment->GetIcon(equipment->icon_id); });
-    parts::SetNumber(BookID, book_id);
 }
 
-void EquipmentBookStatus::SetUnGet(int book_id)
+void EquipmentBookStatus::ShowUnknownFace()
 {
-    _Initialize();
-    BookId = book_id;
     // Unknown equipment shows the same silhouette as an unknown character.
     parts::SetSprite(Face, [] { return IconHolderSystem::Instance()->CharacterPlM->GetIcon("pl0000"); });
-    parts::SetNumber(BookID, book_id);
-    if (button)
-        button->Interactable = false;
-}
-
-void EquipmentBookStatus::SetNew(bool isnew)
-{
-    _Initialize();
-    parts::Show(NewTag, isnew);
-}
-
-void EquipmentBookStatus::_Initialize()
-{
-    if (std::exchange(_IsInitialized, true))
-        return;
-    parts::Hide(NewTag);
 }

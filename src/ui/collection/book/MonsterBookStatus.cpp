@@ -6,36 +6,15 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/widgets/OptionalParts.h"
 
-REFLECT(MonsterBookStatus, engine::Component, OPTIONAL_FIELDS(Face, NewTag, BookID, button));
+REFLECT(MonsterBookStatus, BookIconStatus);
 
-void MonsterBookStatus::Set(int book_id)
+void MonsterBookStatus::ShowFace(int book_id)
 {
-    _Initialize();
-    BookId = book_id;
     if (const auto enemy = MasterDataSystem::Instance()->GetEnemyInfoByBookId(book_id))
         parts::SetSprite(Face, [&] { return IconHolderSystem::Instance()->CharacterEmM->GetIcon(enemy->model_id); });
-    parts::SetNumber(BookID, book_id);
 }
 
-void MonsterBookStatus::SetUnGet(int book_id)
+void MonsterBookStatus::ShowUnknownFace()
 {
-    _Initialize();
-    BookId = book_id;
     parts::SetSprite(Face, [] { return IconHolderSystem::Instance()->CharacterEmM->GetIcon("em0000"); });
-    parts::SetNumber(BookID, book_id);
-    if (button)
-        button->Interactable = false;
-}
-
-void MonsterBookStatus::SetNew(bool isnew)
-{
-    _Initialize();
-    parts::Show(NewTag, isnew);
-}
-
-void MonsterBookStatus::_Initialize()
-{
-    if (std::exchange(_IsInitialized, true))
-        return;
-    parts::Hide(NewTag);
 }
