@@ -1,6 +1,7 @@
 -- The multiplayer tab of the home: the lobby, the room-number keypad and the room.
 local cards = require('ui.cards')
 local icons = require('ui.icons')
+local keypad_of = require('ui.keypad')
 local parts = require('quest.parts')
 local rows = require('quest.rows')
 local ui = require('ui.kit')
@@ -70,20 +71,7 @@ local function list_screen(slot, words, list, back, banner)
 end
 
 local function keypad()
-    local function key(number)
-        return ui.button { tostring(number), click = { 'OnInputRoomNoSelect', number }, style = 'normal', font = 56, size = { 220, 150 } }
-    end
-    local rows_of_keys = {}
-    for row = 0, 2 do
-        rows_of_keys[#rows_of_keys + 1] = ui.row { size = { 720, 150 }, spacing = 30, key(row * 3 + 1), key(row * 3 + 2), key(row * 3 + 3) }
-    end
-    rows_of_keys[#rows_of_keys + 1] = ui.row {
-        size = { 720, 150 }, spacing = 30,
-        ui.button { 'クリア', click = 'OnInputRoomNoClear', style = 'quiet', font = 36, size = { 220, 150 } },
-        key(0),
-        ui.button { '参加', click = 'OnRoomNoDecide', style = 'primary', font = 40, size = { 220, 150 } },
-    }
-    return ui.column(merge({ anchor = 'bottom', at = { 0, 60 }, size = { 720, 690 }, spacing = 30 }, rows_of_keys))
+    return keypad_of { digit = 'OnInputRoomNoSelect', clear = 'OnInputRoomNoClear', decide = 'OnRoomNoDecide', at = { 0, 60 } }
 end
 
 local function input_room_no()

@@ -1,5 +1,6 @@
 -- Sudden multiplayer: the information page, the guests' keypad, the room with its player labels and the invitation,
 -- and the pages after the battle. One of the shared overlays; the lobby assistant beside it runs the session.
+local keypad_of = require('ui.keypad')
 local parts = require('quest.parts')
 local ui = require('ui.kit')
 local theme = ui.theme
@@ -40,20 +41,7 @@ local function info()
 end
 
 local function keypad()
-    local function key(number)
-        return ui.button { tostring(number), click = { 'OnRoomNoInput', number }, style = 'normal', font = 56, size = { 220, 150 } }
-    end
-    local keys = {}
-    for row = 0, 2 do
-        keys[#keys + 1] = ui.row { size = { 720, 150 }, spacing = 30, key(row * 3 + 1), key(row * 3 + 2), key(row * 3 + 3) }
-    end
-    keys[#keys + 1] = ui.row {
-        size = { 720, 150 }, spacing = 30,
-        ui.button { 'クリア', click = 'OnRoomNoClear', style = 'quiet', font = 36, size = { 220, 150 } },
-        key(0),
-        ui.button { '参加', click = 'OnRoomNoDecide', style = 'primary', font = 40, size = { 220, 150 } },
-    }
-    return ui.column(merge({ anchor = 'bottom', at = { 0, 160 }, size = { 720, 690 }, spacing = 30 }, keys))
+    return keypad_of { digit = 'OnRoomNoInput', clear = 'OnRoomNoClear', decide = 'OnRoomNoDecide', at = { 0, 160 } }
 end
 
 local function room_no()
