@@ -34,11 +34,7 @@ bool Em016::OnDamage(HitInfo& mine, HitInfo& other)
 
 bool Em016::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em016_hit::REACTION::STUN, true);
-    return result;
+    return BossNoReaction(mine, other, toStun);
 }
 
 bool Em016::OnShrink(HitInfo& mine, HitInfo& other)

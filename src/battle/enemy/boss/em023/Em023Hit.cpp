@@ -53,11 +53,7 @@ bool Em023::OnPreDamage(HitInfo& mine, HitInfo& other)
 
 bool Em023::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnNoReaction(mine, other);
-    const bool result = DefaultNoReaction(mine, other, true);
-    if (toStun)
-        DamageCtrl->SetDamageReaction(em023_hit::REACTION::STUN, true);
-    return result;
+    return BossNoReaction(mine, other, toStun);
 }
 
 bool Em023::OnShrink(HitInfo& mine, HitInfo& other)
