@@ -10,6 +10,7 @@
 #include "battle/player/skill/SkillParam.h"
 #include "battle/presentation/sequence/Sequences.h"
 #include "battle/shell/framework/ShlBase.h"
+#include "battle/stage/TurnManager.h"
 #include "core/math/MathExt.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
@@ -21,6 +22,15 @@ constexpr float CoincidentNormal = 1e-4f;
 constexpr int EnemySkillBase = 4000000;
 constexpr int OmSkillBase = 50000000;
 constexpr int SkillsPerOwner = 1000;
+
+/// While the devices of a multiplayer battle wait for each other at a turn change, units that touch stay where they
+/// are: a push smaller than the synced grid is cut back toward zero, so a unit resting against another would creep a
+/// grid step a frame, for as many frames as each device happens to wait.
+bool IsPushHeld()
+{
+    const Ref<TurnManager> turns = TurnManager::Instance();
+    return turns && turns->IsWaitingForPeers();
+}
 
 void MoveToEnd(UnitList& units, Ref<UnitBase> unit)
 {
@@ -186,7 +196,7 @@ bool UnitBase::OnDebuffed(HitInfo&, HitInfo& other)
 bool UnitBase::OnPush(HitInfo& mine, HitInfo& other)
 {
     using namespace unit_base_hit;
-    if (IsTrap() || GameMain::Instance()->HasFlag(GameMain::NO_PUSH))
+    if (IsTrap() || GameMain::Instance()->HasFlag(GameMain::NO_PUSH) || IsPushHeld())
     {
         return false;
     }

@@ -67,6 +67,10 @@ public:
     void Final() override;
     void InitTurn(bool resetTurnCount);
 
+    /// Whether this device has sent or awaits the turn's state and waits for the other devices to confirm it. Each
+    /// device waits a different number of frames, so nothing may move meanwhile.
+    bool IsWaitingForPeers() const { return Rno == RNO::WAIT_UNIT_SYNC || Rno == RNO::WAIT_TURN_SYNC; }
+
     /// The character whose turn it is or will be next; none while the queue is empty.
     Ref<CharacterBase> HeadUnit() const;
     /// Queues the unit behind everyone who waits no longer than it does.

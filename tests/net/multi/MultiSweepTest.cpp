@@ -173,9 +173,8 @@ std::vector<Sweep> Sweeps()
 {
     const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
     if (!scope || std::string_view(scope) != "all")
-        // Two devices at the volcano disagree on the minions' places after the first turn in about half the runs;
-        // that fight is left to the whole sweep until it agrees.
-        return {{"grassland", 2}, {"castle", 4}, {"knights", 4}};
+        // The volcano's minions are left touching after the first turn: pushes must wait while the devices do.
+        return {{"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}};
     std::vector<Sweep> sweeps;
     for (const auto& [fight, stage] : Fights())
     {
