@@ -1,6 +1,7 @@
 -- The pieces of a battle unit's flow: acts with their parameters, attacks, collision shapes and presentation rows.
 -- Lower-case keys are shorthands; every capitalised key is a field of the record itself and wins over them.
 local flow = require('flow')
+local sequences = require('audio.sequences')
 
 local acts = {}
 
@@ -144,6 +145,7 @@ function acts.collision(clips) return obj('CollisionSequence') { List = clips } 
 -- With `keep`, a motion that is already playing goes on instead of starting over.
 function acts.motion(description)
     if type(description) == 'string' then description = { description } end
+    sequences.gather(description[1], description.se)
     return merge({
         Motion = { MotionName = description[1], Frame = description.frame, SkipSameMotion = description.keep },
         CollisionSequence = description.collision and acts.collision(description.collision),

@@ -72,11 +72,16 @@ void AudioManager::UnregisterBank(const std::string& name)
         Log::Warning("AudioBank Name:{0} not found.", name);
 }
 
-Shared<AudioBankBase> AudioManager::FindBank(const std::string& name) const
+Shared<AudioBankBase> AudioManager::TryFindBank(const std::string& name) const
 {
     const auto found = _Banks.find(name);
-    if (found != _Banks.end())
-        return found->second;
+    return found != _Banks.end() ? found->second : nullptr;
+}
+
+Shared<AudioBankBase> AudioManager::FindBank(const std::string& name) const
+{
+    if (Shared<AudioBankBase> bank = TryFindBank(name))
+        return bank;
     Log::Warning("Bank Name:{0} not found.", name);
     return nullptr;
 }

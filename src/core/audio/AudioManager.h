@@ -42,6 +42,8 @@ public:
     void UnPauseAll();
     bool IsPlaying(const std::string& name) const;
     bool IsUsing(const std::string& name) const;
+    /// The bank registered under that name, or null, without a warning.
+    Shared<AudioBankBase> TryFindBank(const std::string& name) const;
 
     void SetControlValue(const ControlKey& key, float rate);
     float GetControlValue(const ControlKey& key) const;

@@ -3,7 +3,7 @@
 #include "debug/DebugMenu.h"
 #include "engine/scene/Scenes.h"
 
-REFLECT(DebugSceneMenu, DebugMenuPanelBase, FIELDS(ApiTester, CoinEfcTest, VfxViewer, ReturnHome));
+REFLECT(DebugSceneMenu, DebugMenuPanelBase, FIELDS(ApiTester, CoinEfcTest, VfxViewer, AudioEditor, ReturnHome));
 
 namespace debug_scene_menu
 {
@@ -28,5 +28,6 @@ void DebugSceneMenu::OnCreated()
     ApiTester = debug_scene_menu::Opens("apitester");
     CoinEfcTest = debug_scene_menu::Opens("coinefctest");
     VfxViewer = debug_scene_menu::Opens("vfxviewer");
+    AudioEditor = debug_scene_menu::Opens("audioeditor");
     ReturnHome = debug_scene_menu::Opens("home");
 }

@@ -10,6 +10,7 @@ public:
     DebugAction ApiTester;
     DebugAction CoinEfcTest;
     DebugAction VfxViewer;
+    DebugAction AudioEditor;
     DebugAction ReturnHome;
 
 protected:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -50,12 +51,33 @@ bool IsBackKey(const SDL_Keysym& key)
     return key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK;
 }
 
+std::optional<Key> KeyOf(SDL_Keycode code)
+{
+    const auto offset = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return offset(Key::Alpha0, code - SDLK_0);
+    if (code >= SDLK_a && code <= SDLK_z)
+        return offset(Key::A, code - SDLK_a);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return offset(Key::Keypad1, code - SDLK_KP_1);
+    switch (code)
+    {
+    case SDLK_KP_0: return Key::Keypad0;
+    case SDLK_COLON: return Key::Colon;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_F1: return Key::F1;
+    default: return std::nullopt;
+    }
+}
+
 void HandleKeyDown(const SDL_Keysym& key)
 {
     TextInput& text = Input::PendingText();
     // While composing, these keys belong to the input method.
     if (!text.Composition.empty())
         return;
+    if (const std::optional<Key> known = KeyOf(key.sym))
+        Input::PressKey(*known);
     if (IsBackKey(key))
         Input::PressBackKey();
     else if (key.sym == SDLK_BACKSPACE)
@@ -92,6 +114,9 @@ void HandleEvent(const SDL_Event& event, const Window& window, const std::functi
             Input::ReleasePointer(point(event.button.x, event.button.y));
         break;
     case SDL_KEYUP:
+        // A release always counts, so that no key stays down behind the input method.
+        if (const std::optional<Key> known = KeyOf(event.key.keysym.sym))
+            Input::ReleaseKey(*known);
         if (IsBackKey(event.key.keysym))
             Input::ReleaseBackKey();
         else if (event.key.keysym.sym == SDLK_F1)

@@ -120,6 +120,7 @@ void DriveScript::DeclareFunctions()
                                   {"touch_up", Call<&Self::TouchUp>},
                                   {"back", Call<&Self::Back>},
                                   {"debug_key", Call<&Self::DebugKey>},
+                                  {"key", Call<&Self::KeyStroke>},
                                   {"enter", Call<&Self::Enter>},
                                   {"erase", Call<&Self::Erase>},
                                   {"texts", Call<&Self::Texts>},
@@ -248,6 +249,20 @@ int DriveScript::Back()
 int DriveScript::DebugKey()
 {
     Input::ReleaseDebugKey();
+    RunFrames(1);
+    return 0;
+}
+
+// Presses and releases a keyboard key given by its desktop name, such as "Q", "Keypad 1" or "Space".
+int DriveScript::KeyStroke()
+{
+    const std::string name = TextAt(1);
+    const std::optional<engine::Key> key = engine::FindKey(name);
+    if (!key)
+        throw std::runtime_error("no key is named \"" + name + "\"");
+    Input::PressKey(*key);
+    RunFrames(1);
+    Input::ReleaseKey(*key);
     RunFrames(1);
     return 0;
 }

@@ -43,6 +43,7 @@ private:
     int TouchUp();
     int Back();
     int DebugKey();
+    int KeyStroke();
     int Enter();
     int Erase();
     int Texts();

@@ -77,6 +77,46 @@ TEST(Input, AClickWithinOneFrameStillBeginsAndThenEnds)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST(Input, AKeyGoesDownIsHeldAndGoesUpInFramesOfTheirOwn)
+{
+    Input::PressKey(Key::Q);
+    Input::PressKey(Key::Q); // the desktop's repeat
+    Input::ReleaseKey(Key::Q);
+    Input::PressKey(Key::Space);
+    support::RunFrames();
+    EXPECT_TRUE(Input::IsKeyDown(Key::Q));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::Q));
+    EXPECT_FALSE(Input::IsKeyUp(Key::Q));
+    EXPECT_TRUE(Input::IsKeyDown(Key::Space));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::W));
+
+    support::RunFrames();
+    EXPECT_FALSE(Input::IsKeyDown(Key::Q));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::Q));
+    EXPECT_TRUE(Input::IsKeyUp(Key::Q));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::Space));
+    EXPECT_FALSE(Input::IsKeyDown(Key::Space));
+
+    support::RunFrames();
+    EXPECT_FALSE(Input::IsKeyUp(Key::Q));
+    Input::ReleaseKey(Key::Space);
+    Input::ReleaseKey(Key::Space);
+    support::RunFrames();
+    EXPECT_TRUE(Input::IsKeyUp(Key::Space));
+    support::RunFrames();
+    EXPECT_FALSE(Input::IsKeyUp(Key::Space));
+}
+
+TEST(Input, KeysAreFoundByTheirDesktopNames)
+{
+    EXPECT_EQ(FindKey("Keypad 0"), Key::Keypad0);
+    EXPECT_EQ(FindKey(":"), Key::Colon);
+    EXPECT_EQ(FindKey("F1"), Key::F1);
+    EXPECT_EQ(FindKey("q"), std::nullopt);
+    for (int index = 0; index < static_cast<int>(Key::Count); ++index)
+        EXPECT_EQ(FindKey(KeyName(static_cast<Key>(index))), static_cast<Key>(index)) << index;
+}
+
 TEST(HttpRequest, TellsRefusalsFromLostConnections)
 {
     auto server = std::make_unique<support::TestWebServer>([](const std::string&) { return std::nullopt; });
