@@ -105,6 +105,30 @@ nest_quest(1901, '巨大グモ', 20)
 nest_quest(1902, '猛る巨大グモ', 28, SPIDER_HARD)
 nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', '!' })
 
+-- The basilisk's nest: the poison basilisk among its mushrooms and the fire basilisk among its bomber rocks, in each of
+-- their ways of appearing.
+local BASILISK_WORLD = 36
+local BASILISK, BASILISK_FIRE, BASILISK_WOOD = 36, 1, 3
+local SPREADING, OVERGROWN, FRENZIED, HARD_BARRIER, HARD_FRENZIED, BURSTING = 3601, 3602, 3611, 3612, 3613, 3691 -- its appear types
+master_rows('quest/event_world', { {
+    id = BASILISK_WORLD, name = '毒蜥蜴の巣', quest_type = EVENT, view_order = 7,
+    banner_id = icons.banner('event', BASILISK_WORLD, { '毒蜥蜴の巣', note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = BASILISK_WORLD, days = 28 } })
+local nest_of_poison = { place = 3, families = { 14, 13 }, tier = 3, rewards = { m.orb(BASILISK_WOOD, 2), m.orb(BASILISK_FIRE, 2) }, boss_family = BASILISK }
+local function basilisk_quest(id, name, level, element, variant, stages)
+    event_quest({ id = id, world_id = BASILISK_WORLD, name = name },
+        merge(nest_of_poison, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+basilisk_quest(3601, '毒蜥蜴', 22, BASILISK_WOOD)
+basilisk_quest(3602, 'はびこる毒茸', 28, BASILISK_WOOD, SPREADING)
+basilisk_quest(3603, '毒茸の森の主', 34, BASILISK_WOOD, OVERGROWN, { 'abb', 'Aab', '!' })
+basilisk_quest(3604, '弾ける毒茸', 30, BASILISK_WOOD, BURSTING)
+basilisk_quest(3605, '炎の障壁の蜥蜴', 24, BASILISK_FIRE)
+basilisk_quest(3606, '狂える炎の蜥蜴', 30, BASILISK_FIRE, FRENZIED)
+basilisk_quest(3607, '堅き炎の障壁', 32, BASILISK_FIRE, HARD_BARRIER)
+basilisk_quest(3608, '灼熱の蜥蜴王', 38, BASILISK_FIRE, HARD_FRENZIED, { 'abb', 'Aab', '!' })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160

@@ -27,7 +27,8 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
-                        model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004");
+                        model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004") ||
+                        model.starts_with("em036");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -238,6 +239,13 @@ std::vector<Fight> AllFights()
     // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.
     for (const WaveUnitAppearType appearType : {Default, Em019Hard, Em019Challenge})
         std::ranges::copy(Boss("em019_02", appearType), std::back_inserter(fights));
+    // The basilisk, wood and fire, in each of its ways of appearing.
+    for (const auto& [model, appearType] :
+         {std::pair{"em036_03", Default}, std::pair{"em036_03", Em036Hard}, std::pair{"em036_03", Em036VeryHard},
+          std::pair{"em036_03", Em036ForceExplosion}, std::pair{"em036_01", Default},
+          std::pair{"em036_01", Em036FireFrensyMax}, std::pair{"em036_01", Em036FireHard},
+          std::pair{"em036_01", Em036FireHardFrensyMax}})
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

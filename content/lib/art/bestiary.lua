@@ -42,6 +42,7 @@ return {
     [33] = family('crawler', beasts.crab, 1.05),
     [34] = family('crawler', beasts.spider, 0.62),
     [35] = family('beast', beasts.boar, 1.1),
+    [36] = family('beast', beasts.basilisk, 2.3),
     [37] = family('winged', oddities.hawk, 1.05),
     [38] = family('giant', folk.ogre, 1.15),
     [41] = family('humanoid', folk.goblin_archer, 0.9, { crown = 1.2 }),

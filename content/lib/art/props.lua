@@ -222,4 +222,24 @@ function props.arrow()
     }, nil, { 90, 0, 0 })
 end
 
+-- The poison boss's mushroom: a pale stem under a spotted violet cap.
+function props.poison_mushroom()
+    return {
+        s.cylinder(0xF1E6CF, { 0.34, 0.7 }, { 0, 0.35, 0 }, { round = 0.1 }),
+        s.ball(0x8E4FC2, { 1.2, 0.62, 1.2 }, { 0, 0.82, 0 }, { gloss = true }),
+        s.ball(0xB890E0, { 1.02, 0.3, 1.02 }, { 0, 0.62, 0 }, { bare = true }),
+        s.around(5, s.ball(0xD8F26A, { 0.2, 0.1, 0.2 }, { 0.38, 1.02, 0 }, { bare = true })),
+        s.ball(0xD8F26A, { 0.22, 0.1, 0.22 }, { 0, 1.12, 0 }, { bare = true }),
+    }
+end
+
+-- The fire boss's bomber rock: a dark rock split by glowing seams.
+function props.bomber_rock()
+    return {
+        s.ball(0x5E4A44, { 1.3, 1.1, 1.2 }, { 0, 0.55, 0 }, { sides = 6, rot = { 14, 20, 10 } }),
+        s.around(3, s.box(0xFF8A2E, { 0.08, 0.9, 0.06 }, { 0.6, 0.55, 0 }, { rot = { 0, 0, 18 }, bare = true })),
+        s.ball(0xFFC04A, { 0.34, 0.2, 0.34 }, { 0, 1.12, 0 }, { sides = 5, bare = true }),
+    }
+end
+
 return props

@@ -94,7 +94,8 @@ bosses.motions = {
 
 -- flow{ family = 'Em023', decisions = { { situation, state }, ... }, after_getup = { transitions }, flinch = fields,
 --       bools =, triggers =, ints =, the family's own states... }
--- Optional: classes = { Kind = 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
+-- Optional: fw_fields (more of the footwork states' data, such as the shells a boss makes there), classes = { Kind =
+-- 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
 -- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
 -- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended.
@@ -124,13 +125,13 @@ function bosses.flow(boss)
             to(first, ENDED),
         },
         state('fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } })),
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw_fields)),
             to('dead', 'IsDead'),
             boss.before_think or false,
             to('think', ENDED),
         },
         state('down_fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } })),
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } }, boss.fw_fields)),
             to('getup_to_die', 'IsDead'),
             boss.before_getup or false,
             to('getup', ENDED),

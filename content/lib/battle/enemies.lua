@@ -12,7 +12,8 @@
 -- main flow) and `flow` (a whole main flow) get { kind, radius, body }. Also optional: class, motions (see art.motions),
 -- effects (that its code plays by name), parameters (of both flows), human (its idle and attacks are patterns of its sub flow), joints (see models.figure;
 -- or a function of the element that gives them), and setup, model_setup and bundle with further fields.
--- `by_kind[kind]` overrides any of these, and `also` lists single enemies { kind, element, overrides... }.
+-- `by_kind[kind]` overrides any of these, `by_element[element]` too with a set-up of that element's own, and `also` lists
+-- single enemies { kind, element, overrides... }.
 -- The enemy with the model em001_32 has the row 132.
 local acts = require('battle.acts')
 local flow = require('flow')
@@ -178,7 +179,7 @@ function enemies.blow(like) return { like = like, frames = 40 } end
 -- Assets ---------------------------------------------------------------------------------------------------------------
 
 local function declare_setup(family, kind, model)
-    local path = ('battle/em/em%03d_%d_'):format(family.number, kind)
+    local path = ('battle/em/em%03d_%d%s_'):format(family.number, kind, family.setup_suffix or '')
     local enemy = { kind = kind, radius = model.Radius, body = family.body and family.body(model) or acts.body(model.Radius) }
     local body = asset(path .. 'body.asset', acts.collision { enemy.body })
     local set = motions.set(model.Rig, family.motions)
@@ -261,7 +262,14 @@ function enemies.family(family)
     local setups = {}
     for _, kind in ipairs(family.kinds or { enemies.PLAIN }) do
         for _, element in ipairs(family.elements or { 1, 2, 3, 4, 5 }) do
-            setups[kind] = declare_enemy(merge(family, (family.by_kind or {})[kind]), kind, element, setups[kind])
+            -- An element of its own ways (`by_element`) has a set-up of its own.
+            local own = (family.by_element or {})[element]
+            local variant = merge(family, (family.by_kind or {})[kind], own and merge(own, { setup_suffix = '_' .. element }))
+            if own then
+                declare_enemy(variant, kind, element)
+            else
+                setups[kind] = declare_enemy(variant, kind, element, setups[kind])
+            end
         end
     end
     for _, extra in ipairs(family.also or {}) do declare_enemy(merge(family, extra), extra.kind, extra.element, setups[extra.kind]) end

@@ -133,4 +133,29 @@ function beasts.crab(tone)
     }
 end
 
+-- The basilisk: a long, low lizard with a frilled crest, a row of plates down its back and a heavy tail; its fangs
+-- drip with its element.
+function beasts.basilisk(tone)
+    local function plate(size, at, lean) return s.cone(tone.glow, { size * 0.55, size, size * 0.3 }, at, { rot = { lean, 0, 0 }, to = colors.white, sides = 4 }) end
+    return {
+        s.on('Waist', {
+            s.ball(tone.main, { 0.95, 0.72, 1.45 }, { 0, 0.02, -0.05 }), s.ball(tone.light, { 0.72, 0.42, 1.1 }, { 0, -0.22, 0 }, { bare = true }),
+            plate(0.34, { 0, 0.42, 0.3 }, -20), plate(0.4, { 0, 0.46, -0.05 }, -25), plate(0.34, { 0, 0.4, -0.4 }, -30),
+        }),
+        s.on('Chest', { s.ball(tone.main, { 0.78, 0.64, 0.7 }, { 0, 0, 0.1 }), s.ball(tone.light, { 0.56, 0.4, 0.5 }, { 0, -0.16, 0.16 }, { bare = true }) }),
+        on_head {
+            s.ball(tone.main, { 0.78, 0.6, 0.84 }), s.box(tone.main, { 0.56, 0.26, 0.56 }, { 0, -0.08, 0.42 }, { round = 0.12 }),
+            s.place(s.around(5, s.cone(tone.glow, { 0.3, 0.5, 0.08 }, { 0, 0.36, 0 }, { to = tone.dark, sides = 3 }), -56, 56), { 0, 0.05, -0.25 }, { -30, 0, 0 }),
+            s.both { features.fang(0.16, { 0.16, -0.26, 0.56 }), s.spot(colors.ink, 0.06, 0.05, { 0.12, 0.02, 0.7 }) },
+        },
+        eyes(features.glare(0.2, tone.dark, 0xFFE25A)),
+        s.on('Mouth', { s.box(tone.light, { 0.46, 0.14, 0.5 }, { 0, -0.04, 0.12 }, { round = 0.06 }), s.ball(colors.tongue, { 0.3, 0.06, 0.4 }, { 0, 0.02, 0.12 }, { bare = true }) }),
+        s.on('Tail', {
+            s.tube(tone.main, { { 0, 0, 0.1, 0.34 }, { 0, -0.12, -0.5, 0.26 }, { 0.1, -0.2, -1.05, 0.16 }, { 0.2, -0.14, -1.5, 0.06 } }, { to = tone.dark }),
+            plate(0.3, { 0, 0.24, -0.45 }, -40), plate(0.24, { 0.1, 0.02, -1.0 }, -50),
+        }),
+        legs(tone.dark, tone.light, 0.14),
+    }
+end
+
 return beasts
