@@ -105,6 +105,21 @@ nest_quest(1901, '巨大グモ', 20)
 nest_quest(1902, '猛る巨大グモ', 28, SPIDER_HARD)
 nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', '!' })
 
+-- The light dragon's sanctuary: its flash behind a barrier that smashes break, calm and then in its darker moods.
+local HOLY_WORLD = 24
+local HOLY_DRAGON, HOLY_LIGHT = 24, 4
+master_rows('quest/event_world', { {
+    id = HOLY_WORLD, name = '聖竜の神殿', quest_type = EVENT, view_order = 7,
+    banner_id = icons.banner('event', HOLY_WORLD, { '聖竜の神殿', note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = HOLY_WORLD, days = 28 } })
+local sanctuary = { place = 5, families = { 26, 10 }, tier = 3, rewards = { m.orb(HOLY_LIGHT, 2), m.orb(5, 2) }, boss_family = HOLY_DRAGON, boss_element = HOLY_LIGHT }
+local function sanctuary_quest(id, name, level, stages)
+    event_quest({ id = id, world_id = HOLY_WORLD, name = name }, merge(sanctuary, { level = level, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+sanctuary_quest(2401, '聖竜の光', 24)
+sanctuary_quest(2402, '聖竜の審判', 32, { 'abb', 'Aab', '!' })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160
