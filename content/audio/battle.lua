@@ -68,6 +68,7 @@ banks.effects({
     ['se_thunder'] = { hit('zap', 'e6'), hit('snap'), hit('rumble', nil, { at = 0.06 }), loudness = 0.3, vary = 1 },
     ['cast_darkfire_02 cast_em_024_breath_dark_01 cast_em_024_holy_dark_01 cast_em_021_eatelite_01 effect_dstate_gravity_01'] = { hit('growl', 'a2', { length = 0.5 }), hit('flame', nil, { gain = 0.5 }) },
     ['cast_em_024_breath_light_01 cast_em_024_holy_light_01 effect_state_bless_01'] = { run('pad', 'e5 g#5 b5', 0, { length = 0.6, LowPass = 4000 }), run('bell', 'e6 b6', 0.1), echo = 0.3 },
+    ['em_024_vo_holy_01 em_024_vo_breath_01'] = { run('growl', 'g2 d3', 0.12, { length = 0.3 }), hit('bell', 'd5', { at = 0.1, gain = 0.3 }), loudness = 0.25, voices = 1 },
     ['se_heal effect_exec_healhp_01 effect_state_regenhp_01'] = { run('harp', 'c5 e5 g5 c6 e6', 0.06, { length = 0.4 }), echo = 0.3 },
     ['effect_exec_healmana_01 bsystem_mana_recover'] = { run('bubble', 'g5 d6', 0.07), hit('bell', 'g6', { at = 0.14, gain = 0.5, length = 0.3 }), loudness = 0.14 },
     ['effect_exec_ressurect_01 effect_exec_preressurect_01 battle_continue'] = { run('bell', 'c5 g5 c6 e6 g6 c7', 0.09), run('pad', 'c4 g4 e5', 0, { length = 0.9, gain = 0.4 }), echo = 0.3 },

@@ -129,6 +129,21 @@ basilisk_quest(3606, '狂える炎の蜥蜴', 30, BASILISK_FIRE, FRENZIED)
 basilisk_quest(3607, '堅き炎の障壁', 32, BASILISK_FIRE, HARD_BARRIER)
 basilisk_quest(3608, '灼熱の蜥蜴王', 38, BASILISK_FIRE, HARD_FRENZIED, { 'abb', 'Aab', '!' })
 
+-- The light dragon's sanctuary: its flash behind a barrier that smashes break, calm and then in its darker moods.
+local HOLY_WORLD = 24
+local HOLY_DRAGON, HOLY_LIGHT = 24, 4
+master_rows('quest/event_world', { {
+    id = HOLY_WORLD, name = '聖竜の神殿', quest_type = EVENT, view_order = 8,
+    banner_id = icons.banner('event', HOLY_WORLD, { '聖竜の神殿', note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = HOLY_WORLD, days = 28 } })
+local sanctuary = { place = 5, families = { 26, 10 }, tier = 3, rewards = { m.orb(HOLY_LIGHT, 2), m.orb(5, 2) }, boss_family = HOLY_DRAGON, boss_element = HOLY_LIGHT }
+local function sanctuary_quest(id, name, level, stages)
+    event_quest({ id = id, world_id = HOLY_WORLD, name = name }, merge(sanctuary, { level = level, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+sanctuary_quest(2401, '聖竜の光', 24)
+sanctuary_quest(2402, '聖竜の審判', 32, { 'abb', 'Aab', '!' })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160

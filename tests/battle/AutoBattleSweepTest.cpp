@@ -28,7 +28,7 @@ Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
                         model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004") ||
-                        model.starts_with("em036");
+                        model.starts_with("em036") || model.starts_with("em024");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -234,6 +234,11 @@ std::vector<Fight> AllFights()
           std::pair{"em004_03", Em004EventQuestHard}, std::pair{"em004_02", Em004EventQuestNormal},
           std::pair{"em004_02", Em004IceRaid}})
         std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    // The light dragon, with its barrier, its flash and its darker moods. Only a smash breaks its barrier, and a lone
+    // hero has nobody to smash it into: that fight is against a dragon with a short life.
+    std::vector<Fight> dragon = Boss("em024_04");
+    dragon.front().Stage.Enemies.front().Hp = 900;
+    std::ranges::copy(dragon, std::back_inserter(fights));
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
     // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.

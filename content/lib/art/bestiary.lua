@@ -35,6 +35,7 @@ return {
     [19] = family('crawler', beasts.spider, 2.3),
     [20] = family('beast', beasts.hellhound, 1.15),
     [23] = family('drake', oddities.drake, 1.9),
+    [24] = family('drake', oddities.holy_dragon, 2.2),
     [25] = family('blob', oddities.slime, 1),
     [26] = family('winged', oddities.bat, 1),
     [27] = family('beast', beasts.raccoon, 0.95),

@@ -38,7 +38,7 @@ void BossBattleFrame(benchmark::State& state)
 }
 
 /// The same minute against the other bosses: the shield knight, light and dark, the spider with its bomb, web and
-/// children, and the ice dragon, armoured and dark.
+/// children, the ice dragon, armoured and dark, and the light dragon with its barrier and flash.
 void OtherBossFrame(benchmark::State& state, const std::string& boss)
 {
     PlayFrames(state, bench::BossPlan(1, 3000000, boss));
@@ -69,6 +69,10 @@ BENCHMARK_CAPTURE(OtherBossFrame, em004_02, std::string("em004_02"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OtherBossFrame, em004_05, std::string("em004_05"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em024_04, std::string("em024_04"))
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "net/multi/MultiPeer.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em024/Em024.h"
 #include "battle/framework/GameMain.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Files.h"
@@ -39,6 +40,9 @@ std::string Digest()
         unit->CalcFixedPosition();
         digest += engine::Format("{}:{}:{:08x}:{} ", unit->UID, unit->DamageCtrl->HP(), unit->SPosition.ToUint(),
                                  node->WaitingTime);
+        // The gimmicks that the host sends at each turn change.
+        if (const Ref<Em024> dragon = unit.As<Em024>())
+            digest += engine::Format("barrier:{}:{} ", dragon->isBarrier, dragon->smashnum);
     }
     return digest;
 }

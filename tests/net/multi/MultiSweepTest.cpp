@@ -53,6 +53,7 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
          {.Enemies = {Foe("em023_04", {0, 3}, 60000, true), Foe("em050_05", {-3, 1}, 8000),
                       Foe("em012_01", {3, 1}, 8000)}}},
         {"knights", {.Enemies = {Foe("em007_05", {0, 3}, 60000, true), Foe("em010_05", {-3, 1}, 8000)}}},
+        {"sanctuary", {.Enemies = {Foe("em024_04", {0, 3}, 60000, true), Foe("em026_02", {-3, 1}, 8000)}}},
     };
     return fights;
 }

@@ -144,4 +144,15 @@ function oddities.ice_dragon(tone)
     })
 end
 
+-- The light dragon: the drake's build with a halo of beads over its head, feathered plumes on its shoulders and a gem
+-- on its chest.
+function oddities.holy_dragon(tone)
+    local function plume(length, angle) return s.place(s.ball(colors.white, { length, 0.22, 0.08 }, { length * 0.45, 0, 0 }, { to = tone.glow }), nil, { -30, 0, angle }) end
+    return concat(oddities.drake(tone), {
+        s.on('Head', s.place(s.around(12, s.ball(tone.glow, 0.12, { 0.42, 0, 0 }, { to = colors.white })), { 0, 0.95, -0.05 })),
+        s.on('Chest', { s.ball(tone.glow, { 0.3, 0.34, 0.18 }, { 0, 0.12, 0.5 }, { sides = 6, to = colors.white }), s.ball(colors.white, 0.1, { 0, 0.16, 0.58 }) }),
+        s.both(s.on('R_Shoulder', s.place({ plume(1.1, 30), plume(0.95, 10), plume(0.8, -10) }, { 0.1, 0.1, -0.1 }))),
+    })
+end
+
 return oddities

@@ -1,0 +1,238 @@
+#include "battle/character/DeltaTimeCtrl.h"
+#include "battle/character/HitInfo.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em024/Em024.h"
+#include "battle/framework/UnitUtil.h"
+#include "battle/framework/act/AttackParam.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/stage/BattleContext.h"
+#include "engine/scene/Scenes.h"
+
+namespace light_dragon_test
+{
+using enum Em024State;
+
+constexpr int BossHp = 3000000;
+
+class LightDragon : public EnemyFixture
+{
+protected:
+    Outcome Meet()
+    {
+        return EnemyFixture::Meet(
+            {{.Model = "em024_04", .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}});
+    }
+
+    static Ref<Em024> Boss() { return Enemy().As<Em024>(); }
+    static Outcome AwaitState(Em024State state, int maxFrames = 6000)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+    }
+
+    /// Starts a chain of the boss's own during the players' turn, as if its think had chosen it.
+    static Outcome ForceChain(const std::string& first)
+    {
+        return Await([&] {
+            if (Boss()->State() == fw && IsAwaitingFlick())
+            {
+                Boss()->Fsm->ShiftState(first);
+                return true;
+            }
+            if (IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
+                StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+            return false;
+        });
+    }
+
+    /// Hits the boss's pre-damage hook as an attack of that name would.
+    static void PreDamage(const std::string& attackName, float damage = 500)
+    {
+        HitInfo mine;
+        HitInfo other;
+        auto attack = New<AttackParam>();
+        attack->AttackName = attackName;
+        other.SetAttackParam(attack);
+        other.Unit = Hero(0);
+        Boss()->DamageCtrl->EveryDamage = damage;
+        Boss()->OnPreDamage(mine, other);
+    }
+
+    static void Face(const Ref<PlayerBase>& hero, Vec3 direction)
+    {
+        hero->Rotation = hero->DispRotation = Quat::LookRotation({direction.x, 0, direction.z});
+    }
+};
+
+TEST_F(LightDragon, ShowsItselfInItsIntroduction)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em024_04", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(60);
+    Photo("light_dragon_intro");
+}
+
+// A fresh boss opens with its flash behind a barrier. The flash strikes the hero who looks at it and spares the one who
+// has turned its back.
+TEST_F(LightDragon, OpensWithTheFlashWhichSparesWhoeverLooksAway)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_sign_l));
+    EXPECT_EQ(Boss()->NowSituation, Em024Situation::SKILL3);
+    EXPECT_EQ(Boss()->flashnum, 1);
+    EXPECT_TRUE(Boss()->isBarrier);
+    const auto keepFacing = [] {
+        Face(Hero(0), Boss()->Position - Hero(0)->Position);
+        Face(Hero(1), Hero(1)->Position - Boss()->Position);
+    };
+    ASSERT_TRUE(AwaitPlayerTurn());
+    keepFacing();
+    support::RunFrames(2);
+    EXPECT_FALSE(Boss()->isFrontSide(Hero(0)));
+    EXPECT_TRUE(Boss()->isFrontSide(Hero(1)));
+    Photo("light_dragon_flash_sign");
+    ASSERT_TRUE(Watch([&] {
+        keepFacing();
+        return Boss()->State() == sp03_atk;
+    }));
+    const int64_t awayHp = Hero(1)->DamageCtrl->HP();
+    const int64_t facingHp = Hero(0)->DamageCtrl->HP();
+    bool photographed = false;
+    ASSERT_TRUE(Watch([&] {
+        keepFacing();
+        if (!photographed && Boss()->MotionFrame() > 30)
+        {
+            Photo("light_dragon_flash");
+            photographed = true;
+        }
+        return Boss()->State() != sp03_atk;
+    }));
+    EXPECT_LT(Hero(0)->DamageCtrl->HP(), facingHp);
+    EXPECT_EQ(Hero(1)->DamageCtrl->HP(), awayHp);
+}
+
+// Only smashes count against the barrier, and seven break it once the flash is over; breaking it angers the boss.
+// Whatever else strikes the barrier deals nothing.
+TEST_F(LightDragon, SevenSmashesBreakItsBarrierAndAngerIt)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_sign_l));
+    ASSERT_TRUE(Boss()->isBarrier);
+    PreDamage("slash");
+    EXPECT_EQ(Boss()->DamageCtrl->EveryDamage, 0);
+    EXPECT_EQ(Boss()->smashnum, 0);
+    for (int i = 0; i < Em024::BarrierCrashNum; ++i)
+        PreDamage("smash");
+    support::RunFrames(2);
+    EXPECT_TRUE(Boss()->isBarrier) << "the barrier holds while the flash is coming";
+    EXPECT_FALSE(Boss()->IsAnger);
+    ASSERT_TRUE(Watch([] { return Boss()->NowSituation != Em024Situation::SKILL3; }));
+    support::RunFrames(1);
+    EXPECT_FALSE(Boss()->isBarrier);
+    EXPECT_TRUE(Boss()->IsAnger);
+    EXPECT_TRUE(Boss()->isCrazy);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(10);
+    Photo("light_dragon_anger");
+}
+
+// The marks of its first skill stay on the players through their turn, and the light falls where they were.
+TEST_F(LightDragon, ItsMarksBecomeThePointsWhereLightFallsOnItsNextTurn)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_atk));
+    ASSERT_TRUE(AwaitState(fw));
+    ASSERT_TRUE(ForceChain("sp01_sign_s"));
+    ASSERT_TRUE(AwaitState(sp01_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(20);
+    ASSERT_EQ(Boss()->VfxTargetList.size(), 2u);
+    std::vector<Vec3> marked;
+    for (const VfxHandle& mark : Boss()->VfxTargetList)
+        marked.push_back(UnitUtil::FromDispPosition(mark->GetNode()->Position()));
+    Photo("light_dragon_marks");
+    ASSERT_TRUE(AwaitState(sp01_atk_l));
+    ASSERT_EQ(Boss()->TargetPosList.size(), marked.size());
+    for (size_t i = 0; i < marked.size(); ++i)
+        EXPECT_LT(engine::Distance(Boss()->TargetPosList[i], marked[i]), 1e-3f);
+    ASSERT_TRUE(Watch([] { return Boss()->TargetPosList.empty(); }, 120));
+    support::RunFrames(15);
+    Photo("light_dragon_falling_light");
+    ASSERT_TRUE(Watch([] { return Boss()->State() == fw; }));
+    EXPECT_TRUE(IsPartyHurt());
+}
+
+// The strip of its breath is shown through the players' turn, and the beam goes along it on the boss's next turn.
+TEST_F(LightDragon, ItsBreathGoesWhereItsStripWasShown)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_atk));
+    ASSERT_TRUE(AwaitState(sp02_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(10);
+    EXPECT_EQ(Boss()->GetVfxTargetNum(), 1);
+    const Quat facing = Boss()->Rotation;
+    Photo("light_dragon_strip");
+    ASSERT_TRUE(AwaitState(sp02_atk));
+    EXPECT_LT(engine::Angle(facing, Boss()->Rotation), 0.5f);
+    ASSERT_TRUE(Watch([] { return Boss()->MotionFrame() > 45; }, 300));
+    Photo("light_dragon_beam");
+    EXPECT_EQ(Boss()->GetVfxTargetNum(), 0);
+}
+
+// A knock-down breaks the barrier, and the next think answers it with the flash.
+TEST_F(LightDragon, AKnockDownBringsTheFlashBack)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_sign_l));
+    HitInfo mine;
+    HitInfo other;
+    Boss()->OnKnockDownDamage(mine, other);
+    EXPECT_TRUE(Boss()->ToBarrier);
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->OnKnockDown();
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(30);
+    Photo("light_dragon_down");
+    ASSERT_TRUE(Watch([] { return Boss()->State() == sp03_sign_s; }));
+    EXPECT_FALSE(Boss()->ToBarrier);
+}
+
+// In hit stop a mark on its way has no time to move, and stays where it was.
+TEST_F(LightDragon, AMarkOnItsCurveWaitsOutAHitStop)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(fw));
+    Boss()->SetTargetSp01(2.1f, Hero(0), 0);
+    Boss()->DeltaTimeCtrl->SetSpeed(0, 20);
+    support::RunFrames(5);
+    ASSERT_EQ(Boss()->VfxTargetSp01List.size(), 1u);
+    EXPECT_EQ(Boss()->VfxTargetSp01List[0].SplineProgress, 0);
+    EXPECT_TRUE(Boss()->VfxTargetSp01List[0].InitialMove);
+    const Vec3 at = Boss()->VfxTargetList[0]->GetNode()->Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
+    support::RunFrames(60);
+    EXPECT_FALSE(Boss()->VfxTargetSp01List[0].InitialMove);
+}
+
+TEST_F(LightDragon, DiesFallingFromTheAir)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_sign_l));
+    const Ref<Em024> boss = Boss();
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead; }));
+    EXPECT_FALSE(boss->isBarrier);
+    support::RunFrames(60);
+    Photo("light_dragon_death");
+}
+} // namespace light_dragon_test
