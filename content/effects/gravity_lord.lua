@@ -16,7 +16,7 @@ effects.define {
     em018_020 = { k.ring(t.dark, 7.5), k.ring(t.mana, 6) },
     -- The barrier's shell, the graviton spheres and the wave off the punch.
     em018barrier_00 = following { k.barrier(t.mana, 2.4) },
-    em018sphere_00 = following { k.orb(t.dark, 0.8) },
+    em018sphere_00 = following { k.orb(t.dark, 1.2), k.glitter(t.mana.hot, 0.6) },
     em018sphereburst_00 = { k.explosion(t.dark, 2.6), k.ring(t.dark, 3) },
     em018wave_00 = following { k.orb(t.mana, 1), k.trail(t.mana, 1.2) },
     em018dash_00 = following(k.dust_trail(1.4)),

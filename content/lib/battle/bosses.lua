@@ -103,7 +103,8 @@ bosses.motions = {
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
 -- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended;
 -- after_damage, tried where a damage reaction has ended with the boss on its feet; and blown, for a family whose
--- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die, fields of the death's act.
+-- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die and fw, fields of the death's
+-- act and of the standing wait's.
 function bosses.flow(boss)
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
@@ -130,7 +131,7 @@ function bosses.flow(boss)
             to(first, ENDED),
         },
         state('fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } })),
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw)),
             to('dead', 'IsDead'),
             boss.before_think or false,
             to('think', ENDED),

@@ -54,7 +54,7 @@ return function(body)
         state('counter') {
             act('Em018ActAtkCounter', {
                 motions = { { 'side_step', collision = { body, strike(acts.attack { kind = 'blunt', weight = 'm', SkillId = shells.skills.counter, Blow = 90 }, sphere(1.5, 1.6), 8, 16) }, se = { acts.sound('se_swing_m', 6) } }, 'fw' },
-                ActionType = 'MOVE', physics = { SpeedXZ = 9, Friction = 0.08 }, float0 = 16,
+                ActionType = 'MOVE', physics = { SpeedXZ = 0.35, Friction = 0.04 }, float0 = 16,
             }),
             to('fw', ENDED),
         },
@@ -155,6 +155,8 @@ return function(body)
             { GRAVITON_SPHERE, 'ImmediateSphere' }, { TACKLE, 'tackle' }, { CHO_JYU_BARRIER, 'Barrier_Vacuum' },
             { ATTRACT_PUNCH, 'attract_s' },
         },
+        -- The kinds that counter side-step flicks that come at them from within this arc ahead.
+        fw = { float0 = 120 },
         after_damage = { to('sp01_break', ENDED, is(SKILL1)) },
         -- Its death act raises the dust itself, a moment into its fall.
         die = { bool0 = true, motion = { 'boss_die', se = { acts.sound('se_down', 70) } } },
