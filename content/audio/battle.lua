@@ -66,6 +66,8 @@ banks.effects({
     ['se_cast cast_magical_02 cast_em_021_summon_01 cast_skill_1008_rose_01'] = { hit('rise', 'e4', { length = 0.4 }), run('bell', 'b5 e6 f#6 b6', 0.08, { gain = 0.4 }), echo = 0.25 },
     ['se_fire cast_em_036_fireaura_01 effect_dstate_burn_01 vanish_dead_em_fire'] = { hit('flame'), run('tick', '60 60 60 60', 0.09) },
     ['se_thunder'] = { hit('zap', 'e6'), hit('snap'), hit('rumble', nil, { at = 0.06 }), loudness = 0.3, vary = 1 },
+    se_gravity = { hit('rumble', nil, { Decay = 0.6 }), hit('fall', 'c4', { length = 0.6, gain = 0.5 }), echo = 0.3, loudness = 0.26 },
+    em_018_vo_dead = { run('growl', 'c2 g1', 0.12), hit('rumble', nil, { at = 0.1 }), loudness = 0.3, voices = 1 },
     ['cast_darkfire_02 cast_em_024_breath_dark_01 cast_em_024_holy_dark_01 cast_em_021_eatelite_01 effect_dstate_gravity_01'] = { hit('growl', 'a2', { length = 0.5 }), hit('flame', nil, { gain = 0.5 }) },
     ['cast_em_024_breath_light_01 cast_em_024_holy_light_01 effect_state_bless_01'] = { run('pad', 'e5 g#5 b5', 0, { length = 0.6, LowPass = 4000 }), run('bell', 'e6 b6', 0.1), echo = 0.3 },
     ['em_024_vo_holy_01 em_024_vo_breath_01'] = { run('growl', 'g2 d3', 0.12, { length = 0.3 }), hit('bell', 'd5', { at = 0.1, gain = 0.3 }), loudness = 0.25, voices = 1 },

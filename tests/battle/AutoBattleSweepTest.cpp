@@ -28,7 +28,7 @@ Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
                         model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004") ||
-                        model.starts_with("em036") || model.starts_with("em024");
+                        model.starts_with("em036") || model.starts_with("em024") || model.starts_with("em018");
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -239,6 +239,13 @@ std::vector<Fight> AllFights()
     std::vector<Fight> dragon = Boss("em024_04");
     dragon.front().Stage.Enemies.front().Hp = 900;
     std::ranges::copy(dragon, std::back_inserter(fights));
+    // The gravity giant in both elements and each of its ways of appearing.
+    for (const auto& [model, appearType] :
+         {std::pair{"em018_05", Default}, std::pair{"em018_04", Default}, std::pair{"em018_05", Em018Punch1},
+          std::pair{"em018_05", Em018Punch2}, std::pair{"em018_05", Em018Counter}, std::pair{"em018_04", Em018VacuumUp},
+          std::pair{"em018_05", Em018BlackHoleAttackCombo}, std::pair{"em018_04", Em018ComboAndAbaddonGravity},
+          std::pair{"em018_05", Em018VeryHard}, std::pair{"em018_05", Em018Another}})
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
     // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.

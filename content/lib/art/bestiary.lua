@@ -32,6 +32,7 @@ return {
     [14] = family('blob', oddities.mushroom, 1, { height = 1.65, crown = 1.18 }),
     [15] = family('giant', warband.demon, 1.05),
     [16] = family('drake', oddities.drake, 2.2),
+    [18] = family('giant', folk.gravity_titan, 1.45),
     [19] = family('crawler', beasts.spider, 2.3),
     [20] = family('beast', beasts.hellhound, 1.15),
     [23] = family('drake', oddities.drake, 1.9),

@@ -46,13 +46,16 @@ local function reactions(class, boss, classes)
             to('DamageEnd', ENDED),
         },
         reaction('dm_blow_roll_s', 'BlowHead', 'dm_blow_s', 'dm_blow_roll_l'),
-        reaction('dm_blow_roll_l', 'BlowHead', 'dm_tumble', 'dm_blow_roll_bound'),
+        -- A family whose blow-off has acts of its own flies on its blow until the tumble is over.
+        boss.blown and state('dm_blow_roll_l') {
+            act(class('Blown'), { motion = 'dm_tumble', ActionType = 'BLOWN' }), to('dm_blow_roll_bound', 'IsMotionEnd'),
+        } or reaction('dm_blow_roll_l', 'BlowHead', 'dm_tumble', 'dm_blow_roll_bound'),
         state('dm_blow_roll_bound') {
             act(class('BlowHead'), { motion = 'dm_bound' }),
             to('DamageEnd', ENDED, 'IsInDown'),
             to('dm_blow_roll_getup', ENDED),
         },
-        reaction('dm_blow_roll_e', 'ShrinkDown', fall),
+        reaction('dm_blow_roll_e', boss.blown and 'BoundDownEnter' or 'ShrinkDown', fall),
         reaction('dm_blow_roll_getup', 'Default', 'getup'),
         reaction('dm_bound', 'ShrinkDown', 'down_dm'),
         reaction('trap', 'Trap', fall),
@@ -62,20 +65,21 @@ local function reactions(class, boss, classes)
             act(classes.DamageEnd or 'ActDamageEnd'),
             to('dead', ENDED, 'IsDead'),
             to('down_fw', ENDED, 'IsInDown'),
+            boss.after_damage or false,
             boss.before_standing or false,
             to('fw', ENDED),
         },
     }
 end
 
-local function death(class)
+local function death(class, fields)
     return {
         state('getup_to_die') { act(class('Default'), { motion = 'getup' }), to('dead', ENDED) },
         state('dead') {
-            act(class('Die'), {
+            act(class('Die'), merge({
                 motion = { 'boss_die', se = { acts.sound('se_roar', 0), acts.sound('se_down', 70) }, vfx = { acts.burst('efp_bossdeaddown_00', 70) } },
                 physics = { SpeedXZ = 0 },
-            }),
+            }, fields)),
             to('dead_end', ENDED),
         },
         state('dead_end') { act(class('DieEnd'), { motion = 'dead' }), to('dead_fw', ENDED) },
@@ -94,11 +98,13 @@ bosses.motions = {
 
 -- flow{ family = 'Em023', decisions = { { situation, state }, ... }, after_getup = { transitions }, flinch = fields,
 --       bools =, triggers =, ints =, the family's own states... }
--- Optional: fw_fields (more of the footwork states' data, such as the shells a boss makes there), classes = { Kind =
--- 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
+-- Optional: classes = { Kind = 'ClassName' } for a family whose acts are named otherwise (DamageEnd among them), first
 -- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
--- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended.
+-- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended;
+-- after_damage, tried where a damage reaction has ended with the boss on its feet; and blown, for a family whose
+-- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die and fw, fields of the death's
+-- act and of the standing wait's.
 function bosses.flow(boss)
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
@@ -125,7 +131,7 @@ function bosses.flow(boss)
             to(first, ENDED),
         },
         state('fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw_fields)),
+            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw)),
             to('dead', 'IsDead'),
             boss.before_think or false,
             to('think', ENDED),
@@ -143,7 +149,7 @@ function bosses.flow(boss)
             to('fw', ENDED),
         },
         reactions(class, boss, classes),
-        death(class),
+        death(class, boss.die),
         own_states,
     }, {
         bools = boss.bools,

@@ -4,6 +4,7 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "net/api/requests/AccountRequests.h"
@@ -33,7 +34,14 @@ BattlePlan::Enemy Foe(const std::string& model, Vec2 at, int hp, bool isBoss = f
     return {.Model = model, .At = at, .Hp = hp, .FirstWait = 1, .Wait = isBoss ? 1 : 2, .IsBoss = isBoss};
 }
 
-/// A stage of each world of the story, with its families and its boss, and the co-op quest of the shield knight.
+BattlePlan::Enemy WithAppearType(BattlePlan::Enemy foe, WaveUnitAppearType appearType)
+{
+    foe.AppearType = static_cast<int>(appearType);
+    return foe;
+}
+
+/// A stage of each world of the story, with its families and its boss, the co-op quest of the shield knight and the
+/// gravity giant's trial.
 const std::map<std::string, BattlePlan::Stage>& Fights()
 {
     static const std::map<std::string, BattlePlan::Stage> fights = {
@@ -54,6 +62,11 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
                       Foe("em012_01", {3, 1}, 8000)}}},
         {"knights", {.Enemies = {Foe("em007_05", {0, 3}, 60000, true), Foe("em010_05", {-3, 1}, 8000)}}},
         {"sanctuary", {.Enemies = {Foe("em024_04", {0, 3}, 60000, true), Foe("em026_02", {-3, 1}, 8000)}}},
+        // The gravity giant of the sphere kind, whose spheres, barrier and black hole every device must place alike; it
+        // holds out for the whole sweep.
+        {"gravity",
+         {.Enemies = {WithAppearType(Foe("em018_05", {0, 3}, 150000, true), WaveUnitAppearType::Em018Another),
+                      Foe("em026_02", {-3, 1}, 8000)}}},
     };
     return fights;
 }

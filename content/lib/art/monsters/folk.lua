@@ -220,4 +220,30 @@ function folk.golem(tone)
     }
 end
 
+-- A hooded titan with a hollow of night in its chest, a ring of stars behind its head and stones that circle its fists.
+function folk.gravity_titan(tone)
+    local robe = colors.mix(0x2B2440, tone.main, 0.35)
+    local head = { 0.36, 0.34, 0.34 }
+    return {
+        s.on('Chest', {
+            s.ball(robe, { 1.25, 1.05, 0.95 }), s.torus(tone.light, { 0.78, 0.1, 0.78 }, { 0, 0.02, 0.42 }, { rot = { 90, 0, 0 }, bare = true }),
+            s.ball(0x120C22, { 0.5, 0.5, 0.18 }, { 0, 0.02, 0.44 }, { flat = true }), s.ball(tone.glow, { 0.22, 0.22, 0.1 }, { 0, 0.02, 0.5 }, { flat = true }),
+        }),
+        s.on('Waist', s.cylinder(robe, { 1.05, 0.5, 0.9 }, { 0, -0.05, 0 }, { taper = 1.2 })),
+        s.on('Hip', { s.cone(robe, { 1.4, 0.9 }, { 0, -0.32, 0 }, { sides = 10 }), s.torus(tone.main, { 1.1, 0.1, 0.96 }, { 0, 0.05, 0 }) }),
+        s.on('Head', {
+            s.ball(0x3A3350, { 0.7, 0.68, 0.68 }, { 0, 0.24, 0 }), s.cone(robe, { 0.9, 0.7 }, { 0, 0.42, -0.06 }, { sides = 8 }),
+            s.torus(tone.glow, { 1.2, 0.06, 1.2 }, { 0, 0.38, -0.42 }, { bare = true }),
+            s.around(5, s.ball(tone.light, 0.12, { 0.5, 0.36, -0.42 })),
+        }),
+        features.eyes(head, 25, 6, features.glow(tone.glow, 0.16), 0.02),
+        s.both {
+            s.on('R_Shoulder', { s.ball(tone.main, { 0.6, 0.5, 0.6 }, { 0.06, 0.04, 0 }), s.cone(tone.light, { 0.2, 0.36 }, { 0.14, 0.34, 0 }, { sides = 5, rot = { 0, 0, -20 } }) }),
+            s.on('R_Arm', s.cylinder(robe, { 0.36, 0.48 }, { 0, -0.12, 0 }, { taper = 1.2 })),
+            s.on('R_Hand', { s.ball(0x3A3350, 0.5), s.around(3, s.ball(tone.glow, 0.16, { 0.42, 0, 0 })) }),
+            s.on('R_Leg', s.cylinder(robe, { 0.36, 0.34 }, { 0, -0.1, 0 })), s.on('R_Ankle', s.ball(0x3A3350, { 0.44, 0.3, 0.56 }, { 0, 0.03, 0.06 })),
+        },
+    }
+end
+
 return folk

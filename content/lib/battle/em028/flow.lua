@@ -37,6 +37,7 @@ function own.flow(body)
     }
     return bosses.flow {
         family = 'Em028',
+        blown = true,
         classes = { ShrinkWithoutSign = 'Em028ActShrink' },
         decisions = {},
         floats = { 'LifeRate' },

@@ -8,6 +8,7 @@
 #include "battle/framework/records/CharacterBundle.h"
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/framework/records/UnitParam.h"
+#include "battle/shell/enemy/em018/ShlEm018BlackHole.h"
 #include "battle/stage/TurnManager.h"
 #include "battle/stage/wave/WaveManager.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
@@ -89,6 +90,13 @@ void Em028::SetSituation(EmSituation value, bool overwrite)
 void Em028::ClearVfxTarget()
 {
     VfxTarget.SetRange(0, 0);
+}
+
+void Em028::DeleteBlackHole()
+{
+    if (ShlBlackHole)
+        ShlBlackHole->SetProgress(ShlEm018BlackHole::PROGRESS::END);
+    ShlBlackHole = nullptr;
 }
 
 void Em028::SetBirthChildReq(Vec3 position)
@@ -261,6 +269,7 @@ bool Em028::ToBigchef()
         return false;
     DamageCtrl->SetDamageReaction(em028::REACTION::BIGCHEF, true);
     SetIsInDown(false);
+    DeleteBlackHole();
     ClearVfxTarget();
     return true;
 }

@@ -7,6 +7,7 @@
 
 class Em018AdjustParam;
 class Em025;
+class ShlEm018BlackHole;
 
 /// The mother of slimes: it rushes from wall to wall and lays eggs that hatch into slimes of their own. Its flow
 /// decides everything it does, by how much life it has left.
@@ -32,6 +33,7 @@ public:
     int BirthNum = 4;                 ///< Eggs of one egg attack.
     bool BirthChildReq = false;
     Vec3 BirthPos;
+    Ref<ShlEm018BlackHole> ShlBlackHole; ///< A black hole of the gravity boss's kind, or none.
 
     void Init() override;
     void Move() override;
@@ -39,6 +41,8 @@ public:
     EmStateIndex State() const;
     void SetSituation(EmSituation value, bool overwrite = true);
     void ClearVfxTarget();
+    /// Closes the black hole, if one is open.
+    void DeleteBlackHole();
     /// An egg has landed there: a slime is born at the next frame.
     void SetBirthChildReq(Vec3 position);
     /// Where egg number `num` of an egg attack lands: a fan ahead of the boss, held inside the walls.
