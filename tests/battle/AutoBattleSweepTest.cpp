@@ -26,9 +26,9 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
-    const bool isBoss = model.starts_with("em023") || model.starts_with("em016") || model.starts_with("em007") ||
-                        model.starts_with("em028") || model.starts_with("em019") || model.starts_with("em004") ||
-                        model.starts_with("em036") || model.starts_with("em024") || model.starts_with("em018");
+    const bool isBoss = std::ranges::any_of(
+        std::array{"em023", "em016", "em007", "em028", "em019", "em004", "em036", "em024", "em018", "em022"},
+        [&](const char* family) { return model.starts_with(family); });
     std::string name = model;
     if (appearType != Default)
         name += engine::Format("_{}", static_cast<int>(appearType));
@@ -248,6 +248,35 @@ std::vector<Fight> AllFights()
         std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
+    // The golem in each element and way of appearing, with its four limbs and the record of its core.
+    for (const auto& [element, appearType] :
+         {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},
+          std::pair{5, Default}, std::pair{5, Em022Hard}, std::pair{4, Em022Challenge}})
+    {
+        const std::string body = engine::Format("em022_0{}", element);
+        for (Fight fight : Boss(body, appearType))
+        {
+            auto& enemies = fight.Stage.Enemies;
+            for (const char piece : {'a', 'b', 'c', 'd'})
+                enemies.push_back({.Model = body + piece, .At = {0, 3}, .Hp = 3000, .FirstWait = 2, .Wait = 2});
+            enemies.push_back({.Model = body, .At = {0, 3}, .AppearType = static_cast<int>(Em022Core)});
+            fights.push_back(fight);
+        }
+    }
+    // The golem's limbs on their own.
+    fights.push_back({"em022_04a_alone",
+                      {.Enemies = {{.Model = "em022_04a",
+                                    .At = {-2, 3},
+                                    .Hp = 3000,
+                                    .FirstWait = 1,
+                                    .Wait = 2,
+                                    .AppearType = static_cast<int>(Em022ZakoTest)},
+                                   {.Model = "em022_04c",
+                                    .At = {2, 3},
+                                    .Hp = 3000,
+                                    .FirstWait = 2,
+                                    .Wait = 2,
+                                    .AppearType = static_cast<int>(Em022ZakoTest)}}}});
     // The spider in each way of appearing, with its bomb, web, fire ring and the children that its eggs hatch.
     for (const WaveUnitAppearType appearType : {Default, Em019Hard, Em019Challenge})
         std::ranges::copy(Boss("em019_02", appearType), std::back_inserter(fights));

@@ -2,6 +2,7 @@
 -- finery its type. `height` and `radius` are before `scale`; `crown` is where finery sits above the joint "Head".
 local beasts = require('art.monsters.beasts')
 local folk = require('art.monsters.folk')
+local golem = require('art.monsters.golem')
 local oddities = require('art.monsters.oddities')
 local warband = require('art.monsters.warband')
 
@@ -35,6 +36,7 @@ return {
     [18] = family('giant', folk.gravity_titan, 1.45),
     [19] = family('crawler', beasts.spider, 2.3),
     [20] = family('beast', beasts.hellhound, 1.15),
+    [22] = family('giant', golem.body, 1.55, { pieces = golem.pieces, piece_height = 1, piece_radius = 0.6 }),
     [23] = family('drake', oddities.drake, 1.9),
     [24] = family('drake', oddities.holy_dragon, 2.2),
     [25] = family('blob', oddities.slime, 1),

@@ -116,7 +116,10 @@ function home.declare_models()
         template('home_model/wp/' .. weapon.id .. '.prefab', node(weapon.id) { obj('HomeWeapon') {}, obj('MeshRenderer') { Mesh = models.weapon(weapon.id).Mesh } })
     end
     at_end(function()
-        for id in pairs(models.enemies) do template('home_model/em/' .. id .. '.prefab', home.enemy(id)) end
+        -- The loose parts of a many-part enemy (a letter after its digits) never stand on the home screen.
+        for id in pairs(models.enemies) do
+            if not id:match('%l$') then template('home_model/em/' .. id .. '.prefab', home.enemy(id)) end
+        end
     end)
 end
 

@@ -54,12 +54,21 @@ local RANKS = {
     { scale = 1.25, finery = function(tone) return s.place(hats.crown(tone.main), { 0, -0.62, 0.06 }, nil, 1.15) end },
 }
 
--- An id is "em", the family in three digits, "_", the type digit and the element digit.
+-- An id is "em", the family in three digits, "_", the type digit and the element digit; a part of a many-part enemy
+-- adds a letter, and is made from its family's `pieces` on the prop rig.
 models.enemy = memoized(models.enemies, function(id)
-    local number, rank_digit, element = id:match('^em(%d%d%d)_(%d)(%d)$')
+    local number, rank_digit, element, piece = id:match('^em(%d%d%d)_(%d)(%d)(%l?)$')
     local family = bestiary[tonumber(number or '')] or error("art.bestiary has no family for '" .. id .. "'", 0)
     local rank, tone = RANKS[tonumber(rank_digit)] or RANKS[0], colors.elements[tonumber(element)]
     local scale = family.scale * rank.scale
+    if piece and piece ~= '' then
+        local make = (family.pieces or {})[piece] or error("art.bestiary has no piece '" .. piece .. "' for '" .. id .. "'", 0)
+        local hip = rigs.prop.at.Hip[2]
+        local parts = map(s.on('Hip', make(tone)), function(part) return part.Joint == 'Hip' and s.place(part, { 0, -hip, 0 }) or part end)
+        return declare_figure('enemy', id, {
+            Rig = 'prop', Scale = scale, Height = s.tidy(family.piece_height * scale), Radius = s.tidy(family.piece_radius * scale), Face = 0,
+        }, parts)
+    end
     local finery = rank.finery and s.on('Head', s.place(rank.finery(tone), { 0, family.crown, 0 })) or false
     return declare_figure('enemy', id, {
         Rig = family.rig, Scale = scale, Height = s.tidy(family.height * scale), Radius = s.tidy(family.radius * scale), Face = family.face,

@@ -103,8 +103,8 @@ bosses.motions = {
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
 -- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended;
 -- after_damage, tried where a damage reaction has ended with the boss on its feet; and blown, for a family whose
--- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die and fw, fields of the death's
--- act and of the standing wait's.
+-- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die, fw and down_fw, fields of the
+-- death's act and of the two standing waits'. A state of the family's own takes the place of a shared state of its name.
 function bosses.flow(boss)
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
@@ -113,6 +113,23 @@ function bosses.flow(boss)
         return flow.immediately(decision[2], bosses.is(decision[1]), table.unpack(decision, 3))
     end)
     local own_states = table.move(boss, 1, #boss, 1, {})
+    -- A family's own state of a shared state's name takes that state's place.
+    local own_names = {}
+    local function note(items)
+        for _, item in ipairs(items) do
+            if type(item) == 'table' and item.state_type then own_names[item.name] = true elseif type(item) == 'table' then note(item) end
+        end
+    end
+    note(own_states)
+    local function shared(items)
+        local kept = {}
+        for _, item in ipairs(items) do
+            if type(item) ~= 'table' then kept[#kept + 1] = item
+            elseif item.state_type then kept[#kept + 1] = not own_names[item.name] and item or false
+            else kept[#kept + 1] = shared(item) end
+        end
+        return kept
+    end
     -- Parameters given as name = value start at that value.
     local function starting(parameters)
         local values = {}
@@ -123,33 +140,35 @@ function bosses.flow(boss)
     end
     return enemies.flow({
         bools = starting(boss.bools), ints = starting(boss.ints),
-        state('Init') { act(class('Default'), { motion = 'fw', Busy = false }), to(first) },
-        state('BossDemoStart') {
-            act(class('Default'), {
-                motions = { { 'roar', se = { acts.sound('se_roar', 22) }, quake = { acts.quake(0.2, 30, { StartFrame = 24 }) } }, 'fw' },
-            }),
-            to(first, ENDED),
+        shared {
+            state('Init') { act(class('Default'), { motion = 'fw', Busy = false }), to(first) },
+            state('BossDemoStart') {
+                act(class('Default'), {
+                    motions = { { 'roar', se = { acts.sound('se_roar', 22) }, quake = { acts.quake(0.2, 30, { StartFrame = 24 }) } }, 'fw' },
+                }),
+                to(first, ENDED),
+            },
+            state('fw') {
+                act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw)),
+                to('dead', 'IsDead'),
+                boss.before_think or false,
+                to('think', ENDED),
+            },
+            state('down_fw') {
+                act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } }, boss.down_fw)),
+                to('getup_to_die', 'IsDead'),
+                boss.before_getup or false,
+                to('getup', ENDED),
+            },
+            state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
+            state('think') { act(class('Think')), decisions, boss.think_exits or false },
+            state('ChangeTurn') {
+                act(classes.ChangeTurn or 'ActChangeTurn', { Busy = false }), boss.after_change_turn or false, boss.before_standing or false,
+                to('fw', ENDED),
+            },
+            reactions(class, boss, classes),
+            death(class, boss.die),
         },
-        state('fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw)),
-            to('dead', 'IsDead'),
-            boss.before_think or false,
-            to('think', ENDED),
-        },
-        state('down_fw') {
-            act(class('Fw'), merge(bosses.waiting, { motion = { 'down_fw', keep = true } }, boss.fw_fields)),
-            to('getup_to_die', 'IsDead'),
-            boss.before_getup or false,
-            to('getup', ENDED),
-        },
-        state('getup') { act(class('GetUp'), { motions = { 'getup', 'fw' } }), boss.after_getup or false, to('ChangeTurn', ENDED) },
-        state('think') { act(class('Think')), decisions, boss.think_exits or false },
-        state('ChangeTurn') {
-            act(classes.ChangeTurn or 'ActChangeTurn', { Busy = false }), boss.after_change_turn or false, boss.before_standing or false,
-            to('fw', ENDED),
-        },
-        reactions(class, boss, classes),
-        death(class, boss.die),
         own_states,
     }, {
         bools = boss.bools,

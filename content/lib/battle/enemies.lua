@@ -14,7 +14,9 @@
 -- or a function of the element that gives them), and setup, model_setup and bundle with further fields.
 -- `by_kind[kind]` overrides any of these, `by_element[element]` too with a set-up of that element's own, and `also` lists
 -- single enemies { kind, element, overrides... }.
--- The enemy with the model em001_32 has the row 132.
+-- The enemy with the model em001_32 has the row 132. A part of a many-part enemy names itself with `piece`, a letter
+-- after its model's digits (em022_01a), takes its rows from `row_number` in place of its family's number, and shares
+-- its family's skills (`skills = false`).
 local acts = require('battle.acts')
 local flow = require('flow')
 local models = require('art.models')
@@ -179,7 +181,7 @@ function enemies.blow(like) return { like = like, frames = 40 } end
 -- Assets ---------------------------------------------------------------------------------------------------------------
 
 local function declare_setup(family, kind, model)
-    local path = ('battle/em/em%03d_%d%s_'):format(family.number, kind, family.setup_suffix or '')
+    local path = ('battle/em/em%03d_%d%s%s_'):format(family.number, kind, family.piece or '', family.setup_suffix or '')
     local enemy = { kind = kind, radius = model.Radius, body = family.body and family.body(model) or acts.body(model.Radius) }
     local body = asset(path .. 'body.asset', acts.collision { enemy.body })
     local set = motions.set(model.Rig, family.motions)
@@ -214,7 +216,7 @@ end
 -- Rows -----------------------------------------------------------------------------------------------------------------
 
 local function declare_rows(family, kind, element, model_id)
-    local id = family.number * 100 + kind * 10 + element
+    local id = (family.row_number or family.number) * 100 + kind * 10 + element
     local rank, stats = KINDS[kind], merge(family.stats)
     local function times(value, factor) return math.floor(value * factor) end
     local defence = stats.defence or 40
@@ -236,6 +238,7 @@ local function declare_rows(family, kind, element, model_id)
 end
 
 local function declare_skills(family)
+    if family.skills == false then return end
     local first_id = 4000000 + 1000 * family.number + 100
     master_rows('skill/enemy_skill', map(family.skills or { { power = 100 } }, function(skill, index)
         local row = merge({
@@ -248,7 +251,7 @@ local function declare_skills(family)
 end
 
 local function declare_enemy(family, kind, element, setup)
-    local model = models.enemy(('em%03d_%d%d'):format(family.number, kind, element))
+    local model = models.enemy(('em%03d_%d%d%s'):format(family.number, kind, element, family.piece or ''))
     setup = setup or declare_setup(family, kind, model)
     asset(('battle/em/%s_character_bundle.asset'):format(model.Id), obj('CharacterBundle', merge({
         ModelSetup = model_setup(family, model, element), UnitSetup = setup, SEList = asset_ref('audio/voices/beast.selist'),

@@ -168,6 +168,21 @@ local function stage_of(quest, number, layout)
             AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 - index % 2, reset_wait_time = enemy.is_boss and 1 or 2,
         }))
     end
+    -- The parts of a many-part boss stand where it stands, each a unit of its own or a record that it keeps.
+    for _, boss in ipairs(layout:find('!') and quest.boss_parts and enemies or {}) do
+        if boss.is_boss then
+            for index, part in ipairs(quest.boss_parts) do
+                local model = part.model:format(quest.boss_element or 1)
+                local found = nearest { family = quest.boss_family, is_boss = part.is_boss or false, element = quest.boss_element, model = model }
+                enemies[#enemies + 1] = found and {
+                    id = scaled(found, quest.level, 1, nil, power_of(quest, true), hp_share(quest, true)), is_boss = false,
+                    drop_id = waves.drop_id(quest.tier or 1, 'strong'),
+                    position = merge(boss.position, { position_id = 30 + index, initial_wait_time = 2, reset_wait_time = 2, unit_appear_type = part.appear_type }),
+                } or nil
+            end
+            break
+        end
+    end
     for index, object in ipairs(objects) do object.position = position(OBJECT_PLACES[index], 20 + index, { unit_type = 'om' }) end
     for _, obstacle in ipairs(number == 1 and quest.obstacles or {}) do
         local place = position({ obstacle[2], obstacle[3] }, 21 + #objects, { unit_type = 'om', AngleY = obstacle[4] })
@@ -190,7 +205,8 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_family` its family (the drake's by default), `boss_variant` is the boss's appear type,
--- `boss_model` picks one kind of the boss's family by its model,
+-- `boss_model` picks one kind of the boss's family by its model, `boss_parts` lists the parts that stand with a many-part
+-- boss, each { model = a model id with %d for the element, appear_type =, is_boss = whether it is the boss's own row },
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
 -- the boss's in their place, `stand_in_vigour` and `stand_in_power`
 -- those of the strongest kind that stands at '&' for a missing giant,

@@ -198,7 +198,7 @@ return function(body, element)
             Think = is_wood and 'Em036ActThink' or 'Em036ActThinkFire', ShrinkWithoutSign = 'Em036ActShrink',
             ChangeTurn = 'Em036ActChangeTurn', DamageEnd = 'Em036ActDamageEnd',
         },
-        fw = { Shl = controllers },
+        fw = { Shl = controllers }, down_fw = { Shl = controllers },
         -- The very hard wood basilisk thinks by mode, with the pair of thinks that keep the two modes apart.
         before_think = is_wood and { to('think_normal', ENDED, VERY_HARD, '!IsDead', 'Mode == 0'), to('berserk_think', ENDED, VERY_HARD, '!IsDead') } or nil,
         ints = { 'Mode', 'PoisonLevel' },

@@ -1,5 +1,7 @@
 #include "battle/shell/thief/ShlBomb.h"
 
+#include "battle/enemy/boss/em022/Em022Limb.h"
+
 #include "battle/character/CharacterBase.h"
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
@@ -321,8 +323,9 @@ public:
         if (!shlBomb)
             return;
         const Ref<UnitBase> carrier = shlBomb->AttachUnit;
-        // TODO(Em022Limb): a dead golem limb does not set off the bombs it carries; only a hit does.
-        if (shlBomb->TurnLeave && (shlBomb->DamageHit || (carrier && carrier->IsDead)))
+        // A dead golem limb keeps its bombs waiting: they go off when the golem blows the limb off its body.
+        const bool carrierFell = carrier && carrier->IsDead && !carrier.As<Em022Limb>();
+        if (shlBomb->TurnLeave && (shlBomb->DamageHit || carrierFell))
         {
             // The delay is counted from the frame that first sees the trigger, so that bombs sharing a carrier go
             // off exactly their delays apart and a lone bomb at once.

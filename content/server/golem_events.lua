@@ -1,0 +1,45 @@
+-- The guardian's ruins: the golem in each element, a fiercer golem with hammers, and a timed one whose loose limbs
+-- come first.
+local icons = require('ui.icons')
+local m = require('materials')
+local waves = require('story.waves')
+
+local EVENT = 1
+local CONTINUE_PRICE = 5
+local GOLEM_WORLD = 22
+local GOLEM = 22
+local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
+local HARD, CHALLENGE, ALONE = 2201, 2202, 2299 -- its appear types; the last is a limb that fights on its own
+local CORE = 2200 -- the record of the golem's core, which holds its treasure
+-- The parts that stand with the golem: its four limbs and its core.
+local PARTS = {
+    { model = 'em022_0%da' }, { model = 'em022_0%db' }, { model = 'em022_0%dc' }, { model = 'em022_0%dd' },
+    { model = 'em022_0%d', appear_type = CORE, is_boss = true },
+}
+
+master_rows('quest/event_world', { {
+    id = GOLEM_WORLD, name = '巨像の遺跡', quest_type = EVENT, view_order = 7,
+    banner_id = icons.banner('event', GOLEM_WORLD, { '巨像の遺跡', note = '手足を砕いて核を狙え', emoji = '🗿', color = '#6a5a4a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = GOLEM_WORLD, days = 28 } })
+
+local ruins = { place = 2, families = { 2, 48 }, tier = 3, rewards = { m.orb(FIRE, 2), m.orb(DARK, 2) }, boss_family = GOLEM, boss_parts = PARTS }
+local function golem_quest(id, name, level, element, fields)
+    master_rows('quest/event_quest', { {
+        id = id, world_id = GOLEM_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(level),
+        first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
+    } })
+    master_rows('quest/event_reward_group', m.numbered({ merge(m.coins(10), { group_id = id }) }, id * 10))
+    waves.quest(merge(ruins, { level = level, boss_element = element, stages = { 'abb', '!' } }, fields, { kind = 'Event', id = id }))
+end
+
+golem_quest(2201, '炎の巨像', 22, FIRE)
+golem_quest(2202, '水の巨像', 22, WATER)
+golem_quest(2203, '森の巨像', 22, WOOD)
+golem_quest(2204, '光の巨像', 24, LIGHT)
+golem_quest(2205, '闇の巨像', 24, DARK)
+golem_quest(2206, '鉄槌の巨像', 30, DARK, { boss_variant = HARD })
+-- The loose limbs wander the ruins first; then the golem whose final mode comes by countdown.
+golem_quest(2207, '巨像の挑戦', 36, LIGHT, {
+    boss_variant = CHALLENGE, families = { GOLEM, 48 }, stages = { 'aab', 'Bbb', '!' }, variants = { { a = ALONE } },
+})
