@@ -2,6 +2,8 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/player/skill/thief/BalloonBombAdjustParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlTrap.h"
@@ -174,5 +176,70 @@ TEST_F(ThiefSkillTest, AMineSetOffInItsThrowersTurnGoesOffOnceTheTurnIsOver)
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(IsIn(mine, "Wait1"));
     EXPECT_LT(Enemy()->DamageCtrl->HP(), before);
+}
+
+/// A blow on a balloon's carrier, as its pre-damage handlers see it.
+struct Blow
+{
+    HitInfo Carrier;
+    HitInfo Attacker;
+
+    explicit Blow(int burning)
+    {
+        auto attack = New<AttackParam>();
+        attack->AttackRate = 100;
+        attack->BurningValue = burning;
+        Attacker.SetAttackParam(attack);
+    }
+};
+
+TEST_F(ThiefSkillTest, ABalloonSwellsInStepsWithoutEndAndBurstsAtTheHundredthOrABurningBlow)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BALLOON_BOMB, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 1; }, 900)) << Describe();
+    const Ref<ShlBalloonBomb> balloon = BombsOn(*Enemy()).front().As<ShlBalloonBomb>();
+    ASSERT_TRUE(balloon);
+    // The dash's own blows in the thrower's turn neither swell it nor set it off.
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(balloon->m_nHitCount, 0);
+    ASSERT_TRUE(balloon->IsWaiting());
+    ASSERT_TRUE(balloon->VfxKnf01_06);
+    // Unlike the plain bomb's, the balloon's carrier keeps no super armour.
+    EXPECT_FALSE(Enemy()->IsTemporarySuperArmorByTimer());
+
+    auto tuning = New<BalloonBombAdjustParam>();
+    tuning->ExplosionHitCount = 60;
+    tuning->NumSizeUpStep = 3;
+    tuning->MaxBombSize = 2;
+    balloon->m_nAdjustParam = tuning;
+    const std::map<int, float> scaleAfter{{1, 1},  {19, 1}, {20, 4.f / 3}, {39, 4.f / 3}, {40, 5.f / 3},
+                                          {60, 2}, {79, 2}, {80, 7.f / 3}, {99, 7.f / 3}};
+    Blow plain(0);
+    for (int hit = 1; hit <= 99; ++hit)
+    {
+        balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+        if (const auto expected = scaleAfter.find(hit); expected != scaleAfter.end())
+            EXPECT_FLOAT_EQ(balloon->VfxKnf01_06->ScaleOffset.x, expected->second) << "after hit " << hit;
+    }
+    EXPECT_FALSE(balloon->DamageHit);
+    balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+    EXPECT_TRUE(balloon->DamageHit);
+
+    // A burning blow bursts it at once; without its tuning it stands at three times its size until then.
+    balloon->m_nHitCount = 0;
+    balloon->DamageHit = false;
+    balloon->m_nAdjustParam = nullptr;
+    balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+    EXPECT_FLOAT_EQ(balloon->VfxKnf01_06->ScaleOffset.x, ShlBalloonBomb::ScaleWithoutTuning);
+    support::RunFrames(2);
+    Photo("balloon_bomb");
+    Blow burning(10);
+    balloon->OnPreDamageHook(burning.Carrier, burning.Attacker);
+    EXPECT_TRUE(balloon->DamageHit);
+    ASSERT_TRUE(Await([&] { return balloon->Fsm->CurrentState().Name.starts_with("Explosion"); }, 60));
+    support::RunFrames(4);
+    Photo("balloon_burst");
 }
 } // namespace thief_skill_test
