@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021, 7024
+local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -240,6 +240,66 @@ skills.define {
         },
         state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
         state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Spider Catch ---------------------------------------------------------------------------------------------------------
+
+-- The thief shoots a thread along the flick. The first unit it strikes is caught, held a moment and yanked towards the
+-- thief, who strikes it as it comes; a thread that meets a stage object or nothing comes back empty. The legendary
+-- thread holds its catch unkillable while it pulls, pulls harder, and the blow that follows stops a boss dead.
+local THROW_FRAME = 10
+local thread_pull = blow(SPIDER_CATCH, 'blunt', 'l', 40, {
+    AttackName = 'skill7006_shl_pull', HitAngle = 180, CustomBlow = { Speed = 0.42, Time = 30 }, BossCustomBlow = { Speed = 0.2, Time = 24 },
+    AttackParamPool = { blow(SPIDER_CATCH, 'blunt', 'l', 60, { AttackName = 'skill7006_shl_pull', HitAngle = 180, CustomBlow = { Speed = 0.5, Time = 34 }, BossCustomBlow = { Speed = 0.3, Time = 26 } }) },
+})
+local thread = shells.setup({
+    state('Shoot') {
+        acts.shell_act(nil, {
+            physics = { SpeedXZ = 0.7 }, Timeout = 20,
+            collision = { acts.strike(blow(SPIDER_CATCH, 'pierce', 's', 10, { AttackName = 'skill7006_shl_hit', Blow = 0, NoSmash = true, Range = 'LONG' }), acts.sphere(0.45)) },
+        }),
+        to('Miss', 'IsMiss'), to('Hold', 'IsHit'), to('Miss', 'IsTimeout'), to('Miss', 'IsHitScr'),
+    },
+    state('Hold') { acts.shell_act(nil, { physics = { SpeedXZ = 0 }, Timeout = 14 }), to('Pull', 'IsTimeout') },
+    state('Pull') {
+        acts.shell_act('ShlActSpiderCatchPull', { collision = { acts.strike(thread_pull, acts.sphere(1.4)) }, SE = { acts.sound('se_swing_l') }, Timeout = 8 }),
+        to('Reel', 'IsTimeout'),
+    },
+    state('Reel') { acts.shell_act(nil, { Busy = false }) },
+    state('Miss') { acts.shell_act('ShlActSpiderCatchMiss', { Busy = false }) },
+    bools = { 'IsMiss' },
+}, { ClassName = 'ShlSpiderCatch', BgCollisionSize = 0.3 })
+local function spider_blow(name, physics)
+    return state(name) {
+        act('PlActSpiderCatchAttack', {
+            motion = motion('thrust', { acts.strike(blow(SPIDER_CATCH, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.capsule(0.9, 0, 1.6), 4, 24) }, {
+                vfx = { acts.vfx('efp_swing_thrust', 6) }, se = { acts.sound('se_swing_l', 6) },
+            }),
+            physics = physics, TurnTo = 'TARGET', ActionType = 'ATTACK',
+        }),
+        to('End', 'IsMotionEnd'),
+    }
+end
+skills.define {
+    id = SPIDER_CATCH, name = 'スパイダーキャッチ', description = '糸を放って敵を捕らえ、\n引き寄せて斬りつける。', emoji = '🕸️', mana = 2, power = 220, range = 12,
+    effects = { 'efp_spider_00', 'efp_spider_01' },
+    flow = {
+        state('Start') {
+            act('PlActSpiderCatch', {
+                motions = {
+                    motion('throw', nil, { se = { acts.sound('se_swing_s', THROW_FRAME) } }),
+                    motion('spider_reel', { flows.sensor(acts.sphere(1.4)) }, { se = { acts.sound('se_swing_l') } }),
+                },
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', Timeout = 90, ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+                Shl = { acts.spawn(thread, { Delay = THROW_FRAME, Position = { 0, 0, 0.6 } }) },
+            }),
+            to('End', 'IsActionEnd', 'IsMiss'), to('AttackLege', 'IsActionEnd', 'Effect1'), to('Attack', 'IsActionEnd'),
+        },
+        spider_blow('Attack', { SpeedXZ = 0.05, Friction = 0.01 }),
+        -- The legendary thread holds its catch where it was, so the thief lunges some six units to reach it.
+        spider_blow('AttackLege', { SpeedXZ = 0.5, Friction = 0.02 }),
+        bools = { 'IsMiss' }, ints = { SmashCount = 0 },
     },
 }
 

@@ -6,6 +6,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlMineTrap.h"
+#include "battle/shell/thief/ShlSpiderCatch.h"
 #include "battle/shell/thief/ShlTrap.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -242,4 +243,80 @@ TEST_F(ThiefSkillTest, ABalloonSwellsInStepsWithoutEndAndBurstsAtTheHundredthOrA
     support::RunFrames(4);
     Photo("balloon_burst");
 }
+
+TEST_F(ThiefSkillTest, SpiderCatchReelsItsCatchInAndStrikesIt)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, Duel));
+    const float startDistance = (Enemy()->Position - Hero()->Position).Length();
+    const int64_t fullHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    Ref<ShlSpiderCatch> thread;
+    ASSERT_TRUE(Await(
+        [&] {
+            const auto threads = Laid<ShlSpiderCatch>();
+            thread = threads.empty() ? nullptr : threads.front();
+            return thread && thread->IsCatch;
+        },
+        120))
+        << Describe();
+    EXPECT_EQ(thread->TargetUnit(), Ref<UnitBase>(Enemy()));
+    EXPECT_EQ(Hero()->TargetUnit(), Ref<UnitBase>(Enemy()));
+    ASSERT_TRUE(Await([&] { return thread->Rno == ShlSpiderCatch::RNO::PULL; }, 120));
+    support::RunFrames(4);
+    Photo("spider_catch_pull");
+    const int64_t caughtHp = Enemy()->DamageCtrl->HP();
+    EXPECT_LT(caughtHp, fullHp);
+
+    // The catch comes flying in; the thief's blow meets it, and the thread is gone with the throw.
+    ASSERT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < caughtHp && !thread; }, 240)) << Describe();
+    EXPECT_LT((Enemy()->Position - Hero()->Position).Length(), startDistance - 2);
+    Photo("spider_catch_strike");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(Hero()->TargetUnit());
+}
+
+TEST_F(ThiefSkillTest, ASpiderThreadThatMeetsAStageObjectComesBackEmpty)
+{
+    BattlePlan plan = Duel;
+    plan.Stages.front().Objects = {{"om0801", {0, -2}}};
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, plan));
+    const int64_t fullHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSpiderCatch>().empty(); }, 60));
+    const Ref<ShlSpiderCatch> thread = Laid<ShlSpiderCatch>().front();
+    ASSERT_TRUE(Await([&] { return thread->IsCanceled || !thread; }, 120)) << Describe();
+    EXPECT_FALSE(thread->IsPull);
+    EXPECT_EQ(thread->Fsm->CurrentState().Name, "Miss");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Enemy()->DamageCtrl->HP(), fullHp);
+}
+
+/// Whether the thief holds Spider Catch's legendary passive.
+class SpiderCatchHoldTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SpiderCatchHoldTest, OnlyTheLegendaryThreadKeepsItsCatchAliveForTheThiefsBlow)
+{
+    const bool isLegendary = GetParam();
+    BattlePlan plan = Duel;
+    plan.Stages.front().Enemies = {{.At = {0, 2}, .Hp = 1, .FirstWait = 9}, {.At = {-4, 5}, .FirstWait = 9}};
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, plan));
+    if (isLegendary)
+        Hero()->PassiveId.back() = SkillInfo::SPIDER_CATCH * 10 + 1;
+    const Ref<EnemyBase> caught = Enemy();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSpiderCatch>().empty(); }, 60));
+    const Ref<ShlSpiderCatch> thread = Laid<ShlSpiderCatch>().front();
+    ASSERT_TRUE(Await([&] { return !thread || thread->IsPull || caught->IsDead; }, 240)) << Describe();
+    // Plain, the thread's first touch fells it; legendary, it hangs on the thread until the thief strikes.
+    EXPECT_EQ(caught->IsDead, !isLegendary);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(caught->IsDead) << Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SpiderCatchHoldTest, testing::Bool());
 } // namespace thief_skill_test
