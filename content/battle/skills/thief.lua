@@ -43,24 +43,25 @@ skills.define {
     },
 }
 
--- The act dashes between these motion frames; the motion is entered late, to keep the wait short.
+-- The thief takes a stance until its next turn. The first enemy blow that comes meets nothing: the thief vanishes,
+-- appears beyond the attacker and dashes back through it. The act dashes between these motion frames; the motion is
+-- entered late, to keep the wait short.
 local ENTRY, DASH_START, DASH_END = 76, 106, 150
 skills.define {
-    id = AIR_KILLING, name = 'エアキリング', description = '敵の向こう側へ一瞬で回り込み、\n駆け抜けながら斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 16,
+    id = AIR_KILLING, name = 'エアキリング', description = '身構えて敵の攻撃を待ち、\n一瞬で背後へ回り込んで斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 6, defensive = true,
+    effects = { 'efp_knf01_12', 'efp_airkilling_00' },
     flow = {
-        approach { to('Attack', 'ToAttack') },
+        melee.stance { controller = 'ShlSkillCtrlAirKilling', footwork = 'PlActAirKillingFootwork', motion = 'standby', to('Attack', 'IsActionEnd') },
         state('Attack') {
             act('PlActAirKilling', {
                 motion = motion('air_killing', { acts.strike(blow(AIR_KILLING, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.3), DASH_START, DASH_END) }, {
                     frame = ENTRY, vfx = { acts.vfx('efp_cast_dark', ENTRY), acts.vfx('efp_rush_dark', DASH_START) }, se = { acts.sound('se_swing_l', DASH_START) },
                 }),
                 ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.18 }, Friction = { Toggle = true, Value = 0 } },
-                float0 = 2.4, PushGroup = 'OM_ONLY', ActionType = 'ATTACK',
+                float0 = 2.4, PushGroup = 'OM_ONLY', ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusUnit') },
             }),
-            to('End', 'IsMotionEnd'),
+            to('SecondEnd', 'IsMotionEnd'),
         },
-        melee.run_out(),
-        triggers = { 'ToAttackOm' },
     },
 }
 

@@ -293,6 +293,25 @@ TEST_F(ThiefSkillTest, ASpiderThreadThatMeetsAStageObjectComesBackEmpty)
     EXPECT_EQ(Enemy()->DamageCtrl->HP(), fullHp);
 }
 
+TEST_F(ThiefSkillTest, AirKillingMeetsTheNextBlowByVanishingAndCuttingThroughTheAttacker)
+{
+    ASSERT_TRUE(
+        StartWith(SkillInfo::AIR_KILLING,
+                  {.Party = {{.At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {0, -1}, .FirstWait = 1, .Wait = 9}}}}}));
+    const int64_t thiefHp = Hero()->DamageCtrl->HP();
+    const int64_t enemyHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    // The enemy's blow is dropped, and the thief answers from beyond it.
+    ASSERT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < enemyHp; }, 1800)) << Describe();
+    Photo("air_killing_counter");
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
+    EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1] && !Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]->IsDead);
+}
+
 /// Whether the thief holds Spider Catch's legendary passive.
 class SpiderCatchHoldTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
 {
