@@ -4,6 +4,7 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
@@ -310,6 +311,22 @@ TEST_F(ThiefSkillTest, AirKillingMeetsTheNextBlowByVanishingAndCuttingThroughThe
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
     EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1] && !Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]->IsDead);
+}
+
+TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSkillCtrlNormalAttackThief>().empty(); }, 30));
+    ASSERT_TRUE(Await(
+        [] {
+            const auto& hits = Hero()->ThiefNormalAttackHitList;
+            return hits && std::ranges::any_of(*hits, [](const auto& hit) { return hit.cbase == Enemy(); });
+        },
+        240));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Laid<ShlSkillCtrlNormalAttackThief>().empty());
+    EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
 }
 
 /// Whether the thief holds Spider Catch's legendary passive.
