@@ -1,10 +1,12 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
@@ -12,9 +14,13 @@
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
+#include "support/LoopbackPeer.h"
 
 #include <map>
+#include <optional>
 
 namespace thief_skill_test
 {
@@ -355,4 +361,109 @@ TEST_P(SpiderCatchHoldTest, OnlyTheLegendaryThreadKeepsItsCatchAliveForTheThiefs
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, SpiderCatchHoldTest, testing::Bool());
+
+/// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
+/// battle playing the guest.
+class ThiefSyncTest : public ThiefSkillTest
+{
+protected:
+    /// Once the battle has begun, so that the connection belongs to it.
+    void BeHost(bool isHost)
+    {
+        if (!Peer)
+            Peer.emplace();
+        GameMain& game = *GameMain::Instance();
+        game.IsMulti = true;
+        game.IsMaster = isHost;
+    }
+
+    /// What the host has queued, as the guest will receive it.
+    std::vector<uint8_t> Sent() const
+    {
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = Peer->ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return {frame.Payload().begin(), frame.Payload().end()};
+    }
+
+    /// Hands the host's frame to the guest's copy, as the next turn change does.
+    [[nodiscard]] Outcome Receive(MultiMessage& channel, const std::vector<uint8_t>& payload, UnitBase& unit) const
+    {
+        Peer->Write(support::LoopbackPeer::OnWire(channel.NetworkId(), payload));
+        if (!support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }))
+            return testing::AssertionFailure() << "the frame did not arrive";
+        unit.RecvUnitTurnSync.Raise();
+        return testing::AssertionSuccess();
+    }
+
+    void TearDown() override
+    {
+        if (GameMain::Instance())
+            GameMain::Instance()->IsMulti = false;
+        ThiefSkillTest::TearDown();
+    }
+
+    std::optional<support::LoopbackPeer> Peer;
+};
+
+TEST_F(ThiefSyncTest, AGuestsBombFollowsTheHostsAttachAndKill)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 1; }, 900));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlBomb> bomb = BombsOn(*Enemy()).front();
+    ASSERT_TRUE(bomb->IsWaiting());
+    BeHost(true);
+    // A channel registers with the connection that is there when it is made.
+    bomb->msgBombSync = New<MsgBombSync>();
+    bomb->ActAttach(Enemy());
+    const std::vector<uint8_t> attach = Sent();
+    bomb->ActKill();
+    const std::vector<uint8_t> kill = Sent();
+
+    // The guest's bomb went off on its own; the host's attach puts it back, waiting and armed, on its carrier.
+    BeHost(false);
+    bomb->Fsm->ShiftState("Explosion");
+    bomb->KillRequest();
+    support::RunFrames(1);
+    ASSERT_TRUE(Receive(*bomb->msgBombSync, attach, *bomb));
+    support::RunFrames(1);
+    EXPECT_FALSE(bomb->IsDead);
+    EXPECT_TRUE(bomb->IsWaiting());
+    EXPECT_EQ(bomb->AttachUnit, Ref<UnitBase>(Enemy()));
+    EXPECT_TRUE(bomb->ForceOnTurnLeave);
+
+    // With no word from the host at a turn change, a waiting bomb stays as it is.
+    bomb->RecvUnitTurnSync.Raise();
+    EXPECT_FALSE(bomb->IsDead);
+    ASSERT_TRUE(Receive(*bomb->msgBombSync, kill, *bomb));
+    EXPECT_TRUE(bomb->IsDead);
+}
+
+TEST_F(ThiefSyncTest, AGuestsHuntControllerLivesAndGoesAsTheHostsDoes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::PHYSICAL_HUNT, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto controller = [] { return Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]; };
+    ASSERT_TRUE(Await([&] { return controller() && !controller()->IsDead; }, 900)) << Describe();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlSkillCtrl> hunt = controller();
+    ASSERT_TRUE(hunt && !hunt->IsDead);
+    BeHost(true);
+    hunt->msgSkillCtrlSync = New<MsgSkillCtrlSync>();
+    hunt->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> waits = Sent();
+    hunt->KillRequest();
+    hunt->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> idle = Sent();
+
+    BeHost(false);
+    ASSERT_TRUE(Receive(*hunt->msgSkillCtrlSync, waits, *hunt));
+    EXPECT_FALSE(hunt->IsDead) << "the host's controller still waits, so the guest's comes back";
+    ASSERT_TRUE(Receive(*hunt->msgSkillCtrlSync, idle, *hunt));
+    EXPECT_TRUE(hunt->IsDead);
+}
 } // namespace thief_skill_test
