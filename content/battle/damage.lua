@@ -81,4 +81,18 @@ local function ailment_shell(attach_type)
 end
 
 asset('battle/common/burn_shl.setup.asset', ailment_shell('BURN'))
-asset('battle/common/spider_web_shl.setup.asset', ailment_shell('SPIDER_WEB'))
+-- The web on a character caught in a spider's web: its own side tears it with a blow or sets it alight with fire, and a
+-- burning web scorches the one it holds before it is gone.
+local web_body = acts.clip(acts.shape('damage', acts.sphere(0.9, { 0, 0.6, 0 })))
+local web_burn = obj('AttackParam') { AttackName = 'spider_web_burn', AttackRate = 1, Blow = 0, NoSmash = true, NoKill = true }
+asset('battle/common/spider_web_shl.setup.asset', shells.setup({
+    flow.state('Ride') {
+        acts.shell_act('ShlActAttach', { Busy = false, collision = { web_body } }), flow.to('Burn', 'ToBurn'), flow.to('Die', 'IsDead'),
+    },
+    flow.state('Burn') {
+        acts.shell_act('ShlActAttach', { collision = { acts.strike(web_burn, acts.sphere(0.9, { 0, 0.6, 0 }), 2, 4) }, Timeout = 30 }),
+        flow.to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    bools = { 'ToBurn' },
+}, { ClassName = 'ShlSpiderWeb', AttachParam = { IsAttached = true, AttachType = 'SPIDER_WEB' } }))

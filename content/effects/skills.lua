@@ -121,5 +121,9 @@ effects.define {
     knf01_20 = { k.marker(0xE8A23A, 0.9, 4), k.badge('Web', 0xFFF3D6, 0.9, 0.15) }, knf01_21 = k.burst(t.steel, 1.2), knf01_22 = { k.marker(0xE8A23A, 1.1, 4), k.orbit('Web', 0xFFF3D6, 3, 0.8, 0.5, 0.6) },
     knf01_23 = following(k.badge('Anger', t.fire.color, 0.9, 2.2)),
     knf01_30 = { k.model(props.hand_bomb(), 0.6), k.marker(t.fire.color, 0.6, 3) }, knf01_31 = k.explosion(t.fire, 1.8),
+    -- Balloon Bomb: the fuse on the carrier, the balloon above its head (scaled as it swells), and the bursts.
+    balloonbomb_00 = following { k.flames(t.fire, 0.18), k.glitter(t.fire.hot, 0.3) },
+    balloonbomb_01 = following(k.model(props.balloon_bomb(), 1)),
+    balloonbomb_02 = { k.explosion(t.fire, 2.6), k.burst(t.fire, 1.4) }, balloonbomb_03 = { k.explosion(t.fire, 3.4), k.ring(t.rage, 3.6) },
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
 }

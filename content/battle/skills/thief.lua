@@ -9,7 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE = 7000, 7001, 7003, 7005, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021
+local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -42,24 +43,25 @@ skills.define {
     },
 }
 
--- The act dashes between these motion frames; the motion is entered late, to keep the wait short.
+-- The thief takes a stance until its next turn. The first enemy blow that comes meets nothing: the thief vanishes,
+-- appears beyond the attacker and dashes back through it. The act dashes between these motion frames; the motion is
+-- entered late, to keep the wait short.
 local ENTRY, DASH_START, DASH_END = 76, 106, 150
 skills.define {
-    id = AIR_KILLING, name = 'エアキリング', description = '敵の向こう側へ一瞬で回り込み、\n駆け抜けながら斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 16,
+    id = AIR_KILLING, name = 'エアキリング', description = '身構えて敵の攻撃を待ち、\n一瞬で背後へ回り込んで斬り裂く。', emoji = '🌙', element = DARK, mana = 3, power = 300, range = 6, defensive = true,
+    effects = { 'efp_knf01_12', 'efp_airkilling_00' },
     flow = {
-        approach { to('Attack', 'ToAttack') },
+        melee.stance { controller = 'ShlSkillCtrlAirKilling', footwork = 'PlActAirKillingFootwork', motion = 'standby', to('Attack', 'IsActionEnd') },
         state('Attack') {
             act('PlActAirKilling', {
                 motion = motion('air_killing', { acts.strike(blow(AIR_KILLING, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.3), DASH_START, DASH_END) }, {
                     frame = ENTRY, vfx = { acts.vfx('efp_cast_dark', ENTRY), acts.vfx('efp_rush_dark', DASH_START) }, se = { acts.sound('se_swing_l', DASH_START) },
                 }),
                 ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.18 }, Friction = { Toggle = true, Value = 0 } },
-                float0 = 2.4, PushGroup = 'OM_ONLY', ActionType = 'ATTACK',
+                float0 = 2.4, PushGroup = 'OM_ONLY', ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusUnit') },
             }),
-            to('End', 'IsMotionEnd'),
+            to('SecondEnd', 'IsMotionEnd'),
         },
-        melee.run_out(),
-        triggers = { 'ToAttackOm' },
     },
 }
 
@@ -242,49 +244,143 @@ skills.define {
     },
 }
 
+-- Spider Catch ---------------------------------------------------------------------------------------------------------
+
+-- The thief shoots a thread along the flick. The first unit it strikes is caught, held a moment and yanked towards the
+-- thief, who strikes it as it comes; a thread that meets a stage object or nothing comes back empty. The legendary
+-- thread holds its catch unkillable while it pulls, pulls harder, and the blow that follows stops a boss dead.
+local THROW_FRAME = 10
+local thread_pull = blow(SPIDER_CATCH, 'blunt', 'l', 40, {
+    AttackName = 'skill7006_shl_pull', HitAngle = 180, CustomBlow = { Speed = 0.42, Time = 30 }, BossCustomBlow = { Speed = 0.2, Time = 24 },
+    AttackParamPool = { blow(SPIDER_CATCH, 'blunt', 'l', 60, { AttackName = 'skill7006_shl_pull', HitAngle = 180, CustomBlow = { Speed = 0.5, Time = 34 }, BossCustomBlow = { Speed = 0.3, Time = 26 } }) },
+})
+local thread = shells.setup({
+    state('Shoot') {
+        acts.shell_act(nil, {
+            physics = { SpeedXZ = 0.7 }, Timeout = 20,
+            collision = { acts.strike(blow(SPIDER_CATCH, 'pierce', 's', 10, { AttackName = 'skill7006_shl_hit', Blow = 0, NoSmash = true, Range = 'LONG' }), acts.sphere(0.45)) },
+        }),
+        to('Miss', 'IsMiss'), to('Hold', 'IsHit'), to('Miss', 'IsTimeout'), to('Miss', 'IsHitScr'),
+    },
+    state('Hold') { acts.shell_act(nil, { physics = { SpeedXZ = 0 }, Timeout = 14 }), to('Pull', 'IsTimeout') },
+    state('Pull') {
+        acts.shell_act('ShlActSpiderCatchPull', { collision = { acts.strike(thread_pull, acts.sphere(1.4)) }, SE = { acts.sound('se_swing_l') }, Timeout = 8 }),
+        to('Reel', 'IsTimeout'),
+    },
+    state('Reel') { acts.shell_act(nil, { Busy = false }) },
+    state('Miss') { acts.shell_act('ShlActSpiderCatchMiss', { Busy = false }) },
+    bools = { 'IsMiss' },
+}, { ClassName = 'ShlSpiderCatch', BgCollisionSize = 0.3 })
+local function spider_blow(name, physics)
+    return state(name) {
+        act('PlActSpiderCatchAttack', {
+            motion = motion('thrust', { acts.strike(blow(SPIDER_CATCH, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.capsule(0.9, 0, 1.6), 4, 24) }, {
+                vfx = { acts.vfx('efp_swing_thrust', 6) }, se = { acts.sound('se_swing_l', 6) },
+            }),
+            physics = physics, TurnTo = 'TARGET', ActionType = 'ATTACK',
+        }),
+        to('End', 'IsMotionEnd'),
+    }
+end
+skills.define {
+    id = SPIDER_CATCH, name = 'スパイダーキャッチ', description = '糸を放って敵を捕らえ、\n引き寄せて斬りつける。', emoji = '🕸️', mana = 2, power = 220, range = 12,
+    effects = { 'efp_spider_00', 'efp_spider_01' },
+    flow = {
+        state('Start') {
+            act('PlActSpiderCatch', {
+                motions = {
+                    motion('throw', nil, { se = { acts.sound('se_swing_s', THROW_FRAME) } }),
+                    motion('spider_reel', { flows.sensor(acts.sphere(1.4)) }, { se = { acts.sound('se_swing_l') } }),
+                },
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', Timeout = 90, ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+                Shl = { acts.spawn(thread, { Delay = THROW_FRAME, Position = { 0, 0, 0.6 } }) },
+            }),
+            to('End', 'IsActionEnd', 'IsMiss'), to('AttackLege', 'IsActionEnd', 'Effect1'), to('Attack', 'IsActionEnd'),
+        },
+        spider_blow('Attack', { SpeedXZ = 0.05, Friction = 0.01 }),
+        -- The legendary thread holds its catch where it was, so the thief lunges some six units to reach it.
+        spider_blow('AttackLege', { SpeedXZ = 0.5, Friction = 0.02 }),
+        bools = { 'IsMiss' }, ints = { SmashCount = 0 },
+    },
+}
+
 -- Bomb -------------------------------------------------------------------------------------------------------------------
 
 -- The thief dashes into the enemies and sticks a bomb on the first one ahead, then leaps off; the legendary thief
 -- carries three and dashes until all are placed. A bomb waits out its thrower's turn and goes off at the next
 -- damaging hit on its carrier, or at the carrier's death.
-local function blast(rate, radius, effect)
+local function blast(skill, rate, radius, effect)
     return {
         acts.shell_act('ShlActBomberExplosion', {
-            collision = { acts.strike(blow(BOMB, 'fire', 'l', rate, { HitDir = 'BLOW_SPREAD' }), acts.sphere(radius)) },
+            collision = { acts.strike(blow(skill, 'fire', 'l', rate, { HitDir = 'BLOW_SPREAD' }), acts.sphere(radius)) },
             ActionVfx = { acts.burst(effect) }, SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.3, 10) }, Timeout = 24,
         }),
         to('Die', 'IsTimeout'),
     }
 end
-local function fuse(explosion)
+-- A bomb's shell: it follows its thrower until it is stuck on a carrier, then waits there in the fuse of its level
+-- (`marks` are the bomb on the carrier and the mark above its head) and bursts as the blast of that level.
+local function bomb_shell(skill, class, fuse_act, marks, blasts)
+    local function fuse(explosion)
+        return {
+            acts.shell_act(fuse_act, {
+                Busy = false, ActionVfx = { acts.vfx(marks[1], nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx(marks[2], nil, { PositionOffset = { 0, 1.1, 0 } }) },
+            }),
+            to(explosion, 'IsActionEnd'),
+        }
+    end
+    return shells.setup({
+        state('Start') { acts.shell_act('ShlActBomberInit', { Busy = false }), to('Wait_oLv3', 'IsActionEnd', 'Level > 2'), to('Wait', 'IsActionEnd') },
+        state('Wait') { fuse('Explosion') },
+        state('Wait_oLv3') { fuse('Explosion_oLv3') },
+        state('Explosion') { blast(skill, table.unpack(blasts[1])) },
+        state('Explosion_oLv3') { blast(skill, table.unpack(blasts[2])) },
+        shells.die(),
+    }, { ClassName = class, AttachParam = { IsAttached = false, AttachType = 'BOMB' } })
+end
+-- The dash that sticks the bomb: `name` is its state, `bomb` the shell it places; with bombs left after the leap it
+-- dashes again.
+local function bomber_states(skill, name, bomb)
+    local dash = { acts.strike(blow(skill, 'blunt', 's', 20, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
     return {
-        acts.shell_act('ShlActBomber', {
-            Busy = false, ActionVfx = { acts.vfx('efp_knf01_00', nil, { PositionOffset = { 0, 0.9, 0 } }), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 1.1, 0 } }) },
-        }),
-        to(explosion, 'IsActionEnd'),
+        state(name) {
+            melee.dash('PlActMoveBomber', { speed = 0.45, frames = 42, clips = dash, fields = { Shl = { acts.spawn(bomb, { CreateType = 'NEVER' }) } } }),
+            to(name .. 'Leap', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state(name .. 'Leap') {
+            act('PlActBomber', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, float0 = 30, TurnTo = 'NONE', ActionType = 'ATTACK' }),
+            to(name, 'IsActionEnd'), to('End', 'IsMotionEnd'),
+        },
     }
 end
-local bomb = shells.setup({
-    state('Start') { acts.shell_act('ShlActBomberInit', { Busy = false }), to('Wait_oLv3', 'IsActionEnd', 'Level > 2'), to('Wait', 'IsActionEnd') },
-    state('Wait') { fuse('Explosion') },
-    state('Wait_oLv3') { fuse('Explosion_oLv3') },
-    state('Explosion') { blast(100, 2.2, 'efp_knf01_07') },
-    state('Explosion_oLv3') { blast(120, 2.8, 'efp_knf01_08') },
-    shells.die(),
-}, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } })
-local bomber_dash = { acts.strike(blow(BOMB, 'blunt', 's', 20, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
+local bomb = bomb_shell(BOMB, 'ShlBomb', 'ShlActBomber', { 'efp_knf01_00', 'efp_knf01_06' }, { { 100, 2.2, 'efp_knf01_07' }, { 120, 2.8, 'efp_knf01_08' } })
 skills.define {
     id = BOMB, name = 'ボム', description = '敵に体当たりして爆弾を仕掛ける。\n次の攻撃を受けると爆発する。', emoji = '💣', element = FIRE, mana = 2, power = 240, range = 14,
     effects = { 'efp_knf01_00', 'efp_knf01_06', 'efp_knf01_07', 'efp_knf01_08' },
     flow = {
-        state('Start') {
-            melee.dash('PlActMoveBomber', { speed = 0.45, frames = 42, clips = bomber_dash, fields = { Shl = { acts.spawn(bomb, { CreateType = 'NEVER' }) } } }),
-            to('Leap', 'ToAttack'), to('RunOut', 'IsActionEnd'),
-        },
-        state('Leap') {
-            act('PlActBomber', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, float0 = 30, TurnTo = 'NONE', ActionType = 'ATTACK' }),
-            to('Start', 'IsActionEnd'), to('End', 'IsMotionEnd'),
-        },
+        bomber_states(BOMB, 'Start', bomb),
+        melee.run_out(),
+        ints = { AttackCount = 0 },
+        end_class = 'PlActBomburEnd',
+    },
+}
+
+-- Balloon Bomb -----------------------------------------------------------------------------------------------------------
+
+-- The thief sticks a balloon bomb on the first enemy ahead. Once the thief's turn is over the balloon swells with every
+-- blow its carrier takes, and bursts at a burning blow, at the hundredth or when its carrier falls; the legendary
+-- balloon bursts wider and harder.
+local balloon_marks = { 'efp_balloonbomb_00', 'efp_balloonbomb_01' }
+local balloon = bomb_shell(BALLOON_BOMB, 'ShlBalloonBomb', 'ShlActBalloonBombWait', balloon_marks, { { 160, 2.6, 'efp_balloonbomb_02' }, { 190, 3.2, 'efp_balloonbomb_02' } })
+local balloon_lege = bomb_shell(BALLOON_BOMB, 'ShlBalloonBomb', 'ShlActBalloonBombWait', balloon_marks, { { 200, 3.4, 'efp_balloonbomb_03' }, { 240, 4, 'efp_balloonbomb_03' } })
+skills.define {
+    id = BALLOON_BOMB, name = 'バルーンボム', description = '敵に風船爆弾を仕掛ける。\n攻撃を受けるたびにふくらみ、\n炎の一撃で破裂する。', emoji = '🎈', element = FIRE, mana = 3, power = 240, range = 14,
+    adjust = obj('BalloonBombAdjustParam') { ExplosionHitCount = 60, MaxBombSize = 2.5, NumSizeUpStep = 3 },
+    effects = { 'efp_balloonbomb_00', 'efp_balloonbomb_01', 'efp_balloonbomb_02', 'efp_balloonbomb_03' },
+    flow = {
+        state('Start') { to('Balloon_lege', 'Effect1'), to('Balloon') },
+        bomber_states(BALLOON_BOMB, 'Balloon', balloon),
+        bomber_states(BALLOON_BOMB, 'Balloon_lege', balloon_lege),
         melee.run_out(),
         ints = { AttackCount = 0 },
         end_class = 'PlActBomburEnd',

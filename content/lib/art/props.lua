@@ -130,6 +130,17 @@ function props.hand_bomb()
     }
 end
 
+-- The thief's balloon bomb: a glossy balloon on a short string, a skull painted on its front, tied at the origin so
+-- that it swells upwards.
+function props.balloon_bomb()
+    return {
+        s.ball(0xE8483A, { 0.8, 0.9, 0.8 }, { 0, 0.75, 0 }, { gloss = true, to = 0xFF8A5C }),
+        s.ball(0xE8483A, 0.14, { 0, 0.3, 0 }),
+        s.tube(colors.cream, { { 0, 0, 0, 0.025 }, { 0.04, 0.15, 0, 0.025 }, { 0, 0.28, 0, 0.025 } }),
+        s.slab(colors.cream, s.star(5, 0.16, 0.07), 0.04, { 0, 0.8, -0.4 }, { flat = true, rot = { 90, 0, 0 } }),
+    }
+end
+
 -- Two units wide and, as the camera sees the arena, two deep.
 local function crate(wood, frame)
     return {

@@ -2,6 +2,7 @@
 local acts = require('battle.acts')
 local flow = require('flow')
 local player_life = require('battle.player_life')
+local shells = require('battle.shells')
 
 local state, to, act = flow.state, flow.to, acts.act
 
@@ -237,12 +238,13 @@ local job_attacks = {
         }
     end,
 
-    -- The thief cuts through without stopping.
+    -- The thief cuts through without stopping; a controller counts its hits on each character for one move.
     function(kit, body)
         local cut = kit.blow('slash', 's', 100, { HitDir = 'BLOW_SPREAD', HitStopTimer = 2 })
+        local hit_count = shells.setup({ state('Count') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlSkillCtrlNormalAttackThief' })
         return {
             first = 'Ready',
-            state('Ready') { act('PlActNormalStartThief'), to('Start', 'IsActionEnd') },
+            state('Ready') { act('PlActNormalStartThief', { Shl = { acts.spawn(hit_count) } }), to('Start', 'IsActionEnd') },
             kit.move { distance = 22, time = 48 },
             state('Attack') {
                 act('PlActThiefNormalAttack', {

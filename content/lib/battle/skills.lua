@@ -7,12 +7,18 @@ local skills = {}
 
 local POWER_BY_LEVEL = { 1, 1.2, 1.45 }
 
+-- The flow's own flags, with the one that the legendary passive raises.
+local function with_effect_flag(bools)
+    for _, name in ipairs(bools or {}) do if name == 'Effect1' then return bools end end
+    return concat({ 'Effect1' }, bools)
+end
+
 -- `flow` is as for flows.skill; `power` is in per cent at level 1;
 -- `effects` are those that the skill's code plays, which must be loaded with it.
 -- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
 function skills.define(skill)
     local description = merge(skill.flow, {
-        bools = { 'Effect1' }, ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
+        bools = with_effect_flag(skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
     })
     asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
         SkillInfo = obj('SkillInfo') {

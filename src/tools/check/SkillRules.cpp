@@ -3,6 +3,7 @@
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
+#include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
@@ -93,4 +94,20 @@ void CheckPhysicalHuntCaps(check::ContentCheck& content)
 }
 
 const check::ContentRule physicalHuntHasACap(CheckPhysicalHuntCaps);
+
+/// The balloon grows one step every `ExplosionHitCount` / `NumSizeUpStep` hits: without a step, or with fewer hits
+/// than steps, it could not grow at all.
+void CheckBalloonSteps(check::ContentCheck& content)
+{
+    content.ForEach<BalloonBombAdjustParam>([&](const std::string& path, const BalloonBombAdjustParam& tuning) {
+        if (tuning.NumSizeUpStep <= 0)
+            content.Report(path, "the balloon bomb grows in no step (NumSizeUpStep)");
+        else if (tuning.HitsPerStep() <= 0)
+            content.Report(path,
+                           engine::Format("the balloon bomb's {} hits make none of its {} steps (ExplosionHitCount)",
+                                          tuning.ExplosionHitCount, tuning.NumSizeUpStep));
+    });
+}
+
+const check::ContentRule balloonGrowsInSteps(CheckBalloonSteps);
 } // namespace skill_rules

@@ -1,16 +1,26 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/player/skill/thief/BalloonBombAdjustParam.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/shell/support/SelfBuffControllers.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlMineTrap.h"
+#include "battle/shell/thief/ShlSpiderCatch.h"
 #include "battle/shell/thief/ShlTrap.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
+#include "support/LoopbackPeer.h"
 
 #include <map>
+#include <optional>
 
 namespace thief_skill_test
 {
@@ -174,5 +184,286 @@ TEST_F(ThiefSkillTest, AMineSetOffInItsThrowersTurnGoesOffOnceTheTurnIsOver)
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(IsIn(mine, "Wait1"));
     EXPECT_LT(Enemy()->DamageCtrl->HP(), before);
+}
+
+/// A blow on a balloon's carrier, as its pre-damage handlers see it.
+struct Blow
+{
+    HitInfo Carrier;
+    HitInfo Attacker;
+
+    explicit Blow(int burning)
+    {
+        auto attack = New<AttackParam>();
+        attack->AttackRate = 100;
+        attack->BurningValue = burning;
+        Attacker.SetAttackParam(attack);
+    }
+};
+
+TEST_F(ThiefSkillTest, ABalloonSwellsInStepsWithoutEndAndBurstsAtTheHundredthOrABurningBlow)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BALLOON_BOMB, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 1; }, 900)) << Describe();
+    const Ref<ShlBalloonBomb> balloon = BombsOn(*Enemy()).front().As<ShlBalloonBomb>();
+    ASSERT_TRUE(balloon);
+    // The dash's own blows in the thrower's turn neither swell it nor set it off.
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(balloon->m_nHitCount, 0);
+    ASSERT_TRUE(balloon->IsWaiting());
+    ASSERT_TRUE(balloon->VfxKnf01_06);
+    // Unlike the plain bomb's, the balloon's carrier keeps no super armour.
+    EXPECT_FALSE(Enemy()->IsTemporarySuperArmorByTimer());
+
+    auto tuning = New<BalloonBombAdjustParam>();
+    tuning->ExplosionHitCount = 60;
+    tuning->NumSizeUpStep = 3;
+    tuning->MaxBombSize = 2;
+    balloon->m_nAdjustParam = tuning;
+    const std::map<int, float> scaleAfter{{1, 1},  {19, 1}, {20, 4.f / 3}, {39, 4.f / 3}, {40, 5.f / 3},
+                                          {60, 2}, {79, 2}, {80, 7.f / 3}, {99, 7.f / 3}};
+    Blow plain(0);
+    for (int hit = 1; hit <= 99; ++hit)
+    {
+        balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+        if (const auto expected = scaleAfter.find(hit); expected != scaleAfter.end())
+            EXPECT_FLOAT_EQ(balloon->VfxKnf01_06->ScaleOffset.x, expected->second) << "after hit " << hit;
+    }
+    EXPECT_FALSE(balloon->DamageHit);
+    balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+    EXPECT_TRUE(balloon->DamageHit);
+
+    // A burning blow bursts it at once; without its tuning it stands at three times its size until then.
+    balloon->m_nHitCount = 0;
+    balloon->DamageHit = false;
+    balloon->m_nAdjustParam = nullptr;
+    balloon->OnPreDamageHook(plain.Carrier, plain.Attacker);
+    EXPECT_FLOAT_EQ(balloon->VfxKnf01_06->ScaleOffset.x, ShlBalloonBomb::ScaleWithoutTuning);
+    support::RunFrames(2);
+    Photo("balloon_bomb");
+    Blow burning(10);
+    balloon->OnPreDamageHook(burning.Carrier, burning.Attacker);
+    EXPECT_TRUE(balloon->DamageHit);
+    ASSERT_TRUE(Await([&] { return balloon->Fsm->CurrentState().Name.starts_with("Explosion"); }, 60));
+    support::RunFrames(4);
+    Photo("balloon_burst");
+}
+
+TEST_F(ThiefSkillTest, SpiderCatchReelsItsCatchInAndStrikesIt)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, Duel));
+    const float startDistance = (Enemy()->Position - Hero()->Position).Length();
+    const int64_t fullHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    Ref<ShlSpiderCatch> thread;
+    ASSERT_TRUE(Await(
+        [&] {
+            const auto threads = Laid<ShlSpiderCatch>();
+            thread = threads.empty() ? nullptr : threads.front();
+            return thread && thread->IsCatch;
+        },
+        120))
+        << Describe();
+    EXPECT_EQ(thread->TargetUnit(), Ref<UnitBase>(Enemy()));
+    EXPECT_EQ(Hero()->TargetUnit(), Ref<UnitBase>(Enemy()));
+    ASSERT_TRUE(Await([&] { return thread->Rno == ShlSpiderCatch::RNO::PULL; }, 120));
+    support::RunFrames(4);
+    Photo("spider_catch_pull");
+    const int64_t caughtHp = Enemy()->DamageCtrl->HP();
+    EXPECT_LT(caughtHp, fullHp);
+
+    // The catch comes flying in; the thief's blow meets it, and the thread is gone with the throw.
+    ASSERT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < caughtHp && !thread; }, 240)) << Describe();
+    EXPECT_LT((Enemy()->Position - Hero()->Position).Length(), startDistance - 2);
+    Photo("spider_catch_strike");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(Hero()->TargetUnit());
+}
+
+TEST_F(ThiefSkillTest, ASpiderThreadThatMeetsAStageObjectComesBackEmpty)
+{
+    BattlePlan plan = Duel;
+    plan.Stages.front().Objects = {{"om0801", {0, -2}}};
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, plan));
+    const int64_t fullHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSpiderCatch>().empty(); }, 60));
+    const Ref<ShlSpiderCatch> thread = Laid<ShlSpiderCatch>().front();
+    ASSERT_TRUE(Await([&] { return thread->IsCanceled || !thread; }, 120)) << Describe();
+    EXPECT_FALSE(thread->IsPull);
+    EXPECT_EQ(thread->Fsm->CurrentState().Name, "Miss");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Enemy()->DamageCtrl->HP(), fullHp);
+}
+
+TEST_F(ThiefSkillTest, AirKillingMeetsTheNextBlowByVanishingAndCuttingThroughTheAttacker)
+{
+    ASSERT_TRUE(
+        StartWith(SkillInfo::AIR_KILLING,
+                  {.Party = {{.At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {0, -1}, .FirstWait = 1, .Wait = 9}}}}}));
+    const int64_t thiefHp = Hero()->DamageCtrl->HP();
+    const int64_t enemyHp = Enemy()->DamageCtrl->HP();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    // The enemy's blow is dropped, and the thief answers from beyond it.
+    ASSERT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < enemyHp; }, 1800)) << Describe();
+    Photo("air_killing_counter");
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
+    EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1] && !Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]->IsDead);
+}
+
+TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSkillCtrlNormalAttackThief>().empty(); }, 30));
+    ASSERT_TRUE(Await(
+        [] {
+            const auto& hits = Hero()->ThiefNormalAttackHitList;
+            return hits && std::ranges::any_of(*hits, [](const auto& hit) { return hit.cbase == Enemy(); });
+        },
+        240));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Laid<ShlSkillCtrlNormalAttackThief>().empty());
+    EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
+
+/// Whether the thief holds Spider Catch's legendary passive.
+class SpiderCatchHoldTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SpiderCatchHoldTest, OnlyTheLegendaryThreadKeepsItsCatchAliveForTheThiefsBlow)
+{
+    const bool isLegendary = GetParam();
+    BattlePlan plan = Duel;
+    plan.Stages.front().Enemies = {{.At = {0, 2}, .Hp = 1, .FirstWait = 9}, {.At = {-4, 5}, .FirstWait = 9}};
+    ASSERT_TRUE(StartWith(SkillInfo::SPIDER_CATCH, plan));
+    if (isLegendary)
+        Hero()->PassiveId.back() = SkillInfo::SPIDER_CATCH * 10 + 1;
+    const Ref<EnemyBase> caught = Enemy();
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlSpiderCatch>().empty(); }, 60));
+    const Ref<ShlSpiderCatch> thread = Laid<ShlSpiderCatch>().front();
+    ASSERT_TRUE(Await([&] { return !thread || thread->IsPull || caught->IsDead; }, 240)) << Describe();
+    // Plain, the thread's first touch fells it; legendary, it hangs on the thread until the thief strikes.
+    EXPECT_EQ(caught->IsDead, !isLegendary);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(caught->IsDead) << Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SpiderCatchHoldTest, testing::Bool());
+
+/// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
+/// battle playing the guest.
+class ThiefSyncTest : public ThiefSkillTest
+{
+protected:
+    /// Once the battle has begun, so that the connection belongs to it.
+    void BeHost(bool isHost)
+    {
+        if (!Peer)
+            Peer.emplace();
+        GameMain& game = *GameMain::Instance();
+        game.IsMulti = true;
+        game.IsMaster = isHost;
+    }
+
+    /// What the host has queued, as the guest will receive it.
+    std::vector<uint8_t> Sent() const
+    {
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = Peer->ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return {frame.Payload().begin(), frame.Payload().end()};
+    }
+
+    /// Hands the host's frame to the guest's copy, as the next turn change does.
+    [[nodiscard]] Outcome Receive(MultiMessage& channel, const std::vector<uint8_t>& payload, UnitBase& unit) const
+    {
+        Peer->Write(support::LoopbackPeer::OnWire(channel.NetworkId(), payload));
+        if (!support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }))
+            return testing::AssertionFailure() << "the frame did not arrive";
+        unit.RecvUnitTurnSync.Raise();
+        return testing::AssertionSuccess();
+    }
+
+    void TearDown() override
+    {
+        if (GameMain::Instance())
+            GameMain::Instance()->IsMulti = false;
+        ThiefSkillTest::TearDown();
+    }
+
+    std::optional<support::LoopbackPeer> Peer;
+};
+
+TEST_F(ThiefSyncTest, AGuestsBombFollowsTheHostsAttachAndKill)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 1; }, 900));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlBomb> bomb = BombsOn(*Enemy()).front();
+    ASSERT_TRUE(bomb->IsWaiting());
+    BeHost(true);
+    // A channel registers with the connection that is there when it is made.
+    bomb->msgBombSync = New<MsgBombSync>();
+    bomb->ActAttach(Enemy());
+    const std::vector<uint8_t> attach = Sent();
+    bomb->ActKill();
+    const std::vector<uint8_t> kill = Sent();
+
+    // The guest's bomb went off on its own; the host's attach puts it back, waiting and armed, on its carrier.
+    BeHost(false);
+    bomb->Fsm->ShiftState("Explosion");
+    bomb->KillRequest();
+    support::RunFrames(1);
+    ASSERT_TRUE(Receive(*bomb->msgBombSync, attach, *bomb));
+    support::RunFrames(1);
+    EXPECT_FALSE(bomb->IsDead);
+    EXPECT_TRUE(bomb->IsWaiting());
+    EXPECT_EQ(bomb->AttachUnit, Ref<UnitBase>(Enemy()));
+    EXPECT_TRUE(bomb->ForceOnTurnLeave);
+
+    // With no word from the host at a turn change, a waiting bomb stays as it is.
+    bomb->RecvUnitTurnSync.Raise();
+    EXPECT_FALSE(bomb->IsDead);
+    ASSERT_TRUE(Receive(*bomb->msgBombSync, kill, *bomb));
+    EXPECT_TRUE(bomb->IsDead);
+}
+
+TEST_F(ThiefSyncTest, AGuestsHuntControllerLivesAndGoesAsTheHostsDoes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::PHYSICAL_HUNT, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto controller = [] { return Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]; };
+    ASSERT_TRUE(Await([&] { return controller() && !controller()->IsDead; }, 900)) << Describe();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlSkillCtrl> hunt = controller();
+    ASSERT_TRUE(hunt && !hunt->IsDead);
+    BeHost(true);
+    hunt->msgSkillCtrlSync = New<MsgSkillCtrlSync>();
+    hunt->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> waits = Sent();
+    hunt->KillRequest();
+    hunt->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> idle = Sent();
+
+    BeHost(false);
+    ASSERT_TRUE(Receive(*hunt->msgSkillCtrlSync, waits, *hunt));
+    EXPECT_FALSE(hunt->IsDead) << "the host's controller still waits, so the guest's comes back";
+    ASSERT_TRUE(Receive(*hunt->msgSkillCtrlSync, idle, *hunt));
+    EXPECT_TRUE(hunt->IsDead);
 }
 } // namespace thief_skill_test

@@ -12,6 +12,7 @@
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/CharacterModelSetup.h"
+#include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/VfxSequence.h"
@@ -23,6 +24,8 @@
 #include <random>
 
 REFLECT(ShlBomb, ShlBomberBase);
+REFLECT(ShlBalloonBomb, ShlBomb);
+REFLECT(BalloonBombAdjustParam, SkillAdjustParam, FIELDS(ExplosionHitCount, MaxBombSize, NumSizeUpStep));
 
 namespace shl_bomb
 {
@@ -202,22 +205,66 @@ void ShlBomb::LiftSuperArmorForHydra(const HitInfo& other, UnitBase* carrier)
         character->TemporarySuperArmorTimer = 0;
 }
 
-bool ShlBomb::IsIgniting(const HitInfo& mine, const HitInfo& other)
+bool ShlBomb::IsDamagingBlow(const HitInfo& other)
 {
     const Shared<AttackParam> attack = other.AttackParam();
-    const std::string& name = attack ? attack->AttackName : std::string();
-    if (name == "final_attack_explode_parent")
-        return true;
+    if (!attack || !other.isBreakAttack())
+        return false;
     // The last-gasp pulls of a few bosses and the pain they hand on never set a bomb off.
     constexpr std::string_view Harmless[] = {"JudgementMain", "black_hole_vacuum_attack", "guilty_pain_shot"};
-    return other.AttackParam() && other.isBreakAttack() && std::ranges::find(Harmless, name) == std::end(Harmless);
+    return std::ranges::find(Harmless, attack->AttackName) == std::end(Harmless);
+}
+
+bool ShlBomb::IsIgniting(const HitInfo& other)
+{
+    const Shared<AttackParam> attack = other.AttackParam();
+    return (attack && attack->AttackName == "final_attack_explode_parent") || IsDamagingBlow(other);
 }
 
 bool ShlBomb::OnPreDamageHook(HitInfo& mine, HitInfo& other)
 {
     LiftSuperArmorForHydra(other, AttachUnit.Get());
-    if (TurnLeave && IsIgniting(mine, other))
+    if (TurnLeave && IsIgniting(other))
         DamageHit = true;
+    return true;
+}
+
+void ShlBalloonBomb::Init()
+{
+    ShlBomb::Init();
+    const Ref<PlayerBase> thrower = ParentUnit.As<PlayerBase>();
+    m_nAdjustParam = thrower ? thrower->GetSkillAdjustParam<BalloonBombAdjustParam>() : nullptr;
+    m_nHitCount = 0;
+}
+
+float ShlBalloonBomb::BalloonScale() const
+{
+    if (!m_nAdjustParam || m_nAdjustParam->HitsPerStep() <= 0)
+        return ScaleWithoutTuning;
+    const BalloonBombAdjustParam& tuning = *m_nAdjustParam;
+    const int steps = m_nHitCount / tuning.HitsPerStep();
+    // Past the tuning's hit count the balloon goes on growing, step by step, until it bursts.
+    return (tuning.MaxBombSize - 1) / static_cast<float>(tuning.NumSizeUpStep) * static_cast<float>(steps) + 1;
+}
+
+bool ShlBalloonBomb::OnPreDamageHook(HitInfo& mine, HitInfo& other)
+{
+    LiftSuperArmorForHydra(other, AttachUnit.Get());
+    if (!TurnLeave)
+        return true;
+    ++m_nHitCount;
+    const Shared<AttackParam> attack = other.AttackParam();
+    const bool burns = attack && attack->BurningValue >= 1;
+    if (IsDamagingBlow(other) && (m_nHitCount >= BurstHitCount || burns))
+    {
+        DamageHit = true;
+        return true;
+    }
+    if (VfxKnf01_06)
+    {
+        const float scale = BalloonScale();
+        VfxKnf01_06->ScaleOffset = Vec3{scale, scale, scale};
+    }
     return true;
 }
 
@@ -477,6 +524,28 @@ public:
     }
 };
 
+/// The balloon's fuse: the same as the bomb's, but its carrier keeps no super armour while it waits.
+class ShlActBalloonBombWait : public ShlActBomber
+{
+public:
+    Ref<ShlBalloonBomb> m_nShlBalloonBomb;
+
+    ShlActBalloonBombWait() { GivesSuperArmor = false; }
+
+    void Init() override
+    {
+        m_nShlBalloonBomb = Shl().As<ShlBalloonBomb>();
+        if (!m_nShlBalloonBomb)
+        {
+            shlBomb = nullptr;
+            ShlActBase::Init();
+            return;
+        }
+        ShlActBomber::Init();
+    }
+};
+
 REFLECT(ShlActBomberInit, ShlActBase);
 REFLECT(ShlActBomber, ShlActBase);
+REFLECT(ShlActBalloonBombWait, ShlActBomber);
 REFLECT(ShlActBomberExplosion, ShlActBase);

@@ -3,6 +3,7 @@
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/shell/framework/SharedShells.h"
 
+class BalloonBombAdjustParam;
 class MsgBombSync;
 
 /// A bomb stuck on a unit by a thief. It stays harmless through its thrower's turn; after that, a damaging hit on
@@ -53,9 +54,29 @@ public:
 
 protected:
     /// The hit is one that sets a bomb off, leaving aside the hits that never do.
-    static bool IsIgniting(const HitInfo& mine, const HitInfo& other);
+    static bool IsIgniting(const HitInfo& other);
+    /// The hit does damage and is none of those that never set a bomb off.
+    static bool IsDamagingBlow(const HitInfo& other);
     static void LiftSuperArmorForHydra(const HitInfo& other, UnitBase* carrier);
 
 private:
     void MoveToWait(Ref<UnitBase> carrier);
+};
+
+/// A bomb that swells with every hit on its carrier once its thrower's turn is over, and bursts at a burning hit, at
+/// its hundredth or at its carrier's death.
+class ShlBalloonBomb : public ShlBomb
+{
+public:
+    static constexpr int BurstHitCount = 100;
+    static constexpr float ScaleWithoutTuning = 3;
+
+    Shared<BalloonBombAdjustParam> m_nAdjustParam;
+    int m_nHitCount = 0;
+
+    void Init() override;
+    bool OnPreDamageHook(HitInfo& mine, HitInfo& other) override;
+
+    /// The balloon's size after the hits counted so far.
+    [[nodiscard]] float BalloonScale() const;
 };

@@ -9,6 +9,7 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitSetup.h"
 #include "battle/player/act/move/PlActMoveBase.h"
+#include "battle/player/act/skill/PlActCounterFootwork.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/FixedPoint.h"
@@ -116,6 +117,11 @@ private:
     Vec3 targetDir;
     float timeoutTimer = 0;
     Vec3 Dest;
+};
+
+/// Waits in Air Killing's stance through the others' turns, for its controller to answer a blow.
+class PlActAirKillingFootwork : public PlActCounterFootwork<SkillInfo::AIR_KILLING>
+{
 };
 
 /// Appears `float0` beyond the target, and later dashes back through it.
@@ -238,6 +244,7 @@ public:
 REFLECT(PlActBackstab, CharacterActBase);
 REFLECT(PlActBackstabMoveLege, PlActMove);
 REFLECT(PlActBackstabJumpLege, CharacterActBase);
+REFLECT(PlActAirKillingFootwork, CharacterActBase);
 REFLECT(PlActAirKilling, CharacterActBase);
 REFLECT(AmbushAdjustParam::Param, void, FIELDS(AmbushRate, Trun));
 REFLECT(AmbushAdjustParam, SkillAdjustParam, FIELDS(lv1, lv2, lv3, lv4));

@@ -1,4 +1,5 @@
 #include "battle/shell/enemy/em019/ShlEm019SpiderWeb.h"
+#include "battle/shell/thief/ShlSpiderWeb.h"
 
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
@@ -332,11 +333,14 @@ private:
             if (!player || !player->IsSpiderweb())
                 continue;
             const auto slot = static_cast<size_t>(ShlList::ATTACH_TYPE::SPIDER_WEB);
-            if (slot >= player->AttachedShlList.size() || player->AttachedShlList[slot].list.empty())
+            if (slot >= player->AttachedShlList.size())
                 continue;
-            // The flame burns the player's own web away, which lets the player go.
-            VfxSystem::Instance()->Play("efp_spidersthread_11", player->GetNode());
-            player->OffSpiderweb();
+            // The flame sets the player's own web alight, which lets the player go.
+            for (const Ref<ShlBase>& shell : std::vector<Ref<ShlBase>>(player->AttachedShlList[slot].list))
+            {
+                if (const Ref<ShlSpiderWeb> web = shell.As<ShlSpiderWeb>())
+                    web->OnBurn();
+            }
         }
         if (ShlWeb->Em)
             ShlWeb->Em->CreateFireShl();
