@@ -2,6 +2,7 @@
 local effects = require('art.effects')
 
 local k, following = effects.kinds, effects.following
+local p = require('art.effects.parts')
 local t = k.tones
 
 effects.define {
@@ -17,4 +18,10 @@ effects.define {
     fullswing_00 = k.slash(t.rage, 2.2),
     blazerush_00 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.2) },
     fullmetal_00 = following(k.barrier(t.steel, 1.3)),
+    redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
+    -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
+    redline_01 = {
+        p.lasting('Square', t.rage.color, 1, { Align = 'Local', Stretch = { 0.35, 1, 20 }, Lift = 0.5, queue = 'Ground', alpha = 0.85 }),
+        p.lasting('Square', t.rage.hot, 1, { Align = 'Local', Stretch = { 0.12, 1, 20 }, Lift = 0.5, queue = 'Ground', SortingOrder = 1 }),
+    },
 }

@@ -12,7 +12,7 @@ local POWER_BY_LEVEL = { 1, 1.2, 1.45 }
 -- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
 function skills.define(skill)
     local description = merge(skill.flow, {
-        bools = { 'Effect1' }, ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
+        bools = concat({ 'Effect1' }, skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
     })
     asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
         SkillInfo = obj('SkillInfo') {
