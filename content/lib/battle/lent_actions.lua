@@ -116,14 +116,14 @@ function lent.ally_states(ally)
     }
 end
 
--- A buff shell laid on one ally by the caster's act; its act takes hold of that ally.
-function lent.rally_shell(class, skill)
+-- A buff shell laid on one ally by the caster's act; its act takes hold of that ally. `fields` go to the act's record.
+function lent.rally_shell(class, skill, fields)
     return shells.setup({
         state('Rally') {
-            acts.shell_act(class, {
+            acts.shell_act(class, merge({
                 collision = { acts.buff(obj('AttackParam') { SkillId = skill, HitSelf = true, Orientation = 'WIDE', NoBuff = true }, acts.sphere(1.5)) },
                 Timeout = 4,
-            }),
+            }, fields)),
             to('Die', 'IsHit'), to('Die', 'IsTimeout'),
         },
         shells.die(),
