@@ -18,6 +18,9 @@ effects.define {
     fullswing_00 = k.slash(t.rage, 2.2),
     blazerush_00 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.2) },
     fullmetal_00 = following(k.barrier(t.steel, 1.3)),
+    sharedpain_00 = following { k.aura(t.rage, 1.2), k.focus(t.rage, 1) },
+    hotswing_00 = following { k.orb(t.fire, 0.5), k.trail(t.fire, 0.6) },
+    hitgravity_00 = following { k.ring(t.dark, 1.2), k.symbol('Crescent', t.dark.color, 0.6, 1.6) },
     redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
     -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
     redline_01 = {

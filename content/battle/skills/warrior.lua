@@ -11,6 +11,7 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
+local SHARED_PAIN, HOT_SWING = 3006, 3007
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -217,5 +218,65 @@ skills.define {
             }),
             to('End', 'IsActionEnd'),
         },
+    },
+}
+
+-- Shared Pain: the warrior pays a share of its HP for a heavy blow, and no lesser harm can fell it meanwhile; the
+-- legendary one spends all but one point, and strikes the harder the more it had.
+local pain_blow = acts.strike(blow(SHARED_PAIN, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.8, 0.8), 26, 36)
+local function pain(class)
+    return act(class, {
+        motion = motion('shared_pain', { pain_blow }, {
+            vfx = { acts.vfx('efp_sharedpain_00', 0), acts.vfx('efp_swing_heavy', 26) }, se = { acts.sound('se_roar', 4), acts.sound('se_swing_l', 26) },
+        }),
+        float0 = 10, float1 = 5, physics = { SpeedXZ = 0.32, Friction = 0.012 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+        Camera = { acts.camera('FocusBusy') },
+    })
+end
+skills.define {
+    id = SHARED_PAIN, name = 'シェアードペイン', description = '自分の体力を削って\n渾身の一撃を放つ。', emoji = '💢', mana = 2, power = 360, range = 6,
+    effects = { 'efp_sharedpain_00' },
+    adjust = obj('SharedPainAdjustParam')(by_level(function(level) return { Mag = 0.6 + 0.2 * level } end)),
+    flow = {
+        state('Start') { to('Lege', 'Effect1'), to('Plain') },
+        state('Plain') { pain('PlActSharedPain'), to('End', 'IsMotionEnd') },
+        state('Lege') { pain('PlActSharedPainLege1'), to('End', 'IsMotionEnd') },
+        standby_class = 'PlActSharedPainStandby',
+    },
+}
+
+-- Hot Swing: a swing that lifts and a blow that knocks down, each leaving its first victim weighed down by
+-- gravity; the legendary one first draws strength from every man of the party, whose sparks fly to the warrior.
+local spark = shells.setup({
+    state('Fly') { acts.shell_act('ShlActHotSwingLegeMove', { BodyVfx = { acts.vfx('efp_hotswing_00') } }), to('Die', 'IsActionEnd') },
+    state('Die') { acts.shell_act('ShlActHotSwingLegeDie', { Busy = false }) },
+})
+local function hot_swing(class)
+    return act(class, {
+        motion = motion('hot_swing', {
+            acts.strike(jab(HOT_SWING, 'fire', 40, { AttackName = 'HotSwingLift', BlownReaction = 'ROLLING_BLOWN' }), acts.sphere(1.9, 0.7), 14, 22),
+            acts.strike(blow(HOT_SWING, 'fire', 'l', 60, { AttackName = 'HotSwingBlow', HitDir = 'BLOW_SPREAD' }), acts.sphere(2.1, 0.7), 34, 42, { UID = 1 }),
+        }, {
+            vfx = { acts.vfx('efp_swing_heavy', 14), acts.vfx('efp_swing_heavy', 34) }, se = { acts.sound('se_swing_m', 14), acts.sound('se_swing_l', 34) },
+        }),
+        physics = { SpeedXZ = 0.25, Friction = 0.015 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+    })
+end
+local sparks = {}
+for index = 1, 4 do table.insert(sparks, acts.spawn(spark, { Delay = 4, TurnTo = 'NONE' })) end
+skills.define {
+    id = HOT_SWING, name = 'ホットスイング', description = '斧で敵をかち上げてから叩き伏せ、\n重力で押さえつける。', emoji = '🔥', element = FIRE, mana = 2, power = 250, range = 4,
+    effects = { 'efp_hitgravity_00', 'efp_hotswing_00' },
+    flow = {
+        state('Start') { to('Gather', 'Effect1'), to('Plain') },
+        state('Plain') { hot_swing('PlActHotSwing'), to('End', 'IsMotionEnd') },
+        state('Gather') {
+            act('PlActHotSwingWaitLege', {
+                motion = motion('roar', nil, { vfx = { acts.burst('efp_blast_fire', 6) }, se = { acts.sound('se_roar', 6) } }),
+                float0 = 0.15, physics = { SpeedXZ = 0 }, Shl = sparks, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Lege', 'IsMotionEnd'), to('Lege', 'IsActionEnd'),
+        },
+        state('Lege') { hot_swing('PlActHotSwingLege'), to('End', 'IsMotionEnd') },
     },
 }

@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
@@ -219,6 +220,24 @@ TEST_F(KnightAndWarriorTest, SonicAssaultSendsEveryAllyRushingAtTheCastersTarget
         EXPECT_EQ(Hero(slot)->PlayerFlag & PlayerBase::NO_SMASH, 0);
     }
     EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(KnightAndWarriorTest, SharedPainPaysItsShareOfHpAndLeavesTheStrideAsItWas)
+{
+    constexpr int Level = 3;
+    BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}, .Hp = 10000}}};
+    plan.Party.front().Skills = {SkillInfo::SHARED_PAIN * 10 + Level};
+    ASSERT_TRUE(Start(plan));
+    ASSERT_TRUE(ChooseFirstSkill());
+    const int64_t hp = Hero()->DamageCtrl->HP();
+    Flick();
+    // Ten per cent and five more for each level; the higher levels carry the warrior twice as far while it strikes.
+    ASSERT_TRUE(Await([&] { return Hero()->DamageCtrl->HP() < hp; }, 200));
+    EXPECT_EQ(hp - Hero()->DamageCtrl->HP(), Hero()->DamageCtrl->HPMax() * 25 / 100);
+    EXPECT_EQ(Hero()->MotionCtrl->DeltaPosRate, 2);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_GT(Loss(Enemy()), 0);
+    EXPECT_EQ(Hero()->MotionCtrl->DeltaPosRate, 1) << "the stride is the warrior's own again";
 }
 
 TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
