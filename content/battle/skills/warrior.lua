@@ -11,7 +11,7 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
-local SHARED_PAIN, HOT_SWING = 3006, 3007
+local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -278,5 +278,44 @@ skills.define {
             to('Lege', 'IsMotionEnd'), to('Lege', 'IsActionEnd'),
         },
         state('Lege') { hot_swing('PlActHotSwingLege'), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Cyclone: the warrior spins, drawing in every enemy within reach while nothing can shove it, then strikes all round;
+-- the legendary spin ends in a barrage of wind blades that sweeps across the front.
+local PULL_SPEED, PULL_REACH, SPIN_FRAMES = 0.12, 7, 40
+local wind_blade = shells.shot {
+    attack = acts.attack { kind = 'slash', weight = 's', SkillId = CYCLONE, AttackRate = 20, HitDir = 'BLOW_FORWARD' },
+    speed = 0.35, radius = 0.6, frames = 40, vfx = 'efp_cyclone_01', sound = 'se_swing_m',
+}
+skills.define {
+    id = CYCLONE, name = 'サイクロン', description = '回転して周りの敵を引き寄せ、\nまとめて斬り払う。', emoji = '🌀', mana = 3, power = 260, range = 6,
+    effects = { 'efp_cyclone_00', 'efp_cyclone_01' },
+    flow = {
+        state('Start') {
+            act('PlActSkill3005VacuumMove', {
+                motion = motion('spin_l', { acts.strike(jab(CYCLONE, 'slash', 10, { HitDir = 'BLOW_SPREAD', MultiHit = 4 }), acts.sphere(2.2)) }, {
+                    vfx = { acts.vfx('efp_cyclone_00') }, se = { acts.sound('se_swing_m') },
+                }),
+                float0 = PULL_SPEED, float1 = PULL_REACH, Timeout = SPIN_FRAMES, physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Attack', 'IsTimeout'),
+        },
+        state('Attack') {
+            act('PlActSkill3005VacuumAttack', {
+                motion = motion('smash', { acts.strike(blow(CYCLONE, 'slash', 'l', 80, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.6), 10, 18) },
+                    swing('efp_swing_heavy', 10)),
+                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Barrage', 'IsMotionEnd', 'Effect1'), to('End', 'IsMotionEnd'),
+        },
+        state('Barrage') {
+            act('PlActSkillBarrage', {
+                motions = { motion('charge_s'), motion('spin_l'), motion('slash') },
+                float0 = 0.8, float1 = 0.1, int0 = 1, int1 = 90, int2 = 0, float3 = 40, Timeout = 80, physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR',
+                Shl = { acts.spawn(wind_blade, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsTimeout'),
+        },
     },
 }

@@ -240,6 +240,23 @@ TEST_F(KnightAndWarriorTest, SharedPainPaysItsShareOfHpAndLeavesTheStrideAsItWas
     EXPECT_EQ(Hero()->MotionCtrl->DeltaPosRate, 1) << "the stride is the warrior's own again";
 }
 
+TEST_F(KnightAndWarriorTest, CycloneDrawsInOnlyTheEnemiesWithinReachAndStandsFirmWhileItSpins)
+{
+    ASSERT_TRUE(Choose(SkillInfo::CYCLONE, {.Party = {{.Model = Warrior, .At = {0, -4}}},
+                                            .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {-4, 6}}}}}}));
+    const Vec3 near = Enemy(0)->Position;
+    const Vec3 far = Enemy(1)->Position;
+    Flick();
+    ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 200));
+    EXPECT_GT(Hero()->CollisionManager->PushWeightRate, 1000);
+    ASSERT_TRUE(Await([] { return SkillState() == "Attack"; }, 200));
+    Photo("cyclone");
+    EXPECT_LT(Distance(Enemy(0)->Position, Hero()->Position), Distance(near, Hero()->Position) - 1);
+    EXPECT_EQ(Enemy(1)->Position, far) << "beyond the pull's reach";
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->CollisionManager->PushWeightRate, 1);
+}
+
 TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
 {
     ASSERT_TRUE(Choose(SkillInfo::WAR_CRY, {.Party = {{.Model = Warrior, .At = {0, -3}}, {.At = {3, -5}}}}));
