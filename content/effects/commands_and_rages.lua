@@ -23,6 +23,8 @@ effects.define {
     hitgravity_00 = following { k.ring(t.dark, 1.2), k.symbol('Crescent', t.dark.color, 0.6, 1.6) },
     cyclone_00 = following(k.whirlwind(t.wind, 2.2)),
     cyclone_01 = following { k.trail(t.wind, 0.7), k.orb(t.wind, 0.35) },
+    hellimpact_00 = following { k.trail(t.fire, 1.3), k.dust_trail(1.2) },
+    demolition_00 = following { k.trail(t.earth, 1.4), k.dust_trail(1.5) },
     redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
     -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
     redline_01 = {

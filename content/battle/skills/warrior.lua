@@ -12,6 +12,7 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
+local HELL_IMPACT, DEMOLITION = 3000, 3003
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -317,5 +318,63 @@ skills.define {
             }),
             to('End', 'IsTimeout'),
         },
+    },
+}
+
+-- Rushes with a rule of their own ----------------------------------------------------------------------------------------
+
+-- Hell Impact: a rush that a guard thrown straight back slows, and a strike that rebounds from its first victim.
+skills.define {
+    id = HELL_IMPACT, name = 'ヘルインパクト', description = '突進して斧を叩きつけ、\nその反動で跳ね返る。', emoji = '💥', mana = 2, power = 250, range = 14,
+    effects = { 'efp_hellimpact_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActHellImpactMove', {
+                speed = 0.45, frames = 44, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) }, vfx = { acts.vfx('efp_hellimpact_00') },
+                fields = { float0 = 0.5 },
+            }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActHellImpactAttack', {
+                motion = motion('smash', { acts.strike(blow(HELL_IMPACT, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.7, 0.8), 8, 18) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 8), acts.burst('efp_blast_fire', 10) }, se = { acts.sound('se_swing_l', 8) },
+                    quake = { acts.quake(0.2, 14) },
+                }),
+                physics = { SpeedXZ = 0.3, Friction = 0.015, Reflection = 2 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Demolition: the warrior gathers itself, then bulldozes along the flick until it reaches the enemy there, and
+-- brings its axe down on the spot.
+local tackle = acts.strike(blow(DEMOLITION, 'blunt', 'm', 40, { HitDir = 'BLOW_SPREAD', MultiHit = 2 }), acts.sphere(1.2, 0.6), 9, 52)
+skills.define {
+    id = DEMOLITION, name = 'デモリッション', description = '力をためて体当たりし、\n狙った敵の前で斧を振り下ろす。', emoji = '🏗', mana = 3, power = 280, range = 16,
+    effects = { 'efp_demolition_00' },
+    flow = {
+        state('Start') {
+            act('PlActDemolitionMove', {
+                motion = motion('demolition', { tackle, flows.sensor(acts.capsule(0.6, 0.2, 0.9)) }, {
+                    vfx = { acts.vfx('efp_demolition_00', 9) }, se = { acts.sound('se_cast', 0), acts.sound('se_swing_l', 9) },
+                }),
+                physics = { SpeedXZ = 0.5, Friction = 0.004, Reflection = 2 }, Timeout = 70, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60,
+                ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Slam', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Slam') {
+            act(nil, {
+                motion = motion('smash', { acts.strike(blow(DEMOLITION, 'blunt', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.4, 0.6), 10, 18) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 10), acts.burst('efp_blast_fire', 12) }, se = { acts.sound('se_thunder', 12) }, quake = { acts.quake(0.25, 16) },
+                }),
+                physics = { SpeedXZ = 0, Friction = 0.05 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
     },
 }
