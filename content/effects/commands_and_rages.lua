@@ -2,6 +2,7 @@
 local effects = require('art.effects')
 
 local k, following = effects.kinds, effects.following
+local p = require('art.effects.parts')
 local t = k.tones
 
 effects.define {
@@ -17,4 +18,17 @@ effects.define {
     fullswing_00 = k.slash(t.rage, 2.2),
     blazerush_00 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.2) },
     fullmetal_00 = following(k.barrier(t.steel, 1.3)),
+    sharedpain_00 = following { k.aura(t.rage, 1.2), k.focus(t.rage, 1) },
+    hotswing_00 = following { k.orb(t.fire, 0.5), k.trail(t.fire, 0.6) },
+    hitgravity_00 = following { k.ring(t.dark, 1.2), k.symbol('Crescent', t.dark.color, 0.6, 1.6) },
+    cyclone_00 = following(k.whirlwind(t.wind, 2.2)),
+    cyclone_01 = following { k.trail(t.wind, 0.7), k.orb(t.wind, 0.35) },
+    hellimpact_00 = following { k.trail(t.fire, 1.3), k.dust_trail(1.2) },
+    demolition_00 = following { k.trail(t.earth, 1.4), k.dust_trail(1.5) },
+    redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
+    -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
+    redline_01 = {
+        p.lasting('Square', t.rage.color, 1, { Align = 'Local', Stretch = { 0.35, 1, 20 }, Lift = 0.5, queue = 'Ground', alpha = 0.85 }),
+        p.lasting('Square', t.rage.hot, 1, { Align = 'Local', Stretch = { 0.12, 1, 20 }, Lift = 0.5, queue = 'Ground', SortingOrder = 1 }),
+    },
 }

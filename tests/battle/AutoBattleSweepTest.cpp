@@ -3,6 +3,9 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "support/BattleFixture.h"
 
+#include <algorithm>
+#include <array>
+
 // Every enemy family, stage object and variant of the bosses, fought to its end by the auto battle.
 namespace auto_battle_sweep_test
 {

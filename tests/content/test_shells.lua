@@ -42,18 +42,6 @@ asset('tests/shells/burn_strike.asset', shells.setup({
     bools = { 'IsEffectEnd', 'IsMoveStart' },
 }, { ClassName = 'ShlBurnStrike' }))
 
--- The joint charge's shell, laid on an ally as a skill that no character has yet would lay it.
-asset('tests/shells/daitotsugeki.asset', shells.setup({
-    flow.state('Rally') {
-        acts.shell_act('ShlActDaitotsugeki', {
-            collision = { acts.buff(obj('AttackParam') { SkillId = 3010, HitSelf = true, Orientation = 'WIDE', NoBuff = true }, acts.sphere(1)) },
-            float0 = 1, Timeout = 4,
-        }),
-        flow.to('Die', 'IsHit'), flow.to('Die', 'IsTimeout'),
-    },
-    shells.die(),
-}))
-
 -- A plain enemy shot, and one that dies as it is born.
 asset('tests/shells/enemy_shot.asset', shells.enemy_shot { attack = sting, speed = 0.3, end_vfx = 'efp_blast_fire' })
 asset('tests/shells/enemy_shot_stillborn.asset', shells.enemy_setup {

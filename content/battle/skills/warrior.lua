@@ -11,6 +11,8 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
+local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
+local HELL_IMPACT, DEMOLITION = 3000, 3003
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -217,5 +219,162 @@ skills.define {
             }),
             to('End', 'IsActionEnd'),
         },
+    },
+}
+
+-- Shared Pain: the warrior pays a share of its HP for a heavy blow, and no lesser harm can fell it meanwhile; the
+-- legendary one spends all but one point, and strikes the harder the more it had.
+local pain_blow = acts.strike(blow(SHARED_PAIN, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.8, 0.8), 26, 36)
+local function pain(class)
+    return act(class, {
+        motion = motion('shared_pain', { pain_blow }, {
+            vfx = { acts.vfx('efp_sharedpain_00', 0), acts.vfx('efp_swing_heavy', 26) }, se = { acts.sound('se_roar', 4), acts.sound('se_swing_l', 26) },
+        }),
+        float0 = 10, float1 = 5, physics = { SpeedXZ = 0.32, Friction = 0.012 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+        Camera = { acts.camera('FocusBusy') },
+    })
+end
+skills.define {
+    id = SHARED_PAIN, name = 'シェアードペイン', description = '自分の体力を削って\n渾身の一撃を放つ。', emoji = '💢', mana = 2, power = 360, range = 6,
+    effects = { 'efp_sharedpain_00' },
+    adjust = obj('SharedPainAdjustParam')(by_level(function(level) return { Mag = 0.6 + 0.2 * level } end)),
+    flow = {
+        state('Start') { to('Lege', 'Effect1'), to('Plain') },
+        state('Plain') { pain('PlActSharedPain'), to('End', 'IsMotionEnd') },
+        state('Lege') { pain('PlActSharedPainLege1'), to('End', 'IsMotionEnd') },
+        standby_class = 'PlActSharedPainStandby',
+    },
+}
+
+-- Hot Swing: a swing that lifts and a blow that knocks down, each leaving its first victim weighed down by
+-- gravity; the legendary one first draws strength from every man of the party, whose sparks fly to the warrior.
+local spark = shells.setup({
+    state('Fly') { acts.shell_act('ShlActHotSwingLegeMove', { BodyVfx = { acts.vfx('efp_hotswing_00') } }), to('Die', 'IsActionEnd') },
+    state('Die') { acts.shell_act('ShlActHotSwingLegeDie', { Busy = false }) },
+})
+local function hot_swing(class)
+    return act(class, {
+        motion = motion('hot_swing', {
+            acts.strike(jab(HOT_SWING, 'fire', 40, { AttackName = 'HotSwingLift', BlownReaction = 'ROLLING_BLOWN' }), acts.sphere(1.9, 0.7), 14, 22),
+            acts.strike(blow(HOT_SWING, 'fire', 'l', 60, { AttackName = 'HotSwingBlow', HitDir = 'BLOW_SPREAD' }), acts.sphere(2.1, 0.7), 34, 42, { UID = 1 }),
+        }, {
+            vfx = { acts.vfx('efp_swing_heavy', 14), acts.vfx('efp_swing_heavy', 34) }, se = { acts.sound('se_swing_m', 14), acts.sound('se_swing_l', 34) },
+        }),
+        physics = { SpeedXZ = 0.25, Friction = 0.015 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+    })
+end
+local sparks = {}
+for index = 1, 4 do table.insert(sparks, acts.spawn(spark, { Delay = 4, TurnTo = 'NONE' })) end
+skills.define {
+    id = HOT_SWING, name = 'ホットスイング', description = '斧で敵をかち上げてから叩き伏せ、\n重力で押さえつける。', emoji = '🔥', element = FIRE, mana = 2, power = 250, range = 4,
+    effects = { 'efp_hitgravity_00', 'efp_hotswing_00' },
+    flow = {
+        state('Start') { to('Gather', 'Effect1'), to('Plain') },
+        state('Plain') { hot_swing('PlActHotSwing'), to('End', 'IsMotionEnd') },
+        state('Gather') {
+            act('PlActHotSwingWaitLege', {
+                motion = motion('roar', nil, { vfx = { acts.burst('efp_blast_fire', 6) }, se = { acts.sound('se_roar', 6) } }),
+                float0 = 0.15, physics = { SpeedXZ = 0 }, Shl = sparks, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Lege', 'IsMotionEnd'), to('Lege', 'IsActionEnd'),
+        },
+        state('Lege') { hot_swing('PlActHotSwingLege'), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Cyclone: the warrior spins, drawing in every enemy within reach while nothing can shove it, then strikes all round;
+-- the legendary spin ends in a barrage of wind blades that sweeps across the front.
+local PULL_SPEED, PULL_REACH, SPIN_FRAMES = 0.12, 7, 40
+local wind_blade = shells.shot {
+    attack = acts.attack { kind = 'slash', weight = 's', SkillId = CYCLONE, AttackRate = 20, HitDir = 'BLOW_FORWARD' },
+    speed = 0.35, radius = 0.6, frames = 40, vfx = 'efp_cyclone_01', sound = 'se_swing_m',
+}
+skills.define {
+    id = CYCLONE, name = 'サイクロン', description = '回転して周りの敵を引き寄せ、\nまとめて斬り払う。', emoji = '🌀', mana = 3, power = 260, range = 6,
+    effects = { 'efp_cyclone_00', 'efp_cyclone_01' },
+    flow = {
+        state('Start') {
+            act('PlActSkill3005VacuumMove', {
+                motion = motion('spin_l', { acts.strike(jab(CYCLONE, 'slash', 10, { HitDir = 'BLOW_SPREAD', MultiHit = 4 }), acts.sphere(2.2)) }, {
+                    vfx = { acts.vfx('efp_cyclone_00') }, se = { acts.sound('se_swing_m') },
+                }),
+                float0 = PULL_SPEED, float1 = PULL_REACH, Timeout = SPIN_FRAMES, physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Attack', 'IsTimeout'),
+        },
+        state('Attack') {
+            act('PlActSkill3005VacuumAttack', {
+                motion = motion('smash', { acts.strike(blow(CYCLONE, 'slash', 'l', 80, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.6), 10, 18) },
+                    swing('efp_swing_heavy', 10)),
+                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Barrage', 'IsMotionEnd', 'Effect1'), to('End', 'IsMotionEnd'),
+        },
+        state('Barrage') {
+            act('PlActSkillBarrage', {
+                motions = { motion('charge_s'), motion('spin_l'), motion('slash') },
+                float0 = 0.8, float1 = 0.1, int0 = 1, int1 = 90, int2 = 0, float3 = 40, Timeout = 80, physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR',
+                Shl = { acts.spawn(wind_blade, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsTimeout'),
+        },
+    },
+}
+
+-- Rushes with a rule of their own ----------------------------------------------------------------------------------------
+
+-- Hell Impact: a rush that a guard thrown straight back slows, and a strike that rebounds from its first victim.
+skills.define {
+    id = HELL_IMPACT, name = 'ヘルインパクト', description = '突進して斧を叩きつけ、\nその反動で跳ね返る。', emoji = '💥', mana = 2, power = 250, range = 14,
+    effects = { 'efp_hellimpact_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActHellImpactMove', {
+                speed = 0.45, frames = 44, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) }, vfx = { acts.vfx('efp_hellimpact_00') },
+                fields = { float0 = 0.5 },
+            }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActHellImpactAttack', {
+                motion = motion('smash', { acts.strike(blow(HELL_IMPACT, 'blunt', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.7, 0.8), 8, 18) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 8), acts.burst('efp_blast_fire', 10) }, se = { acts.sound('se_swing_l', 8) },
+                    quake = { acts.quake(0.2, 14) },
+                }),
+                physics = { SpeedXZ = 0.3, Friction = 0.015, Reflection = 2 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Demolition: the warrior gathers itself, then bulldozes along the flick until it reaches the enemy there, and
+-- brings its axe down on the spot.
+local tackle = acts.strike(blow(DEMOLITION, 'blunt', 'm', 40, { HitDir = 'BLOW_SPREAD', MultiHit = 2 }), acts.sphere(1.2, 0.6), 9, 52)
+skills.define {
+    id = DEMOLITION, name = 'デモリッション', description = '力をためて体当たりし、\n狙った敵の前で斧を振り下ろす。', emoji = '🏗', mana = 3, power = 280, range = 16,
+    effects = { 'efp_demolition_00' },
+    flow = {
+        state('Start') {
+            act('PlActDemolitionMove', {
+                motion = motion('demolition', { tackle, flows.sensor(acts.capsule(0.6, 0.2, 0.9)) }, {
+                    vfx = { acts.vfx('efp_demolition_00', 9) }, se = { acts.sound('se_cast', 0), acts.sound('se_swing_l', 9) },
+                }),
+                physics = { SpeedXZ = 0.5, Friction = 0.004, Reflection = 2 }, Timeout = 70, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60,
+                ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Slam', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Slam') {
+            act(nil, {
+                motion = motion('smash', { acts.strike(blow(DEMOLITION, 'blunt', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.4, 0.6), 10, 18) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 10), acts.burst('efp_blast_fire', 12) }, se = { acts.sound('se_thunder', 12) }, quake = { acts.quake(0.25, 16) },
+                }),
+                physics = { SpeedXZ = 0, Friction = 0.05 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
     },
 }

@@ -150,6 +150,10 @@ hero('イルゼ', 5, FIRE, { skin = skins.fair, hair = 0xE0A83E, eyes = 0x4DB874
 hero('ガラン', 7, WATER, { skin = skins.warm, hair = 0x2E4A6E, eyes = 0xFF8A3D, brow = 14 },
     function(color, tone) return { hair.short(color), hats.headband(tone.main, colors.cream) } end)
 
+-- The warrior who comes through the gacha with the skills that the other warriors leave.
+hero('ザラ', 3, FIRE, { skin = skins.tan, hair = 0x2E2A3F, eyes = 0xFF8A3D, brow = 10, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.horned(tone.dark, colors.gold) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

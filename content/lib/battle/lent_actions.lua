@@ -17,6 +17,50 @@ lent.ALLIES = 3
 local RUSH_START, RUSH_LOOP = 'dash_s', 'dash_l'
 local SONIC_ASSAULT = 3010
 local RUSH_EFFECT = 'efp_goreirush_00' -- played by the rushes' code
+local RED_CROSS = 3018
+
+-- Red Cross's pieces, which the warrior's states and its partner's share.
+local cross = {
+    SPEED = 0.5, FRICTION = 0.012, EFFECT = 'efp_redcross_00',
+    -- The partner is called a few frames into the warrior's wait, which is 40 frames longer than the partner's.
+    PARTNER_WAIT = 56,
+}
+lent.red_cross = cross
+local function cross_blow(rate, weight, name)
+    return acts.attack { kind = 'slash', weight = weight, SkillId = RED_CROSS, AttackRate = rate, AttackName = name, HitDir = 'BLOW_SPREAD' }
+end
+-- The blow on the target, and the one on whatever else stands in the way; the dashes' code tells them by name.
+local target_blow, way_blow = cross_blow(100, 'l', 'skill3018_target1'), cross_blow(40, 'm', 'skill3018_nottarget')
+local function on_the_way() return acts.strike(way_blow, acts.sphere(0.9, 0.3)) end
+-- The approach reports the target to the dash, which then takes up its pool's first entry.
+cross.approach = {
+    acts.strike(obj('AttackParam') { HitCheck = true, MultiHit = -1, AttackRate = 0 }, acts.capsule(0.6, 0.2, 0.9)), on_the_way(),
+}
+-- The shapes after meeting the target, and after striking it.
+function cross.pool(body)
+    return {
+        acts.collision(concat(body, { acts.strike(target_blow, acts.sphere(1.1, 0.3)), on_the_way() })),
+        acts.collision(concat(body, { on_the_way() })),
+    }
+end
+function cross.waiting(body)
+    return { { 'charge_s', collision = body }, { 'charge_l', collision = body }, { RUSH_START, collision = body } }
+end
+-- A cut, a spin that runs on until the character rests, and a finish.
+function cross.closing(body)
+    local cut = cross_blow(30, 'm')
+    return {
+        { 'slash', collision = concat(body, { acts.strike(cut, acts.sphere(1.5, 0.6), 6, 14) }), se = { acts.sound('se_swing_m', 6) } },
+        { 'spin_l', collision = body }, { 'dash_e', collision = body },
+    }
+end
+-- A cut that lands on the target once, a spin and a finishing smash.
+function cross.strike(body)
+    return {
+        { 'slash', collision = concat(body, { acts.strike(target_blow, acts.sphere(1.6, 0.6), 6, 14) }), vfx = { acts.vfx('efp_swing_slash', 6) }, se = { acts.sound('se_swing_l', 6) } },
+        { 'spin_l', collision = body }, { 'smash', collision = body },
+    }
+end
 
 -- The states 'Daigourei', 'Daitotsugeki' and 'RedCross' of an ally, which end in its flow's state 'End'.
 -- `attack` is the state of the job's own strike, which follows the rally.
@@ -51,27 +95,35 @@ function lent.ally_states(ally)
             to('End', 'IsMotionEnd'),
         },
 
-        -- Red Cross's partner poses toward the target and waits for the warrior.
-        -- TODO(PlActRedCrossMoveSub): the partner's dash through the target and its closing strike
-        -- (PlActRedCrossAttackSub) follow the wait, once the warrior's own acts exist.
+        -- Red Cross's partner poses toward the target and waits for the warrior, then runs through the target across
+        -- the warrior's line and closes with a strike of its own.
         state('RedCross') {
-            act('PlActRedCrossLoopSub', {
-                motions = { { 'charge_s', collision = body }, { 'charge_l', collision = body }, { RUSH_START, collision = body } },
-                float3 = 20, TurnTo = 'NONE', physics = { SpeedXZ = 0 },
+            act('PlActRedCrossLoopSub', { motions = cross.waiting(body), float3 = cross.PARTNER_WAIT, TurnTo = 'NONE', physics = { SpeedXZ = 0 } }),
+            to('RedCrossMove', 'IsActionEnd'),
+        },
+        state('RedCrossMove') {
+            act('PlActRedCrossMoveSub', {
+                motion = { RUSH_LOOP, collision = concat(body, cross.approach), vfx = { acts.vfx(cross.EFFECT) } },
+                CollisionSequencePool = cross.pool(body), physics = { SpeedXZ = cross.SPEED, Friction = cross.FRICTION },
+                TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK',
             }),
-            to('End', 'IsActionEnd'),
+            to('RedCrossAttack', 'IsActionEnd'),
+        },
+        state('RedCrossAttack') {
+            act('PlActRedCrossAttackSub', { motions = cross.closing(body), physics = { Friction = 0.04 }, ActionType = 'ATTACK' }),
+            to('End', 'IsActionEnd'), to('End', 'IsActionAbort'),
         },
     }
 end
 
--- A buff shell laid on one ally by the caster's act; its act takes hold of that ally.
-function lent.rally_shell(class, skill)
+-- A buff shell laid on one ally by the caster's act; its act takes hold of that ally. `fields` go to the act's record.
+function lent.rally_shell(class, skill, fields)
     return shells.setup({
         state('Rally') {
-            acts.shell_act(class, {
+            acts.shell_act(class, merge({
                 collision = { acts.buff(obj('AttackParam') { SkillId = skill, HitSelf = true, Orientation = 'WIDE', NoBuff = true }, acts.sphere(1.5)) },
                 Timeout = 4,
-            }),
+            }, fields)),
             to('Die', 'IsHit'), to('Die', 'IsTimeout'),
         },
         shells.die(),

@@ -1,8 +1,10 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionCollider.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
@@ -180,29 +182,24 @@ TEST_F(KnightAndWarriorTest, EveryJobRunsTheLentStates)
     EXPECT_TRUE(PlayTurn());
 }
 
-TEST_F(KnightAndWarriorTest, DaitotsugekiSendsEveryAllyRushingAtTheCastersTarget)
+TEST_F(KnightAndWarriorTest, SonicAssaultSendsEveryAllyRushingAtTheCastersTarget)
 {
-    ASSERT_TRUE(Start({.Party = {{.Model = Warrior, .At = {0, -5}}, {.At = {-3, -4}}, {.Model = Knight, .At = {3, -4}}},
-                       .Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
-    const Ref<PlayerBase> caster = Hero(0);
-    // Blows land only once the turn's flick has been made; the caster's own charge goes the other way.
-    Flick({0, -1}, 35);
-    caster->SetTargetUnit(Enemy());
-    caster->TargetPos = Enemy()->Position;
-    const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/daitotsugeki.asset");
-    for (int slot : {1, 2})
-        ShlBase::CreateShl(setup, Hero(slot)->Position, Quat::Identity, {}, caster);
-
-    ASSERT_TRUE(Await([] { return JobState(1) == "Daitotsugeki" && JobState(2) == "Daitotsugeki"; }, 60));
+    ASSERT_TRUE(
+        Choose(SkillInfo::SONIC_ASSAULT,
+               {.Party = {{.Model = Warrior, .At = {0, -5}}, {.At = {-3, -4}}, {.Model = Knight, .At = {3, -4}}},
+                .Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return JobState(1) == "Daitotsugeki" && JobState(2) == "Daitotsugeki"; }, 300))
+        << Describe();
     for (int slot : {1, 2})
     {
         SCOPED_TRACE(slot);
         EXPECT_EQ(Hero(slot)->TargetUnit(), Enemy());
         EXPECT_EQ(Hero(slot)->SkillIdTmp, SkillInfo::SONIC_ASSAULT);
-        // It stops short of the target point, on its own side.
-        const Vec3 fromTarget = Hero(slot)->TargetPos - caster->TargetPos;
-        EXPECT_NEAR(fromTarget.Length(), 1, 0.01f);
-        EXPECT_LT(fromTarget.z, 0);
+        // It stops short of the target, on its own side.
+        const Vec3 fromTarget = Hero(slot)->TargetPos - Enemy()->Position;
+        EXPECT_NEAR(fromTarget.Length(), 1, 0.05f);
+        EXPECT_GT(engine::Dot(fromTarget, Hero(slot)->Position - Enemy()->Position), 0);
     }
     std::array<bool, 3> struck{};
     ASSERT_TRUE(Await(
@@ -217,8 +214,47 @@ TEST_F(KnightAndWarriorTest, DaitotsugekiSendsEveryAllyRushingAtTheCastersTarget
     ASSERT_TRUE(Await([] { return JobState(1) == "Root" && JobState(2) == "Root"; }, 300)) << Describe();
     EXPECT_GT(Loss(Enemy()), 0);
     for (int slot : {1, 2})
+    {
         EXPECT_NE(Hero(slot)->SelectedSkillId, SkillInfo::SONIC_ASSAULT) << "the lent skill is given back";
+        EXPECT_TRUE(Hero(slot)->CollisionManager->ForcePushEnable()) << "the allies can be shoved again";
+        EXPECT_EQ(Hero(slot)->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    }
     EXPECT_TRUE(PlayTurn());
+}
+
+TEST_F(KnightAndWarriorTest, SharedPainPaysItsShareOfHpAndLeavesTheStrideAsItWas)
+{
+    constexpr int Level = 3;
+    BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}, .Hp = 10000}}};
+    plan.Party.front().Skills = {SkillInfo::SHARED_PAIN * 10 + Level};
+    ASSERT_TRUE(Start(plan));
+    ASSERT_TRUE(ChooseFirstSkill());
+    const int64_t hp = Hero()->DamageCtrl->HP();
+    Flick();
+    // Ten per cent and five more for each level; the higher levels carry the warrior twice as far while it strikes.
+    ASSERT_TRUE(Await([&] { return Hero()->DamageCtrl->HP() < hp; }, 200));
+    EXPECT_EQ(hp - Hero()->DamageCtrl->HP(), Hero()->DamageCtrl->HPMax() * 25 / 100);
+    EXPECT_EQ(Hero()->MotionCtrl->DeltaPosRate, 2);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_GT(Loss(Enemy()), 0);
+    EXPECT_EQ(Hero()->MotionCtrl->DeltaPosRate, 1) << "the stride is the warrior's own again";
+}
+
+TEST_F(KnightAndWarriorTest, CycloneDrawsInOnlyTheEnemiesWithinReachAndStandsFirmWhileItSpins)
+{
+    ASSERT_TRUE(Choose(SkillInfo::CYCLONE, {.Party = {{.Model = Warrior, .At = {0, -4}}},
+                                            .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {-4, 6}}}}}}));
+    const Vec3 near = Enemy(0)->Position;
+    const Vec3 far = Enemy(1)->Position;
+    Flick();
+    ASSERT_TRUE(Await([] { return SkillState() == "Start"; }, 200));
+    EXPECT_GT(Hero()->CollisionManager->PushWeightRate, 1000);
+    ASSERT_TRUE(Await([] { return SkillState() == "Attack"; }, 200));
+    Photo("cyclone");
+    EXPECT_LT(Distance(Enemy(0)->Position, Hero()->Position), Distance(near, Hero()->Position) - 1);
+    EXPECT_EQ(Enemy(1)->Position, far) << "beyond the pull's reach";
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->CollisionManager->PushWeightRate, 1);
 }
 
 TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)

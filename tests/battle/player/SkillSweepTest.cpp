@@ -116,6 +116,10 @@ std::vector<Case> AuthoredCases()
 /// Skills whose arrows are lobbed in an arc and land where the flick's strength sends them.
 const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_ARROW};
 
+/// Skills that spend their caster's HP down to a sliver, which the first blow of a foe would take: once their blow
+/// has landed, the sweep heals the caster, so that it lives to see its next turn.
+const std::set<int> SpendsCastersHp{SkillInfo::SHARED_PAIN};
+
 /// Damage skills that leave a mark on their caster, held by a controller for a few turns, for another skill to use.
 const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
 
@@ -535,6 +539,8 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     else
     {
         ASSERT_TRUE(AwaitEffect(kind));
+        if (SpendsCastersHp.contains(c.Skill))
+            Caster()->DamageCtrl->FillHP();
         if (c.End == Ending::TARGET_DIES)
             EXPECT_TRUE(Await([] { return GameMain::Instance()->Enemies().size() == 1; }, 900));
     }
