@@ -70,6 +70,8 @@ effects.define {
     icedead_010 = { k.debris('Shard', t.ice.color, 1.2, 14), k.smoke(0.9, t.ice.hot, 6) },
     icedead_011 = { k.debris('Shard', t.ice.color, 2, 20), k.smoke(1.7, t.ice.hot, 8) },
     bossdeaddown_00 = { k.quake(4.5), k.with({ Delay = 0.2 }, k.explosion(t.plain, 4)) },
+    -- A boss's barrier shattering, whichever boss raised it.
+    barrierbreak_00 = { k.debris('Shard', t.plain.color, 2.4, 18), p.flash('Halo', t.plain.hot, 7, 0.4), k.ring(t.plain, 5) },
 
     arrow3d_00 = { k.model(props.arrow(), 1.3), p.wake('Glow', t.wind.color, 4, 0.5, { Lifetime = 0.2, Radius = 0, StartSpeed = 0 }) },
     arrow3d_01 = k.model(props.arrow(), 1),

@@ -15,7 +15,6 @@ effects.define {
     em024_07 = { p.flash('Glow', HOLY.hot, 60, 0.7), k.ring(HOLY, 14), k.burst(HOLY, 3, 16) },
     em024_09 = { k.barrier(HOLY, 2.2), k.orbit('Sparkle', HOLY.hot, 6, 2.6, 0.5, 1.6) },
     em024shine_00 = { p.lasting('Glow', HOLY.hot, 1.4, { Pulse = 0.2, PulseRate = 3, queue = 'Overlay' }), k.sparkle(HOLY.hot, 0.8, 3) },
-    barrierbreak_00 = { k.debris('Shard', HOLY.color, 2.4, 18), p.flash('Halo', HOLY.hot, 7, 0.4), k.ring(HOLY, 5) },
     -- The beams of its breath, calm and angry, and the light gathering at its mouth before the falling light.
     dragonbeam_00 = k.beam(HOLY, 12, 1.4), dragonbeam_10 = k.beam(t.dark, 12, 1.4),
     dragonbeam_01 = { k.orb(HOLY, 0.9), k.sparkle(HOLY.hot, 1.2, 6) }, dragonbeam_11 = { k.orb(t.dark, 0.9), k.sparkle(t.dark.hot, 1.2, 6) },
