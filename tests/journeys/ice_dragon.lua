@@ -16,25 +16,9 @@ end
 home.reach()
 player.press('クエスト')
 player.press('Event')
--- The trial comes last in the event list: the list is scrolled to its end, and its last banner pressed.
-local function banners()
-    local found = {}
-    for _, button in ipairs(buttons()) do
-        if button.name == 'Banner' then found[#found + 1] = button end
-    end
-    return found
-end
-player.wait_until('the event banners', function() return #banners() > 0 end)
-for _ = 1, 4 do
-    drag(540, 1500, 540, 700, 20)
-    player.wait(1)
-end
-local list = banners()
-tap(list[#list].x, list[#list].y)
-player.wait_button('Quest')
-player.wait(1)
+-- The trial's banner is the one whose list begins with the dragon.
+assert(story.open_event_beginning_with(FIRST_QUEST), 'no event lists the quests of ' .. TRIAL)
 local row = quest_named(FIRST_QUEST)
-assert(row, 'no event lists the quests of ' .. TRIAL)
 player.photo('ice_dragon_trial')
 tap(row.x, row.y)
 player.press('出撃')

@@ -141,6 +141,20 @@ function story.press_event_banner(number)
     tap(x, tops[index] + height / 2)
 end
 
+-- With the event list open: opens the event world whose quest list begins with a quest of that name, trying each banner
+-- in turn, and answers whether one does.
+function story.open_event_beginning_with(name)
+    for number = 1, 12 do
+        story.press_event_banner(number)
+        local first = player.wait_button('Quest')
+        player.wait(1)
+        if first.text:find(name, 1, true) then return true end
+        back()
+        player.wait(1)
+    end
+    return false
+end
+
 -- Waits out the fanfares on the map until a list of quests stays open.
 function story.await_list()
     story.settle_on('Quest', 4)
