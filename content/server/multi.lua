@@ -6,11 +6,18 @@ local waves = require('story.waves')
 local MULTI = 3
 local CO_OP_WORLD = 20
 local CONTINUE_PRICE = 5
+local CO_OP_NOTICE = 8200
 
 master_rows('quest/event_world', { {
     id = CO_OP_WORLD, name = 'みんなで討伐', quest_type = MULTI, view_order = 3,
     banner_id = icons.banner('event', CO_OP_WORLD, { 'みんなで討伐', note = '仲間と力を合わせよう', emoji = '🤝', color = '#2f8b6a' }),
+    is_event_info = true, is_event_url = '/notices/' .. CO_OP_NOTICE, is_event_webtytle = 'みんなで討伐について',
 } })
+server_rows('notices', { { id = CO_OP_NOTICE, title = 'みんなで討伐について', at_login = false, paragraphs = {
+    '最大4人で1つのバトルに挑むクエストです。部屋を作ると5桁の部屋番号が出るので、仲間に伝えて参加してもらいましょう。',
+    '参加者は自分のキャラクターを選んで出撃します。人数が4人に満たないときは、パーティのキャラクターを分けて操作します。',
+    'スタミナは参加者がそれぞれ使います。初回クリア報酬は、そのクエストをはじめてクリアしたときに受け取れます。',
+} } })
 server_rows('periods', { { kind = 'Event', world_id = CO_OP_WORLD, days = 91 } })
 
 local function co_op_quest(id, name, design, rewards, world)

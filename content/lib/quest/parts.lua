@@ -86,4 +86,23 @@ function parts.conditions_window(slot, extra, list, close)
     return popup(slot, '解放条件', close or 'CloseWindowForDungeonUnlockCondition', { ui.column { inset = { 40, 160, 40, 180 }, spacing = 14, lines }, extra })
 end
 
+-- Pages that wrap round, with an arrow on either side: `page` is a page's size, `view` and `root` bind the scroll view
+-- and its row of pages, `turn` is the arrows' method and `arrows` their list.
+function parts.pager(p)
+    local function arrow(name, step)
+        return ui.tap_area {
+            name = name, bind = p.arrows, click = { p.turn, step }, at = { step * (p.page[1] / 2 + 36), 0 }, size = { 72, 200 },
+            ui.icon { sprite = 'arrow', color = theme.gold, angle = step < 0 and 180 or 0, size = 60 },
+        }
+    end
+    return ui.group {
+        anchor = 'top', at = p.at, size = p.page,
+        ui.scroll {
+            class = 'HorizontalCycleSnapScrollRect', bind = p.view, horizontal = true, PageSize = p.page[1],
+            content = ui.row { bind = p.root, anchor = 'left_tall', size = p.page[1], spacing = p.spacing, align = 'center' },
+        },
+        arrow('Previous' .. p.name, -1), arrow('Next' .. p.name, 1),
+    }
+end
+
 return parts

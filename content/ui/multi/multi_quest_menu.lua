@@ -58,13 +58,15 @@ local function select_join()
     }
 end
 
-local function list_screen(slot, words, list, back, banner)
+-- `info` puts the button of the world's page of information on its banner.
+local function list_screen(slot, words, list, back, banner, info)
     return ui.canvas {
         slot = slot, style = 'right',
         ui.group {
             inset = parts.BODY, parts.heading { words, back = back },
             -- The chosen world's large banner, in the shape of its picture.
             banner and ui.image { bind = banner, anchor = 'top', at = { 0, -150 }, size = { 860, 344 } },
+            info and ui.button { '詳細', name = 'EventDetail', click = 'OnEventDetailButtonClick', anchor = 'top_right', at = { -130, -390 }, size = { 200, 90 } },
             ui.scroll { list = list, spacing = 24, padding = 20, inset = { 0, banner and 514 or 150, 0, 0 } },
         },
     }
@@ -74,13 +76,10 @@ local function keypad()
     return keypad_of { digit = 'OnInputRoomNoSelect', clear = 'OnInputRoomNoClear', decide = 'OnRoomNoDecide', at = { 0, 60 } }
 end
 
+-- The room-number screen's pages of the player's parties.
+local PARTY_PAGE = { 920, 310 }
+
 local function input_room_no()
-    local function arrow(step)
-        return ui.tap_area {
-            bind = 'InputRoomNoPartyArrows[]', click = { 'OnInputRoomNoParty', step }, anchor = step < 0 and 'left' or 'right', size = { 90, 200 },
-            ui.icon { sprite = 'arrow', color = theme.gold, angle = step < 0 and 180 or 0, size = 60 },
-        }
-    end
     return ui.canvas {
         slot = INPUT_ROOM_NO, style = 'bottom',
         ui.backdrop {},
@@ -92,10 +91,9 @@ local function input_room_no()
                 ui.number { bind = 'InputRoomNoNo', font = 96, size = { 640, 140 } },
             },
             ui.title { label = 'InputRoomNoPartyNumber', font = theme.body, anchor = 'top', at = { 0, -380 }, size = { 460, 84 } },
-            ui.group {
-                anchor = 'top', at = { 0, -480 }, size = { 1060, 320 },
-                ui.row { bind = 'InputRoomNoPartyRoot', size = { 920, 310 }, spacing = 8 },
-                arrow(-1), arrow(1),
+            parts.pager {
+                name = 'Party', at = { 0, -480 }, page = PARTY_PAGE, turn = 'OnInputRoomNoParty', arrows = 'InputRoomNoPartyArrows[]',
+                view = 'InputRoomNoPartyScrollRect', root = 'InputRoomNoPartyPageRoot',
             },
             keypad(),
         },
@@ -210,8 +208,8 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
         top_screen(), top_comment(), select_join(),
         list_screen(BANNER_HOST, '部屋を作る', 'BannerListRootHost', 'OnMultiBannerListBack'),
         list_screen(BANNER_GUEST, 'だれかの部屋に参加', 'BannerListRootGuest', 'OnMultiBannerListBack'),
-        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack', 'DetailTopBannerHost'),
-        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack', 'DetailTopBannerGuest'),
+        list_screen(DETAIL_HOST, 'クエストを選ぶ', 'DetailListRootHost', 'OnMultiDetailBack', 'DetailTopBannerHost', true),
+        list_screen(DETAIL_GUEST, 'クエストを選ぶ', 'DetailListRootGuest', 'OnMultiDetailBack', 'DetailTopBannerGuest', true),
         list_screen(AREA_HOST, 'エリアを選ぶ', 'AreaListRootHost', 'OnMultiAreaBack', 'AreaTopBannerHost'),
         list_screen(AREA_GUEST, 'エリアを選ぶ', 'AreaListRootGuest', 'OnMultiAreaBack', 'AreaTopBannerGuest'),
         room(),
@@ -240,6 +238,8 @@ template('hud/prefab/multi_quest_menu_root.prefab', ui.menu('MultiQuestMenu') {
     parts.originals {
         rows.banner { bind = 'BannerBasePrefab' }, rows.event_quest { bind = 'DetailBasePrefab' }, parts.reward_row(),
         cards.character { bind = 'EditPartyButtonMaster' },
+        ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageMaster', size = PARTY_PAGE, ui.row { bind = 'ContentRoot', spacing = 8 } },
+        cards.character { bind = 'PartyPageButtonMaster' },
         slot_panel(),
     },
 })

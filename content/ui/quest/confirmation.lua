@@ -26,24 +26,6 @@ local function header()
     }
 end
 
--- Pages that wrap round, with an arrow on either side.
-local function pager(p)
-    local function arrow(name, step)
-        return ui.tap_area {
-            name = name, bind = p.arrows, click = { p.turn, step }, at = { step * (p.page[1] / 2 + 36), 0 }, size = { 72, 200 },
-            ui.icon { sprite = 'arrow', color = theme.gold, angle = step < 0 and 180 or 0, size = 60 },
-        }
-    end
-    return ui.group {
-        anchor = 'top', at = p.at, size = p.page,
-        ui.scroll {
-            class = 'HorizontalCycleSnapScrollRect', bind = p.view, horizontal = true, PageSize = p.page[1],
-            content = ui.row { bind = p.root, anchor = 'left_tall', size = p.page[1], spacing = p.spacing, align = 'center' },
-        },
-        arrow('Previous' .. p.name, -1), arrow('Next' .. p.name, 1),
-    }
-end
-
 local function support_list()
     local list = ui.recycled {
         bind = { 'QuestMenuInfiniteScroll', 'QuestMenuSupportLimited', 'QuestMenuPlayerList' }, count = 6,
@@ -91,7 +73,7 @@ local function selector()
         ui.window {
             title = '助っ人と交代', size = { 860, 740 },
             ui.text { '交代するメンバーを選んでください', anchor = 'top', at = { 0, -96 }, size = { 780, 60 } },
-            pager {
+            parts.pager {
                 name = 'Member', at = { 0, -180 }, page = SELECTOR_PAGE, spacing = SELECTOR_PAGE[1] - 220, turn = 'OnSelectCharacterArrow',
                 view = 'QuestMenuSelectCharacterScrollRect', root = 'QuestMenuSelectCharacterPageRoot',
             },
@@ -136,7 +118,7 @@ template('hud/prefab/quest_confirmation_menu_root.prefab', ui.menu('QuestConfirm
             slot = 2, style = 'bottom',
             header(),
             ui.title { label = 'QuestMenuPartyNumber', font = theme.body, anchor = 'top', at = { 0, -316 }, size = { 460, 84 } },
-            pager {
+            parts.pager {
                 name = 'Party', at = { 0, -396 }, page = PARTY_PAGE, turn = 'OnPartyArrow', arrows = 'QuestMenuPartyArrows[]',
                 view = 'QuestMenuPartyScrollRect', root = 'QuestMenuPartyPageRoot',
             },

@@ -1,6 +1,7 @@
 #include "ui/multi/MultiQuestMenu.h"
 
 #include "app/bridge/DeeplinkComponent.h"
+#include "app/overlay/WebWindow.h"
 #include "battle/stage/BattleContext.h"
 #include "core/Defines.h"
 #include "engine/scene/Time.h"
@@ -11,6 +12,7 @@
 #include "net/api/requests/QuestRequests.h"
 #include "net/multi/MultiManager.h"
 #include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PartyMenuEditPartyPage.h"
 #include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
@@ -18,6 +20,7 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/widgets/OptionalParts.h"
+#include "ui/framework/widgets/SnapScrollRects.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/UserDataWait.h"
 #include "ui/home/dock/HomeDockManager.h"
@@ -40,21 +43,22 @@
 
 REFLECT_ENUM(MultiQuestMenu::StateType, NONE, TOP, MENU, ROOM);
 REFLECT(MultiQuestMenu, HudManagerBase,
-        FIELDS(BannerBasePrefab, DetailBasePrefab, EditPartyButtonMaster, MultiRectPlayerModel, TopComment,
-               SuddenMultiRemainCount, SuddenMultiRemainBadge, BannerListRootHost, BannerListRootGuest,
-               DetailListRootHost, DetailListRootGuest, AreaListRootHost, AreaListRootGuest, InputRoomNoNo,
-               InputRoomNoPartyRoot, InputRoomNoPartyNumber, InputRoomNoPartyArrows, NoContinueRoomImage, RoomJobIcons,
-               RoomRaceIcons, Guest, QuestMenuQuestName, QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle,
-               NotActiveButton, Online, Onlined, NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty,
-               RectPlayer, PlayerBgColorIndex, ShareTextAddress, QuestOpenConditionList, QuestRewardBasePrefab,
-               QuestRewardListRoot, QuestRewardQuestName, DetailTopBannerHost, DetailTopBannerGuest, AreaTopBannerHost,
-               AreaTopBannerGuest),
+        FIELDS(BannerBasePrefab, DetailBasePrefab, EditPartyButtonMaster, PartyPageButtonMaster, PartyPageMaster,
+               MultiRectPlayerModel, TopComment, SuddenMultiRemainCount, SuddenMultiRemainBadge, BannerListRootHost,
+               BannerListRootGuest, DetailListRootHost, DetailListRootGuest, AreaListRootHost, AreaListRootGuest,
+               InputRoomNoNo, InputRoomNoPartyScrollRect, InputRoomNoPartyPageRoot, InputRoomNoPartyArrows,
+               InputRoomNoPartyNumber, NoContinueRoomImage, RoomJobIcons, RoomRaceIcons, Guest, QuestMenuQuestName,
+               QuestMenuDifficulty, RoomRoomNo, RoomReady, RoomStartBattle, NotActiveButton, Online, Onlined,
+               NotActiveBg, ReSelect, MultiRoomFillImage, recruitLine, RectParty, RectPlayer, PlayerBgColorIndex,
+               ShareTextAddress, QuestOpenConditionList, QuestRewardBasePrefab, QuestRewardListRoot,
+               QuestRewardQuestName, DetailTopBannerHost, DetailTopBannerGuest, AreaTopBannerHost, AreaTopBannerGuest),
         METHODS(OnCreateRoom, OnSelectJoinGroup, OnTopBack, OnJoinRoomNumber, OnJoinRoomRandom, OnSuddenMulti,
                 OnMultiBannerListBack, OnMultiAreaBack, OnMultiDetailBack, OnInputRoomNoSelect, OnInputRoomNoClear,
                 OnRoomNoDecide, OnInputRoomNoBack, OnInputRoomNoParty, OnNotifyRoomBack, OnJoinRoomBack, OnRoomReady,
                 OnRoomStartBattle, OnConfirmStartBattle, OnConfirmBack, OnRoomStartOnline, OnStartOnlineBack,
                 OnStartOnlineDecide, OnRoomCancelOnline, OnCancelOnlineBack, OnCancelOnlineDecide, OnRoomExit,
-                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition, OnQuestRewardBack));
+                OnRoomLine, OnOpenNodeRoom, CloseWindowForQuestUnlockCondition, OnQuestRewardBack,
+                OnEventDetailButtonClick));
 
 using namespace quest_screens;
 using Canvas = MultiQuestMenu::CanvasType;
@@ -165,6 +169,8 @@ void MultiQuestMenu::OnFrame()
         return;
     if (CanvasOf(Canvas::TOP)->IsBusy() || CanvasOf(Canvas::MULTI_SELECTJOINGROUP)->IsBusy())
         _TopComment();
+    if (CanvasOf(Canvas::INPUT_ROOM_NO)->IsRunning())
+        _UpdatePartyPage();
     if (CanvasOf(Canvas::ROOM)->IsRunning() && MultiManager::Instance() && MultiManager::Instance()->IsGameReady())
         _UpdateRoomLayout();
     if (_IsSuddenMultiCalled)
@@ -492,6 +498,14 @@ void MultiQuestMenu::OnQuestRewardBack()
     _RequestEnd(Canvas::FIRST_REWARD);
 }
 
+void MultiQuestMenu::OnEventDetailButtonClick()
+{
+    PlayDecide();
+    if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
+        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
+                                                              "", world->is_event_webtytle);
+}
+
 void MultiQuestMenu::OnSelectMakeGroupDetailCreateRoomNumber(int partyNumber)
 {
     PlayDecide();
@@ -520,49 +534,82 @@ void MultiQuestMenu::_SetupInputRoomNo()
     _RoomNo.clear();
     InputRoomNoNo->SetText("");
     CanvasOf(Canvas::INPUT_ROOM_NO)->GetNode()->SetLocalScale({1, 1, 1});
+    _SetupPartyPages();
+}
+
+void MultiQuestMenu::_SetupPartyPages()
+{
     _PartyNumber = _PartyNumberBackup = User().player->party_number;
+    DestroyChildren(InputRoomNoPartyPageRoot);
+    _PartyPages.clear();
     _SelectablePartyNumbers.clear();
+    int cardIndex = 0;
     for (int number = 1; number <= DEFINES::PLAYER_MAX_PARTY; ++number)
-        if (User().IsPartySelectable(number))
-            _SelectablePartyNumbers.push_back(number);
+    {
+        if (!User().IsPartySelectable(number))
+            continue;
+        _SelectablePartyNumbers.push_back(number);
+        AddPartyPage(number, cardIndex);
+    }
+
+    const bool canTurn = _PartyPages.size() >= 2;
+    for (const Ref<engine::Node>& arrow : InputRoomNoPartyArrows)
+        arrow->SetActive(canTurn);
     const auto current = std::ranges::find(_SelectablePartyNumbers, _PartyNumber);
     _CurrentPartyPageIndex =
         current == _SelectablePartyNumbers.end() ? 0 : static_cast<int>(current - _SelectablePartyNumbers.begin());
-    for (const Ref<engine::Node>& arrow : InputRoomNoPartyArrows)
-        arrow->SetActive(_SelectablePartyNumbers.size() >= 2);
+    // An incomplete current party gives way to the page shown, the first complete one.
+    if (!_SelectablePartyNumbers.empty())
+        _PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
+    // A view that is locked would stay on the copy in front of its first page.
+    InputRoomNoPartyScrollRect->Horizontal = true;
+    InputRoomNoPartyScrollRect->SetContentItems(_PartyPages);
+    InputRoomNoPartyScrollRect->ChangePosition(_CurrentPartyPageIndex, true);
+    InputRoomNoPartyScrollRect->Horizontal = canTurn;
+    ShowPartyNumber();
+}
+
+/// A page of the party's cards, numbered on from the cards of the pages before it.
+void MultiQuestMenu::AddPartyPage(int partyNumber, int& cardIndex)
+{
+    const Ref<PartyMenuEditPartyPage> page = engine::Instantiate(PartyPageMaster, InputRoomNoPartyPageRoot);
+    PartyMenuEditPartyPage::Cards cards;
+    for (const Shared<UserDataCharacter>& member : User().GetPartyCharacters(partyNumber))
+    {
+        const Ref<CharacterStatus> card = engine::Instantiate(PartyPageButtonMaster, page->ContentRoot);
+        if (member)
+            card->SetCharacter(member);
+        else
+            card->ClearCharacter();
+        card->SetIndex(cardIndex++);
+        cards.push_back(card);
+    }
+    page->LayoutPageContent(cards, false);
+    _PartyPages.push_back(page);
+}
+
+void MultiQuestMenu::_UpdatePartyPage()
+{
+    if (_PartyPages.empty())
+        return;
+    const int page = InputRoomNoPartyScrollRect->ShownPage();
+    if (page == _CurrentPartyPageIndex)
+        return;
+    PlaySound("system_swipe");
+    _CurrentPartyPageIndex = page;
+    _PartyNumber = _SelectablePartyNumbers.at(page);
     ShowPartyNumber();
 }
 
 void MultiQuestMenu::ShowPartyNumber()
 {
     InputRoomNoPartyNumber->SetText(engine::Format("パーティ{}", _PartyNumber));
-    const UserDataCharacters party = User().GetPartyCharacters(_PartyNumber);
-    if (_InputRoomNoCards.empty())
-        for (int position = 0; position < DEFINES::PLAYER_PARTY_MEMBER_COUNT; ++position)
-        {
-            const Ref<CharacterStatus> card = engine::Instantiate(EditPartyButtonMaster, InputRoomNoPartyRoot);
-            card->GetNode()->SetActive(true);
-            card->SetIndex(position);
-            _InputRoomNoCards.push_back(card);
-        }
-    for (int position = 0; position < std::ssize(_InputRoomNoCards); ++position)
-    {
-        if (position < std::ssize(party) && party[position])
-            _InputRoomNoCards[position]->SetCharacter(party[position]);
-        else
-            _InputRoomNoCards[position]->ClearCharacter();
-    }
 }
 
 void MultiQuestMenu::OnInputRoomNoParty(int step)
 {
-    const int count = static_cast<int>(_SelectablePartyNumbers.size());
-    if (count < 2)
-        return;
-    PlaySound("system_swipe");
-    _CurrentPartyPageIndex = ((_CurrentPartyPageIndex + step) % count + count) % count;
-    _PartyNumber = _SelectablePartyNumbers[_CurrentPartyPageIndex];
-    ShowPartyNumber();
+    if (_PartyPages.size() >= 2)
+        InputRoomNoPartyScrollRect->TurnPage(step);
 }
 
 void MultiQuestMenu::OnInputRoomNoSelect(int number)

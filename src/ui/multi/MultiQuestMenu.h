@@ -12,8 +12,10 @@ class EventBannerStatus;
 class EventDetailStatus;
 class HomeDockManager;
 class HomeRootResources;
+class HorizontalCycleSnapScrollRect;
 class MultiMenuAssistant;
 class MultiRectPlayer;
+class PartyMenuEditPartyPage;
 class QuestFirstReward;
 class QuestOpenConditionListText;
 class DungeonConditions;
@@ -60,6 +62,8 @@ public:
     Ref<EventBannerStatus> BannerBasePrefab;
     Ref<EventDetailStatus> DetailBasePrefab;
     Ref<CharacterStatus> EditPartyButtonMaster;
+    Ref<CharacterStatus> PartyPageButtonMaster;
+    Ref<PartyMenuEditPartyPage> PartyPageMaster;
     Ref<MultiRectPlayer> MultiRectPlayerModel;
     Ref<QuestFirstReward> QuestRewardBasePrefab;
 
@@ -80,11 +84,12 @@ public:
     Ref<engine::UiRect> QuestRewardListRoot;
     Ref<engine::Text> QuestRewardQuestName;
 
-    // The room-number screen.
+    // The room-number screen, with the pages of the player's parties that wrap round.
     Ref<engine::Text> InputRoomNoNo;
-    Ref<engine::Node> InputRoomNoPartyRoot;
-    Ref<engine::Text> InputRoomNoPartyNumber;
+    Ref<HorizontalCycleSnapScrollRect> InputRoomNoPartyScrollRect;
+    Ref<engine::Node> InputRoomNoPartyPageRoot;
     std::vector<Ref<engine::Node>> InputRoomNoPartyArrows;
+    Ref<engine::Text> InputRoomNoPartyNumber;
 
     // The room.
     Ref<engine::Node> NoContinueRoomImage;
@@ -141,6 +146,8 @@ public:
     /// Shows the first-clear rewards of a quest of the chosen world.
     void CallEventReward(int questId);
     void OnQuestRewardBack();
+    /// Opens the chosen world's page of information inside the game.
+    void OnEventDetailButtonClick();
     void OnInputRoomNoSelect(int number);
     void OnInputRoomNoClear();
     void OnRoomNoDecide();
@@ -187,6 +194,9 @@ private:
     void _CallbackOnEventMultiDetailListButton(int questId);
     void _SetupEventQuestReward();
     void _SetupInputRoomNo();
+    void _SetupPartyPages();
+    void AddPartyPage(int partyNumber, int& cardIndex);
+    void _UpdatePartyPage();
     void ShowPartyNumber();
     void RestorePartyNumber();
     void CreateRoom(CREATE_TYPE type);
@@ -220,6 +230,7 @@ private:
     int _QuestId = 0;
     int _PartyNumber = 0;
     bool _IsJoin = false;
+    std::vector<Ref<PartyMenuEditPartyPage>> _PartyPages;
     std::vector<int> _SelectablePartyNumbers;
     int _CurrentPartyPageIndex = 0;
     int _PartyNumberBackup = 0;
@@ -228,5 +239,4 @@ private:
     std::vector<Ref<MultiRectPlayer>> _MultiRectPlayers;
     std::vector<Ref<CharacterStatus>> _RoomPartyMemberStatuses;
     std::vector<Ref<engine::Image>> _MultiRectPlayersBgList;
-    std::vector<Ref<CharacterStatus>> _InputRoomNoCards;
 };

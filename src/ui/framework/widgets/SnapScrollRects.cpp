@@ -111,6 +111,17 @@ void HorizontalCycleSnapScrollRect::ChangePosition(int pageNumber, bool immediat
     HorizontalSnapScrollRect::ChangePosition(pageNumber + _CyclePageOffset, immediate);
 }
 
+int HorizontalCycleSnapScrollRect::ShownPage() const
+{
+    return PageCount() > 0 ? (CurrentPage() + PageCount()) % PageCount() : 0;
+}
+
+void HorizontalCycleSnapScrollRect::TurnPage(int step)
+{
+    if (PageCount() > 0)
+        ChangePosition(((CurrentPage() + step) % PageCount() + PageCount()) % PageCount(), false);
+}
+
 void HorizontalCycleSnapScrollRect::_UpdateIndex()
 {
     HorizontalSnapScrollRect::_UpdateIndex();

@@ -65,6 +65,10 @@ public:
     using HorizontalSnapScrollRect::SetContentItems;
     void SetContentItems(const std::vector<Ref<engine::Node>>& items) override;
     void ChangePosition(int pageNumber, bool immediate) override;
+    /// The page shown, counted among the pages: while a drag wraps round the view stands on a copy of one.
+    int ShownPage() const;
+    /// Glides the given number of pages on, round the ends.
+    void TurnPage(int step);
 
 protected:
     void _UpdateIndex() override;

@@ -19,20 +19,6 @@
 
 using namespace quest_screens;
 
-namespace quest_party
-{
-void TurnPage(HorizontalCycleSnapScrollRect& view, int step)
-{
-    view.ChangePosition((view.CurrentPage() + step + view.PageCount()) % view.PageCount(), false);
-}
-
-/// While a drag wraps round, the view shows a copy that lies outside its pages.
-int ShownPage(const HorizontalCycleSnapScrollRect& view)
-{
-    return (view.CurrentPage() + view.PageCount()) % view.PageCount();
-}
-} // namespace quest_party
-
 UserDataCharacters QuestConfirmationMenu::Members() const
 {
     if (!_Order.IsFixedParty)
@@ -128,14 +114,14 @@ void QuestConfirmationMenu::ShowPartyNumber()
 
 void QuestConfirmationMenu::OnPartyArrow(int step)
 {
-    quest_party::TurnPage(*QuestMenuPartyScrollRect, step);
+    QuestMenuPartyScrollRect->TurnPage(step);
 }
 
 void QuestConfirmationMenu::_UpdateCurrentPartyNumber()
 {
     if (_PartyPages.size() < 2)
         return;
-    const int page = quest_party::ShownPage(*QuestMenuPartyScrollRect);
+    const int page = QuestMenuPartyScrollRect->ShownPage();
     if (page == _CurrentPartyPageIndex)
         return;
     PlaySound("system_swipe");
@@ -206,12 +192,12 @@ void QuestConfirmationMenu::_SetupSelectCharacter()
 
 void QuestConfirmationMenu::OnSelectCharacterArrow(int step)
 {
-    quest_party::TurnPage(*QuestMenuSelectCharacterScrollRect, step);
+    QuestMenuSelectCharacterScrollRect->TurnPage(step);
 }
 
 void QuestConfirmationMenu::_UpdateSelectCharacter()
 {
-    const int position = quest_party::ShownPage(*QuestMenuSelectCharacterScrollRect) + 1;
+    const int position = QuestMenuSelectCharacterScrollRect->ShownPage() + 1;
     if (std::exchange(_SelectedPartyCharaPosition, position) != position)
         PlaySound("system_swipe");
 }
