@@ -138,13 +138,15 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     int turns = 0;
     int framesSinceTurn = 0;
     bool hasSeenStamp = false;
+    // A won fight leaves its battle for the results, and so ends the sweep early on every device alike.
+    const auto isBattleOver = [] { return !TurnManager::Instance(); };
     const auto isTurnDone = [&] {
         if (!hasSeenStamp && IsStampShown())
         {
             hasSeenStamp = true;
             Say("stamp seen");
         }
-        if (manager->IsError())
+        if (manager->IsError() || isBattleOver())
             return true;
         if (TurnManager::Instance()->CurrentTurn == lastTurn)
             return ++framesSinceTurn > StalledTurnFrames;
@@ -157,6 +159,8 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
         ASSERT_TRUE(Await(isTurnDone, StalledTurnFrames + 10));
         if (manager->IsError())
             return sayError();
+        if (isBattleOver())
+            break;
         if (framesSinceTurn > StalledTurnFrames)
         {
             Say("stalled " + engine::ReplaceAll(Describe(), "\n", " / "));
@@ -266,15 +270,17 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
     const Sweep& sweep = GetParam();
     const multi_peer::Role role = {.Members = sweep.Members, .Fight = sweep.Fight, .Turns = sweep.Turns};
     ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(sweep.Members - 1, role)));
-    for (int turn = 0; turn < sweep.Turns; ++turn)
+    bool isOver = false;
+    for (int turn = 0; turn < sweep.Turns && !isOver; ++turn)
     {
         const std::string truth = Next(0);
-        ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
-                                                << OutputOf(0);
+        isOver = truth == "done";
+        ASSERT_TRUE(isOver || truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
+                                                          << OutputOf(0);
         for (size_t i = 1; i < Peers.size(); ++i)
             ASSERT_EQ(Next(i), truth) << "guest " << i << " after " << turn << " turns\n" << OutputOf(i);
     }
-    for (size_t i = 0; i < Peers.size(); ++i)
+    for (size_t i = 0; i < Peers.size() && !isOver; ++i)
         EXPECT_EQ(Next(i), "done");
 }
 
