@@ -1,19 +1,30 @@
 -- The multiplayer tab without a partner. The room-number screen shows the player's complete parties as pages that wrap
--- round: it opens on the current party, an arrow or a swipe turns to the next, and going back keeps the current party.
+-- round: it opens on the current party, an arrow or a swipe turns to the next, and going back keeps the current party;
+-- a single party has no arrows.
 -- The co-op world's quest list opens the world's page of information.
 local home = require('home')
 local parties = require('parties')
 local player = require('player')
 local room = require('room')
 
-home.reach()
+local function open_keypad()
+    player.press('部屋に参加する')
+    player.press('部屋番号で参加')
+end
+
+room.open_tab()
+open_keypad()
+player.wait_text('パーティ1')
+assert(not player.find_button('NextParty'), 'a single party can be turned')
+player.press('Back')
+player.wait_button('部屋を作る')
+
 player.press('OnParty')
 home.dismiss_until('PartyEdit')
 parties.complete_second()
 player.press('マルチ')
 home.dismiss_until('部屋を作る')
-player.press('部屋に参加する')
-player.press('部屋番号で参加')
+open_keypad()
 player.wait_text('パーティ2')
 player.wait(1)
 player.photo('multi_keypad_parties')
