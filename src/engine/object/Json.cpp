@@ -186,6 +186,22 @@ Json& Json::Set(std::string_view key, Json value)
     return *this;
 }
 
+Json& Json::AddNew(std::string_view key, Json value)
+{
+    if (!IsObject())
+        *this = Object();
+    _keys.emplace_back(key);
+    _items.push_back(std::move(value));
+    return *this;
+}
+
+void Json::Reserve(size_t count)
+{
+    if (IsObject())
+        _keys.reserve(count);
+    _items.reserve(count);
+}
+
 Json& Json::Append(Json value)
 {
     if (!IsArray())
