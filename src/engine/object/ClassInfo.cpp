@@ -72,7 +72,21 @@ struct Registry
             Inherit(info, *declaration.Base);
         ClassBuilder builder(info);
         declaration.Fill(builder);
+        ListWrittenFields(info);
         return info;
+    }
+
+    static void ListWrittenFields(ClassInfo& info)
+    {
+        for (size_t index = 0; index < info.Fields.size(); ++index)
+        {
+            const std::string_view name = info.Fields[index].Name;
+            const auto sameName = [name](const FieldInfo& field) { return field.Name == name; };
+            if (std::any_of(info.Fields.begin(), info.Fields.begin() + static_cast<std::ptrdiff_t>(index), sameName))
+                continue;
+            const auto last = std::find_if(info.Fields.rbegin(), info.Fields.rend(), sameName);
+            info.WrittenFields.push_back(static_cast<size_t>(info.Fields.rend() - last) - 1);
+        }
     }
 
     void Inherit(ClassInfo& info, const std::type_info& base)

@@ -36,6 +36,9 @@ public:
     const ClassInfo* Base = nullptr;
     std::vector<FieldInfo> Fields;
     std::vector<MethodInfo> Methods;
+    /// The fields that a record is written with, in the order of their names' first appearance: a name that a class
+    /// declares again is written once, where its inherited field stood, with the value of the class's own.
+    std::vector<size_t> WrittenFields;
 
     size_t BaseOffset = 0;
     void* (*Construct)() = nullptr; ///< null for a class that is abstract or has no default constructor

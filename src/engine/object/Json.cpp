@@ -1,5 +1,6 @@
 #include "engine/object/Json.h"
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 #include <fmt/core.h>
@@ -133,7 +134,9 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error)
     boost::json::parse_options options;
     options.max_depth = json_detail::MaxDepth;
     boost::json::error_code failure;
-    const boost::json::value value = boost::json::parse(text, failure, {}, options);
+    // The parsed tree lives only until it is converted, so its nodes come from one growing block that goes at once.
+    boost::json::monotonic_resource memory;
+    const boost::json::value value = boost::json::parse(text, failure, &memory, options);
     if (!failure)
         return JsonConverter::Convert(value);
     if (error)
@@ -181,6 +184,22 @@ Json& Json::Set(std::string_view key, Json value)
     _keys.emplace_back(key);
     _items.push_back(std::move(value));
     return *this;
+}
+
+Json& Json::AddNew(std::string_view key, Json value)
+{
+    if (!IsObject())
+        *this = Object();
+    _keys.emplace_back(key);
+    _items.push_back(std::move(value));
+    return *this;
+}
+
+void Json::Reserve(size_t count)
+{
+    if (IsObject())
+        _keys.reserve(count);
+    _items.reserve(count);
 }
 
 Json& Json::Append(Json value)

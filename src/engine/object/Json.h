@@ -70,6 +70,10 @@ public:
 
     /// Adds or replaces a member, making this an object if it is not one.
     Json& Set(std::string_view key, Json value);
+    /// Adds a member without looking for one of the same key, for a key that the object is known not to hold.
+    Json& AddNew(std::string_view key, Json value);
+    /// Makes room for that many members or items, so that adding them moves none.
+    void Reserve(size_t count);
     /// Adds an element, making this an array if it is not one.
     Json& Append(Json value);
 

@@ -355,6 +355,7 @@ Json WriteJson(const TypeInfo& type, const void* value)
     case Kind::Record: return WriteFields(RequireClass(*type.Class), value);
     case Kind::List: {
         Json list = Json::Array();
+        list.Reserve(type.Size(value));
         for (size_t i = 0; i < type.Size(value); ++i)
             list.Append(WriteJson(*type.Element, type.At(const_cast<void*>(value), i)));
         return list;
@@ -378,8 +379,12 @@ Json WriteJson(const TypeInfo& type, const void* value)
 Json WriteFields(const ClassInfo& info, const void* record)
 {
     Json json = Json::Object();
-    for (const FieldInfo& field : info.Fields)
-        json.Set(field.Name, WriteJson(*field.Type, field.In(record)));
+    json.Reserve(info.WrittenFields.size());
+    for (const size_t index : info.WrittenFields)
+    {
+        const FieldInfo& field = info.Fields[index];
+        json.AddNew(field.Name, WriteJson(*field.Type, field.In(record)));
+    }
     return json;
 }
 

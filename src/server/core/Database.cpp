@@ -6,9 +6,42 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fstream>
+#include <unordered_map>
 
 namespace server
 {
+
+class Database::Connection
+{
+public:
+    Connection(const std::filesystem::path& file, int flags, int busyMilliseconds)
+        : Sql(file.string(), flags, busyMilliseconds)
+    {
+    }
+
+    SQLite::Database Sql;
+
+    // Preparing takes about as long as running one of these small statements, so each text is prepared once.
+    SQLite::Statement& Prepared(const std::string& query)
+    {
+        auto& statement = _Statements[query];
+        if (!statement)
+            statement = std::make_unique<SQLite::Statement>(Sql, query);
+        return *statement;
+    }
+
+    void Exec(const char* query)
+    {
+        SQLite::Statement& statement = Prepared(query);
+        statement.tryReset();
+        statement.exec();
+        statement.reset();
+    }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> _Statements;
+};
+
 namespace database
 {
 
@@ -39,6 +72,8 @@ constexpr const char* Schema = R"(
         locked_until INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY (kind, name), UNIQUE (kind, player_id));
 )";
 
+constexpr const char* WriterCache = "PRAGMA cache_size = -65536";
+
 // The first bytes of every SQLite database.
 constexpr std::string_view Header = {"SQLite format 3\0", 16};
 
@@ -61,36 +96,48 @@ void RequireDatabaseFile(const std::filesystem::path& file)
         throw std::runtime_error(engine::Format("{} is not a database", file.string()));
 }
 
-template <class... Values>
-SQLite::Statement Bound(SQLite::Database& sql, const char* query, const Values&... values)
+// A statement of the connection's cache with its values bound, made ready for its next use when it goes.
+class Bound
 {
-    SQLite::Statement statement(sql, query);
-    int index = 0;
-    (statement.bind(++index, values), ...);
-    return statement;
-}
+public:
+    template <class... Values>
+    Bound(Database::Connection& sql, const std::string& query, const Values&... values)
+        : _Statement(sql.Prepared(query))
+    {
+        int index = 0;
+        (_Statement.bind(++index, values), ...);
+    }
+    ~Bound() { _Statement.tryReset(); }
+    Bound(const Bound&) = delete;
+    Bound& operator=(const Bound&) = delete;
+
+    SQLite::Statement* operator->() { return &_Statement; }
+
+private:
+    SQLite::Statement& _Statement;
+};
 
 // Gives the number of rows changed.
 template <class... Values>
-int Execute(SQLite::Database& sql, const char* query, const Values&... values)
+int Execute(Database::Connection& sql, const char* query, const Values&... values)
 {
-    return Bound(sql, query, values...).exec();
+    return Bound(sql, query, values...)->exec();
 }
 
 // A write kept for the end of the request, with copies of its values.
 template <class... Values>
 auto Deferred(const char* query, Values... values)
 {
-    return [query, values...](SQLite::Database& sql) { Execute(sql, query, values...); };
+    return [query, values...](Database::Connection& sql) { Execute(sql, query, values...); };
 }
 
 template <class... Values>
-std::optional<std::string> SelectText(SQLite::Database& sql, const char* query, const Values&... values)
+std::optional<std::string> SelectText(Database::Connection& sql, const char* query, const Values&... values)
 {
-    SQLite::Statement statement = Bound(sql, query, values...);
-    if (!statement.executeStep())
+    Bound statement(sql, query, values...);
+    if (!statement->executeStep())
         return std::nullopt;
-    return statement.getColumn(0).getString();
+    return statement->getColumn(0).getString();
 }
 
 // Runs the work on the rows that the text names, and says which they were if the file fails it.
@@ -108,19 +155,18 @@ auto OnRows(const std::string& rows, Work work)
 }
 
 // A player's row, read with its id so that a damaged state can be named.
-std::optional<Database::StoredPlayer> SelectPlayer(SQLite::Database& sql, const char* column, const auto& key)
+std::optional<Database::StoredPlayer> SelectPlayer(Database::Connection& sql, const char* column, const auto& key)
 {
     return OnRows(engine::Format("players, row of {} {}", column, key), [&]() -> std::optional<Database::StoredPlayer> {
-        const std::string query = engine::Format("SELECT id, state FROM players WHERE {} = ?", column);
-        SQLite::Statement statement = Bound(sql, query.c_str(), key);
-        if (!statement.executeStep())
+        Bound statement(sql, engine::Format("SELECT id, state FROM players WHERE {} = ?", column), key);
+        if (!statement->executeStep())
             return std::nullopt;
-        return Database::StoredPlayer{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+        return Database::StoredPlayer{statement->getColumn(0).getString(), statement->getColumn(1).getString()};
     });
 }
 
-std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, const char* column, const std::string& kind,
-                                                     const std::string& key)
+std::optional<Database::AccountKey> SelectAccountKey(Database::Connection& sql, const char* column,
+                                                     const std::string& kind, const std::string& key)
 {
     return OnRows(
         engine::Format("account_keys, row of {} {}", column, key), [&]() -> std::optional<Database::AccountKey> {
@@ -128,14 +174,14 @@ std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, cons
                 "SELECT kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label "
                 "FROM account_keys WHERE kind = ? AND {} = ?",
                 column);
-            SQLite::Statement statement = Bound(sql, query.c_str(), kind, key);
-            if (!statement.executeStep())
+            Bound statement(sql, query, kind, key);
+            if (!statement->executeStep())
                 return std::nullopt;
-            return Database::AccountKey{statement.getColumn(0).getString(), statement.getColumn(1).getString(),
-                                        statement.getColumn(2).getString(), statement.getColumn(3).getString(),
-                                        statement.getColumn(4).getString(), statement.getColumn(5).getInt64(),
-                                        statement.getColumn(6).getInt(),    statement.getColumn(7).getInt64(),
-                                        statement.getColumn(8).getString()};
+            return Database::AccountKey{statement->getColumn(0).getString(), statement->getColumn(1).getString(),
+                                        statement->getColumn(2).getString(), statement->getColumn(3).getString(),
+                                        statement->getColumn(4).getString(), statement->getColumn(5).getInt64(),
+                                        statement->getColumn(6).getInt(),    statement->getColumn(7).getInt64(),
+                                        statement->getColumn(8).getString()};
         });
 }
 
@@ -145,7 +191,7 @@ std::optional<Database::AccountKey> SelectAccountKey(SQLite::Database& sql, cons
 struct Database::Session
 {
     Database* Owner = nullptr;
-    SQLite::Database* Sql = nullptr;
+    Connection* Sql = nullptr;
     std::vector<Write> Writes;
     // Orders that this request adds, which its own reads do not see yet.
     std::set<std::string> NewOrders;
@@ -156,11 +202,14 @@ thread_local Database::Session* Database::_Current = nullptr;
 Database::Database(const std::filesystem::path& file) : _File(file)
 {
     database::RequireDatabaseFile(file);
-    _Writer = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 database::BusyTimeoutMilliseconds);
+    _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                           database::BusyTimeoutMilliseconds);
     try
     {
-        _Writer->exec(database::Schema);
+        _Writer->Sql.exec(database::Schema);
+        // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
+        // before the batch commits.
+        _Writer->Sql.exec(database::WriterCache);
     }
     catch (const SQLite::Exception& error)
     {
@@ -230,7 +279,7 @@ void Database::InTransaction(const std::function<void()>& work)
     if (_Current && _Current->Owner == this)
         return work();
 
-    std::unique_ptr<SQLite::Database> reader = Lease();
+    std::unique_ptr<Connection> reader = Lease();
     Session session{.Owner = this, .Sql = reader.get()};
     Session* const outer = std::exchange(_Current, &session);
     const auto finish = [&] {
@@ -241,15 +290,15 @@ void Database::InTransaction(const std::function<void()>& work)
     try
     {
         // Every read of the request sees the same commit.
-        reader->exec("BEGIN");
+        reader->Exec("BEGIN");
         work();
-        reader->exec("COMMIT");
+        reader->Exec("COMMIT");
     }
     catch (...)
     {
         try
         {
-            reader->exec("ROLLBACK");
+            reader->Exec("ROLLBACK");
         }
         catch (const std::exception&)
         {
@@ -263,7 +312,7 @@ void Database::InTransaction(const std::function<void()>& work)
         Commit(session.Writes);
 }
 
-std::unique_ptr<SQLite::Database> Database::Lease()
+std::unique_ptr<Database::Connection> Database::Lease()
 {
     {
         const std::scoped_lock lock(_IdleMutex);
@@ -274,8 +323,7 @@ std::unique_ptr<SQLite::Database> Database::Lease()
             return reader;
         }
     }
-    return std::make_unique<SQLite::Database>(_File.string(), SQLite::OPEN_READWRITE,
-                                              database::BusyTimeoutMilliseconds);
+    return std::make_unique<Connection>(_File, SQLite::OPEN_READWRITE, database::BusyTimeoutMilliseconds);
 }
 
 // One writer, so that no request waits on SQLite's lock. Requests that come while it writes queue up, and the first of
@@ -311,10 +359,10 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
     try
     {
-        SQLite::Transaction transaction(*_Writer, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Transaction transaction(_Writer->Sql, SQLite::TransactionBehavior::IMMEDIATE);
         for (QueuedWrites* queued : batch)
         {
-            _Writer->exec("SAVEPOINT request");
+            _Writer->Exec("SAVEPOINT request");
             try
             {
                 for (const Write& write : *queued->Writes)
@@ -323,9 +371,9 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
             catch (const std::exception&)
             {
                 queued->Error = std::current_exception();
-                _Writer->exec("ROLLBACK TO request");
+                _Writer->Exec("ROLLBACK TO request");
             }
-            _Writer->exec("RELEASE request");
+            _Writer->Exec("RELEASE request");
         }
         transaction.commit();
     }
@@ -337,7 +385,7 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
     }
 }
 
-SQLite::Database& Database::Reader()
+Database::Connection& Database::Reader()
 {
     if (!_Current || _Current->Owner != this)
         throw std::logic_error("The database was used outside a transaction.");
@@ -416,10 +464,10 @@ std::optional<Database::StoredPlayer> Database::PlayerByShortId(int64_t shortId)
 
 std::vector<std::string> Database::RecentPlayerIds(int count)
 {
-    auto statement = database::Bound(Reader(), "SELECT id FROM players ORDER BY changed_at DESC LIMIT ?", count);
+    database::Bound statement(Reader(), "SELECT id FROM players ORDER BY changed_at DESC LIMIT ?", count);
     std::vector<std::string> ids;
-    while (statement.executeStep())
-        ids.push_back(statement.getColumn(0).getString());
+    while (statement->executeStep())
+        ids.push_back(statement->getColumn(0).getString());
     return ids;
 }
 
@@ -463,11 +511,11 @@ void Database::DeleteAccountKey(const std::string& kind, const std::string& name
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)
 {
     return database::OnRows("replies, rows of device " + deviceId, [&]() -> std::optional<StoredReply> {
-        auto statement = database::Bound(
-            Reader(), "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?", deviceId, key);
-        if (!statement.executeStep())
+        database::Bound statement(Reader(), "SELECT request_hash, body FROM replies WHERE device_id = ? AND key = ?",
+                                  deviceId, key);
+        if (!statement->executeStep())
             return std::nullopt;
-        return StoredReply{statement.getColumn(0).getString(), statement.getColumn(1).getString()};
+        return StoredReply{statement->getColumn(0).getString(), statement->getColumn(1).getString()};
     });
 }
 

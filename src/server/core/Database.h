@@ -100,11 +100,14 @@ public:
     // False when the order is known already.
     bool AddOrder(const std::string& playerId, const std::string& orderId);
 
+    // A connection with the statements that it has prepared, each kept for the next use of the same text.
+    class Connection;
+
 private:
     struct Session;
-    using Write = std::function<void(SQLite::Database& sql)>;
+    using Write = std::function<void(Connection& sql)>;
 
-    SQLite::Database& Reader();
+    Connection& Reader();
     void Later(Write write);
     // One request's writes, waiting for the writer.
     struct QueuedWrites
@@ -114,7 +117,7 @@ private:
         bool IsDone = false;
     };
 
-    std::unique_ptr<SQLite::Database> Lease();
+    std::unique_ptr<Connection> Lease();
     void Commit(const std::vector<Write>& writes);
     void WriteTogether(const std::vector<QueuedWrites*>& batch);
     void FoldLog(const std::stop_token& stop);
@@ -124,14 +127,14 @@ private:
     static thread_local Session* _Current;
 
     std::filesystem::path _File;
-    std::unique_ptr<SQLite::Database> _Writer;
+    std::unique_ptr<Connection> _Writer;
     std::mutex _QueueMutex;
     std::condition_variable _QueueChanged;
     std::vector<QueuedWrites*> _Queue;
     bool _IsWriting = false;
     std::jthread _Checkpointer;
     std::mutex _IdleMutex;
-    std::vector<std::unique_ptr<SQLite::Database>> _Idle;
+    std::vector<std::unique_ptr<Connection>> _Idle;
 };
 
 } // namespace server
