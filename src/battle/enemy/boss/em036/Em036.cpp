@@ -86,7 +86,8 @@ void Em036::Init()
     AttackRangeSize = AttackWidthSize = 0;
     toShrink = toBlown = toDown = toStun = false;
     SetTailChainRate(0);
-    EmState = ::EmState(em036::StateNames(), *Fsm);
+    // The wood and the fire graphs each have the states of their own gimmicks only.
+    EmState = ::EmState(em036::StateNames(), *Fsm, true);
     msgEm036FireSync = New<MsgEm036FireSync>();
     IsBreath = false;
     MushroomList.clear();
