@@ -153,25 +153,67 @@ TEST_F(Basilisk, FireFrenzyLaunchesItsMarkedRocksAndSweepsWithHellFire)
     ASSERT_TRUE(AwaitState(rush_l, 3000));
 }
 
-// The position search reads the players there are: one, two or three, with and without the corners to pair them with.
-TEST_F(Basilisk, FindsPlacesAndAddsMushroomsWithFewerThanFourPlayers)
+// The position search and the added mushrooms read the players there are, one to three of them, and the middle of the
+// arena once the corners are used up; a sixth added mushroom goes by the players again.
+TEST_F(Basilisk, FindsPlacesAndAddsMushroomsWithOneToThreePlayers)
 {
-    ASSERT_TRUE(Meet("em036_03", WaveUnitAppearType::Em036VeryHard));
-    const Ref<Em036> boss = Boss();
-    for (const int count : {1, 4, 6})
+    for (const size_t heroes : {1, 2, 3})
     {
-        const std::vector<Vec3> places = boss->CreateRandomPosision(count, 2, 1.5f, true, true, false);
-        ASSERT_EQ(places.size(), static_cast<size_t>(count));
-        for (const Vec3& place : places)
+        std::vector<support::BattlePlan::Hero> party = {{.At = {-2, -3}, .Hp = HeroHp},
+                                                        {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp},
+                                                        {.At = {0, -5}, .Hp = HeroHp}};
+        party.resize(heroes);
+        ASSERT_TRUE(
+            Start({.Party = party,
+                   .Stages = {{.Enemies = {{.Model = "em036_03",
+                                            .At = {0, 3},
+                                            .Hp = BossHp,
+                                            .FirstWait = 2,
+                                            .IsBoss = true,
+                                            .AppearType = static_cast<int>(WaveUnitAppearType::Em036VeryHard)}}}}}));
+        const Ref<Em036> boss = Boss();
+        for (const int count : {1, 4, 6})
         {
-            EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z));
-            EXPECT_LE(std::abs(place.x), 12);
-            EXPECT_LE(std::abs(place.z), 12);
+            const std::vector<Vec3> places = boss->CreateRandomPosision(count, 2, 1.5f, true, true, false);
+            ASSERT_EQ(places.size(), static_cast<size_t>(count)) << heroes << " heroes";
+            for (const Vec3& place : places)
+            {
+                EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z)) << heroes << " heroes";
+                EXPECT_LE(std::abs(place.x), 6) << heroes << " heroes";
+                EXPECT_LE(std::abs(place.z), 6) << heroes << " heroes";
+            }
         }
+        const int before = boss->GetMushroomCount();
+        boss->CreateMushroomAdd(6);
+        EXPECT_EQ(boss->GetMushroomCount(), before + 6) << heroes << " heroes";
     }
-    const int before = boss->GetMushroomCount();
-    boss->CreateMushroomAdd(6);
-    EXPECT_EQ(boss->GetMushroomCount(), before + 6);
+}
+
+// Angry, knocked down out of its berserk mode, and dead: the mushrooms stop, the mode ends, and the boss falls.
+TEST_F(Basilisk, AKnockDownEndsItsBerserkModeAndItDies)
+{
+    ASSERT_TRUE(Meet("em036_03"));
+    ASSERT_TRUE(AwaitState(mode_change, 30000));
+    ASSERT_TRUE(Watch([] { return Boss()->Mode() == Em036::MODE::BERSERK; }, 400));
+    ASSERT_TRUE(AwaitState(fw, 3000));
+    Boss()->OnAnger();
+    support::RunFrames(30);
+    Photo("basilisk_anger");
+    Boss()->OnKnockDown();
+    EXPECT_EQ(Boss()->Mode(), Em036::MODE::NORMAL);
+    EXPECT_FALSE(Boss()->IsAnger);
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(30);
+    Photo("basilisk_down");
+    Boss()->DamageCtrl->SetHP(0);
+    Boss()->IsDead = true;
+    Boss()->SetDamageReaction();
+    ASSERT_TRUE(Watch(
+        [] { return Boss()->State() == dead_fw || Boss()->State() == getup_to_die || Boss()->State() == dead; }, 600));
+    support::RunFrames(80);
+    Photo("basilisk_death");
 }
 
 // A frenzy sign with fewer than six rocks on the arena marks those there are.
