@@ -132,7 +132,7 @@ return function(body, element)
         flinch('dm_sp03_sign', 'sp03_sign_l'),
         state('sp03_atk') {
             act('Em036ActSp03Atk', {
-                motions = { { 'breath3', vfx = { acts.vfx('efp_em027_00', 200) }, se = { acts.sound('se_fire', 30) } }, 'fw' }, physics = { SpeedXZ = 0 },
+                motions = { { 'breath3', vfx = { acts.vfx('efp_em036_breath', 200) }, se = { acts.sound('se_fire', 30) } }, 'fw' }, physics = { SpeedXZ = 0 },
                 Shl = { later(shells.breath, { Position = { 0, 1.2, 2.2 } }) }, float0 = 30, float1 = 34, float2 = 90, float3 = 3,
             }),
             to('ChangeTurn', ENDED),
