@@ -19,6 +19,8 @@ effects.define {
     poisonsmoke_00 = { k.pool(t.poison, 1.3), k.aura(t.poison, 1.3, 18) },
     poisonsmoke_01 = following(k.aura(t.poison, 1.1)),
     em036_ball = following { k.orb(t.poison, 0.75), k.trail(t.poison, 0.7) },
+    -- A gust of the three-way breath, which the basilisk stretches as far as the wall.
+    em036_breath = k.breath(t.poison, 3, 0.9),
     basiliskguard_00 = { k.barrier(t.fire, 2.3), k.aura(t.fire, 2, 10) },
     wnd01_62 = k.burst(t.fire, 1.1),
     wnd01_63 = fire_sheet(60, 0.9, 0.6, t.fire.hot),

@@ -43,7 +43,7 @@ local family = {
     effects = {
         'efp_attackrange_00', 'efp_squarerange_00', 'efp_bossbackward_00', 'efp_em004downfw_00', 'efp_em004rush_00', 'efp_em024_03',
         'efp_basiliskguard_00', 'efp_barrierbreak_00', 'efp_firelite_00', 'efp_poisonsmoke_00', 'efp_poisonsmoke_01', 'efp_poisonpool_00',
-        'efp_em012_mist', 'efp_em036_ball', 'efp_em027_00', 'efp_wnd01_62', 'efp_wnd01_63', 'efp_wnd01_64', 'efp_wnd01_65',
+        'efp_em012_mist', 'efp_em036_ball', 'efp_em036_breath', 'efp_wnd01_62', 'efp_wnd01_63', 'efp_wnd01_64', 'efp_wnd01_65',
     },
     bundle = { OptionalAssets = { asset_ref('battle/om/om0901_om_bundle.asset') } },
     -- The fire basilisk keeps bomber rocks instead of mushrooms, and thinks by its own graph.

@@ -2,7 +2,10 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em024/Em024.h"
+#include "battle/enemy/boss/em036/Em036.h"
 #include "battle/framework/GameMain.h"
+#include "battle/object/bomber_rock/Om0903.h"
+#include "battle/object/mushroom/Om0901.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
@@ -22,6 +25,26 @@ std::string Env(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// The gimmicks that bosses keep beside the turn queue: the basilisk's barrier, mushrooms and bomber rocks.
+std::string GimmickDigest()
+{
+    std::string digest;
+    for (const Ref<UnitBase>& enemy : GameMain::Instance()->Enemies())
+    {
+        if (const Ref<Em036> basilisk = enemy.As<Em036>())
+            digest += engine::Format("barrier:{} ", basilisk->isBarrier);
+    }
+    for (const Ref<UnitBase>& object : GameMain::Instance()->Oms())
+    {
+        object->CalcFixedPosition();
+        if (const Ref<Om0901> mushroom = object.As<Om0901>())
+            digest += engine::Format("m{}:{:08x} ", static_cast<int>(mushroom->Mode()), object->SPosition.ToUint());
+        else if (const Ref<Om0903> rock = object.As<Om0903>())
+            digest += engine::Format("r{}:{:08x} ", rock->TurnCount, object->SPosition.ToUint());
+    }
+    return digest;
 }
 
 } // namespace
@@ -44,7 +67,7 @@ std::string Digest()
         if (const Ref<Em024> dragon = unit.As<Em024>())
             digest += engine::Format("barrier:{}:{} ", dragon->isBarrier, dragon->smashnum);
     }
-    return digest;
+    return digest + GimmickDigest();
 }
 
 Ref<MultiManager> Open(const Role& role)

@@ -132,7 +132,7 @@ return function(body, element)
         flinch('dm_sp03_sign', 'sp03_sign_l'),
         state('sp03_atk') {
             act('Em036ActSp03Atk', {
-                motions = { { 'breath3', vfx = { acts.vfx('efp_em027_00', 200) }, se = { acts.sound('se_fire', 30) } }, 'fw' }, physics = { SpeedXZ = 0 },
+                motions = { { 'breath3', vfx = { acts.vfx('efp_em036_breath', 200) }, se = { acts.sound('se_fire', 30) } }, 'fw' }, physics = { SpeedXZ = 0 },
                 Shl = { later(shells.breath, { Position = { 0, 1.2, 2.2 } }) }, float0 = 30, float1 = 34, float2 = 90, float3 = 3,
             }),
             to('ChangeTurn', ENDED),
@@ -160,7 +160,7 @@ return function(body, element)
         },
         -- The frenzy: to the wall, the barrier and an arc of rocks, then those marked are launched and hell fire sweeps the arena.
         state('frensy_mode_dash') {
-            act('Em036ActFrensyModeDash', { motions = { 'fw', run('efp_em004rush_00') }, physics = { SpeedXZ = 0.22 }, float1 = 0.5, ActionType = 'MOVE', Timeout = RUN_FRAMES }),
+            act('Em036ActFrensyModeDash', { motions = { 'fw', run('efp_em004rush_00') }, ActionPhysicsParam = { SpeedXZ = { Value = 9 } }, float1 = 0.5, ActionType = 'MOVE', Timeout = RUN_FRAMES }),
             to('frensy_think', ENDED), to('frensy_think', 'IsTimeout'),
         },
         state('frensy_think') { act('Em036ActFrensyModeThink'), flow.immediately('frensy_mode_set', is(FRENSY_SET)) },
@@ -185,7 +185,7 @@ return function(body, element)
         },
         -- After the sweep it rushes on along its facing, through whatever rocks are left.
         state('rush_l') {
-            act('Em036ActRushLoop', { motions = { run(), 'dash_e' }, physics = { SpeedXZ = 9 }, float0 = 1.2, ActionType = 'MOVE', Timeout = RUN_FRAMES }),
+            act('Em036ActRushLoop', { motions = { run(), 'dash_e' }, ActionPhysicsParam = { SpeedXZ = { Value = 9 } }, float0 = 1.2, ActionType = 'MOVE', Timeout = RUN_FRAMES }),
             to('dash_e_rush', ENDED), to('dash_e_rush', 'IsTimeout'),
         },
         state('dash_e_rush') { act('Em036ActDashEnd', { motions = { 'dash_e', 'fw' } }), to('ChangeTurn', ENDED) },

@@ -2,10 +2,10 @@
 
 #include "core/fsm/Fsm.h"
 
-EmState::EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm)
+EmState::EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm, bool allowsAbsent)
 {
     for (const std::string& name : names)
-        _StateParam.push_back({fsm.GetStateId(name), name});
+        _StateParam.push_back({allowsAbsent && !fsm.IsStateExist(name) ? -1 : fsm.GetStateId(name), name});
 }
 
 int EmState::ToIndex(const std::string& name) const

@@ -18,8 +18,9 @@ public:
     };
 
     EmState() = default;
-    /// Takes the names of the enumeration's values, in order.
-    EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm);
+    /// Takes the names of the enumeration's values, in order. A family whose graphs differ by element allows a state to
+    /// be absent from the graph it has.
+    EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm, bool allowsAbsent = false);
 
     const std::string& ToString(int index) const { return _StateParam.at(index).name; }
     int ToId(int index) const { return _StateParam.at(index).id; }

@@ -4,6 +4,7 @@
 #include "battle/character/joint/Chain.h"
 #include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/boss/BossDashAroundStage.h"
 #include "battle/enemy/boss/em004/Em004Act.h"
 #include "battle/presentation/effect/VfxGenerator.h"
 #include "core/fsm/Fsm.h"
@@ -318,107 +319,39 @@ class Em004_MA_ActDashEnd : public BossAct<Em004>
 };
 
 /// Runs out to the edge of the arena and circles it along the walls, turned by a field over the arena.
-class Em004ActDashAroundStageLoop : public em004_dash::DashBase
+class Em004ActDashAroundStageLoop : public BossDashAroundStage<Em004>
 {
-    enum class Rno
-    {
-        INIT,
-        PREPARE_MOVE,
-        MOVE,
-        END,
-    };
-
     void Init() override
     {
-        DashBase::Init();
-        undoesOnFinal = false;
-        rno = Rno::INIT;
-        currentDentisty = Em->dentisty;
-        currentBorderAngle = Em->rotationBorder;
+        const Ref<Em004> em = Unit.As<Em004>();
+        Tuning = {em->offset,
+                  em->dentisty,
+                  em->contrast,
+                  em->distanceAsRingIn,
+                  em->goToStageAroundSpeed,
+                  em->rotaionLerpRate,
+                  em->rotationBorder,
+                  em->rotaionOffsetRate,
+                  Em004::Em04MoveSpd,
+                  Em004::Em04MoveAroundStageTime};
+        BossDashAroundStage::Init();
+        rushGenerate = VfxGenerator::CreateVfxGenerator(
+            em004_dash::RushVfxName, Em, em004_dash::RushJointName, 1, 0, em004_dash::RushSpawnSpan, -1, -1,
+            VfxGenerator::CONDITION::KEEP, VfxGenerator::ROTATION_MODE::LOCAL, {},
+            VfxGenerator::GetVfxGeneratorLowGraphycsType());
     }
 
-    void Advance() override
+    void Final() override
     {
-        const float frame = engine::Time::Delta();
-        switch (rno)
+        BossDashAroundStage::Final();
+        if (const Ref<VfxGenerator> trail = std::exchange(rushGenerate, nullptr))
         {
-        case Rno::INIT: Begin(); break;
-        case Rno::PREPARE_MOVE: {
-            const Vec3 forward = MathExt::GetAxisZ(Em->Rotation);
-            moveDirection = engine::Lerp(forward, distOffset, std::clamp(frame * Em->rotaionOffsetRate, 0.0f, 1.0f));
-            Face(moveDirection, frame);
-            if (std::abs(Em->Position.x) > Em->distanceAsRingIn || std::abs(Em->Position.z) > Em->distanceAsRingIn)
-                rno = Rno::MOVE;
-            Em->Position += moveDirection * (Em004::Em04MoveSpd * Em->goToStageAroundSpeed * Em->DeltaTimeSec());
-            break;
-        }
-        case Rno::MOVE:
-            Em->ActTimer += Em->DeltaTimeSec();
-            if (Em->ActTimer > Em004::Em04MoveAroundStageTime || !Em->IsMyTurn)
-            {
-                rno = Rno::END;
-                return;
-            }
-            moveDirection = GetReflectionDirection();
-            Face(moveDirection, frame);
-            Em->Position += moveDirection * (Em004::Em04MoveSpd * Em->DeltaTimeSec());
-            Em->UseNeckCtrl = true;
-            break;
-        case Rno::END:
-            Em->ActTimer = 0;
-            Em->SetTailChainRate(0);
-            ContinuousMotionPlaySet();
-            EndAction();
-            break;
+            trail->Condition = VfxGenerator::CONDITION::STOP;
+            trail->Kill();
         }
     }
 
-    void Begin()
-    {
-        rno = Rno::PREPARE_MOVE;
-        Em->SetTailChainRate(1);
-        Em->UseNeckCtrl = true;
-        const Vec3 forward = MathExt::GetAxisZ(Em->Rotation);
-        Vec3 toMiddle = -Em->Position;
-        toMiddle.y = 0;
-        if (toMiddle.LengthSquared() > 0 && engine::Cross(forward, toMiddle.Normalized()).Normalized().y < 0)
-        {
-            currentDentisty = -currentDentisty;
-            currentBorderAngle = -currentBorderAngle;
-        }
-        // The run-out starts along the dragon's facing, turned by the border angle toward the side it circles.
-        distOffset = Quat::AngleAxis(currentBorderAngle, MathExt::GetAxisY(Em->Rotation)) * forward;
-    }
-
-    void Face(Vec3 direction, float frame) const
-    {
-        Vec3 flat{direction.x, 0, direction.z};
-        if (flat.LengthSquared() < 1e-10f)
-            return;
-        const Quat wanted = MathExt::LookAtYZ(Quat::Identity, Vec3::Up, flat.Normalized());
-        Em->Rotation = engine::Slerp(Em->Rotation, wanted, std::clamp(frame * Em->rotaionLerpRate, 0.0f, 1.0f));
-    }
-
-public:
-    /// The field that sends the dragon along the walls, faster the farther it is from the middle.
-    Vec3 GetReflectionDirection() const
-    {
-        const float c = Em->contrast, s = currentDentisty, o = Em->offset;
-        const float x = Em->Position.x, z = Em->Position.z;
-        Vec3 direction{};
-        direction.z += (x >= 0 ? -1.0f : 1.0f) * std::pow(std::abs(x), c) * s;
-        direction.x += (z >= 0 ? 1.0f : -1.0f) * std::pow(std::abs(z + o), c) * s;
-        if (direction == Vec3{})
-            direction = {1, 0, 1};
-        return direction;
-    }
-
-private:
-    Rno rno = Rno::INIT;
-    Vec3 moveDirection{};
-    Vec3 distOffset{};
-    float currentDentisty = 0;
-    float currentBorderAngle = 0;
+    Ref<VfxGenerator> rushGenerate;
 };
 
 class Em004ActDashAroundStageEnd : public BossAct<Em004>

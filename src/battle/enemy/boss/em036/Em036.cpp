@@ -86,7 +86,8 @@ void Em036::Init()
     AttackRangeSize = AttackWidthSize = 0;
     toShrink = toBlown = toDown = toStun = false;
     SetTailChainRate(0);
-    EmState = ::EmState(em036::StateNames(), *Fsm);
+    // The wood and the fire graphs each have the states of their own gimmicks only.
+    EmState = ::EmState(em036::StateNames(), *Fsm, true);
     msgEm036FireSync = New<MsgEm036FireSync>();
     IsBreath = false;
     MushroomList.clear();
@@ -112,15 +113,24 @@ void Em036::Move()
     UseNeckCtrl = false;
     EnemyBase::Move();
     vfxAttackrangeCtrl.Move(DeltaTime60());
+    TargetSignManager();
+    BarrierVfxCtrl();
+}
+
+void Em036::TargetSignManager()
+{
     vfxAttackrangeCtrl.SetRange(AttackRangeSize, AttackWidthSize);
     if (!em036::KeepsMarks(State()))
         ClearVfxTarget();
-    if (BarrierVfx)
-    {
-        const Ref<engine::Node> trans = FindTransform("Trans");
-        const Vec3 at = trans ? trans->Position() : UnitUtil::ToDispPosition(Position);
-        BarrierVfx->GetNode()->SetPosition(at - Vec3{0, em036::GuardDrop, 0});
-    }
+}
+
+void Em036::BarrierVfxCtrl()
+{
+    if (!BarrierVfx)
+        return;
+    const Ref<engine::Node> trans = FindTransform("Trans");
+    const Vec3 at = trans ? trans->Position() : UnitUtil::ToDispPosition(Position);
+    BarrierVfx->GetNode()->SetPosition(at - Vec3{0, em036::GuardDrop, 0});
 }
 
 void Em036::MoveAfter()

@@ -222,6 +222,10 @@ public:
 
 private:
     void MoveNeck();
+    /// Gives the range marker its size, and takes the marks away outside the states that show them.
+    void TargetSignManager();
+    /// Keeps the barrier's guard effect about the boss.
+    void BarrierVfxCtrl();
     bool IsHardBarrier() const;
 
     // The position search (Em036Gimmicks.cpp).

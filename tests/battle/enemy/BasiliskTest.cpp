@@ -1,0 +1,248 @@
+#include "battle/character/HitInfo.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em036/Em036.h"
+#include "battle/framework/act/AttackParam.h"
+#include "battle/object/bomber_rock/Om0903.h"
+#include "battle/object/mushroom/Om0901.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/scene/Scenes.h"
+
+namespace basilisk_test
+{
+using enum Em036State;
+
+constexpr int BossHp = 3000000;
+
+class Basilisk : public EnemyFixture
+{
+protected:
+    Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        return EnemyFixture::Meet({{.Model = model,
+                                    .At = {0, 3},
+                                    .Hp = BossHp,
+                                    .FirstWait = 2,
+                                    .Wait = 1,
+                                    .IsBoss = true,
+                                    .AppearType = static_cast<int>(appearType)}});
+    }
+
+    static Ref<Em036> Boss() { return Enemy().As<Em036>(); }
+    static Outcome AwaitState(Em036State state, int maxFrames = 12000)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+    }
+
+    /// A hit on the boss by the first hero, with an attack of that name.
+    struct Blow
+    {
+        explicit Blow(const std::string& attackName = "")
+        {
+            const auto attack = New<AttackParam>();
+            attack->AttackName = attackName;
+            striker.SetAttackParam(attack);
+            striker.Unit = Hero(0);
+            victim.Unit = Boss();
+        }
+
+        HitInfo victim;
+        HitInfo striker;
+    };
+};
+
+// Its first think plants four mushrooms, which grow before each players' turn; once one has turned to poison it
+// inhales them all and goes berserk, and its berserk thinks run at the poisoned twice, circle the arena and breathe.
+TEST_F(Basilisk, WoodPlantsInhalesThenRunsMoveMoveCircuitBreath)
+{
+    ASSERT_TRUE(Meet("em036_03"));
+    ASSERT_TRUE(AwaitState(set_mushroom));
+    ASSERT_TRUE(Watch([] { return Boss()->GetMushroomCount() == 4; }, 400));
+    EXPECT_EQ(Boss()->SetMushroomCountDown, 3);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("basilisk_mushrooms");
+
+    ASSERT_TRUE(AwaitState(mode_change, 30000));
+    EXPECT_GE(Boss()->GetPoisonCount(), 1);
+    support::RunFrames(50);
+    EXPECT_TRUE(Boss()->IsBreath);
+    Photo("basilisk_inhale");
+    ASSERT_TRUE(Watch([] { return Boss()->Mode() == Em036::MODE::BERSERK; }, 400));
+    EXPECT_EQ(Boss()->GetPoisonCount(), 0);
+    EXPECT_EQ(Boss()->PoisonLevel, Em036::POISON_LEVEL::LEVEL_3);
+    ASSERT_TRUE(AwaitState(sp01_atk_1, 600));
+    support::RunFrames(40);
+    Photo("basilisk_berserk_balls");
+
+    // Each berserk think counts itself as it chooses.
+    std::vector<Em036Situation> chosen;
+    int counted = Boss()->BerserkModeCounter;
+    ASSERT_TRUE(Watch(
+        [&] {
+            if (Boss()->BerserkModeCounter != counted)
+            {
+                counted = Boss()->BerserkModeCounter;
+                chosen.push_back(Boss()->NowSituation);
+            }
+            return chosen.size() >= 4 && Boss()->State() == sp03_atk;
+        },
+        60000));
+    support::RunFrames(36);
+    Photo("basilisk_breath");
+    using enum Em036Situation;
+    ASSERT_EQ(chosen.size(), 4u);
+    for (size_t run = 0; run < 2; ++run)
+        EXPECT_TRUE(chosen[run] == ATTACK_MOVE || chosen[run] == ATTACK_MOVE_ROLL) << static_cast<int>(chosen[run]);
+    EXPECT_EQ(chosen[2], DASH_AROUND_STAGE);
+    EXPECT_EQ(chosen[3], POISON_BREATH);
+    ASSERT_TRUE(Watch([] { return Boss()->Mode() == Em036::MODE::NORMAL; }, 600));
+}
+
+// The barrier takes all but a tenth of every blow and keeps the knock-down gauge still, except against the boss's own
+// rocks: three of them fill it, and the knock-down takes the barrier and every rock away.
+TEST_F(Basilisk, FireBarrierCutsDamageToATenthAndFallsToItsOwnRocks)
+{
+    ASSERT_TRUE(Meet("em036_01"));
+    ASSERT_TRUE(
+        Watch([] { return Boss()->isBarrier && Boss()->GetBomberRockNum() == 5 && !Boss()->IsBomberRockBusy(); }));
+    Photo("basilisk_barrier");
+
+    Blow plain;
+    Boss()->DamageCtrl->EveryDamage = 1000;
+    Boss()->OnPreDamage(plain.victim, plain.striker);
+    EXPECT_FLOAT_EQ(Boss()->DamageCtrl->EveryDamage, 100);
+    Blow rock("bomber_rock");
+    Boss()->DamageCtrl->EveryDamage = 1000;
+    Boss()->OnPreDamage(rock.victim, rock.striker);
+    EXPECT_FLOAT_EQ(Boss()->DamageCtrl->EveryDamage, 1000);
+
+    const int max = Boss()->KnockDownGaugeMax;
+    ASSERT_GT(max, 0);
+    Boss()->AddKnockDownGauge(max, plain.victim, plain.striker);
+    EXPECT_EQ(Boss()->KnockDownGauge, 0);
+    for (int hit = 0; hit < 3; ++hit)
+        Boss()->AddKnockDownGauge(1, rock.victim, rock.striker);
+    EXPECT_EQ(Boss()->KnockDownGauge, max / 3 * 3);
+    Boss()->AddKnockDownGauge(1, rock.victim, rock.striker);
+    EXPECT_TRUE(Boss()->CheckKnockDown());
+    Boss()->OnKnockDown();
+    EXPECT_FALSE(Boss()->isBarrier);
+    ASSERT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 0; }, 200));
+    support::RunFrames(10);
+    Photo("basilisk_barrier_break");
+}
+
+// A fire basilisk low behind its barrier runs to the wall, lays an arc of rocks before it, marks and launches them, and
+// sweeps the arena with hell fire.
+TEST_F(Basilisk, FireFrenzyLaunchesItsMarkedRocksAndSweepsWithHellFire)
+{
+    ASSERT_TRUE(Meet("em036_01", WaveUnitAppearType::Em036FireFrensyMax));
+    ASSERT_TRUE(Watch([] { return Boss()->isBarrier && !Boss()->IsBomberRockBusy(); }));
+    SetHpRatio(Boss(), 0.25);
+    ASSERT_TRUE(AwaitState(frensy_mode_set));
+    ASSERT_TRUE(AwaitState(frensy_mode_sign_l, 3000));
+    size_t marked = 0;
+    for (const Ref<Om0903>& rock : Boss()->GetBomberRockList())
+        marked += rock->ToSign ? 1 : 0;
+    EXPECT_EQ(marked, 6u);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("basilisk_frenzy_sign");
+    ASSERT_TRUE(AwaitState(hell_fire));
+    support::RunFrames(140);
+    Photo("basilisk_hell_fire");
+    ASSERT_TRUE(AwaitState(rush_l, 3000));
+}
+
+// The position search and the added mushrooms read the players there are, one to three of them, and the middle of the
+// arena once the corners are used up; a sixth added mushroom goes by the players again.
+TEST_F(Basilisk, FindsPlacesAndAddsMushroomsWithOneToThreePlayers)
+{
+    for (const size_t heroes : {1, 2, 3})
+    {
+        std::vector<support::BattlePlan::Hero> party = {{.At = {-2, -3}, .Hp = HeroHp},
+                                                        {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp},
+                                                        {.At = {0, -5}, .Hp = HeroHp}};
+        party.resize(heroes);
+        ASSERT_TRUE(
+            Start({.Party = party,
+                   .Stages = {{.Enemies = {{.Model = "em036_03",
+                                            .At = {0, 3},
+                                            .Hp = BossHp,
+                                            .FirstWait = 2,
+                                            .IsBoss = true,
+                                            .AppearType = static_cast<int>(WaveUnitAppearType::Em036VeryHard)}}}}}));
+        const Ref<Em036> boss = Boss();
+        for (const int count : {1, 4, 6})
+        {
+            const std::vector<Vec3> places = boss->CreateRandomPosision(count, 2, 1.5f, true, true, false);
+            ASSERT_EQ(places.size(), static_cast<size_t>(count)) << heroes << " heroes";
+            for (const Vec3& place : places)
+            {
+                EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z)) << heroes << " heroes";
+                EXPECT_LE(std::abs(place.x), 6) << heroes << " heroes";
+                EXPECT_LE(std::abs(place.z), 6) << heroes << " heroes";
+            }
+        }
+        const int before = boss->GetMushroomCount();
+        boss->CreateMushroomAdd(6);
+        EXPECT_EQ(boss->GetMushroomCount(), before + 6) << heroes << " heroes";
+    }
+}
+
+// Angry, knocked down out of its berserk mode, and dead: the mushrooms stop, the mode ends, and the boss falls.
+TEST_F(Basilisk, AKnockDownEndsItsBerserkModeAndItDies)
+{
+    ASSERT_TRUE(Meet("em036_03"));
+    ASSERT_TRUE(AwaitState(mode_change, 30000));
+    ASSERT_TRUE(Watch([] { return Boss()->Mode() == Em036::MODE::BERSERK; }, 400));
+    ASSERT_TRUE(AwaitState(fw, 3000));
+    Boss()->OnAnger();
+    support::RunFrames(30);
+    Photo("basilisk_anger");
+    Boss()->OnKnockDown();
+    EXPECT_EQ(Boss()->Mode(), Em036::MODE::NORMAL);
+    EXPECT_FALSE(Boss()->IsAnger);
+    Boss()->SetIsInDown(true);
+    Boss()->Fsm->ShiftState("dm_blow_head");
+    ASSERT_TRUE(AwaitState(down_fw));
+    support::RunFrames(30);
+    Photo("basilisk_down");
+    Boss()->DamageCtrl->SetHP(0);
+    Boss()->IsDead = true;
+    Boss()->SetDamageReaction();
+    ASSERT_TRUE(Watch(
+        [] { return Boss()->State() == dead_fw || Boss()->State() == getup_to_die || Boss()->State() == dead; }, 600));
+    support::RunFrames(80);
+    Photo("basilisk_death");
+}
+
+// A frenzy sign with fewer than six rocks on the arena marks those there are.
+TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
+{
+    ASSERT_TRUE(Meet("em036_01", WaveUnitAppearType::Em036FireHard));
+    ASSERT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 5 && !Boss()->IsBomberRockBusy(); }));
+    const Ref<Em036> boss = Boss();
+    boss->BomberRockDisappearAll(false);
+    ASSERT_TRUE(Watch([&] { return boss->GetBomberRockNum() == 0; }, 200));
+    boss->CreateBomberRockAround(2, 5);
+    boss->SetFrensyBomberRockSign();
+    size_t marked = 0;
+    for (const Ref<Om0903>& rock : boss->GetBomberRockList())
+        marked += rock->ToSign ? 1 : 0;
+    EXPECT_EQ(marked, 2u);
+}
+
+TEST_F(Basilisk, RoarsInItsIntroduction)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em036_03", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(60);
+    Photo("basilisk_intro");
+}
+} // namespace basilisk_test
