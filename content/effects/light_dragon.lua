@@ -1,4 +1,4 @@
--- The light dragon: its barrier and its flash, the shadows and the ring that tell whom the flash reaches, its beams,
+-- The light dragon: its barrier and its flash (the barrier's spark and break it shares with the basilisk's), the shadows and the ring that tell whom the flash reaches, its beams,
 -- and the light that falls where its marks were.
 local colors = require('art.colors')
 local effects = require('art.effects')
@@ -11,7 +11,6 @@ local HOLY = { color = 0xFFE27A, hot = 0xFFFFF0, piece = 'Sparkle' }
 local SHADOW_RED = 0xFF3D4F
 
 effects.define {
-    em024_03 = { k.hit(HOLY, 1.1), p.flash('Halo', HOLY.hot, 2.4, 0.25) },
     em024_07 = { p.flash('Glow', HOLY.hot, 60, 0.7), k.ring(HOLY, 14), k.burst(HOLY, 3, 16) },
     em024_09 = { k.barrier(HOLY, 2.2), k.orbit('Sparkle', HOLY.hot, 6, 2.6, 0.5, 1.6) },
     em024shine_00 = { p.lasting('Glow', HOLY.hot, 1.4, { Pulse = 0.2, PulseRate = 3, queue = 'Overlay' }), k.sparkle(HOLY.hot, 0.8, 3) },
