@@ -1,5 +1,5 @@
--- The light dragon: its barrier and its flash (the barrier's spark and break it shares with the basilisk's), the shadows and the ring that tell whom the flash reaches, its beams,
--- and the light that falls where its marks were.
+-- The light dragon: its barrier and its flash, the shadows and the ring that tell whom the flash reaches, its beams,
+-- and the light that falls where its marks were. The spark of a blow on a barrier is the basilisk's too.
 local colors = require('art.colors')
 local effects = require('art.effects')
 local s = require('art.shapes')
@@ -11,6 +11,7 @@ local HOLY = { color = 0xFFE27A, hot = 0xFFFFF0, piece = 'Sparkle' }
 local SHADOW_RED = 0xFF3D4F
 
 effects.define {
+    em024_03 = { k.hit(HOLY, 1.1), p.flash('Halo', HOLY.hot, 2.4, 0.25) },
     -- The flash bursts as it strikes, half a second after it starts.
     em024_07 = {
         p.flash('Glow', HOLY.hot, 18, 0.6, { Delay = 0.45 }), p.flash('Halo', HOLY.color, 26, 0.7, { Delay = 0.45 }),
