@@ -1,5 +1,5 @@
 -- The light dragon: its barrier and its flash, the shadows and the ring that tell whom the flash reaches, its beams,
--- and the light that falls where its marks were.
+-- and the light that falls where its marks were. The spark of a blow on a barrier is the basilisk's too.
 local colors = require('art.colors')
 local effects = require('art.effects')
 local s = require('art.shapes')
@@ -12,7 +12,11 @@ local SHADOW_RED = 0xFF3D4F
 
 effects.define {
     em024_03 = { k.hit(HOLY, 1.1), p.flash('Halo', HOLY.hot, 2.4, 0.25) },
-    em024_07 = { p.flash('Glow', HOLY.hot, 60, 0.7), k.ring(HOLY, 14), k.burst(HOLY, 3, 16) },
+    -- The flash bursts as it strikes, half a second after it starts.
+    em024_07 = {
+        p.flash('Glow', HOLY.hot, 18, 0.6, { Delay = 0.45 }), p.flash('Halo', HOLY.color, 26, 0.7, { Delay = 0.45 }),
+        p.wave(HOLY.color, 14, 0.6, { Delay = 0.45 }), p.spray('Sparkle', HOLY.hot, 24, 0.9, 14, 0.7, { Delay = 0.45, queue = 'Overlay' }),
+    },
     em024_09 = { k.barrier(HOLY, 2.2), k.orbit('Sparkle', HOLY.hot, 6, 2.6, 0.5, 1.6) },
     em024shine_00 = { p.lasting('Glow', HOLY.hot, 1.4, { Pulse = 0.2, PulseRate = 3, queue = 'Overlay' }), k.sparkle(HOLY.hot, 0.8, 3) },
     -- The beams of its breath, calm and angry, and the light gathering at its mouth before the falling light.

@@ -241,6 +241,8 @@ std::vector<Fight> AllFights()
     // hero has nobody to smash it into: that fight is against a dragon with a short life.
     std::vector<Fight> dragon = Boss("em024_04");
     dragon.front().Stage.Enemies.front().Hp = 900;
+    // A party's smashes fell a dragon of the usual life before it ever flashes: this one lasts long enough to get up.
+    dragon.back().Stage.Enemies.front().Hp = 200000;
     std::ranges::copy(dragon, std::back_inserter(fights));
     // The gravity giant in both elements and each of its ways of appearing.
     for (const auto& [model, appearType] :

@@ -334,7 +334,8 @@ class Em024ActSp01AtkStart : public Em024Act
             Em->AttackTimer += DeltaTimeSec;
             if (Em->AttackTimer > BeamTime)
             {
-                vfx = VfxSystem::Instance()->Play(ByMood(*Em, "efp_dragonbeam_11", "efp_dragonbeam_01"));
+                vfx = VfxSystem::Instance()->Play(ByMood(*Em, "efp_dragonbeam_11", "efp_dragonbeam_01"),
+                                                  em024_skills::MouthOf(*Em));
                 SideStep = 1;
             }
         }

@@ -194,7 +194,7 @@ void Em024::LoadShadowVfx()
         vfxSkill03PlShadowCtrlArr.emplace_back(this, player);
     hasShadows = true;
     vfxSkill03LightField = VfxSystem::Instance()->Play(Skill03VfxLightFieldStr, UnitUtil::ToDispPosition(Position));
-    em024_marks::MakeBillboard(vfxSkill03LightField, 0);
+    em024_marks::MakeBillboard(vfxSkill03LightField, em024_marks::MarkSunk);
     if (!ShineVfx)
         StartShine();
 }
