@@ -38,7 +38,8 @@ void BossBattleFrame(benchmark::State& state)
 }
 
 /// The same minute against the other bosses: the shield knight, light and dark, the spider with its bomb, web and
-/// children, the ice dragon, armoured and dark, and the light dragon with its barrier and flash.
+/// children, the ice dragon, armoured and dark, the light dragon with its barrier and flash, and the gravity giant with
+/// its black hole.
 void OtherBossFrame(benchmark::State& state, const std::string& boss)
 {
     PlayFrames(state, bench::BossPlan(1, 3000000, boss));
@@ -73,6 +74,10 @@ BENCHMARK_CAPTURE(OtherBossFrame, em004_05, std::string("em004_05"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OtherBossFrame, em024_04, std::string("em024_04"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OtherBossFrame, em018_05, std::string("em018_05"))
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

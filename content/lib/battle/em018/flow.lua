@@ -118,7 +118,14 @@ return function(body)
             }),
             to('ChangeTurn', ENDED),
         },
-        state('sp02_break') { act('Em018ActDefault', { motion = 'dm_heavy', ActionType = 'SHRINK' }), to('DamageEnd', ENDED) },
+        -- Broken off by a blow; knocked down, it then falls into its down.
+        state('sp02_break') {
+            act('Em018ActDefault', { motion = 'dm_heavy', ActionType = 'SHRINK' }), to('dm_down', ENDED, 'IsInDown'), to('DamageEnd', ENDED),
+        },
+        state('dm_down') {
+            act('Em018ActShrinkDown', { motion = { 'down', se = { acts.sound('se_down', 16) }, quake = { acts.quake(0.25, 18, { StartFrame = 16 }) } }, ActionType = 'SHRINK' }),
+            to('DamageEnd', ENDED),
+        },
     }
 
     -- The sphere kind: spheres at the stage's start and when none are left, the barrier with the spheres drawn into it,
