@@ -21,7 +21,7 @@ return function(body)
     -- The sphere kind's punch hurls its player against the wall.
     local wall_punch = acts.attack {
         kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 110,
-        AttackParamPool = { acts.attack { kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 260, BossBlow = 0 } },
+        AttackParamPool = { acts.attack { kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 180, BossBlow = 0 } },
     }
     local function fist(attack) return { body, strike(attack, sphere(1.6, 1.9), 14, 22) } end
     local function punching(name, class, attack, fields)
@@ -163,7 +163,7 @@ return function(body)
             { ATTRACT_PUNCH, 'attract_s' },
         },
         -- The kinds that counter side-step flicks that come at them from within this arc ahead.
-        fw = { float0 = 120 },
+        fw = { float0 = 90 },
         after_damage = { to('sp01_break', ENDED, is(SKILL1)) },
         -- Its death act raises the dust itself, a moment into its fall.
         die = { bool0 = true, motion = { 'boss_die', se = { acts.sound('se_down', 70) } } },
