@@ -10,19 +10,10 @@ home.reach()
 player.press('クエスト')
 player.press('Event')
 -- The trial's banner is the one whose list begins with the giant.
-local found, first
-for number = 1, 8 do
-    story.press_event_banner(number)
-    first = player.wait_button('Quest')
-    player.wait(1)
-    found = first.text:find(QUESTS[1], 1, true)
-    if found then break end
-    back()
-    player.wait(1)
-end
-assert(found, 'no event lists the quests of the gravity giant')
+assert(story.open_event_beginning_with(QUESTS[1]), 'no event lists the quests of the gravity giant')
 for index = 1, 4 do player.wait_text(QUESTS[index]) end
 player.photo('gravity_trial')
+local first = player.wait_button('Quest')
 tap(first.x, first.y)
 player.press('出撃')
 player.wait_scene('battle')
