@@ -13,7 +13,7 @@ local ONE_PUNCH, TWO_PUNCHES, COUNTER, STRONG_PULL, COMBO, COMBO_GRAVITY, VERY_H
     1801, 1802, 1803, 1820, 1830, 1831, 1832, 1891
 
 master_rows('quest/event_world', { {
-    id = GRAVITY_WORLD, name = '重力の巨人', quest_type = EVENT, view_order = 7,
+    id = GRAVITY_WORLD, name = '重力の巨人', quest_type = EVENT, view_order = 3,
     banner_id = icons.banner('event', GRAVITY_WORLD, { '重力の巨人', note = '黒い穴に呑まれるな', emoji = '🌀', color = '#4b3a7a' }),
 } })
 server_rows('periods', { { kind = 'Event', world_id = GRAVITY_WORLD, days = 28 } })

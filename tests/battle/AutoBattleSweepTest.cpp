@@ -244,13 +244,21 @@ std::vector<Fight> AllFights()
     // A party's smashes fell a dragon of the usual life before it ever flashes: this one lasts long enough to get up.
     dragon.back().Stage.Enemies.front().Hp = 200000;
     std::ranges::copy(dragon, std::back_inserter(fights));
-    // The gravity giant in both elements and each of its ways of appearing.
+    // The gravity giant in both elements and each of its ways of appearing. Alone against the sphere kind, a hero is
+    // held by the gravity of its spheres and barrier nearly all the time, and the auto battle flicks it at the giant's
+    // front, where the giant side-steps every such flick: that fight is against a giant that falls to a blow or two.
+    constexpr int GiantAloneHp = 1000;
     for (const auto& [model, appearType] :
          {std::pair{"em018_05", Default}, std::pair{"em018_04", Default}, std::pair{"em018_05", Em018Punch1},
           std::pair{"em018_05", Em018Punch2}, std::pair{"em018_05", Em018Counter}, std::pair{"em018_04", Em018VacuumUp},
           std::pair{"em018_05", Em018BlackHoleAttackCombo}, std::pair{"em018_04", Em018ComboAndAbaddonGravity},
           std::pair{"em018_05", Em018VeryHard}, std::pair{"em018_05", Em018Another}})
-        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    {
+        std::vector<Fight> pair = Boss(model, appearType);
+        if (appearType == Em018Another)
+            pair.front().Stage.Enemies.front().Hp = GiantAloneHp;
+        std::ranges::copy(pair, std::back_inserter(fights));
+    }
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
     // The golem in each element and way of appearing, with its four limbs and the record of its core.

@@ -37,9 +37,7 @@ void BossBattleFrame(benchmark::State& state)
     PlayFrames(state, bench::BossPlan(static_cast<int>(state.range(0))));
 }
 
-/// The same minute against the other bosses: the shield knight, light and dark, the spider with its bomb, web and
-/// children, the ice dragon, armoured and dark, the light dragon with its barrier and flash, and the basilisk among its
-/// mushrooms and among its bomber rocks.
+/// The same minute against each of the other bosses (see `OtherBosses`).
 void OtherBossFrame(benchmark::State& state, const std::string& boss)
 {
     PlayFrames(state, bench::BossPlan(1, 3000000, boss));
@@ -53,36 +51,19 @@ BENCHMARK(BossBattleFrame)
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em007_04, std::string("em007_04"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em007_05, std::string("em007_05"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em019_02, std::string("em019_02"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em004_02, std::string("em004_02"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em004_05, std::string("em004_05"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em024_04, std::string("em024_04"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em036_03, std::string("em036_03"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OtherBossFrame, em036_01, std::string("em036_01"))
-    ->Iterations(3600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+/// The shield knight, light and dark; the spider with its bomb, web and children; the ice dragon, armoured and dark;
+/// the light dragon with its barrier and flash; the basilisk among its mushrooms and among its bomber rocks; and the
+/// gravity giant with its black hole.
+constexpr const char* OtherBosses[] = {"em007_04", "em007_05", "em019_02", "em004_02", "em004_05",
+                                       "em024_04", "em036_03", "em036_01", "em018_05"};
+
+[[maybe_unused]] const bool OtherBossesRegistered = [] {
+    for (const char* boss : OtherBosses)
+        benchmark::RegisterBenchmark(std::string("OtherBossFrame/") + boss, OtherBossFrame, std::string(boss))
+            ->Iterations(3600)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 } // namespace battle_frame_bench

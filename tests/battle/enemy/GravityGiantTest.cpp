@@ -264,6 +264,40 @@ TEST_F(GravityGiant, AbaddonsSignHoldsOnlyThePlayersWithinItsPlainReach)
     Photo("gravity_abaddon");
 }
 
+// A knock-down during either sign breaks the special off: during the black hole's it closes the hole and lays the
+// boss down by the head; during Abaddon's it breaks the sign, hides its marker and the boss falls into its down.
+TEST_F(GravityGiant, AKnockDownBreaksOffEitherSpecial)
+{
+    const auto knockDown = [] {
+        HitInfo mine, other;
+        other.SetAttackParam(New<AttackParam>());
+        other.Unit = Hero(0);
+        mine.Unit = Boss();
+        Boss()->OnKnockDown();
+        Boss()->OnKnockDownDamage(mine, other);
+    };
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp01_sign_l));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlEm018BlackHole> hole = Boss()->ShlBlackHole;
+    knockDown();
+    ASSERT_TRUE(AwaitState(dm_blow_head, 60));
+    EXPECT_TRUE(Boss()->IsInDown);
+    EXPECT_FALSE(Boss()->ShlBlackHole);
+    EXPECT_EQ(hole->GetProgress(), ShlEm018BlackHole::PROGRESS::END);
+    EXPECT_TRUE(Boss()->AnotherBlackHoleTriggerFlg);
+    ASSERT_TRUE(AwaitState(down_fw));
+
+    SetHpRatio(Boss(), 0.5);
+    ASSERT_TRUE(AwaitState(sp02_sign_l02, 12000));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    knockDown();
+    ASSERT_TRUE(AwaitState(sp02_break, 60));
+    ASSERT_TRUE(Watch([] { return Boss()->VfxTarget.GetDispRange() <= 0; }, 120)) << "the sign's marker goes";
+    ASSERT_TRUE(AwaitState(down_fw, 300));
+    EXPECT_TRUE(Boss()->IsInDown);
+}
+
 // Angered, knocked down and killed, it is shown, and its black hole and markers go with it.
 TEST_F(GravityGiant, IsShownAngryDownAndDying)
 {

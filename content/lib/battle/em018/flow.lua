@@ -21,7 +21,7 @@ return function(body)
     -- The sphere kind's punch hurls its player against the wall.
     local wall_punch = acts.attack {
         kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 110,
-        AttackParamPool = { acts.attack { kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 260, BossBlow = 0 } },
+        AttackParamPool = { acts.attack { kind = 'blunt', weight = 'l', SkillId = shells.skills.punch, Blow = 180, BossBlow = 0 } },
     }
     local function fist(attack) return { body, strike(attack, sphere(1.6, 1.9), 14, 22) } end
     local function punching(name, class, attack, fields)
@@ -118,7 +118,14 @@ return function(body)
             }),
             to('ChangeTurn', ENDED),
         },
-        state('sp02_break') { act('Em018ActDefault', { motion = 'dm_heavy', ActionType = 'SHRINK' }), to('DamageEnd', ENDED) },
+        -- Broken off by a blow; knocked down, it then falls into its down.
+        state('sp02_break') {
+            act('Em018ActDefault', { motion = 'dm_heavy', ActionType = 'SHRINK' }), to('dm_down', ENDED, 'IsInDown'), to('DamageEnd', ENDED),
+        },
+        state('dm_down') {
+            act('Em018ActShrinkDown', { motion = { 'down', se = { acts.sound('se_down', 16) }, quake = { acts.quake(0.25, 18, { StartFrame = 16 }) } }, ActionType = 'SHRINK' }),
+            to('DamageEnd', ENDED),
+        },
     }
 
     -- The sphere kind: spheres at the stage's start and when none are left, the barrier with the spheres drawn into it,
@@ -156,7 +163,7 @@ return function(body)
             { ATTRACT_PUNCH, 'attract_s' },
         },
         -- The kinds that counter side-step flicks that come at them from within this arc ahead.
-        fw = { float0 = 120 },
+        fw = { float0 = 90 },
         after_damage = { to('sp01_break', ENDED, is(SKILL1)) },
         -- Its death act raises the dust itself, a moment into its fall.
         die = { bool0 = true, motion = { 'boss_die', se = { acts.sound('se_down', 70) } } },

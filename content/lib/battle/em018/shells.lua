@@ -101,7 +101,7 @@ own.wave = shells.setup({
     state('Fly') {
         act('ShlActEm018GravitonWave', {
             physics = { SpeedXZ = 0.4 }, TurnTo = 'NONE', Timeout = 36, ActionVfx = { acts.vfx('efp_em018wave_00') },
-            collision = { strike(gravity('wave', 'm', { Blow = 40 }), sphere(1.2)) }, float0 = 0.5, float1 = 20,
+            collision = { strike(gravity('wave', 'm', { Blow = 40 }), sphere(1.2)) }, float0 = 0.2, float1 = 15,
         }),
         to('Die', TIMEOUT),
         to('Die', 'IsHitScr'),

@@ -287,7 +287,7 @@ bool Em018::OnShrink(HitInfo& mine, HitInfo& other)
 
 bool Em018::OnBlown(HitInfo& mine, HitInfo& other)
 {
-    return toBlown = BossBlown(mine, other, false);
+    return toBlown = BossBlown(mine, other, true);
 }
 
 bool Em018::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
