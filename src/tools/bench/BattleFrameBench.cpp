@@ -60,7 +60,8 @@ constexpr const char* OtherBosses[] = {"em007_04", "em007_05", "em019_02", "em00
 
 [[maybe_unused]] const bool OtherBossesRegistered = [] {
     for (const char* boss : OtherBosses)
-        benchmark::RegisterBenchmark(std::string("OtherBossFrame/") + boss, OtherBossFrame, std::string(boss))
+        benchmark::RegisterBenchmark((std::string("OtherBossFrame/") + boss).c_str(),
+                                     [boss](benchmark::State& state) { OtherBossFrame(state, boss); })
             ->Iterations(3600)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
