@@ -67,6 +67,11 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         {"gravity",
          {.Enemies = {WithAppearType(Foe("em018_05", {0, 3}, 150000, true), WaveUnitAppearType::Em018Another),
                       Foe("em026_02", {-3, 1}, 8000)}}},
+        // The golem with its four limbs and the record of its core.
+        {"golem",
+         {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),
+                      Foe("em022_05b", {0, 3}, 8000), Foe("em022_05c", {0, 3}, 8000), Foe("em022_05d", {0, 3}, 8000),
+                      WithAppearType(Foe("em022_05", {0, 3}, 1), WaveUnitAppearType::Em022Core)}}},
     };
     return fights;
 }
