@@ -1,9 +1,11 @@
 #include "battle/character/HitInfo.h"
 #include "battle/collision/shape/CollisionShape.h"
 #include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em022/DawnHammerCtrl.h"
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em022/Em022Limb.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/shell/enemy/em022/ShlEm022DawnHammer.h"
 #include "battle/shell/enemy/em022/ShlEm022LandMine.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/stage/TurnManager.h"
@@ -287,6 +289,51 @@ TEST_F(GolemBoss, AMineIgnoresPlayersBlowsAndTheGolemButAWalkingPlayerSetsItOff)
     other->CurrentAct()->OnAttackCheck(walkedOn.Mine, walkedOn.Attacker);
     support::RunFrames(1);
     EXPECT_EQ(other->Fsm->CurrentState().Name, "Explode");
+}
+
+// The pile is held over the players' turn, where a blow only makes it flinch; angry, it strikes with a ring of twelve
+// thunder balls from the point in front of it.
+TEST_F(GolemBoss, HoldsItsPileOverThePlayersTurnAndAngryStrikesWithARing)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em022> golem = Golem();
+    ASSERT_TRUE(AwaitState(fw));
+    golem->AttackType = Attack::PILE;
+    golem->IsAnger = true;
+    ASSERT_TRUE(AwaitState(pile_sign_l));
+    support::RunFrames(20);
+    Photo("golem_pile_sign");
+    EXPECT_TRUE(golem->PileSignAttackRange);
+    golem->toShrink = true;
+    golem->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    golem->SetDamageReaction();
+    ASSERT_TRUE(Watch([&] { return golem->State() == dm_pile; }, 10));
+    ASSERT_TRUE(AwaitState(pile_atk));
+    ASSERT_TRUE(Watch([&] { return golem->State() != pile_atk || Live<ShlBase>().size() >= 12; }, 600));
+    Photo("golem_pile_anger");
+    EXPECT_FALSE(golem->PileSignAttackRange) << "the strike ends the warning";
+    EXPECT_GE(Live<ShlBase>().size(), 12u);
+}
+
+// The fierce golem marks where hammers will fall as it announces a beam: at first only the players, later layout points
+// too, and the beam brings them all down.
+TEST_F(GolemBoss, TheFierceGolemsBeamBringsHammersDownOnMarkedSpots)
+{
+    ASSERT_TRUE(Meet(5, WaveUnitAppearType::Em022Hard));
+    const Ref<Em022> golem = Golem();
+    ASSERT_TRUE(golem->DawnHammerCtrl);
+    ASSERT_TRUE(AwaitState(fw));
+    golem->AttackType = Attack::BEAM;
+    ASSERT_TRUE(AwaitState(beam_sign_l));
+    EXPECT_EQ(golem->BeamType, Em022BeamType::M) << "the first beam runs the M";
+    EXPECT_EQ(golem->DawnHammerCtrl->SignList.size(), 2u) << "one for each hero";
+    EXPECT_EQ(golem->DawnHammerCounter, golem->DawnHammerWaitTurn);
+    EXPECT_EQ(golem->DawnHammerAddNum, 2);
+    ASSERT_TRUE(AwaitState(beam_atk));
+    ASSERT_TRUE(Watch([&] { return Live<ShlEm022DawnHammer>().size() == 2; }, 10));
+    EXPECT_TRUE(golem->DawnHammerCtrl->SignList.empty());
+    support::RunFrames(20);
+    Photo("golem_hammers");
 }
 
 // A guest applies every record of the host's in order, so that the newest is what it keeps.
