@@ -17,6 +17,7 @@ local PATHS = {
     ['01'] = { { -6, 6 }, { -6, 4 }, { 6, 4 }, { 6, 0 }, { -6, 0 }, { -6, -4 }, { 6, -4 }, { 6, -6 } },
 }
 
+-- One bar of warning for each leg of the path, so that every leg shows however the floor is drawn.
 local function zigzag(points)
     local legs = {}
     for index = 2, #points do
@@ -24,7 +25,8 @@ local function zigzag(points)
         local dx, dz = b[1] - a[1], b[2] - a[2]
         local length = math.sqrt(dx * dx + dz * dz)
         local yaw = math.deg(math.atan(dx, dz))
-        legs[#legs + 1] = s.box(colors.white, { 0.5, 0.001, length + 0.5 }, { (a[1] + b[1]) / 2, 0, (a[2] + b[2]) / 2 - 6 }, { rot = { 0, yaw, 0 }, flat = true, bare = true })
+        local bar = { s.box(colors.white, { 0.5, 0.001, length + 0.5 }, nil, { rot = { 0, yaw, 0 }, flat = true, bare = true }) }
+        legs[#legs + 1] = p.lasting(bar, WARN, 1, { Align = 'Local', queue = 'Ground', alpha = 0.55, at = { (a[1] + b[1]) / 2, 0.02, (a[2] + b[2]) / 2 - 6 } })
     end
     return legs
 end
@@ -36,7 +38,10 @@ local defined = {
     em022magiccircle_02 = following { k.magic_circle(RUNE, 1.1), k.glitter(RUNE.color, 0.6) },
     -- The core's glow, the beam itself (ten units along +Z at scale 1) and where it strikes.
     em022beam_00 = following { k.orb(CORE, 0.8), k.aura(CORE, 0.6, 10) },
-    em022beam_01 = { k.beam(CORE, 10, 0.5) },
+    em022beam_01 = {
+        p.lasting({ s.box(colors.white, { 0.6, 0.6, 10 }, { 0, 0, 5 }, { bare = true }) }, CORE.color, 1, { Align = 'Local', alpha = 0.8, queue = 'Overlay' }),
+        p.lasting({ s.box(colors.white, { 0.26, 0.26, 10 }, { 0, 0, 5 }, { bare = true }) }, CORE.hot, 1, { Align = 'Local', queue = 'Overlay', SortingOrder = 1 }),
+    },
     em022beam_02 = { k.orb(CORE, 1), k.flames(t.fire, 0.8) },
     em022beamlanding_00 = { k.burst(CORE, 1.2, 8), k.dust(1, 6) },
     em022thunderbreak_00 = { k.lightning(t.thunder, 1.2) },
@@ -64,6 +69,6 @@ local defined = {
     em022thunderball_00 = following { k.orb(t.thunder, 0.6), k.trail(t.thunder, 0.5) },
 }
 for number, points in pairs(PATHS) do
-    defined['em022beamline_' .. number] = { p.lasting(zigzag(points), WARN, 1, { queue = 'Ground', alpha = 0.55 }) }
+    defined['em022beamline_' .. number] = zigzag(points)
 end
 effects.define(defined)

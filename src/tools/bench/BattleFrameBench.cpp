@@ -1,4 +1,5 @@
 // How long a frame of a boss battle takes without drawing, with the usual cast and with four times the foes.
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/scene/Frame.h"
 #include "support/engine/EngineTest.h"
 #include "tools/bench/BossBattle.h"
@@ -43,6 +44,17 @@ void OtherBossFrame(benchmark::State& state, const std::string& boss)
     PlayFrames(state, bench::BossPlan(1, 3000000, boss));
 }
 
+/// The same minute against the golem, with its four limbs and the record of its core beside it.
+void GolemFrame(benchmark::State& state, const std::string& boss)
+{
+    support::BattlePlan plan = bench::BossPlan(1, 3000000, boss);
+    auto& enemies = plan.Stages.at(0).Enemies;
+    for (const char piece : {'a', 'b', 'c', 'd'})
+        enemies.push_back({.Model = boss + piece, .At = {0, 3}, .Hp = 3000000, .FirstWait = 2, .Wait = 2});
+    enemies.push_back({.Model = boss, .At = {0, 3}, .AppearType = static_cast<int>(WaveUnitAppearType::Em022Core)});
+    PlayFrames(state, plan);
+}
+
 // A minute of play: some twenty turns of flicks, the boss's attacks and the foes' replies.
 BENCHMARK(BossBattleFrame)
     ->ArgName("scale")
@@ -67,4 +79,8 @@ constexpr const char* OtherBosses[] = {"em007_04", "em007_05", "em019_02", "em00
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
+BENCHMARK_CAPTURE(GolemFrame, em022_05, std::string("em022_05"))
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace battle_frame_bench

@@ -1,11 +1,13 @@
 #include "net/multi/MultiPeer.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/boss/em036/Em036.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/object/mushroom/Om0901.h"
+#include "battle/shell/enemy/em022/ShlEm022LandMine.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
@@ -66,6 +68,14 @@ std::string Digest()
         // The gimmicks that the host sends at each turn change.
         if (const Ref<Em024> dragon = unit.As<Em024>())
             digest += engine::Format("barrier:{}:{} ", dragon->isBarrier, dragon->smashnum);
+        // A golem's limbs, countdown and mines are its own to keep.
+        if (const auto golem = unit.As<Em022>())
+        {
+            digest += engine::Format("golem:{}:{}:{}:", golem->LimbRendererFlag, golem->ForceFinalModeTurn,
+                                     golem->ShlLandMineList.size());
+            for (const auto& mine : golem->ShlLandMineList)
+                digest += engine::Format("{:.1f},{:.1f} ", mine->Position.x, mine->Position.z);
+        }
     }
     return digest + GimmickDigest();
 }

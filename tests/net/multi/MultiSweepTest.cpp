@@ -70,6 +70,11 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         // The basilisk's nest: the wood one's mushrooms and the fire one's barrier and rocks, beside the turn queue.
         {"basilisk", {.Enemies = {Foe("em036_03", {0, 3}, 60000, true), Foe("em014_04", {-3, 1}, 8000)}}},
         {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 60000, true), Foe("em013_02", {-3, 1}, 8000)}}},
+        // The golem with its four limbs and the record of its core.
+        {"golem",
+         {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),
+                      Foe("em022_05b", {0, 3}, 8000), Foe("em022_05c", {0, 3}, 8000), Foe("em022_05d", {0, 3}, 8000),
+                      WithAppearType(Foe("em022_05", {0, 3}, 1), WaveUnitAppearType::Em022Core)}}},
     };
     return fights;
 }

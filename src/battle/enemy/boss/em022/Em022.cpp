@@ -378,14 +378,18 @@ void Em022::PlayBeamSignVfx()
 {
     if (BeamSignVfx)
         return;
+    // Played in the arena rather than on the golem, so that the golem's own pose cannot carry the path away.
+    const Quat turn = Quat::Euler(0, BeamAngle, 0);
     BeamSignVfx = VfxSystem::Instance()->Play(
-        BeamType == BEAM_TYPE::M ? "efp_em022beamline_00" : "efp_em022beamline_01", GetNode(), DeltaTimeCtrl);
+        BeamType == BEAM_TYPE::M ? "efp_em022beamline_00" : "efp_em022beamline_01",
+        UnitUtil::ToDispPosition(turn * em022::BeamSignPoint), turn, Vec3::One, DeltaTimeCtrl);
     if (!BeamSignVfx)
         return;
-    const Quat turn = Quat::Euler(0, BeamAngle, 0);
-    BeamSignVfx->GetNode()->SetPosition(UnitUtil::ToDispPosition(turn * em022::BeamSignPoint));
-    BeamSignVfx->GetNode()->SetRotation(turn);
-    BeamSignVfx->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::BILLBOARD);
+    // The path is drawn in arena units; the arena's depth is stretched on the screen, and so is the drawing.
+    const float depth = (UnitUtil::ToDispPosition(Vec3::Forward) - UnitUtil::ToDispPosition(Vec3::Zero)).Length();
+    const bool isAcross = std::lround(BeamAngle / 90) % 2 != 0;
+    BeamSignVfx->GetNode()->SetLocalScale(isAcross ? Vec3{depth, 1, 1} : Vec3{1, 1, depth});
+    // The zigzag lies flat on the floor where the beam will run; turned to face the camera it would leave its path.
     BeamSignVfx->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
     BeamSignVfx->BillboardOffset = em022::BeamSignBillboardOffset;
 }

@@ -175,11 +175,16 @@ private:
         {
             const Vec3 core = Em->CoreTrans->Position();
             const Vec3 along = shot - core;
-            BeamVfx1->SetTransform(core, Quat::LookRotation(along.Normalized()),
-                                   {1, 1, along.Length() / shl_em022_shells::BeamModelLength});
+            const Ref<engine::Node> beam = BeamVfx1->GetNode();
+            beam->SetPosition(core);
+            beam->SetRotation(Quat::LookRotation(along.Normalized()));
+            beam->SetLocalScale({1, 1, along.Length() / shl_em022_shells::BeamModelLength});
         }
         if (BeamVfx2)
-            BeamVfx2->SetTransform(shot, Quat::Identity, Vec3::One * shl_em022_shells::BeamImpactScale);
+        {
+            BeamVfx2->GetNode()->SetPosition(shot);
+            BeamVfx2->GetNode()->SetLocalScale(Vec3::One * shl_em022_shells::BeamImpactScale);
+        }
         if (Rno != RNO::WAIT && Rno != RNO::END && LandVfxTime > 0 && LandVfxTimer <= 0)
         {
             VfxSystem::Instance()->Play("efp_em022beamlanding_00", shot);
