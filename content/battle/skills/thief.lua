@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021, 7024
+local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -147,6 +147,47 @@ skills.define {
         },
         melee.run_out(),
         ints = { PH_HitEnemy = 0 },
+    },
+}
+
+-- Fox Hunt -------------------------------------------------------------------------------------------------------------
+
+-- A whip lashes ahead and catches whom it touches, hanging a heart on its tip; the thief's blow then strikes only those
+-- it caught, and snares them where they stand. While Physical Hunt's mark is on the thief the blow is up to twice as
+-- strong, and the mark is used up.
+local LASH_FRAME, FOX_BLOW = 8, 50
+local whip = shells.setup({
+    state('Lash') {
+        acts.shell_act(nil, { collision = { acts.strike(blow(FOX_HUNT, 'slash', 's', 20, { Blow = 0, NoSmash = true }), acts.capsule(0.5, 0, 3.6), 0, 30) } }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlFoxHuntMove' })
+local heart = shells.setup({
+    state('Beat') { acts.shell_act(nil, { Busy = false, ActionVfx = { acts.vfx('efp_fh_02') } }), to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlFoxHuntHeart' })
+skills.define {
+    id = FOX_HUNT, name = 'フォックスハント', description = '鞭で敵を捕らえて心を奪い、\n捕らえた敵だけを斬りつける。', emoji = '🦊', element = DARK, mana = 3, power = 280, range = 5,
+    effects = { 'efp_fh_00', 'efp_fh_01', 'efp_fh_02', 'efp_fh_03', 'efp_fh_04' },
+    flow = {
+        standby_class = 'PlActFoxHuntStandby',
+        standby = { motion = motion('standby', nil, { vfx = { acts.vfx('efp_fh_00'), acts.vfx('efp_fh_01') } }) },
+        state('Start') {
+            act('PlActFoxHuntAttack', {
+                motion = motion('fox_hunt', { acts.strike(blow(FOX_HUNT, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(4.6, { 0, 0, 1.8 }), FOX_BLOW, FOX_BLOW + 6) }, {
+                    vfx = {
+                        acts.vfx('efp_fh_03', LASH_FRAME), acts.vfx('efp_cast_dark'), acts.burst('efp_blast_dark', FOX_BLOW),
+                        -- The heart and its breaking, shown only when the whip caught someone.
+                        acts.vfx('efp_fh_02', 44), acts.burst('efp_fh_04', 74),
+                    },
+                    se = { acts.sound('se_swing_s', LASH_FRAME), acts.sound('se_swing_l', FOX_BLOW) },
+                }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+                Shl = { acts.spawn(whip, { Delay = LASH_FRAME, Position = { 0, 0, 0.4 } }), acts.spawn(heart, { CreateType = 'NEVER' }) },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
     },
 }
 

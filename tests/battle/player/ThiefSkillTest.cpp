@@ -1,14 +1,18 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlFoxHunt.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
 #include "battle/shell/thief/ShlTrap.h"
@@ -19,6 +23,7 @@
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
 #include "support/LoopbackPeer.h"
+#include "support/Screen.h"
 
 #include <map>
 #include <optional>
@@ -334,6 +339,87 @@ TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_TRUE(Laid<ShlSkillCtrlNormalAttackThief>().empty());
     EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
+
+/// Where Fox Hunt's whip lashes: at an enemy ahead, or into the empty floor.
+class FoxHuntTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FoxHuntTest, TheBlowStrikesOnlyWhomTheWhipCaughtAndSnaresThem)
+{
+    const bool lashesAnEnemy = GetParam();
+    // The second enemy stands inside the blow's reach but beside the whip.
+    ASSERT_TRUE(
+        StartWith(SkillInfo::FOX_HUNT,
+                  {.Party = {{.At = {0, -5}}},
+                   .Stages = {{.Enemies = {{.At = {0, -2.4f}, .FirstWait = 9}, {.At = {2.6f, -4}, .FirstWait = 9}}}}}));
+    const Ref<EnemyBase> ahead = Enemy(0);
+    const Ref<EnemyBase> beside = Enemy(1);
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick(lashesAnEnemy ? Vec2{0, 1} : Vec2{-1, 0});
+    bool hadHeart = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            if (!hadHeart && !Laid<ShlFoxHuntHeart>().empty())
+            {
+                hadHeart = true;
+                support::RunFrames(12);
+                Photo("fox_hunt_heart");
+            }
+            return GameMain::Instance()->IsGameBusy() && Laid<ShlFoxHuntMove>().empty() && Hero()->MotionFrame() > 60;
+        },
+        300))
+        << Describe();
+    EXPECT_EQ(hadHeart, lashesAnEnemy);
+    EXPECT_EQ(ahead->DamageCtrl->HP() < ahead->DamageCtrl->HPMax(), lashesAnEnemy);
+    EXPECT_EQ(beside->DamageCtrl->HP(), beside->DamageCtrl->HPMax());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(Laid<ShlFoxHuntHeart>().empty());
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CatchOrMiss, FoxHuntTest, testing::Bool());
+
+TEST_F(ThiefSkillTest, FoxHuntDoublesItsBlowWithPhysicalHuntsMarkAndUsesTheMarkUp)
+{
+    StartSystems();
+    const auto first = [](SkillInfo::SKILL_ID skill) {
+        return FirstRow(MasterDataSystem::Instance()->ActiveSkill(),
+                        [&](const auto& row) { return row.model_id == skill && row.level == 1; })
+            ->id;
+    };
+    BattlePlan plan = Duel;
+    plan.Party.front().Skills = {first(SkillInfo::PHYSICAL_HUNT), first(SkillInfo::FOX_HUNT)};
+    plan.Party.front().Model = "pl0013";
+    ASSERT_TRUE(Start(plan));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Hero()->Mana = FullMana;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const auto mark = [] {
+        return std::ranges::any_of(Hero()->ShlSkillCtrlList, [](const Ref<ShlSkillCtrl>& controller) {
+            return controller.As<ShlSkillCtrlPhysicalHunt>() && !controller->IsDead;
+        });
+    };
+    ASSERT_TRUE(mark()) << Describe();
+
+    // The whip reaches its prey ahead of the thief.
+    Enemy()->Position = Hero()->Position + Vec3{0, 0, 2.4f};
+    Hero()->Mana = FullMana;
+    support::RunFrames(30);
+    ASSERT_TRUE(Press("Skill1"));
+    support::RunFrames(20);
+    Photo("fox_hunt_standby_strong");
+    Flick();
+    const float raised = static_cast<float>(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER));
+    ASSERT_TRUE(Await([] { return Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL) > 1; }, 300));
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1 / (raised * 0.0001f + 1) + 1);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(mark());
+    EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1);
 }
 
 /// Whether the thief holds Spider Catch's legendary passive.
