@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
+local BOMB, BOOBY_TRAP, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7003, 7004, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -403,6 +403,69 @@ skills.define {
         melee.run_out(),
         ints = { AttackCount = 0 },
         end_class = 'PlActBomburEnd',
+    },
+}
+
+-- Dangerous Switch -----------------------------------------------------------------------------------------------------
+
+-- The thief lobs three bombs round the enemies in front, best aligned first, then throws the switch: every bomb and
+-- bomb barrel on the arena goes off at once, whoever laid it, and the thief is blown along its facing, swelling as it
+-- rises. The legendary thief dashes instead, leaving a time bomb on each unit it strikes; a time bomb goes off at the
+-- thief's second turn after, or sooner when a bomb's blast reaches it.
+local switch_bomb = bomb_shell(DANGEROUSWITCH, 'ShlBomb', 'ShlActBomber', { 'efp_knf01_00', 'efp_knf01_06' }, { { 90, 2.2, 'efp_knf01_07' }, { 110, 2.8, 'efp_knf01_08' } })
+local THROW_FLIGHT = 24
+local function thrown(slot)
+    return acts.spawn(shells.setup({
+        state('Fly') {
+            acts.shell_act('ShlActThrowingBombMove', { float0 = THROW_FLIGHT, ActionVfx = { acts.vfx('efp_knf01_00') }, Shl = { acts.spawn(switch_bomb, { CreateType = 'NEVER' }) } }),
+            to('Land', 'IsActionEnd'),
+        },
+        state('Land') { acts.shell_act('ShlActThrowingBombHit', { Busy = false, ActionVfx = { acts.burst('efp_knf01_21') }, Timeout = 6 }), to('Die', 'IsTimeout') },
+        shells.die(),
+    }, { ClassName = 'ShlThrowingBomb' }), { Delay = 10 + 4 * slot, Position = { 0, 1.2, 0.4 }, IntParam = { slot } })
+end
+local time_bomb = shells.setup({
+    state('Wait') {
+        acts.shell_act('ShlActJigenBakudan', { Busy = false, ActionVfx = { acts.vfx('efp_knf01_30'), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 1.1, 0 } }) } }),
+        to('Explosion', 'IsActionEnd'), to('Die', 'IsActionAbort'),
+    },
+    state('Explosion') { blast(DANGEROUSWITCH, 110, 2, 'efp_knf01_07') },
+    shells.die(),
+}, { AttachParam = { IsAttached = true, AttachType = 'DEFAULT' } })
+local switch_dash = { acts.strike(blow(DANGEROUSWITCH, 'blunt', 's', 30, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
+skills.define {
+    id = DANGEROUSWITCH, name = 'デンジャラススイッチ', description = '前の敵に爆弾を投げつけ、\n闘技場じゅうの爆弾を一斉に爆発させる。', emoji = '🔴', element = FIRE, mana = 3, power = 200, range = 12,
+    effects = { 'efp_knf01_00', 'efp_knf01_06', 'efp_knf01_07', 'efp_knf01_08', 'efp_knf01_21', 'efp_knf01_30' },
+    flow = {
+        state('Start') { to('TimeBomb', 'Effect1'), to('Throw') },
+        state('Throw') {
+            act('PlActDangerouSwitchThrow', {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_s', 10) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Timeout = 64, Shl = { thrown(0), thrown(1), thrown(2) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Switch', 'IsTimeout'),
+        },
+        state('Switch') {
+            act('PlActDangerouSwitchExplosion', {
+                motion = motion('jump', nil, { vfx = { acts.burst('efp_knf01_07') }, se = { acts.sound('se_explosion') }, quake = { acts.quake(0.3, 12) } }),
+                ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.4 }, Friction = { Toggle = false, Value = 0.01 } },
+                float0 = 0.03, float1 = 0.6, TurnTo = 'NONE', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        state('TimeBomb') {
+            act('PlActJigenBakudan', {
+                motions = { melee.motion('dash_s', switch_dash), melee.motion('dash_l', switch_dash) },
+                physics = { SpeedXZ = 0.45, Friction = 0.001, Reflection = 2 }, Timeout = 42, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK',
+                Shl = { acts.spawn(time_bomb, { CreateType = 'ON_HIT' }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Kick', 'IsActionEnd', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Kick') {
+            act('PlActJigenBakudanAttack', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, TurnTo = 'NONE', ActionType = 'ATTACK' }),
+            to('End', 'IsActionEnd'),
+        },
+        melee.run_out(),
     },
 }
 

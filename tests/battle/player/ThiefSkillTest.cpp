@@ -15,6 +15,7 @@
 #include "battle/shell/thief/ShlFoxHunt.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
+#include "battle/shell/thief/ShlThrowingBomb.h"
 #include "battle/shell/thief/ShlTrap.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -420,6 +421,82 @@ TEST_F(ThiefSkillTest, FoxHuntDoublesItsBlowWithPhysicalHuntsMarkAndUsesTheMarkU
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(mark());
     EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1);
+}
+
+TEST_F(ThiefSkillTest, DangerousSwitchLobsABombAtEachEnemyAheadAndSetsThemAllOff)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::DANGEROUSWITCH, {.Party = {{.At = {0, -5}}},
+                                                      .Stages = {{.Enemies = {{.At = {0, 1}, .FirstWait = 9},
+                                                                              {.At = {-1.2f, 0}, .FirstWait = 9},
+                                                                              {.At = {1.4f, 2}, .FirstWait = 9},
+                                                                              {.At = {5, -5}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    // Each enemy ahead carries one bomb; the one off to the side none.
+    ASSERT_TRUE(Await(
+        [] { return BombsOn(*Enemy(0)).size() + BombsOn(*Enemy(1)).size() + BombsOn(*Enemy(2)).size() == 3; }, 120))
+        << Describe();
+    for (int enemy = 0; enemy < 3; ++enemy)
+        EXPECT_EQ(BombsOn(*Enemy(enemy)).size(), 1u) << enemy;
+    EXPECT_TRUE(BombsOn(*Enemy(3)).empty());
+    Photo("dangerous_switch_bombs");
+    const std::vector<int64_t> before{Enemy(0)->DamageCtrl->HP(), Enemy(1)->DamageCtrl->HP(),
+                                      Enemy(2)->DamageCtrl->HP()};
+
+    // The switch sets them off in the thrower's own turn, and the thief is blown aloft, swelling.
+    bool swelled = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            const Ref<engine::Node> trans = Hero()->FindTransform("Trans");
+            if (!swelled && trans && trans->LocalScale().x > 1.2f)
+            {
+                swelled = true;
+                Photo("dangerous_switch_blast");
+            }
+            return Enemy(0)->DamageCtrl->HP() < before[0] && Enemy(1)->DamageCtrl->HP() < before[1] &&
+                   Enemy(2)->DamageCtrl->HP() < before[2];
+        },
+        240))
+        << Describe();
+    EXPECT_TRUE(Await(
+        [&] {
+            const Ref<engine::Node> trans = Hero()->FindTransform("Trans");
+            if (!swelled && trans && trans->LocalScale().x > 1.2f)
+            {
+                swelled = true;
+                Photo("dangerous_switch_blast");
+            }
+            return swelled;
+        },
+        90));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_LT(Hero()->FindTransform("Trans")->LocalScale().x, 1.1f);
+    EXPECT_TRUE(Laid<ShlThrowingBomb>().empty());
+}
+
+TEST_F(ThiefSkillTest, ALegendaryTimeBombGoesOffAtItsThrowersSecondTurnAfter)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::DANGEROUSWITCH, Duel));
+    Hero()->PassiveId.back() = SkillInfo::DANGEROUSWITCH * 10 + 1;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto timeBomb = [] {
+        for (const Ref<ShlBase>& shell : Laid<ShlBase>())
+        {
+            if (shell->AttachUnit == Ref<UnitBase>(Enemy()) && shell->Fsm && shell->Fsm->CurrentState().Name == "Wait")
+                return shell;
+        }
+        return Ref<ShlBase>();
+    };
+    ASSERT_TRUE(Await([&] { return static_cast<bool>(timeBomb()); }, 240)) << Describe();
+    const Ref<ShlBase> bomb = timeBomb();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("time_bomb");
+    EXPECT_TRUE(IsIn(bomb, "Wait")) << "the first turn start after it is set leaves it waiting";
+    const int64_t before = Enemy()->DamageCtrl->HP();
+    ASSERT_TRUE(PlayTurn({0, -1}));
+    ASSERT_TRUE(Await([&] { return !bomb || !IsIn(bomb, "Wait"); }, 300)) << Describe();
+    EXPECT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < before; }, 60));
 }
 
 /// Whether the thief holds Spider Catch's legendary passive.
