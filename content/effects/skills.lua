@@ -124,6 +124,9 @@ effects.define {
     -- Fox Hunt: the stand-by's plain and strong glow, the heart on the whip's tip and the heart that breaks.
     fh_00 = following { k.aura(t.rage, 1.1, 18), k.orbit('Heart', t.love.color, 3, 0.9, 0.4, 1.2) }, fh_01 = following(k.aura(t.dark, 0.9, 8)),
     fh_02 = following(k.badge('Heart', t.love.color, 0.8, 0.3)), fh_04 = { k.raised(0.8, k.burst(t.love, 1.2)), k.badge('Heart', t.love.hot, 1.2, 1.4) },
+    -- Exchange: the flying charm, and the swirl on each of the two who change places.
+    swap_00 = following { k.orb(t.dark, 0.45), k.glitter(t.dark.hot, 0.4) },
+    swap_01 = following { k.vanish(t.dark, 0.9), k.whirlwind(t.dark, 0.8) }, swap_02 = following { k.vanish(t.dark, 0.9), k.whirlwind(t.dark, 0.8) },
     -- Balloon Bomb: the fuse on the carrier, the balloon above its head (scaled as it swells), and the bursts.
     balloonbomb_00 = following { k.flames(t.fire, 0.18), k.glitter(t.fire.hot, 0.3) },
     balloonbomb_01 = following(k.model(props.balloon_bomb(), 1)),

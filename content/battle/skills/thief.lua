@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7004, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
+local BOMB, BOOBY_TRAP, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7003, 7004, 7005, 7006, 7008, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -342,6 +342,34 @@ skills.define {
         -- The legendary thread holds its catch where it was, so the thief lunges some six units to reach it.
         spider_blow('AttackLege', { SpeedXZ = 0.5, Friction = 0.02 }),
         bools = { 'IsMiss' }, ints = { SmashCount = 0 },
+    },
+}
+
+-- Exchange -------------------------------------------------------------------------------------------------------------
+
+-- The thief throws a swap charm along the flick; if it strikes a character, the two change places in a twinkling.
+local swap = shells.setup({
+    state('Move') {
+        acts.shell_act('ShlActIrekae', {
+            physics = { SpeedXZ = 0.6 }, Timeout = 60, ActionVfx = { acts.vfx('efp_swap_00') },
+            collision = { acts.strike(blow(EXCHANGE, 'blunt', 's', 10, { Blow = 0, NoSmash = true, Range = 'LONG' }), acts.sphere(0.5)) },
+        }),
+        to('Hit', 'IsHit'), to('Die', 'IsTimeout'), to('Die', 'IsHitScr'),
+    },
+    state('Hit') { acts.shell_act('ShlActIrekae', { physics = { SpeedXZ = 0 } }), to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlIrekae', BgCollisionSize = 0.4 })
+skills.define {
+    id = EXCHANGE, name = 'イレカエ', description = 'お札を投げ、当たった相手と\n一瞬で位置を入れ替える。', emoji = '🔄', element = DARK, mana = 2, power = 60, range = 14,
+    effects = { 'efp_swap_00', 'efp_swap_01', 'efp_swap_02' },
+    flow = {
+        state('Start') {
+            act('PlActIrekae', {
+                motion = motion('swap_throw', nil, { se = { acts.sound('se_swing_s', 20) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(swap, { Position = { 0, 0, 0.6 } }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
     },
 }
 

@@ -13,6 +13,7 @@
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlFoxHunt.h"
+#include "battle/shell/thief/ShlIrekae.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
 #include "battle/shell/thief/ShlThrowingBomb.h"
@@ -498,6 +499,45 @@ TEST_F(ThiefSkillTest, ALegendaryTimeBombGoesOffAtItsThrowersSecondTurnAfter)
     ASSERT_TRUE(Await([&] { return !bomb || !IsIn(bomb, "Wait"); }, 300)) << Describe();
     EXPECT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < before; }, 60));
 }
+
+/// Whether a stage object stands between the thief and the enemy.
+class ExchangeTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ExchangeTest, TheThiefChangesPlacesOnlyWithACharacterThatItsCharmStrikes)
+{
+    const bool isBlocked = GetParam();
+    BattlePlan plan = Duel;
+    if (isBlocked)
+        plan.Stages.front().Objects = {{"om0801", {0, -2}}};
+    ASSERT_TRUE(StartWith(SkillInfo::EXCHANGE, plan));
+    const Vec3 thiefAt = Hero()->Position;
+    const Vec3 enemyAt = Enemy()->Position;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    bool pushOff = false;
+    const auto charmIsOut = [&](bool out) {
+        return Await(
+            [&] {
+                pushOff |= GameMain::Instance()->HasFlag(GameMain::NO_PUSH);
+                return Laid<ShlIrekae>().empty() != out;
+            },
+            300);
+    };
+    ASSERT_TRUE(charmIsOut(true));
+    ASSERT_TRUE(charmIsOut(false)) << Describe();
+    if (!isBlocked)
+        Photo("exchange_swapped");
+    // Nobody was pushed while the two changed places, and pushing is back once they have.
+    EXPECT_EQ(pushOff, !isBlocked);
+    EXPECT_FALSE(GameMain::Instance()->HasFlag(GameMain::NO_PUSH));
+    // The charm's touch staggers the enemy a little before the two change places.
+    EXPECT_LT((Hero()->Position - (isBlocked ? thiefAt : enemyAt)).Length(), 1.0f);
+    EXPECT_LT((Enemy()->Position - (isBlocked ? enemyAt : thiefAt)).Length(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrBlocked, ExchangeTest, testing::Bool());
 
 /// Whether the thief holds Spider Catch's legendary passive.
 class SpiderCatchHoldTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
