@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7004, 7005, 7006, 7008, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
+local BOMB, BOOBY_TRAP, CHAIN_STEAL, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -282,6 +282,26 @@ skills.define {
         },
         state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
         state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Chain Steal ----------------------------------------------------------------------------------------------------------
+
+-- The thief dashes into an enemy, springs off it and dashes on to the nearest one, three times; every blow knocks extra
+-- coins out of its victim. The legendary thief also shakes a fruit out of the first.
+-- Its victims only reel, so that the chain can find the next one near them.
+local chain_reach = { acts.strike(melee.jab(CHAIN_STEAL, 'slash', 60, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.0)) }
+skills.define {
+    id = CHAIN_STEAL, name = 'チェインスティール', description = '敵から敵へ跳び移って斬りつけ、\nそのたびにお金を奪う。', emoji = '💰', mana = 2, power = 180, range = 12,
+    flow = {
+        state('Start') {
+            act('PlActChainSteal', {
+                motions = { motion('dash_l', chain_reach, { vfx = { acts.vfx('efp_rush_plain') }, se = { acts.sound('se_swing_s') } }), motion('dash_l', chain_reach), motion('jump') },
+                physics = { SpeedXZ = 0.5, Friction = 0.01 }, Timeout = 30, int0 = 3, float0 = 0.02, float1 = 0.22,
+                TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }
 

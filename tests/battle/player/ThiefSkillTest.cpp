@@ -539,6 +539,30 @@ TEST_P(ExchangeTest, TheThiefChangesPlacesOnlyWithACharacterThatItsCharmStrikes)
 
 INSTANTIATE_TEST_SUITE_P(OpenOrBlocked, ExchangeTest, testing::Bool());
 
+TEST_F(ThiefSkillTest, ChainStealSpringsFromEnemyToEnemyKnockingCoinsOutOfEach)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CHAIN_STEAL, {.Party = {{.At = {0, -5}}},
+                                                   .Stages = {{.Enemies = {{.At = {0, -1}, .FirstWait = 9},
+                                                                           {.At = {2.5f, 1}, .FirstWait = 9},
+                                                                           {.At = {-1.5f, 2}, .FirstWait = 9}}}}}));
+    const int goldBefore = GameMain::Instance()->AddGold;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    int hits = 0;
+    const auto hurt = [&] {
+        hits = 0;
+        for (int enemy = 0; enemy < 3; ++enemy)
+            hits += Enemy(enemy)->DamageCtrl->HP() < Enemy(enemy)->DamageCtrl->HPMax() ? 1 : 0;
+        return hits;
+    };
+    ASSERT_TRUE(Await([&] { return hurt() >= 2; }, 600)) << Describe();
+    Photo("chain_steal");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // Every leap springs on to another enemy, so one cast reaches all three.
+    EXPECT_EQ(hurt(), 3);
+    EXPECT_GE(GameMain::Instance()->AddGold - goldBefore, 3);
+}
+
 /// Whether the thief holds Spider Catch's legendary passive.
 class SpiderCatchHoldTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
 {
