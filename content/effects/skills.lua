@@ -121,9 +121,18 @@ effects.define {
     knf01_20 = { k.marker(0xE8A23A, 0.9, 4), k.badge('Web', 0xFFF3D6, 0.9, 0.15) }, knf01_21 = k.burst(t.steel, 1.2), knf01_22 = { k.marker(0xE8A23A, 1.1, 4), k.orbit('Web', 0xFFF3D6, 3, 0.8, 0.5, 0.6) },
     knf01_23 = following(k.badge('Anger', t.fire.color, 0.9, 2.2)),
     knf01_30 = { k.model(props.hand_bomb(), 0.6), k.marker(t.fire.color, 0.6, 3) }, knf01_31 = k.explosion(t.fire, 1.8),
+    -- Fox Hunt: the stand-by's plain and strong glow, the heart on the whip's tip and the heart that breaks.
+    fh_00 = following { k.aura(t.rage, 1.1, 18), k.orbit('Heart', t.love.color, 3, 0.9, 0.4, 1.2) }, fh_01 = following(k.aura(t.dark, 0.9, 8)),
+    fh_02 = following(k.badge('Heart', t.love.color, 0.8, 0.3)), fh_04 = { k.raised(0.8, k.burst(t.love, 1.2)), k.badge('Heart', t.love.hot, 1.2, 1.4) },
+    -- Exchange: the flying charm, and the swirl on each of the two who change places.
+    swap_00 = following { k.orb(t.dark, 0.45), k.glitter(t.dark.hot, 0.4) },
+    swap_01 = following { k.vanish(t.dark, 0.9), k.whirlwind(t.dark, 0.8) }, swap_02 = following { k.vanish(t.dark, 0.9), k.whirlwind(t.dark, 0.8) },
     -- Balloon Bomb: the fuse on the carrier, the balloon above its head (scaled as it swells), and the bursts.
     balloonbomb_00 = following { k.flames(t.fire, 0.18), k.glitter(t.fire.hot, 0.3) },
     balloonbomb_01 = following(k.model(props.balloon_bomb(), 1)),
     balloonbomb_02 = { k.explosion(t.fire, 2.6), k.burst(t.fire, 1.4) }, balloonbomb_03 = { k.explosion(t.fire, 3.4), k.ring(t.rage, 3.6) },
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
 }
+
+-- Fox Hunt's whip, 3.6 long ahead at waist height, with its tip marked for the heart that hangs on it.
+effects.define_marked('fh_03', following(k.raised(0.8, k.beam(t.dark, 3.6, 0.12))), { wp_15 = { 0, 0.8, 3.6 } })

@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, MINE_TRAP, DAISHARIN, SPIDER_CATCH, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7003, 7005, 7006, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7021, 7024
+local BOMB, BOOBY_TRAP, CHAIN_STEAL, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -150,6 +150,47 @@ skills.define {
     },
 }
 
+-- Fox Hunt -------------------------------------------------------------------------------------------------------------
+
+-- A whip lashes ahead and catches whom it touches, hanging a heart on its tip; the thief's blow then strikes only those
+-- it caught, and snares them where they stand. While Physical Hunt's mark is on the thief the blow is up to twice as
+-- strong, and the mark is used up.
+local LASH_FRAME, FOX_BLOW = 8, 50
+local whip = shells.setup({
+    state('Lash') {
+        acts.shell_act(nil, { collision = { acts.strike(blow(FOX_HUNT, 'slash', 's', 20, { Blow = 0, NoSmash = true }), acts.capsule(0.5, 0, 3.6), 0, 30) } }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlFoxHuntMove' })
+local heart = shells.setup({
+    state('Beat') { acts.shell_act(nil, { Busy = false, ActionVfx = { acts.vfx('efp_fh_02') } }), to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlFoxHuntHeart' })
+skills.define {
+    id = FOX_HUNT, name = 'フォックスハント', description = '鞭で敵を捕らえて心を奪い、\n捕らえた敵だけを斬りつける。', emoji = '🦊', element = DARK, mana = 3, power = 280, range = 5,
+    effects = { 'efp_fh_00', 'efp_fh_01', 'efp_fh_02', 'efp_fh_03', 'efp_fh_04' },
+    flow = {
+        standby_class = 'PlActFoxHuntStandby',
+        standby = { motion = motion('standby', nil, { vfx = { acts.vfx('efp_fh_00'), acts.vfx('efp_fh_01') } }) },
+        state('Start') {
+            act('PlActFoxHuntAttack', {
+                motion = motion('fox_hunt', { acts.strike(blow(FOX_HUNT, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(4.6, { 0, 0, 1.8 }), FOX_BLOW, FOX_BLOW + 6) }, {
+                    vfx = {
+                        acts.vfx('efp_fh_03', LASH_FRAME), acts.vfx('efp_cast_dark'), acts.burst('efp_blast_dark', FOX_BLOW),
+                        -- The heart and its breaking, shown only when the whip caught someone.
+                        acts.vfx('efp_fh_02', 44), acts.burst('efp_fh_04', 74),
+                    },
+                    se = { acts.sound('se_swing_s', LASH_FRAME), acts.sound('se_swing_l', FOX_BLOW) },
+                }),
+                physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+                Shl = { acts.spawn(whip, { Delay = LASH_FRAME, Position = { 0, 0, 0.4 } }), acts.spawn(heart, { CreateType = 'NEVER' }) },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
 -- Mirage Edge ------------------------------------------------------------------------------------------------------------
 
 -- A dash finds the enemy; the thief then cuts through its spot three times more from three sides, untouchable and
@@ -244,6 +285,26 @@ skills.define {
     },
 }
 
+-- Chain Steal ----------------------------------------------------------------------------------------------------------
+
+-- The thief dashes into an enemy, springs off it and dashes on to the nearest one, three times; every blow knocks extra
+-- coins out of its victim. The legendary thief also shakes a fruit out of the first.
+-- Its victims only reel, so that the chain can find the next one near them.
+local chain_reach = { acts.strike(melee.jab(CHAIN_STEAL, 'slash', 60, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.0)) }
+skills.define {
+    id = CHAIN_STEAL, name = 'チェインスティール', description = '敵から敵へ跳び移って斬りつけ、\nそのたびにお金を奪う。', emoji = '💰', mana = 2, power = 180, range = 12,
+    flow = {
+        state('Start') {
+            act('PlActChainSteal', {
+                motions = { motion('dash_l', chain_reach, { vfx = { acts.vfx('efp_rush_plain') }, se = { acts.sound('se_swing_s') } }), motion('dash_l', chain_reach), motion('jump') },
+                physics = { SpeedXZ = 0.5, Friction = 0.01 }, Timeout = 30, int0 = 3, float0 = 0.02, float1 = 0.22,
+                TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+    },
+}
+
 -- Spider Catch ---------------------------------------------------------------------------------------------------------
 
 -- The thief shoots a thread along the flick. The first unit it strikes is caught, held a moment and yanked towards the
@@ -301,6 +362,34 @@ skills.define {
         -- The legendary thread holds its catch where it was, so the thief lunges some six units to reach it.
         spider_blow('AttackLege', { SpeedXZ = 0.5, Friction = 0.02 }),
         bools = { 'IsMiss' }, ints = { SmashCount = 0 },
+    },
+}
+
+-- Exchange -------------------------------------------------------------------------------------------------------------
+
+-- The thief throws a swap charm along the flick; if it strikes a character, the two change places in a twinkling.
+local swap = shells.setup({
+    state('Move') {
+        acts.shell_act('ShlActIrekae', {
+            physics = { SpeedXZ = 0.6 }, Timeout = 60, ActionVfx = { acts.vfx('efp_swap_00') },
+            collision = { acts.strike(blow(EXCHANGE, 'blunt', 's', 10, { Blow = 0, NoSmash = true, Range = 'LONG' }), acts.sphere(0.5)) },
+        }),
+        to('Hit', 'IsHit'), to('Die', 'IsTimeout'), to('Die', 'IsHitScr'),
+    },
+    state('Hit') { acts.shell_act('ShlActIrekae', { physics = { SpeedXZ = 0 } }), to('Die', 'IsActionEnd') },
+    shells.die(),
+}, { ClassName = 'ShlIrekae', BgCollisionSize = 0.4 })
+skills.define {
+    id = EXCHANGE, name = 'イレカエ', description = 'お札を投げ、当たった相手と\n一瞬で位置を入れ替える。', emoji = '🔄', element = DARK, mana = 2, power = 60, range = 14,
+    effects = { 'efp_swap_00', 'efp_swap_01', 'efp_swap_02' },
+    flow = {
+        state('Start') {
+            act('PlActIrekae', {
+                motion = motion('swap_throw', nil, { se = { acts.sound('se_swing_s', 20) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(swap, { Position = { 0, 0, 0.6 } }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
     },
 }
 
@@ -362,6 +451,69 @@ skills.define {
         melee.run_out(),
         ints = { AttackCount = 0 },
         end_class = 'PlActBomburEnd',
+    },
+}
+
+-- Dangerous Switch -----------------------------------------------------------------------------------------------------
+
+-- The thief lobs three bombs round the enemies in front, best aligned first, then throws the switch: every bomb and
+-- bomb barrel on the arena goes off at once, whoever laid it, and the thief is blown along its facing, swelling as it
+-- rises. The legendary thief dashes instead, leaving a time bomb on each unit it strikes; a time bomb goes off at the
+-- thief's second turn after, or sooner when a bomb's blast reaches it.
+local switch_bomb = bomb_shell(DANGEROUSWITCH, 'ShlBomb', 'ShlActBomber', { 'efp_knf01_00', 'efp_knf01_06' }, { { 90, 2.2, 'efp_knf01_07' }, { 110, 2.8, 'efp_knf01_08' } })
+local THROW_FLIGHT = 24
+local function thrown(slot)
+    return acts.spawn(shells.setup({
+        state('Fly') {
+            acts.shell_act('ShlActThrowingBombMove', { float0 = THROW_FLIGHT, ActionVfx = { acts.vfx('efp_knf01_00') }, Shl = { acts.spawn(switch_bomb, { CreateType = 'NEVER' }) } }),
+            to('Land', 'IsActionEnd'),
+        },
+        state('Land') { acts.shell_act('ShlActThrowingBombHit', { Busy = false, ActionVfx = { acts.burst('efp_knf01_21') }, Timeout = 6 }), to('Die', 'IsTimeout') },
+        shells.die(),
+    }, { ClassName = 'ShlThrowingBomb' }), { Delay = 10 + 4 * slot, Position = { 0, 1.2, 0.4 }, IntParam = { slot } })
+end
+local time_bomb = shells.setup({
+    state('Wait') {
+        acts.shell_act('ShlActJigenBakudan', { Busy = false, ActionVfx = { acts.vfx('efp_knf01_30'), acts.vfx('efp_knf01_06', nil, { PositionOffset = { 0, 1.1, 0 } }) } }),
+        to('Explosion', 'IsActionEnd'), to('Die', 'IsActionAbort'),
+    },
+    state('Explosion') { blast(DANGEROUSWITCH, 110, 2, 'efp_knf01_07') },
+    shells.die(),
+}, { AttachParam = { IsAttached = true, AttachType = 'DEFAULT' } })
+local switch_dash = { acts.strike(blow(DANGEROUSWITCH, 'blunt', 's', 30, { Blow = 0, NoSmash = true }), acts.sphere(0.9)) }
+skills.define {
+    id = DANGEROUSWITCH, name = 'デンジャラススイッチ', description = '前の敵に爆弾を投げつけ、\n闘技場じゅうの爆弾を一斉に爆発させる。', emoji = '🔴', element = FIRE, mana = 3, power = 200, range = 12,
+    effects = { 'efp_knf01_00', 'efp_knf01_06', 'efp_knf01_07', 'efp_knf01_08', 'efp_knf01_21', 'efp_knf01_30' },
+    flow = {
+        state('Start') { to('TimeBomb', 'Effect1'), to('Throw') },
+        state('Throw') {
+            act('PlActDangerouSwitchThrow', {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_s', 10) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Timeout = 64, Shl = { thrown(0), thrown(1), thrown(2) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Switch', 'IsTimeout'),
+        },
+        state('Switch') {
+            act('PlActDangerouSwitchExplosion', {
+                motion = motion('jump', nil, { vfx = { acts.burst('efp_knf01_07') }, se = { acts.sound('se_explosion') }, quake = { acts.quake(0.3, 12) } }),
+                ActionPhysicsParam = { SpeedXZ = { Toggle = false, Value = 0.4 }, Friction = { Toggle = false, Value = 0.01 } },
+                float0 = 0.03, float1 = 0.6, TurnTo = 'NONE', ActionType = 'ATTACK',
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        state('TimeBomb') {
+            act('PlActJigenBakudan', {
+                motions = { melee.motion('dash_s', switch_dash), melee.motion('dash_l', switch_dash) },
+                physics = { SpeedXZ = 0.45, Friction = 0.001, Reflection = 2 }, Timeout = 42, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK',
+                Shl = { acts.spawn(time_bomb, { CreateType = 'ON_HIT' }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Kick', 'IsActionEnd', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Kick') {
+            act('PlActJigenBakudanAttack', { motion = motion('back_leap'), physics = { SpeedXZ = -0.12, Friction = 0.004 }, TurnTo = 'NONE', ActionType = 'ATTACK' }),
+            to('End', 'IsActionEnd'),
+        },
+        melee.run_out(),
     },
 }
 

@@ -154,6 +154,10 @@ hero('ガラン', 7, WATER, { skin = skins.warm, hair = 0x2E4A6E, eyes = 0xFF8A3
 hero('ザラ', 3, FIRE, { skin = skins.tan, hair = 0x2E2A3F, eyes = 0xFF8A3D, brow = 10, female = true },
     function(color, tone) return { hair.ponytail(color, tone.main), hats.horned(tone.dark, colors.gold) } end)
 
+-- The fourth thief of the gacha, a dark-element bomb maker.
+hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, brow = 4, female = true },
+    function(color, tone) return { hair.bob(color), hats.bandana(tone.dark, colors.cream) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

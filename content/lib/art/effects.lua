@@ -21,7 +21,8 @@ function effects.nodes(effect)
     return map(gather(effect, {}), function(emitter, index) return parts.node('Part' .. index, emitter) end)
 end
 
-local function declare(name, effect)
+-- `marks` are further child nodes by name, at their places: points that code finds on the effect.
+local function declare(name, effect, marks)
     local children = map(gather(effect, {}), function(emitter, index)
         local attachment = emitter.follows and { IsEnable = true, Position = true, RootRotation = true } or nil
         local common = (attachment or emitter.on_stop) and { Attach = attachment, Emit = emitter.on_stop and { EmitOnStop = true } }
@@ -29,9 +30,16 @@ local function declare(name, effect)
         child.Layer = emitter.layer and layers[emitter.layer]
         return child
     end)
+    local names = {}
+    for mark in pairs(marks or {}) do names[#names + 1] = mark end
+    table.sort(names)
+    for _, mark in ipairs(names) do children[#children + 1] = node(mark) { Position = marks[mark] } end
     effects.defined[name] = effect
     template('vfx_object/prefabs/' .. name .. '.prefab', node(name) { obj('VfxObject') {}, children })
 end
+
+-- One effect with named points on it.
+function effects.define_marked(name, effect, marks) declare('efp_' .. name, effect, marks) end
 
 -- The keys are names without their prefix "efp_".
 function effects.define(list)

@@ -19,7 +19,9 @@ melee.motions = {
     hunt_sweep = { like = 'spin', frames = 80 }, hunt_blow = { like = 'smash', frames = 124 },
     mirage_lunge = { like = 'thrust', frames = 44 }, -- Mirage Edge lunges from frame 11 to 30.
     daisharin_end = { like = 'dash_e', frames = 50 }, -- Daisharin's closing slide runs to frame 44.
-    spider_reel = { like = 'shoot', frames = 90 }, -- Spider Catch reels its catch in for up to 60 frames.
+    spider_reel = { like = 'shoot', frames = 90 },
+    fox_hunt = { like = 'swing', frames = 90 },
+    swap_throw = { like = 'throw', frames = 104 }, -- Exchange swaps at frame 84 and waits for frame 94. -- Fox Hunt's heart lasts until frame 74. -- Spider Catch reels its catch in for up to 60 frames.
     Counterarrow_atk_r = { like = 'jump', frames = 44 }, Counterarrow_atk_l = { like = 'jump', frames = 44 },
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.
     land_breaker = { like = 'smash', frames = 120 }, sword_dancer = { like = 'spin', frames = 110 },

@@ -1,16 +1,22 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlFoxHunt.h"
+#include "battle/shell/thief/ShlIrekae.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlSpiderCatch.h"
+#include "battle/shell/thief/ShlThrowingBomb.h"
 #include "battle/shell/thief/ShlTrap.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -19,6 +25,7 @@
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
 #include "support/LoopbackPeer.h"
+#include "support/Screen.h"
 
 #include <map>
 #include <optional>
@@ -334,6 +341,226 @@ TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_TRUE(Laid<ShlSkillCtrlNormalAttackThief>().empty());
     EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
+
+/// Where Fox Hunt's whip lashes: at an enemy ahead, or into the empty floor.
+class FoxHuntTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FoxHuntTest, TheBlowStrikesOnlyWhomTheWhipCaughtAndSnaresThem)
+{
+    const bool lashesAnEnemy = GetParam();
+    // The second enemy stands inside the blow's reach but beside the whip.
+    ASSERT_TRUE(
+        StartWith(SkillInfo::FOX_HUNT,
+                  {.Party = {{.At = {0, -5}}},
+                   .Stages = {{.Enemies = {{.At = {0, -2.4f}, .FirstWait = 9}, {.At = {2.6f, -4}, .FirstWait = 9}}}}}));
+    const Ref<EnemyBase> ahead = Enemy(0);
+    const Ref<EnemyBase> beside = Enemy(1);
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick(lashesAnEnemy ? Vec2{0, 1} : Vec2{-1, 0});
+    bool hadHeart = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            if (!hadHeart && !Laid<ShlFoxHuntHeart>().empty())
+            {
+                hadHeart = true;
+                support::RunFrames(12);
+                Photo("fox_hunt_heart");
+            }
+            return GameMain::Instance()->IsGameBusy() && Laid<ShlFoxHuntMove>().empty() && Hero()->MotionFrame() > 60;
+        },
+        300))
+        << Describe();
+    EXPECT_EQ(hadHeart, lashesAnEnemy);
+    EXPECT_EQ(ahead->DamageCtrl->HP() < ahead->DamageCtrl->HPMax(), lashesAnEnemy);
+    EXPECT_EQ(beside->DamageCtrl->HP(), beside->DamageCtrl->HPMax());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(Laid<ShlFoxHuntHeart>().empty());
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CatchOrMiss, FoxHuntTest, testing::Bool());
+
+TEST_F(ThiefSkillTest, FoxHuntDoublesItsBlowWithPhysicalHuntsMarkAndUsesTheMarkUp)
+{
+    StartSystems();
+    const auto first = [](SkillInfo::SKILL_ID skill) {
+        return FirstRow(MasterDataSystem::Instance()->ActiveSkill(),
+                        [&](const auto& row) { return row.model_id == skill && row.level == 1; })
+            ->id;
+    };
+    BattlePlan plan = Duel;
+    plan.Party.front().Skills = {first(SkillInfo::PHYSICAL_HUNT), first(SkillInfo::FOX_HUNT)};
+    plan.Party.front().Model = "pl0013";
+    ASSERT_TRUE(Start(plan));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Hero()->Mana = FullMana;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const auto mark = [] {
+        return std::ranges::any_of(Hero()->ShlSkillCtrlList, [](const Ref<ShlSkillCtrl>& controller) {
+            return controller.As<ShlSkillCtrlPhysicalHunt>() && !controller->IsDead;
+        });
+    };
+    ASSERT_TRUE(mark()) << Describe();
+
+    // The whip reaches its prey ahead of the thief.
+    Enemy()->Position = Hero()->Position + Vec3{0, 0, 2.4f};
+    Hero()->Mana = FullMana;
+    support::RunFrames(30);
+    ASSERT_TRUE(Press("Skill1"));
+    support::RunFrames(20);
+    Photo("fox_hunt_standby_strong");
+    Flick();
+    const float raised = static_cast<float>(Hero()->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER));
+    ASSERT_TRUE(Await([] { return Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL) > 1; }, 300));
+    EXPECT_FLOAT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1 / (raised * 0.0001f + 1) + 1);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_FALSE(mark());
+    EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1);
+}
+
+TEST_F(ThiefSkillTest, DangerousSwitchLobsABombAtEachEnemyAheadAndSetsThemAllOff)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::DANGEROUSWITCH, {.Party = {{.At = {0, -5}}},
+                                                      .Stages = {{.Enemies = {{.At = {0, 1}, .FirstWait = 9},
+                                                                              {.At = {-1.2f, 0}, .FirstWait = 9},
+                                                                              {.At = {1.4f, 2}, .FirstWait = 9},
+                                                                              {.At = {5, -5}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    // Each enemy ahead carries one bomb; the one off to the side none.
+    ASSERT_TRUE(Await(
+        [] { return BombsOn(*Enemy(0)).size() + BombsOn(*Enemy(1)).size() + BombsOn(*Enemy(2)).size() == 3; }, 120))
+        << Describe();
+    for (int enemy = 0; enemy < 3; ++enemy)
+        EXPECT_EQ(BombsOn(*Enemy(enemy)).size(), 1u) << enemy;
+    EXPECT_TRUE(BombsOn(*Enemy(3)).empty());
+    Photo("dangerous_switch_bombs");
+    const std::vector<int64_t> before{Enemy(0)->DamageCtrl->HP(), Enemy(1)->DamageCtrl->HP(),
+                                      Enemy(2)->DamageCtrl->HP()};
+
+    // The switch sets them off in the thrower's own turn, and the thief is blown aloft, swelling.
+    bool swelled = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            const Ref<engine::Node> trans = Hero()->FindTransform("Trans");
+            if (!swelled && trans && trans->LocalScale().x > 1.2f)
+            {
+                swelled = true;
+                Photo("dangerous_switch_blast");
+            }
+            return Enemy(0)->DamageCtrl->HP() < before[0] && Enemy(1)->DamageCtrl->HP() < before[1] &&
+                   Enemy(2)->DamageCtrl->HP() < before[2];
+        },
+        240))
+        << Describe();
+    EXPECT_TRUE(Await(
+        [&] {
+            const Ref<engine::Node> trans = Hero()->FindTransform("Trans");
+            if (!swelled && trans && trans->LocalScale().x > 1.2f)
+            {
+                swelled = true;
+                Photo("dangerous_switch_blast");
+            }
+            return swelled;
+        },
+        90));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_LT(Hero()->FindTransform("Trans")->LocalScale().x, 1.1f);
+    EXPECT_TRUE(Laid<ShlThrowingBomb>().empty());
+}
+
+TEST_F(ThiefSkillTest, ALegendaryTimeBombGoesOffAtItsThrowersSecondTurnAfter)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::DANGEROUSWITCH, Duel));
+    Hero()->PassiveId.back() = SkillInfo::DANGEROUSWITCH * 10 + 1;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto timeBomb = [] {
+        for (const Ref<ShlBase>& shell : Laid<ShlBase>())
+        {
+            if (shell->AttachUnit == Ref<UnitBase>(Enemy()) && shell->Fsm && shell->Fsm->CurrentState().Name == "Wait")
+                return shell;
+        }
+        return Ref<ShlBase>();
+    };
+    ASSERT_TRUE(Await([&] { return static_cast<bool>(timeBomb()); }, 240)) << Describe();
+    const Ref<ShlBase> bomb = timeBomb();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Photo("time_bomb");
+    EXPECT_TRUE(IsIn(bomb, "Wait")) << "the first turn start after it is set leaves it waiting";
+    const int64_t before = Enemy()->DamageCtrl->HP();
+    ASSERT_TRUE(PlayTurn({0, -1}));
+    ASSERT_TRUE(Await([&] { return !bomb || !IsIn(bomb, "Wait"); }, 300)) << Describe();
+    EXPECT_TRUE(Await([&] { return Enemy()->DamageCtrl->HP() < before; }, 60));
+}
+
+/// Whether a stage object stands between the thief and the enemy.
+class ExchangeTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ExchangeTest, TheThiefChangesPlacesOnlyWithACharacterThatItsCharmStrikes)
+{
+    const bool isBlocked = GetParam();
+    BattlePlan plan = Duel;
+    if (isBlocked)
+        plan.Stages.front().Objects = {{"om0801", {0, -2}}};
+    ASSERT_TRUE(StartWith(SkillInfo::EXCHANGE, plan));
+    const Vec3 thiefAt = Hero()->Position;
+    const Vec3 enemyAt = Enemy()->Position;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    bool pushOff = false;
+    const auto charmIsOut = [&](bool out) {
+        return Await(
+            [&] {
+                pushOff |= GameMain::Instance()->HasFlag(GameMain::NO_PUSH);
+                return Laid<ShlIrekae>().empty() != out;
+            },
+            300);
+    };
+    ASSERT_TRUE(charmIsOut(true));
+    ASSERT_TRUE(charmIsOut(false)) << Describe();
+    if (!isBlocked)
+        Photo("exchange_swapped");
+    // Nobody was pushed while the two changed places, and pushing is back once they have.
+    EXPECT_EQ(pushOff, !isBlocked);
+    EXPECT_FALSE(GameMain::Instance()->HasFlag(GameMain::NO_PUSH));
+    // The charm's touch staggers the enemy a little before the two change places.
+    EXPECT_LT((Hero()->Position - (isBlocked ? thiefAt : enemyAt)).Length(), 1.0f);
+    EXPECT_LT((Enemy()->Position - (isBlocked ? enemyAt : thiefAt)).Length(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrBlocked, ExchangeTest, testing::Bool());
+
+TEST_F(ThiefSkillTest, ChainStealSpringsFromEnemyToEnemyKnockingCoinsOutOfEach)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CHAIN_STEAL, {.Party = {{.At = {0, -5}}},
+                                                   .Stages = {{.Enemies = {{.At = {0, -1}, .FirstWait = 9},
+                                                                           {.At = {2.5f, 1}, .FirstWait = 9},
+                                                                           {.At = {-1.5f, 2}, .FirstWait = 9}}}}}));
+    const int goldBefore = GameMain::Instance()->AddGold;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    int hits = 0;
+    const auto hurt = [&] {
+        hits = 0;
+        for (int enemy = 0; enemy < 3; ++enemy)
+            hits += Enemy(enemy)->DamageCtrl->HP() < Enemy(enemy)->DamageCtrl->HPMax() ? 1 : 0;
+        return hits;
+    };
+    ASSERT_TRUE(Await([&] { return hurt() >= 2; }, 600)) << Describe();
+    Photo("chain_steal");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // Every leap springs on to another enemy, so one cast reaches all three.
+    EXPECT_EQ(hurt(), 3);
+    EXPECT_GE(GameMain::Instance()->AddGold - goldBefore, 3);
 }
 
 /// Whether the thief holds Spider Catch's legendary passive.
