@@ -25,6 +25,9 @@ effects.define {
     cyclone_01 = following { k.trail(t.wind, 0.7), k.orb(t.wind, 0.35) },
     hellimpact_00 = following { k.trail(t.fire, 1.3), k.dust_trail(1.2) },
     demolition_00 = following { k.trail(t.earth, 1.4), k.dust_trail(1.5) },
+    excution_02 = following(k.aura(t.rage, 1, 10)),
+    excution_03 = following { k.aura(t.rage, 1.3, 18), k.flames(t.fire, 0.9) },
+    excution_04 = following { k.aura(t.rage, 1.6, 26), k.flames(t.fire, 1.2), k.lightning(t.thunder, 0.8) },
     redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
     -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
     redline_01 = {

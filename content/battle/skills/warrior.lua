@@ -12,7 +12,7 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
-local HELL_IMPACT, DEMOLITION = 3000, 3003
+local HELL_IMPACT, DEMOLITION, EXECUTION = 3000, 3003, 3009
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -376,5 +376,51 @@ skills.define {
             to('End', 'IsMotionEnd'),
         },
         melee.run_out(),
+    },
+}
+
+-- Execution: the warrior raises its axe and charges it through the turns of the others, glowing brighter each turn,
+-- then brings it down, the heavier for each turn charged; the legendary one lunges at the foe before it raises it.
+local charge_axe = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlChargeAxe' })
+local raised = melee.motion('charge_l', nil, { keep = true })
+local function axe_blow(rate, radius)
+    return acts.collision(concat(melee.body, {
+        acts.strike(blow(EXECUTION, 'slash', 'l', rate, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(radius, 0.8), 26, 36),
+    }))
+end
+skills.define {
+    id = EXECUTION, name = 'エクスキューション', description = '斧を掲げて力をため、\nためたターンの数だけ重い一撃を放つ。', emoji = '🪓', mana = 3, power = 240, range = 5,
+    effects = { 'efp_excution_02', 'efp_excution_03', 'efp_excution_04', 'efp_excution_05' },
+    flow = {
+        state('Start') {
+            act(nil, { motion = melee.motion('charge_s', nil, { se = { acts.sound('se_cast') } }), TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 } }),
+            to('Trip', 'IsMotionEnd', 'Effect1'), to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act('PlActChargeAxeContinue', { motion = raised, Timeout = 2, Shl = { acts.spawn(charge_axe) } }) },
+        state('Trip') {
+            act('PlActChargeAxeTrip', {
+                motion = motion('execution_trip', { acts.strike(jab(EXECUTION, 'slash', 40), acts.sphere(1.4, 0.6), 25, 35) }, swing('efp_swing_slash', 25)),
+                float0 = 0.3, float1 = 0.01, ActionType = 'ATTACK', Shl = { acts.spawn(charge_axe, { Delay = 2 }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('ArmLege', 'IsMotionEnd'),
+        },
+        state('ArmLege') { act('PlActSubFsmContinue', { motion = raised }) },
+        state('Footwork') {
+            act('PlActChargeAxeFootwork', { motion = raised, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            to('Attack', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActChargeAxeAttack', {
+                motion = motion('execution', { acts.strike(blow(EXECUTION, 'slash', 'l', 60, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.6, 0.8), 26, 36) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 26), acts.burst('efp_blast_fire', 28) }, se = { acts.sound('se_swing_l', 26), acts.sound('se_thunder', 28) },
+                    quake = { acts.quake(0.25, 16) },
+                }),
+                CollisionSequencePool = { axe_blow(100, 1.8), axe_blow(150, 2.2), axe_blow(220, 2.8) },
+                physics = { SpeedXZ = 0.2, Friction = 0.02 }, ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('SecondEnd', 'IsMotionEnd'),
+        },
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = melee.motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+        ints = { ChargeTurn = 0 },
     },
 }
