@@ -12,7 +12,7 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
-local HELL_IMPACT, DEMOLITION, EXECUTION = 3000, 3003, 3009
+local HELL_IMPACT, DEMOLITION, EXECUTION, BURN_STRIKE = 3000, 3003, 3009, 3013
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -422,5 +422,44 @@ skills.define {
         },
         state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = melee.motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
         ints = { ChargeTurn = 0 },
+    },
+}
+
+-- Burn Strike: the warrior dashes wrapped in flame, untouchable, and strikes; the flame of the strike hangs where it
+-- struck, and its burn bites whatever reels within it. Cut short, the strike takes its burn back.
+local BURN_FRAMES = 90
+local burn = shells.setup({
+    state('Burn') {
+        acts.shell_act(nil, {
+            collision = { acts.strike(acts.attack { kind = 'fire', weight = 's', SkillId = BURN_STRIKE, AttackRate = 15, MultiHit = -1, BurningValue = 30 }, acts.sphere(2)) },
+            Busy = false, Timeout = BURN_FRAMES,
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlBurn' })
+local flame = shells.setup({
+    state('Strike') { acts.shell_act(nil, { Busy = false, Timeout = BURN_FRAMES }), to('Die', 'IsTimeout') },
+    shells.die(),
+    bools = { 'IsEffectEnd', 'IsMoveStart' },
+}, { ClassName = 'ShlBurnStrike' })
+skills.define {
+    id = BURN_STRIKE, name = 'バーンストライク', description = '炎をまとって突撃し、\n斬りつけた場所を燃え上がらせる。', emoji = '🔥', element = FIRE, mana = 3, power = 270, range = 12,
+    effects = { 'efp_burnstrike_00', 'efp_burnstrike_01', 'efp_burnstrike_02' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActBurnStrikeStart', { speed = 0.42, frames = 40, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) } }),
+            to('Attack', 'ToAttack'), to('Attack', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActBurnStrikeLoop', {
+                motion = motion('slash', { acts.strike(blow(BURN_STRIKE, 'fire', 'l', 100, { HitDir = 'BLOW_SPREAD', BurningValue = 40 }), acts.sphere(1.8, 0.7), 8, 16) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 8) }, se = { acts.sound('se_fire', 8) },
+                }),
+                Shl = { acts.spawn(burn, { Delay = 8, Position = { 0, 0, 1.2 } }), acts.spawn(flame, { Delay = 8, Position = { 0, 0, 1.2 }, IntParam = { 150 } }) },
+                physics = { SpeedXZ = 0.1, Friction = 0.02 }, Timeout = 40, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsTimeout'),
+        },
     },
 }
