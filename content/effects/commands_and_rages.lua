@@ -29,6 +29,8 @@ effects.define {
     excution_03 = following { k.aura(t.rage, 1.3, 18), k.flames(t.fire, 0.9) },
     excution_04 = following { k.aura(t.rage, 1.6, 26), k.flames(t.fire, 1.2), k.lightning(t.thunder, 0.8) },
     burnstrike_02 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.3) },
+    rushlauncher_00 = following { k.trail(t.rage, 1.2), k.dust_trail(1) },
+    twister_00 = following { k.whirlwind(t.wind, 1.5), k.trail(t.wind, 1) },
     redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
     -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
     redline_01 = {

@@ -13,6 +13,7 @@ local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REV
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
 local HELL_IMPACT, DEMOLITION, EXECUTION, BURN_STRIKE = 3000, 3003, 3009, 3013
+local RUSH_LAUNCHER, TWISTER = 3004, 3008
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -461,5 +462,44 @@ skills.define {
             }),
             to('End', 'IsTimeout'),
         },
+    },
+}
+
+-- Dashes over the shared acts ------------------------------------------------------------------------------------------
+
+-- Rush Launcher: a dash that stops at the first enemy ahead and hurls it high with an upswing of the axe.
+skills.define {
+    id = RUSH_LAUNCHER, name = 'ラッシュランチャー', description = '突進して敵に迫り、\n斧で高く打ち上げる。', emoji = '🚀', mana = 2, power = 230, range = 14,
+    effects = { 'efp_rushlauncher_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMove', { speed = 0.46, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) }, vfx = { acts.vfx('efp_rushlauncher_00') } }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act(nil, {
+                motion = motion('hot_swing', { acts.strike(blow(RUSH_LAUNCHER, 'blunt', 'l', 100, { BlownReaction = 'ROLLING_BLOWN', HitDir = 'BLOW_FORWARD' }), acts.sphere(1.7, 0.8), 14, 22) },
+                    swing('efp_swing_heavy', 14)),
+                physics = { SpeedXZ = 0.15, Friction = 0.02 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Twister: a spinning dash that cuts everything it passes, again and again.
+skills.define {
+    id = TWISTER, name = 'ツイスター', description = '回転しながら突き進み、\n触れた敵を何度も斬りつける。', emoji = '🌪', mana = 2, power = 210, range = 14,
+    effects = { 'efp_twister_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMove', {
+                speed = 0.4, frames = 48, motion = 'spin_l', vfx = { acts.vfx('efp_twister_00') },
+                clips = { acts.strike(jab(TWISTER, 'slash', 25, { HitDir = 'BLOW_SPREAD', MultiHit = 4 }), acts.sphere(1.6)) },
+            }),
+            to('RunOut', 'IsActionEnd'),
+        },
+        melee.run_out(),
     },
 }

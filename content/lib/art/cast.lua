@@ -150,9 +150,11 @@ hero('イルゼ', 5, FIRE, { skin = skins.fair, hair = 0xE0A83E, eyes = 0x4DB874
 hero('ガラン', 7, WATER, { skin = skins.warm, hair = 0x2E4A6E, eyes = 0xFF8A3D, brow = 14 },
     function(color, tone) return { hair.short(color), hats.headband(tone.main, colors.cream) } end)
 
--- The warrior who comes through the gacha with the skills that the other warriors leave.
+-- The warriors who come through the gacha with the skills that the other warriors leave.
 hero('ザラ', 3, FIRE, { skin = skins.tan, hair = 0x2E2A3F, eyes = 0xFF8A3D, brow = 10, female = true },
     function(color, tone) return { hair.ponytail(color, tone.main), hats.horned(tone.dark, colors.gold) } end)
+hero('バルド', 3, LIGHT, { skin = skins.warm, hair = 0xE8D9B0, eyes = 0x3FA7D6, brow = 14 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(colors.gold, tone.main) } end)
 
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
