@@ -31,6 +31,13 @@ effects.define {
     burnstrike_02 = following { k.flames(t.fire, 1.1), k.trail(t.fire, 1.3) },
     rushlauncher_00 = following { k.trail(t.rage, 1.2), k.dust_trail(1) },
     twister_00 = following { k.whirlwind(t.wind, 1.5), k.trail(t.wind, 1) },
+    ragingheat_00 = following(k.flames(t.fire, 1.3)),
+    ragingheat_01 = following(k.trail(t.fire, 1.4)),
+    ragingheat_02 = following(k.aura(t.fire, 1.2, 20)),
+    ragingheat_03 = k.pool(t.fire, 0.6),
+    ragingheat_04 = following(k.barrier(t.fire, 1.1)),
+    ragingheat_05 = following(k.burst(t.fire, 1.2)),
+    ragingheat_06 = k.explosion(t.fire, 1.6),
     redcross_00 = following { k.trail(t.rage, 1.3), k.dust_trail(1) },
     -- A line on the ground from the effect's place along its +Z, 20 long at scale 1.
     redline_01 = {

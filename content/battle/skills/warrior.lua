@@ -13,7 +13,7 @@ local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REV
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
 local HELL_IMPACT, DEMOLITION, EXECUTION, BURN_STRIKE = 3000, 3003, 3009, 3013
-local RUSH_LAUNCHER, TWISTER = 3004, 3008
+local RUSH_LAUNCHER, TWISTER, RAGING_HEAT = 3004, 3008, 3016
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -501,5 +501,33 @@ skills.define {
             to('RunOut', 'IsActionEnd'),
         },
         melee.run_out(),
+    },
+}
+
+-- Raging Heat: a charge in flames that strikes all in its path again and again and leaves fire on the ground, then a
+-- recoil, and the warrior is left burning. Its effects are played by its code, when it decides.
+local function heat(index, fields) return acts.vfx('efp_ragingheat_0' .. index, 0, merge(by_act, fields)) end
+local rh_move = acts.strike(acts.attack { kind = 'fire', weight = 's', SkillId = RAGING_HEAT, AttackRate = 20, AttackName = 'RH_Move' }, acts.sphere(0.8, 0.3))
+local rh_attack = acts.strike(jab(RAGING_HEAT, 'fire', 12, { AttackName = 'RH_Attack', HitDir = 'BLOW_SPREAD', BurningValue = 10 }), acts.sphere(1.5, 0.6), 0, 6)
+skills.define {
+    id = RAGING_HEAT, name = 'レイジングヒート', description = '炎をまとって突進し、\n進路の敵を何度も焼き斬る。', emoji = '☄', element = FIRE, mana = 4, power = 340, range = 16,
+    effects = { 'efp_ragingheat_00', 'efp_ragingheat_01', 'efp_ragingheat_02', 'efp_ragingheat_03', 'efp_ragingheat_04', 'efp_ragingheat_05', 'efp_ragingheat_06' },
+    flow = {
+        state('Start') {
+            act('PlActRagingHeat', {
+                motions = {
+                    motion('dash_s', nil, { vfx = { heat(5) }, se = { acts.sound('se_fire') } }),
+                    motion('dash_l', { rh_move, rh_attack }, {
+                        vfx = { heat(0), heat(1), heat(2), heat(3, { AttachJoint = 'Root', PositionOffset = { 0, 0, -0.4 } }), heat(4) },
+                        se = { acts.sound('se_swing_m') },
+                    }),
+                    motion('back_leap', nil, { vfx = { heat(6) }, se = { acts.sound('se_thunder', 30) } }),
+                    motion('dm_fire'),
+                },
+                physics = { SpeedXZ = 0.42 }, float0 = 0.02, float1 = 2, float2 = 0.03, float3 = 24, int0 = 3,
+                TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }

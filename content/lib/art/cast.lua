@@ -155,6 +155,8 @@ hero('ザラ', 3, FIRE, { skin = skins.tan, hair = 0x2E2A3F, eyes = 0xFF8A3D, br
     function(color, tone) return { hair.ponytail(color, tone.main), hats.horned(tone.dark, colors.gold) } end)
 hero('バルド', 3, LIGHT, { skin = skins.warm, hair = 0xE8D9B0, eyes = 0x3FA7D6, brow = 14 },
     function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(colors.gold, tone.main) } end)
+hero('エルザ', 3, WATER, { skin = skins.fair, hair = 0x9FD8FF, eyes = 0xE0558F, brow = 6, female = true },
+    function(color, tone) return { hair.twintails(color, tone.main), hats.horned(colors.steel, tone.main) } end)
 
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },

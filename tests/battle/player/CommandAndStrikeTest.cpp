@@ -257,6 +257,19 @@ TEST_F(KnightAndWarriorTest, CycloneDrawsInOnlyTheEnemiesWithinReachAndStandsFir
     EXPECT_EQ(Hero()->CollisionManager->PushWeightRate, 1);
 }
 
+TEST_F(KnightAndWarriorTest, RagingHeatChargesThroughItsTargetAgainAndAgainAndLeavesTheWarriorBurning)
+{
+    ASSERT_TRUE(Choose(SkillInfo::RAGING_HEAT, {.Party = {{.Model = Warrior, .At = {0, -4}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 300));
+    support::RunFrames(20);
+    Photo("raging_heat");
+    const int64_t first = Loss(Enemy());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_GT(Loss(Enemy()), first) << "the charge strikes afresh in every loop";
+    EXPECT_TRUE(Hero()->IsBurning()) << "the recoil leaves the warrior on fire";
+}
+
 TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
 {
     ASSERT_TRUE(Choose(SkillInfo::WAR_CRY, {.Party = {{.Model = Warrior, .At = {0, -3}}, {.At = {3, -5}}}}));
