@@ -239,6 +239,7 @@ skills.define {
     id = SHARED_PAIN, name = 'シェアードペイン', description = '自分の体力を削って\n渾身の一撃を放つ。', emoji = '💢', mana = 2, power = 360, range = 6,
     effects = { 'efp_sharedpain_00' },
     adjust = obj('SharedPainAdjustParam')(by_level(function(level) return { Mag = 0.6 + 0.2 * level } end)),
+    ai = { AIAction = 'AIActSharedPain' },
     flow = {
         state('Start') { to('Lege', 'Effect1'), to('Plain') },
         state('Plain') { pain('PlActSharedPain'), to('End', 'IsMotionEnd') },
