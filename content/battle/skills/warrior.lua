@@ -12,7 +12,8 @@ local blow, jab, motion = melee.blow, melee.jab, melee.motion
 local BACK_SLASH, WAR_CRY, BERSERKER, BLOOD_SUCKER, FULL_METAL_IMPACT, CROSS_REVOLVER = 3001, 3002, 3011, 3012, 3014, 3015
 local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
-local HELL_IMPACT, DEMOLITION = 3000, 3003
+local HELL_IMPACT, DEMOLITION, EXECUTION, BURN_STRIKE = 3000, 3003, 3009, 3013
+local RUSH_LAUNCHER, TWISTER, RAGING_HEAT = 3004, 3008, 3016
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -238,6 +239,7 @@ skills.define {
     id = SHARED_PAIN, name = 'シェアードペイン', description = '自分の体力を削って\n渾身の一撃を放つ。', emoji = '💢', mana = 2, power = 360, range = 6,
     effects = { 'efp_sharedpain_00' },
     adjust = obj('SharedPainAdjustParam')(by_level(function(level) return { Mag = 0.6 + 0.2 * level } end)),
+    ai = { AIAction = 'AIActSharedPain' },
     flow = {
         state('Start') { to('Lege', 'Effect1'), to('Plain') },
         state('Plain') { pain('PlActSharedPain'), to('End', 'IsMotionEnd') },
@@ -376,5 +378,157 @@ skills.define {
             to('End', 'IsMotionEnd'),
         },
         melee.run_out(),
+    },
+}
+
+-- Execution: the warrior raises its axe and charges it through the turns of the others, glowing brighter each turn,
+-- then brings it down, the heavier for each turn charged; the legendary one lunges at the foe before it raises it.
+local charge_axe = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlChargeAxe' })
+local raised = melee.motion('charge_l', nil, { keep = true })
+local function axe_blow(rate, radius)
+    return acts.collision(concat(melee.body, {
+        acts.strike(blow(EXECUTION, 'slash', 'l', rate, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(radius, 0.8), 26, 36),
+    }))
+end
+skills.define {
+    id = EXECUTION, name = 'エクスキューション', description = '斧を掲げて力をため、\nためたターンの数だけ重い一撃を放つ。', emoji = '🪓', mana = 3, power = 240, range = 5,
+    effects = { 'efp_excution_02', 'efp_excution_03', 'efp_excution_04', 'efp_excution_05' },
+    flow = {
+        state('Start') {
+            act(nil, { motion = melee.motion('charge_s', nil, { se = { acts.sound('se_cast') } }), TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 } }),
+            to('Trip', 'IsMotionEnd', 'Effect1'), to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act('PlActChargeAxeContinue', { motion = raised, Timeout = 2, Shl = { acts.spawn(charge_axe) } }) },
+        state('Trip') {
+            act('PlActChargeAxeTrip', {
+                motion = motion('execution_trip', { acts.strike(jab(EXECUTION, 'slash', 40), acts.sphere(1.4, 0.6), 25, 35) }, swing('efp_swing_slash', 25)),
+                float0 = 0.3, float1 = 0.01, ActionType = 'ATTACK', Shl = { acts.spawn(charge_axe, { Delay = 2 }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('ArmLege', 'IsMotionEnd'),
+        },
+        state('ArmLege') { act('PlActSubFsmContinue', { motion = raised }) },
+        state('Footwork') {
+            act('PlActChargeAxeFootwork', { motion = raised, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            to('Attack', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActChargeAxeAttack', {
+                motion = motion('execution', { acts.strike(blow(EXECUTION, 'slash', 'l', 60, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.6, 0.8), 26, 36) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 26), acts.burst('efp_blast_fire', 28) }, se = { acts.sound('se_swing_l', 26), acts.sound('se_thunder', 28) },
+                    quake = { acts.quake(0.25, 16) },
+                }),
+                CollisionSequencePool = { axe_blow(100, 1.8), axe_blow(150, 2.2), axe_blow(220, 2.8) },
+                physics = { SpeedXZ = 0.2, Friction = 0.02 }, ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('SecondEnd', 'IsMotionEnd'),
+        },
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = melee.motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+        ints = { ChargeTurn = 0 },
+    },
+}
+
+-- Burn Strike: the warrior dashes wrapped in flame, untouchable, and strikes; the flame of the strike hangs where it
+-- struck, and its burn bites whatever reels within it. Cut short, the strike takes its burn back.
+local BURN_FRAMES = 90
+local burn = shells.setup({
+    state('Burn') {
+        acts.shell_act(nil, {
+            collision = { acts.strike(acts.attack { kind = 'fire', weight = 's', SkillId = BURN_STRIKE, AttackRate = 15, MultiHit = -1, BurningValue = 30 }, acts.sphere(2)) },
+            Busy = false, Timeout = BURN_FRAMES,
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlBurn' })
+local flame = shells.setup({
+    state('Strike') { acts.shell_act(nil, { Busy = false, Timeout = BURN_FRAMES }), to('Die', 'IsTimeout') },
+    shells.die(),
+    bools = { 'IsEffectEnd', 'IsMoveStart' },
+}, { ClassName = 'ShlBurnStrike' })
+skills.define {
+    id = BURN_STRIKE, name = 'バーンストライク', description = '炎をまとって突撃し、\n斬りつけた場所を燃え上がらせる。', emoji = '🔥', element = FIRE, mana = 3, power = 270, range = 12,
+    effects = { 'efp_burnstrike_00', 'efp_burnstrike_01', 'efp_burnstrike_02' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActBurnStrikeStart', { speed = 0.42, frames = 40, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) } }),
+            to('Attack', 'ToAttack'), to('Attack', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act('PlActBurnStrikeLoop', {
+                motion = motion('slash', { acts.strike(blow(BURN_STRIKE, 'fire', 'l', 100, { HitDir = 'BLOW_SPREAD', BurningValue = 40 }), acts.sphere(1.8, 0.7), 8, 16) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 8) }, se = { acts.sound('se_fire', 8) },
+                }),
+                Shl = { acts.spawn(burn, { Delay = 8, Position = { 0, 0, 1.2 } }), acts.spawn(flame, { Delay = 8, Position = { 0, 0, 1.2 }, IntParam = { 150 } }) },
+                physics = { SpeedXZ = 0.1, Friction = 0.02 }, Timeout = 40, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsTimeout'),
+        },
+    },
+}
+
+-- Dashes over the shared acts ------------------------------------------------------------------------------------------
+
+-- Rush Launcher: a dash that stops at the first enemy ahead and hurls it high with an upswing of the axe.
+skills.define {
+    id = RUSH_LAUNCHER, name = 'ラッシュランチャー', description = '突進して敵に迫り、\n斧で高く打ち上げる。', emoji = '🚀', mana = 2, power = 230, range = 14,
+    effects = { 'efp_rushlauncher_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMove', { speed = 0.46, frames = 42, clips = { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) }, vfx = { acts.vfx('efp_rushlauncher_00') } }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsActionEnd'),
+        },
+        state('Attack') {
+            act(nil, {
+                motion = motion('hot_swing', { acts.strike(blow(RUSH_LAUNCHER, 'blunt', 'l', 100, { BlownReaction = 'ROLLING_BLOWN', HitDir = 'BLOW_FORWARD' }), acts.sphere(1.7, 0.8), 14, 22) },
+                    swing('efp_swing_heavy', 14)),
+                physics = { SpeedXZ = 0.15, Friction = 0.02 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Twister: a spinning dash that cuts everything it passes, again and again.
+skills.define {
+    id = TWISTER, name = 'ツイスター', description = '回転しながら突き進み、\n触れた敵を何度も斬りつける。', emoji = '🌪', mana = 2, power = 210, range = 14,
+    effects = { 'efp_twister_00' },
+    flow = {
+        state('Start') {
+            melee.dash('PlActMove', {
+                speed = 0.4, frames = 48, motion = 'spin_l', vfx = { acts.vfx('efp_twister_00') },
+                clips = { acts.strike(jab(TWISTER, 'slash', 25, { HitDir = 'BLOW_SPREAD', MultiHit = 4 }), acts.sphere(1.6)) },
+            }),
+            to('RunOut', 'IsActionEnd'),
+        },
+        melee.run_out(),
+    },
+}
+
+-- Raging Heat: a charge in flames that strikes all in its path again and again and leaves fire on the ground, then a
+-- recoil, and the warrior is left burning. Its effects are played by its code, when it decides.
+local function heat(index, fields) return acts.vfx('efp_ragingheat_0' .. index, 0, merge(by_act, fields)) end
+local rh_move = acts.strike(acts.attack { kind = 'fire', weight = 's', SkillId = RAGING_HEAT, AttackRate = 20, AttackName = 'RH_Move' }, acts.sphere(0.8, 0.3))
+local rh_attack = acts.strike(jab(RAGING_HEAT, 'fire', 12, { AttackName = 'RH_Attack', HitDir = 'BLOW_SPREAD', BurningValue = 10 }), acts.sphere(1.5, 0.6), 0, 6)
+skills.define {
+    id = RAGING_HEAT, name = 'レイジングヒート', description = '炎をまとって突進し、\n進路の敵を何度も焼き斬る。', emoji = '☄', element = FIRE, mana = 4, power = 340, range = 16,
+    effects = { 'efp_ragingheat_00', 'efp_ragingheat_01', 'efp_ragingheat_02', 'efp_ragingheat_03', 'efp_ragingheat_04', 'efp_ragingheat_05', 'efp_ragingheat_06' },
+    flow = {
+        state('Start') {
+            act('PlActRagingHeat', {
+                motions = {
+                    motion('dash_s', nil, { vfx = { heat(5) }, se = { acts.sound('se_fire') } }),
+                    motion('dash_l', { rh_move, rh_attack }, {
+                        vfx = { heat(0), heat(1), heat(2), heat(3, { AttachJoint = 'Root', PositionOffset = { 0, 0, -0.4 } }), heat(4) },
+                        se = { acts.sound('se_swing_m') },
+                    }),
+                    motion('back_leap', nil, { vfx = { heat(6) }, se = { acts.sound('se_thunder', 30) } }),
+                    motion('dm_fire'),
+                },
+                physics = { SpeedXZ = 0.42 }, float0 = 0.02, float1 = 2, float2 = 0.03, float3 = 24, int0 = 3,
+                TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }

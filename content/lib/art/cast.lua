@@ -150,9 +150,13 @@ hero('イルゼ', 5, FIRE, { skin = skins.fair, hair = 0xE0A83E, eyes = 0x4DB874
 hero('ガラン', 7, WATER, { skin = skins.warm, hair = 0x2E4A6E, eyes = 0xFF8A3D, brow = 14 },
     function(color, tone) return { hair.short(color), hats.headband(tone.main, colors.cream) } end)
 
--- The warrior who comes through the gacha with the skills that the other warriors leave.
+-- The warriors who come through the gacha with the skills that the other warriors leave.
 hero('ザラ', 3, FIRE, { skin = skins.tan, hair = 0x2E2A3F, eyes = 0xFF8A3D, brow = 10, female = true },
     function(color, tone) return { hair.ponytail(color, tone.main), hats.horned(tone.dark, colors.gold) } end)
+hero('バルド', 3, LIGHT, { skin = skins.warm, hair = 0xE8D9B0, eyes = 0x3FA7D6, brow = 14 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.horned(colors.gold, tone.main) } end)
+hero('エルザ', 3, WATER, { skin = skins.fair, hair = 0x9FD8FF, eyes = 0xE0558F, brow = 6, female = true },
+    function(color, tone) return { hair.twintails(color, tone.main), hats.horned(colors.steel, tone.main) } end)
 
 -- The fourth thief of the gacha, a dark-element bomb maker.
 hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, brow = 4, female = true },

@@ -34,7 +34,7 @@ for name, long_motion in pairs {
     blood_sucker = { like = 'thrust', frames = 76 }, cross_revolver = { like = 'spin', frames = 76 }, full_swing = { like = 'swing', frames = 80 },
     blaze_rush = { like = 'spin', frames = 160 }, back_slash = { like = 'slash_back', frames = 40 },
     shared_pain = { like = 'smash', frames = 64 }, hot_swing = { like = 'uppercut', frames = 60 },
-    demolition = { like = 'tackle', frames = 64 },
+    demolition = { like = 'tackle', frames = 64 }, execution = { like = 'smash', frames = 70 }, execution_trip = { like = 'thrust', frames = 48 },
 } do melee.motions[name] = long_motion end
 
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.

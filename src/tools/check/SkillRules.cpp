@@ -111,3 +111,23 @@ void CheckBalloonSteps(check::ContentCheck& content)
 
 const check::ContentRule balloonGrowsInSteps(CheckBalloonSteps);
 } // namespace skill_rules
+
+namespace skill_rules
+{
+/// Raging Heat starts and recoils at its charge speed divided by `float1` and `int0`: a divisor of zero would leave
+/// the warrior standing; and Execution's release takes one attack set for each of the three turns it may charge.
+void CheckWarriorDivisorsAndSets(check::ContentCheck& content)
+{
+    constexpr size_t ExecutionCharges = 3;
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName == "PlActRagingHeat" &&
+            (!state.ActParam || state.ActParam->float1 <= 0 || state.ActParam->int0 <= 0))
+            content.Report(path, "Raging Heat needs a start (float1) and a recoil (int0) divisor above zero");
+        if (state.ActionName == "PlActChargeAxeAttack" &&
+            (!state.ActParam || state.ActParam->CollisionSequencePool.size() < ExecutionCharges))
+            content.Report(path, "Execution's release needs an attack set for each of three charged turns");
+    });
+}
+
+const check::ContentRule warriorDivisorsAndSets(CheckWarriorDivisorsAndSets);
+} // namespace skill_rules

@@ -257,6 +257,46 @@ TEST_F(KnightAndWarriorTest, CycloneDrawsInOnlyTheEnemiesWithinReachAndStandsFir
     EXPECT_EQ(Hero()->CollisionManager->PushWeightRate, 1);
 }
 
+TEST_F(KnightAndWarriorTest, RagingHeatChargesThroughItsTargetAgainAndAgainAndLeavesTheWarriorBurning)
+{
+    ASSERT_TRUE(Choose(SkillInfo::RAGING_HEAT, {.Party = {{.Model = Warrior, .At = {0, -4}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 300));
+    support::RunFrames(20);
+    Photo("raging_heat");
+    const int64_t first = Loss(Enemy());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_GT(Loss(Enemy()), first) << "the charge strikes afresh in every loop";
+    EXPECT_TRUE(Hero()->IsBurning()) << "the recoil leaves the warrior on fire";
+}
+
+TEST_F(KnightAndWarriorTest, AutoBattleSpendsHpOnSharedPainOnlyWhileTheWarriorIsWell)
+{
+    BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}, .Skills = {SkillInfo::SHARED_PAIN * 10 + 1}}},
+                    .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 9, .Wait = 9}}}}};
+    ASSERT_TRUE(Start(plan));
+    int casts = 0;
+    Hero()->OnExecuteSkill.Add(Hero().Get(),
+                               [&](SkillInfo::SKILL_ID skill) { casts += skill == SkillInfo::SHARED_PAIN; });
+    Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 3);
+    ASSERT_TRUE(Press("AutoBattle"));
+    const int firstTurn = GameMain::Instance()->CurrentTurnCount;
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return GameMain::Instance()->CurrentTurnCount >= firstTurn + 4;
+        },
+        3600));
+    EXPECT_EQ(casts, 0) << "a hurt warrior keeps its HP";
+    Hero()->DamageCtrl->FillHP();
+    EXPECT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return casts > 0;
+        },
+        3600));
+}
+
 TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
 {
     ASSERT_TRUE(Choose(SkillInfo::WAR_CRY, {.Party = {{.Model = Warrior, .At = {0, -3}}, {.At = {3, -5}}}}));

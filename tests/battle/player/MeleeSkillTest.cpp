@@ -304,4 +304,29 @@ TEST_F(MeleeSkillTest, ChargeLanceWaitsThroughTheAlliesTurnsAndGrowsWithThem)
     };
     EXPECT_GT(damageWith(2, false), damageWith(0, true) * 1.3);
 }
+TEST_F(MeleeSkillTest, ExecutionChargesThroughTheAlliesTurnsAndFallsTheHeavierForThem)
+{
+    const auto damageWith = [&](int allies) {
+        BattlePlan plan{.Party = {{.Model = "pl0005", .At = {0, -2}}}};
+        for (int i = 0; i < allies; ++i)
+            plan.Party.push_back({.At = {-5.0f + 10 * i, -6}});
+        EXPECT_TRUE(StartWith(SkillInfo::EXECUTION, plan));
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        for (int i = 0; i < allies; ++i)
+        {
+            EXPECT_TRUE(AwaitTurnChange());
+            EXPECT_TRUE(AwaitPlayerTurn());
+            EXPECT_EQ(Loss(Enemy()), 0);
+            Photo("execution");
+            Flick({0, -1});
+        }
+        EXPECT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+        const int64_t damage = Loss(Enemy());
+        EXPECT_TRUE(AwaitPlayerTurn());
+        EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]) << "the charge is spent";
+        return damage;
+    };
+    EXPECT_GT(damageWith(2), damageWith(0) * 1.3);
+}
 } // namespace melee_skill_test

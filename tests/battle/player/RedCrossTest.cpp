@@ -12,7 +12,8 @@ namespace red_cross_test
 {
 using support::BattlePlan;
 
-constexpr auto Warrior = "pl0005";
+/// The warrior of the gacha who brings Red Cross.
+constexpr auto Warrior = "pl0037";
 
 /// The warrior leads a party of four, so that the member before it is the fourth.
 class RedCrossTest : public support::BattleFixture
@@ -21,8 +22,8 @@ protected:
     [[nodiscard]] Outcome Choose()
     {
         BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -4}, .Skills = {SkillInfo::RED_CROSS * 10 + 1}},
-                                  {.Model = "pl0007", .At = {-4, -6}},
-                                  {.Model = "pl0011", .At = {4, -6}},
+                                  {.Model = "pl0035", .At = {-4, -6}},
+                                  {.Model = "pl0036", .At = {4, -6}},
                                   {.Model = "pl0003", .At = {3, -1}}},
                         .Stages = {{.Enemies = {{.At = {0, 1}}}}}};
         if (Outcome started = Start(plan); !started)
