@@ -67,9 +67,10 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         {"gravity",
          {.Enemies = {WithAppearType(Foe("em018_05", {0, 3}, 150000, true), WaveUnitAppearType::Em018Another),
                       Foe("em026_02", {-3, 1}, 8000)}}},
-        // The basilisk's nest: the wood one's mushrooms and the fire one's barrier and rocks, beside the turn queue.
-        {"basilisk", {.Enemies = {Foe("em036_03", {0, 3}, 60000, true), Foe("em014_04", {-3, 1}, 8000)}}},
-        {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 60000, true), Foe("em013_02", {-3, 1}, 8000)}}},
+        // The basilisk's nest: the wood one's mushrooms and the fire one's barrier and rocks, beside the turn queue; it
+        // holds out for the whole sweep.
+        {"basilisk", {.Enemies = {Foe("em036_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
+        {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
         // The golem with its four limbs and the record of its core.
         {"golem",
          {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),
