@@ -1,5 +1,5 @@
--- The monk's shield and regeneration balls, the two fields that it lays (one that mends, one that strikes), and its
--- bone-breaking punch and the party heal under wings of light.
+-- The monk's shield, regeneration, cure and blessing balls, the hearts it sends to the party, the two fields that it
+-- lays (one that mends, one that strikes), and its bone-breaking punch and the party heal under wings of light.
 local acts = require('battle.acts')
 local flow = require('flow')
 local flows = require('battle.player_flows')
@@ -200,6 +200,72 @@ skills.define {
                 physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
             }),
             to('End', 'IsActionEnd'),
+        },
+    },
+}
+
+-- Cure ------------------------------------------------------------------------------------------------------------------
+
+-- The ball flies to the ally along the flick and, on its touch, rids that ally of its ailments.
+local CURE = 5017
+local cure_ball = shells.buff_ball {
+    attack = obj('AttackParam') { SkillId = CURE, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveCure', arrival = 'ShlActHealState', class = 'ShlCure',
+}
+
+skills.define {
+    id = CURE, name = 'キュア', description = 'フリックした方向の仲間1人の\n状態異常を治す。', emoji = '💧', element = LIGHT, mana = 1, power = 0, range = 30,
+    effects = { 'efp_cure_00', 'efp_cure_01' },
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActCure' },
+    flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(cure_ball, { Delay = release(16) }) } }) },
+}
+
+-- Shukufuku and Innocent Heart ---------------------------------------------------------------------------------------------
+
+-- A blessing gives its ally its own skill's effect, but a monk the effect of the first attack of its pool.
+local SHUKUFUKU, INNOCENT_HEART = 5014, 5019
+local POWER_PERUP = 4
+local function blessing(skill, monks_get, flight, class)
+    return shells.buff_ball {
+        attack = obj('AttackParam') {
+            SkillId = skill, HitSelf = true, Orientation = 'WIDE', AttackParamPool = { obj('AttackParam') { SkillId = monks_get, HitSelf = true, Orientation = 'WIDE' } },
+        },
+        act = flight, class = class,
+    }
+end
+
+-- Warriors and the like have their attack raised; a monk is shielded as Mana Shield shields.
+local blessed = blessing(SHUKUFUKU, MANA_SHIELD, 'ShlActBuffFlicMoveShukufuku', 'ShlShukufuku')
+
+skills.define {
+    id = SHUKUFUKU, name = '祝福', description = 'フリックした方向の仲間1人の攻撃力を上げる。\n僧侶には受けるダメージを減らす盾を張る。', emoji = '🕊️', element = LIGHT, mana = 2, power = 0, range = 30,
+    effects = { 'efp_godbless_01', 'efp_godbless_02', 'efp_manashield_01' },
+    row = function(factor) return { effect_id = POWER_PERUP, effect_value = math.floor(2500 * factor), effect_turn = 3 } end,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(blessed, { Delay = release(16) }) } }) },
+}
+
+-- One heart for each member of the party: the others are healed, and a monk among them regenerates instead. The act
+-- aims the hearts and leaves the state to the flow, which waits out the cast.
+local PARTY_SIZE, HEART_CAST = 4, 90
+local heart = blessing(INNOCENT_HEART, REGENERATE, 'ShlActBuffFlicMoveInnocentHeart', 'ShlInnocentHeart')
+local hearts = {}
+for _ = 1, PARTY_SIZE do hearts[#hearts + 1] = acts.spawn(heart, { Delay = release(16) }) end
+
+skills.define {
+    id = INNOCENT_HEART, name = 'イノセントハート', description = '仲間全員にハートを送って回復する。\n僧侶はターンのはじめに回復するようになる。', emoji = '💗', element = LIGHT, mana = 3, power = 0, range = 30,
+    effects = { 'efp_godbless_01', 'efp_godbless_02' },
+    row = function(factor) return { effect_id = RECOVERY_HP_PER, effect_value = math.floor(4000 * factor) } end,
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = {
+        state('Start') {
+            acts.act('PlActInnocentHeartShl', {
+                motions = {
+                    melee.motion('cast_s', nil, { vfx = { acts.vfx('efp_cast_light') }, se = { acts.sound('se_cast') } }),
+                    melee.motion('cast_l', nil, { vfx = { acts.vfx('efp_cast_light') } }), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
+                },
+                float3 = 16, Shl = hearts, TurnTo = 'INPUT_DIR', Timeout = HEART_CAST, physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsTimeout'),
         },
     },
 }

@@ -127,7 +127,7 @@ function shells.buff_ball(ball)
             to('Buff', 'IsActionEnd'),
         },
         state('Buff') {
-            act('ShlActBuff', { collision = { acts.buff(ball.attack, acts.capsule(DEFAULT_RADIUS, 0, { 0, -BALL_DROP, 0 })) }, Timeout = 4 }),
+            act(ball.arrival or 'ShlActBuff', { collision = { acts.buff(ball.attack, acts.capsule(DEFAULT_RADIUS, 0, { 0, -BALL_DROP, 0 })) }, Timeout = 4 }),
             to('Die', 'IsHit'),
             to('Die', 'IsTimeout'),
         },

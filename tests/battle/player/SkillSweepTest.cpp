@@ -131,6 +131,7 @@ enum class Kind
 {
     DAMAGE,    ///< Hurts a foe.
     HEAL,      ///< Restores an ally's HP.
+    CURE,      ///< Rids an ally of its ailments.
     BUFF,      ///< Gives its row's effect to an ally or a foe.
     SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
                ///< blows that land on the caster.
@@ -144,6 +145,8 @@ Kind KindOf(const SkillParam& skill)
         return Kind::DAMAGE;
     if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
         return Kind::STANCE;
+    if (skill.AIAction == "AIActCure")
+        return Kind::CURE;
     if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
         return Kind::HEAL;
     const auto& row = *skill.MasterDataActiveSkill;
@@ -316,7 +319,7 @@ protected:
     /// Where the cast goes: onto the ally for what helps, else straight at the foe.
     static Vec3 Aim(Kind kind)
     {
-        const bool helps = kind == Kind::HEAL || kind == Kind::BUFF;
+        const bool helps = kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF;
         const Ref<UnitBase> target = helps ? Ref<UnitBase>(Ally()) : Foes().front();
         return (target->Position - Caster()->Position).Normalized();
     }
@@ -406,6 +409,7 @@ protected:
         case Kind::DAMAGE:
         case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
+        case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
         case Kind::BUFF:
             // The row's effect may go to allies or, as hate does, to foes.
             return Play(
@@ -524,6 +528,11 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
         Caster()->PassiveId.back() = c.Skill * 10 + 1;
     if (kind == Kind::HEAL)
         Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
+    if (kind == Kind::CURE)
+    {
+        Ally()->OnBurning();
+        ASSERT_TRUE(Ally()->IsBurning());
+    }
     NoteHp();
     Before = Rest::Of(*Caster());
 
