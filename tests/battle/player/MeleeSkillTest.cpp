@@ -1,13 +1,16 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffData.h"
+#include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/UnitParam.h"
 #include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
 #include "battle/player/skill/monk/Skill5022AdjustParam.h"
@@ -197,6 +200,75 @@ TEST_F(MeleeSkillTest, ThePartyHealGivesItsSecondLevelAmountsButTheFirstLevelsTu
     EXPECT_EQ(buff(SkillEffectID::DEF_PERUP)->value, tuning->m_DefUpRateLv2);
     EXPECT_EQ(buff(SkillEffectID::DEF_PERUP)->turn, tuning->m_NumRegeneTurnLv1);
     EXPECT_TRUE(Hero()->BuffParam->IsBuff(SkillEffectID::DEF_PERUP));
+    ASSERT_TRUE(AwaitPlayerTurn());
+}
+
+constexpr const char* MonkModel = "pl0009";
+
+TEST_F(MeleeSkillTest, InnocentHeartHealsTheOthersAndLetsAMonkRegenerateInstead)
+{
+    BattlePlan plan{.Party = {{.Model = MonkModel, .At = {0, -3}, .Hp = 20000},
+                              {.At = {3, -4}, .Hp = 20000},
+                              {.Model = MonkModel, .At = {-3, -4}, .Hp = 20000},
+                              {.At = {0, -6}, .Hp = 20000}}};
+    ASSERT_TRUE(StartWith(SkillInfo::INNOCENT_HEART, plan));
+    for (int member = 0; member < 4; ++member)
+        Hero(member)->DamageCtrl->SetHP(Hero(member)->DamageCtrl->HPMax() / 2);
+    Hero(3)->DamageCtrl->SetHP(0);
+    Hero(3)->IsDead = true;
+    const int64_t half = Hero(1)->DamageCtrl->HP();
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return Hero(1)->DamageCtrl->HP() > half; }, 300));
+    ASSERT_TRUE(Await([&] { return Hero(2)->BuffParam->IsBuff(SkillEffectID::TURN_RECOVERY_HP_PER); }, 60));
+    Photo("InnocentHeartLanding");
+    EXPECT_EQ(Hero(2)->DamageCtrl->HP(), half);
+    EXPECT_FALSE(Hero(1)->BuffParam->IsBuff(SkillEffectID::TURN_RECOVERY_HP_PER));
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), half);
+    EXPECT_EQ(Hero(3)->DamageCtrl->HP(), 0);
+    ASSERT_TRUE(AwaitPlayerTurn());
+}
+
+class BlessingTest : public MeleeSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BlessingTest, RaisesAnAllysAttackButShieldsAMonk)
+{
+    const bool isMonk = GetParam();
+    BattlePlan plan{.Party = {{.Model = MonkModel, .At = {0, -3}, .Hp = 20000},
+                              {.Model = isMonk ? MonkModel : "pl0001", .At = {0, 1}, .Hp = 20000}}};
+    ASSERT_TRUE(StartWith(SkillInfo::SHUKUFUKU, plan));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0, 1});
+    const auto given = isMonk ? SkillEffectID::DAMAGE_CUT_PER : SkillEffectID::POWER_PERUP;
+    const auto withheld = isMonk ? SkillEffectID::POWER_PERUP : SkillEffectID::DAMAGE_CUT_PER;
+    ASSERT_TRUE(Await([&] { return Hero(1)->BuffParam->IsBuff(given); }, 300));
+    Photo(isMonk ? "BlessingOnAMonk" : "BlessingOnAFencer");
+    EXPECT_FALSE(Hero(1)->BuffParam->IsBuff(withheld));
+    ASSERT_TRUE(AwaitPlayerTurn());
+}
+
+INSTANTIATE_TEST_SUITE_P(ToAMonkOrNot, BlessingTest, testing::Bool());
+
+TEST_F(MeleeSkillTest, CureRidsTheAllyOfEveryAilmentAndTheGravityOnIt)
+{
+    BattlePlan plan{.Party = {{.Model = MonkModel, .At = {0, -3}, .Hp = 20000}, {.At = {0, 1}, .Hp = 20000}}};
+    ASSERT_TRUE(StartWith(SkillInfo::CURE, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->OnBurning();
+    ally->UnitParam->StateResist[StatusManager::STATE::POISON] = 0;
+    ally->StatusManager->AddStateValue_basedouble(StatusManager::STATE::POISON, 100, false);
+    ally->BuffManager->AddBuff(ally, SkillEffectID::GRAVITY_CONTROL, 1, 3, 0, BuffData::DEC_TYPE::NONE);
+    ASSERT_TRUE(ally->IsBurning() && ally->StatusManager->IsPoison());
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0, 1});
+    ASSERT_TRUE(Await([&] { return !ally->IsBurning(); }, 300));
+    Photo("CureLanding");
+    EXPECT_FALSE(ally->StatusManager->IsPoison());
+    EXPECT_FALSE(ally->BuffParam->IsBuff(SkillEffectID::GRAVITY_CONTROL));
     ASSERT_TRUE(AwaitPlayerTurn());
 }
 
