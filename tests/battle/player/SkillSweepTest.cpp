@@ -633,22 +633,55 @@ TEST_F(CastTest, ChoosingASkillLightsItsManaAndItsFlickPlaysTheCutIn)
     EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 900));
 }
 
-TEST_F(CastTest, AutoBattleHealsTheHurt)
+class AutoHealTest : public CastTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
-    constexpr auto Skill = SkillInfo::HEAL;
-    ASSERT_TRUE(Start({.Party = {{.Model = "pl0009", .At = {0, -4}, .Skills = {Skill * 10 + 1}}, {.At = {3, -4}}},
+};
+
+TEST_P(AutoHealTest, AutoBattleHealsTheHurt)
+{
+    const SkillInfo::SKILL_ID skill = GetParam();
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0009", .At = {0, -4}, .Skills = {skill * 10 + 1}}, {.At = {3, -4}}},
                        .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9}}}}}));
     const Ref<PlayerBase> ally = Hero(1);
     ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 4);
     const int64_t hurt = ally->DamageCtrl->HP();
     bool hasHealed = false;
-    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { hasHealed |= skill == Skill; });
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID cast) { hasHealed |= cast == skill; });
 
     ASSERT_TRUE(Press("AutoBattle"));
     EXPECT_TRUE(Await(
         [&] {
             Hero()->Mana = FullMana;
             return hasHealed && ally->DamageCtrl->HP() > hurt;
+        },
+        3600));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoHealTest, testing::Values(SkillInfo::HEAL, SkillInfo::INNOCENT_HEART));
+
+TEST_F(CastTest, AutoBattleCuresTheBurningAlly)
+{
+    constexpr auto Skill = SkillInfo::CURE;
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0009", .At = {0, -4}, .Skills = {Skill * 10 + 1}}, {.At = {3, -4}}},
+                       .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9}}}}}));
+    const Ref<PlayerBase> ally = Hero(1);
+    bool hasCured = false;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID cast) { hasCured |= cast == Skill; });
+    // A healthy party gives the cure nothing to do.
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return GameMain::Instance()->ActivePlayer() == ally;
+        },
+        3600));
+    EXPECT_FALSE(hasCured);
+
+    ally->OnBurning();
+    EXPECT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return hasCured && !ally->IsBurning();
         },
         3600));
 }
