@@ -61,7 +61,8 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
          {.Enemies = {Foe("em023_04", {0, 3}, 60000, true), Foe("em050_05", {-3, 1}, 8000),
                       Foe("em012_01", {3, 1}, 8000)}}},
         {"knights", {.Enemies = {Foe("em007_05", {0, 3}, 60000, true), Foe("em010_05", {-3, 1}, 8000)}}},
-        {"sanctuary", {.Enemies = {Foe("em024_04", {0, 3}, 60000, true), Foe("em026_02", {-3, 1}, 8000)}}},
+        // Four heroes smash the light dragon down again and again: it needs a longer life to last the sweep's turns.
+        {"sanctuary", {.Enemies = {Foe("em024_04", {0, 3}, 200000, true), Foe("em026_02", {-3, 1}, 8000)}}},
         // The gravity giant of the sphere kind, whose spheres, barrier and black hole every device must place alike; it
         // holds out for the whole sweep.
         {"gravity",
