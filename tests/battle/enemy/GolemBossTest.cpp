@@ -182,9 +182,14 @@ TEST_F(GolemBoss, DeadLimbsCostLifeAtTheReuniteAndWithNoneLeftItOnlyBeams)
     EXPECT_FALSE(golem->RightArmUnit()) << "the blown-off limb is gone";
     EXPECT_TRUE(golem->LeftArmUnit());
 
-    // The last two die apart after the next knock-down: the core is bare, and every think brings the beam.
+    // The last two die apart after the next knock-down, its second, which angers it: the core is bare, and every
+    // think brings the beam.
     ASSERT_TRUE(AwaitState(fw, 20000));
     KnockDown(golem);
+    support::RunFrames(2);
+    EXPECT_TRUE(golem->IsAnger);
+    EXPECT_EQ(golem->KnockDownCount, 0);
+    Photo("golem_anger");
     ASSERT_TRUE(Watch([&] { return golem->LeftArmUnit()->State() != Em022LimbState::idle; }, 600));
     KillLimb(golem->LeftArmUnit());
     KillLimb(golem->RightLegUnit());
@@ -210,6 +215,14 @@ TEST_F(GolemBoss, DeadLimbsCostLifeAtTheReuniteAndWithNoneLeftItOnlyBeams)
         40000))
         << Describe();
     EXPECT_EQ(attacks, (std::vector{beam_sign_s, beam_sign_s}));
+
+    // Its death in final mode breaks the bare core.
+    golem->DamageCtrl->SetHP(0);
+    golem->IsDead = true;
+    golem->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([&] { return golem->State() == dead; }, 600)) << Describe();
+    support::RunFrames(60);
+    Photo("golem_death");
 }
 
 // A timed golem shows its countdown, which falls after each players' turn and rises at each knock-down; at 0 its next

@@ -255,7 +255,7 @@ void Em022::ShowFinalModeCount() const
 void Em022::ForceFinalModeByCountdown()
 {
     Fsm->SetParameter("ToBreak", true);
-    BreakLimb(true);
+    ForceFinalMode();
     LimbUnitFlag = 0;
     ForceFinalModeTurn = -1;
     IsForceFinalMode = true;

@@ -13,11 +13,19 @@
 #include "battle/stage/TurnManager.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
+#include "ui/battle/BattleHudCharacterContext.h"
 
 namespace em022_limb_acts
 {
 constexpr int ParkedWaitingTime = TurnManager::WaitTimeMax;
 constexpr float ShrinkSettleFrame = 50;
+
+/// The turns that the limb's plate shows until it acts.
+void ShowTurns(Em022Limb& limb)
+{
+    if (limb.BattleHudCharacterContext)
+        limb.BattleHudCharacterContext->SetTurnCount(limb.AppearWaitingTime);
+}
 
 /// Where the queue holds the party's first player, or -1.
 int FirstPlayerIndex()
@@ -90,6 +98,7 @@ class Em022LimbActAppear : public Em022LimbAct
         Em->Velocity = Em->AppearVelocity;
         Em->Acceleration = Vec3::Zero;
         Em->Friction = Em->AppearFriction;
+        em022_limb_acts::ShowTurns(*Em);
         em022_limb_acts::Requeue(*Em);
         Em->ChangeMoveLine(UnitManager::MOVE_LINE::ENEMY);
     }
@@ -105,6 +114,7 @@ class Em022LimbActAppearDie : public Em022LimbAct
         Em022LimbAct::Init();
         Em->Velocity = Em->AppearVelocity;
         Em->Friction = 0;
+        em022_limb_acts::ShowTurns(*Em);
     }
 
     void Advance() override { Em->InstantFlag |= CharacterBase::NO_BG_HIT | CharacterBase::DAMAGE_OFF; }
