@@ -82,7 +82,7 @@ scene('tutorialentry', node('tutorialentry') {
 scene('tutorialinitialize', node('tutorialinitialize') { node('TutorialInitializeRoot') { obj('TutorialInitializeRoot') {} } })
 
 local name_field = ui.input {
-    bind = 'PlayerName', placeholder = 'タップして入力', size = { 760, 120 },
+    bind = 'PlayerName', placeholder = 'タップして入力', CharacterLimit = 10, size = { 760, 120 },
     change = 'OnInputChange', finish = 'OnInputEnd', select = 'OnSelect',
 }
 

@@ -3,7 +3,8 @@ local home = require('home')
 local player = require('player')
 local tutorial = require('tutorial')
 
-tutorial.play('テスト', {
+-- The name typed is longer than a name may be; the field keeps its first ten characters.
+tutorial.play('テストのなまえはとても長い', {
     at_arrow = function()
         tutorial.flick(0, -1)
         player.wait(2)
@@ -19,5 +20,5 @@ local board, reward = boxes('LoginBonusBoard')[1], boxes('RewardWindow')[1]
 assert(board and reward, 'the login bonus is not shown')
 assert(reward.left > board.left and reward.right < board.right and reward.top > board.top, 'the reward hides the board')
 home.settle()
-assert(player.sees('テスト'))
+assert(player.sees('テストのなまえはとて') and not player.sees('テストのなまえはとても'))
 player.expect_no_warnings()

@@ -6,6 +6,13 @@ home.reach()
 player.photo('home')
 assert(player.sees('テスト'), 'the header lacks the name')
 
+-- The back key on the bare top screen asks the same question as the sub menu's title button.
+back()
+player.wait_text('タイトルに戻りますか？')
+player.press('いいえ')
+player.wait(1)
+assert(scene() == 'home' and not player.sees('タイトルに戻りますか？'))
+
 player.press('OnSubMenu')
 player.wait_button('タイトルへ')
 player.photo('sub_menu')

@@ -99,11 +99,41 @@ std::vector<Letter> ReadLetters(const TextSource& source)
     return letters;
 }
 
+// Japanese has no spaces, so a line may break only between phrases, which are told apart by their script: a run
+// of kanji or of katakana is one word, and the hiragana after it (its ending or particle) belong to it too.
+enum class Script
+{
+    Other,
+    Kanji,
+    Katakana,
+    Hiragana,
+};
+
+Script ScriptOf(char32_t c)
+{
+    if ((c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々' || c == U'〆')
+        return Script::Kanji;
+    if ((c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー' || c == U'・' || (c >= U'\uFF66' && c <= U'\uFF9F'))
+        return Script::Katakana;
+    if (c >= U'\u3041' && c <= U'\u3096')
+        return Script::Hiragana;
+    return Script::Other;
+}
+
+bool IsWithinPhrase(char32_t before, char32_t after)
+{
+    const Script left = ScriptOf(before);
+    const Script right = ScriptOf(after);
+    if (left == Script::Other || right == Script::Other)
+        return false;
+    return left == right || right == Script::Hiragana;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after)
 {
     const auto isInWord = [](char32_t c) { return c > U' ' && c <= U'~'; };
-    return !(isInWord(before) && isInWord(after)) && after != U' ' && NeverFirst.find(after) == NeverFirst.npos &&
-           NeverLast.find(before) == NeverLast.npos;
+    return !(isInWord(before) && isInWord(after)) && !IsWithinPhrase(before, after) && after != U' ' &&
+           NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos;
 }
 
 size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapWidth)
@@ -118,7 +148,15 @@ size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapW
             lastBreak = i;
         width += letters[i].Advance;
         if (wrapWidth > 0.0f && width > wrapWidth + WidthTolerance && i > begin && letters[i].Character != U' ')
-            return lastBreak > begin ? lastBreak : i;
+        {
+            if (lastBreak > begin)
+                return lastBreak;
+            // A phrase wider than the line is cut where it must be, but still never before a closing mark.
+            size_t cut = i;
+            while (cut > begin + 1 && NeverFirst.find(letters[cut].Character) != NeverFirst.npos)
+                --cut;
+            return cut;
+        }
     }
     return letters.size();
 }

@@ -273,6 +273,9 @@ int DriveScript::Enter()
         throw std::runtime_error("no text field has the keyboard; tap one first");
     Input::PendingText().Typed += TextAt(1);
     RunFrames(1);
+    // enter(text, false) leaves the field in edit, as a player who has not yet pressed Return.
+    if (lua_isboolean(_Lua, 2) && !lua_toboolean(_Lua, 2))
+        return 0;
     Input::PendingText().Submitted = true;
     RunFrames(1);
     return 0;

@@ -27,7 +27,7 @@
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), OPTIONAL_FIELDS(FriendButton),
-        METHODS(OnEnterState, OnUpdateState, OnLeaveState, OnFriendMenu));
+        METHODS(OnEnterState, OnUpdateState, OnLeaveState, OnFriendMenu, OnBackKey));
 
 const HomeRootManager::State& HomeRootManager::CurrentState() const
 {
@@ -118,11 +118,23 @@ void HomeRootManager::OnFrame()
     // The button belongs to the top screen, and goes with the dock's side panels.
     if (FriendButton)
     {
-        const bool isTop = CurrentState().Name == "Home" && _HomeResources->IsHomeDockExist() &&
-                           _HomeResources->HomeDock()->CanvasOf(HomeDockManager::CanvasType::LEFT_SIDE)->IsRunning();
+        const bool isTop = _IsTopScreen();
         if (FriendButton->IsActiveSelf() != isTop)
             FriendButton->SetActive(isTop);
     }
+}
+
+bool HomeRootManager::_IsTopScreen() const
+{
+    return CurrentState().Name == "Home" && _HomeResources->IsHomeDockExist() &&
+           _HomeResources->HomeDock()->CanvasOf(HomeDockManager::CanvasType::LEFT_SIDE)->IsRunning();
+}
+
+void HomeRootManager::OnBackKey()
+{
+    // The back key on the bare top screen asks, as the sub menu's title button does, whether to leave for the title.
+    if (_IsTopScreen() && !_HomeResources->HomeSubMenu()->IsBusy())
+        Raise("CallQuit");
 }
 
 void HomeRootManager::OnFriendMenu()

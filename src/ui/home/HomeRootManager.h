@@ -23,6 +23,7 @@ public:
     void OnUpdateState();
     void OnLeaveState();
     void OnFriendMenu();
+    void OnBackKey();
 
 protected:
     void OnCreated() override;
@@ -42,6 +43,7 @@ private:
     };
 
     const State& CurrentState() const;
+    bool _IsTopScreen() const;
     void Run(Handler State::* handler);
     void Raise(std::string_view parameter) { FsmHome->SetParameter(parameter, true); }
     bool CameFrom(std::string_view state) const { return FsmHome->LastState().Name == state; }

@@ -23,6 +23,23 @@ TEST(TextLayoutTest, JapaneseWrapsAnywhereButBeforeAFullStop)
     EXPECT_NE(LinesOf("あいうえ。おか", 170).at(1).front(), U'。');
 }
 
+// Each glyph is 40 wide here, so a width of 250 holds six of them.
+TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesOnly)
+{
+    const struct
+    {
+        std::string Text;
+        std::vector<std::u32string> Lines;
+    } cases[] = {
+        {"私がスマッシュで打ち返す", {U"私が", U"スマッシュで", U"打ち返す"}},
+        {"五つの世界をめぐる", {U"五つの", U"世界をめぐる"}},
+        {"仲間の力だね。すごい", {U"仲間の", U"力だね。", U"すごい"}},
+        {"あいうえおか。", {U"あいうえお", U"か。"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(LinesOf(text, 250), lines) << text;
+}
+
 TEST(TextLayoutTest, AWordStaysWhole)
 {
     EXPECT_EQ(LinesOf("あいう Quest", 200).at(1), U"Quest");

@@ -27,7 +27,12 @@ end
 function first_start.enter_name(name)
     player.wait_scene('usercreate')
     player.press('PlayerName')
-    enter(name)
+    enter(name, false)
+    -- While typing, the field already stops at the ten characters that a name may have.
+    local eleventh = utf8.offset(name, 11)
+    local kept = eleventh and name:sub(1, eleventh - 1) or name
+    assert(player.sees(kept) and (kept == name or not player.sees(name)), 'the name field took more than ten characters')
+    enter('')
     player.press('OkButton')
 end
 
