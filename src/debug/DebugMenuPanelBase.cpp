@@ -166,6 +166,12 @@ struct DebugMenuPanelBase::Row
     Ref<engine::Node> Choices;
     bool IsTextArea = false;
     bool IsRichText = false;
+    /// The range of a list's sliders, handed on to its elements.
+    bool HasRange = false;
+    float Min = 0.0f;
+    float Max = 0.0f;
+    /// An editable text of a list shows its caption followed by its own text.
+    bool IsListText = false;
     bool IsFresh = true;
     std::vector<std::unique_ptr<Row>> Elements;
 };
@@ -263,6 +269,14 @@ std::unique_ptr<DebugMenuPanelBase::Row> DebugMenuPanelBase::_NewRow(const char*
     return made;
 }
 
+void DebugMenuPanelBase::_ReadySlider(Row& row)
+{
+    row.Slider = row.Node->GetComponentInChildren<engine::Slider>();
+    row.Slider->MinValue = row.Min;
+    row.Slider->MaxValue = row.Max;
+    row.Value = debug_menu_panel_base::TextNamed(row.Node, "Value");
+}
+
 void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engine::Node>& parent)
 {
     using namespace debug_menu_panel_base;
@@ -287,6 +301,9 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
     row.Control = control;
     row.IsTextArea = attribute.TextArea;
     row.IsRichText = attribute.RichText;
+    row.HasRange = attribute.HasRange;
+    row.Min = attribute.Min;
+    row.Max = attribute.Max;
     if (const Ref<engine::Text> label = TextNamed(row.Node, "Caption"); label && control == Control::Label)
         label->RichText = attribute.RichText;
     // Scripts and the picture of a screen find a control by its field's name.
@@ -301,12 +318,7 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
         row.Toggle->SetIsOn(row.SeenOn);
         row.Node->GetComponentInChildren<engine::Text>()->SetText(row.Caption);
         break;
-    case Control::Slider:
-        row.Slider = row.Node->GetComponentInChildren<engine::Slider>();
-        row.Slider->MinValue = attribute.Min;
-        row.Slider->MaxValue = attribute.Max;
-        row.Value = TextNamed(row.Node, "Value");
-        break;
+    case Control::Slider: _ReadySlider(row); break;
     case Control::Vector: {
         // The prototype has one text field; a vector has one for each component.
         const Ref<engine::Node> first = row.Inputs.at(0)->GetNode();
@@ -332,7 +344,14 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
         row.Button = row.Node->FindDescendant("Current")->GetComponent<engine::Button>();
         row.Choices = row.Node->FindDescendant("Choices");
         Row* self = &row;
-        row.Button->OnClick.Add(this, [self] { self->Choices->SetActive(!self->Choices->IsActiveSelf()); });
+        // One choice list is open in a panel at a time: opening one closes the one that was open.
+        row.Button->OnClick.Add(this, [this, self] {
+            const bool isOpening = PopEnum != self;
+            if (PopEnum)
+                PopEnum->Choices->SetActive(false);
+            PopEnum = isOpening ? self : nullptr;
+            self->Choices->SetActive(isOpening);
+        });
         for (const auto& [name, value] : SortedValues(type))
         {
             const Ref<engine::Node> choice =
@@ -340,9 +359,10 @@ void DebugMenuPanelBase::_AddRow(const engine::FieldInfo& field, const Ref<engin
             choice->SetActive(true);
             choice->Name = std::string(name);
             TextNamed(choice, "Label")->SetText(std::string(name));
-            choice->GetComponent<engine::Button>()->OnClick.Add(this, [self, value] {
+            choice->GetComponent<engine::Button>()->OnClick.Add(this, [this, self, value] {
                 WriteInteger(self->Address(), *self->Type, value);
                 self->Choices->SetActive(false);
+                PopEnum = nullptr;
             });
         }
         row.Choices->SetActive(false);
@@ -431,6 +451,8 @@ void DebugMenuPanelBase::_Sync(Row& row)
             return true;
         };
         SyncText(row.Inputs[0], row.Seen[0], isFresh, value, write, [](const std::string&) { return true; }, false);
+        if (row.IsListText)
+            TextNamed(row.Node, "Caption")->SetText(row.Caption + value);
         break;
     }
     case Control::Vector: {
@@ -473,13 +495,23 @@ void DebugMenuPanelBase::_SyncListElements(Row& row)
         for (size_t index = 0; index < count; ++index)
         {
             const bool isText = element.Is == Kind::String;
-            const char* prototype = !isText ? "Number" : row.IsTextArea ? "Number" : "Label";
+            const bool isSlider = !isText && row.HasRange;
+            const char* prototype = isSlider ? "Slider" : !isText ? "Number" : row.IsTextArea ? "Number" : "Label";
             std::function<void*()> address = [listAddress = row.Address, &list, index] {
                 return list.At(listAddress(), index);
             };
             auto made = _NewRow(prototype, row.Node, element, std::move(address),
                                 isText ? row.Caption : fmt::format("{} {}", row.Caption, index));
-            made->Control = !isText ? Control::Number : row.IsTextArea ? Control::Text : Control::Label;
+            made->Control = isSlider         ? Control::Slider
+                            : !isText        ? Control::Number
+                            : row.IsTextArea ? Control::Text
+                                             : Control::Label;
+            made->HasRange = row.HasRange;
+            made->Min = row.Min;
+            made->Max = row.Max;
+            made->IsListText = made->Control == Control::Text;
+            if (isSlider)
+                _ReadySlider(*made);
             if (made->Control == Control::Label)
                 TextNamed(made->Node, "Caption")->RichText = row.IsRichText;
             row.Elements.push_back(std::move(made));

@@ -79,6 +79,7 @@ private:
     void _Place();
     void _BuildRows();
     void _AddRow(const engine::FieldInfo& field, const Ref<engine::Node>& parent);
+    static void _ReadySlider(Row& row);
     static std::unique_ptr<Row> _NewRow(const char* prototype, const Ref<engine::Node>& parent,
                                         const engine::TypeInfo& type, std::function<void*()> address,
                                         std::string caption);
@@ -91,6 +92,8 @@ private:
     std::map<std::string, DebugFieldAttribute, std::less<>> _Attributes;
     bool _HasRows = false;
     std::vector<std::unique_ptr<Row>> _Rows;
+    /// The enumeration row whose choice list is open; none when all are closed.
+    Row* PopEnum = nullptr;
 };
 
 /// The title of a panel's window, by which the developer drags the window about.

@@ -36,6 +36,19 @@ public:
     int Hidden = 0;
 };
 
+/// Lists with a range and with editable texts.
+class ListPanel : public DebugMenuPanelBase
+{
+public:
+    ListPanel()
+    {
+        SetAttribute("Levels", {.HasRange = true, .Min = 0.0f, .Max = 100.0f});
+        SetAttribute("Notes", {.TextArea = true});
+    }
+    std::vector<int> Levels{10, 20};
+    std::vector<std::string> Notes{"a", "b"};
+};
+
 /// The overlay as the start-up scene makes it, with the sample panel's window open.
 class DebugMenuTest : public support::GameTest
 {
@@ -49,13 +62,15 @@ protected:
         Sample = Menu->AddPanel<SampleDebugMenu>();
     }
 
-    void OpenSample()
+    void OpenSample() { Open(Sample); }
+
+    void Open(const Ref<DebugMenuPanelBase>& panel)
     {
         Menu->SetCloseWindow(true);
         RunFrames(1);
         Menu->SetCloseWindow(true);
         RunFrames(1);
-        Menu->ShowOnly(Sample);
+        Menu->ShowOnly(panel);
         RunFrames(2);
     }
 
@@ -162,6 +177,32 @@ TEST_F(DebugMenuTest, ControlsWriteBackAndListsGrowTheirRows)
     EXPECT_EQ(Sample->Ints[1], 77);
 }
 
+TEST_F(DebugMenuTest, ARangedListSlidesEachElementAndAnEditableListCaptionsItsTexts)
+{
+    const Ref<ListPanel> panel = Menu->AddPanel<ListPanel>();
+    Open(panel);
+    const auto sliders = panel->GetNode()->FindDescendant("Levels")->GetComponentsInChildren<engine::Slider>();
+    ASSERT_EQ(sliders.size(), 2u);
+    EXPECT_EQ(sliders[1]->Value(), 20.0f);
+    sliders[1]->SetValue(42.9f);
+    RunFrames(1);
+    EXPECT_EQ(panel->Levels, (std::vector<int>{10, 42}));
+
+    const Ref<engine::Node> notes = panel->GetNode()->FindDescendant("Notes");
+    const auto fields = notes->GetComponentsInChildren<engine::InputField>();
+    ASSERT_EQ(fields.size(), 2u);
+    Type(fields[1], "bee");
+    RunFrames(1);
+    EXPECT_EQ(panel->Notes[1], "bee");
+    std::vector<std::string> captions;
+    for (const Ref<engine::Text>& text : notes->GetComponentsInChildren<engine::Text>())
+    {
+        if (text->GetNode()->Name == "Caption")
+            captions.push_back(text->GetText());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Notesa", "Notesbee"}));
+}
+
 TEST_F(DebugMenuTest, UnmutingGivesBackTheVolumeOfTheMomentOfMuting)
 {
     engine::Instantiate(engine::Assets::Load<engine::Template>("startup/common_systems.prefab"));
@@ -207,6 +248,14 @@ TEST_F(DebugMenuTest, AChoiceListsTheValuesInOrderAndClosesOnAPick)
     EXPECT_EQ(panel->Sky, Weather::RAINY);
     EXPECT_FALSE(sky->FindDescendant("Choices")->IsActiveSelf());
 
+    // Opening a second choice list closes the first.
+    const Ref<engine::Node> other = panel->GetNode()->FindDescendant("NoLabelSky");
+    engine::Ui::Click(sky->FindDescendant("Current"));
+    engine::Ui::Click(other->FindDescendant("Current"));
+    RunFrames(1);
+    EXPECT_FALSE(sky->FindDescendant("Choices")->IsActiveSelf());
+    EXPECT_TRUE(other->FindDescendant("Choices")->IsActiveSelf());
+
     // A name beginning "NoLabel" shows the value alone; the side-by-side fields share one line; Hidden has no row.
     EXPECT_FALSE(panel->GetNode()->FindDescendant("NoLabelSky")->FindDescendant("Caption")->IsActiveSelf());
     EXPECT_EQ(panel->GetNode()->FindDescendant("Left")->Parent(), panel->GetNode()->FindDescendant("Right")->Parent());
@@ -215,5 +264,6 @@ TEST_F(DebugMenuTest, AChoiceListsTheValuesInOrderAndClosesOnAPick)
 } // namespace debug_menu_test
 
 REFLECT_ENUM(debug_menu_test::Weather, SUNNY, CLOUDY, RAINY);
+REFLECT(debug_menu_test::ListPanel, DebugMenuPanelBase, FIELDS(Levels, Notes));
 REFLECT(debug_menu_test::ChoicePanel, DebugMenuPanelBase,
         FIELDS(Sky, NoLabelSky, Line, Left, Right, LineEnd, Hide, Hidden));
