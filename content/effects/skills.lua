@@ -85,6 +85,7 @@ effects.define {
     godbless_02 = following(k.blessing(t.light, 1.1)), mce01_12 = following(k.blessing(t.fire, 1)), mce01_19 = following(k.blessing(t.plain, 0.9)),
     mce01_01 = k.magic_circle(t.heal, 2.5), mce01_27 = k.magic_circle(t.love, 2.5), healfieldadd_00 = k.orbit('Heart', t.love.color, 6, 2, 0.5, 0.6),
     mce01_17 = k.magic_circle(t.light, 2.5),
+    firehydra_00 = following { k.pool(t.water, 2.2), k.whirlwind(t.water, 1.4), k.pillar(t.water, 0.7) },
     -- Bone Break's aura and burst in their legendary gold.
     bonebreak_02 = following(k.aura(t.light, 0.7, 12)), aurashot_02 = k.burst(t.light, 1.4),
     -- The party heal: wings of light on the monk's back, a glow around it, petals before the camera and a flower of

@@ -269,3 +269,31 @@ skills.define {
         },
     },
 }
+
+-- Fire Hydra ----------------------------------------------------------------------------------------------------------------
+
+-- A many-headed serpent of water rises around the monk for a while: it puts out the burns of the allies it touches,
+-- washes away the splashable shells near it, throws back the enemies it strikes and drags them in again.
+local FIRE_HYDRA, WATER = 5016, 2
+local HYDRA_RADIUS, HYDRA_FRAMES = 2.2, 70
+local douse = obj('AttackParam') { SkillId = FIRE_HYDRA, HitSelf = true, Orientation = 'WIDE' }
+local torrent = melee.blow(FIRE_HYDRA, 'water', 'm', 60, { MultiHit = 3, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+local hydra = shells.setup({
+    state('Rise') {
+        acts.shell_act('ShlActFireHydra', {
+            collision = { acts.buff(douse, acts.sphere(HYDRA_RADIUS)), acts.strike(torrent, acts.sphere(HYDRA_RADIUS), 0, HYDRA_FRAMES) },
+            float0 = HYDRA_RADIUS + 0.5, float1 = 0.04, float2 = HYDRA_RADIUS + 1.5, Timeout = HYDRA_FRAMES,
+            ActionVfx = { acts.vfx('efp_firehydra_00') }, SE = { acts.sound('se_buff') },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_blast_water') } },
+})
+
+skills.define {
+    id = FIRE_HYDRA, name = 'ファイアヒュドラ', description = '自分の周りに水の大蛇を呼んで敵を押し流し、\n仲間の炎を消して近くの弾を洗い流す。', emoji = '🐉', element = WATER, mana = 3, power = 180, range = HYDRA_RADIUS,
+    effects = { 'efp_firehydra_00', 'efp_blast_water' },
+    row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
+    ai = { AIAction = 'AIActFireHydra' },
+    flow = { spell('PlActSpell', { frames = 20, shells = { acts.spawn(hydra, { Delay = release(20), TurnTo = 'NONE' }) } }) },
+}

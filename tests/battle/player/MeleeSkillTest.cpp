@@ -272,6 +272,24 @@ TEST_F(MeleeSkillTest, CureRidsTheAllyOfEveryAilmentAndTheGravityOnIt)
     ASSERT_TRUE(AwaitPlayerTurn());
 }
 
+TEST_F(MeleeSkillTest, TheHydraPutsOutABurningAllyBesideTheMonkAndThrowsBackTheFoe)
+{
+    BattlePlan plan{.Party = {{.Model = MonkModel, .At = {0, -3}, .Hp = 20000}, {.At = {1.5f, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, -1}, .Hp = 100000, .FirstWait = 9}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::FIRE_HYDRA, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->OnBurning();
+    ASSERT_TRUE(ally->IsBurning());
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return !ally->IsBurning(); }, 300));
+    EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 120));
+    support::RunFrames(20);
+    Photo("FireHydra");
+    ASSERT_TRUE(AwaitPlayerTurn());
+}
+
 constexpr int JOB_TYPE_KNIGHT = 2;
 
 class AutoSkillTest : public MeleeSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
