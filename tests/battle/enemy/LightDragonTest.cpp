@@ -222,6 +222,26 @@ TEST_F(LightDragon, AMarkOnItsCurveWaitsOutAHitStop)
     EXPECT_FALSE(Boss()->VfxTargetSp01List[0].InitialMove);
 }
 
+// Homing shots fired once their target has slipped out of sight have nowhere to fly: each bursts where it is, and the
+// boss's turn goes on to its end.
+TEST_F(LightDragon, HomingShotsWithoutATargetBurstAndTheTurnGoesOn)
+{
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitState(sp03_atk));
+    ASSERT_TRUE(AwaitState(fw));
+    ASSERT_TRUE(ForceChain("sp01_rotate"));
+    bool fired = false;
+    ASSERT_TRUE(Watch(
+        [&] {
+            Boss()->SetTargetUnit(nullptr);
+            fired = fired || Boss()->State() == sp01_atk_l2;
+            return Boss()->State() == sp01_atk_e;
+        },
+        900));
+    EXPECT_TRUE(fired);
+    ASSERT_TRUE(AwaitState(fw));
+}
+
 TEST_F(LightDragon, DiesFallingFromTheAir)
 {
     ASSERT_TRUE(Meet());
