@@ -39,3 +39,4 @@ while frames_left > 0 do
         error('a screen cannot be left\n' .. player.describe_screen())
     end
 end
+player.expect_no_warnings()

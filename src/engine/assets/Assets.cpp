@@ -43,11 +43,29 @@ Shared<Asset> AssetSource::Load(const std::string& path)
 {
     if (const auto known = _loaded.find(path); known != _loaded.end())
         return known->second;
-    std::optional<std::string> text = Contains(path) ? ReadFile(path) : std::nullopt;
-    if (!text)
+    if (!Contains(path))
         return nullptr;
+    std::optional<std::string> text = ReadFile(path);
+    if (!text)
+    {
+        assets_detail::ReportProblem(path, "the entry cannot be read; its bundle is damaged");
+        return nullptr;
+    }
 
-    const Json json = text->starts_with('{') ? Json::Parse(*text).value_or(Json()) : Json();
+    // An object, or a file named as JSON, must parse; only other files are plain text.
+    Json json;
+    if (text->starts_with('{') || path.ends_with(".json"))
+    {
+        std::string error;
+        std::optional<Json> parsed = Json::Parse(*text, &error);
+        if (!parsed)
+        {
+            assets_detail::ReportProblem(path, "not valid JSON: " + error);
+            return nullptr;
+        }
+        if (text->starts_with('{'))
+            json = std::move(*parsed);
+    }
     const Json* className = json.Find("$class");
     const ClassInfo* info = className ? FindClass(className->AsString()) : &ClassOf<TextAsset>();
     const Shared<Asset> asset = info ? info->Create<Asset>() : nullptr;

@@ -33,10 +33,7 @@ BundleSource::BundleSource(std::shared_ptr<Bundle> bundle)
 
 std::optional<std::string> BundleSource::ReadFile(const std::string& path) const
 {
-    std::optional<std::string> text = _Bundle->Read(path);
-    if (!text && Contains(path))
-        Log::Error("{}: the bundle is damaged", path);
-    return text;
+    return _Bundle->Read(path);
 }
 
 void OpenBundles::Add(const std::string& name, const std::string& hash, std::shared_ptr<Bundle> bundle)

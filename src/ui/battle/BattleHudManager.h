@@ -202,6 +202,8 @@ public:
     void CallUpdateBossHp(int64_t bossHp, int64_t bossMaxHp);
     void CallUpdateBossHpInstant(int64_t bossHp, int64_t bossMaxHp);
     void CallUpdateDown(int downValue, int maxDownValue);
+    /// Called at each turn change, and rightly empty: the boss's gauges already follow every hit as it lands
+    /// (`CallUpdateBossHp`), so a new turn leaves nothing to bring up to date.
     void SyncBossDamageGauge() {}
     void CallBossTotalDamage();
     void UpdateBossTotalDamage(int point);

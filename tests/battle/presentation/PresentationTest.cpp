@@ -65,16 +65,20 @@ TEST_F(PresentationTest, EveryFramingCopesWithAQuietArena)
     // These belong to the stage's demos, which prepare them.
     const std::set<std::string> staged{"Init", "EvZoomTarget", "EmDieDemo", "PlDieDemo", "PlDieDemoAll", "QuestClear"};
     ASSERT_TRUE(Start());
+    std::set<std::string> framed;
     for (const auto& state : Camera()->Fsm->Flow->States)
     {
         if (staged.contains(state.Name))
             continue;
+        framed.insert(state.Name);
         SCOPED_TRACE(state.Name);
         Request(state.Name, Priority::MAX);
         RunFrames(20);
         EXPECT_LT(Camera()->CurrentPos.Length(), 30);
         EXPECT_GT(Camera()->CurrentScale, 1);
     }
+    for (const char* common : {"FocusStage", "FocusUnit", "FocusAll"})
+        EXPECT_TRUE(framed.contains(common)) << common << " was never tried";
 }
 
 TEST_F(PresentationTest, AHeldRequestRefusesWeakerOnesUntilItRunsOut)

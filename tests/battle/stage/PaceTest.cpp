@@ -38,6 +38,7 @@ struct Pace
     float LowestPartyHp = 1; ///< The party's hit points at their lowest, as a share of its whole.
     float LastStageHp = 1;   ///< Their share as the last stage began.
     bool Won = false;
+    bool Lost = false; ///< Only a battle that ended in defeat: a stall, a time-out or the turn cap is neither.
 };
 
 enum class Hand
@@ -67,7 +68,7 @@ protected:
                          "{}: {} party turns ({} in the last stage), {:.0f} s, lowest party hp {:.2f} ({:.2f} as the "
                          "last stage began), {}\n",
                          what, pace.PartyTurns, pace.LastStageTurns, pace.Seconds, pace.LowestPartyHp, pace.LastStageHp,
-                         pace.Won ? "won" : "lost")
+                         pace.Won ? "won" : (pace.Lost ? "lost" : "unfinished"))
                   << std::flush;
     }
 
@@ -109,6 +110,7 @@ protected:
         }
         pace.Seconds = engine::Time::RealNow() - started;
         pace.Won = StageState() == "QuestClear";
+        pace.Lost = StageState() == "Continue" || StageState() == "GameOver";
         if (StageState() == "Continue")
         {
             EXPECT_TRUE(Await([] { return Sees("コンティニュー") && Sees("あきらめる"); }, 600));
@@ -200,7 +202,7 @@ TEST_F(FirstWorldPace, TheStartingPartyLosesOnADeepDungeonFloor)
     ASSERT_TRUE(Depart(ThirdFloor));
     const Pace pace = PlayOut(Hand::Auto, "deep_floor");
     Report("floor 3", pace);
-    EXPECT_FALSE(pace.Won);
+    EXPECT_TRUE(pace.Lost) << "the battle stopped in " << StageState() << " after " << pace.PartyTurns << " turns";
 }
 
 /// A story quest, numbered from 1 in its world's course; the hard courses follow the normal ones.

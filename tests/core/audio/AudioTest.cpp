@@ -47,6 +47,8 @@ TEST_F(AudioTest, MusicGoesFromItsIntroIntoItsLoopWithoutAGap)
     support::RunFrames(45);
 
     std::vector<float> expected = intro->GetSamples().get();
+    // What is heard reaches past the loop's first end, so both joins are compared.
+    ASSERT_GT(heard->size(), expected.size() + loop->GetSamples().get().size());
     while (expected.size() < heard->size())
         std::ranges::copy(loop->GetSamples().get(), std::back_inserter(expected));
     for (size_t index = 0; index < heard->size(); ++index)

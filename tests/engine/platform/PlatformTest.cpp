@@ -58,9 +58,17 @@ TEST(Strings, CountsAndCutsByCharacter)
 
 TEST(Device, OpensOnlyWebAndMailAddresses)
 {
-    EXPECT_TRUE(Device::OpenUrl("https://example.org/"));
-    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x"})
+    // Only loopback addresses, so that a run on a desktop opens nothing beyond this machine.
+    for (const char* url : {"http://127.0.0.1:9/help", "HTTPS://127.0.0.1:9/", "mailto:support@127.0.0.1"})
+    {
+        EXPECT_TRUE(Device::OpenUrl(url)) << url;
+        EXPECT_EQ(Device::LastOpenedUrl(), url);
+    }
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "", "httpx://127.0.0.1/"})
+    {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
+        EXPECT_EQ(Device::LastOpenedUrl(), "mailto:support@127.0.0.1") << url;
+    }
 }
 
 TEST(Input, AClickWithinOneFrameStillBeginsAndThenEnds)

@@ -212,8 +212,10 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
     // machine slows, so the answer after it waits for the game to give up rather than for a number of seconds.
     std::vector<Answer> answers = {
         {home, 500, false, true}, {home, 4000, false, true}, {home, 0, true, false}, {home, 0, false, false, true}};
+    // Every cut leaves the record unclosed, so none of them can be taken.
+    ASSERT_EQ(home.back(), '}');
     for (size_t length = 0; length < home.size(); length += 1 + home.size() / 30)
-        answers.push_back({home.substr(0, length)});
+        answers.push_back({home.substr(0, length), 0, false, false});
     for (int round = 0; round < 60; ++round)
     {
         std::string body = home;
@@ -251,7 +253,8 @@ TEST_F(Session, CutGarbledDroppedAndLateAnswersEndInARecordOrAnError)
         peer.stop();
         EXPECT_EQ(packet->IsSuccess, packet->ErrorCode.empty()) << what;
         EXPECT_EQ(static_cast<bool>(packet->ReceiveData), packet->IsSuccess) << what;
-        EXPECT_EQ(packet->IsSuccess, answer.Succeeds.value_or(packet->IsSuccess)) << what;
+        if (answer.Succeeds)
+            EXPECT_EQ(packet->IsSuccess, *answer.Succeeds) << what;
         packet->IsUsed = true;
     }
 }
