@@ -16,7 +16,14 @@ for number = 1, QUESTS do
     assert(not played[caption], 'no quest opened after ' .. caption)
     played[caption] = true
     local started = now()
-    story.fight()
+    -- The first clear names what it gives under each icon.
+    story.fight(number == 1 and function()
+        player.wait_until('the named first-clear bonus', function()
+            if not player.sees('初回クリア報酬') then story.pass_on() end
+            frames(20)
+            return player.sees('初回クリア報酬') and player.sees('サファイア')
+        end, 120)
+    end or nil)
     print(('%s: %d s'):format(caption, (now() - started) // 1))
     story.await_list()
     player.photo('map_' .. number)

@@ -7,12 +7,13 @@ local CELL = { 196, 240 }
 
 local function slam() return ui.motion.animator { { 'slam', [':scale'] = { 0, 3, 0.16, 0.9, 0.28, 1 }, [':alpha'] = { 0, 0, 0.12, 1 } } } end
 
+-- The ring sits between the day and the reward's amount, so that both stay readable under it.
 local function stamp(p)
     return ui.group(merge({
         active = false,
         ui.image { sprite = 'round', color = '#0b103090' },
-        ui.image { sprite = 'ring', color = theme.bad, at = { 0, -16 }, size = 170 },
-        ui.label { 'GET', font = 56, color = theme.bad, outline_color = theme.white, at = { 0, -16 }, size = { 160, 80 }, angle = 14 },
+        ui.image { name = 'GetMark', sprite = 'ring', color = theme.bad, at = { 0, 6 }, size = 110 },
+        ui.label { 'GET', font = 44, color = theme.bad, outline_color = theme.white, at = { 0, 6 }, size = { 110, 60 }, angle = 14 },
     }, p))
 end
 

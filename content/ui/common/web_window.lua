@@ -13,10 +13,11 @@ local viewer = template('hud/common/page_viewer.prefab', ui.widget('PageViewer')
     },
 })
 
+-- The page viewer takes the back key itself: a page back while there is one, else it closes the window.
 local function frame(title_label, controls)
     return ui.canvas {
         style = 'zoom',
-        ui.window { title_label = title_label, close = 'OnCancel', size = { 980, 1200 }, ui.inset { inset = { 36, 120, 36, 160 } }, controls },
+        ui.window { title_label = title_label, close = 'OnCancel', close_back = false, size = { 980, 1200 }, ui.inset { inset = { 36, 120, 36, 160 } }, controls },
     }
 end
 

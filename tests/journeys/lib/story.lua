@@ -61,9 +61,13 @@ function story.switch_to_auto()
     player.press('AutoBattle')
 end
 
--- Plays the battle out, and reads through the results.
-function story.fight()
+-- Plays the battle out, and reads through the results. `on_results`, if given, runs once they have begun.
+function story.fight(on_results)
     story.switch_to_auto()
+    if on_results then
+        player.wait_button('ResultTap', 1200)
+        on_results()
+    end
     player.wait_until('the way home', function()
         story.pass_on()
         frames(10)

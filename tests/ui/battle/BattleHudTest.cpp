@@ -2,6 +2,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/stage/TurnManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -290,5 +291,18 @@ TEST_F(BattleHudTest, ThePauseMenuClosesWithoutRetiring)
     ASSERT_TRUE(Press("バトルに戻る"));
     ASSERT_TRUE(Await([] { return !Hud().IsPauseMenuBusy(); }));
     EXPECT_FALSE(Hud().IsPauseMenuRetire());
+}
+
+// The move in play finishes behind the menu, but the next one waits until the menu has closed.
+TEST_F(BattleHudTest, APauseDuringAMoveHoldsTheNextTurnUntilItCloses)
+{
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const int turn = TurnManager::Instance()->CurrentTurn;
+    Flick();
+    ASSERT_TRUE(Press("MenuButton"));
+    RunFrames(900);
+    EXPECT_EQ(TurnManager::Instance()->CurrentTurn, turn) << Describe();
+    ASSERT_TRUE(Press("バトルに戻る"));
+    ASSERT_TRUE(Await([turn] { return TurnManager::Instance()->CurrentTurn != turn; }));
 }
 } // namespace battle_hud_test

@@ -49,6 +49,7 @@ local function box(class, field, tap, extra)
             rewards.icon { bind = '_MultiIcon', size = 168 },
             ui.image { bind = '_IconGloss', sprite = 'sparkle', at = { -62, 62 }, size = 56, active = false, ui.motion.pulse(0.4, 1.2) },
             ui.image { bind = 'SelectCirsor', sprite = 'outline', color = theme.accent, inset = -8, active = false },
+            ui.label { bind = 'RewardName', plain = true, font = 26, anchor = 'bottom', at = { 0, -34 }, size = { 204, 38 }, active = false },
             ui.badge { '売却不可', bind = 'NotSaleIcon', color = theme.slate, anchor = 'top', at = { 0, 10 }, size = { 140, 42 }, active = false },
             extra,
         },

@@ -10,6 +10,7 @@
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/battle/result/BattleResultMenu.h"
 #include "ui/collection/reward/MultiIcon.h"
+#include "ui/collection/reward/RewardLook.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "userdata/UserDataEquipment.h"
 #include "userdata/UserDataUser.h"
@@ -19,7 +20,7 @@
 REFLECT(ResultBox, engine::Component,
         FIELDS(SelectCirsor, NotSaleIcon, _MultiIcon, _TargetTreasureBoxClose, _TargetTreasureBoxOpen, _CloseSprites,
                _OpenSprites, _IconGloss, _ParticleHalo, _ParticleKiraRing, _Animator),
-        METHODS(OpenTreasureBox));
+        OPTIONAL_FIELDS(RewardName), METHODS(OpenTreasureBox));
 REFLECT(ResultEquipmentStatus, ResultBox, FIELDS(SellIcon), METHODS(OnSetEquipmentStatus));
 REFLECT(ResultSecretNoteStatus, ResultBox, METHODS(OnSetSecretNoteStatus));
 
@@ -47,6 +48,12 @@ void ResultBox::SetReward(const ResultReward& reward)
 {
     _Reward = reward;
     _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
+    if (RewardName)
+    {
+        const auto look = RewardLook::Of(static_cast<MATERIAL_TYPE>(reward.MaterialType), reward.MaterialId);
+        RewardName->SetText(look ? look->Name : "");
+        RewardName->GetNode()->SetActive(look && reward.TreasureType == ResultReward::ClearReward);
+    }
     // What a clear gives shows in a silver box; a type that no box has shows in a bronze one.
     const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType <= std::ssize(_CloseSprites);
     const TREASURE_TYPE fallback =

@@ -38,6 +38,8 @@ class ResultBox : public engine::Component
 public:
     Ref<engine::Node> SelectCirsor;
     Ref<engine::Node> NotSaleIcon;
+    /// What a clear bonus is, under its icon; the item box names its rewards in its details instead.
+    Ref<engine::Text> RewardName;
 
     virtual void SetReward(const ResultReward& reward);
     const ResultReward& Reward() const { return _Reward; }

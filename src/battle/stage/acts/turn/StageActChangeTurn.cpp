@@ -1,5 +1,6 @@
 #include "battle/stage/acts/StageActBase.h"
 #include "net/multi/MultiManager.h"
+#include "ui/battle/BattleHudManager.h"
 
 /// Waits for the queue to change the turn, then looks whether the stage is won or lost.
 class StageActChangeTurn : public StageActBase
@@ -19,6 +20,7 @@ private:
     };
 
     void WaitForQueue();
+    bool IsHeldByPause();
 
     RNO Rno = RNO::INIT;
 };
@@ -39,6 +41,8 @@ void StageActChangeTurn::Move()
     case RNO::INIT: Rno = RNO::WAIT; break;
     case RNO::WAIT: WaitForQueue(); break;
     case RNO::END:
+        if (IsHeldByPause())
+            break;
         SetToContinue();
         if (Waves().IsStageClear)
             SetFlowFlag("ToStageClear", true);
@@ -62,6 +66,14 @@ void StageActChangeTurn::WaitForQueue()
     const Ref<PlayerBase> head = HeadPlayer();
     if (head && head->IsPlayer && head->PlayerOrder == 0 && !Game().IsPlayerDestruction())
         Game().AddQuestTurnCount();
+}
+
+// A player who paused while a move played out finds the next turn still to come on closing the menu. A shared battle
+// goes on for the others, and a confirmed retire must reach the battle's game-over check.
+bool StageActChangeTurn::IsHeldByPause()
+{
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    return !Game().IsMulti && hud && hud->IsPauseMenuBusy() && !hud->IsPauseMenuRetire();
 }
 
 void StageActChangeTurn::Final()
