@@ -132,6 +132,9 @@ effects.define {
     balloonbomb_00 = following { k.flames(t.fire, 0.18), k.glitter(t.fire.hot, 0.3) },
     balloonbomb_01 = following(k.model(props.balloon_bomb(), 1)),
     balloonbomb_02 = { k.explosion(t.fire, 2.6), k.burst(t.fire, 1.4) }, balloonbomb_03 = { k.explosion(t.fire, 3.4), k.ring(t.rage, 3.6) },
+    -- Trick Accel: the streak round the leaping thief, the whirl on a spinning victim and the cut that ends it.
+    trickaxel_01 = following { k.trail(t.dark, 0.9), k.glitter(t.dark.hot, 0.4) },
+    trickaxel_02 = following(k.whirlwind(t.dark, 0.9)), trickaxel_03 = cross(t.dark, 1.2),
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
 }
 

@@ -9,8 +9,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, motion = melee.blow, melee.motion
 
-local BOMB, BOOBY_TRAP, CHAIN_STEAL, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
-    7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7010, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
+local BOMB, BOOBY_TRAP, CHAIN_STEAL, MINE_TRAP, DANGEROUSWITCH, DAISHARIN, SPIDER_CATCH, EXCHANGE, BACKSTAB, TRICK_ACCEL, AIR_KILLING, AMBUSH, VENOM_NAIL, ATTACK_SNATCH, DEFENCE_SNATCH, PHYSICAL_HUNT, FOX_HUNT, MIRAGE_EDGE, BALLOON_BOMB =
+    7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7010, 7011, 7012, 7013, 7016, 7017, 7018, 7019, 7020, 7021, 7024
 local FIRE, WOOD, DARK = 1, 3, 5
 
 local function approach(next_states)
@@ -282,6 +282,48 @@ skills.define {
         },
         state('Return') { act('PlActDaisharinReturn', { motion = motion('dash_l'), TurnTo = 'VELOCITY', ActionType = 'ATTACK' }), to('Finish', 'IsActionEnd') },
         state('Finish') { act('PlActDaisharinFinish', { motion = motion('daisharin_end'), TurnTo = 'NONE', physics = { SpeedXZ = 0 } }), to('End', 'IsMotionEnd') },
+    },
+}
+
+-- Trick Accel ------------------------------------------------------------------------------------------------------------
+
+-- The thief dashes, springs off the first enemy or wall it meets and leaps from enemy to enemy, three times; each enemy
+-- that a leap cuts is marked and spun three full turns. After the last leap the thief curves back to where it started,
+-- and every mark strikes its victim; a victim that could not spin, or stopped early, takes the lighter blow. The leap
+-- motion outlasts frame 50, where the act hands over to the next dash or the flight home.
+local SPIN_FRAMES = 40
+-- The sensor finds whom a dash or leap touches; the cut hurts only in a leap, and only makes its victim reel, so that
+-- a blow does not knock it out of its spin.
+local trick_cut = { flows.sensor(acts.capsule(0.6, 0.2, 0.7)), acts.strike(melee.jab(TRICK_ACCEL, 'slash', 40, { HitDir = 'BLOW_SPREAD' }), acts.sphere(1.1)) }
+local trick_strike = blow(TRICK_ACCEL, 'dark', 'l', 100, {
+    HitDir = 'BLOW_SPREAD', StunValue = 20, AttackParamPool = { blow(TRICK_ACCEL, 'dark', 'l', 70, { HitDir = 'BLOW_SPREAD' }) },
+})
+local spin_mark = shells.setup({
+    state('Spin') { acts.shell_act('ShlActTrickAxel', { int0 = SPIN_FRAMES }), to('Strike', 'IsActionEnd', 'IsTriggered'), to('Hold', 'IsActionEnd') },
+    state('Hold') { acts.shell_act(nil, {}), to('Strike', 'IsTriggered') },
+    state('Strike') {
+        acts.shell_act('ShlActTrickAxelAttack', { collision = { acts.strike(trick_strike, acts.sphere(1.4), 0, 4) }, SE = { acts.sound('se_swing_l') }, Timeout = 12 }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    bools = { 'IsTriggered' },
+}, { ClassName = 'ShlTrickAxel' })
+skills.define {
+    id = TRICK_ACCEL, name = 'トリックアクセル', description = '敵から敵へ跳び移って斬りつけ、\n回した敵をまとめて斬り裂く。', emoji = '🌀', element = DARK, mana = 3, power = 280, range = 16,
+    effects = { 'efp_trickaxel_01', 'efp_trickaxel_02', 'efp_trickaxel_03' },
+    flow = {
+        state('Start') {
+            act('PlActTrickAxel', {
+                motions = {
+                    motion('dash_s', trick_cut, { se = { acts.sound('se_swing_s') } }), motion('dash_l', trick_cut, { vfx = { acts.vfx('efp_rush_dark') } }),
+                    motion('trick_leap', trick_cut), motion('trick_return'),
+                },
+                physics = { SpeedXZ = 0.5, Friction = 0.01 }, Timeout = 30, int0 = 3, int1 = 24, int2 = SPIN_FRAMES,
+                float0 = 0.008, float1 = 0.35, float2 = 0.002, float3 = 0.22, Shl = { acts.spawn(spin_mark, { CreateType = 'NEVER' }) },
+                TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, ActionType = 'ATTACK', Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }
 

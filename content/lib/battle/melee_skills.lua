@@ -21,6 +21,8 @@ melee.motions = {
     daisharin_end = { like = 'dash_e', frames = 50 }, -- Daisharin's closing slide runs to frame 44.
     spider_reel = { like = 'shoot', frames = 90 },
     fox_hunt = { like = 'swing', frames = 90 },
+    -- Trick Accel's leap hands over at frame 50; its flight home stops at frame 45.
+    trick_leap = { like = 'jump', frames = 60 }, trick_return = { like = 'dash_e', frames = 56 },
     swap_throw = { like = 'throw', frames = 104 }, -- Exchange swaps at frame 84 and waits for frame 94. -- Fox Hunt's heart lasts until frame 74. -- Spider Catch reels its catch in for up to 60 frames.
     Counterarrow_atk_r = { like = 'jump', frames = 44 }, Counterarrow_atk_l = { like = 'jump', frames = 44 },
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.

@@ -18,6 +18,7 @@
 #include "battle/shell/thief/ShlSpiderCatch.h"
 #include "battle/shell/thief/ShlThrowingBomb.h"
 #include "battle/shell/thief/ShlTrap.h"
+#include "battle/shell/thief/ShlTrickAxel.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
@@ -561,6 +562,70 @@ TEST_F(ThiefSkillTest, ChainStealSpringsFromEnemyToEnemyKnockingCoinsOutOfEach)
     // Every leap springs on to another enemy, so one cast reaches all three.
     EXPECT_EQ(hurt(), 3);
     EXPECT_GE(GameMain::Instance()->AddGold - goldBefore, 3);
+}
+
+TEST_F(ThiefSkillTest, TrickAccelMarksAndSpinsEachEnemyOnceFliesHomeAndTheMarksStrike)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::TRICK_ACCEL, {.Party = {{.At = {0, -5}}},
+                                                   .Stages = {{.Enemies = {{.At = {0, -1}, .FirstWait = 9},
+                                                                           {.At = {3, 1.5f}, .FirstWait = 9},
+                                                                           {.At = {-3, 2.5f}, .FirstWait = 9}}}}}));
+    const Vec3 start = Hero()->Position;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    // Every mark that appears, and whether its victim was spinning then; how far the thief went, and where it was and
+    // what the victims had left when the marks were let go.
+    std::map<ShlTrickAxel*, Ref<ShlTrickAxel>> marks;
+    std::map<const UnitBase*, int> marksOn;
+    bool everyVictimSpun = true;
+    float farthest = 0;
+    std::optional<Vec3> stop;
+    std::map<int, int64_t> hpAtStop;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlTrickAxel>& mark : Laid<ShlTrickAxel>())
+            {
+                if (marks.emplace(mark.Get(), mark).second)
+                {
+                    ++marksOn[mark->AttachUnit.Get()];
+                    const Ref<CharacterBase> victim = mark->AttachUnit.As<CharacterBase>();
+                    everyVictimSpun &= victim && victim->SpinFrame > 0;
+                    if (marks.size() == 2)
+                        Photo("trick_accel");
+                }
+            }
+            farthest = std::max(farthest, (Hero()->Position - start).Length());
+            const bool triggered = !marks.empty() && std::ranges::all_of(marks, [](const auto& entry) {
+                return entry.second->IsTriggered;
+            });
+            if (triggered && !stop)
+                stop = Hero()->Position;
+            // The marks strike in the frame that lets them go, so the victims' health is kept from the frame before.
+            for (int enemy = 0; !stop && enemy < 3; ++enemy)
+                hpAtStop[enemy] = Enemy(enemy)->DamageCtrl->HP();
+            return stop.has_value();
+        },
+        1800))
+        << Describe();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // One mark on each enemy, and each struck by its own mark once the thief was home.
+    EXPECT_EQ(marks.size(), 3u);
+    for (int enemy = 0; enemy < 3; ++enemy)
+    {
+        EXPECT_EQ(marksOn[Enemy(enemy).Get()], 1) << enemy;
+        EXPECT_LT(hpAtStop[enemy], Enemy(enemy)->DamageCtrl->HPMax()) << enemy;
+        EXPECT_LT(Enemy(enemy)->DamageCtrl->HP(), hpAtStop[enemy]) << enemy;
+    }
+    EXPECT_TRUE(everyVictimSpun);
+    for (const auto& [address, mark] : marks)
+    {
+        EXPECT_TRUE(mark->IsTriggered);
+        // Each victim spun through the wait, so each strike stunned.
+        EXPECT_FALSE(mark->NoStan);
+        EXPECT_TRUE(!mark || mark->IsDead); // Done with, or already cleared away.
+    }
+    EXPECT_GT(farthest, 8);
+    EXPECT_LT((*stop - start).Length(), 4) << Describe();
 }
 
 /// Whether the thief holds Spider Catch's legendary passive.
