@@ -60,3 +60,6 @@ asset('tests/shells/poison_cloud.asset', shells.setup({
     flow.state('Lie') { acts.shell_act('ShlActEm012PoisonMistRetention', { Busy = false, Timeout = 0 }), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 }, { ClassName = 'ShlEm012PoisonMistRetention' }))
+
+-- A soul-break mark without its skill around it: it waits for the check's hit and then holds the mark.
+asset('tests/shells/soul_break_mark.asset', shells.setup({ flow.state('Mark') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlSoulBreak' }))

@@ -3,6 +3,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/shell/arrow/ShlThunderBreak.h"
+#include "battle/shell/fencer/ShlSoulBreak.h"
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlSkillCtrlSoulBreak, ShlSkillCtrl);
@@ -34,8 +35,7 @@ void ShlSkillCtrlSoulBreak::Init()
     ShlSoulBreak = nullptr;
     if (ParentUnit)
     {
-        if (break_controllers::IsShellOf(ParentUnit->TargetShl, "ShlSoulBreak"))
-            ShlSoulBreak = ParentUnit->TargetShl;
+        ShlSoulBreak = ParentUnit->TargetShl.As<::ShlSoulBreak>();
         ParentUnit->TargetShl = nullptr;
     }
 }
@@ -43,16 +43,13 @@ void ShlSkillCtrlSoulBreak::Init()
 void ShlSkillCtrlSoulBreak::Attack()
 {
     if (ShlSoulBreak)
-    {
-        // TODO(ShlSoulBreak): raise its ToAttack flag, so that it strikes the enemy that it marks.
-    }
+        ShlSoulBreak->ToAttack = true;
 }
 
 void ShlSkillCtrlSoulBreak::OnPlayerTurnEndEvent()
 {
     ShlSkillCtrl::OnPlayerTurnEndEvent();
-    // TODO(ShlSoulBreak): abort too when its StickCharacter is none or dead.
-    const bool hasMarkedEnemy = static_cast<bool>(ShlSoulBreak);
+    const bool hasMarkedEnemy = ShlSoulBreak && ShlSoulBreak->StickCharacter && !ShlSoulBreak->StickCharacter->IsDead;
     if (SkillFsm)
         SkillFsm->SetParameter(hasMarkedEnemy ? "IsActionEnd" : "IsActionAbort", true);
     KillRequest();
