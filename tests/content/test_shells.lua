@@ -63,3 +63,18 @@ asset('tests/shells/poison_cloud.asset', shells.setup({
 
 -- A soul-break mark without its skill around it: it waits for the check's hit and then holds the mark.
 asset('tests/shells/soul_break_mark.asset', shells.setup({ flow.state('Mark') { acts.shell_act(nil, { Busy = false }) } }, { ClassName = 'ShlSoulBreak' }))
+
+-- The same mark with its flow: it waits counting hits, then strikes once for each, the last blow its own.
+local soul_hit = acts.attack { kind = 'slash', weight = 's', SkillId = 'SOUL_BREAK', AttackName = 'SoulBreakHit' }
+local soul_finish = acts.attack { kind = 'slash', weight = 'm', SkillId = 'SOUL_BREAK', AttackName = 'SoulBreakHitFinish' }
+asset('tests/shells/soul_break.asset', shells.setup({
+    flow.state('Wait') { acts.shell_act('ShlActSoulBreakWait', { Busy = false }), flow.to('Attack', 'IsActionEnd') },
+    flow.state('Attack') {
+        acts.shell_act('ShlActSoulBreakAttack', {
+            CollisionSequencePool = {
+                acts.collision { acts.strike(soul_hit, acts.sphere(1.5), 0, 2) },
+                acts.collision { acts.strike(soul_finish, acts.sphere(1.5), 0, 2) },
+            },
+        }),
+    },
+}, { ClassName = 'ShlSoulBreak' }))

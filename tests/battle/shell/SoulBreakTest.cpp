@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
@@ -14,14 +15,16 @@ namespace soul_break_test
 class SoulBreak : public support::BattleFixture
 {
 protected:
-    Ref<ShlSoulBreak> Mark()
+    Ref<ShlSoulBreak> Mark(const std::string& asset = "soul_break_mark")
     {
         EXPECT_TRUE(Start({}));
-        const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/soul_break_mark.asset");
+        const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/" + asset + ".asset");
         const Ref<ShlSoulBreak> mark = ShlBase::CreateShl(setup, {}, Quat::Identity, {}, Hero()).As<ShlSoulBreak>();
         support::RunFrames(1);
         return mark;
     }
+
+    static int64_t Loss() { return Enemy()->DamageCtrl->HPMax() - Enemy()->DamageCtrl->HP(); }
 
     static const std::vector<Ref<UnitBase>>& Exclusive() { return Hero()->CollisionManager->ExclusiveList; }
 };
@@ -46,6 +49,32 @@ TEST_F(SoulBreak, TheMarkedEnemyIsTheOnlyTargetUntilItDiesAndThenTheMarkGoes)
     support::RunFrames(2);
     EXPECT_EQ(mark->Rno, ShlSoulBreak::RNO::END);
     EXPECT_TRUE(!mark || mark->IsDead);
+}
+
+TEST_F(SoulBreak, TheStrikeComesOnceForEveryCountedHitUpToTwentyAndEndsTheMark)
+{
+    const std::pair<int, int> cases[] = {
+        // Hits counted while the mark waited, and the frames the strikes take at least: five between two.
+        {25, 19 * 5},
+        {1, 0},
+    };
+    for (const auto& [counted, frames] : cases)
+    {
+        SCOPED_TRACE(counted);
+        const Ref<ShlSoulBreak> mark = Mark("soul_break");
+        ASSERT_TRUE(mark);
+        mark->StickCharacter = Enemy();
+        mark->Shoot = true;
+        support::RunFrames(3);
+        EXPECT_EQ(mark->HitCount, 1) << "the mark itself counts once";
+        mark->HitCount = counted;
+        mark->ToAttack = true;
+        int took = 0;
+        ASSERT_TRUE(Await([&] { return ++took, !mark || mark->IsDead; }, 400));
+        EXPECT_GE(took, frames);
+        EXPECT_LT(took, frames + 30);
+        EXPECT_GT(Loss(), 0);
+    }
 }
 
 TEST_F(SoulBreak, AGuestTakesTheHostsMarkWithoutTrustingItsCountOrItsController)
@@ -75,7 +104,7 @@ TEST_F(SoulBreak, AGuestTakesTheHostsMarkWithoutTrustingItsCountOrItsController)
         mark->RecvUnitTurnSync.Raise();
         EXPECT_EQ(mark->StickCharacter, Enemy());
         EXPECT_EQ(mark->HitCount, count);
-        EXPECT_LE(mark->SoulBreakVfxList.size(), marks);
+        EXPECT_EQ(mark->SoulBreakVfxList.size(), marks);
         EXPECT_EQ(Exclusive().size(), 1u);
     }
 

@@ -37,6 +37,8 @@ public:
 
     void SendTurnSync();
     void RecvTurnSync();
+    /// Stops every mark on the enemy and forgets them.
+    void StopMarks();
 
     RNO Rno = RNO::INIT;
     std::vector<VfxHandle> SoulBreakVfxList;
@@ -51,6 +53,5 @@ public:
     Shared<::MsgSoulBreakSync> MsgSoulBreakSync;
 
 private:
-    void StopMarks();
     void Exclude(const Ref<UnitBase>& unit, bool add);
 };
