@@ -78,3 +78,9 @@ asset('tests/shells/soul_break.asset', shells.setup({
         }),
     },
 }, { ClassName = 'ShlSoulBreak' }))
+
+-- The soul break's thrown check, which touches what it meets.
+local soul_check = acts.attack { kind = 'slash', weight = 's', SkillId = 'SOUL_BREAK', AttackName = 'SoulBreakCheck' }
+asset('tests/shells/soul_break_check.asset', shells.setup({
+    flow.state('Fly') { acts.shell_act('ShlActSoulBreakCheckMove', { Busy = false, collision = { acts.strike(soul_check, acts.sphere(1)) } }) },
+}, { ClassName = 'ShlSoulBreakCheck' }))

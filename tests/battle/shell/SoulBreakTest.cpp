@@ -1,3 +1,4 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
@@ -74,6 +75,38 @@ TEST_F(SoulBreak, TheStrikeComesOnceForEveryCountedHitUpToTwentyAndEndsTheMark)
         EXPECT_GE(took, frames);
         EXPECT_LT(took, frames + 30);
         EXPECT_GT(Loss(), 0);
+    }
+}
+
+TEST_F(SoulBreak, TheCheckSettlesToItsSpeedAndShowsItsFirstTouchUnlessGuarded)
+{
+    ASSERT_TRUE(Start({}));
+    const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/soul_break_check.asset");
+    const Ref<ShlSoulBreakCheck> check =
+        ShlBase::CreateShl(setup, Hero()->Position, Quat::Euler(0, 90, 0), {}, Hero()).As<ShlSoulBreakCheck>();
+    ASSERT_TRUE(check);
+    support::RunFrames(20);
+    ASSERT_TRUE(check);
+    EXPECT_NEAR(check->Velocity.Length(), 0.4f, 1e-4f);
+    EXPECT_NEAR((check->Velocity.Normalized() - check->Rotation * Vec3::Forward).Length(), 0, 1e-4f);
+
+    const std::pair<bool, bool> cases[] = {
+        // Whether the throw was guarded first, and whether its first touch shows.
+        {true, false},
+        {false, true},
+    };
+    for (const auto& [guarded, shows] : cases)
+    {
+        check->IsVfxSet = check->IsGuarded = false;
+        check->Vfx02 = nullptr;
+        HitInfo mine;
+        HitInfo other;
+        mine.Unit = check;
+        other.Unit = Enemy();
+        if (guarded)
+            check->OnGuarded(mine, other);
+        check->OnAttackResult(mine, other);
+        EXPECT_EQ(static_cast<bool>(check->Vfx02), shows) << guarded;
     }
 }
 

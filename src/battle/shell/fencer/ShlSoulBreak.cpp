@@ -1,6 +1,7 @@
 #include "battle/shell/fencer/ShlSoulBreak.h"
 
 #include "battle/character/CharacterBase.h"
+#include "battle/character/HitInfo.h"
 #include "battle/character/joint/JointAttach.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
@@ -8,12 +9,14 @@
 #include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/presentation/sequence/VfxSequence.h"
 #include "battle/shell/support/BreakControllers.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
 #include "net/multi/sync/SkillMessages.h"
 
 REFLECT(ShlSoulBreak, ShlBase);
+REFLECT(ShlSoulBreakCheck, ShlBase);
 
 namespace shl_soul_break
 {
@@ -325,4 +328,65 @@ void ShlSoulBreak::Exclude(const Ref<UnitBase>& unit, bool add)
         list.push_back(unit);
     else if (!add && found != list.end())
         list.erase(found);
+}
+
+// The thrown check
+// ------------------------------------------------------------------------------------------------------------
+
+void ShlSoulBreakCheck::Init()
+{
+    ShlBase::Init();
+    IsVfxSet = IsGuarded = false;
+    Vfx02 = Vfx07 = nullptr;
+}
+
+void ShlSoulBreakCheck::Final()
+{
+    ShlBase::Final();
+    if (Vfx02)
+        Vfx02->Stop();
+    if (Vfx07)
+        Vfx07->StopForce();
+    Vfx02 = Vfx07 = nullptr;
+}
+
+bool ShlSoulBreakCheck::OnAttackResult(HitInfo& mine, HitInfo& other)
+{
+    const Ref<CharacterBase> touched = other.Unit.As<CharacterBase>();
+    if (touched && !IsVfxSet && !IsGuarded && touched->Trans)
+    {
+        Vfx02 = VfxSystem::Instance()->Play("efp_soulbreak_02", touched->Trans);
+        if (Vfx02)
+            Vfx02->SetConstraintTarget(touched->FindTransform("Trans"));
+        IsVfxSet = true;
+    }
+    if (Vfx07)
+    {
+        Vfx07->StopForce();
+        Vfx07 = nullptr;
+    }
+    return ShlBase::OnAttackResult(mine, other);
+}
+
+bool ShlSoulBreakCheck::OnGuarded(HitInfo& mine, HitInfo& other)
+{
+    IsGuarded = true;
+    return ShlBase::OnGuarded(mine, other);
+}
+
+void ShlSoulBreakCheck::OnCreateVfx(const VfxClipList& clips)
+{
+    ShlBase::OnCreateVfx(clips);
+    if (!clips.empty() && clips.back())
+        Vfx07 = clips.back()->VfxObject;
+}
+
+void ShlSoulBreak::StopCheckVfx()
+{
+    const Ref<::ShlSoulBreakCheck> check = ShlSoulBreakCheck.As<::ShlSoulBreakCheck>();
+    if (check && check->Vfx02)
+    {
+        check->Vfx02->Stop();
+        check->Vfx02 = nullptr;
+    }
 }

@@ -39,6 +39,8 @@ public:
     void RecvTurnSync();
     /// Stops every mark on the enemy and forgets them.
     void StopMarks();
+    /// Ends the check's first-hit effect once the owner's own blow has landed.
+    void StopCheckVfx();
 
     RNO Rno = RNO::INIT;
     std::vector<VfxHandle> SoulBreakVfxList;
@@ -54,4 +56,20 @@ public:
 
 private:
     void Exclude(const Ref<UnitBase>& unit, bool add);
+};
+
+/// The soul break's thrown check: its first touch on a character chooses the mark and shows it there.
+class ShlSoulBreakCheck : public ShlBase
+{
+public:
+    void Init() override;
+    void Final() override;
+    bool OnAttackResult(HitInfo& mine, HitInfo& other) override;
+    bool OnGuarded(HitInfo& mine, HitInfo& other) override;
+    void OnCreateVfx(const VfxClipList& clips) override;
+
+    bool IsVfxSet = false;
+    VfxHandle Vfx02; ///< The first-hit effect on the marked character.
+    VfxHandle Vfx07; ///< The flight effect.
+    bool IsGuarded = false;
 };

@@ -125,7 +125,7 @@ private:
                                          turn, Vec3{1, 1, 1});
             }
         }
-        // TODO(ShlSoulBreakCheck): stop and forget the check's first-hit effect, now that the owner's blow landed.
+        mark.StopCheckVfx();
     }
 };
 
@@ -218,5 +218,51 @@ private:
     }
 };
 
+/// The check's flight: after 17 frames it settles to a steady speed along its heading.
+class ShlActSoulBreakCheckMove : public ShlActBase
+{
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        END,
+    };
+
+    static constexpr float SettleFrames = 17;
+    static constexpr float SettledSpeed = 0.4f;
+
+    RNO Rno = RNO::INIT;
+    float Timer = 0;
+
+    void Init() override
+    {
+        ShlActBase::Init();
+        Rno = RNO::INIT;
+    }
+
+    void Move() override
+    {
+        ShlActBase::Move();
+        switch (Rno)
+        {
+        case RNO::INIT:
+            Timer = 0;
+            Rno = RNO::MOVE;
+            break;
+        case RNO::MOVE:
+            Timer += DeltaTime60;
+            if (Timer > SettleFrames)
+            {
+                Rno = RNO::END;
+                Unit->Velocity = Unit->Rotation * Vec3::Forward * SettledSpeed;
+            }
+            break;
+        case RNO::END: break;
+        }
+    }
+};
+
+REFLECT(ShlActSoulBreakCheckMove, ShlActBase);
 REFLECT(ShlActSoulBreakWait, ShlActBase);
 REFLECT(ShlActSoulBreakAttack, ShlActBase);
