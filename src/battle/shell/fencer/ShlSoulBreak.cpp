@@ -193,7 +193,7 @@ void ShlSoulBreak::AddStick(const Ref<UnitBase>& atkUnit, const Ref<UnitBase>& d
 }
 
 VfxHandle ShlSoulBreak::StickSoulBreak(const Ref<CharacterBase>& obj, Vec3 pos, Quat rot, const std::string& vfxName,
-                                       bool addToList, bool rotToCenter)
+                                       bool add_to_list, bool rot_to_center)
 {
     using namespace shl_soul_break;
     if (!obj)
@@ -203,7 +203,7 @@ VfxHandle ShlSoulBreak::StickSoulBreak(const Ref<CharacterBase>& obj, Vec3 pos, 
     const Vec3 source = blowPoint + MathExt::GetAxisZ(blow) * -BlowBack;
 
     const VfxHandle vfx = VfxSystem::Instance()->Play(vfxName);
-    if (!vfx || (addToList && !obj->AddArrow(vfx)))
+    if (!vfx || (add_to_list && !obj->AddArrow(vfx)))
         return nullptr;
     const Anchor anchor = ChooseAnchor(*obj, blowPoint);
     if (!anchor.Joint)
@@ -245,7 +245,7 @@ VfxHandle ShlSoulBreak::StickSoulBreak(const Ref<CharacterBase>& obj, Vec3 pos, 
         const float t = anchor.Radius > 0 ? engine::Clamp01(reach / anchor.Radius) : 1;
         weight = 0.2f * (1 - t) + Random(0.0f, 0.2f);
     }
-    if (rotToCenter)
+    if (rot_to_center)
         vfx->RotationOffset = engine::Lerp(along, outward, weight) * tilt * anchor.Turn;
     else
         vfx->RotationOffset = blow * toJoint;

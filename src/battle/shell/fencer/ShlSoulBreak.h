@@ -31,7 +31,7 @@ public:
     void AddStick(const Ref<UnitBase>& atkUnit, const Ref<UnitBase>& dfdUnit);
     /// Plays `vfxName` and sticks it to the body of `obj`, facing a blow that came from `pos` along `rot`.
     static VfxHandle StickSoulBreak(const Ref<CharacterBase>& obj, Vec3 pos, Quat rot, const std::string& vfxName,
-                                    bool addToList, bool rotToCenter);
+                                    bool add_to_list, bool rot_to_center);
     /// How many marks the graphics level lets a mark shell draw.
     static int MarkCap();
 
