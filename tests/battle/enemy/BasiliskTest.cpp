@@ -12,26 +12,12 @@ namespace basilisk_test
 {
 using enum Em036State;
 
-constexpr int BossHp = 3000000;
-
-class Basilisk : public EnemyFixture
+class Basilisk : public BossFixture<Em036, Em036State, 12000>
 {
 protected:
     Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
     {
-        return EnemyFixture::Meet({{.Model = model,
-                                    .At = {0, 3},
-                                    .Hp = BossHp,
-                                    .FirstWait = 2,
-                                    .Wait = 1,
-                                    .IsBoss = true,
-                                    .AppearType = static_cast<int>(appearType)}});
-    }
-
-    static Ref<Em036> Boss() { return Enemy().As<Em036>(); }
-    static Outcome AwaitState(Em036State state, int maxFrames = 12000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+        return MeetBoss(model, appearType);
     }
 
     /// A hit on the boss by the first hero, with an attack of that name.

@@ -17,22 +17,10 @@ namespace elemental_boss_test
 {
 using enum Em023State;
 
-constexpr int BossHp = 3000000;
-
-class ElementalBoss : public EnemyFixture
+class ElementalBoss : public BossFixture<Em023, Em023State>
 {
 protected:
-    Outcome Meet(const std::string& model)
-    {
-        return EnemyFixture::Meet(
-            {{.Model = model, .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}});
-    }
-
-    static Ref<Em023> Boss() { return Enemy().As<Em023>(); }
-    static Outcome AwaitState(Em023State state)
-    {
-        return Watch([state] { return Boss()->State() == state; });
-    }
+    Outcome Meet(const std::string& model) { return MeetBoss(model); }
 
     template <class Shell>
     static std::vector<Ref<Shell>> Shells()

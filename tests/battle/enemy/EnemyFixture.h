@@ -5,6 +5,7 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/stage/StageCtrl.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
@@ -40,5 +41,33 @@ protected:
     static void SetHpRatio(Ref<UnitBase> unit, double ratio)
     {
         unit->DamageCtrl->SetHP(static_cast<int64_t>(static_cast<double>(unit->DamageCtrl->HPMax()) * ratio));
+    }
+};
+
+/// A battle against one boss of type `BossType`, met alone straight ahead of the heroes.
+template <class BossType, class State, int AwaitFrames = 6000>
+class BossFixture : public EnemyFixture
+{
+protected:
+    static constexpr int BossHp = 3000000;
+
+    [[nodiscard]] Outcome MeetBoss(const std::string& model,
+                                   WaveUnitAppearType appearType = WaveUnitAppearType::Default, Vec2 at = {0, 3})
+    {
+        return EnemyFixture::Meet({{.Model = model,
+                                    .At = at,
+                                    .Hp = BossHp,
+                                    .FirstWait = 2,
+                                    .Wait = 1,
+                                    .IsBoss = true,
+                                    .AppearType = static_cast<int>(appearType)}});
+    }
+
+    static Ref<BossType> Boss() { return Enemy().As<BossType>(); }
+
+    /// Runs until the boss is in `state`.
+    [[nodiscard]] static Outcome AwaitState(State state, int maxFrames = AwaitFrames)
+    {
+        return Watch([state] { return Boss()->State() == state; }, maxFrames);
     }
 };

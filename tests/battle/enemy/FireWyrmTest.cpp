@@ -11,27 +11,14 @@ namespace fire_wyrm_test
 {
 using enum Em016State;
 
-constexpr int BossHp = 3000000;
 constexpr int FramesPerSecond = 60;
 
-class FireWyrm : public EnemyFixture
+class FireWyrm : public BossFixture<Em016, Em016State>
 {
 protected:
     Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
     {
-        return EnemyFixture::Meet({{.Model = model,
-                                    .At = {0, 3},
-                                    .Hp = BossHp,
-                                    .FirstWait = 2,
-                                    .Wait = 1,
-                                    .IsBoss = true,
-                                    .AppearType = static_cast<int>(appearType)}});
-    }
-
-    static Ref<Em016> Boss() { return Enemy().As<Em016>(); }
-    static Outcome AwaitState(Em016State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+        return MeetBoss(model, appearType);
     }
 
     static size_t LivePools()

@@ -22,10 +22,9 @@ namespace golem_boss_test
 using enum Em022State;
 using Attack = Em022AttackType;
 
-constexpr int BossHp = 3000000;
 constexpr int LimbHp = 400000;
 
-class GolemBoss : public EnemyFixture
+class GolemBoss : public BossFixture<Em022, Em022State, 12000>
 {
 protected:
     /// The golem with its four limbs and the record of its core.
@@ -45,11 +44,7 @@ protected:
         return EnemyFixture::Meet(std::move(foes));
     }
 
-    static Ref<Em022> Golem() { return Enemy().As<Em022>(); }
-    static Outcome AwaitState(Em022State state, int maxFrames = 12000)
-    {
-        return Watch([state] { return Golem()->State() == state; }, maxFrames);
-    }
+    static Ref<Em022> Golem() { return Boss(); }
 
     /// A hit on `target` from `attacker`, asking for `reaction`.
     struct Blow

@@ -15,11 +15,10 @@ using enum Em018State;
 using Situation = Em018Situation;
 using PROGRESS = ShlEm018GravitonSphere::PROGRESS;
 
-constexpr int BossHp = 3000000;
 constexpr Vec3 FarLeft{-4, 0, -6.5f}, FarRight{4, 0, -6.5f};
 constexpr Vec3 AheadLeft{-1, 0, -1.5f}, AheadRight{1, 0, -1.5f};
 
-class GravityGiant : public EnemyFixture
+class GravityGiant : public BossFixture<Em018, Em018State>
 {
 protected:
     Outcome Meet(WaveUnitAppearType appearType = WaveUnitAppearType::Default, const std::string& model = "em018_05")
@@ -35,11 +34,6 @@ protected:
                                                .AppearType = static_cast<int>(appearType)}}}}});
     }
 
-    static Ref<Em018> Boss() { return Enemy().As<Em018>(); }
-    static Outcome AwaitState(Em018State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
-    }
     static void Place(int hero, Vec3 at) { Hero(hero)->Position = Hero(hero)->DispPosition = at; }
 
     static std::vector<Ref<ShlEm018GravitonSphere>> Spheres()

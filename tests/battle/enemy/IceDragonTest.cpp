@@ -17,29 +17,17 @@ namespace ice_dragon_test
 using enum Em004State;
 using Point = Em004::FrozenAttachPoint;
 
-constexpr int BossHp = 3000000;
 constexpr int AllPoints = (1 << Em004::maxIceNum) - 1;
 
-class IceDragon : public EnemyFixture
+class IceDragon : public BossFixture<Em004, Em004State>
 {
 protected:
     Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default,
                  Vec2 at = {0, 3})
     {
-        return EnemyFixture::Meet({{.Model = model,
-                                    .At = at,
-                                    .Hp = BossHp,
-                                    .FirstWait = 2,
-                                    .Wait = 1,
-                                    .IsBoss = true,
-                                    .AppearType = static_cast<int>(appearType)}});
+        return MeetBoss(model, appearType, at);
     }
 
-    static Ref<Em004> Boss() { return Enemy().As<Em004>(); }
-    static Outcome AwaitState(Em004State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
-    }
     static float DamageRate() { return Boss()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER); }
     static int Armour() { return Boss()->IceManager_.LiveMask(); }
 

@@ -12,22 +12,10 @@ namespace light_dragon_test
 {
 using enum Em024State;
 
-constexpr int BossHp = 3000000;
-
-class LightDragon : public EnemyFixture
+class LightDragon : public BossFixture<Em024, Em024State>
 {
 protected:
-    Outcome Meet()
-    {
-        return EnemyFixture::Meet(
-            {{.Model = "em024_04", .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}});
-    }
-
-    static Ref<Em024> Boss() { return Enemy().As<Em024>(); }
-    static Outcome AwaitState(Em024State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
-    }
+    Outcome Meet() { return MeetBoss("em024_04"); }
 
     /// Starts a chain of the boss's own during the players' turn, as if its think had chosen it.
     static Outcome ForceChain(const std::string& first)

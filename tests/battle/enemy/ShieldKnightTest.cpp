@@ -19,26 +19,12 @@ namespace shield_knight_test
 using enum Em007State;
 using Situation = Em007Situation;
 
-constexpr int BossHp = 3000000;
-
-class ShieldKnight : public EnemyFixture
+class ShieldKnight : public BossFixture<Em007, Em007State>
 {
 protected:
     Outcome Meet(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
     {
-        return EnemyFixture::Meet({{.Model = model,
-                                    .At = {0, 3},
-                                    .Hp = BossHp,
-                                    .FirstWait = 2,
-                                    .Wait = 1,
-                                    .IsBoss = true,
-                                    .AppearType = static_cast<int>(appearType)}});
-    }
-
-    static Ref<Em007> Boss() { return Enemy().As<Em007>(); }
-    static Outcome AwaitState(Em007State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+        return MeetBoss(model, appearType);
     }
 
     template <class Shell>

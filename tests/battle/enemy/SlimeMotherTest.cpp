@@ -8,18 +8,12 @@
 
 namespace slime_mother_test
 {
-constexpr int BossHp = 3000000;
 
-class SlimeMother : public EnemyFixture
+class SlimeMother : public BossFixture<Em028, Em028State>
 {
 protected:
-    Outcome Meet()
-    {
-        return EnemyFixture::Meet(
-            {{.Model = "em028_03", .At = {0, 3}, .Hp = BossHp, .FirstWait = 2, .Wait = 1, .IsBoss = true}});
-    }
+    Outcome Meet() { return MeetBoss("em028_03"); }
 
-    static Ref<Em028> Boss() { return Enemy().As<Em028>(); }
     static std::string Now() { return Boss()->Fsm->CurrentState().Name; }
 };
 

@@ -20,26 +20,12 @@ namespace spider_boss_test
 using enum Em019State;
 using Attack = Em019AttackType;
 
-constexpr int BossHp = 3000000;
-
-class SpiderBoss : public EnemyFixture
+class SpiderBoss : public BossFixture<Em019, Em019State>
 {
 protected:
     Outcome Meet(WaveUnitAppearType appearType = WaveUnitAppearType::Default)
     {
-        return EnemyFixture::Meet({{.Model = "em019_02",
-                                    .At = {0, 3},
-                                    .Hp = BossHp,
-                                    .FirstWait = 2,
-                                    .Wait = 1,
-                                    .IsBoss = true,
-                                    .AppearType = static_cast<int>(appearType)}});
-    }
-
-    static Ref<Em019> Boss() { return Enemy().As<Em019>(); }
-    static Outcome AwaitState(Em019State state, int maxFrames = 6000)
-    {
-        return Watch([state] { return Boss()->State() == state; }, maxFrames);
+        return MeetBoss("em019_02", appearType);
     }
 
     /// A blow of that name from a unit standing at `from`.

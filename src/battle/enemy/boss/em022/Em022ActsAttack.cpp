@@ -39,6 +39,27 @@ float ModelScale(const Em022& golem)
     const auto model = golem.CharacterModelSetup();
     return model && model->ModelScale > 0 ? model->ModelScale : 1;
 }
+
+/// A sign held ready: once the boss is still, the turn passes to the players, and the hold is over (true) when the
+/// boss is ready to strike.
+template <class RNO>
+bool HoldSign(Em022& em, RNO& rno)
+{
+    if (rno == RNO::INIT)
+    {
+        if (em.Busy())
+            return false;
+        em.DamageCtrl->Reset();
+        em.ChangeTurnByTime();
+        rno = RNO::WAIT;
+    }
+    else if (rno == RNO::WAIT && em.IsReady())
+    {
+        rno = RNO::END;
+        return true;
+    }
+    return false;
+}
 } // namespace em022_attacks
 
 // Mines --------------------------------------------------------------------------------------------------------------
@@ -206,19 +227,8 @@ private:
 
     void Advance() override
     {
-        if (Rno == RNO::INIT)
-        {
-            if (Em->Busy())
-                return;
-            Em->DamageCtrl->Reset();
-            Em->ChangeTurnByTime();
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT && Em->IsReady())
-        {
-            Rno = RNO::END;
+        if (em022_attacks::HoldSign(*Em, Rno))
             EndAction();
-        }
     }
 
     void Final() override
@@ -549,19 +559,8 @@ private:
 
     void Advance() override
     {
-        if (Rno == RNO::INIT)
-        {
-            if (Em->Busy())
-                return;
-            Em->DamageCtrl->Reset();
-            Em->ChangeTurnByTime();
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT && Em->IsReady())
-        {
-            Rno = RNO::END;
+        if (em022_attacks::HoldSign(*Em, Rno))
             EndAction();
-        }
     }
 };
 

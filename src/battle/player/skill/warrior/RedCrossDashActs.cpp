@@ -46,6 +46,26 @@ public:
         FINAL,
     };
 
+protected:
+    /// Counts down the frames to the target's centre; when they run out, the dash has reached it.
+    void CountToCentre()
+    {
+        Timer -= DeltaTime60;
+        if (Timer <= 0)
+            IsCenter = true;
+    }
+
+    /// Sets off along the dash's way at full speed, timed to reach the target's centre.
+    void SetOff()
+    {
+        using namespace red_cross_dash_acts;
+        Unit->Velocity = Dir * ActParam->ActionPhysicsParam.SpeedXZ.Value;
+        Unit->Friction = 0;
+        if (const Ref<UnitBase> target = Unit->TargetUnit())
+            Timer = FramesTo(Distance(Unit->Position, target->Position), Speed());
+    }
+
+public:
     void Init() override
     {
         PlActRedCrossBase::Init();
@@ -62,16 +82,11 @@ public:
     {
         using namespace red_cross_dash_acts;
         PlActRedCrossBase::Move();
-        Timer -= DeltaTime60;
-        if (Timer <= 0)
-            IsCenter = true;
+        CountToCentre();
         switch (Rno)
         {
         case RNO::FIRST:
-            Unit->Velocity = Dir * ActParam->ActionPhysicsParam.SpeedXZ.Value;
-            Unit->Friction = 0;
-            if (const Ref<UnitBase> target = Unit->TargetUnit())
-                Timer = FramesTo(Distance(Unit->Position, target->Position), Speed());
+            SetOff();
             Rno = RNO::SECOND;
             break;
         case RNO::SECOND:
@@ -227,16 +242,11 @@ public:
     {
         using namespace red_cross_dash_acts;
         PlActRedCrossBase::Move();
-        Timer -= DeltaTime60;
-        if (Timer <= 0)
-            IsCenter = true;
+        CountToCentre();
         switch (Rno)
         {
         case RNO::INIT:
-            Unit->Velocity = Dir * ActParam->ActionPhysicsParam.SpeedXZ.Value;
-            Unit->Friction = 0;
-            if (const Ref<UnitBase> target = Unit->TargetUnit())
-                Timer = FramesTo(Distance(Unit->Position, target->Position), Speed());
+            SetOff();
             Rno = RNO::LOOP;
             break;
         case RNO::LOOP:

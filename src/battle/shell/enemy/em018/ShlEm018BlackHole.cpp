@@ -40,6 +40,15 @@ void InstallPoolSequence(const ShlActBase& act)
                                                           true);
 }
 
+/// Sets off a shell's blast; the very hard boss's blast strikes wider.
+template <class Shell>
+void SetOffBlast(const ShlActBase& act, Shell& shell, bool isVeryHard)
+{
+    if (isVeryHard)
+        InstallPoolSequence(act);
+    shell.SetVfxAttack();
+}
+
 constexpr float GravityRatio = 0.3f;
 constexpr float VeryHardGravityRatio = 0.1f;
 constexpr int GravityTurns = 3;
@@ -236,9 +245,7 @@ class ShlActEm018BlackHoleAttack : public ShlActBase
         ShlActBase::Move();
         if (rno[0] != 0 || !bh)
             return;
-        if (em && em->IsVeryHard())
-            shl_em018::InstallPoolSequence(*this);
-        bh->SetVfxAttack();
+        shl_em018::SetOffBlast(*this, *bh, em && em->IsVeryHard());
         rno[0] = 1;
     }
 
@@ -307,9 +314,7 @@ class ShlActEm018AbaddonAttack : public ShlActBase
         ShlActBase::Move();
         if (rno[0] != 0 || !abaddon)
             return;
-        if (abaddon->Em && abaddon->Em->IsVeryHard())
-            shl_em018::InstallPoolSequence(*this);
-        abaddon->SetVfxAttack();
+        shl_em018::SetOffBlast(*this, *abaddon, abaddon->Em && abaddon->Em->IsVeryHard());
         rno[0] = 1;
     }
 

@@ -3,6 +3,7 @@
 
 #include "battle/enemy/boss/em036/Em036.h"
 #include "battle/object/mushroom/Om0901.h"
+#include "battle/shell/enemy/em036/ShlCtrlRaising.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
@@ -82,15 +83,11 @@ private:
         {
         case RNO::CREATE:
         case RNO::RIZE:
-            for (const Ref<Om0901>& mushroom : list)
-            {
-                if (mushroom)
-                    mushroom->OnPlayerTurnBeforeEvent();
-            }
+            shl_ctrl_raising::RaiseEach(list);
             Rno = RNO::MOVE;
             break;
         case RNO::MOVE:
-            if (!std::ranges::any_of(list, [](const Ref<Om0901>& mushroom) { return mushroom && mushroom->Busy(); }))
+            if (!shl_ctrl_raising::AnyBusy(list))
                 Rno = RNO::END;
             break;
         case RNO::END: EndAction(); break;

@@ -4,6 +4,7 @@
 #include "battle/enemy/boss/em036/Em036.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/presentation/camera/CameraCtrl.h"
+#include "battle/shell/enemy/em036/ShlCtrlRaising.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
@@ -83,16 +84,12 @@ private:
                 constexpr float Scale = 6.2f;
                 CameraCtrl::Instance()->SetCamera("FocusStage", ctrl, {}, Lerp, Lerp, Scale);
             }
-            for (const Ref<Om0903>& rock : list)
-            {
-                if (rock)
-                    rock->OnPlayerTurnBeforeEvent();
-            }
+            shl_ctrl_raising::RaiseEach(list);
             ctrl->isFirst = false;
             Rno = RNO::MOVE;
             break;
         case RNO::MOVE:
-            if (!std::ranges::any_of(list, [](const Ref<Om0903>& rock) { return rock && rock->Busy(); }))
+            if (!shl_ctrl_raising::AnyBusy(list))
                 Rno = RNO::END;
             break;
         case RNO::END: EndAction(); break;
