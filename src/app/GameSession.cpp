@@ -16,6 +16,16 @@
 #include "net/api/PacketSystem.h"
 #include "userdata/persist/SaveFile.h"
 
+engine::Window::Options GameSession::WindowOptions()
+{
+    // The interface's darkest ink and its bronze edge, round the screen in a window of other proportions, where the
+    // screen shows again, blurred and drained to the navy of the panels.
+    return {.Title = "Vantorin",
+            .Bars = engine::Color::FromBytes(0x0b, 0x10, 0x30),
+            .BarEdge = engine::Color::FromBytes(0xa8, 0x6f, 0x25),
+            .BarShade = engine::Color::FromBytes(0x3a, 0x48, 0x8c)};
+}
+
 GameSession::Prepared GameSession::Prepare(const Options& options)
 {
     if (!options.Profile.empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Window.h"
+
 #include <future>
 #include <memory>
 #include <string>
@@ -36,6 +38,8 @@ public:
         std::future<void> Content;
     };
     static Prepared Prepare(const Options& options);
+    /// The window as the player sees it, titled and framed in the interface's colours.
+    static engine::Window::Options WindowOptions();
 
     /// Throws std::runtime_error, with a line for the player, when the game cannot start. The own server is not
     /// waited for here but by the first request, since the logos need none.

@@ -9,15 +9,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-namespace main_file
-{
-// The interface's darkest ink and its bronze edge, round the screen in a window of other proportions, where the
-// screen shows again, blurred and drained to the navy of the panels.
-constexpr engine::Color LetterboxInk = engine::Color::FromBytes(0x0b, 0x10, 0x30);
-constexpr engine::Color LetterboxBronze = engine::Color::FromBytes(0xa8, 0x6f, 0x25);
-constexpr engine::Color LetterboxShade = engine::Color::FromBytes(0x3a, 0x48, 0x8c);
-} // namespace main_file
-
 int main(int argc, char** argv)
 {
     GameSession::Options options;
@@ -40,11 +31,7 @@ int main(int argc, char** argv)
         // The server starts while the window opens, and is first waited for by the first request.
         GameSession::Prepared prepared = GameSession::Prepare(options);
         std::string error;
-        const std::unique_ptr<engine::Window> window = engine::Window::Open({.Title = "Vantorin",
-                                                                             .Bars = main_file::LetterboxInk,
-                                                                             .BarEdge = main_file::LetterboxBronze,
-                                                                             .BarShade = main_file::LetterboxShade},
-                                                                            error);
+        const std::unique_ptr<engine::Window> window = engine::Window::Open(GameSession::WindowOptions(), error);
         if (!window)
             throw std::runtime_error(error);
         engine::Random::SetSeed(engine::WallClock::UtcNow().Ticks);

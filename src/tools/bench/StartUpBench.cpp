@@ -1,4 +1,4 @@
-// How long the game takes from the start of its process to the first logo on the screen, on a fresh profile.
+// How long the game takes from the start of its process to the first logo in its window, on a fresh profile.
 #include "tools/bench/StartUpBench.h"
 #include "app/GameSession.h"
 #include "app/LocalServer.h"
@@ -55,6 +55,11 @@ void FirstLogo(benchmark::State& state)
 {
     const std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("vantorin-bench-start-" + engine::NewGuid());
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    {
+        state.SkipWithError("The game's window needs a display: run this under xvfb-run");
+        return;
+    }
     for (auto _ : state)
     {
         std::filesystem::remove_all(profile);
@@ -84,10 +89,10 @@ namespace bench
 {
 int RunUntilFirstLogo(const std::string& profile)
 {
-    // As the game's own start does, with a window that needs no display.
+    // As the game's own start does, in the window that it opens.
     GameSession::Prepared prepared = GameSession::Prepare({.Profile = profile});
     std::string error;
-    const std::unique_ptr<engine::Window> window = engine::Window::Open({.Offscreen = true}, error);
+    const std::unique_ptr<engine::Window> window = engine::Window::Open(GameSession::WindowOptions(), error);
     if (!window)
     {
         fmt::print(stderr, "vantorin-bench: {}\n", error);
