@@ -60,3 +60,8 @@ asset('tests/shells/poison_cloud.asset', shells.setup({
     flow.state('Lie') { acts.shell_act('ShlActEm012PoisonMistRetention', { Busy = false, Timeout = 0 }), flow.to('Die', 'IsActionEnd') },
     shells.die(),
 }, { ClassName = 'ShlEm012PoisonMistRetention' }))
+
+-- A thief's bomb without fuse or blast, that stays stuck where it is attached.
+asset('tests/shells/bomb.asset', shells.setup({
+    flow.state('Wait') { acts.shell_act(nil, { Busy = false }) },
+}, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } }))
