@@ -84,3 +84,8 @@ local soul_check = acts.attack { kind = 'slash', weight = 's', SkillId = 'SOUL_B
 asset('tests/shells/soul_break_check.asset', shells.setup({
     flow.state('Fly') { acts.shell_act('ShlActSoulBreakCheckMove', { Busy = false, collision = { acts.strike(soul_check, acts.sphere(1)) } }) },
 }, { ClassName = 'ShlSoulBreakCheck' }))
+
+-- A thief's bomb without fuse or blast, that stays stuck where it is attached.
+asset('tests/shells/bomb.asset', shells.setup({
+    flow.state('Wait') { acts.shell_act(nil, { Busy = false }) },
+}, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } }))

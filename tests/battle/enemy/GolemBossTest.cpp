@@ -8,6 +8,8 @@
 #include "battle/shell/enemy/em022/ShlEm022DawnHammer.h"
 #include "battle/shell/enemy/em022/ShlEm022LandMine.h"
 #include "battle/shell/framework/ShlActBase.h"
+#include "battle/shell/framework/ShlList.h"
+#include "battle/shell/thief/ShlBomb.h"
 #include "battle/stage/TurnManager.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/ui/Text.h"
@@ -218,6 +220,66 @@ TEST_F(GolemBoss, DeadLimbsCostLifeAtTheReuniteAndWithNoneLeftItOnlyBeams)
     ASSERT_TRUE(Watch([&] { return golem->State() == dead; }, 600)) << Describe();
     support::RunFrames(60);
     Photo("golem_death");
+}
+
+// At the re-unite a bomb stuck on a living limb moves onto the golem, and one on a dead limb stays with it until the
+// golem blows that limb off, when both go off.
+TEST_F(GolemBoss, BombsOnItsLimbsFollowThemHomeOrGoOffWithTheBlownOffLimb)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em022> golem = Golem();
+    ASSERT_TRUE(AwaitState(fw));
+    KnockDown(golem);
+    ASSERT_TRUE(Watch([&] { return golem->LimbRendererFlag == 15; }, 600));
+    const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/bomb.asset");
+    const auto stick = [&](const Ref<Em022Limb>& limb) {
+        const Ref<ShlBomb> bomb = ShlBase::CreateShl(setup, limb->Position, {}, {}, Hero(0)).As<ShlBomb>();
+        bomb->Attach(limb);
+        return bomb;
+    };
+    const Ref<ShlBomb> onDead = stick(golem->RightArmUnit());
+    const Ref<ShlBomb> onLiving = stick(golem->LeftArmUnit());
+    const Ref<Em022Limb> deadArm = golem->RightArmUnit();
+    KillLimb(deadArm);
+    const auto ignited = [](const Ref<ShlBomb>& bomb) { return bomb->TurnLeave && bomb->DamageHit; };
+
+    ASSERT_TRUE(AwaitState(unite_shrink, 20000)) << Describe();
+    EXPECT_EQ(onLiving->AttachUnit, golem);
+    EXPECT_EQ(golem->AttachedShlList[ShlList::BOMB].list, (std::vector<Ref<ShlBase>>{onLiving}));
+    EXPECT_TRUE(golem->LeftArmUnit()->AttachedShlList[ShlList::BOMB].list.empty());
+    EXPECT_EQ(onDead->AttachUnit, deadArm) << "the dead limb keeps its bomb";
+    EXPECT_FALSE(ignited(onDead));
+    EXPECT_FALSE(ignited(onLiving));
+
+    ASSERT_TRUE(Watch([&] { return ignited(onDead); }, 600)) << Describe();
+    EXPECT_TRUE(ignited(onLiving)) << "the blast sets off the bombs on the body too";
+}
+
+// A knock-down or a limb's flight that would put it just before the party's first player re-enters it by its waiting
+// time when that player is out of the queue.
+TEST_F(GolemBoss, WithoutThePartysFirstPlayerInTheQueueTheGolemAndItsLimbsWaitTheirTime)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em022> golem = Golem();
+    ASSERT_TRUE(AwaitState(fw));
+    ASSERT_FALSE(golem->IsMyTurn);
+    TurnManager& turns = *TurnManager::Instance();
+    ASSERT_EQ(Hero(0).As<PlayerBase>()->PlayerOrder, 0);
+    turns.Remove(Hero(0));
+    // The waiting time of the unit's node in the queue, or -1 when it has none there.
+    const auto queuedWait = [&](const Ref<CharacterBase>& unit) {
+        const auto node = std::ranges::find_if(turns.NodeList, [&](const auto& entry) { return entry->Unit == unit; });
+        return node == turns.NodeList.end() ? -1 : (*node)->WaitingTime;
+    };
+
+    const Ref<Em022Limb> limb = golem->RightArmUnit();
+    limb->Appear(limb->Position, Quat::Identity, Vec3::Zero, 0, 0, false, false);
+    ASSERT_TRUE(Watch([&] { return limb->State() == Em022LimbState::appear; }, 10)) << Describe();
+    EXPECT_EQ(queuedWait(limb), 1);
+
+    golem->TurnNode->WaitingTime = 0;
+    KnockDown(golem);
+    EXPECT_EQ(queuedWait(golem), golem->Personal().KnockDownDelayTurn);
 }
 
 // A timed golem shows its countdown, which falls after each players' turn and rises at each knock-down; at 0 its next

@@ -8,11 +8,13 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
+
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
 #include "support/LoopbackPeer.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
+#include <set>
 
 namespace shield_knight_test
 {
@@ -36,6 +38,36 @@ protected:
                 return shell;
         }
         return nullptr;
+    }
+
+    struct Throw
+    {
+        int Walls = 0;
+        std::ptrdiff_t HitIds = 0; ///< The shield's distinct hit identities over its flight.
+    };
+
+    /// Follows the thrown shield until the knight's throw ends, calling `each` every frame.
+    static Throw WatchThrow(const std::function<void()>& each = [] {})
+    {
+        Throw seen;
+        std::set<uint32_t> ids;
+        EXPECT_TRUE(Watch([] { return Live<ShlEm007Shield>() != nullptr; }, 60));
+        const Ref<ShlEm007Shield> shield = Live<ShlEm007Shield>();
+        if (!shield)
+            return seen;
+        EXPECT_TRUE(Watch(
+            [&] {
+                each();
+                if (!shield->IsDead)
+                {
+                    seen.Walls = shield->BgHitCount;
+                    ids.insert(shield->CollisionManager->UIDs[0]);
+                }
+                return Boss()->State() != sp02_atk_l;
+            },
+            900));
+        seen.HitIds = std::ssize(ids);
+        return seen;
     }
 };
 
@@ -63,22 +95,13 @@ TEST_F(ShieldKnight, AThrownShieldReboundsAndComesHome)
     ASSERT_TRUE(AwaitPlayerTurn());
     Photo("knight_shield_sign");
     ASSERT_TRUE(AwaitState(sp02_atk_l, 3000));
-    ASSERT_TRUE(Watch([] { return Live<ShlEm007Shield>() != nullptr; }, 60));
-    const Ref<ShlEm007Shield> shield = Live<ShlEm007Shield>();
-    EXPECT_EQ(shield->BgHitMax, Boss()->Sp02BgHitNumAnger);
-    int walls = 0;
     int frames = 0;
-    ASSERT_TRUE(Watch(
-        [&] {
-            ++frames;
-            if (frames == 40)
-                Photo("knight_shield_throw");
-            if (shield && !shield->IsDead)
-                walls = shield->BgHitCount;
-            return Boss()->State() != sp02_atk_l;
-        },
-        900));
-    EXPECT_EQ(walls, 12);
+    const auto [walls, hitIds] = WatchThrow([&] {
+        if (++frames == 40)
+            Photo("knight_shield_throw");
+    });
+    EXPECT_EQ(walls, Boss()->Sp02BgHitNumAnger);
+    EXPECT_GT(hitIds, walls) << "a new hit after each wall lets the shield strike the same hero again";
     EXPECT_LT(frames, 700) << "the shield's return ends the wait";
     EXPECT_EQ(Boss()->State(), sp02_atk_e);
 }
@@ -155,6 +178,9 @@ TEST_F(ShieldKnight, ABrokenShieldLandsAcrossTheArenaAndIsFetchedAndThrown)
     ASSERT_TRUE(AwaitState(sp02_sign_l, 600));
     EXPECT_TRUE(Boss()->isShield);
     EXPECT_EQ(shield->Fsm->CurrentState().Name, "NOTHING");
+    // The calm knight's throw rebounds half as often as an angry one's.
+    ASSERT_TRUE(AwaitState(sp02_atk_l, 6000));
+    EXPECT_EQ(WatchThrow().Walls, Boss()->Sp02BgHitNum);
 }
 
 // A knight without a dropped shield to show (only the light and the dark one have it) still loses its shield when it
