@@ -23,13 +23,14 @@ constexpr int EnemySkillBase = 4000000;
 constexpr int OmSkillBase = 50000000;
 constexpr int SkillsPerOwner = 1000;
 
-/// While the devices of a multiplayer battle wait for each other at a turn change, units that touch stay where they
-/// are: a push smaller than the synced grid is cut back toward zero, so a unit resting against another would creep a
-/// grid step a frame, for as many frames as each device happens to wait.
+/// From the moment the devices of a multiplayer battle exchange the turn's state until the next turn starts, units
+/// that touch stay where they are: a push smaller than the synced grid is cut back toward zero, so a unit resting
+/// against another would creep a grid step a frame, for as many frames as each device happens to wait, and a guest
+/// that has just taken the host's poses would move on from them where the host does not.
 bool IsPushHeld()
 {
     const Ref<TurnManager> turns = TurnManager::Instance();
-    return turns && turns->IsWaitingForPeers();
+    return GameMain::Instance()->IsMulti && turns && turns->IsChangingTurnWithPeers();
 }
 
 void MoveToEnd(UnitList& units, Ref<UnitBase> unit)

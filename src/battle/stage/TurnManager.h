@@ -67,9 +67,14 @@ public:
     void Final() override;
     void InitTurn(bool resetTurnCount);
 
-    /// Whether this device has sent or awaits the turn's state and waits for the other devices to confirm it. Each
-    /// device waits a different number of frames, so nothing may move meanwhile.
-    bool IsWaitingForPeers() const { return Rno == RNO::WAIT_UNIT_SYNC || Rno == RNO::WAIT_TURN_SYNC; }
+    /// Whether this device has sent or awaits the turn's state and has not yet passed the turn on. Each device waits a
+    /// different number of frames for the others, and a guest has already taken the host's poses, so nothing may move
+    /// from then until the next turn starts.
+    bool IsChangingTurnWithPeers() const
+    {
+        return Rno == RNO::WAIT_UNIT_SYNC || Rno == RNO::WAIT_TURN_SYNC || Rno == RNO::PRE_CHANGE_TURN ||
+               Rno == RNO::CHANGE_TURN;
+    }
 
     /// The character whose turn it is or will be next; none while the queue is empty.
     Ref<CharacterBase> HeadUnit() const;
