@@ -40,8 +40,7 @@ BattlePlan::Enemy WithAppearType(BattlePlan::Enemy foe, WaveUnitAppearType appea
     return foe;
 }
 
-/// A stage of each world of the story, with its families and its boss, the co-op quest of the shield knight and the
-/// gravity giant's trial.
+/// A stage of each world of the story, with its families and its boss, and one of each event boss.
 const std::map<std::string, BattlePlan::Stage>& Fights()
 {
     static const std::map<std::string, BattlePlan::Stage> fights = {
@@ -72,6 +71,8 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         // holds out for the whole sweep.
         {"basilisk", {.Enemies = {Foe("em036_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
         {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
+        // The slime mother, whose eggs hatch slimes that take turns of their own on every device.
+        {"slime_mother", {.Enemies = {Foe("em028_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
         // The golem with its four limbs and the record of its core.
         {"golem",
          {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),
