@@ -4,12 +4,16 @@
 #include "battle/enemy/boss/em019/Em019.h"
 #include "battle/enemy/family/em034/Em034.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/object/spider_bomb/Om0902.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/enemy/em019/ShlEm019Fire.h"
+#include "battle/shell/enemy/em019/ShlEm019SpiderCatch.h"
 #include "battle/shell/enemy/em019/ShlEm019SpiderWeb.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/math/MathExt.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
@@ -61,6 +65,37 @@ protected:
         return found;
     }
 };
+
+// The catch thread is drawn from the spider's mouth to where its head stood when the frame began.
+TEST_F(SpiderBoss, ItsCatchThreadReachesFromTheMouthToItsHead)
+{
+    ASSERT_TRUE(Meet());
+    Ref<ShlEm019SpiderCatch> thread;
+    int frames = 0;
+    Vec3 head, headBefore;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const auto live = Live<ShlEm019SpiderCatch>();
+            thread = live.empty() ? nullptr : live.front();
+            frames = thread && thread->Vfx && thread->ShootTrans ? frames + 1 : 0;
+            headBefore = head;
+            if (thread)
+                head = UnitUtil::ToDispPosition(thread->Position) + Vec3{0, thread->Height, 0};
+            return frames == 10;
+        },
+        30000));
+    Photo("spider_catch_thread");
+    const auto camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    const engine::Node& node = *thread->Vfx->GetNode();
+    const Vec3 drawnEnd = node.Position() + node.Rotation() * Vec3::Forward * node.LocalScale().z;
+    const Vec3 root = camera->WorldToScreenPoint(thread->ShootTrans->Position());
+    const Vec3 shownEnd = camera->WorldToScreenPoint(drawnEnd);
+    const Vec3 shownHead = camera->WorldToScreenPoint(headBefore);
+    EXPECT_GT(std::hypot(shownHead.x - root.x, shownHead.y - root.y), 20.0f);
+    EXPECT_NEAR(shownEnd.x, shownHead.x, 4.0f);
+    EXPECT_NEAR(shownEnd.y, shownHead.y, 4.0f);
+}
 
 // Its cycle is punch, catch, breath and again punch, and its eyes show each attack while it waits a turn to strike.
 TEST_F(SpiderBoss, CyclesPunchCatchAndBreathWithMatchingEyes)

@@ -7,6 +7,7 @@
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/framework/SharedShells.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "core/math/MathExt.h"
 
@@ -40,9 +41,7 @@ void ShlEm042SpiderCatch::StretchThread()
         return;
     const Vec3 start = ShootTrans->Position();
     const Vec3 end = UnitUtil::ToDispPosition(Position) + Vec3{0, Height, 0};
-    const Vec3 along = end - start;
-    Vfx->SetTransform(start, SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, along.Normalized()),
-                      {1, 1, along.Length()});
+    PlaceThread(*Vfx.Get(), start, end - start, Vec3::Up);
 }
 
 namespace shl_em042_spider_catch

@@ -1,7 +1,9 @@
 #include "battle/shell/framework/SharedShells.h"
 
 #include "battle/character/HitInfo.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
+#include "core/math/MathExt.h"
 
 REFLECT(ShlDefault, ShlBase);
 REFLECT(ShlAttachedToParentUnit, ShlBase);
@@ -35,4 +37,13 @@ bool ShlBuffBall::OnBuff(HitInfo& mine, HitInfo& other)
         mine.SetAttackParam(attack->AttackParamPool.front());
     }
     return true;
+}
+
+void PlaceThread(VfxObject& thread, Vec3 from, Vec3 along, Vec3 up)
+{
+    engine::Node& node = *thread.GetNode();
+    node.SetPosition(from);
+    if (along.Length() > 1e-5f)
+        node.SetRotation(SorvaneLibrary::MathExt::LookAtZY(Quat::Identity, along.Normalized(), up));
+    node.SetLocalScale({1, 1, along.Length()});
 }

@@ -29,3 +29,9 @@ class ShlBuffBall : public ShlBase
 public:
     bool OnBuff(HitInfo& mine, HitInfo& other) override;
 };
+
+class VfxObject;
+
+/// Places a thread effect with its root at `from`, running along `along` for its whole length, its up side towards
+/// `up`.
+void PlaceThread(VfxObject& thread, Vec3 from, Vec3 along, Vec3 up);

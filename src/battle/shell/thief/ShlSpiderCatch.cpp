@@ -11,6 +11,7 @@
 #include "battle/player/skill/thief/PlActSpiderCatch.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/framework/SharedShells.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
@@ -202,11 +203,7 @@ void ShlSpiderCatch::Stretch(VfxObject& thread, Vec3 to, const engine::Node& sho
     onArena.y = 0;
     if (onArena.Length() > 1e-5f)
         ShownPerUnit = along.Length() / onArena.Length();
-    engine::Node& node = *thread.GetNode();
-    node.SetPosition(from);
-    if (along.Length() > 1e-5f)
-        node.SetRotation(MathExt::LookAtYZ(Quat::Identity, shl_spider_catch::Up(), along.Normalized()));
-    node.SetLocalScale({1, 1, along.Length()});
+    PlaceThread(thread, from, along, shl_spider_catch::Up());
 }
 
 void ShlSpiderCatch::SetLength(VfxObject& thread, float length) const

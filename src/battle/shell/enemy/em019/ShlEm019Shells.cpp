@@ -10,6 +10,7 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/enemy/em019/ShlEm019Fire.h"
 #include "battle/shell/enemy/em019/ShlEm019SpiderCatch.h"
+#include "battle/shell/framework/SharedShells.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
@@ -59,9 +60,7 @@ void ShlEm019SpiderCatch::StretchThread()
         return;
     const Vec3 start = ShootTrans->Position();
     const Vec3 end = UnitUtil::ToDispPosition(Position) + Vec3{0, Height, 0};
-    const Vec3 along = end - start;
-    Vfx->SetTransform(start, SorvaneLibrary::MathExt::LookAtYZ(Quat::Identity, Vec3::Up, along.Normalized()),
-                      {1, 1, along.Length()});
+    PlaceThread(*Vfx.Get(), start, end - start, Vec3::Up);
 }
 
 /// Shoots the thread from the mouth at the spider's target, whom alone it can catch; it turns back on a catch, a wall
