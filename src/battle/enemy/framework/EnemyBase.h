@@ -107,6 +107,41 @@ public:
     bool BossShrink(HitInfo& mine, HitInfo& other);
     /// A boss's blow-off, away from the blow; spinning by where the blow met its core where the boss does.
     bool BossBlown(HitInfo& mine, HitInfo& other, bool spinsByCore);
+    /// `BossNoReaction`, with the boss's cry of pain while it lives.
+    bool BossNoReactionCrying(HitInfo& mine, HitInfo& other, bool isStunOwed);
+    /// A boss's knock-down, unless it is already down or cannot be knocked down.
+    bool BossKnockDown(HitInfo& mine, HitInfo& other);
+    /// A boss catching fire.
+    bool BossBurning(HitInfo& mine, HitInfo& other);
+    /// A boss freezing.
+    bool BossFreeze(HitInfo& mine, HitInfo& other);
+
+    /// The reaction states that the situation bosses share, as a damage reaction calls for them.
+    enum class BossReaction
+    {
+        None,
+        Shrink,
+        Heavy,
+        BlowHead,
+        BlowRoll,
+    };
+    /// The shared reaction that this hit's damage reaction calls for; a knock-down lays the boss in its down when
+    /// `down`.
+    BossReaction DefaultBossReaction(bool down);
+    /// Shifts a boss into the state of its graph that stands for a shared reaction (`dm_f`, `dm_heavy`, `dm_blow_head`,
+    /// `dm_blow_roll_s` of its own `State`), through its own `shift`.
+    template <class State, class Shift>
+    static void ShiftToBossReaction(BossReaction reaction, Shift&& shift)
+    {
+        switch (reaction)
+        {
+        case BossReaction::Shrink: shift(State::dm_f); break;
+        case BossReaction::Heavy: shift(State::dm_heavy); break;
+        case BossReaction::BlowHead: shift(State::dm_blow_head); break;
+        case BossReaction::BlowRoll: shift(State::dm_blow_roll_s); break;
+        case BossReaction::None: break;
+        }
+    }
     void OnStun(int turnNum) override;
     void OnFreeze(int turnNum) override;
     void OnSpiderweb(int turnNum) override;

@@ -85,6 +85,49 @@ bool EnemyBase::BossBlown(HitInfo& mine, HitInfo& other, bool spinsByCore)
     return blown;
 }
 
+bool EnemyBase::BossNoReactionCrying(HitInfo& mine, HitInfo& other, bool isStunOwed)
+{
+    const bool result = BossNoReaction(mine, other, isStunOwed);
+    if (!IsDead)
+        PlayVoice("vo_damage_01");
+    return result;
+}
+
+bool EnemyBase::BossKnockDown(HitInfo& mine, HitInfo& other)
+{
+    if (!IsKnockDown || IsInDown)
+        return false;
+    EnemyBase::OnKnockDownDamage(mine, other);
+    return DefaultKnockDown(mine, other);
+}
+
+bool EnemyBase::BossBurning(HitInfo& mine, HitInfo& other)
+{
+    CharacterBase::OnBurningDamage(mine, other);
+    return DefaultBurning(mine, other);
+}
+
+bool EnemyBase::BossFreeze(HitInfo& mine, HitInfo& other)
+{
+    EnemyBase::OnFreezeDamage(mine, other);
+    return DefaultFreeze(mine, other);
+}
+
+EnemyBase::BossReaction EnemyBase::DefaultBossReaction(bool down)
+{
+    using REACTION = AttackParam::DAMAGE_REACTION;
+    switch (DamageCtrl->DamageReaction)
+    {
+    case REACTION::SHRINK: return BossReaction::Shrink;
+    case REACTION::BODY_BLOWN:
+    case REACTION::WEAK:
+    case REACTION::WEAK_ELEMENT: return BossReaction::Heavy;
+    case REACTION::HEAD_KNOCKDOWN: SetIsInDown(down); return BossReaction::BlowHead;
+    case REACTION::ROLLING_KNOCKDOWN: SetIsInDown(down); return BossReaction::BlowRoll;
+    default: return BossReaction::None;
+    }
+}
+
 void EnemyBase::SetDamageReaction()
 {
     if (IsInDown && !IsFreeze())

@@ -274,10 +274,7 @@ void Em018::ForceAddKnockDownGauge(int value)
 
 bool Em018::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    const bool result = BossNoReaction(mine, other, toStun);
-    if (!IsDead)
-        PlayVoice("vo_damage_01");
-    return result;
+    return BossNoReactionCrying(mine, other, toStun);
 }
 
 bool Em018::OnShrink(HitInfo& mine, HitInfo& other)
@@ -292,16 +289,12 @@ bool Em018::OnBlown(HitInfo& mine, HitInfo& other)
 
 bool Em018::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 {
-    if (!IsKnockDown || IsInDown)
-        return false;
-    EnemyBase::OnKnockDownDamage(mine, other);
-    return toDown = DefaultKnockDown(mine, other);
+    return toDown = BossKnockDown(mine, other);
 }
 
 bool Em018::OnBurningDamage(HitInfo& mine, HitInfo& other)
 {
-    CharacterBase::OnBurningDamage(mine, other);
-    return DefaultBurning(mine, other);
+    return BossBurning(mine, other);
 }
 
 bool Em018::OnFreezeDamage(HitInfo& mine, HitInfo& other)
@@ -424,24 +417,7 @@ void Em018::SetDamageReaction()
 
 void Em018::setDefaultReaction(bool down)
 {
-    using em018::REACTION;
-    using enum Em018State;
-    switch (DamageCtrl->DamageReaction)
-    {
-    case REACTION::SHRINK: Shift(dm_f); break;
-    case REACTION::BODY_BLOWN:
-    case REACTION::WEAK:
-    case REACTION::WEAK_ELEMENT: Shift(dm_heavy); break;
-    case REACTION::HEAD_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_head);
-        break;
-    case REACTION::ROLLING_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_roll_s);
-        break;
-    default: break;
-    }
+    ShiftToBossReaction<Em018State>(DefaultBossReaction(down), [this](Em018State state) { Shift(state); });
 }
 
 bool Em018::ToTrap()

@@ -61,10 +61,7 @@ bool Em019::OnDamage(HitInfo& mine, HitInfo& other)
 
 bool Em019::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    const bool result = BossNoReaction(mine, other, toStun);
-    if (!IsDead)
-        PlayVoice("vo_damage_01");
-    return result;
+    return BossNoReactionCrying(mine, other, toStun);
 }
 
 bool Em019::OnShrink(HitInfo& mine, HitInfo& other)
@@ -80,22 +77,17 @@ bool Em019::OnBlown(HitInfo& mine, HitInfo& other)
 bool Em019::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 {
     StopSignVfx();
-    if (!IsKnockDown || IsInDown)
-        return false;
-    EnemyBase::OnKnockDownDamage(mine, other);
-    return toDown = DefaultKnockDown(mine, other);
+    return toDown = BossKnockDown(mine, other);
 }
 
 bool Em019::OnBurningDamage(HitInfo& mine, HitInfo& other)
 {
-    CharacterBase::OnBurningDamage(mine, other);
-    return DefaultBurning(mine, other);
+    return BossBurning(mine, other);
 }
 
 bool Em019::OnFreezeDamage(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnFreezeDamage(mine, other);
-    return DefaultFreeze(mine, other);
+    return BossFreeze(mine, other);
 }
 
 void Em019::OnStun(int turnNum)
@@ -189,24 +181,7 @@ void Em019::SetDamageReaction()
 
 void Em019::setDefaultReaction(bool down)
 {
-    using em019_hit::REACTION;
-    using enum Em019State;
-    switch (DamageCtrl->DamageReaction)
-    {
-    case REACTION::SHRINK: Shift(dm_f); break;
-    case REACTION::BODY_BLOWN:
-    case REACTION::WEAK:
-    case REACTION::WEAK_ELEMENT: Shift(dm_heavy); break;
-    case REACTION::HEAD_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_head);
-        break;
-    case REACTION::ROLLING_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_roll_s);
-        break;
-    default: break;
-    }
+    ShiftToBossReaction<Em019State>(DefaultBossReaction(down), [this](Em019State state) { Shift(state); });
 }
 
 // Dodging ------------------------------------------------------------------------------------------------------------

@@ -22,10 +22,7 @@ bool Em022::OnPreDamage(HitInfo& mine, HitInfo& other)
 
 bool Em022::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    const bool result = BossNoReaction(mine, other, toStun);
-    if (!IsDead)
-        PlayVoice("vo_damage_01");
-    return result;
+    return BossNoReactionCrying(mine, other, toStun);
 }
 
 bool Em022::OnShrink(HitInfo& mine, HitInfo& other)
@@ -57,14 +54,12 @@ bool Em022::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 
 bool Em022::OnBurningDamage(HitInfo& mine, HitInfo& other)
 {
-    CharacterBase::OnBurningDamage(mine, other);
-    return DefaultBurning(mine, other);
+    return BossBurning(mine, other);
 }
 
 bool Em022::OnFreezeDamage(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnFreezeDamage(mine, other);
-    return DefaultFreeze(mine, other);
+    return BossFreeze(mine, other);
 }
 
 void Em022::OnStun(int turnNum)
@@ -150,24 +145,7 @@ void Em022::SetDamageReaction()
 
 void Em022::setDefaultReaction(bool down)
 {
-    using em022_hit::REACTION;
-    using enum Em022State;
-    switch (DamageCtrl->DamageReaction)
-    {
-    case REACTION::SHRINK: Shift(dm_f); break;
-    case REACTION::BODY_BLOWN:
-    case REACTION::WEAK:
-    case REACTION::WEAK_ELEMENT: Shift(dm_heavy); break;
-    case REACTION::HEAD_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_head);
-        break;
-    case REACTION::ROLLING_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_roll_s);
-        break;
-    default: break;
-    }
+    ShiftToBossReaction<Em022State>(DefaultBossReaction(down), [this](Em022State state) { Shift(state); });
 }
 
 // The knock-down gauge -----------------------------------------------------------------------------------------------

@@ -140,10 +140,7 @@ void Em028::BirthChild()
 
 bool Em028::OnNoReaction(HitInfo& mine, HitInfo& other)
 {
-    const bool result = BossNoReaction(mine, other, toStun);
-    if (!IsDead)
-        PlayVoice("vo_damage_01");
-    return result;
+    return BossNoReactionCrying(mine, other, toStun);
 }
 
 bool Em028::OnShrink(HitInfo& mine, HitInfo& other)
@@ -158,16 +155,12 @@ bool Em028::OnBlown(HitInfo& mine, HitInfo& other)
 
 bool Em028::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 {
-    if (!IsKnockDown || IsInDown)
-        return false;
-    EnemyBase::OnKnockDownDamage(mine, other);
-    return toDown = DefaultKnockDown(mine, other);
+    return toDown = BossKnockDown(mine, other);
 }
 
 bool Em028::OnBurningDamage(HitInfo& mine, HitInfo& other)
 {
-    CharacterBase::OnBurningDamage(mine, other);
-    return DefaultBurning(mine, other);
+    return BossBurning(mine, other);
 }
 
 bool Em028::OnFreezeDamage(HitInfo& mine, HitInfo& other)
@@ -235,24 +228,7 @@ void Em028::SetDamageReaction()
 
 void Em028::setDefaultReaction(bool down)
 {
-    using em028::REACTION;
-    using enum Em028State;
-    switch (DamageCtrl->DamageReaction)
-    {
-    case REACTION::SHRINK: Shift(dm_f); break;
-    case REACTION::BODY_BLOWN:
-    case REACTION::WEAK:
-    case REACTION::WEAK_ELEMENT: Shift(dm_heavy); break;
-    case REACTION::HEAD_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_head);
-        break;
-    case REACTION::ROLLING_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_roll_s);
-        break;
-    default: break;
-    }
+    ShiftToBossReaction<Em028State>(DefaultBossReaction(down), [this](Em028State state) { Shift(state); });
 }
 
 bool Em028::ToTrap()

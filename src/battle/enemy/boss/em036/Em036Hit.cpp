@@ -107,14 +107,12 @@ bool Em036::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 
 bool Em036::OnBurningDamage(HitInfo& mine, HitInfo& other)
 {
-    CharacterBase::OnBurningDamage(mine, other);
-    return DefaultBurning(mine, other);
+    return BossBurning(mine, other);
 }
 
 bool Em036::OnFreezeDamage(HitInfo& mine, HitInfo& other)
 {
-    EnemyBase::OnFreezeDamage(mine, other);
-    return DefaultFreeze(mine, other);
+    return BossFreeze(mine, other);
 }
 
 void Em036::SetDamageReaction()
@@ -162,24 +160,7 @@ void Em036::SetDamageReaction()
 
 void Em036::setDefaultReaction(bool down)
 {
-    using em036_hit::REACTION;
-    using enum Em036State;
-    switch (DamageCtrl->DamageReaction)
-    {
-    case REACTION::SHRINK: Shift(dm_f); break;
-    case REACTION::BODY_BLOWN:
-    case REACTION::WEAK:
-    case REACTION::WEAK_ELEMENT: Shift(dm_heavy); break;
-    case REACTION::HEAD_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_head);
-        break;
-    case REACTION::ROLLING_KNOCKDOWN:
-        SetIsInDown(down);
-        Shift(dm_blow_roll_s);
-        break;
-    default: break;
-    }
+    ShiftToBossReaction<Em036State>(DefaultBossReaction(down), [this](Em036State state) { Shift(state); });
 }
 
 bool Em036::CheckAnger()
