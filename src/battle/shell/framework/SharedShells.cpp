@@ -1,7 +1,9 @@
 #include "battle/shell/framework/SharedShells.h"
 
 #include "battle/character/HitInfo.h"
+#include "battle/enemy/boss/em021/Em021.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/shell/framework/ShlList.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "core/math/MathExt.h"
 
@@ -23,9 +25,14 @@ void ShlAttachedToParentUnit::Move()
 
 Ref<UnitBase> ShlBomberBase::ActAttach(Ref<UnitBase> unit)
 {
-    // TODO(Em021): while the boss shows its eat or throw sign, the bomb goes to its TargetZako if that has room for
-    // one.
-    return unit;
+    // A bomb thrown at the summoner while it holds up a skeleton to eat or throw sticks to that skeleton instead.
+    const Ref<Em021> summoner = unit.As<Em021>();
+    if (!summoner || !(summoner->IsEatSignLoop() || summoner->IsThrowSignLoop()) || !summoner->TargetZako)
+        return unit;
+    const Ref<EnemyBase> held = summoner->TargetZako;
+    if (held->AttachedShlList.size() > ShlList::BOMB && held->AttachedShlList[ShlList::BOMB].IsFull())
+        return unit;
+    return held;
 }
 
 bool ShlBuffBall::OnBuff(HitInfo& mine, HitInfo& other)

@@ -53,6 +53,7 @@ void ShlBase::MoveSecond()
     if (BgCollision::Instance()->IsHit(OldPosition + offset, Position + offset, UnitSetup->BgCollisionSize, wall, this))
     {
         OnScrPush(wall);
+        OnPostScrPush(wall);
     }
 
     const float frames = DeltaTime60();

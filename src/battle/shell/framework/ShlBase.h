@@ -111,6 +111,7 @@ public:
     bool OnDebuff(HitInfo& mine, HitInfo& other) override;
     bool OnDebuffed(HitInfo& mine, HitInfo& other) override;
     bool OnScrPush(const BgHitInfo& wall) override;
+    bool OnPostScrPush(const BgHitInfo& wall) override;
     void OnCreateShl(const ShlClipList& clips) override;
     void OnCreateVfx(const VfxClipList& clips) override;
 

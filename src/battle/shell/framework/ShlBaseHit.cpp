@@ -150,6 +150,12 @@ bool ShlBase::OnScrPush(const BgHitInfo& wall)
     return true;
 }
 
+bool ShlBase::OnPostScrPush(const BgHitInfo& wall)
+{
+    ShlActionManager->OnPostScrPush(wall);
+    return true;
+}
+
 void ShlBase::OnCreateShl(const ShlClipList& clips)
 {
     if (const Shared<ShlActBase> act = CurrentAct())

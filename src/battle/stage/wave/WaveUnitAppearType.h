@@ -46,6 +46,8 @@ enum class WaveUnitAppearType : int
     Em019Hard = 1901,
     Em019Challenge = 1902,
     Em020FireOnly = 2001,
+    Em021Hard = 2101,
+    Em021Challenge = 2102,
     Em022Core = 2200,
     Em022Hard = 2201,
     Em022Challenge = 2202,
