@@ -1,6 +1,7 @@
 #include "net/multi/MultiPeer.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em021/Em021.h"
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/boss/em036/Em036.h"
@@ -68,6 +69,10 @@ std::string Digest()
         // The gimmicks that the host sends at each turn change.
         if (const Ref<Em024> dragon = unit.As<Em024>())
             digest += engine::Format("barrier:{}:{} ", dragon->isBarrier, dragon->smashnum);
+        // The skeleton lord's next summon and what it holds.
+        if (const Ref<Em021> lord = unit.As<Em021>())
+            digest += engine::Format("lord:{}:{}:{} ", lord->SummonNum, lord->IsGrabing,
+                                     lord->TargetZako ? lord->TargetZako->UID : 0);
         // A golem's limbs, countdown and mines are its own to keep.
         if (const auto golem = unit.As<Em022>())
         {

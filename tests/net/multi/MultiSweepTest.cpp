@@ -73,6 +73,8 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
         // The slime mother, whose eggs hatch slimes that take turns of their own on every device.
         {"slime_mother", {.Enemies = {Foe("em028_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
+        // The skeleton lord, whose called, held, eaten and thrown skeletons every device must keep alike.
+        {"skeleton_lord", {.Enemies = {Foe("em021_05", {0, 3}, 150000, true), Foe("em010_04", {-3, 1}, 8000)}}},
         // The golem with its four limbs and the record of its core.
         {"golem",
          {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),

@@ -65,9 +65,11 @@ void Em021::MoveAfter()
     EnemyBase::MoveAfter();
     if (!IsGrabing || !TargetZako || !GrabTrans)
         return;
-    TargetZako->DispPosition = GrabTrans->Position();
-    TargetZako->DispRotation = GrabTrans->Rotation();
-    TargetZako->Position = UnitUtil::FromDispPosition(TargetZako->DispPosition);
+    // Shown in the hand, at the hand's height; on the game plane it stands under the hand.
+    const Vec3 hand = GrabTrans->Position();
+    TargetZako->DispPosition = UnitUtil::FromDispPositionBug(hand);
+    TargetZako->DispRotation = DispRotation;
+    TargetZako->Position = UnitUtil::FromDispPosition(hand);
 }
 
 void Em021::Final()
