@@ -4,6 +4,8 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/shell/fencer/ShlJuneBlade.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -90,5 +92,77 @@ TEST_F(FencerSkillTest, SoulBreakThrownAtNobodyGivesUpAndLeavesNeitherMarkNorCon
     EXPECT_TRUE(Shells<ShlSkillCtrl>().empty());
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_EQ(Loss(Enemy()), 0);
+}
+
+// June Blade
+// ------------------------------------------------------------------------------------------------------------
+
+class JuneBladeTest : public FencerSkillTest
+{
+protected:
+    /// Calls the blades at the foe's side, and waits for the fencer's next turn with them folded round it.
+    [[nodiscard]] Outcome Summon()
+    {
+        // The foe stands beside the fencer's way north: out of its body's reach, within the open ring's.
+        if (Outcome started = StartWith(SkillInfo::JUNE_BLADE, {.Stages = {{.Enemies = {{.At = {1.9f, 0}}}}}});
+            !started)
+            return started;
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
+        Flick();
+        if (Outcome turned = AwaitTurnChange(); !turned)
+            return turned;
+        if (Outcome next = AwaitPlayerTurn(); !next)
+            return next;
+        if (Shells<ShlJuneBlade>().size() != 1)
+            return testing::AssertionFailure() << Shells<ShlJuneBlade>().size() << " blade rings are there";
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpening)
+{
+    ASSERT_TRUE(Summon());
+    const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE) << "folded while its fencer waits";
+    EXPECT_EQ(Loss(Enemy()), 0);
+    ring->ATTACK_COUNT = 1;
+
+    // Two plain moves northwards past the foe: each opens the ring, which cuts once and then no more.
+    for (int move = 0; move < 2; ++move)
+    {
+        const int64_t before = Loss(Enemy());
+        bool opened = false;
+        Flick();
+        ASSERT_TRUE(Await(
+            [&] {
+                opened |= ring->Rno == ShlJuneBlade::RNO::ACTIVE;
+                return Loss(Enemy()) > before;
+            },
+            300));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(ring->HitCount, 1);
+        EXPECT_FALSE(ring->CollisionManager->Active) << "the limit stops the cutting for this opening";
+        ASSERT_TRUE(AwaitPlayerTurn());
+        EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE);
+    }
+}
+
+TEST_F(JuneBladeTest, UsedAgainItIsFlickedAsAMoveStrikesThriceAndSpendsTheBlades)
+{
+    ASSERT_TRUE(Summon());
+    const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    ASSERT_TRUE(ChooseFirstSkill());
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    EXPECT_TRUE(skill->GetBoolParameter("IsAttached"));
+    const int64_t before = Loss(Enemy());
+    const Vec3 toFoe = (Enemy()->Position - Hero()->Position).Normalized();
+    Flick({toFoe.x, toFoe.z});
+    ASSERT_TRUE(Await([&] { return skill->CurrentState().Name == "Attack"; }, 300));
+    EXPECT_TRUE(ring->IsEquip);
+    ASSERT_TRUE(Await([&] { return skill->CurrentState().Name != "Attack"; }, 300));
+    EXPECT_GT(Loss(Enemy()), before);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Shells<ShlJuneBlade>().empty()) << "the blades are spent with the turn";
 }
 } // namespace fencer_skill_test
