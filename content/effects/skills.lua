@@ -27,6 +27,11 @@ effects.define {
     -- Soul break: the check's first touch, the blows, the small marks that stay on the body and the last burst.
     soulbreak_02 = following(k.aura(t.dark, 0.9)), soulbreak_04 = k.hit(t.dark, 0.9),
     soulbreak_08 = following(k.orb(t.dark, 0.25)), soulbreak_09 = k.explosion(t.dark, 2.2),
+    -- The soul in the hand and in flight, and the flash as it leaves the hand.
+    soulbreak_07 = following(k.orb(t.dark, 0.5)), soulbreak_01 = k.burst(t.dark, 0.8),
+    -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
+    juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
+    juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),
     -- Flying blades and the blade storm, as wide as what they strike.
     sonicblade_00 = following { p.lasting('Crescent', t.steel.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.steel, 0.7) },
     sonicwave_00 = following { p.lasting('Crescent', t.wind.color, 2.6, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.wind, 1.3) },

@@ -5,6 +5,7 @@
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
+#include "battle/shell/framework/ShlSequence.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
@@ -130,4 +131,38 @@ void CheckWarriorDivisorsAndSets(check::ContentCheck& content)
 }
 
 const check::ContentRule warriorDivisorsAndSets(CheckWarriorDivisorsAndSets);
+} // namespace skill_rules
+
+namespace skill_rules
+{
+/// June Blade's ring reads seven numbers from its shell's IntParam; it folds in over element 1 frames, opens to
+/// element 2 tenths of a metre and cuts element 6 times an opening, so none of those may be zero.
+void CheckJuneBladeRing(check::ContentCheck& content)
+{
+    constexpr size_t TuningCount = 7;
+    constexpr std::array MustBePositive{1, 2, 6};
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName != "PlActJuneBladeAttach" || !state.ActParam)
+            return;
+        if (state.ActParam->Shl.empty() || !state.ActParam->Shl.front())
+        {
+            content.Report(path, "June Blade's call names no blades to make");
+            return;
+        }
+        const std::vector<int>& ring = state.ActParam->Shl.front()->IntParam;
+        if (ring.size() != TuningCount)
+        {
+            content.Report(path,
+                           engine::Format("June Blade's blades need {} IntParam, not {}", TuningCount, ring.size()));
+            return;
+        }
+        for (const int index : MustBePositive)
+        {
+            if (ring[static_cast<size_t>(index)] <= 0)
+                content.Report(path, engine::Format("June Blade's IntParam {} must be above zero", index));
+        }
+    });
+}
+
+const check::ContentRule juneBladeRingIsTuned(CheckJuneBladeRing);
 } // namespace skill_rules

@@ -123,6 +123,10 @@ const std::set<int> SpendsCastersHp{SkillInfo::SHARED_PAIN};
 /// Damage skills that leave a mark on their caster, held by a controller for a few turns, for another skill to use.
 const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
 
+/// Skills that arm their caster and strike on its next turn, when it moves: the sweep flicks the caster at the foe
+/// on that turn.
+const std::set<int> ArmsItsCaster{SkillInfo::JUNE_BLADE};
+
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
 
@@ -366,6 +370,12 @@ protected:
                     const Vec3 toCaster = (caster->Position - active->Position).Normalized();
                     const bool strikes = GetParam().ByRival && kind == Kind::STANCE;
                     Flick(strikes ? Vec2{toCaster.x, toCaster.z} : Vec2{0, -1});
+                }
+                if (IsAwaitingFlick() && active == caster && Casts > 0 && !IsCalming &&
+                    ArmsItsCaster.contains(GetParam().Skill))
+                {
+                    const Vec3 toFoe = Aim(Kind::DAMAGE);
+                    Flick({toFoe.x, toFoe.z});
                 }
                 if (caster->IsNpc && IsCalming && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {

@@ -14,7 +14,7 @@
 
 namespace shl_soul_break_acts
 {
-/// The owner's own blow in the skill's execute act.
+/// The owner's own strike on the marked one, just after its throw.
 constexpr const char* OwnerStrike = "SoulBreakAttack";
 /// The blows of the skill's shells, which never count.
 constexpr std::array<std::string_view, 3> ShellStrikes{"SoulBreakCheck", "SoulBreakHit", "SoulBreakHitFinish"};

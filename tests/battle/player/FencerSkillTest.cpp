@@ -1,0 +1,168 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/shell/fencer/ShlJuneBlade.h"
+#include "battle/shell/fencer/ShlSoulBreak.h"
+#include "core/fsm/Fsm.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/SkillTables.h"
+#include "support/BattleFixture.h"
+
+namespace fencer_skill_test
+{
+using support::BattlePlan;
+
+class FencerSkillTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle whose first hero knows the skill at level 1.
+    [[nodiscard]] Outcome StartWith(SkillInfo::SKILL_ID skill, BattlePlan plan)
+    {
+        StartSystems();
+        const auto row = FirstRow(MasterDataSystem::Instance()->ActiveSkill(), [&](const auto& candidate) {
+            return candidate.model_id == skill && candidate.level == 1;
+        });
+        plan.Party.front().Skills = {row->id};
+        return Start(plan);
+    }
+
+    static int64_t Loss(Ref<UnitBase> unit) { return unit->DamageCtrl->HPMax() - unit->DamageCtrl->HP(); }
+
+    /// The caster's live shells of a class.
+    template <class T>
+    static std::vector<Ref<T>> Shells()
+    {
+        std::vector<Ref<T>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (const Ref<T> shell = unit.As<T>(); shell && !shell->IsDead)
+                found.push_back(shell);
+        }
+        return found;
+    }
+};
+
+// Soul Break
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, SoulBreakMarksTheFirstFoeItsSoulTouchesAndBurstsOnceForEveryBlowItTookAtTheTurnEnd)
+{
+    // The second foe stands beside the first, out of the soul's way but within the reach of the fencer's lunge.
+    ASSERT_TRUE(StartWith(SkillInfo::SOUL_BREAK, {.Party = {{.At = {0, -4}}, {.At = {3, -4}}},
+                                                  .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {2.2f, 1}}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Shells<ShlSoulBreak>().empty() && Shells<ShlSoulBreak>().front()->Shoot; }, 300));
+    const Ref<ShlSoulBreak> mark = Shells<ShlSoulBreak>().front();
+    EXPECT_EQ(mark->StickCharacter, Ref<CharacterBase>(Enemy(0)));
+    support::RunFrames(40);
+    EXPECT_EQ(mark->StickCharacter, Ref<CharacterBase>(Enemy(0))) << "only the first touch marks";
+    EXPECT_EQ(Loss(Enemy(1)), 0);
+    const int64_t markedLoss = Loss(Enemy(0));
+    support::RunFrames(80);
+    EXPECT_GT(Loss(Enemy(0)), markedLoss) << "the lunge strikes the marked foe";
+    EXPECT_EQ(Loss(Enemy(1)), 0) << "and it alone";
+
+    // The ally strikes the marked foe on its turn; each blow is counted for the burst.
+    ASSERT_TRUE(Await([] { return GameMain::Instance()->ActivePlayer() == Hero(1) && IsAwaitingFlick(); }, 900));
+    const int countedBefore = mark->HitCount;
+    const Vec3 toFoe = (Enemy(0)->Position - Hero(1)->Position).Normalized();
+    Flick({toFoe.x, toFoe.z});
+    ASSERT_TRUE(Await([&] { return mark->HitCount > countedBefore; }, 300));
+    const int64_t lossBeforeBurst = Loss(Enemy(0));
+    ASSERT_TRUE(Await([&] { return !mark || mark->Fsm->CurrentState().Name.starts_with("Burst"); }, 1200));
+    ASSERT_TRUE(Await([&] { return !mark || mark->IsDead; }, 600));
+    EXPECT_GT(Loss(Enemy(0)), lossBeforeBurst);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+    EXPECT_TRUE(Shells<ShlSoulBreak>().empty());
+}
+
+TEST_F(FencerSkillTest, SoulBreakThrownAtNobodyGivesUpAndLeavesNeitherMarkNorController)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::SOUL_BREAK, {.Stages = {{.Enemies = {{.At = {8, 8}}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({-1, 0});
+    ASSERT_TRUE(Await([] { return !Shells<ShlSoulBreak>().empty(); }, 120));
+    ASSERT_TRUE(Await([] { return Shells<ShlSoulBreak>().empty(); }, 300));
+    EXPECT_TRUE(Shells<ShlSkillCtrl>().empty());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Loss(Enemy()), 0);
+}
+
+// June Blade
+// ------------------------------------------------------------------------------------------------------------
+
+class JuneBladeTest : public FencerSkillTest
+{
+protected:
+    /// Calls the blades at the foe's side, and waits for the fencer's next turn with them folded round it.
+    [[nodiscard]] Outcome Summon()
+    {
+        // The foe stands beside the fencer's way north: out of its body's reach, within the open ring's.
+        if (Outcome started = StartWith(SkillInfo::JUNE_BLADE, {.Stages = {{.Enemies = {{.At = {1.9f, 0}}}}}});
+            !started)
+            return started;
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
+        Flick();
+        if (Outcome turned = AwaitTurnChange(); !turned)
+            return turned;
+        if (Outcome next = AwaitPlayerTurn(); !next)
+            return next;
+        if (Shells<ShlJuneBlade>().size() != 1)
+            return testing::AssertionFailure() << Shells<ShlJuneBlade>().size() << " blade rings are there";
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpening)
+{
+    ASSERT_TRUE(Summon());
+    const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE) << "folded while its fencer waits";
+    EXPECT_EQ(Loss(Enemy()), 0);
+    ring->ATTACK_COUNT = 1;
+
+    // Two plain moves northwards past the foe: each opens the ring, which cuts once and then no more.
+    for (int move = 0; move < 2; ++move)
+    {
+        const int64_t before = Loss(Enemy());
+        bool opened = false;
+        Flick();
+        ASSERT_TRUE(Await(
+            [&] {
+                opened |= ring->Rno == ShlJuneBlade::RNO::ACTIVE;
+                return Loss(Enemy()) > before;
+            },
+            300));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(ring->HitCount, 1);
+        EXPECT_FALSE(ring->CollisionManager->Active) << "the limit stops the cutting for this opening";
+        ASSERT_TRUE(AwaitPlayerTurn());
+        EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE);
+    }
+}
+
+TEST_F(JuneBladeTest, UsedAgainItIsFlickedAsAMoveStrikesThriceAndSpendsTheBlades)
+{
+    ASSERT_TRUE(Summon());
+    const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    ASSERT_TRUE(ChooseFirstSkill());
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    EXPECT_TRUE(skill->GetBoolParameter("IsAttached"));
+    const int64_t before = Loss(Enemy());
+    const Vec3 toFoe = (Enemy()->Position - Hero()->Position).Normalized();
+    Flick({toFoe.x, toFoe.z});
+    ASSERT_TRUE(Await([&] { return skill->CurrentState().Name == "Attack"; }, 300));
+    EXPECT_TRUE(ring->IsEquip);
+    ASSERT_TRUE(Await([&] { return skill->CurrentState().Name != "Attack"; }, 300));
+    EXPECT_GT(Loss(Enemy()), before);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Shells<ShlJuneBlade>().empty()) << "the blades are spent with the turn";
+}
+} // namespace fencer_skill_test
