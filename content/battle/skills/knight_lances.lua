@@ -1,0 +1,99 @@
+-- The knight's lance dashes and spins: Slaster, Spinning Fang and Lunatic Thrust.
+local acts = require('battle.acts')
+local flow = require('flow')
+local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
+local skills = require('battle.skills')
+
+local state, to, act = flow.state, flow.to, acts.act
+local blow, jab, motion = melee.blow, melee.jab, melee.motion
+
+local SLASTER, SPINNING_FANG, LUNATIC_THRUST = 2000, 2001, 2012
+
+local function by_level(set_of)
+    local levels = {}
+    for level = 1, 4 do levels['Lv' .. level] = set_of(level) end
+    return levels
+end
+
+-- Slaster: the knight sets its lance, charges along the flick and throws aside whom it passes; a sweep closes it.
+-- A stage object takes the pool's blow, which the legendary lance does not turn into a weakening.
+local charge = blow(SLASTER, 'pierce', 'l', 100, { AttackParamPool = { blow(SLASTER, 'pierce', 'l', 100) } })
+local charge_reach = acts.strike(charge, acts.capsule(0.8, 0.2, 1.6))
+skills.define {
+    id = SLASTER, name = 'スラスター', description = '槍を構えて突進し、\nふれた敵を横へはじき飛ばす。', emoji = '🐎', mana = 2, power = 170, range = 14,
+    effects = { 'efp_lnc01_01', 'efp_dash_00' },
+    adjust = obj('SlasterAdjustParam')(by_level(function(level) return { DamageDownRate = 15 + 5 * level, Turn = 2 } end)),
+    flow = {
+        state('Start') {
+            act('PlActSlasterMove', {
+                motions = { motion('dash_s', { charge_reach }), motion('dash_l', { charge_reach }), motion('dash_e', { charge_reach }) },
+                physics = { SpeedXZ = 0.45, Friction = 0.001 }, Timeout = 40, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Close', 'IsActionEnd'),
+        },
+        state('Close') {
+            act('PlActSlasterEnd', {
+                motion = motion('slash', { acts.strike(charge, acts.sphere(1.8, 0.8), 8, 16) }, {
+                    vfx = { acts.vfx('efp_swing_thrust', 8) }, se = { acts.sound('se_swing_l', 8) },
+                }),
+                ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
+        },
+    },
+}
+
+-- Spinning Fang: the knight glides toward a point along the flick, its lance whirling about it; the legendary whirl
+-- drinks half of what it deals.
+local fang = function(first, last, attack) return acts.strike(attack, acts.sphere(1.7), first, last) end
+skills.define {
+    id = SPINNING_FANG, name = '回転撃', description = '槍を振り回しながら進み、\nまわりの敵をまとめて斬る。', emoji = '🌀', mana = 2, power = 150, range = 7,
+    effects = { 'efp_kaitengeki_00', 'efp_fangdrain_00', 'efp_drain_00' },
+    flow = {
+        state('Start') {
+            act('PlActKaitenGekiStart', {
+                motion = motion('fang_spin', {
+                    fang(6, 14, jab(SPINNING_FANG, 'slash', 30)), fang(18, 26, jab(SPINNING_FANG, 'slash', 30)),
+                    fang(30, 40, blow(SPINNING_FANG, 'slash', 'm', 40, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })),
+                }, { vfx = { acts.vfx('efp_kaitengeki_00', 2) }, se = { acts.sound('se_swing_l', 6), acts.sound('se_swing_l', 18), acts.sound('se_swing_l', 30) } }),
+                float0 = 5, float1 = 30, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK',
+                Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Lunatic Thrust: a lunging thrust whose end raises an aura; whom the aura touches turns on the knight once it stands
+-- again, for the turns of the skill's level.
+local AURA_FRAME = 24
+local aura = shells.setup({
+    state('Wait') {
+        acts.shell_act('ShlActLunaticThrustWait', {
+            collision = { acts.strike(blow(LUNATIC_THRUST, 'blunt', 's', 20, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(3.2), 0, 6) },
+            ActionVfx = { acts.burst('efp_lunaticaura_00') },
+        }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlLunaticThrustAura' })
+skills.define {
+    id = LUNATIC_THRUST, name = 'ルナティックスラスト', description = '鋭く突きこみ、\nまわりの敵の注意を自分に引きつける。', emoji = '🌙', mana = 2, power = 190, range = 6,
+    effects = { 'efp_lunaticaura_00' },
+    -- The taunt's turns; the row lays no effect of its own, since the aura's wait gives the taunt.
+    row = function(_, level) return { effect_turn = 1 + level } end,
+    flow = {
+        state('Start') {
+            act('PlActLunaticThrustAttack', {
+                motion = motion('lunatic_thrust', { acts.strike(blow(LUNATIC_THRUST, 'pierce', 'l', 100), acts.capsule(0.9, 0.2, 2.2), 10, 20) }, {
+                    vfx = { acts.vfx('efp_swing_thrust', 10) }, se = { acts.sound('se_swing_l', 10), acts.voice('pl_vo_atk_02', AURA_FRAME) },
+                }),
+                float0 = AURA_FRAME, physics = { SpeedXZ = 0.3, Friction = 0.012 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(aura, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
