@@ -58,7 +58,7 @@ effects.define {
     lnc01_01 = following { k.trail(t.steel, 1.4), k.raised(0.7, k.thrust(t.light, 1.6)) },
     kaitengeki_00 = following(k.whirlwind(t.steel, 2)),
     fangdrain_00 = following(k.aura(t.heal, 1)), drain_00 = following(k.focus(t.heal, 0.7)),
-    lunaticaura_00 = { k.ring(t.rage, 3.2), k.aura(t.rage, 1.4) },
+    lunaticaura_00 = { k.ring(t.rage, 4), k.aura(t.rage, 1.4) },
 
     -- Warrior
     berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),

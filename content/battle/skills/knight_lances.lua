@@ -66,13 +66,13 @@ skills.define {
     },
 }
 
--- Lunatic Thrust: a lunging thrust whose end raises an aura; whom the aura touches turns on the knight once it stands
--- again, for the turns of the skill's level.
+-- Lunatic Thrust: a lunging thrust that holds its victim where it stands, and then raises an aura; whom the aura touches
+-- turns on the knight once it stands again, for the turns of the skill's level.
 local AURA_FRAME = 24
 local aura = shells.setup({
     state('Wait') {
         acts.shell_act('ShlActLunaticThrustWait', {
-            collision = { acts.strike(blow(LUNATIC_THRUST, 'blunt', 's', 20, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(3.2), 0, 6) },
+            collision = { acts.strike(blow(LUNATIC_THRUST, 'blunt', 's', 20, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(4), 0, 6) },
             ActionVfx = { acts.burst('efp_lunaticaura_00') },
         }),
         to('Die', 'IsActionEnd'),
@@ -87,7 +87,7 @@ skills.define {
     flow = {
         state('Start') {
             act('PlActLunaticThrustAttack', {
-                motion = motion('lunatic_thrust', { acts.strike(blow(LUNATIC_THRUST, 'pierce', 'l', 100), acts.capsule(0.9, 0.2, 2.2), 10, 20) }, {
+                motion = motion('lunatic_thrust', { acts.strike(jab(LUNATIC_THRUST, 'pierce', 100), acts.capsule(0.9, 0.2, 2.2), 10, 20) }, {
                     vfx = { acts.vfx('efp_swing_thrust', 10) }, se = { acts.sound('se_swing_l', 10), acts.voice('pl_vo_atk_02', AURA_FRAME) },
                 }),
                 float0 = AURA_FRAME, physics = { SpeedXZ = 0.3, Friction = 0.012 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',

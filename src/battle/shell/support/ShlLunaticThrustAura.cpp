@@ -1,6 +1,7 @@
 #include "battle/shell/support/ShlLunaticThrustAura.h"
 
 #include "battle/character/CharacterBase.h"
+#include "battle/collision/shape/CollisionAssets.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "masterdata/MasterDataSystem.h"
@@ -48,7 +49,8 @@ public:
         switch (Rno)
         {
         case 0:
-            if (ShlLuna && std::ranges::any_of(ShlLuna->HitList, [](const auto& unit) { return unit && unit->Busy(); }))
+            if (IsStriking() || (ShlLuna && std::ranges::any_of(ShlLuna->HitList,
+                                                                [](const auto& unit) { return unit && unit->Busy(); })))
                 return;
             ToHate();
             Rno = 1;
@@ -70,6 +72,18 @@ public:
     float Timer = 0;
 
 private:
+    /// Whether a strike of the aura may still land: the taunt waits for the last of them, since the aura is raised
+    /// before the frame's hits are told, and would otherwise be over before it touched anyone.
+    bool IsStriking() const
+    {
+        const Shared<::CollisionSequence> strikes = ActParam ? ActParam->CollisionSequence : nullptr;
+        if (!strikes)
+            return false;
+        return std::ranges::any_of(strikes->List, [this](const auto& clip) {
+            return clip && !clip->Always && Shl()->ElapsedTime <= clip->EndFrame;
+        });
+    }
+
     void ToHate() const
     {
         if (!ShlLuna)
