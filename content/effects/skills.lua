@@ -59,6 +59,8 @@ effects.define {
     kaitengeki_00 = following(k.whirlwind(t.steel, 2)),
     fangdrain_00 = following(k.aura(t.heal, 1)), drain_00 = following(k.focus(t.heal, 0.7)),
     lunaticaura_00 = { k.ring(t.rage, 4), k.aura(t.rage, 1.4) },
+    -- The javelin that falls onto the aimed point; its impacts are the archer's bursts below.
+    javelinthrow_02 = { k.model(props.javelin(), 1.4), k.trail(t.steel, 0.5) },
 
     -- Warrior
     berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),

@@ -8,7 +8,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
-local SLASTER, SPINNING_FANG, LUNATIC_THRUST = 2000, 2001, 2012
+local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW = 2000, 2001, 2012, 2011
 
 local function by_level(set_of)
     local levels = {}
@@ -92,6 +92,47 @@ skills.define {
                 }),
                 float0 = AURA_FRAME, physics = { SpeedXZ = 0.3, Friction = 0.012 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
                 Shl = { acts.spawn(aura, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Javelin Throw: the knight hurls its javelin high, and it falls along a straight line onto the point that the flick's
+-- strength sets (or onto the enemy nearest the flick with angle assist). It strikes only as it comes down; its impact
+-- reaches wider from level 3, and wider still when legendary.
+local JAVELIN_AHEAD, THROW_FRAME = 0.6, 14
+local function impact(radius, rate)
+    return acts.collision { acts.strike(blow(JAVELIN_THROW, 'pierce', 'l', rate, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(radius), 0, 6) }
+end
+local javelin = shells.setup({
+    state('Init') { acts.shell_act('ShlActJavelinThrowInit', { float3 = JAVELIN_AHEAD, Timeout = 2 }), to('Move', 'IsTimeout') },
+    state('Move') {
+        acts.shell_act('ShlActJavelinThrowMove', {
+            collision = { acts.strike(blow(JAVELIN_THROW, 'pierce', 'm', 60), acts.capsule(0.35, 0, 1.2)) },
+            float0 = 0.04, float1 = 0.01, float2 = 2, float3 = JAVELIN_AHEAD, SE = { acts.sound('se_swing_l', 0) },
+        }),
+        to('Land', 'IsActionEnd'),
+    },
+    state('Land') {
+        acts.shell_act('ShlActJavelinThrowLand', {
+            CollisionSequencePool = { impact(1.6, 100), impact(2.4, 120), impact(2.2, 100), impact(3, 120) },
+            SE = { acts.sound('hit_pierce_l', 0) }, Timeout = 14,
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+    bools = { 'Effect1' }, ints = { EffectId1 = JAVELIN_THROW * 10 + 1 },
+}, { ClassName = 'ShlJavelinThrow' })
+skills.define {
+    id = JAVELIN_THROW, name = 'ジャベリンスロー', description = '槍を高く投げ上げ、\n狙った場所に落として突き刺す。', emoji = '🎯', mana = 2, power = 210, range = 6,
+    effects = { 'efp_javelinthrow_02', 'efp_javelinthrow_03', 'efp_javelinthrow_05', 'efp_javelinthrow_06' },
+    flow = {
+        state('Start') {
+            act(nil, {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_l', THROW_FRAME), acts.voice('pl_vo_atk_02', THROW_FRAME) } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK',
+                Shl = { acts.spawn(javelin, { Delay = THROW_FRAME, Joint = 'R_Weapon' }) }, Camera = { acts.camera('FocusBusy') },
             }),
             to('End', 'IsMotionEnd'),
         },

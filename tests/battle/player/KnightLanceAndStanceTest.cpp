@@ -124,3 +124,25 @@ TEST_F(KnightLanceAndStanceTest, LunaticThrustsAuraTurnsWhomItTouchesOnTheKnight
     EXPECT_FALSE(Enemy(2)->BuffParam->IsBuff(ID::HATE_PLUS)) << "out of the aura's reach";
 }
 } // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+/// How hard the knight flicks its javelin, and whether it then reaches an enemy six metres ahead.
+class JavelinTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<std::pair<float, bool>>
+{
+};
+
+TEST_P(JavelinTest, FallsOnThePointThatTheFlicksStrengthSets)
+{
+    const auto [pixelsPerFrame, reaches] = GetParam();
+    ASSERT_TRUE(
+        Choose(SkillInfo::JAVELIN_THROW, {.Party = {{.At = {0, -4}}}, .Stages = {{.Enemies = {{.At = {0, 2}}}}}}));
+    Flick({0, 1}, pixelsPerFrame);
+    support::RunFrames(30);
+    Photo(engine::Format("javelin{}", static_cast<int>(pixelsPerFrame)));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Loss(Enemy()) > 0, reaches) << "flick level " << Hero()->FlickLevel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, JavelinTest, testing::Values(std::pair{90.0f, true}, std::pair{30.0f, false}));
+} // namespace knight_lance_and_stance_test
