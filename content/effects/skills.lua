@@ -55,6 +55,17 @@ effects.define {
     cutcircletree_00 = following(k.magic_circle(t.wood, 1)), cutcirclelight_00 = following(k.magic_circle(t.light, 1)),
     dandelion_00 = following { k.barrier(t.plain, 0.45), k.orbit('Leaf', t.wood.color, 6, 0.8, 0.35, 0.5) },
     dandelion_04 = following { k.pool(t.plain, 1.6), k.orbit('Sparkle', t.plain.hot, 8, 1.5, 0.3, 0.8) },
+    -- The stances: an aura around the knight while it holds them.
+    kourinnojin_00 = following { k.magic_circle(t.light, 1.6), k.orbit('Shield', t.light.color, 4, 1.2, 0.5, 0.8) },
+    masyounojin_00 = following { k.magic_circle(t.mana, 1.6), k.orbit('Star', t.mana.hot, 5, 1.2, 0.5, 0.9) },
+    fortress_00 = following { k.barrier(t.steel, 1.3), k.ring(t.rage, 7) },
+    -- The lance dashes: Slaster's glint on the lance, Spinning Fang's whirl and drain, Lunatic Thrust's taunting aura.
+    lnc01_01 = following { k.trail(t.steel, 1.4), k.raised(0.7, k.thrust(t.light, 1.6)) },
+    kaitengeki_00 = following(k.whirlwind(t.steel, 2)),
+    fangdrain_00 = following(k.aura(t.heal, 1)), drain_00 = following(k.focus(t.heal, 0.7)),
+    lunaticaura_00 = { k.ring(t.rage, 4), k.aura(t.rage, 1.4) },
+    -- The javelin that falls onto the aimed point; its impacts are the archer's bursts below.
+    javelinthrow_02 = { k.model(props.javelin(), 1.4), k.trail(t.steel, 0.5) },
 
     -- Warrior
     berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),

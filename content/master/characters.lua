@@ -79,6 +79,9 @@ local people = {
     { 'Mika', ELF, '夜市の仕掛け師', '宵闇の爆弾魔', 'どんな鍵も爆弾も仕掛けてみせる夜市の名物娘。', LIVELY_F },
     -- The second monk of the gacha.
     { 'Sylas', ELF, '花園の癒し手', '翠光の聖者', '森の花園で傷ついた旅人を癒し、祝福を授ける穏やかな僧。', HANDSOME_M },
+    -- The knights of the gacha.
+    { 'Ursula', HUMAN, '黒槍の騎士', '冥月の槍姫', '槍を回して敵を寄せつけず、陣を敷いて仲間を守る騎士。', NORMAL_F },
+    { 'Leon', ELF, '若葉の騎士', '翠嵐の聖騎士', '森の砦を守りながら、槍の突進を磨いてきた若い騎士。', YOUNG_M },
 }
 
 local function form(number, hero, stage)
@@ -140,10 +143,16 @@ local later_skills = {
     [7] = { 7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7011, 7016, 7017, 7018, 7019, 7020, 7021, 7024 },
     [6] = { 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018 },
 }
-local function is_later(job, id)
-    for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end
+-- Skills that came to a job after its later characters had joined: those characters keep what they hold, and these go
+-- to the characters who join after them, in order.
+local newer_skills = {
+    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011 },
+}
+local function is_listed(lists, job, id)
+    for _, listed in ipairs(lists[job] or {}) do if id // 10 == listed then return true end end
     return false
 end
+local function is_later(job, id) return is_listed(later_skills, job, id) or is_listed(newer_skills, job, id) end
 
 local function job_rank(number, job)
     local rank = 0
@@ -171,7 +180,11 @@ local function starting_skills(number, job)
             end
         end
         local left = map(ids, function(id) return not taken[id] and id or nil end)
-        table.sort(left)
+        table.sort(left, function(a, b)
+            local newer_a, newer_b = is_listed(newer_skills, job, a), is_listed(newer_skills, job, b)
+            if newer_a ~= newer_b then return newer_b end
+            return a < b
+        end)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))

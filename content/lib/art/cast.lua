@@ -166,6 +166,12 @@ hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, b
 hero('サイラス', 5, WOOD, { skin = skins.fair, hair = 0xE8F0D0, eyes = 0x4DB874, brow = 2 },
     function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
 
+-- The knights who come through the gacha with the lance dashes and stances that the other knights leave.
+hero('ウルスラ', 2, DARK, { skin = skins.fair, hair = 0x2E2A3F, eyes = 0xE0558F, brow = 6, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.helmet(colors.steel, tone.main) } end)
+hero('レオン', 2, WOOD, { skin = skins.tan, hair = 0xC98B55, eyes = 0x4DB874, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.helmet(colors.gold, tone.main) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

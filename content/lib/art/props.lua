@@ -233,6 +233,14 @@ function props.arrow()
     }, nil, { 90, 0, 0 })
 end
 
+-- The knight's javelin: a long steel-headed shaft, pointing along its flight.
+function props.javelin()
+    return s.place({
+        s.cylinder(colors.wood, { 0.06, 1.6 }, { 0, -0.9, 0 }), s.cone(colors.steel, { 0.16, 0.4 }, { 0, -0.05, 0 }, { sides = 4 }),
+        s.cylinder(colors.gold, { 0.09, 0.08 }, { 0, -0.12, 0 }),
+    }, nil, { 90, 0, 0 })
+end
+
 -- The poison boss's mushroom: a pale stem under a spotted violet cap.
 function props.poison_mushroom()
     return {

@@ -41,6 +41,12 @@ for name, long_motion in pairs {
     demolition = { like = 'tackle', frames = 64 }, execution = { like = 'smash', frames = 70 }, execution_trip = { like = 'thrust', frames = 48 },
 } do melee.motions[name] = long_motion end
 
+-- The knight's lance spins and thrusts, whose acts count their frames: Spinning Fang glides until frame 30 and strikes
+-- until frame 40, Lunatic Thrust raises its aura at frame 24.
+for name, long_motion in pairs {
+    fang_spin = { like = 'spin', frames = 48 }, lunatic_thrust = { like = 'thrust', frames = 44 },
+} do melee.motions[name] = long_motion end
+
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.
 function melee.blow(skill, kind, weight, rate, fields)
     return acts.attack(merge({ SkillId = skill, kind = kind, weight = weight, AttackRate = rate }, fields))

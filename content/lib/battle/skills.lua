@@ -32,7 +32,7 @@ function skills.define(skill)
             id = skill.id * 10 + level, model_id = skill.id, level = level, name = skill.name, description = skill.description, icon_id = icon,
             use_mana = skill.mana, element_id = skill.element, use_wep_element = skill.element and 0 or 1,
             power_rate = rate, magic_rate = rate, magic_zero = 1, knock_down_value = 10 * skill.mana,
-        }, skill.row and skill.row(factor))
+        }, skill.row and skill.row(factor, level))
     end))
     skill_ranges.add(skill.id, merge({ Lv1 = skill.range }, skill.ai))
 end

@@ -1,0 +1,148 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/SkillInfo.h"
+#include "support/BattleFixture.h"
+
+namespace knight_lance_and_stance_test
+{
+using support::BattlePlan;
+using ID = SkillEffectID::SKILL_EFFECT;
+
+constexpr auto Knight = "pl0003";
+
+class KnightLanceAndStanceTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle in which the first hero, a knight, has chosen the skill at the level.
+    [[nodiscard]] Outcome Choose(SkillInfo::SKILL_ID skill, BattlePlan plan, int level = 1, bool isLegendary = false)
+    {
+        plan.Party.front().Model = Knight;
+        plan.Party.front().Skills = {skill * 10 + level};
+        if (Outcome started = Start(plan); !started)
+            return started;
+        if (isLegendary)
+            Hero()->PassiveId.back() = skill * 10 + 1;
+        return ChooseFirstSkill();
+    }
+
+    static int64_t Loss(Ref<UnitBase> unit) { return unit->DamageCtrl->HPMax() - unit->DamageCtrl->HP(); }
+};
+
+class AuraStanceTest : public KnightLanceAndStanceTest,
+                       public testing::WithParamInterface<std::pair<SkillInfo::SKILL_ID, ID>>
+{
+};
+
+TEST_P(AuraStanceTest, StrengthensEveryLivingMemberOnceAndSparesTheFallen)
+{
+    const auto [skill, effect] = GetParam();
+    ASSERT_TRUE(Choose(skill, {.Party = {{.At = {0, -4}}, {.At = {3, -5}}, {.At = {-3, -5}}}}));
+    Hero(2)->DamageCtrl->SetHP(0);
+    Hero(2)->IsDead = true;
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    Photo(engine::Format("aura{}", static_cast<int>(skill)));
+    for (const int slot : {0, 1})
+    {
+        EXPECT_EQ(Hero(slot)->BuffParam->GetValue(effect), 2500) << "member " << slot;
+        EXPECT_EQ(Hero(slot)->BuffParam->Count(), 1) << "member " << slot;
+    }
+    EXPECT_FALSE(Hero(2)->BuffParam->IsBuff(effect));
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, AuraStanceTest,
+                         testing::Values(std::pair{SkillInfo::KOURIN_NO_JIN, ID::DEF_PERUP},
+                                         std::pair{SkillInfo::MASYOU_NO_JIN, ID::MAGIC_PERUP}));
+
+class FortressTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(FortressTest, DrawsTheEnemyAndHardensTheKnightFromLevelThree)
+{
+    const auto [level, defenceUp] = GetParam();
+    ASSERT_TRUE(Choose(SkillInfo::FORTRESS, {.Party = {{.At = {0, -3}}, {.At = {3, -5}}}}, level));
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Enemy()->HateTargetUnit, Hero(0));
+    EXPECT_EQ(Hero()->BuffParam->GetValue(ID::DEF_PERUP), defenceUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, FortressTest, testing::Values(std::pair{1, 0}, std::pair{3, 10000}));
+
+/// Whether the knight holds the skill's legendary effect.
+class LegendaryLanceTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LegendaryLanceTest, SlasterThrowsItsVictimAsideAndOnlyTheLegendaryLanceWeakensIt)
+{
+    const bool isLegendary = GetParam();
+    ASSERT_TRUE(Choose(SkillInfo::SLASTER, {.Party = {{.At = {0, -4}}}, .Stages = {{.Enemies = {{.At = {1.0f, 0}}}}}},
+                       1, isLegendary));
+    Flick();
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+    // The enemy, a little east of the dash's line, is thrown east rather than along the dash.
+    const Vec3 thrown = Enemy()->DamageCtrl->DamageDir;
+    EXPECT_GT(thrown.x, std::abs(thrown.z));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Enemy()->BuffParam->GetValue(ID::DAMAGE_UP_PER), isLegendary ? -2000 : 0);
+}
+
+TEST_P(LegendaryLanceTest, OnlyTheLegendarySpinningFangHealsByHalfTheDamageDealt)
+{
+    const bool isLegendary = GetParam();
+    ASSERT_TRUE(Choose(SkillInfo::SPINNING_FANG, {.Party = {{.At = {0, -2}}}}, 1, isLegendary));
+    Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 2);
+    const int64_t hpBefore = Hero()->DamageCtrl->HP();
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    const int64_t dealt = Loss(Enemy());
+    ASSERT_GT(dealt, 1);
+    EXPECT_EQ(Hero()->DamageCtrl->HP() - hpBefore, isLegendary ? dealt / 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, LegendaryLanceTest, testing::Bool());
+
+TEST_F(KnightLanceAndStanceTest, LunaticThrustsAuraTurnsWhomItTouchesOnTheKnight)
+{
+    ASSERT_TRUE(Choose(SkillInfo::LUNATIC_THRUST,
+                       {.Party = {{.At = {0, -3}}, {.At = {3, -6}}},
+                        .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {2.5f, -1.5f}}, {.At = {-8, 8}}}}}}));
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    Photo("lunatic_thrust");
+    for (const int near : {0, 1})
+    {
+        EXPECT_EQ(Enemy(near)->HateTargetUnit, Hero(0)) << "enemy " << near;
+        EXPECT_TRUE(Enemy(near)->BuffParam->IsBuff(ID::HATE_PLUS)) << "enemy " << near;
+    }
+    EXPECT_FALSE(Enemy(2)->BuffParam->IsBuff(ID::HATE_PLUS)) << "out of the aura's reach";
+}
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+/// How hard the knight flicks its javelin, and whether it then reaches an enemy six metres ahead.
+class JavelinTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<std::pair<float, bool>>
+{
+};
+
+TEST_P(JavelinTest, FallsOnThePointThatTheFlicksStrengthSets)
+{
+    const auto [pixelsPerFrame, reaches] = GetParam();
+    ASSERT_TRUE(
+        Choose(SkillInfo::JAVELIN_THROW, {.Party = {{.At = {0, -4}}}, .Stages = {{.Enemies = {{.At = {0, 2}}}}}}));
+    Flick({0, 1}, pixelsPerFrame);
+    support::RunFrames(30);
+    Photo(engine::Format("javelin{}", static_cast<int>(pixelsPerFrame)));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Loss(Enemy()) > 0, reaches) << "flick level " << Hero()->FlickLevel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, JavelinTest, testing::Values(std::pair{90.0f, true}, std::pair{30.0f, false}));
+} // namespace knight_lance_and_stance_test
