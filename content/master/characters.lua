@@ -79,6 +79,8 @@ local people = {
     { 'Mika', ELF, '夜市の仕掛け師', '宵闇の爆弾魔', 'どんな鍵も爆弾も仕掛けてみせる夜市の名物娘。', LIVELY_F },
     -- The second monk of the gacha.
     { 'Sylas', ELF, '花園の癒し手', '翠光の聖者', '森の花園で傷ついた旅人を癒し、祝福を授ける穏やかな僧。', HANDSOME_M },
+    -- The third monk of the gacha, a cook of a temple kitchen.
+    { 'Benno', DWARF, '寺院の料理番', '黄金の大料理長', '祈りと料理で仲間を支える、寺院の台所の主。', POWER_D },
 }
 
 local function form(number, hero, stage)
@@ -136,13 +138,26 @@ local later_skills = {
     [2] = { 2008, 2009, 2010, 2019 },
     [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018 },
     [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037 },
-    [5] = { 5001, 5002, 5005, 5007, 5014, 5016, 5017, 5019, 5020, 5022 },
+    [5] = { 5001, 5002, 5005, 5007, 5014, 5016, 5017, 5019, 5020, 5022, 5006, 5008, 5010, 5011, 5012, 5018 },
     [7] = { 7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7011, 7016, 7017, 7018, 7019, 7020, 7021, 7024 },
     [6] = { 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018 },
 }
 local function is_later(job, id)
     for _, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return true end end
     return false
+end
+
+-- Skills in the order of their job's later list, so that a skill added at its end goes to a character after those
+-- already there; skills that the list leaves out follow, by id.
+local function later_place(id)
+    local job = id // 10000
+    for place, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return place end end
+    return math.huge
+end
+local function later_first(a, b)
+    local pa, pb = later_place(a), later_place(b)
+    if pa ~= pb then return pa < pb end
+    return a < b
 end
 
 local function job_rank(number, job)
@@ -171,7 +186,7 @@ local function starting_skills(number, job)
             end
         end
         local left = map(ids, function(id) return not taken[id] and id or nil end)
-        table.sort(left)
+        table.sort(left, later_first)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
