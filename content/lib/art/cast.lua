@@ -170,6 +170,10 @@ hero('サイラス', 5, WOOD, { skin = skins.fair, hair = 0xE8F0D0, eyes = 0x4DB
 hero('ベンノ', 5, LIGHT, { skin = skins.warm, hair = 0xB0703A, eyes = 0x3FA7D6, brow = 8 },
     function(color, tone) return { hair.short(color), hair.beard(color), hats.mitre(colors.cream, tone.main) } end)
 
+-- The fourth monk of the gacha, a shrine's judge, who takes up the judgement, the rescue and the drain.
+hero('アイラ', 5, WATER, { skin = skins.fair, hair = 0xC8D8FF, eyes = 0x9B4DF0, brow = 4, female = true },
+    function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -140,4 +140,31 @@ TEST_F(MonkSkillTest, GodHammerStrikesTheFoeItRunsUpToAndTheFoeBesideIt)
     EXPECT_FALSE(hurt(foes[2]));
     ASSERT_TRUE(AwaitTurnChange());
 }
+
+TEST_F(MonkSkillTest, JudgementHoldsTheEnemiesInItsReachAndStrikesThemAgainInALateClash)
+{
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {1, 0.5f}}, {.At = {-4, 4}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::JUDGEMENT, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2)};
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return Hp(foes[0]) < foes[0]->DamageCtrl->HPMax(); }, 300));
+    const int64_t judged = Hp(foes[0]);
+    EXPECT_LT(Hp(foes[1]), foes[1]->DamageCtrl->HPMax());
+    int frames = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            ++frames;
+            if (frames == 120)
+                Photo("JudgementHold");
+            return Hp(foes[0]) < judged;
+        },
+        400));
+    // The clash comes 250 frames after the strike, less the few that the strike took to land.
+    EXPECT_GT(frames, 200);
+    EXPECT_EQ(Hp(foes[2]), foes[2]->DamageCtrl->HPMax());
+    ASSERT_TRUE(AwaitTurnChange());
+}
 } // namespace monk_skill_test
