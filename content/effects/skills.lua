@@ -117,6 +117,21 @@ effects.define {
     shiningstage_04 = { k.hit(t.light, 1.4), p.spray('Note', t.love.color, 5, 0.7, 8, 0.6, { RandomRotation = false, Spin = 0, queue = 'Overlay' }) },
     phoenix_00 = following { k.orb(t.fire, 1), k.orbit('Feather', t.fire.hot, 4, 0.9, 0.8) },
     sun_02 = k.pillar(t.fire, 0.8),
+    -- The element shields: the ball in flight and the barrier that wraps the ally.
+    fireshield_00 = ball(t.fire), fireshield_01 = following { k.barrier(t.fire, 1.1), k.ring(t.fire, 1.2) },
+    iceshield_00 = ball(t.ice), iceshield_01 = following { k.barrier(t.ice, 1.1), k.ring(t.ice, 1.2) },
+    leafshield_00 = ball(t.wood), leafshield_01 = following { k.barrier(t.wood, 1.1), k.ring(t.wood, 1.2) },
+    -- God Hammer: the hammer raised over the monk, and where it lands, plainly and as the legend's wider ring.
+    godhammer_00 = following(k.raised(2.4, k.model(props.hammer(), 1.6))),
+    godhammer_01 = { k.explosion(t.light, 1.8), k.debris('Shard', t.light.color, 1) },
+    godhammer_02 = { k.explosion(t.light, 2.6), k.ring(t.light, 2.8), k.debris('Shard', t.light.hot, 1.3) },
+    -- Big Chef: the fork and the knife in flight, the same stuck where they landed, and the flash on their target.
+    mce01_15 = following(k.model(props.fork(), 1.1)), mce01_16 = following(k.model(props.knife(), 1.1)),
+    mce01_23 = following(k.model(props.fork(), 1.1)), mce01_24 = following(k.model(props.knife(), 1.1)),
+    mce01_25 = k.hit(t.plain, 1.2),
+    -- Perfect Service: the dish on the monk's hand, the trail of its dash, and the three servings.
+    perfectservice_00 = following(k.model(props.dish_feast(), 0.45)), perfectservice_01 = following(k.trail(t.love, 1.2)),
+    perfectservice_02 = k.burst(t.water, 1.2), perfectservice_03 = k.burst(t.rage, 1.2), perfectservice_04 = k.burst(t.steel, 1.2),
 
     -- Archer
     bow01_23 = following(k.trail(t.wind, 1.4)), bow01_24 = following(k.trail(t.fire, 0.7)),

@@ -82,6 +82,10 @@ local people = {
     -- The knights of the gacha.
     { 'Ursula', HUMAN, '黒槍の騎士', '冥月の槍姫', '槍を回して敵を寄せつけず、陣を敷いて仲間を守る騎士。', NORMAL_F },
     { 'Leon', ELF, '若葉の騎士', '翠嵐の聖騎士', '森の砦を守りながら、槍の突進を磨いてきた若い騎士。', YOUNG_M },
+    -- The third monk of the gacha, a cook of a temple kitchen.
+    { 'Benno', DWARF, '寺院の料理番', '黄金の大料理長', '祈りと料理で仲間を支える、寺院の台所の主。', POWER_D },
+    -- The fourth monk of the gacha, a judge of a mountain shrine.
+    { 'Ayla', ELF, '山の社の審判者', '天秤の大神官', '山の社で罪と罰をはかってきた、厳しくも優しい巫女。', NORMAL_F },
 }
 
 local function form(number, hero, stage)
@@ -139,7 +143,7 @@ local later_skills = {
     [2] = { 2008, 2009, 2010, 2019 },
     [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018 },
     [4] = { 4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037 },
-    [5] = { 5001, 5002, 5005, 5007, 5014, 5016, 5017, 5019, 5020, 5022 },
+    [5] = { 5001, 5002, 5005, 5007, 5014, 5016, 5017, 5019, 5020, 5022, 5006, 5008, 5010, 5011, 5012, 5018, 5009 },
     [7] = { 7000, 7001, 7002, 7003, 7004, 7005, 7006, 7008, 7011, 7016, 7017, 7018, 7019, 7020, 7021, 7024 },
     [6] = { 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018 },
 }
@@ -153,6 +157,19 @@ local function is_listed(lists, job, id)
     return false
 end
 local function is_later(job, id) return is_listed(later_skills, job, id) or is_listed(newer_skills, job, id) end
+
+-- Skills in the order of their job's later list, so that a skill added at its end goes to a character after those
+-- already there; skills that the list leaves out follow, by id.
+local function later_place(id)
+    local job = id // 10000
+    for place, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return place end end
+    return math.huge
+end
+local function later_first(a, b)
+    local pa, pb = later_place(a), later_place(b)
+    if pa ~= pb then return pa < pb end
+    return a < b
+end
 
 local function job_rank(number, job)
     local rank = 0
@@ -183,7 +200,7 @@ local function starting_skills(number, job)
         table.sort(left, function(a, b)
             local newer_a, newer_b = is_listed(newer_skills, job, a), is_listed(newer_skills, job, b)
             if newer_a ~= newer_b then return newer_b end
-            return a < b
+            return later_first(a, b)
         end)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end

@@ -172,6 +172,14 @@ hero('ウルスラ', 2, DARK, { skin = skins.fair, hair = 0x2E2A3F, eyes = 0xE05
 hero('レオン', 2, WOOD, { skin = skins.tan, hair = 0xC98B55, eyes = 0x4DB874, brow = 12 },
     function(color, tone) return { hair.spiky(color), hats.helmet(colors.gold, tone.main) } end)
 
+-- The third monk of the gacha, a temple cook, who takes up the shields and the feasts that the others leave.
+hero('ベンノ', 5, LIGHT, { skin = skins.warm, hair = 0xB0703A, eyes = 0x3FA7D6, brow = 8 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.mitre(colors.cream, tone.main) } end)
+
+-- The fourth monk of the gacha, a shrine's judge, who takes up the judgement, the rescue and the drain.
+hero('アイラ', 5, WATER, { skin = skins.fair, hair = 0xC8D8FF, eyes = 0x9B4DF0, brow = 4, female = true },
+    function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

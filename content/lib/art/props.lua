@@ -261,4 +261,28 @@ function props.bomber_rock()
     }
 end
 
+-- The monk's tools of light and table: a great hammer head down, and a fork and a knife that point along +Z.
+function props.hammer()
+    return {
+        s.cylinder(colors.wood, { 0.09, 1.4 }, { 0, 1.1, 0 }, { round = 0.04 }),
+        s.box(colors.gold, { 0.9, 0.5, 0.5 }, { 0, 0.3, 0 }, { round = 0.12, gloss = true, to = colors.white }),
+    }
+end
+
+function props.fork()
+    return s.place({
+        s.cylinder(colors.steel, { 0.05, 0.7 }, { 0, -0.35, 0 }, { round = 0.02, gloss = true }),
+        s.box(colors.steel, { 0.26, 0.08, 0.05 }, { 0, 0.04, 0 }, { round = 0.02 }),
+        s.cylinder(colors.steel, { 0.025, 0.3 }, { -0.1, 0.22, 0 }), s.cylinder(colors.steel, { 0.025, 0.3 }, { 0, 0.22, 0 }),
+        s.cylinder(colors.steel, { 0.025, 0.3 }, { 0.1, 0.22, 0 }),
+    }, nil, { 90, 0, 0 })
+end
+
+function props.knife()
+    return s.place({
+        s.cylinder(colors.wood, { 0.06, 0.36 }, { 0, -0.3, 0 }, { round = 0.03 }),
+        s.box(colors.steel, { 0.14, 0.5, 0.03 }, { 0, 0.12, 0 }, { round = 0.05, gloss = true, to = colors.white }),
+    }, nil, { 90, 0, 0 })
+end
+
 return props

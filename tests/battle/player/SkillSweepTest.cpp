@@ -71,6 +71,9 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
 /// lies armed once the caster's turn is over. Their target cannot die of the cast.
 const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP};
 
+/// Skills that turn their foes into a feast outside the arena, where they hurt nobody; only in the arena they strike.
+const std::set<int> TurnsFoesIntoAFeast{SkillInfo::BIG_CHEF};
+
 /// Every skill of the master data, read from the packed content when the tests are listed, so that a skill joins
 /// the sweep as soon as it is authored.
 std::vector<Case> AuthoredCases()
@@ -106,7 +109,7 @@ std::vector<Case> AuthoredCases()
             for (const bool isLegendary : {false, true})
                 cases.push_back({skill, isLegendary, byRival});
         }
-        if (!reachNoFoe.contains(skill) && !LaysATrap.contains(skill))
+        if (!reachNoFoe.contains(skill) && !LaysATrap.contains(skill) && !TurnsFoesIntoAFeast.contains(skill))
             cases.push_back({skill, false, false, Ending::TARGET_DIES});
         cases.push_back({skill, false, false, Ending::INTERRUPTED});
     }
@@ -118,7 +121,7 @@ const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_A
 
 /// Skills that spend their caster's HP down to a sliver, which the first blow of a foe would take: once their blow
 /// has landed, the sweep heals the caster, so that it lives to see its next turn.
-const std::set<int> SpendsCastersHp{SkillInfo::SHARED_PAIN};
+const std::set<int> SpendsCastersHp{SkillInfo::SHARED_PAIN, SkillInfo::BIG_CHEF};
 
 /// Damage skills that leave a mark on their caster, held by a controller for a few turns, for another skill to use.
 const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
@@ -149,6 +152,9 @@ Kind KindOf(const SkillParam& skill)
         return Kind::DAMAGE;
     if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
         return Kind::STANCE;
+    // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
+    if (skill.SkillId == SkillInfo::PERFECT_SERVICE)
+        return Kind::CURE;
     if (skill.AIAction == "AIActCure")
         return Kind::CURE;
     if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
@@ -417,6 +423,11 @@ protected:
         switch (kind)
         {
         case Kind::DAMAGE:
+            if (TurnsFoesIntoAFeast.contains(GetParam().Skill) && !GetParam().ByRival)
+                return Play(
+                    kind, [&] { return std::ranges::any_of(Targets, [](auto& foe) { return foe->IsBigchef(); }); },
+                    3000);
+            return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
         case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
@@ -554,6 +565,8 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     {
         support::RunFrames(10);
         Caster()->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+        if (SpendsCastersHp.contains(c.Skill))
+            Caster()->DamageCtrl->FillHP();
     }
     else
     {

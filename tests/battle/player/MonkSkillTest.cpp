@@ -1,0 +1,170 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffData.h"
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/act/ActionManager.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/player/skill/monk/BigChefActs.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/SkillTables.h"
+#include "support/BattleFixture.h"
+
+#include <algorithm>
+
+namespace monk_skill_test
+{
+using support::BattlePlan;
+
+constexpr const char* MonkModel = "pl0009";
+
+class MonkSkillTest : public support::BattleFixture
+{
+protected:
+    /// Starts a battle whose first hero, a monk, knows the skill at level 1.
+    [[nodiscard]] Outcome StartWith(SkillInfo::SKILL_ID skill, BattlePlan plan)
+    {
+        StartSystems();
+        plan.Party.front().Model = MonkModel;
+        plan.Party.front().Skills = {skill * 10 + 1};
+        return Start(plan);
+    }
+
+    static int64_t Hp(const Ref<UnitBase>& unit) { return unit->DamageCtrl->HP(); }
+};
+
+TEST_F(MonkSkillTest, BigChefLeavesTheMonkAtOneHpThrowsSixPiecesAndFeastsOnTheThreeBestAlignedEnemies)
+{
+    // Four enemies ahead, within 30 degrees of the flick; the one off to the right lies worst in line.
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}, {.At = {3, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {1.5f, 2}}, {.At = {-1.5f, 3}}, {.At = {0, 5}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::BIG_CHEF, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2), Enemy(3)};
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    int thrown = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const auto& manager : {Hero()->ActionManager, Hero()->ActionManagerSub})
+            {
+                if (const auto act = manager ? manager->CurrentAction.As<PlActBigchef>() : nullptr)
+                    thrown = std::max(thrown, act->shotCount);
+            }
+            return std::ranges::count_if(foes, [](const auto& foe) { return foe->IsBigchef(); }) > 0;
+        },
+        600));
+    Photo("BigChefFeast");
+    EXPECT_EQ(Hp(Hero()), 1);
+    EXPECT_EQ(thrown, PlActBigchef::SHOTS);
+    EXPECT_TRUE(foes[0]->IsBigchef() && foes[2]->IsBigchef() && foes[3]->IsBigchef());
+    EXPECT_FALSE(foes[1]->IsBigchef());
+
+    // The ally that strikes a feast with its plain flick eats from it, by 30 % of its HP; the fruit that the blow
+    // shakes loose may add a little.
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_EQ(GameMain::Instance()->ActivePlayer(), Hero(1));
+    Hero(1)->DamageCtrl->SetHP(Hero(1)->DamageCtrl->HPMax() / 2);
+    const int64_t hungry = Hp(Hero(1));
+    const Vec3 toFeast = (foes[0]->Position - Hero(1)->Position).Normalized();
+    Flick({toFeast.x, toFeast.z});
+    ASSERT_TRUE(Await([&] { return Hp(Hero(1)) > hungry; }, 300));
+    const auto meal = static_cast<int64_t>(Hero(1)->DamageCtrl->HPMax() * 0.3f);
+    support::RunFrames(30);
+    EXPECT_GE(Hp(Hero(1)) - hungry, meal);
+    EXPECT_LT(Hp(Hero(1)) - hungry, 2 * meal);
+}
+
+TEST_F(MonkSkillTest, PerfectServiceCuresTheAllyThenRaisesItsDamageAndItsDefence)
+{
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}, {.At = {0, 1}, .Hp = 20000}, {.At = {-3, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {3, 4}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::PERFECT_SERVICE, plan));
+    const Ref<PlayerBase> served = Hero(1);
+    served->OnBurning();
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0.2f, 1});
+    ASSERT_TRUE(Await([&] { return !served->IsBurning(); }, 300));
+    EXPECT_FALSE(served->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER));
+    ASSERT_TRUE(Await([&] { return served->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER); }, 300));
+    Photo("PerfectServiceSecondServing");
+    ASSERT_TRUE(Await([&] { return served->BuffParam->IsBuff(SkillEffectID::DEF_PERUP); }, 300));
+    for (const auto effect : {SkillEffectID::DAMAGE_UP_PER, SkillEffectID::DEF_PERUP})
+    {
+        EXPECT_EQ(served->BuffParam->GetBuff(effect)->value, 5000) << effect;
+        EXPECT_EQ(served->BuffParam->GetBuff(effect)->turn, 2) << effect;
+    }
+    // Nobody else is served.
+    EXPECT_EQ(Hero(2)->BuffParam->Count(), 0);
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
+TEST_F(MonkSkillTest, EachElementShieldGuardsOnlyTheAllyAlongTheFlickAgainstItsElement)
+{
+    const std::pair<SkillInfo::SKILL_ID, SkillEffectID::SKILL_EFFECT> shields[] = {
+        {SkillInfo::FIRE_SHIELD, SkillEffectID::FIRE_DEF_PERUP},
+        {SkillInfo::ICE_SHIELD, SkillEffectID::WATER_DEF_PERUP},
+        {SkillInfo::LEAF_SHIELD, SkillEffectID::WOOD_DEF_PERUP},
+    };
+    for (const auto& [skill, guard] : shields)
+    {
+        SCOPED_TRACE(skill);
+        ASSERT_TRUE(StartWith(skill, {.Party = {{.At = {0, -3}}, {.At = {0, 1}}, {.At = {3, -3}}}}));
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([&] { return Hero(1)->BuffParam->IsBuff(guard); }, 300));
+        Photo(engine::Format("ElementShield{}", static_cast<int>(skill)));
+        EXPECT_EQ(Hero(1)->BuffParam->GetValue(guard), 4000);
+        EXPECT_FALSE(Hero(2)->BuffParam->IsBuff(guard));
+        EXPECT_FALSE(Hero()->BuffParam->IsBuff(guard));
+        ASSERT_TRUE(AwaitTurnChange());
+    }
+}
+
+TEST_F(MonkSkillTest, GodHammerStrikesTheFoeItRunsUpToAndTheFoeBesideIt)
+{
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {1.2f, 2}}, {.At = {-4, 5}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::GOD_HAMMER, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2)};
+    const auto hurt = [](const Ref<EnemyBase>& foe) { return foe->DamageCtrl->HP() < foe->DamageCtrl->HPMax(); };
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return hurt(foes[0]); }, 600));
+    support::RunFrames(4);
+    Photo("GodHammer");
+    EXPECT_TRUE(hurt(foes[1]));
+    EXPECT_FALSE(hurt(foes[2]));
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
+TEST_F(MonkSkillTest, JudgementHoldsTheEnemiesInItsReachAndStrikesThemAgainInALateClash)
+{
+    BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {1, 0.5f}}, {.At = {-4, 4}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::JUDGEMENT, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2)};
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return Hp(foes[0]) < foes[0]->DamageCtrl->HPMax(); }, 300));
+    const int64_t judged = Hp(foes[0]);
+    EXPECT_LT(Hp(foes[1]), foes[1]->DamageCtrl->HPMax());
+    int frames = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            ++frames;
+            if (frames == 120)
+                Photo("JudgementHold");
+            return Hp(foes[0]) < judged;
+        },
+        400));
+    // The clash comes 250 frames after the strike, less the few that the strike took to land.
+    EXPECT_GT(frames, 200);
+    EXPECT_EQ(Hp(foes[2]), foes[2]->DamageCtrl->HPMax());
+    ASSERT_TRUE(AwaitTurnChange());
+}
+} // namespace monk_skill_test
