@@ -166,6 +166,14 @@ hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, b
 hero('サイラス', 5, WOOD, { skin = skins.fair, hair = 0xE8F0D0, eyes = 0x4DB874, brow = 2 },
     function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
 
+-- The magicians of the gacha who bring the ice, gravity, poison and vine spells.
+hero('フリーダ', 4, WATER, { skin = skins.fair, hair = 0xE8F6FF, eyes = 0x3FA7D6, brow = 0, female = true },
+    function(color, tone) return { hair.buns(color, tone.main), hats.wizard(tone.light, colors.cream) } end)
+hero('オリン', 4, DARK, { skin = skins.deep, hair = 0x1F1B33, eyes = 0xF0B8FF, brow = 12 },
+    function(color, tone) return { hair.short(color), hats.hood(tone.dark, tone.main) } end)
+hero('ヘーゼル', 4, WOOD, { skin = skins.warm, hair = 0x8A5A3A, eyes = 0xC6F56B, brow = 4, female = true },
+    function(color, tone) return { hair.ponytail(color, tone.main), hats.wizard(tone.dark, colors.gold) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },
