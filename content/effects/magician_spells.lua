@@ -1,4 +1,4 @@
--- The magician's ice and gravity spells.
+-- The magician's ice, gravity, poison and vine spells.
 local effects = require('art.effects')
 
 local k, following = effects.kinds, effects.following
@@ -20,4 +20,9 @@ effects.define {
     wnd01_32 = k.whirlwind(t.light, 1.6), whitehole_00 = { k.explosion(t.light, 2.6), k.ring(t.light, 2.6) },
     -- Graviton Wall: as long as the plain wall's blow.
     gravitonwall_00 = following { k.with({ rot = { 0, 90, 0 } }, k.beam(t.dark, 3.2, 1.1)), k.glitter(t.dark.hot, 1) },
+}
+
+effects.define {
+    -- Poison Mist: a pool, as wide as its poison, with the mist over it.
+    poisonmist_00 = following { k.pool(t.poison, 1.3), k.smoke(1.6, t.poison.color, 6) },
 }
