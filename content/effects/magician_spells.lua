@@ -26,3 +26,8 @@ effects.define {
     -- Poison Mist: a pool, as wide as its poison, with the mist over it.
     poisonmist_00 = following { k.pool(t.poison, 1.3), k.smoke(1.6, t.poison.color, 6) },
 }
+
+effects.define {
+    -- Ivy Drain: the coil round a wrapped enemy, and the drained life on its way.
+    wnd01_27 = { k.ring(t.wood, 1.2), k.burst(t.wood, 1, 10) }, ivydrain_00 = following { k.orb(t.heal, 0.5), k.glitter(t.heal.hot, 0.4) },
+}
