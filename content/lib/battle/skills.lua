@@ -14,7 +14,8 @@ local function with_effect_flag(bools)
 end
 
 -- `flow` is as for flows.skill; `power` is in per cent at level 1;
--- `effects` are those that the skill's code plays, which must be loaded with it.
+-- `effects` are those that the skill's code plays, which must be loaded with it; `optional_assets` are assets that its
+-- code makes things from.
 -- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
 function skills.define(skill)
     local description = merge(skill.flow, {
@@ -23,6 +24,7 @@ function skills.define(skill)
     asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
         SkillInfo = obj('SkillInfo') {
             Fsm = flows.skill(description), SkillAdjustParam = skill.adjust, SkillParamName = skill.record, IsDefenceSkill = skill.defensive,
+            OptionalAssets = skill.optional_assets,
         },
     })
     local icon = icons.skill(skill.emoji, skill.element)

@@ -2,6 +2,7 @@
 
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
+#include "battle/player/skill/magician/DiamondDustAdjustParam.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
@@ -165,4 +166,15 @@ void CheckJuneBladeRing(check::ContentCheck& content)
 }
 
 const check::ContentRule juneBladeRingIsTuned(CheckJuneBladeRing);
+/// Diamond Dust spreads its bonus between its two freeze thresholds: equal thresholds leave no span to spread it over.
+void CheckDiamondDustThresholds(check::ContentCheck& content)
+{
+    content.ForEach<DiamondDustAdjustParam>([&](const std::string& path, const DiamondDustAdjustParam& tuning) {
+        if (tuning.DamageUpFreezeThresholdMax == tuning.DamageUpFreezeThresholdMin)
+            content.Report(path, engine::Format("Diamond Dust's freeze thresholds are both {}",
+                                                tuning.DamageUpFreezeThresholdMin));
+    });
+}
+
+const check::ContentRule diamondDustHasASpan(CheckDiamondDustThresholds);
 } // namespace skill_rules

@@ -1,6 +1,7 @@
 // The gravity ball, which draws the caster's enemies in, and the gamma ray, which charges on its spot and then fires.
 #include "battle/shell/magic/GravityShells.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/HitInfo.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
@@ -83,6 +84,27 @@ public:
     }
 };
 
+/// The graviton wave: whoever it reaches is dragged back towards the caster, along the way the caster faces, with a
+/// pull that fades; bosses move a third as far.
+class ShlActGravitonWave : public ShlActBase
+{
+public:
+    static constexpr float BossRate = 0.33f;
+
+    bool OnAttack(HitInfo& mine, HitInfo& other) override
+    {
+        const Ref<CharacterBase> character = other.Unit.As<CharacterBase>();
+        const Ref<UnitBase> caster = Shl()->ParentUnit;
+        if (character && caster && !character->IsDragging())
+        {
+            const Vec3 back = -(caster->Rotation * Vec3::Forward).Normalized();
+            character->SetDraggingCharacter(Unit, back * ActParam->float0, ActParam->float1, BossRate,
+                                            /*footStamp=*/true, /*useNoVacuum=*/true, /*isLerp=*/true);
+        }
+        return ShlActBase::OnAttack(mine, other);
+    }
+};
+
 /// Charges for a second where it was made, then shows its ray from there; its flow deals the harm.
 class ShlGammaRay : public ShlBase
 {
@@ -156,3 +178,4 @@ REFLECT(ShlGraviBall, ShlBase, FIELDS(VacuumSpeed, VacuumRadius));
 REFLECT(ShlActGraviBall, ShlActBase);
 REFLECT(ShlActGraviBallFinish, ShlActBase);
 REFLECT(ShlGammaRay, ShlBase);
+REFLECT(ShlActGravitonWave, ShlActBase);

@@ -126,15 +126,11 @@ void ShlEm012IvyDrainReturn::Final()
     ShlBase::Final();
 }
 
-Ref<ShlEm012IvyDrain> ShlEm012IvyDrainShare::Ivy() const
-{
-    return ParentShl ? ParentShl->ParentShl.As<ShlEm012IvyDrain>() : nullptr;
-}
-
 void ShlEm012IvyDrainShare::Init()
 {
     ShlBase::Init();
-    if (const Ref<ShlEm012IvyDrain> ivy = Ivy())
+    ivy = ParentShl ? ParentShl->ParentShl.As<ShlEm012IvyDrain>() : nullptr;
+    if (ivy)
         ivy->ShareShlList.push_back(this);
 }
 
@@ -147,7 +143,7 @@ void ShlEm012IvyDrainShare::Move()
 
 void ShlEm012IvyDrainShare::Final()
 {
-    if (const Ref<ShlEm012IvyDrain> ivy = Ivy())
+    if (ivy)
         std::erase(ivy->ShareShlList, Ref<ShlEm012IvyDrainShare>(this));
     ShlBase::Final();
 }

@@ -48,5 +48,6 @@ public:
     void Final() override;
 
 private:
-    Ref<ShlEm012IvyDrain> Ivy() const;
+    /// Kept from the start: the return shell that sent the share is gone before the share lands.
+    Ref<ShlEm012IvyDrain> ivy;
 };
