@@ -166,6 +166,14 @@ hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, b
 hero('サイラス', 5, WOOD, { skin = skins.fair, hair = 0xE8F0D0, eyes = 0x4DB874, brow = 2 },
     function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
 
+-- The magicians of the gacha who bear the storms, the water and the wood that the other magicians leave.
+hero('ライカ', 4, LIGHT, { skin = skins.fair, hair = 0xFFE27A, eyes = 0x3FA7D6, brow = 6, female = true },
+    function(color, tone) return { hair.ponytail(color), hats.wizard(tone.dark, colors.gold) } end)
+hero('マリス', 4, WATER, { skin = skins.tan, hair = 0x3DAEFF, eyes = 0xFFD23F, brow = 12 },
+    function(color, tone) return { hair.short(color), hats.wizard(tone.dark, tone.light) } end)
+hero('フローラ', 4, WOOD, { skin = skins.warm, hair = 0xB8E07A, eyes = 0xE0558F, brow = -2, female = true },
+    function(color, tone) return { hair.buns(color), hats.wizard(tone.main, colors.cream) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

@@ -28,6 +28,8 @@ melee.motions = {
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.
     land_breaker = { like = 'smash', frames = 120 }, sword_dancer = { like = 'spin', frames = 110 },
     final_flurry = { like = 'spin', frames = 60 }, final_blow = { like = 'swing', frames = 64 },
+    -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
+    sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.
