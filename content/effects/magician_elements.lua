@@ -11,7 +11,7 @@ effects.define {
     arcstream_00 = following(k.with({ at = { 0, 0.7, 4.7 } }, { k.beam(t.thunder, 8.6, 1.8), k.lightning(t.thunder, 0.8) })),
     deamonsbreath_00 = following { k.flames(t.fire, 1.5), k.whirlwind(t.dark, 1.3) },
     phoenix_01 = following { k.flames(t.fire, 1.8), k.trail(t.fire, 1.8) },
-    aquatornado_00 = following { k.whirlwind(t.water, 1.3), k.pillar(t.water, 0.6) },
+    aquatornado_00 = following { k.whirlwind(t.water, 1.3), k.raised(1.1, k.whirlwind(t.ice, 1.7)) },
     -- The geyser's jet is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
     aquageyser_00 = k.with({ at = { 0, 0.6, 5 } }, k.beam(t.water, 10, 1.2)),
     aquageyser_01 = { k.pillar(t.water, 1), k.burst(t.water, 1.2) },

@@ -45,14 +45,14 @@ skills.define {
 -- Hell Fire -------------------------------------------------------------------------------------------------------------
 
 -- A wall of fire rises across the middle of the arena and stands there while it gathers heat; then it sweeps back from
--- the far side of the flick over the whole arena, and sets on fire all it passes. The legendary wall burns deeper.
+-- the far side of the flick over the whole arena, and sets on fire all it passes. The legendary wall strikes harder.
 local WALL_HALF = 14
-local function wall(burning)
+local function wall(rate)
     local hit = shells.setup({
         state('Burn') { acts.shell_act('ShlActHellFireHit', { Timeout = 30, Busy = false }), to('Die', 'IsTimeout') },
         shells.die(),
     })
-    local fire = blow(HELL_FIRE, 'fire', 'l', 100, { BurningValue = burning, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' })
+    local fire = blow(HELL_FIRE, 'fire', 'l', rate, { BurningValue = 100, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' })
     return shells.setup({
         state('Go') { acts.shell_act('ShlActHellFireGo', { SE = { acts.sound('se_fire') } }), to('Return', 'IsActionEnd') },
         state('Return') {
@@ -74,17 +74,17 @@ local flame = shells.setup({
 })
 
 local HELL_FRAMES = 30
-local function calling(name, burning)
+local function calling(name, rate)
     return spell(name, nil, {
         circle = 'efp_cast_fire', frames = HELL_FRAMES, release_se = 'se_explosion',
-        shells = { acts.spawn(flame, { Delay = casts.WIND_UP, TurnTo = 'NONE' }), released(wall(burning), HELL_FRAMES, { Position = { 0, 0, 0 } }) },
+        shells = { acts.spawn(flame, { Delay = casts.WIND_UP, TurnTo = 'NONE' }), released(wall(rate), HELL_FRAMES, { Position = { 0, 0, 0 } }) },
     })
 end
 
 skills.define {
     id = HELL_FIRE, name = 'ヘルファイア', description = '闘技場に炎の壁を立て、\nしばらくして端から端まで焼き払う。', emoji = '🔥', element = FIRE, mana = 3, power = 280, range = 20,
     effects = { 'efp_wnd01_62', 'efp_wnd01_63', 'efp_wnd01_64', 'efp_wnd01_65', 'efp_firelite_00' }, row = casts.magic_row,
-    flow = { state('Start') { to('Deep', 'Effect1'), to('Wall') }, calling('Wall', 40), calling('Deep', 100) },
+    flow = { state('Start') { to('Fierce', 'Effect1'), to('Wall') }, calling('Wall', 100), calling('Fierce', 130) },
 }
 
 -- Phoenix ---------------------------------------------------------------------------------------------------------------
