@@ -179,6 +179,7 @@ hero('ベンノ', 5, LIGHT, { skin = skins.warm, hair = 0xB0703A, eyes = 0x3FA7D
 -- The fourth monk of the gacha, a shrine's judge, who takes up the judgement, the rescue and the drain.
 hero('アイラ', 5, WATER, { skin = skins.fair, hair = 0xC8D8FF, eyes = 0x9B4DF0, brow = 4, female = true },
     function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
+
 -- The magicians of the gacha who bring the ice, gravity, poison and vine spells.
 hero('フリーダ', 4, WATER, { skin = skins.fair, hair = 0xE8F6FF, eyes = 0x3FA7D6, brow = 0, female = true },
     function(color, tone) return { hair.buns(color, tone.main), hats.wizard(tone.light, colors.cream) } end)
@@ -186,6 +187,14 @@ hero('オリン', 4, DARK, { skin = skins.deep, hair = 0x1F1B33, eyes = 0xF0B8FF
     function(color, tone) return { hair.short(color), hats.hood(tone.dark, tone.main) } end)
 hero('ヘーゼル', 4, WOOD, { skin = skins.warm, hair = 0x8A5A3A, eyes = 0xC6F56B, brow = 4, female = true },
     function(color, tone) return { hair.ponytail(color, tone.main), hats.wizard(tone.dark, colors.gold) } end)
+
+-- The magicians of the gacha who bear the storms, the water and the wood that the other magicians leave.
+hero('ライカ', 4, LIGHT, { skin = skins.fair, hair = 0xFFE27A, eyes = 0x3FA7D6, brow = 6, female = true },
+    function(color, tone) return { hair.ponytail(color), hats.wizard(tone.dark, colors.gold) } end)
+hero('マリス', 4, WATER, { skin = skins.tan, hair = 0x3DAEFF, eyes = 0xFFD23F, brow = 12 },
+    function(color, tone) return { hair.short(color), hats.wizard(tone.dark, tone.light) } end)
+hero('フローラ', 4, WOOD, { skin = skins.warm, hair = 0xB8E07A, eyes = 0xE0558F, brow = -2, female = true },
+    function(color, tone) return { hair.buns(color), hats.wizard(tone.main, colors.cream) } end)
 
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },

@@ -30,6 +30,8 @@ melee.motions = {
     final_flurry = { like = 'spin', frames = 60 }, final_blow = { like = 'swing', frames = 64 },
     -- June Blade's three strikes: the last one ends at frame 48.
     june_blade = { like = 'spin', frames = 64 },
+    -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
+    sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

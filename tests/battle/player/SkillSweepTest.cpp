@@ -129,6 +129,8 @@ const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
 /// Skills that arm their caster and strike on its next turn, when it moves: the sweep flicks the caster at the foe
 /// on that turn.
 const std::set<int> ArmsItsCaster{SkillInfo::JUNE_BLADE};
+/// Skills whose strength stays with the caster for the rest of the battle, held by a controller that rides on it.
+const std::set<int> LastsTheBattle{SkillInfo::OVER_DRIVE};
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
@@ -143,7 +145,11 @@ enum class Kind
     SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
                ///< blows that land on the caster.
     STANCE,    ///< Waits for a foe's blow and answers it.
+    MANA,      ///< Brings mana to an ally.
 };
+
+/// Skills whose effect is mana that they bring to the caster's allies.
+const std::set<int> GivesMana{SkillInfo::EDEN};
 
 Kind KindOf(const SkillParam& skill)
 {
@@ -155,6 +161,8 @@ Kind KindOf(const SkillParam& skill)
     // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
     if (skill.SkillId == SkillInfo::PERFECT_SERVICE)
         return Kind::CURE;
+    if (GivesMana.contains(skill.SkillId))
+        return Kind::MANA;
     if (skill.AIAction == "AIActCure")
         return Kind::CURE;
     if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
@@ -184,6 +192,7 @@ struct Rest
     int Flag = 0;
     int PlayerFlag = 0;
     float AtkDamageRate = 0;
+    float AtkMagicDamageRate = 0;
     float DefDamageRate = 0;
     float PowerRate = 0;
     float MagicRate = 0;
@@ -199,6 +208,7 @@ struct Rest
         return {caster.Flag,
                 caster.PlayerFlag & ~PlayerBase::AUTO,
                 RestingRate(caster, &Character::GetAtkDamageRate, Character::ATK_DAMAGE_RATE::PVP),
+                caster.GetAtkMagicDamageRate(),
                 RestingRate(caster, &Character::GetDefDamageRate, Character::DEF_DAMAGE_RATE::PVP),
                 caster.GetPowerRate(),
                 caster.GetMagicRate(),
@@ -212,16 +222,17 @@ struct Rest
 
     [[nodiscard]] bool HasSameRates(const Rest& other) const
     {
-        return AtkDamageRate == other.AtkDamageRate && DefDamageRate == other.DefDamageRate &&
-               PowerRate == other.PowerRate && MagicRate == other.MagicRate;
+        return AtkDamageRate == other.AtkDamageRate && AtkMagicDamageRate == other.AtkMagicDamageRate &&
+               DefDamageRate == other.DefDamageRate && PowerRate == other.PowerRate && MagicRate == other.MagicRate;
     }
 };
 
 void PrintTo(const Rest& rest, std::ostream* out)
 {
-    *out << engine::Format("flags {} {}, rates {} {} {} {}, exclusive {}, push {}, time {}, game {}", rest.Flag,
-                           rest.PlayerFlag, rest.AtkDamageRate, rest.DefDamageRate, rest.PowerRate, rest.MagicRate,
-                           rest.Exclusive, rest.PushIteration, rest.TimeRate, rest.GameFlags);
+    *out << engine::Format("flags {} {}, rates {} {} {} {} {}, exclusive {}, push {}, time {}, game {}", rest.Flag,
+                           rest.PlayerFlag, rest.AtkDamageRate, rest.AtkMagicDamageRate, rest.DefDamageRate,
+                           rest.PowerRate, rest.MagicRate, rest.Exclusive, rest.PushIteration, rest.TimeRate,
+                           rest.GameFlags);
 }
 
 class SkillSweepTest : public support::BattleFixture, public testing::WithParamInterface<Case>
@@ -329,7 +340,7 @@ protected:
     /// Where the cast goes: onto the ally for what helps, else straight at the foe.
     static Vec3 Aim(Kind kind)
     {
-        const bool helps = kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF;
+        const bool helps = kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF || kind == Kind::MANA;
         const Ref<UnitBase> target = helps ? Ref<UnitBase>(Ally()) : Foes().front();
         return (target->Position - Caster()->Position).Normalized();
     }
@@ -431,6 +442,7 @@ protected:
         case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
         case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
+        case Kind::MANA: return Play(kind, [] { return Ally()->Mana > 0; }, 900);
         case Kind::BUFF:
             // The row's effect may go to allies or, as hate does, to foes.
             return Play(
@@ -549,6 +561,8 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
         Caster()->PassiveId.back() = c.Skill * 10 + 1;
     if (kind == Kind::HEAL)
         Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
+    if (kind == Kind::MANA)
+        Ally()->Mana = 0;
     if (kind == Kind::CURE)
     {
         Ally()->OnBurning();
@@ -586,7 +600,8 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     // that lands nothing; so does a stance that no blow has met, whose life runs over its owner's turns. Then it is
     // at rest. Nobody strikes the caster meanwhile.
     IsCalming = true;
-    const bool mayBeHeld = kind == Kind::SELF_BUFF || kind == Kind::STANCE || LeavesAMark.contains(c.Skill);
+    const bool mayBeHeld = (kind == Kind::SELF_BUFF && !LastsTheBattle.contains(c.Skill)) || kind == Kind::STANCE ||
+                           LeavesAMark.contains(c.Skill);
     const Kind calm = Kind::SELF_BUFF;
     for (int turn = 0; mayBeHeld && IsHeld() && turn < MostHeldTurns; ++turn)
     {
@@ -596,8 +611,18 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
         ASSERT_TRUE(Play(calm, [] { return !StageCtrl::Instance()->IsBattle; }, 3600));
         ASSERT_TRUE(AwaitSideTurn(calm));
     }
-    EXPECT_FALSE(IsHeld());
     EXPECT_EQ(Casts, 1);
+    if (LastsTheBattle.contains(c.Skill))
+    {
+        // Its controller keeps the caster's magic raised; all else is at rest.
+        EXPECT_TRUE(IsHeld());
+        Rest after = Rest::Of(*Caster());
+        EXPECT_GT(after.AtkMagicDamageRate, Before.AtkMagicDamageRate);
+        after.AtkMagicDamageRate = Before.AtkMagicDamageRate;
+        EXPECT_EQ(after, Before);
+        return;
+    }
+    EXPECT_FALSE(IsHeld());
     EXPECT_EQ(Rest::Of(*Caster()), Before);
 }
 

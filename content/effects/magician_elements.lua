@@ -1,0 +1,23 @@
+-- The magician's storms, fire, water and wood.
+local effects = require('art.effects')
+
+local k, p, following = effects.kinds, effects.parts, effects.following
+local t = k.tones
+
+effects.define {
+    -- A thunder-storm bolt, as wide as its blow.
+    thunderstorm_00 = { k.lightning(t.thunder, 1.4), k.ring(t.thunder, 1.6) },
+    -- The arc stream, as long and as wide as its reach at full size; its shell scales it as it swells.
+    arcstream_00 = following(k.with({ at = { 0, 0.7, 4.7 } }, { k.beam(t.thunder, 8.6, 1.8), k.lightning(t.thunder, 0.8) })),
+    deamonsbreath_00 = following { k.flames(t.fire, 1.5), k.whirlwind(t.dark, 1.3) },
+    phoenix_01 = following { k.flames(t.fire, 1.8), k.trail(t.fire, 1.8) },
+    aquatornado_00 = following { k.whirlwind(t.water, 1.3), k.raised(1.1, k.whirlwind(t.ice, 1.7)) },
+    -- The geyser's jet is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
+    aquageyser_00 = k.with({ at = { 0, 0.6, 5 } }, k.beam(t.water, 10, 1.2)),
+    aquageyser_01 = { k.pillar(t.water, 1), k.burst(t.water, 1.2) },
+    eden_00 = following { k.pool(t.wood, 1.6), k.pillar(t.wood, 1.2), k.orbit('Leaf', t.wood.color, 6, 1.2, 0.5, 1.4) },
+    eden_01 = k.burst(t.wood, 1.4),
+    edenfruit_00 = following { k.orb(t.mana, 0.45), k.glitter(t.mana.hot, 0.4) },
+    leafcutter_00 = following { p.lasting('Crescent', t.wood.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.orbit('Leaf', t.wood.color, 3, 0.5, 0.4, 0.7) },
+    leafcutter_01 = k.burst(t.wood, 0.9),
+}

@@ -1,0 +1,173 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/SkillInfo.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+#include <set>
+
+namespace element_spell_test
+{
+using support::BattlePlan;
+
+/// The magician's spells of fire, water, wood and storm, each cast by touch at level 1.
+class ElementSpellTest : public support::BattleFixture
+{
+protected:
+    static constexpr int StrongHp = 90000;
+
+    /// A magician at (0, -4), its skill and the given enemies; with `isLegendary` it holds the skill's upgrade.
+    [[nodiscard]] Outcome Begin(SkillInfo::SKILL_ID skill, std::vector<BattlePlan::Enemy> enemies,
+                                bool isLegendary = false)
+    {
+        BattlePlan plan{.Party = {{.Model = "pl0007", .At = {0, -4}, .Hp = StrongHp, .Skills = {skill * 10 + 1}}}};
+        plan.Stages = {{.Enemies = std::move(enemies)}};
+        if (Outcome started = Start(plan); !started)
+            return started;
+        if (isLegendary)
+            Hero()->PassiveId.back() = skill * 10 + 1;
+        return testing::AssertionSuccess();
+    }
+
+    /// Casts the first skill toward the north by touch, and waits for the turn to change.
+    [[nodiscard]] static Outcome CastNorth(float pixelsPerFrame = 90)
+    {
+        if (Outcome chosen = ChooseFirstSkill(); !chosen)
+            return chosen;
+        Flick({0, 1}, pixelsPerFrame);
+        return testing::AssertionSuccess();
+    }
+
+    static bool IsBattle() { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }
+
+    /// The caster's shells that stand in the named state of their flow.
+    static std::vector<Ref<ShlBase>> ShellsIn(const char* state)
+    {
+        std::vector<Ref<ShlBase>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            const Ref<ShlBase> shell = unit.As<ShlBase>();
+            if (shell && !shell->IsDead && shell->Fsm && shell->Fsm->IsReady() &&
+                shell->Fsm->CurrentState().Name == state)
+                found.push_back(shell);
+        }
+        return found;
+    }
+};
+
+TEST_F(ElementSpellTest, DemonsBreathScorchesAnEnemyThreeTimesAtMost)
+{
+    ASSERT_TRUE(Begin(SkillInfo::DEMONS_BREATH, {{.At = {0, 0}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    int64_t hp = Enemy()->DamageCtrl->HP();
+    int hits = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            const int64_t now = Enemy()->DamageCtrl->HP();
+            hits += now < hp ? 1 : 0;
+            hp = now;
+            return !IsBattle();
+        },
+        1800));
+    EXPECT_EQ(hits, 3);
+}
+
+TEST_F(ElementSpellTest, OverDriveRisesALevelWithEachCastUpToTheThird)
+{
+    ASSERT_TRUE(Begin(SkillInfo::OVER_DRIVE, {{.At = {0, 6}, .FirstWait = 99}}));
+    std::vector<float> rates;
+    for (int cast = 0; cast < 4; ++cast)
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        ASSERT_TRUE(CastNorth());
+        ASSERT_TRUE(AwaitTurnChange());
+        rates.push_back(Hero()->GetAtkMagicDamageRate());
+    }
+    EXPECT_EQ(rates, (std::vector<float>{1.3f, 1.6f, 2.0f, 2.0f}));
+}
+
+/// Cases that compare a spell's plain and legendary variants.
+class ElementSpellVariantTest : public ElementSpellTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ElementSpellVariantTest, LegendaryAquaTornadoCarriesItsCasterToTheEnemy)
+{
+    const bool isLegendary = GetParam();
+    ASSERT_TRUE(Begin(SkillInfo::AQUA_TORNADO, {{.At = {0, 2}, .Hp = StrongHp}}, isLegendary));
+    const Vec3 start = Hero()->Position;
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    const float travelled = (Hero()->Position - start).Length();
+    if (isLegendary)
+        EXPECT_GT(travelled, 4) << "the rider stays where it cast";
+    else
+        EXPECT_LT(travelled, 1) << "the plain caster moves";
+    EXPECT_LT(Enemy()->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_P(ElementSpellVariantTest, LegendaryPhoenixBlessesItsCasterToRiseAgain)
+{
+    const bool isLegendary = GetParam();
+    ASSERT_TRUE(Begin(SkillInfo::PHOENIX, {{.At = {0, 2}, .Hp = StrongHp}}, isLegendary));
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_LT(Enemy()->DamageCtrl->HP(), StrongHp);
+    EXPECT_EQ(Hero()->BuffParam->IsBuff(SkillEffectID::RESURRECT), isLegendary);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ElementSpellVariantTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Legendary" : "Plain"; });
+
+TEST_F(ElementSpellTest, AquaGeyserThrowsEachEnemyOutOfTheJetToItsOwnSide)
+{
+    ASSERT_TRUE(Begin(SkillInfo::AQUA_GEYSER, {{.At = {-0.4f, 0}, .Hp = StrongHp}, {.At = {0.4f, 4}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_LT(Enemy(0)->Position.x, -1);
+    EXPECT_GT(Enemy(1)->Position.x, 1);
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_F(ElementSpellTest, LegendaryThunderStormDropsFiveBoltsAroundTheEnemyAlongTheFlick)
+{
+    // The enemy off to the side is outside the storm's cone.
+    ASSERT_TRUE(Begin(SkillInfo::THUNDER_STORM, {{.At = {0, 3}, .Hp = StrongHp}, {.At = {6, -3}, .Hp = StrongHp}},
+                      /*isLegendary=*/true));
+    ASSERT_TRUE(CastNorth());
+    std::set<const ShlBase*> bolts;
+    std::vector<float> reaches;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlBase>& bolt : ShellsIn("Blast"))
+            {
+                if (bolts.insert(bolt.Get()).second)
+                    reaches.push_back((bolt->Position - Enemy(0)->Position).Length());
+            }
+            return !IsBattle();
+        },
+        1800));
+    ASSERT_EQ(reaches.size(), 5u);
+    for (const float reach : reaches)
+        EXPECT_NEAR(reach, 2, 0.01f);
+    EXPECT_EQ(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_F(ElementSpellTest, HellFireSweepsOverTheWholeArena)
+{
+    ASSERT_TRUE(Begin(SkillInfo::HELL_FIRE, {{.At = {-3, 5}, .Hp = StrongHp}, {.At = {4, -7}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
+    EXPECT_TRUE(Enemy(1)->IsBurning());
+}
+
+} // namespace element_spell_test
