@@ -139,6 +139,8 @@ effects.define {
     trickaxel_01 = following { k.trail(t.dark, 0.9), k.glitter(t.dark.hot, 0.4) },
     trickaxel_02 = following(k.whirlwind(t.dark, 0.9)), trickaxel_03 = cross(t.dark, 1.2),
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
+    -- Miracle Shoot: the rolling eye.
+    beholdan_00 = following(k.model(props.beholdan(), 1)),
 }
 
 -- Fox Hunt's whip, 3.6 long ahead at waist height, with its tip marked for the heart that hangs on it.

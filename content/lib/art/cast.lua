@@ -166,6 +166,10 @@ hero('ミカ', 7, DARK, { skin = skins.fair, hair = 0x6A4A9E, eyes = 0xFFD23F, b
 hero('サイラス', 5, WOOD, { skin = skins.fair, hair = 0xE8F0D0, eyes = 0x4DB874, brow = 2 },
     function(color, tone) return { hair.long(color), hats.mitre(colors.cream, tone.main) } end)
 
+-- The fifth thief of the gacha, who plays with a rolling eye and cat bumpers.
+hero('ルル', 7, LIGHT, { skin = skins.fair, hair = 0xF5C16C, eyes = 0x7A4DC8, brow = 4, female = true },
+    function(color, tone) return { hair.buns(color), hats.hood(tone.main, colors.cream) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

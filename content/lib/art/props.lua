@@ -253,4 +253,13 @@ function props.bomber_rock()
     }
 end
 
+-- Miracle Shoot's eye: a round companion that looks along +Z.
+function props.beholdan()
+    return {
+        s.ball(0x7A4DC8, 0.8, { 0, 0.45, 0 }, { gloss = true, to = 0xB48AF0 }),
+        s.ball(colors.white, 0.4, { 0, 0.5, 0.24 }, { gloss = true }),
+        s.ball(0x2A1A3F, 0.16, { 0, 0.5, 0.42 }),
+    }
+end
+
 return props

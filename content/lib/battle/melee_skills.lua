@@ -28,6 +28,7 @@ melee.motions = {
     -- The fencer's motion-timed skills; Land Breaker's motion outlasts its slow phase, which ends at frame 98.
     land_breaker = { like = 'smash', frames = 120 }, sword_dancer = { like = 'spin', frames = 110 },
     final_flurry = { like = 'spin', frames = 60 }, final_blow = { like = 'swing', frames = 64 },
+    eye_throw = { like = 'throw', frames = 44 }, -- Miracle Shoot lets go of its eye at frame 22.
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.
