@@ -724,3 +724,47 @@ skills.define {
         },
     },
 }
+
+-- Cat Fever --------------------------------------------------------------------------------------------------------------
+
+-- The thief throws out a ball that flies ahead along the flick, as far as the flick is strong, and parts into three cat
+-- bumpers round where it lands. A bumper bounces whoever runs into it, quickening the slow and slowing the fast; a
+-- bumped enemy drops extra coins, and an ally that bumps it in a plain flick gains attack for the rest of its turn. A
+-- bumper stands until its tenth bump; a thief with twelve out loses its three oldest.
+local CAT_FEVER = 7009
+local BUMPER_RADIUS = 0.8
+local bumper_body = acts.clip(acts.shape('push rebound', acts.sphere(BUMPER_RADIUS, { 0, 0.3, 0 }, { Main = true, ReboundType = 1 })))
+local attack_up = shells.setup({ state('Keep') { acts.shell_act(nil, { Busy = false, Timeout = 0, TurnTo = 'NONE' }) } },
+    { ClassName = 'ShlCatBumperAtkUp', AttachParam = { IsAttached = false, AttachType = 'CAT_BUMPER_POWUP' } })
+local bumper = shells.setup({
+    state('Slide') { acts.shell_act('ShlActCatBumperMove', { collision = { bumper_body }, BodyVfx = { acts.burst('efp_bumper_09') }, Timeout = 0, TurnTo = 'NONE' }), to('Stay', 'IsActionEnd') },
+    state('Stay') {
+        acts.shell_act('ShlActCatBumperStay', { Busy = false, collision = { bumper_body }, Shl = { acts.spawn(attack_up, { CreateType = 'NEVER' }) }, Timeout = 0, TurnTo = 'NONE' }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_bumper_09') } },
+}, { ClassName = 'ShlCatBumper', BgCollisionSize = BUMPER_RADIUS })
+local function corner(index) return acts.spawn(bumper, { IntParam = { index }, TurnTo = 'NONE' }) end
+local bumpers = shells.setup({
+    state('Fly') {
+        acts.shell_act('ShlActCatBumperParentMove', { int0 = 7, float0 = 0.5, ActionVfx = { acts.vfx('efp_bumper_00') }, SE = { acts.sound('se_jump') }, Timeout = 0, TurnTo = 'NONE' }),
+        to('Part', 'IsActionEnd'),
+    },
+    state('Part') { acts.shell_act('ShlActCatBumperParentStay', { Shl = { corner(0), corner(1), corner(2) }, SE = { acts.sound('se_bounce') }, Timeout = 2 }), to('Die', 'IsTimeout') },
+    shells.die(),
+})
+local function cat_tuning(add, max) return { AddRate = add, Max = max } end
+skills.define {
+    id = CAT_FEVER, name = 'キャットフィーバー', description = '猫のバンパーを三つ置く。\nはね返った敵はお金を落とし、\n味方は攻撃力が上がる。', emoji = '🐱', mana = 2, power = 0, range = 12,
+    adjust = obj('CatBumperAdjustParam') { lv1 = cat_tuning(0.1, 1.5), lv2 = cat_tuning(0.12, 1.6), lv3 = cat_tuning(0.15, 1.8), lv4 = cat_tuning(0.2, 2) },
+    effects = { 'efp_bumper_00', 'efp_bumper_07', 'efp_bumper_09', 'efp_catfeverup_00', 'efp_catfeverup_01', 'efp_catfeverup_02' },
+    flow = {
+        state('Start') {
+            act('PlActCatBumper', {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_s', 10) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(bumpers, { Delay = 10, Position = { 0, 1.2, 0.4 } }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}

@@ -262,4 +262,15 @@ function props.beholdan()
     }
 end
 
+-- Cat Fever's bumper: a round spring pad with a cat's ears and face, looking along +Z.
+function props.cat_bumper()
+    return {
+        s.cylinder(0xFF9EC4, { 1.6, 0.5 }, { 0, 0.25, 0 }, { round = 0.18, gloss = true, to = 0xFFD2E4 }),
+        s.cylinder(colors.white, { 1.2, 0.08 }, { 0, 0.52, 0 }, { bare = true }),
+        s.both(s.cone(0xFF9EC4, { 0.42, 0.5 }, { 0.42, 0.75, 0 })),
+        s.both(s.ball(0x3A2A4A, 0.14, { 0.22, 0.36, 0.76 })),
+        s.ball(0xFF6A9A, 0.1, { 0, 0.28, 0.8 }),
+    }
+end
+
 return props

@@ -17,6 +17,7 @@
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlBeholdan.h"
 #include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlCatBumper.h"
 #include "battle/shell/thief/ShlFoxHunt.h"
 #include "battle/shell/thief/ShlIrekae.h"
 #include "battle/shell/thief/ShlMineTrap.h"
@@ -725,6 +726,60 @@ TEST_F(ThiefSkillTest, AnEyeTakesTheElementOfTheBlowThatStrikesItAndPoisonsWhomI
     const int poisonBefore = Enemy()->StateParam->Get(StatusManager::STATE::POISON);
     ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 240)) << Describe();
     EXPECT_GT(Enemy()->StateParam->Get(StatusManager::STATE::POISON), poisonBefore);
+}
+
+TEST_F(ThiefSkillTest, CatFeverPartsIntoThreeBumpersThatBounceAPlainFlickAndRaiseItsAttackForTheTurn)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CAT_FEVER,
+                          {.Party = {{.At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {4, 4}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->FlickLevel > 0; }, 200));
+    const Vec3 flick = Hero()->FlickDir.Normalized();
+    const auto standing = [] {
+        std::vector<Ref<ShlCatBumper>> bumpers;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL_SUB))
+        {
+            if (const Ref<ShlCatBumper> bumper = unit.As<ShlCatBumper>();
+                bumper && !bumper->IsDead && IsIn(bumper, "Stay"))
+                bumpers.push_back(bumper);
+        }
+        return bumpers;
+    };
+    ASSERT_TRUE(Await([&] { return standing().size() == 3; }, 300)) << Describe();
+    support::RunFrames(20);
+    Photo("cat_fever");
+    // The corners of a triangle of circumradius 2, the first pointing along the flick.
+    const std::vector<Ref<ShlCatBumper>> bumpers = standing();
+    const Vec3 centre = (bumpers[0]->Position + bumpers[1]->Position + bumpers[2]->Position) / 3;
+    EXPECT_NEAR((bumpers[0]->Position - bumpers[1]->Position).Length(), 3.4641f, 0.01f);
+    EXPECT_NEAR((bumpers[1]->Position - bumpers[2]->Position).Length(), 3.4641f, 0.01f);
+    EXPECT_NEAR(engine::Dot(bumpers[0]->Position - centre, flick), 2, 0.01f);
+    EXPECT_GT(engine::Dot(centre - Hero()->Position, flick), 2);
+    EXPECT_EQ(Hero()->GameLimitShlList().at(ShlList::CAT_FEVER).Count(), 3);
+    ASSERT_TRUE(AwaitPlayerTurn());
+
+    // A plain flick into the first bumper bounces off it, and the bump raises the thief's attack until its turn ends.
+    const Vec3 toBumper = (bumpers[0]->Position - Hero()->Position).Normalized();
+    Flick({toBumper.x, toBumper.z});
+    float mostRate = 1;
+    float nearest = 100;
+    ASSERT_TRUE(Await(
+        [&] {
+            mostRate = std::max(mostRate, Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::CAT_BUMPER));
+            nearest = std::min(nearest, (Hero()->Position - bumpers[0]->Position).Length());
+            return !GameMain::Instance()->ActivePlayer() || !Hero()->IsMyTurn;
+        },
+        900))
+        << Describe();
+    EXPECT_LT(bumpers[0]->hitPoint, ShlCatBumper::HitPoints);
+    EXPECT_GT(nearest, 1.0f) << "the thief bounces off the bumper, not through it";
+    // Each bump adds a tenth, until the rate passes the maximum of 1.5.
+    EXPECT_GT(mostRate, 1.05f);
+    EXPECT_LE(mostRate, 1.61f);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::CAT_BUMPER), 1);
+    EXPECT_TRUE(Hero()->AttachedShlList[ShlList::CAT_BUMPER_POWUP].list.empty());
 }
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same

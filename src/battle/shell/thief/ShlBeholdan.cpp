@@ -12,6 +12,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/arrow/ShlArrow.h"
+#include "battle/shell/thief/ShlCatBumper.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "net/multi/sync/SkillMessages.h"
@@ -373,9 +374,17 @@ bool ShlBeholdan::OnPushRebound(HitInfo& mine, HitInfo& other)
     return true;
 }
 
-void ShlBeholdan::BumpCatBumper(UnitBase& /*bumper*/)
+void ShlBeholdan::BumpCatBumper(UnitBase& unit)
 {
-    // TODO(ShlCatBumper): a bumper's bounce counts as a hit and raises the eye's attack rate up to its maximum.
+    // A bumper's bounce counts as a hit, and raises the eye's attack up to the bumper's maximum.
+    const Ref<ShlCatBumper> bumper = Ref<UnitBase>(&unit).As<ShlCatBumper>();
+    if (!bumper || bumper->hitFlg)
+        return;
+    ++HitCount;
+    if (GetAtkDamageRate(ATK_DAMAGE_RATE::SHL) < bumper->GetAttackUpMax())
+        AddAtkDamageRate(ATK_DAMAGE_RATE::SHL, bumper->GetAttackUpRate());
+    if (!AtkUpVfx)
+        AtkUpVfx = shl_beholdan::PlayOn(*this, vfxName.c_str(), 1);
 }
 
 void ShlBeholdan::SendUnitTurnSyncBeholdan()
