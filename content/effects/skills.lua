@@ -170,6 +170,12 @@ effects.define {
     trickaxel_01 = following { k.trail(t.dark, 0.9), k.glitter(t.dark.hot, 0.4) },
     trickaxel_02 = following(k.whirlwind(t.dark, 0.9)), trickaxel_03 = cross(t.dark, 1.2),
     airkilling_00 = { k.vanish(t.dark, 0.9), cross(t.dark, 1) },
+    -- Miracle Shoot: the rolling eye.
+    beholdan_00 = following(k.model(props.beholdan(), 1)),
+    -- Cat Fever: the bumper standing, its spring at a bump and the spark; the glow of the attack it gives, by stage.
+    bumper_00 = k.model(props.cat_bumper(), 1), bumper_07 = k.ring(t.love, 1.4), bumper_09 = k.raised(0.5, k.burst(t.love, 0.8)),
+    catfeverup_00 = following(k.aura(t.love, 0.8, 6)), catfeverup_01 = following(k.aura(t.love, 1, 12)),
+    catfeverup_02 = following { k.aura(t.rage, 1.2, 20), k.orbit('Heart', t.love.color, 3, 0.8, 0.35, 1.2) },
 }
 
 -- Fox Hunt's whip, 3.6 long ahead at waist height, with its tip marked for the heart that hangs on it.

@@ -668,3 +668,103 @@ skills.define {
         },
     },
 }
+
+-- Miracle Shoot -----------------------------------------------------------------------------------------------------------
+
+-- The thief takes its eye in the left hand and throws it along its facing. The eye rolls over the arena like a billiard
+-- ball, rebounds from walls, characters, shells and other eyes, and strikes the enemies it rolls through; blows that
+-- carry fire, ice or poison make it burning, frozen or poisonous. It stays on the arena through the turns, and any blow
+-- or push sets it rolling again, until its twentieth hit. The legendary eye shoots a ray while it strikes.
+local MIRACLE_SHOOT = 7007
+local EYE_RADIUS, EYE_THROW = 0.45, 22
+local eye_blow = blow(MIRACLE_SHOOT, 'blunt', 'm', 50, { HitDir = 'BLOW_SPREAD', Range = 'LONG' })
+local gamma_ray = shells.setup({
+    state('Shine') {
+        acts.shell_act(nil, {
+            collision = { acts.strike(blow(MIRACLE_SHOOT, 'light', 'm', 40, { HitDir = 'BLOW_SPREAD', Range = 'LONG' }), acts.capsule(0.25, { 0, 0, 0.4 }, { 0, 0, 12 }), 0, 24) },
+            SE = { acts.sound('se_thunder') }, Timeout = 30, TurnTo = 'NONE',
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlBeholdanLegeGammaRay' })
+-- The rolling act fires the ray of its fifth spawn entry itself; the entries before it are rays that are never spawned.
+local ray_entries = {}
+for _ = 1, 5 do table.insert(ray_entries, acts.spawn(gamma_ray, { CreateType = 'NEVER' })) end
+local function eye_body(attributes) return acts.clip(acts.shape(attributes, acts.sphere(EYE_RADIUS, { 0, 0.45, 0 }, { Main = true }))) end
+local eye = shells.setup({
+    state('Hold') {
+        acts.shell_act('ShlActBeholdanInit', { Busy = false, physics = { SpeedXZ = 0 }, Timeout = EYE_THROW, TurnTo = 'NONE' }),
+        to('Move', 'IsTimeout'), to('Die', 'IsDead'),
+    },
+    state('Move') {
+        acts.shell_act('ShlActBeholdanMove', {
+            collision = { eye_body('damage push'), acts.strike(eye_blow, acts.sphere(EYE_RADIUS + 0.1, { 0, 0.45, 0 })) },
+            Shl = ray_entries, Timeout = 0, TurnTo = 'NONE',
+        }),
+        to('Idle', 'IsActionEnd'), to('Die', 'IsDead'),
+    },
+    state('Idle') { acts.shell_act('ShlActBeholdanIdle', { Busy = false, collision = { eye_body('damage push') }, Timeout = 0, TurnTo = 'NONE' }), to('Die', 'IsDead') },
+    state('Die') { acts.shell_act('ShlActBeholdanDie', { Busy = false }) },
+    bools = { 'Effect1' }, ints = { EffectId1 = MIRACLE_SHOOT * 10 + 1 },
+}, { ClassName = 'ShlBeholdan', BgCollisionSize = EYE_RADIUS, AttachParam = { IsAttached = false, AttachType = 'BEHOLDAN' } })
+local function eye_tuning(poison) return { StatusAilmentRate = poison } end
+skills.define {
+    id = MIRACLE_SHOOT, name = 'ミラクルシュート', description = '目玉を投げて闘技場を転がし、\n当たった敵にぶつけ続ける。', emoji = '👁️', mana = 3, power = 220, range = 16,
+    adjust = obj('BeholdanAdjustParam') { lv1 = eye_tuning(30), lv2 = eye_tuning(40), lv3 = eye_tuning(50), lv4 = eye_tuning(60) },
+    effects = { 'efp_beholdan_00', 'efp_shadowfix_00', 'efp_firelite_00', 'efp_ice_02', 'efp_poison_00', 'efp_wnd01_39', 'efp_wnd01_40' },
+    flow = {
+        standby_class = 'PlActBeholdanStandby',
+        state('Start') {
+            act(nil, {
+                motion = motion('eye_throw', nil, { se = { acts.sound('se_swing_s', EYE_THROW) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(eye, { Joint = 'L_Weapon' }) }, Camera = { acts.camera('KameCamera') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Cat Fever --------------------------------------------------------------------------------------------------------------
+
+-- The thief throws out a ball that flies ahead along the flick, as far as the flick is strong, and parts into three cat
+-- bumpers round where it lands. A bumper bounces whoever runs into it, quickening the slow and slowing the fast; a
+-- bumped enemy drops extra coins, and an ally that bumps it in a plain flick gains attack for the rest of its turn. A
+-- bumper stands until its tenth bump; a thief with twelve out loses its three oldest.
+local CAT_FEVER = 7009
+local BUMPER_RADIUS = 0.8
+local bumper_body = acts.clip(acts.shape('push rebound', acts.sphere(BUMPER_RADIUS, { 0, 0.3, 0 }, { Main = true, ReboundType = 1 })))
+local attack_up = shells.setup({ state('Keep') { acts.shell_act(nil, { Busy = false, Timeout = 0, TurnTo = 'NONE' }) } },
+    { ClassName = 'ShlCatBumperAtkUp', AttachParam = { IsAttached = false, AttachType = 'CAT_BUMPER_POWUP' } })
+local bumper = shells.setup({
+    state('Slide') { acts.shell_act('ShlActCatBumperMove', { collision = { bumper_body }, BodyVfx = { acts.burst('efp_bumper_09') }, Timeout = 0, TurnTo = 'NONE' }), to('Stay', 'IsActionEnd') },
+    state('Stay') {
+        acts.shell_act('ShlActCatBumperStay', { Busy = false, collision = { bumper_body }, Shl = { acts.spawn(attack_up, { CreateType = 'NEVER' }) }, Timeout = 0, TurnTo = 'NONE' }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_bumper_09') } },
+}, { ClassName = 'ShlCatBumper', BgCollisionSize = BUMPER_RADIUS })
+local function corner(index) return acts.spawn(bumper, { IntParam = { index }, TurnTo = 'NONE' }) end
+local bumpers = shells.setup({
+    state('Fly') {
+        acts.shell_act('ShlActCatBumperParentMove', { int0 = 7, float0 = 0.5, ActionVfx = { acts.vfx('efp_bumper_00') }, SE = { acts.sound('se_jump') }, Timeout = 0, TurnTo = 'NONE' }),
+        to('Part', 'IsActionEnd'),
+    },
+    state('Part') { acts.shell_act('ShlActCatBumperParentStay', { Shl = { corner(0), corner(1), corner(2) }, SE = { acts.sound('se_bounce') }, Timeout = 2 }), to('Die', 'IsTimeout') },
+    shells.die(),
+})
+local function cat_tuning(add, max) return { AddRate = add, Max = max } end
+skills.define {
+    id = CAT_FEVER, name = 'キャットフィーバー', description = '猫のバンパーを三つ置く。\nはね返った敵はお金を落とし、\n味方は攻撃力が上がる。', emoji = '🐱', mana = 2, power = 0, range = 12,
+    adjust = obj('CatBumperAdjustParam') { lv1 = cat_tuning(0.1, 1.5), lv2 = cat_tuning(0.12, 1.6), lv3 = cat_tuning(0.15, 1.8), lv4 = cat_tuning(0.2, 2) },
+    effects = { 'efp_bumper_00', 'efp_bumper_07', 'efp_bumper_09', 'efp_catfeverup_00', 'efp_catfeverup_01', 'efp_catfeverup_02' },
+    flow = {
+        state('Start') {
+            act('PlActCatBumper', {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_s', 10) } }), physics = { SpeedXZ = 0 }, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK',
+                Shl = { acts.spawn(bumpers, { Delay = 10, Position = { 0, 1.2, 0.4 } }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}

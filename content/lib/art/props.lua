@@ -283,6 +283,24 @@ function props.knife()
         s.cylinder(colors.wood, { 0.06, 0.36 }, { 0, -0.3, 0 }, { round = 0.03 }),
         s.box(colors.steel, { 0.14, 0.5, 0.03 }, { 0, 0.12, 0 }, { round = 0.05, gloss = true, to = colors.white }),
     }, nil, { 90, 0, 0 })
+-- Miracle Shoot's eye: a round companion that looks along +Z.
+function props.beholdan()
+    return {
+        s.ball(0x7A4DC8, 0.8, { 0, 0.45, 0 }, { gloss = true, to = 0xB48AF0 }),
+        s.ball(colors.white, 0.4, { 0, 0.5, 0.24 }, { gloss = true }),
+        s.ball(0x2A1A3F, 0.16, { 0, 0.5, 0.42 }),
+    }
+end
+
+-- Cat Fever's bumper: a round spring pad with a cat's ears and face, looking along +Z.
+function props.cat_bumper()
+    return {
+        s.cylinder(0xFF9EC4, { 1.6, 0.5 }, { 0, 0.25, 0 }, { round = 0.18, gloss = true, to = 0xFFD2E4 }),
+        s.cylinder(colors.white, { 1.2, 0.08 }, { 0, 0.52, 0 }, { bare = true }),
+        s.both(s.cone(0xFF9EC4, { 0.42, 0.5 }, { 0.42, 0.75, 0 })),
+        s.both(s.ball(0x3A2A4A, 0.14, { 0.22, 0.36, 0.76 })),
+        s.ball(0xFF6A9A, 0.1, { 0, 0.28, 0.8 }),
+    }
 end
 
 return props

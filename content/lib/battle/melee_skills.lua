@@ -32,6 +32,7 @@ melee.motions = {
     june_blade = { like = 'spin', frames = 64 },
     -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
     sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
+    eye_throw = { like = 'throw', frames = 44 }, -- Miracle Shoot lets go of its eye at frame 22.
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

@@ -6,6 +6,7 @@
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
+#include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
@@ -177,4 +178,19 @@ void CheckDiamondDustThresholds(check::ContentCheck& content)
 }
 
 const check::ContentRule diamondDustHasASpan(CheckDiamondDustThresholds);
+/// The legendary eye of Miracle Shoot fires the ray of its rolling state's fifth spawn entry: without it, it never
+/// fires.
+void CheckBeholdanRay(check::ContentCheck& content)
+{
+    constexpr size_t RayEntry = 4;
+    content.ForEach<FsmComponentShlState>([&](const std::string& path, const FsmComponentShlState& state) {
+        if (state.ActionName != "ShlActBeholdanMove")
+            return;
+        const auto& entries = state.ShlParam ? state.ShlParam->Shl : std::vector<Shared<ShlSequence>>{};
+        if (entries.size() <= RayEntry || !entries[RayEntry] || !entries[RayEntry]->ShlSetup)
+            content.Report(path, "the rolling eye has no ray to fire in its fifth spawn entry");
+    });
+}
+
+const check::ContentRule beholdanHasARay(CheckBeholdanRay);
 } // namespace skill_rules

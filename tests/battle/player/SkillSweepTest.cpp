@@ -14,6 +14,7 @@
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/shell/thief/ShlCatBumper.h"
 #include "battle/shell/thief/ShlMineTrap.h"
 #include "battle/shell/thief/ShlTrap.h"
 #include "battle/stage/BattleContext.h"
@@ -68,8 +69,9 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
 }
 
 /// Skills that lay traps for a foe to run onto: in the sweep, where the foes stand still, their effect is a trap that
-/// lies armed once the caster's turn is over. Their target cannot die of the cast.
-const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP};
+/// lies armed once the caster's turn is over. Their target cannot die of the cast. Cat Fever's bumpers count as
+/// traps: they stand for whoever runs into them.
+const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP, SkillInfo::CAT_FEVER};
 
 /// Skills that turn their foes into a feast outside the arena, where they hurt nobody; only in the arena they strike.
 const std::set<int> TurnsFoesIntoAFeast{SkillInfo::BIG_CHEF};
@@ -467,14 +469,17 @@ protected:
     /// Whether a trap of the caster's lies in its wait.
     static bool IsTrapLaid()
     {
-        for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::NPC_SHELL})
+        for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::NPC_SHELL,
+                                UnitManager::MOVE_LINE::PLAYER_SHELL_SUB, UnitManager::MOVE_LINE::NPC_SHELL_SUB})
         {
             for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
             {
                 const Ref<ShlBase> shell = unit.As<ShlBase>();
                 const bool isTrap = shell.As<ShlTrap>() || shell.As<ShlMineTrap>();
-                if (isTrap && !shell->IsDead && shell->ParentUnit == Caster() && shell->Fsm &&
-                    shell->Fsm->CurrentState().Name.starts_with("Wait"))
+                const bool isBumper = shell.As<ShlCatBumper>() != nullptr;
+                const std::string_view armed = isBumper ? "Stay" : "Wait";
+                if ((isTrap || isBumper) && !shell->IsDead && shell->ParentUnit == Caster() && shell->Fsm &&
+                    shell->Fsm->CurrentState().Name.starts_with(armed))
                     return true;
             }
         }

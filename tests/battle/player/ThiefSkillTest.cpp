@@ -3,15 +3,21 @@
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/collision/status/StateParam.h"
+#include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitClass.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/shell/thief/ShlBeholdan.h"
 #include "battle/shell/thief/ShlBomb.h"
+#include "battle/shell/thief/ShlCatBumper.h"
 #include "battle/shell/thief/ShlFoxHunt.h"
 #include "battle/shell/thief/ShlIrekae.h"
 #include "battle/shell/thief/ShlMineTrap.h"
@@ -655,6 +661,127 @@ TEST_P(SpiderCatchHoldTest, OnlyTheLegendaryThreadKeepsItsCatchAliveForTheThiefs
 
 INSTANTIATE_TEST_SUITE_P(Both, SpiderCatchHoldTest, testing::Bool());
 
+/// Whether the eye is legendary.
+class MiracleShootTest : public ThiefSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MiracleShootTest, TheEyeRollsIntoTheEnemyReboundsAndRestsOnTheArenaUntilItsTwentiethHit)
+{
+    const bool isLegendary = GetParam();
+    ASSERT_TRUE(StartWith(SkillInfo::MIRACLE_SHOOT, Duel));
+    if (isLegendary)
+        Hero()->PassiveId.back() = SkillInfo::MIRACLE_SHOOT * 10 + 1;
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlBeholdan>().empty(); }, 200));
+    const Ref<ShlBeholdan> eye = Laid<ShlBeholdan>().front();
+    // The eye rides in the thief's hand until the throw, then rolls north at the enemy.
+    EXPECT_TRUE(IsIn(eye, "Hold"));
+    EXPECT_EQ(eye->AttachUnit, Ref<UnitBase>(Hero()));
+    ASSERT_TRUE(Await([&] { return IsIn(eye, "Move"); }, 60));
+    EXPECT_GT(eye->Velocity.z, 0.5f);
+    ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 240)) << Describe();
+    support::RunFrames(10);
+    bool rayFired = false;
+    for (const auto& line : UnitManager::Instance()->MoveLines)
+    {
+        for (const Ref<UnitBase>& unit : line.UnitList)
+            rayFired |= IsUnitOfClass(unit, "ShlBeholdanLegeGammaRay");
+    }
+    Photo(isLegendary ? "miracle_shoot_ray" : "miracle_shoot");
+    // It struck once and came back off the enemy; only the legendary eye fires its ray.
+    EXPECT_EQ(eye->HitCount, 1);
+    EXPECT_LT(eye->Velocity.z, 0);
+    EXPECT_EQ(rayFired, isLegendary);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_FALSE(eye->IsDead);
+    EXPECT_TRUE(IsIn(eye, "Idle"));
+
+    // The twentieth hit is its last.
+    eye->HitCount = ShlBeholdan::MostHits + 1;
+    support::RunFrames(2);
+    EXPECT_TRUE(eye->IsDead);
+    EXPECT_TRUE(IsIn(eye, "Die"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainOrLegendary, MiracleShootTest, testing::Bool());
+
+TEST_F(ThiefSkillTest, AnEyeTakesTheElementOfTheBlowThatStrikesItAndPoisonsWhomItStrikes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MIRACLE_SHOOT, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlBeholdan>().empty(); }, 200));
+    const Ref<ShlBeholdan> eye = Laid<ShlBeholdan>().front();
+    // A blow that carries every element leaves the last of them, poison.
+    const Shared<AttackParam> soaked = New<AttackParam>();
+    soaked->BurningValue = soaked->FreezeValue = soaked->PoisonValue = 10;
+    HitInfo mine;
+    HitInfo other;
+    other.SetAttackParam(soaked);
+    eye->OnPreDamage(mine, other);
+    EXPECT_EQ(eye->State, ShlBeholdan::BeholdanState::POISON);
+    EXPECT_EQ(eye->GetFrictionByState(), 0.002f);
+    const int poisonBefore = Enemy()->StateParam->Get(StatusManager::STATE::POISON);
+    ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 240)) << Describe();
+    EXPECT_GT(Enemy()->StateParam->Get(StatusManager::STATE::POISON), poisonBefore);
+}
+
+TEST_F(ThiefSkillTest, CatFeverPartsIntoThreeBumpersThatBounceAPlainFlickAndRaiseItsAttackForTheTurn)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CAT_FEVER,
+                          {.Party = {{.At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {4, 4}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->FlickLevel > 0; }, 200));
+    const Vec3 flick = Hero()->FlickDir.Normalized();
+    const auto standing = [] {
+        std::vector<Ref<ShlCatBumper>> bumpers;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL_SUB))
+        {
+            if (const Ref<ShlCatBumper> bumper = unit.As<ShlCatBumper>();
+                bumper && !bumper->IsDead && IsIn(bumper, "Stay"))
+                bumpers.push_back(bumper);
+        }
+        return bumpers;
+    };
+    ASSERT_TRUE(Await([&] { return standing().size() == 3; }, 300)) << Describe();
+    support::RunFrames(20);
+    Photo("cat_fever");
+    // The corners of a triangle of circumradius 2, the first pointing along the flick.
+    const std::vector<Ref<ShlCatBumper>> bumpers = standing();
+    const Vec3 centre = (bumpers[0]->Position + bumpers[1]->Position + bumpers[2]->Position) / 3;
+    EXPECT_NEAR((bumpers[0]->Position - bumpers[1]->Position).Length(), 3.4641f, 0.01f);
+    EXPECT_NEAR((bumpers[1]->Position - bumpers[2]->Position).Length(), 3.4641f, 0.01f);
+    EXPECT_NEAR(engine::Dot(bumpers[0]->Position - centre, flick), 2, 0.01f);
+    EXPECT_GT(engine::Dot(centre - Hero()->Position, flick), 2);
+    EXPECT_EQ(Hero()->GameLimitShlList().at(ShlList::CAT_FEVER).Count(), 3);
+    ASSERT_TRUE(AwaitPlayerTurn());
+
+    // A plain flick into the first bumper bounces off it, and the bump raises the thief's attack until its turn ends.
+    const Vec3 toBumper = (bumpers[0]->Position - Hero()->Position).Normalized();
+    Flick({toBumper.x, toBumper.z});
+    float mostRate = 1;
+    float nearest = 100;
+    ASSERT_TRUE(Await(
+        [&] {
+            mostRate = std::max(mostRate, Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::CAT_BUMPER));
+            nearest = std::min(nearest, (Hero()->Position - bumpers[0]->Position).Length());
+            return !GameMain::Instance()->ActivePlayer() || !Hero()->IsMyTurn;
+        },
+        900))
+        << Describe();
+    EXPECT_LT(bumpers[0]->hitPoint, ShlCatBumper::HitPoints);
+    EXPECT_GT(nearest, 1.0f) << "the thief bounces off the bumper, not through it";
+    // Each bump adds a tenth, until the rate passes the maximum of 1.5.
+    EXPECT_GT(mostRate, 1.05f);
+    EXPECT_LE(mostRate, 1.61f);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::CAT_BUMPER), 1);
+    EXPECT_TRUE(Hero()->AttachedShlList[ShlList::CAT_BUMPER_POWUP].list.empty());
+}
+
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
 /// battle playing the guest.
 class ThiefSyncTest : public ThiefSkillTest
@@ -759,4 +886,40 @@ TEST_F(ThiefSyncTest, AGuestsHuntControllerLivesAndGoesAsTheHostsDoes)
     ASSERT_TRUE(Receive(*hunt->msgSkillCtrlSync, idle, *hunt));
     EXPECT_TRUE(hunt->IsDead);
 }
+TEST_F(ThiefSyncTest, AGuestsEyeFollowsTheHostsRollAndDeath)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::MIRACLE_SHOOT, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return !Laid<ShlBeholdan>().empty(); }, 200));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlBeholdan> eye = Laid<ShlBeholdan>().front();
+    BeHost(true);
+    eye->msgBeholdanSync = New<MsgBeholdanSync>();
+    const Vec3 hostAt = eye->Position;
+    eye->SetState(ShlBeholdan::BeholdanState::FREEZE);
+    eye->HitCount = 7;
+    eye->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> rolled = Sent();
+    eye->ActDie();
+    const std::vector<uint8_t> died = Sent();
+
+    // The guest's eye had gone on its own; the host's record puts it back where the host's eye rests, frozen.
+    BeHost(false);
+    eye->SetState(ShlBeholdan::BeholdanState::NONE);
+    eye->HitCount = 0;
+    eye->Position = hostAt + Vec3{1, 0, 0};
+    eye->removeBeholdan();
+    support::RunFrames(1);
+    ASSERT_TRUE(Receive(*eye->msgBeholdanSync, rolled, *eye));
+    EXPECT_FALSE(eye->IsDead);
+    EXPECT_TRUE(eye->CollisionManager->Active);
+    EXPECT_EQ(eye->Position, hostAt);
+    EXPECT_EQ(eye->State, ShlBeholdan::BeholdanState::FREEZE);
+    EXPECT_EQ(eye->HitCount, 7);
+    EXPECT_EQ(eye->GetFrictionByState(), 0.001f);
+    ASSERT_TRUE(Receive(*eye->msgBeholdanSync, died, *eye));
+    EXPECT_TRUE(eye->IsDead);
+}
+
 } // namespace thief_skill_test

@@ -7,6 +7,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlActBase.h"
+#include "battle/shell/thief/ShlBeholdan.h"
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlIrekae, ShlBase);
@@ -83,8 +84,8 @@ public:
             MoveMove(*shell, *thief);
         else if (IsIn(STATE_HIT))
         {
-            // TODO(ShlBeholdan): the thief's companion eye changes places like a character.
-            if (shell->HitUnit.As<CharacterBase>())
+            // The thief's companion eye changes places like a character.
+            if (shell->HitUnit.As<CharacterBase>() || shell->HitUnit.As<ShlBeholdan>())
                 HitMove(*shell, *thief);
             else
                 EndAction();

@@ -13,6 +13,7 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/SharedShells.h"
 #include "battle/shell/framework/ShlActBase.h"
+#include "battle/shell/thief/ShlBeholdan.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
@@ -119,8 +120,8 @@ bool ShlSpiderCatch::OnAttack(HitInfo& mine, HitInfo& other)
 bool ShlSpiderCatch::OnAttackResult(HitInfo& mine, HitInfo& other)
 {
     const bool result = ShlBase::OnAttackResult(mine, other);
-    // TODO(ShlBeholdan): a thread that strikes the thief's summoned companion misses as it does on a stage object.
-    if (mine.AttackSuccessful && other.Unit.As<OmBase>())
+    // A thread that strikes a stage object or the thief's companion eye comes back empty.
+    if (mine.AttackSuccessful && (other.Unit.As<OmBase>() || other.Unit.As<ShlBeholdan>()))
     {
         IsHit = false;
         Fsm->SetParameter("IsHit", false);
