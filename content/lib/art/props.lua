@@ -283,6 +283,8 @@ function props.knife()
         s.cylinder(colors.wood, { 0.06, 0.36 }, { 0, -0.3, 0 }, { round = 0.03 }),
         s.box(colors.steel, { 0.14, 0.5, 0.03 }, { 0, 0.12, 0 }, { round = 0.05, gloss = true, to = colors.white }),
     }, nil, { 90, 0, 0 })
+end
+
 -- Miracle Shoot's eye: a round companion that looks along +Z.
 function props.beholdan()
     return {
