@@ -47,6 +47,9 @@ banks.effects {
 
     se_swing_s = swing(0.16, 7000), se_swing_m = swing(0.24, 4500), se_swing_l = swing(0.4, 2400),
     ['move_dash_01 se_dash'] = swing(0.25, 3500),
+    -- The crab's roll, its bubbles caught and burst.
+    ['sc_crabroll_1 sc_crabroll_2'] = { hit('whoosh', nil, { Decay = 0.6 }), hit('thump', 50, { at = 0.05 }), loudness = 0.2 },
+    behit_em_008_bubbleball_01 = { hit('bubble', 'g4'), hit('bubble', 'c5', { at = 0.06, gain = 0.7 }), loudness = 0.18 },
     ['move_dash_02 move_dash_11 cast_em_008_rolling_04'] = { hit('whoosh'), hit('rise', 'c4', { length = 0.14, gain = 0.3 }), loudness = 0.18 },
     move_dash_03 = { hit('whoosh', nil, { Decay = 0.5, LowPassEnd = 8000 }), hit('rise', 'g4', { length = 0.2, gain = 0.4 }), hit('thump', 55), loudness = 0.22 },
     ['move_dashstop_01 move_dashstop_02 move_dashstop_03'] = { hit('slice', nil, { LowPass = 3000, LowPassEnd = 500, HighPass = 200 }), loudness = 0.09, vary = 2 },

@@ -25,6 +25,7 @@ return {
     [5] = family('humanoid', folk.shield_bearer, 1.05),
     [6] = family('beast', beasts.hound, 0.9),
     [7] = family('humanoid', folk.shield_knight, 1.3),
+    [8] = family('crawler', beasts.crab, 2.1),
     [9] = family('humanoid', folk.lizardman, 1.05),
     [10] = family('humanoid', folk.skeleton, 0.95),
     [11] = family('blob', oddities.cactus, 1.05, { height = 1.6, crown = 1.1 }),

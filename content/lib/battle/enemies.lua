@@ -14,6 +14,7 @@
 -- or a function of the element that gives them), and setup, model_setup and bundle with further fields.
 -- `by_kind[kind]` overrides any of these, `by_element[element]` too with a set-up of that element's own, and `also` lists
 -- single enemies { kind, element, overrides... }.
+-- A boss whose kinds are editions of its own (`typed_kinds`) keeps each kind as its type.
 -- The enemy with the model em001_32 has the row 132. A part of a many-part enemy names itself with `piece`, a letter
 -- after its model's digits (em022_01a), takes its rows from `row_number` in place of its family's number, and shares
 -- its family's skills (`skills = false`).
@@ -224,7 +225,7 @@ local function declare_rows(family, kind, element, model_id)
     master_rows('quest/enemy_info', { {
         id = id, model_id = model_id, name = (ELEMENT_PREFIXES[element] or '') .. (family.title or rank.title):format(family.name),
         description = family.description,
-        type_id = family.is_boss and enemies.BIG or kind, element_id = element, race_id = RACES[family.race], book_id = family.number,
+        type_id = family.is_boss and not family.typed_kinds and enemies.BIG or kind, element_id = element, race_id = RACES[family.race], book_id = family.number,
         -- The picture book shows a boss smaller, to keep it whole above the page's frame.
         profile_scale_3d = family.is_boss and 35 or 60,
     } })

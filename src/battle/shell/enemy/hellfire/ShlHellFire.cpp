@@ -4,6 +4,7 @@
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/framework/WaveSheet.h"
 #include "core/math/MathExt.h"
 #include "engine/render/Camera.h"
 
@@ -11,37 +12,19 @@ REFLECT(ShlHellFire, ShlBase);
 
 namespace shl_hell_fire
 {
-struct Sheet
-{
-    const char* name;
-    float rotX;
-    float offset;
-};
-
-constexpr Sheet Lower{"efp_wnd01_64", 0, -30};
-constexpr Sheet Upper{"efp_wnd01_65", 30, -15};
-constexpr Sheet Bubble{"efp_wnd01_63", 30, 16};
+constexpr WaveSheet Lower{"efp_wnd01_64", 0, -30};
+constexpr WaveSheet Upper{"efp_wnd01_65", 30, -15};
+constexpr WaveSheet Bubble{"efp_wnd01_63", 30, 16};
 } // namespace shl_hell_fire
 
 void ShlHellFire::Init()
 {
     using namespace shl_hell_fire;
     ShlBase::Init();
-    const auto play = [this](const Sheet& sheet, engine::Mat4* pose) {
-        VfxHandle vfx = VfxSystem::Instance()->Play(sheet.name, GetNode(), DeltaTimeCtrl);
-        if (!vfx)
-            return vfx;
-        vfx->GetNode()->SetPosition(UnitUtil::ToDispPosition(Vec3::Zero));
-        vfx->GetNode()->SetRotation(UnitUtil::ToDispRotation(Rotation, 1));
-        const engine::Mat4 placed = Billboard(vfx, sheet.rotX, sheet.offset);
-        if (pose)
-            *pose = placed;
-        return vfx;
-    };
-    VfxLower = play(Lower, nullptr);
+    VfxLower = Lower.Play(*this);
     MatUpper = engine::Mat4::Compose(Vec3::Zero, UnitUtil::ToDispRotation(Rotation, 1), Vec3::One);
-    VfxUpper = play(Upper, &MatUpper);
-    VfxBubble = play(Bubble, nullptr);
+    VfxUpper = Upper.Play(*this, &MatUpper);
+    VfxBubble = Bubble.Play(*this);
     // The wall's axis is the facing it was made with, laid on the game plane.
     MatCnv = engine::Mat4::Compose(Vec3::Zero, Rotation, Vec3::One);
     Position = Vec3::Zero;
@@ -53,11 +36,11 @@ void ShlHellFire::MoveAfter()
     ShlBase::MoveAfter();
     // The sheets keep to the wall as it sweeps.
     if (VfxLower)
-        Billboard(VfxLower, Lower.rotX, Lower.offset);
+        Lower.Billboard(*this, VfxLower);
     if (VfxUpper)
-        MatUpper = Billboard(VfxUpper, Upper.rotX, Upper.offset);
+        MatUpper = Upper.Billboard(*this, VfxUpper);
     if (VfxBubble)
-        Billboard(VfxBubble, Bubble.rotX, Bubble.offset);
+        Bubble.Billboard(*this, VfxBubble);
 }
 
 void ShlHellFire::Final()
@@ -72,20 +55,7 @@ void ShlHellFire::Final()
 
 engine::Mat4 ShlHellFire::Billboard(const VfxHandle& vfx, float rotX, float offset) const
 {
-    const auto camera = engine::Camera::Main();
-    const Ref<engine::Node> node = vfx->GetNode();
-    if (!camera)
-        return engine::Mat4::Compose(node->Position(), node->Rotation(), Vec3::One);
-    const Vec3 view = camera->GetNode()->Rotation() * Vec3::Forward;
-    const Quat facing = UnitUtil::ToDispRotation(Rotation, 1);
-    const Quat look = MathExt::LookAtYZ(facing, -view, MathExt::GetAxisZ(facing));
-    const Quat rotation = Quat::Euler(rotX, 0, 0) * look;
-    const Vec3 at = UnitUtil::ToDispPosition(Position);
-    const float depth = engine::Dot(view, at);
-    const Vec3 placed = at + view * (-depth - offset);
-    node->SetRotation(rotation);
-    node->SetPosition(placed);
-    return engine::Mat4::Compose(placed, rotation, Vec3::One);
+    return WaveSheet::Billboard(*this, vfx, rotX, offset);
 }
 
 void ShlHellFire::CalcPos(float pos, Vec3 /*moveDir*/)

@@ -1,0 +1,308 @@
+#include "battle/character/HitInfo.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em008/Em008.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/enemy/em008/ShlEm008Poisonpool.h"
+#include "battle/shell/enemy/em008/ShlKaniBubble.h"
+#include "battle/shell/enemy/em008/ShlKaniMissile.h"
+#include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
+#include "core/fsm/Fsm.h"
+
+namespace crab_boss_test
+{
+using enum Em008State;
+using Attack = Em008AttackType;
+
+class CrabBoss : public BossFixture<Em008, Em008State, 12000>
+{
+protected:
+    Outcome Meet(const std::string& model = "em008_01", WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        return MeetBoss(model, appearType);
+    }
+
+    /// A fight against the crab by four heroes.
+    Outcome MeetByFour(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
+    {
+        std::vector<support::BattlePlan::Hero> party;
+        for (const Vec2 at : {Vec2{-3, -3}, Vec2{3, -3}, Vec2{-1, -5}, Vec2{1, -5}})
+            party.push_back({.At = at, .Hp = HeroHp});
+        return Start({.Party = party,
+                      .Stages = {{.Enemies = {{.Model = model,
+                                               .At = {0, 3},
+                                               .Hp = BossHp,
+                                               .FirstWait = 2,
+                                               .Wait = 1,
+                                               .IsBoss = true,
+                                               .AppearType = static_cast<int>(appearType)}}}}});
+    }
+
+    /// What each think issued, and at whom, until `count` attacks have been issued.
+    struct Issued
+    {
+        int Attack = 0;
+        Ref<UnitBase> Target;
+        bool WasNearest = false;
+        bool WasFarthest = false;
+    };
+
+    static Outcome Record(std::vector<Issued>& issued, size_t count, std::set<Em008State> thinks = {think})
+    {
+        bool wasThinking = false;
+        return Watch(
+            [&] {
+                const Ref<Em008> boss = Boss();
+                const bool isThinking = thinks.contains(boss->State());
+                if (wasThinking && !isThinking)
+                    issued.push_back(Describe(*boss));
+                wasThinking = isThinking;
+                return issued.size() == count;
+            },
+            30000);
+    }
+
+    static Issued Describe(Em008& boss)
+    {
+        Issued issued{boss.Fsm->GetIntParameter("AttackType"), boss.TargetUnit()};
+        float nearest = 1e9f, farthest = -1;
+        for (const Ref<PlayerBase>& player : GameMain::Instance()->TargetablePlayers())
+        {
+            const float distance = engine::Distance(player->Position, boss.Position);
+            nearest = std::min(nearest, distance);
+            farthest = std::max(farthest, distance);
+        }
+        if (issued.Target)
+        {
+            const float distance = engine::Distance(issued.Target->Position, boss.Position);
+            issued.WasNearest = distance <= nearest + 1e-3f;
+            issued.WasFarthest = distance >= farthest - 1e-3f;
+        }
+        return issued;
+    }
+
+    template <class Shell>
+    static std::vector<Ref<Shell>> Live()
+    {
+        std::vector<Ref<Shell>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
+                found.push_back(shell);
+        }
+        return found;
+    }
+
+    static std::vector<int> Attacks(const std::vector<Issued>& issued)
+    {
+        std::vector<int> attacks;
+        for (const Issued& one : issued)
+            attacks.push_back(one.Attack);
+        return attacks;
+    }
+};
+
+// Calm, it punches the nearest twice, then shows its arrow, gives up its turn and rolls at the farthest.
+TEST_F(CrabBoss, CalmPunchesTheNearestTwiceThenShowsTheArrowAndRollsAtTheFarthest)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(10);
+    Photo("crab_introduction");
+    Hero(1)->Position = {6, 0, -5};
+    std::vector<Issued> issued;
+    ASSERT_TRUE(Record(issued, 3));
+    EXPECT_EQ(Attacks(issued), (std::vector{100, 100, 200}));
+    EXPECT_TRUE(issued[0].WasNearest && issued[1].WasNearest);
+    EXPECT_TRUE(issued[2].WasFarthest);
+    const Ref<Em008> boss = Boss();
+    ASSERT_TRUE(AwaitState(roll_sign_l));
+    support::RunFrames(20);
+    Photo("crab_roll_sign");
+    EXPECT_TRUE(boss->RollSignVfx) << "the arrow shows";
+    // It yields: a player's turn comes while the crab still holds its sign.
+    ASSERT_TRUE(Await([boss] { return IsAwaitingFlick() || boss->State() != roll_sign_l; }, 3000));
+    EXPECT_EQ(boss->State(), roll_sign_l);
+    ASSERT_TRUE(AwaitState(roll_atk_l));
+    support::RunFrames(20);
+    Photo("crab_roll");
+    EXPECT_FALSE(boss->RollSignVfx);
+    ASSERT_TRUE(Record(issued, 4));
+    EXPECT_EQ(issued[3].Attack, 100) << "the cycle starts again";
+}
+
+// The punching crab never rolls.
+TEST_F(CrabBoss, ThePunchingEditionOnlyPunches)
+{
+    ASSERT_TRUE(Meet("em008_01", WaveUnitAppearType::Em008Punch));
+    std::vector<Issued> issued;
+    ASSERT_TRUE(Record(issued, 4));
+    EXPECT_EQ(Attacks(issued), (std::vector{100, 100, 100, 100}));
+    // Nor does a full gauge below the border anger it.
+    const Ref<Em008> boss = Boss();
+    SetHpRatio(boss, 0.3);
+    boss->AngerGauge = static_cast<int>(boss->DamageCtrl->HPMax());
+    EXPECT_FALSE(boss->CheckAnger());
+}
+
+// Angry, it chains a punch combo, a missile combo and a roll combo, and the volley of its missile sign falls.
+TEST_F(CrabBoss, AngryChainsPunchMissileAndRollCombos)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->OnAnger();
+    support::RunFrames(10);
+    Photo("crab_anger");
+    // Its anger is held for the whole chain.
+    std::vector<Issued> issued;
+    size_t volley = 0;
+    bool wasThinking = false;
+    ASSERT_TRUE(Watch(
+        [&] {
+            boss->AngerTurnCount = 0;
+            if (boss->State() == missile_sign_l && boss->KaniMissileParent)
+                volley = boss->KaniMissileParent->KaniMissile.size();
+            const bool isThinking = boss->State() == think;
+            if (wasThinking && !isThinking)
+                issued.push_back(Describe(*boss));
+            wasThinking = isThinking;
+            return issued.size() == 3;
+        },
+        30000));
+    EXPECT_EQ(Attacks(issued), (std::vector{110, 130, 120}));
+    EXPECT_EQ(volley, 6u) << "the missile combo's sign builds a volley of six";
+}
+
+// The water crab lays its ring of eight bubbles, or ten before a far wall, angers below 0.6 and again below 0.25, and
+// its bubble holds a player who cannot act, takes half again as much from a hit, and bursts.
+TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    ASSERT_TRUE(boss->IsWater());
+    ASSERT_TRUE(AwaitState(bubble_atk, 30000));
+    ASSERT_TRUE(Watch([boss] { return boss->BubbleCount() > 0 && boss->State() != bubble_atk; }, 2000));
+    support::RunFrames(30);
+    Photo("crab_bubbles");
+    const int laid = boss->BubbleCount();
+    EXPECT_TRUE(laid == 8 || laid == 10) << laid;
+
+    // A bubble catches the player it touches, who then cannot act and takes 150 from a hit of 100.
+    const Ref<ShlKaniBubble> bubble = boss->BubbleList.front();
+    const Ref<PlayerBase> hero = Hero(0);
+    bubble->Catch(hero);
+    EXPECT_TRUE(boss->CaughtInBubble(hero));
+    EXPECT_FALSE(boss->BubbleList.back()->Prisoner) << "one bubble per prisoner";
+    support::RunFrames(2);
+    EXPECT_TRUE(hero->CannotAct());
+    HitInfo mine, attacker;
+    mine.Unit = hero;
+    hero->DamageCtrl->EveryDamage = 100;
+    ASSERT_TRUE(hero->CollisionManager->OnPreDamage.Contains(&*bubble, &ShlKaniBubble::OnPreDamagePlayerBase));
+    bubble->OnPreDamagePlayerBase(mine, attacker);
+    EXPECT_FLOAT_EQ(hero->DamageCtrl->EveryDamage, 150);
+    bubble->OnDamagePlayerBase(mine, attacker);
+    EXPECT_FALSE(bubble->Prisoner);
+    support::RunFrames(20);
+    EXPECT_TRUE(bubble->IsDead || std::ranges::find(boss->BubbleList, bubble) == boss->BubbleList.end());
+
+    // Below 0.6 it angers once; calm again and below 0.25, once more.
+    SetHpRatio(boss, 0.5);
+    EXPECT_TRUE(boss->CheckAnger());
+    EXPECT_EQ(boss->AngerHpRatioIdx, 1);
+    boss->OnAnger();
+    EXPECT_FALSE(boss->CheckAnger());
+    boss->OnAngerEnd();
+    EXPECT_FALSE(boss->CheckAnger()) << "above the second ratio";
+    SetHpRatio(boss, 0.2);
+    EXPECT_TRUE(boss->CheckAnger());
+    EXPECT_EQ(boss->AngerHpRatioIdx, 2);
+}
+
+// The huge crab stands like a rock: whatever hits it, its velocity is zero after every second pass.
+TEST_F(CrabBoss, TheHugeCrabNeverSlides)
+{
+    ASSERT_TRUE(Meet("em008_11"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    ASSERT_TRUE(boss->IsHuge);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        boss->Velocity = {0.6f, 0, 0.4f};
+        boss->AngularVelocity = {0, 5, 0};
+        boss->MoveSecond();
+        EXPECT_EQ(boss->Velocity, Vec3::Zero);
+        EXPECT_EQ(boss->AngularVelocity, Vec3::Zero);
+        support::RunFrames(1);
+    }
+    // With nothing touching it while it thinks, it fires its volley.
+    std::vector<Issued> issued;
+    ASSERT_TRUE(Record(issued, 1, {huge_think}));
+    EXPECT_EQ(issued[0].Attack, 200);
+    ASSERT_TRUE(AwaitState(huge_missile_sign_l));
+    support::RunFrames(20);
+    Photo("crab_huge_volley");
+}
+
+// The hard wood crab's roll leaves poison pools, which last two of its turns.
+TEST_F(CrabBoss, TheHardWoodCrabsRollLeavesPools)
+{
+    ASSERT_TRUE(Meet("em008_03", WaveUnitAppearType::Em008WoodHard));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    for (const int hero : {0, 1})
+        Hero(hero)->Position = {hero == 0 ? -5.0f : 5.0f, 0, -5};
+    boss->AttackType = Attack::ROLLING;
+    ASSERT_TRUE(AwaitState(roll_atk_l, 30000));
+    ASSERT_TRUE(Watch([boss] { return boss->State() != roll_atk_l; }, 600));
+    Photo("crab_poison_pools");
+    const int pools = boss->PoisonPoolCount();
+    EXPECT_GT(pools, 2);
+    EXPECT_EQ(static_cast<int>(Live<ShlEm008Poisonpool>().size()), pools);
+    boss->OnMyTurnEnter.Raise();
+    boss->OnMyTurnEnter.Raise();
+    support::RunFrames(5);
+    EXPECT_EQ(boss->PoisonPoolCount(), 0);
+}
+
+// A barrage of 21 signs with four players: 4 under the players and the centre's group fall on the first player turn's
+// end, then 6, then 11, each where its sign stood.
+TEST_F(CrabBoss, TwentyOneSignsFallFourSixAndElevenOverThreePlayerTurns)
+{
+    ASSERT_TRUE(MeetByFour("em008_01", WaveUnitAppearType::Em008Hard));
+    const Ref<Em008> boss = Boss();
+    ASSERT_TRUE(Watch([boss] { return boss->KaniMissileCtrl && !boss->KaniMissileCtrl->Sign.empty(); }, 6000));
+    const Ref<ShlKaniMissileCtrl> ctrl = boss->KaniMissileCtrl;
+    ASSERT_EQ(ctrl->Sign.size(), 21u);
+    std::map<int, int> groups;
+    for (const auto& sign : ctrl->Sign)
+        ++groups[sign.Turn];
+    EXPECT_EQ(groups, (std::map<int, int>{{1, 4}, {2, 6}, {3, 11}}));
+    support::RunFrames(10);
+    Photo("crab_signs");
+    std::vector<size_t> left{ctrl->Sign.size()};
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        ctrl->DecTurn();
+        left.push_back(ctrl->Sign.size());
+    }
+    EXPECT_EQ(left, (std::vector<size_t>{21, 17, 11, 0}));
+    ASSERT_TRUE(Watch([] { return !Live<ShlKaniMissile>().empty(); }, 60));
+    support::RunFrames(20);
+    Photo("crab_missiles");
+}
+
+// A dead water crab leaves no handler on the first player, who would call it at every turn.
+TEST_F(CrabBoss, ADeadWaterCrabLeavesNothingOnThePlayers)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    const Ref<PlayerBase> first = Hero(0)->PlayerOrder == 0 ? Hero(0) : Hero(1);
+    ASSERT_TRUE(first->OnMyTurnEnter.Contains(&*boss, &Em008::OnMyTurnEnterTopPlyer));
+    boss->Final();
+    EXPECT_FALSE(first->OnMyTurnEnter.Contains(&*boss, &Em008::OnMyTurnEnterTopPlyer));
+}
+} // namespace crab_boss_test
