@@ -28,7 +28,7 @@ effects.define {
     -- The bubbles, the water ball and the splash wave.
     bigbubble_01 = following { p.lasting('Bubble', t.water.color, 2.2, { alpha = 0.55, Pulse = 0.05, PulseRate = 2 }), k.sparkle(t.water.hot, 0.9, 3) },
     em008bubbleburst_00 = { k.burst(t.water, 1.6, 14), k.ring(t.water, 1.6) },
-    em008waterball_00 = following { k.orb(t.water, 0.7), k.trail(t.water, 0.6) },
+    em008waterball_00 = following { k.orb(t.water, 1.3), k.trail(t.water, 1.1) },
     em008splash_00 = water_sheet(140, 1.8, 1),
     em008splash_01 = water_sheet(90, 1.4, 1.6),
     em008splash_02 = water_sheet(60, 0.9, 0.6, t.water.hot),

@@ -144,6 +144,33 @@ end
 sanctuary_quest(2401, '聖竜の光', 24)
 sanctuary_quest(2402, '聖竜の審判', 32, { 'abb', 'Aab', '!' })
 
+-- The crab's beach: the crab boss in each of its elements and ways of appearing, and the huge crab at the end.
+local CRAB_WORLD = 80
+local CRAB = 8
+local CRAB_FIRE, CRAB_WATER, CRAB_WOOD, CRAB_DARK = 1, 2, 3, 5
+local CRAB_PUNCH, CRAB_ROLLING, CRAB_HARD, CRAB_BARRAGE, CRAB_WATER_RAID, CRAB_WOOD_HARD = 800, 801, 802, 803, 804, 810 -- its appear types
+master_rows('quest/event_world', { {
+    id = CRAB_WORLD, name = '大ガニの浜辺', quest_type = EVENT, view_order = 9,
+    banner_id = icons.banner('event', CRAB_WORLD, { '大ガニの浜辺', note = '矢印を読んで転がりをかわせ', emoji = '🦀', color = '#c0563a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = CRAB_WORLD, days = 28 } })
+local beach = { place = 2, families = { 33, 25 }, tier = 3, rewards = { m.orb(CRAB_WATER, 2), m.orb(CRAB_FIRE, 2) }, boss_family = CRAB }
+local function crab_quest(id, name, level, element, fields)
+    event_quest({ id = id, world_id = CRAB_WORLD, name = name },
+        merge(beach, { level = level, boss_element = element, stages = { 'aab', '!' } }, fields), { m.coins(10) })
+end
+crab_quest(8001, 'キングクラブ', 18, CRAB_FIRE)
+crab_quest(8002, '殴り合いの大ガニ', 16, CRAB_FIRE, { boss_variant = CRAB_PUNCH })
+crab_quest(8003, '転がる大ガニ', 20, CRAB_FIRE, { boss_variant = CRAB_ROLLING })
+crab_quest(8004, '泡のアクアクラブ', 24, CRAB_WATER)
+crab_quest(8005, 'アクアクラブの襲来', 28, CRAB_WATER, { boss_variant = CRAB_WATER_RAID })
+crab_quest(8006, '毒のリーフクラブ', 24, CRAB_WOOD)
+crab_quest(8007, '毒沼を広げる大ガニ', 30, CRAB_WOOD, { boss_variant = CRAB_WOOD_HARD })
+crab_quest(8008, '闇のキングクラブ', 28, CRAB_DARK)
+crab_quest(8009, 'ミサイルの雨', 30, CRAB_FIRE, { boss_variant = CRAB_BARRAGE })
+crab_quest(8010, '猛る大ガニ', 34, CRAB_FIRE, { boss_variant = CRAB_HARD, stages = { 'aab', 'Aab', '!' } })
+crab_quest(8011, '大王ガニ', 36, CRAB_WATER, { boss_model = 'em008_12', stages = { 'aab', 'Aab', '!' } })
+
 -- The dungeons -------------------------------------------------------------------------------------------------------
 
 local FLOOR_SPACING, SIDE = 400, 160

@@ -1,6 +1,8 @@
 #include "net/multi/MultiPeer.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em008/Em008.h"
 #include "battle/enemy/boss/em021/Em021.h"
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
@@ -8,6 +10,8 @@
 #include "battle/framework/GameMain.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/object/mushroom/Om0901.h"
+#include "battle/shell/enemy/em008/ShlKaniBubble.h"
+#include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
 #include "battle/shell/enemy/em022/ShlEm022LandMine.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Files.h"
@@ -73,6 +77,20 @@ std::string Digest()
         if (const Ref<Em021> lord = unit.As<Em021>())
             digest += engine::Format("lord:{}:{}:{} ", lord->SummonNum, lord->IsGrabing,
                                      lord->TargetZako ? lord->TargetZako->UID : 0);
+        // The crab's cycle, the bubbles that hold players, the barrage's signs and the poison pools.
+        if (const auto crab = unit.As<Em008>())
+        {
+            digest += engine::Format("crab:{}:{}:{}:{}:", static_cast<int>(crab->AttackType), crab->BubbleCount(),
+                                     crab->PoisonPoolCount(), crab->TargetUnit() ? crab->TargetUnit()->UID : 0);
+            if (crab->KaniMissileCtrl)
+            {
+                for (const auto& sign : crab->KaniMissileCtrl->Sign)
+                    digest += engine::Format("{}@{:.1f},{:.1f} ", sign.Turn, sign.Position.x, sign.Position.z);
+            }
+            for (const auto& bubble : crab->BubbleList)
+                digest += engine::Format("b{}:{:.1f},{:.1f} ", bubble->Prisoner ? bubble->Prisoner->UID : 0,
+                                         bubble->Position.x, bubble->Position.z);
+        }
         // A golem's limbs, countdown and mines are its own to keep.
         if (const auto golem = unit.As<Em022>())
         {

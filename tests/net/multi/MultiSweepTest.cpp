@@ -71,6 +71,13 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         // holds out for the whole sweep.
         {"basilisk", {.Enemies = {Foe("em036_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
         {"basilisk_fire", {.Enemies = {Foe("em036_01", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
+        // The crab: the water one's bubbles and prisoners, the hard one's barrage of signs and the hard wood one's
+        // pools, which every device must keep alike; each holds out for the whole sweep.
+        {"crab_water", {.Enemies = {Foe("em008_02", {0, 3}, 150000, true), Foe("em033_04", {-3, 1}, 8000)}}},
+        {"crab_barrage",
+         {.Enemies = {WithAppearType(Foe("em008_01", {0, 3}, 150000, true), WaveUnitAppearType::Em008Hard)}}},
+        {"crab_wood",
+         {.Enemies = {WithAppearType(Foe("em008_03", {0, 3}, 150000, true), WaveUnitAppearType::Em008WoodHard)}}},
         // The slime mother, whose eggs hatch slimes that take turns of their own on every device.
         {"slime_mother", {.Enemies = {Foe("em028_03", {0, 3}, 150000, true), Foe("em014_04", {-3, 1}, 8000)}}},
         // The skeleton lord, whose called, held, eaten and thrown skeletons every device must keep alike.

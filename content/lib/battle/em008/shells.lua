@@ -129,7 +129,7 @@ own.splash = setup({
 -- The water ball: a ball of water that flies at the crab's target.
 own.water_ball = shells.shot {
     attack = acts.attack { kind = 'water', weight = 'm', SkillId = own.skills.water_ball, Range = 'LONG', Blow = 30 },
-    vfx = 'efp_em008waterball_00', sound = 'se_bubble', speed = 0.6, radius = 0.7, frames = 120, end_vfx = 'efp_em008bubbleburst_00',
+    vfx = 'efp_em008waterball_00', sound = 'se_bubble', speed = 0.5, radius = 1.4, frames = 120, end_vfx = 'efp_em008bubbleburst_00',
 }
 
 -- The wood crab's poison pool: it poisons who stands in it for two of the crab's turns.
