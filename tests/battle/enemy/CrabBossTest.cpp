@@ -189,12 +189,26 @@ TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
     const int laid = boss->BubbleCount();
     EXPECT_TRUE(laid == 8 || laid == 10) << laid;
 
-    // A bubble catches the player it touches, who then cannot act and takes 150 from a hit of 100.
-    const Ref<ShlKaniBubble> bubble = boss->BubbleList.front();
+    // A bubble catches the player it touches (the flying bubbles may have caught one already), who then cannot act
+    // and takes 150 from a hit of 100; a second bubble refuses a held player.
     const Ref<PlayerBase> hero = Hero(0);
+    Ref<ShlKaniBubble> bubble = boss->BubbleList.front();
+    for (const Ref<ShlKaniBubble>& each : boss->BubbleList)
+    {
+        if (each->Prisoner == hero)
+            bubble = each;
+    }
     bubble->Catch(hero);
-    EXPECT_TRUE(boss->CaughtInBubble(hero));
-    EXPECT_FALSE(boss->BubbleList.back()->Prisoner) << "one bubble per prisoner";
+    ASSERT_EQ(bubble->Prisoner, hero);
+    for (const Ref<ShlKaniBubble>& other : boss->BubbleList)
+    {
+        if (other != bubble && !other->Prisoner)
+        {
+            other->Catch(hero);
+            EXPECT_FALSE(other->Prisoner) << "one bubble per prisoner";
+            break;
+        }
+    }
     support::RunFrames(2);
     EXPECT_TRUE(hero->CannotAct());
     HitInfo mine, attacker;

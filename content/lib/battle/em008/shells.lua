@@ -87,21 +87,22 @@ own.volley = setup({
     shells.die(),
 }, { ClassName = 'ShlKaniMissileParent' }, { 'IsHuge' }, { 'ElementId' })
 
--- A prison bubble: it floats where the crab blew it until it is sent, swallows whom it touches and bursts when struck.
+-- A prison bubble: it glides where the crab blew it and floats there until it is sent on, swallows whom it touches and
+-- bursts when struck.
 own.bubble = setup({
-    state('Wait') {
-        act(nil, {
-            collision = { acts.clip(acts.shape('damage push', sphere(0.9, nil, { Main = true }))), acts.clip(acts.shape('attack', sphere(1)), acts.attack { kind = 'water', weight = 's', SkillId = own.skills.water_ball, Blow = 0 }) },
-            Busy = false, Timeout = 0, TurnTo = 'NONE',
-        }),
-        to('Burst', 'IsDead'),
-    },
     state('Move') {
         act('ShlActKaniBubbleMove', {
             physics = { SpeedXZ = 0.3 }, Timeout = 120, TurnTo = 'NONE',
             collision = { acts.clip(acts.shape('damage push', sphere(0.9, nil, { Main = true }))), acts.clip(acts.shape('attack', sphere(1)), acts.attack { kind = 'water', weight = 's', SkillId = own.skills.water_ball, Blow = 0 }) },
         }),
         to('Burst', 'IsDead'), to('Wait', ENDED), to('Wait', TIMEOUT),
+    },
+    state('Wait') {
+        act(nil, {
+            collision = { acts.clip(acts.shape('damage push', sphere(0.9, nil, { Main = true }))), acts.clip(acts.shape('attack', sphere(1)), acts.attack { kind = 'water', weight = 's', SkillId = own.skills.water_ball, Blow = 0 }) },
+            Busy = false, Timeout = 0, TurnTo = 'NONE',
+        }),
+        to('Burst', 'IsDead'),
     },
     state('Burst') { act(nil, { BodyVfx = { acts.burst('efp_em008bubbleburst_00') }, Timeout = 10, Busy = false, TurnTo = 'NONE' }), to('Die', TIMEOUT) },
     shells.die(),

@@ -15,6 +15,7 @@
 namespace em008_missile
 {
 constexpr float BillboardOffset = -15;
+constexpr float RollArrowScale = 4; ///< The arrow is that of a shot: the roll's must read across the arena.
 } // namespace em008_missile
 
 void Em008::CreateKaniMissile()
@@ -99,6 +100,7 @@ void Em008::SetVfxTargetSp1()
     RollSignVfx->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::BILLBOARD);
     RollSignVfx->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
     RollSignVfx->BillboardOffset = em008_missile::BillboardOffset;
+    RollSignVfx->GetNode()->SetLocalScale(Vec3::One * em008_missile::RollArrowScale);
 }
 
 void Em008::StopVfxTargetSp1()
