@@ -174,16 +174,16 @@ TEST_F(CrabBoss, AngryChainsPunchMissileAndRollCombos)
     EXPECT_EQ(volley, 6u) << "the missile combo's sign builds a volley of six";
 }
 
-// The water crab lays its ring of eight bubbles, or ten before a far wall, angers below 0.6 and again below 0.25, and
-// its bubble holds a player who cannot act, takes half again as much from a hit, and bursts.
+// The water crab lays its ring of eight bubbles, or ten before a far wall, as its entrance ends, angers below 0.6 and
+// again below 0.25, and its bubble holds a player who cannot act, takes half again as much from a hit, and bursts.
 TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
 {
     ASSERT_TRUE(Meet("em008_02"));
     support::RunFrames(2);
     const Ref<Em008> boss = Boss();
     ASSERT_TRUE(boss->IsWater());
-    ASSERT_TRUE(AwaitState(bubble_atk, 30000));
-    ASSERT_TRUE(Watch([boss] { return boss->BubbleCount() > 0 && boss->State() != bubble_atk; }, 2000));
+    // It blows its first bubbles as its entrance ends.
+    ASSERT_TRUE(Watch([boss] { return boss->BubbleCount() > 0 && boss->State() != InitBubble; }, 3000));
     support::RunFrames(30);
     Photo("crab_bubbles");
     const int laid = boss->BubbleCount();
@@ -233,6 +233,20 @@ TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
     SetHpRatio(boss, 0.2);
     EXPECT_TRUE(boss->CheckAnger());
     EXPECT_EQ(boss->AngerHpRatioIdx, 2);
+}
+
+// Blowing bubbles, the crab waits for the game to get busy with them; when nothing ever does, it goes on all the same.
+TEST_F(CrabBoss, ABubbleAttackThatNothingFollowsEndsAtItsTimeOut)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->NoBubble = true;
+    boss->ClearBubbleList();
+    boss->AttackType = Attack::BUBBLE_ATTACK;
+    ASSERT_TRUE(AwaitState(bubble_atk, 30000));
+    ASSERT_TRUE(Watch([boss] { return boss->State() != bubble_atk; }, 400));
+    EXPECT_EQ(boss->BubbleCount(), 0);
 }
 
 // The huge crab stands like a rock: whatever hits it, its velocity is zero after every second pass.

@@ -186,7 +186,7 @@ return function(body, radius)
                     { 'missile_l', collision = { body, strike(touch, sphere(radius + 0.6)) }, vfx = { acts.vfx('efp_em008poisoncharge_00', 0) } },
                     { 'mist', collision = { body, strike(mist, sphere(4.2), 20, 30) }, vfx = { acts.burst('efp_em008poisonmist_00', 20) }, se = { acts.sound('se_explosion', 20) } },
                 },
-                ActionType = 'ATTACK',
+                ActionType = 'ATTACK', float0 = 4.2,
             }),
             to('ChangeTurn', ENDED),
         },

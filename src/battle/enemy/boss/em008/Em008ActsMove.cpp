@@ -291,6 +291,8 @@ private:
             if (Em->IsMotionEnd())
             {
                 PlayMotionSlot(ActParam->Motion1);
+                // While it gathers the mist, a marker round it shows how far the cloud will reach.
+                Em->SetVfxTarget(Em->Position, ActParam->float0, 0);
                 Timer = 0;
                 Rno = RNO::LOOP;
             }
@@ -300,6 +302,7 @@ private:
             if (Timer >= em008_moves::MistChargeFrames)
             {
                 PlayMotionSlot(ActParam->Motion2);
+                Em->ClearVfxTarget();
                 Rno = RNO::ATK;
             }
             break;
@@ -312,6 +315,12 @@ private:
             break;
         case RNO::END: break;
         }
+    }
+
+    void Final() override
+    {
+        Em008Act::Final();
+        Em->ClearVfxTarget();
     }
 };
 

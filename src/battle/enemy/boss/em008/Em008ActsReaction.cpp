@@ -244,6 +244,7 @@ class Em008ActGetUp : public ActGetUp
 {
 };
 
+/// The entrance; a water crab that keeps bubbles blows its first ones as it ends.
 class Em008ActBossDemoStart : public ActBossDemoStart
 {
 public:
@@ -254,6 +255,13 @@ private:
     {
         ActBossDemoStart::Init();
         Em = Unit.As<Em008>();
+    }
+
+    void Final() override
+    {
+        ActBossDemoStart::Final();
+        if (Em && Em->IsWater() && !Em->NoBubble && !Em->IsDead)
+            Em->InitBubble();
     }
 };
 
