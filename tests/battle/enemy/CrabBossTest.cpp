@@ -131,6 +131,46 @@ TEST_F(CrabBoss, CalmPunchesTheNearestTwiceThenShowsTheArrowAndRollsAtTheFarthes
     EXPECT_EQ(issued[3].Attack, 100) << "the cycle starts again";
 }
 
+// Waiting in its missile sign it flinches and keeps the sign, a stun lays it low and loses the volley, a knock-down
+// fells it, and it dies.
+TEST_F(CrabBoss, KeepsItsSignThroughAFlinchButAStunOrAKnockDownFellsIt)
+{
+    using REACTION = AttackParam::DAMAGE_REACTION;
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->AttackType = Attack::MISSILE;
+    ASSERT_TRUE(AwaitState(missile_sign_l));
+    support::RunFrames(20);
+    Photo("crab_missile_sign");
+    ASSERT_TRUE(boss->KaniMissileParent);
+    boss->toShrink = true;
+    boss->DamageCtrl->SetDamageReaction(REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dm_missile_sign; }, 60));
+    ASSERT_TRUE(Watch([boss] { return boss->State() == missile_sign_l; }, 300));
+    EXPECT_TRUE(boss->KaniMissileParent) << "the flinch keeps the volley";
+    boss->toStun = true;
+    boss->DamageCtrl->SetDamageReaction(REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dm_heavy; }, 60));
+    EXPECT_FALSE(boss->KaniMissileParent);
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    boss->toDown = true;
+    boss->DamageCtrl->SetDamageReaction(REACTION::ROLLING_KNOCKDOWN, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dm_blow_roll_s; }, 60));
+    EXPECT_TRUE(boss->IsInDown);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == down_fw; }, 600));
+    support::RunFrames(20);
+    Photo("crab_knock_down");
+
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([boss] { return boss->State() == dead || boss->State() == getup_to_die; }));
+    support::RunFrames(70);
+    Photo("crab_death");
+}
+
 // The punching crab never rolls.
 TEST_F(CrabBoss, ThePunchingEditionOnlyPunches)
 {

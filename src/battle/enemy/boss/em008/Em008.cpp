@@ -155,7 +155,7 @@ void Em008::Final()
     ClearKaniMissile();
     // The barrage outlives no crab: its pending signs fall harmlessly as it ends.
     if (KaniMissileCtrl)
-        std::exchange(KaniMissileCtrl, nullptr)->KillRequest();
+        std::exchange(KaniMissileCtrl, nullptr)->Kill();
     StopVfxTargetSp1();
     SendUnitTurnSync.Remove(this, &Em008::SendUnitTurnSyncEm008);
     RecvUnitTurnSync.Remove(this, &Em008::RecvUnitTurnSyncEm008);

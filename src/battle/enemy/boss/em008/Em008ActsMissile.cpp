@@ -218,7 +218,7 @@ class Em008ActImmediateMissile : public Em008MissileCharge
             // A crab that keeps a controller adds the batch to it: a second controller would lay a second barrage.
             if (Em->KaniMissileCtrl && Em->KaniMissileCtrl != ctrl)
             {
-                ctrl->KillRequest();
+                ctrl->Kill();
                 Em->KaniMissileCtrl->AddSign(Num, Turn, Em->IsAnger);
             }
             else

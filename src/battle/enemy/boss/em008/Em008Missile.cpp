@@ -28,7 +28,7 @@ void Em008::CreateKaniMissile()
             ShlBase::CreateShl(param->Shl.front()->ShlSetup, Position, Quat::Identity, {}, this, nullptr, this);
         KaniMissileParent = shell.As<ShlKaniMissileParent>();
         if (shell && !KaniMissileParent)
-            shell->KillRequest();
+            shell->Kill();
     }
     ClearVfxTarget();
 }
@@ -43,7 +43,7 @@ void Em008::ShootKaniMissile()
 void Em008::ClearKaniMissile()
 {
     if (KaniMissileParent)
-        std::exchange(KaniMissileParent, nullptr)->KillRequest();
+        std::exchange(KaniMissileParent, nullptr)->Kill();
     ClearVfxTarget();
 }
 

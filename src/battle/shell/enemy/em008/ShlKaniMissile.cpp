@@ -196,6 +196,6 @@ void ShlKaniMissileParent::Final()
     for (const Ref<ShlKaniMissile>& missile : std::exchange(KaniMissile, {}))
     {
         if (missile)
-            missile->KillRequest();
+            missile->Kill();
     }
 }

@@ -306,7 +306,7 @@ class ShlActKaniMissileDropLand : public ShlActBase
     void Final() override
     {
         ShlActBase::Final();
-        Shl()->KillRequest();
+        Shl()->Kill();
     }
 };
 
@@ -394,7 +394,7 @@ class ShlActYamiKaniMissileDropLand : public ShlActBase
         if (const Ref<ShlKaniMissile> missile = Unit.As<ShlKaniMissile>())
         {
             missile->NearList.clear();
-            missile->KillRequest();
+            missile->Kill();
         }
     }
 };
