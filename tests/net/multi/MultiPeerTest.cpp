@@ -1,6 +1,7 @@
 #include "net/multi/MultiPeer.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em003/Em003.h"
 #include "battle/enemy/boss/em021/Em021.h"
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
@@ -73,6 +74,9 @@ std::string Digest()
         if (const Ref<Em021> lord = unit.As<Em021>())
             digest += engine::Format("lord:{}:{}:{} ", lord->SummonNum, lord->IsGrabing,
                                      lord->TargetZako ? lord->TargetZako->UID : 0);
+        // The wyvern's phase and count of attacks in it.
+        if (const Ref<Em003> wyvern = unit.As<Em003>())
+            digest += engine::Format("wyvern:{}:{} ", wyvern->IsFlying, wyvern->AttackCount);
         // A golem's limbs, countdown and mines are its own to keep.
         if (const auto golem = unit.As<Em022>())
         {

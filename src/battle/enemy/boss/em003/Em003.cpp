@@ -201,7 +201,8 @@ void Em003::SetDamageReaction()
     using em003::REACTION;
     using enum Em003State;
     const REACTION reaction = DamageCtrl->DamageReaction;
-    const bool isHit = toShrink || toBlown || toStun || reaction == REACTION::WEAK || reaction == REACTION::WEAK_ELEMENT;
+    const bool isHit =
+        toShrink || toBlown || toStun || reaction == REACTION::WEAK || reaction == REACTION::WEAK_ELEMENT;
     const bool isFromAfar = DamageCtrl->isArrowDamage || DamageCtrl->isMagicDamage;
     const bool isFelled = toDown;
     toShrink = toBlown = toStun = toDown = false;
@@ -313,7 +314,8 @@ void Em003::CreatePoisonShl(Shared<ShlSetup> setup)
     const float height = mouth ? mouth->Position().y * 0.5f : 0;
     for (int i = 0; i < 9; ++i)
     {
-        const Ref<ShlBase> poison = ShlBase::CreateShl(setup, {Position.x, height, Position.z}, Quat::Identity, {}, this);
+        const Ref<ShlBase> poison =
+            ShlBase::CreateShl(setup, {Position.x, height, Position.z}, Quat::Identity, {}, this);
         if (poison)
             poison->TargetPos = i <= 7 ? em003::OnRing(i) : Vec3{};
     }

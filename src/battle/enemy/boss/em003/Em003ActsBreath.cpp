@@ -7,13 +7,11 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlSequence.h"
 
-
 class Em003ActBreathSignStart : public BossSignStart<Em003>
 {
 };
 
-/// Rises and shows the breath's reach, hands over its turn, and breathes at the end of a wing beat once its turn is
-/// back.
+/// Rises and shows the breath's reach, hands over its turn, and breathes once its turn is back.
 class Em003ActBreathSignLoop : public Em003Act
 {
 public:
@@ -48,11 +46,8 @@ private:
         {
             if (Em->IsReady())
             {
-                if (Em->IsMotionLoopEnd())
-                {
-                    Rno = RNO::END;
-                    EndAction();
-                }
+                Rno = RNO::END;
+                EndAction();
             }
             else if (Em->Busy())
             {

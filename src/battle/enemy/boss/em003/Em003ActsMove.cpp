@@ -162,8 +162,8 @@ private:
             const Ref<engine::Node> mouth = Em->FindTransform("Mouth");
             if (mouth && !vfxName.empty())
             {
-                if (const VfxHandle bite = VfxSystem::Instance()->Play(vfxName, mouth->Position(), mouth->Rotation(),
-                                                                       vfxScale))
+                if (const VfxHandle bite =
+                        VfxSystem::Instance()->Play(vfxName, mouth->Position(), mouth->Rotation(), vfxScale))
                     bite->SetConstraintTarget(mouth);
             }
             Rno = RNO::END;
