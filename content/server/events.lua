@@ -247,3 +247,49 @@ dragon_quest(1208, '氷をまとい直す竜王', 32, WATER, { boss_model = 'em0
 dragon_quest(1209, '氷竜の祭典', 26, WATER, { boss_variant = FESTIVAL })
 dragon_quest(1210, '氷竜の祭典 超級', 34, WOOD, { boss_variant = FESTIVAL_HARD, stages = { 'abb', 'Aab', '!' } })
 dragon_quest(1211, '氷竜の襲来', 28, WATER, { boss_variant = RAID_ICE })
+
+-- The skeleton lord's crypt: the lord in each element, calling more skeletons in its fiercer ways, with skeletons
+-- and archers before it.
+local CRYPT_WORLD = 21
+local SKELETON_LORD, SKELETON, ARCHER = 21, 10, 41
+local LORD_HARD, LORD_CHALLENGE = 2101, 2102 -- its appear types
+master_rows('quest/event_world', { {
+    id = CRYPT_WORLD, name = '骸骨王の地下墓所', quest_type = EVENT, view_order = 9,
+    banner_id = icons.banner('event', CRYPT_WORLD, { '骸骨王の地下墓所', note = '爆弾を仕込んだ骸骨を食わせろ', emoji = '💀', color = '#5a4a7a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = CRYPT_WORLD, days = 28 } })
+local crypt = { place = 5, families = { SKELETON, ARCHER }, tier = 3, rewards = { m.orb(5, 2), m.orb(4, 2) }, boss_family = SKELETON_LORD }
+local function crypt_quest(id, name, level, element, variant, stages)
+    event_quest({ id = id, world_id = CRYPT_WORLD, name = name },
+        merge(crypt, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+crypt_quest(2101, '闇の骸骨王', 22, 5)
+crypt_quest(2102, '炎の骸骨王', 22, 1)
+crypt_quest(2103, '水の骸骨王', 22, 2)
+crypt_quest(2104, '森の骸骨王', 24, 3)
+crypt_quest(2105, '光の骸骨王', 24, 4)
+crypt_quest(2106, '群れ呼ぶ骸骨王', 30, 5, LORD_HARD)
+crypt_quest(2107, '骸骨王の挑戦', 36, 4, LORD_CHALLENGE, { 'abb', 'Aab', '!' })
+
+-- The wyvern's cliffs: the wyvern in each element, one that only breathes after its dashes and a fiercer one that
+-- spins sooner, with hawks and bats before it.
+local CLIFF_WORLD = 3
+local WYVERN, HAWK, BAT = 3, 37, 26
+local WYVERN_NO_COMBO, WYVERN_FIERCE = 301, 302 -- its appear types
+master_rows('quest/event_world', { {
+    id = CLIFF_WORLD, name = '飛竜の断崖', quest_type = EVENT, view_order = 10,
+    banner_id = icons.banner('event', CLIFF_WORLD, { '飛竜の断崖', note = '空の飛竜は矢で落とせ', emoji = '🐲', color = '#4a7a6a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = CLIFF_WORLD, days = 28 } })
+local cliffs = { place = 2, families = { HAWK, BAT }, tier = 3, rewards = { m.orb(1, 2), m.orb(3, 2) }, boss_family = WYVERN }
+local function cliff_quest(id, name, level, element, variant, stages)
+    event_quest({ id = id, world_id = CLIFF_WORLD, name = name },
+        merge(cliffs, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+cliff_quest(301, '炎の飛竜', 22, 1)
+cliff_quest(302, '水の飛竜', 22, 2)
+cliff_quest(303, '森の飛竜', 22, 3)
+cliff_quest(304, '雷の飛竜', 24, 4)
+cliff_quest(305, '闇の飛竜', 24, 5)
+cliff_quest(306, '息吹く飛竜', 28, 2, WYVERN_NO_COMBO)
+cliff_quest(307, '猛る飛竜', 34, 1, WYVERN_FIERCE, { 'abb', 'Aab', '!' })

@@ -30,7 +30,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = std::ranges::any_of(std::array{"em023", "em016", "em007", "em028", "em019", "em004", "em036",
-                                                       "em024", "em018", "em022", "em021", "em008"},
+                                                       "em024", "em018", "em022", "em021", "em008", "em003"},
                                             [&](const char* family) { return model.starts_with(family); });
     std::string name = model;
     if (appearType != Default)
@@ -321,6 +321,11 @@ std::vector<Fight> AllFights()
           std::pair{"em008_01", Em008ShuraiN}, std::pair{"em008_02", Em008WaterRaid},
           std::pair{"em008_03", Em008WoodHard}})
         std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    // The wyvern in each element and way of appearing, on the ground and in the air.
+    for (const auto& [element, appearType] :
+         {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},
+          std::pair{5, Default}, std::pair{2, Em003NoCombo}, std::pair{1, Em003Fierce}})
+        std::ranges::copy(Boss(engine::Format("em003_0{}", element), appearType), std::back_inserter(fights));
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

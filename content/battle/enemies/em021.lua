@@ -18,7 +18,7 @@ local function row(fields)
 end
 
 enemies.family {
-    number = 21, name = 'スケルトンロード', description = '骸骨を呼び出す骸骨の王。\n呼んだ骸骨を食らい、投げつける。', race = 'UNDEAD', species = 'SKELETON',
+    number = 21, name = 'スケルトンロード', description = '骸骨を呼び出す骸骨の王。\n呼んだ骸骨を食らい、投げつける。', race = 'UNDEAD', species = 'SKELETON_KING',
     is_boss = true,
     stats = {
         hp = 6800, atk = 370, defence = 70, speed = 1, weight = 1600, knock_down_max = 50,

@@ -21,6 +21,7 @@ local function family(rig, parts, scale, changes) return merge(SHAPES[rig], { ri
 return {
     [1] = family('humanoid', folk.goblin, 0.9),
     [2] = family('giant', folk.golem, 1.35),
+    [3] = family('drake', oddities.wyvern, 1.8),
     [4] = family('drake', oddities.ice_dragon, 2.1),
     [5] = family('humanoid', folk.shield_bearer, 1.05),
     [6] = family('beast', beasts.hound, 0.9),

@@ -2,6 +2,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em003/Em003.h"
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/enemy/boss/em021/Em021.h"
 #include "battle/enemy/boss/em022/Em022.h"
@@ -91,6 +92,9 @@ std::string Digest()
                 digest += engine::Format("b{}:{:.1f},{:.1f} ", bubble->Prisoner ? bubble->Prisoner->UID : 0,
                                          bubble->Position.x, bubble->Position.z);
         }
+        // The wyvern's phase and count of attacks in it.
+        if (const Ref<Em003> wyvern = unit.As<Em003>())
+            digest += engine::Format("wyvern:{}:{} ", wyvern->IsFlying, wyvern->AttackCount);
         // A golem's limbs, countdown and mines are its own to keep.
         if (const auto golem = unit.As<Em022>())
         {

@@ -128,6 +128,14 @@ function oddities.drake(tone)
     }
 end
 
+-- The wyvern: the drake's build with great wings swept back from its shoulders and a barbed tail.
+function oddities.wyvern(tone)
+    return concat(oddities.drake(tone), {
+        s.both { s.on('R_Shoulder', s.place(features.wing(tone.dark, tone.glow, 1.5), nil, { 0, 30, 40 })) },
+        s.on('Tail', s.cone(tone.glow, { 0.3, 0.5, 0.16 }, { 0.32, 0.1, -1.45 }, { rot = { -90, 0, 0 }, sides = 4, to = colors.white })),
+    })
+end
+
 -- The ice dragon: the drake's build with a crown of spikes, a spined back and a club at the end of its tail.
 function oddities.ice_dragon(tone)
     local function spike(size, at, lean, side)

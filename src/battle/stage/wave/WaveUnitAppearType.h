@@ -6,6 +6,8 @@ enum class WaveUnitAppearType : int
     Default = 0,
     Em002GiantOrc_Event = 240,
     Em002GiantOrc_Challenge = 241,
+    Em003NoCombo = 301,
+    Em003Fierce = 302,
     Em004Tutorial = 400,
     Em004NoCounter = 401,
     Em004EventQuestHard = 402,

@@ -1,0 +1,194 @@
+#include "battle/character/HitInfo.h"
+#include "battle/character/motion/MotionCtrl.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/em003/Em003.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/presentation/effect/VfxAttackrangeCtrl.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/stage/BattleContext.h"
+#include "engine/scene/Scenes.h"
+
+namespace wyvern_test
+{
+using enum Em003State;
+using Attack = Em003AttackType;
+
+class Wyvern : public BossFixture<Em003, Em003State>
+{
+protected:
+    Outcome Meet(const std::string& model = "em003_02") { return MeetBoss(model); }
+
+    /// The attacks of its next `count` thinks, and a picture of each state named in `photos` a moment after it starts.
+    static std::vector<Attack> Choices(size_t count, const std::map<Em003State, std::string>& photos = {})
+    {
+        std::vector<Attack> chosen;
+        bool wasThinking = false;
+        Em003State last = Em003State::Unlisted;
+        int framesIn = 0;
+        EXPECT_TRUE(Watch(
+            [&] {
+                const Em003State state = Boss()->State();
+                framesIn = state == last ? framesIn + 1 : 0;
+                last = state;
+                if (const auto photo = photos.find(state); photo != photos.end() && framesIn == 24)
+                    Photo(photo->second);
+                const bool isThinking = state == think;
+                if (wasThinking && !isThinking)
+                    chosen.push_back(Boss()->AttackType);
+                wasThinking = isThinking;
+                return chosen.size() == count;
+            },
+            40000))
+            << Describe();
+        return chosen;
+    }
+
+    static std::vector<Ref<ShlBase>> LiveShells()
+    {
+        std::vector<Ref<ShlBase>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (const auto shell = unit.As<ShlBase>(); shell && !shell->IsDead)
+                found.push_back(shell);
+        }
+        return found;
+    }
+};
+
+// On the ground it bites twice and takes off; in the air it dashes, then flaps and breathes at the middle after a turn
+// in which the circle of its breath is shown.
+TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em003> wyvern = Boss();
+    const auto chosen = Choices(5, {{bite_atk, "wyvern_bite"}, {dash_flap, "wyvern_flying"}});
+    EXPECT_EQ(chosen, (std::vector{Attack::BITE, Attack::BITE, Attack::FLAP, Attack::FLAP, Attack::FLAP_BREATH}));
+    ASSERT_TRUE(AwaitState(breath_sign_l));
+    EXPECT_TRUE(wyvern->IsFlying);
+    ASSERT_TRUE(wyvern->breathSignVfxCtrl);
+    support::RunFrames(40);
+    EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
+    Photo("wyvern_breath_sign");
+    ASSERT_TRUE(AwaitState(breath_atk_water, 20000)) << Describe();
+    EXPECT_FALSE(wyvern->breathSignVfxCtrl) << "the warning ends as it breathes";
+    support::RunFrames(50);
+    Photo("wyvern_breath");
+}
+
+// The light wyvern's breath calls nine bolts round it, each a little after the last.
+TEST_F(Wyvern, TheLightBreathCallsNineBoltsInTurn)
+{
+    ASSERT_TRUE(Meet("em003_04"));
+    ASSERT_TRUE(Watch([] { return Boss()->Fsm->CurrentState().Name == "breath_atk_light"; }, 40000)) << Describe();
+    ASSERT_TRUE(Watch([] { return LiveShells().size() >= 9; }, 120));
+    const auto bolts = LiveShells();
+    ASSERT_EQ(bolts.size(), 9u);
+    const Vec3 centre = Boss()->Position;
+    for (const Ref<ShlBase>& bolt : bolts)
+    {
+        const Vec3 away = bolt->Position - centre;
+        // On an ellipse twice as wide as it is deep, or at the wyvern itself.
+        const float onEllipse = (away.x / 5) * (away.x / 5) + (away.z / 2.5f) * (away.z / 2.5f);
+        EXPECT_TRUE(std::abs(onEllipse - 1) < 0.05f || away.Length() < 0.05f) << away.x << ", " << away.z;
+    }
+    support::RunFrames(16);
+    Photo("wyvern_thunder");
+}
+
+// In the air a blow does a fifth of its harm, but arrows and magic all of it; on the ground the knock-down gauge fills
+// at 30 %, and arrows fill it three times over.
+TEST_F(Wyvern, FlyingCutsBlowsAndArrowsFillItsGauge)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em003> wyvern = Boss();
+    HitInfo mine;
+    HitInfo blow;
+    blow.Unit = Hero(0);
+    blow.SetAttackParam(New<AttackParam>());
+    mine.Unit = wyvern;
+    wyvern->SetFlying(true);
+    wyvern->DamageCtrl->EveryDamage = 100;
+    wyvern->OnPreDamage(mine, blow);
+    EXPECT_FLOAT_EQ(wyvern->DamageCtrl->EveryDamage, 20);
+
+    for (const auto& [flying, arrow, added] : {std::tuple{false, false, 3}, std::tuple{true, true, 30},
+                                               std::tuple{false, true, 9}, std::tuple{true, false, 10}})
+    {
+        wyvern->SetFlying(flying);
+        mine.IsArrowDamage = arrow;
+        wyvern->ResetKnockDownGauge();
+        const int before = wyvern->KnockDownGauge;
+        wyvern->AddKnockDownGauge(10, mine, blow);
+        EXPECT_EQ(wyvern->KnockDownGauge - before, added) << flying << arrow;
+    }
+}
+
+// Dying in the air it falls to its death; frozen in the air it falls frozen; knocked down in the air it falls and its
+// count starts again; a hit that does harm during the spin's warning sets the spin off at once.
+TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em003> wyvern = Boss();
+    using REACTION = AttackParam::DAMAGE_REACTION;
+    const auto react = [&](REACTION reaction, bool felled) {
+        wyvern->DamageCtrl->DamageReaction = reaction;
+        wyvern->toDown = felled;
+        wyvern->toShrink = !felled;
+        wyvern->SetDamageReaction();
+        support::RunFrames(1);
+        return wyvern->State();
+    };
+    wyvern->SetFlying(true);
+    EXPECT_EQ(react(REACTION::SHRINK, false), dm_air);
+    wyvern->SetFlying(true);
+    wyvern->AttackCount = 2;
+    EXPECT_EQ(react(REACTION::HEAD_KNOCKDOWN, true), dm_fall);
+    EXPECT_FALSE(wyvern->IsFlying);
+    EXPECT_EQ(wyvern->AttackCount, 0);
+    wyvern->SetIsInDown(false);
+    wyvern->SetFlying(true);
+    EXPECT_EQ(react(REACTION::FREEZE, false), freeze_fall);
+    EXPECT_FALSE(wyvern->IsFlying);
+    wyvern->SetIsInDown(false);
+
+    wyvern->Shift(spin_sign_l);
+    support::RunFrames(1);
+    wyvern->DamageCtrl->EveryDamage = 0;
+    EXPECT_EQ(react(REACTION::SHRINK, false), dm_spin);
+    wyvern->Shift(spin_sign_l);
+    support::RunFrames(1);
+    wyvern->DamageCtrl->EveryDamage = 50;
+    EXPECT_EQ(react(REACTION::SHRINK, false), spin_atk);
+}
+
+TEST_F(Wyvern, ItsIntroductionKnockDownAndDeathAreShown)
+{
+    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+             .Stages = {{.Enemies = {{.Model = "em003_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+    BattleContext::Instance()->InitUserData();
+    engine::Scenes::Load("battle");
+    ASSERT_TRUE(Await([] {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }));
+    support::RunFrames(40);
+    Photo("wyvern_intro");
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<Em003> wyvern = Boss();
+    wyvern->IsKnockDown = true;
+    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
+    wyvern->toDown = true;
+    wyvern->SetDamageReaction();
+    ASSERT_TRUE(Watch([wyvern] { return wyvern->State() == down_fw; }, 600)) << Describe();
+    support::RunFrames(10);
+    Photo("wyvern_knock_down");
+    wyvern->DamageCtrl->SetHP(0);
+    wyvern->IsDead = true;
+    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    ASSERT_TRUE(Watch([wyvern] { return wyvern->State() == dead; }));
+    support::RunFrames(70);
+    Photo("wyvern_death");
+}
+} // namespace wyvern_test
