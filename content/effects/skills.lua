@@ -29,6 +29,9 @@ effects.define {
     soulbreak_08 = following(k.orb(t.dark, 0.25)), soulbreak_09 = k.explosion(t.dark, 2.2),
     -- The soul in the hand and in flight, and the flash as it leaves the hand.
     soulbreak_07 = following(k.orb(t.dark, 0.5)), soulbreak_01 = k.burst(t.dark, 0.8),
+    -- The thrusts: Stinger's point and the dust of its run, Ice Stinger's cold point and its burst.
+    stinger_00 = following(k.trail(t.steel, 0.8)), stinger_01 = k.dust(0.8, 4),
+    icestinger_00 = following(k.trail(t.ice, 1.1)), icestinger_01 = k.explosion(t.ice, 2),
     -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
     juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
     juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),
