@@ -32,6 +32,9 @@ effects.define {
     -- The thrusts: Stinger's point and the dust of its run, Ice Stinger's cold point and its burst.
     stinger_00 = following(k.trail(t.steel, 0.8)), stinger_01 = k.dust(0.8, 4),
     icestinger_00 = following(k.trail(t.ice, 1.1)), icestinger_01 = k.explosion(t.ice, 2),
+    -- Flare Ride's wings of fire and the blaze where the legendary ride lands; Lethal Strike's leap.
+    flareride_01 = following { k.aura(t.fire, 1.1, 20), k.flames(t.fire, 1.2) }, flareride_02 = k.explosion(t.fire, 2.4),
+    lethalstrike_00 = following(k.trail(t.dark, 1.2)),
     -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
     juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
     juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),

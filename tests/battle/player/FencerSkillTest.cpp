@@ -1,9 +1,11 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/fencer/ShlJuneBlade.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
@@ -11,6 +13,9 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+
+#include <cmath>
+#include <map>
 
 namespace fencer_skill_test
 {
@@ -164,5 +169,52 @@ TEST_F(JuneBladeTest, UsedAgainItIsFlickedAsAMoveStrikesThriceAndSpendsTheBlades
     EXPECT_GT(Loss(Enemy()), before);
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_TRUE(Shells<ShlJuneBlade>().empty()) << "the blades are spent with the turn";
+}
+
+// Lock-on dives
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, FlareRideWithNoFoeAlongTheFlickLandsAsFarAsTheFlickIsStrong)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FLARE_RIDE, {.Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
+    const Vec3 start = Hero()->Position;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick({-1, 0});
+    ASSERT_TRUE(AwaitTurnChange());
+    const Vec3 travelled = Hero()->Position - start;
+    // A flick reaches from 2.5 to 8 along it by its strength; the dash beneath the flight only creeps.
+    EXPECT_NEAR(travelled.x, -std::lerp(2.5f, 8.0f, Hero()->FlickLevel), 0.5f);
+    EXPECT_NEAR(travelled.z, 0, 0.5f);
+    EXPECT_EQ(Loss(Enemy()), 0);
+}
+
+TEST_F(FencerSkillTest, LethalStrikeHurtsADownedFoeByItsTunedRateAndPutsTheRateBack)
+{
+    std::map<bool, int64_t> blowDamage;
+    for (const bool isDown : {false, true})
+    {
+        SCOPED_TRACE(isDown);
+        ASSERT_TRUE(StartWith(SkillInfo::LETHAL_STRIKE, {.Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+        if (isDown)
+            Enemy()->SetIsInDown(true);
+        // What the blow itself takes off, apart from the leap's touch and any bounce afterwards.
+        int64_t lossBefore = 0;
+        Enemy()->CollisionManager->OnPreDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo&) {
+            lossBefore = Loss(Enemy());
+            return true;
+        });
+        Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+            if (other.AttackParam() && other.AttackParam()->AttackRate >= 100 && !blowDamage.contains(isDown))
+                blowDamage[isDown] = Loss(Enemy()) - lossBefore;
+            return true;
+        });
+        ASSERT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1);
+    }
+    ASSERT_GT(blowDamage[false], 0);
+    // The tuned rate is 1.8.
+    EXPECT_NEAR(static_cast<float>(blowDamage[true]) / static_cast<float>(blowDamage[false]), 1.8f, 0.2f);
 }
 } // namespace fencer_skill_test
