@@ -35,6 +35,10 @@ effects.define {
     -- Flare Ride's wings of fire and the blaze where the legendary ride lands; Lethal Strike's leap.
     flareride_01 = following { k.aura(t.fire, 1.1, 20), k.flames(t.fire, 1.2) }, flareride_02 = k.explosion(t.fire, 2.4),
     lethalstrike_00 = following(k.trail(t.dark, 1.2)),
+    -- The roses: the mark over a head, its bloom and its burst, the petals round the fencer's last slash, and the
+    -- whirl of Valse de Rose.
+    rose_00 = k.badge('Heart', t.love.color, 0.7), rose_01 = k.burst(t.love, 0.9), rose_02 = k.explosion(t.love, 1.3),
+    rose_04 = following(k.orbit('Heart', t.love.color, 8, 1.4, 0.35, 0.8)), valsederose_00 = following(k.whirlwind(t.love, 2.2)),
     -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
     juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
     juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),

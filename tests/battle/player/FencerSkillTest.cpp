@@ -8,6 +8,7 @@
 #include "battle/framework/act/AttackParam.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/fencer/ShlJuneBlade.h"
+#include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace fencer_skill_test
 {
@@ -216,5 +218,44 @@ TEST_F(FencerSkillTest, LethalStrikeHurtsADownedFoeByItsTunedRateAndPutsTheRateB
     ASSERT_GT(blowDamage[false], 0);
     // The tuned rate is 1.8.
     EXPECT_NEAR(static_cast<float>(blowDamage[true]) / static_cast<float>(blowDamage[false]), 1.8f, 0.2f);
+}
+
+// La Vie en Rose
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, LaVieEnRoseLeavesOneRoseOnEachFoeItStrikesAndTheyBurstWithTheChainsCount)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::LA_VIE_EN_ROSE,
+                          {.Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {2.5f, 2}}, {.At = {-2.5f, 3}}}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    std::set<const UnitBase*> marked;
+    std::vector<Ref<ShlLaVieEnRose>> roses;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlLaVieEnRose>& rose : Shells<ShlLaVieEnRose>())
+            {
+                if (std::ranges::find(roses, rose) == roses.end())
+                {
+                    roses.push_back(rose);
+                    EXPECT_TRUE(marked.insert(rose->AttachUnit.Get()).second) << "one rose to a foe";
+                }
+            }
+            return !roses.empty() && std::ranges::all_of(roses, [](const auto& rose) { return rose->IsTriggered; });
+        },
+        600));
+    ASSERT_GE(roses.size(), 2u);
+    const int count = roses.front()->HitCnt;
+    EXPECT_GE(count, static_cast<int>(roses.size()));
+    std::vector<std::pair<Ref<UnitBase>, int64_t>> before;
+    for (const Ref<ShlLaVieEnRose>& rose : roses)
+    {
+        EXPECT_EQ(rose->HitCnt, count) << "every rose takes the chain's count";
+        before.emplace_back(rose->AttachUnit, Loss(rose->AttachUnit));
+    }
+    ASSERT_TRUE(
+        Await([&] { return std::ranges::all_of(roses, [](const auto& rose) { return !rose || rose->IsDead; }); }, 300));
+    for (const auto& [foe, loss] : before)
+        EXPECT_GT(Loss(foe), loss) << "each rose bursts on its own foe";
 }
 } // namespace fencer_skill_test
