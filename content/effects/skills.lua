@@ -39,6 +39,8 @@ effects.define {
     -- whirl of Valse de Rose.
     rose_00 = k.badge('Heart', t.love.color, 0.7), rose_01 = k.burst(t.love, 0.9), rose_02 = k.explosion(t.love, 1.3),
     rose_04 = following(k.orbit('Heart', t.love.color, 8, 1.4, 0.35, 0.8)), valsederose_00 = following(k.whirlwind(t.love, 2.2)),
+    -- Red Line's cut and the glow of its stance.
+    redline_00 = k.slash(t.rage, 3.5), redline_02 = following(k.aura(t.rage, 0.9)),
     -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
     juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
     juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),

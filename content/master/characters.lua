@@ -152,7 +152,7 @@ local signature_skills = {
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
 local later_skills = {
-    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022, 1007, 1014, 1020, 1030, 1008, 1015 },
+    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022, 1007, 1014, 1020, 1030, 1008, 1015, 1029 },
     [2] = { 2008, 2009, 2010, 2019 },
     [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018 },
     [4] = {

@@ -258,4 +258,30 @@ TEST_F(FencerSkillTest, LaVieEnRoseLeavesOneRoseOnEachFoeItStrikesAndTheyBurstWi
     for (const auto& [foe, loss] : before)
         EXPECT_GT(Loss(foe), loss) << "each rose bursts on its own foe";
 }
+// Red Line
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsItsOwnTurnBegins)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {0, -3}}, {.At = {3, -3}}},
+                                                .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 1, .Wait = 9}}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    bool answered = false;
+    // The ally flicks away; then the foe comes at the fencer on its turn.
+    ASSERT_TRUE(Await(
+        [&] {
+            if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
+                Flick({0, -1});
+            answered |= skill->CurrentState().Name.starts_with("Answer");
+            return answered && Loss(Enemy()) > 0;
+        },
+        900));
+    EXPECT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork") << "the answer does not end the stance";
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(skill->CurrentState().Name, "Root");
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+    EXPECT_FALSE(Hero()->TargetCharacter);
+}
 } // namespace fencer_skill_test
