@@ -284,4 +284,22 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
     EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
     EXPECT_FALSE(Hero()->TargetCharacter);
 }
+
+// Final Attack
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, TheLegendaryFinalAttackEndsInABlastThatSparesTheAlliesAndLeavesTheFencerOneHp)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FINAL_ATTACK,
+                          {.Party = {{.At = {0, -3}}, {.At = {1.5f, -3}}}, .Stages = {{.Enemies = {{.At = {0, 0}}}}}}));
+    Hero()->PassiveId.back() = SkillInfo::FINAL_ATTACK * 10 + 1;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->DamageCtrl->HP() == 1; }, 600));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), 1);
+    EXPECT_FALSE(Hero()->IsDead);
+    EXPECT_EQ(Loss(Hero(1)), 0) << "the blast spares the other allies";
+    EXPECT_GT(Loss(Enemy()), 0);
+}
 } // namespace fencer_skill_test
