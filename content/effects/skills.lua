@@ -41,9 +41,9 @@ effects.define {
     rose_04 = following(k.orbit('Heart', t.love.color, 8, 1.4, 0.35, 0.8)), valsederose_00 = following(k.whirlwind(t.love, 2.2)),
     -- Red Line's cut and the glow of its stance.
     redline_00 = k.slash(t.rage, 3.5), redline_02 = following(k.aura(t.rage, 0.9)),
-    -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
-    juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
-    juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),
+    -- June Blade: one hovering blade and the glow about it. They stay where the blades' shell places them.
+    juneblade_05 = { p.lasting('Sword', t.steel.color, 0.9) },
+    juneblade_04 = { p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 }) },
     -- Flying blades and the blade storm, as wide as what they strike.
     sonicblade_00 = following { p.lasting('Crescent', t.steel.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.steel, 0.7) },
     sonicwave_00 = following { p.lasting('Crescent', t.wind.color, 2.6, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.wind, 1.3) },

@@ -131,6 +131,7 @@ TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpeni
 {
     ASSERT_TRUE(Summon());
     const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    Photo("june_blade_folded");
     EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE) << "folded while its fencer waits";
     EXPECT_EQ(Loss(Enemy()), 0);
     ring->ATTACK_COUNT = 1;
@@ -143,6 +144,8 @@ TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpeni
         Flick();
         ASSERT_TRUE(Await(
             [&] {
+                if (!opened && ring->Rno == ShlJuneBlade::RNO::ACTIVE && ring->JuneBladeProgress >= 1)
+                    Photo(engine::Format("june_blade_ring{}", move));
                 opened |= ring->Rno == ShlJuneBlade::RNO::ACTIVE;
                 return Loss(Enemy()) > before;
             },
