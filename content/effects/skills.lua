@@ -29,9 +29,21 @@ effects.define {
     soulbreak_08 = following(k.orb(t.dark, 0.25)), soulbreak_09 = k.explosion(t.dark, 2.2),
     -- The soul in the hand and in flight, and the flash as it leaves the hand.
     soulbreak_07 = following(k.orb(t.dark, 0.5)), soulbreak_01 = k.burst(t.dark, 0.8),
-    -- June Blade: one hovering blade, upright along its own heading, and the glow about it.
-    juneblade_05 = following(p.lasting('Sword', t.steel.color, 0.8, { Align = 'Local' })),
-    juneblade_04 = following(p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 })),
+    -- The thrusts: Stinger's point and the dust of its run, Ice Stinger's cold point and its burst.
+    stinger_00 = following(k.trail(t.steel, 0.8)), stinger_01 = k.dust(0.8, 4),
+    icestinger_00 = following(k.trail(t.ice, 1.1)), icestinger_01 = k.explosion(t.ice, 2),
+    -- Flare Ride's wings of fire and the blaze where the legendary ride lands; Lethal Strike's leap.
+    flareride_01 = following { k.aura(t.fire, 1.1, 20), k.flames(t.fire, 1.2) }, flareride_02 = k.explosion(t.fire, 2.4),
+    lethalstrike_00 = following(k.trail(t.dark, 1.2)),
+    -- The roses: the mark over a head, its bloom and its burst, the petals round the fencer's last slash, and the
+    -- whirl of Valse de Rose.
+    rose_00 = k.badge('Heart', t.love.color, 0.7), rose_01 = k.burst(t.love, 0.9), rose_02 = k.explosion(t.love, 1.3),
+    rose_04 = following(k.orbit('Heart', t.love.color, 8, 1.4, 0.35, 0.8)), valsederose_00 = following(k.whirlwind(t.love, 2.2)),
+    -- Red Line's cut and the glow of its stance.
+    redline_00 = k.slash(t.rage, 3.5), redline_02 = following(k.aura(t.rage, 0.9)),
+    -- June Blade: one hovering blade and the glow about it. They stay where the blades' shell places them.
+    juneblade_05 = { p.lasting('Sword', t.steel.color, 0.9) },
+    juneblade_04 = { p.lasting('Glow', t.light.color, 1, { alpha = 0.5, Pulse = 0.1, PulseRate = 4 }) },
     -- Flying blades and the blade storm, as wide as what they strike.
     sonicblade_00 = following { p.lasting('Crescent', t.steel.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.steel, 0.7) },
     sonicwave_00 = following { p.lasting('Crescent', t.wind.color, 2.6, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.trail(t.wind, 1.3) },

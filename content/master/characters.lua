@@ -96,6 +96,9 @@ local people = {
     { 'Flora', ELF, '森の庭師', '翠花の大魔導士', '森の庭に実る魔力の木を育てる、のんびりした魔法使い。', NORMAL_F },
     -- The fifth thief of the gacha.
     { 'Lulu', HUMAN, '見世物小屋の曲芸師', '星影の奇術師', '転がる目玉と猫のバンパーで客を沸かせる旅芸人。', CHILD_F },
+    -- The fencers of the gacha who bring the thrusts, the dives and the roses.
+    { 'Wolf', HUMAN, '炎の騎行者', '紅蓮の翔剣士', '炎の翼で跳び上がり、敵の頭上から斬り込む若き剣士。', HOT_M },
+    { 'Rosa', ELF, '薔薇園の剣姫', '翠薔薇の剣聖', '斬った敵に薔薇の印を残して舞う、薔薇園育ちの剣士。', SEXY_F },
 }
 
 local function form(number, hero, stage)
@@ -149,7 +152,7 @@ local signature_skills = {
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
 local later_skills = {
-    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022 },
+    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022, 1007, 1014, 1020, 1030, 1008, 1015, 1029 },
     [2] = { 2008, 2009, 2010, 2019 },
     [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018 },
     [4] = {

@@ -205,13 +205,22 @@ skills.define {
     },
 }
 
+-- Acid Down is cast as a spell: a short gathering, a held charge, and a swing that pours the pool ahead.
+local ACID_POUR_FRAME = 6
 skills.define {
     id = 1028, name = 'アシッドダウン', description = '目の前に酸の沼を作り、\n敵の防御力を下げる。', emoji = '🧪', element = WOOD, mana = 2, power = 170, range = 5,
     effects = { 'efp_ad_03' },
     adjust = obj('Skill1028AdjustParam') { m_NumDefDownTurnLv1 = 2, m_DefDownRateLv1 = -30, m_NumDefDownTurnLv2 = 3, m_DefDownRateLv2 = -50 },
     flow = {
-        send(lasting_shell('ShlActSkill1028Move', {
-            collision = { acts.strike(jab(1028, 'wood', 25, { MultiHit = 30, AttackParamPool = { jab(1028, 'wood', 32) } }), acts.sphere(2.6), 2, 120) },
-        }), { 0, 0, 2.5 }),
+        state('Start') {
+            act('PlActSkill1028Attack', {
+                motions = { motion('cast_s', nil, { se = { acts.sound('se_cast') } }), motion('cast_l'), motion('smash', nil, swing('efp_swing_heavy', 12)) },
+                float3 = 20, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+                Shl = { acts.spawn(lasting_shell('ShlActSkill1028Move', {
+                    collision = { acts.strike(jab(1028, 'wood', 25, { MultiHit = 30, AttackParamPool = { jab(1028, 'wood', 32) } }), acts.sphere(2.6), 2, 120) },
+                }), { Delay = 16 + 20 + ACID_POUR_FRAME + 12, Position = { 0, 0, 2.5 } }) },
+            }),
+            to('End', 'IsActionEnd'),
+        },
     },
 }

@@ -3,6 +3,7 @@
 local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
+local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to, act = flow.state, flow.to, acts.act
@@ -98,7 +99,34 @@ skills.define {
     },
 }
 
--- Final Attack: a flurry that keeps its foe in place, then a finishing swing while the fencer stands its ground.
+-- Final Attack: a flurry that keeps its foe in place, then a finishing swing while the fencer stands its ground. The
+-- legendary swing ends in a blast that spends the fencer's own strength: the more HP it has left, the harder the blast,
+-- which strikes the foes and the fencer, and leaves the fencer with 1 HP.
+local last_blast = shells.setup({
+    state('Blast') {
+        acts.shell_act('ShlActFinalAttackExplode', {
+            TurnTo = 'NONE', Timeout = 10, BodyVfx = { acts.burst('efp_blast_fire') }, SE = { acts.sound('se_explosion') }, Quake = { acts.quake(0.3, 18) },
+            collision = {
+                acts.strike(blow(FINAL_ATTACK, 'fire', 'l', 80, { HitDir = 'BLOW_SPREAD' }), acts.sphere(3), 0, 4),
+                acts.strike(blow(FINAL_ATTACK, 'fire', 'm', 20, { FriendHit = true, HitSelf = true, Blow = 0, NoSmash = true }), acts.sphere(3), 0, 4, { UID = 1 }),
+            },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+local function final_blow(name, blast)
+    return state(name) {
+        act('PlActFinalAttackLoop2', {
+            motion = motion('final_blow', { acts.strike(blow(FINAL_ATTACK, 'slash', 'l', 60, { HitDir = 'BLOW_SPREAD', BlownReaction = 'ROLLING_BLOWN' }), acts.sphere(2.4, 1), 44, 50) }, {
+                vfx = { acts.vfx('efp_swing_heavy', 42), acts.burst('efp_blast_plain', 46, { PositionOffset = { 0, 0, 1 } }) }, se = { acts.sound('se_thunder', 46) },
+            }),
+            physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 30, Keep = 20, Out = 10 } },
+            Shl = blast and { acts.spawn(blast, { Delay = 52 }) } or nil,
+        }),
+        to('End', 'IsMotionEnd'),
+    }
+end
 skills.define {
     id = FINAL_ATTACK, name = 'ファイナルアタック', description = '目にも止まらぬ連撃のあと、\nとどめの一撃をたたきこむ。', emoji = '🎆', mana = 4, power = 400, range = 14,
     flow = {
@@ -110,17 +138,9 @@ skills.define {
                 }),
                 physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', SuperArmor = true, Camera = { acts.camera('FocusUnit') },
             }),
-            to('Finish', 'IsMotionEnd'),
+            to('Finish_lege', 'IsMotionEnd', 'Effect1'), to('Finish', 'IsMotionEnd'),
         },
-        state('Finish') {
-            act('PlActFinalAttackLoop2', {
-                motion = motion('final_blow', { acts.strike(blow(FINAL_ATTACK, 'slash', 'l', 60, { HitDir = 'BLOW_SPREAD', BlownReaction = 'ROLLING_BLOWN' }), acts.sphere(2.4, 1), 44, 50) }, {
-                    vfx = { acts.vfx('efp_swing_heavy', 42), acts.burst('efp_blast_plain', 46, { PositionOffset = { 0, 0, 1 } }) }, se = { acts.sound('se_thunder', 46) },
-                }),
-                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 30, Keep = 20, Out = 10 } },
-            }),
-            to('End', 'IsMotionEnd'),
-        },
+        final_blow('Finish'), final_blow('Finish_lege', last_blast),
     },
 }
 

@@ -33,6 +33,10 @@ melee.motions = {
     -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
     sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
     eye_throw = { like = 'throw', frames = 44 }, -- Miracle Shoot lets go of its eye at frame 22.
+    -- Flare Ride flies from frame 84 to 95 and lands after; Lethal Strike's leap ends by frame 65.
+    flare_ride = { like = 'jump', frames = 110 }, lethal_leap = { like = 'jump', frames = 70 },
+    -- La Vie en Rose dashes on from frame 15 of its slash, and triggers its roses at frame 45 of the last one.
+    rose_slash = { like = 'slash', frames = 56 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

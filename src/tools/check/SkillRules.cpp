@@ -1,6 +1,8 @@
 // Skill figures that would break a battle if they were left at zero or missing.
 
+#include "battle/collision/shape/CollisionAssets.h"
 #include "battle/framework/act/ActionParam.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/player/skill/magician/DiamondDustAdjustParam.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
@@ -193,4 +195,31 @@ void CheckBeholdanRay(check::ContentCheck& content)
 }
 
 const check::ContentRule beholdanHasARay(CheckBeholdanRay);
+} // namespace skill_rules
+
+namespace skill_rules
+{
+/// From level 3 Lethal Strike's blow takes entry 4 of its attack's pool; a shorter pool would leave it plain.
+void CheckLethalStrikePool(check::ContentCheck& content)
+{
+    constexpr size_t StrongEntry = 4;
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName != "PlActLethalStrikeAttack" || !state.ActParam)
+            return;
+        const ActionParam& param = *state.ActParam;
+        for (const ActionParam::MotionParam* slot : {&param.Motion0, &param.Motion1, &param.Motion2, &param.Motion3})
+        {
+            if (!slot->CollisionSequence)
+                continue;
+            for (const Shared<CollisionClip>& clip : slot->CollisionSequence->List)
+            {
+                if (clip && clip->AttackParam && clip->CollisionShape && clip->CollisionShape->Attack() &&
+                    clip->AttackParam->AttackParamPool.size() <= StrongEntry)
+                    content.Report(path, "Lethal Strike's blow needs a strong form at entry 4 of its attack's pool");
+            }
+        }
+    });
+}
+
+const check::ContentRule lethalStrikeHasItsStrongForm(CheckLethalStrikePool);
 } // namespace skill_rules

@@ -1,16 +1,23 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/fencer/ShlJuneBlade.h"
+#include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace fencer_skill_test
 {
@@ -124,6 +131,7 @@ TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpeni
 {
     ASSERT_TRUE(Summon());
     const Ref<ShlJuneBlade> ring = Shells<ShlJuneBlade>().front();
+    Photo("june_blade_folded");
     EXPECT_EQ(ring->Rno, ShlJuneBlade::RNO::DEACTIVE) << "folded while its fencer waits";
     EXPECT_EQ(Loss(Enemy()), 0);
     ring->ATTACK_COUNT = 1;
@@ -136,6 +144,8 @@ TEST_F(JuneBladeTest, TheRingOpensAsTheFencerMovesAndCutsUpToItsLimitInEachOpeni
         Flick();
         ASSERT_TRUE(Await(
             [&] {
+                if (!opened && ring->Rno == ShlJuneBlade::RNO::ACTIVE && ring->JuneBladeProgress >= 1)
+                    Photo(engine::Format("june_blade_ring{}", move));
                 opened |= ring->Rno == ShlJuneBlade::RNO::ACTIVE;
                 return Loss(Enemy()) > before;
             },
@@ -164,5 +174,135 @@ TEST_F(JuneBladeTest, UsedAgainItIsFlickedAsAMoveStrikesThriceAndSpendsTheBlades
     EXPECT_GT(Loss(Enemy()), before);
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_TRUE(Shells<ShlJuneBlade>().empty()) << "the blades are spent with the turn";
+}
+
+// Lock-on dives
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, FlareRideWithNoFoeAlongTheFlickLandsAsFarAsTheFlickIsStrong)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FLARE_RIDE, {.Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
+    const Vec3 start = Hero()->Position;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick({-1, 0});
+    ASSERT_TRUE(AwaitTurnChange());
+    const Vec3 travelled = Hero()->Position - start;
+    // A flick reaches from 2.5 to 8 along it by its strength; the dash beneath the flight only creeps.
+    EXPECT_NEAR(travelled.x, -std::lerp(2.5f, 8.0f, Hero()->FlickLevel), 0.5f);
+    EXPECT_NEAR(travelled.z, 0, 0.5f);
+    EXPECT_EQ(Loss(Enemy()), 0);
+}
+
+TEST_F(FencerSkillTest, LethalStrikeHurtsADownedFoeByItsTunedRateAndPutsTheRateBack)
+{
+    std::map<bool, int64_t> blowDamage;
+    for (const bool isDown : {false, true})
+    {
+        SCOPED_TRACE(isDown);
+        ASSERT_TRUE(StartWith(SkillInfo::LETHAL_STRIKE, {.Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+        if (isDown)
+            Enemy()->SetIsInDown(true);
+        // What the blow itself takes off, apart from the leap's touch and any bounce afterwards.
+        int64_t lossBefore = 0;
+        Enemy()->CollisionManager->OnPreDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo&) {
+            lossBefore = Loss(Enemy());
+            return true;
+        });
+        Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+            if (other.AttackParam() && other.AttackParam()->AttackRate >= 100 && !blowDamage.contains(isDown))
+                blowDamage[isDown] = Loss(Enemy()) - lossBefore;
+            return true;
+        });
+        ASSERT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL), 1);
+    }
+    ASSERT_GT(blowDamage[false], 0);
+    // The tuned rate is 1.8.
+    EXPECT_NEAR(static_cast<float>(blowDamage[true]) / static_cast<float>(blowDamage[false]), 1.8f, 0.2f);
+}
+
+// La Vie en Rose
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, LaVieEnRoseLeavesOneRoseOnEachFoeItStrikesAndTheyBurstWithTheChainsCount)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::LA_VIE_EN_ROSE,
+                          {.Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {2.5f, 2}}, {.At = {-2.5f, 3}}}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    std::set<const UnitBase*> marked;
+    std::vector<Ref<ShlLaVieEnRose>> roses;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlLaVieEnRose>& rose : Shells<ShlLaVieEnRose>())
+            {
+                if (std::ranges::find(roses, rose) == roses.end())
+                {
+                    roses.push_back(rose);
+                    EXPECT_TRUE(marked.insert(rose->AttachUnit.Get()).second) << "one rose to a foe";
+                }
+            }
+            return !roses.empty() && std::ranges::all_of(roses, [](const auto& rose) { return rose->IsTriggered; });
+        },
+        600));
+    ASSERT_GE(roses.size(), 2u);
+    const int count = roses.front()->HitCnt;
+    EXPECT_GE(count, static_cast<int>(roses.size()));
+    std::vector<std::pair<Ref<UnitBase>, int64_t>> before;
+    for (const Ref<ShlLaVieEnRose>& rose : roses)
+    {
+        EXPECT_EQ(rose->HitCnt, count) << "every rose takes the chain's count";
+        before.emplace_back(rose->AttachUnit, Loss(rose->AttachUnit));
+    }
+    ASSERT_TRUE(
+        Await([&] { return std::ranges::all_of(roses, [](const auto& rose) { return !rose || rose->IsDead; }); }, 300));
+    for (const auto& [foe, loss] : before)
+        EXPECT_GT(Loss(foe), loss) << "each rose bursts on its own foe";
+}
+// Red Line
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsItsOwnTurnBegins)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {0, -3}}, {.At = {3, -3}}},
+                                                .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 1, .Wait = 9}}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    bool answered = false;
+    // The ally flicks away; then the foe comes at the fencer on its turn.
+    ASSERT_TRUE(Await(
+        [&] {
+            if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
+                Flick({0, -1});
+            answered |= skill->CurrentState().Name.starts_with("Answer");
+            return answered && Loss(Enemy()) > 0;
+        },
+        900));
+    EXPECT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork") << "the answer does not end the stance";
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_EQ(skill->CurrentState().Name, "Root");
+    EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
+    EXPECT_FALSE(Hero()->TargetCharacter);
+}
+
+// Final Attack
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, TheLegendaryFinalAttackEndsInABlastThatSparesTheAlliesAndLeavesTheFencerOneHp)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::FINAL_ATTACK,
+                          {.Party = {{.At = {0, -3}}, {.At = {1.5f, -3}}}, .Stages = {{.Enemies = {{.At = {0, 0}}}}}}));
+    Hero()->PassiveId.back() = SkillInfo::FINAL_ATTACK * 10 + 1;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->DamageCtrl->HP() == 1; }, 600));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->DamageCtrl->HP(), 1);
+    EXPECT_FALSE(Hero()->IsDead);
+    EXPECT_EQ(Loss(Hero(1)), 0) << "the blast spares the other allies";
+    EXPECT_GT(Loss(Enemy()), 0);
 }
 } // namespace fencer_skill_test

@@ -125,6 +125,10 @@ const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_A
 /// has landed, the sweep heals the caster, so that it lives to see its next turn.
 const std::set<int> SpendsCastersHp{SkillInfo::SHARED_PAIN, SkillInfo::BIG_CHEF};
 
+/// Skills whose legendary form ends by spending its caster's HP down to 1, after their first blows have landed: the
+/// sweep waits for that, and then heals the caster.
+const std::set<int> SpendsCastersHpAtTheEnd{SkillInfo::FINAL_ATTACK};
+
 /// Damage skills that leave a mark on their caster, held by a controller for a few turns, for another skill to use.
 const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
 
@@ -584,13 +588,19 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     {
         support::RunFrames(10);
         Caster()->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-        if (SpendsCastersHp.contains(c.Skill))
+        const bool spendsAtTheEnd = c.IsLegendary && SpendsCastersHpAtTheEnd.contains(c.Skill);
+        if (spendsAtTheEnd)
+            ASSERT_TRUE(Play(kind, [] { return Caster()->DamageCtrl->HP() == 1; }, 600));
+        if (SpendsCastersHp.contains(c.Skill) || spendsAtTheEnd)
             Caster()->DamageCtrl->FillHP();
     }
     else
     {
         ASSERT_TRUE(AwaitEffect(kind));
-        if (SpendsCastersHp.contains(c.Skill))
+        const bool spendsAtTheEnd = c.IsLegendary && SpendsCastersHpAtTheEnd.contains(c.Skill);
+        if (spendsAtTheEnd)
+            ASSERT_TRUE(Play(kind, [] { return Caster()->DamageCtrl->HP() == 1; }, 600));
+        if (SpendsCastersHp.contains(c.Skill) || spendsAtTheEnd)
             Caster()->DamageCtrl->FillHP();
         if (c.End == Ending::TARGET_DIES)
             EXPECT_TRUE(Await([] { return GameMain::Instance()->Enemies().size() == 1; }, 900));

@@ -8,6 +8,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/UnitUtil.h"
+#include "battle/player/act/skill/SkillFlowActs.h"
 #include "battle/player/tuning/PlayerAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/sequence/VfxSequence.h"
@@ -398,4 +399,41 @@ REFLECT(PlActSwordDancer, CharacterActBase);
 REFLECT(PlActMaximumBladeFork, CharacterActBase);
 REFLECT(PlActFinalAttackLoop1, CharacterActBase);
 REFLECT(PlActFinalAttackLoop2, CharacterActBase);
+/// Acid Down's cast: the spell's three motions, the pool poured during the last; the act ends with it.
+class PlActSkill1028Attack : public PlActSpellBase
+{
+public:
+    enum class RNO
+    {
+        INITIALIZE,
+        WAIT_FOR_MOTION1,
+        WAIT_FOR_MOTION2,
+        WAIT_TO_BE_KILLED,
+    };
+
+    void Init() override
+    {
+        PlActSpellBase::Init();
+        m_RNo = RNO::INITIALIZE;
+    }
+
+    void Move() override
+    {
+        PlActSpellBase::Move();
+        switch (BaseRno)
+        {
+        case BASE_RNO::INIT:
+        case BASE_RNO::MOVE_S: m_RNo = RNO::WAIT_FOR_MOTION1; break;
+        case BASE_RNO::MOVE_L: m_RNo = RNO::WAIT_FOR_MOTION2; break;
+        case BASE_RNO::MOVE_E:
+        case BASE_RNO::END: m_RNo = RNO::WAIT_TO_BE_KILLED; break;
+        }
+        if (IsMotionEnd)
+            EndAction();
+    }
+
+    RNO m_RNo = RNO::INITIALIZE;
+};
+
 REFLECT(PlActSkill1024Attack, CharacterActBase);
+REFLECT(PlActSkill1028Attack, PlActSpellBase);
