@@ -8,7 +8,8 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
-local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW = 2000, 2001, 2012, 2011
+local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW, COLD_RAIN = 2000, 2001, 2012, 2011, 2023
+local WATER = 2
 
 local function by_level(set_of)
     local levels = {}
@@ -133,6 +134,58 @@ skills.define {
                 motion = motion('throw', nil, { se = { acts.sound('se_swing_l', THROW_FRAME), acts.voice('pl_vo_atk_02', THROW_FRAME) } }),
                 TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK',
                 Shl = { acts.spawn(javelin, { Delay = THROW_FRAME, Joint = 'R_Weapon' }) }, Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Cold Rain: the knight hurls an ice lance ahead, and a rain of ice falls in front of it, one more row each wave, as far
+-- as the wall ahead allows. The more often one cast's drops strike the same enemy, the harder they strike: from the
+-- 21st hit the pool's first attack, from the 41st its second.
+local by_act = { CreateType = 'NEVER' }
+local RELEASE_FRAME = 16
+local function ice(rate, weight) return blow(COLD_RAIN, 'water', weight or 's', rate, { Blow = 0, NoSmash = true }) end
+local drop = shells.setup({
+    -- The rain staggers its drops by the time-out that it gives each; this state keeps it.
+    state('Wait') { acts.shell_act(nil, { Timeout = 0 }), to('Fall', 'IsTimeout') },
+    state('Fall') {
+        acts.shell_act('ShlActColdRainDrop', {
+            physics = { SpeedY = 0.12, Acceleration = 0.02 },
+            collision = { acts.strike(merge(ice(12), { AttackParamPool = { ice(18, 'm'), ice(26, 'm') } }), acts.sphere(0.55)) },
+            ActionVfx = { acts.vfx('efp_coldrain_01', 0, by_act) },
+        }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die { ActionVfx = { acts.burst('efp_coldrain_02') } },
+})
+local rain = shells.setup({
+    state('Rain') {
+        acts.shell_act('ShlActColdRainAttack', {
+            int0 = 5, int1 = 3, int2 = 6, float1 = 6, float2 = 6, float3 = 0.3, Timeout = 72,
+            Shl = { acts.spawn(drop, { CreateType = 'NEVER' }) },
+        }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+})
+local lance = shells.setup({
+    state('Throw') {
+        acts.shell_act('ShlActColdRainThrow', { ActionVfx = { acts.vfx('efp_coldrain_00', 0, by_act) }, float0 = RELEASE_FRAME, float1 = 0.6, Timeout = 40 }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
+skills.define {
+    id = COLD_RAIN, name = 'コールドレイン', description = '氷の槍を投げて、\n前方に氷の雨を降らせる。', emoji = '🌧️', element = WATER, mana = 3, power = 120, range = 10,
+    record = 'SkillParamColdRain',
+    effects = { 'efp_coldrain_00', 'efp_coldrain_01', 'efp_coldrain_02' },
+    flow = {
+        state('Start') {
+            act(nil, {
+                motion = motion('throw', nil, { se = { acts.sound('se_swing_l', RELEASE_FRAME), acts.voice('pl_vo_atk_02', RELEASE_FRAME) } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK',
+                Shl = { acts.spawn(lance), acts.spawn(rain, { Delay = RELEASE_FRAME + 4 }) }, Camera = { acts.camera('FocusAll') },
             }),
             to('End', 'IsMotionEnd'),
         },

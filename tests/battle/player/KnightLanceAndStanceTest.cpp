@@ -5,6 +5,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/player/skill/knight/SkillParamColdRain.h"
 #include "support/BattleFixture.h"
 
 namespace knight_lance_and_stance_test
@@ -145,4 +146,26 @@ TEST_P(JavelinTest, FallsOnThePointThatTheFlicksStrengthSets)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knight, JavelinTest, testing::Values(std::pair{90.0f, true}, std::pair{30.0f, false}));
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, ColdRainFallsAheadOfTheKnightAndCountsEachEnemysHits)
+{
+    ASSERT_TRUE(Choose(SkillInfo::COLD_RAIN,
+                       {.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {0, -7}}}}}}));
+    Flick();
+    support::RunFrames(130); // past the cut-in, into the rain
+    Photo("cold_rain");
+    ASSERT_TRUE(AwaitTurnChange());
+    const Shared<SkillParamColdRain> rain = Hero()->SkillParam[PlayerBase::SKILL1].As<SkillParamColdRain>();
+    ASSERT_TRUE(rain);
+    const auto countOf = [&](Ref<UnitBase> unit) {
+        const auto found = std::ranges::find(rain->hitDataList, unit, &SkillParamColdRain::HitData::Unit);
+        return found == rain->hitDataList.end() ? 0 : found->HitCount;
+    };
+    EXPECT_GT(countOf(Enemy(0)), 1) << "several drops strike the enemy ahead";
+    EXPECT_EQ(Loss(Enemy(1)), 0) << "nothing falls behind the knight";
+    EXPECT_EQ(countOf(Enemy(1)), 0);
+}
 } // namespace knight_lance_and_stance_test
