@@ -66,6 +66,7 @@ effects.define {
     lunaticaura_00 = { k.ring(t.rage, 4), k.aura(t.rage, 1.4) },
     -- The javelin that falls onto the aimed point; its impacts are the archer's bursts below.
     javelinthrow_02 = { k.model(props.javelin(), 1.4), k.trail(t.steel, 0.5) },
+    deaddive_00 = { k.ring(t.steel, 1.8), k.dust(1.3) },
     -- Cold Rain: the ice lance thrown ahead, each falling drop and its splash.
     coldrain_00 = { k.model(props.javelin(), 1.2), k.trail(t.ice, 0.8) },
     coldrain_01 = following { k.crystals(t.ice.color, 0.6, 1), k.trail(t.ice, 0.4) }, coldrain_02 = k.hit(t.ice, 0.9),

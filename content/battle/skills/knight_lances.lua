@@ -8,7 +8,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
-local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW, COLD_RAIN = 2000, 2001, 2012, 2011, 2023
+local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW, COLD_RAIN, DEADLY_DIVE = 2000, 2001, 2012, 2011, 2023, 2005
 local WATER = 2
 
 local function by_level(set_of)
@@ -188,6 +188,27 @@ skills.define {
                 Shl = { acts.spawn(lance), acts.spawn(rain, { Delay = RELEASE_FRAME + 4 }) }, Camera = { acts.camera('FocusAll') },
             }),
             to('End', 'IsMotionEnd'),
+        },
+    },
+}
+
+-- Dead Dive: the knight leaps onto the point that its flick picks (a tall enemy on its line, or with aim assist the
+-- enemy in a narrow cone ahead) and drives its lance down where it lands, stopping at the first blow.
+skills.define {
+    id = DEADLY_DIVE, name = 'デッドダイブ', description = '高く跳び上がり、\n狙った敵めがけて槍ごと突き落ちる。', emoji = '🦅', mana = 2, power = 230, range = 8,
+    effects = { 'efp_deaddive_00' },
+    flow = {
+        state('Start') {
+            act('PlActDeadDive', {
+                motions = {
+                    motion('dead_dive', { acts.strike(blow(DEADLY_DIVE, 'pierce', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(1.3, 0.5), 40, 54) }, {
+                        vfx = { acts.vfx('efp_lnc01_01', 8), acts.burst('efp_deaddive_00', 48) }, se = { acts.sound('se_swing_l', 10), acts.sound('hit_pierce_l', 48) },
+                    }),
+                    motion('fw'),
+                },
+                physics = { SpeedXZ = 0, Friction = 0.05 }, Timeout = 70, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
         },
     },
 }

@@ -48,6 +48,7 @@ for name, long_motion in pairs {
 -- until frame 40, Lunatic Thrust raises its aura at frame 24.
 for name, long_motion in pairs {
     fang_spin = { like = 'spin', frames = 48 }, lunatic_thrust = { like = 'thrust', frames = 44 },
+    dead_dive = { like = 'jump', frames = 60 }, -- Dead Dive leaps from frame 10 to 50 and strikes until 54.
 } do melee.motions[name] = long_motion end
 
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.

@@ -169,3 +169,36 @@ TEST_F(KnightLanceAndStanceTest, ColdRainFallsAheadOfTheKnightAndCountsEachEnemy
     EXPECT_EQ(countOf(Enemy(1)), 0);
 }
 } // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+/// Where the enemy stands, and whether the knight's leap ends on it.
+struct Dive
+{
+    Vec2 EnemyAt;
+    bool IsStruck = false;
+};
+
+class DeadDiveTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<Dive>
+{
+};
+
+TEST_P(DeadDiveTest, LeapsShortOfTheFlickPointUnlessItsBlowLandsFirst)
+{
+    constexpr float Start = -4;
+    const Dive dive = GetParam();
+    ASSERT_TRUE(Choose(SkillInfo::DEADLY_DIVE,
+                       {.Party = {{.At = {0, Start}}}, .Stages = {{.Enemies = {{.At = dive.EnemyAt}}}}}));
+    Flick();
+    support::RunFrames(60);
+    Photo(engine::Format("dead_dive{}", dive.IsStruck));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Loss(Enemy()) > 0, dive.IsStruck);
+    if (dive.IsStruck)
+        EXPECT_LT(Hero()->Position.z, dive.EnemyAt.y);
+    else // the flick's strength sets a reach from 2.5 to 8, and the leap lands 1.3 short of it
+        EXPECT_NEAR(Hero()->Position.z, Start + engine::Lerp(2.5f, 8.0f, Hero()->FlickLevel) - 1.3f, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, DeadDiveTest, testing::Values(Dive{{6, 0}, false}, Dive{{0, 2.5f}, true}));
+} // namespace knight_lance_and_stance_test
