@@ -67,6 +67,8 @@ effects.define {
     -- The javelin that falls onto the aimed point; its impacts are the archer's bursts below.
     javelinthrow_02 = { k.model(props.javelin(), 1.4), k.trail(t.steel, 0.5) },
     deaddive_00 = { k.ring(t.steel, 1.8), k.dust(1.3) },
+    -- Giga Spiral's spiral reaches ten ahead at scale 1, and is stretched to the arena by its act.
+    gigaspiral_03 = following(k.with({ at = { 0, 0.7, 5 } }, { k.beam(t.wind, 10, 1.6), k.whirlwind(t.wind, 1.2) })),
     -- Cold Rain: the ice lance thrown ahead, each falling drop and its splash.
     coldrain_00 = { k.model(props.javelin(), 1.2), k.trail(t.ice, 0.8) },
     coldrain_01 = following { k.crystals(t.ice.color, 0.6, 1), k.trail(t.ice, 0.4) }, coldrain_02 = k.hit(t.ice, 0.9),

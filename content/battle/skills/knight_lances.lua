@@ -9,6 +9,7 @@ local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
 local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW, COLD_RAIN, DEADLY_DIVE = 2000, 2001, 2012, 2011, 2023, 2005
+local GIGA_SPIRAL = 2017
 local WATER = 2
 
 local function by_level(set_of)
@@ -209,6 +210,37 @@ skills.define {
                 physics = { SpeedXZ = 0, Friction = 0.05 }, Timeout = 70, TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
             }),
             to('End', 'IsActionEnd'),
+        },
+    },
+}
+
+-- Giga Spiral: a drilling charge that sticks to a wall it meets head-on, slows there and strikes harder; then the lance
+-- spins a spiral straight ahead, across the arena, that draws every enemy in front onto its line.
+local drill = blow(GIGA_SPIRAL, 'pierce', 'm', 40, { AttackParamPool = { blow(GIGA_SPIRAL, 'pierce', 'l', 70) } })
+local drill_reach = acts.strike(drill, acts.capsule(0.8, 0.2, 1.6))
+local SPIRAL_REACH = 10
+local function spiral_tick(first) return acts.strike(jab(GIGA_SPIRAL, 'pierce', 20, { Orientation = 'WIDE' }), acts.capsule(1.2, 0.5, SPIRAL_REACH), first, first + 4) end
+skills.define {
+    id = GIGA_SPIRAL, name = 'ギガスパイラル', description = '槍を回して突き進み、\n前方の敵を渦に巻きこんで貫く。', emoji = '🌪️', mana = 3, power = 200, range = 10,
+    effects = { 'efp_lnc01_01', 'efp_gigaspiral_03' },
+    flow = {
+        state('Start') {
+            act('PlActSkill2017Attack', {
+                motions = { motion('dash_s', { drill_reach }, { vfx = { acts.vfx('efp_lnc01_01') } }), motion('dash_l', { drill_reach }) },
+                physics = { SpeedXZ = 0.4, Friction = 0.003, Reflection = 1 }, Timeout = 36, float0 = 1.2, float1 = 45, float2 = 0.2, bool0 = true,
+                TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Spiral', 'IsTimeout'),
+        },
+        state('Spiral') {
+            act('PlActSkill2017SpiralLoop', {
+                motion = motion('giga_spiral', { spiral_tick(10), spiral_tick(26), spiral_tick(42) }, {
+                    vfx = { acts.vfx('efp_gigaspiral_03', 4) }, se = { acts.sound('se_swing_l', 10), acts.sound('se_swing_l', 26), acts.sound('se_swing_l', 42) },
+                }),
+                physics = { SpeedXZ = 0, Friction = 0.05 }, float0 = 0.15, float1 = 1, float2 = 6, Timeout = 60, ActionType = 'ATTACK',
+                Camera = { acts.camera('FocusAll') },
+            }),
+            to('End', 'IsTimeout'),
         },
     },
 }

@@ -6,6 +6,7 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/player/skill/knight/SkillParamColdRain.h"
+#include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
 namespace knight_lance_and_stance_test
@@ -201,4 +202,22 @@ TEST_P(DeadDiveTest, LeapsShortOfTheFlickPointUnlessItsBlowLandsFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knight, DeadDiveTest, testing::Values(Dive{{6, 0}, false}, Dive{{0, 2.5f}, true}));
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, GigaSpiralDrawsOnlyTheEnemiesAheadOntoItsLine)
+{
+    ASSERT_TRUE(Choose(SkillInfo::GIGA_SPIRAL,
+                       {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {3, 6}}, {.At = {-3, -6}}}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->SubFsm[PlayerBase::SKILL1]->CurrentState().Name == "Spiral"; }, 900));
+    const float aheadBefore = std::abs(Enemy(0)->Position.x - Hero()->Position.x);
+    const Vec3 behindBefore = Enemy(1)->Position;
+    support::RunFrames(40);
+    Photo("giga_spiral");
+    EXPECT_LT(std::abs(Enemy(0)->Position.x - Hero()->Position.x), aheadBefore - 1) << "drawn toward the line";
+    EXPECT_EQ(Enemy(1)->Position, behindBefore) << "behind the knight";
+    ASSERT_TRUE(AwaitTurnChange());
+}
 } // namespace knight_lance_and_stance_test
