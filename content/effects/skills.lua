@@ -69,6 +69,9 @@ effects.define {
     deaddive_00 = { k.ring(t.steel, 1.8), k.dust(1.3) },
     -- Giga Spiral's spiral reaches ten ahead at scale 1, and is stretched to the arena by its act.
     gigaspiral_03 = following(k.with({ at = { 0, 0.7, 5 } }, { k.beam(t.wind, 10, 1.6), k.whirlwind(t.wind, 1.2) })),
+    -- Shining Stage: the stage, as wide as it reaches, and the knight's finishing pose on it.
+    shiningstage_00 = following { k.magic_circle(t.light, 5.1), k.orbit('Note', t.love.color, 8, 4.6, 0.5, 0.4) },
+    shiningstage_03 = { k.burst(t.light, 1.4), k.ring(t.love, 2.2) },
     -- Cold Rain: the ice lance thrown ahead, each falling drop and its splash.
     coldrain_00 = { k.model(props.javelin(), 1.2), k.trail(t.ice, 0.8) },
     coldrain_01 = following { k.crystals(t.ice.color, 0.6, 1), k.trail(t.ice, 0.4) }, coldrain_02 = k.hit(t.ice, 0.9),

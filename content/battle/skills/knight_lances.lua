@@ -9,7 +9,7 @@ local state, to, act = flow.state, flow.to, acts.act
 local blow, jab, motion = melee.blow, melee.jab, melee.motion
 
 local SLASTER, SPINNING_FANG, LUNATIC_THRUST, JAVELIN_THROW, COLD_RAIN, DEADLY_DIVE = 2000, 2001, 2012, 2011, 2023, 2005
-local GIGA_SPIRAL = 2017
+local GIGA_SPIRAL, SHINING_STAGE = 2017, 2016
 local WATER = 2
 
 local function by_level(set_of)
@@ -241,6 +241,38 @@ skills.define {
                 Camera = { acts.camera('FocusAll') },
             }),
             to('End', 'IsTimeout'),
+        },
+    },
+}
+
+-- Shining Stage: the knight sets a stage along its flick (on the enemy it aims at, with flick assist) and slides onto it
+-- in thirty frames with a flourish; every enemy on the stage is struck critically until the knight's next turn.
+local stage = shells.setup({
+    state('Wait') {
+        acts.shell_act('ShlActShiningStageWait', { Busy = false, Timeout = 0, ActionVfx = { acts.vfx('efp_shiningstage_00') } }),
+        to('Die', 'IsActionEnd'),
+    },
+    shells.die { Busy = false },
+}, { ClassName = 'ShlShiningStage' })
+local flourish = acts.strike(blow(SHINING_STAGE, 'slash', 'm', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(1.3))
+skills.define {
+    id = SHINING_STAGE, name = 'シャイニングステージ', description = '光の舞台を出して飛び乗り、\n舞台の上の敵への攻撃を必ずクリティカルにする。', emoji = '🌟', element = 4, mana = 3, power = 140, range = 8,
+    adjust = obj('ShiningStageAdjustParam') { Distance = 7 },
+    effects = { 'efp_shiningstage_00', 'efp_shiningstage_03', 'efp_shiningstage_04' },
+    flow = {
+        state('Start') {
+            act('PlActShiningStageShl', {
+                motion = motion('raise', nil, { se = { acts.sound('se_cast', 2), acts.sound('se_buff', 12) } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Shl = { acts.spawn(stage) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Dash', 'IsActionEnd'),
+        },
+        state('Dash') {
+            act('PlActShiningStageMove', {
+                motions = { motion('dash_s', { flourish }), motion('dash_l', { flourish }), motion('stage_pose', nil, { se = { acts.voice('pl_vo_atk_02', 2) } }) },
+                TurnTo = 'INPUT_DIR', ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsActionEnd'),
         },
     },
 }

@@ -221,3 +221,22 @@ TEST_F(KnightLanceAndStanceTest, GigaSpiralDrawsOnlyTheEnemiesAheadOntoItsLine)
     ASSERT_TRUE(AwaitTurnChange());
 }
 } // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, ShiningStageMarksTheEnemiesOnItUntilTheKnightsNextTurn)
+{
+    ASSERT_TRUE(Choose(SkillInfo::SHINING_STAGE, {.Party = {{.At = {0, -5}}, {.At = {4, -6}}},
+                                                  .Stages = {{.Enemies = {{.At = {3.5f, 0}}, {.At = {-6, 7}}}}}}));
+    Flick();
+    support::RunFrames(110);
+    Photo("shining_stage");
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Enemy(0)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "on the stage";
+    EXPECT_FALSE(Enemy(1)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "off the stage";
+    ASSERT_TRUE(PlayTurn({-0.5f, 1}));
+    ASSERT_TRUE(Await([] { return GameMain::Instance()->ActivePlayer() == Hero(0); }));
+    support::RunFrames(2);
+    EXPECT_FALSE(Enemy(0)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "the stage has closed";
+}
+} // namespace knight_lance_and_stance_test

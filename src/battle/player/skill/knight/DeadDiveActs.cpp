@@ -92,7 +92,7 @@ public:
 
     /// The nearest enemy on the flick's line whose head is at least `height` up, within `maxDist`; a later one at the
     /// same distance wins.
-    Ref<UnitBase> FindTallEnemy(float height, float width, float maxDist) const
+    Ref<UnitBase> FindTallEnemy(float _height, float _width, float _maxDist) const
     {
         const PlayerBase& player = *Player();
         Ref<UnitBase> best;
@@ -104,10 +104,10 @@ public:
             const Vec3 d = enemy->Position - player.Position;
             const float distance = d.Length();
             if (engine::Angle(player.FlickDir, d) > dead_dive_acts::TallConeDegrees || distance > bestDistance ||
-                distance > maxDist || engine::Cross(d, player.FlickDir).Length() / 2 >= width)
+                distance > _maxDist || engine::Cross(d, player.FlickDir).Length() / 2 >= _width)
                 continue;
             const Ref<engine::Node> head = enemy->FindTransform("Head");
-            if (!head || head->Position().y < height)
+            if (!head || head->Position().y < _height)
                 continue;
             best = enemy;
             bestDistance = distance;
@@ -115,9 +115,9 @@ public:
         return best;
     }
 
-    /// The targetable enemy closest to the flick's direction within `maxAng` degrees, strictly between the two
+    /// The targetable enemy closest to the flick's direction within `_maxAng` degrees, strictly between the two
     /// distances; the earlier one on a tie.
-    Ref<UnitBase> FindEnemy(float maxAng, float minDist, float maxDist) const
+    Ref<UnitBase> FindEnemy(float _maxAng, float _minDist, float _maxDist) const
     {
         const PlayerBase& player = *Player();
         Ref<UnitBase> best;
@@ -128,7 +128,7 @@ public:
                 continue;
             const float angle = engine::Angle(player.FlickDir, enemy->Position - player.Position);
             const float distance = DistanceTo(enemy);
-            if (angle > maxAng || distance <= minDist || distance >= maxDist || (best && angle >= bestAngle))
+            if (angle > _maxAng || distance <= _minDist || distance >= _maxDist || (best && angle >= bestAngle))
                 continue;
             best = enemy;
             bestAngle = angle;
