@@ -55,6 +55,8 @@ effects.define {
     cutcircletree_00 = following(k.magic_circle(t.wood, 1)), cutcirclelight_00 = following(k.magic_circle(t.light, 1)),
     dandelion_00 = following { k.barrier(t.plain, 0.45), k.orbit('Leaf', t.wood.color, 6, 0.8, 0.35, 0.5) },
     dandelion_04 = following { k.pool(t.plain, 1.6), k.orbit('Sparkle', t.plain.hot, 8, 1.5, 0.3, 0.8) },
+    -- Gisei's ring is one unit wide and scaled by its reach.
+    recoverrange_00 = following { k.magic_circle(t.love, 1), k.orbit('Heart', t.love.color, 5, 0.9, 0.35, 0.5) },
     -- The stances: an aura around the knight while it holds them.
     kourinnojin_00 = following { k.magic_circle(t.light, 1.6), k.orbit('Shield', t.light.color, 4, 1.2, 0.5, 0.8) },
     masyounojin_00 = following { k.magic_circle(t.mana, 1.6), k.orbit('Star', t.mana.hot, 5, 1.2, 0.5, 0.9) },

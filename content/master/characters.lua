@@ -165,7 +165,7 @@ local later_skills = {
 -- Skills that came to a job after its later characters had joined: those characters keep what they hold, and these go
 -- to the characters who join after them, in order.
 local newer_skills = {
-    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016 },
+    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016, 2003 },
 }
 local function is_listed(lists, job, id)
     for _, listed in ipairs(lists[job] or {}) do if id // 10 == listed then return true end end
