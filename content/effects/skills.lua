@@ -67,6 +67,8 @@ effects.define {
     cutcircletree_00 = following(k.magic_circle(t.wood, 1)), cutcirclelight_00 = following(k.magic_circle(t.light, 1)),
     dandelion_00 = following { k.barrier(t.plain, 0.45), k.orbit('Leaf', t.wood.color, 6, 0.8, 0.35, 0.5) },
     dandelion_04 = following { k.pool(t.plain, 1.6), k.orbit('Sparkle', t.plain.hot, 8, 1.5, 0.3, 0.8) },
+    -- Gisei's ring is one unit wide and scaled by its reach.
+    recoverrange_00 = following { k.magic_circle(t.love, 1), k.orbit('Heart', t.love.color, 5, 0.9, 0.35, 0.5) },
     -- The stances: an aura around the knight while it holds them.
     kourinnojin_00 = following { k.magic_circle(t.light, 1.6), k.orbit('Shield', t.light.color, 4, 1.2, 0.5, 0.8) },
     masyounojin_00 = following { k.magic_circle(t.mana, 1.6), k.orbit('Star', t.mana.hot, 5, 1.2, 0.5, 0.9) },
@@ -78,6 +80,15 @@ effects.define {
     lunaticaura_00 = { k.ring(t.rage, 4), k.aura(t.rage, 1.4) },
     -- The javelin that falls onto the aimed point; its impacts are the archer's bursts below.
     javelinthrow_02 = { k.model(props.javelin(), 1.4), k.trail(t.steel, 0.5) },
+    deaddive_00 = { k.ring(t.steel, 1.8), k.dust(1.3) },
+    -- Giga Spiral's spiral reaches ten ahead at scale 1, and is stretched to the arena by its act.
+    gigaspiral_03 = following(k.with({ at = { 0, 0.7, 5 } }, { k.beam(t.wind, 10, 1.6), k.whirlwind(t.wind, 1.2) })),
+    -- Shining Stage: the stage, as wide as it reaches, and the knight's finishing pose on it.
+    shiningstage_00 = following { k.magic_circle(t.light, 5.1), k.orbit('Note', t.love.color, 8, 4.6, 0.5, 0.4) },
+    shiningstage_03 = { k.burst(t.light, 1.4), k.ring(t.love, 2.2) },
+    -- Cold Rain: the ice lance thrown ahead, each falling drop and its splash.
+    coldrain_00 = { k.model(props.javelin(), 1.2), k.trail(t.ice, 0.8) },
+    coldrain_01 = following { k.crystals(t.ice.color, 0.6, 1), k.trail(t.ice, 0.4) }, coldrain_02 = k.hit(t.ice, 0.9),
 
     -- Warrior
     berserker_00 = following(k.aura(t.rage, 0.9, 8)), berserker_01 = following(k.aura(t.rage, 1.1)), berserker_02 = following(k.aura(t.rage, 1.35, 24)),

@@ -91,3 +91,31 @@ skills.define {
         triggers = { 'IsFootworkEnd' },
     },
 }
+
+-- Gisei: the knight plants its lance, and for two of its turns takes upon itself the blows that land on the allies
+-- within its ring, less the part that it cuts, sharing them with any other sacrifice near the ally. It reels under each.
+local GISEI = 2003
+local sacrifice = shells.setup({
+    state('Idle') { acts.shell_act(nil, { Busy = false }) },
+    ints = { 'SkillPhase' },
+}, { ClassName = 'ShlSkillCtrlGisei' })
+local hold = motion('fw', nil, { keep = true })
+skills.define {
+    id = GISEI, name = '犠牲', description = '2ターンのあいだ、\n近くの仲間が受けるダメージを代わりに受ける。', emoji = '🫂', mana = 2, power = 0, range = 30,
+    adjust = obj('GiseiAdjustParam') { Radius = 4, DamageCutRate = 70, Turn = 2 },
+    effects = { 'efp_recoverrange_00', 'efp_mce01_26' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE', AIAction = 'AIActGisei' },
+    flow = {
+        state('Start') {
+            act(nil, {
+                motion = motion('raise', nil, { vfx = { acts.burst('efp_blast_light', 6) }, se = { acts.sound('se_cast', 2), acts.sound('se_buff', 10) } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusUnit') },
+            }),
+            to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act('PlActSubFsmContinue', { motion = hold, Shl = { acts.spawn(sacrifice) } }), to('Shrink', 'ToHit') },
+        state('Shrink') { act('PlActGiseiShrink', { motion = motion('dm_f'), Busy = false }), to('Hold', 'IsMotionEnd') },
+        state('Hold') { act(nil, { motion = hold, Busy = false }), to('Shrink', 'ToHit') },
+        triggers = { 'ToHit' },
+    },
+}

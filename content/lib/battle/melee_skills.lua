@@ -52,6 +52,9 @@ for name, long_motion in pairs {
 -- until frame 40, Lunatic Thrust raises its aura at frame 24.
 for name, long_motion in pairs {
     fang_spin = { like = 'spin', frames = 48 }, lunatic_thrust = { like = 'thrust', frames = 44 },
+    dead_dive = { like = 'jump', frames = 60 }, -- Dead Dive leaps from frame 10 to 50 and strikes until 54.
+    giga_spiral = { like = 'spin', frames = 64 }, -- Giga Spiral's spiral strikes until frame 46 and holds until 60.
+    stage_pose = { like = 'pose', frames = 40 }, -- Shining Stage's finishing pose, which its slide waits out.
 } do melee.motions[name] = long_motion end
 
 -- A blow of a skill; `rate` is its share of the skill's power, in per cent.

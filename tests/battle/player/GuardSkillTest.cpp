@@ -162,4 +162,19 @@ TEST_F(GuardSkillTest, AutoBattleRaisesAGuardOnlyWhileNoneOfItStands)
         EXPECT_EQ(whileUp, 0);
     }
 }
+
+TEST_F(GuardSkillTest, GiseiTakesTheBlowOnANearAllyAndCutsIt)
+{
+    // The sacrifice cuts 70 per cent and reaches 4: the near ally takes nothing of a blow of 100, the knight 30.
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = {0, -5}, .Skills = {SkillInfo::GISEI * 10 + 1}},
+                                 {.At = {2, -5}},
+                                 {.At = {-6, -5}}},
+                       .Stages = {{.Enemies = {{.At = {0, 6}, .FirstWait = 9}}}}}));
+    ASSERT_TRUE(CastNorth(Hero(0)));
+    const int64_t knightHp = Hero(0)->DamageCtrl->HP();
+    EXPECT_EQ(BlowOn(Hero(1), ElementID::ELEMENT::FIRE).Damage, 0);
+    EXPECT_EQ(Hero(0)->DamageCtrl->HP(), knightHp - 30);
+    EXPECT_EQ(BlowOn(Hero(2), ElementID::ELEMENT::FIRE).Damage, 100) << "out of the ring's reach";
+    EXPECT_EQ(BlowOn(Hero(0), ElementID::ELEMENT::FIRE).Damage, 100) << "nobody takes the knight's own blows";
+}
 } // namespace guard_skill_test

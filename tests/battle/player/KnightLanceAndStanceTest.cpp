@@ -5,6 +5,8 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/player/skill/knight/SkillParamColdRain.h"
+#include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
 namespace knight_lance_and_stance_test
@@ -145,4 +147,96 @@ TEST_P(JavelinTest, FallsOnThePointThatTheFlicksStrengthSets)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knight, JavelinTest, testing::Values(std::pair{90.0f, true}, std::pair{30.0f, false}));
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, ColdRainFallsAheadOfTheKnightAndCountsEachEnemysHits)
+{
+    ASSERT_TRUE(Choose(SkillInfo::COLD_RAIN,
+                       {.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.At = {0, 1}}, {.At = {0, -7}}}}}}));
+    Flick();
+    support::RunFrames(130); // past the cut-in, into the rain
+    Photo("cold_rain");
+    ASSERT_TRUE(AwaitTurnChange());
+    const Shared<SkillParamColdRain> rain = Hero()->SkillParam[PlayerBase::SKILL1].As<SkillParamColdRain>();
+    ASSERT_TRUE(rain);
+    const auto countOf = [&](Ref<UnitBase> unit) {
+        const auto found = std::ranges::find(rain->hitDataList, unit, &SkillParamColdRain::HitData::Unit);
+        return found == rain->hitDataList.end() ? 0 : found->HitCount;
+    };
+    EXPECT_GT(countOf(Enemy(0)), 1) << "several drops strike the enemy ahead";
+    EXPECT_EQ(Loss(Enemy(1)), 0) << "nothing falls behind the knight";
+    EXPECT_EQ(countOf(Enemy(1)), 0);
+}
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+/// Where the enemy stands, and whether the knight's leap ends on it.
+struct Dive
+{
+    Vec2 EnemyAt;
+    bool IsStruck = false;
+};
+
+class DeadDiveTest : public KnightLanceAndStanceTest, public testing::WithParamInterface<Dive>
+{
+};
+
+TEST_P(DeadDiveTest, LeapsShortOfTheFlickPointUnlessItsBlowLandsFirst)
+{
+    constexpr float Start = -4;
+    const Dive dive = GetParam();
+    ASSERT_TRUE(Choose(SkillInfo::DEADLY_DIVE,
+                       {.Party = {{.At = {0, Start}}}, .Stages = {{.Enemies = {{.At = dive.EnemyAt}}}}}));
+    Flick();
+    support::RunFrames(60);
+    Photo(engine::Format("dead_dive{}", dive.IsStruck));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Loss(Enemy()) > 0, dive.IsStruck);
+    if (dive.IsStruck)
+        EXPECT_LT(Hero()->Position.z, dive.EnemyAt.y);
+    else // the flick's strength sets a reach from 2.5 to 8, and the leap lands 1.3 short of it
+        EXPECT_NEAR(Hero()->Position.z, Start + engine::Lerp(2.5f, 8.0f, Hero()->FlickLevel) - 1.3f, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight, DeadDiveTest, testing::Values(Dive{{6, 0}, false}, Dive{{0, 2.5f}, true}));
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, GigaSpiralDrawsOnlyTheEnemiesAheadOntoItsLine)
+{
+    ASSERT_TRUE(Choose(SkillInfo::GIGA_SPIRAL,
+                       {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {3, 6}}, {.At = {-3, -6}}}}}}));
+    Flick();
+    ASSERT_TRUE(Await([] { return Hero()->SubFsm[PlayerBase::SKILL1]->CurrentState().Name == "Spiral"; }, 900));
+    const float aheadBefore = std::abs(Enemy(0)->Position.x - Hero()->Position.x);
+    const Vec3 behindBefore = Enemy(1)->Position;
+    support::RunFrames(40);
+    Photo("giga_spiral");
+    EXPECT_LT(std::abs(Enemy(0)->Position.x - Hero()->Position.x), aheadBefore - 1) << "drawn toward the line";
+    EXPECT_EQ(Enemy(1)->Position, behindBefore) << "behind the knight";
+    ASSERT_TRUE(AwaitTurnChange());
+}
+} // namespace knight_lance_and_stance_test
+
+namespace knight_lance_and_stance_test
+{
+TEST_F(KnightLanceAndStanceTest, ShiningStageMarksTheEnemiesOnItUntilTheKnightsNextTurn)
+{
+    ASSERT_TRUE(Choose(SkillInfo::SHINING_STAGE, {.Party = {{.At = {0, -5}}, {.At = {4, -6}}},
+                                                  .Stages = {{.Enemies = {{.At = {3.5f, 0}}, {.At = {-6, 7}}}}}}));
+    Flick();
+    support::RunFrames(110);
+    Photo("shining_stage");
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Enemy(0)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "on the stage";
+    EXPECT_FALSE(Enemy(1)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "off the stage";
+    ASSERT_TRUE(PlayTurn({-0.5f, 1}));
+    ASSERT_TRUE(Await([] { return GameMain::Instance()->ActivePlayer() == Hero(0); }));
+    support::RunFrames(2);
+    EXPECT_FALSE(Enemy(0)->BuffParam->IsBuff(ID::SHINING_STAGE_CRITICAL)) << "the stage has closed";
+}
 } // namespace knight_lance_and_stance_test

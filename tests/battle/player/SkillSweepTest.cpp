@@ -463,7 +463,7 @@ protected:
                 kind,
                 [&] {
                     return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())) ||
-                           IsBlowOnCasterCut();
+                           IsBlowOnCasterCut() || IsAllyGuarded();
                 },
                 900);
         }
@@ -522,6 +522,17 @@ protected:
         damage.EveryDamage = keptDamage;
         caster->InstantFlag = flags;
         return isCut;
+    }
+
+    /// Whether a controller of the caster's skill stands guard over the blows that land on an ally, as a sacrifice
+    /// does, which takes them upon the caster instead of cutting them.
+    static bool IsAllyGuarded()
+    {
+        const Ref<ShlSkillCtrl> controller = Caster()->ShlSkillCtrlList[PlayerBase::SKILL1];
+        if (!controller || controller->IsDead || Side(GetParam().ByRival).size() < 2)
+            return false;
+        const HitHandlerList handlers = Ally()->CollisionManager->OnPreDamage.Snapshot();
+        return std::ranges::any_of(handlers, [&](const auto& handler) { return handler.Owner() == controller; });
     }
 
     /// Whether a controller still holds the skill over the caster's turns.

@@ -90,6 +90,19 @@ void VfxObject::SetTransform(Vec3 position, Quat rotation, Vec3 scale)
         ForEachPart([&](VfxSubSystem& part) { part.SetTransform(position, rotation, scale); });
 }
 
+void VfxObject::SetPose(Vec3 position, Quat rotation, Vec3 scale)
+{
+    if (Version == VfxVersion::V1)
+    {
+        SetTransform(position, rotation, scale);
+        return;
+    }
+    const Ref<engine::Node> node = GetNode();
+    node->SetPosition(position);
+    node->SetRotation(rotation);
+    node->SetLocalScale(scale);
+}
+
 void VfxObject::SetAttachTarget(Ref<engine::Node> target)
 {
     if (!target)

@@ -60,6 +60,8 @@ public:
     void SetParameter(Ref<DeltaTimeCtrl> timeControl);
     /// Places the parts of a V1 effect.
     void SetTransform(Vec3 position, Quat rotation, Vec3 scale);
+    /// Places a free-standing effect of either version, for code that moves it every frame.
+    void SetPose(Vec3 position, Quat rotation, Vec3 scale);
     /// Gives the parts something to follow. The effect stops when that is destroyed.
     void SetAttachTarget(Ref<engine::Node> target);
     /// Makes the whole effect follow a node, at the three offsets.

@@ -1,5 +1,6 @@
 // The javelin's flight: aimed and raised above the caster, dropped along a straight line, and its impact.
 
+#include "battle/character/DeltaTimeCtrl.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/UnitUtil.h"
@@ -25,7 +26,7 @@ void PlaceVfx(ShlJavelinThrow& javelin, float ahead)
     const Vec3 dir = javelin.Dir;
     const Quat rotation = Quat::LookRotation(Vec3(dir.x, dir.y, 2 * dir.z).Normalized(), Vec3::Up);
     const Vec3 position = UnitUtil::ToDispPosition(javelin.Position + dir.Normalized() * ahead);
-    javelin.JavelinVfx->SetTransform(position, rotation, Vec3::One * javelin.VfxScale);
+    javelin.JavelinVfx->SetPose(position, rotation, Vec3::One * javelin.VfxScale);
 }
 } // namespace javelin_throw_acts
 
@@ -51,7 +52,8 @@ public:
         Dir = Vec3(target.x - JavelinShl->Position.x, -ThrowHeight, target.z - JavelinShl->Position.z);
         JavelinShl->Rotation = Quat::LookRotation(Dir.Normalized(), Vec3::Up);
         JavelinShl->Dir = Dir;
-        JavelinShl->JavelinVfx = VfxSystem::Instance()->Play("efp_javelinthrow_02", JavelinShl->Position);
+        JavelinShl->JavelinVfx = VfxSystem::Instance()->Play("efp_javelinthrow_02", JavelinShl->Position,
+                                                             Quat::Identity, Vec3::One, JavelinShl->DeltaTimeCtrl);
     }
 
     void Move() override

@@ -43,3 +43,13 @@ public:
 
     const Param* ForLevel(int level) const;
 };
+
+/// How far the sacrifice reaches, how much of the damage it takes over its sharers do not feel, and for how many of
+/// its owner's turns it lasts.
+class GiseiAdjustParam : public SkillAdjustParam
+{
+public:
+    float Radius = 0;
+    float DamageCutRate = 0; ///< In per cent.
+    int Turn = 0;
+};

@@ -308,7 +308,7 @@ public:
         if (!efcPl)
             efcPl = VfxSystem::Instance()->Play("efp_fangdrain_00", player->DispPosition, player->DispRotation,
                                                 Vec3::One, player->DeltaTimeCtrl);
-        efcPl->SetTransform(player->DispPosition, player->DispRotation, Vec3::One);
+        efcPl->SetPose(player->DispPosition, player->DispRotation, Vec3::One);
         if (other.Unit && std::ranges::count(hitList, other.Unit) == 0)
         {
             hitList.push_back(other.Unit);
