@@ -132,6 +132,10 @@ effects.define {
     -- Perfect Service: the dish on the monk's hand, the trail of its dash, and the three servings.
     perfectservice_00 = following(k.model(props.dish_feast(), 0.45)), perfectservice_01 = following(k.trail(t.love, 1.2)),
     perfectservice_02 = k.burst(t.water, 1.2), perfectservice_03 = k.burst(t.rage, 1.2), perfectservice_04 = k.burst(t.steel, 1.2),
+    -- Rescue Anchor: the rope, one unit long along +Z and stretched by its shell, the rope that winds back, the
+    -- anchor itself and the aura of the monk's heal.
+    rescueanchor_00 = k.with({ at = { 0, 0, 0.5 } }, k.beam(t.earth, 1, 0.08)), rescueanchor_01 = k.with({ at = { 0, 0, 0.5 } }, k.beam(t.light, 1, 0.06)),
+    rescueanchor_02 = following(k.model(props.anchor(), 1)), rescueanchor_04 = following { k.aura(t.heal, 2.4), k.orbit('Plus', t.heal.hot, 4, 2.2, 0.8, 2) },
 
     -- Archer
     bow01_23 = following(k.trail(t.wind, 1.4)), bow01_24 = following(k.trail(t.fire, 0.7)),

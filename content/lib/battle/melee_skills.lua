@@ -33,6 +33,8 @@ melee.motions = {
     -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
     sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
     eye_throw = { like = 'throw', frames = 44 }, -- Miracle Shoot lets go of its eye at frame 22.
+    -- The monk's anchor has missed once its throw passes frame 45; the haul pulls for up to 120 frames.
+    anchor_throw = { like = 'throw', frames = 56 }, anchor_haul = { like = 'shoot', frames = 130 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

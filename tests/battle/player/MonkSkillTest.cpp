@@ -167,4 +167,34 @@ TEST_F(MonkSkillTest, JudgementHoldsTheEnemiesInItsReachAndStrikesThemAgainInALa
     EXPECT_EQ(Hp(foes[2]), foes[2]->DamageCtrl->HPMax());
     ASSERT_TRUE(AwaitTurnChange());
 }
+
+TEST_F(MonkSkillTest, RescueAnchorHaulsTheCaughtAllyBackAndHealsTheMonk)
+{
+    BattlePlan plan{
+        .Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {0.5f, 2}, .Hp = 20000}, {.At = {-3, -4}, .Hp = 20000}},
+        .Stages = {{.Enemies = {{.At = {4, 5}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::RESCUE_ANCHOR, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 2);
+    const int64_t hurt = Hp(Hero());
+    // Each friend gets back its own no-drag flag once the haul is over, the monk's own included.
+    Hero()->NoVacuum = true;
+    Hero(2)->NoVacuum = true;
+    const auto apart = [&] { return engine::Distance(ally->Position, Hero()->Position); };
+    const float before = apart();
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return apart() < before / 2; }, 300));
+    Photo("RescueAnchorHaul");
+    ASSERT_TRUE(Await([&] { return apart() < 1.8f; }, 120));
+    ASSERT_TRUE(Await([&] { return Hp(Hero()) > hurt; }, 200));
+    EXPECT_EQ(Hp(Hero()) - hurt, 800);
+    EXPECT_LT(apart(), before / 3);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(ally->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_TRUE(Hero()->NoVacuum);
+    EXPECT_TRUE(Hero(2)->NoVacuum);
+    EXPECT_FALSE(ally->NoVacuum);
+}
 } // namespace monk_skill_test
