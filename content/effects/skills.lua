@@ -83,6 +83,7 @@ effects.define {
     groundthunder_00 = k.magic_circle(t.thunder, 1.5),
     drainhands_01 = following(k.orb(t.dark, 0.8)), drainhands_02 = following(k.pool(t.dark, 1)),
     drainhands_03 = following(k.focus(t.dark, 0.8)), drainhandswhite_03 = following(k.focus(t.light, 0.8)),
+    drainhands_00 = following { k.orb(t.dark, 0.45), k.trail(t.dark, 0.6) }, -- A drain hand as it sweeps.
     -- The laser is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
     bakuenlaser_00 = k.with({ at = { 0, 0.7, 5 } }, k.beam(t.fire, 10, 0.9)),
     poisonball_00 = ball(t.poison), poisonball_01 = k.burst(t.poison, 1.2),

@@ -197,4 +197,30 @@ TEST_F(MonkSkillTest, RescueAnchorHaulsTheCaughtAllyBackAndHealsTheMonk)
     EXPECT_TRUE(Hero(2)->NoVacuum);
     EXPECT_FALSE(ally->NoVacuum);
 }
+
+TEST_F(MonkSkillTest, PunishmentsHandsDrainTheEnemyForTheMonkAndWithTheLegendForThePartyToo)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}, {.At = {-3, -3}, .Hp = 20000}},
+                        .Stages = {{.Enemies = {{.At = {0, 2}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::PUNISHMENT, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::PUNISHMENT * 10 + 1;
+        for (int member = 0; member < 2; ++member)
+            Hero(member)->DamageCtrl->SetHP(Hero(member)->DamageCtrl->HPMax() / 2);
+        const int64_t half = Hp(Hero());
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 300));
+        Photo(isLegendary ? "PunishmentLegendaryHands" : "PunishmentHands");
+        ASSERT_TRUE(Await([&] { return Hp(Hero()) > half; }, 300));
+        ASSERT_TRUE(AwaitTurnChange());
+        // What a hand hands out is capped, and shared among those it goes to.
+        EXPECT_LE(Hp(Hero()) - half, 4 * 666);
+        EXPECT_EQ(Hp(Hero(1)) > half, isLegendary);
+    }
+}
 } // namespace monk_skill_test
