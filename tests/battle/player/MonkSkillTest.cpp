@@ -223,4 +223,36 @@ TEST_F(MonkSkillTest, PunishmentsHandsDrainTheEnemyForTheMonkAndWithTheLegendFor
         EXPECT_EQ(Hp(Hero(1)) > half, isLegendary);
     }
 }
+
+TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByAThirdOfItself)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{.Party = {{.At = {0, -5}, .Hp = 20000}, {.At = {0, -1}, .Hp = 20000}, {.At = {0, 3}, .Hp = 20000}},
+                        .Stages = {{.Enemies = {{.At = {4, 6}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::REGENERATE, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::REGENERATE * 10 + 1;
+        const Ref<PlayerBase> carrier = Hero(1);
+        const Ref<PlayerBase> bumped = Hero(2);
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([&] { return carrier->BuffParam->IsBuff(SkillEffectID::TURN_RECOVERY_HP_PER); }, 300));
+        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(AwaitPlayerTurn());
+        ASSERT_EQ(GameMain::Instance()->ActivePlayer(), carrier);
+        bumped->DamageCtrl->SetHP(bumped->DamageCtrl->HPMax() / 2);
+        const int64_t before = Hp(bumped);
+        const int perTurn = static_cast<int>(static_cast<float>(carrier->DamageCtrl->HPMax()) *
+                                             static_cast<float>(carrier->BuffParam->GetValue(
+                                                 SkillEffectID::TURN_RECOVERY_HP_PER)) *
+                                             DamageCtrl::FRACTION);
+        Flick({0, 1}, 40);
+        ASSERT_TRUE(AwaitTurnChange());
+        Photo(isLegendary ? "RegenerationCompanion" : "RegenerationPlain");
+        EXPECT_EQ(Hp(bumped) - before, isLegendary ? static_cast<int>(0.33333334f * static_cast<float>(perTurn)) : 0);
+    }
+}
 } // namespace monk_skill_test
