@@ -113,6 +113,7 @@ effects.define {
     hm_03 = following { k.aura(t.love, 1), k.orbit('Feather', t.light.hot, 6, 0.8, 0.6, 1.2) }, hm_00 = following(k.blessing(t.heal, 1.2)),
     hm_01 = following(p.flow('Heart', t.love.hot, 24, 0.3, 5, { StartSpeed = 1.5, Lifetime = 1.4, Drag = 0, queue = 'Overlay', at = { 0, 0, 8 } })),
     hm_02 = { k.magic_circle(t.heal, 4), k.orbit('Heart', t.love.color, 8, 3.2, 0.7, 0.6), k.pillar(t.heal, 1.6, 1) },
+    bumper_08 = k.burst(t.plain, 1), -- The hawk's push on a stage object.
     regenelege_00 = following(k.orbit('Plus', t.heal.hot, 3, 0.9, 0.35, 1.1)), -- The legendary regeneration's companion.
     manashield_00 = ball(t.mana), manashield_01 = following { k.barrier(t.mana, 1.1), k.ring(t.mana, 1.2) },
     mce01_18 = { p.flow('Beam', t.light.hot, 4, 14, 5, { Stretch = { 0.1, 1, 1 }, StartRotation = 20, StartSpeed = 0, Lifetime = 1.4, Glow = 1, ColorOverLife = p.swell(t.light.color, 0.3), SizeOverLife = { 1 }, queue = 'Overlay' }) },

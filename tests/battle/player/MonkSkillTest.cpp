@@ -229,8 +229,9 @@ TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByATh
     for (const bool isLegendary : {false, true})
     {
         SCOPED_TRACE(isLegendary ? "legendary" : "plain");
-        BattlePlan plan{.Party = {{.At = {0, -5}, .Hp = 20000}, {.At = {0, -1}, .Hp = 20000}, {.At = {0, 3}, .Hp = 20000}},
-                        .Stages = {{.Enemies = {{.At = {4, 6}}}}}};
+        BattlePlan plan{
+            .Party = {{.At = {0, -5}, .Hp = 20000}, {.At = {0, -1}, .Hp = 20000}, {.At = {0, 3}, .Hp = 20000}},
+            .Stages = {{.Enemies = {{.At = {4, 6}}}}}};
         ASSERT_TRUE(StartWith(SkillInfo::REGENERATE, plan));
         if (isLegendary)
             Hero()->PassiveId.back() = SkillInfo::REGENERATE * 10 + 1;
@@ -245,14 +246,43 @@ TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByATh
         ASSERT_EQ(GameMain::Instance()->ActivePlayer(), carrier);
         bumped->DamageCtrl->SetHP(bumped->DamageCtrl->HPMax() / 2);
         const int64_t before = Hp(bumped);
-        const int perTurn = static_cast<int>(static_cast<float>(carrier->DamageCtrl->HPMax()) *
-                                             static_cast<float>(carrier->BuffParam->GetValue(
-                                                 SkillEffectID::TURN_RECOVERY_HP_PER)) *
-                                             DamageCtrl::FRACTION);
+        const int perTurn =
+            static_cast<int>(static_cast<float>(carrier->DamageCtrl->HPMax()) *
+                             static_cast<float>(carrier->BuffParam->GetValue(SkillEffectID::TURN_RECOVERY_HP_PER)) *
+                             DamageCtrl::FRACTION);
         Flick({0, 1}, 40);
         ASSERT_TRUE(AwaitTurnChange());
         Photo(isLegendary ? "RegenerationCompanion" : "RegenerationPlain");
         EXPECT_EQ(Hp(bumped) - before, isLegendary ? static_cast<int>(0.33333334f * static_cast<float>(perTurn)) : 0);
     }
+}
+
+TEST_F(MonkSkillTest, TheHawkRushesTheEnemiesAheadNearestFirstAndLeavesAlongTheFlick)
+{
+    BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 4}}, {.At = {0.5f, 0}}, {.At = {-0.5f, 2}}, {.At = {-5, 0}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::SUPER_LOIN_ILLUSION, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2), Enemy(3)};
+    const auto hurt = [](const Ref<EnemyBase>& foe) { return foe->DamageCtrl->HP() < foe->DamageCtrl->HPMax(); };
+    std::vector<int> order;
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await(
+        [&] {
+            for (int foe = 0; foe < 4; ++foe)
+            {
+                if (hurt(foes[foe]) && std::ranges::count(order, foe) == 0)
+                    order.push_back(foe);
+            }
+            if (order.size() == 1)
+                Photo("HawkRush");
+            return order.size() == 3;
+        },
+        600));
+    // The nearest goes first; a struck enemy thrown into the next may be struck out of turn.
+    EXPECT_EQ(order.front(), 1);
+    EXPECT_FALSE(hurt(foes[3]));
+    ASSERT_TRUE(AwaitTurnChange());
 }
 } // namespace monk_skill_test
