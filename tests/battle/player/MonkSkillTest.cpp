@@ -285,4 +285,21 @@ TEST_F(MonkSkillTest, TheHawkRushesTheEnemiesAheadNearestFirstAndLeavesAlongTheF
     EXPECT_FALSE(hurt(foes[3]));
     ASSERT_TRUE(AwaitTurnChange());
 }
+
+TEST_F(MonkSkillTest, OnlyTheLegendaryPowerUpsBallGoesOnToTheAllyNearestTheOneItBlessed)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        // The third stands beside the second, just outside the flick's cone.
+        ASSERT_TRUE(StartWith(SkillInfo::POWER_UP, {.Party = {{.At = {0, -4}}, {.At = {0, 0}}, {.At = {3.3f, 0.5f}}}}));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::POWER_UP * 10 + 1;
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_TRUE(Hero(1)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP));
+        EXPECT_EQ(Hero(2)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP), isLegendary);
+    }
+}
 } // namespace monk_skill_test
