@@ -7,6 +7,8 @@
 #include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/monk/BigChefActs.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
@@ -302,4 +304,30 @@ TEST_F(MonkSkillTest, OnlyTheLegendaryPowerUpsBallGoesOnToTheAllyNearestTheOneIt
         EXPECT_EQ(Hero(2)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP), isLegendary);
     }
 }
+
+class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
+{
+};
+
+TEST_P(AutoMonkSkillTest, AutoBattleCastsItAndWins)
+{
+    const BattlePlan::Stage stage{.Enemies = {{.At = {-1, 1}, .Hp = 1500, .FirstWait = 1, .Wait = 2},
+                                              {.At = {2, 3}, .Hp = 1500, .FirstWait = 1, .Wait = 2}}};
+    ASSERT_TRUE(
+        StartWith(GetParam(), {.Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {3, -5}}}, .Stages = {stage, stage}}));
+    bool hasCast = false;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { hasCast |= skill == GetParam(); });
+    ASSERT_TRUE(Press("AutoBattle"));
+    EXPECT_TRUE(Await(
+        [] {
+            Hero()->Mana = FullMana;
+            return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
+        },
+        20000));
+    EXPECT_TRUE(hasCast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, AutoMonkSkillTest,
+                         testing::Values(SkillInfo::GOD_HAMMER, SkillInfo::JUDGEMENT, SkillInfo::PUNISHMENT,
+                                         SkillInfo::SUPER_LOIN_ILLUSION));
 } // namespace monk_skill_test
