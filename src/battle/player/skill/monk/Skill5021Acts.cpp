@@ -13,7 +13,8 @@ public:
     enum class R_NO
     {
         INITIALIZE,
-        WAITING,
+        WAIT_FOR_HAWK, ///< The call's wait, which the spin's is too.
+        SPIN_LOOP = WAIT_FOR_HAWK,
         WAIT_TO_BE_KILLED,
     };
 
@@ -30,9 +31,9 @@ public:
         {
         case R_NO::INITIALIZE:
             m_Timer = Frames();
-            m_RNo = R_NO::WAITING;
+            m_RNo = R_NO::WAIT_FOR_HAWK;
             break;
-        case R_NO::WAITING:
+        case R_NO::WAIT_FOR_HAWK:
             m_Timer -= DeltaTime60;
             if (m_Timer <= 0)
             {
