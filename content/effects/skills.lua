@@ -106,6 +106,7 @@ effects.define {
     groundthunder_00 = k.magic_circle(t.thunder, 1.5),
     drainhands_01 = following(k.orb(t.dark, 0.8)), drainhands_02 = following(k.pool(t.dark, 1)),
     drainhands_03 = following(k.focus(t.dark, 0.8)), drainhandswhite_03 = following(k.focus(t.light, 0.8)),
+    drainhands_00 = following { k.orb(t.dark, 0.45), k.trail(t.dark, 0.6) }, -- A drain hand as it sweeps.
     -- The laser is ten units long at scale 1, from its shell forward; its shell stretches it to the wall.
     bakuenlaser_00 = k.with({ at = { 0, 0.7, 5 } }, k.beam(t.fire, 10, 0.9)),
     poisonball_00 = ball(t.poison), poisonball_01 = k.burst(t.poison, 1.2),
@@ -135,6 +136,8 @@ effects.define {
     hm_03 = following { k.aura(t.love, 1), k.orbit('Feather', t.light.hot, 6, 0.8, 0.6, 1.2) }, hm_00 = following(k.blessing(t.heal, 1.2)),
     hm_01 = following(p.flow('Heart', t.love.hot, 24, 0.3, 5, { StartSpeed = 1.5, Lifetime = 1.4, Drag = 0, queue = 'Overlay', at = { 0, 0, 8 } })),
     hm_02 = { k.magic_circle(t.heal, 4), k.orbit('Heart', t.love.color, 8, 3.2, 0.7, 0.6), k.pillar(t.heal, 1.6, 1) },
+    bumper_08 = k.burst(t.plain, 1), -- The hawk's push on a stage object.
+    regenelege_00 = following(k.orbit('Plus', t.heal.hot, 3, 0.9, 0.35, 1.1)), -- The legendary regeneration's companion.
     manashield_00 = ball(t.mana), manashield_01 = following { k.barrier(t.mana, 1.1), k.ring(t.mana, 1.2) },
     mce01_18 = { p.flow('Beam', t.light.hot, 4, 14, 5, { Stretch = { 0.1, 1, 1 }, StartRotation = 20, StartSpeed = 0, Lifetime = 1.4, Glow = 1, ColorOverLife = p.swell(t.light.color, 0.3), SizeOverLife = { 1 }, queue = 'Overlay' }) },
     shiningstage_04 = { k.hit(t.light, 1.4), p.spray('Note', t.love.color, 5, 0.7, 8, 0.6, { RandomRotation = false, Spin = 0, queue = 'Overlay' }) },
@@ -155,6 +158,10 @@ effects.define {
     -- Perfect Service: the dish on the monk's hand, the trail of its dash, and the three servings.
     perfectservice_00 = following(k.model(props.dish_feast(), 0.45)), perfectservice_01 = following(k.trail(t.love, 1.2)),
     perfectservice_02 = k.burst(t.water, 1.2), perfectservice_03 = k.burst(t.rage, 1.2), perfectservice_04 = k.burst(t.steel, 1.2),
+    -- Rescue Anchor: the rope, one unit long along +Z and stretched by its shell, the rope that winds back, the
+    -- anchor itself and the aura of the monk's heal.
+    rescueanchor_00 = k.with({ at = { 0, 0, 0.5 } }, k.beam(t.earth, 1, 0.08)), rescueanchor_01 = k.with({ at = { 0, 0, 0.5 } }, k.beam(t.light, 1, 0.06)),
+    rescueanchor_02 = following(k.model(props.anchor(), 1)), rescueanchor_04 = following { k.aura(t.heal, 2.4), k.orbit('Plus', t.heal.hot, 4, 2.2, 0.8, 2) },
 
     -- Archer
     bow01_23 = following(k.trail(t.wind, 1.4)), bow01_24 = following(k.trail(t.fire, 0.7)),

@@ -17,7 +17,7 @@ local FIELD_RADIUS = 2.5 -- As wide as the fields' circles are drawn.
 -- A spell in three motions under a circle of light; its `shells` are let go of when the gathering ends.
 local function spell(class, cast)
     local circle = { acts.vfx('efp_cast_light') }
-    return state('Start') {
+    return state(cast.name or 'Start') {
         acts.act(class, merge({
             motions = {
                 melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
@@ -70,12 +70,32 @@ local regene_ball = shells.buff_ball {
     attack = obj('AttackParam') { SkillId = REGENERATE, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveRegene', class = 'ShlRegene',
 }
 
+-- The legend's regeneration brings a companion: from the next turn on it rides on the regenerating ally, and each
+-- fresh bump between that ally and another gives the other a third of the ally's regeneration.
+local NEVER = { CreateType = 'NEVER' }
+local bump = obj('AttackParam') { HitSelf = true, FriendHit = true, Orientation = 'WIDE', NoBuff = true }
+local companion = shells.setup({
+    state('Wait') { acts.shell_act(nil, { Busy = false }) },
+    state('Move') { acts.shell_act('ShlActRegeneLege', { collision = { acts.buff(bump, acts.sphere(0.8)) }, BodyVfx = { acts.vfx('efp_regenelege_00') } }) },
+    state('Die') { acts.shell_act('ShlActDie', { Busy = false }) },
+}, { ClassName = 'ShlRegeneLege', AttachParam = { IsAttached = true, AttachType = 'REGENE' } })
+local watcher = shells.setup({
+    state('Watch') { acts.shell_act('ShlActRegeneWait', { Shl = { acts.spawn(companion, NEVER) }, Busy = false }), to('Die', 'IsActionEnd') },
+    shells.die(),
+})
+
 skills.define {
     id = REGENERATE, name = 'リジェネ', description = 'フリックした方向の仲間1人が\nターンのはじめにHPを回復するようにする。', emoji = '🌱', element = LIGHT, mana = 2, power = 0, range = 30,
-    effects = { 'efp_mce01_00' },
+    effects = { 'efp_mce01_00', 'efp_regenelege_00' },
     row = function(factor) return { effect_id = TURN_RECOVERY_HP_PER, effect_value = math.floor(1000 * factor), effect_turn = 3 } end,
     ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActHeal' },
-    flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(regene_ball, { Delay = release(16) }) } }) },
+    flow = {
+        state('Start') { to('Legend', 'Effect1'), to('Plain') },
+        spell('PlActBuffBallSingle', { name = 'Plain', shells = { acts.spawn(regene_ball, { Delay = release(16) }) } }),
+        spell('PlActBuffBallSingle', {
+            name = 'Legend', shells = { acts.spawn(regene_ball, { Delay = release(16) }), acts.spawn(watcher, { Delay = release(16), TurnTo = 'NONE' }) },
+        }),
+    },
 }
 
 -- Heal Field ------------------------------------------------------------------------------------------------------------

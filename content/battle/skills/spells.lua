@@ -53,18 +53,40 @@ skills.define {
     flow = { state('Start') { to('Three', 'Level >= 3'), to('Two') }, storm('Two', { 0, 1 }), storm('Three', { 0, 1, 2 }) },
 }
 
+-- A blessing's ball that, once it has blessed its ally, goes on to bless the ally nearest to that one.
+local function bouncing_ball(attack, flight)
+    local reach = acts.capsule(0.3, 0, { 0, -3, 0 })
+    return shells.setup({
+        state('Fly') { acts.shell_act(flight, { TurnTo = 'NONE' }), to('Bless', 'IsActionEnd') },
+        state('Bless') { acts.shell_act('ShlActAttackBallMoveEnd', { collision = { acts.buff(attack, reach) }, Timeout = 4 }), to('FlyOn', 'IsTimeout') },
+        state('FlyOn') { acts.shell_act(flight, { TurnTo = 'NONE' }), to('BlessOn', 'IsActionEnd') },
+        state('BlessOn') { acts.shell_act('ShlActBuff', { collision = { acts.buff(attack, reach) }, Timeout = 4 }), to('Die', 'IsTimeout') },
+        shells.die(),
+    }, { ClassName = 'ShlBuffBall' })
+end
+
+-- `bounces` gives the legend a ball that goes on from each ally it blesses to the next.
 local function blessing(skill)
-    local ball = shells.buff_ball { attack = obj('AttackParam') { SkillId = skill.id, HitSelf = true, Orientation = 'WIDE' }, act = skill.flight, class = 'ShlBuffBall' }
+    local attack = obj('AttackParam') { SkillId = skill.id, HitSelf = true, Orientation = 'WIDE' }
+    local ball = shells.buff_ball { attack = attack, act = skill.flight, class = 'ShlBuffBall' }
+    local function casting(name, thrown)
+        return cast(name, skill.act, { circle = 'efp_cast_light', frames = 20, shells = { acts.spawn(thrown, skill.spawn) }, fields = skill.fields })
+    end
+    local flow = { casting('Start', ball) }
+    if skill.bounces then
+        flow = { state('Start') { to('Legend', 'Effect1'), to('Plain') }, casting('Plain', ball), casting('Legend', bouncing_ball(attack, skill.flight)) }
+    end
     skills.define(merge(skill, {
-        element = LIGHT, mana = 2, power = 0, range = 30,
+        element = LIGHT, mana = 2, power = 0, range = 30, bounces = false,
         row = function(factor) return { effect_id = skill.effect, effect_value = math.floor(3000 * factor), effect_turn = 3 } end,
-        flow = { cast('Start', skill.act, { circle = 'efp_cast_light', frames = 20, shells = { acts.spawn(ball, skill.spawn) }, fields = skill.fields }) },
+        flow = flow,
     }))
 end
 
 blessing {
     id = POWER_UP, name = 'パワーアップ', description = '自分とフリックした方向の仲間の\n攻撃力を3ターン上げる。', emoji = '💪', effect = POWER_PERUP,
-    act = 'PlActBuffBallMultiple', flight = 'ShlActBuffFlicMoveAttackBall', effects = { 'efp_mce01_09' }, spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { AIAction = 'AIActPowerUp' },
+    act = 'PlActBuffBallMultiple', flight = 'ShlActBuffFlicMoveAttackBall', effects = { 'efp_mce01_09', 'efp_mce01_12' }, spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { AIAction = 'AIActPowerUp' },
+    bounces = true,
 }
 
 blessing {

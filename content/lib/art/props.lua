@@ -305,4 +305,14 @@ function props.cat_bumper()
     }
 end
 
+-- The rescue anchor: a shank with a ring on top and two flukes, pointing along +Z.
+function props.anchor()
+    return s.place({
+        s.cylinder(colors.iron, { 0.07, 0.8 }, { 0, 0, 0 }, { round = 0.03, gloss = true }),
+        s.torus(colors.gold, { 0.16, 0.04 }, { 0, 0.45, 0 }, { rot = { 90, 0, 0 } }),
+        s.cylinder(colors.iron, { 0.05, 0.6 }, { 0, -0.3, 0 }, { rot = { 0, 0, 90 }, round = 0.02 }),
+        s.cone(colors.steel, { 0.1, 0.18 }, { 0.32, -0.3, 0 }, { rot = { 0, 0, -90 } }), s.cone(colors.steel, { 0.1, 0.18 }, { -0.32, -0.3, 0 }, { rot = { 0, 0, 90 } }),
+    }, nil, { -90, 0, 0 })
+end
+
 return props

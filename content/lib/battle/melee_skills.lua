@@ -37,6 +37,8 @@ melee.motions = {
     flare_ride = { like = 'jump', frames = 110 }, lethal_leap = { like = 'jump', frames = 70 },
     -- La Vie en Rose dashes on from frame 15 of its slash, and triggers its roses at frame 45 of the last one.
     rose_slash = { like = 'slash', frames = 56 },
+    -- The monk's anchor has missed once its throw passes frame 45; the haul pulls for up to 120 frames.
+    anchor_throw = { like = 'throw', frames = 56 }, anchor_haul = { like = 'shoot', frames = 130 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

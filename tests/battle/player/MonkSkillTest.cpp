@@ -7,6 +7,8 @@
 #include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/monk/BigChefActs.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
@@ -167,4 +169,165 @@ TEST_F(MonkSkillTest, JudgementHoldsTheEnemiesInItsReachAndStrikesThemAgainInALa
     EXPECT_EQ(Hp(foes[2]), foes[2]->DamageCtrl->HPMax());
     ASSERT_TRUE(AwaitTurnChange());
 }
+
+TEST_F(MonkSkillTest, RescueAnchorHaulsTheCaughtAllyBackAndHealsTheMonk)
+{
+    BattlePlan plan{
+        .Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {0.5f, 2}, .Hp = 20000}, {.At = {-3, -4}, .Hp = 20000}},
+        .Stages = {{.Enemies = {{.At = {4, 5}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::RESCUE_ANCHOR, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    Hero()->DamageCtrl->SetHP(Hero()->DamageCtrl->HPMax() / 2);
+    const int64_t hurt = Hp(Hero());
+    // Each friend gets back its own no-drag flag once the haul is over, the monk's own included.
+    Hero()->NoVacuum = true;
+    Hero(2)->NoVacuum = true;
+    const auto apart = [&] { return engine::Distance(ally->Position, Hero()->Position); };
+    const float before = apart();
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return apart() < before / 2; }, 300));
+    Photo("RescueAnchorHaul");
+    ASSERT_TRUE(Await([&] { return apart() < 1.8f; }, 120));
+    ASSERT_TRUE(Await([&] { return Hp(Hero()) > hurt; }, 200));
+    EXPECT_EQ(Hp(Hero()) - hurt, 800);
+    EXPECT_LT(apart(), before / 3);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(ally->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    EXPECT_TRUE(Hero()->NoVacuum);
+    EXPECT_TRUE(Hero(2)->NoVacuum);
+    EXPECT_FALSE(ally->NoVacuum);
+}
+
+TEST_F(MonkSkillTest, PunishmentsHandsDrainTheEnemyForTheMonkAndWithTheLegendForThePartyToo)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}, {.At = {-3, -3}, .Hp = 20000}},
+                        .Stages = {{.Enemies = {{.At = {0, 2}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::PUNISHMENT, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::PUNISHMENT * 10 + 1;
+        for (int member = 0; member < 2; ++member)
+            Hero(member)->DamageCtrl->SetHP(Hero(member)->DamageCtrl->HPMax() / 2);
+        const int64_t half = Hp(Hero());
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 300));
+        Photo(isLegendary ? "PunishmentLegendaryHands" : "PunishmentHands");
+        ASSERT_TRUE(Await([&] { return Hp(Hero()) > half; }, 300));
+        ASSERT_TRUE(AwaitTurnChange());
+        // What a hand hands out is capped, and shared among those it goes to.
+        EXPECT_LE(Hp(Hero()) - half, 4 * 666);
+        EXPECT_EQ(Hp(Hero(1)) > half, isLegendary);
+    }
+}
+
+TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByAThirdOfItself)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{
+            .Party = {{.At = {0, -5}, .Hp = 20000}, {.At = {0, -1}, .Hp = 20000}, {.At = {0, 3}, .Hp = 20000}},
+            .Stages = {{.Enemies = {{.At = {4, 6}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::REGENERATE, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::REGENERATE * 10 + 1;
+        const Ref<PlayerBase> carrier = Hero(1);
+        const Ref<PlayerBase> bumped = Hero(2);
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(Await([&] { return carrier->BuffParam->IsBuff(SkillEffectID::TURN_RECOVERY_HP_PER); }, 300));
+        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(AwaitPlayerTurn());
+        ASSERT_EQ(GameMain::Instance()->ActivePlayer(), carrier);
+        bumped->DamageCtrl->SetHP(bumped->DamageCtrl->HPMax() / 2);
+        const int64_t before = Hp(bumped);
+        const int perTurn =
+            static_cast<int>(static_cast<float>(carrier->DamageCtrl->HPMax()) *
+                             static_cast<float>(carrier->BuffParam->GetValue(SkillEffectID::TURN_RECOVERY_HP_PER)) *
+                             DamageCtrl::FRACTION);
+        Flick({0, 1}, 40);
+        ASSERT_TRUE(AwaitTurnChange());
+        Photo(isLegendary ? "RegenerationCompanion" : "RegenerationPlain");
+        EXPECT_EQ(Hp(bumped) - before, isLegendary ? static_cast<int>(0.33333334f * static_cast<float>(perTurn)) : 0);
+    }
+}
+
+TEST_F(MonkSkillTest, TheHawkRushesTheEnemiesAheadNearestFirstAndLeavesAlongTheFlick)
+{
+    BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {0, 4}}, {.At = {0.5f, 0}}, {.At = {-0.5f, 2}}, {.At = {-5, 0}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::SUPER_LOIN_ILLUSION, plan));
+    const std::vector<Ref<EnemyBase>> foes{Enemy(0), Enemy(1), Enemy(2), Enemy(3)};
+    const auto hurt = [](const Ref<EnemyBase>& foe) { return foe->DamageCtrl->HP() < foe->DamageCtrl->HPMax(); };
+    std::vector<int> order;
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await(
+        [&] {
+            for (int foe = 0; foe < 4; ++foe)
+            {
+                if (hurt(foes[foe]) && std::ranges::count(order, foe) == 0)
+                    order.push_back(foe);
+            }
+            if (order.size() == 1)
+                Photo("HawkRush");
+            return order.size() == 3;
+        },
+        600));
+    // The nearest goes first; a struck enemy thrown into the next may be struck out of turn.
+    EXPECT_EQ(order.front(), 1);
+    EXPECT_FALSE(hurt(foes[3]));
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
+TEST_F(MonkSkillTest, OnlyTheLegendaryPowerUpsBallGoesOnToTheAllyNearestTheOneItBlessed)
+{
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        // The third stands beside the second, just outside the flick's cone.
+        ASSERT_TRUE(StartWith(SkillInfo::POWER_UP, {.Party = {{.At = {0, -4}}, {.At = {0, 0}}, {.At = {3.3f, 0.5f}}}}));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::POWER_UP * 10 + 1;
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_TRUE(Hero(1)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP));
+        EXPECT_EQ(Hero(2)->BuffParam->IsBuff(SkillEffectID::POWER_PERUP), isLegendary);
+    }
+}
+
+class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
+{
+};
+
+TEST_P(AutoMonkSkillTest, AutoBattleCastsItAndWins)
+{
+    const BattlePlan::Stage stage{.Enemies = {{.At = {-1, 1}, .Hp = 1500, .FirstWait = 1, .Wait = 2},
+                                              {.At = {2, 3}, .Hp = 1500, .FirstWait = 1, .Wait = 2}}};
+    ASSERT_TRUE(
+        StartWith(GetParam(), {.Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {3, -5}}}, .Stages = {stage, stage}}));
+    bool hasCast = false;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { hasCast |= skill == GetParam(); });
+    ASSERT_TRUE(Press("AutoBattle"));
+    EXPECT_TRUE(Await(
+        [] {
+            Hero()->Mana = FullMana;
+            return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
+        },
+        20000));
+    EXPECT_TRUE(hasCast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, AutoMonkSkillTest,
+                         testing::Values(SkillInfo::GOD_HAMMER, SkillInfo::JUDGEMENT, SkillInfo::PUNISHMENT,
+                                         SkillInfo::SUPER_LOIN_ILLUSION));
 } // namespace monk_skill_test

@@ -152,6 +152,7 @@ enum class Kind
                ///< blows that land on the caster.
     STANCE,    ///< Waits for a foe's blow and answers it.
     MANA,      ///< Brings mana to an ally.
+    HAUL,      ///< Draws an ally to the caster.
 };
 
 /// Skills whose effect is mana that they bring to the caster's allies.
@@ -164,6 +165,8 @@ Kind KindOf(const SkillParam& skill)
         return Kind::DAMAGE;
     if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
         return Kind::STANCE;
+    if (skill.SkillId == SkillInfo::RESCUE_ANCHOR)
+        return Kind::HAUL;
     // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
     if (skill.SkillId == SkillInfo::PERFECT_SERVICE)
         return Kind::CURE;
@@ -346,7 +349,8 @@ protected:
     /// Where the cast goes: onto the ally for what helps, else straight at the foe.
     static Vec3 Aim(Kind kind)
     {
-        const bool helps = kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF || kind == Kind::MANA;
+        const bool helps =
+            kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF || kind == Kind::MANA || kind == Kind::HAUL;
         const Ref<UnitBase> target = helps ? Ref<UnitBase>(Ally()) : Foes().front();
         return (target->Position - Caster()->Position).Normalized();
     }
@@ -447,6 +451,10 @@ protected:
             return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
         case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
+        case Kind::HAUL: {
+            const float apart = engine::Distance(Ally()->Position, Caster()->Position);
+            return Play(kind, [&] { return engine::Distance(Ally()->Position, Caster()->Position) < apart / 2; }, 900);
+        }
         case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
         case Kind::MANA: return Play(kind, [] { return Ally()->Mana > 0; }, 900);
         case Kind::BUFF:

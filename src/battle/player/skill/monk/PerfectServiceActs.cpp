@@ -247,11 +247,21 @@ private:
     void Service(const Ref<PlayerBase>& target, int serving)
     {
         if (serving >= 2)
-            AddBuf(target, SkillEffectID::DEF_PERUP, BufValue().defenceValue);
+            AddDefenceBuf(target);
         else if (serving == 1)
-            AddBuf(target, SkillEffectID::DAMAGE_UP_PER, BufValue().attackValue);
+            AddAttackBuf(target);
         else if (serving == 0)
-            target->HealBadState();
+            Heal(target);
+    }
+
+    static void Heal(const Ref<PlayerBase>& target) { target->HealBadState(); }
+    void AddAttackBuf(const Ref<PlayerBase>& target)
+    {
+        AddBuf(target, SkillEffectID::DAMAGE_UP_PER, BufValue().attackValue);
+    }
+    void AddDefenceBuf(const Ref<PlayerBase>& target)
+    {
+        AddBuf(target, SkillEffectID::DEF_PERUP, BufValue().defenceValue);
     }
 
     const skill5018AjustParam::PerfectServiceBuf& BufValue() const { return Tuning().bufValue; }
