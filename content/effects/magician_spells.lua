@@ -31,3 +31,10 @@ effects.define {
     -- Ivy Drain: the coil round a wrapped enemy, and the drained life on its way.
     wnd01_27 = { k.ring(t.wood, 1.2), k.burst(t.wood, 1, 10) }, ivydrain_00 = following { k.orb(t.heal, 0.5), k.glitter(t.heal.hot, 0.4) },
 }
+
+effects.define {
+    -- Iron Maiden: the two shells that shut it, the cage round the caught body and the mark at its feet.
+    ironmaiden_01 = following { k.orb(t.steel, 0.45), k.trail(t.dark, 0.6) },
+    wnd01_34 = { k.raised(0.9, k.barrier(t.steel, 0.9)), k.orbit('Sword', t.steel.color, 6, 0.9, 0.7, 0.9) },
+    ironmaiden_00 = k.marker(t.dark.color, 1.1, 6),
+}
