@@ -1,6 +1,8 @@
 // The iron maiden: two shells fly out beside the caught enemy and close on it from opposite sides along a shrinking
 // spiral; where they meet, the cage shuts round it and strikes it twenty times. The host tells the guests whom the cage
 // holds and how often it has struck.
+#include "battle/shell/magic/ShlIronMaiden.h"
+
 #include "battle/character/CharacterBase.h"
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
@@ -36,212 +38,190 @@ void Stop(VfxHandle& vfx)
 }
 } // namespace iron_maiden_shells
 
-/// The cage round the caught unit, which follows it, strikes it and goes idle after its twentieth blow.
-class ShlIronMaiden : public ShlBase
+ShlIronMaiden::ShlIronMaiden() : msgIronMaidenSync(New<MsgIronMaidenSync>()) {}
+
+void ShlIronMaiden::Init()
 {
-public:
-    enum class RNO
+    ShlBase::Init();
+    Count = 0;
+    // The cage strikes the one it holds, and nobody else.
+    if (AttachUnit && CollisionManager)
     {
-        INIT,
-        MOVE,
-        IDLE,
-    };
-
-    static constexpr int ATTACK_COUNT = 20;
-
-    RNO Rno = RNO::INIT;
-    Shared<MsgIronMaidenSync> msgIronMaidenSync = New<MsgIronMaidenSync>();
-    int Count = 0;
-    VfxHandle Effect;
-    VfxHandle AuraEffect;
-    Ref<engine::Node> HipTrans;
-    float HipHeight = 0;
-
-    void Init() override
-    {
-        ShlBase::Init();
-        Count = 0;
-        // The cage strikes the one it holds, and nobody else.
-        if (AttachUnit && CollisionManager)
-        {
-            std::erase(CollisionManager->IgnoreList, AttachUnit);
-            CollisionManager->ExclusiveList = {AttachUnit};
-        }
-        EffectPlay();
-        TakeHip();
-        SendUnitTurnSync.Add(this, &ShlIronMaiden::SendUnitTurnSyncIronMaiden);
-        RecvUnitTurnSync.Add(this, &ShlIronMaiden::RecvUnitTurnSyncIronMaiden);
-        Rno = RNO::INIT;
+        std::erase(CollisionManager->IgnoreList, AttachUnit);
+        CollisionManager->ExclusiveList = {AttachUnit};
     }
+    EffectPlay();
+    TakeHip();
+    SendUnitTurnSync.Add(this, &ShlIronMaiden::SendUnitTurnSyncIronMaiden);
+    RecvUnitTurnSync.Add(this, &ShlIronMaiden::RecvUnitTurnSyncIronMaiden);
+    Rno = RNO::INIT;
+}
 
-    void Move() override
+void ShlIronMaiden::Move()
+{
+    ShlBase::Move();
+    if (!AttachUnit)
+        return;
+    Vec3 point = UnitUtil::ToDispPosition(DispPosition);
+    Quat turn = UnitUtil::ToDispRotation(DispRotation, 1);
+    if (HipTrans)
     {
-        ShlBase::Move();
-        if (!AttachUnit)
-            return;
-        Vec3 point = UnitUtil::ToDispPosition(DispPosition);
-        Quat turn = UnitUtil::ToDispRotation(DispRotation, 1);
-        if (HipTrans)
-        {
-            turn = HipTrans->Rotation();
-            point = HipTrans->Position() - (HipTrans->Rotation() * Vec3::Up).Normalized() * HipHeight;
-            point.y = std::max(point.y, 0.0f);
-        }
-        if (Effect)
-        {
-            Effect->GetNode()->SetPosition(point);
-            Effect->GetNode()->SetRotation(turn);
-        }
-        if (AuraEffect)
-            AuraEffect->GetNode()->SetPosition(point);
-        if (Rno == RNO::INIT)
-            Rno = RNO::MOVE;
-        else if (Rno == RNO::MOVE && AttachUnit->IsDead)
-            OnIdle();
+        turn = HipTrans->Rotation();
+        point = HipTrans->Position() - (HipTrans->Rotation() * Vec3::Up).Normalized() * HipHeight;
+        point.y = std::max(point.y, 0.0f);
     }
-
-    void MoveAfter() override
+    if (Effect)
     {
-        ShlBase::MoveAfter();
-        const Ref<UnitBase> target = TargetUnit();
-        if (Effect && target)
-        {
-            if (const Ref<engine::Node> trans = target->FindTransform("Trans"))
-                Effect->GetNode()->SetLocalScale(trans->LocalScale());
-        }
-        if (AuraEffect)
-            AuraEffect->GetNode()->SetActive(target && target->ActionType() == ActionParam::ACTION_TYPE::NONE);
+        Effect->GetNode()->SetPosition(point);
+        Effect->GetNode()->SetRotation(turn);
     }
-
-    void Final() override
-    {
-        ShlBase::Final();
-        EffectStop();
-        if (msgIronMaidenSync)
-            msgIronMaidenSync->releaseNetworkId();
-        SendUnitTurnSync.Remove(this, &ShlIronMaiden::SendUnitTurnSyncIronMaiden);
-        RecvUnitTurnSync.Remove(this, &ShlIronMaiden::RecvUnitTurnSyncIronMaiden);
-    }
-
-    /// Blows on a unit in the air do not land and do not count.
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        if (AttachUnit && AttachUnit->LandType() == ActionParam::LAND_TYPE::AIR)
-            return false;
-        ShlBase::OnAttack(mine, other);
-        if (++Count >= ATTACK_COUNT)
-            OnIdle();
-        return true;
-    }
-
-    void OverrideMyAttach() override
-    {
-        ShlBase::OverrideMyAttach();
-        OnIdle();
-    }
-
-    void EffectPlay()
-    {
-        if (!AttachUnit)
-            return;
-        if (!Effect)
-            Effect =
-                VfxSystem::Instance()->Play(iron_maiden_shells::Cage, AttachUnit->GetNode(), AttachUnit->DeltaTimeCtrl);
-        if (!AuraEffect)
-        {
-            AuraEffect =
-                VfxSystem::Instance()->Play(iron_maiden_shells::Aura, AttachUnit->GetNode(), AttachUnit->DeltaTimeCtrl);
-            if (AuraEffect)
-                AuraEffect->AliveInactive = true;
-        }
-    }
-
-    void EffectStop()
-    {
-        iron_maiden_shells::Stop(Effect);
-        iron_maiden_shells::Stop(AuraEffect);
-    }
-
-    void OnIdle()
-    {
-        Count = ATTACK_COUNT;
-        if (Fsm && Fsm->CurrentState().Name != "Idle")
-            Fsm->ShiftState("Idle");
-        EffectStop();
-        KillRequest();
-        Rno = RNO::IDLE;
-    }
-
-    void OnRessurrect()
-    {
-        if (Fsm && Fsm->CurrentState().Name != "Move")
-            Fsm->ShiftState("Move");
+    if (AuraEffect)
+        AuraEffect->GetNode()->SetPosition(point);
+    if (Rno == RNO::INIT)
         Rno = RNO::MOVE;
-        if (IsDead)
-        {
-            EffectPlay();
-            ShlResurrect();
-        }
-    }
+    else if (Rno == RNO::MOVE && AttachUnit->IsDead)
+        OnIdle();
+}
 
-    void OnAttach(Ref<UnitBase> unit)
+void ShlIronMaiden::MoveAfter()
+{
+    ShlBase::MoveAfter();
+    const Ref<UnitBase> target = TargetUnit();
+    if (Effect && target)
     {
-        Attach(unit);
-        TakeHip();
-        if (CollisionManager)
-        {
-            std::erase(CollisionManager->IgnoreList, unit);
-            CollisionManager->ExclusiveList = {unit};
-        }
+        if (const Ref<engine::Node> trans = target->FindTransform("Trans"))
+            Effect->GetNode()->SetLocalScale(trans->LocalScale());
     }
+    if (AuraEffect)
+        AuraEffect->GetNode()->SetActive(target && target->ActionType() == ActionParam::ACTION_TYPE::NONE);
+}
 
-    void SendUnitTurnSyncIronMaiden()
+void ShlIronMaiden::Final()
+{
+    ShlBase::Final();
+    EffectStop();
+    if (msgIronMaidenSync)
+        msgIronMaidenSync->releaseNetworkId();
+    SendUnitTurnSync.Remove(this, &ShlIronMaiden::SendUnitTurnSyncIronMaiden);
+    RecvUnitTurnSync.Remove(this, &ShlIronMaiden::RecvUnitTurnSyncIronMaiden);
+}
+
+bool ShlIronMaiden::OnAttack(HitInfo& mine, HitInfo& other)
+{
+    if (AttachUnit && AttachUnit->LandType() == ActionParam::LAND_TYPE::AIR)
+        return false;
+    ShlBase::OnAttack(mine, other);
+    if (++Count >= ATTACK_COUNT)
+        OnIdle();
+    return true;
+}
+
+void ShlIronMaiden::OverrideMyAttach()
+{
+    ShlBase::OverrideMyAttach();
+    OnIdle();
+}
+
+void ShlIronMaiden::EffectPlay()
+{
+    if (!AttachUnit)
+        return;
+    if (!Effect)
+        Effect =
+            VfxSystem::Instance()->Play(iron_maiden_shells::Cage, AttachUnit->GetNode(), AttachUnit->DeltaTimeCtrl);
+    if (!AuraEffect)
     {
-        const Ref<GameMain> game = GameMain::Instance();
-        if (!msgIronMaidenSync || !game->IsMulti || !game->IsMaster)
-            return;
-        msgIronMaidenSync->UID = static_cast<uint16_t>(AttachUnit ? AttachUnit->UID : 0);
-        msgIronMaidenSync->count = static_cast<uint8_t>(std::clamp(Count, 0, 255));
-        msgIronMaidenSync->send(false, true);
+        AuraEffect =
+            VfxSystem::Instance()->Play(iron_maiden_shells::Aura, AttachUnit->GetNode(), AttachUnit->DeltaTimeCtrl);
+        if (AuraEffect)
+            AuraEffect->AliveInactive = true;
     }
+}
 
-    void RecvUnitTurnSyncIronMaiden()
+void ShlIronMaiden::EffectStop()
+{
+    iron_maiden_shells::Stop(Effect);
+    iron_maiden_shells::Stop(AuraEffect);
+}
+
+void ShlIronMaiden::OnIdle()
+{
+    Count = ATTACK_COUNT;
+    if (Fsm && Fsm->CurrentState().Name != "Idle")
+        Fsm->ShiftState("Idle");
+    EffectStop();
+    KillRequest();
+    Rno = RNO::IDLE;
+}
+
+void ShlIronMaiden::OnRessurrect()
+{
+    if (Fsm && Fsm->CurrentState().Name != "Move")
+        Fsm->ShiftState("Move");
+    Rno = RNO::MOVE;
+    if (IsDead)
     {
-        const Ref<GameMain> game = GameMain::Instance();
-        if (!msgIronMaidenSync || !game->IsMulti || game->IsMaster)
-            return;
-        for (int index = 0; index < msgIronMaidenSync->getReceiveDataNum(); ++index)
+        EffectPlay();
+        ShlResurrect();
+    }
+}
+
+void ShlIronMaiden::OnAttach(Ref<UnitBase> unit)
+{
+    Attach(unit);
+    TakeHip();
+    if (CollisionManager)
+    {
+        std::erase(CollisionManager->IgnoreList, unit);
+        CollisionManager->ExclusiveList = {unit};
+    }
+}
+
+void ShlIronMaiden::SendUnitTurnSyncIronMaiden()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!msgIronMaidenSync || !game->IsMulti || !game->IsMaster)
+        return;
+    msgIronMaidenSync->UID = static_cast<uint16_t>(AttachUnit ? AttachUnit->UID : 0);
+    msgIronMaidenSync->count = static_cast<uint8_t>(std::clamp(Count, 0, 255));
+    msgIronMaidenSync->send(false, true);
+}
+
+void ShlIronMaiden::RecvUnitTurnSyncIronMaiden()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!msgIronMaidenSync || !game->IsMulti || game->IsMaster)
+        return;
+    for (int index = 0; index < msgIronMaidenSync->getReceiveDataNum(); ++index)
+    {
+        if (!msgIronMaidenSync->receiveDataToClass(index, false))
+            continue;
+        const uint16_t held = static_cast<uint16_t>(AttachUnit ? AttachUnit->UID : 0);
+        if (msgIronMaidenSync->UID != 0 && msgIronMaidenSync->UID != held)
         {
-            if (!msgIronMaidenSync->receiveDataToClass(index, false))
-                continue;
-            const uint16_t held = static_cast<uint16_t>(AttachUnit ? AttachUnit->UID : 0);
-            if (msgIronMaidenSync->UID != 0 && msgIronMaidenSync->UID != held)
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER))
             {
-                for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER))
+                if (unit && static_cast<uint16_t>(unit->UID) == msgIronMaidenSync->UID)
                 {
-                    if (unit && static_cast<uint16_t>(unit->UID) == msgIronMaidenSync->UID)
-                    {
-                        OnAttach(unit);
-                        break;
-                    }
+                    OnAttach(unit);
+                    break;
                 }
             }
-            Count = msgIronMaidenSync->count;
-            if (Count < ATTACK_COUNT)
-                OnRessurrect();
-            else
-                OnIdle();
         }
-        msgIronMaidenSync->deleteReceiveDataAll();
+        Count = msgIronMaidenSync->count;
+        if (Count < ATTACK_COUNT)
+            OnRessurrect();
+        else
+            OnIdle();
     }
+    msgIronMaidenSync->deleteReceiveDataAll();
+}
 
-private:
-    void TakeHip()
-    {
-        HipTrans = AttachUnit ? AttachUnit->FindTransform("Hip") : nullptr;
-        HipHeight = HipTrans ? HipTrans->Position().y : 0;
-    }
-};
+void ShlIronMaiden::TakeHip()
+{
+    HipTrans = AttachUnit ? AttachUnit->FindTransform("Hip") : nullptr;
+    HipHeight = HipTrans ? HipTrans->Position().y : 0;
+}
 
 /// One of the two shells that shut the cage: it flies to a point beside the enemy, then circles it on a shrinking
 /// spiral, the second the other way round; where the spiral closes the first makes the cage.
