@@ -112,7 +112,8 @@ local cage = shells.setup({
         acts.shell_act(nil, { TurnTo = 'NONE', Timeout = 400, collision = { acts.strike(spikes, acts.sphere(1.2)) }, SE = { acts.sound('se_guard') } }),
         to('Idle', 'IsTimeout'),
     },
-    state('Idle') { acts.shell_act('ShlActIronMaidenIdle', { Busy = false, TurnTo = 'NONE', Timeout = 20, BodyVfx = { acts.burst('efp_blast_dark') } }), to('Die', 'IsTimeout') },
+    -- The spent cage lies until the turn changes, when a guest may still hear from the host that it strikes on.
+    state('Idle') { acts.shell_act('ShlActIronMaidenIdle', { Busy = false, TurnTo = 'NONE', Timeout = 600, BodyVfx = { acts.burst('efp_blast_dark') } }), to('Die', 'IsTimeout') },
     shells.die(),
 }, { ClassName = 'ShlIronMaiden', AttachParam = { IsAttached = true, AttachType = 'IRON_MAIDEN' } })
 local closer = shells.setup({

@@ -12,7 +12,12 @@
 #include "battle/shell/magic/ShlPoisonMist.h"
 #include "battle/shell/magic/ShlWhiteHole.h"
 #include "core/fsm/Fsm.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
+#include "support/LoopbackPeer.h"
+
+#include <optional>
 
 namespace magician_spell_test
 {
@@ -279,5 +284,123 @@ TEST_F(MagicianSpellTest, IceBlastBurstsOnItsSpotAhead)
     EXPECT_TRUE(IsHurt(0));
     EXPECT_TRUE(IsHurt(1));
     EXPECT_FALSE(IsHurt(2));
+}
+
+/// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
+/// battle playing the guest.
+class MagicianSyncTest : public MagicianSpellTest
+{
+protected:
+    /// Once the battle has begun, so that the connection belongs to it.
+    void BeHost(bool isHost)
+    {
+        if (!Peer)
+            Peer.emplace();
+        GameMain::Instance()->IsMulti = true;
+        GameMain::Instance()->IsMaster = isHost;
+    }
+
+    /// What the host has queued, as the guest will receive it.
+    std::vector<uint8_t> Sent() const
+    {
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = Peer->ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return {frame.Payload().begin(), frame.Payload().end()};
+    }
+
+    /// Hands the host's frame to the guest's copy, as the next turn change does.
+    [[nodiscard]] Outcome Receive(MultiMessage& channel, const std::vector<uint8_t>& payload, UnitBase& unit) const
+    {
+        Peer->Write(support::LoopbackPeer::OnWire(channel.NetworkId(), payload));
+        if (!support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }))
+            return testing::AssertionFailure() << "the frame did not arrive";
+        unit.RecvUnitTurnSync.Raise();
+        return testing::AssertionSuccess();
+    }
+
+    void TearDown() override
+    {
+        if (GameMain::Instance())
+            GameMain::Instance()->IsMulti = false;
+        MagicianSpellTest::TearDown();
+    }
+
+    std::optional<support::LoopbackPeer> Peer;
+};
+
+TEST_F(MagicianSyncTest, AGuestsWallStandsAgainWhileTheHostsStands)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::GRAVITON_WALL, {{.At = {-5, 0}}}));
+    ASSERT_TRUE(Cast());
+    ASSERT_EQ(Living<ShlGravitonWall>().size(), 1);
+    const Ref<ShlGravitonWall> wall = Living<ShlGravitonWall>().front();
+    BeHost(true);
+    // A channel registers with the connection that is there when it is made.
+    wall->msgGravitonWallSync = New<MsgGravitonWallSync>();
+    wall->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> standing = Sent();
+
+    // The guest's wall broke on a blow that the host's did not take.
+    BeHost(false);
+    wall->Fsm->ShiftState("Die");
+    support::RunFrames(1);
+    ASSERT_TRUE(wall->IsDead);
+    ASSERT_TRUE(Receive(*wall->msgGravitonWallSync, standing, *wall));
+    support::RunFrames(1);
+    EXPECT_EQ(wall->Fsm->CurrentState().Name, "Wait");
+    EXPECT_FALSE(wall->IsDead);
+}
+
+TEST_F(MagicianSyncTest, AGuestsWhiteHoleClosesWhenTheHostsHasWaitedThreeTimes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::WHITE_HOLE, {{.At = {-5, 4}}}));
+    ASSERT_TRUE(Cast());
+    ASSERT_EQ(Living<ShlWhiteHole>().size(), 1);
+    const Ref<ShlWhiteHole> hole = Living<ShlWhiteHole>().front();
+    ASSERT_EQ(hole->Fsm->CurrentState().Name, "Stay");
+    BeHost(true);
+    hole->Msg = New<MsgWhiteHoleSync>();
+    hole->StayCount = ShlWhiteHole::STAY_COUNT;
+    hole->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> closing = Sent();
+
+    BeHost(false);
+    ASSERT_TRUE(Receive(*hole->Msg, closing, *hole));
+    support::RunFrames(1);
+    EXPECT_TRUE(hole->IsDead || hole->Fsm->CurrentState().Name == "Die");
+}
+
+TEST_F(MagicianSyncTest, AGuestsCageFollowsTheHostsCount)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::IRON_MAIDEN, {{.At = {0, 2}}}));
+    Hero()->RecoveryMana(Hero()->ManaMax);
+    support::RunFrames(2);
+    ASSERT_TRUE(Press("Skill0"));
+    support::RunFrames(20);
+    Flick();
+    ASSERT_TRUE(Await([] { return !Living<ShlIronMaiden>().empty(); }, 600));
+    const Ref<ShlIronMaiden> cage = Living<ShlIronMaiden>().front();
+    BeHost(true);
+    cage->msgIronMaidenSync = New<MsgIronMaidenSync>();
+    cage->Count = ShlIronMaiden::ATTACK_COUNT;
+    cage->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> spent = Sent();
+    cage->Count = 1;
+    cage->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> striking = Sent();
+
+    // The host's spent cage idles the guest's; a later count below twenty brings it back with its effects.
+    BeHost(false);
+    ASSERT_TRUE(Receive(*cage->msgIronMaidenSync, spent, *cage));
+    support::RunFrames(1);
+    EXPECT_TRUE(cage->IsDead);
+    EXPECT_EQ(cage->Fsm->CurrentState().Name, "Idle");
+    ASSERT_TRUE(Receive(*cage->msgIronMaidenSync, striking, *cage));
+    support::RunFrames(1);
+    EXPECT_FALSE(cage->IsDead);
+    EXPECT_EQ(cage->Fsm->CurrentState().Name, "Move");
+    EXPECT_TRUE(cage->Effect);
+    EXPECT_EQ(cage->AttachUnit, Ref<UnitBase>(Enemy()));
 }
 } // namespace magician_spell_test
