@@ -15,11 +15,11 @@ effects.define {
     diamonddust_00 = following { k.whirlwind(t.ice, 6), k.glitter(t.ice.hot, 5) }, diamonddust_01 = { k.crystals(t.ice.color, 1.4, 4), k.pillar(t.ice, 0.9) },
     -- Black Hole: the hole that pulls, as wide as its pull, and its last blow.
     blackhole_00 = following { k.orb(t.dark, 1.2), k.whirlwind(t.dark, 3) }, blackhole_01 = k.explosion(t.dark, 3),
-    gravitonwave_00 = following { k.with({ rot = { 0, 90, 0 } }, k.beam(t.dark, 4, 0.9)), k.trail(t.dark, 1.4) },
+    gravitonwave_00 = following { k.whirlwind(t.dark, 2), k.trail(t.dark, 1.4) },
     -- White Hole: the swirl that marks it while it waits, and a burst as wide as its blows.
     wnd01_32 = k.whirlwind(t.light, 1.6), whitehole_00 = { k.explosion(t.light, 2.6), k.ring(t.light, 2.6) },
-    -- Graviton Wall: as long as the plain wall's blow.
-    gravitonwall_00 = following { k.with({ rot = { 0, 90, 0 } }, k.beam(t.dark, 3.2, 1.1)), k.glitter(t.dark.hot, 1) },
+    -- Graviton Wall: a row of dark orbs as wide as the plain wall's blow.
+    gravitonwall_00 = following { k.orbit('Crescent', t.dark.color, 6, 1.6, 0.7, 0.6), k.aura(t.dark, 1.2), k.glitter(t.dark.hot, 1) },
 }
 
 effects.define {
