@@ -120,7 +120,8 @@ local graviton_wall = shells.setup({
         }),
         to('Die', 'IsActionEnd'),
     },
-    shells.die { BodyVfx = { acts.burst('efp_blast_dark') }, SE = { acts.sound('se_break') } },
+    -- A broken wall lies until the turn changes, when a guest may still hear from the host that it stands.
+    state('Die') { acts.shell_act(nil, { Busy = false, Kill = true, Timeout = 0, TurnTo = 'NONE', BodyVfx = { acts.burst('efp_blast_dark') }, SE = { acts.sound('se_break') } }) },
 }, { ClassName = 'ShlGravitonWall', BgCollisionSize = 0.6 })
 
 skills.define {

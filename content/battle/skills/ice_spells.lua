@@ -145,10 +145,10 @@ skills.define {
 -- is the harder, the more frozen its target.
 local DIAMOND_DUST = 4031
 local STORM_FRAMES = 84
-local dust_blow = blow(DIAMOND_DUST, 'water', 'm', 30, { FreezeValue = 20, Blow = 10, NoSmash = true, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', HitStopTimer = 2 })
+local dust_blow = blow(DIAMOND_DUST, 'water', 'm', 30, { FreezeValue = 6, Blow = 10, NoSmash = true, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', HitStopTimer = 2 })
 local pillar_blow = blow(DIAMOND_DUST, 'water', 'l', 70, {
-    FreezeValue = 40, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE',
-    AttackParamPool = { blow(DIAMOND_DUST, 'water', 'l', 70, { FreezeValue = 40 }), blow(DIAMOND_DUST, 'water', 'l', 100, { FreezeValue = 20, Blow = 0, NoSmash = true }) },
+    FreezeValue = 10, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE',
+    AttackParamPool = { blow(DIAMOND_DUST, 'water', 'l', 70, { FreezeValue = 10 }), blow(DIAMOND_DUST, 'water', 'l', 100, { FreezeValue = 5, Blow = 0, NoSmash = true }) },
 })
 local ARENA_REACH = 9
 local dust = shells.setup({
@@ -193,7 +193,8 @@ skills.define {
     id = DIAMOND_DUST, name = 'ダイヤモンドダスト', description = '氷の嵐で敵全体を打ち、氷の柱を立てる。\n凍っている敵ほど大きなダメージ。', emoji = '💎', element = WATER, mana = 4, power = 300, range = 30,
     effects = { 'efp_diamonddust_00' }, row = magic_row,
     adjust = obj('DiamondDustAdjustParam') {
-        DamageUpFreezeThresholdMin = 10, DamageUpRatioMin = 1, DamageUpFreezeThresholdMax = 60, DamageUpRatioMax = 1.8,
+        -- Freeze is counted to 10000, where the body freezes.
+        DamageUpFreezeThresholdMin = 2000, DamageUpRatioMin = 1, DamageUpFreezeThresholdMax = 8000, DamageUpRatioMax = 2,
         IcePillarScale = { { ModelSize = 'SMALL', IcePillarSize = 1 }, { ModelSize = 'LARGE', IcePillarSize = 1.5 }, { ModelSize = 'BOSS', IcePillarSize = 2.4 } },
         IcePillarDefaultScale = 1,
     },

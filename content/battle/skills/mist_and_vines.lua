@@ -99,3 +99,41 @@ skills.define {
         spell('Start', 'PlActIvyDrain', { circle = 'efp_cast_wood', frames = 10, shells = { released(ivy, 10) } }),
     },
 }
+
+-- Iron Maiden ----------------------------------------------------------------------------------------------------------
+
+-- Two shells fly out beside the enemy that the flick points at and close on it from both sides; where they meet, the
+-- cage shuts and its spikes strike twenty times, though never while the caught enemy is in the air.
+local IRON_MAIDEN = 4019
+local DARK = 5
+local spikes = blow(IRON_MAIDEN, 'dark', 's', 8, { MultiHit = 20, Blow = 0, NoSmash = true, ShrinkReaction = 'NONE', HitStopTimer = 2, Orientation = 'WIDE' })
+local cage = shells.setup({
+    state('Move') {
+        acts.shell_act(nil, { TurnTo = 'NONE', Timeout = 400, collision = { acts.strike(spikes, acts.sphere(1.2)) }, SE = { acts.sound('se_guard') } }),
+        to('Idle', 'IsTimeout'),
+    },
+    -- The spent cage lies until the turn changes, when a guest may still hear from the host that it strikes on.
+    state('Idle') { acts.shell_act('ShlActIronMaidenIdle', { Busy = false, TurnTo = 'NONE', Timeout = 600, BodyVfx = { acts.burst('efp_blast_dark') } }), to('Die', 'IsTimeout') },
+    shells.die(),
+}, { ClassName = 'ShlIronMaiden', AttachParam = { IsAttached = true, AttachType = 'IRON_MAIDEN' } })
+local closer = shells.setup({
+    state('Close') {
+        acts.shell_act('ShlActIronMaidenMove', {
+            physics = { SpeedXZ = 0.3, Friction = 0 }, TurnTo = 'VELOCITY', Timeout = 240, ActionVfx = { acts.vfx('efp_ironmaiden_01') },
+            Shl = { acts.spawn(cage, { CreateType = 'NEVER' }) },
+        }),
+        to('Die', 'IsActionEnd'), to('Die', 'IsTimeout'),
+    },
+    shells.die { physics = { SpeedXZ = 0 } },
+})
+
+skills.define {
+    id = IRON_MAIDEN, name = 'アイアンメイデン', description = '敵を鉄の檻に閉じこめ、\n何度もとげで打つ。', emoji = '⛓️', element = DARK, mana = 3, power = 260, range = 14,
+    effects = { 'efp_wnd01_34', 'efp_ironmaiden_00' }, row = magic_row, ai = { AIAction = 'AIActIronMaiden' },
+    flow = {
+        spell('Start', 'PlActIronMaiden', {
+            circle = 'efp_cast_dark', frames = 12,
+            shells = { released(closer, 12, { IntParam = { 0 } }), released(closer, 12, { IntParam = { 1 } }) },
+        }),
+    },
+}

@@ -100,6 +100,9 @@ public:
         if (!blackhole_acts::IsScale(blackhole_acts::RootScale(unit), Vec3::Zero))
             return false;
         const auto* character = dynamic_cast<const CharacterBase*>(&unit);
+        // A body that the hole killed stays swallowed, even when its fall has carried it from the hole.
+        if (character && character->IsDead && !character->IsBossSize() && blackhole_acts::IsSwallowable(*character))
+            return false;
         const bool isBig = character && character->IsBossSize();
         if (!isBig && (unit.Position - Unit->Position).Length() < blackhole_acts::NearCentre &&
             !dynamic_cast<const PlayerBase*>(&unit))

@@ -32,15 +32,12 @@ namespace diamond_dust_shells
 {
 constexpr int DiamondDustSkill = 4031;
 
-/// The caster's tuning, found through the storm that the shell comes from.
+/// The caster's tuning, found through the storm that the shell comes from, at the storm's level: the storm blows on
+/// after its cast, when the caster may have chosen another skill.
 Shared<DiamondDustAdjustParam> TuningOf(const ShlBase& storm)
 {
     const Ref<PlayerBase> caster = storm.ParentUnit.As<PlayerBase>();
-    if (!caster)
-        return nullptr;
-    if (const Shared<DiamondDustAdjustParam> selected = caster->GetSkillAdjustParam<DiamondDustAdjustParam>())
-        return selected;
-    return caster->GetSkillAdjustParam<DiamondDustAdjustParam>(DiamondDustSkill, caster->SelectedSkillLevel);
+    return caster ? caster->GetSkillAdjustParam<DiamondDustAdjustParam>(DiamondDustSkill, storm.Level) : nullptr;
 }
 
 /// Sets the struck body's diamond-dust slot for the blow that is about to land.

@@ -1,5 +1,7 @@
 // The white hole: it opens on the arena, waits, bursts on whoever touches it, and closes after its third wait. The host
 // tells the guests how many waits it has begun.
+#include "battle/shell/magic/ShlWhiteHole.h"
+
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/camera/CameraCtrl.h"
@@ -16,128 +18,107 @@ constexpr const char* Swirl = "efp_wnd01_32";
 constexpr int PositionShift = 8;
 } // namespace shl_white_hole
 
-/// The hole's count of waits, its swirl and its channel.
-class ShlWhiteHole : public ShlBase
+ShlWhiteHole::ShlWhiteHole() : Msg(New<MsgWhiteHoleSync>()) {}
+
+void ShlWhiteHole::Init()
 {
-public:
-    enum class RNO
+    ShlBase::Init();
+    StayCount = 0;
+    Rno = RNO::INIT;
+    SendUnitTurnSync.Add(this, &ShlWhiteHole::SendUnitTurnSyncWhiteHole);
+    RecvUnitTurnSync.Add(this, &ShlWhiteHole::RecvUnitTurnSyncWhiteHole);
+}
+
+void ShlWhiteHole::Move()
+{
+    ShlBase::Move();
+    const std::string_view state = Fsm ? Fsm->CurrentState().Name : std::string_view();
+    switch (Rno)
     {
-        INIT,
-        MOVE,
-        START,
-        STAY,
-        DIE,
-    };
-
-    static constexpr int STAY_COUNT = 3;
-
-    ShlWhiteHole() : Msg(New<MsgWhiteHoleSync>()) {}
-
-    void Init() override
-    {
-        ShlBase::Init();
-        StayCount = 0;
-        Rno = RNO::INIT;
-        SendUnitTurnSync.Add(this, &ShlWhiteHole::SendUnitTurnSyncWhiteHole);
-        RecvUnitTurnSync.Add(this, &ShlWhiteHole::RecvUnitTurnSyncWhiteHole);
-    }
-
-    void Move() override
-    {
-        ShlBase::Move();
-        const std::string_view state = Fsm ? Fsm->CurrentState().Name : std::string_view();
-        switch (Rno)
+    case RNO::INIT: Rno = RNO::MOVE; break;
+    case RNO::MOVE:
+        if (state == "Start")
+            Rno = RNO::START;
+        break;
+    case RNO::START:
+        EffectPlay();
+        Rno = RNO::STAY;
+        break;
+    case RNO::STAY:
+        if (state == "Die")
         {
-        case RNO::INIT: Rno = RNO::MOVE; break;
-        case RNO::MOVE:
-            if (state == "Start")
-                Rno = RNO::START;
-            break;
-        case RNO::START:
-            EffectPlay();
-            Rno = RNO::STAY;
-            break;
-        case RNO::STAY:
-            if (state == "Die")
+            EffectStop();
+            Rno = RNO::DIE;
+        }
+        break;
+    case RNO::DIE: break;
+    }
+}
+
+void ShlWhiteHole::Final()
+{
+    ShlBase::Final();
+    EffectStop();
+    SendUnitTurnSync.Remove(this, &ShlWhiteHole::SendUnitTurnSyncWhiteHole);
+    RecvUnitTurnSync.Remove(this, &ShlWhiteHole::RecvUnitTurnSyncWhiteHole);
+    if (Msg)
+        Msg->releaseNetworkId();
+}
+
+void ShlWhiteHole::EffectPlay()
+{
+    if (Effect)
+        return;
+    Effect = VfxSystem::Instance()->Play(shl_white_hole::Swirl, GetNode(), DeltaTimeCtrl);
+    if (Effect)
+        Effect->GetNode()->SetPosition(UnitUtil::ToDispPosition(Position));
+}
+
+void ShlWhiteHole::EffectStop()
+{
+    if (Effect)
+        Effect->Stop();
+    Effect = {};
+}
+
+void ShlWhiteHole::SendUnitTurnSyncWhiteHole()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!Msg || !game->IsMulti || !game->IsMaster)
+        return;
+    Msg->Pos = SorvaneLibrary::SVector2(Position.x, Position.z, shl_white_hole::PositionShift).ToUint();
+    Msg->Count = static_cast<uint8_t>(StayCount);
+    Msg->send(false, true);
+}
+
+void ShlWhiteHole::RecvUnitTurnSyncWhiteHole()
+{
+    const Ref<GameMain> game = GameMain::Instance();
+    if (!Msg || !game->IsMulti || game->IsMaster || !Fsm)
+        return;
+    const std::string state(Fsm->CurrentState().Name);
+    for (int index = 0; index < Msg->getReceiveDataNum(); ++index)
+    {
+        if (!Msg->receiveDataToClass(index, false))
+            continue;
+        if (Msg->Count < STAY_COUNT)
+        {
+            if (state != "Stay")
             {
-                EffectStop();
-                Rno = RNO::DIE;
+                EffectPlay();
+                Fsm->ShiftState("Stay");
             }
-            break;
-        case RNO::DIE: break;
+            Fsm->SetParameter("Count", static_cast<int>(Msg->Count));
+        }
+        else if (state != "Die")
+        {
+            EffectStop();
+            Fsm->SetParameter("Count", static_cast<int>(Msg->Count));
+            Fsm->ShiftState("Die");
         }
     }
-
-    void Final() override
-    {
-        ShlBase::Final();
-        EffectStop();
-        SendUnitTurnSync.Remove(this, &ShlWhiteHole::SendUnitTurnSyncWhiteHole);
-        RecvUnitTurnSync.Remove(this, &ShlWhiteHole::RecvUnitTurnSyncWhiteHole);
-        if (Msg)
-            Msg->releaseNetworkId();
-    }
-
-    void EffectPlay()
-    {
-        if (Effect)
-            return;
-        Effect = VfxSystem::Instance()->Play(shl_white_hole::Swirl, GetNode(), DeltaTimeCtrl);
-        if (Effect)
-            Effect->GetNode()->SetPosition(UnitUtil::ToDispPosition(Position));
-    }
-
-    void EffectStop()
-    {
-        if (Effect)
-            Effect->Stop();
-        Effect = {};
-    }
-
-    void SendUnitTurnSyncWhiteHole()
-    {
-        const Ref<GameMain> game = GameMain::Instance();
-        if (!Msg || !game->IsMulti || !game->IsMaster)
-            return;
-        Msg->Pos = SorvaneLibrary::SVector2(Position.x, Position.z, shl_white_hole::PositionShift).ToUint();
-        Msg->Count = static_cast<uint8_t>(StayCount);
-        Msg->send(false, true);
-    }
-
-    void RecvUnitTurnSyncWhiteHole()
-    {
-        const Ref<GameMain> game = GameMain::Instance();
-        if (!Msg || !game->IsMulti || game->IsMaster || !Fsm)
-            return;
-        const std::string state(Fsm->CurrentState().Name);
-        for (int index = 0; index < Msg->getReceiveDataNum(); ++index)
-        {
-            if (!Msg->receiveDataToClass(index, false))
-                continue;
-            if (Msg->Count < STAY_COUNT)
-            {
-                if (state != "Stay")
-                {
-                    EffectPlay();
-                    Fsm->ShiftState("Stay");
-                }
-                Fsm->SetParameter("Count", static_cast<int>(Msg->Count));
-            }
-            else if (state != "Die")
-            {
-                EffectStop();
-                Fsm->SetParameter("Count", static_cast<int>(Msg->Count));
-                Fsm->ShiftState("Die");
-            }
-        }
-        Msg->deleteReceiveDataAll();
-    }
-
-    int StayCount = 0;
-    Shared<MsgWhiteHoleSync> Msg;
-    RNO Rno = RNO::INIT;
-    VfxHandle Effect;
-};
+    Msg->deleteReceiveDataAll();
+}
 
 /// The hole opening: no wait has begun yet.
 class ShlActWhiteHoleStart : public ShlActBase

@@ -112,3 +112,22 @@ public:
 };
 
 REFLECT(PlActIvyDrain, PlActSpellBase);
+
+namespace field_spell_acts
+{
+/// The cage closes on the enemy nearest the flick within this many degrees of the caster's facing.
+constexpr float CageCone = 60;
+} // namespace field_spell_acts
+
+/// IRON_MAIDEN: both shells that shut the cage close on one enemy, the one the flick points at.
+class PlActIronMaiden : public PlActSpell
+{
+public:
+    void OnCreateShl(const ShlClipList& clips) override
+    {
+        PlActSpell::OnCreateShl(clips);
+        Character()->ShlLockOn(clips, Player()->TargetableEnemyUnits(), field_spell_acts::CageCone, true);
+    }
+};
+
+REFLECT(PlActIronMaiden, PlActSpell);
