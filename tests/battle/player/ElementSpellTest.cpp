@@ -5,11 +5,13 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/object/sunflower/Om0904.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <optional>
 #include <set>
 
 namespace element_spell_test
@@ -90,6 +92,37 @@ TEST_F(ElementSpellTest, OverDriveRisesALevelWithEachCastUpToTheThird)
         rates.push_back(Hero()->GetAtkMagicDamageRate());
     }
     EXPECT_EQ(rates, (std::vector<float>{1.3f, 1.6f, 2.0f, 2.0f}));
+}
+
+TEST_F(ElementSpellTest, SunFlowerStandsOppositeTheFlickAndItsSunlightStrikesRoundTheMiddle)
+{
+    ASSERT_TRUE(Begin(SkillInfo::SUN_FLOWER, {{.At = {-2, 1}, .Hp = StrongHp}, {.At = {3, -1}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    std::optional<Vec3> planted;
+    std::vector<Om0904::OM0904_STATE> states;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::OM))
+            {
+                const Ref<Om0904> flower = unit.As<Om0904>();
+                if (!flower)
+                    continue;
+                planted = planted ? planted : flower->Position;
+                if (states.empty() || states.back() != flower->state)
+                    states.push_back(flower->state);
+            }
+            return !IsBattle();
+        },
+        1800));
+    ASSERT_TRUE(planted);
+    // It stands across the arena's middle from where the flick aims, whatever the caster's place.
+    const Vec3 across = -Hero()->FlickDir * 6;
+    EXPECT_NEAR(planted->x, across.x, 0.01f);
+    EXPECT_NEAR(planted->z, across.z, 0.01f);
+    using enum Om0904::OM0904_STATE;
+    EXPECT_EQ(states, (std::vector{START, LOOP, END, DIE}));
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
 }
 
 /// Cases that compare a spell's plain and legendary variants.
