@@ -1,6 +1,7 @@
 // The magician's storm, water and flower figures that would break a battle if they were left at zero or missing.
 
 #include "battle/object/sunflower/Om0904.h"
+#include "battle/player/skill/magician/IncreaseAdjustParam.h"
 #include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/framework/ShlActParam.h"
 #include "battle/shell/support/OverdriveAdjustParam.h"
@@ -57,4 +58,19 @@ void CheckStreamAndTornado(check::ContentCheck& content)
 }
 
 const check::ContentRule streamAndTornadoAreTimed(CheckStreamAndTornado);
+/// Increase's decoys leave every `SabayomiReloadTime` frames, and its knives are placed from its rings and ints in
+/// turn: a reload of zero would loop for ever, an empty list leaves no place, and no knife at a time none at all.
+void CheckIncreaseKnives(check::ContentCheck& content)
+{
+    content.ForEach<IncreaseAdjustParam>([&](const std::string& path, const IncreaseAdjustParam& tuning) {
+        const auto& knives = tuning.lv1;
+        if (knives.SabayomiReloadTime <= 0)
+            content.Report(path, "Increase's decoys need a SabayomiReloadTime above zero");
+        if (knives.NumAtOneTime < 1 || knives.RadiusArray.empty() || knives.DepthArray.empty() ||
+            knives.IntParam.empty())
+            content.Report(path, "Increase throws no knife (NumAtOneTime, RadiusArray, DepthArray, IntParam)");
+    });
+}
+
+const check::ContentRule increaseThrowsKnives(CheckIncreaseKnives);
 } // namespace element_spell_rules

@@ -125,6 +125,24 @@ TEST_F(ElementSpellTest, SunFlowerStandsOppositeTheFlickAndItsSunlightStrikesRou
     EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
 }
 
+TEST_F(ElementSpellTest, IncreaseThrowsTwelveKnivesAndItsFinalStrikeReachesOnlyWhomTheyStruck)
+{
+    // The second enemy stands aside from the knives' way, well within the final strike's reach.
+    ASSERT_TRUE(Begin(SkillInfo::INCREASE, {{.At = {0, 2}, .Hp = StrongHp}, {.At = {6, -4}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    std::set<const ShlBase*> knives;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlBase>& knife : ShellsIn("Wait"))
+                knives.insert(knife.Get());
+            return !IsBattle();
+        },
+        1800));
+    EXPECT_EQ(knives.size(), 12u);
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_EQ(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
 /// Cases that compare a spell's plain and legendary variants.
 class ElementSpellVariantTest : public ElementSpellTest, public testing::WithParamInterface<bool>
 {
