@@ -91,7 +91,8 @@ TEST_F(ElementSpellTest, OverDriveRisesALevelWithEachCastUpToTheThird)
         ASSERT_TRUE(AwaitTurnChange());
         rates.push_back(Hero()->GetAtkMagicDamageRate());
     }
-    EXPECT_EQ(rates, (std::vector<float>{1.3f, 1.6f, 2.0f, 2.0f}));
+    // The rates are the skill's own record's, not the defaults of a drive without one.
+    EXPECT_EQ(rates, (std::vector<float>{1.25f, 1.5f, 1.8f, 1.8f}));
 }
 
 TEST_F(ElementSpellTest, SunFlowerStandsOppositeTheFlickAndItsSunlightStrikesRoundTheMiddle)
@@ -141,6 +142,15 @@ TEST_F(ElementSpellTest, IncreaseThrowsTwelveKnivesAndItsFinalStrikeReachesOnlyW
     EXPECT_EQ(knives.size(), 12u);
     EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
     EXPECT_EQ(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_F(ElementSpellTest, MaryokuKakuseiRaisesMagicByItsOwnRecordWhenCastByTouch)
+{
+    // The flick's smash selects a skill of its own while the cast runs; the cast still finds its record.
+    ASSERT_TRUE(Begin(SkillInfo::MARYOKU_KAKUSEI, {{.At = {0, 6}}}));
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::MAGIC_PERUP), 3000);
 }
 
 /// Cases that compare a spell's plain and legendary variants.

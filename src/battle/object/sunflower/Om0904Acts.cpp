@@ -5,7 +5,7 @@
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/object/framework/OmActBase.h"
 #include "battle/object/sunflower/Om0904.h"
-#include "battle/player/skill/SkillParam.h"
+#include "battle/player/skill/SkillTuning.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/audio/AudioSystem.h"
@@ -95,7 +95,7 @@ public:
         om->state = Om0904::OM0904_STATE::LOOP;
         head = om->FindTransform("Head");
         Player = om->ParentCharacter.As<PlayerBase>();
-        if (const auto tuning = TuningOf(Player))
+        if (const auto tuning = Player ? SkillTuningOf<SunflowerAdjustParam>(*Player, SkillInfo::SUN_FLOWER) : nullptr)
         {
             switch (GameMain::GetGraphicsLevel())
             {
@@ -171,19 +171,6 @@ public:
     std::vector<Vec3> goalPosList;
 
 private:
-    /// The tuning of the summoner's Sun Flower, whichever skill it has selected since.
-    static Shared<SunflowerAdjustParam> TuningOf(const Ref<PlayerBase>& player)
-    {
-        if (!player)
-            return nullptr;
-        for (const Shared<::SkillParam>& skill : player->SkillParam)
-        {
-            if (skill && skill->SkillId == SkillInfo::SUN_FLOWER && skill->SkillInfo)
-                return skill->SkillInfo->GetSkillAdjustParam<SunflowerAdjustParam>();
-        }
-        return nullptr;
-    }
-
     void Fire()
     {
         using namespace om0904_acts;

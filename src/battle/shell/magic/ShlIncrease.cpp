@@ -1,6 +1,8 @@
 // Increase's knives, their decoys and its final strike.
 #include "battle/shell/magic/ShlIncrease.h"
 
+#include "battle/player/skill/SkillTuning.h"
+
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
@@ -49,7 +51,7 @@ namespace increase_shells
 std::optional<IncreaseAdjustParam::Param> TuningOf(const ShlBase& shell)
 {
     const Ref<PlayerBase> player = shell.ParentUnit.As<PlayerBase>();
-    const auto tuning = player ? IncreaseTuningOf(*player) : nullptr;
+    const auto tuning = player ? SkillTuningOf<IncreaseAdjustParam>(*player, SkillInfo::INCREASE) : nullptr;
     return tuning ? std::optional(tuning->lv1) : std::nullopt;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/character/PlayerBase.h"
-#include "battle/framework/records/SkillInfo.h"
-#include "battle/player/skill/SkillParam.h"
+#include "battle/character/CharacterBase.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
 
 #include <vector>
@@ -37,15 +35,3 @@ public:
 
 /// The characters that a cast's knives have struck, each once, for its final strike.
 using IncreaseHitList = std::vector<Ref<CharacterBase>>;
-
-/// The tuning of the player's Increase, whatever skill the player has selected since: a smash that the cast sets off
-/// selects a skill of its own while it runs.
-inline Shared<IncreaseAdjustParam> IncreaseTuningOf(const PlayerBase& player)
-{
-    for (const Shared<::SkillParam>& skill : player.SkillParam)
-    {
-        if (skill && skill->SkillId == SkillInfo::INCREASE && skill->SkillInfo)
-            return skill->SkillInfo->GetSkillAdjustParam<IncreaseAdjustParam>();
-    }
-    return nullptr;
-}

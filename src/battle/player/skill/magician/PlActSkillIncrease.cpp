@@ -3,6 +3,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/player/act/skill/SkillFlowActs.h"
+#include "battle/player/skill/SkillTuning.h"
 #include "battle/player/skill/magician/IncreaseAdjustParam.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlSequence.h"
@@ -47,7 +48,7 @@ public:
         rno = INCREASE_RNO::INIT;
         mRno = MOTION_RNO::FW;
         hasParam = false;
-        if (const auto tuning = IncreaseTuningOf(*Player()))
+        if (const auto tuning = SkillTuningOf<IncreaseAdjustParam>(*Player(), SkillInfo::INCREASE))
         {
             Param = tuning->lv1;
             hasParam = true;
