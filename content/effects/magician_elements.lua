@@ -20,4 +20,9 @@ effects.define {
     edenfruit_00 = following { k.orb(t.mana, 0.45), k.glitter(t.mana.hot, 0.4) },
     leafcutter_00 = following { p.lasting('Crescent', t.wood.color, 1.4, { Align = 'Heading', at = { 0, 0.7, 0 } }), k.orbit('Leaf', t.wood.color, 3, 0.5, 0.4, 0.7) },
     leafcutter_01 = k.burst(t.wood, 0.9),
+    -- The sunflower's glow, its beam, the beam's burst on the ground and a falling petal.
+    sun_06 = following { k.aura(t.light, 1.4), k.glitter(t.light.hot, 1) },
+    sun_11 = k.with({ at = { 0, 0, 0 } }, k.orb(t.light, 0.35)),
+    sun_10 = { k.burst(t.light, 1.2), k.ring(t.light, 1.3) },
+    sun_12 = following(k.orbit('Leaf', 0xFFD23F, 2, 0.2, 0.35, 0)),
 }

@@ -84,7 +84,7 @@ skills.define {
     id = OVER_DRIVE, name = 'オーバードライブ', description = '魔力を暴走させ、魔法の威力を上げる。\n重ねて使うと三段階まで強まる。', emoji = '🔋', mana = 2, power = 0, range = 30,
     effects = { 'efp_overdrive_lv1', 'efp_overdrive_lv2', 'efp_overdrive_lv3' },
     row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
-    adjust = obj('OverdriveAdjustParam') { lv1 = { AtkDamageRate1 = 1.3, AtkDamageRate2 = 1.6, AtkDamageRate3 = 2 } },
+    adjust = obj('OverdriveAdjustParam') { lv1 = { AtkDamageRate1 = 1.25, AtkDamageRate2 = 1.5, AtkDamageRate3 = 1.8 } },
     ai = { Purpose = 'BUFF', AIAction = 'AIActOverDrive' },
     flow = {
         spell('Start', 'PlActOverDrive', { circle = 'efp_kakusei_00', frames = 20, shells = { acts.spawn(shells.over_drive(), { CreateType = 'NEVER' }) } }),

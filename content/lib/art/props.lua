@@ -315,4 +315,19 @@ function props.anchor()
     }, nil, { -90, 0, 0 })
 end
 
+-- Sun Flower's sunflower: a tall green stem with two leaves under a brown face ringed with gold petals, turned up
+-- towards the sky ahead.
+function props.sunflower()
+    local face = {
+        s.cylinder(0x7A4A1E, { 0.5, 0.16 }, { 0, 0, 0 }, { round = 0.06 }),
+        s.around(10, s.ball(0xFFD23F, { 0.32, 0.06, 0.16 }, { 0.7, 0, 0 }, { bare = true })),
+    }
+    return {
+        s.cylinder(0x5FA83A, { 0.12, 2 }, { 0, 1, 0 }),
+        s.ball(0x6CC24A, { 0.5, 0.08, 0.24 }, { 0.32, 0.9, 0 }, { rot = { 0, 0, 25 } }),
+        s.ball(0x6CC24A, { 0.5, 0.08, 0.24 }, { -0.32, 1.3, 0 }, { rot = { 0, 0, -25 } }),
+        s.place(face, { 0, 2.15, 0.1 }, { 70, 0, 0 }),
+    }
+end
+
 return props

@@ -23,10 +23,10 @@ function objects.flow(description)
 end
 
 -- declare{ number, class, flow; optional: prop (its model), shadow (its size), setup (fields of OmSetup), row (its master row),
--- element (of its attack OM_SKILL01) }
+-- element (of its attack OM_SKILL01), path (of the bundle, for one that a skill's bundle carries) }. Gives the bundle.
 function objects.declare(object)
     local model_id = ('om%04d'):format(object.number)
-    asset('battle/om/' .. model_id .. '_om_bundle.asset', obj('OmBundle') {
+    local bundle = asset(object.path or ('battle/om/' .. model_id .. '_om_bundle.asset'), obj('OmBundle') {
         OmModelSetup = obj('OmModelSetup') {
             Prefab = object.prop and models.prop(object.prop).Prefab or template('battle/om/' .. model_id .. '.prefab', node(model_id) {}),
             ShadowType = object.shadow and 'CIRCLE' or 'NONE', ShadowScaleX = object.shadow, ShadowScaleZ = object.shadow,
@@ -40,6 +40,7 @@ function objects.declare(object)
     if object.element then
         master_rows('skill/om_skill', { { id = FIRST_SKILL_ROW + 1000 * object.number, element_id = object.element, power_rate = 10000, magic_zero = 1 } })
     end
+    return bundle
 end
 
 return objects

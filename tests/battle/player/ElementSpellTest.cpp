@@ -5,11 +5,13 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/object/sunflower/Om0904.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <optional>
 #include <set>
 
 namespace element_spell_test
@@ -89,7 +91,66 @@ TEST_F(ElementSpellTest, OverDriveRisesALevelWithEachCastUpToTheThird)
         ASSERT_TRUE(AwaitTurnChange());
         rates.push_back(Hero()->GetAtkMagicDamageRate());
     }
-    EXPECT_EQ(rates, (std::vector<float>{1.3f, 1.6f, 2.0f, 2.0f}));
+    // The rates are the skill's own record's, not the defaults of a drive without one.
+    EXPECT_EQ(rates, (std::vector<float>{1.25f, 1.5f, 1.8f, 1.8f}));
+}
+
+TEST_F(ElementSpellTest, SunFlowerStandsOppositeTheFlickAndItsSunlightStrikesRoundTheMiddle)
+{
+    ASSERT_TRUE(Begin(SkillInfo::SUN_FLOWER, {{.At = {-2, 1}, .Hp = StrongHp}, {.At = {3, -1}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    std::optional<Vec3> planted;
+    std::vector<Om0904::OM0904_STATE> states;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::OM))
+            {
+                const Ref<Om0904> flower = unit.As<Om0904>();
+                if (!flower)
+                    continue;
+                planted = planted ? planted : flower->Position;
+                if (states.empty() || states.back() != flower->state)
+                    states.push_back(flower->state);
+            }
+            return !IsBattle();
+        },
+        1800));
+    ASSERT_TRUE(planted);
+    // It stands across the arena's middle from where the flick aims, whatever the caster's place.
+    const Vec3 across = -Hero()->FlickDir * 6;
+    EXPECT_NEAR(planted->x, across.x, 0.01f);
+    EXPECT_NEAR(planted->z, across.z, 0.01f);
+    using enum Om0904::OM0904_STATE;
+    EXPECT_EQ(states, (std::vector{START, LOOP, END, DIE}));
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_F(ElementSpellTest, IncreaseThrowsTwelveKnivesAndItsFinalStrikeReachesOnlyWhomTheyStruck)
+{
+    // The second enemy stands aside from the knives' way, well within the final strike's reach.
+    ASSERT_TRUE(Begin(SkillInfo::INCREASE, {{.At = {0, 2}, .Hp = StrongHp}, {.At = {6, -4}, .Hp = StrongHp}}));
+    ASSERT_TRUE(CastNorth());
+    std::set<const ShlBase*> knives;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlBase>& knife : ShellsIn("Wait"))
+                knives.insert(knife.Get());
+            return !IsBattle();
+        },
+        1800));
+    EXPECT_EQ(knives.size(), 12u);
+    EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
+    EXPECT_EQ(Enemy(1)->DamageCtrl->HP(), StrongHp);
+}
+
+TEST_F(ElementSpellTest, MaryokuKakuseiRaisesMagicByItsOwnRecordWhenCastByTouch)
+{
+    // The flick's smash selects a skill of its own while the cast runs; the cast still finds its record.
+    ASSERT_TRUE(Begin(SkillInfo::MARYOKU_KAKUSEI, {{.At = {0, 6}}}));
+    ASSERT_TRUE(CastNorth());
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::MAGIC_PERUP), 3000);
 }
 
 /// Cases that compare a spell's plain and legendary variants.

@@ -1,6 +1,7 @@
 #include "battle/shell/support/ShlOverDrive.h"
 
 #include "battle/character/PlayerBase.h"
+#include "battle/player/skill/SkillTuning.h"
 #include "battle/shell/framework/ShlList.h"
 #include "core/fsm/Fsm.h"
 
@@ -29,7 +30,7 @@ void ShlOverDrive::Init()
         Position = ParentUnit->Position;
         if (const Ref<PlayerBase> player = Player())
         {
-            const auto tuning = player->GetSkillAdjustParam<OverdriveAdjustParam>();
+            const auto tuning = SkillTuningOf<OverdriveAdjustParam>(*player, SkillInfo::OVER_DRIVE);
             param = tuning ? std::optional(tuning->lv1) : std::nullopt;
         }
     }

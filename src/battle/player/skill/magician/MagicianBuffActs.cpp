@@ -5,6 +5,7 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/act/skill/SkillFlowActs.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/player/skill/SkillTuning.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
 #include "core/fsm/Fsm.h"
@@ -53,9 +54,11 @@ public:
     void Init() override
     {
         PlActSpellBase::Init();
-        if (const auto tuning = Player()->GetSkillAdjustParam<MaryokuKakuseiAdjustParam>())
+        // Its own record, by id: a smash that the cast sets off selects a skill of its own while it runs.
+        const Shared<::SkillParam> record = SkillRecordOf(*Player(), SkillInfo::MARYOKU_KAKUSEI);
+        if (const auto tuning = SkillTuningOf<MaryokuKakuseiAdjustParam>(*Player(), SkillInfo::MARYOKU_KAKUSEI))
         {
-            const int level = Player()->SelectedSkillLevel;
+            const int level = record->SkillLevel;
             param = level >= 3 ? tuning->lv3 : level == 2 ? tuning->lv2 : tuning->lv1;
         }
         rno = RNO::INIT;
@@ -145,14 +148,14 @@ public:
     void Init() override
     {
         PlActSpellBase::Init();
-        skillParam = Player()->GetSkillParam().As<SkillParamSkill4037>();
+        skillParam = SkillRecordOf(*Player(), SkillInfo::MANA_BREAK).As<SkillParamSkill4037>();
         if (!skillParam)
             return;
         if (Fsm->IsIntParameterExist("UseMana"))
             Fsm->SetParameter("UseMana", skillParam->UseMana);
-        if (const auto tuning = Player()->GetSkillAdjustParam<ManaBreakAdjustParam>())
+        if (const auto tuning = SkillTuningOf<ManaBreakAdjustParam>(*Player(), SkillInfo::MANA_BREAK))
         {
-            const int level = Player()->SelectedSkillLevel;
+            const int level = skillParam->SkillLevel;
             adjustParam = level == 2 ? tuning->lv2 : level == 3 ? tuning->lv3 : level == 4 ? tuning->lv4 : tuning->lv1;
         }
         // More mana than the table knows of takes its last entry.
