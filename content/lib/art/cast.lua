@@ -200,6 +200,10 @@ hero('フローラ', 4, WOOD, { skin = skins.warm, hair = 0xB8E07A, eyes = 0xE05
 hero('ルル', 7, LIGHT, { skin = skins.fair, hair = 0xF5C16C, eyes = 0x7A4DC8, brow = 4, female = true },
     function(color, tone) return { hair.buns(color), hats.hood(tone.main, colors.cream) } end)
 
+-- The sixth thief of the gacha, a dancer of the night markets.
+hero('ヨル', 7, DARK, { skin = skins.tan, hair = 0x2A2340, eyes = 0xFFB347, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.bandana(tone.main, colors.gold) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

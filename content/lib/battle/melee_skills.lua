@@ -33,6 +33,8 @@ melee.motions = {
     -- Aqua Tornado's rider leaps for 42 frames and then surfs on the tornado.
     sp_bomb_atk = { like = 'jump', frames = 56 }, dash_fw = { like = 'dash_l' },
     eye_throw = { like = 'throw', frames = 44 }, -- Miracle Shoot lets go of its eye at frame 22.
+    -- The dances; Sunrise Step's smash waits out its slowed world, some 120 frames, before its motion may end.
+    mai_dance = { like = 'spin', frames = 60 }, sunrise_smash = { like = 'dash_l', frames = 240 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.
