@@ -777,6 +777,8 @@ skills.define {
 local SENJIN_NO_MAI, HOUJYOU_NO_MAI, MOONLIGHT_STEP, SUNRISE_STEP = 7014, 7015, 7022, 7023
 local DEF_PERUP, POWER_PERUP = 38, 4
 local DANCE_BUSY = 50
+-- The dancer watches for an enemy flying past, to smash it as a waiting character does.
+local watching = concat(melee.body, { flows.sensor(acts.sphere(4.5), 'WIDE') })
 local function dance(d)
     local controller = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = d.controller })
     local held = melee.motion('mai_dance', nil, { keep = true })
@@ -797,7 +799,10 @@ local function dance(d)
         },
         state('Arm') { act(d.continue, { motion = held, int0 = 1 }) },
         state('Footwork') {
-            act(d.footwork, { motion = held, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', Timeout = DANCE_BUSY, physics = { Friction = 0.03 } }),
+            act(d.footwork, {
+                motion = held, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', Timeout = DANCE_BUSY, physics = { Friction = 0.03 },
+                CollisionSequencePool = { acts.collision(watching), acts.collision(melee.body) },
+            }),
             d.smash and to('Smash', 'ToAttack') or false, to('SecondEnd', 'IsActionEnd'),
         },
         d.smash or false,

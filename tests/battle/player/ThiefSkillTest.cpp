@@ -980,4 +980,41 @@ TEST_F(ThiefSyncTest, AGuestsEyeFollowsTheHostsRollAndDeath)
     EXPECT_TRUE(eye->IsDead);
 }
 
+TEST_F(ThiefSyncTest, AGuestsBumperStaysAndGoesAsTheHostsDoes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CAT_FEVER, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto firstBumper = [] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL_SUB))
+        {
+            if (const Ref<ShlCatBumper> bumper = unit.As<ShlCatBumper>(); bumper && !bumper->IsDead)
+                return bumper;
+        }
+        return Ref<ShlCatBumper>();
+    };
+    ASSERT_TRUE(Await([&] { return firstBumper() && IsIn(firstBumper(), "Stay"); }, 300)) << Describe();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlCatBumper> bumper = firstBumper();
+    BeHost(true);
+    bumper->msgCatBumperSync = New<MsgCatBumperSync>();
+    bumper->hitPoint = 4;
+    bumper->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> stays = Sent();
+    bumper->ActDie();
+    const std::vector<uint8_t> died = Sent();
+
+    // The guest's bumper had gone on its own; the host's word puts it back in its stay with the host's points.
+    BeHost(false);
+    bumper->hitPoint = 0;
+    bumper->IsDead = true;
+    bumper->Fsm->ShiftState("Die");
+    ASSERT_TRUE(Receive(*bumper->msgCatBumperSync, stays, *bumper));
+    EXPECT_FALSE(bumper->IsDead);
+    EXPECT_TRUE(IsIn(bumper, "Stay"));
+    EXPECT_EQ(bumper->hitPoint, 4);
+    ASSERT_TRUE(Receive(*bumper->msgCatBumperSync, died, *bumper));
+    EXPECT_TRUE(bumper->IsDead);
+}
+
 } // namespace thief_skill_test
