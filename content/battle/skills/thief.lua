@@ -768,3 +768,104 @@ skills.define {
         },
     },
 }
+
+-- Dances -----------------------------------------------------------------------------------------------------------------
+
+-- A dance opens with a short dash along the flick and hands the dance's gift to the party. The thief then dances
+-- through the others' turns, busy for a moment at each and steady under its friends' blows, until its side's next
+-- turn begins; a foe's blow that throws it about breaks the dance off.
+local SENJIN_NO_MAI, HOUJYOU_NO_MAI, MOONLIGHT_STEP, SUNRISE_STEP = 7014, 7015, 7022, 7023
+local DEF_PERUP, POWER_PERUP = 38, 4
+local DANCE_BUSY = 50
+-- The dancer watches for an enemy flying past, to smash it as a waiting character does.
+local watching = concat(melee.body, { flows.sensor(acts.sphere(4.5), 'WIDE') })
+local function dance(d)
+    local controller = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = d.controller })
+    local held = melee.motion('mai_dance', nil, { keep = true })
+    return {
+        state('Start') {
+            act(d.dash, {
+                motions = { melee.motion('dash_s'), melee.motion('dash_l', nil, { vfx = { acts.vfx(d.trail) } }) },
+                physics = { Friction = 0.004 }, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60, Shl = { acts.spawn(controller) },
+            }),
+            to('Gift', 'IsActionEnd'),
+        },
+        state('Gift') {
+            act(d.buff, {
+                motion = motion('raise', nil, { vfx = { acts.vfx(d.cast) }, se = { acts.sound('se_buff') } }), physics = { SpeedXZ = 0 },
+                Shl = { acts.spawn(d.carrier, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Arm', 'IsMotionEnd'),
+        },
+        state('Arm') { act(d.continue, { motion = held, int0 = 1 }) },
+        state('Footwork') {
+            act(d.footwork, {
+                motion = held, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', Timeout = DANCE_BUSY, physics = { Friction = 0.03 },
+                CollisionSequencePool = { acts.collision(watching), acts.collision(melee.body) },
+            }),
+            d.smash and to('Smash', 'ToAttack') or false, to('SecondEnd', 'IsActionEnd'),
+        },
+        d.smash or false,
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = melee.motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+    }
+end
+local function dash_tuning(fields) return merge({ canMoveTime = 12, moveSpeed = 0.45 }, fields) end
+
+skills.define {
+    id = SENJIN_NO_MAI, name = '戦陣の舞', description = '舞って仲間全員の与えるダメージを上げ、\n次のターンまで舞い続ける。', emoji = '💃', element = FIRE, mana = 2, power = 0, range = 30,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    adjust = obj('skill7014AjustParam')(dash_tuning { attackBufValue = 20, bufKeepTurn = 3 }),
+    effects = { 'efp_mce01_09', 'efp_mce01_12', 'efp_down_03' },
+    flow = dance {
+        controller = 'ShlSkillCtrlSenjinNoMai', dash = 'PlActSenjinNoMaiStartDash', buff = 'PlActSenjinNoMaiBuf', continue = 'PlActSenjinNoMaiContinue',
+        footwork = 'PlActSenjinNoMaiFootwork', trail = 'efp_rush_fire', cast = 'efp_cast_fire',
+        carrier = shells.buff_ball { attack = obj('AttackParam') { SkillId = SENJIN_NO_MAI, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveAttackBall', arrival = 'ShlActSenjinAttackBallEnd' },
+    },
+}
+
+skills.define {
+    id = HOUJYOU_NO_MAI, name = '豊穣の舞', description = '舞って仲間全員のHPを回復し、\nターンのはじめにも回復させる。', emoji = '🌾', element = WOOD, mana = 3, power = 0, range = 30,
+    adjust = obj('skill7015AjustParam')(dash_tuning { regeneRecoveryRate = 8, regeneTurn = 3, recoveryValue = 150 }),
+    effects = { 'efp_mce01_00', 'efp_down_03' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    flow = dance {
+        controller = 'ShlSkillCtrlHoujouNoMai', dash = 'PlActHoujouNoMaiStartDash', buff = 'PlActHoujouNoMaiBuf', continue = 'PlActHoujouNoMaiContinue',
+        footwork = 'PlActHoujouNoMaiFootwork', trail = 'efp_rush_wood', cast = 'efp_cast_wood',
+        carrier = shells.buff_ball { attack = obj('AttackParam') { SkillId = HOUJYOU_NO_MAI, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveRegene', arrival = 'ShlActHoujouRegeneBallHit' },
+    },
+}
+
+skills.define {
+    id = MOONLIGHT_STEP, name = 'ムーンライトステップ', description = '月の光の中で舞い、\n仲間全員の防御力を上げる。', emoji = '🌕', element = DARK, mana = 2, power = 0, range = 30,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE' },
+    row = function(factor) return { effect_id = DEF_PERUP, effect_value = math.floor(2000 * factor), effect_turn = 3 } end,
+    effects = { 'efp_criticalupball_00', 'efp_godbless_02', 'efp_down_03' },
+    flow = dance {
+        controller = 'ShlSkillCtrlMoonLightStep', dash = 'PlActMoonLightStepMove', buff = 'PlActMoonLightStepBuf', continue = 'PlActMoonLightStepContinue',
+        footwork = 'PlActMoonLightStepFootwork', trail = 'efp_rush_dark', cast = 'efp_cast_dark',
+        carrier = shells.buff_ball { attack = obj('AttackParam') { SkillId = MOONLIGHT_STEP, HitSelf = true, Orientation = 'WIDE' }, act = 'ShlActBuffFlicMoveMoonLightStepBall', class = 'ShlMoonLightStepBuffBall' },
+    },
+}
+
+-- Sunrise Step gifts only the dancer; the first friend in each turn that comes flying into the dancing thief sends it
+-- off in a smash of its own while the world slows.
+local sunrise_blow = blow(SUNRISE_STEP, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+skills.define {
+    id = SUNRISE_STEP, name = 'サンライズステップ', description = '朝日の中で舞って力を高め、\n飛んできた仲間に合わせて斬り込む。', emoji = '🌅', element = FIRE, mana = 3, power = 0, range = 30,
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    row = function(factor) return { effect_id = POWER_PERUP, effect_value = math.floor(2000 * factor), effect_turn = 3 } end,
+    adjust = obj('Skill7023AdjustParam') { smashParam = { SlowFrame = 60, MotionSpeed = 2, SlowRateStart = 0.3, SlowRateEnd = 0.12, SlowTimeout = 110 } },
+    effects = { 'efp_mce01_12', 'efp_smashlight_00', 'efp_down_03' },
+    flow = dance {
+        controller = 'ShlSkillCtrlSunRiseStep', dash = 'PlActSunRiseStepMove', buff = 'PlActSunRiseStepBuf', continue = 'PlActSunRiseContinue',
+        footwork = 'PlActSunRiseFootwork', trail = 'efp_rush_fire', cast = 'efp_cast_fire',
+        carrier = shells.buff_ball { attack = obj('AttackParam') { SkillId = SUNRISE_STEP, HitSelf = true, Orientation = 'WIDE' }, vfx = 'efp_mce01_12', class = 'ShlSunRiseStepBall' },
+        smash = state('Smash') {
+            act('PlActSunRiseStepSmash', {
+                motion = melee.motion('sunrise_smash', { acts.strike(sunrise_blow, acts.sphere(1.2)) }, { vfx = { acts.vfx('efp_rush_fire') }, se = { acts.sound('se_swing_l') } }),
+                physics = { Friction = 0.004, Reflection = 2 }, float0 = 0.6, TurnTo = 'NONE', ActionType = 'ATTACK', SuperArmor = true,
+            }),
+            to('Footwork', 'IsActionEnd'),
+        },
+    },
+}

@@ -208,6 +208,10 @@ hero('ヴォルフ', 1, FIRE, { skin = skins.warm, hair = 0xB5462E, eyes = 0xFFD
 hero('ローザ', 1, WOOD, { skin = skins.fair, hair = 0xD9383F, eyes = 0x4DB874, brow = 2, female = true },
     function(color, tone) return { hair.long(color), hats.winged_circlet(colors.gold, tone.main) } end)
 
+-- The sixth thief of the gacha, a dancer of the night markets.
+hero('ヨル', 7, DARK, { skin = skins.tan, hair = 0x2A2340, eyes = 0xFFB347, brow = 12 },
+    function(color, tone) return { hair.spiky(color), hats.bandana(tone.main, colors.gold) } end)
+
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },
     { '樫の杖', '蒼玉の杖', '星詠みの杖' }, { '巡礼のメイス', '蒼銀のメイス', '天輪のメイス' }, { '狩人の弓', '蒼銀の弓', '暁の聖弓' },

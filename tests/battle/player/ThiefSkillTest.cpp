@@ -15,6 +15,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/shell/support/ShlSkillCtrlMai.h"
 #include "battle/shell/thief/ShlBeholdan.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/shell/thief/ShlCatBumper.h"
@@ -782,6 +783,63 @@ TEST_F(ThiefSkillTest, CatFeverPartsIntoThreeBumpersThatBounceAPlainFlickAndRais
     EXPECT_TRUE(Hero()->AttachedShlList[ShlList::CAT_BUMPER_POWUP].list.empty());
 }
 
+struct DanceCase
+{
+    SkillInfo::SKILL_ID Skill;
+    SkillEffectID::SKILL_EFFECT Gift;
+    bool IsForTheParty; ///< Else only the dancer is gifted.
+};
+
+void PrintTo(const DanceCase& dance, std::ostream* out)
+{
+    *out << dance.Skill;
+}
+
+class DanceTest : public ThiefSkillTest, public testing::WithParamInterface<DanceCase>
+{
+};
+
+TEST_P(DanceTest, ADanceGiftsThePartyAndGoesOnThroughTheOthersTurnsUntilItsSidesNext)
+{
+    const DanceCase& dance = GetParam();
+    ASSERT_TRUE(StartWith(dance.Skill, {.Party = {{.At = {0, -5}}, {.At = {3, -5}}},
+                                        .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto controller = [] { return Hero()->ShlSkillCtrlList[PlayerBase::SKILL1].As<ShlSkillCtrlMai>(); };
+    ASSERT_TRUE(Await([&] { return controller() != nullptr; }, 300)) << Describe();
+    ASSERT_TRUE(Await(
+        [&] {
+            return Hero()->BuffParam->IsBuff(dance.Gift) &&
+                   (!dance.IsForTheParty || Hero(1)->BuffParam->IsBuff(dance.Gift));
+        },
+        300))
+        << Describe();
+    Photo(engine::Format("dance_{}", static_cast<int>(dance.Skill)));
+    const Ref<ShlSkillCtrlMai> dancing = controller();
+    support::RunFrames(30);
+    EXPECT_EQ(Hero(1)->BuffParam->IsBuff(dance.Gift), dance.IsForTheParty);
+
+    // In the ally's turn the thief dances, steady under the ally's blows.
+    ASSERT_TRUE(Await([] { return IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1); }, 900))
+        << Describe();
+    EXPECT_FALSE(dancing->IsDead);
+    EXPECT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork");
+    Flick({0, -1});
+    // The dance ends as its side's next turn begins, and the thief stands as before.
+    ASSERT_TRUE(Await([] { return IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(); }, 1800))
+        << Describe();
+    EXPECT_TRUE(!dancing || dancing->IsDead);
+    EXPECT_NE(Hero()->Fsm->CurrentState().Name, "SkillFootwork");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dances, DanceTest,
+                         testing::Values(DanceCase{SkillInfo::SENJIN_NO_MAI, SkillEffectID::DAMAGE_UP_PER, true},
+                                         DanceCase{SkillInfo::HOUJYOU_NO_MAI, SkillEffectID::TURN_RECOVERY_HP_PER,
+                                                   true},
+                                         DanceCase{SkillInfo::MOONLIGHT_STEP, SkillEffectID::DEF_PERUP, true},
+                                         DanceCase{SkillInfo::SUNRISE_STEP, SkillEffectID::POWER_PERUP, false}));
+
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
 /// battle playing the guest.
 class ThiefSyncTest : public ThiefSkillTest
@@ -920,6 +978,43 @@ TEST_F(ThiefSyncTest, AGuestsEyeFollowsTheHostsRollAndDeath)
     EXPECT_EQ(eye->GetFrictionByState(), 0.001f);
     ASSERT_TRUE(Receive(*eye->msgBeholdanSync, died, *eye));
     EXPECT_TRUE(eye->IsDead);
+}
+
+TEST_F(ThiefSyncTest, AGuestsBumperStaysAndGoesAsTheHostsDoes)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CAT_FEVER, Duel));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    const auto firstBumper = [] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL_SUB))
+        {
+            if (const Ref<ShlCatBumper> bumper = unit.As<ShlCatBumper>(); bumper && !bumper->IsDead)
+                return bumper;
+        }
+        return Ref<ShlCatBumper>();
+    };
+    ASSERT_TRUE(Await([&] { return firstBumper() && IsIn(firstBumper(), "Stay"); }, 300)) << Describe();
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<ShlCatBumper> bumper = firstBumper();
+    BeHost(true);
+    bumper->msgCatBumperSync = New<MsgCatBumperSync>();
+    bumper->hitPoint = 4;
+    bumper->SendUnitTurnSync.Raise();
+    const std::vector<uint8_t> stays = Sent();
+    bumper->ActDie();
+    const std::vector<uint8_t> died = Sent();
+
+    // The guest's bumper had gone on its own; the host's word puts it back in its stay with the host's points.
+    BeHost(false);
+    bumper->hitPoint = 0;
+    bumper->IsDead = true;
+    bumper->Fsm->ShiftState("Die");
+    ASSERT_TRUE(Receive(*bumper->msgCatBumperSync, stays, *bumper));
+    EXPECT_FALSE(bumper->IsDead);
+    EXPECT_TRUE(IsIn(bumper, "Stay"));
+    EXPECT_EQ(bumper->hitPoint, 4);
+    ASSERT_TRUE(Receive(*bumper->msgCatBumperSync, died, *bumper));
+    EXPECT_TRUE(bumper->IsDead);
 }
 
 } // namespace thief_skill_test

@@ -6,6 +6,8 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/player/skill/thief/skill7014AjustParam.h"
+#include "battle/player/skill/thief/skill7015AjustParam.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
@@ -17,23 +19,6 @@ class skill2018AdjustParam : public SkillAdjustParam
 public:
     int attackBufValue = 0;
     int bufKeepTurn = 0;
-};
-
-/// The attack-up of Senjin's ball.
-class skill7014AjustParam : public SkillAdjustParam
-{
-public:
-    int attackBufValue = 0;
-    int bufKeepTurn = 0;
-};
-
-/// Houjou's ball: a regeneration rate in per cent, its turns, and a heal at once.
-class skill7015AjustParam : public SkillAdjustParam
-{
-public:
-    int regeneRecoveryRate = 0;
-    int regeneTurn = 0;
-    int recoveryValue = 0;
 };
 
 namespace buff_ball_arrivals
@@ -183,8 +168,9 @@ public:
 };
 
 REFLECT(skill2018AdjustParam, SkillAdjustParam, FIELDS(attackBufValue, bufKeepTurn));
-REFLECT(skill7014AjustParam, SkillAdjustParam, FIELDS(attackBufValue, bufKeepTurn));
-REFLECT(skill7015AjustParam, SkillAdjustParam, FIELDS(regeneRecoveryRate, regeneTurn, recoveryValue));
+REFLECT(skill7014AjustParam, SkillAdjustParam, FIELDS(canMoveTime, moveSpeed, attackBufValue, bufKeepTurn));
+REFLECT(skill7015AjustParam, SkillAdjustParam,
+        FIELDS(canMoveTime, moveSpeed, regeneRecoveryRate, regeneTurn, recoveryValue));
 REFLECT(ShlActAttackBallMoveEnd, ShlActBuff);
 REFLECT(ShlActShieldBallMoveEnd, ShlActBuff);
 REFLECT(ShlActRosenSiltAttackBallEnd, ShlActBuff);

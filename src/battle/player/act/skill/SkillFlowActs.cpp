@@ -123,34 +123,26 @@ void PlActSubFsmAbort::Move()
     Unit->VfxSequenceCtrlBody->Finish();
 }
 
-/// Ends the turn but keeps the skill running.
-class PlActSubFsmContinue : public PlActCreateSkillCtrl
+void PlActSubFsmContinue::Init()
 {
-public:
-    void Init() override
-    {
-        PlActCreateSkillCtrl::Init();
-        _steps = 0;
-        Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
-    }
+    PlActCreateSkillCtrl::Init();
+    _steps = 0;
+    Unit->DispPositionInterSpeed = skill_flow_acts::CreepSpeed;
+}
 
-    // The work waits for the second step, by which the state's controller shell exists.
-    void Move() override
-    {
-        PlActCreateSkillCtrl::Move();
-        if (++_steps == 2)
-            SkillParam().As<SkillParamContinuousSkillBase>() ? ContinueSkillFsm() : ContinueSubFsm();
-    }
+// The work waits for the second step, by which the state's controller shell exists.
+void PlActSubFsmContinue::Move()
+{
+    PlActCreateSkillCtrl::Move();
+    if (++_steps == 2)
+        SkillParam().As<SkillParamContinuousSkillBase>() ? ContinueSkillFsm() : ContinueSubFsm();
+}
 
-    void Final() override
-    {
-        PlActCreateSkillCtrl::Final();
-        Unit->DispPositionInterSpeed = 1;
-    }
-
-private:
-    int _steps = 0;
-};
+void PlActSubFsmContinue::Final()
+{
+    PlActCreateSkillCtrl::Final();
+    Unit->DispPositionInterSpeed = 1;
+}
 
 REFLECT(PlActCreateSkillCtrl, CharacterActBase);
 REFLECT(PlActSpellBase, CharacterActBase);

@@ -9,6 +9,18 @@ public:
     void OnCreateShl(const ShlClipList& clips) override;
 };
 
+/// Ends the turn but keeps the skill running.
+class PlActSubFsmContinue : public PlActCreateSkillCtrl
+{
+public:
+    void Init() override;
+    void Move() override;
+    void Final() override;
+
+private:
+    int _steps = 0;
+};
+
 /// Casts in three motions: a start, a loop of `float3` frames, and an end.
 class PlActSpellBase : public CharacterActBase
 {

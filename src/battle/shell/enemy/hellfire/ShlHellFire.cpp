@@ -2,29 +2,21 @@
 
 #include "battle/character/CharacterBase.h"
 #include "battle/framework/UnitUtil.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/presentation/effect/VfxSystem.h"
-#include "battle/shell/framework/WaveSheet.h"
-#include "core/math/MathExt.h"
-#include "engine/render/Camera.h"
 
-REFLECT(ShlHellFire, ShlBase);
+REFLECT(ShlHellFire, ShlWave);
 
 namespace shl_hell_fire
 {
-constexpr WaveSheet Lower{"efp_wnd01_64", 0, -30};
-constexpr WaveSheet Upper{"efp_wnd01_65", 30, -15};
-constexpr WaveSheet Bubble{"efp_wnd01_63", 30, 16};
+constexpr ShlWave::Sheets Sheets{
+    .Lower = {"efp_wnd01_64", 0, -30}, .Upper = {"efp_wnd01_65", 30, -15}, .Bubble = {"efp_wnd01_63", 30, 16}};
 } // namespace shl_hell_fire
 
 void ShlHellFire::Init()
 {
-    using namespace shl_hell_fire;
-    ShlBase::Init();
-    VfxLower = Lower.Play(*this);
-    MatUpper = engine::Mat4::Compose(Vec3::Zero, UnitUtil::ToDispRotation(Rotation, 1), Vec3::One);
-    VfxUpper = Upper.Play(*this, &MatUpper);
-    VfxBubble = Bubble.Play(*this);
+    ShlWave::Init();
+    PlaySheets(shl_hell_fire::Sheets);
+    if (!VfxUpper)
+        MatUpper = engine::Mat4::Compose(Vec3::Zero, UnitUtil::ToDispRotation(Rotation, 1), Vec3::One);
     // The wall's axis is the facing it was made with, laid on the game plane.
     MatCnv = engine::Mat4::Compose(Vec3::Zero, Rotation, Vec3::One);
     Position = Vec3::Zero;
@@ -32,30 +24,9 @@ void ShlHellFire::Init()
 
 void ShlHellFire::MoveAfter()
 {
-    using namespace shl_hell_fire;
-    ShlBase::MoveAfter();
+    ShlWave::MoveAfter();
     // The sheets keep to the wall as it sweeps.
-    if (VfxLower)
-        Lower.Billboard(*this, VfxLower);
-    if (VfxUpper)
-        MatUpper = Upper.Billboard(*this, VfxUpper);
-    if (VfxBubble)
-        Bubble.Billboard(*this, VfxBubble);
-}
-
-void ShlHellFire::Final()
-{
-    ShlBase::Final();
-    for (VfxHandle* vfx : {&VfxLower, &VfxUpper, &VfxBubble})
-    {
-        if (*vfx)
-            std::exchange(*vfx, nullptr)->Stop();
-    }
-}
-
-engine::Mat4 ShlHellFire::Billboard(const VfxHandle& vfx, float rotX, float offset) const
-{
-    return WaveSheet::Billboard(*this, vfx, rotX, offset);
+    FollowSheets(shl_hell_fire::Sheets);
 }
 
 void ShlHellFire::CalcPos(float pos, Vec3 /*moveDir*/)
