@@ -176,6 +176,33 @@ TEST_F(JuneBladeTest, UsedAgainItIsFlickedAsAMoveStrikesThriceAndSpendsTheBlades
     EXPECT_TRUE(Shells<ShlJuneBlade>().empty()) << "the blades are spent with the turn";
 }
 
+// Stinger
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, StingerThrustsForItsTimeInTheOpenAndStopsAtOnceOnTheWall)
+{
+    // The wind-up is 18 frames and the finish 22; the thrust runs 30 frames unless a wall stops it first.
+    constexpr int WindUp = 18, Thrust = 30, Finish = 22;
+    const std::pair<Vec2, bool> cases[] = {{{1, 0}, false}, {{0, -1}, true}};
+    for (const auto& [way, nearsWall] : cases)
+    {
+        SCOPED_TRACE(nearsWall);
+        // Near the southern wall, with the foe out of the way.
+        ASSERT_TRUE(
+            StartWith(SkillInfo::STINGER, {.Party = {{.At = {-4, -7}}}, .Stages = {{.Enemies = {{.At = {5, 8}}}}}}));
+        ASSERT_TRUE(ChooseFirstSkill());
+        const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+        Flick(way);
+        ASSERT_TRUE(Await([&] { return skill->CurrentState().Name == "Plain"; }, 120));
+        int frames = 0;
+        ASSERT_TRUE(Await([&] { return ++frames, skill->CurrentState().Name != "Plain"; }, 300));
+        if (nearsWall)
+            EXPECT_LT(frames, WindUp + Thrust);
+        else
+            EXPECT_GE(frames, WindUp + Thrust + Finish - 4);
+    }
+}
+
 // Lock-on dives
 // ------------------------------------------------------------------------------------------------------------
 
