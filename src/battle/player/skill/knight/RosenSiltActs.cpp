@@ -31,6 +31,9 @@ Shared<ShlSetup> FirstSpawn(const ActionParam& param)
 class PlActRosenSiltCreateSkillCtrl : public PlActCreateSkillCtrl
 {
 public:
+    /// Raised at the shield's frame of the motion.
+    using OnSpawnTimingRosenChild02Delegate = engine::Event<>;
+
     enum class Rno
     {
         CreateVfx,
@@ -79,7 +82,7 @@ public:
     }
 
     skill2018AdjustParam adjustParam;
-    engine::Event<> OnSpawnTimingRozenChild02;
+    OnSpawnTimingRosenChild02Delegate OnSpawnTimingRozenChild02;
     Rno rno = Rno::CreateVfx;
     Ref<ShlSkillCtrlRosenSilt> rozenCon;
 };
