@@ -69,6 +69,9 @@ effects.define {
     dandelion_04 = following { k.pool(t.plain, 1.6), k.orbit('Sparkle', t.plain.hot, 8, 1.5, 0.3, 0.8) },
     -- Gisei's ring is one unit wide and scaled by its reach.
     recoverrange_00 = following { k.magic_circle(t.love, 1), k.orbit('Heart', t.love.color, 5, 0.9, 0.35, 0.5) },
+    -- Rosen Silt's shield over the knight, and its ball of roses.
+    rozenschild_02 = following { k.barrier(t.love, 1.3), k.orbit('Heart', t.love.color, 6, 1.2, 0.4, 0.9) },
+    rozenschild_03 = following(k.orb(t.love, 0.6)),
     -- The stances: an aura around the knight while it holds them.
     kourinnojin_00 = following { k.magic_circle(t.light, 1.6), k.orbit('Shield', t.light.color, 4, 1.2, 0.5, 0.8) },
     masyounojin_00 = following { k.magic_circle(t.mana, 1.6), k.orbit('Star', t.mana.hot, 5, 1.2, 0.5, 0.9) },

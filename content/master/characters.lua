@@ -83,6 +83,7 @@ local people = {
     { 'Ursula', HUMAN, '黒槍の騎士', '冥月の槍姫', '槍を回して敵を寄せつけず、陣を敷いて仲間を守る騎士。', NORMAL_F },
     { 'Leon', ELF, '若葉の騎士', '翠嵐の聖騎士', '森の砦を守りながら、槍の突進を磨いてきた若い騎士。', YOUNG_M },
     { 'Freya', HUMAN, '氷原の騎士', '蒼氷の槍聖', '氷の槍を雨のように降らせる、北の城塞の若き騎士。', NORMAL_F },
+    { 'Gaius', HUMAN, '薔薇の盾の騎士', '光輪の守護聖', '薔薇の盾で仲間を守り、光の陣で軍を率いる老練の騎士。', COOL_M },
     -- The third monk of the gacha, a cook of a temple kitchen.
     { 'Benno', DWARF, '寺院の料理番', '黄金の大料理長', '祈りと料理で仲間を支える、寺院の台所の主。', POWER_D },
     -- The fourth monk of the gacha, a judge of a mountain shrine.
@@ -170,7 +171,7 @@ local later_skills = {
 -- Skills that came to a job after its later characters had joined: those characters keep what they hold, and these go
 -- to the characters who join after them, in order.
 local newer_skills = {
-    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016, 2003 },
+    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016, 2003, 2018 },
 }
 local function is_listed(lists, job, id)
     for _, listed in ipairs(lists[job] or {}) do if id // 10 == listed then return true end end

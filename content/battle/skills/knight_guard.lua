@@ -119,3 +119,41 @@ skills.define {
         triggers = { 'ToHit' },
     },
 }
+
+-- Rosen Silt: the knight raises a shield of roses over its whole party, which quarters every blow on it until its side's
+-- next turn; then it lowers the shield and lobs each living ally, itself too, a ball that raises its damage.
+local ROSEN_SILT = 2018
+local SHIELD_FRAME, BALL_FRAME = 16, 14
+local rose_shield = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = 'ShlSkillCtrlRosenSilt' })
+local rose_ball = shells.buff_ball {
+    attack = obj('AttackParam') { SkillId = ROSEN_SILT, HitSelf = true, Orientation = 'WIDE' }, arrival = 'ShlActRosenSiltAttackBallEnd', vfx = 'efp_rozenschild_03',
+}
+local held = motion('guard_fw', nil, { keep = true })
+skills.define {
+    id = ROSEN_SILT, name = 'ローゼンシルト', description = '次の味方ターンまで仲間全員のダメージを減らし、\nそのあと全員の攻撃力を上げる。', emoji = '🌹', mana = 3, power = 0, range = 30,
+    adjust = obj('skill2018AdjustParam') { keepHateTurn = 0, attackBufValue = 20, bufKeepTurn = 2, spawnTiming = { rosenSiltChild02 = SHIELD_FRAME, attackBallBuf = BALL_FRAME } },
+    effects = { 'efp_rozenschild_02', 'efp_rozenschild_03' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+    flow = {
+        state('Start') {
+            act('PlActRosenSiltCreateSkillCtrl', {
+                motion = motion('raise', nil, { vfx = { acts.burst('efp_blast_light', SHIELD_FRAME) }, se = { acts.sound('se_cast', 2), acts.sound('se_buff', SHIELD_FRAME) } }),
+                TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Shl = { acts.spawn(rose_shield, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('Arm', 'IsActionEnd'),
+        },
+        state('Arm') { act('PlActRosenSiltContinue', { motion = held }) },
+        state('Footwork') {
+            act('PlActRosenSiltFootwork', { motion = held, Busy = false, SyncChangeTurn = 'SYNC_CHANGE_TURN', physics = { Friction = 0.03 } }),
+            to('Balls', 'IsActionEnd'),
+        },
+        state('Balls') {
+            act('PlActRosenSiltlBuf', {
+                motion = motion('raise', nil, { se = { acts.sound('se_buff', BALL_FRAME) } }),
+                physics = { SpeedXZ = 0 }, Shl = { acts.spawn(rose_ball, { CreateType = 'NEVER' }) }, Camera = { acts.camera('FocusAll') },
+            }),
+            to('SecondEnd', 'IsActionEnd'),
+        },
+        state('SecondEnd') { act('PlActSubFsmSecondEnd', { motion = motion('fw', nil, { keep = true }), physics = { Friction = 0.05 } }) },
+    },
+}

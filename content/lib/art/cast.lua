@@ -173,6 +173,8 @@ hero('レオン', 2, WOOD, { skin = skins.tan, hair = 0xC98B55, eyes = 0x4DB874,
     function(color, tone) return { hair.spiky(color), hats.helmet(colors.gold, tone.main) } end)
 hero('フレイ', 2, WATER, { skin = skins.fair, hair = 0xF2E6C9, eyes = 0x3FA7D6, brow = 4, female = true },
     function(color, tone) return { hair.bob(color), hats.helmet(colors.white, tone.main) } end)
+hero('ガイウス', 2, LIGHT, { skin = skins.deep, hair = 0x2E2A3F, eyes = 0xFFB62E, brow = 16 },
+    function(color, tone) return { hair.short(color), hair.beard(color), hats.helmet(colors.gold, tone.main) } end)
 
 -- The third monk of the gacha, a temple cook, who takes up the shields and the feasts that the others leave.
 hero('ベンノ', 5, LIGHT, { skin = skins.warm, hair = 0xB0703A, eyes = 0x3FA7D6, brow = 8 },

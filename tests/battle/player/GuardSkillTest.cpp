@@ -1,11 +1,14 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/shell/support/AreaCutControllers.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
@@ -176,5 +179,20 @@ TEST_F(GuardSkillTest, GiseiTakesTheBlowOnANearAllyAndCutsIt)
     EXPECT_EQ(Hero(0)->DamageCtrl->HP(), knightHp - 30);
     EXPECT_EQ(BlowOn(Hero(2), ElementID::ELEMENT::FIRE).Damage, 100) << "out of the ring's reach";
     EXPECT_EQ(BlowOn(Hero(0), ElementID::ELEMENT::FIRE).Damage, 100) << "nobody takes the knight's own blows";
+}
+
+TEST_F(GuardSkillTest, RosenSiltQuartersEveryBlowOnThePartyAndThenRaisesItsDamage)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = "pl0003", .At = {0, -5}, .Skills = {SkillInfo::ROSEN_SILT * 10 + 1}}, {.At = {6, -5}}},
+         .Stages = {{.Enemies = {{.At = {0, 6}, .FirstWait = 9}}}}}));
+    ASSERT_TRUE(CastNorth(Hero(0)));
+    for (const int slot : {0, 1})
+        EXPECT_EQ(BlowOn(Hero(slot), ElementID::ELEMENT::FIRE).Damage, 25) << "member " << slot;
+    Photo("rosen_silt");
+    // At the side's next turn the shield comes down, and each member gets a ball that raises its damage by a fifth.
+    ASSERT_TRUE(PlayTurn({0, -1}));
+    ASSERT_TRUE(Await([] { return Hero(1)->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER) == 2000; }, 900));
+    EXPECT_EQ(Hero(0)->BuffParam->GetValue(SkillEffectID::DAMAGE_UP_PER), 2000) << "the knight's own ball";
 }
 } // namespace guard_skill_test

@@ -6,20 +6,13 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/player/skill/knight/RosenSiltAdjustParam.h"
 #include "battle/player/skill/thief/skill7014AjustParam.h"
 #include "battle/player/skill/thief/skill7015AjustParam.h"
 #include "battle/player/tuning/SkillAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/act/GenericShlActs.h"
-
-/// The attack-up of Rosen Silt's ball: a per-cent value and its turns.
-class skill2018AdjustParam : public SkillAdjustParam
-{
-public:
-    int attackBufValue = 0;
-    int bufKeepTurn = 0;
-};
 
 namespace buff_ball_arrivals
 {
@@ -167,7 +160,6 @@ public:
     }
 };
 
-REFLECT(skill2018AdjustParam, SkillAdjustParam, FIELDS(attackBufValue, bufKeepTurn));
 REFLECT(skill7014AjustParam, SkillAdjustParam, FIELDS(canMoveTime, moveSpeed, attackBufValue, bufKeepTurn));
 REFLECT(skill7015AjustParam, SkillAdjustParam,
         FIELDS(canMoveTime, moveSpeed, regeneRecoveryRate, regeneTurn, recoveryValue));
