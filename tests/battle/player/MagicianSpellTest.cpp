@@ -18,6 +18,7 @@
 #include "support/LoopbackPeer.h"
 
 #include <optional>
+#include <set>
 
 namespace magician_spell_test
 {
@@ -402,5 +403,23 @@ TEST_F(MagicianSyncTest, AGuestsCageFollowsTheHostsCount)
     EXPECT_EQ(cage->Fsm->CurrentState().Name, "Move");
     EXPECT_TRUE(cage->Effect);
     EXPECT_EQ(cage->AttachUnit, Ref<UnitBase>(Enemy()));
+}
+
+TEST_F(MagicianSpellTest, AutoBattleCastsTheSpellsAtTheEnemies)
+{
+    const std::vector<int> held{SkillInfo::ICE_BLAST * 10 + 1, SkillInfo::BLACK_HOLE * 10 + 1,
+                                SkillInfo::IVY_DRAIN * 10 + 1, SkillInfo::IRON_MAIDEN * 10 + 1};
+    ASSERT_TRUE(Start({.Party = {{.Model = Magician, .At = {0, -4}, .Skills = held}},
+                       .Stages = {{.Enemies = {{.At = {0, 1}, .FirstWait = 9}, {.At = {2, 2}, .FirstWait = 9}}}}}));
+    std::set<SkillInfo::SKILL_ID> cast;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) { cast.insert(skill); });
+    ASSERT_TRUE(Press("AutoBattle"));
+    EXPECT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return cast.size() >= 3;
+        },
+        9000))
+        << cast.size();
 }
 } // namespace magician_spell_test
