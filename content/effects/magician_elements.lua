@@ -1,5 +1,6 @@
 -- The magician's storms, fire, water and wood.
 local effects = require('art.effects')
+local props = require('art.props')
 
 local k, p, following = effects.kinds, effects.parts, effects.following
 local t = k.tones
@@ -25,4 +26,9 @@ effects.define {
     sun_11 = k.with({ at = { 0, 0, 0 } }, k.orb(t.light, 0.35)),
     sun_10 = { k.burst(t.light, 1.2), k.ring(t.light, 1.3) },
     sun_12 = following(k.orbit('Leaf', 0xFFD23F, 2, 0.2, 0.35, 0)),
+    -- Increase's knives of light as they hang, fly and break, and the mark of the final blow.
+    ic_00 = following { k.model(props.knife(), 0.9), k.glitter(t.light.hot, 0.3) },
+    ic_02 = following { k.model(props.knife(), 0.9), k.trail(t.light, 0.5) },
+    ic_01 = k.burst(t.light, 0.6),
+    ic_03 = following { k.focus(t.light, 0.9), k.burst(t.light, 1) },
 }

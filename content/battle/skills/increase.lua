@@ -3,7 +3,6 @@
 local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
-local props = require('art.props')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
 
@@ -77,13 +76,3 @@ skills.define {
     flow = { state('Start') { to('Keen', 'Effect1'), to('Plain') }, volley('Plain', 14), volley('Keen', 21) },
 }
 
--- The knives of light, as they hang, fly, break and mark.
-local effects = require('art.effects')
-local k, following = effects.kinds, effects.following
-local t = k.tones
-effects.define {
-    ic_00 = following { k.model(props.arrow(), 0.7), k.glitter(t.light.hot, 0.3) },
-    ic_02 = following { k.model(props.arrow(), 0.7), k.trail(t.light, 0.5) },
-    ic_01 = k.burst(t.light, 0.6),
-    ic_03 = following { k.focus(t.light, 0.9), k.burst(t.light, 1) },
-}
