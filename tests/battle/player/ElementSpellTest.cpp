@@ -153,6 +153,30 @@ TEST_F(ElementSpellTest, MaryokuKakuseiRaisesMagicByItsOwnRecordWhenCastByTouch)
     EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::MAGIC_PERUP), 3000);
 }
 
+TEST_F(ElementSpellTest, AutoBattleDrivesTheMagicianUpToTheThirdLevelAndNoFurther)
+{
+    BattlePlan plan{.Party = {{.Model = "pl0007",
+                               .At = {0, -4},
+                               .Hp = StrongHp,
+                               .Skills = {SkillInfo::OVER_DRIVE * 10 + 1, SkillInfo::FIRE_BALL * 10 + 1}}}};
+    plan.Stages = {{.Enemies = {{.At = {0, 3}, .Hp = 9000000, .FirstWait = 99}}}};
+    ASSERT_TRUE(Start(plan));
+    int drives = 0;
+    int casts = 0;
+    Hero()->OnExecuteSkill.Add(Hero().Get(), [&](SkillInfo::SKILL_ID skill) {
+        ++casts;
+        drives += skill == SkillInfo::OVER_DRIVE ? 1 : 0;
+    });
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await(
+        [&] {
+            Hero()->Mana = FullMana;
+            return casts >= 8;
+        },
+        20000));
+    EXPECT_EQ(drives, 3);
+}
+
 /// Cases that compare a spell's plain and legendary variants.
 class ElementSpellVariantTest : public ElementSpellTest, public testing::WithParamInterface<bool>
 {
