@@ -16,17 +16,19 @@ namespace multi_peer
 struct Role
 {
     bool IsHost = false;
-    uint32_t Room = 0;  ///< The room a guest joins; 0 for any open one.
-    int Members = 2;    ///< Members to wait for before the turn is shared.
-    bool Plays = false; ///< Starts the game and stays until the session ends.
-    std::string Fight;  ///< The sweep's fight that a sweeping peer plays; empty for a plain member.
-    int Turns = 0;      ///< The turns that a sweeping peer plays before it stops.
-    bool Idle = false;  ///< A sweeping peer that never plays its own characters.
-    int Stamp = 0;      ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
+    uint32_t Room = 0;        ///< The room a guest joins; 0 for any open one.
+    int Members = 2;          ///< Members to wait for before the turn is shared.
+    bool Plays = false;       ///< Starts the game and stays until the session ends.
+    std::string Fight;        ///< The sweep's fight that a sweeping peer plays; empty for a plain member.
+    int Turns = 0;            ///< The turns that a sweeping peer plays before it stops.
+    bool Idle = false;        ///< A sweeping peer that never plays its own characters.
+    int Stamp = 0;            ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
+    int Skill = 0;            ///< The skill that the host's caster uses, for a member of the skill sweep; 0 for none.
+    bool IsLegendary = false; ///< The skill sweep's caster holds the skill's legendary form.
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,
-/// or, for a role with a fight, a member of the multiplayer sweep.
+/// for a role with a fight a member of the multiplayer sweep, and for one with a skill a member of the skill sweep.
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role);
 
 /// The role that the starting process handed to this one.

@@ -136,7 +136,9 @@ Role ReadRole()
             .Fight = fields.size() > 4 ? fields[4] : "",
             .Turns = fields.size() > 5 ? std::stoi(fields[5]) : 0,
             .Idle = fields.size() > 6 && fields[6] == "1",
-            .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0};
+            .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0,
+            .Skill = fields.size() > 8 ? std::stoi(fields[8]) : 0,
+            .IsLegendary = fields.size() > 9 && fields[9] == "1"};
 }
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
@@ -144,11 +146,14 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
-                          role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp)
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
+                          role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp, role.Skill,
+                          role.IsLegendary ? 1 : 0)
                .c_str(),
            1);
-    const std::string test = role.Fight.empty() ? "MultiPeer.DISABLED_Member" : "MultiSweepPeer.DISABLED_Member";
+    const std::string test = role.Skill != 0      ? "SkillSweepPeer.DISABLED_Member"
+                             : role.Fight.empty() ? "MultiPeer.DISABLED_Member"
+                                                  : "MultiSweepPeer.DISABLED_Member";
     return engine::ChildProcess::Start(engine::ProgramFolder() / "game-tests",
                                        {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
 }

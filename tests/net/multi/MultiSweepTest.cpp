@@ -10,12 +10,11 @@
 #include "net/api/requests/AccountRequests.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/MultiPeer.h"
+#include "net/multi/MultiSweepSession.h"
 #include "support/BattleFixture.h"
-#include "support/OnlineFixture.h"
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
-#include <fmt/ranges.h>
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
 // and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
@@ -23,11 +22,9 @@
 namespace multi_sweep_test
 {
 using support::BattlePlan;
-using Peer = std::unique_ptr<engine::ChildProcess>;
 
 constexpr int HeroHp = 900000;
-constexpr int StalledTurnFrames = 2400;  ///< Longer than any turn or change of turn, at the session's real pace.
-constexpr float StalledTurnSeconds = 90; ///< What the sweep waits for a device's next turn, in real time.
+constexpr int StalledTurnFrames = 2400; ///< Longer than any turn or change of turn, at the session's real pace.
 
 BattlePlan::Enemy Foe(const std::string& model, Vec2 at, int hp, bool isBoss = false)
 {
@@ -224,64 +221,7 @@ std::vector<Sweep> Sweeps()
     return sweeps;
 }
 
-// A real server and the peers of one session, each a game of its own.
-class MultiSweepSession : public support::OnlineFixture
-{
-protected:
-    void SetUp() override
-    {
-        OnlineFixture::SetUp();
-        LogIn();
-        const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
-        ASSERT_TRUE(packet->IsSuccess);
-        _Matching = *packet->ReceiveData;
-    }
-
-    /// Starts the host, which opens the room, and a guest for every other role; each says who it is.
-    void StartPeers(multi_peer::Role host, std::vector<multi_peer::Role> guests)
-    {
-        host.IsHost = true;
-        Peers.push_back(multi_peer::Start(_Matching, host));
-        const std::string room = multi_peer::Report(*Peers.front());
-        ASSERT_TRUE(room.starts_with("room ")) << room;
-        for (multi_peer::Role& guest : guests)
-        {
-            guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
-            Peers.push_back(multi_peer::Start(_Matching, guest));
-        }
-        Output.resize(Peers.size());
-        for (size_t i = 0; i < Peers.size(); ++i)
-        {
-            const std::string me = Next(i);
-            ASSERT_TRUE(me.starts_with("me ")) << me << "\n" << OutputOf(i);
-            UserIds.push_back(me.substr(3));
-        }
-    }
-
-    /// The peer's next report.
-    std::string Next(size_t peer) { return multi_peer::Report(*Peers[peer], StalledTurnSeconds, Output[peer]); }
-
-    /// Its next report that is not a turn's.
-    std::string NextBesideTurns(size_t peer, int* turns = nullptr)
-    {
-        std::string line = Next(peer);
-        for (; line.starts_with("turn "); line = Next(peer))
-        {
-            if (turns)
-                ++*turns;
-        }
-        return line;
-    }
-
-    std::string OutputOf(size_t peer) const { return fmt::format("{}", fmt::join(Output[peer], "\n")); }
-
-    std::vector<Peer> Peers;
-    std::vector<std::string> UserIds;
-    std::vector<std::deque<std::string>> Output;
-
-private:
-    api::MatchingHostReply _Matching;
-};
+using multi_peer::MultiSweepSession;
 
 class MultiSweep : public MultiSweepSession, public testing::WithParamInterface<Sweep>
 {
