@@ -151,6 +151,9 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
                           role.IsLegendary ? 1 : 0)
                .c_str(),
            1);
+    // A peer runs its one test, whichever shard of a sweep the starting process runs.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
     const std::string test = role.Skill != 0      ? "SkillSweepPeer.DISABLED_Member"
                              : role.Fight.empty() ? "MultiPeer.DISABLED_Member"
                                                   : "MultiSweepPeer.DISABLED_Member";

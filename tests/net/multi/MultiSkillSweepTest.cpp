@@ -364,6 +364,7 @@ TEST_P(MultiSkillSweep, TheGuestAgreesWithTheHostAfterTheCastAndComesToRest)
     std::string last;
     std::string truth = Next(0);
     int turns = 0;
+    EXPECT_NE(truth.find(" casts 1 "), std::string::npos) << "the host did not cast once: " << truth;
     for (; truth.starts_with("turn "); truth = Next(0), ++turns)
     {
         ASSERT_EQ(Next(1), truth) << "the guest after " << turns << " turns\n" << OutputOf(1);

@@ -18,7 +18,8 @@
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
 // and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
-// four devices for longer (scripts/multi-sweep).
+// four devices for longer (scripts/multi-sweep). The skill sweep on a guest beside it (MultiSkillSweepTest.cpp) keeps a
+// sample in ctest too; VANTORIN_MULTI_SKILL_SWEEP=all casts every skill (scripts/multi-skill-sweep).
 namespace multi_sweep_test
 {
 using support::BattlePlan;
