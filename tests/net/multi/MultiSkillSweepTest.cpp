@@ -334,9 +334,12 @@ std::vector<Case> Cases()
 
     const char* scope = std::getenv("VANTORIN_MULTI_SKILL_SWEEP");
     const bool isAll = scope && std::string_view(scope) == "all";
-    // A rush, a trap shell with its own channel, and a controller that rides on the caster for the battle.
-    const std::vector<Case> sample{
-        {SkillInfo::FLASH_RUSH, false}, {SkillInfo::BOOBY_TRAP, true}, {SkillInfo::OVER_DRIVE, false}};
+    // A rush, a thrust that launches without a cut-in, a trap shell with its own channel, and a controller that rides
+    // on the caster for the battle.
+    const std::vector<Case> sample{{SkillInfo::FLASH_RUSH, false},
+                                   {SkillInfo::STINGER, false},
+                                   {SkillInfo::BOOBY_TRAP, true},
+                                   {SkillInfo::OVER_DRIVE, false}};
     std::vector<Case> cases;
     for (const int skill : skills)
     {

@@ -79,7 +79,11 @@ bool PlActSkillStandby::StepChoice()
     if (!GameMain::Instance()->IsMaster)
     {
         MoveSlave();
-        return !IsAborted && IsReceived;
+        // The master's word launches the skill once: the stand-by may run again before its flow moves on.
+        if (IsAborted || !IsReceived)
+            return false;
+        IsReceived = false;
+        return true;
     }
 
     if (player->IsAuto())
