@@ -64,7 +64,7 @@ local function listener(method) return { { Target = node_ref('root'), Method = m
 -- screen: a speck on the open scenery, first so that any menu or dialog over it takes the key instead.
 local friend_button = ui.screen {
     name = 'FriendScreen', order = 'hud',
-    ui.tap_area { name = 'BackKey', click = 'OnBackKey', back = true, still = true, anchor = 'top_left', at = { 0, -760 }, size = 4 },
+    ui.tap_area { name = 'BackKey', bind = 'BackKeyArea', click = 'OnBackKey', back = true, still = true, anchor = 'top_left', at = { 0, -760 }, size = 4 },
     ui.round_button { 'フレンド', name = 'FriendMenu', bind = 'FriendButton', icon = '🤝', size = 112, click = 'OnFriendMenu', anchor = 'top_left', at = { 40, -560 }, active = false },
 }
 

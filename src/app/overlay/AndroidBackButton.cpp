@@ -22,6 +22,12 @@ void AndroidBackButton::OnFrame()
         _ExecuteSelfLeftClick();
 }
 
+bool AndroidBackButton::IsUncovered() const
+{
+    const Vec3 position = GetNode()->Position();
+    return _GetFirstRaycast(engine::Ui::Raycast({position.x, position.y})) == GetNode();
+}
+
 void AndroidBackButton::_ExecuteSelfLeftClick()
 {
     const Vec3 position = GetNode()->Position();

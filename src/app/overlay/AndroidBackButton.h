@@ -16,6 +16,9 @@ public:
 
     ActionType Action = ActionType::NONE;
 
+    /// Whether the key would reach this node now: it is active and nothing covers it.
+    bool IsUncovered() const;
+
 protected:
     void OnFrame() override;
 

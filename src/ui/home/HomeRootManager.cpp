@@ -3,6 +3,7 @@
 
 #include "app/SceneNames.h"
 #include "app/bridge/GameKitComponent.h"
+#include "app/overlay/AndroidBackButton.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
@@ -26,7 +27,7 @@
 #include "ui/quest/EquipmentOverWindow.h"
 #include "userdata/persist/PersistSetting.h"
 
-REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), OPTIONAL_FIELDS(FriendButton),
+REFLECT(HomeRootManager, engine::Component, FIELDS(ViewManager), OPTIONAL_FIELDS(FriendButton, BackKeyArea),
         METHODS(OnEnterState, OnUpdateState, OnLeaveState, OnFriendMenu, OnBackKey));
 
 const HomeRootManager::State& HomeRootManager::CurrentState() const
@@ -135,6 +136,21 @@ void HomeRootManager::OnBackKey()
     // The back key on the bare top screen asks, as the sub menu's title button does, whether to leave for the title.
     if (_IsTopScreen() && !_HomeResources->HomeSubMenu()->IsBusy())
         Raise("CallQuit");
+    else if (_IsBareTab())
+        _HomeResources->HomeDock()->OnHome();
+}
+
+bool HomeRootManager::_IsBareTab() const
+{
+    // A tab of the dock on its own first page, with no screen of it above that offers a way back, is left for the
+    // home by the back key, as by the dock's home button.
+    static constexpr std::string_view Tabs[] = {"QuestMenu", "MultiQuestMenu", "PartyMenu", "GachaMenu"};
+    if (std::ranges::find(Tabs, CurrentState().Name) == std::end(Tabs) || !_HomeResources->IsHomeDockExist())
+        return false;
+    for (const Ref<AndroidBackButton>& button : engine::Scenes::FindComponents<AndroidBackButton>())
+        if (button->GetNode() != BackKeyArea && button->IsUncovered())
+            return false;
+    return true;
 }
 
 void HomeRootManager::OnFriendMenu()

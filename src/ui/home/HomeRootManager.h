@@ -17,6 +17,8 @@ public:
     Ref<HomeViewRootManager> ViewManager;
     /// Opens the friend list from the home's top screen, and shows only there.
     Ref<engine::Node> FriendButton;
+    /// Takes the back key when no menu or dialog above offers a way back.
+    Ref<engine::Node> BackKeyArea;
 
     // The scene binds these to the flow's events.
     void OnEnterState();
@@ -44,6 +46,7 @@ private:
 
     const State& CurrentState() const;
     bool _IsTopScreen() const;
+    bool _IsBareTab() const;
     void Run(Handler State::* handler);
     void Raise(std::string_view parameter) { FsmHome->SetParameter(parameter, true); }
     bool CameFrom(std::string_view state) const { return FsmHome->LastState().Name == state; }
