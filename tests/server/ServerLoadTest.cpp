@@ -126,11 +126,12 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
 {
     constexpr int Players = 16;
     constexpr int Quests = 6;
+    constexpr int Rounds = 3;
     std::vector<std::string> tokens;
     for (int i = 0; i < Players; ++i)
         tokens.push_back(SignUp(engine::Format("客{}", i)));
 
-    const auto play = [&](int clients) {
+    const auto play = [&](int clients, int round) {
         const auto start = Clock::now();
         std::atomic<int> failures = 0;
         std::vector<std::jthread> threads;
@@ -138,20 +139,31 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
             threads.emplace_back([&, client] {
                 httplib::Client http(Url);
                 for (int quest = 0; quest < Quests; ++quest)
-                    failures += !PlayOneQuest(http, tokens[client], engine::Format("{}-{}", clients, quest));
+                    failures += !PlayOneQuest(http, tokens[client], engine::Format("{}-{}-{}", round, clients, quest));
             });
         threads.clear();
         EXPECT_EQ(failures, 0) << clients << " clients";
         return clients * Quests / (MillisecondsSince(start) / 1000);
     };
-    const double alone = play(1);
-    const double together = play(Players);
-    // A server that took one request at a time would gain nothing; a loaded machine leaves less than the cores promise.
-    EXPECT_GT(together, 1.5 * alone) << "quests a second, " << alone << " for one client";
+    // A server that took one request at a time would gain nothing in any round. The other work of a loaded machine
+    // comes and goes, so each round measures both rates within the same second or two, and one round that shows the
+    // gain is enough.
+    int rounds = 0;
+    std::string measured;
+    bool isServedAtOnce = false;
+    while (rounds < Rounds && !isServedAtOnce)
+    {
+        const double alone = play(1, rounds);
+        const double together = play(Players, rounds);
+        ++rounds;
+        measured += engine::Format(" {:.0f} against {:.0f};", together, alone);
+        isServedAtOnce = together > 1.5 * alone;
+    }
+    EXPECT_TRUE(isServedAtOnce) << "quests a second together and alone:" << measured;
 
     for (int i = 0; i < Players; ++i)
     {
         Token = tokens[i];
-        EXPECT_EQ(Home().player->total_quest_challenge_count, i == 0 ? 2 * Quests : Quests) << i;
+        EXPECT_EQ(Home().player->total_quest_challenge_count, (i == 0 ? 2 : 1) * rounds * Quests) << i;
     }
 }

@@ -103,7 +103,10 @@ std::string GameApi::Serve(const ApiRequest& request)
     {
         _Store.InTransaction([&] { Admit(call, request); });
         const std::scoped_lock lock(DeviceLock(call.DeviceId));
-        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request); });
+        std::optional<std::string> state;
+        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, state); });
+        if (state)
+            _Players.Keep(call.Me().Account.id, std::move(*state), std::move(call.Me()));
     }
 
     if (operation != before)
@@ -144,7 +147,8 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
 
 // A client that lost an answer asks again. With a transaction id the repeat is known at once. Without one it shows as a
 // request that can no longer be carried out although it is the very one that last changed the player on its path.
-std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request)
+std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
+                                std::optional<std::string>& state)
 {
     const bool hasTransaction = !request.TransactionId.empty();
     const std::string key = request.Path + " " + request.TransactionId;
@@ -156,7 +160,7 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     std::string before;
     if (const auto stored = _Store.PlayerOfDevice(call.DeviceId))
     {
-        call.Account = ReadPlayer(*stored);
+        call.Account = _Players.Take(*stored);
         before = stored->State;
         RegainStamina(call.Me(), call.Seconds());
     }
@@ -175,12 +179,15 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         throw;
     }
 
-    if (const std::string after = call.Account ? ToText(call.Me()) : ""; after != before)
+    std::string after = call.Account ? ToText(call.Me()) : "";
+    if (after != before)
     {
         _Store.SavePlayer(call.Me().Account.id, after, call.Seconds());
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
     }
+    if (call.Account)
+        state = std::move(after);
     return reply;
 }
 
