@@ -103,10 +103,10 @@ std::string GameApi::Serve(const ApiRequest& request)
     {
         _Store.InTransaction([&] { Admit(call, request); });
         const std::scoped_lock lock(DeviceLock(call.DeviceId));
-        std::optional<std::string> state;
-        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, state); });
-        if (state)
-            _Players.Keep(call.Me().Account.id, std::move(*state), std::move(call.Me()));
+        std::optional<Database::StoredPlayer> saved;
+        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, saved); });
+        if (saved && call.Account)
+            _Players.Keep(saved->Id, std::move(saved->State), std::move(call.Me()));
     }
 
     if (operation != before)
@@ -148,7 +148,7 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
 // A client that lost an answer asks again. With a transaction id the repeat is known at once. Without one it shows as a
 // request that can no longer be carried out although it is the very one that last changed the player on its path.
 std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
-                                std::optional<std::string>& state)
+                                std::optional<Database::StoredPlayer>& saved)
 {
     const bool hasTransaction = !request.TransactionId.empty();
     const std::string key = request.Path + " " + request.TransactionId;
@@ -158,10 +158,12 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         return earlier->Body;
 
     std::string before;
+    std::string playerId;
     if (const auto stored = _Store.PlayerOfDevice(call.DeviceId))
     {
         call.Account = _Players.Take(*stored);
         before = stored->State;
+        playerId = stored->Id;
         RegainStamina(call.Me(), call.Seconds());
     }
     else if (route.Access == Access::Player)
@@ -186,8 +188,8 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
     }
-    if (call.Account)
-        state = std::move(after);
+    if (call.Account && !playerId.empty())
+        saved = Database::StoredPlayer{playerId, std::move(after)};
     return reply;
 }
 

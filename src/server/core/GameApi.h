@@ -46,9 +46,9 @@ private:
     std::string Serve(const ApiRequest& request);
     void Admit(Call& call, const ApiRequest& request) const;
     std::mutex& DeviceLock(const std::string& deviceId);
-    // Sets the player's state as it stands once the answer is committed, if the device has a player.
+    // Sets the device's player as it is stored once the answer is committed, if it had one before.
     std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
-                           std::optional<std::string>& state);
+                           std::optional<Database::StoredPlayer>& saved);
 
     Database& _Store;
     const ServerTables& _Tables;
