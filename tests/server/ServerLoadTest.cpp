@@ -1,5 +1,6 @@
 #include "engine/platform/TextFormat.h"
 #include "net/api/records/BattleRecords.h"
+#include "net/api/records/DebugRecords.h"
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "server/core/HttpServer.h"
@@ -120,38 +121,64 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     EXPECT_FALSE(idle.back()->IsClosedByPeer());
 }
 
-// Players are served at once: many of them together get through several times as many quests a second as one alone,
-// and each is paid once for each quest, also when a finish is sent twice.
+// Players are served at once: many of them together get through several times as many requests a second as one
+// alone, and each is paid once for each quest, also when a finish is sent twice.
 TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
 {
     constexpr int Players = 16;
     constexpr int Quests = 6;
+    constexpr int Looks = 12;
+    constexpr int Rounds = 3;
     std::vector<std::string> tokens;
     for (int i = 0; i < Players; ++i)
+    {
         tokens.push_back(SignUp(engine::Format("客{}", i)));
+        // A long-time player's box, so that the server's work on each request outweighs the client's: a server that
+        // took one request at a time would then gain less than half of what this asks for.
+        Ask("/api/debug/large_box", api::DebugLargeBox{300, 900});
+    }
 
-    const auto play = [&](int clients) {
+    // Each client runs its requests one after the other; the rate is of all of them together.
+    const auto run = [&](int clients, int count, const std::function<bool(httplib::Client&, int, int)>& request) {
         const auto start = Clock::now();
         std::atomic<int> failures = 0;
         std::vector<std::jthread> threads;
         for (int client = 0; client < clients; ++client)
             threads.emplace_back([&, client] {
                 httplib::Client http(Url);
-                for (int quest = 0; quest < Quests; ++quest)
-                    failures += !PlayOneQuest(http, tokens[client], engine::Format("{}-{}", clients, quest));
+                for (int i = 0; i < count; ++i)
+                    failures += !request(http, client, i);
             });
         threads.clear();
         EXPECT_EQ(failures, 0) << clients << " clients";
-        return clients * Quests / (MillisecondsSince(start) / 1000);
+        return clients * count / (MillisecondsSince(start) / 1000);
     };
-    const double alone = play(1);
-    const double together = play(Players);
-    // A server that took one request at a time would gain nothing; a loaded machine leaves less than the cores promise.
-    EXPECT_GT(together, 1.5 * alone) << "quests a second, " << alone << " for one client";
+    // A request that writes the whole record out to compare it, changes nothing and answers little.
+    const auto look = [&](httplib::Client& http, int client, int) {
+        const auto answer =
+            http.Post("/api/party/list", {{"Authorization", "velmar " + tokens[client]}}, "{}", "application/json");
+        return answer && answer->status == 200;
+    };
+    // The other work of a loaded machine comes and goes, so each round measures both rates within a second or two, and
+    // one round that shows the gain is enough.
+    std::string measured;
+    bool isServedAtOnce = false;
+    for (int round = 0; round < Rounds && !isServedAtOnce; ++round)
+    {
+        const double alone = run(1, Looks, look);
+        const double together = run(Players, Looks, look);
+        measured += engine::Format(" {:.0f} against {:.0f};", together, alone);
+        isServedAtOnce = together > 2 * alone;
+    }
+    EXPECT_TRUE(isServedAtOnce) << "requests a second together and alone:" << measured;
 
+    const auto play = [&](httplib::Client& http, int client, int quest) {
+        return PlayOneQuest(http, tokens[client], engine::Format("{}-{}", client, quest));
+    };
+    run(Players, Quests, play);
     for (int i = 0; i < Players; ++i)
     {
         Token = tokens[i];
-        EXPECT_EQ(Home().player->total_quest_challenge_count, i == 0 ? 2 * Quests : Quests) << i;
+        EXPECT_EQ(Home().player->total_quest_challenge_count, Quests) << i;
     }
 }

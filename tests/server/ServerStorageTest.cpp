@@ -2,6 +2,8 @@
 #include "net/api/records/EditRecords.h"
 #include "server/ServerProcess.h"
 #include "server/core/Database.h"
+#include "server/core/JsonText.h"
+#include "server/players/Player.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -104,4 +106,22 @@ TEST_F(ServerStorage, ADamagedPlayerIsNamedWithItsTable)
     Restart();
     EXPECT_EQ(Post("/api/home/home").Status, 500);
     EXPECT_TRUE(Logs("table players, row of device_id "));
+}
+
+// The server may keep a playing player's record between requests, but the database is what it answers from: a record
+// changed beside it is read again, and every record reads back as the very text that it was written as.
+TEST_F(ServerStorage, WhatThePlayerIsToldIsWhatTheDatabaseHolds)
+{
+    Ask("/api/quest/start", api::QuestStartSend{1, 1});
+    const std::string id = Home().player->id;
+    {
+        SQLite::Database sql(File().string(), SQLite::OPEN_READWRITE);
+        sql.setBusyTimeout(5000);
+        const std::string state =
+            sql.execAndGet(engine::Format("SELECT state FROM players WHERE id = '{}'", id)).getString();
+        EXPECT_EQ(server::ToText(server::ReadPlayer({id, state})), state);
+        sql.exec(
+            engine::Format("UPDATE players SET state = json_set(state, '$.Account.gold', 123456) WHERE id = '{}'", id));
+    }
+    EXPECT_EQ(Home().player->gold, 123456);
 }

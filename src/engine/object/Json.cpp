@@ -1,55 +1,136 @@
 #include "engine/object/Json.h"
 
-#include <boost/json/monotonic_resource.hpp>
-#include <boost/json/parse.hpp>
-#include <boost/json/value.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace engine
 {
-/// Turns the parser's tree into ours.
+/// Builds our tree straight from the parser's events. Numbers with a fraction or an exponent are read again from their
+/// own text, correctly rounded, so that every double that `Dump` writes comes back as the very same double.
 struct JsonConverter
 {
-    static Json Convert(const boost::json::value& value)
-    {
-        switch (value.kind())
-        {
-        case boost::json::kind::null: return {};
-        case boost::json::kind::bool_: return value.get_bool();
-        case boost::json::kind::int64: return value.get_int64();
-        case boost::json::kind::uint64: return static_cast<double>(value.get_uint64());
-        case boost::json::kind::double_: return value.get_double();
-        case boost::json::kind::string: return std::string_view(value.get_string());
-        case boost::json::kind::array: return ConvertArray(value.get_array());
-        case boost::json::kind::object: break;
-        }
-        return ConvertObject(value.get_object());
-    }
+    static constexpr size_t max_object_size = static_cast<size_t>(-1);
+    static constexpr size_t max_array_size = static_cast<size_t>(-1);
+    static constexpr size_t max_key_size = static_cast<size_t>(-1);
+    static constexpr size_t max_string_size = static_cast<size_t>(-1);
 
-    static Json ConvertArray(const boost::json::array& array)
-    {
-        Json json = Json::Array();
-        json._items.reserve(array.size());
-        for (const auto& item : array)
-            json._items.push_back(Convert(item));
-        return json;
-    }
+    using ErrorCode = boost::json::error_code;
 
-    static Json ConvertObject(const boost::json::object& object)
+    // Finished values, and the keys of the objects still open, innermost last.
+    std::vector<Json> Values;
+    std::vector<std::string> Keys;
+    // A string, key or number that arrives in parts.
+    std::string Part;
+
+    bool on_document_begin(ErrorCode&) { return true; }
+    bool on_document_end(ErrorCode&) { return true; }
+    bool on_object_begin(ErrorCode&) { return true; }
+    bool on_array_begin(ErrorCode&) { return true; }
+
+    bool on_object_end(size_t count, ErrorCode&)
     {
         Json json = Json::Object();
-        json._keys.reserve(object.size());
-        json._items.reserve(object.size());
-        for (const auto& member : object)
-        {
-            json._keys.emplace_back(member.key());
-            json._items.push_back(Convert(member.value()));
-        }
-        return json;
+        json._keys.assign(std::make_move_iterator(Keys.end() - static_cast<ptrdiff_t>(count)),
+                          std::make_move_iterator(Keys.end()));
+        Keys.resize(Keys.size() - count);
+        json._items = TakeValues(count);
+        Values.push_back(std::move(json));
+        return true;
+    }
+
+    bool on_array_end(size_t count, ErrorCode&)
+    {
+        Json json = Json::Array(TakeValues(count));
+        Values.push_back(std::move(json));
+        return true;
+    }
+
+    bool on_key_part(boost::json::string_view text, size_t, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        return true;
+    }
+
+    bool on_key(boost::json::string_view text, size_t, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        Keys.push_back(std::move(Part));
+        Part.clear();
+        return true;
+    }
+
+    bool on_string_part(boost::json::string_view text, size_t, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        return true;
+    }
+
+    bool on_string(boost::json::string_view text, size_t, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        Values.emplace_back(std::move(Part));
+        Part.clear();
+        return true;
+    }
+
+    bool on_number_part(boost::json::string_view text, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        return true;
+    }
+
+    bool on_int64(int64_t value, boost::json::string_view, ErrorCode&)
+    {
+        Part.clear();
+        Values.emplace_back(value);
+        return true;
+    }
+
+    bool on_uint64(uint64_t value, boost::json::string_view, ErrorCode&)
+    {
+        Part.clear();
+        Values.emplace_back(static_cast<double>(value));
+        return true;
+    }
+
+    // The parser's own conversion may be a unit in the last place off.
+    bool on_double(double value, boost::json::string_view text, ErrorCode&)
+    {
+        Part.append(text.data(), text.size());
+        double exact = value;
+        const auto [end, failure] = std::from_chars(Part.data(), Part.data() + Part.size(), exact);
+        Values.emplace_back(failure == std::errc() && end == Part.data() + Part.size() ? exact : value);
+        Part.clear();
+        return true;
+    }
+
+    bool on_bool(bool value, ErrorCode&)
+    {
+        Values.emplace_back(value);
+        return true;
+    }
+
+    bool on_null(ErrorCode&)
+    {
+        Values.emplace_back();
+        return true;
+    }
+
+    bool on_comment_part(boost::json::string_view, ErrorCode&) { return true; }
+    bool on_comment(boost::json::string_view, ErrorCode&) { return true; }
+
+private:
+    std::vector<Json> TakeValues(size_t count)
+    {
+        std::vector<Json> items(std::make_move_iterator(Values.end() - static_cast<ptrdiff_t>(count)),
+                                std::make_move_iterator(Values.end()));
+        Values.resize(Values.size() - count);
+        return items;
     }
 };
 
@@ -133,12 +214,13 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error)
 {
     boost::json::parse_options options;
     options.max_depth = json_detail::MaxDepth;
+    boost::json::basic_parser<JsonConverter> parser(options);
     boost::json::error_code failure;
-    // The parsed tree lives only until it is converted, so its nodes come from one growing block that goes at once.
-    boost::json::monotonic_resource memory;
-    const boost::json::value value = boost::json::parse(text, failure, &memory, options);
+    const size_t read = parser.write_some(false, text.data(), text.size(), failure);
+    if (!failure && read < text.size())
+        failure = boost::json::error::extra_data;
     if (!failure)
-        return JsonConverter::Convert(value);
+        return std::move(parser.handler().Values.back());
     if (error)
         *error = failure.message();
     return std::nullopt;

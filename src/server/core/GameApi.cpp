@@ -103,7 +103,10 @@ std::string GameApi::Serve(const ApiRequest& request)
     {
         _Store.InTransaction([&] { Admit(call, request); });
         const std::scoped_lock lock(DeviceLock(call.DeviceId));
-        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request); });
+        std::optional<Database::StoredPlayer> saved;
+        _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, saved); });
+        if (saved && call.Account)
+            _Players.Keep(saved->Id, std::move(saved->State), std::move(call.Me()));
     }
 
     if (operation != before)
@@ -144,7 +147,8 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
 
 // A client that lost an answer asks again. With a transaction id the repeat is known at once. Without one it shows as a
 // request that can no longer be carried out although it is the very one that last changed the player on its path.
-std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request)
+std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
+                                std::optional<Database::StoredPlayer>& saved)
 {
     const bool hasTransaction = !request.TransactionId.empty();
     const std::string key = request.Path + " " + request.TransactionId;
@@ -154,10 +158,12 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         return earlier->Body;
 
     std::string before;
+    std::string playerId;
     if (const auto stored = _Store.PlayerOfDevice(call.DeviceId))
     {
-        call.Account = ReadPlayer(*stored);
+        call.Account = _Players.Take(*stored);
         before = stored->State;
+        playerId = stored->Id;
         RegainStamina(call.Me(), call.Seconds());
     }
     else if (route.Access == Access::Player)
@@ -175,12 +181,15 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         throw;
     }
 
-    if (const std::string after = call.Account ? ToText(call.Me()) : ""; after != before)
+    std::string after = call.Account ? ToText(call.Me()) : "";
+    if (after != before)
     {
         _Store.SavePlayer(call.Me().Account.id, after, call.Seconds());
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
     }
+    if (call.Account && !playerId.empty())
+        saved = Database::StoredPlayer{playerId, std::move(after)};
     return reply;
 }
 

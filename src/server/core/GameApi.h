@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Router.h"
+#include "server/players/RecentPlayers.h"
 
 #include <array>
 #include <mutex>
@@ -45,7 +46,9 @@ private:
     std::string Serve(const ApiRequest& request);
     void Admit(Call& call, const ApiRequest& request) const;
     std::mutex& DeviceLock(const std::string& deviceId);
-    std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request);
+    // Sets the device's player as it is stored once the answer is committed, if it had one before.
+    std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
+                           std::optional<Database::StoredPlayer>& saved);
 
     Database& _Store;
     const ServerTables& _Tables;
@@ -57,6 +60,8 @@ private:
     // A device's requests hold the lock of its stripe while they run.
     std::array<std::mutex, 256> _DeviceLocks;
     std::string _BaseUrl;
+    // Enough for every player of a busy hour to find their record again between two requests.
+    RecentPlayers _Players{512};
 };
 
 } // namespace server

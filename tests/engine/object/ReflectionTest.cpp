@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+
 namespace reflection_test
 {
 using namespace engine;
@@ -159,4 +163,32 @@ TEST(Json, EscapesWhatAStringCannotHoldAndReadsItBack)
         EXPECT_EQ(Json::Parse(written)->AsString(), text);
     }
 }
+// A written number is read back as the very same double or float, also where the nearest one is hard to find.
+TEST(Json, NumbersComeBackBitForBit)
+{
+    std::vector<double> doubles = {
+        -97570.19231092371,    1.3927926388013963e-143, 1.7161392603081718e+277, -387626.64652508684, 0.1 + 0.2, 5e-324,
+        1.7976931348623157e308};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const double value = std::bit_cast<double>(random());
+        doubles.push_back(std::isfinite(value) ? value : std::ldexp(static_cast<double>(random() >> 11), -40));
+    }
+    for (const double value : doubles)
+    {
+        const std::string text = Json(value).Dump();
+        const double back = Json::Parse(text)->AsReal();
+        ASSERT_EQ(std::bit_cast<uint64_t>(back), std::bit_cast<uint64_t>(value)) << text;
+        const auto narrow = static_cast<float>(value);
+        if (!std::isfinite(narrow) || narrow == 0)
+            continue;
+        const std::string narrowText = Json(narrow).Dump();
+        ASSERT_EQ(std::bit_cast<uint32_t>(static_cast<float>(Json::Parse(narrowText)->AsReal())),
+                  std::bit_cast<uint32_t>(narrow))
+            << narrowText;
+    }
+    EXPECT_EQ(Parsed(R"([1e2,-3,18446744073709551615])").Items().at(0).AsReal(), 100.0);
+}
+
 } // namespace reflection_test
