@@ -293,3 +293,24 @@ cliff_quest(304, '雷の飛竜', 24, 4)
 cliff_quest(305, '闇の飛竜', 24, 5)
 cliff_quest(306, '息吹く飛竜', 28, 2, WYVERN_NO_COMBO)
 cliff_quest(307, '猛る飛竜', 34, 1, WYVERN_FIERCE, { 'abb', 'Aab', '!' })
+
+-- The helmet crab's shore: the helmet crab in each element, and its elite, which calls more little crabs, with little
+-- crabs and slimes before it.
+local SHORE_WORLD = 46
+local HELMET_CRAB, LITTLE_CRAB, SLIME = 46, 33, 25
+master_rows('quest/event_world', { {
+    id = SHORE_WORLD, name = '兜ガニの磯', quest_type = EVENT, view_order = 11,
+    banner_id = icons.banner('event', SHORE_WORLD, { '兜ガニの磯', note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = SHORE_WORLD, days = 28 } })
+local shore = { place = 2, families = { LITTLE_CRAB, SLIME }, tier = 3, rewards = { m.orb(2, 2), m.orb(3, 2) }, boss_family = HELMET_CRAB }
+local function shore_quest(id, name, level, element, fields)
+    event_quest({ id = id, world_id = SHORE_WORLD, name = name },
+        merge(shore, { level = level, boss_element = element, stages = { 'aab', '!' } }, fields), { m.coins(10) })
+end
+shore_quest(4601, '炎のヘルムクラブ', 22, 1)
+shore_quest(4602, '水のヘルムクラブ', 22, 2)
+shore_quest(4603, '森のヘルムクラブ', 22, 3)
+shore_quest(4604, '光のヘルムクラブ', 24, 4)
+shore_quest(4605, '闇のヘルムクラブ', 24, 5)
+shore_quest(4606, '群れ呼ぶヘルムクラブ', 32, 2, { boss_model = 'em046_22', stages = { 'aab', 'Aab', '!' } })

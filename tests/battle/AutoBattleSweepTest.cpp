@@ -30,7 +30,7 @@ constexpr int StalledTurnFrames = 3000; ///< Longer than any turn, change of tur
 Fight Foe(const std::string& model, WaveUnitAppearType appearType = Default)
 {
     const bool isBoss = std::ranges::any_of(std::array{"em023", "em016", "em007", "em028", "em019", "em004", "em036",
-                                                       "em024", "em018", "em022", "em021", "em008", "em003"},
+                                                       "em024", "em018", "em022", "em021", "em008", "em003", "em046"},
                                             [&](const char* family) { return model.starts_with(family); });
     std::string name = model;
     if (appearType != Default)
@@ -326,6 +326,12 @@ std::vector<Fight> AllFights()
          {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},
           std::pair{5, Default}, std::pair{2, Em003NoCombo}, std::pair{1, Em003Fierce}})
         std::ranges::copy(Boss(engine::Format("em003_0{}", element), appearType), std::back_inserter(fights));
+    // The helmet crab in each element, plain and elite, with the little crabs that it calls.
+    for (const int kind : {0, 2})
+    {
+        for (int element = 1; element <= 5; ++element)
+            std::ranges::copy(Boss(engine::Format("em046_{}{}", kind, element)), std::back_inserter(fights));
+    }
     return fights;
 }
 INSTANTIATE_TEST_SUITE_P(, AutoBattleSweep, testing::ValuesIn(AllFights()),

@@ -54,6 +54,7 @@ return {
     [38] = family('giant', folk.ogre, 1.15),
     [41] = family('humanoid', folk.goblin_archer, 0.9, { crown = 1.2 }),
     [42] = family('crawler', beasts.spider, 1.1),
+    [46] = family('crawler', beasts.helmet_crab, 2.0),
     [47] = family('humanoid', folk.sealer, 0.95, { crown = 1.25 }),
     [48] = family('beast', beasts.armadillo, 1.1),
     [49] = family('humanoid', warband.summoner, 1, { crown = 1.1 }),

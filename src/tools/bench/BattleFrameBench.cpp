@@ -67,10 +67,11 @@ BENCHMARK(BossBattleFrame)
 /// The shield knight, light and dark; the spider with its bomb, web and children; the ice dragon, armoured and dark;
 /// the light dragon with its barrier and flash; the basilisk among its mushrooms and among its bomber rocks; the fire
 /// wyrm with its spin and pools; the gravity giant with its black hole; the crab, with its missiles and with its
-/// bubbles; the skeleton lord with the skeletons that it calls; and the light wyvern with its thunder.
+/// bubbles; the skeleton lord with the skeletons that it calls; the light wyvern with its thunder; and the water helmet
+/// crab with the little crabs that it calls.
 constexpr const char* OtherBosses[] = {"em007_04", "em007_05", "em019_02", "em004_02", "em004_05",
                                        "em024_04", "em036_03", "em036_01", "em016_01", "em018_05",
-                                       "em008_01", "em008_02", "em021_05", "em003_04"};
+                                       "em008_01", "em008_02", "em021_05", "em003_04", "em046_02"};
 
 [[maybe_unused]] const bool OtherBossesRegistered = [] {
     for (const char* boss : OtherBosses)

@@ -376,6 +376,21 @@ TEST_F(SpiderBoss, AGuestTakesTheHostsCycleAndRingButNothingOutsideThem)
     EXPECT_FALSE(boss->FireShlList[12]);
 }
 
+// A rolling knock-down sends it tumbling on its blow, and it lands in its down.
+TEST_F(SpiderBoss, ARollingKnockDownTumblesItToTheGround)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em019> boss = Boss();
+    boss->IsKnockDown = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::ROLLING_KNOCKDOWN, true);
+    boss->toDown = true;
+    boss->SetDamageReaction();
+    ASSERT_TRUE(AwaitState(dm_blow_roll_l, 120)) << Describe();
+    ASSERT_TRUE(Watch([boss] { return boss->Fsm->CurrentState().Name == "dm_blow_roll_bound"; }, 120)) << Describe();
+    EXPECT_TRUE(boss->IsInDown);
+}
+
 TEST_F(SpiderBoss, ItsIntroductionAngerAndDeathAreShown)
 {
     Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},

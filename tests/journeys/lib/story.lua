@@ -125,7 +125,8 @@ function story.press_event_banner(number)
     -- The place in the list of the highest banner in view; each move is kept under half a banner's pitch, so a banner
     -- can only have risen a little from where it was.
     local place = 1
-    for _ = 1, 40 do
+    -- Enough short moves for the end of a list of some two dozen banners.
+    for _ = 1, 100 do
         -- A banner with another below it is wholly in view.
         if wanted < place + #tops - 1 then break end
         local before = tops
@@ -148,7 +149,7 @@ end
 -- With the event list open: opens the event world whose quest list begins with a quest of that name, trying each banner
 -- in turn, and answers whether one does.
 function story.open_event_beginning_with(name)
-    for number = 1, 12 do
+    for number = 1, 24 do
         story.press_event_banner(number)
         local first = player.wait_button('Quest')
         player.wait(1)

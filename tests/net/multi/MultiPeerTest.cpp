@@ -8,6 +8,7 @@
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/boss/em036/Em036.h"
+#include "battle/enemy/boss/em046/Em046.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/object/mushroom/Om0901.h"
@@ -95,6 +96,15 @@ std::string Digest()
         // The wyvern's phase and count of attacks in it.
         if (const Ref<Em003> wyvern = unit.As<Em003>())
             digest += engine::Format("wyvern:{}:{} ", wyvern->IsFlying, wyvern->AttackCount);
+        // The helmet crab's place in its pattern, its minion steps and slots, and its daze.
+        if (const Ref<Em046> crab = unit.As<Em046>())
+        {
+            digest += engine::Format("helmet:{}:{}:{}:{}:{}", static_cast<int>(crab->EmActionType), crab->PatternIndex,
+                                     crab->CallMinionCount, crab->DownCount, crab->IsInDown);
+            for (const Ref<EnemyBase>& minion : crab->Minions)
+                digest += engine::Format(":{}", minion && !minion->IsDead ? minion->UID : 0);
+            digest += " ";
+        }
         // A golem's limbs, countdown and mines are its own to keep.
         if (const auto golem = unit.As<Em022>())
         {

@@ -158,4 +158,22 @@ function beasts.basilisk(tone)
     }
 end
 
+-- The helmet crab: a crab whose shell rises into a great domed helmet with a horn on its brow, the head it strikes
+-- with; its pincers are short and heavy, its helmet ringed with its element's glow.
+function beasts.helmet_crab(tone)
+    local pincer = s.slab(tone.main, { 0, 0, 0.26, 0.14, 0.3, 0.4, 0.14, 0.6, 0.06, 0.3, -0.06, 0.24, -0.14, 0.46, -0.24, 0.26, -0.18, 0.06 }, 0.28, nil, { round = 0.05, to = tone.light, gloss = true })
+    return {
+        s.on('Chest', {
+            s.ball(tone.main, { 1.25, 0.7, 1.05 }, { 0, 0.02, -0.1 }, { gloss = true }), s.ball(tone.light, { 1.05, 0.46, 0.9 }, { 0, -0.12, -0.04 }),
+            s.ball(tone.dark, { 1.1, 0.95, 1.0 }, { 0, 0.42, -0.12 }, { gloss = true, to = tone.main }),
+            s.torus(tone.glow, { 1.0, 0.08 }, { 0, 0.28, -0.12 }),
+            s.cone(tone.glow, { 0.22, 0.5, 0.22 }, { 0, 0.78, 0.22 }, { rot = { 35, 0, 0 }, to = colors.white }),
+        }),
+        s.on('Head', s.both(s.tube(tone.main, { { 0.18, 0.1, 0.05, 0.05 }, { 0.22, 0.34, 0.12, 0.05 } }))),
+        s.on('Eyes', s.both { s.ball(colors.white, 0.24, { 0.22, 0.34, 0.12 }), s.place(features.bead(0.13), { 0.21, 0.36, 0.22 }) }),
+        s.both(s.on('R_Shoulder', { s.tube(tone.dark, { { 0.2, 0, 0, 0.1 }, { 0.42, 0.06, 0.22, 0.1 } }), s.place(pincer, { 0.42, 0.04, 0.22 }, { 24, 0, -10 }) })),
+        s.both(s.on('R_Leg', s.around(3, s.tube(tone.dark, { { 0, 0, 0.1, 0.07 }, { 0, 0.02, 0.45, 0.07 }, { 0, -0.48, 0.6, 0.025 } }), 85, 140))),
+    }
+end
+
 return beasts

@@ -122,5 +122,8 @@ return function(body)
 
         -- A dodge between turns.
         dodge('avoid', 'fw'),
+
+        -- Knocked flying: it tumbles on its blow until it lands.
+        state('dm_blow_roll_l') { act('Em019ActBlown', { motion = 'dm_tumble', ActionType = 'BLOWN' }), to('dm_blow_roll_bound', DONE) },
     }
 end
