@@ -29,8 +29,10 @@ protected:
     {
         return Await(
             [&] {
-                if (IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
-                    StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+                // Only a hero whose turn it is passes it: a turn without one would be ended for whoever comes next.
+                const Ref<PlayerBase> hero = GameMain::Instance()->ActivePlayer();
+                if (hero && IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
+                    StageCtrl::Instance()->ChangeTurnByTime(1, hero);
                 return condition();
             },
             maxFrames);

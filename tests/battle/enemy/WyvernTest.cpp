@@ -69,7 +69,26 @@ TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
     support::RunFrames(40);
     EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
     Photo("wyvern_breath_sign");
-    ASSERT_TRUE(AwaitState(breath_atk_water, 20000)) << Describe();
+    // Its turn back, it finishes the wing beat it is in before it breathes.
+    int readyFrames = 0;
+    float firstReadyFrame = -1;
+    float beatLength = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            if (wyvern->State() == breath_sign_l && wyvern->IsReady())
+            {
+                if (readyFrames++ == 0)
+                {
+                    firstReadyFrame = wyvern->MotionCtrl->MotionFrame;
+                    beatLength = wyvern->MotionCtrl->MotionLength;
+                }
+            }
+            return wyvern->State() == breath_atk_water;
+        },
+        20000))
+        << Describe();
+    ASSERT_GE(firstReadyFrame, 0);
+    EXPECT_NEAR(readyFrames, beatLength - firstReadyFrame, 2);
     EXPECT_FALSE(wyvern->breathSignVfxCtrl) << "the warning ends as it breathes";
     support::RunFrames(50);
     Photo("wyvern_breath");

@@ -11,7 +11,8 @@ class Em003ActBreathSignStart : public BossSignStart<Em003>
 {
 };
 
-/// Rises and shows the breath's reach, hands over its turn, and breathes once its turn is back.
+/// Rises and shows the breath's reach, hands over its turn, and breathes at the end of a wing beat once its turn is
+/// back.
 class Em003ActBreathSignLoop : public Em003Act
 {
 public:
@@ -46,8 +47,11 @@ private:
         {
             if (Em->IsReady())
             {
-                Rno = RNO::END;
-                EndAction();
+                if (Em->IsMotionLoopEnd())
+                {
+                    Rno = RNO::END;
+                    EndAction();
+                }
             }
             else if (Em->Busy())
             {
