@@ -1,6 +1,7 @@
 -- A player who rises to rank 10 in a quest is offered the rank pack of that rank on coming back from the battle, with
 -- a countdown to the end of its three days of sale, and its purchase button opens that pack's page in the gacha
--- menu's shop. Offered again once the three days have passed, the pack shows its sale as ended.
+-- menu's shop. Offered again once the three days have passed, the pack shows its sale as ended. A help page that the
+-- same return to the map asks for shows over the offer, and the back key closes the help and then the offer.
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -12,6 +13,18 @@ local function sees_exactly(text)
         if shown == text then return true end
     end
     return false
+end
+
+-- Taps the middle of the reachable button, not merely some spot of it that is uncovered.
+local function tap_middle(label)
+    local button = player.wait_button(label)
+    for _, box in ipairs(boxes(button.name)) do
+        if box.left <= button.x and button.x <= box.right and box.top <= button.y and button.y <= box.bottom then
+            tap((box.left + box.right) / 2, (box.top + box.bottom) / 2)
+            return
+        end
+    end
+    error('the button ' .. label .. ' has no box\n' .. player.describe_screen())
 end
 
 -- A breath short of rank 10: the first quest's experience passes it.
@@ -47,5 +60,20 @@ rise_to_rank_ten()
 player.wait_until('the ended sale', function() return sees_exactly('販売終了') and not player.sees('販売終了まで') end, 10)
 frames(30)
 player.photo('rank_up_offer_ended')
-player.press('とじる')
+tap_middle('とじる')
+player.wait_until('the offer to close by its button', function() return not player.sees('期間限定パック') end, 10)
+
+-- The next return clears the first world's boss quest, whose help page comes with the offer: both are seen, and the
+-- back key reaches the one on top first.
+rise_to_rank_ten()
+player.wait_text('スマッシュ', 30)
+frames(30)
+player.photo('rank_up_offer_with_help')
+assert(player.sees('期間限定パック'), 'the offer went away behind the help\n' .. player.describe_screen())
+back()
+player.wait_until('the help to close', function() return not player.sees('スマッシュ') end, 10)
+assert(player.sees('期間限定パック'), 'the back key closed the offer under the help\n' .. player.describe_screen())
+frames(30)
+back()
+player.wait_until('the offer to close by the back key', function() return not player.sees('期間限定パック') end, 10)
 player.expect_no_warnings()
