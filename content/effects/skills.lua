@@ -101,8 +101,6 @@ effects.define {
     overdrive_lv1 = following(k.aura(t.mana, 0.9, 8)), overdrive_lv2 = following(k.aura(t.mana, 1.15)),
     overdrive_lv3 = following { k.aura(t.mana, 1.4, 24), k.lightning(t.mana, 0.9) },
     wnd01_06 = following(k.vanish(t.fire, 0.5)),
-    wnd01_22 = k.pool(t.water, 1.2), wnd01_23 = k.aura(t.water, 1.1), wnd01_52 = k.flames(t.water, 1.6),
-    waverider03 = k.pool(t.water, 1.8), waverider01 = k.aura(t.water, 1.6), waverider02 = k.flames(t.water, 2.4),
     wnd01_26 = following { k.trail(t.wood, 1.2), k.orb(t.wood, 0.6) },
     aquagaither_00 = k.pillar(t.water, 0.6, 0.4), babbleball_04 = k.burst(t.water, 1.3, 14),
     iceedge_02 = following(k.crystals(t.ice.color, 2, 1)), iceedge_03 = { k.debris('Shard', t.ice.color, 1.1), k.ring(t.ice, 1.5) },

@@ -89,3 +89,9 @@ asset('tests/shells/soul_break_check.asset', shells.setup({
 asset('tests/shells/bomb.asset', shells.setup({
     flow.state('Wait') { acts.shell_act(nil, { Busy = false }) },
 }, { ClassName = 'ShlBomb', AttachParam = { IsAttached = false, AttachType = 'BOMB' } }))
+
+-- A player's poison cloud that stands still, a shell that water washes away.
+asset('tests/shells/splashable_mist.asset', shells.setup({
+    flow.state('Lie') { acts.shell_act(nil, { Busy = false }) },
+    shells.die(),
+}, { ClassName = 'ShlPoisonMist' }))

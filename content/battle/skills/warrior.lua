@@ -14,6 +14,8 @@ local FULL_SWING, BLAZE_RUSH, FULL_METAL_BLOW = 3017, 3019, 3021
 local SHARED_PAIN, HOT_SWING, CYCLONE = 3006, 3007, 3005
 local HELL_IMPACT, DEMOLITION, EXECUTION, BURN_STRIKE = 3000, 3003, 3009, 3013
 local RUSH_LAUNCHER, TWISTER, RAGING_HEAT = 3004, 3008, 3016
+local WAVE_RIDER = 3020
+local WATER = 2
 local FIRE = 1
 local HATE_PLUS = 62
 
@@ -463,6 +465,72 @@ skills.define {
             }),
             to('End', 'IsTimeout'),
         },
+    },
+}
+
+-- Wave Rider: the warrior calls up a wave behind it and rides its crest ahead of it; the wave carries off whom it
+-- strikes and washes away the players' fires and water-quenched shells. With the angle assist or on auto the ride
+-- turns to the enemy nearest the flick. The legendary wave strikes harder.
+local RIDE_HALF = 13
+local function ride_wave(rate)
+    local hit = shells.setup({
+        state('Hit') {
+            acts.shell_act('ShlActWaveRiderHit', {
+                collision = { acts.strike(blow(WAVE_RIDER, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' }), acts.capsule(1.2, { -RIDE_HALF, 0, 0 }, { RIDE_HALF, 0, 0 })) },
+                Timeout = 210,
+            }),
+            to('Die', 'IsTimeout'),
+        },
+        shells.die(),
+    }, { BgCollisionSize = 0.1 })
+    return shells.setup({
+        state('Go') {
+            acts.shell_act('ShlActWaveRiderGo', { Shl = { acts.spawn(hit) }, SE = { acts.sound('se_bubble'), acts.sound('hit_water_03', 20) }, Quake = { acts.quake(0.08, 30) } }),
+            to('Die', 'IsActionEnd'),
+        },
+        shells.die(),
+    }, { ClassName = 'ShlWaveRider', BgCollisionSize = 0.1 })
+end
+local RIDE_CALL = 20
+local function calling(name, rate)
+    return state(name) {
+        act('PlActWaveRiderStart', {
+            motions = {
+                motion('raise', nil, { se = { acts.sound('se_cast') } }),
+                motion('charge_l', nil, { keep = true }),
+                motion('dash_s', nil, { vfx = { acts.vfx('efp_waverider01') } }),
+            },
+            float0 = RIDE_CALL, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 },
+            Shl = { acts.spawn(ride_wave(rate), { Position = { 0, 0, 0 } }) }, Camera = { acts.camera('FocusAll') },
+        }),
+        to('Ride', 'IsActionEnd'),
+    }
+end
+skills.define {
+    id = WAVE_RIDER, name = 'ウェーブライダー', description = '大波を呼んでその上を駆け、\n波にのまれた敵を押し流す。', emoji = '🏄', element = WATER, mana = 3, power = 270, range = 16,
+    effects = { 'efp_waverider01', 'efp_waverider02', 'efp_waverider03', 'efp_wnd01_24' },
+    flow = {
+        state('Start') { to('Surge', 'Effect1'), to('Call') },
+        calling('Call', 60), calling('Surge', 80),
+        state('Ride') {
+            act('PlActWaveRiderMove', {
+                motion = motion('dash_l', { flows.sensor(acts.capsule(0.6, 0.2, 0.8)) }),
+                physics = { SpeedXZ = 0.45, Friction = 0.004, Reflection = 2 }, Timeout = 50, TurnTo = 'VELOCITY', DispRotationInterSpeed = 60,
+                ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('Attack', 'ToAttack'), to('RunOut', 'IsHitScr'), to('RunOut', 'IsTimeout'),
+        },
+        state('Attack') {
+            act(nil, {
+                motion = motion('smash', { acts.strike(blow(WAVE_RIDER, 'water', 'l', 100, { HitDir = 'BLOW_FORWARD' }), acts.sphere(1.8, 0.8), 8, 18) }, {
+                    vfx = { acts.vfx('efp_swing_heavy', 8), acts.burst('efp_wnd01_24', 10) }, se = { acts.sound('se_swing_l', 8), acts.sound('hit_water_03', 10) },
+                }),
+                physics = { SpeedXZ = 0.2, Friction = 0.02 }, ActionType = 'ATTACK', Camera = { acts.camera('FocusBusy') },
+            }),
+            to('End', 'IsMotionEnd'),
+        },
+        melee.run_out(),
+        bools = { 'IsHitScr' },
     },
 }
 

@@ -12,6 +12,7 @@ local blow, spell, released = melee.blow, casting.spell, casting.released
 
 local WATER = 2
 local AQUA_TORNADO, AQUA_GEYSER = 4026, 4028
+local SPLASH_PRESS = 4017
 
 -- Aqua Tornado ----------------------------------------------------------------------------------------------------------
 
@@ -108,5 +109,51 @@ skills.define {
         state('Start') { to('Chilling', 'Effect1'), to('Jet') },
         spell('Jet', nil, { circle = 'efp_cast_water', frames = GEYSER_FRAMES, shells = { released(geyser(100, 0), GEYSER_FRAMES) } }),
         spell('Chilling', nil, { circle = 'efp_cast_water', frames = GEYSER_FRAMES, shells = { released(geyser(120, 40), GEYSER_FRAMES) } }),
+    },
+}
+
+-- Splash Press ----------------------------------------------------------------------------------------------------------
+
+-- A wall of water sweeps over the arena along the flick, carries off whom it strikes and washes away every shell that
+-- water puts out, and the fires of the caster's side. The legendary wave falls back against the flick once more.
+local PRESS_HALF = 13
+local function press_hit(rate)
+    return shells.setup({
+        state('Hit') {
+            acts.shell_act('ShlActSplashPressHit', {
+                collision = { acts.strike(blow(SPLASH_PRESS, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' }), acts.capsule(1.2, { -PRESS_HALF, 0, 0 }, { PRESS_HALF, 0, 0 })) },
+                Timeout = 210,
+            }),
+            to('Die', 'IsTimeout'),
+        },
+        shells.die(),
+    }, { BgCollisionSize = 0.1 })
+end
+local function press(rate, back)
+    local hit = press_hit(rate)
+    local states = {
+        state('Go') {
+            acts.shell_act('ShlActSplashPressGo', { Shl = { acts.spawn(hit) }, SE = { acts.sound('se_bubble'), acts.sound('hit_water_03', 20) }, Quake = { acts.quake(0.08, 30) } }),
+            to(back and 'Return' or 'Die', 'IsActionEnd'),
+        },
+        shells.die(),
+    }
+    if back then
+        table.insert(states, 2, state('Return') {
+            acts.shell_act('ShlActSplashPressReturn', { Shl = { acts.spawn(hit) }, SE = { acts.sound('se_bubble') } }),
+            to('Die', 'IsActionEnd'),
+        })
+    end
+    return shells.setup(states, { ClassName = 'ShlSplashPress', BgCollisionSize = 0.1 })
+end
+
+local PRESS_FRAMES = 24
+skills.define {
+    id = SPLASH_PRESS, name = 'スプラッシュプレス', description = '大波で闘技場を押し流し、\n敵をさらって燃える炎を消す。', emoji = '🌊', element = WATER, mana = 3, power = 260, range = 20,
+    effects = { 'efp_wnd01_22', 'efp_wnd01_23', 'efp_wnd01_24', 'efp_wnd01_52' }, row = casts.magic_row,
+    flow = {
+        state('Start') { to('Breath', 'Effect1'), to('Press') },
+        spell('Press', nil, { circle = 'efp_cast_water', frames = PRESS_FRAMES, release_se = 'se_bubble', shells = { released(press(100, false), PRESS_FRAMES, { Position = { 0, 0, 0 }}) } }),
+        spell('Breath', nil, { circle = 'efp_cast_water', frames = PRESS_FRAMES, release_se = 'se_bubble', shells = { released(press(110, true), PRESS_FRAMES, { Position = { 0, 0, 0 }}) } }),
     },
 }

@@ -143,9 +143,10 @@ void HomeRootManager::OnBackKey()
 bool HomeRootManager::_IsBareTab() const
 {
     // A tab of the dock on its own first page, with no screen of it above that offers a way back, is left for the
-    // home by the back key, as by the dock's home button.
+    // home by the back key, as by the dock's home button, and only while that button is shown.
     static constexpr std::string_view Tabs[] = {"QuestMenu", "MultiQuestMenu", "PartyMenu", "GachaMenu"};
-    if (std::ranges::find(Tabs, CurrentState().Name) == std::end(Tabs) || !_HomeResources->IsHomeDockExist())
+    if (std::ranges::find(Tabs, CurrentState().Name) == std::end(Tabs) || !_HomeResources->IsHomeDockExist() ||
+        !_HomeResources->HomeDock()->CanvasOf(HomeDockManager::CanvasType::FOOTER)->IsRunning())
         return false;
     for (const Ref<AndroidBackButton>& button : engine::Scenes::FindComponents<AndroidBackButton>())
         if (button->GetNode() != BackKeyArea && button->IsUncovered())

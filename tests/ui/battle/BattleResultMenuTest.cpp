@@ -2,7 +2,9 @@
 
 #include "battle/stage/BattleContext.h"
 #include "engine/ui/Widgets.h"
+#include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/ApiEnums.h"
 #include "net/api/records/DefenceRaidRecords.h"
@@ -330,6 +332,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening{"ClearReward", false, ResultReward::ClearReward, true, 1.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+/// A clear bonus's face has no plate of its own, unlike sapphires, gold and items: it is framed like a card.
+TEST_F(BattleResultMenuTest, OnlyACharacterWonIsFramed)
+{
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    const int heroId = MasterDataSystem::Instance()->CharacterData().LDatas.front()->id;
+    const Ref<ResultBox> icon = result::Copy(Menu->TreasureIconPrefab, Menu->GetNode());
+    for (const auto& [material, id, isFramed] :
+         {std::tuple{MATERIAL_TYPE::CHARACTER, heroId, true}, std::tuple{MATERIAL_TYPE::FREE_COIN, 0, false},
+          std::tuple{MATERIAL_TYPE::CHARACTER, -1, false}})
+    {
+        icon->SetReward({static_cast<int>(material), id, 1, ResultReward::ClearReward});
+        EXPECT_EQ(icon->CharacterFrame->IsActiveSelf(), isFramed) << static_cast<int>(material) << " " << id;
+    }
+}
+
 /// A hero already at the top level: only a new hero point is left to show.
 class TopLevelRowTest : public BattleResultMenuTest, public testing::WithParamInterface<bool>
 {
@@ -372,6 +390,9 @@ TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
     ASSERT_TRUE(HurryTo(Mode::FOLLOW));
     ASSERT_TRUE(Press("はい"));
     ASSERT_TRUE(Await([] { return Sees("フォローしました"); }));
+    // The answered question gives way to its outcome instead of showing around it.
+    EXPECT_TRUE(Await([this] { return !Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW)->IsBusy(); }));
+    EXPECT_FALSE(Sees("このプレイヤーをフォローしますか？"));
     ASSERT_TRUE(Press("はい"));
     EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
     EXPECT_EQ(users.CountFollowPlayers(), 1);

@@ -46,6 +46,10 @@ local function box(class, field, tap, extra)
         ui.tap_area {
             name = 'Item', alpha = 0, size = 176, click = tap,
             ui.image { bind = '_ParticleHalo', sprite = 'rays', color = theme.gold, size = 300, active = false, ui.motion.spin(8) },
+            ui.group {
+                bind = 'CharacterFrame', size = 168, active = false,
+                ui.image { sprite = 'round', color = theme.slate, inset = 4 }, ui.image { sprite = 'outline', color = theme.gold },
+            },
             rewards.icon { bind = '_MultiIcon', size = 168 },
             ui.image { bind = '_IconGloss', sprite = 'sparkle', at = { -62, 62 }, size = 56, active = false, ui.motion.pulse(0.4, 1.2) },
             ui.image { bind = 'SelectCirsor', sprite = 'outline', color = theme.accent, inset = -8, active = false },

@@ -164,6 +164,8 @@ void BattleResultMenu::_OnFollowResult(const std::vector<std::string>& succeeded
     const char* message = succeeded.empty() ? "相手のフォロワー数がいっぱいです"
                           : failed.empty()  ? "フォローしました。"
                                             : "フォロワー数がいっぱいのユーザーはフォローできませんでした。";
+    // The question has been answered: its window makes way, so that the outcome does not stand on top of it.
+    _RequestEnd(CanvasType::FOLLOW);
     _Tell(message, "フォロー", &BattleResultMenu::_CallbackOnFollowConfirmed);
 }
 

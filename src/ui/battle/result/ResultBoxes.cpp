@@ -20,7 +20,7 @@
 REFLECT(ResultBox, engine::Component,
         FIELDS(SelectCirsor, NotSaleIcon, _MultiIcon, _TargetTreasureBoxClose, _TargetTreasureBoxOpen, _CloseSprites,
                _OpenSprites, _IconGloss, _ParticleHalo, _ParticleKiraRing, _Animator),
-        OPTIONAL_FIELDS(RewardName), METHODS(OpenTreasureBox));
+        OPTIONAL_FIELDS(RewardName, CharacterFrame), METHODS(OpenTreasureBox));
 REFLECT(ResultEquipmentStatus, ResultBox, FIELDS(SellIcon), METHODS(OnSetEquipmentStatus));
 REFLECT(ResultSecretNoteStatus, ResultBox, METHODS(OnSetSecretNoteStatus));
 
@@ -48,6 +48,8 @@ void ResultBox::SetReward(const ResultReward& reward)
 {
     _Reward = reward;
     _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
+    parts::Show(CharacterFrame, result_boxes::Is(reward.MaterialType, MATERIAL_TYPE::CHARACTER) &&
+                                    RewardLook::Of(MATERIAL_TYPE::CHARACTER, reward.MaterialId).has_value());
     if (RewardName)
     {
         const auto look = RewardLook::Of(static_cast<MATERIAL_TYPE>(reward.MaterialType), reward.MaterialId);

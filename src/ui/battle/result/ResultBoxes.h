@@ -40,6 +40,8 @@ public:
     Ref<engine::Node> NotSaleIcon;
     /// What a clear bonus is, under its icon; the item box names its rewards in its details instead.
     Ref<engine::Text> RewardName;
+    /// Frames a character won: its face is a bare picture, which the other rewards' plates would otherwise outshine.
+    Ref<engine::Node> CharacterFrame;
 
     virtual void SetReward(const ResultReward& reward);
     const ResultReward& Reward() const { return _Reward; }

@@ -1,5 +1,6 @@
 // The warrior's rushes with a rule of their own: Hell Impact, which loses speed when a guard throws it back and
-// rebounds once from what it strikes, and Demolition, which gathers itself before it dashes and halts at its target.
+// rebounds once from what it strikes, Demolition, which gathers itself before it dashes and halts at its target, and
+// Wave Rider, which aims at the enemy nearest the flick before it rides its wave.
 
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
@@ -149,6 +150,108 @@ private:
     }
 };
 
+/// Wave Rider's call: with the angle assist or on auto it picks the enemy nearest the flick as its target, then holds
+/// its riding pose for `float0` frames and finishes.
+class PlActWaveRiderStart : public CharacterActBase
+{
+public:
+    enum class RNO
+    {
+        START,
+        LOOP,
+        FINISH,
+        END,
+    };
+
+    static constexpr float AIM_ANGLE = 30;
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::START;
+        loopTimer = 0;
+        const Ref<PlayerBase> player = Player();
+        player->SetTargetUnit(nullptr);
+        if (!player->IsAngleAssist())
+            return;
+        for (const Ref<UnitBase>& unit : player->TargetableEnemyUnits())
+        {
+            Vec3 to = unit->Position - player->Position;
+            if (to.LengthSquared() < 1e-10f)
+                continue;
+            if (engine::Angle(to.Normalized(), player->FlickDir) < AIM_ANGLE)
+                player->SetTargetUnit(unit);
+        }
+    }
+
+    void Move() override
+    {
+        CharacterActBase::Move();
+        switch (Rno)
+        {
+        case RNO::START:
+            if (Character()->IsMotionEnd())
+            {
+                PlayMotionSlot(ActParam->Motion1);
+                loopTimer = 0;
+                Rno = RNO::LOOP;
+            }
+            break;
+        case RNO::LOOP:
+            loopTimer += DeltaTime60;
+            if (loopTimer >= ActParam->float0)
+            {
+                PlayMotionSlot(ActParam->Motion2);
+                Rno = RNO::FINISH;
+            }
+            break;
+        case RNO::FINISH:
+            if (Character()->IsMotionEnd())
+            {
+                Rno = RNO::END;
+                EndAction();
+            }
+            break;
+        case RNO::END: break;
+        }
+    }
+
+    RNO Rno = RNO::START;
+    float loopTimer = 0;
+};
+
+/// Wave Rider's ride: it sets off toward the target it picked, and tells the flow when it meets an enemy or a wall.
+class PlActWaveRiderMove : public CharacterActBase
+{
+public:
+    void Init() override
+    {
+        const Ref<PlayerBase> player = Player();
+        if (const Ref<UnitBase> target = player->TargetUnit())
+        {
+            Vec3 to = target->Position - player->Position;
+            to.y = 0;
+            if (to.LengthSquared() > 1e-10f)
+                Unit->Rotation = Quat::LookRotation(to.Normalized());
+        }
+        CharacterActBase::Init();
+    }
+
+    bool OnAttackCheck(HitInfo& mine, HitInfo& other) override
+    {
+        Fsm->SetParameter("ToAttack", true);
+        return CharacterActBase::OnAttackCheck(mine, other);
+    }
+
+    bool OnPostScrPush(const BgHitInfo& wall) override
+    {
+        Fsm->SetParameter("IsHitScr", true);
+        return CharacterActBase::OnPostScrPush(wall);
+    }
+};
+
 REFLECT(PlActHellImpactMove, PlActMove);
 REFLECT(PlActHellImpactAttack, CharacterActBase);
 REFLECT(PlActDemolitionMove, PlActMoveBase, FIELDS(velocity));
+REFLECT(PlActWaveRiderStart, CharacterActBase, FIELDS(loopTimer));
+REFLECT(PlActWaveRiderMove, CharacterActBase);
