@@ -1,13 +1,13 @@
 -- The magician's fire: Demon's Breath, Hell Fire's sweeping wall and the Phoenix.
 local acts = require('battle.acts')
-local casts = require('battle.magic_casts')
+local casting = require('battle.casting')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
-local blow, spell, released = melee.blow, casts.spell, casts.released
+local blow, spell, released = melee.blow, casting.spell, casting.released
 
 local FIRE = 1
 local DEMONS_BREATH, HELL_FIRE, PHOENIX = 4015, 4016, 4025
@@ -31,7 +31,7 @@ local breath = shells.setup({
 local BREATH_FRAMES = 12
 skills.define {
     id = DEMONS_BREATH, name = 'デーモンブレス', description = '黒い炎の息を吐き、\n前にいる敵をそれぞれ三度まで焼く。', emoji = '👿', element = FIRE, mana = 2, power = 220, range = 9,
-    effects = { 'efp_deamonsbreath_00' }, row = casts.magic_row,
+    effects = { 'efp_deamonsbreath_00' }, row = casting.magic_row,
     flow = {
         state('Start') { to('Three', 'Effect1'), to('One') },
         spell('One', nil, { circle = 'efp_cast_fire', frames = BREATH_FRAMES, release_se = 'se_fire', shells = { released(breath, BREATH_FRAMES) } }),
@@ -77,13 +77,13 @@ local HELL_FRAMES = 30
 local function calling(name, rate)
     return spell(name, nil, {
         circle = 'efp_cast_fire', frames = HELL_FRAMES, release_se = 'se_explosion',
-        shells = { acts.spawn(flame, { Delay = casts.WIND_UP, TurnTo = 'NONE' }), released(wall(rate), HELL_FRAMES, { Position = { 0, 0, 0 } }) },
+        shells = { acts.spawn(flame, { Delay = casting.WIND_UP, TurnTo = 'NONE' }), released(wall(rate), HELL_FRAMES, { Position = { 0, 0, 0 } }) },
     })
 end
 
 skills.define {
     id = HELL_FIRE, name = 'ヘルファイア', description = '闘技場に炎の壁を立て、\nしばらくして端から端まで焼き払う。', emoji = '🔥', element = FIRE, mana = 3, power = 280, range = 20,
-    effects = { 'efp_wnd01_62', 'efp_wnd01_63', 'efp_wnd01_64', 'efp_wnd01_65', 'efp_firelite_00' }, row = casts.magic_row,
+    effects = { 'efp_wnd01_62', 'efp_wnd01_63', 'efp_wnd01_64', 'efp_wnd01_65', 'efp_firelite_00' }, row = casting.magic_row,
     flow = { state('Start') { to('Fierce', 'Effect1'), to('Wall') }, calling('Wall', 100), calling('Fierce', 130) },
 }
 
@@ -113,7 +113,7 @@ local phoenix = shells.setup({
 local PHOENIX_FRAMES = 20
 skills.define {
     id = PHOENIX, name = 'フェニックス', description = '不死鳥を呼び、\nフリックした方向の敵を焼き払う。', emoji = '🐦‍🔥', element = FIRE, mana = 3, power = 300, range = 16,
-    effects = { 'efp_phoenix_00', 'efp_phoenix_01', 'efp_phoenix_02' }, row = casts.magic_row,
+    effects = { 'efp_phoenix_00', 'efp_phoenix_01', 'efp_phoenix_02' }, row = casting.magic_row,
     flow = {
         spell('Start', nil, {
             circle = 'efp_cast_fire', frames = PHOENIX_FRAMES, release_se = 'se_fire', shells = { released(phoenix, PHOENIX_FRAMES) },

@@ -1,5 +1,6 @@
 -- The magician's beams, balls and whirls, and the echo song that plays the last skill again.
 local acts = require('battle.acts')
+local casting = require('battle.casting')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
@@ -7,36 +8,13 @@ local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
 local blow = melee.blow
+local magic_row, spell, released = casting.magic_row, casting.spell, casting.released
 
 local FIRE, WATER, WOOD, DARK = 1, 2, 3, 5
 local BAKUEN_LASER, POISON_BALL, BLIZZARD, MAGIC_BALL, BUBBLE_BALL, YAMABIKO = 4001, 4007, 4018, 4022, 4027, 4034
 local GRAVI_BALL, THUNDER_BALL, TESLA, GAMMA_RAY = 4006, 4009, 4010, 4014
 local MARYOKU_KAKUSEI, MANA_BREAK = 4036, 4037
 local LIGHT = 4
-local RELEASE = 4 -- Frames into the end motion at which a spell lets go.
-
--- Magic power alone decides a spell's strength; each blow takes its share of it.
-local function magic_row() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end
-
--- A spell in three motions: it gathers for `frames` under its magic circle, then lets go of `shells`.
-local function spell(name, class, cast)
-    local circle = { acts.vfx(cast.circle) }
-    return state(name) {
-        acts.act(class or 'PlActSpell', merge({
-            motions = {
-                melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
-                melee.motion('cast_l', nil, { vfx = circle }),
-                melee.motion('cast_e', nil, { se = cast.release_se and { acts.sound(cast.release_se) } or nil }),
-            },
-            float3 = cast.frames or 12, Shl = cast.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 },
-            Camera = { acts.camera('FocusAll') },
-        }, cast.fields)),
-        table.unpack(cast.exits or { to('End', 'IsActionEnd') }),
-    }
-end
-
--- The shells are let go of in the end motion, which starts after the wind-up and the gathering.
-local function released(shell, frames, fields) return acts.spawn(shell, merge({ Delay = 16 + frames + RELEASE, Position = { 0, 0, 0.8 } }, fields)) end
 
 -- Bakuen Laser ---------------------------------------------------------------------------------------------------------
 
@@ -196,7 +174,7 @@ local gamma = shells.setup({
 skills.define {
     id = GAMMA_RAY, name = 'ガンマレイ', description = '力をためてから、\n一直線に貫く光線を放つ。', emoji = '🔦', element = DARK, mana = 3, power = 300, range = 13,
     effects = { 'efp_wnd01_39', 'efp_wnd01_40' }, row = magic_row,
-    flow = { spell('Start', nil, { circle = 'efp_cast_dark', frames = 70, shells = { acts.spawn(gamma, { Delay = 16, Position = { 0, 0, 0.8 } }) } }) },
+    flow = { spell('Start', nil, { circle = 'efp_cast_dark', frames = 70, shells = { acts.spawn(gamma, { Delay = casting.WIND_UP, Position = { 0, 0, 0.8 } }) } }) },
 }
 
 -- Bubble Ball ----------------------------------------------------------------------------------------------------------
@@ -251,9 +229,9 @@ skills.define {
         spell('Start', 'PlActBlizzardMove', {
             circle = 'efp_cast_water', frames = 90, release_se = 'se_blizzard',
             shells = map({ { 0, 100, 60 }, { 6, 130, 80 }, { 12, 160, 100 } }, function(course)
-                return acts.spawn(whirl, { Delay = 16, Position = { 0, 0, 1 }, IntParam = course })
+                return acts.spawn(whirl, { Delay = casting.WIND_UP, Position = { 0, 0, 1 }, IntParam = course })
             end),
-            fields = { Timeout = 16 + 90 + 34 },
+            fields = { Timeout = casting.cast_frames(90) },
             exits = { to('End', 'IsTimeout') },
         }),
     },
@@ -291,7 +269,7 @@ skills.define {
         lv1 = { DamageRate = MANA_RATES }, lv2 = { DamageRate = MANA_RATES }, lv3 = { DamageRate = MANA_RATES }, lv4 = { DamageRate = MANA_RATES },
     },
     flow = {
-        spell('Start', 'PlActManaBreakStart', { circle = 'efp_cast_plain', frames = 20, shells = { acts.spawn(mana_blast, { Delay = 16 + 20 + RELEASE, TurnTo = 'NONE' }) } }),
+        spell('Start', 'PlActManaBreakStart', { circle = 'efp_cast_plain', frames = 20, shells = { acts.spawn(mana_blast, { Delay = casting.WIND_UP + 20 + casting.RELEASE, TurnTo = 'NONE' }) } }),
         ints = { 'UseMana' },
     },
 }

@@ -1,13 +1,13 @@
 -- The magician's wood: Eden's fruit tree for the party, and Leaf Cutter's pair of blades.
 local acts = require('battle.acts')
-local casts = require('battle.magic_casts')
+local casting = require('battle.casting')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
 local flow = require('flow')
 
 local state, to = flow.state, flow.to
-local blow, spell, released = melee.blow, casts.spell, casts.released
+local blow, spell, released = melee.blow, casting.spell, casting.released
 
 local WOOD = 3
 local EDEN, LEAF_CUTTER = 4023, 4035
@@ -67,7 +67,7 @@ local function pair(angle) return map({ -angle, angle }, function(a) return rele
 
 skills.define {
     id = LEAF_CUTTER, name = 'リーフカッター', description = '回る二枚の木の葉を放ち、\n壁まで敵を切り裂く。', emoji = '🍃', element = WOOD, mana = 2, power = 200, range = 14,
-    effects = { 'efp_leafcutter_00', 'efp_leafcutter_01' }, row = casts.magic_row,
+    effects = { 'efp_leafcutter_00', 'efp_leafcutter_01' }, row = casting.magic_row,
     flow = {
         state('Start') { to('Parted', 'Effect1'), to('Pair') },
         spell('Pair', nil, { circle = 'efp_cast_wood', frames = LEAF_FRAMES, shells = pair(12) }),

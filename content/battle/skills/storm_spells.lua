@@ -1,13 +1,13 @@
 -- The magician's storms: Thunder Storm's bolts, Arc Stream's widening lightning and Over Drive, which feeds itself.
 local acts = require('battle.acts')
-local casts = require('battle.magic_casts')
+local casting = require('battle.casting')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
-local blow, spell, released = melee.blow, casts.spell, casts.released
+local blow, spell, released = melee.blow, casting.spell, casting.released
 
 local LIGHT = 4
 local THUNDER_STORM, ARC_STREAM, OVER_DRIVE = 4020, 4029, 4030
@@ -31,14 +31,14 @@ local LEGEND_FRAMES = 130 -- The cast outlasts the fifth bolt, which falls 150 f
 
 skills.define {
     id = THUNDER_STORM, name = 'サンダーストーム', description = '前方に雷を次々と落とし、\n打たれた敵をしびれさせる。', emoji = '⛈️', element = LIGHT, mana = 3, power = 260, range = 9,
-    effects = { 'efp_thunderstorm_00' }, row = casts.magic_row,
+    effects = { 'efp_thunderstorm_00' }, row = casting.magic_row,
     ai = { RangeLege1 = 14 },
     flow = {
         state('Start') { to('Aimed', 'Effect1'), to('Storm') },
         spell('Storm', nil, {
             circle = 'efp_cast_light', frames = STORM_FRAMES, release_se = 'se_thunder',
             shells = map(BOLT_SPOTS, function(spot, index)
-                return released(scattered, STORM_FRAMES, { Delay = casts.WIND_UP + STORM_FRAMES + 8 * index, Position = { spot[1], 0, spot[2] }, TurnTo = 'NONE' })
+                return released(scattered, STORM_FRAMES, { Delay = casting.WIND_UP + STORM_FRAMES + 8 * index, Position = { spot[1], 0, spot[2] }, TurnTo = 'NONE' })
             end),
         }),
         spell('Aimed', 'PlActThunderStormLege', {
@@ -69,7 +69,7 @@ end
 
 skills.define {
     id = ARC_STREAM, name = 'アークストリーム', description = 'フリックした方向へ稲妻の流れを放ち、\n広がりながら敵を何度も打つ。', emoji = '🌀', element = LIGHT, mana = 3, power = 250, range = STREAM_REACH,
-    effects = { 'efp_arcstream_00' }, row = casts.magic_row,
+    effects = { 'efp_arcstream_00' }, row = casting.magic_row,
     flow = {
         state('Start') { to('Wide', 'Effect1'), to('Stream') },
         spell('Stream', nil, { circle = 'efp_cast_light', frames = 14, shells = { released(stream(1), 14, { Position = { 0, 0, 0.4 } }) } }),

@@ -1,6 +1,6 @@
 -- The magician's water: Aqua Tornado, which the legendary magician rides, and Aqua Geyser's jet to the wall.
 local acts = require('battle.acts')
-local casts = require('battle.magic_casts')
+local casting = require('battle.casting')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
@@ -8,7 +8,7 @@ local shells = require('battle.shells')
 local skills = require('battle.skills')
 
 local state, to = flow.state, flow.to
-local blow, spell, released = melee.blow, casts.spell, casts.released
+local blow, spell, released = melee.blow, casting.spell, casting.released
 
 local WATER = 2
 local AQUA_TORNADO, AQUA_GEYSER = 4026, 4028
@@ -48,7 +48,7 @@ local tornado = shells.setup({
 
 skills.define {
     id = AQUA_TORNADO, name = 'アクアトルネード', description = '水の竜巻を走らせ、\n最初に触れた敵の前で渦を巻かせる。', emoji = '🌪️', element = WATER, mana = 3, power = 250, range = 8,
-    effects = { 'efp_aquatornado_00', 'efp_babbleball_04' }, row = casts.magic_row,
+    effects = { 'efp_aquatornado_00', 'efp_babbleball_04' }, row = casting.magic_row,
     flow = {
         state('Start') {
             acts.act('PlActAcuaTornado', {
@@ -104,7 +104,7 @@ end
 local GEYSER_FRAMES = 14
 skills.define {
     id = AQUA_GEYSER, name = 'アクアガイザー', description = '壁まで届く水流を放ち、\n流れの上の敵を横へはじき飛ばす。', emoji = '⛲', element = WATER, mana = 3, power = 260, range = 20,
-    effects = { 'efp_aquageyser_00', 'efp_aquageyser_01', 'efp_aquagaither_00', 'efp_babbleball_04' }, row = casts.magic_row,
+    effects = { 'efp_aquageyser_00', 'efp_aquageyser_01', 'efp_aquagaither_00', 'efp_babbleball_04' }, row = casting.magic_row,
     flow = {
         state('Start') { to('Chilling', 'Effect1'), to('Jet') },
         spell('Jet', nil, { circle = 'efp_cast_water', frames = GEYSER_FRAMES, shells = { released(geyser(100, 0), GEYSER_FRAMES) } }),

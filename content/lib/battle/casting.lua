@@ -8,13 +8,14 @@ local state, to = flow.state, flow.to
 local casting = {}
 
 casting.RELEASE = 4 -- Frames into the end motion at which a spell lets go.
-local WIND_UP = 16 -- Frames of the start motion.
+casting.WIND_UP = 16 -- Frames of the start motion, before the gathering begins.
 
 -- Magic power alone decides a spell's strength; each blow takes its share of it.
 function casting.magic_row() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end
 
 -- A spell in three motions: it gathers for `frames` under its magic circle, then lets go of `shells`.
---   circle, shells; optional: frames (12), release_se, fields, exits (to 'End' once the act ends)
+--   circle, shells; optional: frames (12), release_se, fields (further fields of the act), exits (to 'End' once the
+--   act ends)
 function casting.spell(name, class, cast)
     local circle = { acts.vfx(cast.circle) }
     return state(name) {
@@ -34,11 +35,11 @@ end
 local END_MOTION = 34 -- Frames of the end motion.
 
 -- The frames of a whole cast that gathers for `frames`.
-function casting.cast_frames(frames) return WIND_UP + frames + END_MOTION end
+function casting.cast_frames(frames) return casting.WIND_UP + frames + END_MOTION end
 
 -- A shell let go of in the end motion, which starts after the wind-up and `frames` of gathering.
 function casting.released(shell, frames, fields)
-    return acts.spawn(shell, merge({ Delay = WIND_UP + frames + casting.RELEASE, Position = { 0, 0, 0.8 } }, fields))
+    return acts.spawn(shell, merge({ Delay = casting.WIND_UP + frames + casting.RELEASE, Position = { 0, 0, 0.8 } }, fields))
 end
 
 return casting

@@ -4,28 +4,24 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/shell/framework/WaveSheet.h"
 #include "core/math/MathExt.h"
 
-REFLECT(ShlKaniSplashPress, ShlBase);
+REFLECT(ShlKaniSplashPress, ShlWave);
 
 namespace shl_kani_splash_press
 {
-constexpr WaveSheet Lower{"efp_em008splash_00", 0, -13};
-constexpr WaveSheet Upper{"efp_em008splash_01", 30, 15};
-constexpr WaveSheet Bubble{"efp_em008splash_02", 30, 16};
+constexpr ShlWave::Sheets Sheets{.Lower = {"efp_em008splash_00", 0, -13},
+                                 .Upper = {"efp_em008splash_01", 30, 15},
+                                 .Bubble = {"efp_em008splash_02", 30, 16}};
 constexpr float CarriedBossRate = 0.5f;
 } // namespace shl_kani_splash_press
 
 void ShlKaniSplashPress::Init()
 {
-    using namespace shl_kani_splash_press;
-    ShlBase::Init();
-    VfxLower = Lower.Play(*this);
-    MatUpper = engine::Mat4::Compose(Vec3::Zero, UnitUtil::ToDispRotation(Rotation, 1), Vec3::One);
-    VfxUpper = Upper.Play(*this, &MatUpper);
-    VfxBubble = Bubble.Play(*this);
+    ShlWave::Init();
+    PlaySheets(shl_kani_splash_press::Sheets);
+    if (!VfxUpper)
+        MatUpper = engine::Mat4::Compose(Vec3::Zero, UnitUtil::ToDispRotation(Rotation, 1), Vec3::One);
     // Like the hell fire, the wave's axis is its facing laid on the game plane.
     MatCnv = engine::Mat4::Compose(Vec3::Zero, Rotation, Vec3::One);
     HitList.clear();
@@ -64,7 +60,7 @@ void ShlKaniSplashPress::AddHitList(Ref<UnitBase> unit)
 
 void ShlKaniSplashPress::Move()
 {
-    ShlBase::Move();
+    ShlWave::Move();
     Timer += DeltaTime60();
     if (!SplashedShl && Timer > WashFrame)
     {
@@ -99,24 +95,13 @@ void ShlKaniSplashPress::PutOutPlayers()
 
 void ShlKaniSplashPress::MoveAfter()
 {
-    using namespace shl_kani_splash_press;
-    ShlBase::MoveAfter();
-    if (VfxLower)
-        Lower.Billboard(*this, VfxLower);
-    if (VfxUpper)
-        MatUpper = Upper.Billboard(*this, VfxUpper);
-    if (VfxBubble)
-        Bubble.Billboard(*this, VfxBubble);
+    ShlWave::MoveAfter();
+    FollowSheets(shl_kani_splash_press::Sheets);
 }
 
 void ShlKaniSplashPress::Final()
 {
-    ShlBase::Final();
-    for (VfxHandle* vfx : {&VfxLower, &VfxUpper, &VfxBubble})
-    {
-        if (*vfx)
-            std::exchange(*vfx, nullptr)->Stop();
-    }
+    ShlWave::Final();
     HitList.clear();
     PutOutPlayers();
 }

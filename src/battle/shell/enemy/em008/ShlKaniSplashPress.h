@@ -1,24 +1,17 @@
 #pragma once
 
 #include "battle/framework/UnitManager.h"
-#include "battle/presentation/effect/VfxHandle.h"
-#include "battle/shell/framework/ShlBase.h"
-#include "engine/math/Mat4.h"
+#include "battle/shell/wave/ShlWave.h"
 
 #include <array>
 
 /// The water crab's wave: a wall of water that sweeps across the arena, carries along whom it has caught and washes
 /// away burning and every shell that water puts out. Its acts move only a position along its axis.
-class ShlKaniSplashPress : public ShlBase
+class ShlKaniSplashPress : public ShlWave
 {
 public:
     static constexpr float WashFrame = 40;
 
-    VfxHandle VfxLower;
-    VfxHandle VfxUpper;
-    VfxHandle VfxBubble;
-    engine::Mat4 MatUpper = engine::Mat4::Identity;
-    engine::Mat4 MatCnv = engine::Mat4::Identity;
     UnitList HitList;
     float FlowSpeed = 0;
     std::array<UnitManager::MOVE_LINE, 6> MoveLineShl{
