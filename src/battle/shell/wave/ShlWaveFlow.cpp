@@ -62,7 +62,7 @@ void ShlWaveFlow::CalcPos(float pos, Vec3 dir)
         // Whom the front has not yet passed stands still until it comes.
         if (engine::Dot(character->Position - Position, dir) >= 0)
             continue;
-        character->SetDraggingCharacter(this, flow, DeltaTime60(), BossFlowRate, false, false, false);
+        character->SetDraggingCharacter(this, flow, DeltaTime60(), BossFlowRatiio, false, false, false);
         if (character->ActionType() == ActionParam::ACTION_TYPE::BLOWN && TurnsWithFlow(*character) &&
             flow.Length() > 1e-5f)
             character->Rotation = MathExt::LookAtYZ(character->Rotation, Vec3::Up, -flow.Normalized());

@@ -17,6 +17,7 @@ public:
 
     UnitList HitList;
     float FlowSpeed = 0;
+    float BossFlowRatiio = BossFlowRate; ///< How far a boss is carried, against anyone else.
     std::vector<UnitManager::MOVE_LINE> MoveLineShl;
     float Timer = 0;
     bool SplashedShl = false;

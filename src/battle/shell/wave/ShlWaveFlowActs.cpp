@@ -135,6 +135,7 @@ private:
         {
             press->HitList.clear();
             press->FlowSpeed = ShlWaveFlow::FlowSpeedOfActs;
+            press->BossFlowRatiio = ShlWaveFlow::BossFlowRate;
             shl_wave_flow_acts::BlowPush(*press, true);
         }
     }
