@@ -150,7 +150,7 @@ end
 local PRESS_FRAMES = 24
 skills.define {
     id = SPLASH_PRESS, name = 'スプラッシュプレス', description = '大波で闘技場を押し流し、\n敵をさらって燃える炎を消す。', emoji = '🌊', element = WATER, mana = 3, power = 260, range = 20,
-    effects = { 'efp_wnd01_22', 'efp_wnd01_23', 'efp_wnd01_24', 'efp_wnd01_52' }, row = casts.magic_row,
+    effects = { 'efp_wnd01_22', 'efp_wnd01_23', 'efp_wnd01_24', 'efp_wnd01_52' }, row = casting.magic_row,
     flow = {
         state('Start') { to('Breath', 'Effect1'), to('Press') },
         spell('Press', nil, { circle = 'efp_cast_water', frames = PRESS_FRAMES, release_se = 'se_bubble', shells = { released(press(100, false), PRESS_FRAMES, { Position = { 0, 0, 0 }}) } }),
