@@ -165,4 +165,43 @@ function story.await_list()
     story.settle_on('Quest', 4)
 end
 
+-- From the home screen: opens the event whose quest list begins with the first of `quests`, waits for its first four
+-- and fights the first on auto. A new player's party is no match for the event's boss yet, so the battle is given up
+-- when the continue is offered. The photos take the name `photo`; `title` names the event in the failure.
+function story.lose_to_event_boss(photo, title, quests)
+    local home = require('home')
+    home.reach()
+    player.press('クエスト')
+    player.press('Event')
+    assert(story.open_event_beginning_with(quests[1]), 'no event lists the quests of ' .. title)
+    -- The list shows its first rows; the rest are further down.
+    for index = 1, 4 do player.wait_text(quests[index]) end
+    player.photo(photo)
+    local row
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Quest' and button.text:find(quests[1], 1, true) then
+            row = button
+            break
+        end
+    end
+    tap(row.x, row.y)
+    player.press('出撃')
+    player.wait_scene('battle')
+    story.switch_to_auto()
+    player.wait(10)
+    player.photo(photo .. '_battle')
+    player.wait_until('the way home', function()
+        if player.find_button('あきらめる') then
+            player.photo(photo .. '_lost')
+            player.press('あきらめる')
+            player.press('はい')
+        end
+        story.pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1500)
+    player.wait_scene('home')
+    player.expect_no_warnings()
+end
+
 return story
