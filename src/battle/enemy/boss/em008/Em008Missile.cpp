@@ -1,5 +1,6 @@
 // The crab's missiles and markers: the volley it builds in a sign and fires in an attack, the barrage of the
 // editions that always rain missiles, the range markers that follow it and the arrow of its roll.
+#include "battle/enemy/boss/RollSign.h"
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/act/ActionManager.h"
@@ -15,7 +16,6 @@
 namespace em008_missile
 {
 constexpr float BillboardOffset = -15;
-constexpr float RollArrowScale = 4; ///< The arrow is that of a shot: the roll's must read across the arena.
 } // namespace em008_missile
 
 void Em008::CreateKaniMissile()
@@ -84,23 +84,7 @@ void Em008::ClearVfxTarget()
 void Em008::SetVfxTargetSp1()
 {
     StopVfxTargetSp1();
-    const auto camera = engine::Camera::Main();
-    Quat turn = Quat::Identity;
-    if (camera)
-    {
-        const Vec3 view = camera->GetNode()->Rotation() * Vec3::Forward;
-        Vec3 along = MathExt::GetAxisZ(Rotation);
-        along.y = 0;
-        if (along.Length() > 1e-5f)
-            turn = Quat::LookRotation(view, -along.Normalized());
-    }
-    RollSignVfx = VfxSystem::Instance()->Play("efp_flyingarrow_00", DispPosition, turn);
-    if (!RollSignVfx)
-        return;
-    RollSignVfx->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::BILLBOARD);
-    RollSignVfx->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
-    RollSignVfx->BillboardOffset = em008_missile::BillboardOffset;
-    RollSignVfx->GetNode()->SetLocalScale(Vec3::One * em008_missile::RollArrowScale);
+    RollSignVfx = PlayRollSign(DispPosition, Rotation);
 }
 
 void Em008::StopVfxTargetSp1()

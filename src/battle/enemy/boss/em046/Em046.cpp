@@ -3,6 +3,7 @@
 #include "battle/enemy/boss/em046/Em046.h"
 
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/RollSign.h"
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/presentation/effect/VfxObject.h"
@@ -16,8 +17,6 @@ REFLECT(Em046, EnemyBase);
 namespace em046
 {
 using REACTION = AttackParam::DAMAGE_REACTION;
-constexpr float BillboardOffset = -15;
-constexpr float RollArrowScale = 4; ///< The arrow is that of a shot: the roll's must read across the arena.
 
 std::vector<std::string> StateNames()
 {
@@ -85,23 +84,7 @@ void Em046::SetActionType(EM_ACTION_TYPE type, bool overwrite)
 void Em046::SetVfxTargetSp1()
 {
     StopVfxTargetSp1();
-    const auto camera = engine::Camera::Main();
-    Quat turn = Quat::Identity;
-    if (camera)
-    {
-        const Vec3 view = camera->GetNode()->Rotation() * Vec3::Forward;
-        Vec3 along = MathExt::GetAxisZ(Rotation);
-        along.y = 0;
-        if (along.Length() > 1e-5f)
-            turn = Quat::LookRotation(view, -along.Normalized());
-    }
-    RollSignVfx = VfxSystem::Instance()->Play("efp_flyingarrow_00", DispPosition, turn);
-    if (!RollSignVfx)
-        return;
-    RollSignVfx->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::BILLBOARD);
-    RollSignVfx->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
-    RollSignVfx->BillboardOffset = em046::BillboardOffset;
-    RollSignVfx->GetNode()->SetLocalScale(Vec3::One * em046::RollArrowScale);
+    RollSignVfx = PlayRollSign(DispPosition, Rotation);
 }
 
 void Em046::StopVfxTargetSp1()
