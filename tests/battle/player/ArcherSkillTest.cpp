@@ -3,6 +3,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
@@ -46,6 +47,9 @@ TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
     ASSERT_TRUE(Shoot({1, 0}));
     ASSERT_TRUE(Await([] { return !Shells().empty(); }, 60));
     const Ref<ShlBase> arrow = Shells().front();
+    ASSERT_TRUE(arrow->CurrentAct());
+    EXPECT_EQ(arrow->CurrentAct()->ActParam->int0, 2);
+    const float flightTimeout = arrow->CurrentAct()->ActParam->Timeout;
 
     int rebounds = 0;
     int knocks = 0;
@@ -66,9 +70,9 @@ TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
     }));
     EXPECT_EQ(rebounds, 2);
     EXPECT_EQ(knocks, 2);
-    // It ended at a wall, long before its time ran out.
+    // The third wall raised "IsLimit": it ended there, long before its flight's time ran out.
     EXPECT_EQ(lastState, "Die");
-    EXPECT_LT(arrow->ElapsedTime, 200);
+    EXPECT_LT(arrow->ElapsedTime, flightTimeout / 2);
     EXPECT_EQ(Enemy()->DamageCtrl->HPRatio(), 1);
 }
 

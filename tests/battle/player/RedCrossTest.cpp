@@ -89,6 +89,28 @@ TEST_F(RedCrossTest, WarriorAndPartnerCrossOnTheTargetAndLeaveTwoLinesFor180Fram
     EXPECT_TRUE(PlayTurn());
 }
 
+TEST_F(RedCrossTest, AWallTouchedWhileWaitingStopsNeitherTheWarriorNorThePartner)
+{
+    ASSERT_TRUE(Choose());
+    const Ref<PlayerBase> partner = Hero(3);
+    Flick();
+    ASSERT_TRUE(Await([] { return JobState(3) == "RedCross"; }, 600)) << Describe();
+    ASSERT_EQ(SkillState(), "Wait");
+    ASSERT_FALSE(Record()->IsStopped);
+
+    for (const Ref<PlayerBase>& waiting : {Hero(), partner})
+    {
+        const BgHitInfo wall{
+            .IsHit = true, .HitPos = waiting->Position, .HitEdgePos = waiting->Position, .HitNormal = {1, 0, 0}};
+        waiting->OnScrPush(wall);
+        waiting->OnPostScrPush(wall);
+    }
+    EXPECT_FALSE(Record()->IsStopped) << "the second pass must not stop at once";
+    EXPECT_EQ(JobState(3), "RedCross");
+    ASSERT_TRUE(Await([] { return !Record()->VfxList.empty(); }, 900)) << Describe();
+    EXPECT_EQ(Record()->VfxList.size(), 2);
+}
+
 TEST_F(RedCrossTest, WithThePartnerStunnedTheWarriorGoesAlone)
 {
     ASSERT_TRUE(Choose());

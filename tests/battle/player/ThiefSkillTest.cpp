@@ -35,6 +35,8 @@
 #include "support/LoopbackPeer.h"
 #include "support/Screen.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -169,14 +171,29 @@ TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
     Photo("mine_trap");
     // Mines do not count against the side's one trap.
     EXPECT_TRUE(Hero()->GameLimitShlList()[ShlList::TRAP].list.empty());
-    for (int turn = 1; turn <= 2; ++turn)
+    // Laid in the thrower's first turn, the mines wait through its second and third, up to the very end of the
+    // enemies' turn after the third, and go at the third start of its turn since: not a turn sooner or later.
+    for (int turn = 2; turn <= 3; ++turn)
     {
         SCOPED_TRACE(turn);
         for (const Ref<ShlMineTrap>& mine : mines)
             EXPECT_TRUE(IsIn(mine, "Wait1"));
         ASSERT_TRUE(PlayTurn({0, -1}));
     }
-    ASSERT_TRUE(AwaitPlayerTurn());
+    const int turnsSoFar = GameMain::Instance()->PlayerActionCountInStage;
+    int frame = 0, goneAt = -1, nextTurnAt = -1;
+    ASSERT_TRUE(Await(
+        [&] {
+            ++frame;
+            if (goneAt < 0 && std::ranges::any_of(mines, [](const auto& mine) { return !IsIn(mine, "Wait1"); }))
+                goneAt = frame;
+            if (nextTurnAt < 0 && GameMain::Instance()->PlayerActionCountInStage > turnsSoFar)
+                nextTurnAt = frame;
+            return goneAt >= 0 && nextTurnAt >= 0;
+        },
+        1800))
+        << "gone at " << goneAt << ", next turn at " << nextTurnAt;
+    EXPECT_LE(std::abs(goneAt - nextTurnAt), 10);
     support::RunFrames(2);
     // Gone: erased, or on its way out.
     for (const Ref<ShlMineTrap>& mine : mines)

@@ -79,6 +79,11 @@ public:
         }
     }
 
+    // A wall touched while waiting stops nothing: the warrior's stop flag tells only of its dashes and strikes, and
+    // the partner, which holds no slot of the skill, has no flag to raise.
+    bool OnScrPush(const BgHitInfo& wall) override { return CharacterActBase::OnScrPush(wall); }
+    bool OnPostScrPush(const BgHitInfo& wall) override { return CharacterActBase::OnPostScrPush(wall); }
+
     RNO Rno = RNO::INIT;
     float Timer = 0;
 
