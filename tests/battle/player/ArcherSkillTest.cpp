@@ -9,6 +9,8 @@
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <memory>
+
 namespace archer_skill_test
 {
 class ArcherSkillTest : public support::BattleFixture
@@ -50,6 +52,11 @@ TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
     ASSERT_TRUE(arrow->CurrentAct());
     EXPECT_EQ(arrow->CurrentAct()->ActParam->int0, 2);
     const float flightTimeout = arrow->CurrentAct()->ActParam->Timeout;
+    const auto leftOnLimit = std::make_shared<bool>(false);
+    arrow->Fsm->AddListenerOnLeaveState(arrow.Get(), [leftOnLimit](Ref<SorvaneLibrary::Fsm> fsm) {
+        if (fsm->CurrentState().Name == "Fly")
+            *leftOnLimit = fsm->GetBoolParameter("IsLimit");
+    });
 
     int rebounds = 0;
     int knocks = 0;
@@ -72,6 +79,7 @@ TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
     EXPECT_EQ(knocks, 2);
     // The third wall raised "IsLimit": it ended there, long before its flight's time ran out.
     EXPECT_EQ(lastState, "Die");
+    EXPECT_TRUE(*leftOnLimit);
     EXPECT_LT(arrow->ElapsedTime, flightTimeout / 2);
     EXPECT_EQ(Enemy()->DamageCtrl->HPRatio(), 1);
 }
