@@ -46,9 +46,9 @@ void Spark(Ref<UnitBase> unit)
 }
 
 /// A per-cent figure of a tuning record as the buffs count it, in ten-thousandths.
-int PerCent(int value)
+int PerCent(float value)
 {
-    return static_cast<int>(static_cast<float>(value) / 100 / DamageCtrl::FRACTION);
+    return static_cast<int>(value / 100 / DamageCtrl::FRACTION);
 }
 
 /// The buff is the unit's own, so that it counts down in the unit's turns.

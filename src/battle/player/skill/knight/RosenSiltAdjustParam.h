@@ -13,7 +13,7 @@ public:
     };
 
     int keepHateTurn = 0; ///< Kept for the record's format; nothing reads it.
-    int attackBufValue = 0;
+    float attackBufValue = 0;
     int bufKeepTurn = 0;
     SpawnTiming spawnTiming;
 };

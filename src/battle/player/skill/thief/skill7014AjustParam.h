@@ -8,6 +8,6 @@ class skill7014AjustParam : public SkillAdjustParam
 public:
     float canMoveTime = 0; ///< The dash's frames at a full flick.
     float moveSpeed = 0;   ///< The dash's speed at a full flick.
-    int attackBufValue = 0;
+    float attackBufValue = 0;
     int bufKeepTurn = 0;
 };

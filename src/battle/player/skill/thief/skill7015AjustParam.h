@@ -9,7 +9,7 @@ class skill7015AjustParam : public SkillAdjustParam
 public:
     float canMoveTime = 0; ///< The dash's frames at a full flick.
     float moveSpeed = 0;   ///< The dash's speed at a full flick.
-    int regeneRecoveryRate = 0;
+    float regeneRecoveryRate = 0;
     int regeneTurn = 0;
     int recoveryValue = 0;
 };
