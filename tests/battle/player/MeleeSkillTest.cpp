@@ -14,10 +14,13 @@
 #include "battle/player/skill/archer/CounterArrowAdjustParam.h"
 #include "battle/player/skill/fencer/SkillParamSkill1026.h"
 #include "battle/player/skill/monk/Skill5022AdjustParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
@@ -101,6 +104,25 @@ TEST_F(MeleeSkillTest, WhirlWindPullsTheFoesForItsFirstThirtyFramesOnlyWithItsLe
         EXPECT_FALSE(isDrawnIn());
         ASSERT_TRUE(AwaitPlayerTurn());
     }
+}
+
+TEST_F(MeleeSkillTest, WaveRidersCallShowsTheEffectsOfItsLaterMotionsOnTheWarrior)
+{
+    ASSERT_TRUE(
+        StartWith(SkillInfo::WAVE_RIDER, {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {0, 6}}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    // The wave's own bubbles carry the same name, but they ride the wave, not the warrior.
+    const auto onTheWarrior = [] {
+        return std::ranges::any_of(engine::Scenes::FindComponents<VfxObject>(), [](const Ref<VfxObject>& vfx) {
+            return vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == Hero()->GetNode() &&
+                   vfx->GetNode()->Name.starts_with("efp_waverider01");
+        });
+    };
+    EXPECT_TRUE(Await(onTheWarrior, 300)) << Describe();
+    support::RunFrames(6);
+    Photo("wave_rider_call");
+    ASSERT_TRUE(AwaitPlayerTurn());
 }
 
 const BattlePlan Duel{.Party = {{.At = {0, -3}}}, .Stages = {{.Enemies = {{.FirstWait = 1, .Wait = 9}}}}};

@@ -192,7 +192,7 @@ public:
         case RNO::START:
             if (Character()->IsMotionEnd())
             {
-                PlayMotionSlot(ActParam->Motion1);
+                StartSlot(ActParam->Motion1);
                 loopTimer = 0;
                 Rno = RNO::LOOP;
             }
@@ -201,7 +201,7 @@ public:
             loopTimer += DeltaTime60;
             if (loopTimer >= ActParam->float0)
             {
-                PlayMotionSlot(ActParam->Motion2);
+                StartSlot(ActParam->Motion2);
                 Rno = RNO::FINISH;
             }
             break;
@@ -218,6 +218,14 @@ public:
 
     RNO Rno = RNO::START;
     float loopTimer = 0;
+
+private:
+    /// Starts a later motion of the call with its effects and sounds.
+    void StartSlot(const ActionParam::MotionParam& slot)
+    {
+        PlayMotionSlot(slot);
+        SetMotionParam(slot);
+    }
 };
 
 /// Wave Rider's ride: it sets off toward the target it picked, and tells the flow when it meets an enemy or a wall.
