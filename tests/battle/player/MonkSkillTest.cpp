@@ -305,6 +305,52 @@ TEST_F(MonkSkillTest, OnlyTheLegendaryPowerUpsBallGoesOnToTheAllyNearestTheOneIt
     }
 }
 
+TEST_F(MonkSkillTest, TheLegendaryHealSendsEveryOtherMemberABallThatHealsItAgain)
+{
+    constexpr int BallsInFlight = 30; ///< Frames from the light's heal to the balls halfway.
+    std::vector<int64_t> plainGains;
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{
+            .Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {3, -2}, .Hp = 20000}, {.At = {-3, -1}, .Hp = 20000}},
+            .Stages = {{.Enemies = {{.At = {0, 5}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::HEAL, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::HEAL * 10 + 1;
+        std::vector<int64_t> hurt;
+        for (int member = 0; member < 3; ++member)
+        {
+            Hero(member)->DamageCtrl->SetHP(Hero(member)->DamageCtrl->HPMax() / 4);
+            hurt.push_back(Hp(Hero(member)));
+        }
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        if (isLegendary)
+        {
+            ASSERT_TRUE(Await([&] { return Hp(Hero(1)) - hurt[1] >= plainGains[1]; }, 300));
+            support::RunFrames(BallsInFlight);
+            Photo("HealBalls");
+        }
+        ASSERT_TRUE(AwaitTurnChange());
+        std::vector<int64_t> gains;
+        for (int member = 0; member < 3; ++member)
+            gains.push_back(Hp(Hero(member)) - hurt[member]);
+        if (!isLegendary)
+        {
+            EXPECT_GT(gains[0], 0);
+            EXPECT_EQ(gains[1], gains[0]);
+            plainGains = gains;
+            continue;
+        }
+        // The light heals the monk as before; each of the others is healed by the light and by its ball.
+        EXPECT_EQ(gains[0], plainGains[0]);
+        EXPECT_EQ(gains[1], 2 * plainGains[1]);
+        EXPECT_EQ(gains[2], 2 * plainGains[2]);
+    }
+}
+
 class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };
