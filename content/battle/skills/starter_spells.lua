@@ -48,9 +48,25 @@ local function declare(spell)
     skill_ranges.add(spell.id, spell.range)
 end
 
+-- The flame that the blast leaves on each foe it strikes: it rides on the foe while the foe burns and bites whoever
+-- the foe reels or is thrown into. From a caster in black flame it reaches further and spreads black flame.
+local function ember_bite(radius)
+    return acts.strike(acts.attack { kind = 'fire', weight = 's', SkillId = FIRE_BALL, AttackRate = 10, Blow = 0, BurningValue = 30 }, acts.sphere(radius))
+end
+local ember = shells.setup({
+    flow.state('Ride') {
+        acts.shell_act('ShlActFireBallSubBurn', {
+            collision = { ember_bite(0.9) }, CollisionSequencePool = { acts.collision({ ember_bite(1.3) }) }, Busy = false, TurnTo = 'NONE',
+        }),
+        flow.to('Die', 'IsActionEnd'),
+    },
+    shells.die(),
+}, { ClassName = 'ShlBurn', AttachParam = { IsAttached = true, AttachType = 'BURN' } })
+
 local explosion = shells.blast {
     radius = 2.2, vfx = 'efp_blast_fire', sound = 'se_explosion', quake = acts.quake(0.15, 12),
     attack = acts.attack { kind = 'fire', weight = 'l', SkillId = FIRE_BALL, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', BurningValue = 50 },
+    fields = { Shl = { acts.spawn(ember, { CreateType = 'ON_HIT', TurnTo = 'NONE' }) } },
 }
 
 local fire_ball = shells.setup({
