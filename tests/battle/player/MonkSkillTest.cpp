@@ -351,6 +351,29 @@ TEST_F(MonkSkillTest, TheLegendaryHealSendsEveryOtherMemberABallThatHealsItAgain
     }
 }
 
+TEST_F(MonkSkillTest, AHealingFieldLaidUnderAnAllyHealsItAsItSetsOffInItsTurn)
+{
+    // The ally stands along the flick; the field is laid under it, and touches it only once it moves.
+    BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {0, 0}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {4, 5}, .FirstWait = 9, .Wait = 9}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::HEAL_FIELD, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 4);
+    const int64_t hurt = Hp(ally);
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    Photo("HealingField");
+    EXPECT_EQ(Hp(ally), hurt);
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_EQ(GameMain::Instance()->ActivePlayer(), ally);
+    Flick({1, 0});
+    EXPECT_TRUE(Await([&] { return Hp(ally) > hurt; }, 10));
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
 class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };
