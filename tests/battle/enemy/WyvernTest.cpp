@@ -43,6 +43,9 @@ protected:
         return chosen;
     }
 
+    /// How high its body is drawn above the point where it stands.
+    static float RideHeight() { return Boss()->TransBorn->Position().y - Boss()->GetNode()->Position().y; }
+
     static std::vector<Ref<ShlBase>> LiveShells()
     {
         std::vector<Ref<ShlBase>> found;
@@ -68,6 +71,7 @@ TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
     ASSERT_TRUE(wyvern->breathSignVfxCtrl);
     support::RunFrames(40);
     EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
+    EXPECT_GT(RideHeight(), 1.5f) << "its body rides above its shadow";
     Photo("wyvern_breath_sign");
     // Its turn back, it finishes the wing beat it is in before it breathes.
     int readyFrames = 0;
@@ -168,8 +172,12 @@ TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
     EXPECT_EQ(wyvern->AttackCount, 0);
     wyvern->SetIsInDown(false);
     wyvern->SetFlying(true);
+    support::RunFrames(60);
+    EXPECT_GT(RideHeight(), 1.5f);
     EXPECT_EQ(react(REACTION::FREEZE, false), freeze_fall);
     EXPECT_FALSE(wyvern->IsFlying);
+    support::RunFrames(20);
+    EXPECT_NEAR(RideHeight(), 0, 1e-3f) << "a fall brings its body down to its shadow";
     wyvern->SetIsInDown(false);
 
     wyvern->Shift(spin_sign_l);
