@@ -198,7 +198,7 @@ TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
     ASSERT_TRUE(AwaitState(fw, 20000)) << Describe();
 }
 
-TEST_F(SkeletonLord, ItsIntroductionAndDeathAreShown)
+TEST_F(SkeletonLord, ItsIntroductionAngerAndDeathAreShown)
 {
     Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
              .Stages = {{.Enemies = {{.Model = Lord, .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
@@ -212,6 +212,10 @@ TEST_F(SkeletonLord, ItsIntroductionAndDeathAreShown)
     Photo("skeleton_lord_intro");
     ASSERT_TRUE(AwaitPlayerTurn());
     const Ref<Em021> lord = Boss();
+    lord->OnAnger();
+    support::RunFrames(30);
+    EXPECT_TRUE(lord->IsAnger);
+    Photo("skeleton_lord_anger");
     lord->DamageCtrl->SetHP(0);
     lord->IsDead = true;
     lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);

@@ -98,6 +98,39 @@ TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
     Photo("wyvern_breath");
 }
 
+// Every element's wyvern, its sign held through a turn, breathes its own breath, the circle of its sign gone.
+struct Breath
+{
+    const char* Model;
+    const char* State;
+};
+
+class WyvernBreath : public Wyvern, public testing::WithParamInterface<Breath>
+{
+};
+
+TEST_P(WyvernBreath, BreathesByItsElementAfterItsSign)
+{
+    ASSERT_TRUE(Meet(GetParam().Model));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<Em003> wyvern = Boss();
+    wyvern->SetFlying(true);
+    wyvern->Shift(breath_sign_s);
+    ASSERT_TRUE(AwaitState(breath_sign_l));
+    support::RunFrames(40);
+    ASSERT_TRUE(wyvern->breathSignVfxCtrl);
+    EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
+    ASSERT_TRUE(Watch([wyvern] { return wyvern->Fsm->CurrentState().Name == GetParam().State; }, 20000)) << Describe();
+    EXPECT_FALSE(wyvern->breathSignVfxCtrl);
+    support::RunFrames(50);
+    Photo(std::string("wyvern_breath_") + GetParam().Model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, WyvernBreath,
+                         testing::Values(Breath{"em003_01", "breath_atk_fire"}, Breath{"em003_02", "breath_atk_water"},
+                                         Breath{"em003_03", "breath_atk_wood"}, Breath{"em003_04", "breath_atk_light"},
+                                         Breath{"em003_05", "breath_atk_dark"}));
+
 // The light wyvern's breath calls nine bolts round it, each a little after the last.
 TEST_F(Wyvern, TheLightBreathCallsNineBoltsInTurn)
 {
@@ -190,7 +223,7 @@ TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
     EXPECT_EQ(react(REACTION::SHRINK, false), spin_atk);
 }
 
-TEST_F(Wyvern, ItsIntroductionKnockDownAndDeathAreShown)
+TEST_F(Wyvern, ItsIntroductionAngerKnockDownAndDeathAreShown)
 {
     Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
              .Stages = {{.Enemies = {{.Model = "em003_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
@@ -204,6 +237,10 @@ TEST_F(Wyvern, ItsIntroductionKnockDownAndDeathAreShown)
     Photo("wyvern_intro");
     ASSERT_TRUE(AwaitPlayerTurn());
     const Ref<Em003> wyvern = Boss();
+    wyvern->OnAnger();
+    support::RunFrames(30);
+    EXPECT_TRUE(wyvern->IsAnger);
+    Photo("wyvern_anger");
     wyvern->IsKnockDown = true;
     wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
     wyvern->toDown = true;
