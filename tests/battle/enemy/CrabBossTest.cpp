@@ -511,4 +511,38 @@ TEST_F(CrabBoss, TheSplashWaveStrikesThePlayersAndCarriesThem)
     for (const int hero : {0, 1})
         EXPECT_GT(engine::Dot(Hero(hero)->Position - before.at(hero), along), 1) << "hero " << hero << " is carried";
 }
+
+// The hard crab rolls in combos while its life is above 0.6; from 0.6 itself a new choice is a punch combo, and punch
+// and roll combos alternate. A plain punch or roll held in its cycle is chosen anew.
+TEST_F(CrabBoss, TheHardCrabRollsInCombosAboveSixTenthsThenAlternates)
+{
+    ASSERT_TRUE(Meet("em008_01", WaveUnitAppearType::Em008Hard));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->AngerHpRatioIdx = static_cast<int>(boss->ToAngerHpRatio.size());
+    SetHpRatio(boss, 0.7);
+    std::vector<Issued> issued;
+    bool wasThinking = false;
+    const auto record = [&](size_t count, const std::function<void()>& afterThink = {}) {
+        return Watch(
+            [&] {
+                boss->MissileTurn = 99;
+                const bool isThinking = boss->State() == think;
+                if (wasThinking && !isThinking)
+                {
+                    issued.push_back(Describe(*boss));
+                    if (afterThink)
+                        afterThink();
+                }
+                wasThinking = isThinking;
+                return issued.size() == count;
+            },
+            30000);
+    };
+    ASSERT_TRUE(record(2));
+    SetHpRatio(boss, 0.6);
+    ASSERT_TRUE(record(3, [boss] { boss->AttackType = Attack::PUNCH; }));
+    ASSERT_TRUE(record(5));
+    EXPECT_EQ(Attacks(issued), (std::vector{120, 120, 120, 110, 120}));
+}
 } // namespace crab_boss_test
