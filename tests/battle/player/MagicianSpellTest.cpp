@@ -13,11 +13,13 @@
 #include "battle/shell/magic/ShlPoisonMist.h"
 #include "battle/shell/magic/ShlWhiteHole.h"
 #include "core/fsm/Fsm.h"
+#include "engine/object/ClassInfo.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
 #include "support/LoopbackPeer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -346,6 +348,54 @@ TEST_F(MagicianSpellTest, ManaBreakCostsTheManaHeldAsTheTurnBeganAndItsRateLasts
         ASSERT_TRUE(AwaitTurnChange());
         EXPECT_EQ(rate(), 1);
     }
+}
+
+TEST_F(MagicianSpellTest, TheArenaRivalsEchoSongTakesItsMessengerAwayOnceTheRepeatHasEnded)
+{
+    PrepareArena({{.Model = Magician,
+                   .At = {0, -4},
+                   .Skills = {SkillInfo::YAMABIKO_NO_UTA * 10 + 1, SkillInfo::FIRE_BALL * 10 + 1}}});
+    ASSERT_TRUE(Enter());
+    const GameMain& game = *GameMain::Instance();
+    const Ref<PlayerBase> rival = game.Npcs.front();
+    rival->PreSelectedSkillId = SkillInfo::FIRE_BALL;
+    rival->PreSelectedSkillLevel = 1;
+    std::vector<SkillInfo::SKILL_ID> casts;
+    rival->OnExecuteSkill.Add(rival.Get(), [&](SkillInfo::SKILL_ID skill) { casts.push_back(skill); });
+    const auto messengers = [] {
+        int found = 0;
+        for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::NPC_SHELL})
+        {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+                found += !unit->IsDead && engine::ClassOf(*unit).Name == "ShlYamabiko" ? 1 : 0;
+        }
+        return found;
+    };
+
+    // The player's side flicks weakly away; the rival is steered onto its song, aimed at the player's side.
+    int sung = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            sung = std::max(sung, messengers());
+            if (casts.size() >= 2 && game.ActivePlayer() != rival)
+                return true;
+            if (IsAwaitingFlick() && game.ActivePlayer() != rival)
+                Flick({0, -1}, 20);
+            if (casts.empty() && rival->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+            {
+                rival->Mana = FullMana;
+                rival->AISelectedSkillIndex = PlayerBase::SKILL1;
+                rival->AISelectedFlickDir = (game.Players.front()->Position - rival->Position).Normalized();
+                rival->AISelectedFlickLevel = 1;
+                rival->SetTargetUnit(game.Players.front());
+            }
+            return false;
+        },
+        6000));
+    EXPECT_EQ(casts, (std::vector{SkillInfo::YAMABIKO_NO_UTA, SkillInfo::FIRE_BALL}));
+    EXPECT_EQ(sung, 1);
+    EXPECT_EQ(messengers(), 0);
+    EXPECT_EQ(rival->PreSelectedSkillId, SkillInfo::YAMABIKO_NO_UTA);
 }
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
