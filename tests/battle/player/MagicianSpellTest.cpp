@@ -3,6 +3,7 @@
 #include "battle/collision/status/StateParam.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/shell/framework/ShlBase.h"
@@ -12,11 +13,14 @@
 #include "battle/shell/magic/ShlPoisonMist.h"
 #include "battle/shell/magic/ShlWhiteHole.h"
 #include "core/fsm/Fsm.h"
+#include "engine/object/ClassInfo.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
 #include "support/LoopbackPeer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -117,6 +121,29 @@ TEST_F(MagicianSpellTest, IvyDrainInASmallPartySharesOnlyWithWhoIsThere)
     EXPECT_GT(casterGain, 0);
     EXPECT_NEAR(Hero(1)->DamageCtrl->HP() - 1000, casterGain / 3, 1);
     EXPECT_TRUE(ShellsIn("Fly").empty());
+}
+
+TEST_F(MagicianSpellTest, AnIvyCoiledRoundAnEnemyHoldsStillWhileTimeStandsAndDrainsWhenItMovesAgain)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::IVY_DRAIN, {{.At = {0, 1}}}));
+    Hero()->DamageCtrl->SetHP(1000);
+    Hero()->RecoveryMana(Hero()->ManaMax);
+    support::RunFrames(2);
+    ASSERT_TRUE(Press("Skill0"));
+    support::RunFrames(20);
+    Flick();
+    ASSERT_TRUE(Await([] { return !ShellsIn("Hit1").empty(); }, 600));
+    support::RunFrames(5);
+    const Ref<ShlBase> ivy = ShellsIn("Hit1").front();
+    const Vec3 coiled = ivy->Position;
+    MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 0);
+    support::RunFrames(10);
+    MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 1);
+    EXPECT_EQ(ivy->Position, coiled);
+    support::RunFrames(2);
+    EXPECT_TRUE(std::isfinite(ivy->Position.x) && std::isfinite(ivy->Position.z));
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_GT(Hero()->DamageCtrl->HP(), 1000);
 }
 
 class BlackHole : public MagicianSpellTest
@@ -285,6 +312,90 @@ TEST_F(MagicianSpellTest, IceBlastBurstsOnItsSpotAhead)
     EXPECT_TRUE(IsHurt(0));
     EXPECT_TRUE(IsHurt(1));
     EXPECT_FALSE(IsHurt(2));
+}
+
+TEST_F(MagicianSpellTest, ManaBreakCostsTheManaHeldAsTheTurnBeganAndItsRateLastsThatTurnOnly)
+{
+    // The mana held as the turn begins, what the break then costs, and the rate of its blast.
+    const struct
+    {
+        int Held;
+        int Cost;
+        float Rate;
+    } cases[] = {{4, 4, 2.1f}, {0, 1, 0.6f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Held);
+        ASSERT_TRUE(StartWith(SkillInfo::MANA_BREAK, {{.At = {0, 4}, .FirstWait = 99}}));
+        ASSERT_TRUE(PlayTurn({0, -1}));
+        // Whatever the last flick still brings in lands before the next turn begins.
+        ASSERT_TRUE(Await([&] {
+            if (IsAwaitingFlick())
+                return true;
+            Hero()->Mana = c.Held;
+            return false;
+        }));
+        // Mana gained later in the turn changes nothing.
+        Hero()->Mana = FullMana;
+        support::RunFrames(2);
+        ASSERT_TRUE(Press("Skill0"));
+        support::RunFrames(20);
+        Flick();
+        const auto rate = [] { return Hero()->GetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::SKILL); };
+        ASSERT_TRUE(Await([&] { return rate() != 1; }, 300));
+        EXPECT_FLOAT_EQ(rate(), c.Rate);
+        EXPECT_EQ(Hero()->Mana, FullMana - c.Cost);
+        ASSERT_TRUE(AwaitTurnChange());
+        EXPECT_EQ(rate(), 1);
+    }
+}
+
+TEST_F(MagicianSpellTest, TheArenaRivalsEchoSongTakesItsMessengerAwayOnceTheRepeatHasEnded)
+{
+    PrepareArena({{.Model = Magician,
+                   .At = {0, -4},
+                   .Skills = {SkillInfo::YAMABIKO_NO_UTA * 10 + 1, SkillInfo::FIRE_BALL * 10 + 1}}});
+    ASSERT_TRUE(Enter());
+    const GameMain& game = *GameMain::Instance();
+    const Ref<PlayerBase> rival = game.Npcs.front();
+    rival->PreSelectedSkillId = SkillInfo::FIRE_BALL;
+    rival->PreSelectedSkillLevel = 1;
+    std::vector<SkillInfo::SKILL_ID> casts;
+    rival->OnExecuteSkill.Add(rival.Get(), [&](SkillInfo::SKILL_ID skill) { casts.push_back(skill); });
+    const auto messengers = [] {
+        int found = 0;
+        for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::NPC_SHELL})
+        {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+                found += !unit->IsDead && engine::ClassOf(*unit).Name == "ShlYamabiko" ? 1 : 0;
+        }
+        return found;
+    };
+
+    // The player's side flicks weakly away; the rival is steered onto its song, aimed at the player's side.
+    int sung = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            sung = std::max(sung, messengers());
+            if (casts.size() >= 2 && game.ActivePlayer() != rival)
+                return true;
+            if (IsAwaitingFlick() && game.ActivePlayer() != rival)
+                Flick({0, -1}, 20);
+            if (casts.empty() && rival->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+            {
+                rival->Mana = FullMana;
+                rival->AISelectedSkillIndex = PlayerBase::SKILL1;
+                rival->AISelectedFlickDir = (game.Players.front()->Position - rival->Position).Normalized();
+                rival->AISelectedFlickLevel = 1;
+                rival->SetTargetUnit(game.Players.front());
+            }
+            return false;
+        },
+        6000));
+    EXPECT_EQ(casts, (std::vector{SkillInfo::YAMABIKO_NO_UTA, SkillInfo::FIRE_BALL}));
+    EXPECT_EQ(sung, 1);
+    EXPECT_EQ(messengers(), 0);
+    EXPECT_EQ(rival->PreSelectedSkillId, SkillInfo::YAMABIKO_NO_UTA);
 }
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same

@@ -4,9 +4,11 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
 #include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/monk/BigChefActs.h"
+#include "battle/shell/support/ShlRescueAnchor.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
@@ -198,6 +200,33 @@ TEST_F(MonkSkillTest, RescueAnchorHaulsTheCaughtAllyBackAndHealsTheMonk)
     EXPECT_TRUE(Hero()->NoVacuum);
     EXPECT_TRUE(Hero(2)->NoVacuum);
     EXPECT_FALSE(ally->NoVacuum);
+}
+
+TEST_F(MonkSkillTest, AnAllyCaughtByAnAnchorWhoseThrowHasEndedGetsItsSmashBackAsTheAnchorGoes)
+{
+    BattlePlan plan{
+        .Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {0.5f, 2}, .Hp = 20000}, {.At = {-3, -4}, .Hp = 20000}},
+        .Stages = {{.Enemies = {{.At = {4, 5}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::RESCUE_ANCHOR, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    const auto anchor = [] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (const Ref<ShlRescueAnchor> shell = unit.As<ShlRescueAnchor>())
+                return shell;
+        }
+        return Ref<ShlRescueAnchor>();
+    };
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await([&] { return anchor() && anchor()->IsHit; }, 300));
+    ASSERT_NE(ally->PlayerFlag & PlayerBase::NO_SMASH, 0);
+    // The throw lets go of its anchor as it ends, and then no haul reaches it.
+    anchor()->ParentAction = nullptr;
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_FALSE(anchor());
+    EXPECT_EQ(ally->PlayerFlag & PlayerBase::NO_SMASH, 0);
 }
 
 TEST_F(MonkSkillTest, PunishmentsHandsDrainTheEnemyForTheMonkAndWithTheLegendForThePartyToo)
