@@ -1,5 +1,6 @@
 // Whatever the battles can hold must stand in some quest that a player can reach, or it never runs: every enemy family,
-// every kind of stage object, and at the end of each story world a boss of its own.
+// every kind of stage object, and at the end of each story world a boss of its own. Every active skill is held by a
+// character of the cast.
 
 #include "battle/framework/records/CharacterBundle.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +14,8 @@ namespace placement_rules
 {
 
 constexpr const char* QuestsPath = "server/quests.json";
+constexpr const char* CastPath = "server/characters.json";
+constexpr int LevelsPerSkill = 10; // an active skill row is its skill id times ten plus its level
 constexpr std::string_view StoryKind = "Story";
 constexpr size_t FamilyLength = 5; // "em023" of "em023_01"
 
@@ -158,6 +161,24 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
     }
 }
 
+void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& cast)
+{
+    std::set<int> held;
+    for (const engine::Json& character : cast.Items())
+    {
+        for (const engine::Json& row : character["skill_ids"].Items())
+            held.insert(static_cast<int>(row.AsInteger()) / LevelsPerSkill);
+    }
+    std::set<int> reported;
+    for (const Shared<MasterDataActiveSkillRow>& row : master.ActiveSkillData().LDatas)
+    {
+        const int skill = row->id / LevelsPerSkill;
+        if (!held.contains(skill) && reported.insert(skill).second)
+            content.Report(CastPath,
+                           engine::Format("no character of the cast holds the skill {} ({})", skill, row->name));
+    }
+}
+
 void CheckPlacements(check::ContentCheck& content)
 {
     MasterDataTables master;
@@ -168,15 +189,17 @@ void CheckPlacements(check::ContentCheck& content)
         return file ? std::optional(file->Text) : std::nullopt;
     };
     const std::optional<engine::Json> quests = engine::Json::Parse(textAt(QuestsPath).value_or(""));
-    if (!master.LoadTables(textAt, error) || !quests)
+    const std::optional<engine::Json> cast = engine::Json::Parse(textAt(CastPath).value_or(""));
+    if (!master.LoadTables(textAt, error) || !quests || !cast)
     {
-        content.Report(QuestsPath, "the quests or the master tables cannot be read: " + error);
+        content.Report(QuestsPath, "the quests, the cast or the master tables cannot be read: " + error);
         return;
     }
     const Placements placed = Place(content, master, *quests);
     CheckFamiliesArePlaced(content, master, placed);
     CheckObjectsArePlaced(content, master, placed);
     CheckWorldsEndWithBosses(content, master, placed);
+    CheckSkillsAreHeld(content, master, *cast);
 }
 
 const check::ContentRule everythingIsPlaced(CheckPlacements);
