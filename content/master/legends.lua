@@ -8,6 +8,7 @@ for _, legend in ipairs {
     { job = 1, skill = 1002, name = '渦巻く剣気', description = 'ワールウィンドが敵を引き寄せる。' },
     { job = 2, skill = 2002, name = '引き込む穂先', description = 'チャージランスが敵を目の前に集める。' },
     { job = 4, skill = 4011, name = '呼び込む炎', description = 'ファイアストームが敵を術者のもとへはじき返す。' },
+    { job = 5, skill = 5000, name = 'いやしの珠', description = 'ヒールのあと、ほかの仲間全員にいやしの珠を送ってもう一度回復する。' },
 } do
     local id = legend.skill * 10 + 1
     master_rows('skill/ability_param', { { id = id } })

@@ -266,6 +266,15 @@ BattleFixture::Outcome BattleFixture::AwaitPlayerTurn()
     return Await(IsAwaitingFlick);
 }
 
+bool BattleFixture::PassHeroTurn()
+{
+    const Ref<PlayerBase> hero = GameMain::Instance() ? GameMain::Instance()->ActivePlayer() : nullptr;
+    if (!hero || !IsAwaitingFlick() || GameMain::Instance()->IsGameBusy())
+        return false;
+    StageCtrl::Instance()->ChangeTurnByTime(1, hero);
+    return true;
+}
+
 BattleFixture::Outcome BattleFixture::AwaitLeaving()
 {
     BattleRootManager::Instance()->NextScene = "after_battle";

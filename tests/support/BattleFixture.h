@@ -86,6 +86,9 @@ protected:
     [[nodiscard]] static Outcome Await(const std::function<bool()>& condition, int maxFrames = 3600);
     static bool IsAwaitingFlick();
     [[nodiscard]] static Outcome AwaitPlayerTurn();
+    /// Ends the turn of the hero awaiting a flick, once nothing moves; false when none does. Ending a turn without
+    /// naming whose it is would end whoever's comes next.
+    static bool PassHeroTurn();
     /// Runs until the battle has ended, and checks that it has left no unit and no effect behind.
     [[nodiscard]] static Outcome AwaitLeaving();
     /// Runs until the present turn has passed to somebody else.

@@ -5,6 +5,7 @@ local acts = require('battle.acts')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 local models = require('art.models')
+local motions = require('art.motions')
 local objects = require('battle.objects')
 local shells = require('battle.shells')
 local skills = require('battle.skills')
@@ -14,8 +15,12 @@ local state, to = flow.state, flow.to
 local HAWK_SKILL, LIGHT = 5021, 4
 local HAWK_MODEL = 'em037_04' -- The hawk of the bestiary, in light.
 
+-- The hawk beats its wings as fast as a rushing bird of its family does.
+local hawk_motions = motions.set('winged')
 local hawk_setup = asset('battle/skill/skill5021_hawk.om_setup.asset', obj('OmSetup') {
-    ClassName = 'OmBase', FsmFlow = objects.flow { state('Fly') { objects.act(nil) } },
+    ClassName = 'OmBase', FsmFlow = objects.flow { state('Fly') { objects.act(nil, 'dash_l') } },
+    AnimatorController = asset('battle/skill/skill5021_hawk.controller', hawk_motions.Controller),
+    MotionList = asset('battle/skill/skill5021_hawk.motion_list.asset', hawk_motions.List),
 })
 local hawk_model = asset('battle/skill/skill5021_hawk.om_model_setup.asset', obj('OmModelSetup') {
     Prefab = models.enemy(HAWK_MODEL).Prefab, ShadowType = 'CIRCLE', ShadowScaleX = 1.2, ShadowScaleZ = 1.2,

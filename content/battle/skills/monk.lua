@@ -75,7 +75,7 @@ local regene_ball = shells.buff_ball {
 local NEVER = { CreateType = 'NEVER' }
 local bump = obj('AttackParam') { HitSelf = true, FriendHit = true, Orientation = 'WIDE', NoBuff = true }
 local companion = shells.setup({
-    state('Wait') { acts.shell_act(nil, { Busy = false }) },
+    state('Wait') { acts.shell_act('ShlActRegeneMoveEndLege', { Busy = false }) },
     state('Move') { acts.shell_act('ShlActRegeneLege', { collision = { acts.buff(bump, acts.sphere(0.8)) }, BodyVfx = { acts.vfx('efp_regenelege_00') } }) },
     state('Die') { acts.shell_act('ShlActDie', { Busy = false }) },
 }, { ClassName = 'ShlRegeneLege', AttachParam = { IsAttached = true, AttachType = 'REGENE' } })

@@ -262,10 +262,17 @@ function props.bomber_rock()
 end
 
 -- The monk's tools of light and table: a great hammer head down, and a fork and a knife that point along +Z.
+-- The hammer's head is a drum lying across the shaft, bound in white at both faces, with a star at its heart.
 function props.hammer()
+    local across = { 0, 0, 90 }
     return {
-        s.cylinder(colors.wood, { 0.09, 1.4 }, { 0, 1.1, 0 }, { round = 0.04 }),
-        s.box(colors.gold, { 0.9, 0.5, 0.5 }, { 0, 0.3, 0 }, { round = 0.12, gloss = true, to = colors.white }),
+        s.cylinder(colors.wood, { 0.09, 1.4 }, { 0, 1.2, 0 }, { round = 0.04 }),
+        s.ball(colors.gold, 0.16, { 0, 1.92, 0 }, { gloss = true }),
+        s.cylinder(colors.gold, { 0.16, 0.14 }, { 0, 0.64, 0 }, { round = 0.03 }),
+        s.cylinder(colors.gold, { 0.56, 0.86 }, { 0, 0.3, 0 }, { rot = across, round = 0.06, gloss = true, to = colors.white }),
+        s.both(s.cylinder(colors.white, { 0.64, 0.1 }, { 0.4, 0.3, 0 }, { rot = across, round = 0.03, gloss = true })),
+        s.both(s.cylinder(colors.gold, { 0.46, 0.06 }, { 0.48, 0.3, 0 }, { rot = across, round = 0.02 })),
+        s.slab(colors.white, s.star(5, 0.16, 0.07), 0.03, { 0, 0.3, 0.29 }),
     }
 end
 

@@ -1,14 +1,19 @@
+#include "battle/character/CharacterActBase.h"
 #include "battle/character/HitInfo.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/act/ActionManager.h"
 #include "battle/shell/enemy/em008/ShlEm008Poisonpool.h"
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissile.h"
 #include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
+#include "battle/shell/enemy/em008/ShlKaniSplashPress.h"
+#include "battle/shell/framework/ShlClip.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
+#include "core/math/MathExt.h"
 
 namespace crab_boss_test
 {
@@ -372,5 +377,172 @@ TEST_F(CrabBoss, ADeadWaterCrabLeavesNothingOnThePlayers)
     ASSERT_TRUE(first->OnMyTurnEnter.Contains(&*boss, &Em008::OnMyTurnEnterTopPlyer));
     boss->Final();
     EXPECT_FALSE(first->OnMyTurnEnter.Contains(&*boss, &Em008::OnMyTurnEnterTopPlyer));
+}
+
+// A volley's six missiles drop one delay apart in the order 0, 4, 2, 1, 5, 3; a seventh made in the same frame takes
+// the first one's delay.
+TEST_F(CrabBoss, AVolleysMissilesDropInTurnAndASeventhTakesTheFirstsDelay)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->AttackType = Attack::MISSILE;
+    ASSERT_TRUE(AwaitState(missile_sign_l));
+    support::RunFrames(20);
+    const Ref<ShlKaniMissileParent> volley = boss->KaniMissileParent;
+    ASSERT_TRUE(volley);
+    ASSERT_EQ(volley->KaniMissile.size(), 6u);
+    const float step = boss->Tuning().MissileDelay;
+    std::vector<float> delays;
+    for (const Ref<ShlKaniMissile>& missile : volley->KaniMissile)
+        delays.push_back(missile->DropDelay);
+    EXPECT_EQ(delays, (std::vector<float>{1, 1 + 3 * step, 1 + 2 * step, 1 + 5 * step, 1 + step, 1 + 4 * step}));
+
+    ShlClipList seven;
+    for (int i = 0; i < 7; ++i)
+    {
+        seven.push_back(New<ShlClip>());
+        seven.back()->ShlBase =
+            ShlBase::CreateShl(volley->KaniMissile.front()->ShlSetup(), boss->Position, Quat::Identity, {}, boss);
+    }
+    volley->OnCreateShl(seven);
+    ASSERT_EQ(volley->KaniMissile.size(), 13u);
+    EXPECT_FLOAT_EQ(volley->KaniMissile.back()->DropDelay, 1);
+}
+
+// The dark crab's black hole glides to its point over a second, and so does every later one.
+TEST_F(CrabBoss, EveryBlackHoleGlidesToItsPointOverASecond)
+{
+    ASSERT_TRUE(Meet("em008_05"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    ASSERT_EQ(boss->Element(), 5);
+    boss->AttackType = Attack::ROLLING;
+    ASSERT_TRUE(Watch([] { return !Live<ShlKaniBlackHole>().empty(); }, 30000));
+    const Ref<ShlKaniBlackHole> first = Live<ShlKaniBlackHole>().front();
+    support::RunFrames(40);
+    Photo("crab_black_hole");
+    support::RunFrames(40);
+    EXPECT_EQ(first->Velocity, Vec3::Zero) << "the first hole has arrived";
+
+    const Vec3 from{-4, 0, 0};
+    const Vec3 to{4, 0, 0};
+    const Ref<ShlBase> second = ShlBase::CreateShl(first->ShlSetup(), from, Quat::Identity, {}, boss);
+    ASSERT_TRUE(second);
+    second->TargetPos = to;
+    support::RunFrames(30);
+    EXPECT_GT(second->Position.x, -1.5f) << "half way after half a second";
+    EXPECT_LT(second->Position.x, 1.5f);
+    support::RunFrames(40);
+    EXPECT_NEAR(second->Position.x, to.x, 0.3f);
+}
+
+// The angry dark crab's drag shell spares whom its own punch struck before the shell flew, and nobody else.
+TEST_F(CrabBoss, TheDarkDragShellSparesOnlyWhomItsOwnPunchStruck)
+{
+    ASSERT_TRUE(Meet("em008_05"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    const Ref<PlayerBase> aside = Hero(1);
+    aside->Position = {9, 0, -6};
+    boss->OnAnger();
+    std::set<UnitBase*> seen;
+    const auto newDragShell = [&]() -> Ref<ShlBase> {
+        for (const Ref<ShlBase>& shell : Live<ShlBase>())
+        {
+            if (shell->ParentUnit == boss && shell->CollisionManager && seen.insert(&*shell).second &&
+                boss->State() == dark_punch)
+                return shell;
+        }
+        return nullptr;
+    };
+    const auto punch = [&](bool strikeAside) -> Ref<ShlBase> {
+        Ref<ShlBase> shell;
+        const bool found = Watch(
+            [&] {
+                boss->AngerTurnCount = 0;
+                if (boss->State() != dark_punch)
+                    return false;
+                if (strikeAside)
+                {
+                    HitInfo mine, other;
+                    other.Unit = aside;
+                    boss->ActionManager->CurrentAction->OnAttack(mine, other);
+                    strikeAside = false;
+                }
+                shell = newDragShell();
+                return static_cast<bool>(shell);
+            },
+            30000);
+        return found ? shell : nullptr;
+    };
+    for (const Ref<ShlBase>& shell : Live<ShlBase>())
+        seen.insert(&*shell);
+
+    const Ref<ShlBase> first = punch(true);
+    ASSERT_TRUE(first);
+    const Shared<CharacterActBase> act = boss->ActionManager->CurrentAction;
+    EXPECT_EQ(std::ranges::count(first->CollisionManager->IgnoreList, Ref<UnitBase>(aside)), 1);
+    ASSERT_TRUE(Watch([&] { return boss->State() != dark_punch; }, 600));
+    const Ref<ShlBase> second = punch(false);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(boss->ActionManager->CurrentAction, act) << "the same act, taken again from the pool";
+    EXPECT_EQ(std::ranges::count(second->CollisionManager->IgnoreList, Ref<UnitBase>(aside)), 0);
+}
+
+// The water crab's wave strikes the players in its way and carries them along.
+TEST_F(CrabBoss, TheSplashWaveStrikesThePlayersAndCarriesThem)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->NoBubble = true;
+    boss->ClearBubbleList();
+    boss->AttackType = Attack::SPLASH;
+    ASSERT_TRUE(AwaitState(splash_atk, 30000));
+    ASSERT_TRUE(Watch([] { return !Live<ShlKaniSplashPress>().empty(); }, 120));
+    const Ref<ShlKaniSplashPress> wave = Live<ShlKaniSplashPress>().front();
+    const std::array<Vec3, 2> before{Hero(0)->Position, Hero(1)->Position};
+    ASSERT_TRUE(Watch([&] { return wave->HitList.size() == 2 || wave->IsDead; }, 300));
+    EXPECT_TRUE(IsPartyHurt());
+    support::RunFrames(30);
+    Photo("crab_splash");
+    const Vec3 along = MathExt::GetAxisZ(wave->Rotation);
+    for (const int hero : {0, 1})
+        EXPECT_GT(engine::Dot(Hero(hero)->Position - before.at(hero), along), 1) << "hero " << hero << " is carried";
+}
+
+// The hard crab rolls in combos while its life is above 0.6; from 0.6 itself a new choice is a punch combo, and punch
+// and roll combos alternate. A plain punch or roll held in its cycle is chosen anew.
+TEST_F(CrabBoss, TheHardCrabRollsInCombosAboveSixTenthsThenAlternates)
+{
+    ASSERT_TRUE(Meet("em008_01", WaveUnitAppearType::Em008Hard));
+    support::RunFrames(2);
+    const Ref<Em008> boss = Boss();
+    boss->AngerHpRatioIdx = static_cast<int>(boss->ToAngerHpRatio.size());
+    SetHpRatio(boss, 0.7);
+    std::vector<Issued> issued;
+    bool wasThinking = false;
+    const auto record = [&](size_t count, const std::function<void()>& afterThink = {}) {
+        return Watch(
+            [&] {
+                boss->MissileTurn = 99;
+                const bool isThinking = boss->State() == think;
+                if (wasThinking && !isThinking)
+                {
+                    issued.push_back(Describe(*boss));
+                    if (afterThink)
+                        afterThink();
+                }
+                wasThinking = isThinking;
+                return issued.size() == count;
+            },
+            30000);
+    };
+    ASSERT_TRUE(record(2));
+    SetHpRatio(boss, 0.6);
+    ASSERT_TRUE(record(3, [boss] { boss->AttackType = Attack::PUNCH; }));
+    ASSERT_TRUE(record(5));
+    EXPECT_EQ(Attacks(issued), (std::vector{120, 120, 120, 110, 120}));
 }
 } // namespace crab_boss_test

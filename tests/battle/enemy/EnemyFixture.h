@@ -29,10 +29,7 @@ protected:
     {
         return Await(
             [&] {
-                // Only a hero whose turn it is passes it: a turn without one would be ended for whoever comes next.
-                const Ref<PlayerBase> hero = GameMain::Instance()->ActivePlayer();
-                if (hero && IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
-                    StageCtrl::Instance()->ChangeTurnByTime(1, hero);
+                PassHeroTurn();
                 return condition();
             },
             maxFrames);

@@ -143,7 +143,7 @@ TEST_F(GravityGiant, StruckSpheresGoOffAtTheTurnsEndAndSignedOnesWaitForTheBlack
     EXPECT_EQ(spheres[0]->progress, PROGRESS::SIGN) << "it waits for the turn's end";
     EXPECT_NEAR(spheres[0]->GetVfxTargetDispRange(), ShlEm018GravitonSphere::SignRange, 0.01f);
     Photo("gravity_sphere_armed");
-    StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+    ASSERT_TRUE(Await(PassHeroTurn, 600));
     ASSERT_TRUE(Watch([&] { return spheres[0]->progress == PROGRESS::ATTACK; }, 600));
     EXPECT_EQ(spheres[1]->progress, PROGRESS::SIGN);
     ASSERT_TRUE(Watch([&] { return !spheres[0] || spheres[0]->IsDead; }, 600));

@@ -26,8 +26,7 @@ protected:
                 Boss()->Fsm->ShiftState(first);
                 return true;
             }
-            if (IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
-                StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+            PassHeroTurn();
             return false;
         });
     }

@@ -198,7 +198,41 @@ TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
     ASSERT_TRUE(AwaitState(fw, 20000)) << Describe();
 }
 
-TEST_F(SkeletonLord, ItsIntroductionAndDeathAreShown)
+// In its last third a blow strikes the player and runs on into a second blow at the one that the first did not
+// strike, which lands too.
+TEST_F(SkeletonLord, InItsLastThirdItsBlowsRunOnToThePlayerNotYetStruck)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em021> lord = Boss();
+    SetHpRatio(lord, 0.3);
+    Hero(0)->Position = {-3, 0, -2};
+    Hero(1)->Position = {5, 0, -4};
+    std::vector<Ref<UnitBase>> struck;
+    std::array<int64_t, 2> lifeBefore{};
+    bool wasStriking = false;
+    ASSERT_TRUE(Watch(
+        [&] {
+            const Em021State state = lord->State();
+            if (state == think)
+                struck.clear();
+            const bool striking = state == atk_nomrl || state == atk2 || state == atk;
+            if (striking && !wasStriking)
+            {
+                if (struck.empty())
+                    lifeBefore = {Hero(0)->DamageCtrl->HP(), Hero(1)->DamageCtrl->HP()};
+                struck.push_back(lord->TargetUnit());
+            }
+            wasStriking = striking;
+            return struck.size() == 2 && !striking;
+        },
+        30000))
+        << Describe();
+    EXPECT_NE(struck[0], struck[1]);
+    EXPECT_LT(Hero(0)->DamageCtrl->HP(), lifeBefore[0]);
+    EXPECT_LT(Hero(1)->DamageCtrl->HP(), lifeBefore[1]);
+}
+
+TEST_F(SkeletonLord, ItsIntroductionAngerAndDeathAreShown)
 {
     Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
              .Stages = {{.Enemies = {{.Model = Lord, .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
@@ -212,6 +246,10 @@ TEST_F(SkeletonLord, ItsIntroductionAndDeathAreShown)
     Photo("skeleton_lord_intro");
     ASSERT_TRUE(AwaitPlayerTurn());
     const Ref<Em021> lord = Boss();
+    lord->OnAnger();
+    support::RunFrames(30);
+    EXPECT_TRUE(lord->IsAnger);
+    Photo("skeleton_lord_anger");
     lord->DamageCtrl->SetHP(0);
     lord->IsDead = true;
     lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);

@@ -43,6 +43,9 @@ protected:
         return chosen;
     }
 
+    /// How high its body is drawn above the point where it stands.
+    static float RideHeight() { return Boss()->TransBorn->Position().y - Boss()->GetNode()->Position().y; }
+
     static std::vector<Ref<ShlBase>> LiveShells()
     {
         std::vector<Ref<ShlBase>> found;
@@ -68,6 +71,7 @@ TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
     ASSERT_TRUE(wyvern->breathSignVfxCtrl);
     support::RunFrames(40);
     EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
+    EXPECT_GT(RideHeight(), 1.5f) << "its body rides above its shadow";
     Photo("wyvern_breath_sign");
     // Its turn back, it finishes the wing beat it is in before it breathes.
     int readyFrames = 0;
@@ -93,6 +97,39 @@ TEST_F(Wyvern, BitesTwiceFliesAndBreathesAfterItsSign)
     support::RunFrames(50);
     Photo("wyvern_breath");
 }
+
+// Every element's wyvern, its sign held through a turn, breathes its own breath, the circle of its sign gone.
+struct Breath
+{
+    const char* Model;
+    const char* State;
+};
+
+class WyvernBreath : public Wyvern, public testing::WithParamInterface<Breath>
+{
+};
+
+TEST_P(WyvernBreath, BreathesByItsElementAfterItsSign)
+{
+    ASSERT_TRUE(Meet(GetParam().Model));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<Em003> wyvern = Boss();
+    wyvern->SetFlying(true);
+    wyvern->Shift(breath_sign_s);
+    ASSERT_TRUE(AwaitState(breath_sign_l));
+    support::RunFrames(40);
+    ASSERT_TRUE(wyvern->breathSignVfxCtrl);
+    EXPECT_FLOAT_EQ(wyvern->breathSignVfxCtrl->GetDispRange(), Em003::BREATH_SIGN_RANGE);
+    ASSERT_TRUE(Watch([wyvern] { return wyvern->Fsm->CurrentState().Name == GetParam().State; }, 20000)) << Describe();
+    EXPECT_FALSE(wyvern->breathSignVfxCtrl);
+    support::RunFrames(50);
+    Photo(std::string("wyvern_breath_") + GetParam().Model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, WyvernBreath,
+                         testing::Values(Breath{"em003_01", "breath_atk_fire"}, Breath{"em003_02", "breath_atk_water"},
+                                         Breath{"em003_03", "breath_atk_wood"}, Breath{"em003_04", "breath_atk_light"},
+                                         Breath{"em003_05", "breath_atk_dark"}));
 
 // The light wyvern's breath calls nine bolts round it, each a little after the last.
 TEST_F(Wyvern, TheLightBreathCallsNineBoltsInTurn)
@@ -168,8 +205,12 @@ TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
     EXPECT_EQ(wyvern->AttackCount, 0);
     wyvern->SetIsInDown(false);
     wyvern->SetFlying(true);
+    support::RunFrames(60);
+    EXPECT_GT(RideHeight(), 1.5f);
     EXPECT_EQ(react(REACTION::FREEZE, false), freeze_fall);
     EXPECT_FALSE(wyvern->IsFlying);
+    support::RunFrames(20);
+    EXPECT_NEAR(RideHeight(), 0, 1e-3f) << "a fall brings its body down to its shadow";
     wyvern->SetIsInDown(false);
 
     wyvern->Shift(spin_sign_l);
@@ -182,7 +223,7 @@ TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
     EXPECT_EQ(react(REACTION::SHRINK, false), spin_atk);
 }
 
-TEST_F(Wyvern, ItsIntroductionKnockDownAndDeathAreShown)
+TEST_F(Wyvern, ItsIntroductionAngerKnockDownAndDeathAreShown)
 {
     Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
              .Stages = {{.Enemies = {{.Model = "em003_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
@@ -196,6 +237,10 @@ TEST_F(Wyvern, ItsIntroductionKnockDownAndDeathAreShown)
     Photo("wyvern_intro");
     ASSERT_TRUE(AwaitPlayerTurn());
     const Ref<Em003> wyvern = Boss();
+    wyvern->OnAnger();
+    support::RunFrames(30);
+    EXPECT_TRUE(wyvern->IsAnger);
+    Photo("wyvern_anger");
     wyvern->IsKnockDown = true;
     wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
     wyvern->toDown = true;

@@ -305,6 +305,75 @@ TEST_F(MonkSkillTest, OnlyTheLegendaryPowerUpsBallGoesOnToTheAllyNearestTheOneIt
     }
 }
 
+TEST_F(MonkSkillTest, TheLegendaryHealSendsEveryOtherMemberABallThatHealsItAgain)
+{
+    constexpr int BallsInFlight = 30; ///< Frames from the light's heal to the balls halfway.
+    std::vector<int64_t> plainGains;
+    for (const bool isLegendary : {false, true})
+    {
+        SCOPED_TRACE(isLegendary ? "legendary" : "plain");
+        BattlePlan plan{
+            .Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {3, -2}, .Hp = 20000}, {.At = {-3, -1}, .Hp = 20000}},
+            .Stages = {{.Enemies = {{.At = {0, 5}}}}}};
+        ASSERT_TRUE(StartWith(SkillInfo::HEAL, plan));
+        if (isLegendary)
+            Hero()->PassiveId.back() = SkillInfo::HEAL * 10 + 1;
+        std::vector<int64_t> hurt;
+        for (int member = 0; member < 3; ++member)
+        {
+            Hero(member)->DamageCtrl->SetHP(Hero(member)->DamageCtrl->HPMax() / 4);
+            hurt.push_back(Hp(Hero(member)));
+        }
+
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        if (isLegendary)
+        {
+            ASSERT_TRUE(Await([&] { return Hp(Hero(1)) - hurt[1] >= plainGains[1]; }, 300));
+            support::RunFrames(BallsInFlight);
+            Photo("HealBalls");
+        }
+        ASSERT_TRUE(AwaitTurnChange());
+        std::vector<int64_t> gains;
+        for (int member = 0; member < 3; ++member)
+            gains.push_back(Hp(Hero(member)) - hurt[member]);
+        if (!isLegendary)
+        {
+            EXPECT_GT(gains[0], 0);
+            EXPECT_EQ(gains[1], gains[0]);
+            plainGains = gains;
+            continue;
+        }
+        // The light heals the monk as before; each of the others is healed by the light and by its ball.
+        EXPECT_EQ(gains[0], plainGains[0]);
+        EXPECT_EQ(gains[1], 2 * plainGains[1]);
+        EXPECT_EQ(gains[2], 2 * plainGains[2]);
+    }
+}
+
+TEST_F(MonkSkillTest, AHealingFieldLaidUnderAnAllyHealsItAsItSetsOffInItsTurn)
+{
+    // The ally stands along the flick; the field is laid under it, and touches it only once it moves.
+    BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}, {.At = {0, 0}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.At = {4, 5}, .FirstWait = 9, .Wait = 9}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::HEAL_FIELD, plan));
+    const Ref<PlayerBase> ally = Hero(1);
+    ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 4);
+    const int64_t hurt = Hp(ally);
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    Photo("HealingField");
+    EXPECT_EQ(Hp(ally), hurt);
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_EQ(GameMain::Instance()->ActivePlayer(), ally);
+    Flick({1, 0});
+    EXPECT_TRUE(Await([&] { return Hp(ally) > hurt; }, 10));
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
 class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };

@@ -1,8 +1,11 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/PassiveParam.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/framework/ShlList.h"
 #include "support/BattleFixture.h"
 
 namespace starter_spell_test
@@ -29,6 +32,27 @@ TEST_F(StarterSpellTest, AFireBallBurstsOnTheFirstEnemyAndScorchesItsNeighbour)
     EXPECT_LT(Enemy(1)->DamageCtrl->HPRatio(), 1);
     EXPECT_EQ(Enemy(2)->DamageCtrl->HPRatio(), 1);
     EXPECT_EQ(Hero()->Mana, Hero()->ManaMax - 2);
+}
+
+TEST_F(StarterSpellTest, AFireBallLeavesAFlameRidingOnEachBurningFoeItStrikesUntilTheBurnIsOut)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .Skills = {40001}}},
+                       .Stages = {{.Enemies = {{.At = {0, 2}}, {.At = {1.5f, 2}}}}}}));
+    const Ref<EnemyBase> burning = Enemy(0);
+    const Ref<EnemyBase> unburnt = Enemy(1);
+    burning->StatusManager->setStateValue(StateID::STATE::BURNING, StatusManager::STATE_RATE100);
+    const auto flames = [](const Ref<EnemyBase>& foe) { return foe->AttachedShlList[ShlList::BURN].list; };
+    ASSERT_TRUE(Cast());
+    ASSERT_LT(unburnt->DamageCtrl->HPRatio(), 1);
+    EXPECT_TRUE(flames(unburnt).empty());
+    ASSERT_EQ(flames(burning).size(), 1u);
+    const Ref<ShlBase> flame = flames(burning).front();
+    EXPECT_EQ(flame->TargetUnit(), burning);
+    support::RunFrames(2);
+    EXPECT_LT(engine::Distance(flame->Position, burning->Position), 0.01f);
+
+    burning->StatusManager->OffBurning();
+    EXPECT_TRUE(Await([&] { return !flame; }, 30));
 }
 
 TEST_F(StarterSpellTest, HealMendsTheWholePartyByTheCastersMagic)

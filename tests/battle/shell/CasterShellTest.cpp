@@ -39,8 +39,7 @@ TEST_P(ThunderBallLeap, LeapsOnlyToAPlayerNearAndInFrontOfTheOneStruck)
     ASSERT_TRUE(Start({.Party = {Member("pl0001", {0, -2}), Member("pl0003", GetParam().Second)},
                        .Stages = {{.Enemies = {{.Model = "em012_04", .At = {0, 2}, .FirstWait = 1, .Wait = 1}}}}}));
     ASSERT_TRUE(Await([] {
-        if (IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy())
-            StageCtrl::Instance()->ChangeTurnByTime(1, GameMain::Instance()->ActivePlayer());
+        PassHeroTurn();
         return IsHurt(0);
     }));
     ASSERT_TRUE(AwaitPlayerTurn());

@@ -113,7 +113,7 @@ local wave_hit = setup({
     state('Hit') {
         act('ShlActKaniSplashPressHit', {
             collision = { strike(acts.attack { kind = 'water', weight = 'm', SkillId = own.skills.splash, Range = 'LONG', Blow = 30 }, acts.capsule(1.2, { -13, 0, 0 }, { 13, 0, 0 })) },
-            Timeout = 210, TurnTo = 'NONE', Busy = false,
+            Timeout = 210, TurnTo = 'NONE',
         }),
         to('Die', TIMEOUT),
     },

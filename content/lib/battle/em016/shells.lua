@@ -35,7 +35,7 @@ own.burst = shells.setup({
 
 own.fire_pool = shells.setup({
     state('Stay') {
-        act(nil, {
+        act('ShlActFirepoolBurn', {
             collision = { strike(fire('pool', 's', { BurningValue = 60, Blow = 0, ShrinkReaction = 'NONE', BlownReaction = 'NONE', HitStopTimer = 0 }), sphere(1.1)) },
             Busy = false, Timeout = 0, TurnTo = 'NONE',
         }),

@@ -20,9 +20,13 @@ return function(body)
     -- A blow on one of its own skeletons only knocks it about; the sweep's sends it rolling.
     local knock = acts.attack { kind = 'blunt', weight = 's', SkillId = shells.skills.knock, Blow = 60, BlownReaction = 'MIDDLE_BLOWN', AttackRate = 10 }
     local roll = acts.attack { kind = 'blunt', weight = 's', SkillId = shells.skills.knock, Blow = 100, BlownReaction = 'ROLLING_BLOWN', AttackRate = 10 }
-    local blow = acts.attack { kind = 'slash', weight = 'l', SkillId = shells.skills.blow, Blow = 90, FriendHit = true, AttackParamPool = { knock } }
-    local sweep = acts.attack { kind = 'slash', weight = 'l', SkillId = shells.skills.sweep, Blow = 110, FriendHit = true, AttackParamPool = { roll } }
-    local function swing(attack, radius, reach, first, last) return { body, strike(attack, sphere(radius, reach), first, last) } end
+    -- Each swing strikes the players, and its skeletons too with the same blow marked as one on friends.
+    local function foes_and_friends(fields) return { acts.attack(fields), acts.attack(merge(fields, { FriendHit = true })) } end
+    local blow = foes_and_friends { kind = 'slash', weight = 'l', SkillId = shells.skills.blow, Blow = 90, AttackParamPool = { knock } }
+    local sweep = foes_and_friends { kind = 'slash', weight = 'l', SkillId = shells.skills.sweep, Blow = 110, AttackParamPool = { roll } }
+    local function swing(attacks, radius, reach, first, last)
+        return { body, strike(attacks[1], sphere(radius, reach), first, last), strike(attacks[2], sphere(radius, reach), first, last) }
+    end
 
     local function dash(name, next_state, reach)
         return state(name) {

@@ -31,7 +31,7 @@ local function pool(class, act_class, attack, vfx)
 end
 
 own.poison_pool = pool('ShlEm023Poisonpool', 'ShlActEm023PoisonpoolRetention', own.spell('wood', 's', { PoisonValue = 60 }), 'efp_poisonpool_00')
-own.fire_pool = pool('ShlEm023Firepool', nil, own.spell('fire', 's', { BurningValue = 60 }))
+own.fire_pool = pool('ShlEm023Firepool', 'ShlActFirepoolBurn', own.spell('fire', 's', { BurningValue = 60 }))
 
 own.rock = shells.setup({
     state('Move') { act('ShlActEm023RockMove', { TurnTo = 'NONE' }), to('Set', 'IsActionEnd'), to('Die', 'IsTimeout') },

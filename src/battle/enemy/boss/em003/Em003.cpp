@@ -26,6 +26,10 @@ constexpr float RingDepth = 2.5f;
 constexpr float RingStep = 45;
 constexpr float ThunderFirstTimeout = 1;
 constexpr float ThunderTimeoutStep = 4;
+/// How high its body rides above its shadow in the air, and how fast it climbs there and drops back, per frame.
+constexpr float FlightHeight = 1.8f;
+constexpr float ClimbRate = 0.06f;
+constexpr float DropRate = 0.15f;
 
 std::vector<std::string> StateNames()
 {
@@ -55,6 +59,7 @@ void Em003::Init()
         CharacterSetup() ? CharacterSetup()->AdjustParam.As<Em003AdjustParam>() : nullptr;
     DIfficulty = tuning ? tuning->GetDifficulty(AppearType) : Em003AdjustParam::_Difficulty{};
     breathSignVfxCtrl = nullptr;
+    FlightLift = 0;
 }
 
 void Em003::Move()
@@ -67,8 +72,22 @@ void Em003::Move()
 void Em003::MoveAfter()
 {
     EnemyBase::MoveAfter();
+    RideFlight();
     if (!IsFlying && !IsBigchef() && BattleHudCharacterContext && CharacterSetup())
         BattleHudCharacterContext->Height = CharacterSetup()->UIOffsetDown;
+}
+
+// Its body climbs while it flies and drops back as it lands or falls; its shadow stays on the ground.
+void Em003::RideFlight()
+{
+    const float goal = IsFlying ? em003::FlightHeight : 0;
+    const float step = (goal > FlightLift ? em003::ClimbRate : em003::DropRate) * DeltaTime60();
+    FlightLift = goal > FlightLift ? std::min(goal, FlightLift + step) : std::max(goal, FlightLift - step);
+    if (!TransBorn)
+        return;
+    const Ref<engine::Node> figure = TransBorn->Parent();
+    const float scale = figure ? figure->WorldScale().y : 1;
+    TransBorn->SetLocalPosition({0, scale > 0 ? FlightLift / scale : FlightLift, 0});
 }
 
 Em003::EmStateIndex Em003::State() const

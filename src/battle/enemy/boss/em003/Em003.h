@@ -68,9 +68,11 @@ public:
     Em003AdjustParam::_Difficulty DIfficulty;
     Shared<VfxAttackrangeCtrl> breathSignVfxCtrl;
     std::array<int, 9> thunderPosOrder = {1, 3, 7, 6, 0, 8, 2, 5, 4};
+    float FlightLift = 0; ///< How high its body now rides above the ground.
 
 private:
     void setDefaultReaction(bool down);
     /// Ends the flight as a blow or a freeze brings it down.
     void FallFromTheAir();
+    void RideFlight();
 };

@@ -417,7 +417,6 @@ private:
     }
 };
 
-REFLECT(Em008VariantThink, EmActThink);
 REFLECT(Em008DarkActThink, EmActThink);
 REFLECT(Em008WaterActThink, EmActThink);
 REFLECT(Em008WoodActThink, EmActThink);
