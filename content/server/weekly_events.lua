@@ -138,7 +138,7 @@ local defence_quests = {
     { '城門の守り', 1, 6, 1, 'em025_02', { level = 5, place = 1, families = { 25, 1 }, stages = { 'aab', 'a!' } } },
     { '城壁の守り', 2, 12, 2, 'em014_03', { level = 10, place = 3, families = { 14, 41 }, stages = { 'aab', 'Aab', 'a!' } }, view_item = m.DEFENCE_POTION },
     { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 110000, rescue = 1 },
-    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 41 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 220000, rescue = 2 },
+    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 47 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 220000, rescue = 2 },
 }
 for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil

@@ -91,7 +91,7 @@ skills.define {
 local GREAT_BOW_HOLD = 60
 local great_arrow = arrow {
     attack = blow(CHOU_DO_KYUU, 'light', 'l', 100, { HitDir = 'BLOW_FORWARD', Orientation = 'WIDE' }), pierce = true, speed = 0.9, radius = 0.9,
-    vfx = 'efp_bow01_23', end_vfx = 'efp_blast_light', rebounds = 0,
+    vfx = 'efp_bow01_23', end_vfx = 'efp_blast_light', rebounds = 0, class = 'ShlChouDoKyuu',
 }
 skills.define {
     id = CHOU_DO_KYUU, name = '超弩級', description = '力をためて巨大な矢を放ち、\n直線上の敵をすべて貫く。', emoji = '🌠', element = LIGHT, mana = 3, power = 320, range = 22,

@@ -133,6 +133,9 @@ public:
     bool IsBookMenuExist() const { return _Exists("BookMenu"); }
     bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
     bool IsProfileMenuExist() const { return _Exists("ProfileMenu"); }
+    bool IsHintMenuExist() const { return _Exists("HintMenu"); }
+    bool IsHelpMenuExist() const { return _Exists("HelpMenu"); }
+    bool IsTutorialListMenuExist() const { return _Exists("TutorialListMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
     bool IsMultiQuestMenuExist() const { return _Exists("MultiQuestMenu"); }
@@ -144,12 +147,15 @@ public:
     bool IsLuckMenuExist() const { return _Exists("LuckMenu"); }
     bool IsSecretNoteMenuExist() const { return _Exists("SecretNoteMenu"); }
     bool IsSmithMenuExist() const { return _Exists("SmithMenu"); }
+    bool IsOfferItemMenuExist() const { return _Exists("OfferItemMenu"); }
+    bool IsVipCourseMenuExist() const { return _Exists("VipCourseMenu"); }
     bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
     bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
     bool IsGachaMenuExist() const { return _Exists("GachaMenu"); }
     bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
     bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
     bool IsDefenceRaidQuestMenuExist() const { return _Exists("DefenceRaidQuestMenu"); }
+    bool IsDefenceRaidBoxMenuExist() const { return _Exists("DefenceRaidBoxMenu"); }
     bool IsArenaMenuExist() const { return _Exists("ArenaMenu"); }
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }

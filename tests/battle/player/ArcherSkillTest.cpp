@@ -3,12 +3,14 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <array>
 #include <memory>
 
 namespace archer_skill_test
@@ -101,6 +103,39 @@ TEST_F(ArcherSkillTest, ALobbedArrowFliesOverABystanderAndComesDownOnItsTargetAf
     EXPECT_EQ(Enemy(1)->DamageCtrl->HPRatio(), 1);
     ASSERT_TRUE(Await([&] { return !arrow || arrow->IsDead; }, 60));
     EXPECT_EQ(Enemy(1)->DamageCtrl->HPRatio(), 1);
+}
+
+TEST_F(ArcherSkillTest, ChouDoKyuusArrowGoesThroughALineOfEnemiesShakingTheScreenAtEachHit)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60021}}},
+                       .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {0, 4}}}}}}));
+    ASSERT_TRUE(Shoot({0, 1}));
+    int shakes = 0;
+    int hits = 0;
+    float lastTimer = 0;
+    std::array<float, 2> lastHp{1, 1};
+    ASSERT_TRUE(Await(
+        [&] {
+            float timer = 0;
+            for (const QuakeWork& quake : CameraCtrl::Instance()->QuakeWorkList)
+            {
+                if (quake.channel == QuakeWork::QUAKE_CHANNEL::HIT && quake.eqOfs.y == 0.3f)
+                    timer = quake.Timer;
+            }
+            shakes += timer > lastTimer;
+            lastTimer = timer;
+            for (size_t index = 0; index < lastHp.size(); ++index)
+            {
+                const float hp = Enemy(static_cast<int>(index))->DamageCtrl->HPRatio();
+                hits += hp < lastHp[index];
+                lastHp[index] = hp;
+            }
+            return lastHp[0] < 1 && lastHp[1] < 1 && timer == 0;
+        },
+        600));
+    // Both enemies in the line were struck, and no hit went without its own shake.
+    EXPECT_GE(shakes, 2);
+    EXPECT_EQ(shakes, hits);
 }
 
 TEST_F(ArcherSkillTest, BlackRainsDashHurtsNobodyAndItsLeapSlowsAllButTheArcherAndItsShells)

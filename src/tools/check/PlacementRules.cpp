@@ -1,0 +1,207 @@
+// Whatever the battles can hold must stand in some quest that a player can reach, or it never runs: every enemy family,
+// every kind of stage object, and at the end of each story world a boss of its own. Every active skill is held by a
+// character of the cast.
+
+#include "battle/framework/records/CharacterBundle.h"
+#include "engine/assets/Assets.h"
+#include "masterdata/AllTables.h"
+#include "masterdata/MasterDataTables.h"
+#include "tools/check/ContentCheck.h"
+
+#include <regex>
+
+namespace placement_rules
+{
+
+constexpr const char* QuestsPath = "server/quests.json";
+constexpr const char* CastPath = "server/characters.json";
+constexpr int LevelsPerSkill = 10; // an active skill row is its skill id times ten plus its level
+constexpr std::string_view StoryKind = "Story";
+constexpr size_t FamilyLength = 5; // "em023" of "em023_01"
+
+/// A quest as the server hands it out: its kind and the models that its stages place, the last stage's boss apart.
+struct PlacedQuest
+{
+    int Id = 0;
+    std::string Kind;
+    std::string FinalBoss;
+};
+
+/// What the quests place, by enemy model and by stage object name.
+struct Placements
+{
+    std::vector<PlacedQuest> Quests;
+    std::set<std::string> Families;
+    std::set<std::string> ObjectModels;
+};
+
+int IntegerAt(const engine::Json& record, std::string_view field)
+{
+    const engine::Json* value = record.Find(field);
+    return value ? static_cast<int>(value->AsInteger()) : 0;
+}
+
+std::string EnemyModel(const MasterDataTables& master, int enemyId)
+{
+    const Shared<MasterDataEnemyRow> enemy = master.EnemyData().GetData(enemyId, true);
+    const Shared<MasterDataEnemyInfoRow> info =
+        enemy ? master.EnemyDataInfo().GetData(enemy->enemy_info_id, true) : nullptr;
+    return info ? info->model_id : std::string();
+}
+
+Placements Place(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& quests)
+{
+    Placements placed;
+    for (const engine::Json& quest : quests.Items())
+    {
+        PlacedQuest& entry = placed.Quests.emplace_back();
+        entry.Id = IntegerAt(quest, "id");
+        entry.Kind = quest["kind"].AsString();
+        const std::vector<engine::Json>& stages = quest["stages"].Items();
+        for (const engine::Json& stage : stages)
+        {
+            const bool isLast = &stage == &stages.back();
+            for (const engine::Json& enemy : stage["enemies"].Items())
+            {
+                const std::string model = EnemyModel(master, IntegerAt(enemy, "id"));
+                if (model.empty())
+                {
+                    content.Report(QuestsPath, engine::Format("quest {} places the unknown enemy {}", entry.Id,
+                                                              IntegerAt(enemy, "id")));
+                    continue;
+                }
+                placed.Families.insert(model.substr(0, FamilyLength));
+                if (isLast && enemy.Find("is_boss") && enemy["is_boss"].AsBool())
+                    entry.FinalBoss = model;
+            }
+            for (const engine::Json& object : stage["objects"].Items())
+            {
+                if (const Shared<MasterDataOmRow> row = master.OmData().GetData(IntegerAt(object, "id"), true))
+                    placed.ObjectModels.insert(row->model_id);
+                else
+                    content.Report(QuestsPath, engine::Format("quest {} places the unknown stage object {}", entry.Id,
+                                                              IntegerAt(object, "id")));
+            }
+        }
+    }
+    return placed;
+}
+
+/// The stage objects that an enemy brings into its battles itself, named by the bundles that it loads with it.
+std::set<std::string> BroughtObjectModels(const check::ContentCheck& content)
+{
+    static const std::regex objectModel("om[0-9]{4}");
+    std::set<std::string> models;
+    content.ForEach<CharacterBundle>([&](const std::string&, const CharacterBundle& bundle) {
+        for (const Shared<engine::Asset>& asset : bundle.OptionalAssets)
+        {
+            std::smatch found;
+            const std::string path = asset ? asset->AssetPath() : std::string();
+            if (std::regex_search(path, found, objectModel))
+                models.insert(found.str());
+        }
+    });
+    return models;
+}
+
+void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
+{
+    std::set<std::string> reported;
+    for (const Shared<MasterDataEnemyInfoRow>& info : master.EnemyDataInfo().LDatas)
+    {
+        const std::string family = info->model_id.substr(0, FamilyLength);
+        if (!placed.Families.contains(family) && reported.insert(family).second)
+            content.Report(QuestsPath, engine::Format("no quest places the enemy family {}", family));
+    }
+}
+
+/// Rows of one name are one kind of object in other colours or lengths; meeting one of them is meeting the kind.
+void CheckObjectsArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
+{
+    const std::set<std::string> brought = BroughtObjectModels(content);
+    std::map<std::string, bool> metByName;
+    for (const Shared<MasterDataOmRow>& row : master.OmData().LDatas)
+        metByName[row->name] |= placed.ObjectModels.contains(row->model_id) || brought.contains(row->model_id);
+    for (const auto& [name, met] : metByName)
+    {
+        if (!met)
+            content.Report(QuestsPath, engine::Format("no quest places and no enemy brings the stage object {}", name));
+    }
+}
+
+/// Each world of each course closes on a boss in its last quest's last stage, and no two worlds of a course share it.
+void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
+{
+    std::map<int, const PlacedQuest*> lastOfWorld;
+    for (const PlacedQuest& quest : placed.Quests)
+    {
+        const Shared<MasterDataQuestQuestRow> row =
+            quest.Kind == StoryKind ? master.QuestQuestData().GetData(quest.Id, true) : nullptr;
+        const Shared<MasterDataQuestAreaRow> area = row ? master.QuestAreaData().GetData(row->area_id, true) : nullptr;
+        if (!area)
+            continue;
+        const PlacedQuest*& last = lastOfWorld[area->world_id];
+        if (!last || quest.Id > last->Id)
+            last = &quest;
+    }
+    std::map<std::pair<int, std::string>, int> worldOfBoss; // by course and model
+    for (const auto& [worldId, quest] : lastOfWorld)
+    {
+        const Shared<MasterDataQuestWorldRow> world = master.QuestWorldData().GetData(worldId, true);
+        if (quest->FinalBoss.empty())
+        {
+            content.Report(QuestsPath, engine::Format("story world {} ends without a boss", worldId));
+            continue;
+        }
+        const auto [other, isNew] =
+            worldOfBoss.emplace(std::pair(world ? world->cource : 0, quest->FinalBoss), worldId);
+        if (!isNew)
+            content.Report(QuestsPath, engine::Format("story worlds {} and {} both end with {}", other->second, worldId,
+                                                      quest->FinalBoss));
+    }
+}
+
+void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& cast)
+{
+    std::set<int> held;
+    for (const engine::Json& character : cast.Items())
+    {
+        for (const engine::Json& row : character["skill_ids"].Items())
+            held.insert(static_cast<int>(row.AsInteger()) / LevelsPerSkill);
+    }
+    std::set<int> reported;
+    for (const Shared<MasterDataActiveSkillRow>& row : master.ActiveSkillData().LDatas)
+    {
+        const int skill = row->id / LevelsPerSkill;
+        if (!held.contains(skill) && reported.insert(skill).second)
+            content.Report(CastPath,
+                           engine::Format("no character of the cast holds the skill {} ({})", skill, row->name));
+    }
+}
+
+void CheckPlacements(check::ContentCheck& content)
+{
+    MasterDataTables master;
+    std::string error;
+    const auto textAt = [&](const std::string& path) -> std::optional<std::string> {
+        const auto found = content.Assets().find(path);
+        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
+        return file ? std::optional(file->Text) : std::nullopt;
+    };
+    const std::optional<engine::Json> quests = engine::Json::Parse(textAt(QuestsPath).value_or(""));
+    const std::optional<engine::Json> cast = engine::Json::Parse(textAt(CastPath).value_or(""));
+    if (!master.LoadTables(textAt, error) || !quests || !cast)
+    {
+        content.Report(QuestsPath, "the quests, the cast or the master tables cannot be read: " + error);
+        return;
+    }
+    const Placements placed = Place(content, master, *quests);
+    CheckFamiliesArePlaced(content, master, placed);
+    CheckObjectsArePlaced(content, master, placed);
+    CheckWorldsEndWithBosses(content, master, placed);
+    CheckSkillsAreHeld(content, master, *cast);
+}
+
+const check::ContentRule everythingIsPlaced(CheckPlacements);
+
+} // namespace placement_rules
