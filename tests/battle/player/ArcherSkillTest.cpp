@@ -141,7 +141,9 @@ TEST_F(ArcherSkillTest, BurstRainsRowsPassSmallFlyersAndBurstOnTheFirstUnitOnThe
             {
                 if (std::ranges::find(fired, shell) == fired.end())
                     fired.push_back(shell);
-                states.insert(shell->Fsm->CurrentState().Name);
+                if (states.insert(shell->Fsm->CurrentState().Name).second &&
+                    shell->Fsm->CurrentState().Name == "BurnBurst")
+                    Photo("BurstRainBurst");
             }
             return !fired.empty() && Shells().empty();
         },
