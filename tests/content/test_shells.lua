@@ -42,6 +42,17 @@ asset('tests/shells/burn_strike.asset', shells.setup({
     bools = { 'IsEffectEnd', 'IsMoveStart' },
 }, { ClassName = 'ShlBurnStrike' }))
 
+-- A burn strike's flame that rushes 12 at 0.4, brakes and fades for 10 frames, and lingers 10 more.
+asset('tests/shells/burn_rush.asset', shells.setup({
+    flow.state('Rush') {
+        acts.shell_act('ShlActBurnStrikeMove', { Busy = false, float0 = 12, float1 = 10, physics = { SpeedXZ = 0.4, Friction = 0.05 } }),
+        flow.to('Linger', 'IsActionEnd'),
+    },
+    flow.state('Linger') { acts.shell_act('ShlActBurnStrikeWait', { Busy = false, Timeout = 10 }), flow.to('Die', 'IsActionEnd') },
+    shells.die(),
+    bools = { 'IsEffectEnd', 'IsMoveStart' },
+}, { ClassName = 'ShlBurnStrike' }))
+
 -- A plain enemy shot, and one that dies as it is born.
 asset('tests/shells/enemy_shot.asset', shells.enemy_shot { attack = sting, speed = 0.3, end_vfx = 'efp_blast_fire' })
 asset('tests/shells/enemy_shot_stillborn.asset', shells.enemy_setup {

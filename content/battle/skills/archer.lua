@@ -87,14 +87,40 @@ skills.define {
 
 -- Chou Do Kyuu ---------------------------------------------------------------------------------------------------------
 
--- The great bow is drawn for a while under a darkened sky, then looses one arrow that goes through everything.
+-- The great bow is drawn for a while under a darkened sky, then looses one arrow that goes through everything, each
+-- once; at every unit it goes through its reach widens for a moment. The legendary arrow stays lodged in the wall it meets,
+-- glowing for a while.
 local GREAT_BOW_HOLD = 60
-local great_arrow = arrow {
-    attack = blow(CHOU_DO_KYUU, 'light', 'l', 100, { HitDir = 'BLOW_FORWARD', Orientation = 'WIDE' }), pierce = true, speed = 0.9, radius = 0.9,
-    vfx = 'efp_bow01_23', end_vfx = 'efp_blast_light', rebounds = 0, class = 'ShlChouDoKyuu',
-}
+local GREAT_RADIUS, GREAT_SPEED, LODGED = 0.9, 0.9, 60
+local great_blow = blow(CHOU_DO_KYUU, 'light', 'l', 100, { HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', VfxArrowStick = true, Range = 'LONG' })
+local function great_flight(class, clips)
+    return shell_act(class, {
+        physics = { SpeedXZ = GREAT_SPEED }, collision = clips, Timeout = 240,
+        ActionVfx = { acts.vfx('efp_bow01_23'), acts.vfx('efp_flyingarrow_00') }, SE = { acts.sound('se_arrow') },
+    })
+end
+local great_arrow = shells.setup({
+    state('Fly') {
+        great_flight('ShlActChoDoKyu', { acts.strike(great_blow, acts.sphere(GREAT_RADIUS)) }),
+        to('Pierce', 'IsHit'), to('Lodged', 'IsHitScr', 'Effect1'), to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+    },
+    state('Pierce') {
+        great_flight('ShlActChoDoKyuuHit', { acts.strike(great_blow, acts.sphere(GREAT_RADIUS)), acts.strike(great_blow, acts.sphere(2 * GREAT_RADIUS), 0, 3) }),
+        to('Lodged', 'IsHitScr', 'Effect1'), to('Die', 'IsHitScr'), to('Die', 'IsTimeout'),
+    },
+    state('Lodged') {
+        shell_act('ShlActChoDoKyuuHitScrLege', {
+            Busy = false, float0 = LODGED, Timeout = LODGED + 20, physics = { SpeedXZ = 0 },
+            BodyVfx = { acts.vfx('efp_bow01_23') }, SE = { acts.sound('hit_arrow_wall_02') }, Quake = { acts.quake(0.2, 12) },
+        }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die { physics = { SpeedXZ = 0 }, ActionVfx = { acts.burst('efp_blast_light') } },
+    bools = { 'Effect1' }, ints = { EffectId1 = CHOU_DO_KYUU * 10 + 1 },
+}, { ClassName = 'ShlChouDoKyuu', BgCollisionSize = GREAT_RADIUS })
 skills.define {
     id = CHOU_DO_KYUU, name = '超弩級', description = '力をためて巨大な矢を放ち、\n直線上の敵をすべて貫く。', emoji = '🌠', element = LIGHT, mana = 3, power = 320, range = 22,
+    effects = { 'efp_wallrefrect_00' },
     flow = {
         state('Start') {
             act('PlActChouDoKyu', {

@@ -16,19 +16,29 @@ local RELEASE = 13
 
 -- Burst Rain -----------------------------------------------------------------------------------------------------------
 
--- The rows come in from behind the arena and sweep across it along the flick, through whatever they meet.
+-- The rows come in from behind the arena and sweep across it along the flick; each arrow bursts on the first unit
+-- on the ground, or flying boss, in its way, and a burning one bursts into flame with it.
 local ROW_STEPS, ROWS = 4, 2
+local function rain_burst(kind, rate, vfx)
+    return shell_act(nil, {
+        physics = { SpeedXZ = 0 }, Timeout = 4, ActionVfx = { acts.burst(vfx) }, SE = { acts.sound('hit_arrow_wall_02') },
+        collision = { acts.strike(blow(BURST_RAIN, kind, 's', rate, { Range = 'LONG', HitStopTimer = 1, Blow = 20, HitDir = 'BLOW_SPREAD' }), acts.sphere(1.2), 0, 2) },
+    })
+end
 local rain_arrow = shells.setup({
     state('Fly') {
-        shell_act(nil, {
+        shell_act('ShlActBurstRainMove', {
             physics = { SpeedXZ = 0.55 }, Timeout = 60,
-            collision = { acts.strike(blow(BURST_RAIN, 'pierce', 's', 12, { Range = 'LONG', HitStopTimer = 1, Blow = 20 }), acts.sphere(0.4)) },
+            collision = { acts.strike(obj('AttackParam') { HitCheck = true, MultiHit = -1, AttackRate = 0, Orientation = 'WIDE' }, acts.sphere(0.4)) },
             ActionVfx = { acts.vfx('efp_flyingarrow_00') },
         }),
-        to('Die', 'IsTimeout'),
+        to('BurnBurst', 'ToAttack', 'IsBurningHit'), to('Burst', 'ToAttack'), to('Die', 'IsTimeout'),
     },
-    shells.die(),
-}, { BgCollisionSize = 0.4 })
+    state('Burst') { rain_burst('pierce', 12, 'efp_blast_light'), to('Die', 'IsTimeout') },
+    state('BurnBurst') { rain_burst('fire', 18, 'efp_blast_fire'), to('Die', 'IsTimeout') },
+    state('Die') { shell_act('ShlActBurstRainDie', { Busy = false }) },
+    bools = { 'ToAttack', 'IsBurningHit' },
+}, { ClassName = 'ShlBurstRain', BgCollisionSize = 0.4 })
 skills.define {
     id = BURST_RAIN, name = 'バーストレイン', description = 'フリックした方向へ\n矢の雨を何列も降らせる。', emoji = '☔', mana = 3, power = 260, range = 20,
     flow = {

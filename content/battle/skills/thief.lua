@@ -849,7 +849,8 @@ skills.define {
 
 -- Sunrise Step gifts only the dancer; the first friend in each turn that comes flying into the dancing thief sends it
 -- off in a smash of its own while the world slows.
-local sunrise_blow = blow(SUNRISE_STEP, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
+-- The dance itself has no power of its own, so its smash strikes as the thief's own smash does.
+local sunrise_blow = blow('JOB007_SMASH_01', 'slash', 'l', 120, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
 skills.define {
     id = SUNRISE_STEP, name = 'サンライズステップ', description = '朝日の中で舞って力を高め、\n飛んできた仲間に合わせて斬り込む。', emoji = '🌅', element = FIRE, mana = 3, power = 0, range = 30,
     ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },

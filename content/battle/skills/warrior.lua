@@ -442,8 +442,17 @@ local burn = shells.setup({
     },
     shells.die(),
 }, { ClassName = 'ShlBurn' })
+-- The flame rushes on a little from the blow, brakes and fades, and lingers as long as the burn.
+local FLAME_RUSH, FLAME_SPEED, FLAME_FADE = 1.2, 0.1, 60
 local flame = shells.setup({
-    state('Strike') { acts.shell_act(nil, { Busy = false, Timeout = BURN_FRAMES }), to('Die', 'IsTimeout') },
+    state('Rush') {
+        acts.shell_act('ShlActBurnStrikeMove', { Busy = false, float0 = FLAME_RUSH, float1 = FLAME_FADE, physics = { SpeedXZ = FLAME_SPEED, Friction = 0.01 } }),
+        to('Linger', 'IsActionEnd'),
+    },
+    state('Linger') {
+        acts.shell_act('ShlActBurnStrikeWait', { Busy = false, Timeout = BURN_FRAMES - FLAME_RUSH / FLAME_SPEED - FLAME_FADE, physics = { SpeedXZ = 0 } }),
+        to('Die', 'IsActionEnd'),
+    },
     shells.die(),
     bools = { 'IsEffectEnd', 'IsMoveStart' },
 }, { ClassName = 'ShlBurnStrike' })

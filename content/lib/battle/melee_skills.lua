@@ -40,7 +40,7 @@ melee.motions = {
     -- The monk's anchor has missed once its throw passes frame 45; the haul pulls for up to 120 frames.
     anchor_throw = { like = 'throw', frames = 56 }, anchor_haul = { like = 'shoot', frames = 130 },
     -- The dances; Sunrise Step's smash waits out its slowed world, some 120 frames, before its motion may end.
-    mai_dance = { like = 'spin', frames = 60 }, sunrise_smash = { like = 'dash_l', frames = 240 },
+    mai_dance = { like = 'spin', frames = 60 }, sunrise_smash = { like = 'tackle', frames = 240 },
 }
 
 -- The motions of the knight's command and thrusts and of the warrior's timed strikes, whose acts count their frames.

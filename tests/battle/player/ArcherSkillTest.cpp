@@ -10,8 +10,10 @@
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 
 namespace archer_skill_test
 {
@@ -158,21 +160,64 @@ TEST_F(ArcherSkillTest, BlackRainsDashHurtsNobodyAndItsLeapSlowsAllButTheArcherA
     ASSERT_TRUE(Await([] { return Enemy()->DamageCtrl->HPRatio() < 1; }, 300));
 }
 
-TEST_F(ArcherSkillTest, BurstRainFiresEachRowFromTheCentreOutInPairs)
+TEST_F(ArcherSkillTest, BurstRainsRowsPassSmallFlyersAndBurstOnTheFirstUnitOnTheGround)
 {
-    ASSERT_TRUE(Start(
-        {.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60161}}}, .Stages = {{.Enemies = {{.At = {0, 3}}}}}}));
+    // The centre arrow of each row flies over the small flyer and bursts on the burning enemy behind it.
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60161}}},
+                       .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {0, 5}}}}}}));
+    Enemy(0)->SetLandType(ActionParam::LAND_TYPE::AIR);
     ASSERT_TRUE(Shoot({0, 1}));
-    size_t most = 0;
+    std::vector<Ref<ShlBase>> fired;
+    std::set<std::string> states;
     ASSERT_TRUE(Await(
         [&] {
-            most = std::max(most, Shells().size());
-            return most > 0 && Shells().empty();
+            Enemy(1)->OnBurning();
+            for (const Ref<ShlBase>& shell : Shells())
+            {
+                if (std::ranges::find(fired, shell) == fired.end())
+                    fired.push_back(shell);
+                if (states.insert(shell->Fsm->CurrentState().Name).second &&
+                    shell->Fsm->CurrentState().Name == "BurnBurst")
+                    Photo("BurstRainBurst");
+            }
+            return !fired.empty() && Shells().empty();
         },
         300));
-    // Two rows of four steps, the centre and then three pairs further out, all in the air at once.
-    EXPECT_EQ(most, 14u);
-    EXPECT_LT(Enemy()->DamageCtrl->HPRatio(), 1);
+    // Two rows of four steps: the centre and then three pairs further out.
+    EXPECT_EQ(fired.size(), 14u);
+    EXPECT_TRUE(states.contains("BurnBurst"));
+    EXPECT_FALSE(states.contains("Burst"));
+    EXPECT_EQ(Enemy(0)->DamageCtrl->HPRatio(), 1);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HPRatio(), 1);
+}
+TEST_F(ArcherSkillTest, ChouDoKyuusArrowStrikesEachEnemyOnceAndTheLegendaryOneLodgesInTheWall)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60021}}},
+                       .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {0.5f, 3}}}}}}));
+    Hero()->PassiveId.back() = 60021;
+    ASSERT_TRUE(Shoot({0, 1}));
+    int hits[2] = {};
+    float hp[2] = {1, 1};
+    Ref<ShlBase> arrow;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (int index = 0; index < 2; ++index)
+            {
+                const float now = Enemy(index)->DamageCtrl->HPRatio();
+                hits[index] += now < hp[index];
+                hp[index] = now;
+            }
+            for (const Ref<ShlBase>& shell : Shells())
+                arrow = shell;
+            return arrow && arrow->Fsm->CurrentState().Name == "Lodged";
+        },
+        400));
+    EXPECT_EQ(hits[0], 1);
+    EXPECT_EQ(hits[1], 1);
+    support::RunFrames(3);
+    Photo("ChouDoKyuuLodged");
+    EXPECT_EQ(arrow->Velocity, Vec3::Zero);
+    EXPECT_GT(arrow->Position.z, 5);
 }
 TEST_F(ArcherSkillTest, SpiralShocksRopeArrowPullsTheEnemiesAroundItsTargetIn)
 {

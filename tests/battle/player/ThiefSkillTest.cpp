@@ -1,5 +1,6 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
@@ -7,6 +8,7 @@
 #include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/MasterDeltaTime.h"
 #include "battle/framework/UnitClass.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/AttackParam.h"
@@ -856,6 +858,43 @@ INSTANTIATE_TEST_SUITE_P(Dances, DanceTest,
                                                    true},
                                          DanceCase{SkillInfo::MOONLIGHT_STEP, SkillEffectID::DEF_PERUP, true},
                                          DanceCase{SkillInfo::SUNRISE_STEP, SkillEffectID::POWER_PERUP, false}));
+
+TEST_F(ThiefSkillTest, AnEnemyBattedOntoTheSunriseDancerSendsItOffInASlowedSmashOfItsOwn)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::SUNRISE_STEP, {.Party = {{.At = {3, 6}}, {.At = {-3, -5}}},
+                                                    .Stages = {{.Enemies = {{.At = {-3, -2.5f}, .FirstWait = 9}}}}}));
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({0, -1});
+    ASSERT_TRUE(Await([] { return IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1); }, 900))
+        << Describe();
+    ASSERT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork");
+    // The dancer waits where the friend's blow sends the enemy.
+    Hero()->Position = Hero()->DispPosition = {-3, 0, 1.5f};
+    Flick({0, 1}, 150);
+    float slowest = 1;
+    float hpAtTheSmash = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            slowest = std::min(slowest, MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH));
+            hpAtTheSmash = Enemy()->DamageCtrl->HPRatio();
+            return slowest < 0.5f && engine::Dot(Hero()->Velocity, Enemy()->Position - Hero()->Position) > 0.3f;
+        },
+        300))
+        << Describe();
+    support::RunFrames(6);
+    Photo("SunriseStepSmash");
+    // The dancer is flung on with its blow, into the enemy, and the world's pace comes back.
+    ASSERT_TRUE(Await([&] { return Enemy()->DamageCtrl->HPRatio() < hpAtTheSmash; }, 300)) << Describe();
+    ASSERT_TRUE(
+        Await([] { return MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH) == 1; }, 600));
+    EXPECT_GE(slowest, 0.12f);
+    EXPECT_TRUE(Await([] { return Hero()->MotionCtrl->MotionSpeed == 1; }, 400));
+    // Only the first smash of the dance is its own.
+    const Ref<ShlSkillCtrlSunRiseStep> dance =
+        Hero()->ShlSkillCtrlList[PlayerBase::SKILL1].As<ShlSkillCtrlSunRiseStep>();
+    ASSERT_TRUE(dance);
+    EXPECT_TRUE(dance->IsSmashDone());
+}
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
 /// battle playing the guest.

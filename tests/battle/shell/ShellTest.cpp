@@ -159,4 +159,36 @@ TEST_F(Shell, ABurnStrikesFlameStartsAtTheWeaponAndSinksOnceItsMoveStarts)
     strike->StopBurnStikeVfx(true);
     EXPECT_TRUE(strike->SkillVfxList.empty());
 }
+TEST_F(Shell, ABurnStrikesFlameRushesItsWayAtFullSpeedThenBrakesFadesAndLingers)
+{
+    ASSERT_TRUE(Start());
+    const Ref<ShlBurnStrike> flame =
+        ShlBase::CreateShl(Setup("burn_rush"), {0, 0, -6}, {}, {}, Hero()).As<ShlBurnStrike>();
+    support::RunFrames(29);
+    EXPECT_NEAR(flame->Velocity.Length(), 0.4f, 1e-4f);
+    EXPECT_TRUE(flame->Fsm->GetBoolParameter("IsMoveStart"));
+    EXPECT_FALSE(flame->Fsm->GetBoolParameter("IsEffectEnd"));
+    support::RunFrames(3);
+    EXPECT_TRUE(flame->Fsm->GetBoolParameter("IsEffectEnd"));
+    EXPECT_LT(flame->Velocity.Length(), 0.39f);
+    ASSERT_TRUE(Await([&] { return flame->Fsm->CurrentState().Name == "Linger"; }, 14));
+    ASSERT_TRUE(Await([&] { return !flame || flame->IsDead; }, 14));
+}
+
+TEST_F(Shell, ABurnStrikesFlameStopsAtAWallHeadOnAndSlidesAlongItAtAGlance)
+{
+    ASSERT_TRUE(Start());
+    for (const float yaw : {90.0f, 60.0f})
+    {
+        SCOPED_TRACE(yaw);
+        const Ref<ShlBase> flame = ShlBase::CreateShl(Setup("burn_rush"), {}, Quat::Euler(0, yaw, 0), {}, Hero());
+        ASSERT_TRUE(Await([&] { return flame->Fsm->GetBoolParameter("IsHitScr"); }, 30));
+        support::RunFrames(1);
+        if (yaw == 90)
+            EXPECT_LT(flame->Velocity.Length(), 0.01f);
+        else
+            EXPECT_GT(flame->Velocity.Length(), 0.1f);
+        flame->Kill();
+    }
+}
 } // namespace shell_test

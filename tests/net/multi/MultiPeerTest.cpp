@@ -15,11 +15,13 @@
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
 #include "battle/shell/enemy/em022/ShlEm022LandMine.h"
+#include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/MsgUnitSync.h"
+#include "net/multi/sync/RetainUnitsCtrl.h"
 #include "support/BattleFixture.h"
 
 #include <cstdlib>
@@ -92,6 +94,13 @@ std::string Digest()
             for (const auto& bubble : crab->BubbleList)
                 digest += engine::Format("b{}:{:.1f},{:.1f} ", bubble->Prisoner ? bubble->Prisoner->UID : 0,
                                          bubble->Position.x, bubble->Position.z);
+            for (int index = 0; index < crab->PoisonPoolCount(); ++index)
+            {
+                const Shared<MsgFirepool> pool = crab->poisonCtrl->getMessage(index).As<MsgFirepool>();
+                const Ref<UnitBase> shell = crab->poisonCtrl->getUnit(index);
+                digest += engine::Format("p{}@{:.1f},{:.1f} ", pool ? pool->RemainingTurn : -1,
+                                         shell ? shell->Position.x : 0, shell ? shell->Position.z : 0);
+            }
         }
         // The wyvern's phase and count of attacks in it.
         if (const Ref<Em003> wyvern = unit.As<Em003>())

@@ -10,6 +10,7 @@
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/player/skill/magician/SkillParamPoisonMist.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/stage/BattleContext.h"
@@ -26,6 +27,7 @@
 #include "net/multi/MultiPeer.h"
 #include "net/multi/MultiSweepSession.h"
 #include "net/multi/sync/MsgUnitSync.h"
+#include "net/multi/sync/RetainUnitsCtrl.h"
 #include "support/BattleFixture.h"
 
 #include <cstdlib>
@@ -140,7 +142,21 @@ std::string HoldingsOf(const Ref<PlayerBase>& caster)
             shells += shell && !shell->IsDead && shell->ParentUnit == caster ? 1 : 0;
         }
     }
-    return engine::Format("controllers {} shells {}", controllers, shells);
+    std::string held = engine::Format("controllers {} shells {}", controllers, shells);
+    // The pools that the caster keeps over turns, each with the turns it has left.
+    for (const Shared<SkillParam>& skill : caster->SkillParam)
+    {
+        const Shared<SkillParamPoisonMist> mist = skill.As<SkillParamPoisonMist>();
+        if (!mist || !mist->PoisonPoolCtrl)
+            continue;
+        held += " pools";
+        for (int index = 0; index < mist->PoisonPoolCtrl->count(); ++index)
+        {
+            const Shared<MsgFirepool> pool = mist->PoisonPoolCtrl->getMessage(index).As<MsgFirepool>();
+            held += engine::Format(" {}", pool ? pool->RemainingTurn : -1);
+        }
+    }
+    return held;
 }
 
 // One device of the skill sweep, in a process of its own; never run by itself.
@@ -334,12 +350,11 @@ std::vector<Case> Cases()
 
     const char* scope = std::getenv("VANTORIN_MULTI_SKILL_SWEEP");
     const bool isAll = scope && std::string_view(scope) == "all";
-    // A rush, a thrust that launches without a cut-in, a trap shell with its own channel, and a controller that rides
-    // on the caster for the battle.
-    const std::vector<Case> sample{{SkillInfo::FLASH_RUSH, false},
-                                   {SkillInfo::STINGER, false},
-                                   {SkillInfo::BOOBY_TRAP, true},
-                                   {SkillInfo::OVER_DRIVE, false}};
+    // A rush, a thrust that launches without a cut-in, a trap shell with its own channel, a controller that rides
+    // on the caster for the battle, a bomb that waits on its enemy, and pools kept over turns.
+    const std::vector<Case> sample{{SkillInfo::FLASH_RUSH, false}, {SkillInfo::STINGER, false},
+                                   {SkillInfo::BOOBY_TRAP, true},  {SkillInfo::OVER_DRIVE, false},
+                                   {SkillInfo::BOMB, false},       {SkillInfo::POISON_MIST, false}};
     std::vector<Case> cases;
     for (const int skill : skills)
     {

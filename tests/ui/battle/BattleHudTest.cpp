@@ -203,6 +203,26 @@ TEST_F(BattleHudTest, ANumberPoppingUpOnTheFadingHitCountStandsClearOfIt)
     EXPECT_FALSE(within((*number)->Position->AnchoredPosition));
 }
 
+TEST_F(BattleHudTest, AHitsWordsWithoutANumberStandOverTheirUnitWhileAnotherHitsWordsAreShown)
+{
+    // Two hits in quick succession, the second critical; their numbers come later, as one total.
+    Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, -1, BattleHudDamageType::NORMAL, false, false, false);
+    RunFrames(10);
+    Hud().CallDamage(Enemy()->BattleHudCharacterContext, {0, 1}, -1, BattleHudDamageType::NORMAL, false, false, true);
+    RunFrames(3);
+    Photo("hud_critical_words");
+    EXPECT_TRUE(Sees("CRITICAL!"));
+    int blanks = 0;
+    for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
+    {
+        if (!number->GetNode()->IsActive() || !number->Damage->GetText().empty())
+            continue;
+        ++blanks;
+        EXPECT_EQ(number->Position->AnchoredPosition, number->PlaceIn(0).value());
+    }
+    EXPECT_EQ(blanks, 2);
+}
+
 TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
 {
     // Two smashes of a chain on one enemy and two on the neighbouring heroes, all in one frame.

@@ -132,6 +132,9 @@ public:
     void Init() override
     {
         PlActFootworkBase::Init();
+        // The dance goes on in its held motion, so the watch for an enemy flying past is put up here.
+        if (const auto& pool = ActParam->CollisionSequencePool; !pool.empty())
+            Unit->CollisionManager->RequestCollisionSequence(pool.front());
         timer = 0;
         continue_timeout = ActParam->Timeout;
         Rno = RNO::INIT;

@@ -108,8 +108,12 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
     number->Call(character, damage < 0 ? "" : std::to_string(damage),
                  damageType == DamageType::PLAYER ? DamageColorPlayer : DamageColorNormal,
                  isCritical ? CriticalScale : 1.0f);
-    number->TakeSlot(_FreeSlot(number));
-    _Shown.push_back(number);
+    // A hit's words without its number, whose total comes later, stand over their unit: beside it they would seem to
+    // belong to nothing. Having no digits, they crowd no number either.
+    const bool isWordsOnly = damage < 0;
+    number->TakeSlot(isWordsOnly ? 0 : _FreeSlot(number));
+    if (!isWordsOnly)
+        _Shown.push_back(number);
     if (isBackAttack || isWeakPoint)
         _ShowTag(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, character, number->GetNode());
     if (isCritical)
