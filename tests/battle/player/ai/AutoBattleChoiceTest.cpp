@@ -1,0 +1,225 @@
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/framework/records/SkillInfo.h"
+#include "battle/player/skill/SkillParam.h"
+#include "battle/shell/framework/ShlBase.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
+#include "core/fsm/Fsm.h"
+#include "support/BattleFixture.h"
+
+// How the auto battle spends the skills of its heroes: on whom, when, and when not at all.
+namespace auto_battle_choice_test
+{
+using support::BattlePlan;
+
+/// What the caster did in each of its turns: the skill it cast, if any, and what it saw as the turn began.
+struct Turn
+{
+    SkillInfo::SKILL_ID Cast = SkillInfo::NONE;
+    bool WasHeld = false;      ///< Its skill's controller still rode on it.
+    bool WasAnnounced = false; ///< A foe showed the sign of a blow to come.
+};
+
+bool ShowsSign(const Ref<EnemyBase>& foe)
+{
+    return foe && !foe->IsDead && foe->Fsm && foe->Fsm->CurrentState().Name.find("sign") != std::string::npos;
+}
+
+class AutoBattleChoice : public support::BattleFixture
+{
+protected:
+    static constexpr int HeroHp = 900000;
+
+    /// Plays on auto with the first hero's mana kept full, until it has had `turns` turns or the battle has moved on.
+    [[nodiscard]] Outcome Watch(size_t turns, std::vector<Turn>& seen)
+    {
+        const Ref<PlayerBase> caster = Hero();
+        caster->OnExecuteSkill.Add(caster.Get(), [&seen](SkillInfo::SKILL_ID skill) {
+            if (!seen.empty() && seen.back().Cast == SkillInfo::NONE)
+                seen.back().Cast = skill;
+        });
+        if (!Press("AutoBattle"))
+            return testing::AssertionFailure() << "no auto battle button";
+        bool wasActive = false;
+        return Await(
+            [&] {
+                caster->Mana = FullMana;
+                const bool isActive = GameMain::Instance()->ActivePlayer() == caster;
+                if (isActive && !wasActive)
+                {
+                    if (seen.size() == turns)
+                        return true;
+                    seen.push_back({.WasHeld = IsHeld(*caster), .WasAnnounced = ShowsSign(Enemy())});
+                }
+                wasActive = isActive;
+                return !Enemy();
+            },
+            40000);
+    }
+
+    static bool IsHeld(const PlayerBase& caster)
+    {
+        const SkillInfo::SKILL_ID skill = caster.SkillParam.at(PlayerBase::SKILL1)->SkillId;
+        return std::ranges::any_of(caster.ShlSkillCtrlList, [skill](const Ref<ShlSkillCtrl>& running) {
+            return running && !running->IsDead && running->SkillId == skill;
+        });
+    }
+
+    static size_t CastsOf(const std::vector<Turn>& seen, SkillInfo::SKILL_ID skill)
+    {
+        return std::ranges::count(seen, skill, &Turn::Cast);
+    }
+
+    /// The first living shell of the class on the party's shell lines.
+    static Ref<ShlBase> ShellOf(std::string_view className)
+    {
+        using enum UnitManager::MOVE_LINE;
+        for (const auto line : {PLAYER_SHELL, PLAYER_SHELL_SUB, PLAYER_SHELL_SUB2})
+        {
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
+            {
+                if (unit && !unit->IsDead && engine::ClassOf(*unit).Name == className)
+                    return unit.As<ShlBase>();
+            }
+        }
+        return nullptr;
+    }
+};
+
+/// A healer that keeps to the hurt: each skill is tried on a party that is whole, and on one with a hurt ally.
+struct HealCase
+{
+    std::string Name;
+    SkillInfo::SKILL_ID Skill;
+    std::string Model;
+    bool IsHurt;
+};
+
+class AutoBattleHeal : public AutoBattleChoice, public testing::WithParamInterface<HealCase>
+{
+};
+
+TEST_P(AutoBattleHeal, HealsOnlyTheHurt)
+{
+    const HealCase& c = GetParam();
+    ASSERT_TRUE(Start({.Party = {{.Model = c.Model, .At = {0, -4}, .Hp = HeroHp, .Skills = {c.Skill * 10 + 1}},
+                                 {.At = {3, -4}, .Hp = HeroHp}},
+                       .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9, .Wait = 9}}}}}));
+    if (c.IsHurt)
+        Hero(1)->DamageCtrl->SetHP(Hero(1)->DamageCtrl->HPMax() / 4);
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(3, seen));
+    ASSERT_EQ(seen.size(), 3u);
+    if (c.IsHurt)
+        EXPECT_GE(CastsOf(seen, c.Skill), 1u);
+    else
+        EXPECT_EQ(CastsOf(seen, c.Skill), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoBattleHeal,
+                         testing::Values(HealCase{"RegenerateHurt", SkillInfo::REGENERATE, "pl0009", true},
+                                         HealCase{"RegenerateWhole", SkillInfo::REGENERATE, "pl0009", false},
+                                         HealCase{"HoujyouNoMaiHurt", SkillInfo::HOUJYOU_NO_MAI, "pl0013", true},
+                                         HealCase{"HoujyouNoMaiWhole", SkillInfo::HOUJYOU_NO_MAI, "pl0013", false},
+                                         HealCase{"HealFieldWhole", SkillInfo::HEAL_FIELD, "pl0009", false}),
+                         [](const auto& info) { return info.param.Name; });
+
+// Two allies hurt side by side are worth more to the field than one alone who is hurt a little worse.
+TEST_F(AutoBattleChoice, HealFieldIsLaidWhereTheHurtPartyStands)
+{
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = "pl0009", .At = {0, -4}, .Hp = HeroHp, .Skills = {SkillInfo::HEAL_FIELD * 10 + 1}},
+                         {.At = {3, -4}, .Hp = HeroHp},
+                         {.At = {4, -5}, .Hp = HeroHp},
+                         {.At = {-3, -4}, .Hp = HeroHp}},
+               .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9, .Wait = 9}}}}}));
+    for (const auto& [slot, share] : {std::pair{1, 0.4f}, std::pair{2, 0.4f}, std::pair{3, 0.2f}})
+        Hero(slot)->DamageCtrl->SetHP(
+            static_cast<int64_t>(static_cast<float>(Hero(slot)->DamageCtrl->HPMax()) * share));
+    Hero()->Mana = FullMana;
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(Await([] { return static_cast<bool>(ShellOf("ShlHealing")); }, 600));
+    const Vec3 field = ShellOf("ShlHealing")->Position;
+    constexpr float FieldRadius = 2.5f;
+    EXPECT_LT(Distance(field, Hero(1)->Position), FieldRadius);
+    EXPECT_LT(Distance(field, Hero(2)->Position), FieldRadius);
+    EXPECT_GT(Distance(field, Hero(3)->Position), FieldRadius);
+}
+
+// Death Reverse holds through its caster's next turn: taking it then would only spend the mana.
+TEST_F(AutoBattleChoice, StanceIsNotTakenAgainWhileItHolds)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -1}, .Hp = HeroHp, .Skills = {SkillInfo::DEATH_REVERSE * 10 + 1}}},
+                       .Stages = {{.Enemies = {{.At = {0, 1}, .FirstWait = 99, .Wait = 99}}}}}));
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(8, seen));
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_GE(CastsOf(seen, SkillInfo::DEATH_REVERSE), 2u);
+    for (size_t turn = 0; turn < seen.size(); ++turn)
+        EXPECT_FALSE(seen[turn].WasHeld && seen[turn].Cast == SkillInfo::DEATH_REVERSE) << "turn " << turn;
+}
+
+// The crab punches twice, then shows the sign of its roll and waits a turn: the monk shields the party then.
+TEST_F(AutoBattleChoice, ShieldIsSpentWhenABossAnnouncesItsBlow)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = "pl0009",
+                    .At = {-2, -4},
+                    .Hp = HeroHp,
+                    .Skills = {SkillInfo::FIRE_SHIELD * 10 + 1, SkillInfo::GOD_HAMMER * 10 + 1}},
+                   {.At = {2, -4}, .Hp = HeroHp}},
+         .Stages = {
+             {.Enemies = {
+                  {.Model = "em008_01", .At = {0, 3}, .Hp = 200000, .FirstWait = 1, .Wait = 1, .IsBoss = true}}}}}));
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(8, seen));
+    ASSERT_EQ(seen.size(), 8u);
+    const auto announced = std::ranges::count_if(seen, &Turn::WasAnnounced);
+    ASSERT_GE(announced, 1);
+    for (size_t turn = 0; turn < seen.size(); ++turn)
+    {
+        if (seen[turn].WasAnnounced)
+            EXPECT_EQ(seen[turn].Cast, SkillInfo::FIRE_SHIELD) << "turn " << turn;
+    }
+}
+
+/// A power-up against the foes that a wave holds: welcome against a boss, wasted on foes about to fall.
+struct BuffCase
+{
+    std::string Name;
+    bool IsBoss;
+    float HpShare;
+    bool IsCast;
+};
+
+class AutoBattleBuff : public AutoBattleChoice, public testing::WithParamInterface<BuffCase>
+{
+};
+
+TEST_P(AutoBattleBuff, PowerUpIsKeptForFoesWorthIt)
+{
+    const BuffCase& c = GetParam();
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = "pl0009", .At = {-2, -4}, .Hp = HeroHp, .Skills = {SkillInfo::POWER_UP * 10 + 1}},
+                         {.At = {2, -4}, .Hp = HeroHp}},
+               .Stages = {{.Enemies = {{.At = {-2, 3}, .FirstWait = 99, .Wait = 99, .IsBoss = c.IsBoss},
+                                       {.At = {2, 3}, .FirstWait = 99, .Wait = 99}}}}}));
+    for (const int index : {0, 1})
+    {
+        DamageCtrl& life = *Enemy(index)->DamageCtrl;
+        life.SetHP(static_cast<int64_t>(static_cast<float>(life.HPMax()) * c.HpShare));
+    }
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(5, seen));
+    EXPECT_EQ(CastsOf(seen, SkillInfo::POWER_UP) > 0, c.IsCast);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoBattleBuff,
+                         testing::Values(BuffCase{"BeforeABoss", true, 1, true},
+                                         BuffCase{"BeforeAFallingBoss", true, 0.3f, true},
+                                         BuffCase{"NotOnFallingFoes", false, 0.3f, false}),
+                         [](const auto& info) { return info.param.Name; });
+} // namespace auto_battle_choice_test
