@@ -3,7 +3,10 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
+#include "battle/framework/records/BattleCommonBundle.h"
 #include "battle/framework/records/SkillInfo.h"
+#include "battle/player/ai/AIActBase.h"
+#include "battle/player/ai/AIManager.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
@@ -34,23 +37,29 @@ protected:
     static constexpr int HeroHp = 900000;
 
     /// Plays on auto with the first hero's mana kept full, until it has had `turns` turns or the battle has moved on.
-    [[nodiscard]] Outcome Watch(size_t turns, std::vector<Turn>& seen)
+    /// Stops early once `until` holds as one of its turns begins, before that turn is recorded.
+    [[nodiscard]] Outcome Watch(size_t turns, std::vector<Turn>& seen, const std::function<bool()>& until = {},
+                                int mana = FullMana)
     {
         const Ref<PlayerBase> caster = Hero();
-        caster->OnExecuteSkill.Add(caster.Get(), [&seen](SkillInfo::SKILL_ID skill) {
-            if (!seen.empty() && seen.back().Cast == SkillInfo::NONE)
-                seen.back().Cast = skill;
-        });
-        if (!Press("AutoBattle"))
-            return testing::AssertionFailure() << "no auto battle button";
+        if (!Recording)
+        {
+            caster->OnExecuteSkill.Add(caster.Get(), [this](SkillInfo::SKILL_ID skill) {
+                if (!Recording->empty() && Recording->back().Cast == SkillInfo::NONE)
+                    Recording->back().Cast = skill;
+            });
+            if (!Press("AutoBattle"))
+                return testing::AssertionFailure() << "no auto battle button";
+        }
+        Recording = &seen;
         bool wasActive = false;
         return Await(
             [&] {
-                caster->Mana = FullMana;
+                caster->Mana = mana;
                 const bool isActive = GameMain::Instance()->ActivePlayer() == caster;
                 if (isActive && !wasActive)
                 {
-                    if (seen.size() == turns)
+                    if (seen.size() == turns || (until && until()))
                         return true;
                     seen.push_back({.WasHeld = IsHeld(*caster), .WasAnnounced = ShowsSign(Enemy())});
                 }
@@ -59,6 +68,8 @@ protected:
             },
             40000);
     }
+
+    std::vector<Turn>* Recording = nullptr; ///< Where the casts of the watched turns go.
 
     static bool IsHeld(const PlayerBase& caster)
     {
@@ -162,7 +173,8 @@ TEST_F(AutoBattleChoice, StanceIsNotTakenAgainWhileItHolds)
         EXPECT_FALSE(seen[turn].WasHeld && seen[turn].Cast == SkillInfo::DEATH_REVERSE) << "turn " << turn;
 }
 
-// The crab punches twice, then shows the sign of its roll and waits a turn: the monk shields the party then.
+// The crab runs off and shows the arrow of its roll, holding it over the party's turn: the monk shields the party then,
+// before a hammer blow that is worth more on any other turn.
 TEST_F(AutoBattleChoice, ShieldIsSpentWhenABossAnnouncesItsBlow)
 {
     ASSERT_TRUE(Start(
@@ -174,16 +186,29 @@ TEST_F(AutoBattleChoice, ShieldIsSpentWhenABossAnnouncesItsBlow)
          .Stages = {
              {.Enemies = {
                   {.Model = "em008_01", .At = {0, 3}, .Hp = 200000, .FirstWait = 1, .Wait = 1, .IsBoss = true}}}}}));
+    const Ref<PlayerBase> monk = Hero();
     std::vector<Turn> seen;
-    ASSERT_TRUE(Watch(8, seen));
-    ASSERT_EQ(seen.size(), 8u);
-    const auto announced = std::ranges::count_if(seen, &Turn::WasAnnounced);
-    ASSERT_GE(announced, 1);
-    for (size_t turn = 0; turn < seen.size(); ++turn)
-    {
-        if (seen[turn].WasAnnounced)
-            EXPECT_EQ(seen[turn].Cast, SkillInfo::FIRE_SHIELD) << "turn " << turn;
-    }
+    // Without mana until then, the monk has put no shield up before.
+    ASSERT_TRUE(Watch(16, seen, [] { return ShowsSign(Enemy()); }, 0));
+    monk->Mana = FullMana;
+    ASSERT_TRUE(ShowsSign(Enemy()));
+
+    // Both are weighed as if their draw had let them be considered, as it always does for a guard against the sign.
+    const auto bestOf = [&](int slot) {
+        AIManager& ai = *monk->AIManager;
+        ai.PvPAIParam = GameMain::Instance()->CommonParam->PvPAIParam;
+        monk->SkillParam.at(slot)->DemandResult = 1;
+        ai.AddSkillAI(slot, nullptr);
+        float best = 0;
+        for (const Shared<AIActBase>& act : std::exchange(ai.AIActList, {}))
+            best = std::max(best, act->Score);
+        return best;
+    };
+    EXPECT_GT(bestOf(PlayerBase::SKILL1), bestOf(PlayerBase::SKILL2));
+
+    seen.clear();
+    ASSERT_TRUE(Watch(1, seen));
+    EXPECT_EQ(seen.front().Cast, SkillInfo::FIRE_SHIELD);
 }
 
 /// A power-up against the foes that a wave holds: welcome against a boss, wasted on foes about to fall.
