@@ -11,7 +11,13 @@
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
+
+#include <set>
 
 // How the auto battle spends the skills of its heroes: on whom, when, and when not at all.
 namespace auto_battle_choice_test
@@ -36,8 +42,8 @@ class AutoBattleChoice : public support::BattleFixture
 protected:
     static constexpr int HeroHp = 900000;
 
-    /// Plays on auto with the first hero's mana kept full, until it has had `turns` turns or the battle has moved on.
-    /// Stops early once `until` holds as one of its turns begins, before that turn is recorded.
+    /// Plays on auto with the first hero's mana kept full, until it has had `turns` turns, it has fallen or the battle
+    /// has moved on. Stops early once `until` holds as one of its turns begins, before that turn is recorded.
     [[nodiscard]] Outcome Watch(size_t turns, std::vector<Turn>& seen, const std::function<bool()>& until = {},
                                 int mana = FullMana)
     {
@@ -56,6 +62,8 @@ protected:
         return Await(
             [&] {
                 caster->Mana = mana;
+                if (EachFrame)
+                    EachFrame();
                 const bool isActive = GameMain::Instance()->ActivePlayer() == caster;
                 if (isActive && !wasActive)
                 {
@@ -64,12 +72,13 @@ protected:
                     seen.push_back({.WasHeld = IsHeld(*caster), .WasAnnounced = ShowsSign(Enemy())});
                 }
                 wasActive = isActive;
-                return !Enemy();
+                return !Enemy() || caster->IsDead;
             },
             40000);
     }
 
     std::vector<Turn>* Recording = nullptr; ///< Where the casts of the watched turns go.
+    std::function<void()> EachFrame;        ///< What the watch keeps up besides the caster's mana.
 
     static bool IsHeld(const PlayerBase& caster)
     {
@@ -137,6 +146,28 @@ INSTANTIATE_TEST_SUITE_P(, AutoBattleHeal,
                                          HealCase{"HoujyouNoMaiWhole", SkillInfo::HOUJYOU_NO_MAI, "pl0013", false},
                                          HealCase{"HealFieldWhole", SkillInfo::HEAL_FIELD, "pl0009", false}),
                          [](const auto& info) { return info.param.Name; });
+
+// Eden's fruit are for an ally with room for mana; a party that is full of it gets none.
+class AutoBattleMana : public AutoBattleChoice, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(AutoBattleMana, EdenFeedsOnlyAnAllyShortOfMana)
+{
+    const bool isShort = GetParam();
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {0, -4}, .Hp = HeroHp, .Skills = {SkillInfo::EDEN * 10 + 1}},
+                                 {.At = {2, -4}, .Hp = HeroHp}},
+                       .Stages = {{.Enemies = {{.At = {0, 4}, .FirstWait = 9, .Wait = 9}}}}}));
+    const Ref<PlayerBase> ally = Hero(1);
+    EachFrame = [ally, isShort] { ally->Mana = isShort ? 0 : ally->ManaMax; };
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(3, seen));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(CastsOf(seen, SkillInfo::EDEN) > 0, isShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoBattleMana, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AllyShort" : "AllFull"; });
 
 // Two allies hurt side by side are worth more to the field than one alone who is hurt a little worse.
 TEST_F(AutoBattleChoice, HealFieldIsLaidWhereTheHurtPartyStands)
@@ -247,4 +278,47 @@ INSTANTIATE_TEST_SUITE_P(, AutoBattleBuff,
                                          BuffCase{"BeforeAFallingBoss", true, 0.3f, true},
                                          BuffCase{"NotOnFallingFoes", false, 0.3f, false}),
                          [](const auto& info) { return info.param.Name; });
+
+/// Every skill of the master data, read from the packed content when the tests are listed.
+std::vector<int> AuthoredSkills()
+{
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
+    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/skill/active_skill.json");
+    std::set<int> skills;
+    if (const std::optional<engine::Json> rows = table ? engine::Json::Parse(table->Text) : std::nullopt)
+    {
+        for (const engine::Json& row : rows->Items())
+            skills.insert(static_cast<int>(row["fields"]["model_id"].AsInteger()));
+    }
+    engine::Assets::UnmountAll();
+    if (skills.empty())
+        throw std::runtime_error("The packed content lists no skill");
+    return {skills.begin(), skills.end()};
+}
+
+class AutoBattleSkillSweep : public AutoBattleChoice, public testing::WithParamInterface<int>
+{
+};
+
+// A hero of the skill's job holds it with mana to spare, beside a hurt ally and before a foe that strikes back: the
+// auto battle plays its turns on, whatever it makes of the skill.
+TEST_P(AutoBattleSkillSweep, PlaysOnWithTheSkill)
+{
+    const int skill = GetParam();
+    StartSystems();
+    const auto character = FirstRow(MasterDataSystem::Instance()->Character(),
+                                    [&](const auto& row) { return row.job_type_id() == skill / 1000; });
+    ASSERT_TRUE(character) << "no character has the job of skill " << skill;
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = character->model_id, .At = {0, -3}, .Hp = HeroHp, .Skills = {skill * 10 + 1}},
+                         {.At = {3, -3}, .Hp = HeroHp}},
+               .Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 1, .Wait = 2}, {.At = {-4, 5}}}}}}));
+    Hero(1)->DamageCtrl->SetHP(Hero(1)->DamageCtrl->HPMax() / 2);
+    std::vector<Turn> seen;
+    ASSERT_TRUE(Watch(4, seen));
+    EXPECT_TRUE(seen.size() == 4 || !Enemy()) << seen.size() << " turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, AutoBattleSkillSweep, testing::ValuesIn(AuthoredSkills()),
+                         [](const auto& info) { return engine::Format("Skill{}", info.param); });
 } // namespace auto_battle_choice_test
