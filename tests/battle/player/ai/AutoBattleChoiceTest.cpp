@@ -184,6 +184,8 @@ TEST_F(AutoBattleChoice, HealFieldIsLaidWhereTheHurtPartyStands)
     Hero()->Mana = FullMana;
     ASSERT_TRUE(Press("AutoBattle"));
     ASSERT_TRUE(Await([] { return static_cast<bool>(ShellOf("ShlHealing")); }, 600));
+    support::RunFrames(20);
+    Photo("auto_heal_field");
     const Vec3 field = ShellOf("ShlHealing")->Position;
     constexpr float FieldRadius = 2.5f;
     EXPECT_LT(Distance(field, Hero(1)->Position), FieldRadius);
