@@ -32,7 +32,7 @@ local function element_shield(shield)
         id = shield.id, name = shield.name, description = shield.description, emoji = shield.emoji, element = shield.element, mana = 2, power = 0, range = 30,
         effects = { ball, barrier },
         row = function(factor) return { effect_id = shield.effect, effect_value = math.floor(4000 * factor), effect_turn = SHIELD_TURNS } end,
-        ai = { Purpose = 'BUFF', Command = 'DEFENCE' },
+        ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActShield' },
         flow = {
             state('Start') {
                 acts.act('PlActBuffBallSingle', {

@@ -29,7 +29,7 @@ local function circle(skill)
     skills.define {
         id = skill.id, name = skill.name, description = skill.description, emoji = skill.emoji, mana = 2, power = 0, range = 30,
         adjust = circle_levels(4, 20), effects = { skill.vfx },
-        ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+        ai = { Purpose = 'DEFENCE', Command = 'DEFENCE', AIAction = 'AIActShield' },
         flow = {
             state('Start') {
                 act(nil, {
@@ -73,7 +73,7 @@ end
 skills.define {
     id = DANDELION, name = 'ダンデライオン', description = '花の壁を立てて、\nその中の仲間が受けるダメージを半分にする。', emoji = '🌼', element = WOOD, mana = 2, power = 0, range = 30,
     adjust = obj('DandelionAdjustParam')(dandelion_levels), effects = { 'efp_dandelion_00', 'efp_dandelion_04' },
-    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE', AIAction = 'AIActShield' },
     flow = {
         state('Start') {
             act('PlActDandelionStart', {
@@ -133,7 +133,7 @@ skills.define {
     id = ROSEN_SILT, name = 'ローゼンシルト', description = '次の味方ターンまで仲間全員のダメージを減らし、\nそのあと全員の攻撃力を上げる。', emoji = '🌹', mana = 3, power = 0, range = 30,
     adjust = obj('skill2018AdjustParam') { keepHateTurn = 0, attackBufValue = 20, bufKeepTurn = 2, spawnTiming = { rosenSiltChild02 = SHIELD_FRAME, attackBallBuf = BALL_FRAME } },
     effects = { 'efp_rozenschild_02', 'efp_rozenschild_03' },
-    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE', AIAction = 'AIActShield' },
     flow = {
         state('Start') {
             act('PlActRosenSiltCreateSkillCtrl', {

@@ -17,7 +17,7 @@ local function aura(skill)
     skills.define {
         id = skill.id, name = skill.name, description = skill.description, emoji = skill.emoji, mana = 3, power = 0, range = 30,
         effects = { skill.look },
-        ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+        ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = skill.evaluator },
         row = function() return { effect_id = skill.effect, effect_value = 2500, effect_turn = 3, effect_count = 0 } end,
         flow = {
             state('Start') {
@@ -38,11 +38,11 @@ local function aura(skill)
 end
 
 aura {
-    id = KOURIN_NO_JIN, act = 'PlActKourinNoJinBuf', effect = DEF_PERUP, look = 'efp_kourinnojin_00', cast = 'efp_blast_light',
+    id = KOURIN_NO_JIN, act = 'PlActKourinNoJinBuf', effect = DEF_PERUP, evaluator = 'AIActShield', look = 'efp_kourinnojin_00', cast = 'efp_blast_light',
     name = '光輪の陣', description = '陣を敷いて、\n味方全員の防御力を上げる。', emoji = '🔰',
 }
 aura {
-    id = MASYOU_NO_JIN, act = 'PlActMasyouNoJinBuf', effect = MAGIC_PERUP, look = 'efp_masyounojin_00', cast = 'efp_blast_dark',
+    id = MASYOU_NO_JIN, act = 'PlActMasyouNoJinBuf', effect = MAGIC_PERUP, evaluator = 'AIActBossPowerUp', look = 'efp_masyounojin_00', cast = 'efp_blast_dark',
     name = '魔晶の陣', description = '陣を敷いて、\n味方全員の魔力を上げる。', emoji = '🔮',
 }
 

@@ -60,7 +60,7 @@ skills.define {
     id = MANA_SHIELD, name = 'マナシールド', description = 'フリックした方向の仲間と、その近くの仲間に\n受けるダメージを減らす盾を張る。', emoji = '🔰', element = LIGHT, mana = 2, power = 0, range = 30,
     effects = { 'efp_manashield_00', 'efp_manashield_01' },
     row = function(factor) return { effect_id = DAMAGE_CUT_PER, effect_value = math.floor(3000 * factor), effect_turn = 2 } end,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActShield' },
     flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(shield_ball, { Delay = release(16) }) } }) },
 }
 
@@ -88,7 +88,7 @@ skills.define {
     id = REGENERATE, name = 'リジェネ', description = 'フリックした方向の仲間1人が\nターンのはじめにHPを回復するようにする。', emoji = '🌱', element = LIGHT, mana = 2, power = 0, range = 30,
     effects = { 'efp_mce01_00', 'efp_regenelege_00' },
     row = function(factor) return { effect_id = TURN_RECOVERY_HP_PER, effect_value = math.floor(1000 * factor), effect_turn = 3 } end,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActRegene' },
     flow = {
         state('Start') { to('Legend', 'Effect1'), to('Plain') },
         spell('PlActBuffBallSingle', { name = 'Plain', shells = { acts.spawn(regene_ball, { Delay = release(16) }) } }),
@@ -121,7 +121,7 @@ skills.define {
     id = HEAL_FIELD, name = 'ヒールフィールド', description = 'フリックした方向の仲間の足もとに\n入った仲間を回復する魔法陣を置く。', emoji = '⭕', element = LIGHT, mana = 2, power = 0, range = 30,
     effects = { 'efp_mce01_01', 'efp_mce01_27', 'efp_healfieldadd_00' },
     row = function(factor) return { effect_id = RECOVERY_HP_PER, effect_value = math.floor(5000 * factor), effect_turn = 3 } end,
-    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    ai = { Purpose = 'HEAL', Command = 'DEFENCE', AIAction = 'AIActHealField' },
     flow = { spell('PlActHealFieldThrow', { shells = { acts.spawn(heal_field, { Delay = release(16), TurnTo = 'NONE' }) } }) },
 }
 
@@ -260,7 +260,7 @@ skills.define {
     id = SHUKUFUKU, name = '祝福', description = 'フリックした方向の仲間1人の攻撃力を上げる。\n僧侶には受けるダメージを減らす盾を張る。', emoji = '🕊️', element = LIGHT, mana = 2, power = 0, range = 30,
     effects = { 'efp_godbless_01', 'efp_godbless_02', 'efp_manashield_01' },
     row = function(factor) return { effect_id = POWER_PERUP, effect_value = math.floor(2500 * factor), effect_turn = 3 } end,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActBossPowerUp' },
     flow = { spell('PlActBuffBallSingle', { shells = { acts.spawn(blessed, { Delay = release(16) }) } }) },
 }
 

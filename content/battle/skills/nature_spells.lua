@@ -45,7 +45,7 @@ skills.define {
     id = EDEN, name = 'エデン', description = '魔力の木を生やし、\n近くの仲間にマナの実を落とす。', emoji = '🌳', element = WOOD, mana = 2, power = 0, range = 30,
     effects = { 'efp_eden_00', 'efp_eden_01', 'efp_edenfruit_00' },
     row = function() return { power_rate = 0, magic_rate = 0, magic_zero = 0 } end,
-    ai = { Purpose = 'BUFF', NoSelfTarget = true },
+    ai = { Purpose = 'BUFF', NoSelfTarget = true, AIAction = 'AIActEden' },
     flow = {
         state('Start') { to('Twice', 'Effect1'), to('Once') },
         spell('Once', nil, { circle = 'efp_cast_wood', frames = EDEN_FRAMES, shells = { released(tree(1), EDEN_FRAMES, { TurnTo = 'NONE' }) } }),

@@ -26,6 +26,6 @@ skills.define {
     id = SUPER_ARMOR, name = 'スーパーアーマー', description = '3ターンのあいだ受けるダメージを減らし、\nひるまなくなる。', emoji = '🛡️', mana = 2, power = 0, range = 30,
     adjust = obj('SuperArmerAdjustParam') { DamageCutRate = 50, Turn = 3 },
     effects = { 'efp_lnc01_03' },
-    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE' },
+    ai = { Purpose = 'DEFENCE', Command = 'DEFENCE', AIAction = 'AIActShield' },
     flow = { self_buff('raise', 'ShlSkillCtrlSuperArmor', 'efp_blast_light') },
 }

@@ -85,11 +85,11 @@ end
 
 blessing {
     id = POWER_UP, name = 'パワーアップ', description = '自分とフリックした方向の仲間の\n攻撃力を3ターン上げる。', emoji = '💪', effect = POWER_PERUP,
-    act = 'PlActBuffBallMultiple', flight = 'ShlActBuffFlicMoveAttackBall', effects = { 'efp_mce01_09', 'efp_mce01_12' }, spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { AIAction = 'AIActPowerUp' },
+    act = 'PlActBuffBallMultiple', flight = 'ShlActBuffFlicMoveAttackBall', effects = { 'efp_mce01_09', 'efp_mce01_12' }, spawn = { CreateType = 'NEVER' }, fields = { int0 = -1 }, ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActBossPowerUp' },
     bounces = true,
 }
 
 blessing {
     id = KAGO, name = '加護', description = 'フリックした方向の仲間1人の\n防御力を3ターン上げる。', emoji = '🛡️', effect = DEF_PERUP,
-    act = 'PlActBuffBallSingle', flight = 'ShlActBuffFlicMoveKago', effects = { 'efp_mce01_08' }, spawn = { Delay = 16 }, ai = { Command = 'DEFENCE' },
+    act = 'PlActBuffBallSingle', flight = 'ShlActBuffFlicMoveKago', effects = { 'efp_mce01_08' }, spawn = { Delay = 16 }, ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActShield' },
 }

@@ -813,7 +813,7 @@ local function dash_tuning(fields) return merge({ canMoveTime = 12, moveSpeed = 
 
 skills.define {
     id = SENJIN_NO_MAI, name = '戦陣の舞', description = '舞って仲間全員の与えるダメージを上げ、\n次のターンまで舞い続ける。', emoji = '💃', element = FIRE, mana = 2, power = 0, range = 30,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActBossPowerUp' },
     adjust = obj('skill7014AjustParam')(dash_tuning { attackBufValue = 20, bufKeepTurn = 3 }),
     effects = { 'efp_mce01_09', 'efp_mce01_12', 'efp_down_03' },
     flow = dance {
@@ -827,7 +827,7 @@ skills.define {
     id = HOUJYOU_NO_MAI, name = '豊穣の舞', description = '舞って仲間全員のHPを回復し、\nターンのはじめにも回復させる。', emoji = '🌾', element = WOOD, mana = 3, power = 0, range = 30,
     adjust = obj('skill7015AjustParam')(dash_tuning { regeneRecoveryRate = 8, regeneTurn = 3, recoveryValue = 150 }),
     effects = { 'efp_mce01_00', 'efp_down_03' },
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActHeal' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActRegene' },
     flow = dance {
         controller = 'ShlSkillCtrlHoujouNoMai', dash = 'PlActHoujouNoMaiStartDash', buff = 'PlActHoujouNoMaiBuf', continue = 'PlActHoujouNoMaiContinue',
         footwork = 'PlActHoujouNoMaiFootwork', trail = 'efp_rush_wood', cast = 'efp_cast_wood',
@@ -837,7 +837,7 @@ skills.define {
 
 skills.define {
     id = MOONLIGHT_STEP, name = 'ムーンライトステップ', description = '月の光の中で舞い、\n仲間全員の防御力を上げる。', emoji = '🌕', element = DARK, mana = 2, power = 0, range = 30,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActShield' },
     row = function(factor) return { effect_id = DEF_PERUP, effect_value = math.floor(2000 * factor), effect_turn = 3 } end,
     effects = { 'efp_criticalupball_00', 'efp_godbless_02', 'efp_down_03' },
     flow = dance {
@@ -853,7 +853,7 @@ skills.define {
 local sunrise_blow = blow('JOB007_SMASH_01', 'slash', 'l', 120, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })
 skills.define {
     id = SUNRISE_STEP, name = 'サンライズステップ', description = '朝日の中で舞って力を高め、\n飛んできた仲間に合わせて斬り込む。', emoji = '🌅', element = FIRE, mana = 3, power = 0, range = 30,
-    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActPowerUp' },
+    ai = { Purpose = 'BUFF', Command = 'DEFENCE', AIAction = 'AIActBossPowerUp' },
     row = function(factor) return { effect_id = POWER_PERUP, effect_value = math.floor(2000 * factor), effect_turn = 3 } end,
     adjust = obj('Skill7023AdjustParam') { smashParam = { SlowFrame = 60, MotionSpeed = 2, SlowRateStart = 0.3, SlowRateEnd = 0.12, SlowTimeout = 110 } },
     effects = { 'efp_mce01_12', 'efp_smashlight_00', 'efp_down_03' },

@@ -16,7 +16,8 @@ end
 -- `flow` is as for flows.skill; `power` is in per cent at level 1;
 -- `effects` are those that the skill's code plays, which must be loaded with it; `optional_assets` are assets that its
 -- code makes things from.
--- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range.
+-- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range; a `defensive` skill
+-- is a stance, which the battle AI does not take again while it holds.
 function skills.define(skill)
     local description = merge(skill.flow, {
         bools = with_effect_flag(skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
@@ -36,7 +37,7 @@ function skills.define(skill)
             power_rate = rate, magic_rate = rate, magic_zero = 1, knock_down_value = 10 * skill.mana,
         }, skill.row and skill.row(factor, level))
     end))
-    skill_ranges.add(skill.id, merge({ Lv1 = skill.range }, skill.ai))
+    skill_ranges.add(skill.id, merge({ Lv1 = skill.range, AIAction = skill.defensive and 'AIActStance' or nil }, skill.ai))
 end
 
 return skills
