@@ -138,7 +138,7 @@ namespace json_detail
 {
 constexpr size_t MaxDepth = 200;
 
-void WriteString(const std::string& text, std::string& out)
+void WriteString(std::string_view text, std::string& out)
 {
     out += '"';
     // Runs of characters that need no escape are copied whole: a save file is mostly such runs.
@@ -164,14 +164,29 @@ void WriteString(const std::string& text, std::string& out)
     out += '"';
 }
 
+void WriteInteger(int64_t value, std::string& out)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, end);
+}
+
+void WriteReal(double value, std::string& out)
+{
+    if (std::isfinite(value))
+        fmt::format_to(std::back_inserter(out), "{}", value);
+    else
+        out += "null";
+}
+
 void Write(const Json& json, std::string& out)
 {
     switch (json.GetKind())
     {
     case Json::Kind::Null: out += "null"; return;
     case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; return;
-    case Json::Kind::Integer: out += std::to_string(json.AsInteger()); return;
-    case Json::Kind::Real: out += std::isfinite(json.AsReal()) ? fmt::format("{}", json.AsReal()) : "null"; return;
+    case Json::Kind::Integer: WriteInteger(json.AsInteger(), out); return;
+    case Json::Kind::Real: WriteReal(json.AsReal(), out); return;
     case Json::Kind::String: WriteString(json.AsString(), out); return;
     case Json::Kind::Array:
     case Json::Kind::Object: break;

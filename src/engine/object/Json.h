@@ -89,4 +89,13 @@ private:
     std::vector<std::string> _keys;
     std::vector<Json> _items;
 };
+
+/// The pieces of `Json::Dump`, for writers that build the same text without a tree.
+namespace json_detail
+{
+void WriteString(std::string_view text, std::string& out);
+void WriteInteger(int64_t value, std::string& out);
+void WriteReal(double value, std::string& out);
+void Write(const Json& json, std::string& out);
+} // namespace json_detail
 } // namespace engine

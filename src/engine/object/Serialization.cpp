@@ -388,6 +388,97 @@ Json WriteFields(const ClassInfo& info, const void* record)
     return json;
 }
 
+namespace serialization_detail
+{
+void WriteFieldsText(const ClassInfo& info, const void* record, std::string& out)
+{
+    out += '{';
+    bool isFirst = true;
+    for (const size_t index : info.WrittenFields)
+    {
+        const FieldInfo& field = info.Fields[index];
+        if (!std::exchange(isFirst, false))
+            out += ',';
+        json_detail::WriteString(field.Name, out);
+        out += ':';
+        WriteJsonText(*field.Type, field.In(record), out);
+    }
+    out += '}';
+}
+} // namespace serialization_detail
+
+// Each branch gives what `WriteJson` builds, as `Json::Dump` writes it. The rare shapes whose keys could clash, or that
+// name their class, go through the tree.
+void WriteJsonText(const TypeInfo& type, const void* value, std::string& out)
+{
+    using namespace serialization_detail;
+    switch (type.Is)
+    {
+    case Kind::Bool: out += As<bool>(value) ? "true" : "false"; return;
+    case Kind::Integer:
+    case Kind::Enum: json_detail::WriteInteger(LoadInteger(type, value), out); return;
+    case Kind::Float: json_detail::WriteReal(Json(As<float>(value)).AsReal(), out); return;
+    case Kind::Double: json_detail::WriteReal(As<double>(value), out); return;
+    case Kind::String: json_detail::WriteString(As<std::string>(value), out); return;
+    case Kind::Json: json_detail::Write(As<Json>(value), out); return;
+    case Kind::Record: WriteFieldsText(RequireClass(*type.Class), value, out); return;
+    case Kind::List:
+        out += '[';
+        for (size_t i = 0; i < type.Size(value); ++i)
+        {
+            if (i > 0)
+                out += ',';
+            WriteJsonText(*type.Element, type.At(const_cast<void*>(value), i), out);
+        }
+        out += ']';
+        return;
+    case Kind::Optional:
+        if (type.Size(value) > 0)
+            WriteJsonText(*type.Element, type.At(const_cast<void*>(value), 0), out);
+        else
+            out += "null";
+        return;
+    case Kind::Map: {
+        const Kind key = type.Key->Is;
+        if (key != Kind::String && key != Kind::Integer && key != Kind::Enum)
+            break;
+        out += '{';
+        bool isFirst = true;
+        type.ForEachEntry(value, [&](const void* name, const void* item) {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            if (key == Kind::String)
+                json_detail::WriteString(As<std::string>(name), out);
+            else
+            {
+                out += '"';
+                json_detail::WriteInteger(LoadInteger(*type.Key, name), out);
+                out += '"';
+            }
+            out += ':';
+            WriteJsonText(*type.Element, item, out);
+        });
+        out += '}';
+        return;
+    }
+    case Kind::Shared: {
+        const SharedBase& shared = As<SharedBase>(value);
+        if (!shared)
+        {
+            out += "null";
+            return;
+        }
+        const WholeRecord whole = WholeRecordOf(type, shared);
+        if (*whole.Info.Type != *type.Class)
+            break;
+        WriteFieldsText(whole.Info, whole.Record, out);
+        return;
+    }
+    case Kind::Ref: out += "null"; return;
+    }
+    json_detail::Write(WriteJson(type, value), out);
+}
+
 void CopyValue(const TypeInfo& type, const void* from, void* to, const RefMapper& mapRef)
 {
     using namespace serialization_detail;

@@ -76,6 +76,8 @@ private:
 /// Keys come in declaration order, base first; enumerations are numbers; a `Ref` is null.
 Json WriteJson(const TypeInfo& type, const void* value);
 Json WriteFields(const ClassInfo& info, const void* record);
+/// Appends the text that `WriteJson(type, value).Dump()` gives, without building the tree.
+void WriteJsonText(const TypeInfo& type, const void* value, std::string& out);
 
 /// Gives the object that a copied `Ref` should point at in place of the original's target.
 using RefMapper = std::function<Object*(Object* target)>;
@@ -94,6 +96,14 @@ template <class T>
 Json ToJson(const T& value)
 {
     return WriteJson(TypeOf<T>(), &value);
+}
+
+template <class T>
+std::string ToJsonText(const T& value)
+{
+    std::string text;
+    WriteJsonText(TypeOf<T>(), &value, text);
+    return text;
 }
 
 template <class T>

@@ -8,7 +8,7 @@ namespace server
 template <class T>
 std::string ToText(const T& record)
 {
-    return engine::ToJson(record).Dump();
+    return engine::ToJsonText(record);
 }
 
 // For what the server wrote itself. Throws when the text is no JSON.

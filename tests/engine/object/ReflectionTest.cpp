@@ -45,6 +45,15 @@ struct Hero : Named
     std::vector<Shared<Item>> Bag;
 };
 
+struct Gauge
+{
+    double Level = 0;
+    std::vector<float> Marks;
+    std::map<std::string, Mood> Moods;
+    Json Note;
+    Shared<Item> Held;
+};
+
 Json Parsed(std::string_view text)
 {
     return Json::Parse(text).value();
@@ -56,6 +65,7 @@ REFLECT(reflection_test::Item, engine::Object, FIELDS(Count));
 REFLECT(reflection_test::Sword, reflection_test::Item, FIELDS(Edge));
 REFLECT(reflection_test::Named, void, FIELDS(Name));
 REFLECT(reflection_test::Hero, reflection_test::Named, FIELDS(Gold, default_, Feeling, Place, Age, Titles, Bag));
+REFLECT(reflection_test::Gauge, void, FIELDS(Level, Marks, Moods, Note, Held));
 
 namespace reflection_test
 {
@@ -70,6 +80,28 @@ TEST(Reflection, WritesBackWhatItReadsInDeclarationOrder)
     EXPECT_EQ(hero.Gold, 9007199254740993);
     EXPECT_TRUE(hero.Bag.at(2).As<Sword>());
     EXPECT_EQ(ToJson(hero).Dump(), text);
+    EXPECT_EQ(ToJsonText(hero), text);
+}
+
+// The text written straight from a record is the tree's, number for number, also for what JSON cannot hold.
+TEST(Reflection, WritesTheTreesTextWithoutTheTree)
+{
+    Gauge gauge;
+    EXPECT_EQ(ToJsonText(gauge), ToJson(gauge).Dump());
+    gauge = {.Level = -0.0,
+             .Marks = {0.1f, 1e-7f, 3.4e38f, NAN, -INFINITY, 16777217.0f},
+             .Moods = {{"b\t", Mood::Angry}, {"", Mood::Calm}},
+             .Note = Parsed(R"({"a":[1,2.5,null,"\u0001"],"b":{}})"),
+             .Held = New<Item>()};
+    EXPECT_EQ(ToJsonText(gauge), ToJson(gauge).Dump());
+    for (const double level : {std::nan(""), HUGE_VAL, 1e300, 123456789.125, 5e-324})
+    {
+        gauge.Level = level;
+        gauge.Held = New<Sword>();
+        EXPECT_EQ(ToJsonText(gauge), ToJson(gauge).Dump());
+    }
+    EXPECT_THAT(ToJsonText(gauge),
+                testing::HasSubstr(R"("Held":{"Count":1,"Edge":0.1,"$class":"reflection_test.Sword"})"));
 }
 
 TEST(Reflection, KeepsDefaultsAndNamesThePlaceOfWhatDoesNotFit)
