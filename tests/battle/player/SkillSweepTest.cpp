@@ -442,6 +442,15 @@ protected:
                     const Vec3 toFoe = Aim(Kind::DAMAGE);
                     Flick({toFoe.x, toFoe.z});
                 }
+                // The opponent's partner flicks away from the player's side, so that whatever hurts that side
+                // comes of the skill.
+                if (active && active->IsNpc && active != caster &&
+                    active->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    active->AISelectedSkillIndex = PlayerBase::JOB;
+                    active->AISelectedFlickDir = (active->Position - Foes().front()->Position).Normalized();
+                    active->AISelectedFlickLevel = 0;
+                }
                 if (caster->IsNpc && IsCalming && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
                     caster->AISelectedSkillIndex = PlayerBase::JOB;
@@ -493,8 +502,8 @@ protected:
             const float apart = engine::Distance(Ally()->Position, Caster()->Position);
             return Play(kind, [&] { return engine::Distance(Ally()->Position, Caster()->Position) < apart / 2; }, 900);
         }
-        case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
-        case Kind::MANA: return Play(kind, [] { return Ally()->Mana > 0; }, 900);
+        case Kind::CURE: return AwaitBeforeTheNextTurn(kind, [] { return !Ally()->IsBurning(); });
+        case Kind::MANA: return AwaitBeforeTheNextTurn(kind, [] { return Ally()->Mana > 0; });
         case Kind::BUFF:
             // The row's effect may go to allies or, as hate does, to foes.
             return Play(
@@ -508,12 +517,27 @@ protected:
             return Play(
                 kind,
                 [&] {
-                    return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())) ||
+                    return Caster()->BuffParam->Count() > BuffsBefore || !Before.HasSameRates(Rest::Of(*Caster())) ||
                            IsBlowOnCasterCut() || IsAllyGuarded();
                 },
                 900);
         }
         return testing::AssertionFailure();
+    }
+
+    /// Runs until the condition holds, which must come before another character takes the turn: later, the mana
+    /// of the side's next round or a burn that wears off would look the same.
+    [[nodiscard]] Outcome AwaitBeforeTheNextTurn(Kind kind, const std::function<bool()>& condition)
+    {
+        const auto hasPassed = [] {
+            const Ref<PlayerBase> active = GameMain::Instance()->ActivePlayer();
+            return active && active != Caster();
+        };
+        if (Outcome played = Play(kind, [&] { return condition() || hasPassed(); }, 900); !played)
+            return played;
+        if (condition())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "not before the next turn: " << Describe();
     }
 
     /// Whether a trap of the caster's lies in its wait.
@@ -608,6 +632,7 @@ protected:
     std::vector<Ref<UnitBase>> Targets; ///< The foes as the battle began.
     std::map<const UnitBase*, int64_t> HpAtStart;
     int Casts = 0;
+    int BuffsBefore = 0;    ///< The buffs that the caster carried before the cast.
     bool IsCalming = false; ///< The opponent's turns after the cast are flicks too weak to reach anyone.
     int ManaAfterCast = -1;
     int PaidPrice = 0;
@@ -633,6 +658,7 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     }
     NoteHp();
     Before = Rest::Of(*Caster());
+    BuffsBefore = Caster()->BuffParam->Count();
 
     ASSERT_TRUE(Cast(kind));
     // Mana Break's price is what its caster held as its turn began, which may be more than the full mana given here.
