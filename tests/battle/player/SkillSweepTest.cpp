@@ -361,6 +361,7 @@ protected:
             if (cast != skill)
                 return;
             ++Casts;
+            GiveTheAllyANeed();
             ManaAfterCast = Caster()->Mana;
             // A price may follow the caster's mana, as Mana Break's does.
             PaidPrice = Skill()->UseMana;
@@ -401,6 +402,26 @@ protected:
         else
             foes.push_back(Enemy());
         return foes;
+    }
+
+    /// Hurts, drains or burns the ally as the skill goes off, for a skill that mends it: the turns before an
+    /// opponent's cast would mend it otherwise.
+    void GiveTheAllyANeed()
+    {
+        const Ref<PlayerBase> ally = Ally();
+        switch (GetParam().SkillKind)
+        {
+        case Kind::HEAL:
+            ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 2);
+            HpAtStart[ally.Get()] = ally->DamageCtrl->HP();
+            break;
+        case Kind::MANA: ally->Mana = 0; break;
+        case Kind::CURE:
+            ally->OnBurning();
+            EXPECT_TRUE(ally->IsBurning());
+            break;
+        default: break;
+        }
     }
 
     /// Remembers the HP of the units whose change shows the effect.
@@ -647,15 +668,6 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     const Kind kind = c.SkillKind;
     if (c.IsLegendary)
         Caster()->PassiveId.back() = c.Skill * 10 + 1;
-    if (kind == Kind::HEAL)
-        Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
-    if (kind == Kind::MANA)
-        Ally()->Mana = 0;
-    if (kind == Kind::CURE)
-    {
-        Ally()->OnBurning();
-        ASSERT_TRUE(Ally()->IsBurning());
-    }
     NoteHp();
     Before = Rest::Of(*Caster());
     BuffsBefore = Caster()->BuffParam->Count();
