@@ -336,13 +336,8 @@ protected:
                 {.Enemies = {{.Hp = dies ? 1 : 100000, .FirstWait = 1, .Wait = 9}, {.At = {-4, 5}, .FirstWait = 9}}}};
             if (Outcome started = Start(plan); !started)
                 return started;
-            // A skill is cast at a foe within its range, as the battle AI casts it.
-            const float range = Skill()->SkillRangeData ? Skill()->SkillRangeData->Lv1 : 0;
-            if (range > 0 && range < FoeDistance / 0.9f)
-                Enemy()->Position = Caster()->Position + Vec3{0, 0, 0.9f * range};
-            // A lobbed arrow never picks a foe nearer than its shortest throw.
-            if (LandsByFlickStrength.contains(c.Skill))
-                Enemy()->Position = Caster()->Position + Vec3{0, 0, LobbedFoeDistance};
+            if (const float distance = FoeDistanceFor(*Skill()); distance != FoeDistance)
+                Enemy()->Position = Caster()->Position + Vec3{0, 0, distance};
         }
 
         Caster()->Mana = FullMana;
@@ -367,6 +362,16 @@ protected:
             PaidPrice = Skill()->UseMana;
         });
         return testing::AssertionSuccess();
+    }
+
+    /// How far ahead of the caster its foe stands: within the skill's range, as the battle AI casts it, and for a
+    /// lobbed arrow, which never picks a foe nearer than its shortest throw, that far.
+    static float FoeDistanceFor(const SkillParam& skill)
+    {
+        if (LandsByFlickStrength.contains(skill.SkillId))
+            return LobbedFoeDistance;
+        const float range = skill.SkillRangeData ? skill.SkillRangeData->Lv1 : 0;
+        return range > 0 && range < FoeDistance / 0.9f ? 0.9f * range : FoeDistance;
     }
 
     static Ref<PlayerBase> Caster()
@@ -472,6 +477,13 @@ protected:
                     active->AISelectedFlickDir = (active->Position - Foes().front()->Position).Normalized();
                     active->AISelectedFlickLevel = 0;
                 }
+                if (caster->IsNpc && Casts > 0 && !IsCalming && ArmsItsCaster.contains(GetParam().Skill) &&
+                    caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    caster->AISelectedSkillIndex = PlayerBase::JOB;
+                    caster->AISelectedFlickDir = Aim(Kind::DAMAGE);
+                    caster->AISelectedFlickLevel = 1;
+                }
                 if (caster->IsNpc && IsCalming && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
                     caster->AISelectedSkillIndex = PlayerBase::JOB;
@@ -480,6 +492,11 @@ protected:
                 }
                 if (caster->IsNpc && Casts == 0 && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
+                    // The opponent casts at a player standing where the foe of a single-device cast stands.
+                    const Ref<UnitBase> foe = Foes().front();
+                    const Vec3 apart = foe->Position - caster->Position;
+                    foe->Position =
+                        caster->Position + Vec3{apart.x, 0, apart.z}.Normalized() * FoeDistanceFor(*Skill());
                     caster->Mana = FullMana;
                     caster->AISelectedSkillIndex = PlayerBase::SKILL1;
                     caster->AISelectedFlickDir = Aim(kind);
