@@ -72,6 +72,29 @@ TEST_P(WaveShellTest, CarriesWhomItCatchesAndWashesShellsAwayAtFrameForty)
     ASSERT_TRUE(AwaitTurnChange());
 }
 
+TEST_F(WaveShellTest, TheLegendarySplashPressFallsBackFromAheadOfTheMagician)
+{
+    constexpr float CasterZ = -6;
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {0, CasterZ}, .Skills = {SkillInfo::SPLASH_PRESS * 10 + 1}}},
+                       .Stages = {{.Enemies = {{.At = {-4, 6}, .Hp = StrongHp}}}}}));
+    Hero()->PassiveId.back() = SkillInfo::SPLASH_PRESS * 10 + 1;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick({0, 1}, 90);
+    ASSERT_TRUE(Await([] { return TheWave() != nullptr; }, 600));
+    const Ref<ShlWaveFlow> press = TheWave();
+    ASSERT_TRUE(Await([&] { return press->Fsm->CurrentState().Name == "Return"; }, 600));
+    support::RunFrames(2);
+    float last = press->Position.z;
+    EXPECT_GT(last, CasterZ + 5);
+    for (int step = 0; step < 10 && !press->IsDead && last > CasterZ; ++step)
+    {
+        support::RunFrames(20);
+        EXPECT_LT(press->Position.z, last) << step;
+        last = press->Position.z;
+    }
+    EXPECT_LT(last, CasterZ);
+}
+
 INSTANTIATE_TEST_SUITE_P(Waves, WaveShellTest,
                          testing::Values(Wave{SkillInfo::WAVE_RIDER, "pl0005"},
                                          Wave{SkillInfo::SPLASH_PRESS, "pl0007"}));
