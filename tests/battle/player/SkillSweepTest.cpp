@@ -225,6 +225,7 @@ const std::map<int, const char*> KnownFaults{};
 const std::map<int, const char*> KnownFaultsByRival{
     {SkillInfo::DEATH_REVERSE, "The opponent's parry lets go of the player's flick and never answers it."},
     {SkillInfo::COUNTER_ARROW, "The opponent's stance never answers the player's flick with its arrow."},
+    {SkillInfo::DANGEROUSWITCH, "The opponent's switch bomb hurts no player before its thrower's next turn."},
 };
 
 /// The product of a character's rate slots, leaving out the arena's, which grows with the rounds.
