@@ -481,11 +481,12 @@ skills.define {
 -- strikes and washes away the players' fires and water-quenched shells. With the angle assist or on auto the ride
 -- turns to the enemy nearest the flick. The legendary wave strikes harder.
 local RIDE_HALF = 13
+-- Only whom the wave strikes stops for the hit: the wave rolls on, and strikes whoever stands just behind.
 local function ride_wave(rate)
     local hit = shells.setup({
         state('Hit') {
             acts.shell_act('ShlActWaveRiderHit', {
-                collision = { acts.strike(blow(WAVE_RIDER, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' }), acts.capsule(1.2, { -RIDE_HALF, 0, 0 }, { RIDE_HALF, 0, 0 })) },
+                collision = { acts.strike(blow(WAVE_RIDER, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG', HitStopDeltaType = 'OTHER' }), acts.capsule(1.2, { -RIDE_HALF, 0, 0 }, { RIDE_HALF, 0, 0 })) },
                 Timeout = 210,
             }),
             to('Die', 'IsTimeout'),

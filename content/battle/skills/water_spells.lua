@@ -117,11 +117,12 @@ skills.define {
 -- A wall of water sweeps over the arena along the flick, carries off whom it strikes and washes away every shell that
 -- water puts out, and the fires of the caster's side. The legendary wave falls back against the flick once more.
 local PRESS_HALF = 13
+-- Only whom the wave strikes stops for the hit: the wave rolls on, and strikes whoever stands just behind.
 local function press_hit(rate)
     return shells.setup({
         state('Hit') {
             acts.shell_act('ShlActSplashPressHit', {
-                collision = { acts.strike(blow(SPLASH_PRESS, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG' }), acts.capsule(1.2, { -PRESS_HALF, 0, 0 }, { PRESS_HALF, 0, 0 })) },
+                collision = { acts.strike(blow(SPLASH_PRESS, 'water', 'm', rate, { Blow = 30, HitDir = 'BLOW_FORWARD', Orientation = 'WIDE', Range = 'LONG', HitStopDeltaType = 'OTHER' }), acts.capsule(1.2, { -PRESS_HALF, 0, 0 }, { PRESS_HALF, 0, 0 })) },
                 Timeout = 210,
             }),
             to('Die', 'IsTimeout'),

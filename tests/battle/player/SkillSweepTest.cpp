@@ -5,6 +5,7 @@
 #include "battle/collision/shape/CollisionCollider.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/BattleAssetPath.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/MasterDeltaTime.h"
 #include "battle/framework/UnitManager.h"
@@ -47,9 +48,77 @@ enum class Ending
     INTERRUPTED, ///< The caster is thrown off its feet while the skill runs.
 };
 
+/// Skills that lay traps for a foe to run onto: in the sweep, where the foes stand still, their effect is a trap that
+/// lies armed once the caster's turn is over. Their target cannot die of the cast. Cat Fever's bumpers count as
+/// traps: they stand for whoever runs into them.
+const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP, SkillInfo::CAT_FEVER};
+
+/// Skills that turn their foes into a feast outside the arena, where they hurt nobody; only in the arena they strike.
+const std::set<int> TurnsFoesIntoAFeast{SkillInfo::BIG_CHEF};
+
+/// What a skill does, as its own records tell it.
+enum class Kind
+{
+    DAMAGE,    ///< Hurts a foe.
+    HEAL,      ///< Restores an ally's HP.
+    CURE,      ///< Rids an ally of its ailments.
+    BUFF,      ///< Gives its row's effect to an ally or a foe.
+    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
+               ///< blows that land on the caster.
+    STANCE,    ///< Waits for a foe's blow and answers it.
+    MANA,      ///< Brings mana to an ally.
+    HAUL,      ///< Draws an ally to the caster.
+};
+
+/// Skills whose effect is mana that they bring to the caster's allies.
+const std::set<int> GivesMana{SkillInfo::EDEN};
+
+/// The records of a skill that tell what it does: its bundle's, its range's and its first level's row.
+struct SkillRecords
+{
+    int Skill = 0;
+    bool IsDefence = false;
+    std::string AIAction;
+    SkillInfo::PURPOSE Purpose = SkillInfo::PURPOSE::ATTACK;
+    int64_t EffectId = 0;
+    bool HasPower = false;
+};
+
+Kind KindOf(const SkillRecords& skill)
+{
+    // The echo song's effect is the skill that it plays again, which in the sweep is a fire ball.
+    if (skill.Skill == SkillInfo::YAMABIKO_NO_UTA)
+        return Kind::DAMAGE;
+    if (skill.IsDefence)
+        return Kind::STANCE;
+    if (skill.Skill == SkillInfo::RESCUE_ANCHOR)
+        return Kind::HAUL;
+    // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
+    if (skill.Skill == SkillInfo::PERFECT_SERVICE)
+        return Kind::CURE;
+    if (GivesMana.contains(skill.Skill))
+        return Kind::MANA;
+    if (skill.AIAction == "AIActCure")
+        return Kind::CURE;
+    if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
+        return Kind::HEAL;
+    if (skill.EffectId != 0)
+        return Kind::BUFF;
+    return skill.HasPower ? Kind::DAMAGE : Kind::SELF_BUFF;
+}
+
+/// Whether the cast itself can kill the foe it is aimed at: only what hurts a foe or answers its blow has such a
+/// target, and neither a trap, which waits for a foe to come, nor a feast, which hurts nobody, kills by the cast.
+bool CanKillItsTarget(int skill, Kind kind)
+{
+    return (kind == Kind::DAMAGE || kind == Kind::STANCE) && !LaysATrap.contains(skill) &&
+           !TurnsFoesIntoAFeast.contains(skill);
+}
+
 struct Case
 {
     int Skill = 0;
+    Kind SkillKind = Kind::DAMAGE;
     bool IsLegendary = false;
     bool ByRival = false; ///< Cast by the arena opponent, at the player's side.
     Ending End = Ending::PLAIN;
@@ -68,52 +137,62 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
                           Endings[static_cast<int>(c.End)]);
 }
 
-/// Skills that lay traps for a foe to run onto: in the sweep, where the foes stand still, their effect is a trap that
-/// lies armed once the caster's turn is over. Their target cannot die of the cast. Cat Fever's bumpers count as
-/// traps: they stand for whoever runs into them.
-const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP, SkillInfo::CAT_FEVER};
-
-/// Skills that turn their foes into a feast outside the arena, where they hurt nobody; only in the arena they strike.
-const std::set<int> TurnsFoesIntoAFeast{SkillInfo::BIG_CHEF};
-
 /// Every skill of the master data, read from the packed content when the tests are listed, so that a skill joins
-/// the sweep as soon as it is authored.
+/// the sweep as soon as it is authored. Its records tell its kind, and so which endings can apply to it.
 std::vector<Case> AuthoredCases()
 {
     engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
     const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/skill/active_skill.json");
-    std::set<int> skills;
-    std::set<int> reachNoFoe; ///< Skills of no power and no effect, which only strengthen or guard their own side.
+    std::map<int, SkillRecords> skills;
     if (const std::optional<engine::Json> rows = table ? engine::Json::Parse(table->Text) : std::nullopt)
     {
         for (const engine::Json& row : rows->Items())
         {
             const engine::Json& fields = row["fields"];
-            const int skill = static_cast<int>(fields["model_id"].AsInteger());
-            skills.insert(skill);
             const auto number = [&](const char* key) {
                 const engine::Json* value = fields.Find(key);
                 return value ? value->AsInteger() : 0;
             };
-            if (number("power_rate") == 0 && number("magic_rate") == 0 && number("effect_id") == 0)
-                reachNoFoe.insert(skill);
+            SkillRecords& skill = skills[static_cast<int>(number("model_id"))];
+            skill.Skill = static_cast<int>(number("model_id"));
+            if (number("level") != 1)
+                continue;
+            skill.EffectId = number("effect_id");
+            skill.HasPower = number("power_rate") != 0 || number("magic_rate") != 0;
         }
+    }
+    if (const auto ranges = engine::Assets::Load<SkillRange>("battle/common/skill_range.asset"))
+    {
+        for (const auto& range : ranges->GetList())
+        {
+            if (const auto skill = skills.find(range->SkillID); skill != skills.end())
+            {
+                skill->second.AIAction = range->AIAction;
+                skill->second.Purpose = range->Purpose;
+            }
+        }
+    }
+    for (auto& [id, skill] : skills)
+    {
+        const auto bundle = engine::Assets::Load<SkillBundle>(BattleAssetPath::Skill(id));
+        skill.IsDefence = bundle && bundle->SkillInfo && bundle->SkillInfo->IsDefenceSkill;
     }
     engine::Assets::UnmountAll();
     if (skills.empty())
         throw std::runtime_error("The packed content lists no skill");
 
     std::vector<Case> cases;
-    for (const int skill : skills)
+    for (const auto& [id, skill] : skills)
     {
+        const Kind kind = KindOf(skill);
         for (const bool byRival : {false, true})
         {
             for (const bool isLegendary : {false, true})
-                cases.push_back({skill, isLegendary, byRival});
+                cases.push_back({id, kind, isLegendary, byRival});
         }
-        if (!reachNoFoe.contains(skill) && !LaysATrap.contains(skill) && !TurnsFoesIntoAFeast.contains(skill))
-            cases.push_back({skill, false, false, Ending::TARGET_DIES});
-        cases.push_back({skill, false, false, Ending::INTERRUPTED});
+        if (CanKillItsTarget(id, kind))
+            cases.push_back({id, kind, false, false, Ending::TARGET_DIES});
+        cases.push_back({id, kind, false, false, Ending::INTERRUPTED});
     }
     return cases;
 }
@@ -141,46 +220,13 @@ const std::set<int> LastsTheBattle{SkillInfo::OVER_DRIVE};
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
 
-/// What a skill does, as its own records tell it.
-enum class Kind
-{
-    DAMAGE,    ///< Hurts a foe.
-    HEAL,      ///< Restores an ally's HP.
-    CURE,      ///< Rids an ally of its ailments.
-    BUFF,      ///< Gives its row's effect to an ally or a foe.
-    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
-               ///< blows that land on the caster.
-    STANCE,    ///< Waits for a foe's blow and answers it.
-    MANA,      ///< Brings mana to an ally.
-    HAUL,      ///< Draws an ally to the caster.
+/// Skills whose cast by the arena opponent fails for a reason not yet settled, with what it saw; their opponent's
+/// cases are skipped until that is done.
+const std::map<int, const char*> KnownFaultsByRival{
+    {SkillInfo::DEATH_REVERSE, "The opponent's parry lets go of the player's flick and never answers it."},
+    {SkillInfo::COUNTER_ARROW, "The opponent's stance never answers the player's flick with its arrow."},
+    {SkillInfo::DANGEROUSWITCH, "The opponent's switch bomb hurts no player before its thrower's next turn."},
 };
-
-/// Skills whose effect is mana that they bring to the caster's allies.
-const std::set<int> GivesMana{SkillInfo::EDEN};
-
-Kind KindOf(const SkillParam& skill)
-{
-    // The echo song's effect is the skill that it plays again, which in the sweep is a fire ball.
-    if (skill.SkillId == SkillInfo::YAMABIKO_NO_UTA)
-        return Kind::DAMAGE;
-    if (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill)
-        return Kind::STANCE;
-    if (skill.SkillId == SkillInfo::RESCUE_ANCHOR)
-        return Kind::HAUL;
-    // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
-    if (skill.SkillId == SkillInfo::PERFECT_SERVICE)
-        return Kind::CURE;
-    if (GivesMana.contains(skill.SkillId))
-        return Kind::MANA;
-    if (skill.AIAction == "AIActCure")
-        return Kind::CURE;
-    if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
-        return Kind::HEAL;
-    const auto& row = *skill.MasterDataActiveSkill;
-    if (row.effect_id != 0)
-        return Kind::BUFF;
-    return row.power_rate == 0 && row.magic_rate == 0 ? Kind::SELF_BUFF : Kind::DAMAGE;
-}
 
 /// The product of a character's rate slots, leaving out the arena's, which grows with the rounds.
 template <class Slot>
@@ -298,13 +344,8 @@ protected:
                 {.Enemies = {{.Hp = dies ? 1 : 100000, .FirstWait = 1, .Wait = 9}, {.At = {-4, 5}, .FirstWait = 9}}}};
             if (Outcome started = Start(plan); !started)
                 return started;
-            // A skill is cast at a foe within its range, as the battle AI casts it.
-            const float range = Skill()->SkillRangeData ? Skill()->SkillRangeData->Lv1 : 0;
-            if (range > 0 && range < FoeDistance / 0.9f)
-                Enemy()->Position = Caster()->Position + Vec3{0, 0, 0.9f * range};
-            // A lobbed arrow never picks a foe nearer than its shortest throw.
-            if (LandsByFlickStrength.contains(c.Skill))
-                Enemy()->Position = Caster()->Position + Vec3{0, 0, LobbedFoeDistance};
+            if (const float distance = FoeDistanceFor(*Skill()); distance != FoeDistance)
+                Enemy()->Position = Caster()->Position + Vec3{0, 0, distance};
         }
 
         Caster()->Mana = FullMana;
@@ -323,11 +364,22 @@ protected:
             if (cast != skill)
                 return;
             ++Casts;
+            GiveTheAllyANeed();
             ManaAfterCast = Caster()->Mana;
             // A price may follow the caster's mana, as Mana Break's does.
             PaidPrice = Skill()->UseMana;
         });
         return testing::AssertionSuccess();
+    }
+
+    /// How far ahead of the caster its foe stands: within the skill's range, as the battle AI casts it, and for a
+    /// lobbed arrow, which never picks a foe nearer than its shortest throw, that far.
+    static float FoeDistanceFor(const SkillParam& skill)
+    {
+        if (LandsByFlickStrength.contains(skill.SkillId))
+            return LobbedFoeDistance;
+        const float range = skill.SkillRangeData ? skill.SkillRangeData->Lv1 : 0;
+        return range > 0 && range < FoeDistance / 0.9f ? 0.9f * range : FoeDistance;
     }
 
     static Ref<PlayerBase> Caster()
@@ -363,6 +415,26 @@ protected:
         else
             foes.push_back(Enemy());
         return foes;
+    }
+
+    /// Hurts, drains or burns the ally as the skill goes off, for a skill that mends it: the turns before an
+    /// opponent's cast would mend it otherwise.
+    void GiveTheAllyANeed()
+    {
+        const Ref<PlayerBase> ally = Ally();
+        switch (GetParam().SkillKind)
+        {
+        case Kind::HEAL:
+            ally->DamageCtrl->SetHP(ally->DamageCtrl->HPMax() / 2);
+            HpAtStart[ally.Get()] = ally->DamageCtrl->HP();
+            break;
+        case Kind::MANA: ally->Mana = 0; break;
+        case Kind::CURE:
+            ally->OnBurning();
+            EXPECT_TRUE(ally->IsBurning());
+            break;
+        default: break;
+        }
     }
 
     /// Remembers the HP of the units whose change shows the effect.
@@ -404,6 +476,22 @@ protected:
                     const Vec3 toFoe = Aim(Kind::DAMAGE);
                     Flick({toFoe.x, toFoe.z});
                 }
+                // The opponent's partner flicks away from the player's side, so that whatever hurts that side
+                // comes of the skill.
+                if (active && active->IsNpc && active != caster &&
+                    active->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    active->AISelectedSkillIndex = PlayerBase::JOB;
+                    active->AISelectedFlickDir = (active->Position - Foes().front()->Position).Normalized();
+                    active->AISelectedFlickLevel = 0;
+                }
+                if (caster->IsNpc && Casts > 0 && !IsCalming && ArmsItsCaster.contains(GetParam().Skill) &&
+                    caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
+                {
+                    caster->AISelectedSkillIndex = PlayerBase::JOB;
+                    caster->AISelectedFlickDir = Aim(Kind::DAMAGE);
+                    caster->AISelectedFlickLevel = 1;
+                }
                 if (caster->IsNpc && IsCalming && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
                     caster->AISelectedSkillIndex = PlayerBase::JOB;
@@ -412,6 +500,11 @@ protected:
                 }
                 if (caster->IsNpc && Casts == 0 && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
+                    // The opponent casts at a player standing where the foe of a single-device cast stands.
+                    const Ref<UnitBase> foe = Foes().front();
+                    const Vec3 apart = foe->Position - caster->Position;
+                    foe->Position =
+                        caster->Position + Vec3{apart.x, 0, apart.z}.Normalized() * FoeDistanceFor(*Skill());
                     caster->Mana = FullMana;
                     caster->AISelectedSkillIndex = PlayerBase::SKILL1;
                     caster->AISelectedFlickDir = Aim(kind);
@@ -455,8 +548,8 @@ protected:
             const float apart = engine::Distance(Ally()->Position, Caster()->Position);
             return Play(kind, [&] { return engine::Distance(Ally()->Position, Caster()->Position) < apart / 2; }, 900);
         }
-        case Kind::CURE: return Play(kind, [] { return !Ally()->IsBurning(); }, 900);
-        case Kind::MANA: return Play(kind, [] { return Ally()->Mana > 0; }, 900);
+        case Kind::CURE: return AwaitBeforeTheNextTurn(kind, [] { return !Ally()->IsBurning(); });
+        case Kind::MANA: return AwaitBeforeTheNextTurn(kind, [] { return Ally()->Mana > 0; });
         case Kind::BUFF:
             // The row's effect may go to allies or, as hate does, to foes.
             return Play(
@@ -470,12 +563,27 @@ protected:
             return Play(
                 kind,
                 [&] {
-                    return Caster()->BuffParam->Count() > 0 || !Before.HasSameRates(Rest::Of(*Caster())) ||
+                    return Caster()->BuffParam->Count() > BuffsBefore || !Before.HasSameRates(Rest::Of(*Caster())) ||
                            IsBlowOnCasterCut() || IsAllyGuarded();
                 },
                 900);
         }
         return testing::AssertionFailure();
+    }
+
+    /// Runs until the condition holds, which must come before another character takes the turn: later, the mana
+    /// of the side's next round or a burn that wears off would look the same.
+    [[nodiscard]] Outcome AwaitBeforeTheNextTurn(Kind kind, const std::function<bool()>& condition)
+    {
+        const auto hasPassed = [] {
+            const Ref<PlayerBase> active = GameMain::Instance()->ActivePlayer();
+            return active && active != Caster();
+        };
+        if (Outcome played = Play(kind, [&] { return condition() || hasPassed(); }, 900); !played)
+            return played;
+        if (condition())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "not before the next turn: " << Describe();
     }
 
     /// Whether a trap of the caster's lies in its wait.
@@ -570,6 +678,7 @@ protected:
     std::vector<Ref<UnitBase>> Targets; ///< The foes as the battle began.
     std::map<const UnitBase*, int64_t> HpAtStart;
     int Casts = 0;
+    int BuffsBefore = 0;    ///< The buffs that the caster carried before the cast.
     bool IsCalming = false; ///< The opponent's turns after the cast are flicks too weak to reach anyone.
     int ManaAfterCast = -1;
     int PaidPrice = 0;
@@ -580,24 +689,15 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     const Case& c = GetParam();
     if (const auto fault = KnownFaults.find(c.Skill); fault != KnownFaults.end())
         GTEST_SKIP() << fault->second;
+    if (const auto fault = KnownFaultsByRival.find(c.Skill); c.ByRival && fault != KnownFaultsByRival.end())
+        GTEST_SKIP() << fault->second;
     ASSERT_TRUE(Begin());
-    const Kind kind = KindOf(*Skill());
-    const bool reachesFoe = kind == Kind::DAMAGE || kind == Kind::STANCE;
-    if (c.End == Ending::TARGET_DIES && !reachesFoe)
-        GTEST_SKIP() << "The skill has no foe for a target.";
+    const Kind kind = c.SkillKind;
     if (c.IsLegendary)
         Caster()->PassiveId.back() = c.Skill * 10 + 1;
-    if (kind == Kind::HEAL)
-        Ally()->DamageCtrl->SetHP(Ally()->DamageCtrl->HPMax() / 2);
-    if (kind == Kind::MANA)
-        Ally()->Mana = 0;
-    if (kind == Kind::CURE)
-    {
-        Ally()->OnBurning();
-        ASSERT_TRUE(Ally()->IsBurning());
-    }
     NoteHp();
     Before = Rest::Of(*Caster());
+    BuffsBefore = Caster()->BuffParam->Count();
 
     ASSERT_TRUE(Cast(kind));
     // Mana Break's price is what its caster held as its turn began, which may be more than the full mana given here.

@@ -23,7 +23,7 @@ void PrintTo(const Wave& wave, std::ostream* out)
     *out << wave.Skill;
 }
 
-/// The warrior's and the magician's water waves, cast by touch to the north over an enemy in their way.
+/// The warrior's and the magician's water waves, cast by touch to the north over two enemies in their way.
 class WaveShellTest : public support::BattleFixture, public testing::WithParamInterface<Wave>
 {
 protected:
@@ -44,7 +44,8 @@ TEST_P(WaveShellTest, CarriesWhomItCatchesAndWashesShellsAwayAtFrameForty)
 {
     const Wave& wave = GetParam();
     BattlePlan plan{.Party = {{.Model = wave.Model, .At = {0, -6}, .Hp = StrongHp, .Skills = {wave.Skill * 10 + 1}}}};
-    plan.Stages = {{.Enemies = {{.At = {0, 2}, .Hp = StrongHp}}}};
+    // A second enemy stands just behind the first, where the wave comes right after its first hit.
+    plan.Stages = {{.Enemies = {{.At = {0, 2}, .Hp = StrongHp}, {.At = {-3, 4}, .Hp = StrongHp}}}};
     ASSERT_TRUE(Start(plan));
     const auto setup = engine::Assets::Load<ShlSetup>("tests/shells/splashable_mist.asset");
     const Ref<ShlBase> mist = ShlBase::CreateShl(setup, {6, 0, -6}, Quat::Identity, {}, Hero());
@@ -67,7 +68,31 @@ TEST_P(WaveShellTest, CarriesWhomItCatchesAndWashesShellsAwayAtFrameForty)
     ASSERT_TRUE(Await([&] { return flow->IsDead || Enemy()->Position.z > caughtAt + 2; }, 240));
     EXPECT_GT(Enemy()->Position.z, caughtAt + 2);
     EXPECT_LT(Enemy()->DamageCtrl->HP(), StrongHp);
+    EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
     ASSERT_TRUE(AwaitTurnChange());
+}
+
+TEST_F(WaveShellTest, TheLegendarySplashPressFallsBackFromAheadOfTheMagician)
+{
+    constexpr float CasterZ = -6;
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {0, CasterZ}, .Skills = {SkillInfo::SPLASH_PRESS * 10 + 1}}},
+                       .Stages = {{.Enemies = {{.At = {-4, 6}, .Hp = StrongHp}}}}}));
+    Hero()->PassiveId.back() = SkillInfo::SPLASH_PRESS * 10 + 1;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick({0, 1}, 90);
+    ASSERT_TRUE(Await([] { return TheWave() != nullptr; }, 600));
+    const Ref<ShlWaveFlow> press = TheWave();
+    ASSERT_TRUE(Await([&] { return press->Fsm->CurrentState().Name == "Return"; }, 600));
+    support::RunFrames(2);
+    float last = press->Position.z;
+    EXPECT_GT(last, CasterZ + 5);
+    for (int step = 0; step < 10 && !press->IsDead && last > CasterZ; ++step)
+    {
+        support::RunFrames(20);
+        EXPECT_LT(press->Position.z, last) << step;
+        last = press->Position.z;
+    }
+    EXPECT_LT(last, CasterZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveShellTest,

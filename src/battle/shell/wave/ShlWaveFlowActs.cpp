@@ -223,7 +223,8 @@ private:
                 EndAction();
             }
         }
-        press->CalcPos(WavePos, FlickDir);
+        // The way is counted along the flick, and the wave faces back against it.
+        press->CalcPos(-WavePos, FlickDir);
     }
 
     void Final() override
