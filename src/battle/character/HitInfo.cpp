@@ -6,6 +6,12 @@ void HitInfo::SetAttackParam(Shared<::AttackParam> attack)
     Update();
 }
 
+void HitInfo::UseAttackPool(size_t index)
+{
+    if (_AttackParam && index < _AttackParam->AttackParamPool.size() && _AttackParam->AttackParamPool[index])
+        SetAttackParam(_AttackParam->AttackParamPool[index]);
+}
+
 void HitInfo::Update()
 {
     if (!_AttackParam)

@@ -25,6 +25,8 @@ struct HitInfo
     const Shared<::AttackParam>& AttackParam() const { return _AttackParam; }
     /// Swaps the attack, which also overwrites the hit-stop values.
     void SetAttackParam(Shared<::AttackParam> attack);
+    /// Swaps the attack for its alternative at `index`, if it has one.
+    void UseAttackPool(size_t index);
     /// Takes the hit-stop values from the attack, when there is one.
     void Update();
 

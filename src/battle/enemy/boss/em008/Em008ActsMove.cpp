@@ -19,16 +19,9 @@ constexpr float AtCentre = 1;
 constexpr float BreathTurnRate = 0.1f;
 constexpr float BreathTurnFrames = 45;
 constexpr float MistChargeFrames = 60;
-constexpr int HardPunchPool = 0;
-constexpr int WaterPunchPool = 2;
+constexpr size_t HardPunchPool = 0;
+constexpr size_t WaterPunchPool = 2;
 
-void UsePool(HitInfo& mine, int index)
-{
-    const Shared<AttackParam>& attack = mine.AttackParam();
-    if (attack && static_cast<size_t>(index) < attack->AttackParamPool.size() &&
-        attack->AttackParamPool[static_cast<size_t>(index)])
-        mine.SetAttackParam(attack->AttackParamPool[static_cast<size_t>(index)]);
-}
 } // namespace em008_moves
 
 /// The punch: a punch that has struck every living player ends the combo.
@@ -70,9 +63,9 @@ private:
     bool OnAttack(HitInfo& mine, HitInfo& other) override
     {
         if (Em->IsAppear(WaveUnitAppearType::Em008Hard))
-            em008_moves::UsePool(mine, em008_moves::HardPunchPool);
+            mine.UseAttackPool(em008_moves::HardPunchPool);
         else if (Em->IsWater() && !Em->IsRaidBoss)
-            em008_moves::UsePool(mine, em008_moves::WaterPunchPool);
+            mine.UseAttackPool(em008_moves::WaterPunchPool);
         return Em008Act::OnAttack(mine, other);
     }
 };

@@ -4,6 +4,7 @@
 #include "battle/collision/arena/BgCollision.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/boss/RollActs.h"
 #include "battle/enemy/boss/em008/Em008Act.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/CharacterSetup.h"
@@ -17,29 +18,12 @@
 
 namespace em008_roll
 {
-constexpr float StillSpin = 0.001f;
-constexpr float BlendRise = 0.02f;
-constexpr float BlendFall = 0.1f;
-constexpr float SignPushWeight = 0.5f;
 constexpr float MaxSpeed = 0.8f;
 constexpr float PoolEvery = 5;
 constexpr float ProbeRadius = 1.5f;
 constexpr float RollFrames = 120;
 constexpr float Bounce = 0.6f;
 constexpr float HeadOn = 0.49999997f;
-constexpr float SparkEvery = 10;
-constexpr float LastWallFrames = 4;
-constexpr float StraightAngle = 15;
-constexpr int WallPool = 0;
-constexpr int LastWallPool = 1;
-
-void UsePool(HitInfo& mine, int index)
-{
-    const Shared<AttackParam>& attack = mine.AttackParam();
-    if (attack && index >= 0 && static_cast<size_t>(index) < attack->AttackParamPool.size() &&
-        attack->AttackParamPool[static_cast<size_t>(index)])
-        mine.SetAttackParam(attack->AttackParamPool[static_cast<size_t>(index)]);
-}
 } // namespace em008_roll
 
 /// The wind-up of the roll: it aims at its target, the farthest player for the editions that always do.
@@ -79,81 +63,14 @@ private:
 
 /// Shows the roll's arrow and gives up the turn; the roll comes when the crab's turn comes again. A crab pushed or hit
 /// meanwhile shows the sign again and gives up its turn anew once it is still.
-class Em008ActRollSignLoop : public Em008Act
+class Em008ActRollSignLoop : public RollSignLoopAct<Em008>
 {
-public:
-    std::array<int, 2> rno{};
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        rno = {};
-        Em->SetIsInDown(false);
-    }
-
-    void Advance() override
-    {
-        using namespace em008_roll;
-        if (rno[0] == 0 && !Em->Busy())
-        {
-            rno[0] = 1;
-            if (Em->CollisionManager)
-                Em->CollisionManager->PushWeightRate = SignPushWeight;
-            Em->DamageCtrl->Reset();
-            Em->SetVfxTargetSp1();
-            Em->ChangeTurnByTime();
-        }
-        else if (rno[0] == 1)
-        {
-            if (Em->IsReady())
-            {
-                rno[0] = 2;
-                EndAction();
-            }
-            else if (Em->Busy())
-            {
-                rno[0] = 0;
-                Em->StopVfxTargetSp1();
-            }
-        }
-        if (Em->AngularVelocity.Length() < StillSpin)
-            Em->DispRotationBlendRate = std::min(Em->DispRotationBlendRate + BlendRise * DeltaTime60, 1.0f);
-        else
-            Em->DispRotationBlendRate = std::max(Em->DispRotationBlendRate - BlendFall * DeltaTime60, 0.0f);
-    }
-
-    void Final() override
-    {
-        Em008Act::Final();
-        Em->DispRotationBlendRate = 1;
-        if (Em->CollisionManager)
-            Em->CollisionManager->PushWeightRate = 1;
-        Em->StopVfxTargetSp1();
-    }
 };
 
 /// The roll itself.
-class Em008ActRollAtkLoop : public Em008Act
+class Em008ActRollAtkLoop : public RollAtkLoopAct<Em008>
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-        HIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-    Vec3 Dir{};
-    float Speed = 0;
-    float Timer = 0;
-    Ref<VfxGenerator> VfxGen;
-    float SparkCheckTimer = 0;
-    float AudioCheckTimer = 0;
-    bool WallAttack0 = false;
-    bool WallAttack1 = false;
     int ReflectionCount = 0;
     bool IsReflect = false;
     float PoolTimer = 0;
@@ -161,14 +78,8 @@ public:
 private:
     void Init() override
     {
-        Em008Act::Init();
-        Rno = RNO::INIT;
-        Dir = Vec3::Zero;
-        Speed = Timer = PoolTimer = SparkCheckTimer = AudioCheckTimer = 0;
-        WallAttack0 = WallAttack1 = false;
-        VfxGen = VfxGenerator::CreateVfxGenerator("efp_em008spin_00", Em, "", 1, 0, 2, -1, -1,
-                                                  VfxGenerator::CONDITION::KEEP, VfxGenerator::ROTATION_MODE::LOCAL, {},
-                                                  VfxGenerator::GetVfxGeneratorLowGraphycsType());
+        RollAtkLoopAct::Init();
+        PoolTimer = 0;
         // The roll passes through the crab's own bubbles.
         if (Em->IsWater() && Em->CollisionManager)
         {
@@ -221,40 +132,14 @@ private:
         {
             AudioSystem::Instance()->Stop("sc_crabroll_1");
             AudioSystem::Instance()->Play("sc_crabroll_2");
-            Finish();
+            EndRoll();
         }
     }
 
-    void Grind()
+    void EndRoll() override
     {
-        using namespace em008_roll;
-        SparkCheckTimer -= DeltaTime60;
-        AudioCheckTimer -= DeltaTime60;
-        if (AudioCheckTimer < 0)
-        {
-            AudioCheckTimer = ActParam->float2;
-            AudioSystem::Instance()->Play("cast_em_008_rolling_04");
-        }
-        if (SparkCheckTimer < 0)
-        {
-            SparkCheckTimer = SparkEvery;
-            const auto setup = Em->CharacterSetup();
-            const float size = setup ? setup->BgCollisionSize : 1;
-            const float ofsZ = setup ? setup->BgCollisionOfsZ : 0;
-            VfxSystem::Instance()->Play("efp_spark_00",
-                                        UnitUtil::ToDispPosition(Em->Position + Dir * size - Dir * ofsZ * 0.5f));
-        }
-        if (Timer >= ActParam->float0 - LastWallFrames)
-            WallAttack1 = true;
-        if (Timer >= ActParam->float0)
-            Finish();
-    }
-
-    void Finish()
-    {
-        Rno = RNO::END;
         SetNextAction();
-        EndAction();
+        RollAtkLoopAct::EndRoll();
     }
 
     void SetNextAction()
@@ -291,7 +176,7 @@ private:
     bool OnScrPush(const BgHitInfo& wall) override
     {
         using namespace em008_roll;
-        const bool handled = Em008Act::OnScrPush(wall);
+        const bool handled = RollAtkLoopAct::OnScrPush(wall);
         if (Rno != RNO::MOVE || engine::Dot(wall.HitNormal, Em->Velocity) >= 0)
             return handled;
         if (ReflectionCount > 0)
@@ -317,45 +202,10 @@ private:
         return result;
     }
 
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        using namespace em008_roll;
-        if (WallAttack1)
-        {
-            UsePool(mine, LastWallPool);
-        }
-        else if (WallAttack0)
-        {
-            UsePool(mine, WallPool);
-        }
-        else if (other.Unit)
-        {
-            Vec3 toUnit = other.Unit->Position - Em->Position;
-            toUnit.y = 0;
-            if (engine::Angle(Dir, toUnit) < StraightAngle)
-                UsePool(mine, WallPool);
-            else if (Em->CollisionManager)
-                Em->CollisionManager->IgnoreList.push_back(other.Unit);
-        }
-        return Em008Act::OnAttack(mine, other);
-    }
-
-    void StopSpin()
-    {
-        if (VfxGen)
-            std::exchange(VfxGen, nullptr)->Kill();
-    }
-
     void Final() override
     {
-        Em008Act::Final();
-        StopSpin();
-        if (Em->CollisionManager)
-        {
-            Em->CollisionManager->IgnoreList.clear();
-            if (Em->IsWater())
-                Em->CollisionManager->PushIgnoreList.clear();
-        }
+        RollAtkLoopAct::Final();
+        ReleaseRoll(Em->IsWater());
     }
 };
 

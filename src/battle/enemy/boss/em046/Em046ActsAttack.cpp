@@ -5,6 +5,7 @@
 #include "battle/collision/arena/BgCollision.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/boss/RollActs.h"
 #include "battle/enemy/boss/em046/Em046Act.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/CharacterBundle.h"
@@ -26,27 +27,11 @@ namespace em046_attack
 using RATE = CharacterBase::ATK_DAMAGE_RATE;
 constexpr float PunchTurnFrames = 30;
 constexpr float PunchTurnRate = 0.1f;
-constexpr float StillSpin = 0.001f;
-constexpr float BlendRise = 0.02f;
-constexpr float BlendFall = 0.1f;
-constexpr float SignPushWeight = 0.5f;
 constexpr float ProbeRadius = 1.5f;
 constexpr float RollFrames = 120;
 constexpr float HeadOn = 0.49999997f;
-constexpr float SparkEvery = 10;
-constexpr float LastWallFrames = 4;
-constexpr float StraightAngle = 15;
-constexpr int WallPool = 0;
-constexpr int LastWallPool = 1;
 constexpr float CallShellFrame = 30;
 
-/// Uses the attack's alternative at `index`, if it has one.
-void UsePool(HitInfo& mine, size_t index)
-{
-    const Shared<AttackParam>& attack = mine.AttackParam();
-    if (attack && index < attack->AttackParamPool.size() && attack->AttackParamPool[index])
-        mine.SetAttackParam(attack->AttackParamPool[index]);
-}
 } // namespace em046_attack
 
 // The dash ---------------------------------------------------------------------------------------------------------
@@ -135,7 +120,7 @@ class Em046ActAtkPunch : public Em046Act
     bool OnAttack(HitInfo& mine, HitInfo& other) override
     {
         if (other.Unit && other.Unit == Em->TargetUnit())
-            em046_attack::UsePool(mine, 0);
+            mine.UseAttackPool(0);
         return Em046Act::OnAttack(mine, other);
     }
 };
@@ -214,96 +199,15 @@ private:
 
 /// Shows the roll's arrow and gives up the turn; the roll comes when the crab's turn comes again. Pushed or hit
 /// meanwhile, it shows the arrow again once it is still.
-class Em046ActAtkRollingSignLoop : public Em046Act
+class Em046ActAtkRollingSignLoop : public RollSignLoopAct<Em046>
 {
-public:
-    int Rno = 0;
-
-private:
-    void Init() override
-    {
-        Em046Act::Init();
-        Rno = 0;
-        Em->SetIsInDown(false);
-    }
-
-    void Advance() override
-    {
-        using namespace em046_attack;
-        if (Rno == 0 && !Em->Busy())
-        {
-            Rno = 1;
-            if (Em->CollisionManager)
-                Em->CollisionManager->PushWeightRate = SignPushWeight;
-            Em->DamageCtrl->Reset();
-            Em->SetVfxTargetSp1();
-            Em->ChangeTurnByTime();
-        }
-        else if (Rno == 1)
-        {
-            if (Em->IsReady())
-            {
-                Rno = 2;
-                EndAction();
-            }
-            else if (Em->Busy())
-            {
-                Rno = 0;
-                Em->StopVfxTargetSp1();
-            }
-        }
-        if (Em->AngularVelocity.Length() < StillSpin)
-            Em->DispRotationBlendRate = std::min(Em->DispRotationBlendRate + BlendRise * DeltaTime60, 1.0f);
-        else
-            Em->DispRotationBlendRate = std::max(Em->DispRotationBlendRate - BlendFall * DeltaTime60, 0.0f);
-    }
-
-    void Final() override
-    {
-        Em046Act::Final();
-        Em->DispRotationBlendRate = 1;
-        if (Em->CollisionManager)
-            Em->CollisionManager->PushWeightRate = 1;
-        Em->StopVfxTargetSp1();
-    }
 };
 
 /// The roll: it speeds up along its facing, strikes harder head-on and against a wall, and grinds against the wall it
 /// meets until its time there is up.
-class Em046ActAtkRollingAtkLoop : public Em046Act
+class Em046ActAtkRollingAtkLoop : public RollAtkLoopAct<Em046>
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-        HIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-    Vec3 Dir{};
-    float Speed = 0;
-    float Timer = 0;
-    Ref<VfxGenerator> VfxGen;
-    float SparkCheckTimer = 0;
-    float AudioCheckTimer = 0;
-    bool WallAttack0 = false;
-    bool WallAttack1 = false;
-
 private:
-    void Init() override
-    {
-        Em046Act::Init();
-        Rno = RNO::INIT;
-        Dir = Vec3::Zero;
-        Speed = Timer = SparkCheckTimer = AudioCheckTimer = 0;
-        WallAttack0 = WallAttack1 = false;
-        VfxGen = VfxGenerator::CreateVfxGenerator("efp_em008spin_00", Em, "", 1, 0, 2, -1, -1,
-                                                  VfxGenerator::CONDITION::KEEP, VfxGenerator::ROTATION_MODE::LOCAL, {},
-                                                  VfxGenerator::GetVfxGeneratorLowGraphycsType());
-    }
-
     void Advance() override
     {
         Timer += DeltaTime60;
@@ -337,42 +241,13 @@ private:
         {
             AudioSystem::Instance()->Stop("sc_crabroll_1");
             AudioSystem::Instance()->Play("sc_crabroll_2");
-            Rno = RNO::END;
-            EndAction();
-        }
-    }
-
-    void Grind()
-    {
-        using namespace em046_attack;
-        AudioCheckTimer -= DeltaTime60;
-        SparkCheckTimer -= DeltaTime60;
-        if (AudioCheckTimer < 0)
-        {
-            AudioCheckTimer = ActParam->float2;
-            AudioSystem::Instance()->Play("cast_em_008_rolling_04");
-        }
-        if (SparkCheckTimer < 0)
-        {
-            SparkCheckTimer = SparkEvery;
-            const auto setup = Em->CharacterSetup();
-            const float size = setup ? setup->BgCollisionSize : 1;
-            const float ofsZ = setup ? setup->BgCollisionOfsZ : 0;
-            VfxSystem::Instance()->Play("efp_spark_00",
-                                        UnitUtil::ToDispPosition(Em->Position + Dir * size - Dir * ofsZ * 0.5f));
-        }
-        if (Timer >= ActParam->float0 - LastWallFrames)
-            WallAttack1 = true;
-        if (Timer >= ActParam->float0)
-        {
-            Rno = RNO::END;
-            EndAction();
+            EndRoll();
         }
     }
 
     bool OnScrPush(const BgHitInfo& wall) override
     {
-        const bool handled = Em046Act::OnScrPush(wall);
+        const bool handled = RollAtkLoopAct::OnScrPush(wall);
         if (Rno != RNO::MOVE)
             return handled;
         StopSpin();
@@ -387,45 +262,10 @@ private:
         return result;
     }
 
-    bool OnAttack(HitInfo& mine, HitInfo& other) override
-    {
-        using namespace em046_attack;
-        if (WallAttack1)
-        {
-            UsePool(mine, LastWallPool);
-        }
-        else if (WallAttack0)
-        {
-            UsePool(mine, WallPool);
-        }
-        else if (other.Unit)
-        {
-            Vec3 toUnit = other.Unit->Position - Em->Position;
-            toUnit.y = 0;
-            if (engine::Angle(Dir, toUnit) < StraightAngle)
-                UsePool(mine, WallPool);
-            else if (Em->CollisionManager)
-                Em->CollisionManager->IgnoreList.push_back(other.Unit);
-        }
-        return Em046Act::OnAttack(mine, other);
-    }
-
-    void StopSpin()
-    {
-        if (VfxGen)
-            std::exchange(VfxGen, nullptr)->Kill();
-    }
-
     void Final() override
     {
-        Em046Act::Final();
-        StopSpin();
-        if (Em->CollisionManager)
-        {
-            Em->CollisionManager->IgnoreList.clear();
-            if (Em->UnitParam->Element == ElementID::ELEMENT::WATER)
-                Em->CollisionManager->PushIgnoreList.clear();
-        }
+        RollAtkLoopAct::Final();
+        ReleaseRoll(Em->UnitParam->Element == ElementID::ELEMENT::WATER);
     }
 };
 
