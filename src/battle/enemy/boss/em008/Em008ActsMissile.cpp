@@ -2,108 +2,16 @@
 // and the barrage's controller that the always-missile editions set up when the stage starts.
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em008/Em008Act.h"
+#include "battle/enemy/boss/em008/Em008MissileActs.h"
 #include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
 #include "battle/shell/framework/ShlClip.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 
 namespace em008_missiles
 {
-constexpr float ShotFrame = 33;
 constexpr float ChargeFrames = 60;
 constexpr float NearForPunch = 5.5f;
 } // namespace em008_missiles
-
-/// The missile sign: builds the volley, then gives up its turn and waits for the next.
-class Em008AcMissileSignLoop : public Em008Act
-{
-public:
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        Rno = RNO::INIT;
-        Em->CreateKaniMissile();
-        Em->SetIsInDown(false);
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT && !Em->Busy())
-        {
-            Em->DamageCtrl->Reset();
-            Em->ChangeTurnByTime();
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT)
-        {
-            if (Em->IsReady())
-            {
-                Rno = RNO::END;
-                EndAction();
-            }
-            else if (Em->Busy())
-            {
-                Rno = RNO::INIT;
-            }
-        }
-    }
-
-    void OnCreateShl(const ShlClipList& clips) override
-    {
-        Em008Act::OnCreateShl(clips);
-        const Ref<UnitBase> target = Em->TargetUnit();
-        if (!target)
-            return;
-        for (const auto& clip : clips)
-        {
-            if (clip && clip->ShlBase)
-                clip->ShlBase->Position = clip->ShlBase->DispPosition = target->Position;
-        }
-    }
-};
-
-/// Fires the volley at the frame of the throw.
-class Em008ActMissileAtkEnd : public Em008Act
-{
-public:
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        Rno = RNO::INIT;
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT)
-        {
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT && Em->MotionFrame() >= em008_missiles::ShotFrame)
-        {
-            Em->ShootKaniMissile();
-            Rno = RNO::END;
-        }
-    }
-};
 
 /// The charge of a barrage, shared by the immediate one and the one that starts the stage.
 class Em008MissileCharge : public Em008Act

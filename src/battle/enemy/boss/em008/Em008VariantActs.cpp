@@ -7,6 +7,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/boss/em008/Em008Act.h"
+#include "battle/enemy/boss/em008/Em008MissileActs.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/CharacterSetup.h"
@@ -17,7 +18,6 @@
 
 namespace em008_variant_acts
 {
-constexpr float HugeShotFrame = 33;
 constexpr float BubbleFrame = 35;
 constexpr float WallReach = 100;
 constexpr float AtWall = 2;
@@ -196,93 +196,13 @@ class Em008HugeActMissileSignStart : public Em008Act
 };
 
 /// Builds the huge volley over its target and gives up its turn until the next.
-class Em008HugeActMissileSignLoop : public Em008Act
+class Em008HugeActMissileSignLoop : public Em008AcMissileSignLoop
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        Rno = RNO::INIT;
-        Em->CreateKaniMissile();
-        Em->SetIsInDown(false);
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT && !Em->Busy())
-        {
-            Em->DamageCtrl->Reset();
-            Em->ChangeTurnByTime();
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT)
-        {
-            if (Em->IsReady())
-            {
-                Rno = RNO::END;
-                EndAction();
-            }
-            else if (Em->Busy())
-            {
-                Rno = RNO::INIT;
-            }
-        }
-    }
-
-    void OnCreateShl(const ShlClipList& clips) override
-    {
-        Em008Act::OnCreateShl(clips);
-        const Ref<UnitBase> target = Em->TargetUnit();
-        for (const auto& clip : clips)
-        {
-            if (target && clip && clip->ShlBase)
-                clip->ShlBase->Position = clip->ShlBase->DispPosition = target->Position;
-        }
-    }
 };
 
 /// Fires the huge volley at the frame of the throw.
-class Em008HugeActMissileAttack : public Em008Act
+class Em008HugeActMissileAttack : public Em008ActMissileAtkEnd
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        Rno = RNO::INIT;
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT)
-        {
-            Rno = RNO::WAIT;
-        }
-        else if (Rno == RNO::WAIT && Em->MotionFrame() >= em008_variant_acts::HugeShotFrame)
-        {
-            Em->ShootKaniMissile();
-            Rno = RNO::END;
-        }
-    }
 };
 
 // The water crab ------------------------------------------------------------------------------------------------------
