@@ -1,6 +1,8 @@
 #include "battle/shell/wave/ShlWave.h"
 
+#include "battle/character/CharacterBase.h"
 #include "battle/framework/UnitUtil.h"
+#include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/math/MathExt.h"
@@ -16,6 +18,26 @@ Vec3 ViewAxis()
     return camera ? camera->GetNode()->Rotation() * Vec3::Forward : Vec3::Forward;
 }
 } // namespace shl_wave
+
+void ShlWave::RideFront(ShlBase& hit)
+{
+    if (const Ref<ShlBase> wave = hit.ParentShl)
+    {
+        hit.Position = wave->Position;
+        hit.Rotation = wave->Rotation;
+    }
+}
+
+void ShlWave::SplashOn(CharacterBase& character)
+{
+    const auto setup = character.CharacterModelSetup();
+    const float scale = setup ? setup->getVfxScale("efp_wnd01_24") : 1;
+    if (const VfxHandle vfx = VfxSystem::Instance()->Play("efp_wnd01_24", character.GetNode()))
+    {
+        vfx->SetConstraintTarget(character.GetNode());
+        vfx->GetNode()->SetLocalScale(Vec3::One * scale);
+    }
+}
 
 void ShlWave::PlaySheets(const Sheets& sheets)
 {

@@ -4,6 +4,8 @@
 #include "battle/shell/framework/ShlBase.h"
 #include "engine/math/Mat4.h"
 
+class CharacterBase;
+
 /// A wall of water or flame that sweeps across the arena. Three sheets of effect (lower, upper and bubbles) face the
 /// camera at fixed depths along the view; the shell's acts move a position along the upper sheet's axis, which
 /// `MatCnv` turns into the wave front on the arena.
@@ -26,6 +28,11 @@ public:
     };
 
     void Final() override;
+
+    /// Puts a wave's hit on its wave's front.
+    static void RideFront(ShlBase& hit);
+    /// Plays the splash of a wave on whom its hit strikes, at their size.
+    static void SplashOn(CharacterBase& character);
 
     /// Faces the effect to the camera at the sheet's depth along the view, and answers its new pose.
     engine::Mat4 Billboard(const VfxHandle& vfx, float rotX, float offset) const;

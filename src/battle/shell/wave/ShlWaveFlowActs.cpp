@@ -6,8 +6,6 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/object/spider_bomb/Om0902.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/wave/ShlWaveFlow.h"
 #include "core/math/MathExt.h"
@@ -36,16 +34,6 @@ void BlowPush(ShlBase& shell, bool bossesOnly)
     {
         if (unit && unit->CollisionManager && (!bossesOnly || IsBoss(unit)))
             unit->CollisionManager->ChangePushFilterPassive(CollisionManager::GroupTblBlownPush);
-    }
-}
-
-/// A wave's hit rides its front.
-void Ride(ShlBase& hit)
-{
-    if (const Ref<ShlBase> wave = hit.ParentShl)
-    {
-        hit.Position = wave->Position;
-        hit.Rotation = wave->Rotation;
     }
 }
 
@@ -247,7 +235,7 @@ class ShlActWaveRiderHit : public ShlActBase
     void Move() override
     {
         ShlActBase::Move();
-        shl_wave_flow_acts::Ride(*Shl());
+        ShlWave::RideFront(*Shl());
     }
 
     bool OnAttack(HitInfo& mine, HitInfo& other) override
@@ -265,7 +253,7 @@ class ShlActSplashPressHit : public ShlActBase
     void Move() override
     {
         ShlActBase::Move();
-        shl_wave_flow_acts::Ride(*Shl());
+        ShlWave::RideFront(*Shl());
     }
 
     bool OnAttack(HitInfo& mine, HitInfo& other) override
@@ -273,13 +261,7 @@ class ShlActSplashPressHit : public ShlActBase
         const bool result = ShlActBase::OnAttack(mine, other);
         if (const Ref<CharacterBase> character = other.Unit.As<CharacterBase>())
         {
-            const auto setup = character->CharacterModelSetup();
-            const float scale = setup ? setup->getVfxScale("efp_wnd01_24") : 1;
-            if (const VfxHandle vfx = VfxSystem::Instance()->Play("efp_wnd01_24", character->GetNode()))
-            {
-                vfx->SetConstraintTarget(character->GetNode());
-                vfx->GetNode()->SetLocalScale(Vec3::One * scale);
-            }
+            ShlWave::SplashOn(*character);
             shl_wave_flow_acts::Catch<ShlSplashPress>(*Shl(), character);
         }
         else if (other.Unit.As<Om0902>())

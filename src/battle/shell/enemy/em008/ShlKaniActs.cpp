@@ -7,9 +7,6 @@
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
-#include "battle/framework/records/CharacterModelSetup.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/act/ShlActMoveTo.h"
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissile.h"
@@ -139,11 +136,7 @@ class ShlActKaniSplashPressHit : public ShlActBase
     void Move() override
     {
         ShlActBase::Move();
-        if (const Ref<ShlBase> press = Shl()->ParentShl)
-        {
-            Shl()->Position = press->Position;
-            Shl()->Rotation = press->Rotation;
-        }
+        ShlWave::RideFront(*Shl());
     }
 
     bool OnAttack(HitInfo& mine, HitInfo& other) override
@@ -154,13 +147,7 @@ class ShlActKaniSplashPressHit : public ShlActBase
             return result;
         character->OffBurning();
         character->OffKokuen();
-        const float scale =
-            character->CharacterModelSetup() ? character->CharacterModelSetup()->getVfxScale("efp_wnd01_24") : 1;
-        if (const VfxHandle vfx = VfxSystem::Instance()->Play("efp_wnd01_24", character->GetNode()))
-        {
-            vfx->SetConstraintTarget(character->GetNode());
-            vfx->GetNode()->SetLocalScale(Vec3::One * scale);
-        }
+        ShlWave::SplashOn(*character);
         const Ref<ShlKaniSplashPress> press = Shl()->ParentShl.As<ShlKaniSplashPress>();
         if (press && std::ranges::find(press->HitList, Ref<UnitBase>(character)) == press->HitList.end())
             press->AddHitList(character);
