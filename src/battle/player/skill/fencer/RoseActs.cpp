@@ -6,6 +6,7 @@
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/act/ActionParam.h"
 #include "battle/player/act/move/PlActMoveBase.h"
+#include "battle/player/act/move/TurnBack.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/BgColorSequence.h"
@@ -25,13 +26,6 @@ public:
         ATTACK_INIT,
         ATTACK,
         FINISH,
-    };
-
-    enum class DIR
-    {
-        NONE,
-        LEFT,
-        RIGHT,
     };
 
     static constexpr int Dashes = 3;
@@ -61,7 +55,7 @@ public:
         HitList.clear();
         LastHitUnit = nullptr;
         SeCalled = false;
-        dir = DIR::NONE;
+        Turns.Reset();
     }
 
     void Move() override
@@ -141,7 +135,7 @@ public:
     }
 
     RNO Rno = RNO::INIT;
-    DIR dir = DIR::NONE;
+    TurnBack Turns;
     float InputLevel = 0;
     int Count = Dashes;
     bool IsAttackHit = false;
@@ -244,40 +238,7 @@ private:
     void TurnDir(float angle)
     {
         const Ref<PlayerBase> player = Player();
-        const Vec3 back = -player->FlickDir;
-        const Vec3 a = Quat::AngleAxis(-angle, Vec3::Up) * back;
-        const Vec3 b = Quat::AngleAxis(angle, Vec3::Up) * back;
-        constexpr float Probe = 100;
-        constexpr float ProbeRadius = 0.1f;
-        const auto room = [&](Vec3 way) {
-            BgHitInfo wall;
-            if (!BgCollision::Instance()->IsHit(player->Position, player->Position + way * Probe, ProbeRadius, wall))
-                return Probe;
-            return (wall.HitPos - player->Position).Length();
-        };
-        switch (dir)
-        {
-        case DIR::RIGHT:
-            player->FlickDir = b;
-            dir = DIR::LEFT;
-            break;
-        case DIR::LEFT:
-            player->FlickDir = a;
-            dir = DIR::RIGHT;
-            break;
-        case DIR::NONE:
-            if (room(a) >= room(b))
-            {
-                player->FlickDir = a;
-                dir = DIR::RIGHT;
-            }
-            else
-            {
-                player->FlickDir = b;
-                dir = DIR::LEFT;
-            }
-            break;
-        }
+        player->FlickDir = Turns.Next(player->Position, player->FlickDir, angle);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/object/framework/OmBase.h"
 #include "battle/player/act/move/PlActMoveBase.h"
+#include "battle/player/act/move/TurnBack.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlSequence.h"
@@ -35,13 +36,6 @@ public:
         FINISH,
     };
 
-    enum class DIR
-    {
-        NONE,
-        LEFT,
-        RIGHT,
-    };
-
     static constexpr float DashSpeed = 0.7f;
     static constexpr float DashFriction = 0.01f;
     static constexpr float LeapHandOverFrame = 50; ///< The leap motion must outlast it.
@@ -55,11 +49,9 @@ public:
     static constexpr float RestingSpeed = 0.2f;
     static constexpr int MostWallSlides = 2;
     static constexpr float SpinTurns = 1080;
-    static constexpr float TurnAwayProbeRadius = 0.1f;
-    static constexpr float TurnAwayProbeLength = 100;
 
     RNO Rno = RNO::INIT;
-    DIR dir = DIR::NONE; ///< Kept across uses, so that successive turn-aways alternate.
+    TurnBack Turns; ///< Kept across uses, so that successive turn-aways alternate.
     int looptimeout = 0;
     int Count = 0;
     bool IsAttackHit = false;
@@ -230,32 +222,7 @@ public:
     void TurnDir(float angle)
     {
         const Ref<PlayerBase> thief = Player();
-        const Vec3 back = -thief->FlickDir;
-        const Vec3 left = Quat::AngleAxis(-angle, Vec3::Up) * back;
-        const Vec3 right = Quat::AngleAxis(angle, Vec3::Up) * back;
-        switch (dir)
-        {
-        case DIR::RIGHT:
-            thief->FlickDir = right;
-            dir = DIR::LEFT;
-            break;
-        case DIR::LEFT:
-            thief->FlickDir = left;
-            dir = DIR::RIGHT;
-            break;
-        case DIR::NONE:
-            if (RoomAlong(left) >= RoomAlong(right))
-            {
-                thief->FlickDir = left;
-                dir = DIR::RIGHT;
-            }
-            else
-            {
-                thief->FlickDir = right;
-                dir = DIR::LEFT;
-            }
-            break;
-        }
+        thief->FlickDir = Turns.Next(thief->Position, thief->FlickDir, angle, Unit);
     }
 
 private:
@@ -390,17 +357,6 @@ private:
                             static_cast<float>(ActParam->int2));
         if (!victim->CanSpin())
             marker->NoStan = true;
-    }
-
-    /// How far the arena reaches from the thief along a direction.
-    float RoomAlong(Vec3 direction) const
-    {
-        BgHitInfo wall;
-        const Vec3 from = Unit->Position;
-        if (!BgCollision::Instance()->IsHit(from, from + direction * TurnAwayProbeLength, TurnAwayProbeRadius, wall,
-                                            Unit))
-            return TurnAwayProbeLength;
-        return (wall.HitPos - from).Length();
     }
 
     void StopVfx()
