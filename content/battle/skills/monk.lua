@@ -1,6 +1,7 @@
 -- The monk's shield, regeneration, cure and blessing balls, the hearts it sends to the party, the two fields that it
 -- lays (one that mends, one that strikes), and its bone-breaking punch and the party heal under wings of light.
 local acts = require('battle.acts')
+local casting = require('battle.casting')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local melee = require('battle.melee_skills')
@@ -16,17 +17,7 @@ local FIELD_RADIUS = 2.5 -- As wide as the fields' circles are drawn.
 
 -- A spell in three motions under a circle of light; its `shells` are let go of when the gathering ends.
 local function spell(class, cast)
-    local circle = { acts.vfx('efp_cast_light') }
-    return state(cast.name or 'Start') {
-        acts.act(class, merge({
-            motions = {
-                melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
-                melee.motion('cast_l', nil, { vfx = circle }), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
-            },
-            float3 = cast.frames or 16, Shl = cast.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
-        }, cast.fields)),
-        to('End', 'IsActionEnd'),
-    }
+    return casting.spell(cast.name or 'Start', class, merge({ circle = 'efp_cast_light', frames = 16, release_se = 'se_buff' }, cast))
 end
 
 local function release(frames) return 16 + frames end

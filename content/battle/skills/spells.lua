@@ -12,19 +12,7 @@ local FIRE, LIGHT = 1, 4
 local POWER_PERUP, DEF_PERUP = 4, 38
 
 -- A state that casts for `frames`; `clips` are further shapes of the caster.
-local function cast(name, class, spell)
-    local circle = { acts.vfx(spell.circle) }
-    return state(name) {
-        acts.act(class, merge({
-            motions = {
-                melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
-                melee.motion('cast_l', spell.clips, { vfx = circle }), melee.motion('cast_e'),
-            },
-            float3 = spell.frames, Shl = spell.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
-        }, spell.fields)),
-        to('End', 'IsActionEnd'),
-    }
-end
+local cast = require('battle.casting').spell
 
 local RING = 3.2
 local scorch = melee.blow(FIRE_STORM, 'fire', 's', 35, { MultiHit = 20, Blow = 15, NoSmash = true, BurningValue = 20, HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' })

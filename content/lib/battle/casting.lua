@@ -14,15 +14,15 @@ casting.WIND_UP = 16 -- Frames of the start motion, before the gathering begins.
 function casting.magic_row() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end
 
 -- A spell in three motions: it gathers for `frames` under its magic circle, then lets go of `shells`.
---   circle, shells; optional: frames (12), release_se, fields (further fields of the act), exits (to 'End' once the
---   act ends)
+--   circle, shells; optional: frames (12), clips (further shapes of the caster while it gathers), release_se, fields
+--   (further fields of the act), exits (to 'End' once the act ends)
 function casting.spell(name, class, cast)
     local circle = { acts.vfx(cast.circle) }
     return state(name) {
         acts.act(class or 'PlActSpell', merge({
             motions = {
                 melee.motion('cast_s', nil, { vfx = circle, se = { acts.sound('se_cast') } }),
-                melee.motion('cast_l', nil, { vfx = circle }),
+                melee.motion('cast_l', cast.clips, { vfx = circle }),
                 melee.motion('cast_e', nil, { se = cast.release_se and { acts.sound(cast.release_se) } or nil }),
             },
             float3 = cast.frames or 12, Shl = cast.shells, TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 },
