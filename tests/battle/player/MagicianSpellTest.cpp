@@ -14,10 +14,9 @@
 #include "battle/shell/magic/ShlWhiteHole.h"
 #include "core/fsm/Fsm.h"
 #include "engine/object/ClassInfo.h"
-#include "net/multi/MultiManager.h"
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
-#include "support/LoopbackPeer.h"
+#include "support/SyncedFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,45 +399,8 @@ TEST_F(MagicianSpellTest, TheArenaRivalsEchoSongTakesItsMessengerAwayOnceTheRepe
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
 /// battle playing the guest.
-class MagicianSyncTest : public MagicianSpellTest
+class MagicianSyncTest : public support::SyncedFixture<MagicianSpellTest>
 {
-protected:
-    /// Once the battle has begun, so that the connection belongs to it.
-    void BeHost(bool isHost)
-    {
-        if (!Peer)
-            Peer.emplace();
-        GameMain::Instance()->IsMulti = true;
-        GameMain::Instance()->IsMaster = isHost;
-    }
-
-    /// What the host has queued, as the guest will receive it.
-    std::vector<uint8_t> Sent() const
-    {
-        MultiManager::Instance()->sendSocketDataEntry();
-        SocketData frame = Peer->ReadFrame();
-        frame.decode(support::LoopbackPeer::Key);
-        return {frame.Payload().begin(), frame.Payload().end()};
-    }
-
-    /// Hands the host's frame to the guest's copy, as the next turn change does.
-    [[nodiscard]] Outcome Receive(MultiMessage& channel, const std::vector<uint8_t>& payload, UnitBase& unit) const
-    {
-        Peer->Write(support::LoopbackPeer::OnWire(channel.NetworkId(), payload));
-        if (!support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }))
-            return testing::AssertionFailure() << "the frame did not arrive";
-        unit.RecvUnitTurnSync.Raise();
-        return testing::AssertionSuccess();
-    }
-
-    void TearDown() override
-    {
-        if (GameMain::Instance())
-            GameMain::Instance()->IsMulti = false;
-        MagicianSpellTest::TearDown();
-    }
-
-    std::optional<support::LoopbackPeer> Peer;
 };
 
 TEST_F(MagicianSyncTest, AGuestsWallStandsAgainWhileTheHostsStands)

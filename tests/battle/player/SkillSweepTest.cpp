@@ -28,6 +28,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+#include "support/SkillKind.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
@@ -39,6 +40,10 @@
 namespace skill_sweep_test
 {
 using support::BattlePlan;
+using support::HelpsAnAlly;
+using support::Kind;
+using support::KindOf;
+using support::SkillRecords;
 
 /// How a cast can end besides the plain way.
 enum class Ending
@@ -55,57 +60,6 @@ const std::set<int> LaysATrap{SkillInfo::BOOBY_TRAP, SkillInfo::MINE_TRAP, Skill
 
 /// Skills that turn their foes into a feast outside the arena, where they hurt nobody; only in the arena they strike.
 const std::set<int> TurnsFoesIntoAFeast{SkillInfo::BIG_CHEF};
-
-/// What a skill does, as its own records tell it.
-enum class Kind
-{
-    DAMAGE,    ///< Hurts a foe.
-    HEAL,      ///< Restores an ally's HP.
-    CURE,      ///< Rids an ally of its ailments.
-    BUFF,      ///< Gives its row's effect to an ally or a foe.
-    SELF_BUFF, ///< Has no power and no row effect, and changes the caster's own buffs or damage rates, or cuts the
-               ///< blows that land on the caster.
-    STANCE,    ///< Waits for a foe's blow and answers it.
-    MANA,      ///< Brings mana to an ally.
-    HAUL,      ///< Draws an ally to the caster.
-};
-
-/// Skills whose effect is mana that they bring to the caster's allies.
-const std::set<int> GivesMana{SkillInfo::EDEN};
-
-/// The records of a skill that tell what it does: its bundle's, its range's and its first level's row.
-struct SkillRecords
-{
-    int Skill = 0;
-    bool IsDefence = false;
-    std::string AIAction;
-    SkillInfo::PURPOSE Purpose = SkillInfo::PURPOSE::ATTACK;
-    int64_t EffectId = 0;
-    bool HasPower = false;
-};
-
-Kind KindOf(const SkillRecords& skill)
-{
-    // The echo song's effect is the skill that it plays again, which in the sweep is a fire ball.
-    if (skill.Skill == SkillInfo::YAMABIKO_NO_UTA)
-        return Kind::DAMAGE;
-    if (skill.IsDefence)
-        return Kind::STANCE;
-    if (skill.Skill == SkillInfo::RESCUE_ANCHOR)
-        return Kind::HAUL;
-    // Perfect Service's first serving is a cure; the buffs of the next two come from its tuning, not its row.
-    if (skill.Skill == SkillInfo::PERFECT_SERVICE)
-        return Kind::CURE;
-    if (GivesMana.contains(skill.Skill))
-        return Kind::MANA;
-    if (skill.AIAction == "AIActCure")
-        return Kind::CURE;
-    if (skill.Purpose == SkillInfo::PURPOSE::HEAL)
-        return Kind::HEAL;
-    if (skill.EffectId != 0)
-        return Kind::BUFF;
-    return skill.HasPower ? Kind::DAMAGE : Kind::SELF_BUFF;
-}
 
 /// Whether the cast itself can kill the foe it is aimed at: only what hurts a foe or answers its blow has such a
 /// target, and neither a trap, which waits for a foe to come, nor a feast, which hurts nobody, kills by the cast.
@@ -401,9 +355,7 @@ protected:
     /// Where the cast goes: onto the ally for what helps, else straight at the foe.
     static Vec3 Aim(Kind kind)
     {
-        const bool helps =
-            kind == Kind::HEAL || kind == Kind::CURE || kind == Kind::BUFF || kind == Kind::MANA || kind == Kind::HAUL;
-        const Ref<UnitBase> target = helps ? Ref<UnitBase>(Ally()) : Foes().front();
+        const Ref<UnitBase> target = HelpsAnAlly(kind) ? Ref<UnitBase>(Ally()) : Foes().front();
         return (target->Position - Caster()->Position).Normalized();
     }
 

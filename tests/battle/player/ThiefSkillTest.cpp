@@ -31,11 +31,10 @@
 #include "core/fsm/Fsm.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
-#include "net/multi/MultiManager.h"
 #include "net/multi/sync/SkillMessages.h"
 #include "support/BattleFixture.h"
-#include "support/LoopbackPeer.h"
 #include "support/Screen.h"
+#include "support/SyncedFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -898,46 +897,8 @@ TEST_F(ThiefSkillTest, AnEnemyBattedOntoTheSunriseDancerSendsItOffInASlowedSmash
 
 /// A host and a guest of one battle: the host's frames go out to a loopback peer, which hands them back to the same
 /// battle playing the guest.
-class ThiefSyncTest : public ThiefSkillTest
+class ThiefSyncTest : public support::SyncedFixture<ThiefSkillTest>
 {
-protected:
-    /// Once the battle has begun, so that the connection belongs to it.
-    void BeHost(bool isHost)
-    {
-        if (!Peer)
-            Peer.emplace();
-        GameMain& game = *GameMain::Instance();
-        game.IsMulti = true;
-        game.IsMaster = isHost;
-    }
-
-    /// What the host has queued, as the guest will receive it.
-    std::vector<uint8_t> Sent() const
-    {
-        MultiManager::Instance()->sendSocketDataEntry();
-        SocketData frame = Peer->ReadFrame();
-        frame.decode(support::LoopbackPeer::Key);
-        return {frame.Payload().begin(), frame.Payload().end()};
-    }
-
-    /// Hands the host's frame to the guest's copy, as the next turn change does.
-    [[nodiscard]] Outcome Receive(MultiMessage& channel, const std::vector<uint8_t>& payload, UnitBase& unit) const
-    {
-        Peer->Write(support::LoopbackPeer::OnWire(channel.NetworkId(), payload));
-        if (!support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }))
-            return testing::AssertionFailure() << "the frame did not arrive";
-        unit.RecvUnitTurnSync.Raise();
-        return testing::AssertionSuccess();
-    }
-
-    void TearDown() override
-    {
-        if (GameMain::Instance())
-            GameMain::Instance()->IsMulti = false;
-        ThiefSkillTest::TearDown();
-    }
-
-    std::optional<support::LoopbackPeer> Peer;
 };
 
 TEST_F(ThiefSyncTest, AGuestsBombFollowsTheHostsAttachAndKill)

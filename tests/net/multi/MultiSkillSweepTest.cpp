@@ -29,6 +29,7 @@
 #include "net/multi/sync/MsgUnitSync.h"
 #include "net/multi/sync/RetainUnitsCtrl.h"
 #include "support/BattleFixture.h"
+#include "support/SkillKind.h"
 
 #include <cstdlib>
 #include <set>
@@ -54,18 +55,6 @@ constexpr int TurnFrames = 3600; ///< Longer than any turn at the session's real
 /// Skills whose arrows are lobbed in an arc and land where the flick's strength sends them, unless the aim assist
 /// picks the foe.
 const std::set<int> LandsByFlickStrength{SkillInfo::STUN_SHOT, SkillInfo::FIRE_ARROW};
-
-/// Whether the skill is cast onto the caster's ally rather than at the foe: what heals, cures, gives mana, hauls or
-/// gives its row's effect.
-bool AimsAtTheAlly(const SkillParam& skill)
-{
-    if (skill.SkillId == SkillInfo::YAMABIKO_NO_UTA || (skill.SkillInfo && skill.SkillInfo->IsDefenceSkill))
-        return false;
-    if (skill.SkillId == SkillInfo::RESCUE_ANCHOR || skill.SkillId == SkillInfo::PERFECT_SERVICE ||
-        skill.SkillId == SkillInfo::EDEN || skill.AIAction == "AIActCure" || skill.Purpose == SkillInfo::PURPOSE::HEAL)
-        return true;
-    return skill.MasterDataActiveSkill->effect_id != 0;
-}
 
 /// A character of the skill's job.
 std::string ModelFor(int skill)
@@ -160,7 +149,7 @@ std::string HoldingsOf(const Ref<PlayerBase>& caster)
 }
 
 // One device of the skill sweep, in a process of its own; never run by itself.
-class SkillSweepPeer : public support::BattleFixture
+class SkillSweepPeer : public multi_peer::SweepPeer
 {
 protected:
     /// What both devices do alike once the battle stands: the foe within the skill's reach, the caster's mana, the
@@ -208,7 +197,9 @@ protected:
         if (play == CasterPlay::WAITS || !ChooseFirstSkill())
             return;
         const Ref<UnitBase> target =
-            AimsAtTheAlly(*caster->SkillParam.at(PlayerBase::SKILL1)) ? Ref<UnitBase>(Hero(1)) : Ref<UnitBase>(Enemy());
+            support::HelpsAnAlly(support::KindOf(support::RecordsOf(*caster->SkillParam.at(PlayerBase::SKILL1))))
+                ? Ref<UnitBase>(Hero(1))
+                : Ref<UnitBase>(Enemy());
         const Vec3 aim = (target->Position - caster->Position).Normalized();
         Flick({aim.x, aim.z});
     }
@@ -229,27 +220,10 @@ TEST_F(SkillSweepPeer, DISABLED_Member)
     ASSERT_FALSE(model.empty()) << "no character has the job of skill " << role.Skill;
     Prepare(PlanOf(role.Skill, model));
     const Ref<MultiManager> manager = multi_peer::Open(role);
-    ASSERT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
-    if (manager->IsError())
-        return Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
-    if (role.IsHost)
-        Say(engine::Format("room {}", manager->GetSessionId()));
-    ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }, 36000));
-    if (role.IsHost)
-        manager->GameStart();
-    ASSERT_TRUE(Await([&] { return manager->mRno == MATCH_RNO::SESSION_PLAYING; }));
-    Say(engine::Format("me {}", manager->getUserId()));
-
     // The caster goes to the host and its ally to the guest, in the order the room deals the slots.
-    std::vector<Shared<MultiUserInfo>> members = manager->getUserInfo();
-    std::ranges::stable_sort(members, {}, &MultiUserInfo::order);
-    BattleContext::Instance()->InitUserData();
-    const auto& party = BattleContext::Instance()->PlayerBattleDataCharacterList;
-    for (size_t slot = 0; slot < party.size(); ++slot)
-        party[slot]->userId = members[slot % members.size()]->userId;
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }));
-    ASSERT_TRUE(GameMain::Instance()->IsMulti);
+    ASSERT_TRUE(EnterBattle(role, *manager));
+    if (manager->IsError())
+        return;
     SetTheStage(role);
 
     const Ref<PlayerBase> caster = Hero(0);

@@ -1,6 +1,13 @@
 #include "net/multi/MultiSweepSession.h"
 
+#include "battle/framework/GameMain.h"
+#include "battle/framework/records/BattleDataCharacter.h"
+#include "battle/stage/BattleContext.h"
+#include "battle/stage/StageCtrl.h"
+#include "engine/platform/Strings.h"
+#include "engine/scene/Scenes.h"
 #include "net/api/requests/AccountRequests.h"
+#include "net/multi/MultiManager.h"
 
 #include <fmt/ranges.h>
 
@@ -49,6 +56,44 @@ std::string MultiSweepSession::NextBesideTurns(size_t peer, int* turns)
             ++*turns;
     }
     return line;
+}
+
+testing::AssertionResult SweepPeer::EnterBattle(const Role& role, MultiManager& manager)
+{
+    if (Outcome joined = Await([&] { return manager.IsConnect() || manager.IsError(); }); !joined)
+        return joined;
+    if (manager.IsError())
+    {
+        SayError(manager);
+        return testing::AssertionSuccess();
+    }
+    if (role.IsHost)
+        Say(engine::Format("room {}", manager.GetSessionId()));
+    if (Outcome gathered = Await([&] { return manager.getConnectUserCount() == role.Members; }, 36000); !gathered)
+        return gathered << " for every member";
+    if (role.IsHost)
+        manager.GameStart();
+    if (Outcome playing = Await([&] { return manager.mRno == MATCH_RNO::SESSION_PLAYING; }); !playing)
+        return playing << " for the session to play";
+    Say(engine::Format("me {}", manager.getUserId()));
+
+    std::vector<Shared<MultiUserInfo>> members = manager.getUserInfo();
+    std::ranges::stable_sort(members, {}, &MultiUserInfo::order);
+    BattleContext::Instance()->InitUserData();
+    const auto& party = BattleContext::Instance()->PlayerBattleDataCharacterList;
+    for (size_t slot = 0; slot < party.size(); ++slot)
+        party[slot]->userId = members[slot % members.size()]->userId;
+    engine::Scenes::Load("battle");
+    if (Outcome battle = Await([] { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }); !battle)
+        return battle << " for the battle";
+    if (!GameMain::Instance()->IsMulti)
+        return testing::AssertionFailure() << "the battle is not shared";
+    return testing::AssertionSuccess();
+}
+
+void SayError(const MultiManager& manager)
+{
+    Say(engine::Format("error {} {}", static_cast<int>(manager.GetError()), manager.GetErrorString()[0]));
 }
 
 std::string MultiSweepSession::OutputOf(size_t peer) const

@@ -2,6 +2,7 @@
 
 #include "net/api/records/AccountRecords.h"
 #include "net/multi/MultiPeer.h"
+#include "support/BattleFixture.h"
 #include "support/OnlineFixture.h"
 
 #include <deque>
@@ -37,4 +38,18 @@ protected:
 private:
     api::MatchingHostReply _Matching;
 };
+
+/// One peer's game of a sweep's session.
+class SweepPeer : public support::BattleFixture
+{
+protected:
+    /// Takes the opened manager into the role's session and on into the battle: the host says its room and starts the
+    /// game once every member is there, each says who it is, and the party's slots go to the members in their order,
+    /// as a room deals them (p0, p1, p0, p1 with two). A connection that fails is said as an error and succeeds here,
+    /// for the starting process to judge; the caller stops when the manager has an error.
+    [[nodiscard]] static Outcome EnterBattle(const Role& role, MultiManager& manager);
+};
+
+/// Reports the manager's error to the process that started this one.
+void SayError(const MultiManager& manager);
 } // namespace multi_peer

@@ -104,7 +104,7 @@ BattlePlan PlanOf(const std::string& fight)
 }
 
 // One device of the sweep, in a process of its own; never run by itself.
-class MultiSweepPeer : public support::BattleFixture
+class MultiSweepPeer : public multi_peer::SweepPeer
 {
 };
 
@@ -129,30 +129,9 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     const multi_peer::Role role = multi_peer::ReadRole();
     Prepare(PlanOf(role.Fight));
     const Ref<MultiManager> manager = multi_peer::Open(role);
-    const auto sayError = [&] {
-        Say(engine::Format("error {} {}", static_cast<int>(manager->GetError()), manager->GetErrorString()[0]));
-    };
-    ASSERT_TRUE(Await([&] { return manager->IsConnect() || manager->IsError(); }));
+    ASSERT_TRUE(EnterBattle(role, *manager));
     if (manager->IsError())
-        return sayError();
-    if (role.IsHost)
-        Say(engine::Format("room {}", manager->GetSessionId()));
-    ASSERT_TRUE(Await([&] { return manager->getConnectUserCount() == role.Members; }, 36000));
-    if (role.IsHost)
-        manager->GameStart();
-    ASSERT_TRUE(Await([&] { return manager->mRno == MATCH_RNO::SESSION_PLAYING; }));
-    Say(engine::Format("me {}", manager->getUserId()));
-
-    // The party's slots go to the members in their order, as a room deals them: p0, p1, p0, p1 with two.
-    std::vector<Shared<MultiUserInfo>> members = manager->getUserInfo();
-    std::ranges::stable_sort(members, {}, &MultiUserInfo::order);
-    BattleContext::Instance()->InitUserData();
-    const auto& party = BattleContext::Instance()->PlayerBattleDataCharacterList;
-    for (size_t slot = 0; slot < party.size(); ++slot)
-        party[slot]->userId = members[slot % members.size()]->userId;
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] { return StageCtrl::Instance() && StageCtrl::Instance()->IsBattle; }));
-    ASSERT_TRUE(GameMain::Instance()->IsMulti);
+        return;
     if (!role.Idle)
         ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
 
@@ -180,7 +159,7 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     {
         ASSERT_TRUE(Await(isTurnDone, StalledTurnFrames + 10));
         if (manager->IsError())
-            return sayError();
+            return multi_peer::SayError(*manager);
         if (isBattleOver())
             break;
         if (framesSinceTurn > StalledTurnFrames)
