@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/character/CharacterActBase.h"
+#include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/shell/framework/ShlBase.h"
@@ -125,5 +126,23 @@ protected:
             if (this->Em->IsReady())
                 this->Finish();
         }
+    }
+};
+
+/// A boss's flinch that lays it down; it may be smashed while the flinch lasts.
+template <class Boss>
+class BossShrinkDownAct : public BossMotionAct<Boss, BossActShrink>
+{
+protected:
+    void Init() override
+    {
+        BossMotionAct<Boss, BossActShrink>::Init();
+        this->Em->SetIsInDown(true);
+    }
+
+    void Advance() override
+    {
+        this->Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
+        BossMotionAct<Boss, BossActShrink>::Advance();
     }
 };

@@ -142,6 +142,48 @@ public:
         case BossReaction::None: break;
         }
     }
+    /// Leads a ground boss's hit to its state: death and a blow on the dead, a knock-down (the bound of one already
+    /// down, else the shared reaction laid down), freezing, the feast and the trap, and for a hit that moves it
+    /// (`isHit`) the bound of the down, the feast's flinch, `signHit` when the boss was holding a sign, or the shared
+    /// reaction.
+    template <class State, class Shift>
+    void ShiftToGroundBossHit(AttackParam::DAMAGE_REACTION reaction, bool isHit, bool isFelled,
+                              std::optional<State> signHit, Shift&& shift)
+    {
+        using REACTION = AttackParam::DAMAGE_REACTION;
+        if (IsDead)
+        {
+            if (!IsInDieState)
+                shift(State::dead);
+            else if (isHit)
+                shift(State::dead_bound);
+            return;
+        }
+        if (isFelled)
+        {
+            if (IsInDown)
+                shift(State::dm_bound);
+            else
+                ShiftToBossReaction<State>(DefaultBossReaction(true), shift);
+            return;
+        }
+        if (reaction == REACTION::FREEZE)
+            shift(State::freeze);
+        else if (reaction == REACTION::BIGCHEF)
+            shift(State::bigchef);
+        else if (reaction == REACTION::TRAP)
+            shift(IsInDown ? State::dm_bound : State::trap);
+        else if (!isHit)
+            return;
+        else if (IsInDown)
+            shift(State::dm_bound);
+        else if (IsBigchef())
+            shift(State::dm_f);
+        else if (signHit)
+            shift(*signHit);
+        else
+            ShiftToBossReaction<State>(DefaultBossReaction(false), shift);
+    }
     void OnStun(int turnNum) override;
     void OnFreeze(int turnNum) override;
     void OnSpiderweb(int turnNum) override;

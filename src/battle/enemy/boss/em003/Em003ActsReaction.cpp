@@ -54,23 +54,10 @@ public:
     std::array<int, 2> rno{};
 };
 
-class Em003ActShrinkDown : public BossMotionAct<Em003, BossActShrink>
+class Em003ActShrinkDown : public BossShrinkDownAct<Em003>
 {
 public:
     std::array<int, 2> rno{};
-
-private:
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 class Em003ActBlowHead : public BossMotionAct<Em003, BossActShrink>
@@ -97,39 +84,8 @@ private:
 };
 
 /// Clears what the hit left behind, and ends in its second frame.
-class Em003ActDamageEnd : public Em003Act
+class Em003ActDamageEnd : public ActDamageEnd
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-    static Shared<ActionParam> Param() { return New<ActionParam>(); }
-
-private:
-    void Init() override
-    {
-        Em003Act::Init();
-        Rno = RNO::INIT;
-        Unit->DamageCtrl->ClearDamageReaction();
-        if (std::exchange(Character()->ChangedPushGroup, false))
-        {
-            Unit->CollisionManager->ResetPushFilterPassive();
-            Unit->CollisionManager->SetForcePushEnable(true);
-        }
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT)
-            Rno = RNO::END;
-        else
-            EndAction();
-    }
 };
 
 class Em003ActBlown : public ActBlown
@@ -197,7 +153,7 @@ REFLECT(Em003ActShrink, BossActShrink);
 REFLECT(Em003ActShrinkDown, BossActShrink);
 REFLECT(Em003ActBlowHead, BossActShrink);
 REFLECT(Em003ActStun, CharacterActBase);
-REFLECT(Em003ActDamageEnd, CharacterActBase);
+REFLECT(Em003ActDamageEnd, ActDamageEnd);
 REFLECT(Em003ActBlown, ActBlown);
 REFLECT(Em003ActFreeze, ActFreeze);
 REFLECT(Em003ActTrap, ActTrap);

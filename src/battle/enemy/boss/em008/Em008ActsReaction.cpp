@@ -115,23 +115,10 @@ private:
     }
 };
 
-class Em008ActShrinkDown : public BossMotionAct<Em008, BossActShrink>
+class Em008ActShrinkDown : public BossShrinkDownAct<Em008>
 {
 public:
     std::array<int, 2> rno{};
-
-private:
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 /// Knocked over on its head: its volley is lost, and for a moment no smash can move it.

@@ -76,19 +76,8 @@ class Em018ActShrink : public BossMotionAct<Em018, BossActShrink>
 {
 };
 
-class Em018ActShrinkDown : public BossMotionAct<Em018, BossActShrink>
+class Em018ActShrinkDown : public BossShrinkDownAct<Em018>
 {
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 class Em018ActBlowHead : public BossMotionAct<Em018, BossActShrink>

@@ -160,7 +160,6 @@ public:
 private:
     static std::map<ATTACK_TYPE, EyeVfxNames> DefaultEyeColor();
     Shared<Em019AdjustParam> Tuning() const;
-    void setDefaultReaction(bool down);
     VfxHandle PlayOnJoint(const std::string& name, const std::string& joint) const;
     void PlaceFire(size_t slot);
 };

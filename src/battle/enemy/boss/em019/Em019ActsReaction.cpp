@@ -62,23 +62,10 @@ public:
     std::array<int, 2> rno{};
 };
 
-class Em019ActShrinkDown : public BossMotionAct<Em019, BossActShrink>
+class Em019ActShrinkDown : public BossShrinkDownAct<Em019>
 {
 public:
     std::array<int, 2> rno{};
-
-private:
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 class Em019ActBlowHead : public BossMotionAct<Em019, BossActShrink>

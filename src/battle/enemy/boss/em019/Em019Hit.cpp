@@ -133,55 +133,12 @@ void Em019::SetDamageReaction()
     const bool isHit = toShrink || toBlown || toStun || isWeak;
     const bool isFelled = toDown;
     toShrink = toBlown = toStun = toDown = false;
-
-    if (IsDead)
-    {
-        if (!IsInDieState)
-            Shift(dead);
-        else if (isHit)
-            Shift(dead_bound);
-        return;
-    }
-    if (isFelled)
-    {
-        if (IsInDown)
-            Shift(dm_bound);
-        else
-            setDefaultReaction(true);
-        return;
-    }
-    if (reaction == REACTION::FREEZE)
-    {
-        Shift(freeze);
-        return;
-    }
-    if (reaction == REACTION::BIGCHEF)
-    {
-        Shift(bigchef);
-        return;
-    }
-    if (reaction == REACTION::TRAP)
-    {
-        Shift(IsInDown ? dm_bound : trap);
-        return;
-    }
-    if (!isHit)
-        return;
-    if (IsInDown)
-        Shift(dm_bound);
-    else if (IsBigchef())
-        Shift(dm_f);
-    else if (IsCatchSignLoop())
-        Shift(wasStunned ? dm_heavy : dm_catch_sign);
+    std::optional<Em019State> signHit;
+    if (IsCatchSignLoop())
+        signHit = wasStunned ? dm_heavy : dm_catch_sign;
     else if (IsBreathSignLoop())
-        Shift(wasStunned ? dm_heavy : dm_breath_sign);
-    else
-        setDefaultReaction(false);
-}
-
-void Em019::setDefaultReaction(bool down)
-{
-    ShiftToBossReaction<Em019State>(DefaultBossReaction(down), [this](Em019State state) { Shift(state); });
+        signHit = wasStunned ? dm_heavy : dm_breath_sign;
+    ShiftToGroundBossHit<Em019State>(reaction, isHit, isFelled, signHit, [this](Em019State state) { Shift(state); });
 }
 
 // Dodging ------------------------------------------------------------------------------------------------------------

@@ -92,7 +92,6 @@ public:
     float NEAR_RANGE = 3;
 
 private:
-    void setDefaultReaction(bool down);
     VfxHandle PlayFixed(const std::string& name, const std::string& joint) const;
     /// Puts a skeleton that left the boss's hand back on the field, flying off from the hand.
     /// Takes a skeleton off the field for good.

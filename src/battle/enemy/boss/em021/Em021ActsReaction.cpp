@@ -59,23 +59,10 @@ public:
     std::array<int, 2> rno{};
 };
 
-class Em021ActShrinkDown : public BossMotionAct<Em021, BossActShrink>
+class Em021ActShrinkDown : public BossShrinkDownAct<Em021>
 {
 public:
     std::array<int, 2> rno{};
-
-private:
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 /// Knocked about: what it held falls from its hand as the blow ends.
@@ -131,39 +118,8 @@ private:
 };
 
 /// Clears what the hit left behind, and ends in its second frame.
-class Em021ActDamageEnd : public Em021Act
+class Em021ActDamageEnd : public ActDamageEnd
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-
-    static Shared<ActionParam> Param() { return New<ActionParam>(); }
-
-private:
-    void Init() override
-    {
-        Em021Act::Init();
-        Rno = RNO::INIT;
-        Unit->DamageCtrl->ClearDamageReaction();
-        if (std::exchange(Character()->ChangedPushGroup, false))
-        {
-            Unit->CollisionManager->ResetPushFilterPassive();
-            Unit->CollisionManager->SetForcePushEnable(true);
-        }
-    }
-
-    void Advance() override
-    {
-        if (Rno == RNO::INIT)
-            Rno = RNO::END;
-        else
-            EndAction();
-    }
 };
 
 class Em021ActBlown : public ActBlown
@@ -232,7 +188,7 @@ REFLECT(Em021ActShrinkDown, BossActShrink);
 REFLECT(Em021ActBlowHead, BossActShrink);
 REFLECT(Em021ActBlowRollEnd, ActBlownEnd);
 REFLECT(Em021ActStun, CharacterActBase);
-REFLECT(Em021ActDamageEnd, CharacterActBase);
+REFLECT(Em021ActDamageEnd, ActDamageEnd);
 REFLECT(Em021ActBlown, ActBlown);
 REFLECT(Em021ActFreeze, ActFreeze);
 REFLECT(Em021ActTrap, ActTrap);

@@ -157,44 +157,10 @@ void Em021::SetDamageReaction()
     const bool isHit = toShrink || toBlown || reaction == REACTION::WEAK || reaction == REACTION::WEAK_ELEMENT;
     const bool isFelled = toDown;
     toShrink = toBlown = toDown = false;
-
-    if (IsDead)
-    {
-        if (!IsInDieState)
-            Shift(dead);
-        else if (isHit)
-            Shift(dead_bound);
-        return;
-    }
-    if (isFelled)
-    {
-        if (IsInDown)
-            Shift(dm_bound);
-        else
-            setDefaultReaction(true);
-        return;
-    }
-    if (reaction == REACTION::FREEZE)
-        Shift(freeze);
-    else if (reaction == REACTION::BIGCHEF)
-        Shift(bigchef);
-    else if (reaction == REACTION::TRAP)
-        Shift(IsInDown ? dm_bound : trap);
-    else if (!isHit)
-        return;
-    else if (IsInDown)
-        Shift(dm_bound);
-    else if (IsBigchef())
-        Shift(dm_f);
-    else if (IsThrowSignLoop())
-        Shift(dm_throw);
+    std::optional<Em021State> signHit;
+    if (IsThrowSignLoop())
+        signHit = dm_throw;
     else if (IsEatSignLoop())
-        Shift(dm_eat);
-    else
-        setDefaultReaction(false);
-}
-
-void Em021::setDefaultReaction(bool down)
-{
-    ShiftToBossReaction<Em021State>(DefaultBossReaction(down), [this](Em021State state) { Shift(state); });
+        signHit = dm_eat;
+    ShiftToGroundBossHit<Em021State>(reaction, isHit, isFelled, signHit, [this](Em021State state) { Shift(state); });
 }

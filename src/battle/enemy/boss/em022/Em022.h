@@ -179,7 +179,6 @@ public:
 
 private:
     static std::map<LIMBS, LimbMesh> DefaultLimbMeshes();
-    void setDefaultReaction(bool down);
     void UpdateLimbRenderers();
     void PlaceInTurnQueueAfterKnockDown();
     void ShowFinalModeCount() const;

@@ -106,46 +106,12 @@ void Em022::SetDamageReaction()
     const bool isHit = toShrink || toBlown || toStun || isWeak;
     const bool isFelled = toDown;
     toShrink = toBlown = toStun = toDown = false;
-
-    if (IsDead)
-    {
-        if (!IsInDieState)
-            Shift(dead);
-        else if (isHit)
-            Shift(dead_bound);
-        return;
-    }
-    if (isFelled)
-    {
-        if (IsInDown)
-            Shift(dm_bound);
-        else
-            setDefaultReaction(true);
-        return;
-    }
-    if (reaction == REACTION::FREEZE)
-        Shift(freeze);
-    else if (reaction == REACTION::BIGCHEF)
-        Shift(bigchef);
-    else if (reaction == REACTION::TRAP)
-        Shift(IsInDown ? dm_bound : trap);
-    else if (!isHit)
-        return;
-    else if (IsInDown)
-        Shift(dm_bound);
-    else if (IsBigchef())
-        Shift(dm_f);
-    else if (IsPileSignLoop())
-        Shift(dm_pile);
+    std::optional<Em022State> signHit;
+    if (IsPileSignLoop())
+        signHit = dm_pile;
     else if (IsBeamSignLoop())
-        Shift(dm_beam);
-    else
-        setDefaultReaction(false);
-}
-
-void Em022::setDefaultReaction(bool down)
-{
-    ShiftToBossReaction<Em022State>(DefaultBossReaction(down), [this](Em022State state) { Shift(state); });
+        signHit = dm_beam;
+    ShiftToGroundBossHit<Em022State>(reaction, isHit, isFelled, signHit, [this](Em022State state) { Shift(state); });
 }
 
 // The knock-down gauge -----------------------------------------------------------------------------------------------

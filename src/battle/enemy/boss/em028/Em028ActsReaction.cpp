@@ -49,19 +49,8 @@ class Em028ActShrink : public BossMotionAct<Em028, BossActShrink>
     }
 };
 
-class Em028ActShrinkDown : public BossMotionAct<Em028, BossActShrink>
+class Em028ActShrinkDown : public BossShrinkDownAct<Em028>
 {
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
 class Em028ActBlowHead : public BossMotionAct<Em028, BossActShrink>
