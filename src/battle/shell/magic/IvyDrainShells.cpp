@@ -8,6 +8,7 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/framework/ShlClip.h"
+#include "battle/shell/magic/IvyDrainFlight.h"
 #include "core/fsm/Fsm.h"
 
 #include <cmath>
@@ -22,9 +23,6 @@ constexpr const char* IvyEffect = "efp_wnd01_26";
 constexpr const char* CoilEffect = "efp_wnd01_27";
 constexpr float StallFrames = 120; ///< A move that comes no closer for this long gives up.
 constexpr float HomingSpeed = 0.04f;
-constexpr float RiseSpeed = 0.05f;
-constexpr float RiseHeight = 1;
-constexpr float HomeAcceleration = 0.005f;
 constexpr float ReturnWaitFrames = 20;
 constexpr float DrainShare = 0.25f;
 constexpr int ShareDivisor = 3;
@@ -418,59 +416,6 @@ public:
         if (!ivy || (ivy->ReturnShlList.empty() && ivy->ShareShlList.empty()))
             EndAction();
     }
-};
-
-/// The flight of drained life: up, then gathering speed towards its target, where it lands.
-class IvyDrainFlight : public ShlActBase
-{
-public:
-    void Init() override
-    {
-        ShlActBase::Init();
-        Rno = 0;
-    }
-
-    void Move() override
-    {
-        ShlActBase::Move();
-        const Ref<UnitBase> target = Unit->TargetUnit();
-        switch (Rno)
-        {
-        case 0:
-            Unit->Velocity = Vec3::Up * ivy_drain_shells::RiseSpeed;
-            Rno = 1;
-            break;
-        case 1:
-            if (Unit->Position.y >= ivy_drain_shells::RiseHeight)
-            {
-                Unit->Velocity = Vec3::Zero;
-                Unit->Acceleration =
-                    target ? (target->Position - Unit->Position).Normalized() * ivy_drain_shells::HomeAcceleration
-                           : Vec3::Zero;
-                Rno = 2;
-            }
-            break;
-        case 2: {
-            const Vec3 next = Unit->Position + Unit->Velocity * DeltaTime60;
-            if (!target || engine::Dot(Unit->Velocity, target->Position - next) <= 0)
-            {
-                Unit->Velocity = Unit->Acceleration = Vec3::Zero;
-                if (target)
-                    Unit->Position = target->Position;
-                Rno = 3;
-                Arrive(target);
-            }
-            break;
-        }
-        default: Rest(); break;
-        }
-    }
-
-    int Rno = 0; ///< 0 rise, 1 climbing, 2 homing, 3 arrived.
-
-protected:
-    virtual void Arrive(const Ref<UnitBase>& target) = 0;
-    virtual void Rest() = 0;
 };
 
 /// A return shell's flight to the caster; the first heals it by the sum of every drain.

@@ -12,6 +12,7 @@
 #include "battle/shell/enemy/common/ShlActEmCommon.h"
 #include "battle/shell/framework/ShlClip.h"
 #include "battle/shell/framework/ShlSequence.h"
+#include "battle/shell/magic/IvyDrainFlight.h"
 #include "core/fsm/Fsm.h"
 
 #include <cmath>
@@ -23,9 +24,6 @@ constexpr const char* IvyEffect = "efp_emwnd01_26";
 constexpr const char* DrainEffect = "efp_emwnd01_27";
 constexpr float StallFrames = 120; ///< A leg without approach for this long ends.
 constexpr float HomingSpeed = 0.04f;
-constexpr float RiseSpeed = 0.05f;
-constexpr float RiseHeight = 1;
-constexpr float ReturnAcceleration = 0.005f;
 constexpr float ReturnWaitFrames = 20;
 constexpr int ShareDivisor = 3;
 
@@ -407,74 +405,13 @@ public:
     }
 };
 
-/// The flight of drained life: up, then accelerating to its target, where it heals.
-class ShlActEm012IvyDrainFlight : public ShlActBase
-{
-public:
-    enum class RNO
-    {
-        INIT,
-        UP,
-        MOVE,
-        END,
-    };
-
-    void Init() override
-    {
-        ShlActBase::Init();
-        Rno = RNO::INIT;
-    }
-
-    void Move() override
-    {
-        ShlActBase::Move();
-        const Ref<UnitBase> target = Unit->TargetUnit();
-        switch (Rno)
-        {
-        case RNO::INIT:
-            Unit->Velocity = Vec3::Up * shl_em012_ivy::RiseSpeed;
-            Rno = RNO::UP;
-            break;
-        case RNO::UP:
-            if (Unit->Position.y >= shl_em012_ivy::RiseHeight)
-            {
-                Unit->Velocity = Vec3::Zero;
-                Unit->Acceleration =
-                    target ? (target->Position - Unit->Position).Normalized() * shl_em012_ivy::ReturnAcceleration
-                           : Vec3::Zero;
-                Rno = RNO::MOVE;
-            }
-            break;
-        case RNO::MOVE: {
-            const Vec3 next = Unit->Position + Unit->Velocity * DeltaTime60;
-            if (!target || engine::Dot(Unit->Velocity, target->Position - next) <= 0)
-            {
-                Unit->Velocity = Unit->Acceleration = Vec3::Zero;
-                if (target)
-                    Unit->Position = target->Position;
-                Rno = RNO::END;
-                Arrive(target);
-            }
-            break;
-        }
-        case RNO::END: OnRest(); break;
-        }
-    }
-
-protected:
-    virtual void Arrive(const Ref<UnitBase>& target) = 0;
-    virtual void OnRest() = 0;
-
-    RNO Rno = RNO::INIT;
-};
-
 /// A return shell's flight home; only the first heals the caster, by the sum of every drain.
-class ShlActEm012IvyDrainReturn : public ShlActEm012IvyDrainFlight
+class ShlActEm012IvyDrainReturn : public IvyDrainFlight
 {
 public:
     void Init() override
     {
-        ShlActEm012IvyDrainFlight::Init();
+        IvyDrainFlight::Init();
         waitTime = shl_em012_ivy::ReturnWaitFrames;
         timer = 0;
         Fsm->SetParameter("Effect1", true);
@@ -482,7 +419,7 @@ public:
 
     void OnCreateShl(const ShlClipList& clips) override
     {
-        ShlActEm012IvyDrainFlight::OnCreateShl(clips);
+        IvyDrainFlight::OnCreateShl(clips);
         waitTime = 0;
     }
 
@@ -496,7 +433,7 @@ protected:
         timer = 0;
     }
 
-    void OnRest() override
+    void Rest() override
     {
         timer += DeltaTime60;
         if (timer >= waitTime)
@@ -536,7 +473,7 @@ public:
 };
 
 /// A share shell's flight to its ally, which it heals by a third of the drained sum.
-class ShlActEm012IvyDrainShare : public ShlActEm012IvyDrainFlight
+class ShlActEm012IvyDrainShare : public IvyDrainFlight
 {
 protected:
     void Arrive(const Ref<UnitBase>& target) override
@@ -547,7 +484,7 @@ protected:
             ally->RecoveryHP(share->Recover / shl_em012_ivy::ShareDivisor, true);
     }
 
-    void OnRest() override { EndAction(); }
+    void Rest() override { EndAction(); }
 };
 
 REFLECT(ShlEm012IvyDrain, ShlBase);
@@ -556,7 +493,6 @@ REFLECT(ShlEm012IvyDrainShare, ShlBase);
 REFLECT(ShlActEm012IvyDrain, ShlActEmCommon);
 REFLECT(ShlActEm012IvyDrainHit, ShlActBase);
 REFLECT(ShlActEm012IvyDrainWait, ShlActBase);
-REFLECT(ShlActEm012IvyDrainFlight, ShlActBase);
-REFLECT(ShlActEm012IvyDrainReturn, ShlActEm012IvyDrainFlight);
+REFLECT(ShlActEm012IvyDrainReturn, IvyDrainFlight);
 REFLECT(ShlActEm012IvyDrainReturnShare, ShlActBase);
-REFLECT(ShlActEm012IvyDrainShare, ShlActEm012IvyDrainFlight);
+REFLECT(ShlActEm012IvyDrainShare, IvyDrainFlight);
