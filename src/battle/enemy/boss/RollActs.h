@@ -26,6 +26,42 @@ constexpr size_t WallPool = 0;
 constexpr size_t LastWallPool = 1;
 } // namespace roll_acts
 
+/// The wind-up of a rolling boss's roll: it keeps aiming at the target it chose until the motion ends.
+template <class Boss>
+class RollSignStartAct : public BossAct<Boss>
+{
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+    };
+
+    RNO Rno = RNO::INIT;
+
+protected:
+    /// Chooses whom the roll aims at.
+    virtual void ChooseTarget() = 0;
+
+    void Init() override
+    {
+        BossAct<Boss>::Init();
+        Rno = RNO::INIT;
+        ChooseTarget();
+    }
+
+    void Advance() override
+    {
+        if (const Ref<UnitBase> target = this->Em->TargetUnit())
+            this->Em->TargetPos = target->Position;
+        if (Rno == RNO::INIT && this->Em->IsMotionEnd())
+        {
+            Rno = RNO::MOVE;
+            this->EndAction();
+        }
+    }
+};
+
 /// The turn a rolling boss gives up with its roll's arrow shown: the roll comes when its turn comes again. Pushed or
 /// hit meanwhile, it shows the arrow again once it is still.
 template <class Boss>

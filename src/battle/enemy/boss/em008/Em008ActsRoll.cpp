@@ -27,37 +27,14 @@ constexpr float HeadOn = 0.49999997f;
 } // namespace em008_roll
 
 /// The wind-up of the roll: it aims at its target, the farthest player for the editions that always do.
-class Em008ActRollSignStart : public Em008Act
+class Em008ActRollSignStart : public RollSignStartAct<Em008>
 {
-public:
-    enum class RNO
+    void ChooseTarget() override
     {
-        INIT,
-        MOVE,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em008Act::Init();
-        Rno = RNO::INIT;
         const Ref<UnitBase> target = Em->TargetUnit();
         if (!target || target->IsDead || Em->IsAppear(WaveUnitAppearType::Em008Hard) ||
             Em->IsAppear(WaveUnitAppearType::Em008ShuraiN))
             Em->SetTargetUnit(FindFarthestPlayer());
-    }
-
-    void Advance() override
-    {
-        if (const Ref<UnitBase> target = Em->TargetUnit())
-            Em->TargetPos = target->Position;
-        if (Rno == RNO::INIT && Em->IsMotionEnd())
-        {
-            Rno = RNO::MOVE;
-            EndAction();
-        }
     }
 };
 

@@ -166,35 +166,9 @@ private:
 // The roll ----------------------------------------------------------------------------------------------------------
 
 /// The roll's wind-up, aimed at the farthest player.
-class Em046ActAtkRollingSignStart : public Em046Act
+class Em046ActAtkRollingSignStart : public RollSignStartAct<Em046>
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-    };
-
-    RNO Rno = RNO::INIT;
-
-private:
-    void Init() override
-    {
-        Em046Act::Init();
-        Rno = RNO::INIT;
-        Em->SetTargetUnit(FindFarthestPlayer());
-    }
-
-    void Advance() override
-    {
-        if (const Ref<UnitBase> target = Em->TargetUnit())
-            Em->TargetPos = target->Position;
-        if (Rno == RNO::INIT && Em->IsMotionEnd())
-        {
-            Rno = RNO::MOVE;
-            EndAction();
-        }
-    }
+    void ChooseTarget() override { Em->SetTargetUnit(FindFarthestPlayer()); }
 };
 
 /// Shows the roll's arrow and gives up the turn; the roll comes when the crab's turn comes again. Pushed or hit
