@@ -45,7 +45,7 @@ local function cut(name, length, keys, scale, events, target)
 end
 
 local CIRCLE = { { 0, 0, 1.2, 9.0 }, { 1.6, 3.0, 1.6, 6.6 }, { 3.2, -2.6, 1.4, 6.2 }, { 4.4, 0, 1.2, 7.0 } }
-local CLOSE = { { 0, 0, 1.2, 7.0 }, { 2.5, 0, 1.4, 8.0 } }
+local CLOSE = { { 0, 0, 1.2, 7.0 }, { 2.5, 0, 1.4, 8.6 } }
 -- The closing cut looks below the new form, so that it stands above the result.
 local CLOSE_LOOK_AT = { 0, -0.2, 0 }
 local FIRST_LENGTH, CLOSING_LENGTH = 4.4, 2.5
@@ -67,9 +67,11 @@ local camera_controller = asset('home/animator/animc_evolution_camera.controller
     },
 })
 
--- The forms' motions: the old one gathers power, the new one shows itself.
-local function motion(name, stock, frames, loop)
-    return { Name = name, Clip = motions.clip('humanoid', stock, frames, loop) }
+-- The forms' motions: the old one gathers power, the new one shows itself and then stands breathing behind the result,
+-- rather than holding the last frame of its pose.
+local function motion(name, stock, frames, loop, settles)
+    local transitions = settles and { { To = 'DemoEnd', Duration = 0.3, ExitTime = 0.95 } } or nil
+    return { Name = name, Clip = motions.clip('humanoid', stock, frames, loop), Transitions = transitions }
 end
 
 -- The home's own component of a model goes on writing these; the demo reads none of them.
@@ -82,8 +84,8 @@ local chara_controller = asset('home/animator/animc_evolution_character.controll
     WriteDefaults = true, Parameters = HOME_PARAMETERS,
     States = {
         motion('DemoEnd', 'rest', nil, true),
-        motion('evolution_pl01_0001_x', 'raise', 150, false), motion('evolution_pl01_0002_x', 'pose', 90, false),
-        motion('evolution_pl02_0001_x', 'roar', 150, false), motion('evolution_pl02_0002_x', 'hands_on_hips', 90, false),
+        motion('evolution_pl01_0001_x', 'raise', 150, false), motion('evolution_pl01_0002_x', 'pose', 90, false, true),
+        motion('evolution_pl02_0001_x', 'roar', 150, false), motion('evolution_pl02_0002_x', 'hands_on_hips', 90, false, true),
     },
 })
 

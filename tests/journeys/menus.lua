@@ -63,7 +63,7 @@ local MENUS = {
 
 local function first_help()
     for _, button in ipairs(buttons()) do
-        if button.name == 'Button' and button.text == FIRST_HELP then return button end
+        if (button.name == 'TutorialClose' or button.name == 'Button') and button.text == FIRST_HELP then return button end
     end
 end
 

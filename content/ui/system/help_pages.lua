@@ -9,9 +9,10 @@ template('hud/common/tutorial_menu.prefab', ui.menu('TutorialMenu') {
     ui.canvas {
         style = 'zoom',
         ui.window {
-            bind = 'Tutorial', title_label = 'text', size = { 1050, 900 },
+            name = 'TutorialWindow', bind = 'Tutorial', title_label = 'text', size = { 1050, 900 },
             ui.scroll { bind = 'scrollrect', inset = { 40, 84, 40, 130 }, padding = 0, ui.image { bind = 'BaseTutorial', size = 940 } },
-            ui.button { 'とじる', click = 'OnClose', style = 'primary', anchor = 'bottom', at = { 0, -20 }, obj('AndroidBackButton') {} },
+            -- The button stands in the strip that the page leaves free above the window's bottom border.
+            ui.button { 'とじる', name = 'TutorialClose', click = 'OnClose', style = 'primary', anchor = 'bottom', at = { 0, 22 }, obj('AndroidBackButton') {} },
         },
     },
 })

@@ -1,4 +1,5 @@
 #include "engine/assets/PackedContent.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/TextTables.h"
@@ -99,6 +100,29 @@ TEST_F(HelpMenusTest, ARowOpensTheGuideOfItsOwnTutorialId)
     ASSERT_TRUE(Await([&] { return page->IsRunning(); }));
     EXPECT_EQ(page->text->GetText(), smith->title);
     EXPECT_TRUE(Guides->IsRunning()) << "the list stays open under the guide";
+}
+
+TEST_F(HelpMenusTest, AGuidesCloseButtonStandsWhollyInsideItsWindow)
+{
+    PersistProgress::progress.Data().DoneTutorialSmith = true;
+    Guides->RequestStart();
+    ASSERT_TRUE(Await([&] { return Guides->IsRunning(); }));
+    ASSERT_TRUE(Press(MasterDataSystem::Instance()->TutorialPartTutorialData().GetData(7)->title));
+    const Ref<TutorialMenu> page = CommonHudManager::Instance()->TutorialMenu;
+    ASSERT_TRUE(Await([&] { return page->IsRunning(); }));
+    // Past the window's zoom as it opens.
+    RunFrames(60);
+    const auto windows = engine::Ui::VisibleBoxes("TutorialWindow");
+    const auto buttons = engine::Ui::VisibleBoxes("TutorialClose");
+    ASSERT_FALSE(windows.empty());
+    ASSERT_FALSE(buttons.empty());
+    const auto& window = windows.back();
+    for (const auto& button : buttons)
+    {
+        EXPECT_GT(button.Min.y, window.Min.y) << "below the window's bottom edge";
+        EXPECT_GT(button.Min.x, window.Min.x);
+        EXPECT_LT(button.Max.x, window.Max.x);
+    }
 }
 
 TEST_F(HelpMenusTest, TheTopicsAreBuiltOnceInViewOrderAndTheTutorialTopicOpensTheList)
