@@ -52,7 +52,7 @@ enemies.family {
         return {
             state('Think') {
                 act('Em012ActStandby'),
-                to('Follower', appear(FOLLOWER)), to('SearchHeal', appear(ELITE_HEAL)), to('SearchHeal', 'EnemyElement == 4'),
+                to('Follower', appear(FOLLOWER)), to('Shy', appear(ELITE_HEAL)), to('SearchHeal', 'EnemyElement == 4'),
                 to('Elite', appear(ELITE_WATER)), to('Elite', appear(ELITE_WOOD)),
                 to('SelfBuff', appear(LEADER_BOSS)), to('SelfBuff', ('EnemyTypeId == %d'):format(enemies.LEADER)), to('Escape'),
             },
@@ -75,6 +75,9 @@ enemies.family {
                 act('Em012ActOverDrive', { motion = 'raise', float0 = 18, Shl = { acts.spawn(shells.over_drive(), { CreateType = 'NEVER' }) } }),
                 to('End', DONE),
             },
+            -- The healer elite keeps clear of the whole party before it mends anybody.
+            state('Shy') { act('EmActThinkEscapeAllPlayers'), to('Retreat', ENDED), to('SearchHeal', ABORTED) },
+            enemies.walk('Retreat', { distance = 4, range = 0.5, speed = 7 }, 'SearchHeal', 'SearchHeal'),
             -- A light caster, and the healer elite, first mend the most wounded ally.
             state('SearchHeal') { act('Em012ActSearchHeal'), to('AimHeal', ENDED), to('Search', ABORTED) },
             state('AimHeal') { act('Em012ActTurn', { Timeout = 30 }), to('Heal', ENDED), to('Heal', 'IsTimeout') },

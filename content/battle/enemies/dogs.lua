@@ -13,12 +13,12 @@ local SUMMONED_HOUND = 620
 
 local function bite(weight) return enemies.attack(1, 'slash', weight) end
 
--- The walk up to the prey, after which 'Check' decides whether it is within a charge.
-local function hunt(think, check, range, ...)
+-- The walk up to the prey, after which 'Check' decides whether it is within a charge; `route_act` may aim the walk anew.
+local function hunt(think, check, range, route_act, ...)
     return {
         state('Hunt') { act(think), to('Check', ENDED), to('End', ABORTED) },
         state('Check') { act(check, { Route = { AttackRange = range } }), { ... }, to('Aim', ENDED), to('Move', ABORTED) },
-        enemies.walk('Move', { distance = 7, range = range - 1.5, speed = 8 }, 'Recheck', 'End'),
+        enemies.walk('Move', { route_act = route_act, distance = 7, range = range - 1.5, speed = 8 }, 'Recheck', 'End'),
         state('Recheck') { act(check, { Route = { AttackRange = range } }), { ... }, to('Aim', ENDED), to('End', ABORTED) },
         enemies.aim('Attack'),
     }
@@ -75,7 +75,7 @@ enemies.family {
         local flame = enemies.attack(2, 'fire', 'm', { BurningValue = 50, Range = 'LONG' })
         return {
             state('Think') { act('EmActStandby'), to('Hunt') },
-            hunt('Em020ActThinkAttack', 'Em020ActCheckTarget', 6, to('Fire', ENDED, 'AttackType == 1')),
+            hunt('Em020ActThinkAttack', 'Em020ActCheckTarget', 6, nil, to('Fire', ENDED, 'AttackType == 1')),
             charge(enemy, 'Em020ActMoveAttack', 7),
             state('Fire') {
                 act('Em020ActFire', {
@@ -88,7 +88,10 @@ enemies.family {
     end,
 }
 
-local function wolf_turn(enemy) return { hunt('Em013ActThink', 'Em013ActCheckTarget', 7), charge(enemy, 'Em013ActMoveAttack', 8) } end
+-- A wolf keeps to the weakest job as it runs, unless a hate order has marked its prey.
+local function wolf_turn(enemy)
+    return { hunt('Em013ActThink', 'Em013ActCheckTarget', 7, 'EmActMoveToWeakJob'), charge(enemy, 'Em013ActMoveAttack', 8) }
+end
 
 local function wolf(enemy)
     return {

@@ -100,8 +100,9 @@ enemies.family {
                 }),
                 to('Crush', 'ToAttack'), to('End', ENDED), to('End', TIMEOUT),
             },
+            -- Having run into somebody, it wheels round on its prey and brings its fist down.
             state('Crush') {
-                act('EmActNormalAttack', { motion = swing(enemy, 'atk', 'efp_swing_heavy', 15, strike(attack(3, 'blunt', 'l'), ahead, 15, 21)), physics = { SpeedXZ = 0, Friction = 0.08 } }),
+                act('EmActEmSmash', { motion = swing(enemy, 'atk', 'efp_swing_heavy', 15, strike(attack(3, 'blunt', 'l'), ahead, 15, 21)), physics = { SpeedXZ = 0, Friction = 0.08 } }),
                 to('End', DONE),
             },
 

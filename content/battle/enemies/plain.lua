@@ -9,7 +9,7 @@ enemies.family {
     motions = { atk = enemies.blow('slash') },
     turn = function(enemy)
         local class = enemy.kind == enemies.LEADER and 'Em001ActMoveAttackLeader' or 'Em001ActMoveAttack'
-        return enemies.melee { enemy = enemy, act = class, motion = 'atk', attack = blow('slash', 's') }
+        return enemies.melee { enemy = enemy, act = class, motion = 'atk', attack = blow('slash', 's'), route_act = 'EmActMoveToNearestPlayer' }
     end,
 }
 
@@ -20,7 +20,7 @@ enemies.family {
     turn = function(enemy)
         return enemies.melee {
             enemy = enemy, act = 'Em010ActMoveAttack', motion = 'atk', attack = blow('pierce', 'm'), vfx = 'efp_swing_thrust',
-            think = 'EmActThinkLowestLifeIntercept', reach = 1.1,
+            think = 'EmActThinkLowestLifeIntercept', route_act = 'EmActMoveToLowestLifeIntercept', reach = 1.1,
         }
     end,
 }
@@ -32,7 +32,7 @@ enemies.family {
     turn = function(enemy)
         return enemies.melee {
             enemy = enemy, act = 'Em014ActMoveAttack', motion = 'atk', attack = blow('blunt', 'm', { PoisonValue = 30 }), vfx = 'efp_swing_heavy',
-            think = 'EmActThinkNearestRootPlayer', gait = 'walk', speed = 4, distance = 6,
+            think = 'EmActThinkNearestRootPlayer', route_act = 'EmActMoveToNearestRootPlayer', gait = 'walk', speed = 4, distance = 6,
         }
     end,
 }

@@ -31,7 +31,11 @@ enemies.family {
     motions = { atk = enemies.blow('bite'), drain = { like = 'bite', frames = 60 } },
     turn = function(enemy)
         return {
-            enemies.melee { enemy = enemy, act = 'Em026ActMoveAttack', motion = 'atk', attack = attack(1, 'pierce', 's'), vfx = 'efp_swing_claw', speed = 8, distance = 12, before = 'Thirst' },
+            -- It hunts the most wounded, and keeps to that one while it flies.
+            enemies.melee {
+                enemy = enemy, act = 'Em026ActMoveAttack', motion = 'atk', attack = attack(1, 'pierce', 's'), vfx = 'efp_swing_claw', speed = 8, distance = 12,
+                before = 'Thirst', think = 'EmActThinkLowestLife', route_act = 'EmActMoveToLowestLife',
+            },
             state('Thirst') { act('Em026ActThinkLifesteal'), to('Drain', ENDED), to('Attack', ABORTED) },
             state('Drain') {
                 act('Em026ActLifesteal', {

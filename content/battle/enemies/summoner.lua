@@ -40,6 +40,8 @@ end
 
 enemies.family {
     number = 49, name = 'ネクロマンサー', description = '骸骨の兵を呼び出す死霊使い。\n次の手は立ち姿に表れる。', race = 'HUMAN', species = 'SORCERER', class = 'Em049', human = true,
+    -- Frail as it is, a blow lays it out for a while, and it struggles to its feet by itself.
+    reactions = { down = { class = 'ActDown', seconds = 1 }, stand_up = 'ActStandUp' },
     stats = { hp = 900, atk = 260, magic = 300, defence = 50 }, kinds = { enemies.PLAIN, enemies.ELITE },
     skills = { { power = 100 }, { magic = 110 }, { power = 130 } },
     parameters = { bools = { 'ToSummon' } }, effects = { 'efp_sammonsk_00' },

@@ -50,8 +50,10 @@ local function reactions(class, boss, classes)
         boss.blown and state('dm_blow_roll_l') {
             act(class('Blown'), { motion = 'dm_tumble', ActionType = 'BLOWN' }), to('dm_blow_roll_bound', 'IsMotionEnd'),
         } or reaction('dm_blow_roll_l', 'BlowHead', 'dm_tumble', 'dm_blow_roll_bound'),
+        -- A family that gives fruit shakes a big one loose as it bounces, and lands lying.
         state('dm_blow_roll_bound') {
-            act(class('BlowHead'), { motion = 'dm_bound' }),
+            boss.fruit_bound and act('EmActBossRollingBlownBound', { motions = { 'dm_bound', { 'down_fw', keep = true } } })
+                or act(class('BlowHead'), { motion = 'dm_bound' }),
             to('DamageEnd', ENDED, 'IsInDown'),
             to('dm_blow_roll_getup', ENDED),
         },
@@ -102,7 +104,8 @@ bosses.motions = {
 -- (the state that the entrance leads to instead of 'fw'), and transitions tried first where a state would go on to
 -- think (before_think), to get up (before_getup) or to stand in 'fw' (before_standing), and think_exits, transitions
 -- out of the think that its own act does not choose; after_change_turn, tried first where a turn has ended;
--- after_damage, tried where a damage reaction has ended with the boss on its feet; and blown, for a family whose
+-- after_damage, tried where a damage reaction has ended with the boss on its feet; fruit_bound, for a family whose
+-- rolling knock-down drops a big fruit where it bounces; and blown, for a family whose
 -- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die, fw and down_fw, fields of the
 -- death's act and of the two standing waits'. A state of the family's own takes the place of a shared state of its name.
 function bosses.flow(boss)

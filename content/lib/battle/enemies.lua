@@ -93,10 +93,12 @@ local function main_flow(family, enemy)
         },
         state('Buffed') { act('EmActLeaderBuffed', { motion = 'jump' }), to('Footwork', 'IsMotionEnd') },
 
-        reactions.states {
+        reactions.states(merge({
             damage_end = 'EmActDamageEnd', lie_down = 'EmActDownFootwork', die_standing = 'EmActDieStand', stand_up = 'EmActDamageStandUp',
             body = { enemy.body }, own = { FreezeDie = true }, resume = family.human and { to('FootworkGetup', ENDED) } or nil,
-        },
+            -- A big one is too heavy to be flung by a spin: it whirls where it stands.
+            spin = enemy.kind == enemies.BIG and { class = 'EmActBossSpinBlown', frames = 40 } or nil,
+        }, family.reactions)),
         state('FreezeDie') { act(family.human and 'EmHumanActFreezeDie' or 'EmActFreezeDie'), to('DropItem', ENDED) },
         state('Die') { act('EmActDieDown', { motion = 'dead', Timeout = 6, physics = { SpeedXZ = 0 } }), to('DropItem', 'IsTimeout') },
         state('DropItem') { act('EmActDropItem', { DamageCollisionOff = true }), to('DieEnd', ENDED) },

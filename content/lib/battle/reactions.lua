@@ -6,6 +6,10 @@
 --   damage_end, get_up  the classes of those two acts
 --   die_standing        the class of the act in which a character that was on its feet collapses
 --   stand_up            the class of the act that rises from lying after a blow; without one, 'Down' ends in 'GetUp'
+--   down                { class =, seconds = }: an act that keeps a blown character lying for that long, in place
+--                       of the short random wait
+--   spin                { class =, frames = }: an act that spins the character on the spot for that long, in place of
+--                       the spin that flings it and lays it down
 --   body                the clips of the character's body, to which a flight adds its attack
 --   lie_down            the class of the act that waits in 'Down_fw' until it raises "ToAttack"; without one, a
 --                       character that is knocked down gets up at once
@@ -70,7 +74,11 @@ function reactions.states(options)
     add('GroundBlown1', 'ActGroundBlownLoop', blown { motion = pose('dm_blow_s'), physics = { SpeedXZ = 0 } }, after_motion('GroundBlownEnd'))
     add('GroundBlown2', 'ActGroundBlownLoop', blown { motion = pose('dm_bound'), physics = { SpeedXZ = 0 }, Timeout = 16 }, to('GroundBlownEnd', 'IsTimeout'))
     add('GroundBlownEnd', 'ActGroundBlownEnd', blown { motion = flight('dm_blow_e') }, after_motion('Down'))
-    add('SpinBlown', 'ActSpinBlown', blown { motions = { flight('dm_piyo'), 'down' }, TurnTo = 'NONE' }, after_act('Down'))
+    if options.spin then
+        add('SpinBlown', options.spin.class, { motion = pose('dm_heavy'), ActionType = 'SHRINK', Timeout = options.spin.frames }, to('DamageEnd', 'IsTimeout'))
+    else
+        add('SpinBlown', 'ActSpinBlown', blown { motions = { flight('dm_piyo'), 'down' }, TurnTo = 'NONE' }, after_act('Down'))
+    end
 
     local against_wall = { flight('dm_blow_l'), { collision = { acts.strike(crash(80), reach) } } }
     local crashes = to('WallDamage', 'ToWallDamage')
@@ -84,7 +92,12 @@ function reactions.states(options)
     add('WallBlownRolling', 'ActWallBlownRolling', { motion = pose('dm_roll'), ActionType = 'BLOWN', float0 = 0.04 }, after_act('BlownEnd'))
 
     -- Lying down.
-    add('Down', 'ActDownLoop', braked { motion = pose('down_fw') }, to('DamageEnd', 'IsDead'), to(options.stand_up and 'StandUp' or 'GetUp', 'IsTimeout'))
+    local rise = options.stand_up and 'StandUp' or 'GetUp'
+    if options.down then
+        add('Down', options.down.class, braked { motion = pose('down_fw'), float0 = options.down.seconds }, to('DamageEnd', 'IsDead'), after_act(rise))
+    else
+        add('Down', 'ActDownLoop', braked { motion = pose('down_fw') }, to('DamageEnd', 'IsDead'), to(rise, 'IsTimeout'))
+    end
     add('GetUp', options.get_up or 'ActGetUp', braked { motions = { pose('getup'), pose('fw') } }, after_act('DamageEnd'))
     if options.stand_up then add('StandUp', options.stand_up, braked { motion = pose('getup') }, after_motion('DamageEnd')) end
     add('DownBlown', 'ActDownBlown', braked { motion = pose('down'), ResetBlown = true }, after_act('DamageEnd'))

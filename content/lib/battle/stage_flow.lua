@@ -26,7 +26,9 @@ local whole_stage = { Camera = { acts.camera('FocusStage', { LerpSpeed = 1, Lerp
 
 local loading = {
     step('Curtain', 'StageActWipeOutNoSe', 'QuestStart'),
-    step('QuestStart', 'StageActQuestStart', 'StageInit', { to('Resume', 'IsActionEnd', 'ToResume') }),
+    step('QuestStart', 'StageActQuestStart', 'QuestTitleDemo', { to('Resume', 'IsActionEnd', 'ToResume') }),
+    -- The music of the menus stops for the quest's title; the first stage's set-up starts the battle's own.
+    step('QuestTitleDemo', 'StageActQuestTitleDemo', 'StageInit'),
     step('Resume', 'StageActResume', 'StageInit'),
     step('StageInit', 'StageActStageInit', 'CorrectPosition'),
     step('CorrectPosition', 'StageActCorrectPosition', 'StageSync', nil, whole_stage),
@@ -93,8 +95,11 @@ local turn = {
         to('SlowDemo', 'ToSlowDemo'),
         to('WaitBusy', 'ChangeTurn'),
         to('DispDisconnect_Battle', 'IsPlayUserDisconnect'),
+        to('TutorialBattle', 'ToTutorialBattle'),
     },
     death_demo('Battle'),
+    -- The stage idles while a lesson holds a party member's turn.
+    step('TutorialBattle', 'StageActTutorialBattle', 'Battle'),
 
     -- Somebody else takes over the turn of a player who has dropped out.
     step('DispDisconnect_Battle', 'StageActDispDisconnect', 'ChangeMaster_Battle', { to('LeaveInvitation', 'IsIkinariMultiEnd') }),
@@ -156,6 +161,6 @@ return acts.flow(merge(concat(loading, opening, turn_start, turn, turn_end, endi
         'ToResume', 'ToQuestStart', 'ToStageStart', 'ToBossDemo', 'ToLeaderBuff',
         'ChangeTurn', 'ToPlayerTurnEndEvent', 'ToPlDieDemo', 'ToSlowDemo', 'ToLittleInKnockDown',
         'ToContinue', 'ToGameOver', 'ToStageClear', 'ToQuestClear',
-        'ToTutorialOpening', 'ToTutorialPreChangeTurn',
+        'ToTutorialOpening', 'ToTutorialPreChangeTurn', 'ToTutorialBattle',
     },
 }))

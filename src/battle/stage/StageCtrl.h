@@ -144,6 +144,7 @@ public:
     // The tutorial's script answers these by setting IsTutorialEnd.
     engine::Event<> OnTutorialOpening;
     engine::Event<> OnTutorialEnding;
+    engine::Event<> OnTutorialBattle;
     engine::Event<> OnTutorialPreChangeTurn;
     Ref<ShlBase> ShlTutorialCtrl;
     bool IsTutorialEnd = false;

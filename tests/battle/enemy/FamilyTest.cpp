@@ -19,6 +19,8 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 
+#include <map>
+
 namespace family_test
 {
 using enum WaveUnitAppearType;
@@ -173,15 +175,60 @@ const Habit Habits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits), testing::PrintToStringParamName());
 
+struct Hunt
+{
+    const char* Model;
+    int Prey; ///< The hero that its habit picks: the wounded fencer, or else the magician.
+    bool IsWounded;
+};
+
+void PrintTo(const Hunt& hunt, std::ostream* out)
+{
+    *out << hunt.Model;
+}
+
+class FamilyHunt : public Family, public testing::WithParamInterface<Hunt>
+{
+};
+
+TEST_P(FamilyHunt, WalksPastTheNearerHeroToItsPrey)
+{
+    const Hunt& hunt = GetParam();
+    const Vec2 besideTheOther = hunt.Prey == 0 ? Vec2{4, 4} : Vec2{-3, 4};
+    ASSERT_TRUE(Start({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0007", .At = {3, -3}, .Hp = HeroHp}},
+                       .Stages = {{.Enemies = {Eager(hunt.Model, besideTheOther)}}}}));
+    ASSERT_EQ(Hero(1)->UnitParam->Job, JOB_TYPE::MAGICIAN);
+    const Ref<PlayerBase> prey = Hero(hunt.Prey);
+    const Ref<PlayerBase> other = Hero(1 - hunt.Prey);
+    if (hunt.IsWounded)
+        SetHpRatio(prey, 0.3);
+    const Ref<EnemyBase> enemy = Enemy();
+    const auto gap = [&](const Ref<PlayerBase>& hero) {
+        return engine::Distance(enemy->Position.Flat(), hero->Position.Flat());
+    };
+    const float preyGap = gap(prey);
+    const float otherGap = gap(other);
+    ASSERT_TRUE(Watch([&] { return Action(enemy) == "Move"; })) << Action(enemy);
+    ASSERT_TRUE(Watch([&] {
+        EXPECT_EQ(enemy->TargetUnit(), prey) << Action(enemy);
+        return Action(enemy) != "Move";
+    }));
+    EXPECT_GT(preyGap - gap(prey), otherGap - gap(other) + 0.5f);
+}
+
+const Hunt Hunts[] = {{"em026_01", 0, true}, {"em013_01", 1, false}};
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHunt, testing::ValuesIn(Hunts), testing::PrintToStringParamName());
+
 struct Retreat
 {
     const char* Model;
     const char* Walk; ///< The state of its sub flow that walks it away.
+    int AppearType = 0;
 };
 
 void PrintTo(const Retreat& retreat, std::ostream* out)
 {
-    *out << retreat.Model;
+    *out << retreat.Model << '_' << retreat.Walk;
 }
 
 class FamilyRetreat : public Family, public testing::WithParamInterface<Retreat>
@@ -191,7 +238,9 @@ class FamilyRetreat : public Family, public testing::WithParamInterface<Retreat>
 TEST_P(FamilyRetreat, WalksAwayFromTheMeleeHeroBesideItBeforeItShoots)
 {
     const Retreat& retreat = GetParam();
-    ASSERT_TRUE(Meet({Eager(retreat.Model, {-2, -1.6f})}));
+    Foe foe = Eager(retreat.Model, {-2, -1.6f});
+    foe.AppearType = retreat.AppearType;
+    ASSERT_TRUE(Meet({foe}));
     const Ref<EnemyBase> enemy = Enemy();
     const auto apart = [&] { return engine::Distance(enemy->Position.Flat(), Hero(0)->Position.Flat()); };
     ASSERT_TRUE(Watch([&] { return Action(enemy) == retreat.Walk; })) << Action(enemy);
@@ -215,8 +264,55 @@ TEST_P(FamilyRetreat, WalksAwayFromTheMeleeHeroBesideItBeforeItShoots)
     EXPECT_TRUE(AwaitPlayerTurn()) << Action(enemy);
 }
 
-const Retreat Retreats[] = {{"em012_01", "Step"}, {"em041_01", "Move"}, {"em047_01", "Step"}};
+constexpr int HealerElite = 1226;
+const Retreat Retreats[] = {
+    {"em012_01", "Step"}, {"em041_01", "Move"}, {"em047_01", "Step"}, {"em012_01", "Retreat", HealerElite}};
 INSTANTIATE_TEST_SUITE_P(Enemies, FamilyRetreat, testing::ValuesIn(Retreats), testing::PrintToStringParamName());
+
+struct Reel
+{
+    const char* Model;
+    AttackParam::DAMAGE_REACTION Reaction;
+    const char* Passes; ///< A state of its main flow that the reaction passes through,
+    int MinFrames;      ///< for at least this many frames,
+    const char* Skips;  ///< and one that it never enters.
+};
+
+void PrintTo(const Reel& reel, std::ostream* out)
+{
+    *out << reel.Model << '_' << reel.Passes;
+}
+
+class FamilyReel : public Family, public testing::WithParamInterface<Reel>
+{
+};
+
+TEST_P(FamilyReel, RecoversFromABlowInItsOwnWay)
+{
+    const Reel& reel = GetParam();
+    ASSERT_TRUE(Meet({{.Model = reel.Model, .At = {0, 3}}}));
+    const Ref<EnemyBase> enemy = Enemy();
+    std::map<std::string, int> frames;
+    enemy->DamageCtrl->SetDamageReaction(reel.Reaction, true);
+    ASSERT_TRUE(Await([&] { return enemy->Fsm->CurrentState().Name == reel.Passes; }, 120)) << Describe();
+    ASSERT_TRUE(Await(
+        [&] {
+            const std::string& state = enemy->Fsm->CurrentState().Name;
+            ++frames[state];
+            return state.starts_with("Footwork");
+        },
+        900));
+    EXPECT_GE(frames[reel.Passes], reel.MinFrames);
+    EXPECT_TRUE(*reel.Skips == 0 || !frames.contains(reel.Skips));
+}
+
+using enum AttackParam::DAMAGE_REACTION;
+const Reel Reels[] = {
+    {"em015_11", SPIN_BLOWN, "SpinBlown", 30, "Down"}, // a giant whirls where it stands
+    {"em015_01", SPIN_BLOWN, "Down", 1, ""},           // a smaller one is flung and laid down
+    {"em049_01", SPIN_BLOWN, "Down", 50, "GetUp"},     // the frail summoner lies a while, then struggles up
+};
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyReel, testing::ValuesIn(Reels), testing::PrintToStringParamName());
 
 TEST_F(Family, AStateThatNamesNoActRunsTheDefaultAct)
 {

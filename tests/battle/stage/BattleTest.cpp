@@ -4,6 +4,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
+#include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "engine/ui/Ui.h"
 #include "support/BattleFixture.h"
@@ -85,6 +86,34 @@ TEST_F(BattleTest, RetiringEndsTheBattle)
     ASSERT_TRUE(Press("リタイア"));
     ASSERT_TRUE(Press("はい"));
     EXPECT_TRUE(AwaitLeaving());
+}
+
+TEST_F(BattleTest, TheMenusMusicGivesWayToTheBattlesAfterTheQuestTitle)
+{
+    StartSystems();
+    AudioSystem::Instance()->Play("bgm_home");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(AudioSystem::Instance()->IsPlaying("bgm_home"));
+    EXPECT_TRUE(AudioSystem::Instance()->IsPlaying("bgm_battle"));
+}
+
+TEST_F(BattleTest, ALessonHoldsTheStageIdleUntilItLetsGo)
+{
+    ASSERT_TRUE(Start());
+    StageCtrl& stage = *StageCtrl::Instance();
+    int cues = 0;
+    stage.OnTutorialBattle.Add(&stage, [&] { ++cues; });
+    stage.IsTutorialEnd = true;
+    stage.Fsm->SetParameter("ToTutorialBattle", true);
+    ASSERT_TRUE(Await([] { return IsStageIn("TutorialBattle"); }));
+    RunFrames(120);
+    EXPECT_TRUE(IsStageIn("TutorialBattle"));
+    EXPECT_EQ(cues, 1);
+
+    stage.Fsm->SetParameter("ToTutorialBattle", false);
+    stage.IsTutorialEnd = true;
+    ASSERT_TRUE(Await([] { return IsStageIn("Battle"); }));
+    EXPECT_TRUE(PlayTurn());
 }
 
 TEST_F(BattleTest, AnArenaBattleIsJudgedAfterItsTurns)

@@ -37,7 +37,7 @@ function own.flow(body)
     }
     return bosses.flow {
         family = 'Em028',
-        blown = true,
+        blown = true, fruit_bound = true,
         classes = { ShrinkWithoutSign = 'Em028ActShrink' },
         decisions = {},
         floats = { 'LifeRate' },

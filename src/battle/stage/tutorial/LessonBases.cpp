@@ -53,6 +53,11 @@ void ShlActTutorialBase::SetEnemiesFlag(int flag, bool on)
     }
 }
 
+namespace
+{
+constexpr const char* TutorialBattleFlag = "ToTutorialBattle";
+}
+
 void ShlActTutorialStandbyBase::Init()
 {
     ShlActTutorialBase::Init();
@@ -70,10 +75,19 @@ void ShlActTutorialStandbyBase::OnPlayerStandby(Ref<PlayerBase> player)
 {
     constexpr int Anybody = -1;
     // Somebody else's turn is left alone: locked input would never be released.
-    if (Rno != RNO::WAIT || !IsOwnStage() || (ActParam->int2 != Anybody && ActParam->int2 != player->PlayerNo))
+    if (Rno != RNO::WAIT)
         return;
-    Rno = RNO::START;
-    SetPlayersFlag(PlayerBase::NO_INPUT, true);
+    const bool start = IsOwnStage() && (ActParam->int2 == Anybody || ActParam->int2 == player->PlayerNo);
+    if (start)
+        SetPlayersFlag(PlayerBase::NO_INPUT, true);
+    StartTutorial(start);
+}
+
+void ShlActTutorialStandbyBase::StartTutorial(bool start)
+{
+    Rno = start ? RNO::START : RNO::PASS;
+    if (start)
+        SetStageFlag(TutorialBattleFlag, true);
 }
 
 bool ShlActTutorialStandbyBase::OnFlick(Vec3 direction, float /*level*/)
@@ -109,8 +123,16 @@ void ShlActTutorialStandbyBase::Move()
             WaitFlick();
         break;
     case RNO::END:
-        if (IsEnd())
-            EndAction();
+        if (!IsEnd())
+            break;
+        // Cleared before the stage is released, so that it does not take its tutorial state again at once.
+        SetStageFlag(TutorialBattleFlag, false);
+        ReleaseStage();
+        EndAction();
+        break;
+    case RNO::PASS:
+        ReleaseStage();
+        Rno = RNO::WAIT;
         break;
     }
 }
@@ -126,6 +148,7 @@ void ShlActTutorialStandbyBase::Final()
         player->OnStandby.Remove(this, &ShlActTutorialStandbyBase::OnPlayerStandby);
         player->OnFlick.Remove(this, &ShlActTutorialStandbyBase::OnFlick);
     }
+    SetStageFlag(TutorialBattleFlag, false);
 }
 
 void ShlActTutorialMessageBase::Init()

@@ -38,6 +38,9 @@ protected:
     /// Whether all that the flick was to bring about has happened.
     virtual bool IsEnd() const { return true; }
 
+    /// Starts the lesson at this stand-by, holding the stage in its tutorial state, or lets the stand-by pass.
+    void StartTutorial(bool start);
+
 private:
     enum class RNO
     {
@@ -45,7 +48,8 @@ private:
         START,
         TALK,
         FLICK,
-        END
+        END,
+        PASS
     };
 
     void OnPlayerStandby(Ref<PlayerBase> player);

@@ -24,10 +24,16 @@ class StageActTutorialOpening : public StageActTutorial<&StageCtrl::OnTutorialOp
 {
 };
 
+/// The script's step while a party member's turn is held for a lesson.
+class StageActTutorialBattle : public StageActTutorial<&StageCtrl::OnTutorialBattle>
+{
+};
+
 /// The script's step before the turn changes.
 class StageActTutorialPreChangeTurn : public StageActTutorial<&StageCtrl::OnTutorialPreChangeTurn>
 {
 };
 
 REFLECT(StageActTutorialOpening, StageActBase);
+REFLECT(StageActTutorialBattle, StageActBase);
 REFLECT(StageActTutorialPreChangeTurn, StageActBase);
