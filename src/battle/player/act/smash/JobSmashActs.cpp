@@ -1,5 +1,5 @@
-// The smashes of the jobs that do more than swing on the spot: the fencer's dash, the knight's charge, the warrior's
-// leap and the archer's shot.
+// The boosted smashes of the jobs that do more than swing on the spot: the fencer's dash, the knight's charge, the
+// warrior's leap and the archer's shot.
 
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
