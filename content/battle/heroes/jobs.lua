@@ -6,6 +6,7 @@ local motions = require('art.motions')
 local smash_flow = require('battle.smash_flow')
 
 local BOOTS, BLOWN, SMASH_BASE = 50, 51, 700
+local BOOSTED = 1 -- The boosted smash is the job's second.
 local RADIUS = 0.55
 
 -- `power` and `magic` are the shares of those statistics, in per cent, that a flick attack uses.
@@ -47,8 +48,12 @@ for number, job in ipairs(jobs) do
     asset(('battle/smash/smash%04d_smash_bundle.asset'):format(smash), obj('SmashBundle') {
         SmashInfo = obj('SmashInfo') { Fsm = swing.flow },
     })
+    asset(('battle/smash/smash%04d_smash_bundle.asset'):format(smash + BOOSTED), obj('SmashBundle') {
+        SmashInfo = obj('SmashInfo') { Fsm = swing.boosted },
+    })
     declare_row(number, job)
     declare_row(smash, job)
+    declare_row(smash + BOOSTED, job)
 end
 
 declare_row(BOOTS, { power = 100, knock_down = 5 })

@@ -157,9 +157,13 @@ void PlayerBase::ApplySkillPassives(::SkillParam& skill) const
 
 void PlayerBase::InitSmash()
 {
-    const int smashId = SkillInfo::SMASH_BASE + player_skill::SmashIdsPerJob * static_cast<int>(UnitParam->Job);
-    const auto bundle = AssetBundleSystem::Instance()->GetAsset<SmashBundle>(BattleAssetPath::Smash(smashId));
-    SmashParam.fill({static_cast<SkillInfo::SKILL_ID>(smashId), bundle->SmashInfo});
+    const int plainId = SkillInfo::SMASH_BASE + player_skill::SmashIdsPerJob * static_cast<int>(UnitParam->Job);
+    for (int kind = 0; kind < std::ssize(SmashParam); ++kind)
+    {
+        const int smashId = plainId + kind;
+        const auto bundle = AssetBundleSystem::Instance()->GetAsset<SmashBundle>(BattleAssetPath::Smash(smashId));
+        SmashParam[kind] = {static_cast<SkillInfo::SKILL_ID>(smashId), bundle->SmashInfo};
+    }
 }
 
 Shared<SkillParam> PlayerBase::FindSlot(int skillId, int level) const

@@ -112,7 +112,9 @@ void GameMain::LoadNpcAssetBundle(std::set<std::string>& dst, const std::vector<
                 dst.insert(BattleAssetPath::Skill(skillRow->model_id));
             }
         }
-        dst.insert(BattleAssetPath::Smash(SkillInfo::SMASH_BASE + SmashIdsPerJob * job));
+        // The plain smash and the boosted one.
+        for (const int kind : {0, 1})
+            dst.insert(BattleAssetPath::Smash(SkillInfo::SMASH_BASE + SmashIdsPerJob * job + kind));
     }
 }
 
