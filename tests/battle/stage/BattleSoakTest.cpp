@@ -13,12 +13,18 @@
 #include "support/QuestFixture.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
-// Seeded auto battles across the story, against the real server: no turn may stall.
-// SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed; scripts/soak runs the long form.
+#include <algorithm>
+#include <numeric>
+
+// Seeded auto battles across the story, its hard courses, the event quests and the old dungeon's floors, against the
+// real server: no turn may stall. SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed; scripts/soak
+// runs the long form.
 namespace battle_soak_test
 {
 constexpr int StoryQuests = 120;
-/// Quests apart from one battle to the next, so that a few battles already reach several worlds.
+/// Quests apart from one battle to the next, so that a few battles already reach several worlds; the next number that
+/// shares no factor with the round's length is taken, so that the battles go through every quest before one comes
+/// again.
 constexpr int QuestStride = 13;
 /// A turn that lasts longer than this, in frames, has stalled.
 constexpr int StallFrames = 60 * 60;
@@ -30,11 +36,49 @@ int FromEnvironment(const char* name, int fallback)
     return text ? std::atoi(text) : fallback;
 }
 
+/// A battle is a place in the round of quests, which the master data gives only once the game has started.
 struct Battle
 {
-    int QuestId = 1;
+    int Index = 0;
     uint32_t Seed = 1;
 };
+
+struct Quest
+{
+    QUEST_CATEGORY Category = QUEST_CATEGORY::STORY;
+    int Id = 1;
+};
+
+/// Every quest that a player fights alone with a party of their own: the story with its hard courses, then the event
+/// quests and the old dungeon's floors in order.
+std::vector<Quest> Round()
+{
+    std::vector<Quest> round;
+    for (int id = 1; id <= StoryQuests; ++id)
+        round.push_back({QUEST_CATEGORY::STORY, id});
+    const MasterDataSystem& master = *MasterDataSystem::Instance();
+    std::vector<Quest> events;
+    for (const auto& quest : master.QuestEventQuest())
+    {
+        const auto world = master.QuestEventWorldData().GetData(quest->world_id);
+        const QUEST_CATEGORY category = world ? world->QuestType() : QUEST_CATEGORY::MULTI;
+        if (category == QUEST_CATEGORY::EVENT || category == QUEST_CATEGORY::DUNGEON_OLD)
+            events.push_back({category, quest->id});
+    }
+    std::ranges::sort(events, {}, &Quest::Id);
+    round.insert(round.end(), events.begin(), events.end());
+    return round;
+}
+
+Quest QuestOf(const Battle& battle)
+{
+    const std::vector<Quest> round = Round();
+    const int length = static_cast<int>(round.size());
+    int stride = QuestStride;
+    while (std::gcd(stride, length) != 1)
+        ++stride;
+    return round[static_cast<size_t>(battle.Index) * stride % length];
+}
 
 std::vector<Battle> Battles()
 {
@@ -42,8 +86,7 @@ std::vector<Battle> Battles()
     const int count = FromEnvironment("SOAK_BATTLES", 3);
     const int firstSeed = FromEnvironment("SOAK_SEED", 1);
     for (int index = 0; index < count; ++index)
-        battles.push_back(
-            {.QuestId = 1 + index * QuestStride % StoryQuests, .Seed = static_cast<uint32_t>(firstSeed + index)});
+        battles.push_back({.Index = index, .Seed = static_cast<uint32_t>(firstSeed + index)});
     return battles;
 }
 
@@ -56,10 +99,16 @@ auto StoryWorld(int questId)
     return area ? master.QuestWorldData().GetData(area->world_id) : nullptr;
 }
 
-/// The story world of a quest with its course, by which the soak's summary counts: "3", or "3 hard".
-std::string WorldOf(int questId)
+/// Where a quest lies, by which the soak's summary counts: "3" or "3 hard" for the story, "event 7" for the event or
+/// dungeon of that world.
+std::string WorldOf(const Quest& quest)
 {
-    const auto world = StoryWorld(questId);
+    if (quest.Category != QUEST_CATEGORY::STORY)
+    {
+        const auto row = MasterDataSystem::Instance()->QuestEventQuestData().GetData(quest.Id);
+        return engine::Format("event {}", row ? row->world_id : 0);
+    }
+    const auto world = StoryWorld(quest.Id);
     if (!world)
         return "?";
     switch (world->Cource())
@@ -74,14 +123,43 @@ std::string WorldOf(int questId)
 class BattleSoak : public support::QuestFixture, public testing::WithParamInterface<Battle>
 {
 protected:
-    /// Opens the whole story. A hard course is fought by the party as a player brings it there, trained by all the
-    /// quests before; the normal courses by the starting party.
-    static void OpenTheStory(int questId)
+    /// Opens the whole story, and the quest if it is an event's. A hard course is fought by the party as a player
+    /// brings it there, trained by all the quests before; the normal courses by the starting party, and the events
+    /// and floors by a party that has grown through the story.
+    void OpenTheStory(const Quest& quest)
     {
         Command("all_quest_clear");
-        const auto world = StoryWorld(questId);
-        if (world && world->Cource() != QUEST_LEVEL::NORMAL)
-            TrainParty(LevelOnTheHardCourse(world->identity_id));
+        Category = quest.Category;
+        if (quest.Category == QUEST_CATEGORY::STORY)
+        {
+            const auto world = StoryWorld(quest.Id);
+            if (world && world->Cource() != QUEST_LEVEL::NORMAL)
+                TrainParty(LevelOnTheHardCourse(world->identity_id));
+            return;
+        }
+        OpenEventQuest(quest.Id);
+        TrainParty(LevelOnTheHardCourse(StoryWorld(StoryQuests)->identity_id));
+    }
+
+    /// Meets what the server asks of an event quest before it lets the party in: the rank and story of its
+    /// conditions, the floor above, and an opening paid for in sapphires.
+    static void OpenEventQuest(int questId)
+    {
+        const MasterDataSystem& master = *MasterDataSystem::Instance();
+        for (const auto& condition : master.EventQuestCondition())
+        {
+            if (condition->event_quest_id == questId && condition->rank > 1)
+                Command("change_rank", engine::Format(R"({{"rank":{}}})", condition->rank));
+        }
+        if (const auto row = master.QuestEventQuestData().GetData(questId); row && row->pre_quest_id != 0)
+            Command("clear_event_quest", engine::Format(R"({{"quest_id":{}}})", row->pre_quest_id));
+        if (const auto opening = master.EventTimeConditionData().GetData(questId, true))
+        {
+            Command("money", engine::Format(R"({{"quantity":{}}})", opening->coin_count));
+            const std::string refusal =
+                Ask("/api/eventquest/open_quest", engine::Format(R"({{"quest_id":{},"is_coin":true}})", questId));
+            EXPECT_EQ(refusal, "") << "The quest " << questId << " does not open.";
+        }
     }
 
     static bool IsOver()
@@ -151,10 +229,14 @@ protected:
         // Nothing is saved of a battle that reports to nobody.
         PersistBattleResumeData::ResumeData.Delete();
         const Ref<BattleContext> context = BattleContext::ButtonInstance();
-        context->QuestId = GetParam().QuestId;
+        context->QuestCategory = Category;
+        context->QuestId = QuestOf(GetParam()).Id;
         context->PartyNumber = 1;
         context->PartyMember = party;
-        context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+        if (Category == QUEST_CATEGORY::STORY)
+            context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+        else
+            context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestStart>();
         if (!context->PacketQuestStart->JsonLoad(startReply))
             return testing::AssertionFailure() << "The start reply does not load again.";
         context->PacketQuestStart->ReParseFromJson();
@@ -174,12 +256,13 @@ TEST_P(BattleSoak, NeverStalls)
     BattleSeed = battle.Seed;
     StartSystems();
     ASSERT_TRUE(SignIn());
-    OpenTheStory(battle.QuestId);
-    ASSERT_TRUE(Depart(battle.QuestId));
+    const Quest quest = QuestOf(battle);
+    OpenTheStory(quest);
+    ASSERT_TRUE(Depart(quest.Id)) << "quest " << quest.Id;
     ASSERT_TRUE(PlayOut());
     const std::string digest = Digest();
-    std::cout << engine::Format("battle quest {} seed {} in world {}: {}\n", battle.QuestId, battle.Seed,
-                                WorldOf(battle.QuestId), digest.substr(0, digest.find('\n')));
+    std::cout << engine::Format("battle quest {} seed {} in world {}: {}\n", quest.Id, battle.Seed, WorldOf(quest),
+                                digest.substr(0, digest.find('\n')));
 }
 
 // Rules draw only from the units' and the battle's own chance, never from the one that effects and loading share, so
@@ -189,9 +272,10 @@ TEST_P(BattleSoak, RepeatsItsSeed)
     BattleSeed = GetParam().Seed;
     StartSystems();
     ASSERT_TRUE(SignIn());
-    OpenTheStory(GetParam().QuestId);
+    const Quest quest = QuestOf(GetParam());
+    OpenTheStory(quest);
     // The server gives the quest's waves; both fights start from that reply, without it.
-    ASSERT_TRUE(Depart(GetParam().QuestId, {}, false));
+    ASSERT_TRUE(Depart(quest.Id, {}, false));
     const Ref<BattleContext> context = BattleContext::Instance();
     const std::string startReply = context->PacketQuestStart->JsonSave();
     const auto party = context->PartyMember;
@@ -208,6 +292,6 @@ TEST_P(BattleSoak, RepeatsItsSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, BattleSoak, testing::ValuesIn(Battles()), [](const auto& info) {
-    return engine::Format("Quest{}Seed{}", info.param.QuestId, info.param.Seed);
+    return engine::Format("Battle{}Seed{}", info.param.Index, info.param.Seed);
 });
 } // namespace battle_soak_test
