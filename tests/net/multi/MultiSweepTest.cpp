@@ -232,26 +232,73 @@ INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const aut
     return engine::Format("{}_{}", info.param.Fight, info.param.Members);
 });
 
-// The two who stay play on with the heroes of the one who was killed, and still agree after every turn.
-TEST_F(MultiSweepSession, AKilledMembersHeroesPassToThoseWhoStay)
+/// A member killed at some turn of a fight: in ctest the grassland's third, with VANTORIN_MULTI_SWEEP=all every fight
+/// with four devices, each losing another guest at another turn.
+struct Kill
+{
+    std::string Fight;
+    int Members = 3;
+    size_t Killed = 2;
+    int AtTurn = 3;
+};
+
+void PrintTo(const Kill& kill, std::ostream* out)
+{
+    *out << kill.Fight << "_" << kill.Members;
+}
+
+std::vector<Kill> Kills()
+{
+    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
+    if (!scope || std::string_view(scope) != "all")
+        return {{"grassland"}};
+    std::vector<Kill> kills;
+    for (const auto& [fight, stage] : Fights())
+    {
+        const int index = static_cast<int>(kills.size());
+        kills.push_back({fight, 4, static_cast<size_t>(1 + index % 3), 1 + index % 6});
+    }
+    return kills;
+}
+
+class MultiKill : public MultiSweepSession, public testing::WithParamInterface<Kill>
+{
+};
+
+// Those who stay play on with the heroes of the one who was killed, and still agree after every turn.
+TEST_P(MultiKill, AKilledMembersHeroesPassToThoseWhoStay)
 {
     constexpr int Turns = 10;
-    const multi_peer::Role role = {.Members = 3, .Fight = "grassland", .Turns = Turns};
-    ASSERT_NO_FATAL_FAILURE(StartPeers(role, {role, role}));
+    const Kill& kill = GetParam();
+    const multi_peer::Role role = {.Members = kill.Members, .Fight = kill.Fight, .Turns = Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(kill.Members - 1, role)));
     std::string truth;
     for (int turn = 0; turn < Turns; ++turn)
     {
-        if (turn == 3)
-            Peers[2]->Kill();
+        if (turn == kill.AtTurn)
+            Peers[kill.Killed]->Kill();
         truth = Next(0);
         ASSERT_TRUE(truth.starts_with("turn ")) << truth << "\n" << OutputOf(0);
-        ASSERT_EQ(Next(1), truth) << "after " << turn << " turns\n" << OutputOf(1);
+        for (size_t i = 1; i < Peers.size(); ++i)
+        {
+            if (i != kill.Killed)
+                ASSERT_EQ(Next(i), truth) << "guest " << i << " after " << turn << " turns\n" << OutputOf(i);
+        }
     }
     const std::vector<std::string> owners = engine::Split(truth.substr(truth.find("owners ") + 7), ',');
-    EXPECT_EQ(std::ranges::count(owners, UserIds[2]), 0) << truth;
-    EXPECT_GE(std::ranges::count(owners, UserIds[1]), 1) << truth;
-    EXPECT_EQ(std::ranges::count(owners, UserIds[0]) + std::ranges::count(owners, UserIds[1]), 4) << truth;
+    EXPECT_EQ(std::ranges::count(owners, UserIds[kill.Killed]), 0) << truth;
+    long stayed = 0;
+    for (size_t i = 0; i < UserIds.size(); ++i)
+    {
+        if (i != kill.Killed)
+            stayed += std::ranges::count(owners, UserIds[i]);
+    }
+    EXPECT_EQ(stayed, 4) << truth;
 }
+
+INSTANTIATE_TEST_SUITE_P(, MultiKill, testing::ValuesIn(Kills()), [](const auto& info) {
+    return engine::Format("{}_{}", info.param.Fight, info.param.Members);
+});
 
 // A stamp of one member shows on every screen. A member whose player lets the countdown of their turn run out
 // loses that turn; the second time, their session ends, and with two the other's ends as well.
