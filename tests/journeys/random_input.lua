@@ -1,13 +1,15 @@
 -- Random taps, drags and back presses from home on: nothing may go wrong, and no screen may be a dead end.
--- Arguments: the number of frames, a seed, and "grown" to play a player who has cleared the story, owns every
--- character, has sapphires to spend and a rank that opens the events, the dungeons, the arena and the multiplayer
--- lobby. The long form is: vantorin-drive tests/journeys/random_input.lua 1000000
+-- Arguments: the number of frames, a seed, and the player's kind, with commas between: "grown" for one who has
+-- cleared the story, owns every character, has sapphires to spend and a rank that opens the events, the dungeons,
+-- the arena and the multiplayer lobby; "faulty" for one whose game meets spoilt, lost and late answers to any of its
+-- requests, and damaged save files at times. The long form is: vantorin-drive tests/journeys/random_input.lua 1000000
 local home = require('home')
 local player = require('player')
 
 local frames_left = tonumber(select(1, ...) or 6000)
 math.randomseed(tonumber(select(2, ...) or 1))
-local is_grown = select(3, ...) == 'grown'
+local kinds = {}
+for kind in (select(3, ...) or ''):gmatch('[^,]+') do kinds[kind] = true end
 
 local STALL_SECONDS = 120
 local random = math.random
@@ -26,8 +28,44 @@ local function act()
     end
 end
 
+-- On a faulty player, now and then a request that the game has made meets a fault, and now and then a save file is
+-- damaged before the game starts again; each must end in a recovery, a clear error or a retry.
+local FAULTS = { 'cut', 'garble', 'types', 'missing', 'error', 'page', 'drop', 'late', 'stale', 'banned' }
+local SAVES = { 'auth.dat', 'setting.dat', 'game.dat', 'progress.dat', 'flag.dat', 'new_info.dat', 'battle_resume.dat',
+    'conversation_info.dat', 'sortdatas.dat' }
+local DAMAGES = { 'truncated', 'random', 'empty', 'folder' }
+local FAULT_FRAMES, SPOIL_FRAMES = 600, 30000
+local until_fault, until_spoil = FAULT_FRAMES, SPOIL_FRAMES
+local faults_armed, saves_spoilt = 0, 0
+
+local function break_something(spent)
+    if not kinds.faulty then return end
+    until_fault, until_spoil = until_fault - spent, until_spoil - spent
+    if until_fault <= 0 then
+        until_fault = FAULT_FRAMES
+        local paths = link_paths()
+        if #paths > 0 then
+            fault(paths[random(#paths)], FAULTS[random(#FAULTS)])
+            faults_armed = faults_armed + 1
+        end
+    end
+    if until_spoil <= 0 then
+        until_spoil = SPOIL_FRAMES
+        -- The download cache is a folder: a file takes its place.
+        local save = random(#SAVES + 1)
+        if save > #SAVES then
+            spoil('bundle_cache', 'file')
+        else
+            spoil(SAVES[save], DAMAGES[random(#DAMAGES)])
+        end
+        saves_spoilt = saves_spoilt + 1
+        restart()
+    end
+end
+
+if kinds.faulty then faulty_link() end
 home.reach()
-if is_grown then
+if kinds.grown then
     post('/api/debug/all_quest_clear', '{}')
     post('/api/debug/add_all_character', '{}')
     post('/api/debug/money', '{"quantity":100000}')
@@ -49,6 +87,7 @@ while frames_left > 0 do
     local pause = random(0, 3) == 0 and random(40) or random(3)
     frames(pause)
     frames_left = frames_left - pause - 3
+    break_something(pause + 3)
     if has_quit() then restart() end
 
     scenes_seen[scene()] = true
@@ -63,6 +102,14 @@ end
 local names = {}
 for name in pairs(scenes_seen) do names[#names + 1] = name end
 table.sort(names)
-print(('reached %d scenes (%s) and %d different buttons'):format(#names, table.concat(names, ' '), count(buttons_seen)))
+print(('reached %d scenes (%s) and %d different buttons; %d faults met, %d saves damaged'):format(#names,
+    table.concat(names, ' '), count(buttons_seen), faults_armed, saves_spoilt))
 -- Taps that open the membership link ask the server for a link that a fresh player has not made, which it refuses.
-player.expect_no_warnings('/api/velmarmembers/status is failed. Code : VME022')
+local MEMBERS_UNLINKED = '/api/velmarmembers/status is failed. Code : VME022'
+if kinds.faulty then
+    -- Spoilt answers are lost requests, and damaged saves are kept aside and made anew, as the game warns.
+    player.expect_no_warnings(MEMBERS_UNLINKED, ' is failed. Code : ', 'cannot be read and is kept as',
+        'read error. Creating new data', 'cannot be written')
+else
+    player.expect_no_warnings(MEMBERS_UNLINKED)
+end
