@@ -81,9 +81,12 @@ TEST_F(HomeDockBannerTest, APanelBannerCountsItsMissionsAndHidesWithoutAPanel)
     EXPECT_EQ(banner->descriptionText->GetText(), "3 / 4");
     EXPECT_TRUE(banner->bannerImage->Sprite);
 
-    banner->Initialize(Panel({REWARD_ACQUIRED, NOT_COMPLETED}), nullptr);
+    // While a quest is prepared on low graphics the home's pictures are let go, and the dock goes on counting.
+    IconHolderSystem::Instance()->UnloadHomeIcon();
+    EXPECT_NO_THROW(banner->Initialize(Panel({REWARD_ACQUIRED, NOT_COMPLETED}), nullptr));
     EXPECT_FALSE(banner->badgeNumberFrame->GetNode()->IsActiveSelf()) << "no reward waits";
     EXPECT_EQ(banner->descriptionText->GetText(), "1 / 2");
+    EXPECT_TRUE(banner->bannerImage->Sprite) << "the picture is kept";
 
     // A player with no open panel, as the story's player is, sees neither banner.
     dock->UpdatePanelMissionBanners();

@@ -33,7 +33,10 @@ void PanelMissionBannerStatus::Initialize(const Shared<UserDataPanel>& panel, Re
                                missions.size()));
     if (restTimeText)
         restTimeText->SetTargetTime(panel->closed_at);
-    bannerImage->Sprite = IconHolderSystem::Instance()->PanelMissionBanner->GetHomeBanner(panel->banner_image_suffix);
+    // On low graphics the home's pictures are let go while a quest is prepared, though the dock still counts; the
+    // banner keeps its picture until they are back.
+    if (const Ref<IconHolderPanelMissionBanner> banners = IconHolderSystem::Instance()->PanelMissionBanner)
+        bannerImage->Sprite = banners->GetHomeBanner(panel->banner_image_suffix);
 }
 
 void PanelMissionBannerStatus::SetBadgeNumber(int count)
