@@ -108,9 +108,10 @@ print(('reached %d scenes (%s) and %d different buttons; %d faults met, %d saves
 local MEMBERS_UNLINKED = '/api/velmarmembers/status is failed. Code : VME022'
 if kinds.faulty then
     -- Spoilt answers are lost requests, and damaged saves are kept aside and made anew, as the game warns; a panel's
-    -- list that comes with its missions left out reads as a finished panel, which the game reports.
+    -- list that comes with its missions left out reads as a finished panel, and a dungeon whose world list was lost
+    -- as one without floors, which the game reports.
     player.expect_no_warnings(MEMBERS_UNLINKED, ' is failed. Code : ', 'cannot be read and is kept as',
-        'read error. Creating new data', 'cannot be written', 'Finished panel data received!!!')
+        'read error. Creating new data', 'cannot be written', 'Finished panel data received!!!', 'has no floors.')
 else
     player.expect_no_warnings(MEMBERS_UNLINKED)
 end

@@ -42,7 +42,9 @@ Ref<engine::Component> NewDungeonMap::_Host() const
 engine::Task NewDungeonMap::_Prepare()
 {
     _Visit.LastBossQuestId = new_dungeon_map::WorldRow(_WorldId)->last_layer;
-    _Visit.Area = UserDataSystem::Instance()->GetDungeonWorldChunkData()->GetArea(_WorldId, 0);
+    // A world list that never came leaves no floors to show.
+    const Shared<UserDataWorldChunk> worlds = UserDataSystem::Instance()->GetDungeonWorldChunkData();
+    _Visit.Area = worlds ? worlds->GetArea(_WorldId, 0) : nullptr;
     co_return;
 }
 
