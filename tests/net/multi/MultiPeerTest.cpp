@@ -4,6 +4,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em003/Em003.h"
 #include "battle/enemy/boss/em008/Em008.h"
+#include "battle/enemy/boss/em019/Em019.h"
 #include "battle/enemy/boss/em021/Em021.h"
 #include "battle/enemy/boss/em022/Em022.h"
 #include "battle/enemy/boss/em024/Em024.h"
@@ -14,6 +15,8 @@
 #include "battle/object/mushroom/Om0901.h"
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
+#include "battle/shell/enemy/em019/ShlEm019Fire.h"
+#include "battle/shell/enemy/em019/ShlEm019SpiderWeb.h"
 #include "battle/shell/enemy/em022/ShlEm022LandMine.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/stage/TurnManager.h"
@@ -101,6 +104,16 @@ std::string Digest()
                 digest += engine::Format("p{}@{:.1f},{:.1f} ", pool ? pool->RemainingTurn : -1,
                                          shell ? shell->Position.x : 0, shell ? shell->Position.z : 0);
             }
+        }
+        // The spider's place in its cycle, its anger, its bomb, its web and the fires lit on the ring.
+        if (const Ref<Em019> spider = unit.As<Em019>())
+        {
+            int fires = 0;
+            for (size_t slot = 0; slot < spider->FireShlList.size(); ++slot)
+                fires |= spider->FireShlList[slot] && !spider->FireShlList[slot]->IsDead ? 1 << slot : 0;
+            digest += engine::Format("spider:{}:{}:{}:{}:{}:{} ", spider->AttackCycleIndex, spider->AngerPoint,
+                                     static_cast<int>(spider->AttackTypeReserve), spider->HaveBomb,
+                                     spider->SpiderWebShl && !spider->SpiderWebShl->IsDead, fires);
         }
         // The wyvern's phase and count of attacks in it.
         if (const Ref<Em003> wyvern = unit.As<Em003>())

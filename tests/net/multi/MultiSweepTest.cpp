@@ -84,6 +84,8 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         {"wyvern", {.Enemies = {Foe("em003_04", {0, 3}, 150000, true), Foe("em026_02", {-3, 1}, 8000)}}},
         // The helmet crab, whose called crabs, head strike and daze every device must keep alike.
         {"helmet_crab", {.Enemies = {Foe("em046_22", {0, 3}, 150000, true), Foe("em033_02", {-3, 1}, 8000)}}},
+        // The spider, whose cycle, anger, bomb, web and ring of fire every device must keep alike.
+        {"spider", {.Enemies = {Foe("em019_02", {0, 3}, 150000, true), Foe("em033_04", {-3, 1}, 8000)}}},
         // The golem with its four limbs and the record of its core.
         {"golem",
          {.Enemies = {Foe("em022_05", {0, 3}, 150000, true), Foe("em022_05a", {0, 3}, 8000),
