@@ -410,7 +410,8 @@ public:
     /// Bends `flickDir` toward the targets in a cone; false when the cone holds none.
     bool AdjustToLockOnTargetAutomaticMode(Vec3& flickDir, float rangeMin, float rangeMax) const;
     void ShlLockOn(const ShlClipList& shells, const UnitList& targets, float range, bool isConvergence) const;
-    UnitList GetTargetInAngle(Vec3 dir) const;
+    /// The living foes of this character within the flick's cone, best aligned first.
+    UnitList GetTargetInAngle(Vec3 dir);
 
     static constexpr float DefaultHeightScaleMin = 1;
     static constexpr float DefaultHeightScaleMax = 1.8f;

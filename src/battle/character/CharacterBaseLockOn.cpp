@@ -94,13 +94,14 @@ void CharacterBase::ShlLockOn(const ShlClipList& shells, const UnitList& targets
     }
 }
 
-UnitList CharacterBase::GetTargetInAngle(Vec3 dir) const
+UnitList CharacterBase::GetTargetInAngle(Vec3 dir)
 {
     using namespace character_lock_on;
 
     // Alignments within one grain count as equal, which is no strict order: hence an insertion sort.
     UnitList sorted;
-    for (const Ref<UnitBase>& unit : GameMain::Instance()->Enemies())
+    // In an arena the other side's characters are foes too.
+    for (const Ref<UnitBase>& unit : EnemyUnits())
     {
         const float alignment = Alignment(*this, unit, dir);
         if (unit->IsDead || alignment <= InAngleCosine)

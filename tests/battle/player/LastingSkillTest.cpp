@@ -1,3 +1,4 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
@@ -5,6 +6,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/ActionParam.h"
+#include "battle/framework/act/AttackParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/player/skill/SkillParam.h"
@@ -201,6 +203,45 @@ TEST_F(LastingSkillTest, SuperArmorHalvesTheHarmForThreeOfTheKnightsTurns)
     EXPECT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(armour) << "gone at the third turn after the cast";
     EXPECT_FALSE(Hero()->NoVacuum);
+}
+
+TEST_F(LastingSkillTest, DeathAndAStunningHitStillGetThroughSuperArmor)
+{
+    const std::vector<std::tuple<const char*, std::function<void(AttackParam&)>, bool>> cases{
+        // What comes with the blow, and whether the knight flinches.
+        {"a plain blow", [](AttackParam&) {}, false},
+        {"a deadly blow", [](AttackParam&) { Hero()->DamageCtrl->SetHP(1); }, true},
+        {"the blow that stuns", [](AttackParam& attack) { attack.StunValue = 10000; }, true},
+    };
+    for (const auto& [name, arrange, flinches] : cases)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StartWith(SkillInfo::SUPER_ARMOR, Duel));
+        EXPECT_TRUE(ChooseFirstSkill());
+        ASSERT_TRUE(PlayTurn());
+        ASSERT_TRUE(Running().As<ShlSkillCtrlSuperArmor>());
+        support::RunFrames(1);
+        ASSERT_TRUE(Hero()->CheckFlag(CharacterBase::SUPER_ARMOR));
+
+        // An enemy's flinching blow, landing as a hit does once the knight's armour is read.
+        const auto attack = New<AttackParam>();
+        attack->ShrinkReaction = AttackParam::DAMAGE_SHRINK::SHRINK;
+        HitInfo mine;
+        mine.Unit = Hero();
+        HitInfo theirs;
+        theirs.Unit = Enemy();
+        theirs.HitNormal = Vec3::Forward;
+        theirs.SetAttackParam(attack);
+        DamageCtrl& damage = *Hero()->DamageCtrl;
+        damage.SetSuperArmor(true);
+        damage.SetSuperArmorDieReactionByActionParam(true);
+        arrange(*attack);
+        Hero()->ToShrink = false;
+        damage.CalcDamage(mine, theirs);
+        damage.UpdateDamage(mine, theirs);
+        EXPECT_EQ(Hero()->ToShrink, flinches);
+        EXPECT_EQ(Hero()->IsStun(), attack->StunValue > 0);
+    }
 }
 
 TEST_F(LastingSkillTest, BerserkerGrowsWhileTheWarriorHitsAndEndsAfterATurnWithout)

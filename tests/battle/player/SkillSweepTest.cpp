@@ -177,9 +177,9 @@ const std::map<int, const char*> KnownFaults{};
 /// Skills whose cast by the arena opponent fails for a reason not yet settled, with what it saw; their opponent's
 /// cases are skipped until that is done.
 const std::map<int, const char*> KnownFaultsByRival{
-    {SkillInfo::DEATH_REVERSE, "The opponent's parry lets go of the player's flick and never answers it."},
-    {SkillInfo::COUNTER_ARROW, "The opponent's stance never answers the player's flick with its arrow."},
-    {SkillInfo::DANGEROUSWITCH, "The opponent's switch bomb hurts no player before its thrower's next turn."},
+    {SkillInfo::DEATH_REVERSE,
+     "The opponent's parry takes the bump of a thrown body from a player out of its reach for a "
+     "blow, and its answer strikes nothing."},
 };
 
 /// The product of a character's rate slots, leaving out the arena's, which grows with the rounds.
