@@ -166,11 +166,6 @@ void CharacterActBase::Init()
     IsMotionSet = false;
     TryFirstMotion();
     character.TurnMode = ActParam->TurnTo;
-    // An act that turns to the flick sets off along it, also for a character whose flick the battle AI chose
-    // without turning it first.
-    if (const std::optional<Vec3> flick = character_act::TurnDirection(character);
-        flick && ActParam->TurnTo == ActionParam::TURN_MODE::INPUT_DIR && flick->Length() > 0.01f)
-        character.FaceTo(*flick);
     ApplyPhysics();
     character.DispRotationInterSpeed = ActParam->DispRotationInterSpeed;
     if (ActParam->Timeout > 0)

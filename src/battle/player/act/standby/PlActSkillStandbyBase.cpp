@@ -187,6 +187,10 @@ void PlActSkillStandbyBase::MoveNpc()
         player->SelectSkillSlot(player->AISelectedSkillIndex);
         player->FlickDir = player->AISelectedFlickDir;
         player->FlickLevel = player->AISelectedFlickLevel;
+        // A finger's drag turns the character as it goes; the battle AI's choice turns it here, so that a dash
+        // that follows the flick sets off along it.
+        if (player->FlickDir.Length() > 0.01f)
+            player->FaceTo(player->FlickDir);
         NpcWaitTimer = 0;
         if (player->_selected_skill_idx == SelectedSkillIdxOld)
             player->AutoMoveRno = WAIT;
