@@ -72,7 +72,7 @@ enemies.family {
             state('Appeared') { act('EmActEndAction', { motion = { 'fw', keep = true }, Busy = false }) },
             -- A slime of a water pool, and every elite, spits; the rest bounce into their foes.
             state('Choose') { act('EmActStandby'), to('Search', ('AppearType == %d'):format(WATER_POOL)), to('Search', ('EnemyTypeId == %d'):format(enemies.ELITE)), to('Approach') },
-            enemies.melee { enemy = enemy, first = 'Approach', act = 'EmActUntypedStepInStrike', motion = 'atk', attack = attack(1, 'blunt', 's'), vfx = 'efp_swing_heavy', speed = 5 },
+            enemies.melee { enemy = enemy, first = 'Approach', act = 'Em025ActMoveAttack', motion = 'atk', attack = attack(1, 'blunt', 's'), vfx = 'efp_swing_heavy', speed = 5 },
             state('Search') { act('EmActThinkNearestPlayer'), to('Close', ENDED), to('End', ABORTED) },
             enemies.walk('Close', { range = enemy.radius + 1.6, speed = 5, distance = 6, motion = 'hop' }, 'AimSpit', 'AimSpit'),
             state('AimSpit') { act('EmActTurnToTarget', { Timeout = 30 }), to('Spit', ENDED), to('Spit', 'IsTimeout') },

@@ -42,7 +42,7 @@ return function(options)
             state('RaidBuff') { act('PlActRaidBuff', { motion = pose('raise'), float0 = 20, float1 = 25 }), to('Footwork', 'IsActionEnd') },
             state('HealBuff') { act('PlActHealBuff', { motion = pose('fw', { keep = true }), float0 = 10, float1 = 20 }), to('Footwork', 'IsActionEnd') },
 
-            reactions.states(merge(options, { damage_end = 'PlActDamageEnd' })),
+            reactions.states(merge(options, { damage_end = 'PlActDamageEnd', get_up = 'PlActGetUp' })),
 
             state('Die') { act('PlActDie', lying), win, to('Resurrect', 'ToResurrect'), to('DeadChangeTurn', 'IsActionEnd') },
             state('DeadChangeTurn') { act('ActChangeTurn', lying), to('Die', 'IsActionEnd') },

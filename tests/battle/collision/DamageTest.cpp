@@ -272,6 +272,29 @@ TEST_F(DamageTest, EveryReactionReturnsToFootwork)
     }
 }
 
+TEST_F(DamageTest, AKnockedDownHeroCannotBeHurtWhileItGetsUpAndThenStands)
+{
+    const Ref<PlayerBase> hero = Hero();
+    const auto state = [&] { return hero->Fsm->CurrentState().Name; };
+    hero->SetIsInDown(true);
+    hero->Fsm->ShiftState("GetUp");
+    int framesUp = 0, framesExposed = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            if (state() != "GetUp")
+                return framesUp > 0;
+            ++framesUp;
+            framesExposed += (hero->InstantFlag & CharacterBase::DAMAGE_OFF) == 0;
+            return false;
+        },
+        600))
+        << state();
+    EXPECT_GT(framesUp, 1);
+    EXPECT_EQ(framesExposed, 0);
+    EXPECT_FALSE(hero->IsInDown);
+    EXPECT_TRUE(Await([&] { return state() == "Footwork"; }, 600)) << state();
+}
+
 TEST(HitPoints, StayWithinTheirRange)
 {
     engine::Frame::Reset();

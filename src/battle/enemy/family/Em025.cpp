@@ -4,6 +4,7 @@
 #include "battle/character/HitInfo.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/enemy/act/attack/EmActStepInStrike.h"
 #include "battle/enemy/boss/em028/Em028.h"
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/shell/enemy/em025/ShlEm025Poisonbody.h"
@@ -87,6 +88,11 @@ void Em025::CreateDivision(Vec3 position, Quat rotation)
     }
     InstantFlagReq |= REFRESH_HP_GAUGE;
 }
+
+/// The bounce into a foe: the shared step-in strike, whose blow is the same for every kind of slime.
+class Em025ActMoveAttack : public EmActUntypedStepInStrike
+{
+};
 
 /// Lets the flow go on to the division once the slime is at half its HP, unless it has divided already.
 class Em025ActThinkDivision : public CharacterActBase
@@ -207,6 +213,7 @@ private:
 
 REFLECT(Em025AdjustParam, AdjustParam, FIELDS(PoisonBodyShlSetup));
 REFLECT(Em025, OrdinaryEnemy);
+REFLECT(Em025ActMoveAttack, EmActUntypedStepInStrike);
 REFLECT(Em025ActThinkDivision, CharacterActBase);
 REFLECT(Em025ActDivision, CharacterActBase);
 REFLECT(Em025ActDivisionAppear, CharacterActBase);

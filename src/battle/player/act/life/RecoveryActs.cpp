@@ -15,6 +15,12 @@ public:
 };
 REFLECT(PlActInit, CharacterActBase);
 
+/// Gets a party member back on its feet after a knock-down; nothing can hurt it until it stands.
+class PlActGetUp : public ActGetUp
+{
+};
+REFLECT(PlActGetUp, ActGetUp);
+
 /// Closes a party member's reaction, and takes up the footwork again.
 class PlActDamageEnd : public ActDamageEnd
 {
