@@ -95,8 +95,9 @@ end
 
 local camera_controller = asset('gacha_demo/animator/camera.controller', obj('AnimatorController') { WriteDefaults = true, States = {
     shot('wide', 4, { { 0, { 0, 3.6, 15 }, { 9, 180, 0 } }, { 4, { 0, 3.4, 14.4 }, { 8, 180, 0 } } }),
-    shot('wonba', 3, { { 0, { 0, 3.6, 15 }, { 9, 180, 0 } }, { 1.2, { 0, 2.6, 13.2 }, { 10, 180, 0 } }, { 3, { 0, 2.6, 13 }, { 10, 180, 0 } } }),
-    shot('wonba_eat', 2, { { 0, { 0, 2.6, 13 }, { 10, 180, 0 } }, { 2, { 0, 2, 11.8 }, { 8, 180, 0 } } }),
+    -- The two mascots stand wholly in view, side by side, while the player chooses.
+    shot('wonba', 3, { { 0, { 0, 3.6, 16 }, { 9, 180, 0 } }, { 1.2, { 0, 2.7, 14.9 }, { 10, 180, 0 } }, { 3, { 0, 2.7, 14.7 }, { 10, 180, 0 } } }),
+    shot('wonba_eat', 2, { { 0, { 0, 2.7, 14.7 }, { 10, 180, 0 } }, { 2, { 0, 1.9, 11.4 }, { 8, 180, 0 } } }),
     shot('door', 4.4, { { 0, { 0, 3.6, 14 }, { 8, 180, 0 } }, { 2.2, { 0, 4, 11 }, { 12, 180, 0 } }, { 4.4, { 0, 4.2, 9.6 }, { 15, 180, 0 } } }),
     shot('enemy', 1.6, { { 0, { 0.6, 2.2, 6.6 }, { 5, 186, 0 } }, { 1.6, { 0.3, 2, 5.8 }, { 5, 183, 0 } } }),
     shot('appear', 2.6, { { 0, { 0, 1.6, 7.4 }, { 3, 180, 0 } }, { 2.6, { 0, 1.5, 6.4 }, { 3, 180, 0 } } }),
@@ -175,7 +176,7 @@ local function dish(name, prop) return figure_node(name, models.prop(prop), dish
 
 local function wonbat(name, id)
     -- Its template is made large: the presentation shrinks every mascot to 0.15 of it.
-    return node(name) { Id = name, obj('Animator') { Controller = wonbat_controller }, node('Big') { Scale = { 5, 5, 5 }, models.figure(models.enemy(id)) } }
+    return node(name) { Id = name, obj('Animator') { Controller = wonbat_controller }, node('Big') { Scale = { 3, 3, 3 }, models.figure(models.enemy(id)) } }
 end
 
 local weapon_holders = { R_Weapon = node('RightHolder') {}, L_Weapon = node('LeftHolder') {} }
@@ -213,7 +214,7 @@ local function party_doing(motion, start)
 end
 
 -- The camera looks along -Z, so the left of the screen is +X.
-local BLACK_AT, WHITE_AT = { -0.85, 0, 7.4 }, { 0.85, 0, 7.4 }
+local BLACK_AT, WHITE_AT = { -0.78, 0, 7.4 }, { 0.78, 0, 7.4 }
 local function dish_at(at) return { at[1], 0, at[3] + 0.8 } end
 local wonbats = {
     { 'Wonbat', 'black', 'fw', 0, { position = BLACK_AT } }, { 'Wonbat', 'white', 'fw', 0, { position = WHITE_AT } },

@@ -228,7 +228,7 @@ local FIRE, WATER, LIGHT, DARK = 1, 2, 4, 5
 local TAME, NO_COUNTER, FESTIVAL_HARD, FESTIVAL, RAID_ICE = 400, 401, 402, 403, 404 -- its appear types
 master_rows('quest/event_world', { {
     id = DRAGON_WORLD, name = '氷竜の試練', quest_type = EVENT, view_order = 6,
-    banner_id = icons.banner('event', DRAGON_WORLD, { '氷竜の試練', note = '氷の鎧を砕いて竜を倒せ', emoji = '🐉', color = '#3a7bbf' }),
+    banner_id = icons.banner('event', DRAGON_WORLD, { '氷竜の試練', note = '氷の鎧を砕いて竜を倒せ', emoji = '🐉', tint = '#a8dcff', color = '#3a7bbf' }),
 } })
 server_rows('periods', { { kind = 'Event', world_id = DRAGON_WORLD, days = 28 } })
 local dragons = { place = 3, families = { 34, 13 }, tier = 3, rewards = { m.orb(WATER, 2), m.orb(DARK, 2) }, boss_family = ICE_DRAGON }

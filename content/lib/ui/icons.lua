@@ -162,7 +162,8 @@ for _, character in ipairs { '🏅', '🎫', '🗝', '🧪', '👑', '🎁' } do
 
 -- Banners ------------------------------------------------------------------------------------------------------------
 
--- The description of a banner for pic.sprite or pic.asset: { 'title', note =, emoji =, color =, size = }.
+-- The description of a banner for pic.sprite or pic.asset: { 'title', note =, emoji =, color =, size = }; `tint`
+-- recolours the emoji, whose own colours then show only faintly through.
 function icons.banner_picture(p)
     local width, height = table.unpack(p.size or { 900, 240 })
     local color, art = p.color or neutral, math.min(height, width / 3)
@@ -172,7 +173,8 @@ function icons.banner_picture(p)
         size = { width, height }, resolution = 0.7, name = p.name,
         pic.box { size = { width - 10, height - 10 }, radius = 30, fill = theme.darker(color, 0.45), fade = color, gradient = 'Horizontal' },
         pic.star { at = art_at, size = art * 2.4, tips = 10, inner = 0.35, fill = '#ffffff80', fade = '#ffffff00', gradient = 'Radial', blend = 'Inside' },
-        pic.emoji { p.emoji or '✨', at = art_at, size = art * 0.72, outline = 6 },
+        p.tint and pic.emoji { p.emoji, at = art_at, size = art * 0.72, outline = 6, silhouette = true, fill = p.tint, outline_color = shade } or false,
+        pic.emoji { p.emoji or '✨', at = art_at, size = art * 0.72, outline = p.tint and 0 or 6, fill = p.tint and '#ffffff38' or nil },
         pic.text {
             p[1], at = { words_x, p.note and art * 0.12 or 0 }, size = art * 0.32, width = words_width,
             fill = theme.white, fade = theme.bright_gold, outline = 7, outline_color = shade,
