@@ -37,6 +37,12 @@ local function evolve(skip)
     player.wait_button('EvolveConfirm')
     player.wait(0.5)
     player.photo('evolution_confirm')
+    -- The confirmation's card stands inside the window's borders.
+    local window, card = boxes('EvolveConfirmWindow')[1], boxes('ConfirmPanel')[1]
+    assert(window and card, ('%d confirmation windows, %d cards'):format(#boxes('EvolveConfirmWindow'), #boxes('ConfirmPanel')))
+    local border = 20
+    assert(card.left >= window.left + border and card.right <= window.right - border and card.bottom <= window.bottom - border,
+        ('the card %d..%d overlaps the window %d..%d'):format(card.left, card.right, window.left, window.right))
     player.press('EvolveConfirm')
     player.wait_text('進化中…')
     player.wait_until('the cut-scene', function() return not player.sees('進化中…') end, 20)

@@ -37,7 +37,8 @@ local function evolution_card(bind, confirm)
     local slots = {}
     for index = 1, SLOTS do slots[index] = slot(index, owner, not confirm) end
     return ui.widget(owner) {
-        bind = bind, anchor = 'top', at = { 0, confirm and -120 or -340 }, size = { 1000, confirm and 980 or 1320 },
+        -- The confirmation's copy is drawn smaller, so that its frame stands inside the window's borders.
+        bind = bind, anchor = 'top', at = { 0, confirm and -110 or -340 }, size = { 1000, confirm and 980 or 1320 }, scale = confirm and 0.86 or nil,
         not confirm and ui.group {
             bind = 'CharacterEvolution2D', anchor = 'top', at = { 0, -10 }, size = { 1000, 560 },
             ui.image { sprite = 'glow', color = theme.rgba(theme.gold, 0.25), size = { 900, 560 } },
@@ -45,7 +46,7 @@ local function evolution_card(bind, confirm)
         },
         ui.group {
             name = 'Frame', alpha = 1, bind = 'EvolutionRootCanvas', anchor = 'bottom', size = { 1000, 860 },
-            ui.panel { inset = 0 },
+            ui.panel { name = confirm and 'ConfirmPanel' or nil, inset = 0 },
             ui.text { '進化後', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -16 }, size = { 400, 44 } },
             sphere_board.card('EvolutionCharacterStatuses[]', { 0, -60 }, 'CharacterStatus'),
             ui.text { '必要ゴールド', font = theme.small, color = theme.mist, align = 'right', anchor = 'top', at = { -150, -318 }, size = { 300, 48 } },
@@ -102,7 +103,7 @@ template('hud/prefab/evolution_menu_root.prefab', ui.menu('EvolutionMenu') {
     ui.canvas { slot = EVOLUTION_BG, ui.dim {} },
     ui.canvas { slot = EVOLUTION_CONFIRM, style = 'zoom',
         ui.window {
-            title = '進化確認', size = { 1000, 1400 },
+            name = 'EvolveConfirmWindow', title = '進化確認', size = { 1000, 1400 },
             evolution_card('EvolutionStatusConfirm', true),
             ui.button { '進化する', name = 'EvolveConfirm', bind = 'EvolveConfirmButton', style = 'primary', click = 'OnEvolutionEvolution', sound = false, anchor = 'bottom', at = { 220, 50 }, size = { 400, 116 } },
             ui.button { '進化する', name = 'EvolveConfirmDisabled', bind = 'EvolveConfirmDisableButton', disabled = true, anchor = 'bottom', at = { 220, 50 }, size = { 400, 116 }, active = false },
