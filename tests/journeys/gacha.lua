@@ -101,6 +101,17 @@ player.wait_until('11 result slots', function() return count_buttons('ResultSlot
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
 player.photo('gacha_results')
+-- Each slot's stars stand clear of the title under them.
+local titles, stars = boxes('Title'), boxes('ResultStar')
+assert(#stars >= 33, #stars .. ' stars')
+for _, star in ipairs(stars) do
+    local middle = (star.left + star.right) / 2
+    for _, title in ipairs(titles) do
+        if title.left < middle and middle < title.right and title.top >= star.top then
+            assert(title.top - star.bottom >= 10, ('a star ends at %d, the title starts at %d'):format(star.bottom, title.top))
+        end
+    end
+end
 faults.expect_spent()
 assert(before - coins() == ELEVEN_PRICE, ('%d before, %d after'):format(before, coins()))
 

@@ -301,13 +301,14 @@ local function rank_stars(rarity, scale)
     local stars = {}
     for index = 1, rarity do
         stars[index] = ui.image {
-            sprite = 'star', color = theme.gold, size = size, touch = false,
+            name = 'ResultStar', sprite = 'star', color = theme.gold, size = size, touch = false,
             obj('GachaRankStarAnimation') { _WaitTime = 0.05 * index, _IsPlaySe = index == rarity },
         }
     end
     return ui.group {
         bind = 'Star' .. rarity .. 'EffectList[]', active = false, touch = false,
-        ui.row { anchor = 'top', at = { 0, -150 * scale }, size = { size * rarity, size }, spacing = -4, stars },
+        -- Over the foot of the face, clear of the title below.
+        ui.row { anchor = 'top', at = { 0, -138 * scale }, size = { size * rarity, size }, spacing = -4, stars },
         RANK_WORDS[rarity] and rank_word(rarity, scale) or false,
     }
 end
