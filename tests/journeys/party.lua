@@ -89,6 +89,17 @@ player.press('★5')
 player.press('SortOk')
 player.wait(1)
 player.photo('party_edit_list')
+-- Each card's stars stand clear of the name under them.
+local names, stars = boxes('Name'), boxes('Star')
+assert(#stars > 0, 'no stars on the cards')
+for _, star in ipairs(stars) do
+    local middle = (star.left + star.right) / 2
+    for _, name in ipairs(names) do
+        if name.left < middle and middle < name.right and name.top >= star.top and name.top - star.bottom < 60 then
+            assert(name.top - star.bottom >= 6, ('a star ends at %d, the name starts at %d'):format(star.bottom, name.top))
+        end
+    end
+end
 drag(800, 320, 200, 320, 10)
 player.wait(1)
 for index = 1, 3 do

@@ -26,7 +26,7 @@ end
 function cards.stars(p)
     local size = p.star or 32
     return ui.row(merge({ name = 'Stars', size = { size * 6, size }, spacing = -size * 0.2 }, p,
-        repeated(6, function() return ui.image { bind = 'Stars[]', sprite = 'star', color = theme.gold, size = size } end)))
+        repeated(6, function() return ui.image { name = 'Star', bind = 'Stars[]', sprite = 'star', color = theme.gold, size = size } end)))
 end
 
 -- The race icons, of which a card shows one.
@@ -63,8 +63,8 @@ function cards.character(p)
         ui.card { icon = 'Face', anchor = 'top', at = { 0, -12 }, size = 196 },
         ui.icon { bind = 'WeaponType', anchor = 'top_left', at = { 4, -4 }, size = 64 },
         bonus_marks { anchor = 'top_right', at = { -4, -8 } },
-        cards.stars { anchor = 'top', at = { 0, -182 } },
-        ui.label { bind = 'Name', font = theme.small, anchor = 'bottom', at = { 0, 46 }, size = { 200, 40 } },
+        cards.stars { anchor = 'top', at = { 0, -176 } },
+        ui.label { bind = 'Name', font = theme.small, anchor = 'bottom', at = { 0, 46 }, size = { 200, 36 } },
         ui.text { 'Lv', font = theme.small, color = theme.mist, anchor = 'bottom', at = { -34, 10 }, size = { 50, 38 } },
         ui.number { bind = 'LevelCurrent', font = 32, align = 'left', anchor = 'bottom', at = { 40, 10 }, size = { 90, 40 } },
         ui.image { bind = 'RestrictionDisp', sprite = 'round', color = '#200808b8', active = false, ui.label { '出撃不可', color = theme.bad } },
