@@ -9,6 +9,8 @@
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <gmock/gmock.h>
+
 /// A battle for watching enemies: two heroes who outlast anything.
 class EnemyFixture : public support::BattleFixture
 {
@@ -49,6 +51,11 @@ class BossFixture : public EnemyFixture
 {
 protected:
     static constexpr int BossHp = 3000000;
+
+    /// A boss's graph holds every state that its code asks for.
+    const engine::Log::Listener _missingStates{[](engine::Log::Level, const std::string& line) {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("Fsm State")));
+    }};
 
     [[nodiscard]] Outcome MeetBoss(const std::string& model,
                                    WaveUnitAppearType appearType = WaveUnitAppearType::Default, Vec2 at = {0, 3})

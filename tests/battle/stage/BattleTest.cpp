@@ -116,6 +116,27 @@ TEST_F(BattleTest, ALessonHoldsTheStageIdleUntilItLetsGo)
     EXPECT_TRUE(PlayTurn());
 }
 
+// A lesson holds the stage while the player flicks; once it lets go the turn goes on where it was, not back to the
+// stand-by it started from.
+TEST_F(BattleTest, AFlickMadeDuringALessonStaysAFlickWhenTheStageTakesTheTurnBack)
+{
+    ASSERT_TRUE(Start());
+    StageCtrl& stage = *StageCtrl::Instance();
+    const GameMain& game = *GameMain::Instance();
+    stage.Fsm->SetParameter("ToTutorialBattle", true);
+    ASSERT_TRUE(Await([] { return IsStageIn("TutorialBattle"); }));
+    Flick();
+    ASSERT_TRUE(Await([&] { return !game.HasFlag(GameMain::PLAYER_STANDBY); }));
+
+    stage.Fsm->SetParameter("ToTutorialBattle", false);
+    stage.IsTutorialEnd = true;
+    ASSERT_TRUE(Await([] { return IsStageIn("Battle"); }));
+    RunFrames(2);
+    EXPECT_FALSE(game.HasFlag(GameMain::PLAYER_STANDBY));
+    EXPECT_FALSE(IsAwaitingFlick());
+    EXPECT_TRUE(AwaitTurnChange());
+}
+
 TEST_F(BattleTest, AnArenaBattleIsJudgedAfterItsTurns)
 {
     PrepareArena({{.At = {-2, -4}, .Hp = 90000, .Attack = 3000}, {.At = {2, -4}, .Hp = 90000, .Attack = 3000}});

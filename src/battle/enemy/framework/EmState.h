@@ -18,8 +18,8 @@ public:
     };
 
     EmState() = default;
-    /// Takes the names of the enumeration's values, in order. A family whose graphs differ by element allows a state to
-    /// be absent from the graph it has.
+    /// Takes the names of the enumeration's values, in order. A family whose graphs differ by element, or whose
+    /// enumeration names a state that nothing of it ever asks for, allows a state to be absent from the graph it has.
     EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm, bool allowsAbsent = false);
 
     const std::string& ToString(int index) const { return _StateParam.at(index).name; }

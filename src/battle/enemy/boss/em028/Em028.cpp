@@ -43,7 +43,7 @@ void Em028::Init()
     ActTimer = AttackTimer = 0;
     StateIdOld = Fsm->CurrentStateId();
     toShrink = toBlown = toStun = toDown = false;
-    EmState = ::EmState(em028::StateNames(), *Fsm);
+    EmState = ::EmState(em028::StateNames(), *Fsm, true);
     VfxTarget.InitCircle(this, {}, true, true);
     adjparam = CharacterSetup()->AdjustParam.As<Em018AdjustParam>();
     ChildEnemyId = em028::ChildEnemyRow;

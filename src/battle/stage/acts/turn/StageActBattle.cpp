@@ -1,6 +1,8 @@
 #include "battle/presentation/camera/CameraCtrl.h"
+#include "battle/stage/acts/FsmComponentStageCtrl.h"
 #include "battle/stage/acts/StageActBase.h"
 #include "battle/stage/setup/BgModelSetup.h"
+#include "core/fsm/Fsm.h"
 #include "net/multi/MultiManager.h"
 
 /// The state in which the unit at the head of the queue plays its turn.
@@ -14,6 +16,7 @@ public:
 private:
     static void ShowGauges();
     static bool HasActingPlayerDroppedOut();
+    bool IsBackFromLesson() const;
 };
 
 REFLECT(StageActBattle, StageActBase);
@@ -22,16 +25,25 @@ void StageActBattle::Init()
 {
     StageActBase::Init();
     SetFlowFlag("IsPlayUserDisconnect", false);
+    UseBattleFrameRate();
+    Hud().SetIsAutomaticButtonActive(!IsInMultiRoom() || (Game().IsMaster && Game().IsPlayerTurn));
+    // A lesson that held the stage hands the turn back where it is, often after the flick: its stand-by is over.
+    if (IsBackFromLesson())
+        return;
+
     Game().PushPlayer = false;
     if (Turns().HeadUnit())
         ShowGauges();
-    UseBattleFrameRate();
-
     if (!Game().IsPlayerTurn)
         Stage().StandbyDarkness = false;
     else if (HeadPlayer() && HeadPlayer()->IsNoDeadAndResurrectReq())
         Stage().StandbyDarkness = true;
-    Hud().SetIsAutomaticButtonActive(!IsInMultiRoom() || (Game().IsMaster && Game().IsPlayerTurn));
+}
+
+bool StageActBattle::IsBackFromLesson() const
+{
+    const Shared<FsmComponentStageCtrl> last = Fsm->LastState().FindData<FsmComponentStageCtrl>();
+    return last && last->ActionName == "StageActTutorialBattle";
 }
 
 void StageActBattle::ShowGauges()
