@@ -188,7 +188,7 @@ TEST_P(LaterBossPace, IsAFightThatTheArrivingPartyWinsHurt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, LaterBossPace,
-                         testing::Values(LaterBoss{2, 18}, LaterBoss{3, 27}, LaterBoss{4, 36}, LaterBoss{5, 44}),
+                         testing::Values(LaterBoss{2, 18}, LaterBoss{3, 28}, LaterBoss{4, 36}, LaterBoss{5, 44}),
                          [](const auto& info) { return engine::Format("World{}", info.param.World); });
 
 // A deep floor of the old dungeon is meant for a trained party: the starting one, though let in, loses there.
