@@ -8,13 +8,11 @@
 #include "battle/object/spider_bomb/Om0902.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/wave/ShlWaveFlow.h"
+#include "battle/shell/wave/WaveSweepAct.h"
 #include "core/math/MathExt.h"
 
 namespace shl_wave_flow_acts
 {
-constexpr float GoStart = -20;
-constexpr float GoEnd = 20;
-constexpr float GoTimeout = 210;
 constexpr float ReturnStart = 10;
 constexpr float ReturnEnd = -20;
 constexpr float ReturnTimeout = 240;
@@ -50,25 +48,11 @@ void Catch(ShlBase& hit, const Ref<UnitBase>& unit)
 } // namespace shl_wave_flow_acts
 
 /// The wave rider sweeps from -20 to +20 along its caster's facing, a unit a frame, and stands until its time runs out.
-class ShlActWaveRiderGo : public ShlActBase
+class ShlActWaveRiderGo : public WaveSweepAct<ShlWaveFlow>
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-    Vec3 MoveDir{};
-    float WavePos = 0;
-
-private:
     void Init() override
     {
-        ShlActBase::Init();
-        Rno = RNO::INIT;
+        WaveSweepAct::Init();
         if (const Ref<ShlWaveFlow> wave = Unit.As<ShlWaveFlow>())
         {
             wave->HitList.clear();
@@ -77,48 +61,21 @@ private:
         }
     }
 
-    void Move() override
+    Vec3 Aim(ShlWaveFlow& wave) override
     {
-        using namespace shl_wave_flow_acts;
-        ShlActBase::Move();
-        const Ref<ShlWaveFlow> wave = Unit.As<ShlWaveFlow>();
-        if (!wave)
-            return;
-        if (Rno == RNO::INIT)
-        {
-            Rno = RNO::MOVE;
-            MoveDir =
-                wave->ParentUnit ? MathExt::GetAxisZ(wave->ParentUnit->Rotation) : MathExt::GetAxisZ(wave->Rotation);
-            wave->Face(MoveDir);
-            WavePos = GoStart;
-            wave->SetTimeout(GoTimeout);
-        }
-        else if (Rno == RNO::MOVE)
-        {
-            WavePos = std::min(WavePos + DeltaTime60, GoEnd);
-            if (wave->IsTimeout)
-            {
-                Rno = RNO::END;
-                EndAction();
-            }
-        }
-        wave->CalcPos(WavePos, MoveDir);
+        const Vec3 dir =
+            wave.ParentUnit ? MathExt::GetAxisZ(wave.ParentUnit->Rotation) : MathExt::GetAxisZ(wave.Rotation);
+        wave.Face(dir);
+        return dir;
     }
 };
 
 /// The splash press sweeps from -20 to +20 along its caster's flick and stands until its time runs out.
-class ShlActSplashPressGo : public ShlActBase
+class ShlActSplashPressGo : public WaveSweepAct<ShlSplashPress>
 {
-public:
-    int Rno = 0;
-    Vec3 FlickDir{};
-    float WavePos = 0;
-
-private:
     void Init() override
     {
-        ShlActBase::Init();
-        Rno = 0;
+        WaveSweepAct::Init();
         if (const Ref<ShlSplashPress> press = Unit.As<ShlSplashPress>())
         {
             press->HitList.clear();
@@ -128,29 +85,12 @@ private:
         }
     }
 
-    void Move() override
+    Vec3 Aim(ShlSplashPress& press) override
     {
-        using namespace shl_wave_flow_acts;
-        ShlActBase::Move();
-        const Ref<ShlSplashPress> press = Unit.As<ShlSplashPress>();
-        if (!press)
-            return;
-        if (Rno == 0)
-        {
-            const Ref<PlayerBase> player = press->ParentUnit.As<PlayerBase>();
-            FlickDir = player ? player->FlickDir : MathExt::GetAxisZ(press->Rotation);
-            press->Face(FlickDir);
-            WavePos = GoStart;
-            press->SetTimeout(GoTimeout);
-            Rno = 1;
-        }
-        else
-        {
-            WavePos = std::min(GoEnd, WavePos + DeltaTime60);
-            if (press->IsTimeout)
-                EndAction();
-        }
-        press->CalcPos(WavePos, FlickDir);
+        const Ref<PlayerBase> player = press.ParentUnit.As<PlayerBase>();
+        const Vec3 dir = player ? player->FlickDir : MathExt::GetAxisZ(press.Rotation);
+        press.Face(dir);
+        return dir;
     }
 };
 

@@ -11,15 +11,13 @@
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissile.h"
 #include "battle/shell/enemy/em008/ShlKaniSplashPress.h"
+#include "battle/shell/wave/WaveSweepAct.h"
 #include "core/math/MathExt.h"
 
 namespace shl_kani_acts
 {
 constexpr float MovingWeight = 10;
 constexpr float WaveFlowSpeed = 0.085f;
-constexpr float WaveStart = -20;
-constexpr float WaveEnd = 20;
-constexpr float WaveTimeout = 210;
 constexpr float HoleGlide = 60;
 constexpr float HoleSpeed = 0.2f;
 constexpr float HoleRange = 4.5f;
@@ -69,25 +67,11 @@ private:
 };
 
 /// The wave sweeps from -20 to +20 along the crab's facing, one unit a frame, and stands there until its time runs out.
-class ShlActKaniSplashPressGo : public ShlActBase
+class ShlActKaniSplashPressGo : public WaveSweepAct<ShlKaniSplashPress>
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        MOVE,
-        END,
-    };
-
-    RNO Rno = RNO::INIT;
-    Vec3 MoveDir{};
-    float WavePos = 0;
-
-private:
     void Init() override
     {
-        ShlActBase::Init();
-        Rno = RNO::INIT;
+        WaveSweepAct::Init();
         if (const Ref<ShlKaniSplashPress> press = Unit.As<ShlKaniSplashPress>())
         {
             press->HitList.clear();
@@ -100,33 +84,13 @@ private:
         }
     }
 
-    void Move() override
+    Vec3 Aim(ShlKaniSplashPress& press) override
     {
-        using namespace shl_kani_acts;
-        ShlActBase::Move();
-        const Ref<ShlKaniSplashPress> press = Unit.As<ShlKaniSplashPress>();
-        if (!press)
-            return;
-        if (Rno == RNO::INIT)
-        {
-            Rno = RNO::MOVE;
-            MoveDir = press->ParentUnit ? MathExt::GetAxisZ(press->ParentUnit->Rotation) : Vec3::Forward;
-            MoveDir.y = 0;
-            MoveDir = MoveDir.Length() > 1e-5f ? MoveDir.Normalized() : Vec3::Forward;
-            press->Rotation = press->DispRotation = MathExt::LookAtYZ(Quat::Identity, Vec3::Up, MoveDir);
-            WavePos = WaveStart;
-            press->SetTimeout(WaveTimeout);
-        }
-        else if (Rno == RNO::MOVE)
-        {
-            WavePos = std::min(WavePos + DeltaTime60, WaveEnd);
-            if (press->IsTimeout)
-            {
-                Rno = RNO::END;
-                EndAction();
-            }
-        }
-        press->CalcPos(WavePos, MoveDir);
+        Vec3 dir = press.ParentUnit ? MathExt::GetAxisZ(press.ParentUnit->Rotation) : Vec3::Forward;
+        dir.y = 0;
+        dir = dir.Length() > 1e-5f ? dir.Normalized() : Vec3::Forward;
+        press.Rotation = press.DispRotation = MathExt::LookAtYZ(Quat::Identity, Vec3::Up, dir);
+        return dir;
     }
 };
 
