@@ -42,6 +42,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace thief_skill_test
 {
@@ -399,9 +400,12 @@ TEST_F(ThiefSkillTest, TheBootsKickWithTheStrongestMembersStatisticsAndCountInTh
     });
     Flick();
     int entries = 0;
+    bool photographed = false;
     ASSERT_TRUE(Await(
         [&] {
             hadBoots = hadBoots || !Laid<ShlBoots>().empty();
+            if (bootsDamage > 0 && !std::exchange(photographed, true))
+                Photo("boots_kick");
             const auto& hits = Hero()->ThiefNormalAttackHitList;
             if (hits)
             {
