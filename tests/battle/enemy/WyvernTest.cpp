@@ -204,6 +204,8 @@ TEST_F(Wyvern, TheWoodBreathLobsPoisonOntoItsMarks)
         EXPECT_NEAR(gob.Frames, FlightFrames, 3);
     }
     support::RunFrames(4);
+    for (const Gob& gob : gobs)
+        EXPECT_FLOAT_EQ(gob.Shell->Position.y, 0) << "a pool lies where it landed";
     Photo("wyvern_poison_pools");
 }
 

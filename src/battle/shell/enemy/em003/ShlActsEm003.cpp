@@ -40,7 +40,9 @@ private:
     void MoveAfter() override
     {
         ShlActBase::MoveAfter();
-        Shl()->Velocity.y += acceY * DeltaTime60;
+        // Once it has landed it lies still until the flow moves on.
+        if (!isEndAction(true))
+            Shl()->Velocity.y += acceY * DeltaTime60;
     }
 };
 
