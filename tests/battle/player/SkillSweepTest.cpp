@@ -411,14 +411,15 @@ protected:
                 if (IsAwaitingFlick() && active && active != caster && !GetParam().ByRival)
                     Flick({0, -1});
                 // In an arena every character plays by its battle AI; a player's choice is steered onto a strike at
-                // the opponent's stance, from a spot in reach with the opponent's partner out of the way.
+                // the opponent's stance, from a spot in reach with the opponent's partner out of the way, and no
+                // faster than an answer that comes from behind can catch.
                 if (GetParam().ByRival && kind == Kind::STANCE && Casts > 0 && active && !active->IsNpc &&
                     active->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
                     active->Position = ClearStrikingSpot();
                     active->AISelectedSkillIndex = PlayerBase::JOB;
                     active->AISelectedFlickDir = (caster->Position - active->Position).Normalized();
-                    active->AISelectedFlickLevel = 1;
+                    active->AISelectedFlickLevel = 0.4f;
                 }
                 if (IsAwaitingFlick() && active == caster && Casts > 0 && !IsCalming &&
                     ArmsItsCaster.contains(GetParam().Skill))
