@@ -66,15 +66,18 @@ void UserDataUser::SetSynthesis(const std::string& equipmentId, int passiveSkill
                  _Pending.EnchantSkillId.empty() && _Pending.EnchantMaterialEquipmentIds.empty()))
         return;
 
-    // The server refuses a synthesis without a skill to raise or with a material that the player does not hold
-    // apart from the target, so such a synthesis is refused here before anything is spent.
+    // The server refuses a synthesis without a skill to raise, or with a material that is not a spare piece of the
+    // player's apart from the target (locked and worn pieces are kept), so such a one is refused before anything is
+    // spent.
     const auto& tables = MasterDataTables::Current();
     const auto target = GetEquipment(equipmentId);
     UserDataPassiveSkill* skill = target ? target->GetPassiveSkill(passiveSkillId) : nullptr;
     const auto skillRow = skill ? RowOf(*skill) : nullptr;
     const auto targetRow = target ? tables.EquipmentData().GetData(target->equipment_id) : nullptr;
-    const bool areMaterialsHeld = std::ranges::all_of(
-        materialIds, [&](const std::string& id) { return id != equipmentId && GetEquipment(id) != nullptr; });
+    const bool areMaterialsHeld = std::ranges::all_of(materialIds, [&](const std::string& id) {
+        const auto piece = GetEquipment(id);
+        return id != equipmentId && piece && !piece->is_bookmark && !piece->is_equiped;
+    });
     if (!skillRow || !targetRow || !areMaterialsHeld)
     {
         Log::Warning("SetSynthesis cannot raise skill {} of equipment {} with {} materials; nothing was spent.",

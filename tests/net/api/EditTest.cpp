@@ -146,7 +146,12 @@ TEST_F(Edits, ASynthesisThatCannotHappenSpendsNothingHereOrOnTheServer)
         {"no such skill on the target", target, skill + 100000, {material}},
         {"a material not held", target, skill, {material, "none"}},
         {"the target as its own material", target, skill, {material, target}},
+        {"a worn material", target, skill, {material, Live()->GetCharacterWeapon(Hero())->id}},
+        {"a locked material", target, skill, {Spare(1)->id}},
     };
+    Begin(UserDataTag::EQUIPMENT_BOOKMARK).SetBookmark(Spare(1)->id);
+    UserDataSystem::Instance()->ApplyEdit();
+    ASSERT_NO_FATAL_FAILURE(Settle());
     for (const auto& one : refused)
     {
         SCOPED_TRACE(one.name);
