@@ -278,8 +278,8 @@ void Database::FoldLog(const std::stop_token& stop)
 }
 
 // Readers that start while the log is being written to keep reading from it, so that under a steady load it would never
-// start again from its beginning, and every page that a request reads would be looked for in an ever longer log. With
-// the writer held back, what little is left is folded in and the log restarted once the readers in hand are done.
+// start again from its beginning, and the file would only grow. With the writer held back, what little is left is
+// folded in and the log restarted once the readers in hand are done.
 void Database::RestartLog(SQLite::Database& sql)
 {
     {
