@@ -87,7 +87,7 @@ bool GameTour::SettleOn(const std::string& label, int calmFrames)
         support::RunFrames(Pause);
         return calm > calmFrames;
     };
-    return support::RunUntil(settled, game_tour::PatienceFrames) || Fail("No undisturbed " + label);
+    return support::RunUntil(settled, game_tour::PatienceFrames / Pause) || Fail("No undisturbed " + label);
 }
 
 bool GameTour::GoHome()
@@ -185,12 +185,14 @@ bool GameTour::PlayQuest()
         return false;
     if (!GameMain::Instance() || !GameMain::Instance()->AutoPlay)
         return Fail("The auto battle did not take over");
+    constexpr int Pause = 10;
     const auto over = [&] {
         PassOn();
-        support::RunFrames(10);
+        support::RunFrames(Pause);
         return !IsScene("battle");
     };
-    if (!support::RunUntil(over, BattleFrames) || !support::RunUntil([] { return IsScene("home"); }, PatienceFrames))
+    if (!support::RunUntil(over, BattleFrames / Pause) ||
+        !support::RunUntil([] { return IsScene("home"); }, PatienceFrames))
         return Fail("Battle " + std::to_string(Battles + 1) + " did not end");
     ++Battles;
     return true;
@@ -208,6 +210,7 @@ bool GameTour::PlayQuests(int count)
 
 bool GameTour::VisitRankUpOffer()
 {
+    constexpr int Pause = 5;
     // A breath short of rank 10: the first quest's experience passes it, and the game offers the rank's pack on the
     // way back to the map.
     if (!Post("/api/debug/change_rank", R"({"rank":9})") || !Post("/api/debug/add_player_exp", R"({"add_exp":219})") ||
@@ -217,10 +220,10 @@ bool GameTour::VisitRankUpOffer()
         if (Sees(game_tour::RankUpOffer))
             return true;
         PassOn();
-        support::RunFrames(5);
+        support::RunFrames(Pause);
         return false;
     };
-    if (!support::RunUntil(offered, game_tour::PatienceFrames))
+    if (!support::RunUntil(offered, game_tour::PatienceFrames / Pause))
         return Fail("The rank-up offer did not come up");
     support::RunFrames(game_tour::Second);
     if (!Press("とじる") || !support::RunUntil([&] { return !Sees(game_tour::RankUpOffer); }, 10 * game_tour::Second))
