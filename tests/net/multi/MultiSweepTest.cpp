@@ -16,8 +16,8 @@
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
+#include <map>
 #include <optional>
-#include <set>
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
 // and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
@@ -365,13 +365,15 @@ std::string OwnersOf(const std::string& report)
 
 // No device falls out of step with the host for a late frame. A frame spoilt on the way breaks only the bad guest's
 // link: that guest's session ends with the error of a lost connection, the others play on with its heroes and still
-// agree, and with two devices the host's session ends as well, as one left alone. Each device hands the heroes of
-// one who left over as the news reaches it, which may be a turn apart: the board must agree after every turn, and who
-// plays which hero once the news has reached everyone.
+// agree, and with two devices the host's session ends as well, as one left alone. A frame of random bytes that is
+// sealed again reaches the others as a record; a device that it leaves waiting ends its session when its countdown
+// runs out. No device stalls. Each device hands the heroes of one who left over as the news reaches it, which may be
+// a turn apart: the board must agree after every turn, and who plays which hero once the news has reached everyone.
 TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
 {
     constexpr size_t Bad = 1;
     const BadLink& bad = GetParam();
+    const bool isGarbage = bad.Spoil == multi_peer::Spoil::Garbage;
     multi_peer::FrameProxy proxy(Matching().host, Matching().port, Matching().first,
                                  {.MostDelayMilliseconds = 80, .SpikeMilliseconds = 1500, .Seed = bad.Seed});
     const multi_peer::Role role = {.Members = bad.Members, .Fight = bad.Fight, .Turns = bad.Turns};
@@ -382,53 +384,65 @@ TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
     const auto isLostLink = [&](const std::string& line) {
         return isError(line, NET_ERROR::DISCONNECT) || isError(line, NET_ERROR::TIMEOUT);
     };
-    int endedAtTurn = -1;
+    // The turn at which each device's session ended, once it has.
+    std::map<size_t, int> ended;
     std::vector<std::string> last(Peers.size());
-    for (int turn = 0; turn < bad.Turns; ++turn)
+    for (int turn = 0; turn < bad.Turns && !ended.contains(0); ++turn)
     {
         if (bad.Spoil && turn == bad.AtTurn)
             proxy.SpoilSoon(*bad.Spoil);
-        last[0] = Next(0);
-        if (last[0].starts_with("error "))
+        for (size_t i = 0; i < Peers.size(); ++i)
         {
-            // The host is left alone once the bad guest has gone.
-            EXPECT_EQ(bad.Members, 2) << last[0];
-            EXPECT_TRUE(isError(last[0], NET_ERROR::DISCONNECT)) << last[0] << "\n" << OutputOf(0);
-            if (endedAtTurn < 0)
-                EXPECT_TRUE(isLostLink(Next(Bad))) << OutputOf(Bad);
-            endedAtTurn = turn;
-            break;
-        }
-        ASSERT_TRUE(last[0].starts_with("turn ")) << "the host after " << turn << " turns: " << last[0] << "\n"
-                                                  << OutputOf(0);
-        for (size_t i = 1; i < Peers.size(); ++i)
-        {
-            if (i == Bad && endedAtTurn >= 0)
+            if (ended.contains(i))
                 continue;
             const std::string line = Next(i);
-            if (i == Bad && bad.Spoil && proxy.HasSpoilt() && line.starts_with("error "))
+            if (line.starts_with("error ") && bad.Spoil && proxy.HasSpoilt())
             {
-                EXPECT_TRUE(isLostLink(line)) << line << "\n" << OutputOf(i);
-                endedAtTurn = turn;
+                ended[i] = turn;
+                // Only the bad guest's link breaks, and the host's with it when the two were alone.
+                if (i == 0 && !isGarbage)
+                {
+                    EXPECT_EQ(bad.Members, 2) << line;
+                    EXPECT_TRUE(isError(line, NET_ERROR::DISCONNECT)) << line << "\n" << OutputOf(0);
+                }
+                else
+                {
+                    EXPECT_TRUE(isLostLink(line)) << "device " << i << ": " << line << "\n" << OutputOf(i);
+                    EXPECT_TRUE(i == Bad || isGarbage) << "device " << i << " lost its link";
+                }
                 continue;
             }
+            ASSERT_TRUE(line.starts_with("turn "))
+                << "device " << i << " after " << turn << " turns, " << SpoilName(bad.Spoil) << ": " << line << "\n"
+                << OutputOf(i);
+            last[i] = line;
+            if (i == 0 || ended.contains(0))
+                continue;
             ASSERT_EQ(BoardOf(line), BoardOf(last[0]))
                 << "guest " << i << " after " << turn << " turns, " << SpoilName(bad.Spoil) << "\n"
                 << OutputOf(i);
-            last[i] = line;
-            if (endedAtTurn < 0)
+            if (ended.empty())
                 EXPECT_EQ(OwnersOf(line), OwnersOf(last[0])) << "guest " << i << " after " << turn << " turns";
         }
     }
+    // The host's end leaves the others alone: each ends too.
+    if (ended.contains(0))
+    {
+        for (size_t i = 1; i < Peers.size(); ++i)
+        {
+            if (!ended.contains(i))
+                EXPECT_TRUE(isLostLink(NextBesideTurns(i))) << "device " << i << "\n" << OutputOf(i);
+        }
+    }
     EXPECT_GT(proxy.DelayedFrames(), 0);
-    if (!bad.Spoil || *bad.Spoil == multi_peer::Spoil::Garbage)
+    if (!bad.Spoil || isGarbage)
         return;
     EXPECT_TRUE(proxy.HasSpoilt());
-    ASSERT_GE(endedAtTurn, 0) << "the bad guest played on after a " << SpoilName(bad.Spoil) << " frame";
+    ASSERT_TRUE(ended.contains(Bad)) << "the bad guest played on after a " << SpoilName(bad.Spoil) << " frame";
     if (bad.Members == 2)
         return;
     // The bad guest's heroes passed to those who stayed, alike on every device.
-    ASSERT_LT(endedAtTurn + 2, bad.Turns) << "too few turns to see the hand-over";
+    ASSERT_LT(ended[Bad] + 2, bad.Turns) << "too few turns to see the hand-over";
     const std::vector<std::string> owners = engine::Split(OwnersOf(last[0]), ',');
     EXPECT_EQ(std::ranges::count(owners, UserIds[Bad]), 0) << last[0];
     for (size_t i = 2; i < Peers.size(); ++i)
