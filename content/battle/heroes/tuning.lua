@@ -9,15 +9,16 @@ asset('battle/common/player_adjust_param.asset', obj('PlayerAdjustParam') {
     BootsSpeed = 0.7, BootsFriction = 0.004, BootsTime = 70, MarkerOffsetSmall = 2.5, MarkerOffsetLarge = 3,
 })
 
--- The boots' wearer kicks aside whatever it runs into.
-asset('battle/common/boots_shl.setup.asset', shells.setup {
-    flow.state('Kick') {
-        acts.shell_act(nil, {
-            Busy = false,
-            collision = { acts.strike(acts.attack { kind = 'blunt', weight = 's', SkillId = 'BOOTS', AttackRate = 50, VfxName = 'efp_wingbootshit_00' }, acts.sphere(0.8)) },
-        }),
+-- The boots ride on their wearer and kick whatever it runs into until it slows down; they go when it is done, so
+-- their busy run never holds up the turn.
+local boots_kick = acts.attack { kind = 'blunt', weight = 's', SkillId = 'BOOTS', AttackRate = 50, VfxName = 'efp_wingbootshit_00' }
+asset('battle/common/boots_shl.setup.asset', shells.setup({
+    flow.state('Run') {
+        acts.shell_act('ShlActBoots', { TurnTo = 'NONE', collision = { acts.strike(boots_kick, acts.sphere(0.8)) } }),
+        flow.to('Finish', 'IsActionEnd'),
     },
-})
+    flow.state('Finish') { acts.shell_act('ShlActBootsEnd', { Busy = false, TurnTo = 'NONE' }) },
+}, { ClassName = 'ShlBoots', AttachParam = { IsAttached = true } }))
 
 -- A limb that a deadly blow has knocked off.
 asset('battle/common/joint_crush_shl.setup.asset', shells.setup({

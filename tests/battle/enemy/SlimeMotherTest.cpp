@@ -2,6 +2,8 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em028/Em028.h"
 #include "battle/enemy/family/Em025.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/enemy/em028/ShlEm028PoisonSlime.h"
 #include "battle/stage/TurnManager.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/math/MathExt.h"
@@ -24,8 +26,43 @@ TEST_F(SlimeMother, LaysFourEggsWhoseSlimesTakeTurns)
     support::RunFrames(2);
     SetHpRatio(Boss(), 0.5);
     ASSERT_TRUE(Watch([] { return Now() == "birth"; }, 6000));
-    support::RunFrames(70);
-    Photo("slime_mother_eggs");
+    // Each egg is lobbed in an arc and comes down exactly on its mark once its flight time has passed.
+    struct Egg
+    {
+        float Launch = 0;
+        float Peak = 0;
+        int Frames = 0;
+        bool HasLanded = false;
+    };
+    std::map<ShlEm028PoisonSlime*, Egg> eggs;
+    int frame = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            if (++frame == 70)
+                Photo("slime_mother_eggs");
+            for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+            {
+                const Ref<ShlEm028PoisonSlime> shell = unit.As<ShlEm028PoisonSlime>();
+                if (!shell || shell->IsDead)
+                    continue;
+                auto [entry, isNew] = eggs.try_emplace(shell.Get(), Egg{shell->Position.y, shell->Position.y});
+                Egg& egg = entry->second;
+                if (egg.HasLanded)
+                    continue;
+                ++egg.Frames;
+                egg.Peak = std::max(egg.Peak, shell->Position.y);
+                egg.HasLanded = shell->Fsm->CurrentState().Name == "Born";
+                if (egg.HasLanded)
+                    EXPECT_LT(engine::Distance(shell->Position, shell->TargetPos), 1e-4f);
+            }
+            return eggs.size() == 4 && std::ranges::all_of(eggs, [](const auto& egg) { return egg.second.HasLanded; });
+        },
+        600));
+    for (const auto& [shell, egg] : eggs)
+    {
+        EXPECT_GT(egg.Peak, egg.Launch + 0.5f) << "lobbed, not slid";
+        EXPECT_NEAR(egg.Frames, 66, 3);
+    }
     ASSERT_TRUE(Watch([] { return Boss()->Children.size() == 4; }, 600));
     Photo("slime_mother_children");
     for (const Ref<Em025>& child : Boss()->Children)

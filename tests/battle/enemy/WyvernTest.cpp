@@ -7,6 +7,7 @@
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/scene/Scenes.h"
+#include "ui/battle/BattleHudManager.h"
 
 namespace wyvern_test
 {
@@ -151,6 +152,87 @@ TEST_F(Wyvern, TheLightBreathCallsNineBoltsInTurn)
     Photo("wyvern_thunder");
 }
 
+// The wood wyvern lobs its poison high over the arena: each gob lands on its mark on the ground, at rest, as its
+// flight time runs out, and only then lies as a pool.
+TEST_F(Wyvern, TheWoodBreathLobsPoisonOntoItsMarks)
+{
+    constexpr int FlightFrames = 60;
+    ASSERT_TRUE(Meet("em003_03"));
+    ASSERT_TRUE(Watch([] { return Boss()->Fsm->CurrentState().Name == "breath_atk_wood"; }, 40000)) << Describe();
+    ASSERT_TRUE(Watch([] { return LiveShells().size() >= 9; }, 120));
+    struct Gob
+    {
+        Ref<ShlBase> Shell;
+        float Launch = 0;
+        float Peak = 0;
+        int Frames = 0;
+        bool HasLanded = false;
+    };
+    std::vector<Gob> gobs;
+    for (const Ref<ShlBase>& shell : LiveShells())
+        gobs.push_back({shell, shell->Position.y, shell->Position.y});
+    ASSERT_EQ(gobs.size(), 9u);
+    int frame = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            ++frame;
+            if (frame == FlightFrames / 2)
+                Photo("wyvern_poison");
+            bool isAllDown = true;
+            for (Gob& gob : gobs)
+            {
+                if (gob.HasLanded)
+                    continue;
+                gob.Peak = std::max(gob.Peak, gob.Shell->Position.y);
+                gob.HasLanded = gob.Shell->Fsm->CurrentState().Name == "Pool";
+                if (gob.HasLanded)
+                {
+                    gob.Frames = frame;
+                    EXPECT_FLOAT_EQ(gob.Shell->Position.y, 0);
+                    EXPECT_LT(gob.Shell->Velocity.Length(), 1e-5f);
+                    const Vec3 miss = gob.Shell->Position - gob.Shell->TargetPos;
+                    EXPECT_LT(Vec2(miss.x, miss.z).Length(), 0.25f);
+                }
+                isAllDown = isAllDown && gob.HasLanded;
+            }
+            return isAllDown;
+        },
+        FlightFrames * 3));
+    for (const Gob& gob : gobs)
+    {
+        EXPECT_GT(gob.Peak, gob.Launch + 2) << "lobbed, not thrown flat";
+        EXPECT_NEAR(gob.Frames, FlightFrames, 3);
+    }
+    support::RunFrames(4);
+    for (const Gob& gob : gobs)
+        EXPECT_FLOAT_EQ(gob.Shell->Position.y, 0) << "a pool lies where it landed";
+    Photo("wyvern_poison_pools");
+}
+
+// A player between two bolts of the light breath is struck by the first alone: the bolts strike as the wyvern does.
+TEST_F(Wyvern, APlayerBetweenTwoBoltsIsStruckOnce)
+{
+    ASSERT_TRUE(Meet("em003_04"));
+    ASSERT_TRUE(Watch([] { return Boss()->Fsm->CurrentState().Name == "breath_atk_light"; }, 40000)) << Describe();
+    ASSERT_TRUE(Watch([] { return LiveShells().size() >= 9; }, 120));
+    // Between the two bolts on the left of its ring, which strike four frames apart.
+    const Vec3 between = Boss()->Position + Vec3{-4.27f, 0, 0.885f};
+    const Ref<PlayerBase> hero = Hero(0);
+    int64_t life = hero->DamageCtrl->HP();
+    int strikes = 0;
+    ASSERT_TRUE(Watch(
+        [&] {
+            hero->Position = between;
+            hero->Velocity = Vec3::Zero;
+            if (hero->DamageCtrl->HP() < life)
+                ++strikes;
+            life = hero->DamageCtrl->HP();
+            return LiveShells().empty();
+        },
+        600));
+    EXPECT_EQ(strikes, 1);
+}
+
 // In the air a blow does a fifth of its harm, but arrows and magic all of it; on the ground the knock-down gauge fills
 // at 30 %, and arrows fill it three times over.
 TEST_F(Wyvern, FlyingCutsBlowsAndArrowsFillItsGauge)
@@ -248,11 +330,29 @@ TEST_F(Wyvern, ItsIntroductionAngerKnockDownAndDeathAreShown)
     ASSERT_TRUE(Watch([wyvern] { return wyvern->State() == down_fw; }, 600)) << Describe();
     support::RunFrames(10);
     Photo("wyvern_knock_down");
-    wyvern->DamageCtrl->SetHP(0);
-    wyvern->IsDead = true;
-    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    ASSERT_TRUE(Watch([wyvern] { return wyvern->State() == dead; }));
-    support::RunFrames(70);
+
+    // A hero's blow fells it; the banner that it is nearly beaten has no place over its death. The turn that the
+    // watch above passed on goes first.
+    support::RunFrames(30);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    wyvern->DamageCtrl->SetHP(1);
+    const Ref<PlayerBase> striker = GameMain::Instance()->ActivePlayer();
+    const Vec3 way = wyvern->Position - striker->Position;
+    Flick({way.x, way.z}, 150);
+    bool isBannerShown = false;
+    const auto banner = [&] {
+        isBannerShown = isBannerShown || BattleHudManager::Instance()->IsDemoLittleInKnockDownBusy();
+        return isBannerShown;
+    };
+    ASSERT_TRUE(Await([&] { return banner() || wyvern->State() == dead; }, 1200)) << Describe();
+    EXPECT_TRUE(wyvern->IsDead);
+    EXPECT_EQ(wyvern->DamageCtrl->HP(), 0);
+    for (int frame = 0; frame < 70; ++frame)
+    {
+        support::RunFrames(1);
+        banner();
+    }
+    EXPECT_FALSE(isBannerShown);
     Photo("wyvern_death");
 }
 } // namespace wyvern_test

@@ -1,3 +1,4 @@
+#include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffData.h"
 #include "battle/collision/buff/BuffManager.h"
@@ -17,6 +18,7 @@
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "engine/scene/Node.h"
@@ -388,6 +390,33 @@ TEST_F(MeleeSkillTest, DeathReverseTakesATenthOfWhatRevengeCounterStores)
 
     EXPECT_NEAR(lossToOneBlow(SkillInfo::DEATH_REVERSE), whole / 10, whole / 20);
     EXPECT_GT(Loss(Enemy()), 0);
+}
+
+TEST_F(MeleeSkillTest, DeathReverseLetsThroughAPartnerThrownAtItAndParriesTheFoesOwnBlow)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::DEATH_REVERSE, {.Party = {{.At = {0, -3}}, {.At = {3, -3}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    const Ref<ShlSkillCtrl> parry = Hero()->ShlSkillCtrlList[PlayerBase::SKILL1];
+    ASSERT_TRUE(parry);
+
+    // A blow of 100 in the foe's name, from a shape of the given body.
+    const auto whatIsLeftOf = [&](const Ref<CharacterBase>& body) {
+        HitInfo mine;
+        mine.Unit = Hero();
+        HitInfo other;
+        other.Unit = Enemy();
+        other.CollisionManager = body->CollisionManager;
+        other.SetAttackParam(New<AttackParam>());
+        Hero()->DamageCtrl->EveryDamage = 100;
+        parry->OnPreDamageCharacterBase(mine, other);
+        return Hero()->DamageCtrl->EveryDamage;
+    };
+    // A partner that the foe has thrown strikes in the foe's name, but it is no blow of the foe's to answer.
+    EXPECT_EQ(whatIsLeftOf(Hero(1)), 100);
+    EXPECT_FALSE(parry->IsDead);
+    EXPECT_FLOAT_EQ(whatIsLeftOf(Enemy()), 10);
 }
 
 TEST_F(MeleeSkillTest, ChargeLanceWaitsThroughTheAlliesTurnsAndGrowsWithThem)

@@ -174,14 +174,6 @@ const std::set<int> LastsTheBattle{SkillInfo::OVER_DRIVE};
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
 
-/// Skills whose cast by the arena opponent fails for a reason not yet settled, with what it saw; their opponent's
-/// cases are skipped until that is done.
-const std::map<int, const char*> KnownFaultsByRival{
-    {SkillInfo::DEATH_REVERSE,
-     "The opponent's parry takes the bump of a thrown body from a player out of its reach for a "
-     "blow, and its answer strikes nothing."},
-};
-
 /// The product of a character's rate slots, leaving out the arena's, which grows with the rounds.
 template <class Slot>
 float RestingRate(const PlayerBase& character, float (CharacterBase::*rate)(Slot) const, Slot arenaSlot)
@@ -416,11 +408,18 @@ protected:
                 if (condition())
                     return true;
                 const Ref<PlayerBase> active = GameMain::Instance()->ActivePlayer();
-                if (IsAwaitingFlick() && active && active != caster)
+                if (IsAwaitingFlick() && active && active != caster && !GetParam().ByRival)
+                    Flick({0, -1});
+                // In an arena every character plays by its battle AI; a player's choice is steered onto a strike at
+                // the opponent's stance, from a spot in reach with the opponent's partner out of the way, and no
+                // faster than an answer that comes from behind can catch.
+                if (GetParam().ByRival && kind == Kind::STANCE && Casts > 0 && active && !active->IsNpc &&
+                    active->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
-                    const Vec3 toCaster = (caster->Position - active->Position).Normalized();
-                    const bool strikes = GetParam().ByRival && kind == Kind::STANCE;
-                    Flick(strikes ? Vec2{toCaster.x, toCaster.z} : Vec2{0, -1});
+                    active->Position = ClearStrikingSpot();
+                    active->AISelectedSkillIndex = PlayerBase::JOB;
+                    active->AISelectedFlickDir = (caster->Position - active->Position).Normalized();
+                    active->AISelectedFlickLevel = 0.4f;
                 }
                 if (IsAwaitingFlick() && active == caster && Casts > 0 && !IsCalming &&
                     ArmsItsCaster.contains(GetParam().Skill))
@@ -468,6 +467,24 @@ protected:
             maxFrames);
     }
 
+    /// Where a player strikes at the opponent's stance from: in reach of it, with the opponent's partner out of the
+    /// way, and as near the middle of the arena as that allows.
+    static Vec3 ClearStrikingSpot()
+    {
+        const Vec3 caster = Caster()->Position;
+        const Vec3 partner = Ally()->Position;
+        std::optional<Vec3> best;
+        for (int step = 0; step < 16; ++step)
+        {
+            const float angle = static_cast<float>(step) * engine::Pi / 8;
+            const Vec3 spot = caster + Vec3{std::cos(angle), 0, std::sin(angle)} * FoeDistance;
+            const bool isBlocked = engine::Distance(partner, engine::Lerp(spot, caster, 0.5f)) < FoeDistance / 2 + 1;
+            if (!isBlocked && (!best || spot.Length() < best->Length()))
+                best = spot;
+        }
+        return best.value_or(caster + Vec3{0, 0, -FoeDistance});
+    }
+
     [[nodiscard]] Outcome Cast(Kind kind)
     {
         if (GetParam().ByRival)
@@ -494,7 +511,10 @@ protected:
                     kind, [&] { return std::ranges::any_of(Targets, [](auto& foe) { return foe->IsBigchef(); }); },
                     3000);
             return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
-        case Kind::STANCE: return Play(kind, [&] { return IsAnyHurt(Targets); }, 3000);
+        case Kind::STANCE:
+            // What hurts a foe must be the stance's answer, not some other blow of the turns that it waits through.
+            CountAnswers();
+            return Play(kind, [&] { return Answers > 0 && IsAnyHurt(Targets); }, 3000);
         case Kind::HEAL: return Play(kind, [&] { return Ally()->DamageCtrl->HP() > HpAtStart.at(Ally().Get()); }, 900);
         case Kind::HAUL: {
             const float apart = engine::Distance(Ally()->Position, Caster()->Position);
@@ -536,6 +556,18 @@ protected:
         if (condition())
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "not before the next turn: " << Describe();
+    }
+
+    /// Counts the blows of the skill's own attacks that hurt a foe.
+    void CountAnswers()
+    {
+        for (const Ref<UnitBase>& foe : Foes())
+        {
+            foe->CollisionManager->OnDamage.Add(foe.Get(), [this](HitInfo&, HitInfo& other) {
+                Answers += other.AttackParam() && other.AttackParam()->SkillId == GetParam().Skill ? 1 : 0;
+                return true;
+            });
+        }
     }
 
     /// Whether a trap of the caster's lies in its wait.
@@ -633,6 +665,7 @@ protected:
     int BuffsBefore = 0;    ///< The buffs that the caster carried before the cast.
     bool IsCalming = false; ///< The opponent's turns after the cast are flicks too weak to reach anyone.
     int ManaAfterCast = -1;
+    int Answers = 0; ///< The blows of the skill's own attacks that hurt a foe.
     int PaidPrice = 0;
 };
 
@@ -640,8 +673,6 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
 {
     const Case& c = GetParam();
     if (const auto fault = KnownFaults.find(c.Skill); fault != KnownFaults.end())
-        GTEST_SKIP() << fault->second;
-    if (const auto fault = KnownFaultsByRival.find(c.Skill); c.ByRival && fault != KnownFaultsByRival.end())
         GTEST_SKIP() << fault->second;
     ASSERT_TRUE(Begin());
     const Kind kind = c.SkillKind;

@@ -13,9 +13,11 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/records/SkillEffectID.h"
+#include "battle/framework/records/UnitParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/SelfBuffControllers.h"
+#include "battle/shell/support/ShlBoots.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/support/ShlSkillCtrlMai.h"
 #include "battle/shell/thief/ShlBeholdan.h"
@@ -40,6 +42,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace thief_skill_test
 {
@@ -367,6 +370,83 @@ TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_TRUE(Laid<ShlSkillCtrlNormalAttackThief>().empty());
     EXPECT_FALSE(Hero()->ThiefNormalAttackHitList.has_value());
+}
+
+// The winged boots, as a fruit gives them: the thief's run carries a kicking companion.
+TEST_F(ThiefSkillTest, TheBootsKickWithTheStrongestMembersStatisticsAndCountInTheThiefsHits)
+{
+    // The last two are equally strong; the boots follow the later one, told apart by its magic.
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, {.Party = {{.At = {0, -5}, .Attack = 300},
+                                                      {.At = {-3, -6}, .Attack = 900},
+                                                      {.At = {3, -6}, .Attack = 900, .Magic = 777}},
+                                            .Stages = {{.Enemies = {{.At = {0, 0}, .FirstWait = 9}}}}}));
+    const Ref<PlayerBase> strongest = Hero(2);
+    ASSERT_GT(strongest->UnitParam->Power, Hero()->UnitParam->Power);
+    Hero()->MoveUp(10000, 3);
+
+    int bootsDamage = 0;
+    int heroDamage = 0;
+    bool hadBoots = false;
+    Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+        if (const Ref<ShlBoots> kicker = other.Unit.As<ShlBoots>())
+        {
+            ++bootsDamage;
+            EXPECT_EQ(kicker->UnitParam->Power, strongest->UnitParam->Power);
+            EXPECT_EQ(kicker->UnitParam->MagicPower, strongest->UnitParam->MagicPower);
+        }
+        else if (other.Unit == Hero())
+            ++heroDamage;
+        return true;
+    });
+    Flick();
+    int entries = 0;
+    bool photographed = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            hadBoots = hadBoots || !Laid<ShlBoots>().empty();
+            if (bootsDamage > 0 && !std::exchange(photographed, true))
+                Photo("boots_kick");
+            const auto& hits = Hero()->ThiefNormalAttackHitList;
+            if (hits)
+            {
+                const auto entry = std::ranges::find_if(*hits, [](const auto& hit) { return hit.cbase == Enemy(); });
+                entries = entry == hits->end() ? 0 : entry->count;
+            }
+            return hadBoots && !Hero()->Busy();
+        },
+        600))
+        << Describe();
+    EXPECT_GT(bootsDamage, 0);
+    EXPECT_EQ(entries, bootsDamage + heroDamage);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_TRUE(Laid<ShlBoots>().empty());
+}
+
+TEST_F(ThiefSkillTest, TheBootsStopKickingAsTheWearerSlowsAndGoInTheFrameItIsDone)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
+    Hero()->MoveUp(10000, 3);
+    Flick({1, 0});
+    Ref<ShlBoots> boots;
+    ASSERT_TRUE(Await([&] { return bool(boots = Laid<ShlBoots>().empty() ? nullptr : Laid<ShlBoots>().front()); }, 60));
+    bool finished = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            const bool done = !Hero()->Busy();
+            const bool gone = !boots || boots->BeFlag == UnitBase::BE_FLAG::KILLED;
+            EXPECT_EQ(gone, done) << Describe();
+            if (!finished && !gone && IsIn(boots, "Finish"))
+            {
+                finished = true;
+                EXPECT_LT(Hero()->Velocity.Length(), 0.3f);
+                Photo("boots_run_out");
+            }
+            if (!finished && !gone)
+                EXPECT_TRUE(IsIn(boots, "Run"));
+            return done;
+        },
+        600));
+    EXPECT_TRUE(finished);
 }
 
 /// Where Fox Hunt's whip lashes: at an enemy ahead, or into the empty floor.

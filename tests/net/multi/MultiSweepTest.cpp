@@ -1,4 +1,5 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/enemy/boss/em008/Em008.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/BattleDataCharacter.h"
 #include "battle/stage/BattleContext.h"
@@ -137,6 +138,13 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     ASSERT_TRUE(EnterBattle(role, *manager));
     if (manager->IsError())
         return;
+    // Four heroes crowd the hard wood crab, which then only breathes its mist, and knock it down before most of its
+    // turns: on every device alike it is kept on its feet and opens with its roll, which leaves pools.
+    if (const Ref<Em008> crab = GameMain::Instance()->Enemies().front().As<Em008>(); crab && role.Fight == "crab_wood")
+    {
+        crab->SetKnockDownGaugeMax(1 << 20);
+        crab->AttackType = Em008AttackType::ROLLING;
+    }
     if (!role.Idle)
         ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
 
@@ -186,6 +194,7 @@ struct Sweep
     std::string Fight;
     int Members = 2;
     int Turns = 6;
+    std::string Shows; ///< What the host's report of some turn must hold, that the fight was seen to do.
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* out)
@@ -197,8 +206,9 @@ std::vector<Sweep> Sweeps()
 {
     const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
     if (!scope || std::string_view(scope) != "all")
-        // The volcano's minions are left touching after the first turn: pushes must wait while the devices do.
-        return {{"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}};
+        // The volcano's minions are left touching after the first turn: pushes must wait while the devices do. The
+        // hard wood crab's pools, laid by its roll, last into the turns after it.
+        return {{"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}, {"crab_wood", 2, 14, " p2@"}};
     std::vector<Sweep> sweeps;
     for (const auto& [fight, stage] : Fights())
     {
@@ -220,10 +230,12 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
     const multi_peer::Role role = {.Members = sweep.Members, .Fight = sweep.Fight, .Turns = sweep.Turns};
     ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(sweep.Members - 1, role)));
     bool isOver = false;
+    bool isShown = sweep.Shows.empty();
     for (int turn = 0; turn < sweep.Turns && !isOver; ++turn)
     {
         const std::string truth = Next(0);
         isOver = truth == "done";
+        isShown = isShown || truth.find(sweep.Shows) != std::string::npos;
         ASSERT_TRUE(isOver || truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
                                                           << OutputOf(0);
         for (size_t i = 1; i < Peers.size(); ++i)
@@ -231,6 +243,7 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
     }
     for (size_t i = 0; i < Peers.size() && !isOver; ++i)
         EXPECT_EQ(Next(i), "done");
+    EXPECT_TRUE(isShown) << "no turn's report held '" << sweep.Shows << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {

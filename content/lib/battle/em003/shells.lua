@@ -23,11 +23,11 @@ function own.breath(kind, vfx, fields)
     }
 end
 
--- A bolt that waits out the time-out its wyvern gives it, then strikes.
+-- A bolt that waits out the time-out its wyvern gives it, then strikes as the wyvern: one bolt's victim the others pass.
 own.thunder = shells.setup({
     state('Wait') { act('ShlActDefault', { TurnTo = 'NONE', Timeout = 0 }), to('Strike', 'IsTimeout') },
     state('Strike') {
-        act('ShlActDefault', {
+        act('ShlActEm003Thunder', {
             TurnTo = 'NONE', Timeout = 14, BodyVfx = { acts.burst('efp_em003thunder_00') }, SE = { acts.sound('se_thunder') },
             collision = { strike(acts.attack { kind = 'light', weight = 'm', SkillId = own.skills.thunder, Range = 'LONG', Blow = 30 }, sphere(1.3), 0, 6) },
         }),
@@ -36,11 +36,11 @@ own.thunder = shells.setup({
     shells.die(),
 })
 
--- A gob of poison that flies to its place about the middle of the arena and lies there a moment.
+-- A gob of poison lobbed onto its place about the middle of the arena, where it lies a moment.
 own.poison = shells.setup({
     state('Fly') {
-        act('ShlActMoveTo', { physics = { SpeedXZ = 0.24 }, TurnTo = 'NONE', Timeout = 120, ActionVfx = { acts.vfx('efp_em003poison_00') } }),
-        to('Pool', ENDED), to('Pool', 'IsTimeout'),
+        act('ShlActEm003PoisonMove', { physics = { SpeedY = 0.3 }, TurnTo = 'NONE', Timeout = 60, ActionVfx = { acts.vfx('efp_em003poison_00') } }),
+        to('Pool', ENDED),
     },
     state('Pool') {
         act('ShlActDefault', {

@@ -12,15 +12,14 @@ local own = {}
 
 own.skills = { rush = 'ENEMY_SKILL01', egg = 'ENEMY_SKILL02' }
 
--- An egg flies to where its slime is to be born and hatches there.
+-- An egg is lobbed onto where its slime is to be born and hatches there.
 own.egg = shells.setup({
     state('Fly') {
-        acts.shell_act('ShlActMoveTo', {
-            physics = { SpeedXZ = 0.2 }, ActionVfx = { acts.vfx('efp_em028egg_00') }, TurnTo = 'NONE', Timeout = 120,
+        acts.shell_act('ShlActEm028PoisonSlimeMove', {
+            float0 = 1.1, float1 = -16, ActionVfx = { acts.vfx('efp_em028egg_00') }, TurnTo = 'NONE', Timeout = 0,
             collision = { strike(acts.attack { kind = 'wood', weight = 's', SkillId = own.skills.egg, Range = 'LONG', PoisonValue = 30, Blow = 10 }, sphere(0.6)) },
         }),
         to('Born', ENDED),
-        to('Born', 'IsTimeout'),
     },
     state('Born') { acts.shell_act('ShlActEm028PoisonSlimeBorn', { ActionVfx = { acts.burst('efp_em028hatch_00') } }), to('Die', ENDED) },
     shells.die(),

@@ -13,6 +13,8 @@
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "core/fsm/Fsm.h"
 
+#include <array>
+
 /// A stance that counters once and lasts for a number of its owner's turns.
 class ShlSkillCtrlStance : public ShlSkillCtrl
 {
@@ -31,10 +33,19 @@ public:
 
 protected:
     /// Who is behind a blow; none for a shell without a parent.
-    static Ref<UnitBase> AttackerOf(const HitInfo& blow)
+    static Ref<UnitBase> AttackerOf(const HitInfo& blow) { return AttackerOf(blow.Unit); }
+
+    static Ref<UnitBase> AttackerOf(const Ref<UnitBase>& striker)
     {
-        const auto shell = blow.Unit.As<ShlBase>();
-        return shell ? shell->ParentUnit : blow.Unit;
+        const auto shell = striker.As<ShlBase>();
+        return shell ? shell->ParentUnit : striker;
+    }
+
+    /// The unit whose shape struck. A body thrown by a player strikes in that player's name, but it is still the body
+    /// that arrives, from wherever it was thrown.
+    static Ref<UnitBase> StrikerOf(const HitInfo& blow)
+    {
+        return blow.CollisionManager && blow.CollisionManager->Unit ? blow.CollisionManager->Unit : blow.Unit;
     }
 
     /// The same, but a stage object stands for the character that made it.
@@ -125,12 +136,28 @@ private:
         blow.AttackSuccessful = false;
     }
 
+    /// The lines whose units stand still while the counter strikes: everything that fights, not the idle or dead
+    /// enemies, the managers, the camera or the interface.
+    static constexpr std::array moveLines{UnitManager::MOVE_LINE::ENEMY,
+                                          UnitManager::MOVE_LINE::ENEMY_SHELL,
+                                          UnitManager::MOVE_LINE::ENEMY_SHELL_SUB,
+                                          UnitManager::MOVE_LINE::ENEMY_SHELL_SUB2,
+                                          UnitManager::MOVE_LINE::PLAYER,
+                                          UnitManager::MOVE_LINE::PLAYER_SHELL,
+                                          UnitManager::MOVE_LINE::PLAYER_SHELL_SUB,
+                                          UnitManager::MOVE_LINE::PLAYER_SHELL_SUB2,
+                                          UnitManager::MOVE_LINE::NPC,
+                                          UnitManager::MOVE_LINE::NPC_SHELL,
+                                          UnitManager::MOVE_LINE::NPC_SHELL_SUB,
+                                          UnitManager::MOVE_LINE::NPC_SHELL_SUB2,
+                                          UnitManager::MOVE_LINE::OM,
+                                          UnitManager::MOVE_LINE::OM_SHELL,
+                                          UnitManager::MOVE_LINE::OM_SHELL_SUB,
+                                          UnitManager::MOVE_LINE::OM_SHELL_SUB2};
+
     void stopAllUnits() const
     {
-        using enum UnitManager::MOVE_LINE;
-        for (const auto line : {ENEMY, ENEMY_SHELL, ENEMY_SHELL_SUB, ENEMY_SHELL_SUB2, PLAYER, PLAYER_SHELL,
-                                PLAYER_SHELL_SUB, PLAYER_SHELL_SUB2, NPC, NPC_SHELL, NPC_SHELL_SUB, NPC_SHELL_SUB2, OM,
-                                OM_SHELL, OM_SHELL_SUB, OM_SHELL_SUB2})
+        for (const auto line : moveLines)
         {
             for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(line))
             {
@@ -157,7 +184,10 @@ public:
     bool OnPreDamageCharacterBase(HitInfo&, HitInfo& other) override
     {
         constexpr float ParriedShare = 0.1f;
-        const Ref<UnitBase> attacker = AttackerOf(other);
+        // The parry hears of a blow only once it is about to hurt, when a thrown body has already taken its
+        // thrower's name; it judges the body itself, as the stances that answer at first touch do.
+        const Ref<UnitBase> striker = StrikerOf(other);
+        const Ref<UnitBase> attacker = AttackerOf(striker);
         if (IsDead || IsExecuted || !MayCounter(attacker))
             return true;
         if (IsLongRange(other) || !attacker.As<CharacterBase>())
@@ -167,7 +197,7 @@ public:
         }
 
         StartCounter();
-        FaceOwnerTo(*other.Unit);
+        FaceOwnerTo(*striker);
         ParentUnit->DamageCtrl->EveryDamage *= ParriedShare;
         Character()->TemporarySuperArmorTimer = 1;
         StopVfxList(false);

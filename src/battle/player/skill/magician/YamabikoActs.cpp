@@ -51,7 +51,10 @@ public:
 class ShlYamabiko : public ShlBase
 {
 public:
-    void OnEndSubFsmEvent()
+    void OnEndSubFsmEvent() { EndYamabikoFsm(); }
+
+    /// Puts the song's own flow to its end, as the song that the character last chose.
+    void EndYamabikoFsm()
     {
         const Ref<PlayerBase> player = ParentUnit.As<PlayerBase>();
         if (!player)

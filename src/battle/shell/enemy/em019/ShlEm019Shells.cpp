@@ -8,6 +8,7 @@
 #include "battle/framework/UnitUtil.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/enemy/common/ShlActLobbedEgg.h"
 #include "battle/shell/enemy/em019/ShlEm019Fire.h"
 #include "battle/shell/enemy/em019/ShlEm019SpiderCatch.h"
 #include "battle/shell/framework/SharedShells.h"
@@ -285,62 +286,9 @@ bool ShlEm019Egg::OnAttack(HitInfo& mine, HitInfo& other)
     return ShlBase::OnAttack(mine, other);
 }
 
-/// Lobs the egg in an arc onto its landing point, in seconds, moving the shell itself.
-class ShlActEm019EggMove : public ShlActBase
+/// Lobs the egg onto the spot where its child is to hatch.
+class ShlActEm019EggMove : public ShlActLobbedEgg
 {
-public:
-    enum class RNO
-    {
-        INIT,
-        UP,
-        DOWN,
-    };
-
-    RNO Rno = RNO::INIT;
-    Vec3 MoveSpeedXZ;
-    float MoveSpeedY = 0;
-    float MoveAccY = -9.8f;
-    float MoveTime = 2;
-    Vec3 Speed;
-
-private:
-    static constexpr float LandingHeight = 0.1f;
-
-    void Init() override
-    {
-        ShlActBase::Init();
-        const Ref<ShlBase> egg = Shl();
-        egg->Velocity = Vec3::Zero;
-        const Vec3 d = egg->TargetPos - egg->Position;
-        MoveTime = ActParam->float0 > 0 ? ActParam->float0 : MoveTime;
-        MoveAccY = ActParam->float1;
-        MoveSpeedXZ = Vec3{d.x, 0, d.z} / MoveTime;
-        MoveSpeedY = -0.5f * MoveAccY * MoveTime - egg->Position.y / MoveTime;
-        Speed = {MoveSpeedXZ.x, MoveSpeedY, MoveSpeedXZ.z};
-        Rno = RNO::INIT;
-    }
-
-    void Move() override
-    {
-        ShlActBase::Move();
-        if (Rno == RNO::INIT)
-        {
-            Rno = RNO::UP;
-            return;
-        }
-        const Ref<ShlBase> egg = Shl();
-        const float seconds = DeltaTime60 / 60;
-        MoveSpeedY += MoveAccY * seconds;
-        Speed = {MoveSpeedXZ.x, MoveSpeedY, MoveSpeedXZ.z};
-        egg->Position += Speed * seconds;
-        if (Rno == RNO::UP && Speed.y < 0)
-            Rno = RNO::DOWN;
-        if (Rno == RNO::DOWN && egg->Position.y <= LandingHeight)
-        {
-            egg->Position = egg->TargetPos;
-            EndAction();
-        }
-    }
 };
 
 /// The egg has come down: the spider's child is born where it lies.

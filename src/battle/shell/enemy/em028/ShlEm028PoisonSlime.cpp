@@ -3,7 +3,7 @@
 #include "battle/character/HitInfo.h"
 #include "battle/enemy/boss/em028/Em028.h"
 #include "battle/enemy/family/Em025.h"
-#include "battle/shell/framework/ShlActBase.h"
+#include "battle/shell/enemy/common/ShlActLobbedEgg.h"
 
 REFLECT(ShlEm028PoisonSlime, ShlBase);
 
@@ -20,6 +20,11 @@ bool ShlEm028PoisonSlime::OnAttack(HitInfo& mine, HitInfo& other)
     return ShlBase::OnAttack(mine, other);
 }
 
+/// Lobs the egg onto the spot where its slime is to be born.
+class ShlActEm028PoisonSlimeMove : public ShlActLobbedEgg
+{
+};
+
 /// The egg has come down: the boss's slime is born where it lies.
 class ShlActEm028PoisonSlimeBorn : public ShlActBase
 {
@@ -32,4 +37,5 @@ class ShlActEm028PoisonSlimeBorn : public ShlActBase
     }
 };
 
+REFLECT(ShlActEm028PoisonSlimeMove, ShlActBase);
 REFLECT(ShlActEm028PoisonSlimeBorn, ShlActBase);
