@@ -66,14 +66,24 @@ void UserDataUser::SetSynthesis(const std::string& equipmentId, int passiveSkill
                  _Pending.EnchantSkillId.empty() && _Pending.EnchantMaterialEquipmentIds.empty()))
         return;
 
-    // Without a skill to raise, the materials would be lost for nothing.
+    // The server refuses a synthesis without a skill to raise, or with a material that is not a spare piece of the
+    // player's apart from the target (locked and worn pieces are kept), so such a one is refused before anything is
+    // spent.
     const auto& tables = MasterDataTables::Current();
     const auto target = GetEquipment(equipmentId);
     UserDataPassiveSkill* skill = target ? target->GetPassiveSkill(passiveSkillId) : nullptr;
     const auto skillRow = skill ? RowOf(*skill) : nullptr;
     const auto targetRow = target ? tables.EquipmentData().GetData(target->equipment_id) : nullptr;
-    if (!skillRow || !targetRow)
+    const bool areMaterialsHeld = std::ranges::all_of(materialIds, [&](const std::string& id) {
+        const auto piece = GetEquipment(id);
+        return id != equipmentId && piece && !piece->is_bookmark && !piece->is_equiped;
+    });
+    if (!skillRow || !targetRow || !areMaterialsHeld)
+    {
+        Log::Warning("SetSynthesis cannot raise skill {} of equipment {} with {} materials; nothing was spent.",
+                     passiveSkillId, equipmentId, materialIds.size());
         return;
+    }
 
     const auto isMaterial = [&](const auto& piece) { return records::Contains(materialIds, piece->id); };
     const int gain = SynthesisGain(records::Where(equipments, isMaterial, true), skillRow->identity_id);

@@ -8,8 +8,9 @@ local tutorial = require('tutorial')
 local F, B, P = faults.FAILING, faults.BROKEN, faults.PASSING
 -- Requests of the start, and those that the home screen sends when it first opens.
 local ROWS = {
-    { '/auth/register', F, { 'late' } },
-    { '/auth/accesstoken', B, { 'late' } },
+    -- An answer without the device or the token is asked for again.
+    { '/auth/register', F, { 'missing', 'late' } },
+    { '/auth/accesstoken', B, { 'missing', 'late' } },
     { '/dlc/locations', B },
     { '/api/player/signin', B },
     { '/api/tutorial/home', B },

@@ -129,7 +129,8 @@ void CheckObjectsArePlaced(check::ContentCheck& content, const MasterDataTables&
     }
 }
 
-/// Each world of each course closes on a boss in its last quest's last stage, and no two worlds of a course share it.
+/// Each world of each course closes on a boss in its last quest's last stage, and no two worlds of a course close on
+/// the same family: another element of one boss is the same fight.
 void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
     std::map<int, const PlacedQuest*> lastOfWorld;
@@ -144,7 +145,7 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
         if (!last || quest.Id > last->Id)
             last = &quest;
     }
-    std::map<std::pair<int, std::string>, int> worldOfBoss; // by course and model
+    std::map<std::pair<int, std::string>, int> worldOfBoss; // by course and family
     for (const auto& [worldId, quest] : lastOfWorld)
     {
         const Shared<MasterDataQuestWorldRow> world = master.QuestWorldData().GetData(worldId, true);
@@ -153,11 +154,11 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
             content.Report(QuestsPath, engine::Format("story world {} ends without a boss", worldId));
             continue;
         }
-        const auto [other, isNew] =
-            worldOfBoss.emplace(std::pair(world ? world->cource : 0, quest->FinalBoss), worldId);
+        const std::string family = quest->FinalBoss.substr(0, FamilyLength);
+        const auto [other, isNew] = worldOfBoss.emplace(std::pair(world ? world->cource : 0, family), worldId);
         if (!isNew)
-            content.Report(QuestsPath, engine::Format("story worlds {} and {} both end with {}", other->second, worldId,
-                                                      quest->FinalBoss));
+            content.Report(QuestsPath, engine::Format("story worlds {} and {} both end with the family {}",
+                                                      other->second, worldId, family));
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "core/fsm/Fsm.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
@@ -81,6 +87,13 @@ std::string Summary(const UserDataUser& user)
         .Dump();
 }
 
+/// The state of a unit's or the stage's flow, if it has one.
+std::string StateOf(const engine::Component& owner)
+{
+    const auto fsm = owner.GetComponent<SorvaneLibrary::Fsm>();
+    return fsm && fsm->IsReady() ? fsm->CurrentState().Name : "";
+}
+
 } // namespace drive_script
 
 DriveScript::DriveScript(const GameSession::Options& options)
@@ -136,6 +149,7 @@ void DriveScript::DeclareFunctions()
                                   {"shot", Call<&Self::Shot>},
                                   {"warnings", Call<&Self::Warnings>},
                                   {"has_quit", Call<&Self::HasQuit>},
+                                  {"battle", Call<&Self::Battle>},
                                   {"load_scene", Call<&Self::LoadScene>},
                                   {"pass_time", Call<&Self::PassTime>},
                                   {"post", Call<&Self::Post>},
@@ -369,6 +383,34 @@ int DriveScript::Warnings()
 int DriveScript::HasQuit()
 {
     lua_pushboolean(_Lua, engine::Application::IsQuitRequested);
+    return 1;
+}
+
+// What a battle that seems to stand still waits for: the stage's state, whose turn it is, and the busy units.
+int DriveScript::Battle()
+{
+    const Ref<StageCtrl> stage = StageCtrl::Instance();
+    const Ref<GameMain> game = GameMain::Instance();
+    const Ref<TurnManager> turns = TurnManager::Instance();
+    if (!stage || !game || !turns || !stage->Fsm || !stage->Fsm->IsReady())
+    {
+        lua_pushnil(_Lua);
+        return 1;
+    }
+    const Ref<CharacterBase> head = turns->HeadUnit();
+    std::string text =
+        engine::Format("stage in '{}', turn {}, {}'s turn in '{}', auto {}", stage->Fsm->CurrentState().Name,
+                       turns->CurrentTurn, head ? head->GetNode()->Name : "nobody",
+                       head ? drive_script::StateOf(*head) : "", game->AutoPlay ? "on" : "off");
+    for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+    {
+        for (const Ref<UnitBase>& unit : line.UnitList)
+        {
+            if (unit && unit->Busy())
+                text += engine::Format(", {} busy in '{}'", unit->GetNode()->Name, drive_script::StateOf(*unit));
+        }
+    }
+    lua_pushstring(_Lua, text.c_str());
     return 1;
 }
 

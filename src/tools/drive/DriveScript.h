@@ -52,6 +52,7 @@ private:
     int Shot();
     int Warnings();
     int HasQuit();
+    int Battle();
     int LoadScene();
     int PassTime();
     int Post();

@@ -130,6 +130,42 @@ TEST_F(Edits, EveryKindShowsAtOnceAndAgreesWithTheServer)
     }
 }
 
+TEST_F(Edits, ASynthesisThatCannotHappenSpendsNothingHereOrOnTheServer)
+{
+    const std::string target = Spare(2)->id;
+    const int skill = Spare(2)->passive_skills[0].skill_id;
+    const std::string material = Spare(0)->id;
+    const struct
+    {
+        const char* name;
+        std::string target;
+        int skill;
+        std::vector<std::string> materials;
+    } refused[] = {
+        {"no such target", "none", skill, {material}},
+        {"no such skill on the target", target, skill + 100000, {material}},
+        {"a material not held", target, skill, {material, "none"}},
+        {"the target as its own material", target, skill, {material, target}},
+        {"a worn material", target, skill, {material, Live()->GetCharacterWeapon(Hero())->id}},
+        {"a locked material", target, skill, {Spare(1)->id}},
+    };
+    Begin(UserDataTag::EQUIPMENT_BOOKMARK).SetBookmark(Spare(1)->id);
+    UserDataSystem::Instance()->ApplyEdit();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    for (const auto& one : refused)
+    {
+        SCOPED_TRACE(one.name);
+        const std::string before = Summary();
+        const support::ExpectedLog warning("nothing was spent");
+        Begin(UserDataTag::EQUIPMENT_SYNTHESIS).SetSynthesis(one.target, one.skill, one.materials);
+        UserDataSystem::Instance()->ApplyEdit();
+        EXPECT_EQ(Summary(), before);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        Refresh();
+        EXPECT_EQ(Summary(), before);
+    }
+}
+
 TEST_F(Edits, ACancelledEditLeavesNothingEvenAfterAnotherWasMergedIntoIt)
 {
     UserDataUser& outer = Begin(UserDataTag::EQUIPMENT_SET);

@@ -64,7 +64,10 @@ engine::Task VipCourseMenu::InitializeVipPopup()
     vip_course_menu::Spinner()->RequestStart();
     const Shared<MasterDataShopArticleRow> article =
         MasterDataSystem::Instance()->ShopArticleData().GetData(_ArticleId);
-    const UserDataActiveVipCourse* course = UserDataSystem::Instance()->GetUserData()->GetActivevipById(_ArticleId);
+    // Copied, since a refresh of the player's data while the picture loads may replace the list that holds it.
+    std::optional<UserDataActiveVipCourse> course;
+    if (const UserDataActiveVipCourse* owned = UserDataSystem::Instance()->GetUserData()->GetActivevipById(_ArticleId))
+        course = *owned;
     VipTitle->SetText(article->article_name);
     VipContentDescription->SetText(
         engine::FormatText("{0}を購入済みのため、\n以下の効果が有効です。", article->article_name));

@@ -1,0 +1,49 @@
+#include "ui/shop/vip/VipCourseMenu.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/ui/Widgets.h"
+#include "net/api/UserDataSystem.h"
+#include "support/GameTest.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
+
+namespace vip_course_menu_test
+{
+
+class VipCourseMenuTest : public support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        engine::MountPackedContent(engine::PackedContentFolder(), {});
+        IconHolderSystem::Instance()->LoadHomeIcon();
+        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+    }
+
+    static constexpr int Course = 4;
+};
+
+// The popup waits for the course's picture; a refresh of the player's data meanwhile must not change what it reads.
+TEST_F(VipCourseMenuTest, TheCoursePopupShowsTheCourseAsItWasWhenOpenedThoughTheDataIsReplacedWhileItsPictureLoads)
+{
+    UserDataSystem::Instance()->RequestUpdateUserData();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
+    ASSERT_TRUE(user);
+    user->active_vips = {{.id = Course, .luck_boost_closed_at = "2030-05-01 12:00:00", .login_bonus_remain_count = 3}};
+
+    const Ref<VipCourseMenu> menu =
+        engine::Instantiate(engine::Assets::Load<engine::Template>("hud/prefab/vip_course_menu_root.prefab"))
+            ->GetComponentInChildren<VipCourseMenu>(true);
+    ASSERT_TRUE(menu);
+    menu->RequestStartVip(Course, nullptr);
+    user->active_vips.assign(64, {.id = Course, .luck_boost_closed_at = "", .login_bonus_remain_count = 9});
+
+    ASSERT_TRUE(Await([&] { return menu->IsRunning(); }));
+    EXPECT_EQ(menu->VipTitle->GetText(), "Quorvel");
+    EXPECT_EQ(menu->LoginBonusRemainDateText->GetText(), "3日間");
+    EXPECT_EQ(menu->LuckBoostEffectiveDateText->GetText(), "2030/05/01 12:00まで");
+}
+
+} // namespace vip_course_menu_test
