@@ -7,10 +7,13 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/fencer/ShlJuneBlade.h"
 #include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
+#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
@@ -201,6 +204,53 @@ TEST_F(FencerSkillTest, StingerThrustsForItsTimeInTheOpenAndStopsAtOnceOnTheWall
         else
             EXPECT_GE(frames, WindUp + Thrust + Finish - 4);
     }
+}
+
+// Sonic Blade
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, TheLegendarySonicBladeCutsThroughTheFoeOnADashThatRaisesNoSmokeUnlikeAPlainFlick)
+{
+    ASSERT_TRUE(
+        StartWith(SkillInfo::SONIC_BLADE, {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {0, 0}}}}}}));
+    const auto smoking = [] {
+        return std::ranges::any_of(engine::Scenes::FindComponents<VfxObject>(), [](const Ref<VfxObject>& vfx) {
+            return vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == Hero()->GetNode() &&
+                   vfx->GetNode()->Name.starts_with("efp_dash_");
+        });
+    };
+    const auto turnIsOver = [] { return !StageCtrl::Instance()->IsBattle; };
+
+    // A plain full flick trails smoke.
+    bool smoked = false;
+    Flick();
+    ASSERT_TRUE(Await([&] { return (smoked |= smoking()) && turnIsOver(); }, 900));
+    EXPECT_TRUE(smoked);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Hero()->PassiveId.back() = SkillInfo::SONIC_BLADE * 10 + 1;
+    const Vec3 start = Hero()->Position;
+    const int64_t lossBefore = Loss(Enemy());
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    float reach = 0;
+    int64_t cutLoss = 0;
+    smoked = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            smoked |= smoking();
+            reach = std::max(reach, engine::Distance(Hero()->Position, start));
+            if (cutLoss == 0 && Loss(Enemy()) > lossBefore)
+            {
+                cutLoss = Loss(Enemy()) - lossBefore;
+                Photo("SonicBladeDrawingCut");
+            }
+            return turnIsOver();
+        },
+        900));
+    EXPECT_FALSE(smoked);
+    EXPECT_GT(reach, 3) << "the fencer dashes along the flick";
+    EXPECT_GT(cutLoss, 0);
 }
 
 // Lock-on dives
