@@ -10,8 +10,10 @@ local ALTO, GARETH, MYRTE, SOPHIE = 'pl0001', 'pl0003', 'pl0007', 'pl0009'
 local CONTINUE_PRICE = 5
 local AREA_PLACES = { { -14, -27 }, { 15, -11 }, { -13, 5 }, { 9, 21 } }
 local BARREL = 'om0500'
-local ICE_VERY_HARD, STORM_VERY_HARD, WYRM_FIRE_UP = 2303, 2304, 1601
-local WYRM = 16 -- the family of the volcano's boss
+-- Each world ends on a boss family of its own: the drake in the meadow, the wyvern in the desert, the ice dragon on
+-- the snowy peak, the wyrm in the volcano and the skeleton lord in the castle.
+local WYVERN, ICE_DRAGON, WYRM, SKELETON_LORD = 3, 4, 16, 21
+local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 
 -- `joins` are the characters who join after the second and the last area (on the hard course, its `hard.joins`). On the hard course a world's boss may fight
 -- as its fiercer variant (`hard_boss`, an appear type). `boss_family` puts another family than the drake at a world's end.
@@ -36,9 +38,9 @@ local worlds = {
         },
     },
     {
-        name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 },
+        name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 }, boss_family = WYVERN,
         vigour = 0.8, power = 1.5, boss_vigour = 1.8, boss_power = 2.2,
-        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 1, stand_in_power = 0.8, joins = { 18, 19 } },
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 0.7, stand_in_power = 0.8, joins = { 18, 19 } },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
@@ -46,7 +48,7 @@ local worlds = {
         },
     },
     {
-        name = '白銀の雪山', element = WATER, joins = { 10, 4 }, hard_boss = ICE_VERY_HARD,
+        name = '白銀の雪山', element = WATER, joins = { 10, 4 }, boss_family = ICE_DRAGON, hard_boss = ICE_DRAGON_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
         hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1, joins = { 20, 25 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
@@ -66,10 +68,10 @@ local worlds = {
         },
     },
     {
-        name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, hard_boss = STORM_VERY_HARD,
-        vigour = 0.65, power = 2.7, boss_vigour = 1.2, boss_power = 1.4,
-        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.4, boss_power = 0.3, joins = { 23, 24 } },
-        areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '雷竜の玉座', 50, 2, 20 } },
+        name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, boss_family = SKELETON_LORD, hard_boss = LORD_HARD,
+        vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
+        hard = { vigour = 0.6, power = 2.2, boss_vigour = 1, boss_power = 6, joins = { 23, 24 } },
+        areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '骸骨王の玉座', 50, 2, 20 } },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
             { ALTO, 'left', 'みんな、ここまでありがとう。\n夜空に星を取り戻そう！' },
@@ -112,7 +114,7 @@ local QUEST_NAMES = {
     ['嘆きの城門'] = { 'さまよう跳ね橋', '閉ざされた門', '門の守護者' },
     ['影の回廊'] = { 'ゆらめく燭台', '鏡の間', '回廊にひそむ影' },
     ['星なき塔'] = { 'らせん階段', '崩れた展望台', '塔の支配者' },
-    ['雷竜の玉座'] = { '玉座への扉', '稲妻の広間', '雷竜との決戦' },
+    ['骸骨王の玉座'] = { '玉座への扉', '稲妻の広間', '骸骨王との決戦' },
 }
 local QUESTS_PER_AREA = 3
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }

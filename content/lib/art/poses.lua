@@ -49,13 +49,13 @@ function poses.apply(rig_name, pose, set)
     local squash = (pose.squash or 0) * (rig.squash or 1) + (rig.melts and 0.45 * down or 0)
     local size = pose.size or 1
     local height = (pose.y or 0) + (rig.hover or 0) * (1 - down) - rig.lying * down
-    local lies_back = not (rig.rolls_over or rig.melts)
+    local fall = (rig.rolls_over or rig.melts) and 0 or rig.falls_forward and 84 or -84
     -- Whole somersaults must stay whole on rigs that lean less.
     local pitch = (pose.pitch or 0) * (pose.tumbles and 1 or lean)
 
     set('Trans', 'Offset', pose.x or 0, height, pose.z or 0)
     set('Trans', 'Scale', size * (1 + 0.6 * squash), size * (1 - math.min(squash, 0.7)), size * (1 + 0.6 * squash))
-    set('Hip', 'Rotation', pitch - (lies_back and 84 * down or 0), pose.yaw or 0,
+    set('Hip', 'Rotation', pitch + fall * down, pose.yaw or 0,
         (pose.roll or 0) + (rig.rolls_over and 78 * down or 0))
     if rig.limbs == 'none' then
         set('Mouth', 'Rotation', 105 * (pose.lid or 0), 0, 0)
@@ -63,7 +63,9 @@ function poses.apply(rig_name, pose, set)
     end
 
     set('Chest', 'Rotation', (pose.bend or 0) * bend, (pose.twist or 0) * bend, (pose.tilt or 0) * bend)
-    set('Head', 'Rotation', (pose.nod or 0) - (rig.melts and 0 or 7), pose.look or 0, pose.cock or 0)
+    -- Face down, it raises its head to the players.
+    local lift = rig.falls_forward and 70 * down or 0
+    set('Head', 'Rotation', (pose.nod or 0) - (rig.melts and 0 or 7) - lift, pose.look or 0, pose.cock or 0)
     set('Eyes', 'Scale', 1, math.max(0.12, pose.eyes or 1), 1)
     if rig.limbs == 'arms' then
         set('Mouth', 'Scale', 1 + 0.3 * (pose.mouth or 0), 1 + 1.3 * (pose.mouth or 0), 1)

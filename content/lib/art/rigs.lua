@@ -14,7 +14,8 @@ local JOINTS = {
 
 -- `at` gives each joint's place in its parent; left joints mirror the right ones.
 -- `limbs` is 'arms', 'legs' or 'wings'. `lean`, `bend` and `squash` scale those parts of a pose, `hover` is the height
--- at which it flies, and `lying` how far its hip sinks when it lies down.
+-- at which it flies, and `lying` how far its hip sinks when it lies down. A rig lies on its back unless it
+-- `rolls_over` onto its side, `melts` or `falls_forward` onto its face.
 rigs.humanoid = {
     limbs = 'arms', lying = 0.2,
     at = {
@@ -24,6 +25,10 @@ rigs.humanoid = {
         R_Leg = { 0.14, -0.05, 0 }, R_Ankle = { 0, -0.33, 0 },
     },
 }
+
+-- A towering humanoid falls on its face, towards those who felled it: lying back, its length would reach over the
+-- arena's far wall and under the gauges at the top of the screen.
+rigs.towering = merge(rigs.humanoid, { falls_forward = true })
 
 rigs.giant = {
     limbs = 'arms', lying = 0.05,

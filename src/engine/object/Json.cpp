@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine
 {
@@ -138,13 +139,34 @@ namespace json_detail
 {
 constexpr size_t MaxDepth = 200;
 
+// Whether any of the eight bytes is a quote, a backslash or a control character. A byte of UTF-8's upper half never
+// is; the borrows of the subtractions can only mark a byte above one that is marked already.
+bool NeedsEscape(uint64_t bytes)
+{
+    constexpr uint64_t Ones = 0x0101010101010101;
+    constexpr uint64_t Highs = Ones * 0x80;
+    const auto hasZero = [](uint64_t word) { return ((word - Ones) & ~word & Highs) != 0; };
+    return ((bytes - Ones * ' ') & ~bytes & Highs) != 0 || hasZero(bytes ^ (Ones * '"')) ||
+           hasZero(bytes ^ (Ones * '\\'));
+}
+
 void WriteString(std::string_view text, std::string& out)
 {
     out += '"';
-    // Runs of characters that need no escape are copied whole: a save file is mostly such runs.
+    // Runs of characters that need no escape are copied whole: a save file is mostly such runs. They are looked at
+    // eight at a time.
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i)
     {
+        if (uint64_t eight = 0; i + sizeof(eight) <= text.size())
+        {
+            std::memcpy(&eight, text.data() + i, sizeof(eight));
+            if (!NeedsEscape(eight))
+            {
+                i += sizeof(eight) - 1;
+                continue;
+            }
+        }
         const char c = text[i];
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= ' ')
             continue;

@@ -43,6 +43,15 @@ bool IsAnswered(const Ref<T>& packet)
     return packet && packet->IsDone();
 }
 
+/// An answer that parses but lacks what the login goes on with (the device, the token, the content servers) is taken
+/// as lost, and asked for again after the request's back-off: without it the next step would wait for ever.
+template <class T>
+void SendAgainAsLost(const Ref<T>& packet)
+{
+    Log::Warning("Packet {} is failed. Code : Unknown", packet->ApiName());
+    packet->Send();
+}
+
 std::string VersionOf(const std::string& location)
 {
     return location.substr(location.find_last_of('/') + 1);
@@ -222,6 +231,8 @@ void NewAuthSystem::WatchRegister()
         return;
     if (_PacketRegister->IsFailed)
         return _PacketRegister->Send();
+    if (_PacketRegister->ReceiveData->device_id.empty())
+        return new_auth_system::SendAgainAsLost(_PacketRegister);
 
     Persist::auth.Data().DeviceID = _PacketRegister->ReceiveData->device_id;
     Persist::auth.Flush();
@@ -233,6 +244,8 @@ void NewAuthSystem::WatchToken()
 {
     if (!new_auth_system::IsAnswered(_PacketToken))
         return;
+    if (_PacketToken->IsSuccess && _PacketToken->ReceiveData->access_token.empty())
+        return new_auth_system::SendAgainAsLost(_PacketToken);
     if (_PacketToken->IsSuccess)
     {
         AccessToken = _PacketToken->ReceiveData->access_token;
@@ -253,6 +266,8 @@ void NewAuthSystem::WatchLocations()
         return;
     if (_PacketLocations->IsFailed)
         return _PacketLocations->Send();
+    if (_PacketLocations->ReceiveData->urls.empty())
+        return SendAgainAsLost(_PacketLocations);
 
     // Versions are compared as text, so "99" is newer than "100".
     std::string newest;

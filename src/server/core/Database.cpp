@@ -51,6 +51,10 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
 // A checkpoint that holds the writer back waits no longer than this for the readers in hand.
 constexpr int CheckpointBusyMilliseconds = 1000;
+// The log is started again from its beginning only once it is this long (some 32 MB in pages of 4 KB): each restart
+// holds the writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look
+// only among the pages that have not been folded in yet.
+constexpr int64_t LongLogPages = 8192;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
@@ -72,7 +76,10 @@ constexpr const char* Schema = R"(
         locked_until INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY (kind, name), UNIQUE (kind, player_id));
 )";
 
-constexpr const char* WriterCache = "PRAGMA cache_size = -65536";
+// Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
+// alone; it lives only as long as the batch, so it is kept in memory rather than in a temporary file (beyond 64 KB,
+// some three pages of a player's record, SQLite would otherwise write it out to disk for every request).
+constexpr const char* WriterCache = "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY";
 
 // The first bytes of every SQLite database.
 constexpr std::string_view Header = {"SQLite format 3\0", 16};
@@ -96,6 +103,13 @@ void RequireDatabaseFile(const std::filesystem::path& file)
         throw std::runtime_error(engine::Format("{} is not a database", file.string()));
 }
 
+// Folds into the database what no reader needs from the log any more, and gives the log's length in pages.
+int64_t FoldPassively(SQLite::Database& sql)
+{
+    SQLite::Statement checkpoint(sql, "PRAGMA wal_checkpoint(PASSIVE)");
+    return checkpoint.executeStep() ? checkpoint.getColumn(1).getInt64() : 0;
+}
+
 // A statement of the connection's cache with its values bound, made ready for its next use when it goes.
 class Bound
 {
@@ -105,15 +119,29 @@ public:
         : _Statement(sql.Prepared(query))
     {
         int index = 0;
-        (_Statement.bind(++index, values), ...);
+        (Bind(++index, values), ...);
     }
-    ~Bound() { _Statement.tryReset(); }
+    // The values outlive the statement's run, so texts are bound without a copy, and unbound when it ends.
+    ~Bound()
+    {
+        _Statement.tryReset();
+        _Statement.clearBindings();
+    }
     Bound(const Bound&) = delete;
     Bound& operator=(const Bound&) = delete;
 
     SQLite::Statement* operator->() { return &_Statement; }
 
 private:
+    template <class Value>
+    void Bind(int index, const Value& value)
+    {
+        if constexpr (std::is_same_v<Value, std::string>)
+            _Statement.bindNoCopy(index, value);
+        else
+            _Statement.bind(index, value);
+    }
+
     SQLite::Statement& _Statement;
 };
 
@@ -236,7 +264,9 @@ void Database::FoldLog(const std::stop_token& stop)
         try
         {
             // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
-            sql.exec("PRAGMA wal_checkpoint(PASSIVE)");
+            const int64_t logPages = database::FoldPassively(sql);
+            if (logPages < database::LongLogPages)
+                continue;
             if (!stop.stop_requested())
                 RestartLog(sql);
         }
@@ -248,8 +278,8 @@ void Database::FoldLog(const std::stop_token& stop)
 }
 
 // Readers that start while the log is being written to keep reading from it, so that under a steady load it would never
-// start again from its beginning, and every page that a request reads would be looked for in an ever longer log. With
-// the writer held back, what little is left is folded in and the log restarted once the readers in hand are done.
+// start again from its beginning, and the file would only grow. With the writer held back, what little is left is
+// folded in and the log restarted once the readers in hand are done.
 void Database::RestartLog(SQLite::Database& sql)
 {
     {
@@ -260,7 +290,7 @@ void Database::RestartLog(SQLite::Database& sql)
     const auto release = [this] {
         const std::scoped_lock lock(_QueueMutex);
         _IsWriting = false;
-        _QueueChanged.notify_all();
+        WakeNextWriter();
     };
     try
     {
@@ -328,31 +358,41 @@ std::unique_ptr<Database::Connection> Database::Lease()
 
 // One writer, so that no request waits on SQLite's lock. Requests that come while it writes queue up, and the first of
 // them then writes them all in one commit, each in a savepoint of its own: a request that fails takes back only its own
-// writes, and the cost of a commit is shared.
+// writes, and the cost of a commit is shared. Only those whose writes are done are woken, and the first of those still
+// waiting, to write the next batch.
 void Database::Commit(const std::vector<Write>& writes)
 {
     QueuedWrites mine{.Writes = &writes};
     std::unique_lock lock(_QueueMutex);
     _Queue.push_back(&mine);
-    while (!mine.IsDone)
+    for (;;)
     {
-        if (_IsWriting)
-        {
-            _QueueChanged.wait(lock);
-            continue;
-        }
+        mine.Woken.wait(lock, [&] { return mine.IsDone || !_IsWriting; });
+        if (mine.IsDone)
+            break;
         _IsWriting = true;
         const std::vector<QueuedWrites*> batch = std::exchange(_Queue, {});
         lock.unlock();
         WriteTogether(batch);
         lock.lock();
+        // Under the lock, since a request that sees itself done goes, and its condition with it.
         for (QueuedWrites* queued : batch)
+        {
             queued->IsDone = true;
+            queued->Woken.notify_one();
+        }
         _IsWriting = false;
-        _QueueChanged.notify_all();
+        WakeNextWriter();
     }
     if (mine.Error)
         std::rethrow_exception(mine.Error);
+}
+
+void Database::WakeNextWriter()
+{
+    if (!_Queue.empty())
+        _Queue.front()->Woken.notify_one();
+    _QueueChanged.notify_all();
 }
 
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)

@@ -115,11 +115,14 @@ private:
         const std::vector<Write>* Writes = nullptr;
         std::exception_ptr Error;
         bool IsDone = false;
+        std::condition_variable Woken;
     };
 
     std::unique_ptr<Connection> Lease();
     void Commit(const std::vector<Write>& writes);
     void WriteTogether(const std::vector<QueuedWrites*>& batch);
+    // Under the queue's lock, once the writer is free.
+    void WakeNextWriter();
     void FoldLog(const std::stop_token& stop);
     void RestartLog(SQLite::Database& sql);
 
@@ -129,6 +132,7 @@ private:
     std::filesystem::path _File;
     std::unique_ptr<Connection> _Writer;
     std::mutex _QueueMutex;
+    // For the checkpoints, which wait until the writer is free.
     std::condition_variable _QueueChanged;
     std::vector<QueuedWrites*> _Queue;
     bool _IsWriting = false;

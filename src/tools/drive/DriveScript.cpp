@@ -2,8 +2,14 @@
 
 #include "app/GameDateTimeSystem.h"
 #include "app/LocalServer.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/stage/StageCtrl.h"
+#include "battle/stage/TurnManager.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "core/fsm/Fsm.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
@@ -64,6 +70,11 @@ std::string Summary(const UserDataUser& user)
     engine::Json party = engine::Json::Array();
     for (const auto& character : user.GetPartyCharacters())
         party.Append(character ? character->level : 0);
+    // The cells opened on every character's boards.
+    long spheres = 0;
+    for (const auto& character : user.characters)
+        spheres +=
+            std::ranges::count(character->spheres, true) + std::ranges::count(character->limitbreak_spheres, true);
     return engine::Json()
         .Set("gold", player.gold)
         .Set("exp", player.total_exp)
@@ -71,7 +82,16 @@ std::string Summary(const UserDataUser& user)
         .Set("quest_clears", player.total_quest_clear_count)
         .Set("items", std::move(items))
         .Set("party_levels", std::move(party))
+        .Set("characters", static_cast<int64_t>(user.characters.size()))
+        .Set("spheres", static_cast<int64_t>(spheres))
         .Dump();
+}
+
+/// The state of a unit's or the stage's flow, if it has one.
+std::string StateOf(const engine::Component& owner)
+{
+    const auto fsm = owner.GetComponent<SorvaneLibrary::Fsm>();
+    return fsm && fsm->IsReady() ? fsm->CurrentState().Name : "";
 }
 
 } // namespace drive_script
@@ -129,6 +149,7 @@ void DriveScript::DeclareFunctions()
                                   {"shot", Call<&Self::Shot>},
                                   {"warnings", Call<&Self::Warnings>},
                                   {"has_quit", Call<&Self::HasQuit>},
+                                  {"battle", Call<&Self::Battle>},
                                   {"load_scene", Call<&Self::LoadScene>},
                                   {"pass_time", Call<&Self::PassTime>},
                                   {"post", Call<&Self::Post>},
@@ -149,6 +170,7 @@ void DriveScript::DeclareFunctions()
                                   {"stored", Call<&Self::Stored>},
                                   {"spoil", Call<&Self::Spoil>},
                                   {"profile_file", Call<&Self::ProfileFile>},
+                                  {"write_profile_file", Call<&Self::WriteProfileFile>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -362,6 +384,34 @@ int DriveScript::Warnings()
 int DriveScript::HasQuit()
 {
     lua_pushboolean(_Lua, engine::Application::IsQuitRequested);
+    return 1;
+}
+
+// What a battle that seems to stand still waits for: the stage's state, whose turn it is, and the busy units.
+int DriveScript::Battle()
+{
+    const Ref<StageCtrl> stage = StageCtrl::Instance();
+    const Ref<GameMain> game = GameMain::Instance();
+    const Ref<TurnManager> turns = TurnManager::Instance();
+    if (!stage || !game || !turns || !stage->Fsm || !stage->Fsm->IsReady())
+    {
+        lua_pushnil(_Lua);
+        return 1;
+    }
+    const Ref<CharacterBase> head = turns->HeadUnit();
+    std::string text =
+        engine::Format("stage in '{}', turn {}, {}'s turn in '{}', auto {}", stage->Fsm->CurrentState().Name,
+                       turns->CurrentTurn, head ? head->GetNode()->Name : "nobody",
+                       head ? drive_script::StateOf(*head) : "", game->AutoPlay ? "on" : "off");
+    for (const MoveLine& line : UnitManager::Instance()->MoveLines)
+    {
+        for (const Ref<UnitBase>& unit : line.UnitList)
+        {
+            if (unit && unit->Busy())
+                text += engine::Format(", {} busy in '{}'", unit->GetNode()->Name, drive_script::StateOf(*unit));
+        }
+    }
+    lua_pushstring(_Lua, text.c_str());
     return 1;
 }
 
@@ -664,6 +714,17 @@ int DriveScript::ProfileFile()
     lua_pushstring(_Lua, "file");
     lua_pushlstring(_Lua, bytes->data(), bytes->size());
     return 2;
+}
+
+int DriveScript::WriteProfileFile()
+{
+    // Puts bytes of the script's own in a file of the profile, such as a save with one record changed.
+    const std::filesystem::path path = InProfile(TextAt(1));
+    size_t size = 0;
+    const char* bytes = lua_tolstring(_Lua, 2, &size);
+    if (!bytes || !engine::WriteFileUnsynced(path, std::string(bytes, size)))
+        throw std::runtime_error("cannot write " + path.string());
+    return 0;
 }
 
 float DriveScript::NumberAt(int index) const

@@ -52,6 +52,7 @@ private:
     int Shot();
     int Warnings();
     int HasQuit();
+    int Battle();
     int LoadScene();
     int PassTime();
     int Post();
@@ -72,6 +73,7 @@ private:
     int Stored();
     int Spoil();
     int ProfileFile();
+    int WriteProfileFile();
 
     float NumberAt(int index) const;
     std::string TextAt(int index) const;

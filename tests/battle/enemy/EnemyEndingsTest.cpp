@@ -1,5 +1,6 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/framework/act/ActionManager.h"
+#include "battle/stage/TurnManager.h"
 
 #include <set>
 
@@ -93,5 +94,18 @@ TEST_F(EnemyEndings, OneThatStandsUpAfterAFlightIsNeitherDownNorKnockedDown)
     ASSERT_TRUE(WatchActs(enemy, [&] { return Acts.contains("ActShrink"); })) << testing::PrintToString(Acts);
     EXPECT_FALSE(Acts.contains("ActDownDamage")) << testing::PrintToString(Acts);
     EXPECT_GT(enemy->KnockDownGauge, gauge);
+}
+
+// A boss that a deadly poison fells as its own turn begins gives that turn up: the battle is won and left instead of
+// waiting for a boss that will never act again.
+TEST_F(EnemyEndings, ABossThatFallsInItsOwnTurnGivesItUpAndTheBattleEnds)
+{
+    ASSERT_TRUE(Meet({{.Model = "em023_01", .At = {0, 3}, .Hp = 100000, .FirstWait = 2, .Wait = 1, .IsBoss = true}}));
+    const Ref<EnemyBase> boss = Enemy();
+    boss->OnDeadlyPoison();
+    SetHpRatio(boss, 0.001);
+    ASSERT_TRUE(Watch([&] { return boss->IsDead; })) << Describe();
+    EXPECT_EQ(TurnManager::Instance()->HeadUnit(), boss) << "the poison struck outside the boss's turn";
+    EXPECT_TRUE(AwaitLeaving()) << Describe();
 }
 } // namespace enemy_endings_test

@@ -1,13 +1,17 @@
+#include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em021/Em021.h"
+#include "battle/framework/GameMain.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/shell/framework/ShlList.h"
 #include "battle/shell/thief/ShlBomb.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 
 namespace skeleton_lord_test
@@ -175,7 +179,8 @@ TEST_F(SkeletonLord, EatsForStrengthButABombedSkeletonBlowsUp)
     EXPECT_FALSE(lord->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER)) << "no strength from a bomb";
 }
 
-// A blow that knocks it down makes it drop what it holds; it gets to its feet again.
+// A blow that knocks it down makes it drop what it holds; it gets to its feet again. It falls on its face towards the
+// heroes: lying back, so tall a body would reach over the far wall and under the boss gauge.
 TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
 {
     ASSERT_TRUE(Meet({{DarkSkeleton, {-1.5f, 0}}, {DarkSkeleton, {4, 6}}}));
@@ -190,8 +195,19 @@ TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
     lord->toDown = true;
     lord->SetDamageReaction();
     ASSERT_TRUE(Watch([&] { return lord->State() == dm_blow_head; }, 10));
-    support::RunFrames(20);
+    support::RunFrames(80);
     Photo("skeleton_lord_knock_down");
+    const auto camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    const Ref<engine::Node> head = lord->GetNode()->FindDescendant("Head");
+    const Ref<engine::Node> hip = lord->GetNode()->FindDescendant("Hip");
+    ASSERT_TRUE(head && hip);
+    const float heroes =
+        camera->WorldToScreenPoint(UnitUtil::ToDispPosition(GameMain::Instance()->Players[0]->Position)).y;
+    const auto fromHeroes = [&](const Ref<engine::Node>& joint) {
+        return std::abs(camera->WorldToScreenPoint(joint->Position()).y - heroes);
+    };
+    EXPECT_LT(fromHeroes(head), fromHeroes(hip)) << "the head lies nearer the heroes than the hip";
     ASSERT_TRUE(Watch([&] { return lord->State() != dm_blow_head; }, 600));
     EXPECT_FALSE(lord->IsGrabing);
     EXPECT_EQ(held->MoveLine(), UnitManager::MOVE_LINE::ENEMY) << "back on the field";

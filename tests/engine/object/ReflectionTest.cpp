@@ -195,6 +195,23 @@ TEST(Json, EscapesWhatAStringCannotHoldAndReadsItBack)
         EXPECT_EQ(Json::Parse(written)->AsString(), text);
     }
 }
+// Long plain runs are looked at several bytes at once: an escape is found wherever it falls among them, and the bytes
+// just beside those that need one (a space, '!', '[', ']', DEL and UTF-8) are copied as they are.
+TEST(Json, FindsAnEscapeAtEveryPlaceOfALongString)
+{
+    const std::string plain = " ![]\x7f\xe3\x81\x82"
+                              "abcdefghijklmnopq";
+    const std::vector<std::pair<char, std::string>> escapes = {
+        {'"', R"(\")"}, {'\\', R"(\\)"}, {'\n', R"(\n)"}, {'\x01', R"(\u0001)"}, {'\x1f', R"(\u001f)"}};
+    EXPECT_EQ(Json(plain).Dump(), '"' + plain + '"');
+    for (const auto& [letter, escaped] : escapes)
+        for (size_t at = 0; at <= plain.size(); ++at)
+        {
+            const std::string text = plain.substr(0, at) + letter + plain.substr(at);
+            ASSERT_EQ(Json(text).Dump(), '"' + plain.substr(0, at) + escaped + plain.substr(at) + '"') << at;
+        }
+}
+
 // A written number is read back as the very same double or float, also where the nearest one is hard to find.
 TEST(Json, NumbersComeBackBitForBit)
 {

@@ -2,12 +2,13 @@
 --   frames(n)  now()  scene()  texts()  buttons()  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text [, submit])  erase(n)
 --   key(name) (presses and releases a keyboard key: "1", "Keypad 1", "Q", ":", "Space", "F1")
+--   battle() (in a battle: the stage's state, whose turn it is and the busy units, as text; otherwise nil)
 --   volumes() (what the audio system plays at: bgm, se, voice)  opened_url() (the last address handed to the desktop)
 --   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  restart{ device = name }  kill_server()
 --   restart_server()
 --   user() (what the server has told the game of the player, as JSON)  stored() (the same, as the server has it)
 --   faulty_link() (the game starts again behind a link that spoils answers)  fault(path, kind...)  seen(path)
---   pending(path)  link_paths()
+--   pending(path)  link_paths()  spoil(path, damage)  profile_file(path)  write_profile_file(path, bytes)
 local player = {}
 
 local PATIENCE_SECONDS = 60
@@ -15,7 +16,9 @@ local PATIENCE_SECONDS = 60
 function player.describe_screen()
     local names = {}
     for _, button in ipairs(buttons()) do names[#names + 1] = button.name .. '[' .. button.text .. ']' end
-    return ('scene: %s\ntexts: %s\nbuttons: %s'):format(scene(), table.concat(texts(), ' | '), table.concat(names, ' '))
+    local shown = ('scene: %s\ntexts: %s\nbuttons: %s'):format(scene(), table.concat(texts(), ' | '), table.concat(names, ' '))
+    local fight = battle()
+    return fight and shown .. '\nbattle: ' .. fight or shown
 end
 
 -- Saves a picture when the environment variable SHOTS names a folder.

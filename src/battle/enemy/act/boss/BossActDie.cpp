@@ -19,12 +19,15 @@ void BossActDieEnd::Init()
 {
     CharacterActBase::Init();
     Enemy()->IsInDieState = true;
+    _HasPassedTurn = false;
 }
 
 void BossActDieEnd::Move()
 {
     CharacterActBase::Move();
     const auto boss = Enemy();
+    if (!_HasPassedTurn)
+        _HasPassedTurn = boss->PassTurnWhenFree();
     if (boss->DoneDropItemsItems)
     {
         if (boss->IsMotionEnd() || boss->IsMotionLoopEnd())
