@@ -70,6 +70,11 @@ std::string Summary(const UserDataUser& user)
     engine::Json party = engine::Json::Array();
     for (const auto& character : user.GetPartyCharacters())
         party.Append(character ? character->level : 0);
+    // The cells opened on every character's boards.
+    long spheres = 0;
+    for (const auto& character : user.characters)
+        spheres +=
+            std::ranges::count(character->spheres, true) + std::ranges::count(character->limitbreak_spheres, true);
     return engine::Json()
         .Set("gold", player.gold)
         .Set("exp", player.total_exp)
@@ -77,6 +82,8 @@ std::string Summary(const UserDataUser& user)
         .Set("quest_clears", player.total_quest_clear_count)
         .Set("items", std::move(items))
         .Set("party_levels", std::move(party))
+        .Set("characters", static_cast<int64_t>(user.characters.size()))
+        .Set("spheres", static_cast<int64_t>(spheres))
         .Dump();
 }
 
@@ -163,6 +170,7 @@ void DriveScript::DeclareFunctions()
                                   {"stored", Call<&Self::Stored>},
                                   {"spoil", Call<&Self::Spoil>},
                                   {"profile_file", Call<&Self::ProfileFile>},
+                                  {"write_profile_file", Call<&Self::WriteProfileFile>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -706,6 +714,17 @@ int DriveScript::ProfileFile()
     lua_pushstring(_Lua, "file");
     lua_pushlstring(_Lua, bytes->data(), bytes->size());
     return 2;
+}
+
+int DriveScript::WriteProfileFile()
+{
+    // Puts bytes of the script's own in a file of the profile, such as a save with one record changed.
+    const std::filesystem::path path = InProfile(TextAt(1));
+    size_t size = 0;
+    const char* bytes = lua_tolstring(_Lua, 2, &size);
+    if (!bytes || !engine::WriteFileUnsynced(path, std::string(bytes, size)))
+        throw std::runtime_error("cannot write " + path.string());
+    return 0;
 }
 
 float DriveScript::NumberAt(int index) const
