@@ -1,7 +1,14 @@
 #include "support/engine/EngineTest.h"
 #include "userdata/persist/Persist.h"
 #include "userdata/persist/PersistBattleResumeData.h"
+#include "userdata/persist/PersistConversation.h"
+#include "userdata/persist/PersistFlag.h"
+#include "userdata/persist/PersistGame.h"
+#include "userdata/persist/PersistHiddenEventInfo.h"
+#include "userdata/persist/PersistNewInfo.h"
+#include "userdata/persist/PersistProgress.h"
 #include "userdata/persist/PersistSetting.h"
+#include "userdata/persist/PersistSort.h"
 
 #include <csignal>
 #include <fstream>
@@ -156,28 +163,50 @@ TEST_F(SaveFileTest, ASnapshotKeepsItsContinueInFlightAndAnOlderOneHasNone)
     EXPECT_TRUE(file.Data().ContinueJSON.empty());
 }
 
-TEST_F(SaveFileTest, CutOrGarbledFilesGiveARecordOrAClearError)
+TEST_F(SaveFileTest, EveryFileCutGarbledEmptiedOrReplacedByAFolderGivesARecordOrAClearError)
 {
     auto& resume = PersistBattleResumeData::ResumeData;
     resume.Data().QuestStartJSON = R"({"ResultJson":"{\"stage_infos\":[]}"})";
     resume.Data().CharData[0] = PersistBattleResumeData::BattleResumeData::CharacterData{.Hp = 900};
-    ASSERT_TRUE(resume.Flush() && Persist::auth.Flush() && PersistSetting::setting.Flush());
-    const std::pair<const SaveFileBase*, std::function<void()>> files[] = {
-        {&Persist::auth, [] { Persist::auth.TryData(); }},
-        {&PersistSetting::setting, [] { PersistSetting::setting.Data(); }},
-        {&resume, [] { PersistBattleResumeData::IsOver(); }},
+    PersistConversation::info.Data().ConversationInfoList.push_back({});
+    PersistProgress::progress.Data();
+    struct File
+    {
+        SaveFileBase* File;
+        std::function<void()> Read;
+        std::function<bool()> Flush;
+        bool IsKept; ///< Whether a damaged file is kept aside and the defaults taken, or the file left alone.
     };
+    const auto use = [](auto& file) { return [&file] { file.Data(); }; };
+    const auto flush = [](auto& file) { return [&file] { return file.Flush(); }; };
+    const File files[] = {
+        {&Persist::auth, [] { Persist::auth.TryData(); }, flush(Persist::auth), false},
+        {&Persist::auth_alias, [] { Persist::auth_alias.TryData(); }, flush(Persist::auth_alias), false},
+        {&resume, [] { PersistBattleResumeData::IsOver(); }, flush(resume), true},
+        {&Persist::dlc, use(Persist::dlc), flush(Persist::dlc), true},
+        {&PersistSetting::setting, use(PersistSetting::setting), flush(PersistSetting::setting), true},
+        {&PersistSort::sortdatas, use(PersistSort::sortdatas), flush(PersistSort::sortdatas), true},
+        {&PersistProgress::progress, use(PersistProgress::progress), flush(PersistProgress::progress), true},
+        {&PersistNewInfo::info, use(PersistNewInfo::info), flush(PersistNewInfo::info), true},
+        {&PersistFlag::info, use(PersistFlag::info), flush(PersistFlag::info), true},
+        {&PersistHiddenEventInfo::info, use(PersistHiddenEventInfo::info), flush(PersistHiddenEventInfo::info), true},
+        {&PersistConversation::info, use(PersistConversation::info), flush(PersistConversation::info), true},
+        {&PersistGame::info, use(PersistGame::info), flush(PersistGame::info), true},
+    };
+    for (const File& file : files)
+        ASSERT_TRUE(file.Flush()) << file.File->FileName();
+
     const support::ExpectedLog unreadable("read error");
     const support::ExpectedLog kept("cannot be read and is kept");
     constexpr std::string_view Garble = "0123456789\"{}[],:-.eE tfn\xFF";
     std::mt19937 dice(12);
-    for (const auto& [file, read] : files)
+    for (const File& file : files)
     {
-        const std::string whole = *engine::ReadFile(file->FilePath());
-        std::vector<std::string> damaged;
-        for (size_t length = 0; length < whole.size(); length += 1 + whole.size() / 60)
+        const std::string whole = *engine::ReadFile(file.File->FilePath());
+        std::vector<std::string> damaged = {"", std::string(512, '\0')};
+        for (size_t length = 1; length < whole.size(); length += 1 + whole.size() / 40)
             damaged.push_back(whole.substr(0, length));
-        for (int round = 0; round < 200; ++round)
+        for (int round = 0; round < 100; ++round)
         {
             std::string text = whole;
             for (int flip = 0; flip < 1 + round % 4; ++flip)
@@ -186,9 +215,26 @@ TEST_F(SaveFileTest, CutOrGarbledFilesGiveARecordOrAClearError)
         }
         for (const std::string& text : damaged)
         {
-            ASSERT_TRUE(engine::WriteFileUnsynced(file->FilePath(), text));
+            ASSERT_TRUE(engine::WriteFileUnsynced(file.File->FilePath(), text));
             SaveFileBase::ForgetAll();
-            EXPECT_NO_THROW(read()) << file->FilePath() << ": " << text;
+            EXPECT_NO_THROW(file.Read()) << file.File->FileName() << ": " << text;
+        }
+
+        // A folder in the file's place is kept aside like any damage, or, for the login, left alone and refused.
+        fs::remove_all(file.File->FilePath().string() + SaveFileBase::DamagedSuffix);
+        fs::remove(file.File->FilePath());
+        fs::create_directories(file.File->FilePath() / "stray");
+        SaveFileBase::ForgetAll();
+        EXPECT_NO_THROW(file.Read()) << file.File->FileName();
+        if (file.IsKept)
+        {
+            EXPECT_TRUE(file.Flush()) << file.File->FileName();
+            EXPECT_TRUE(fs::exists(file.File->FilePath().string() + SaveFileBase::DamagedSuffix + "/stray"));
+        }
+        else
+        {
+            EXPECT_THROW(file.Flush(), SaveFileError) << file.File->FileName();
+            EXPECT_TRUE(fs::exists(file.File->FilePath() / "stray"));
         }
     }
 }

@@ -100,7 +100,14 @@ bool PacketObject::JsonLoad(const std::string& json)
 void PacketObject::ReParseFromJson()
 {
     const auto answer = engine::Json::Parse(ResultJson);
-    _ParseFromJson(answer && !RawResponse() ? *answer : engine::Json());
+    const bool isReadable = answer || ResultJson.empty() || RawResponse();
+    // Only a saved success has a record, and a saved answer that no longer fits it is none: the owner sees the request
+    // as never made.
+    if (!_ParseFromJson(answer && !RawResponse() ? *answer : engine::Json()) || !isReadable || !IsSuccess)
+    {
+        _ForgetReceived();
+        IsSuccess = false;
+    }
 }
 
 engine::Task PacketObject::_Run()

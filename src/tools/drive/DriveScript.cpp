@@ -170,6 +170,7 @@ void DriveScript::DeclareFunctions()
                                   {"stored", Call<&Self::Stored>},
                                   {"spoil", Call<&Self::Spoil>},
                                   {"profile_file", Call<&Self::ProfileFile>},
+                                  {"write_profile_file", Call<&Self::WriteProfileFile>},
                                   {nullptr, nullptr}};
     lua_pushglobaltable(_Lua);
     lua_pushlightuserdata(_Lua, this);
@@ -713,6 +714,17 @@ int DriveScript::ProfileFile()
     lua_pushstring(_Lua, "file");
     lua_pushlstring(_Lua, bytes->data(), bytes->size());
     return 2;
+}
+
+int DriveScript::WriteProfileFile()
+{
+    // Puts bytes of the script's own in a file of the profile, such as a save with one record changed.
+    const std::filesystem::path path = InProfile(TextAt(1));
+    size_t size = 0;
+    const char* bytes = lua_tolstring(_Lua, 2, &size);
+    if (!bytes || !engine::WriteFileUnsynced(path, std::string(bytes, size)))
+        throw std::runtime_error("cannot write " + path.string());
+    return 0;
 }
 
 float DriveScript::NumberAt(int index) const

@@ -73,6 +73,7 @@ private:
     int Stored();
     int Spoil();
     int ProfileFile();
+    int WriteProfileFile();
 
     float NumberAt(int index) const;
     std::string TextAt(int index) const;

@@ -217,7 +217,12 @@ engine::Task HomeRootManager::_RestartQuest()
     if (isFixedParty)
         co_await Answered(user->RequestUpdateFixedPartyList(record.QuestId));
     spinner->RequestEnd();
-    quest_launch::Resume(record, isFixedParty);
+    if (!quest_launch::Resume(record, isFixedParty))
+    {
+        home_quest::ShowNotice("中断データが読み込めなかったため、復帰できませんでした", "復帰失敗");
+        _OnRestartQuestCancel();
+        co_return;
+    }
     Raise("StartQuest");
     Raise("IsQuestValid");
 }

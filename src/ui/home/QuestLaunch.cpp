@@ -227,7 +227,7 @@ void Start(const ArenaOrder& order)
     battle->PacketArenaStart->Send();
 }
 
-void Resume(const ResumeRecord& record, bool isFixedParty)
+bool Resume(const ResumeRecord& record, bool isFixedParty)
 {
     QuestOrder order{record.QuestCategory, record.WorldId,     record.AreaId,
                      record.QuestId,       record.PartyNumber, isFixedParty};
@@ -247,10 +247,19 @@ void Resume(const ResumeRecord& record, bool isFixedParty)
     CreateRequests(*battle, order);
     if (const Ref<PacketObject> start = StartRequestOf(*battle))
     {
-        start->JsonLoad(record.QuestStartJSON);
-        start->ReParseFromJson();
+        // Without its start answer the battle would wait for a request that is never sent.
+        const bool isLoaded = start->JsonLoad(record.QuestStartJSON);
+        if (isLoaded)
+            start->ReParseFromJson();
+        if (!isLoaded || !start->IsSuccess)
+        {
+            battle->GetNode()->Destroy();
+            BattleContext::SetInstance(nullptr);
+            return false;
+        }
         BridgeRequests(*battle);
     }
+    return true;
 }
 
 Ref<PacketObject> StartRequestOf(const BattleContext& battle)

@@ -50,8 +50,9 @@ void Start(const QuestOrder& order);
 void Start(const ArenaOrder& order);
 
 /// Sends nothing: the start request comes back from the record with the answer that it had. The record's borrowed
-/// character, or its quest's fixed party, must have been fetched.
-void Resume(const ResumeRecord& record, bool isFixedParty);
+/// character, or its quest's fixed party, must have been fetched. False, with no battle made, when the record's start
+/// request or its answer cannot be read.
+bool Resume(const ResumeRecord& record, bool isFixedParty);
 
 /// The start request of the battle's own category; empty when it has none.
 Ref<PacketObject> StartRequestOf(const BattleContext& battle);

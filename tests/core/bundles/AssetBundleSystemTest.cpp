@@ -233,6 +233,14 @@ TEST_F(AssetBundleSystemTest, ACutOrGarbledBundleInTheCacheIsFetchedAgain)
         EXPECT_TRUE(Bundles->IsLoaded(Levels)) << bytes.size();
         Bundles->UnloadAll();
     }
+
+    // A folder in the cached file's place is as good as no file.
+    std::filesystem::remove(cached);
+    std::filesystem::create_directories(cached / "stray");
+    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(Load({Items}));
+    const auto items = Bundles->IsLoaded(Items) ? Bundles->GetAsset<engine::TextAsset>(Items) : nullptr;
+    EXPECT_TRUE(items && engine::Json::Parse(items->Text));
 }
 
 } // namespace asset_bundle_system_test

@@ -8,7 +8,7 @@
 --   restart_server()
 --   user() (what the server has told the game of the player, as JSON)  stored() (the same, as the server has it)
 --   faulty_link() (the game starts again behind a link that spoils answers)  fault(path, kind...)  seen(path)
---   pending(path)  link_paths()
+--   pending(path)  link_paths()  spoil(path, damage)  profile_file(path)  write_profile_file(path, bytes)
 local player = {}
 
 local PATIENCE_SECONDS = 60

@@ -1,0 +1,198 @@
+#include "battle/stage/BattleContext.h"
+#include "net/api/NewAuthSystem.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/requests/AccountRequests.h"
+#include "net/api/requests/ArenaRequests.h"
+#include "net/api/requests/CollectionRequests.h"
+#include "net/api/requests/DebugRequests.h"
+#include "net/api/requests/DefenceRaidRequests.h"
+#include "net/api/requests/EditRequests.h"
+#include "net/api/requests/FriendRequests.h"
+#include "net/api/requests/MissionRequests.h"
+#include "net/api/requests/QuestListRequests.h"
+#include "net/api/requests/QuestRequests.h"
+#include "net/api/requests/RaidRequests.h"
+#include "net/api/requests/RankingRequests.h"
+#include "net/api/requests/ShopRequests.h"
+#include "support/OnlineFixture.h"
+#include "ui/home/QuestLaunch.h"
+
+namespace replies_test
+{
+template <class... Packets>
+struct PacketList
+{
+};
+
+// Every request that the game can send.
+using EveryPacket = PacketList<
+    PacketObjectArenaBeforeRankingList, PacketObjectArenaBeforeRankingPointDetail, PacketObjectArenaBeforeRewardCount,
+    PacketObjectArenaBeforeRewardList, PacketObjectArenaBeforeRewardReceive, PacketObjectArenaFinish,
+    PacketObjectArenaList, PacketObjectArenaNowRankingList, PacketObjectArenaNowRankingPointDetail,
+    PacketObjectArenaRewardCheck, PacketObjectArenaRewardCount, PacketObjectArenaRewardList,
+    PacketObjectArenaRewardReceive, PacketObjectArenaStaminaRecovery, PacketObjectArenaStart,
+    PacketObjectArenaWorldList, PacketObjectAuthAccessToken, PacketObjectAuthEmailMigrate,
+    PacketObjectAuthEmailRegister, PacketObjectAuthRegister, PacketObjectAuthVelmarMembersMigrate,
+    PacketObjectBookLimitbreakCharacterList, PacketObjectBookList, PacketObjectChangeItemChange,
+    PacketObjectChangeItemList, PacketObjectCharacterBreakLimit, PacketObjectCharacterEvolve,
+    PacketObjectCharacterHeroPoint, PacketObjectCharacterIncrementDuplicatePoint, PacketObjectCharacterLimitbreakSphere,
+    PacketObjectCharacterList, PacketObjectCharacterLuck, PacketObjectCharacterSecretNoteChangeEquipment,
+    PacketObjectCharacterSecretNoteList, PacketObjectCharacterSecretNoteOpen, PacketObjectCharacterSphere,
+    PacketObjectCharacterTacticsChange, PacketObjectCharacterTacticsList, PacketObjectConversationDetail,
+    PacketObjectConversationOpenList, PacketObjectDailyMissionCheck, PacketObjectDailyMissionClear,
+    PacketObjectDailyMissionList, PacketObjectDailyMissionReceive, PacketObjectDebugAddAllBook,
+    PacketObjectDebugAddAllCharacter, PacketObjectDebugAddCharacter, PacketObjectDebugAddDefenceRaidSelfBeatCount,
+    PacketObjectDebugAddEquipment, PacketObjectDebugAddItem, PacketObjectDebugAddPaidCoin,
+    PacketObjectDebugAddPlayerExp, PacketObjectDebugAddPresent, PacketObjectDebugAllQuestClear,
+    PacketObjectDebugAppearDefenceRaidBoss, PacketObjectDebugArenaChangeRankPoint, PacketObjectDebugArenaForceMatching,
+    PacketObjectDebugArenaForceStaminaRecovery, PacketObjectDebugChangeDefenceRaidPoint, PacketObjectDebugChangeGold,
+    PacketObjectDebugChangeHeroPoint, PacketObjectDebugChangeRank, PacketObjectDebugCharacterMaxmize,
+    PacketObjectDebugClearPanelMission, PacketObjectDebugDefenceRaidBeatCountChange,
+    PacketObjectDebugDefenceRaidBossAppearTime, PacketObjectDebugDungeonClear, PacketObjectDebugEventQuestClear,
+    PacketObjectDebugEvolve, PacketObjectDebugLevelUp, PacketObjectDebugLevelUpPassive, PacketObjectDebugLoginBonus,
+    PacketObjectDebugLoginBonusVIP, PacketObjectDebugMaxFollow, PacketObjectDebugMaxFollowed, PacketObjectDebugMoney,
+    PacketObjectDebugMultiQuestClear, PacketObjectDebugOpenAllSphere, PacketObjectDebugQuestClear,
+    PacketObjectDebugRaidFeverPointChange, PacketObjectDebugRaidPointChange, PacketObjectDebugRaidPointClear,
+    PacketObjectDebugRankingChangeLeague, PacketObjectDebugRankingChangePoint, PacketObjectDebugRankingReward,
+    PacketObjectDebugUnEvolve, PacketObjectDebugVIPRemainTime, PacketObjectDebugVipChangeLoginBonusAt,
+    PacketObjectDefenceRaidBossBeatCountRewardCheck, PacketObjectDefenceRaidBossBeatCountRewardCount,
+    PacketObjectDefenceRaidBossBeatCountRewardList, PacketObjectDefenceRaidBossBeatCountRewardReceive,
+    PacketObjectDefenceRaidBossEntryList, PacketObjectDefenceRaidBossFinish, PacketObjectDefenceRaidBossLose,
+    PacketObjectDefenceRaidBossRewardList, PacketObjectDefenceRaidBossRewardReceive, PacketObjectDefenceRaidBossStart,
+    PacketObjectDefenceRaidBoxExecute, PacketObjectDefenceRaidBoxList, PacketObjectDefenceRaidBoxReset,
+    PacketObjectDefenceRaidOpenList, PacketObjectDefenceRaidQuestFinish, PacketObjectDefenceRaidQuestList,
+    PacketObjectDefenceRaidQuestLose, PacketObjectDefenceRaidQuestStart, PacketObjectDefenceRaidRescueList,
+    PacketObjectDefenceRaidRescueRequest, PacketObjectDefenceRaidStaminaRecovery, PacketObjectDefenceRaidWorldList,
+    PacketObjectDlcLocations, PacketObjectDungeonFinish, PacketObjectDungeonList, PacketObjectDungeonLoseQuest,
+    PacketObjectDungeonStaminaRecovery, PacketObjectDungeonStart, PacketObjectDungeonWorldList,
+    PacketObjectEquipmentBookmark, PacketObjectEquipmentReset, PacketObjectEquipmentSell, PacketObjectEquipmentSet,
+    PacketObjectEquipmentSynthesis, PacketObjectEventquestAreaList, PacketObjectEventquestFinish,
+    PacketObjectEventquestList, PacketObjectEventquestLoseQuest, PacketObjectEventquestMultiFinish,
+    PacketObjectEventquestMultiStart, PacketObjectEventquestOpenQuest, PacketObjectEventquestStart,
+    PacketObjectEventquestWorldList, PacketObjectFixedPartyList, PacketObjectFriendFollow, PacketObjectFriendList,
+    PacketObjectFriendRecommend, PacketObjectFriendRemove, PacketObjectGachaShopV2List, PacketObjectGachaV2Execute,
+    PacketObjectHomeEachTimeHome, PacketObjectHomeHome, PacketObjectInfoList, PacketObjectItemUse,
+    PacketObjectLargeScaleEventOpenList, PacketObjectLoginBonusReceived, PacketObjectLotteryList,
+    PacketObjectMissionCheck, PacketObjectMissionClear, PacketObjectMissionList, PacketObjectMissionReceive,
+    PacketObjectMultiServerActiveMatchingHost, PacketObjectOpenLimitbreakList, PacketObjectOpenPanelIDs,
+    PacketObjectPanelMissionCheck, PacketObjectPanelMissionList, PacketObjectPanelMissionReceive, PacketObjectPartyList,
+    PacketObjectPartyNumberSet, PacketObjectPartySet, PacketObjectPartySetHelper, PacketObjectPlayerRealTimeInfo,
+    PacketObjectPlayerSearch, PacketObjectPlayerSignin, PacketObjectPlayerSignup, PacketObjectPlayerSuddenlyMultiSearch,
+    PacketObjectPresentList, PacketObjectPresentReceive, PacketObjectQuestAreaList, PacketObjectQuestContinue,
+    PacketObjectQuestDungeonStaminaRecovery, PacketObjectQuestFinish, PacketObjectQuestList,
+    PacketObjectQuestRecommendList, PacketObjectQuestStart, PacketObjectQuestTop, PacketObjectQuestWorldList,
+    PacketObjectRaidContinue, PacketObjectRaidFever, PacketObjectRaidFeverPointRecovery, PacketObjectRaidFinish,
+    PacketObjectRaidList, PacketObjectRaidLose, PacketObjectRaidOpenList, PacketObjectRaidRecommend,
+    PacketObjectRaidRewardCheck, PacketObjectRaidRewardCount, PacketObjectRaidRewardList, PacketObjectRaidRewardReceive,
+    PacketObjectRaidStaminaRecovery, PacketObjectRaidStart, PacketObjectRaidWorldList, PacketObjectRankingFever,
+    PacketObjectRankingFeverPointRecovery, PacketObjectRankingList, PacketObjectRankingOpenList,
+    PacketObjectRankingPointRewardCheck, PacketObjectRankingPointRewardCount, PacketObjectRankingPointRewardList,
+    PacketObjectRankingPointRewardReceive, PacketObjectRankingQuestContinue, PacketObjectRankingQuestFinish,
+    PacketObjectRankingQuestLose, PacketObjectRankingQuestStart, PacketObjectRankingRanking,
+    PacketObjectRankingRankingRewardCheck, PacketObjectRankingRecommend, PacketObjectRankingStaminaRecovery,
+    PacketObjectRankingTotalRanking, PacketObjectRankingWorldList, PacketObjectShopBuy, PacketObjectSuddenlyMultiFinish,
+    PacketObjectSuddenlyMultiHome, PacketObjectTutorialHome, PacketObjectTutorialQuestStart,
+    PacketObjectVelmarMembersConnect, PacketObjectVelmarMembersStatus>;
+
+// The reply once more with one member, at any depth, given a value of a kind that it cannot hold.
+void AddWrongKinds(const engine::Json& reply, const std::function<engine::Json(engine::Json)>& rebuild,
+                   std::vector<std::string>& bodies)
+{
+    for (const std::string& key : reply.Keys())
+    {
+        const engine::Json& value = reply[key];
+        const auto put = [&](engine::Json replacement) {
+            engine::Json changed = reply;
+            changed.Set(key, std::move(replacement));
+            return rebuild(std::move(changed));
+        };
+        if (value.IsObject())
+        {
+            bodies.push_back(put(7).Dump());
+            AddWrongKinds(value, put, bodies);
+        }
+        else if (value.IsArray())
+            bodies.push_back(put("[]").Dump());
+        else if (value.IsString())
+            bodies.push_back(put(engine::Json::Array({1})).Dump());
+        else if (!value.IsNull())
+            bodies.push_back(put("x").Dump());
+    }
+}
+
+class Replies : public support::OnlineFixture
+{
+protected:
+    // What the request makes of a saved answer: whether it takes it, and whether it then holds a record.
+    template <class Packet>
+    static std::pair<bool, bool> Read(const std::string& body)
+    {
+        PacketState saved;
+        saved.IsSuccess = true;
+        saved.ResultJson = body;
+        const auto packet = PacketSystem::Instance()->CreatePacket<Packet>();
+        EXPECT_TRUE(packet->JsonLoad(engine::ToJson(saved).Dump()));
+        packet->ReParseFromJson();
+        packet->IsUsed = true;
+        return {packet->IsSuccess, static_cast<bool>(packet->ReceiveData)};
+    }
+
+    template <class Packet>
+    static void ExpectRefusesDamage()
+    {
+        const auto named = PacketSystem::Instance()->CreatePacket<Packet>();
+        named->IsUsed = true;
+        const std::string name = named->ApiName();
+        // A debug command's answer is its text, whatever it holds.
+        if (named->RawResponse())
+            return;
+        auto whole = engine::ToJson(*New<typename Packet::ReceiveDataFormat>());
+        // The home answer is worthless without its player.
+        if constexpr (std::is_base_of_v<PacketObjectHomeHome, Packet>)
+            whole.Set("player", engine::ToJson(PacketObjectDataPlayer()));
+        ASSERT_EQ(Read<Packet>(whole.Dump()), std::pair(true, true)) << name;
+
+        std::vector<std::string> bodies = {"{", "[1,", "\"", "<html>", "{\x01}", "[\"x\"]"};
+        const std::string text = whole.Dump();
+        for (size_t length = 1; length < text.size(); length += 1 + text.size() / 8)
+            bodies.push_back(text.substr(0, length));
+        AddWrongKinds(whole, [](engine::Json changed) { return changed; }, bodies);
+        for (const std::string& body : bodies)
+            EXPECT_EQ(Read<Packet>(body), std::pair(false, false)) << name << ": " << body;
+    }
+
+    template <class... Packets>
+    static void ExpectEachRefusesDamage(PacketList<Packets...>)
+    {
+        (ExpectRefusesDamage<Packets>(), ...);
+    }
+};
+
+TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswer)
+{
+    ExpectEachRefusesDamage(EveryPacket());
+}
+
+// A battle taken up again has its start answer from the snapshot; without a readable one it would wait for ever.
+TEST_F(Replies, AResumeWithoutAReadableStartAnswerMakesNoBattle)
+{
+    LogIn();
+    const std::string whole = Exchange<PacketObjectQuestStart>({1, 1})->JsonSave();
+    auto cut = *engine::Json::Parse(whole);
+    cut.Set("ResultJson", cut["ResultJson"].AsString().substr(0, 50));
+    auto failed = *engine::Json::Parse(whole);
+    failed.Set("IsSuccess", false);
+    quest_launch::ResumeRecord record;
+    record.QuestId = 1;
+    record.PartyNumber = 1;
+    for (const std::string& saved : {std::string(), whole.substr(0, whole.size() / 2), cut.Dump(), failed.Dump()})
+    {
+        record.QuestStartJSON = saved;
+        EXPECT_FALSE(quest_launch::Resume(record, false)) << saved;
+        EXPECT_FALSE(BattleContext::Instance()) << saved;
+    }
+    record.QuestStartJSON = whole;
+    ASSERT_TRUE(quest_launch::Resume(record, false));
+    EXPECT_EQ(BattleContext::Instance()->PacketQuestStart->ReceiveData->stage_infos.size(), 3u);
+}
+} // namespace replies_test
