@@ -81,6 +81,19 @@ local function count(set)
     for _ in pairs(set) do counted = counted + 1 end
     return counted
 end
+-- The ban notice, or the support page reached from it, whose close button a banned player does not get.
+local function is_banned()
+    local shown = table.concat(texts(), '\n')
+    if not (shown:find('このアカウントは利用を停止されています', 1, true) or
+            shown:find('お問い合わせの種類を選ぶと', 1, true)) then
+        return false
+    end
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Close' then return false end
+    end
+    return true
+end
+
 local last_texts, changed_at = '', now()
 while frames_left > 0 do
     act()
@@ -94,7 +107,11 @@ while frames_left > 0 do
     for _, button in ipairs(buttons()) do buttons_seen[button.name] = true end
     local shown = table.concat(texts())
     if shown ~= last_texts then last_texts, changed_at = shown, now() end
-    if now() - changed_at > STALL_SECONDS then
+    if now() - changed_at > STALL_SECONDS and kinds.faulty and is_banned() then
+        -- A ban holds while the game runs, and the notice cannot be left; the player starts the game again.
+        restart()
+        changed_at = now()
+    elseif now() - changed_at > STALL_SECONDS then
         player.photo('dead_end')
         error('a screen cannot be left\n' .. player.describe_screen())
     end
