@@ -43,6 +43,7 @@ element_slash { id = LEAF_SLASH, name = 'リーフスラッシュ', description 
 -- raises no dust, and throws the crescents from where it stops.
 local crescent = shells.shot {
     attack = blow(SONIC_BLADE, 'slash', 'm', 60, { Range = 'LONG' }), vfx = 'efp_sonicblade_00', speed = 0.55, radius = 0.7, frames = 60, end_vfx = 'efp_swing_slash',
+    act = 'ShlActThrow',
 }
 local drawing_cut = blow(SONIC_BLADE, 'slash', 'l', 80, { HitDir = 'BLOW_SPREAD' })
 skills.define {

@@ -12,12 +12,15 @@
 #include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
 #include "battle/stage/StageCtrl.h"
+#include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
+#include "engine/object/Log.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
@@ -84,7 +87,22 @@ TEST_F(FencerSkillTest, SoulBreakMarksTheFirstFoeItsSoulTouchesAndBurstsOnceForE
     Flick({toFoe.x, toFoe.z});
     ASSERT_TRUE(Await([&] { return mark->HitCount > countedBefore; }, 300));
     const int64_t lossBeforeBurst = Loss(Enemy(0));
-    ASSERT_TRUE(Await([&] { return !mark || mark->Fsm->CurrentState().Name.starts_with("Burst"); }, 1200));
+    // The fencer shouts as it calls the burst, and not before.
+    constexpr const char* cutIn = "pl0122_vo_btl_cutin_02";
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    bool shoutedEarly = false;
+    bool shouted = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            const bool playing = AudioSystem::Instance()->IsPlaying(cutIn);
+            const bool executing = skill->CurrentState().Name == "Execute";
+            shoutedEarly |= playing && !executing && !shouted;
+            shouted |= playing && executing;
+            return !mark || mark->Fsm->CurrentState().Name.starts_with("Burst");
+        },
+        1200));
+    EXPECT_TRUE(shouted);
+    EXPECT_FALSE(shoutedEarly);
     ASSERT_TRUE(Await([&] { return !mark || mark->IsDead; }, 600));
     EXPECT_GT(Loss(Enemy(0)), lossBeforeBurst);
     ASSERT_TRUE(AwaitPlayerTurn());
@@ -348,21 +366,40 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
     ASSERT_TRUE(ChooseFirstSkill());
     Flick();
     const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    std::atomic<int> cutsLogged = 0;
+    const engine::Log::Listener listener([&](engine::Log::Level, const std::string& line) {
+        if (line == "attack2 final")
+            ++cutsLogged;
+    });
     bool answered = false;
+    int cuts = 0;
+    std::string last;
     // The ally flicks away; then the foe comes at the fencer on its turn.
     ASSERT_TRUE(Await(
         [&] {
             if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
                 Flick({0, -1});
-            answered |= skill->CurrentState().Name.starts_with("Answer");
+            const std::string& now = skill->CurrentState().Name;
+            answered |= now.starts_with("Answer");
+            if (now != last && last.ends_with("Cut"))
+                ++cuts;
+            last = now;
             return answered && Loss(Enemy()) > 0;
         },
         900));
     EXPECT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork") << "the answer does not end the stance";
-    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_TRUE(Await([&] {
+        const std::string& now = skill->CurrentState().Name;
+        if (now != last && last.ends_with("Cut"))
+            ++cuts;
+        last = now;
+        return IsAwaitingFlick();
+    }));
     EXPECT_EQ(skill->CurrentState().Name, "Root");
     EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
     EXPECT_FALSE(Hero()->TargetCharacter);
+    EXPECT_GE(cuts, 1);
+    EXPECT_EQ(cutsLogged, cuts) << "each cut notes its end in the log";
 }
 
 // Final Attack
