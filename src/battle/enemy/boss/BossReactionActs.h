@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "battle/character/act/ReactionActs.h"
 #include "battle/collision/damage/DamageCtrl.h"
@@ -8,6 +9,8 @@
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
 #include "battle/enemy/boss/BossAct.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/effect/VfxSystem.h"
 
 /// Plays its motion, then the next one, and ends: an entrance, a short step of a flow, a stun.
 template <class Boss, class Base = CharacterActBase>
@@ -108,5 +111,105 @@ protected:
     {
         BossMotionAct<Boss, BossActDie>::Init();
         timer = 50;
+    }
+};
+
+/// The wait between turns of a boss that keeps its head on its target while it stands.
+template <class Boss>
+class BossWatchfulFootworkAct : public BossAct<Boss, EmActBossFootwork>
+{
+protected:
+    /// An anger may run out while it waits.
+    virtual void EndAngerIfDue() { this->Em->CheckAngerEnd(); }
+
+    void Advance() override
+    {
+        EndAngerIfDue();
+        if (this->Step == 0)
+        {
+            this->Em->DamageCtrl->Reset();
+            this->NextStep();
+        }
+        else if (this->Step == 1)
+        {
+            this->Em->UseNeckCtrl = true;
+            if (this->Em->IsReady())
+                this->Finish();
+        }
+    }
+};
+
+/// A flinch with the dust of its stagger about it, lasting its motion.
+template <class Boss>
+class BossStaggerShrinkAct : public BossAct<Boss, BossActShrink>
+{
+protected:
+    /// Each frame of the flinch before its motion is checked for its end.
+    virtual void WhileFlinching() {}
+
+    void Advance() override
+    {
+        if (this->Step == 0)
+        {
+            backWardVfx = VfxSystem::Instance()->Play(backWordVfxName, this->Em->GetNode());
+            if (backWardVfx)
+                backWardVfx->SetConstraintTarget(this->Em->GetNode());
+            this->NextStep();
+            return;
+        }
+        if (this->Step != 1)
+            return;
+        WhileFlinching();
+        if (this->Em->IsMotionEnd())
+            this->Finish();
+    }
+
+    std::string backWordVfxName = "efp_bossbackward_00";
+    VfxHandle backWardVfx;
+};
+
+/// A flinch that lays it down, turned on the player it targets; it may be smashed while the flinch lasts.
+template <class Boss>
+class BossAimedShrinkDownAct : public BossAct<Boss, BossActShrink>
+{
+protected:
+    void Init() override
+    {
+        BossAct<Boss, BossActShrink>::Init();
+        this->Em->SetIsInDown(true);
+    }
+
+    void Advance() override
+    {
+        this->Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
+        if (this->Step == 0)
+        {
+            this->Em->SetTargetUnit(this->Em->getTargetPlayer());
+            this->NextStep();
+        }
+        else if (this->Step == 1 && this->Em->IsMotionEnd())
+        {
+            this->Finish();
+        }
+    }
+};
+
+/// A blow to the head, turned on the player it targets: the motion, then its follow-on; an anger may run out meanwhile.
+template <class Boss>
+class BossAimedBlowHeadAct : public BossAct<Boss, BossActShrink>
+{
+protected:
+    void Advance() override
+    {
+        this->Em->CheckAngerEnd();
+        if (this->Step == 0)
+        {
+            this->Em->SetTargetUnit(this->Em->getTargetPlayer());
+            this->NextStep();
+        }
+        else if (this->Step == 1 && this->FollowMotionEnd())
+        {
+            this->Finish();
+        }
     }
 };
