@@ -46,6 +46,12 @@ banks.effects { pl0115_vo_btl_skill_01 = {
     loudness = 0.13, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
 } }
 
+-- Soul Break's shout as the fencer calls the marked soul to burst.
+banks.effects { pl0122_vo_btl_cutin_02 = {
+    synth.run('throat', 'd4 a4 d5', 0.1, { length = 0.09, Slide = 5, shift = 3, Release = 0.05 }),
+    loudness = 0.14, vary = 0.5, voices = 1, group = 'VoiceMidPrior', category = 'hero',
+} }
+
 -- Physical Hunt's cry as its blow falls on the prey it caught.
 banks.effects { pl0179_vo_btl_skill_use_02 = {
     synth.run('throat', 'a3 d4 a4', 0.1, { length = 0.09, Slide = 4, shift = 2, Release = 0.05 }),

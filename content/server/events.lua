@@ -314,3 +314,24 @@ shore_quest(4603, '森のヘルムクラブ', 22, 3)
 shore_quest(4604, '光のヘルムクラブ', 24, 4)
 shore_quest(4605, '闇のヘルムクラブ', 24, 5)
 shore_quest(4606, '群れ呼ぶヘルムクラブ', 32, 2, { boss_model = 'em046_22', stages = { 'aab', 'Aab', '!' } })
+
+-- The drakes' nest: the drake in each of its fiercer ways, the storm drake calling its own lightning and the ice drake
+-- hurling more ice, with wolves and boars before it.
+local NEST_WORLD = 23
+local DRAKE, WOLF, BOAR = 23, 13, 35
+local SELF_LIGHTNING, THREE_LINES, ICE_VERY_HARD, STORM_VERY_HARD, ICE_CHALLENGE = 2301, 2302, 2303, 2304, 2305 -- its appear types
+master_rows('quest/event_world', { {
+    id = NEST_WORLD, name = '竜の巣窟', quest_type = EVENT, view_order = 12,
+    banner_id = icons.banner('event', NEST_WORLD, { '竜の巣窟', note = '雷と氷の竜に挑め', emoji = '🐉', tint = '#ffe28a', color = '#6a5a2a' }),
+} })
+server_rows('periods', { { kind = 'Event', world_id = NEST_WORLD, days = 28 } })
+local nest = { place = 4, families = { WOLF, BOAR }, tier = 3, rewards = { m.orb(2, 2), m.orb(4, 2) }, boss_family = DRAKE }
+local function nest_quest(id, name, level, element, variant, stages)
+    event_quest({ id = id, world_id = NEST_WORLD, name = name },
+        merge(nest, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+end
+nest_quest(2301, '雷を呼ぶ竜', 22, LIGHT, SELF_LIGHTNING)
+nest_quest(2302, '三筋の雷の竜', 26, LIGHT, THREE_LINES)
+nest_quest(2303, '氷礫の竜', 28, WATER, ICE_VERY_HARD)
+nest_quest(2304, '猛る雷竜', 32, LIGHT, STORM_VERY_HARD, { 'abb', 'Aab', '!' })
+nest_quest(2305, '氷竜の挑戦', 36, WATER, ICE_CHALLENGE, { 'abb', 'Aab', '!' })

@@ -9,12 +9,14 @@ local PERSONAL, GLOBAL = 1, 2
 local COMBO, SMASH, DAMAGE, BACK_ATTACK, USE_MAGIC, KILL_ONCE, AILMENT, BOSS_DOWN, WEAK_POINT = 1, 2, 3, 4, 5, 6, 7, 8, 9
 local C, B, A, S = 1, 2, 3, 4
 local DRAKE, WYRM = 23, 16
+local WYRM_CHALLENGE = 1602 -- the wyrm whose fire leaves burning walls where it strikes the edge of the arena
 local ALTO, MYRTE, GARETH = 1, 7, 3
 local CONTINUE_PRICE = 5
 
 -- The raid -----------------------------------------------------------------------------------------------------------
 
 local RAID, RAID_WORLD = 1, 1
+local ICE, ICE_RAID = 2, 2306 -- the middle quest's drake: its element and the appear type that never sleeps
 master_rows('raid/raid', { {
     id = RAID, name = '竜王討伐戦', world_id = RAID_WORLD, view_order = 1, stamina_recovery_time = 20, fever_time = 0,
     max_point = 9999999, max_stamina = 5, max_fever_point = 10, stamina_to_fever_point = 1,
@@ -24,7 +26,7 @@ master_rows('raid/quest_world', { { id = RAID_WORLD, name = '竜王討伐戦', v
 -- Name, stamina, difficulty, points expected, and the battle.
 local raid_quests = {
     { '竜の巣 初級', 1, 8, 600, { level = 4, place = 1, families = { 1, 25 }, stages = { 'aab', 'a!' } } },
-    { '竜の巣 中級', 2, 16, 1400, { level = 10, place = 2, families = { 41, 5 }, stages = { 'aab', 'Aab', 'a!' } } },
+    { '竜の巣 中級', 2, 16, 1400, { level = 10, place = 2, families = { 41, 5 }, boss_element = ICE, boss_variant = ICE_RAID, stages = { 'aab', 'Aab', 'a!' } } },
     { '竜の巣 上級', 3, 28, 2600, { level = 18, place = 4, families = { 10, 27 }, boss_family = WYRM, stages = { 'abab', 'Aab', 'b!a' } } },
 }
 local raid_orders = { { COMBO, 5, 5000 }, { SMASH, 3, 10000 }, { WEAK_POINT, 3, 5000 } }
@@ -77,7 +79,7 @@ master_rows('vsraid/quest_world', { { id = RANKING_WORLD, name = '闘技の大�
 local ranking_quests = {
     { '闘技場 初級', 1, 8, 700, { level = 4, place = 3, families = { 14, 6 }, stages = { 'aab', 'ab!' } } },
     { '闘技場 中級', 2, 16, 1500, { level = 10, place = 5, families = { 9, 12 }, stages = { 'aab', 'Aab', 'a!' } } },
-    { '闘技場 上級', 3, 28, 2800, { level = 18, place = 2, families = { 33, 48 }, boss_family = WYRM, stages = { 'abab', 'Aab', 'b!a' } } },
+    { '闘技場 上級', 3, 28, 2800, { level = 18, place = 2, families = { 33, 48 }, boss_family = WYRM, boss_variant = WYRM_CHALLENGE, stages = { 'abab', 'Aab', 'b!a' } } },
 }
 local ranking_orders = {
     { { COMBO, 5, 5000 }, { USE_MAGIC, 1, 2500 } },

@@ -177,6 +177,7 @@ const std::vector<Fight> Singles = {
     Foe("em023_02"),
     Foe("em023_02", Em023IceVH),
     Foe("em023_02", Em023IceRaid),
+    Foe("em023_02", Em023IceChallenge),
     Foe("em023_03"),
     Foe("em023_04"),
     Foe("em023_04", Em023SelfLightning),

@@ -8,10 +8,10 @@ local tutorial = require('tutorial')
 local F, B, P = faults.FAILING, faults.BROKEN, faults.PASSING
 -- Requests of the start, and those that the home screen sends when it first opens.
 local ROWS = {
-    -- An answer without the device or the token is asked for again.
+    -- An answer without the device, the token or the content servers is asked for again.
     { '/auth/register', F, { 'missing', 'late' } },
     { '/auth/accesstoken', B, { 'missing', 'late' } },
-    { '/dlc/locations', B },
+    { '/dlc/locations', B, { 'missing' } },
     { '/api/player/signin', B },
     { '/api/tutorial/home', B },
     { '/api/tutorial/quest_start', F },

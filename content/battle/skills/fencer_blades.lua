@@ -38,14 +38,33 @@ element_slash { id = FIRE_SLASH, name = 'ファイアスラッシュ', descripti
 element_slash { id = ICE_SLASH, name = 'アイススラッシュ', description = '駆け寄って氷の剣で斬りつけ、\n敵を凍らせる。', emoji = '❄️', element = WATER, kind = 'water', burst = 'efp_blast_water', ailment = { FreezeValue = 60 } }
 element_slash { id = LEAF_SLASH, name = 'リーフスラッシュ', description = '駆け寄って木の葉の剣で斬りつけ、\n敵を毒にする。', emoji = '🍃', element = WOOD, kind = 'wood', burst = 'efp_blast_wood', ailment = { PoisonValue = 60 } }
 
--- Sonic Blade: three crescents thrown in a fan, each flying until it meets a foe or a wall.
+-- Sonic Blade: three crescents thrown in a fan, each flying until it meets a foe or a wall. The legendary blade is
+-- drawn first: the fencer holds still while the view opens along the flick, cuts through every foe on a dash that
+-- raises no dust, and throws the crescents from where it stops.
 local crescent = shells.shot {
     attack = blow(SONIC_BLADE, 'slash', 'm', 60, { Range = 'LONG' }), vfx = 'efp_sonicblade_00', speed = 0.55, radius = 0.7, frames = 60, end_vfx = 'efp_swing_slash',
+    act = 'ShlActThrow',
 }
+local drawing_cut = blow(SONIC_BLADE, 'slash', 'l', 80, { HitDir = 'BLOW_SPREAD' })
 skills.define {
     id = SONIC_BLADE, name = 'ソニックブレード', description = '剣を振るって真空の刃を三つ飛ばす。', emoji = '🌙', mana = 2, power = 150, range = 20,
     flow = {
-        state('Start') {
+        state('Start') { to('Draw', 'Effect1'), to('Throw') },
+        state('Draw') {
+            act(nil, {
+                motion = motion('charge_s', nil, { vfx = { acts.burst('efp_cast_light', 0) }, se = { acts.sound('se_cast', 0) } }), TurnTo = 'INPUT_DIR',
+                physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('Iaikiri') },
+            }),
+            to('Cut', 'IsMotionEnd'),
+        },
+        state('Cut') {
+            melee.dash('PlActIaikiriMove', {
+                speed = 0.7, frames = 24, vfx = { acts.vfx('efp_swing_slash') },
+                clips = { acts.strike(drawing_cut, acts.capsule(1.2, 0, 1.4)) }, fields = { Camera = {} }, -- The draw's view goes on.
+            }),
+            to('Throw', 'IsActionEnd'),
+        },
+        state('Throw') {
             act(nil, {
                 motion = motion('slash', nil, swing('efp_swing_slash', 8)), TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK',
                 Shl = {

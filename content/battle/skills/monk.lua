@@ -184,17 +184,28 @@ skills.define {
 -- Iyashi no Chou Maryoku ---------------------------------------------------------------------------------------------------
 
 -- The monk spreads its wings through a long cast; its shell heals and cures the whole party, then gives it a
--- regeneration, an attack up and a defence up, one after another.
+-- regeneration, an attack up and a defence up, one after another. As the party is healed, the same light sweeps the
+-- arena and burns the demons and the undead; nobody else feels it.
 local IYASHI_NO_CHOU_MARYOKU = 5022
 local FLOWER_LOOP = 90 -- Long enough for the flower, which blooms 65 frames into the loop.
+local HEAL_DELAY, HEALING_START = 16, 30 -- The heal's shell comes out after the first, and heals after the second.
 local party_heal = shells.setup({
     state('Heal') { acts.shell_act('ShlActSkill5022Healing', { SE = { acts.sound('se_buff') } }) },
     shells.die(),
 })
+local purging_light = melee.blow(IYASHI_NO_CHOU_MARYOKU, 'light', 'm', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE', Range = 'LONG' })
+local purge = shells.setup({
+    state('Strike') {
+        acts.shell_act('ShlActSkill5022Attack', { collision = { acts.strike(purging_light, acts.sphere(30), 0, 6) }, Timeout = 12 }),
+        to('Die', 'IsTimeout'),
+    },
+    shells.die(),
+})
 
 skills.define {
-    id = IYASHI_NO_CHOU_MARYOKU, name = '癒しの超魔力', description = '光の翼を広げて仲間全員を回復し、\n状態異常を治して能力を上げる。', emoji = '🪽', element = LIGHT, mana = 4, power = 0, range = 30,
+    id = IYASHI_NO_CHOU_MARYOKU, name = '癒しの超魔力', description = '光の翼を広げて仲間全員を回復し、\n状態異常を治して能力を上げる。\n悪魔と不死の敵は光に焼かれる。', emoji = '🪽', element = LIGHT, mana = 4, power = 160, range = 30,
     effects = { 'efp_hm_00', 'efp_hm_01', 'efp_hm_02', 'efp_hm_03' },
+    row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
     adjust = obj('Skill5022AdjustParam') {
         m_RecoveryHpValLv1 = 1500, m_NumRegeneTurnLv1 = 2, m_RecoveryHpRateLv1 = 800, m_AtkUpRateLv1 = 2000, m_DefUpRateLv1 = 2000,
         m_RecoveryHpValLv2 = 2500, m_NumRegeneTurnLv2 = 3, m_RecoveryHpRateLv2 = 1200, m_AtkUpRateLv2 = 3000, m_DefUpRateLv2 = 3000,
@@ -207,7 +218,8 @@ skills.define {
                     melee.motion('cast_s', nil, { vfx = { acts.vfx('efp_cast_light') }, se = { acts.sound('se_cast') } }),
                     melee.motion('cast_l'), melee.motion('cast_e', nil, { se = { acts.sound('se_buff') } }),
                 },
-                float3 = FLOWER_LOOP, Shl = { acts.spawn(party_heal, { Delay = 16, TurnTo = 'NONE' }) }, TurnTo = 'INPUT_DIR',
+                float3 = FLOWER_LOOP, TurnTo = 'INPUT_DIR',
+                Shl = { acts.spawn(party_heal, { Delay = HEAL_DELAY, TurnTo = 'NONE' }), acts.spawn(purge, { Delay = HEAL_DELAY + HEALING_START, TurnTo = 'NONE' }) },
                 physics = { SpeedXZ = 0 }, Camera = { acts.camera('FocusAll') },
             }),
             to('End', 'IsActionEnd'),

@@ -103,6 +103,8 @@ private:
     void StartTurnChange();
     void WaitUnitSync();
     void WaitTurnSync();
+    /// The turn change goes on, and the countdown that guarded the wait stops.
+    void EndSyncWait();
     void PrepareTurnChange();
     void ApplyTurnChange();
     void ChangeTurnByTimeCallback(Ref<CharacterBase> unit, int waitingTime);

@@ -13,6 +13,9 @@
 namespace turn_manager_sync
 {
 constexpr float ReportTimeoutSeconds = 30;
+// Once this device has reported, the others have their own 30 seconds to follow; a record that has still not come
+// ten seconds after that is lost, and so is the session, rather than the battle waiting for it for ever.
+constexpr float SyncWaitSeconds = 40;
 constexpr float NeverShown = -1;
 
 bool IsOnline()
@@ -57,7 +60,11 @@ void TurnManager::StartTurnChange()
     multi.OffDisconnectTimer();
     RaiseSendUnitTurnSync();
     SendTurnEndSync();
-    if (!GameMain::Instance()->IsMaster)
+    const bool isMaster = GameMain::Instance()->IsMaster;
+    multi.OnDisconnectTimer(isMaster ? DisconnectTimer::DISCONNECT_TYPE::TURN_SYNC_MASTER
+                                     : DisconnectTimer::DISCONNECT_TYPE::TURN_SYNC_SLAVE,
+                            SyncWaitSeconds, NeverShown, 0);
+    if (!isMaster)
     {
         Rno = RNO::WAIT_UNIT_SYNC;
         return;
@@ -75,14 +82,21 @@ void TurnManager::WaitUnitSync()
         SendTurnSync();
     }
     if (!turn_manager_sync::IsOnline())
-        Rno = RNO::PRE_CHANGE_TURN;
+        EndSyncWait();
 }
 
 void TurnManager::WaitTurnSync()
 {
     ReceiveTurnConfirmation();
     if (!turn_manager_sync::IsOnline() || checkChangeTurn())
-        Rno = RNO::PRE_CHANGE_TURN;
+        EndSyncWait();
+}
+
+void TurnManager::EndSyncWait()
+{
+    Rno = RNO::PRE_CHANGE_TURN;
+    if (const Ref<MultiManager> multi = MultiManager::Instance(); multi && multi->IsDisconnectTimerMove())
+        multi->OffDisconnectTimer();
 }
 
 void TurnManager::ChangeTurnByDisconnectUser()

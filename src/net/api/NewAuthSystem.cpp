@@ -43,8 +43,8 @@ bool IsAnswered(const Ref<T>& packet)
     return packet && packet->IsDone();
 }
 
-/// An answer that parses but lacks what the login goes on with is taken as lost, and asked for again after the
-/// request's back-off: without it the next step would wait for ever behind the spinner.
+/// An answer that parses but lacks what the login goes on with (the device, the token, the content servers) is taken
+/// as lost, and asked for again after the request's back-off: without it the next step would wait for ever.
 template <class T>
 void SendAgainAsLost(const Ref<T>& packet)
 {
@@ -266,6 +266,8 @@ void NewAuthSystem::WatchLocations()
         return;
     if (_PacketLocations->IsFailed)
         return _PacketLocations->Send();
+    if (_PacketLocations->ReceiveData->urls.empty())
+        return SendAgainAsLost(_PacketLocations);
 
     // Versions are compared as text, so "99" is newer than "100".
     std::string newest;

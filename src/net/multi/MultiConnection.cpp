@@ -11,6 +11,9 @@ constexpr std::chrono::milliseconds RetryInterval{5000};
 constexpr int ConnectTimeoutMilliseconds = 5000;
 constexpr int TransferTimeoutMilliseconds = 30000;
 constexpr size_t MostHeldFrames = 1024;
+// A sender writes each frame whole, so one that stays incomplete this long belongs to a broken stream: a frame cut
+// short, after which the next ones are read from the wrong place.
+constexpr std::chrono::seconds PartialFrameLimit{5};
 
 uint16_t NextId(uint16_t id)
 {
@@ -282,6 +285,7 @@ bool MultiConnection::setupSocket()
     socket->SetTimeouts(multi_connection::TransferTimeoutMilliseconds, multi_connection::TransferTimeoutMilliseconds);
     _Unsent.clear();
     _Unread.clear();
+    _PartialSince.reset();
 
     lock.lock();
     if (tRno != THREAD_RNO::INIT)
@@ -317,6 +321,10 @@ void MultiConnection::sendSocketData(engine::TcpSocket& socket)
 
 bool MultiConnection::readSocketData(engine::TcpSocket& socket)
 {
+    if (_PartialSince && std::chrono::steady_clock::now() - *_PartialSince > multi_connection::PartialFrameLimit)
+    {
+        return false;
+    }
     std::array<uint8_t, MULTI_DATA::SEND_BUF_SIZE> piece{};
     while (tRno == THREAD_RNO::MAINLOOP && socket.IsReadable())
     {
@@ -336,6 +344,7 @@ bool MultiConnection::readSocketData(engine::TcpSocket& socket)
 
 bool MultiConnection::RouteCompleteFrames()
 {
+    bool isRouted = false;
     while (_Unread.size() >= MULTI_DATA::HEADER_SIZE)
     {
         const uint16_t size = BitConv::To<uint16_t>(_Unread, MULTI_DATA::HEADER_DATA_SIZE);
@@ -357,6 +366,15 @@ bool MultiConnection::RouteCompleteFrames()
         frame.decode(ConvertKey);
         const std::scoped_lock lock(lockThis);
         Route(std::move(frame));
+        isRouted = true;
+    }
+    if (_Unread.empty())
+    {
+        _PartialSince.reset();
+    }
+    else if (isRouted || !_PartialSince)
+    {
+        _PartialSince = std::chrono::steady_clock::now();
     }
     return true;
 }

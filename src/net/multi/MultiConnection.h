@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace engine
@@ -121,7 +122,9 @@ private:
     std::map<uint16_t, std::shared_ptr<MultiManagerCtrl>> NetworkObject;
     std::vector<SocketData> receiveDataList;
 
-    // Worker only: the rest of a batch that the socket did not take, and the start of an incomplete frame.
+    // Worker only: the rest of a batch that the socket did not take, and the start of an incomplete frame with the
+    // time when its first byte came.
     std::vector<uint8_t> _Unsent;
     std::vector<uint8_t> _Unread;
+    std::optional<std::chrono::steady_clock::time_point> _PartialSince;
 };

@@ -16,16 +16,6 @@ constexpr int PatienceFrames = 7200;
 constexpr int CalmFrames = 120;
 const std::vector<std::string> DismissingButtons = {"TakeReward", "SkipConversation", "OK", "とじる", "Close"};
 
-std::optional<engine::Vec2> FindButton(const std::string& label)
-{
-    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
-    {
-        if (button.Text == label || button.Name == label)
-            return button.Position;
-    }
-    return std::nullopt;
-}
-
 constexpr int PostTimeoutSeconds = 60;
 
 /// Only a box to fill needs the server's debug routes.
@@ -43,10 +33,11 @@ bool IsScene(const std::string& name)
 }
 } // namespace home_visit
 
-HomeVisit::HomeVisit(std::optional<LargeBox> box)
-    : _Profile(std::filesystem::temp_directory_path() / ("vantorin-bench-" + engine::NewGuid())), _Box(box)
+HomeVisit::HomeVisit(std::optional<LargeBox> box, bool withDebugRoutes)
+    : _Profile(std::filesystem::temp_directory_path() / ("vantorin-bench-" + engine::NewGuid())), _Box(box),
+      _WithDebugRoutes(withDebugRoutes || box.has_value())
 {
-    _Session.emplace(home_visit::SessionOptions(_Profile, _Box.has_value()));
+    _Session.emplace(home_visit::SessionOptions(_Profile, _WithDebugRoutes));
 }
 
 HomeVisit::~HomeVisit()
@@ -57,7 +48,14 @@ HomeVisit::~HomeVisit()
 
 bool HomeVisit::Fail(const std::string& problem)
 {
-    Problem = problem + " (in the scene " + engine::Scenes::CurrentName() + ")";
+    // What the screen shows, for a problem that is the game's.
+    std::string buttons, texts;
+    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+        buttons += " " + button.Name + "[" + button.Text + "]";
+    for (const std::string& text : engine::Ui::VisibleTexts())
+        texts += " | " + text;
+    Problem =
+        problem + " (in the scene " + engine::Scenes::CurrentName() + "; buttons:" + buttons + "; texts:" + texts + ")";
     return false;
 }
 
@@ -75,9 +73,19 @@ bool HomeVisit::Reach()
         return false;
     // The game reads the box as it signs in, so it is started again on the same profile and server data.
     _Session.reset();
-    _Session.emplace(home_visit::SessionOptions(_Profile, true));
+    _Session.emplace(home_visit::SessionOptions(_Profile, _WithDebugRoutes));
     _Box.reset();
     return ReachOnce();
+}
+
+std::optional<engine::Vec2> HomeVisit::FindButton(const std::string& label)
+{
+    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+    {
+        if (button.Text == label || button.Name == label)
+            return button.Position;
+    }
+    return std::nullopt;
 }
 
 bool HomeVisit::Post(const std::string& path, const std::string& body)
@@ -129,7 +137,12 @@ bool HomeVisit::ReachOnce()
     }
     if (!support::RunUntil([] { return IsScene("home"); }, PatienceFrames))
         return Fail("The home screen did not come up");
+    return Settle();
+}
 
+bool HomeVisit::Settle()
+{
+    using namespace home_visit;
     int calm = 0;
     const auto isIdle = [&] {
         for (const std::string& name : DismissingButtons)

@@ -19,8 +19,9 @@ struct LargeBox
 class HomeVisit : protected support::Screen
 {
 public:
-    /// With a box, the server fills the new player's box, and the game is started again to read it.
-    explicit HomeVisit(std::optional<LargeBox> box = std::nullopt);
+    /// With a box, the server fills the new player's box, and the game is started again to read it. The server's
+    /// debug routes are open with a box, or when asked for.
+    explicit HomeVisit(std::optional<LargeBox> box = std::nullopt, bool withDebugRoutes = false);
     ~HomeVisit();
 
     /// False, with the reason in `Problem`, when the home screen does not come up.
@@ -32,14 +33,22 @@ public:
 
     std::string Problem;
 
-private:
+protected:
+    /// Always false, with the problem and the scene in `Problem`.
     bool Fail(const std::string& problem);
-    bool ReachOnce();
     /// Asks the game's own server, as the signed-in player; false, with the reason in `Problem`, on a refusal.
     bool Post(const std::string& path, const std::string& body);
+    /// Where the reachable button with that text or name is.
+    static std::optional<engine::Vec2> FindButton(const std::string& label);
+    /// Closes whatever greets the player until the home screen has stood idle for a while.
+    bool Settle();
+
+private:
+    bool ReachOnce();
 
     std::filesystem::path _Profile;
     std::optional<LargeBox> _Box;
+    bool _WithDebugRoutes;
     std::optional<GameSession> _Session;
 };
 } // namespace bench

@@ -1,5 +1,6 @@
-// How much memory the game holds after a boss battle without drawing, and whether fifty more battles make it grow.
-#include "tools/bench/BossBattle.h"
+// How much memory the game holds without drawing once a new player has opened every screen and played fifty battles,
+// and whether fifty more make it grow.
+#include "tools/bench/GameTour.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +10,7 @@
 
 namespace memory_bench
 {
-constexpr int MoreBattles = 50;
-/// Enough for the short fights below, which end in a few turns.
-constexpr int BattleFrames = 36000;
-constexpr int ShortFightHp = 2000;
+constexpr int Battles = 50;
 
 constexpr double Megabyte = 1024.0 * 1024.0;
 
@@ -36,35 +34,39 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-void MemoryAfterBattles(benchmark::State& state)
+double GrowthPercent(double before, double after)
 {
-    bench::BossBattle battle;
-    const support::BattlePlan plan = bench::BossPlan(1, ShortFightHp);
+    return 100.0 * (after - before) / before;
+}
+
+void MemoryAfterScreensAndBattles(benchmark::State& state)
+{
     for (auto _ : state)
     {
-        if (!battle.Begin(plan) || !battle.PlayToEnd(BattleFrames))
+        bench::GameTour tour;
+        if (!tour.Reach() || !tour.VisitEveryScreen() || !tour.PlayQuests(Battles))
         {
-            state.SkipWithError(battle.Problem.c_str());
+            state.SkipWithError(tour.Problem.c_str());
             return;
         }
-        const double first = AllocatedMegabytes();
-        const double firstResident = ResidentMegabytes();
-        for (int more = 0; more < MoreBattles; ++more)
+        const double heap = AllocatedMegabytes();
+        const double resident = ResidentMegabytes();
+        if (!tour.PlayQuests(Battles))
         {
-            if (!battle.Again(plan) || !battle.PlayToEnd(BattleFrames))
-            {
-                state.SkipWithError(battle.Problem.c_str());
-                return;
-            }
+            state.SkipWithError(tour.Problem.c_str());
+            return;
         }
-        const double after = AllocatedMegabytes();
-        state.counters["heap_MB"] = first;
-        state.counters["heap_after_MB"] = after;
-        state.counters["heap_growth_pct"] = 100.0 * (after - first) / first;
-        state.counters["resident_MB"] = firstResident;
-        state.counters["resident_after_MB"] = ResidentMegabytes();
+        const double heapAfter = AllocatedMegabytes();
+        const double residentAfter = ResidentMegabytes();
+        state.counters["heap_MB"] = heap;
+        state.counters["heap_after_MB"] = heapAfter;
+        state.counters["heap_growth_pct"] = GrowthPercent(heap, heapAfter);
+        state.counters["resident_MB"] = resident;
+        state.counters["resident_after_MB"] = residentAfter;
+        state.counters["resident_growth_pct"] = GrowthPercent(resident, residentAfter);
+        state.counters["battles"] = tour.Battles;
     }
 }
 
-BENCHMARK(MemoryAfterBattles)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryAfterScreensAndBattles)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace memory_bench

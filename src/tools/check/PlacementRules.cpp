@@ -1,8 +1,9 @@
 // Whatever the battles can hold must stand in some quest that a player can reach, or it never runs: every enemy family,
-// every kind of stage object, and at the end of each story world a boss of its own. Every active skill is held by a
-// character of the cast.
+// every kind of stage object, every way of appearing of a boss family, and at the end of each story world a boss of its
+// own. Every active skill is held by a character of the cast.
 
 #include "battle/framework/records/CharacterBundle.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/assets/Assets.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
@@ -17,7 +18,8 @@ constexpr const char* QuestsPath = "server/quests.json";
 constexpr const char* CastPath = "server/characters.json";
 constexpr int LevelsPerSkill = 10; // an active skill row is its skill id times ten plus its level
 constexpr std::string_view StoryKind = "Story";
-constexpr size_t FamilyLength = 5; // "em023" of "em023_01"
+constexpr size_t FamilyLength = 5;     // "em023" of "em023_01"
+constexpr int VariantsPerFamily = 100; // an appear type is its family's number times a hundred plus the variant's
 
 /// A quest as the server hands it out: its kind and the models that its stages place, the last stage's boss apart.
 struct PlacedQuest
@@ -32,6 +34,8 @@ struct Placements
 {
     std::vector<PlacedQuest> Quests;
     std::set<std::string> Families;
+    std::set<std::string> BossFamilies;
+    std::set<std::pair<std::string, int>> AppearTypes; // by family
     std::set<std::string> ObjectModels;
 };
 
@@ -70,8 +74,14 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
                                                               IntegerAt(enemy, "id")));
                     continue;
                 }
-                placed.Families.insert(model.substr(0, FamilyLength));
-                if (isLast && enemy.Find("is_boss") && enemy["is_boss"].AsBool())
+                const std::string family = model.substr(0, FamilyLength);
+                placed.Families.insert(family);
+                const bool isBoss = enemy.Find("is_boss") && enemy["is_boss"].AsBool();
+                if (isBoss)
+                    placed.BossFamilies.insert(family);
+                if (const engine::Json* position = enemy.Find("position"))
+                    placed.AppearTypes.emplace(family, IntegerAt(*position, "unit_appear_type"));
+                if (isLast && isBoss)
                     entry.FinalBoss = model;
             }
             for (const engine::Json& object : stage["objects"].Items())
@@ -112,6 +122,20 @@ void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables
         const std::string family = info->model_id.substr(0, FamilyLength);
         if (!placed.Families.contains(family) && reported.insert(family).second)
             content.Report(QuestsPath, engine::Format("no quest places the enemy family {}", family));
+    }
+}
+
+/// A boss family's ways of appearing are each a fight of their own, and each must stand in some quest.
+void CheckBossVariantsArePlaced(check::ContentCheck& content, const Placements& placed)
+{
+    for (const WaveUnitAppearType type : AllWaveUnitAppearTypes)
+    {
+        const int number = static_cast<int>(type);
+        const std::string family = engine::Format("em{:03}", number / VariantsPerFamily);
+        if (type != WaveUnitAppearType::Default && placed.BossFamilies.contains(family) &&
+            !placed.AppearTypes.contains({family, number}))
+            content.Report(QuestsPath,
+                           engine::Format("no quest places the boss family {} as its appear type {}", family, number));
     }
 }
 
@@ -198,6 +222,7 @@ void CheckPlacements(check::ContentCheck& content)
     }
     const Placements placed = Place(content, master, *quests);
     CheckFamiliesArePlaced(content, master, placed);
+    CheckBossVariantsArePlaced(content, placed);
     CheckObjectsArePlaced(content, master, placed);
     CheckWorldsEndWithBosses(content, master, placed);
     CheckSkillsAreHeld(content, master, *cast);

@@ -70,6 +70,11 @@ std::string Summary(const UserDataUser& user)
     engine::Json party = engine::Json::Array();
     for (const auto& character : user.GetPartyCharacters())
         party.Append(character ? character->level : 0);
+    // The cells opened on every character's boards.
+    long spheres = 0;
+    for (const auto& character : user.characters)
+        spheres +=
+            std::ranges::count(character->spheres, true) + std::ranges::count(character->limitbreak_spheres, true);
     return engine::Json()
         .Set("gold", player.gold)
         .Set("exp", player.total_exp)
@@ -77,6 +82,8 @@ std::string Summary(const UserDataUser& user)
         .Set("quest_clears", player.total_quest_clear_count)
         .Set("items", std::move(items))
         .Set("party_levels", std::move(party))
+        .Set("characters", static_cast<int64_t>(user.characters.size()))
+        .Set("spheres", static_cast<int64_t>(spheres))
         .Dump();
 }
 

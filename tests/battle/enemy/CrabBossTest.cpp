@@ -367,6 +367,15 @@ TEST_F(CrabBoss, TwentyOneSignsFallFourSixAndElevenOverThreePlayerTurns)
     Photo("crab_missiles");
 }
 
+// A battle closed while the barrage's signs still wait, as a shared one is when its link breaks, closes without an
+// error: nothing falls into the stage that is going.
+TEST_F(CrabBoss, ABattleClosedWhileSignsWaitClosesCleanly)
+{
+    ASSERT_TRUE(MeetByFour("em008_01", WaveUnitAppearType::Em008Hard));
+    const Ref<Em008> boss = Boss();
+    ASSERT_TRUE(Watch([boss] { return boss->KaniMissileCtrl && !boss->KaniMissileCtrl->Sign.empty(); }, 6000));
+}
+
 // A dead water crab leaves no handler on the first player, who would call it at every turn.
 TEST_F(CrabBoss, ADeadWaterCrabLeavesNothingOnThePlayers)
 {

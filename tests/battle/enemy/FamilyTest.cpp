@@ -2,6 +2,7 @@
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/act/think/TargetPolicies.h"
 #include "battle/enemy/family/Em006.h"
 #include "battle/enemy/family/Em025.h"
 #include "battle/enemy/framework/EmLeaderBuffManager.h"
@@ -330,6 +331,25 @@ TEST_F(Family, AnEnemyNumberWithoutARowMakesNoEnemy)
     const size_t before = GameMain::Instance()->Enemies().size();
     EXPECT_FALSE(EnemyBase::CreateEnemy(-1, 1));
     EXPECT_EQ(GameMain::Instance()->Enemies().size(), before);
+}
+
+TEST_F(Family, TheRouteSearchTakesEachHeroInOneFrameAndMeasuresItInTheNext)
+{
+    // The mushroom stands nearer the second hero.
+    ASSERT_TRUE(Meet({Eager("em014_01", {3, 1})}));
+    const Ref<EnemyBase> mushroom = Enemy();
+    ShortestRouteSearch search;
+    int steps = 1;
+    for (; !search.Step(*mushroom) && steps < 100; ++steps)
+    {
+        if (steps == 1)
+            EXPECT_EQ(mushroom->TargetUnit(), Hero(0));
+        if (steps == 3)
+            EXPECT_EQ(mushroom->TargetUnit(), Hero(1));
+    }
+    EXPECT_EQ(steps, 5); // two heroes, two steps each, and the choice
+    EXPECT_EQ(mushroom->TargetUnit(), Hero(1));
+    EXPECT_FALSE(mushroom->Route.empty());
 }
 
 TEST_F(Family, ADashTrailPointsTheWayTheEnemyMovesToEitherSide)

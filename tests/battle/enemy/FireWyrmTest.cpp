@@ -1,3 +1,4 @@
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em016/Em016.h"
 #include "battle/framework/records/UnitParam.h"
@@ -88,6 +89,19 @@ TEST_F(FireWyrm, AnnouncesItsBreathsATurnAheadAndSpinsOnceRoundInTwoAndAHalfSeco
     EXPECT_NEAR(halfway, 180, 8);
     EXPECT_NEAR(frames, FramesPerSecond * 5 / 2, 2);
     EXPECT_LT(TurnBetween(start, last), 3);
+}
+
+TEST_F(FireWyrm, ItsFlightSlowsItsWingbeatAndLeavesItAsItWas)
+{
+    ASSERT_TRUE(Meet("em016_01"));
+    ASSERT_TRUE(AwaitState(dash_l, 20000));
+    support::RunFrames(20);
+    ASSERT_EQ(Boss()->State(), dash_l);
+    const float beat = Boss()->MotionCtrl->MotionSpeed;
+    EXPECT_LT(beat, 1);
+    EXPECT_GT(beat, 0.9f);
+    ASSERT_TRUE(Watch([] { return Boss()->State() != dash_l; }));
+    EXPECT_EQ(Boss()->MotionCtrl->MotionSpeed, 1);
 }
 
 TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)

@@ -7,14 +7,20 @@
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/fencer/ShlJuneBlade.h"
 #include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
+#include "battle/stage/StageCtrl.h"
+#include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
+#include "engine/object/Log.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
@@ -81,7 +87,22 @@ TEST_F(FencerSkillTest, SoulBreakMarksTheFirstFoeItsSoulTouchesAndBurstsOnceForE
     Flick({toFoe.x, toFoe.z});
     ASSERT_TRUE(Await([&] { return mark->HitCount > countedBefore; }, 300));
     const int64_t lossBeforeBurst = Loss(Enemy(0));
-    ASSERT_TRUE(Await([&] { return !mark || mark->Fsm->CurrentState().Name.starts_with("Burst"); }, 1200));
+    // The fencer shouts as it calls the burst, and not before.
+    constexpr const char* cutIn = "pl0122_vo_btl_cutin_02";
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    bool shoutedEarly = false;
+    bool shouted = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            const bool playing = AudioSystem::Instance()->IsPlaying(cutIn);
+            const bool executing = skill->CurrentState().Name == "Execute";
+            shoutedEarly |= playing && !executing && !shouted;
+            shouted |= playing && executing;
+            return !mark || mark->Fsm->CurrentState().Name.starts_with("Burst");
+        },
+        1200));
+    EXPECT_TRUE(shouted);
+    EXPECT_FALSE(shoutedEarly);
     ASSERT_TRUE(Await([&] { return !mark || mark->IsDead; }, 600));
     EXPECT_GT(Loss(Enemy(0)), lossBeforeBurst);
     ASSERT_TRUE(AwaitPlayerTurn());
@@ -203,6 +224,53 @@ TEST_F(FencerSkillTest, StingerThrustsForItsTimeInTheOpenAndStopsAtOnceOnTheWall
     }
 }
 
+// Sonic Blade
+// ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FencerSkillTest, TheLegendarySonicBladeCutsThroughTheFoeOnADashThatRaisesNoSmokeUnlikeAPlainFlick)
+{
+    ASSERT_TRUE(
+        StartWith(SkillInfo::SONIC_BLADE, {.Party = {{.At = {0, -6}}}, .Stages = {{.Enemies = {{.At = {0, 0}}}}}}));
+    const auto smoking = [] {
+        return std::ranges::any_of(engine::Scenes::FindComponents<VfxObject>(), [](const Ref<VfxObject>& vfx) {
+            return vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == Hero()->GetNode() &&
+                   vfx->GetNode()->Name.starts_with("efp_dash_");
+        });
+    };
+    const auto turnIsOver = [] { return !StageCtrl::Instance()->IsBattle; };
+
+    // A plain full flick trails smoke.
+    bool smoked = false;
+    Flick();
+    ASSERT_TRUE(Await([&] { return (smoked |= smoking()) && turnIsOver(); }, 900));
+    EXPECT_TRUE(smoked);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Hero()->PassiveId.back() = SkillInfo::SONIC_BLADE * 10 + 1;
+    const Vec3 start = Hero()->Position;
+    const int64_t lossBefore = Loss(Enemy());
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick();
+    float reach = 0;
+    int64_t cutLoss = 0;
+    smoked = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            smoked |= smoking();
+            reach = std::max(reach, engine::Distance(Hero()->Position, start));
+            if (cutLoss == 0 && Loss(Enemy()) > lossBefore)
+            {
+                cutLoss = Loss(Enemy()) - lossBefore;
+                Photo("SonicBladeDrawingCut");
+            }
+            return turnIsOver();
+        },
+        900));
+    EXPECT_FALSE(smoked);
+    EXPECT_GT(reach, 3) << "the fencer dashes along the flick";
+    EXPECT_GT(cutLoss, 0);
+}
+
 // Lock-on dives
 // ------------------------------------------------------------------------------------------------------------
 
@@ -298,21 +366,40 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
     ASSERT_TRUE(ChooseFirstSkill());
     Flick();
     const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    std::atomic<int> cutsLogged = 0;
+    const engine::Log::Listener listener([&](engine::Log::Level, const std::string& line) {
+        if (line == "attack2 final")
+            ++cutsLogged;
+    });
     bool answered = false;
+    int cuts = 0;
+    std::string last;
     // The ally flicks away; then the foe comes at the fencer on its turn.
     ASSERT_TRUE(Await(
         [&] {
             if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
                 Flick({0, -1});
-            answered |= skill->CurrentState().Name.starts_with("Answer");
+            const std::string& now = skill->CurrentState().Name;
+            answered |= now.starts_with("Answer");
+            if (now != last && last.ends_with("Cut"))
+                ++cuts;
+            last = now;
             return answered && Loss(Enemy()) > 0;
         },
         900));
     EXPECT_EQ(Hero()->Fsm->CurrentState().Name, "SkillFootwork") << "the answer does not end the stance";
-    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_TRUE(Await([&] {
+        const std::string& now = skill->CurrentState().Name;
+        if (now != last && last.ends_with("Cut"))
+            ++cuts;
+        last = now;
+        return IsAwaitingFlick();
+    }));
     EXPECT_EQ(skill->CurrentState().Name, "Root");
     EXPECT_TRUE(Hero()->CollisionManager->ExclusiveList.empty());
     EXPECT_FALSE(Hero()->TargetCharacter);
+    EXPECT_GE(cuts, 1);
+    EXPECT_EQ(cutsLogged, cuts) << "each cut notes its end in the log";
 }
 
 // Final Attack

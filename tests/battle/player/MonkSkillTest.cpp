@@ -403,6 +403,34 @@ TEST_F(MonkSkillTest, AHealingFieldLaidUnderAnAllyHealsItAsItSetsOffInItsTurn)
     ASSERT_TRUE(AwaitTurnChange());
 }
 
+class PartyHealLightTest : public MonkSkillTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PartyHealLightTest, TheHealsLightBurnsTheDemonAndTheUndeadButSparesAnyOtherFoe)
+{
+    // A goblin, a skeleton and a bat, all far from the monk and in no line of the flick.
+    BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}},
+                    .Stages = {{.Enemies = {{.Model = "em001_01", .At = {-4, 4}},
+                                            {.Model = "em010_01", .At = {0, 5}},
+                                            {.Model = "em026_01", .At = {4, 4}}}}}};
+    ASSERT_TRUE(StartWith(SkillInfo::IYASHI_NO_CHOU_MARYOKU, plan));
+    if (GetParam())
+        Hero()->PassiveId.back() = SkillInfo::IYASHI_NO_CHOU_MARYOKU * 10 + 1;
+    const Ref<EnemyBase> goblin = Enemy(0), skeleton = Enemy(1), bat = Enemy(2);
+    const auto hurt = [](const Ref<EnemyBase>& foe) { return Hp(foe) < foe->DamageCtrl->HPMax(); };
+
+    EXPECT_TRUE(ChooseFirstSkill());
+    Flick({1, 0});
+    ASSERT_TRUE(Await([&] { return hurt(skeleton) && hurt(bat); }, 600));
+    Photo(GetParam() ? "PartyHealLightLegend" : "PartyHealLight");
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_FALSE(hurt(goblin));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PartyHealLightTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Legendary" : "Plain"; });
+
 class AutoMonkSkillTest : public MonkSkillTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };

@@ -47,7 +47,14 @@ TEST(MultiConnection, ReassemblesFramesAndHoldsEarlyOnesForTheirChannelOnce)
     EXPECT_EQ(late.getReceiveDataNum(), 1);
 }
 
-class BrokenStream : public testing::TestWithParam<size_t>
+/// A frame spoilt on the way: one byte flipped, or the frame cut short with nothing after it.
+struct Break
+{
+    size_t At = 0;
+    size_t Kept = SIZE_MAX;
+};
+
+class BrokenStream : public testing::TestWithParam<Break>
 {
 };
 
@@ -58,7 +65,10 @@ TEST_P(BrokenStream, EndsTheSessionAsDisconnected)
     manager->BeginPlaying();
     MsgTurnSync channel;
     std::vector<uint8_t> bytes = LoopbackPeer::OnWire(channel.NetworkId(), {0, 0, 0, 5});
-    bytes.at(GetParam()) ^= 0x10;
+    if (GetParam().Kept < bytes.size())
+        bytes.resize(GetParam().Kept);
+    else
+        bytes.at(GetParam().At) ^= 0x10;
     peer.Write(bytes);
 
     ASSERT_TRUE(LoopbackPeer::Await([&] { return !manager->isConnect(); }));
@@ -69,6 +79,8 @@ TEST_P(BrokenStream, EndsTheSessionAsDisconnected)
     EXPECT_EQ(channel.getReceiveDataNum(), 0);
 }
 
-// Byte 2 makes the frame's size too small; byte 20 lies in the payload and breaks the CRC.
-INSTANTIATE_TEST_SUITE_P(MultiConnection, BrokenStream, testing::Values(2, 20));
+// Byte 2 makes the frame's size too small; byte 20 lies in the payload and breaks the CRC. A frame cut in its
+// header or its payload never ends, and the stream cannot be read on.
+INSTANTIATE_TEST_SUITE_P(MultiConnection, BrokenStream,
+                         testing::Values(Break{.At = 2}, Break{.At = 20}, Break{.Kept = 10}, Break{.Kept = 20}));
 } // namespace connection_test

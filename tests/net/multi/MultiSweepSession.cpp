@@ -22,16 +22,22 @@ void MultiSweepSession::SetUp()
     _Matching = *packet->ReceiveData;
 }
 
-void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests)
+void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const std::map<size_t, int>& matchingPorts)
 {
+    const auto matchingOf = [&](size_t peer) {
+        api::MatchingHostReply matching = _Matching;
+        if (const auto port = matchingPorts.find(peer); port != matchingPorts.end())
+            matching.port = port->second;
+        return matching;
+    };
     host.IsHost = true;
-    Peers.push_back(Start(_Matching, host));
+    Peers.push_back(Start(matchingOf(0), host));
     const std::string room = Report(*Peers.front());
     ASSERT_TRUE(room.starts_with("room ")) << room;
     for (Role& guest : guests)
     {
         guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
-        Peers.push_back(Start(_Matching, guest));
+        Peers.push_back(Start(matchingOf(Peers.size()), guest));
     }
     Output.resize(Peers.size());
     for (size_t i = 0; i < Peers.size(); ++i)

@@ -6,6 +6,7 @@
 #include "support/OnlineFixture.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ protected:
 
     void SetUp() override;
 
-    /// Starts the host, which opens the room, and a guest for every other role; each says who it is.
-    void StartPeers(Role host, std::vector<Role> guests);
+    /// Starts the host, which opens the room, and a guest for every other role; each says who it is. A peer named in
+    /// `matchingPorts` by its index asks the matching server through that port instead.
+    void StartPeers(Role host, std::vector<Role> guests, const std::map<size_t, int>& matchingPorts = {});
+    const api::MatchingHostReply& Matching() const { return _Matching; }
 
     /// The peer's next report.
     std::string Next(size_t peer);

@@ -9,6 +9,7 @@
 #include "engine/platform/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "net/api/requests/AccountRequests.h"
+#include "net/multi/FrameProxy.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/MultiPeer.h"
 #include "net/multi/MultiSweepSession.h"
@@ -16,6 +17,8 @@
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
 // and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
@@ -316,6 +319,154 @@ TEST_P(MultiKill, AKilledMembersHeroesPassToThoseWhoStay)
 
 INSTANTIATE_TEST_SUITE_P(, MultiKill, testing::ValuesIn(Kills()), [](const auto& info) {
     return engine::Format("{}_{}", info.param.Fight, info.param.Members);
+});
+
+/// A guest behind a bad link, whose frames are held back at random both ways, and at some turn one of them is spoilt.
+struct BadLink
+{
+    std::string Fight;
+    int Members = 3;
+    std::optional<multi_peer::Spoil> Spoil;
+    int AtTurn = 2;
+    uint32_t Seed = 1;
+    int Turns = 8;
+};
+
+void PrintTo(const BadLink& bad, std::ostream* out)
+{
+    *out << bad.Fight << "_" << bad.Members;
+}
+
+std::string SpoilName(const std::optional<multi_peer::Spoil>& spoil)
+{
+    using enum multi_peer::Spoil;
+    return !spoil ? "late" : *spoil == Garble ? "garbled" : *spoil == Truncate ? "truncated" : "garbage";
+}
+
+std::vector<BadLink> BadLinks()
+{
+    using enum multi_peer::Spoil;
+    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
+    if (!scope || std::string_view(scope) != "all")
+        return {{"grassland", 3}, {"grassland", 3, Garble, 2}, {"castle", 2, Truncate, 3, 2}};
+    // Every fight on two and on four devices, each with another fault at another turn.
+    const std::vector<std::optional<multi_peer::Spoil>> spoils = {std::nullopt, Garble, Truncate, Garbage};
+    std::vector<BadLink> links;
+    for (const auto& [fight, stage] : Fights())
+    {
+        for (const int members : {2, 4})
+        {
+            const auto index = static_cast<uint32_t>(links.size());
+            links.push_back(
+                {fight, members, spoils[index % spoils.size()], 1 + static_cast<int>(index % 7), index + 1, 16});
+        }
+    }
+    return links;
+}
+
+class MultiBadLink : public MultiSweepSession, public testing::WithParamInterface<BadLink>
+{
+};
+
+std::string BoardOf(const std::string& report)
+{
+    return report.substr(0, report.find(" owners "));
+}
+
+std::string OwnersOf(const std::string& report)
+{
+    const size_t at = report.find(" owners ");
+    return at == std::string::npos ? "" : report.substr(at + 8);
+}
+
+// No device falls out of step with the host for a late frame. A frame spoilt on the way breaks only the bad guest's
+// link: that guest's session ends with the error of a lost connection, the others play on with its heroes and still
+// agree, and with two devices the host's session ends as well, as one left alone. A frame of random bytes that is
+// sealed again reaches the others as a record; a device that it leaves waiting ends its session when its countdown
+// runs out. No device stalls. Each device hands the heroes of one who left over as the news reaches it, which may be
+// a turn apart: the board must agree after every turn, and who plays which hero once the news has reached everyone.
+TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
+{
+    constexpr size_t Bad = 1;
+    const BadLink& bad = GetParam();
+    const bool isGarbage = bad.Spoil == multi_peer::Spoil::Garbage;
+    multi_peer::FrameProxy proxy(Matching().host, Matching().port, Matching().first,
+                                 {.MostDelayMilliseconds = 80, .SpikeMilliseconds = 1500, .Seed = bad.Seed});
+    const multi_peer::Role role = {.Members = bad.Members, .Fight = bad.Fight, .Turns = bad.Turns};
+    ASSERT_NO_FATAL_FAILURE(StartPeers(role, std::vector(bad.Members - 1, role), {{Bad, proxy.MatchingPort()}}));
+    const auto isError = [](const std::string& line, NET_ERROR error) {
+        return line.starts_with(engine::Format("error {} ", static_cast<int>(error)));
+    };
+    const auto isLostLink = [&](const std::string& line) {
+        return isError(line, NET_ERROR::DISCONNECT) || isError(line, NET_ERROR::TIMEOUT);
+    };
+    // The turn at which each device's session ended, once it has.
+    std::map<size_t, int> ended;
+    std::vector<std::string> last(Peers.size());
+    for (int turn = 0; turn < bad.Turns && !ended.contains(0); ++turn)
+    {
+        if (bad.Spoil && turn == bad.AtTurn)
+            proxy.SpoilSoon(*bad.Spoil);
+        for (size_t i = 0; i < Peers.size(); ++i)
+        {
+            if (ended.contains(i))
+                continue;
+            const std::string line = Next(i);
+            if (line.starts_with("error ") && bad.Spoil && proxy.HasSpoilt())
+            {
+                ended[i] = turn;
+                // Only the bad guest's link breaks, and the host's with it when the two were alone.
+                if (i == 0 && !isGarbage)
+                {
+                    EXPECT_EQ(bad.Members, 2) << line;
+                    EXPECT_TRUE(isError(line, NET_ERROR::DISCONNECT)) << line << "\n" << OutputOf(0);
+                }
+                else
+                {
+                    EXPECT_TRUE(isLostLink(line)) << "device " << i << ": " << line << "\n" << OutputOf(i);
+                    EXPECT_TRUE(i == Bad || isGarbage) << "device " << i << " lost its link";
+                }
+                continue;
+            }
+            ASSERT_TRUE(line.starts_with("turn "))
+                << "device " << i << " after " << turn << " turns, " << SpoilName(bad.Spoil) << ": " << line << "\n"
+                << OutputOf(i);
+            last[i] = line;
+            if (i == 0 || ended.contains(0))
+                continue;
+            ASSERT_EQ(BoardOf(line), BoardOf(last[0]))
+                << "guest " << i << " after " << turn << " turns, " << SpoilName(bad.Spoil) << "\n"
+                << OutputOf(i);
+            if (ended.empty())
+                EXPECT_EQ(OwnersOf(line), OwnersOf(last[0])) << "guest " << i << " after " << turn << " turns";
+        }
+    }
+    // The host's end leaves the others alone: each ends too.
+    if (ended.contains(0))
+    {
+        for (size_t i = 1; i < Peers.size(); ++i)
+        {
+            if (!ended.contains(i))
+                EXPECT_TRUE(isLostLink(NextBesideTurns(i))) << "device " << i << "\n" << OutputOf(i);
+        }
+    }
+    EXPECT_GT(proxy.DelayedFrames(), 0);
+    if (!bad.Spoil || isGarbage)
+        return;
+    EXPECT_TRUE(proxy.HasSpoilt());
+    ASSERT_TRUE(ended.contains(Bad)) << "the bad guest played on after a " << SpoilName(bad.Spoil) << " frame";
+    if (bad.Members == 2)
+        return;
+    // The bad guest's heroes passed to those who stayed, alike on every device.
+    ASSERT_LT(ended[Bad] + 2, bad.Turns) << "too few turns to see the hand-over";
+    const std::vector<std::string> owners = engine::Split(OwnersOf(last[0]), ',');
+    EXPECT_EQ(std::ranges::count(owners, UserIds[Bad]), 0) << last[0];
+    for (size_t i = 2; i < Peers.size(); ++i)
+        EXPECT_EQ(OwnersOf(last[i]), OwnersOf(last[0])) << "guest " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiBadLink, testing::ValuesIn(BadLinks()), [](const auto& info) {
+    return engine::Format("{}_{}_{}", info.param.Fight, info.param.Members, SpoilName(info.param.Spoil));
 });
 
 // A stamp of one member shows on every screen. A member whose player lets the countdown of their turn run out

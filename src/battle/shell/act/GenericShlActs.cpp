@@ -1,6 +1,7 @@
 #include "battle/shell/act/GenericShlActs.h"
 
 REFLECT(ShlActDefault, ShlActBase);
+REFLECT(ShlActThrow, ShlActBase);
 REFLECT(ShlActDie, ShlActBase);
 REFLECT(ShlActAttach, ShlActBase);
 REFLECT(ShlActBuff, ShlActBase);

@@ -7,6 +7,11 @@ class ShlActDefault : public ShlActBase
 {
 };
 
+/// The act of a thrown shell's flight, which its sequences, physics and time-out carry.
+class ShlActThrow : public ShlActBase
+{
+};
+
 /// Removes the shell.
 class ShlActDie : public ShlActBase
 {

@@ -6,6 +6,8 @@
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 
+#include <utility>
+
 /// The ball that a leader throws from its head to one follower, who alone can catch it.
 class ShlActBuffFlicMoveLeaderBuff : public ShlActBuffFlicMove
 {
@@ -18,15 +20,22 @@ public:
             Unit->Position.y += head->Position().y;
         }
         ShlActBuffFlicMove::Init();
+        // Without its look the ball still flies.
         vfx = VfxSystem::Instance()->Play("efp_leaderbuff_01", Unit->GetNode(), Unit->DeltaTimeCtrl);
-        vfx->SetConstraintTarget(Unit->GetNode());
+        if (vfx)
+        {
+            vfx->SetConstraintTarget(Unit->GetNode());
+        }
         Unit->CollisionManager->ExclusiveList.push_back(Unit->TargetUnit());
     }
 
     void Final() override
     {
         ShlActBuffFlicMove::Final();
-        vfx->Stop();
+        if (vfx)
+        {
+            std::exchange(vfx, nullptr)->Stop();
+        }
         const Ref<UnitBase> target = Unit->TargetUnit();
         if (target && !target->IsFinalCalled)
         {

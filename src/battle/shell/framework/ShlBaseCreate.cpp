@@ -89,6 +89,13 @@ Ref<ShlBase> ShlBase::CreateShl(Shared<::ShlSetup> setup, Vec3 position, Quat ro
     {
         return nullptr;
     }
+    // A spawner that has left its move line, as every unit does while the battle closes, spawns nothing.
+    const Ref<UnitBase> spawner = parentShl ? Ref<UnitBase>(parentShl) : parentUnit;
+    const auto line = shl_base_create::MoveLineReplace.find(spawner->MoveLine());
+    if (line == shl_base_create::MoveLineReplace.end())
+    {
+        return nullptr;
+    }
     const Ref<engine::Node> node = shl_base_create::CreateNode(*setup);
     const Ref<ShlBase> shell = setup->AddUnitComponent(node).As<ShlBase>();
     if (!shell)
@@ -106,10 +113,9 @@ Ref<ShlBase> ShlBase::CreateShl(Shared<::ShlSetup> setup, Vec3 position, Quat ro
     shell->ParentUnit = parentUnit;
     shell->IntParam = std::move(intParam);
 
-    const Ref<UnitBase> spawner = parentShl ? Ref<UnitBase>(parentShl) : parentUnit;
     shell->InheritRecords(*spawner);
     shell->Attach(attachUnit);
-    shell->ChangeMoveLine(shl_base_create::MoveLineReplace.at(spawner->MoveLine()));
+    shell->ChangeMoveLine(line->second);
     shell->InheritRates(skillParam);
     return shell;
 }

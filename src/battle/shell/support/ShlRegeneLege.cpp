@@ -113,8 +113,8 @@ public:
         if (place == PlayerList.end())
             return false;
         auto& pair = VelocityList[static_cast<size_t>(place - PlayerList.begin())];
-        const bool touchedCounts = touched->Busy() && IsFresh(pair[0], touched->Velocity);
-        const bool carrierCounts = Busy() && AttachUnit && IsFresh(pair[1], AttachUnit->Velocity);
+        const bool touchedCounts = touched->Busy() && IsFresh(pair[0], touched->MoveVelocity);
+        const bool carrierCounts = Busy() && AttachUnit && IsFresh(pair[1], AttachUnit->MoveVelocity);
         if (!(touchedCounts || carrierCounts) || touched->IsDead)
             return false;
         touched->RecoveryHP(RecoverValue, true);

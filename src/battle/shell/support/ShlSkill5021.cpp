@@ -298,10 +298,8 @@ public:
         {
             if (m_CollFxGeneTimer == 0)
             {
-                if (const VfxHandle bump = VfxSystem::Instance()->Play("efp_bumper_08", Unit->GetNode(),
-                                                                       UnitUtil::ToDispPosition(other.Position),
-                                                                       Quat::Identity, {1, 1, 1}, Unit->DeltaTimeCtrl))
-                    static_cast<void>(bump);
+                VfxSystem::Instance()->Play("efp_bumper_08", Unit->GetNode(), UnitUtil::ToDispPosition(other.Position),
+                                            Quat::Identity, {1, 1, 1}, Unit->DeltaTimeCtrl);
                 m_CollFxGeneTimer = PushMemory;
             }
             m_PushList.push_back({object, PushMemory});

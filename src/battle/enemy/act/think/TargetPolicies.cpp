@@ -67,23 +67,30 @@ bool TargetRule::EscapeMeleeAttackers(CharacterActBase& act)
 
 bool ShortestRouteSearch::Step(CharacterBase& enemy)
 {
-    const PlayerList players = GameMain::Instance()->TargetablePlayers();
-    if (targetno >= players.size())
-        return !neartarget || (target_policies::AimAt(enemy, neartarget) && enemy.CreateRouteAtOnePush(neartarget));
-
-    const auto player = players[targetno];
-    if (player && !player->IsDead)
+    if (_IsMeasuring)
     {
-        enemy.SetTargetUnit(player);
-        if (!enemy.CreateRouteAtOnePush(player))
+        const Ref<UnitBase> player = enemy.TargetUnit();
+        if (player && !enemy.CreateRouteAtOnePush(player))
             return false;
-        if (!enemy.Route.empty() && enemy.RouteLength() < routelen)
+        if (player && !enemy.Route.empty() && enemy.RouteLength() < routelen)
         {
             neartarget = player;
             routelen = enemy.RouteLength();
         }
+        _IsMeasuring = false;
+        return false;
     }
-    ++targetno;
+
+    const PlayerList players = GameMain::Instance()->TargetablePlayers();
+    if (targetno >= players.size())
+        return !neartarget || (target_policies::AimAt(enemy, neartarget) && enemy.CreateRouteAtOnePush(neartarget));
+
+    // A fallen player is passed over, and the next one is taken in the next step.
+    if (const auto player = players[targetno++]; player && !player->IsDead)
+    {
+        enemy.SetTargetUnit(player);
+        _IsMeasuring = true;
+    }
     return false;
 }
 

@@ -44,7 +44,7 @@ private:
     bool _HasChosen = false;
 };
 
-/// Finds the player with the shortest route by measuring one route a frame.
+/// Finds the player with the shortest route: one frame takes the next player, the one after measures the route to it.
 class ShortestRouteSearch
 {
 public:
@@ -52,9 +52,12 @@ public:
     bool Step(CharacterBase& enemy);
 
 private:
+    static constexpr float NoRoute = 9999;
+
     size_t targetno = 0;
     Ref<UnitBase> neartarget;
-    float routelen = std::numeric_limits<float>::max();
+    float routelen = NoRoute;
+    bool _IsMeasuring = false; ///< The route to the enemy's target is measured in the next step.
 };
 
 /// A route act that goes for the player who is nearest by route rather than in a straight line.

@@ -1,5 +1,6 @@
 // The fire boss's dash, bite and three skills: the spinning breath, the breath that leaves a line of fire, and the
 // roar after getting up.
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/arena/BgCollision.h"
 #include "battle/collision/arena/BgCollisionAsset.h"
 #include "battle/enemy/boss/em016/Em016Act.h"
@@ -14,7 +15,6 @@ Shared<ShlSequence> Entry(const CharacterActBase& act, size_t index)
 }
 } // namespace em016_skills
 
-/// Flies at the target and hands over to the bite once close, laying fire on the way.
 /// The start of its move: while the start motion plays it turns to whoever stands farthest at the moment. The flow
 /// leaves it at the motion's end.
 class Em016ActMoveTurnStart : public Em016Act
@@ -31,8 +31,17 @@ class Em016ActMoveTurnStart : public Em016Act
     }
 };
 
+/// Flies at the target and hands over to the bite once close, laying fire on the way. Its wings beat slower as the
+/// flight goes on.
 class Em016ActDashLoop : public Em016Act
 {
+    void Final() override
+    {
+        if (Em->MotionCtrl)
+            Em->MotionCtrl->MotionSpeed = 1;
+        Em016Act::Final();
+    }
+
     void Init() override
     {
         Em016Act::Init();
@@ -74,6 +83,8 @@ class Em016ActDashLoop : public Em016Act
         else
         {
             const float slowing = engine::Lerp(0.9f, 1.0f, (Em016::ToAtkDist - Em->ActTimer) / Em016::ToAtkDist);
+            if (Em->MotionCtrl)
+                Em->MotionCtrl->MotionSpeed = slowing;
             Em->DashMove(*this, goal, Em016::MoveSpd * slowing, false);
         }
     }

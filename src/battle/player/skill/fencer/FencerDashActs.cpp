@@ -33,6 +33,17 @@ class PlActBurningRushMove : public PlActMove
 {
 };
 
+/// The legendary Sonic Blade's drawing cut: a plain dash that leaves no smoke behind.
+class PlActIaikiriMove : public PlActMove
+{
+public:
+    void Init() override
+    {
+        PlActMove::Init();
+        Player()->SmokeOn = false;
+    }
+};
+
 /// Whirl Wind: a spinning dash. The legendary one draws enemies in as it sets off (speed float0, range float1).
 class PlActWhirlWind : public PlActMove
 {
@@ -161,6 +172,7 @@ public:
 };
 
 REFLECT(PlActBurningRushMove, PlActMove);
+REFLECT(PlActIaikiriMove, PlActMove);
 REFLECT(PlActWhirlWind, PlActMove);
 REFLECT(PlActFlashRush, PlActMove);
 REFLECT(PlActFlashRushEnd, PlActMoveEnd);

@@ -10,6 +10,7 @@
 #include "battle/shell/framework/ShlClip.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/object/Log.h"
 
 /// The stance's record: its turns left, and who has been struck back in the present turn.
 class SkillParamSkill1029 : public SkillParamContinuousSkillwithShlBase
@@ -196,6 +197,7 @@ public:
     void Final() override
     {
         CharacterActBase::Final();
+        engine::Log::Info("attack2 final");
         Unit->CollisionManager->ExclusiveList.clear();
         Unit->TargetCharacter = nullptr;
     }

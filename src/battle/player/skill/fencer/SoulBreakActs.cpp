@@ -11,6 +11,7 @@
 #include "battle/shell/fencer/ShlSoulBreak.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/support/BreakControllers.h"
+#include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
 
@@ -242,6 +243,7 @@ public:
     };
 
     static constexpr float HoldFrames = 120;
+    static constexpr const char* CutInVoice = "pl0122_vo_btl_cutin_02";
 
     void Init() override
     {
@@ -264,6 +266,7 @@ public:
         case RNO::INIT:
             Rno = RNO::MOVE;
             Timer = 0;
+            AudioSystem::Instance()->Play(CutInVoice);
             break;
         case RNO::MOVE:
             if (!Character()->IsMotionEnd())
