@@ -49,6 +49,17 @@ event_quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
     variants = { { c = ELEMENT_POOL_SLIME }, { a = CASTER_FOLLOWER }, { a = CASTER_HEALER } }, rewards = orbs(2),
 }, { m.coins(5) })
 
+-- The odd ones: foes that have learnt a way of their own (the shielder that charges and the one that waits, the
+-- whirling lizardman, the hound that only breathes fire, the bat of the pools, the raccoon whose farts burn) and, a
+-- colour to each stage, the casters' and the sealers' elites with their stronger spells, and at the end the casters'
+-- leader that powers itself up.
+local CHARGING, WARY, WHIRLING, FIRE_ONLY, POOL_BAT, BURNING_FART, CASTER_LEADER = 500, 501, 902, 2001, 2601, 2701, 1230
+event_quest({ id = 1022, world_id = ORB_WORLD, name = '異形の群れ' }, {
+    level = 14, tier = 2, place = 3, families = { 5, 9, 20, 26, 27, 12, 47 }, stage_elements = { 1, 2, 3, 4, 5 },
+    stages = { 'aFG', 'bFG', 'cFG', 'dFG', 'eaFG' },
+    variants = { { a = CHARGING }, { b = WHIRLING }, { c = FIRE_ONLY }, { d = POOL_BAT }, { e = BURNING_FART, a = WARY, F = CASTER_LEADER } }, rewards = orbs(2),
+}, { m.coins(5) })
+
 -- The slime mother, whose eggs hatch into slimes that poison whoever strikes them.
 local SLIME_MOTHER, WOOD = 28, 3
 event_quest({ id = 1021, world_id = ORB_WORLD, name = 'スライムの母' }, {

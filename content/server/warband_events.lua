@@ -5,7 +5,8 @@ local waves = require('story.waves')
 
 local ORB_WORLD = 10
 local CONTINUE_PRICE = 5
-local GIANT_EVENT, GIANT_CHALLENGE, SPIDER_CHIEFTAIN, HARD_SUMMONER = 240, 241, 4201, 4901
+local GIANT_EVENT, GIANT_CHALLENGE, SPIDER_CHIEFTAIN, HARD_SUMMONER, RAID_SUMMONER = 240, 241, 4201, 4901, 4902
+local SUMMONER, DARK = 49, 5
 
 local function orbs(count) return { m.orb(1, count), m.orb(2, count), m.orb(3, count), m.orb(4, count), m.orb(5, count) } end
 
@@ -35,4 +36,11 @@ end })
 trial(1008, '悪魔と死霊使い', { level = 6, place = 5, families = { 15, 49, 10 }, stages = { 'ac', 'bc', 'Bc' }, arrange = function(stage, number)
     if number == 3 then leading(HARD_SUMMONER)(stage) end
 end })
+-- The summoner's raid: it keeps to one round of moves, calls included, and fights as the boss of its stage.
+trial(1010, '死霊使いの襲来', {
+    level = 8, place = 5, families = { 10, 15 }, boss_family = SUMMONER, boss_model = 'em049_25', boss_element = DARK, boss_variant = RAID_SUMMONER,
+    stages = { 'ab', 'ab!' }, arrange = function(stage, number)
+        if number == 2 then stage.enemies[3].is_boss = true end
+    end,
+})
 trial(1009, '鉄壁と狂戦士', { level = 6, place = 5, families = { 53, 54, 55 }, stages = { 'ab', 'bc', 'abc' } })

@@ -107,8 +107,11 @@ const std::vector<Fight> Singles = {
     Foe("em002_13", Em002GiantOrc_Event),
     Foe("em002_14", Em002GiantOrc_Challenge),
     Foe("em005_02"),
+    Foe("em005_02", Em005_MoveClosePlayerAndAttack),
+    Foe("em005_02", Em005_DontAttackUnlessNearPlayer),
     Foe("em006_03"),
     Foe("em009_04"),
+    Foe("em009_04", Em009WhirlWind),
     Foe("em009_11", Em009Boss),
     Foe("em010_05"),
     Foe("em011_01"),
@@ -124,6 +127,7 @@ const std::vector<Fight> Singles = {
     Foe("em012_25", Em012EliteDark),
     Foe("em012_24", Em012EliteHeal),
     Foe("em012_31", Em012Follower),
+    Foe("em012_25", Em012LeaderBoss),
     Foe("em012_33"),
     Foe("em013_02"),
     Foe("em013_13"),
@@ -132,11 +136,14 @@ const std::vector<Fight> Singles = {
     Foe("em015_24"),
     Foe("em015_13"),
     Foe("em020_05"),
+    Foe("em020_05", Em020FireOnly),
     Foe("em025_01"),
     Foe("em025_24"),
     Foe("em025_05", Em025WaterPool),
     Foe("em026_02"),
+    Foe("em026_02", Em026WaterPool),
     Foe("em027_03"),
+    Foe("em027_03", Em027AttackFart),
     Foe("em033_04"),
     Foe("em035_05"),
     Foe("em037_01"),
@@ -262,6 +269,8 @@ std::vector<Fight> AllFights()
     }
     // The slime mother and the slimes that its eggs hatch.
     std::ranges::copy(Boss("em028_03"), std::back_inserter(fights));
+    // The summoner as a raid's boss, keeping to its round of moves.
+    std::ranges::copy(Boss("em049_25", Em049RaidBoss), std::back_inserter(fights));
     // The golem in each element and way of appearing, with its four limbs and the record of its core.
     for (const auto& [element, appearType] :
          {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},

@@ -1,10 +1,11 @@
 -- The orb festival's trials: the giant in both its moods, the spider queen, the demon with the summoner, and the
--- armoured guard with the berserker and the monk, and the mages' gathering, each fought to a win on auto.
+-- armoured guard with the berserker and the monk, the summoner's raid, the mages' gathering and the odd ones, each
+-- fought to a win on auto.
 local home = require('home')
 local player = require('player')
 local story = require('story')
 
-local TRIALS = { '巨人の宴', '巨人の挑戦', '大蜘蛛の巣', '悪魔と死霊使い', '鉄壁と狂戦士', '魔導師の集い' }
+local TRIALS = { '巨人の宴', '巨人の挑戦', '大蜘蛛の巣', '悪魔と死霊使い', '鉄壁と狂戦士', '死霊使いの襲来', '魔導師の集い', '異形の群れ' }
 local LIST_MIDDLE, ONE_ROW = { 540, 1100 }, 260
 
 local function open_events()

@@ -11,8 +11,9 @@ local BIG, ELITE, LEADER = 1, 2, 3
 local ELIMINATION = 1
 local BOSS_FAMILY = 23
 local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101 }
--- The variant that a family's strongest kind plays in each element: the caster's elites each have a spell of their own.
-local ELITE_APPEAR_TYPES = { [12] = { 1221, 1222, 1223, 1224, 1225 } }
+-- The variant that a family's strongest kind plays in each element: the casters' and the sealers' elites each have a
+-- spell of their own.
+local ELITE_APPEAR_TYPES = { [12] = { 1221, 1222, 1223, 1224, 1225 }, [47] = { 4721, 4722, 4723, 4724, 4725 } }
 local FIRST_SCALED_ID = 1000000
 local FACING_PLAYERS = 180
 
@@ -129,7 +130,8 @@ local function enemy_of(letter, quest, number)
     local family = is_boss and (quest.boss_family or BOSS_FAMILY) or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
     local leads = is_strong and quest.leaders
     local enemy = nearest {
-        family = family, is_boss = is_boss, is_strong = is_strong, element = is_boss and quest.boss_element or quest.element, kind = leads and LEADER or nil,
+        family = family, is_boss = is_boss, is_strong = is_strong, kind = leads and LEADER or nil,
+        element = is_boss and quest.boss_element or (quest.stage_elements or {})[number] or quest.element,
         model = is_boss and quest.boss_model or nil,
     }
     if not enemy then return nil end
@@ -203,7 +205,8 @@ local function stage_of(quest, number, layout)
     return stage
 end
 
--- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it.
+-- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it, or
+-- `stage_elements[stage]` that of one stage's.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_family` its family (the drake's by default), `boss_variant` is the boss's appear type,
 -- `boss_model` picks one kind of the boss's family by its model, `boss_parts` lists the parts that stand with a many-part
 -- boss, each { model = a model id with %d for the element, appear_type =, is_boss = whether it is the boss's own row },

@@ -1,7 +1,9 @@
 // Whatever the battles can hold must stand in some quest that a player can reach, or it never runs: every enemy family,
-// every kind of stage object, every way of appearing of a boss family, and at the end of each story world a boss of its
-// own. Every active skill is held by a character of the cast.
+// every kind of stage object, every way of appearing of every family (set by a quest, or given by the enemy that brings
+// the unit into its battle), and at the end of each story world a boss of its own. Every active skill is held by a
+// character of the cast.
 
+#include "battle/enemy/boss/em028/Em028.h"
 #include "battle/framework/records/CharacterBundle.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/assets/Assets.h"
@@ -34,7 +36,6 @@ struct Placements
 {
     std::vector<PlacedQuest> Quests;
     std::set<std::string> Families;
-    std::set<std::string> BossFamilies;
     std::set<std::pair<std::string, int>> AppearTypes; // by family
     std::set<std::string> ObjectModels;
 };
@@ -77,8 +78,6 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
                 const std::string family = model.substr(0, FamilyLength);
                 placed.Families.insert(family);
                 const bool isBoss = enemy.Find("is_boss") && enemy["is_boss"].AsBool();
-                if (isBoss)
-                    placed.BossFamilies.insert(family);
                 if (const engine::Json* position = enemy.Find("position"))
                     placed.AppearTypes.emplace(family, IntegerAt(*position, "unit_appear_type"));
                 if (isLast && isBoss)
@@ -114,6 +113,38 @@ std::set<std::string> BroughtObjectModels(const check::ContentCheck& content)
     return models;
 }
 
+/// A unit that an enemy brings into its battle itself, named by the bundles that the enemy loads with it, and the way
+/// of appearing that the bringer's class gives it.
+struct BroughtUnit
+{
+    std::string_view Bringer;
+    WaveUnitAppearType Type;
+};
+constexpr BroughtUnit BroughtUnits[] = {
+    {"em028", Em028::ChildAppearType},
+};
+
+/// The ways of appearing of the units that the placed enemies bring: counted only where a placed family's bundle names
+/// the brought family's bundle.
+void PlaceBroughtUnits(const check::ContentCheck& content, Placements& placed)
+{
+    content.ForEach<CharacterBundle>([&](const std::string& path, const CharacterBundle& bundle) {
+        const std::string bringer = path.substr(path.rfind('/') + 1, FamilyLength);
+        if (!placed.Families.contains(bringer))
+            return;
+        for (const BroughtUnit& unit : BroughtUnits)
+        {
+            const int number = static_cast<int>(unit.Type);
+            const std::string family = engine::Format("em{:03}", number / VariantsPerFamily);
+            for (const std::string& name : bundle.OptionalBundleNames)
+            {
+                if (unit.Bringer == bringer && name.starts_with(family))
+                    placed.AppearTypes.emplace(family, number);
+            }
+        }
+    });
+}
+
 void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
     std::set<std::string> reported;
@@ -125,17 +156,23 @@ void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables
     }
 }
 
-/// A boss family's ways of appearing are each a fight of their own, and each must stand in some quest.
-void CheckBossVariantsArePlaced(check::ContentCheck& content, const Placements& placed)
+/// Each way of appearing of an enemy family is a fight of its own, and each must stand in some quest or be given by an
+/// enemy that a quest places.
+void CheckVariantsArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
+    std::set<std::string> families;
+    for (const Shared<MasterDataEnemyInfoRow>& info : master.EnemyDataInfo().LDatas)
+        families.insert(info->model_id.substr(0, FamilyLength));
     for (const WaveUnitAppearType type : AllWaveUnitAppearTypes)
     {
         const int number = static_cast<int>(type);
         const std::string family = engine::Format("em{:03}", number / VariantsPerFamily);
-        if (type != WaveUnitAppearType::Default && placed.BossFamilies.contains(family) &&
+        if (type != WaveUnitAppearType::Default && families.contains(family) &&
             !placed.AppearTypes.contains({family, number}))
-            content.Report(QuestsPath,
-                           engine::Format("no quest places the boss family {} as its appear type {}", family, number));
+            content.Report(
+                QuestsPath,
+                engine::Format("neither a quest nor a brought unit places the family {} as its appear type {}", family,
+                               number));
     }
 }
 
@@ -220,9 +257,10 @@ void CheckPlacements(check::ContentCheck& content)
         content.Report(QuestsPath, "the quests, the cast or the master tables cannot be read: " + error);
         return;
     }
-    const Placements placed = Place(content, master, *quests);
+    Placements placed = Place(content, master, *quests);
+    PlaceBroughtUnits(content, placed);
     CheckFamiliesArePlaced(content, master, placed);
-    CheckBossVariantsArePlaced(content, placed);
+    CheckVariantsArePlaced(content, master, placed);
     CheckObjectsArePlaced(content, master, placed);
     CheckWorldsEndWithBosses(content, master, placed);
     CheckSkillsAreHeld(content, master, *cast);

@@ -132,7 +132,7 @@ void Em028::BirthChild()
         child->Position = child->DispPosition = BirthPos;
         child->Rotation = Quat::LookRotation((BirthPos - Position).Normalized());
         child->DispRotation = Rotation;
-        child->AppearType = WaveUnitAppearType::Em025ChildOfEm028;
+        child->AppearType = ChildAppearType;
         Children.push_back(child);
     }
     BirthChildReq = false;

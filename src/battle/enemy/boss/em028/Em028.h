@@ -4,6 +4,7 @@
 #include "battle/enemy/framework/EmState.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/presentation/effect/VfxAttackrangeCtrl.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 
 class Em018AdjustParam;
 class Em025;
@@ -19,6 +20,8 @@ public:
 
     static constexpr int ChildBundleElement = 3;
     static constexpr const char* ChildBundle = "battle/em/em025_03_character_bundle.asset";
+    /// The way of appearing of every slime hatched from an egg: it carries the poison body.
+    static constexpr WaveUnitAppearType ChildAppearType = WaveUnitAppearType::Em025ChildOfEm028;
 
     float SKILL_SP2_RANGE = 7.5f;
     Shared<Em018AdjustParam> adjparam;
