@@ -81,6 +81,19 @@ local function count(set)
     for _ in pairs(set) do counted = counted + 1 end
     return counted
 end
+-- The ban notice, or the support page reached from it, whose close button a banned player does not get.
+local function is_banned()
+    local shown = table.concat(texts(), '\n')
+    if not (shown:find('このアカウントは利用を停止されています', 1, true) or
+            shown:find('お問い合わせの種類を選ぶと', 1, true)) then
+        return false
+    end
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Close' then return false end
+    end
+    return true
+end
+
 local last_texts, changed_at = '', now()
 while frames_left > 0 do
     act()
@@ -94,7 +107,11 @@ while frames_left > 0 do
     for _, button in ipairs(buttons()) do buttons_seen[button.name] = true end
     local shown = table.concat(texts())
     if shown ~= last_texts then last_texts, changed_at = shown, now() end
-    if now() - changed_at > STALL_SECONDS then
+    if now() - changed_at > STALL_SECONDS and kinds.faulty and is_banned() then
+        -- A ban holds while the game runs, and the notice cannot be left; the player starts the game again.
+        restart()
+        changed_at = now()
+    elseif now() - changed_at > STALL_SECONDS then
         player.photo('dead_end')
         error('a screen cannot be left\n' .. player.describe_screen())
     end
@@ -107,11 +124,15 @@ print(('reached %d scenes (%s) and %d different buttons; %d faults met, %d saves
 -- Taps that open the membership link ask the server for a link that a fresh player has not made, which it refuses.
 local MEMBERS_UNLINKED = '/api/velmarmembers/status is failed. Code : VME022'
 if kinds.faulty then
-    -- Spoilt answers are lost requests, and damaged saves are kept aside and made anew, as the game warns; a panel's
-    -- list that comes with its missions left out reads as a finished panel, and a dungeon whose world list was lost
-    -- as one without floors, which the game reports.
+    -- Spoilt answers are lost requests, and damaged saves and download cache are kept aside or made anew, as the game
+    -- warns; a dungeon whose world list was lost reads as one without floors, and a quest start without stages ends
+    -- in the game's error dialog, which the game reports. A panel's list that comes with its missions left out reads
+    -- as a finished panel, which the game logs as an error of its own.
     player.expect_no_warnings(MEMBERS_UNLINKED, ' is failed. Code : ', 'cannot be read and is kept as',
-        'read error. Creating new data', 'cannot be written', 'Finished panel data received!!!', 'has no floors.')
+        'read error. Creating new data', 'cannot be written', 'is not a folder, and is made again', 'has no floors.',
+        'The battle cannot be set up: ')
+    local left = forgive_errors('Finished panel data received!!!')
+    assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))
 else
     player.expect_no_warnings(MEMBERS_UNLINKED)
 end

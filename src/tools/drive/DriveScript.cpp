@@ -100,6 +100,8 @@ DriveScript::DriveScript(const GameSession::Options& options)
     : _Listener([this](engine::Log::Level level, const std::string& line) {
           if (level == engine::Log::Level::Warning)
               _Warnings.push_back(line);
+          else if (level == engine::Log::Level::Error)
+              _Errors.push_back(line);
       }),
       _Options(options), _Session(options), _Lua(luaL_newstate())
 {
@@ -148,6 +150,7 @@ void DriveScript::DeclareFunctions()
                                   {"boxes", Call<&Self::Boxes>},
                                   {"shot", Call<&Self::Shot>},
                                   {"warnings", Call<&Self::Warnings>},
+                                  {"forgive_errors", Call<&Self::ForgiveErrors>},
                                   {"has_quit", Call<&Self::HasQuit>},
                                   {"battle", Call<&Self::Battle>},
                                   {"load_scene", Call<&Self::LoadScene>},
@@ -178,7 +181,7 @@ void DriveScript::DeclareFunctions()
     lua_pop(_Lua, 1);
 }
 
-void DriveScript::Run(const std::filesystem::path& script, const std::vector<std::string>& arguments)
+int DriveScript::Run(const std::filesystem::path& script, const std::vector<std::string>& arguments)
 {
     SendClockToServer();
     const std::string folder = std::filesystem::absolute(script).parent_path();
@@ -197,6 +200,7 @@ void DriveScript::Run(const std::filesystem::path& script, const std::vector<std
         lua_pushstring(_Lua, argument.c_str());
     if (lua_pcall(_Lua, static_cast<int>(arguments.size()), 0, handler) != LUA_OK)
         throw std::runtime_error(lua_tostring(_Lua, -1));
+    return _ForgivenErrors;
 }
 
 int DriveScript::Frames()
@@ -379,6 +383,18 @@ int DriveScript::Shot()
 int DriveScript::Warnings()
 {
     return PushList(_Warnings);
+}
+
+int DriveScript::ForgiveErrors()
+{
+    std::vector<std::string> pieces;
+    for (int index = 1; index <= lua_gettop(_Lua); ++index)
+        pieces.push_back(TextAt(index));
+    _ForgivenErrors += static_cast<int>(std::erase_if(_Errors, [&pieces](const std::string& line) {
+        return std::ranges::any_of(pieces,
+                                   [&line](const std::string& piece) { return line.find(piece) != std::string::npos; });
+    }));
+    return PushList(_Errors);
 }
 
 int DriveScript::HasQuit()

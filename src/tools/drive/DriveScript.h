@@ -24,8 +24,9 @@ public:
     explicit DriveScript(const GameSession::Options& options);
     ~DriveScript();
 
-    /// Throws std::runtime_error with the script's error.
-    void Run(const std::filesystem::path& script, const std::vector<std::string>& arguments);
+    /// Throws std::runtime_error with the script's error. Gives the number of the game's logged errors that the script
+    /// has forgiven as what it provoked on purpose.
+    int Run(const std::filesystem::path& script, const std::vector<std::string>& arguments);
 
 private:
     template <int (DriveScript::*Method)()>
@@ -51,6 +52,7 @@ private:
     int Boxes();
     int Shot();
     int Warnings();
+    int ForgiveErrors();
     int HasQuit();
     int Battle();
     int LoadScene();
@@ -91,6 +93,9 @@ private:
     std::filesystem::path InProfile(const std::string& path) const;
 
     std::vector<std::string> _Warnings;
+    /// The errors logged and not yet forgiven, and the number forgiven.
+    std::vector<std::string> _Errors;
+    int _ForgivenErrors = 0;
     engine::Log::Listener _Listener;
     /// Opened for the first picture; declared before the session, whose objects may hold its resources.
     std::unique_ptr<engine::Window> _Window;

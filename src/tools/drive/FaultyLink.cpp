@@ -241,7 +241,9 @@ FaultyLink::~FaultyLink()
 void FaultyLink::SetTarget(const std::string& target)
 {
     const std::scoped_lock hold(_state->Lock);
-    _state->Target = target;
+    // The answers of a server that has gone, with the address it had, are nothing a network could give again.
+    if (std::exchange(_state->Target, target) != target)
+        _state->LastAnswers.clear();
 }
 
 std::optional<FaultyLink::Fault> FaultyLink::ParseFault(std::string_view name)

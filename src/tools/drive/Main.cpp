@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
     engine::Log::SetConsoleLevel(verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
 
+    int forgiven = 0;
     try
     {
         // Somebody else's server keeps the real time. Otherwise every run starts at the same noon, and so repeats
@@ -58,13 +59,14 @@ int main(int argc, char** argv)
         engine::WallClock::Set(engine::DateTime::ParseOr(clock, usual));
         engine::Random::SetSeed(seed);
         options.LocalServerArguments = {"--seed", std::to_string(seed), "--debug-api"};
-        drive::DriveScript(options).Run(script, scriptArguments);
+        forgiven = drive::DriveScript(options).Run(script, scriptArguments);
     }
     catch (const std::exception& error)
     {
         engine::Log::Error("{}", error.what());
     }
-    if (engine::Log::ErrorCount() > 0)
-        fmt::print(stderr, "vantorin-drive: failed with {} error(s)\n", engine::Log::ErrorCount());
-    return engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const int errors = engine::Log::ErrorCount() - forgiven;
+    if (errors > 0)
+        fmt::print(stderr, "vantorin-drive: failed with {} error(s)\n", errors);
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -39,26 +39,43 @@ TEST_F(SetUpTest, AResumeRecordOfAStageThatDoesNotExistIsNoRecord)
 
 using Damage = void (*)(std::vector<api::stage_info>&);
 
-class BrokenReplyTest : public support::BattleFixture, public testing::WithParamInterface<Damage>
+struct BrokenReply
+{
+    Damage Spoil;
+    // A fault the reply shows on reading is the server's and only warned of; one found in what the game built from it
+    // is the game's own error.
+    engine::Log::Level Level;
+};
+
+class BrokenReplyTest : public support::BattleFixture, public testing::WithParamInterface<BrokenReply>
 {
 };
 
 TEST_P(BrokenReplyTest, ShowsAnErrorAndLeaves)
 {
     const support::ExpectedLog complaint("The battle cannot be set up");
+    std::vector<engine::Log::Level> levels;
+    const engine::Log::Listener listener([&levels](engine::Log::Level level, const std::string& line) {
+        if (line.find("The battle cannot be set up") != std::string::npos)
+            levels.push_back(level);
+    });
     const Ref<BattleContext> context = Prepare({});
-    GetParam()(context->PacketQuestStart->ReceiveData->stage_infos);
+    GetParam().Spoil(context->PacketQuestStart->ReceiveData->stage_infos);
     context->InitUserData();
     engine::Scenes::Load("battle");
     ASSERT_TRUE(Press("はい"));
     EXPECT_TRUE(AwaitLeaving());
+    EXPECT_EQ(levels, std::vector{GetParam().Level});
 }
 
+using enum engine::Log::Level;
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenReplyTest,
     testing::Values(
-        +[](std::vector<api::stage_info>& stages) { stages.clear(); },
-        +[](std::vector<api::stage_info>& stages) { stages[0].quest_stage.bg_set_id = "bg999_99"; },
-        +[](std::vector<api::stage_info>& stages) { stages[0].enemy_list[0].enemy.model_id = "em999_01"; },
-        +[](std::vector<api::stage_info>& stages) { stages[0].enemy_list[0].enemy.model_id = "../secret"; }));
+        BrokenReply{+[](std::vector<api::stage_info>& stages) { stages.clear(); }, Warning},
+        BrokenReply{+[](std::vector<api::stage_info>& stages) { stages[0].quest_stage.bg_set_id = "bg999_99"; }, Error},
+        BrokenReply{+[](std::vector<api::stage_info>& stages) { stages[0].enemy_list[0].enemy.model_id = "em999_01"; },
+                    Error},
+        BrokenReply{+[](std::vector<api::stage_info>& stages) { stages[0].enemy_list[0].enemy.model_id = "../secret"; },
+                    Warning}));
 } // namespace set_up_test

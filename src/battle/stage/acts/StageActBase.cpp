@@ -176,9 +176,12 @@ void StageActBase::StartOperationTimer(const PlayerBase& player) const
                                                     OperationSeconds, OperationCountDownSeconds, player.PlayerNo + 1);
 }
 
-void StageActBase::GiveUpBattle(const std::string& reason) const
+void StageActBase::GiveUpBattle(const std::string& reason, bool badAnswer) const
 {
-    Log::Error("The battle cannot be set up: {}.", reason);
+    if (badAnswer)
+        Log::Warning("The battle cannot be set up: {}.", reason);
+    else
+        Log::Error("The battle cannot be set up: {}.", reason);
     AudioSystem::Instance()->StopAll();
     if (Game().IsMulti)
         MultiManager::Instance()->FinalManager();

@@ -64,8 +64,9 @@ protected:
     static void ForgetHits(bool force);
     void FocusAll() const;
     void StartOperationTimer(const PlayerBase& player) const;
-    /// Tells the player that the battle cannot go on, and leaves it.
-    void GiveUpBattle(const std::string& reason) const;
+    /// Tells the player that the battle cannot go on, and leaves it. A fault in the server's answer is its own to
+    /// mend and is only warned of; one in what the game built itself is an error.
+    void GiveUpBattle(const std::string& reason, bool badAnswer = false) const;
 
     static void ResetPlayerPosition(const std::vector<WavePlayerPositionRT>& positions);
     static void CorrectPlayerPosition();

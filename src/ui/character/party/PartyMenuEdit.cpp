@@ -365,6 +365,12 @@ void PartyMenu::OnEditSort()
 
 void PartyMenu::_OnEditSortOk()
 {
+    // The edit may have been left while the sort menu was still up: there is no list left to sort.
+    if (!EditCopy())
+    {
+        CommonHudManager::Instance()->CharacterSortMenu->RequestEnd();
+        return;
+    }
     _ClearSelected();
     _ClearEditCharacterSelect();
     _SetupEditCharacterCharacter();

@@ -144,7 +144,7 @@ void StageActQuestStart::ReadReply()
     {
         Rno = RNO::END;
         StageOverlays::FadeIn(FadeInSeconds);
-        GiveUpBattle(fault);
+        GiveUpBattle(fault, true);
         return;
     }
 
