@@ -139,20 +139,13 @@ local function settle_home()
     home.settle_resuming(fight_out, PASSING_BUTTONS, function() expect('quest') end)
 end
 
--- Back to the home screen from a menu, the gacha's results or the quest map. A list of quests may still open a
--- while after the map was left; the home screen counts once it has stayed clear for a few seconds.
-local CLEAR_SECONDS = 3
-
+-- Back to the home screen from a menu, the gacha's results or the quest map.
 local function to_home()
-    local clear_since
     player.wait_until('the home screen', function()
         if scene() == 'home' and player.find_button('クエスト') and not player.find_button('Worlds') and
             not player.find_button('Back') and not player.find_button('Close') then
-            clear_since = clear_since or now()
-            frames(5)
-            return now() - clear_since > CLEAR_SECONDS
+            return true
         end
-        clear_since = nil
         local button = player.find_button('Close') or player.find_button('OnHome')
         if button then tap(button.x, button.y) else back() end
         frames(30)
@@ -182,12 +175,6 @@ local function draw()
     tap(banner.x, banner.y)
     player.press('Draw11')
     player.wait_text('サファイアを' .. DRAW_PRICE .. '個消費して')
-    local list = player.find_button('Close')
-    if list then
-        print('a list of quests opened over the gacha')
-        tap(list.x, list.y)
-        player.wait(1)
-    end
     expect('draw')
     player.press('ConfirmOk')
     -- The show, watched: its mascots take an upward flick, each cut after it runs its course.

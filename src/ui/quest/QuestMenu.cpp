@@ -179,6 +179,7 @@ void QuestMenu::RequestRestart()
     _HomeRootResources->HomeDock()->UnhideFooterMenu();
     Users()->CancelEdit();
 
+    StopMapSequences();
     std::vector<CanvasType> screens;
     for (size_t index = 0; index < Canvases.size(); ++index)
         if (const auto canvas = static_cast<CanvasType>(index);
@@ -197,6 +198,7 @@ void QuestMenu::RequestRestart()
 
 void QuestMenu::RequestEnd()
 {
+    StopMapSequences();
     _RequestEndAllCanvases();
     if (_HomeViewQuestManager)
         _HomeViewQuestManager->PointManager->ClearCallback();

@@ -205,6 +205,9 @@ private:
     engine::Task GoToOpenedWorld();
     engine::Task _CallbackQuestSelected();
     engine::Task _CallAreaSequence();
+    /// Ends the map's sequences, so that nothing that they still meant to open comes up over the screen that follows.
+    void StopMapSequences();
+    void _BlockMap(bool isBlocked);
     int TakeDueTutorial(const UserDataQuest& quest) const;
 
     // QuestMenuWorlds.cpp
@@ -292,5 +295,6 @@ private:
     int _BeforeRank = 0;
     BattleNews _News;
     bool _IsPlayAnimationOnNewQuest = false;
+    bool _IsMapBlocking = false;
     bool _IsNewWorldRelease = false;
 };

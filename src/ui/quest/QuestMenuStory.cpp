@@ -45,6 +45,8 @@ constexpr float ListOpenTime = 0.5f;
 constexpr float ClearMarkDelay = 0.36f;
 constexpr float ClearMarkTime = 0.733f;
 constexpr float NewQuestTime = 1.0f;
+/// The name of the map's sequences, which end when the map is left.
+constexpr const char* MapTask = "StoryMap";
 } // namespace quest_story
 
 void QuestMenu::ReopenStory(const BattleContext& battle)
@@ -80,13 +82,14 @@ void QuestMenu::_SetViewWorldQuest()
 {
     _UpdateQuestButton();
     _ClearView();
-    _HomeViewQuestManager->PointManager->SetCallbackOnTouched([this] { StartTask(_CallbackQuestSelected()); });
-    StartTask(_SetQuestViewAsync());
+    _HomeViewQuestManager->PointManager->SetCallbackOnTouched(
+        [this] { StartTask(_CallbackQuestSelected(), quest_story::MapTask); });
+    StartTask(_SetQuestViewAsync(), quest_story::MapTask);
 }
 
 engine::Task QuestMenu::_SetQuestViewAsync()
 {
-    BlockButtons(true);
+    _BlockMap(true);
     co_await engine::Until([this] { return !_HomeViewRootManager->CurrentView(); });
     const std::vector<Shared<UserDataArea>> areas = SetUpMap();
 
@@ -123,7 +126,7 @@ engine::Task QuestMenu::_SetQuestViewAsync()
     _StartTutorialWindow();
     OfferRankUpItem();
     _News = {};
-    BlockButtons(false);
+    _BlockMap(false);
 }
 
 std::vector<Shared<UserDataArea>> QuestMenu::SetUpMap()
@@ -213,7 +216,7 @@ engine::Task QuestMenu::GoToOpenedWorld()
     co_await ReleaseWorldIconAnimationAsync(number);
     co_await OpenReleaseWorldAnimationAsync(number);
     _News = {};
-    BlockButtons(false);
+    _BlockMap(false);
     OnCallbackWorldMenuButton(worldId);
 }
 
@@ -228,7 +231,23 @@ engine::Task QuestMenu::_CallbackQuestSelected()
 void QuestMenu::CallArea(int areaId)
 {
     _AreaId = areaId;
-    StartTask(_CallAreaSequence());
+    StartTask(_CallAreaSequence(), quest_story::MapTask);
+}
+
+void QuestMenu::_BlockMap(bool isBlocked)
+{
+    _IsMapBlocking = isBlocked;
+    BlockButtons(isBlocked);
+}
+
+void QuestMenu::StopMapSequences()
+{
+    // What the map still had to show is dropped with it; answers that come later only reach the player's data.
+    StopTask(quest_story::MapTask);
+    if (_IsMapBlocking)
+        _BlockMap(false);
+    _IsPlayAnimationOnNewQuest = false;
+    _News = {};
 }
 
 engine::Task QuestMenu::_CallAreaSequence()

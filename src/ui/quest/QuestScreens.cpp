@@ -66,9 +66,14 @@ void BlockButtons(bool isBlocked)
 
 engine::Task Fetch(UserDataSystem::Outcome request)
 {
-    ShowSpinner(true);
+    // The spinner also goes when the screen that waits is left before the answer: the answer still reaches the
+    // player's data.
+    struct Spinner
+    {
+        Spinner() { ShowSpinner(true); }
+        ~Spinner() { ShowSpinner(false); }
+    } spinner;
     co_await Answered(request);
-    ShowSpinner(false);
 }
 
 engine::Task Relaunch()

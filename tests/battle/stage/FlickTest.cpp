@@ -29,6 +29,27 @@ TEST_F(FlickTest, TheSpeedOfTheDragGivesTheLevel)
     }
 }
 
+/// Two of one party, one flicked straight through the spot where the other stands: they push each other only while
+/// the battle lets the party push.
+class PartyPushTest : public support::BattleFixture, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PartyPushTest, AFlickedHeroPassesThroughItsPartyUnlessItMayPush)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.At = {0, -5}}, {.At = {0, -2}}}, .Stages = {{.Enemies = {{.At = {6, 7}, .FirstWait = 99}}}}}));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Vec3 standing = Hero(1)->Position;
+    GameMain::Instance()->PushPlayer = GetParam();
+    Flick({0, 1}, 150);
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_EQ(!support::IsNear(Hero(1)->Position, standing), GetParam()) << Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PartyPushTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "MayPush" : "PassesThrough"; });
+
 TEST_F(FlickTest, ATapLaunchesNothing)
 {
     const Vec3 before = Hero()->Position;

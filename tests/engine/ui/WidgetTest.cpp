@@ -2,6 +2,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/Widgets.h"
 #include "support/engine/EngineTest.h"
 
@@ -108,6 +109,28 @@ TEST_F(WidgetTest, AClickIsAPressAndAReleaseOnTheSameButton)
     button->Interactable = false;
     Tap(Middle);
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, ASwitchedOffButtonDimsItsLabelAndBadgeWithIt)
+{
+    const Ref<Button> button = CountingButton(Screen, {200, 100});
+    const Ref<Image> face = button->GetNode()->AddComponent<Image>();
+    const Ref<Text> label = Add<Text>(button->GetNode(), {200, 40});
+    const Ref<Image> badge = Add<Image>(Rect(button->GetNode(), {60, 48})->GetNode(), {60, 48});
+    const auto brightnesses = [&] {
+        std::vector<float> found;
+        for (const UiElement& element : CollectElements(*Screen->GetComponent<Canvas>()))
+            if (element.Graphic == face.Get() || element.Graphic == label.Get() || element.Graphic == badge.Get())
+                found.push_back(element.Brightness);
+        return found;
+    };
+    RunFrames();
+    EXPECT_THAT(brightnesses(), testing::ElementsAre(1.0f, 1.0f, 1.0f));
+    button->Interactable = false;
+    RunFrames();
+    const float dim = button->DisabledBrightness;
+    ASSERT_LT(dim, 0.9f);
+    EXPECT_THAT(brightnesses(), testing::ElementsAre(dim, dim, dim));
 }
 
 TEST_F(WidgetTest, ACoverShieldsAButtonUnlessItsGroupLetsTouchesThrough)

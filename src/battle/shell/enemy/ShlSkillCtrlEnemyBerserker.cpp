@@ -1,29 +1,20 @@
 #include "battle/shell/enemy/ShlSkillCtrlEnemyBerserker.h"
 
 #include "battle/enemy/family/em002/Em002.h"
-#include "core/audio/AudioSystem.h"
 
 void ShlSkillCtrlEnemyBerserker::Init()
 {
-    ShlSkillCtrl::Init();
+    ShlBerserkTurns::Init();
     const auto levels = Levels();
     param = levels[0];
     param2 = levels[1];
     param3 = levels[2];
     Level3 = {param, param2, param3};
-    Step = 0;
-    AttackFlag = false;
-    StopVfxList(false);
+    ResetTurns();
     Rno = RNO::INIT;
 }
 
-void ShlSkillCtrlEnemyBerserker::setEnd()
-{
-    OnIdle(false);
-    Rno = RNO::END;
-}
-
-void ShlSkillCtrlEnemyBerserker::ApplyRates() const
+void ShlSkillCtrlEnemyBerserker::ApplyRates()
 {
     const Ref<CharacterBase> owner = Character();
     if (!owner || Level3.empty())
@@ -31,70 +22,6 @@ void ShlSkillCtrlEnemyBerserker::ApplyRates() const
     const Param& level = Level3.at(std::min<size_t>(Step, Level3.size() - 1));
     owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, level.AtkDamageUpRate);
     owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, level.DefDamageUpRate);
-}
-
-void ShlSkillCtrlEnemyBerserker::PlayStepLook()
-{
-    PlayVfxList(vfxName.at(Step), Vec3::One, Character()->FindTransform("Root"), VFX_TYPE::AIRKILLING);
-}
-
-void ShlSkillCtrlEnemyBerserker::Move()
-{
-    ShlSkillCtrl::Move();
-    const Ref<CharacterBase> owner = Character();
-    if (!owner)
-        return;
-    ApplyRates();
-    switch (Rno)
-    {
-    case RNO::INIT:
-        if (owner->MotionFrame() >= StartFrame)
-        {
-            PlayStepLook();
-            AttackFlag = true;
-            Rno = RNO::CHECK;
-        }
-        break;
-    case RNO::CHECK:
-        if (!owner->IsMyTurn)
-        {
-            if (AttackFlag && Step < LastStep)
-                Rno = RNO::WAIT;
-            else
-            {
-                StopVfxList(false);
-                setEnd();
-            }
-        }
-        break;
-    case RNO::WAIT:
-        if (owner->IsMyTurn)
-        {
-            ++Step;
-            if (Step <= LastStep)
-            {
-                StopVfxList(true);
-                PlayStepLook();
-                AudioSystem::Instance()->Play("effect_exec_berserk_01");
-            }
-            AttackFlag = false;
-            Rno = RNO::CHECK;
-        }
-        break;
-    case RNO::END: break;
-    }
-    if (owner->IsMyTurn && owner->IsAttackHit)
-        AttackFlag = true;
-}
-
-void ShlSkillCtrlEnemyBerserker::Final()
-{
-    ShlSkillCtrl::Final();
-    if (const Ref<CharacterBase> owner = Character())
-    {
-        owner->SetAtkDamageRate(CharacterBase::ATK_DAMAGE_RATE::BERSERKER, 1);
-        owner->SetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER, 1);
-    }
 }
 
 /// The giant's berserker, from its tuning record; without one it hits harder each level and always takes half again.

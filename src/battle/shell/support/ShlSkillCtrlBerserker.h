@@ -1,39 +1,20 @@
 #pragma once
 
-#include "battle/shell/support/ShlSkillCtrl.h"
+#include "battle/shell/support/ShlBerserkTurns.h"
 
 class BerserkerAdjustParam;
 
-/// Raises its owner's attack and defence damage rates one stage a turn, for as long as the owner hits in each turn.
-class ShlSkillCtrlBerserker : public ShlSkillCtrl
+/// The berserk of a player's skill: its stages, and the number of turns it lasts, are the skill's tuning at its level.
+class ShlSkillCtrlBerserker : public ShlBerserkTurns
 {
 public:
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        CHECK,
-        END,
-    };
-
     void Init() override;
-    void Move() override;
-    void Final() override;
-    void setEnd();
 
-    RNO Rno = RNO::INIT;
-    int Step = 0;
-    bool AttackFlag = false;
     bool CreateFlag = false;
     VfxHandle Vfx;
-    std::vector<std::vector<std::string>> vfxName{{"efp_berserker_00"}, {"efp_berserker_01"}, {"efp_berserker_02"}};
     Shared<BerserkerAdjustParam> ajp;
 
 private:
-    /// The motion frame of the cast at which the berserk takes hold.
-    static constexpr float StartFrame = 55;
-    static constexpr int LastLookStep = 2;
-
-    void ApplyRates();
-    void PlayStepLook();
+    void ApplyRates() override;
+    int LastStep() const override;
 };

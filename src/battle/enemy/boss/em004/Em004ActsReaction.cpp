@@ -1,11 +1,7 @@
 // What happens to the ice dragon when it is hit, knocked down or killed, its wait between turns and its turn's end.
-#include "battle/character/act/ReactionActs.h"
 #include "battle/character/act/TurnActs.h"
-#include "battle/collision/damage/DamageCtrl.h"
-#include "battle/enemy/act/boss/BossActDie.h"
-#include "battle/enemy/act/boss/BossActShrink.h"
-#include "battle/enemy/act/boss/EmActBossFootwork.h"
 #include "battle/enemy/act/turn/EmActDamageEnd.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em004/Em004Act.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
@@ -14,20 +10,18 @@
 namespace em004_reaction
 {
 constexpr float CounterTurnRate = 0.03f;
-constexpr const char* BackwardVfxName = "efp_bossbackward_00";
 } // namespace em004_reaction
 
-class Em004ActDefault : public BossMotionAct<Em004>
+class Em004ActDefault : public BossFollowMotionAct<Em004>
 {
-    void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };
 
 /// Stands between turns; a water dragon keeps a haze of ice about it.
-class Em004ActFw : public BossAct<Em004, EmActBossFootwork>
+class Em004ActFw : public BossWatchfulFootworkAct<Em004>
 {
     void Init() override
     {
-        BossAct::Init();
+        BossWatchfulFootworkAct::Init();
         Em->SetIsInDown(Em->State() == Em004State::down_fw);
         Em->SetSituation(Em004Situation::IDLE, true);
         if (!residentIce && Em->IsWater())
@@ -39,97 +33,37 @@ class Em004ActFw : public BossAct<Em004, EmActBossFootwork>
         Em->AttackRangeSize = 0;
     }
 
-    void Advance() override
+    // A counter anger outlasts the wait; an ordinary one may end here.
+    void EndAngerIfDue() override
     {
-        // A counter anger outlasts the wait; an ordinary one may end here.
         if (!Em->AngerCondition->IsAngerByCounter())
             Em->CheckAngerEnd();
-        if (Step == 0)
-        {
-            Em->DamageCtrl->Reset();
-            NextStep();
-        }
-        else if (Step == 1)
-        {
-            Em->UseNeckCtrl = true;
-            if (Em->IsReady())
-                Finish();
-        }
     }
 
     VfxHandle residentIce;
 };
 
 /// A flinch; a countering dragon turns to whoever provoked it meanwhile.
-class Em004ActShrink : public BossAct<Em004, BossActShrink>
+class Em004ActShrink : public BossStaggerShrinkAct<Em004>
 {
-    void Advance() override
+    void WhileFlinching() override
     {
-        if (Step == 0)
-        {
-            backWardVfx = VfxSystem::Instance()->Play(backWordVfxName, Em->GetNode());
-            if (backWardVfx)
-                backWardVfx->SetConstraintTarget(Em->GetNode());
-            NextStep();
+        if (Em->IsIceRaid())
             return;
-        }
-        if (Step != 1)
-            return;
-        if (!Em->IsIceRaid())
-        {
-            const Ref<UnitBase> provoker = Em->firstAttackedPlayer;
-            if (Em->AngerCondition->IsPreDamagedCauseOfCounterDamage() && !Em->IsCounterLoop() &&
-                !Em->IsDoubleAttackLoop())
-                TurnToTarget(provoker, em004_reaction::CounterTurnRate);
-            if (Em->State() == Em004State::dm_sp02_sign_magic)
-                TurnToTarget(provoker, em004_reaction::CounterTurnRate);
-        }
-        if (Em->IsMotionEnd())
-            Finish();
-    }
-
-    std::string backWordVfxName = em004_reaction::BackwardVfxName;
-    VfxHandle backWardVfx;
-};
-
-class Em004ActShrinkDown : public BossAct<Em004, BossActShrink>
-{
-    void Init() override
-    {
-        BossAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        if (Step == 0)
-        {
-            Em->SetTargetUnit(Em->getTargetPlayer());
-            NextStep();
-        }
-        else if (Step == 1 && Em->IsMotionEnd())
-        {
-            Finish();
-        }
+        const Ref<UnitBase> provoker = Em->firstAttackedPlayer;
+        if (Em->AngerCondition->IsPreDamagedCauseOfCounterDamage() && !Em->IsCounterLoop() && !Em->IsDoubleAttackLoop())
+            TurnToTarget(provoker, em004_reaction::CounterTurnRate);
+        if (Em->State() == Em004State::dm_sp02_sign_magic)
+            TurnToTarget(provoker, em004_reaction::CounterTurnRate);
     }
 };
 
-class Em004ActBlowHead : public BossAct<Em004, BossActShrink>
+class Em004ActShrinkDown : public BossAimedShrinkDownAct<Em004>
 {
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        if (Step == 0)
-        {
-            Em->SetTargetUnit(Em->getTargetPlayer());
-            NextStep();
-        }
-        else if (Step == 1 && FollowMotionEnd())
-        {
-            Finish();
-        }
-    }
+};
+
+class Em004ActBlowHead : public BossAimedBlowHeadAct<Em004>
+{
 };
 
 /// Gets up; a water dragon without a live piece of ice puts its armour on again.
@@ -157,23 +91,17 @@ class Em004ActFreeze : public ActFreeze
 {
 };
 
-class Em004ActTrap : public BossAct<Em004, ActTrap>
+class Em004ActTrap : public BossTrapAct<Em004>
 {
     void Init() override
     {
-        BossAct::Init();
-        Em->SetIsInDown(true);
+        BossTrapAct::Init();
         Em->AttackRangeSize = 0;
     }
 };
 
-class Em004ActBigchef : public ActBigchef
+class Em004ActBigchef : public BossBigchefAct<Em004>
 {
-    void Init() override
-    {
-        ActBigchef::Init();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em004ActDie : public BossMotionAct<Em004, BossActDie>

@@ -5,6 +5,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em007/Em007Act.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
@@ -85,13 +86,8 @@ class Em007ActFreeze : public ActFreeze
 {
 };
 
-class Em007ActTrap : public ActTrap
+class Em007ActTrap : public BossTrapAct<Em007>
 {
-    void Init() override
-    {
-        ActTrap::Init();
-        Character()->SetIsInDown(true);
-    }
 };
 
 class Em007ActBigchef : public ActBigchef

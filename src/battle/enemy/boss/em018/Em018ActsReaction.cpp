@@ -8,6 +8,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em018/Em018Act.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/presentation/effect/VfxSystem.h"
@@ -130,22 +131,12 @@ class Em018ActFreeze : public ActFreeze
     }
 };
 
-class Em018ActTrap : public ActTrap
+class Em018ActTrap : public BossTrapAct<Em018>
 {
-    void Init() override
-    {
-        ActTrap::Init();
-        Character()->SetIsInDown(true);
-    }
 };
 
-class Em018ActBigchef : public ActBigchef
+class Em018ActBigchef : public BossBigchefAct<Em018>
 {
-    void Init() override
-    {
-        ActBigchef::Init();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em018ActGetUp : public ActGetUp

@@ -8,6 +8,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em022/Em022Act.h"
 #include "battle/enemy/boss/em022/Em022Limb.h"
 #include "battle/framework/UnitUtil.h"
@@ -346,18 +347,8 @@ class Em022ActBigchef : public ActBigchef
 {
 };
 
-class Em022ActTrap : public ActTrap
+class Em022ActTrap : public BossTrapAct<Em022>
 {
-public:
-    Ref<Em022> Em;
-
-private:
-    void Init() override
-    {
-        ActTrap::Init();
-        Em = Unit.As<Em022>();
-        Character()->SetIsInDown(true);
-    }
 };
 
 REFLECT(Em022ActDefault, CharacterActBase);

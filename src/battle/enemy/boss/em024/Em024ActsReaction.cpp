@@ -4,6 +4,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em024/Em024Act.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
@@ -127,22 +128,12 @@ class Em024ActFreeze : public ActFreeze
 {
 };
 
-class Em024ActTrap : public ActTrap
+class Em024ActTrap : public BossTrapAct<Em024>
 {
-    void Init() override
-    {
-        ActTrap::Init();
-        Character()->SetIsInDown(true);
-    }
 };
 
-class Em024ActBigchef : public ActBigchef
+class Em024ActBigchef : public BossBigchefAct<Em024>
 {
-    void Init() override
-    {
-        ActBigchef::Init();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em024ActGetUp : public BossAct<Em024, ActGetUp>

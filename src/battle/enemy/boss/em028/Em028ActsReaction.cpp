@@ -4,6 +4,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em028/Em028Act.h"
 #include "core/fsm/Fsm.h"
 
@@ -103,22 +104,12 @@ class Em028ActFreeze : public ActFreeze
     }
 };
 
-class Em028ActTrap : public ActTrap
+class Em028ActTrap : public BossTrapAct<Em028>
 {
-    void Init() override
-    {
-        ActTrap::Init();
-        Character()->SetIsInDown(true);
-    }
 };
 
-class Em028ActBigchef : public ActBigchef
+class Em028ActBigchef : public BossBigchefAct<Em028>
 {
-    void Init() override
-    {
-        ActBigchef::Init();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em028ActGetUp : public ActGetUp

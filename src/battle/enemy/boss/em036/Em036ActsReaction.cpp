@@ -1,109 +1,37 @@
 // What happens to the poison boss, and its wait between turns.
-#include "battle/character/act/ReactionActs.h"
 #include "battle/character/act/TurnActs.h"
-#include "battle/collision/damage/DamageCtrl.h"
-#include "battle/enemy/act/boss/BossActDie.h"
-#include "battle/enemy/act/boss/BossActShrink.h"
-#include "battle/enemy/act/boss/EmActBossFootwork.h"
 #include "battle/enemy/act/turn/EmActDamageEnd.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em036/Em036Act.h"
-#include "battle/presentation/effect/VfxObject.h"
-#include "battle/presentation/effect/VfxSystem.h"
 
-class Em036ActDefault : public BossMotionAct<Em036>
+class Em036ActDefault : public BossFollowMotionAct<Em036>
 {
-    void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };
 
 /// Stands between turns, its head on its target; the first time, it brings out the keeper of its mushrooms or rocks.
-class Em036ActFw : public BossAct<Em036, EmActBossFootwork>
+class Em036ActFw : public BossWatchfulFootworkAct<Em036>
 {
     void Init() override
     {
-        BossAct::Init();
+        BossWatchfulFootworkAct::Init();
         Em->SetIsInDown(Em->State() == Em036State::down_fw);
         Em->SetSituation(Em036Situation::IDLE, true);
         Em->AttackRangeSize = 0;
         Em->CreateGimmickCtrl();
     }
-
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        if (Step == 0)
-        {
-            Em->DamageCtrl->Reset();
-            NextStep();
-        }
-        else if (Step == 1)
-        {
-            Em->UseNeckCtrl = true;
-            if (Em->IsReady())
-                Finish();
-        }
-    }
 };
 
 /// A flinch, with the dust of its stagger following it.
-class Em036ActShrink : public BossAct<Em036, BossActShrink>
+class Em036ActShrink : public BossStaggerShrinkAct<Em036>
 {
-    void Advance() override
-    {
-        if (Step == 0)
-        {
-            backWardVfx = VfxSystem::Instance()->Play(backWordVfxName, Em->GetNode());
-            if (backWardVfx)
-                backWardVfx->SetConstraintTarget(Em->GetNode());
-            NextStep();
-        }
-        else if (Step == 1 && Em->IsMotionEnd())
-        {
-            Finish();
-        }
-    }
-
-    std::string backWordVfxName = "efp_bossbackward_00";
-    VfxHandle backWardVfx;
 };
 
-class Em036ActShrinkDown : public BossAct<Em036, BossActShrink>
+class Em036ActShrinkDown : public BossAimedShrinkDownAct<Em036>
 {
-    void Init() override
-    {
-        BossAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        if (Step == 0)
-        {
-            Em->SetTargetUnit(Em->getTargetPlayer());
-            NextStep();
-        }
-        else if (Step == 1 && Em->IsMotionEnd())
-        {
-            Finish();
-        }
-    }
 };
 
-class Em036ActBlowHead : public BossAct<Em036, BossActShrink>
+class Em036ActBlowHead : public BossAimedBlowHeadAct<Em036>
 {
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        if (Step == 0)
-        {
-            Em->SetTargetUnit(Em->getTargetPlayer());
-            NextStep();
-        }
-        else if (Step == 1 && FollowMotionEnd())
-        {
-            Finish();
-        }
-    }
 };
 
 /// Gets up; a fire boss stands up in its barrier again.
@@ -121,23 +49,17 @@ class Em036ActFreeze : public ActFreeze
 {
 };
 
-class Em036ActTrap : public BossAct<Em036, ActTrap>
+class Em036ActTrap : public BossTrapAct<Em036>
 {
     void Init() override
     {
-        BossAct::Init();
-        Em->SetIsInDown(true);
+        BossTrapAct::Init();
         Em->AttackRangeSize = 0;
     }
 };
 
-class Em036ActBigchef : public ActBigchef
+class Em036ActBigchef : public BossBigchefAct<Em036>
 {
-    void Init() override
-    {
-        ActBigchef::Init();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em036ActDie : public BossMotionAct<Em036, BossActDie>

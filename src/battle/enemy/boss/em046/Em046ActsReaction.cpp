@@ -5,6 +5,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em046/Em046Act.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
@@ -92,32 +93,12 @@ class Em046ActFreeze : public ActFreeze
 {
 };
 
-class Em046ActTrap : public ActTrap
+class Em046ActTrap : public BossTrapAct<Em046>
 {
-public:
-    Ref<Em046> Em;
-
-private:
-    void Init() override
-    {
-        ActTrap::Init();
-        Em = Unit.As<Em046>();
-        Character()->SetIsInDown(true);
-    }
 };
 
-class Em046ActBigchef : public ActBigchef
+class Em046ActBigchef : public BossBigchefAct<Em046>
 {
-public:
-    Ref<Em046> Em;
-
-private:
-    void Init() override
-    {
-        ActBigchef::Init();
-        Em = Unit.As<Em046>();
-        Character()->SetIsInDown(false);
-    }
 };
 
 class Em046ActDie : public BossMotionAct<Em046, BossActDie>
