@@ -8,18 +8,11 @@ local story = require('story')
 local RESUME_OFFER = '中断されたクエスト'
 local REFUSAL = '中断データが読み込めなかったため、復帰できませんでした'
 
-local function stage_number()
-    local shown = texts()
-    for index, text in ipairs(shown) do
-        if text == 'STAGE' then return tonumber(shown[index + 1]) end
-    end
-end
-
 home.reach()
 story.open_map()
 story.start_newest()
 story.switch_to_auto()
-player.wait_until('the second stage', function() return stage_number() == 2 end, 300)
+player.wait_until('the second stage', function() return story.stage_number() == 2 end, 300)
 
 restart()
 local kind, saved = profile_file('battle_resume.dat')

@@ -12,14 +12,6 @@ local PAID, FREE = 500, 3000
 -- All premium currency, bought and free, as the server stores it.
 local function coins() return tonumber(stored():match('"coin":(%d+)')) end
 
-local function count_buttons(name)
-    local count = 0
-    for _, button in ipairs(buttons()) do
-        if button.name == name then count = count + 1 end
-    end
-    return count
-end
-
 local function banners()
     local found = {}
     for _, button in ipairs(buttons()) do
@@ -97,7 +89,7 @@ local before = coins()
 faults.arm('/api/gacha/v2/execute', { 'cut' })
 player.press('ConfirmOk')
 watch_show('gacha_show')
-player.wait_until('11 result slots', function() return count_buttons('ResultSlot') == 11 end, 120)
+player.wait_until('11 result slots', function() return player.count_buttons('ResultSlot') == 11 end, 120)
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
 player.photo('gacha_results')
@@ -120,7 +112,7 @@ player.press('Draw11')
 player.wait_text('サファイアを500個消費して')
 player.press('ConfirmOk')
 skip_show()
-player.wait_until('the second results', function() return count_buttons('ResultSlot') == 11 and player.sees('ラック+1') end, 120)
+player.wait_until('the second results', function() return player.count_buttons('ResultSlot') == 11 and player.sees('ラック+1') end, 120)
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
 player.photo('gacha_duplicate')
@@ -145,7 +137,7 @@ assert(player.sees(tostring(FIRST_STEP_PRICE)), 'the first step costs ' .. FIRST
 player.press('Draw11')
 player.press('ConfirmOk')
 skip_show()
-player.wait_until('the step results', function() return count_buttons('ResultSlot') == 11 end, 120)
+player.wait_until('the step results', function() return player.count_buttons('ResultSlot') == 11 end, 120)
 player.wait(0.5)
 player.press('Back')
 player.wait_text(tostring(SECOND_STEP_PRICE))

@@ -1,8 +1,9 @@
 -- The growth board from the character menu: a tap three cells ahead opens all three for their summed price, the card
 -- counts the statistics up, the server agrees after a restart, and the board is left by its back button and by the
 -- back key.
-local player = require('player')
+local board = require('board')
 local home = require('home')
+local player = require('player')
 
 local SPHERE_GOLD = 300 -- each cell of the first tier
 local ORBS = { 1, 2, 3, 4, 5 }
@@ -17,27 +18,6 @@ local function stored_board()
     return home_answer:match('"sphere":{[^}]-"sphere_status":"(%d+)"', at)
 end
 
--- The board's cells, in board order: five to a column, columns from the left.
-local function cells()
-    local found = {}
-    for _, button in ipairs(buttons()) do
-        if button.name == 'SphereCell' then found[#found + 1] = button end
-    end
-    table.sort(found, function(a, b) return a.x < b.x - 50 or (math.abs(a.x - b.x) <= 50 and a.y < b.y) end)
-    return found
-end
-
-local function open_board()
-    player.press('OnParty')
-    home.dismiss_until('CharacterDetail')
-    player.press('CharacterDetail')
-    player.wait_button('DetailBack')
-    player.wait(1)
-    player.press('OnDetailSphereBord')
-    player.wait_until('the board', function() return #cells() >= 12 end)
-    player.wait(1)
-end
-
 home.reach()
 post('/api/debug/change_gold', '{"amount":100000}')
 for _, orb in ipairs(ORBS) do post('/api/debug/add_item', ('{"material_id":%d,"material_type":7,"count":50}'):format(orb)) end
@@ -46,20 +26,15 @@ home.reach()
 assert(stored_board():sub(1, 3) == '000', 'the board was open already')
 
 -- The first visit brings a word of help.
-player.press('OnParty')
-home.dismiss_until('CharacterDetail')
-player.press('CharacterDetail')
-player.wait_button('DetailBack')
-player.wait(1)
-player.press('OnDetailSphereBord')
+board.enter()
 player.press('とじる')
-player.wait_until('the board', function() return #cells() >= 12 end)
+player.wait_until('the board', function() return #board.cells() >= 12 end)
 player.wait(1)
 player.photo('grow_board')
 
 -- The third cell of the first column lists and prices the whole way to it.
 local gold = stored_gold()
-local third = cells()[3]
+local third = board.cells()[3]
 tap(third.x, third.y)
 player.wait_text('成長ボード解放')
 player.wait_text(tostring(SPHERE_GOLD * 3))
@@ -72,7 +47,7 @@ player.wait(3)
 player.photo('grow_board_after')
 
 -- A tap on an open cell shows it without the release button.
-local first = cells()[1]
+local first = board.cells()[1]
 tap(first.x, first.y)
 player.wait_text('成長ボード解放')
 player.wait(0.5)
@@ -91,7 +66,7 @@ player.wait_button('DetailBack')
 player.wait(1)
 restart()
 home.reach()
-open_board()
+board.open()
 assert(stored_board():sub(1, 4) == '1110')
 player.press('SphereBack')
 player.wait_button('DetailBack')

@@ -6,13 +6,6 @@ local story = require('story')
 
 local RESUME_OFFER = '中断されたクエスト'
 
-local function stage_number()
-    local shown = texts()
-    for index, text in ipairs(shown) do
-        if text == 'STAGE' then return tonumber(shown[index + 1]) end
-    end
-end
-
 home.reach()
 story.open_map()
 player.press('Quest')
@@ -26,7 +19,7 @@ player.photo('support_chosen')
 player.press('出撃')
 player.wait_scene('battle')
 story.switch_to_auto()
-player.wait_until('the second stage', function() return stage_number() == 2 end, 300)
+player.wait_until('the second stage', function() return story.stage_number() == 2 end, 300)
 player.wait(8)
 player.photo('support_fights')
 
@@ -37,7 +30,7 @@ assert(player.sees(RESUME_OFFER))
 player.photo('resume_offer')
 player.press('はい')
 player.wait_scene('battle')
-player.wait_until('the second stage again', function() return stage_number() == 2 end)
+player.wait_until('the second stage again', function() return story.stage_number() == 2 end)
 player.wait(6)
 player.photo('resumed')
 story.fight()

@@ -5,6 +5,7 @@
 -- state that the game was told: the same, or the same with the whole of the change that was in flight, so that no
 -- answered change is lost or doubled. Arguments: the ledger's path, and "home" to stop once checked and settled, or
 -- "shared" to play instead the guest of a shared battle, whose host plays journeys/multi/room_host.lua.
+local board = require('board')
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -94,19 +95,12 @@ local function check_ledger()
     os.exit(3)
 end
 
-local ledger = assert(io.open(ledger_path, 'a'))
-local last_told
-
-local function note(line)
-    ledger:write(line, '\n')
-    ledger:flush()
-end
+local ledger = require('ledger').open(ledger_path)
 
 -- A change about to be asked for; the next told states will show it once it is answered.
-local function expect(kind) note('pending ' .. kind) end
+local function expect(kind) ledger.note('pending ' .. kind) end
 
 local run_frames = frames
-local RETRY_PAUSE = 'sleep 1'
 
 -- Every frame that the script runs also notes what the game was told, answers a lost connection with a retry and
 -- gives a lost battle up, so that no continue is paid for.
@@ -120,28 +114,11 @@ function frames(count)
         print('in a shared battle')
         io.stdout:flush()
     end
-    local told = user()
-    if told and told ~= last_told then
-        last_told = told
-        note(told)
-    end
-    local retry = player.find_button('リトライ')
-    if retry then
-        os.execute(RETRY_PAUSE)
-        tap(retry.x, retry.y)
-    end
+    ledger.watch()
     local give_up = player.sees('コンティニュー？') and player.find_button('あきらめる')
     if give_up then tap(give_up.x, give_up.y) end
     local yes = player.sees('クエストをあきらめますか') and player.find_button('はい')
     if yes then tap(yes.x, yes.y) end
-end
-
-local function count_buttons(name)
-    local count = 0
-    for _, button in ipairs(buttons()) do
-        if button.name == name then count = count + 1 end
-    end
-    return count
 end
 
 -- A battle that was cut off is taken up again and fought out; whatever else greets the player is passed.
@@ -159,30 +136,7 @@ local function fight_out()
 end
 
 local function settle_home()
-    player.wait_scene('home', 300)
-    local calm_since
-    player.wait_until('an undisturbed home screen', function()
-        if scene() == 'battle' then return true end
-        if player.sees('中断されたクエスト') then
-            expect('quest')
-            player.press('はい')
-            return false
-        end
-        for _, name in ipairs(PASSING_BUTTONS) do
-            local button = player.find_button(name)
-            if button then
-                tap(button.x, button.y)
-                calm_since = nil
-                return false
-            end
-        end
-        calm_since = player.find_button('クエスト') and (calm_since or now()) or nil
-        return calm_since and now() - calm_since > 2
-    end, 300)
-    if scene() == 'battle' then
-        fight_out()
-        home.settle()
-    end
+    home.settle_resuming(fight_out, PASSING_BUTTONS, function() expect('quest') end)
 end
 
 -- Back to the home screen from a menu, the gacha's results or the quest map.
@@ -230,31 +184,15 @@ local function draw()
             drag(300, 1600, 300, 1000, 4)
             flicked_at = now()
         end
-        return count_buttons('ResultSlot') == DRAWN
+        return player.count_buttons('ResultSlot') == DRAWN
     end, 120)
     to_home()
 end
 
 -- The party leader's board: a tap on the third cell of the first column with one still closed opens the way to it.
 local function open_cells()
-    player.press('OnParty')
-    home.dismiss_until('CharacterDetail')
-    player.press('CharacterDetail')
-    player.wait_button('DetailBack')
-    player.wait(1)
-    player.press('OnDetailSphereBord')
-    -- The first visit brings a word of help.
-    player.wait_until('the board', function()
-        local help = player.find_button('TutorialClose')
-        if help then tap(help.x, help.y) end
-        return not help and count_buttons('SphereCell') >= 12
-    end)
-    player.wait(1)
-    local cells = {}
-    for _, button in ipairs(buttons()) do
-        if button.name == 'SphereCell' then cells[#cells + 1] = button end
-    end
-    table.sort(cells, function(a, b) return a.x < b.x - 50 or (math.abs(a.x - b.x) <= 50 and a.y < b.y) end)
+    board.open()
+    local cells = board.cells()
     for column = 0, #cells // 5 - 1 do
         local third = cells[column * 5 + 3]
         tap(third.x, third.y)

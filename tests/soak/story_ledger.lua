@@ -5,15 +5,9 @@ local home = require('home')
 local player = require('player')
 local story = require('story')
 
-local ledger = assert(io.open(assert(select(1, ...), 'the ledger path is missing'), 'a'))
-local only_home = select(2, ...) == 'home'
-local last_told
-
 -- Every frame that the script runs also notes what the game was told, and answers a lost connection with a retry.
--- A killed server comes back in real time, but without a window the game's clock runs many times faster, and a minute
--- of retries could pass before the server listens again. So, as a player reads the message first, a retry waits a
--- second of real time.
-local RETRY_PAUSE = 'sleep 1'
+local ledger = require('ledger').open(assert(select(1, ...), 'the ledger path is missing'))
+local only_home = select(2, ...) == 'home'
 
 -- The figure shown after a label, as the continue's offer lists them.
 local function figure_after(label)
@@ -49,21 +43,11 @@ end
 
 function frames(count)
     run_frames(count)
-    local told = user()
-    if told and told ~= last_told then
-        last_told = told
-        ledger:write(told, '\n')
-        ledger:flush()
-    end
-    local retry = player.find_button('リトライ')
-    if retry then
-        os.execute(RETRY_PAUSE)
-        tap(retry.x, retry.y)
-    end
+    ledger.watch()
     answer_loss()
 end
 
--- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.
+-- What leads on from a window over the map: the offer of a cut-off quest is taken, anything else closed.
 local DISMISSING_BUTTONS = { 'TakeReward', 'SkipConversation', 'OK', 'とじる', 'Close' }
 
 local function leading_on()
@@ -100,25 +84,8 @@ local function fight_resumed()
     player.wait_scene('home')
 end
 
-local function settle_home()
-    player.wait_scene('home', 300)
-    local calm_since
-    player.wait_until('an undisturbed home screen', function()
-        if scene() == 'battle' then return true end
-        local button = leading_on()
-        if button then
-            tap(button.x, button.y)
-            calm_since = nil
-            return false
-        end
-        calm_since = player.find_button('クエスト') and (calm_since or now()) or nil
-        return calm_since and now() - calm_since > 2
-    end, 300)
-    if scene() == 'battle' then
-        fight_resumed()
-        home.settle()
-    end
-end
+-- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.
+local function settle_home() home.settle_resuming(fight_resumed) end
 
 -- The map's list of quests, opened again if a lost connection closed it or kept the tap from it. The quest menu may
 -- come back with the list already open. The camera keeps the leader, who stands on the current area, just under the

@@ -6,11 +6,19 @@ local home = {}
 local DISMISSING_BUTTONS = { 'TakeReward', 'SkipConversation', 'OK', 'とじる', 'Close' }
 local IDLE_SECONDS = 2
 
--- Closes every window that comes up until the button named has been in reach, undisturbed, for a while.
-function home.dismiss_until(label)
+local RESUME_OFFER = '中断されたクエスト'
+
+-- Taps the first of the passing buttons in reach until the button named has been in reach, undisturbed, for a while.
+-- `first`, if given, is asked each frame before the buttons, and may end the wait (true) or take the frame (false).
+local function pass_until(what, label, passing, seconds, first)
     local calm_since
-    player.wait_until('an undisturbed ' .. label, function()
-        for _, name in ipairs(DISMISSING_BUTTONS) do
+    player.wait_until(what, function()
+        local verdict = first and first()
+        if verdict ~= nil then
+            calm_since = nil
+            return verdict
+        end
+        for _, name in ipairs(passing) do
             local button = player.find_button(name)
             if button then
                 tap(button.x, button.y)
@@ -20,8 +28,11 @@ function home.dismiss_until(label)
         end
         calm_since = player.find_button(label) and (calm_since or now()) or nil
         return calm_since and now() - calm_since > IDLE_SECONDS
-    end, 120)
+    end, seconds)
 end
+
+-- Closes every window that comes up until the button named has been in reach, undisturbed, for a while.
+function home.dismiss_until(label) pass_until('an undisturbed ' .. label, label, DISMISSING_BUTTONS, 120) end
 
 function home.settle()
     player.wait_scene('home', 120)
@@ -32,6 +43,27 @@ end
 function home.reach()
     first_start.reach_download()
     home.settle()
+end
+
+-- The home screen after a start that may offer to take a cut-off quest up again: the offer is taken, `on_offer` first
+-- if given, the battle is fought out by `fight`, and the home screen settles after it. `passing` names the buttons
+-- that lead on, in place of the usual ones.
+function home.settle_resuming(fight, passing, on_offer)
+    player.wait_scene('home', 300)
+    pass_until('an undisturbed home screen', 'クエスト', passing or DISMISSING_BUTTONS, 300, function()
+        if scene() == 'battle' then return true end
+        if not player.sees(RESUME_OFFER) then return nil end
+        local yes = player.find_button('はい')
+        if yes then
+            if on_offer then on_offer() end
+            tap(yes.x, yes.y)
+        end
+        return false
+    end)
+    if scene() == 'battle' then
+        fight()
+        home.settle()
+    end
 end
 
 return home

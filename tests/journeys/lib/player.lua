@@ -60,6 +60,15 @@ function player.find_button(label)
     end
 end
 
+-- How many reachable buttons carry that node name.
+function player.count_buttons(name)
+    local count = 0
+    for _, button in ipairs(buttons()) do
+        if button.name == name then count = count + 1 end
+    end
+    return count
+end
+
 -- Whether a visible element of the first name lies over one of the second; a name that shows nothing fails.
 function player.overlaps(first, second)
     local firsts, seconds = boxes(first), boxes(second)

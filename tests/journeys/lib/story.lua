@@ -6,6 +6,14 @@ local story = {}
 local CURRENT_AREA = { 540, 1080 }
 local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
 
+-- The number of the stage being fought, as the battle shows it.
+function story.stage_number()
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == 'STAGE' then return tonumber(shown[index + 1]) end
+    end
+end
+
 -- Presses one button that only leads on, and says whether there was one.
 function story.pass_on()
     for _, name in ipairs(PASSING_BUTTONS) do
