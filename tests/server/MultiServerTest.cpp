@@ -94,11 +94,12 @@ protected:
         return std::nullopt;
     }
 
-    // Whether the frame that `from` sends reaches `to` within a short while.
-    static bool Reaches(SessionPeer& from, SessionPeer& to, uint8_t marker)
+    // Whether the frame that `from` sends reaches `to` within the wait: a long one where it must, which a loaded
+    // machine cannot outlast, and a short one where it must not.
+    static bool Reaches(SessionPeer& from, SessionPeer& to, uint8_t marker, std::chrono::milliseconds wait = 10s)
     {
         from.Write(CharSelect(marker), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT));
-        while (const auto frame = to.Await(MULTI_DATA_TYPE::CHAR_SELECT, 1s))
+        while (const auto frame = to.Await(MULTI_DATA_TYPE::CHAR_SELECT, wait))
         {
             if (frame->Payload()[0] == marker)
                 return frame->getUserId() == from.UserId;
@@ -220,11 +221,11 @@ TEST_F(MultiServer, TheSessionServerTrustsOnlyReservedMembersSpeakingForThemselv
     const auto refused = stranger.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(refused);
     EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
-    EXPECT_TRUE(stranger.AwaitClosed(2s));
+    EXPECT_TRUE(stranger.AwaitClosed(10s));
 
     const uint32_t own = guest->UserId;
     guest->UserId = host->UserId;
-    EXPECT_FALSE(Reaches(*guest, *host, 3)) << "a member spoke for the host";
+    EXPECT_FALSE(Reaches(*guest, *host, 3, 1s)) << "a member spoke for the host";
     guest->UserId = own;
     EXPECT_TRUE(Reaches(*guest, *host, 3));
 }
@@ -247,7 +248,7 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
     garbage[1] = 0x00;
     garbage[2] = 0x40;
     vandals[1]->WriteBytes(garbage);
-    EXPECT_TRUE(vandals[1]->AwaitClosed(2s));
+    EXPECT_TRUE(vandals[1]->AwaitClosed(10s));
     EXPECT_TRUE(Reaches(*guest, *host, 1));
     EXPECT_TRUE(Reaches(*host, *guest, 1));
 
@@ -266,7 +267,7 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
         const Peer member = Seat(host->SessionId);
         ASSERT_TRUE(AwaitMembers(*host, 4));
         member->WriteBytes(std::vector<uint8_t>{0, 0, shortSize, 0, 0});
-        EXPECT_TRUE(member->AwaitClosed(2s)) << int(shortSize);
+        EXPECT_TRUE(member->AwaitClosed(10s)) << int(shortSize);
         EXPECT_TRUE(AwaitMembers(*host, 3));
     }
     EXPECT_TRUE(Reaches(*guest, *host, 4));

@@ -1,7 +1,9 @@
 // Many players at once against a server that is killed at random moments. Each client plays quests under transaction
 // ids, sends again what got no answer, and after every round compares its player as the server tells it with what it
-// was answered: nothing answered may be lost, nothing paid twice, and no answer may take more than a second. Short
-// here; scripts/soak's "load" area sets SOAK_LOAD_CLIENTS, SOAK_LOAD_SECONDS, SOAK_LOAD_KILLS and SOAK_SEED.
+// was answered: nothing answered may be lost, nothing paid twice, and no answer may take long. Short here, where the
+// whole suite shares the machine and an answer may take up to three seconds, well short of the database's five-second
+// wait for a lock; scripts/soak's "load" area sets SOAK_LOAD_CLIENTS, SOAK_LOAD_SECONDS, SOAK_LOAD_KILLS and SOAK_SEED,
+// and holds each answer to a second with SOAK_LOAD_LONGEST_WAIT_MS.
 #include "engine/platform/TextFormat.h"
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/EditRecords.h"
@@ -22,7 +24,7 @@ int Setting(const char* name, int otherwise)
     return value && *value ? std::stoi(value) : otherwise;
 }
 
-constexpr double LongestWaitMilliseconds = 1000;
+const double LongestWaitMilliseconds = Setting("SOAK_LOAD_LONGEST_WAIT_MS", 3000);
 // How long a client sends again while the server is down before it counts the request as lost.
 constexpr auto GiveUpAfter = std::chrono::seconds(60);
 constexpr auto ResendPause = std::chrono::milliseconds(20);

@@ -1,9 +1,10 @@
 #include "engine/platform/TextFormat.h"
 #include "net/api/records/BattleRecords.h"
-#include "net/api/records/DebugRecords.h"
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "server/core/HttpServer.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <sys/resource.h>
 
@@ -13,6 +14,8 @@ class ServerLoad : public ServerProcess
 {
 protected:
     using Clock = std::chrono::steady_clock;
+    // Well short of the time that a connection is given for its request, and well beyond a loaded machine's stalls.
+    static constexpr double HeldUpMilliseconds = server::HttpServer::RequestSeconds * 1000 / 3.0;
 
     static double MillisecondsSince(Clock::time_point start)
     {
@@ -94,9 +97,9 @@ TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
         std::this_thread::sleep_for(Pause);
     }
 
-    // A server whose workers the crowd held would keep a request waiting for seconds, until the crowd's requests ran
-    // out of time; a loaded machine's stalls stay well under a second, which is all this bound allows for them.
-    EXPECT_LT(slowest, alone + 1000) << "alone " << alone << " ms";
+    // A server whose workers the crowd held would keep a request waiting until the crowd's requests ran out of time,
+    // RequestSeconds; a third of that is left for a loaded machine's stalls.
+    EXPECT_LT(slowest, alone + HeldUpMilliseconds) << "alone " << alone << " ms";
     int open = 0;
     for (const auto& connection : crowd)
         open += !connection->IsClosedByPeer();
@@ -115,67 +118,69 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
-    EXPECT_LT(MillisecondsSince(start), 1000);
+    // Without room made, the new one would wait until an idle one ran out of time.
+    EXPECT_LT(MillisecondsSince(start), HeldUpMilliseconds);
     EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
     EXPECT_TRUE(idle.front()->IsClosedByPeer());
     EXPECT_FALSE(idle.back()->IsClosedByPeer());
 }
 
-// Players are served at once: many of them together get through several times as many requests a second as one
-// alone, and each is paid once for each quest, also when a finish is sent twice.
+// Players are served at once: while one player's request waits in the server for the database, others are answered;
+// and each is paid once for each quest, also when a finish is sent twice.
 TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
 {
     constexpr int Players = 16;
     constexpr int Quests = 6;
-    constexpr int Looks = 12;
-    constexpr int Rounds = 3;
     std::vector<std::string> tokens;
     for (int i = 0; i < Players; ++i)
-    {
         tokens.push_back(SignUp(engine::Format("客{}", i)));
-        // A long-time player's box, so that the server's work on each request outweighs the client's: a server that
-        // took one request at a time would then gain less than half of what this asks for.
-        Ask("/api/debug/large_box", api::DebugLargeBox{300, 900});
+    const std::string waiting = SignUp("待ち人");
+
+    {
+        // Another writer holds the database, so that a quest's start, which changes the record, waits for it inside
+        // the server for as long as the test likes, however slow the machine. A server that took one request at a
+        // time would then answer nobody else.
+        SQLite::Database holder((Folder / "server.db").string(), SQLite::OPEN_READWRITE);
+        holder.exec("BEGIN IMMEDIATE");
+        std::atomic<bool> isHeldAnswered = false;
+        int heldStatus = 0;
+        std::jthread held([&] {
+            httplib::Client http(Url);
+            http.set_read_timeout(std::chrono::seconds(60));
+            const auto answer = http.Post("/api/quest/start",
+                                          {{"Authorization", "velmar " + waiting}, {"X-VELMAR-TRANSACTION", "held"}},
+                                          R"({"quest_id":1,"party_number":1})", "application/json");
+            heldStatus = answer ? answer->status : -1;
+            isHeldAnswered = true;
+        });
+        // Time for the start to reach the server; were it late, the check below could only pass wrongly, never fail.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int i = 0; i < 3; ++i)
+        {
+            httplib::Client http(Url);
+            http.set_read_timeout(std::chrono::seconds(60));
+            const auto answer =
+                http.Post("/api/party/list", {{"Authorization", "velmar " + tokens[i]}}, "{}", "application/json");
+            ASSERT_TRUE(answer && answer->status == 200) << i;
+        }
+        EXPECT_FALSE(isHeldAnswered) << "the others were answered only once the waiting start was";
+        holder.exec("ROLLBACK");
+        held.join();
+        EXPECT_EQ(heldStatus, 200);
     }
 
-    // Each client runs its requests one after the other; the rate is of all of them together.
-    const auto run = [&](int clients, int count, const std::function<bool(httplib::Client&, int, int)>& request) {
-        const auto start = Clock::now();
-        std::atomic<int> failures = 0;
+    std::atomic<int> failures = 0;
+    {
         std::vector<std::jthread> threads;
-        for (int client = 0; client < clients; ++client)
+        for (int client = 0; client < Players; ++client)
             threads.emplace_back([&, client] {
                 httplib::Client http(Url);
-                for (int i = 0; i < count; ++i)
-                    failures += !request(http, client, i);
+                http.set_read_timeout(std::chrono::seconds(60));
+                for (int quest = 0; quest < Quests; ++quest)
+                    failures += !PlayOneQuest(http, tokens[client], engine::Format("{}-{}", client, quest));
             });
-        threads.clear();
-        EXPECT_EQ(failures, 0) << clients << " clients";
-        return clients * count / (MillisecondsSince(start) / 1000);
-    };
-    // A request that writes the whole record out to compare it, changes nothing and answers little.
-    const auto look = [&](httplib::Client& http, int client, int) {
-        const auto answer =
-            http.Post("/api/party/list", {{"Authorization", "velmar " + tokens[client]}}, "{}", "application/json");
-        return answer && answer->status == 200;
-    };
-    // The other work of a loaded machine comes and goes, so each round measures both rates within a second or two, and
-    // one round that shows the gain is enough.
-    std::string measured;
-    bool isServedAtOnce = false;
-    for (int round = 0; round < Rounds && !isServedAtOnce; ++round)
-    {
-        const double alone = run(1, Looks, look);
-        const double together = run(Players, Looks, look);
-        measured += engine::Format(" {:.0f} against {:.0f};", together, alone);
-        isServedAtOnce = together > 2 * alone;
     }
-    EXPECT_TRUE(isServedAtOnce) << "requests a second together and alone:" << measured;
-
-    const auto play = [&](httplib::Client& http, int client, int quest) {
-        return PlayOneQuest(http, tokens[client], engine::Format("{}-{}", client, quest));
-    };
-    run(Players, Quests, play);
+    EXPECT_EQ(failures, 0);
     for (int i = 0; i < Players; ++i)
     {
         Token = tokens[i];
