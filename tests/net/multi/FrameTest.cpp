@@ -2,7 +2,9 @@
 #include "net/multi/sync/MsgUnitSync.h"
 #include "support/engine/EngineTest.h"
 
+#include <algorithm>
 #include <random>
+#include <ranges>
 
 namespace frame_test
 {
@@ -115,6 +117,66 @@ TEST(MultiFrame, DropsShortAndOversizedRecordsUnapplied)
     MsgTurnSync plain;
     plain.recv(SocketData::FromPayload(Bytes(3)));
     EXPECT_EQ(plain.getReceiveDataNum(), 0);
+}
+
+/// A record of a few units with random fields and buffs of random sizes.
+Bytes RandomUnitSyncPayload(std::mt19937& random)
+{
+    MsgUnitSync record;
+    record.Num = static_cast<uint8_t>(random() % 5);
+    record.Turn = static_cast<int>(random());
+    for (MsgUnitSync::UnitData& unit : std::span(record.Data).first(record.Num))
+    {
+        unit.Hp = static_cast<int>(random());
+        unit.UID = static_cast<uint16_t>(random());
+        unit.BuffNum = static_cast<uint8_t>(random() % 4);
+        for (MsgUnitSync::BuffData& buff : std::span(unit.BuffData).first(unit.BuffNum))
+        {
+            buff.Size = static_cast<uint8_t>(2 + random() % 30);
+            std::ranges::generate(buff.Data, [&] { return static_cast<uint8_t>(random()); });
+        }
+    }
+    return PayloadOf(record);
+}
+
+TEST(MultiFrame, UnitSyncTakesOnlyTheExactLengthItsCountsGive)
+{
+    const support::ExpectedLog warning("malformed frame");
+    std::mt19937 random(5);
+    for (int i = 0; i < 100; ++i)
+    {
+        const Bytes good = RandomUnitSyncPayload(random);
+        Bytes longer = good;
+        longer.push_back(static_cast<uint8_t>(random()));
+        Bytes shorter = good;
+        shorter.pop_back();
+        MsgUnitSync record;
+        for (const Bytes& bad : {longer, shorter})
+        {
+            record.recv(SocketData::FromPayload(bad));
+            ASSERT_FALSE(record.receiveDataToClass());
+        }
+        record.recv(SocketData::FromPayload(good));
+        ASSERT_TRUE(record.receiveDataToClass());
+        ASSERT_EQ(PayloadOf(record), good);
+    }
+
+    // Whatever random bytes are taken must be a record that encodes back to the very same bytes.
+    int taken = 0;
+    for (int i = 0; i < 2000; ++i)
+    {
+        Bytes noise(1 + random() % 200);
+        noise.front() = static_cast<uint8_t>(random() % 3);
+        std::ranges::generate(noise | std::views::drop(1), [&] { return static_cast<uint8_t>(random() % 4); });
+        MsgUnitSync record;
+        record.recv(SocketData::FromPayload(noise));
+        if (record.receiveDataToClass())
+        {
+            ASSERT_EQ(PayloadOf(record), noise);
+            ++taken;
+        }
+    }
+    EXPECT_GT(taken, 0);
 }
 
 TEST(MultiFrame, SurvivesMutatedRecords)

@@ -1,7 +1,10 @@
 #include "net/multi/sync/RetainUnitsCtrl.h"
 #include "support/engine/EngineTest.h"
 
+#include <algorithm>
 #include <numeric>
+#include <random>
+#include <ranges>
 
 namespace retain_units_test
 {
@@ -75,5 +78,47 @@ TEST(MultiRetainUnits, GuestMakesMissingPoolsButNotForAShortFrame)
     ASSERT_EQ(pools.count(), 2);
     EXPECT_EQ(pools.Num, 2);
     EXPECT_EQ(pools.getMessage(1)->data.front(), 11);
+}
+
+TEST(MultiRetainUnits, GuestTakesOnlyAFrameOfExactlyItsEntries)
+{
+    const support::ExpectedLog warning("malformed frame");
+    std::vector<int> ended;
+    RetainUnitsCtrl pools(nullptr);
+    pools.CreateMessage = [&] {
+        const auto record = New<LoggedPool>(ended, 9);
+        pools.add(nullptr, record);
+        return record;
+    };
+
+    // Random counts and lengths around the right ones, the made pools included: only an exact frame changes the list.
+    std::mt19937 random(3);
+    for (int i = 0; i < 300; ++i)
+    {
+        const auto num = static_cast<uint8_t>(random() % 4);
+        const size_t bytes = num * 10 + random() % 3 - 1 + (num == 0 ? 1 : 0);
+        Bytes payload = Frame(num, bytes);
+        std::ranges::generate(payload | std::views::drop(1), [&] { return static_cast<uint8_t>(random()); });
+        pools.delall();
+        pools.add(nullptr, New<LoggedPool>(ended, 0));
+        pools.add(nullptr, New<LoggedPool>(ended, 1));
+        pools.getMessage(1)->data = {7};
+        pools.recv(SocketData::FromPayload(payload));
+        pools.RecvUnitTurnSyncRetainUnits();
+        if (bytes == num * 10u)
+        {
+            ASSERT_EQ(pools.count(), num);
+            if (num > 0)
+            {
+                ASSERT_EQ(pools.getMessage(num - 1)->data, Bytes(payload.end() - 10, payload.end()));
+            }
+        }
+        else
+        {
+            ASSERT_EQ(pools.count(), 2);
+            ASSERT_EQ(pools.getMessage(1)->data, Bytes{7});
+        }
+    }
+    EXPECT_GT(warning.Count(), 0);
 }
 } // namespace retain_units_test

@@ -35,7 +35,8 @@ void MsgUnitSync::Fields(MessageCodec& codec)
     }
 }
 
-// A dry run into scratch values, so that a bad frame leaves the record as it was.
+// A dry run into scratch values, so that a bad frame leaves the record as it was. The counts fix the length exactly:
+// a frame with bytes left over is as malformed as one that is cut short.
 bool MsgUnitSync::Accepts(const SocketData& frame)
 {
     MessageCodec reader(frame.Payload());
@@ -51,5 +52,5 @@ bool MsgUnitSync::Accepts(const SocketData& frame)
     {
         reader(unit);
     }
-    return reader.IsValid();
+    return reader.IsValid() && reader.IsAtEnd();
 }

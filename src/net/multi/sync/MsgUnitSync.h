@@ -2,7 +2,7 @@
 
 #include "net/multi/MultiMessage.h"
 
-/// The host's state of every unit in the turn queue, sent at each turn change. Its length follows its counts.
+/// The host's state of every unit in the turn queue, sent at each turn change. Its counts fix its length.
 class MsgUnitSync : public MultiMessage
 {
 public:

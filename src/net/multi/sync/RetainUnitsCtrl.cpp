@@ -141,20 +141,40 @@ void RetainUnitsCtrl::RecvUnitTurnSyncRetainUnits()
     deleteReceiveDataAll();
 }
 
-// An owner's records are all of one size, which only a record can tell; without one, the smallest size is assumed.
+// The payload is the count and then exactly each entry's record. The sizes of entries this guest already has are
+// known; a missing one is made only when the frame is read, so for those only the smallest size is assumed here, and
+// the read checks the exact length.
 bool RetainUnitsCtrl::Accepts(const SocketData& frame)
 {
     const std::span<const uint8_t> payload = frame.Payload();
-    const int entrySize = UnitList.empty() ? MsgRetainUnitsSync::DATASIZE : UnitList.front().msg->GetDataSize();
-    return !payload.empty() && payload.size() > static_cast<size_t>(payload[0] * entrySize);
+    if (payload.empty())
+    {
+        return false;
+    }
+    const int num = payload[0];
+    size_t expected = 1;
+    for (int i = 0; i < num; ++i)
+    {
+        const Shared<MsgRetainUnitsSync> record = getMessage(i);
+        expected += static_cast<size_t>(record ? record->GetDataSize() : MsgRetainUnitsSync::DATASIZE);
+    }
+    return num <= count() ? payload.size() == expected : payload.size() >= expected;
 }
 
-// The records are matched first and filled only when the frame holds all of them: a short frame changes nothing, and
-// the shells spawned for it are ended again.
+// The records are matched first and filled only when the frame holds exactly all of them: a frame of the wrong length
+// changes nothing, and the shells spawned for it are ended again.
 void RetainUnitsCtrl::ReadEntries(std::span<const uint8_t> payload)
 {
     const size_t had = UnitList.size();
     const int num = payload[0];
+    const auto refuse = [&] {
+        Log::Warning("A malformed frame of {} entries in {} bytes on channel {} was dropped.", num, payload.size(),
+                     NetworkId());
+        while (UnitList.size() > had)
+        {
+            DeleteEntry(UnitList.size() - 1);
+        }
+    };
     std::vector<std::pair<Shared<MsgRetainUnitsSync>, std::span<const uint8_t>>> filled;
     std::span<const uint8_t> rest = payload.subspan(1);
     for (int i = 0; i < num; ++i)
@@ -163,16 +183,16 @@ void RetainUnitsCtrl::ReadEntries(std::span<const uint8_t> payload)
         const auto size = static_cast<size_t>(record->GetDataSize());
         if (rest.size() < size)
         {
-            Log::Warning("A malformed frame of {} entries in {} bytes on channel {} was dropped.", num, payload.size(),
-                         NetworkId());
-            while (UnitList.size() > had)
-            {
-                DeleteEntry(UnitList.size() - 1);
-            }
+            refuse();
             return;
         }
         filled.emplace_back(record, rest.first(size));
         rest = rest.subspan(size);
+    }
+    if (!rest.empty())
+    {
+        refuse();
+        return;
     }
 
     Num = num;

@@ -27,6 +27,8 @@ public:
     }
 
     bool IsValid() const { return _IsValid; }
+    /// For a reader: whether every byte of the payload has been read.
+    bool IsAtEnd() const { return _Input.empty(); }
     const std::vector<uint8_t>& Written() const { return _Output; }
 
 private:
