@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/Singleton.h"
 
+#include <array>
+
 class UnitBase;
 class MoveLine;
 
@@ -42,6 +44,15 @@ public:
         DEFAULT,
         MOVE_LINE_NUM,
         INVALID = 9999,
+    };
+
+    /// The lines of everything that fights: all but the idle and dead enemies, the managers, the camera and the
+    /// interface. Skills that hold the field still walk these.
+    static constexpr std::array FightingLines{
+        MOVE_LINE::ENEMY,  MOVE_LINE::ENEMY_SHELL,  MOVE_LINE::ENEMY_SHELL_SUB,  MOVE_LINE::ENEMY_SHELL_SUB2,
+        MOVE_LINE::PLAYER, MOVE_LINE::PLAYER_SHELL, MOVE_LINE::PLAYER_SHELL_SUB, MOVE_LINE::PLAYER_SHELL_SUB2,
+        MOVE_LINE::NPC,    MOVE_LINE::NPC_SHELL,    MOVE_LINE::NPC_SHELL_SUB,    MOVE_LINE::NPC_SHELL_SUB2,
+        MOVE_LINE::OM,     MOVE_LINE::OM_SHELL,     MOVE_LINE::OM_SHELL_SUB,     MOVE_LINE::OM_SHELL_SUB2,
     };
 
     std::vector<MoveLine> MoveLines; ///< Indexed by MOVE_LINE.

@@ -224,25 +224,8 @@ public:
     int hitCount = 0;
     bool isEnd = false;
 
-    /// Every unit line but the idle and dead enemies' and the managers', camera's and interface's.
-    static constexpr std::array move_lines{
-        UnitManager::MOVE_LINE::ENEMY,
-        UnitManager::MOVE_LINE::ENEMY_SHELL,
-        UnitManager::MOVE_LINE::ENEMY_SHELL_SUB,
-        UnitManager::MOVE_LINE::ENEMY_SHELL_SUB2,
-        UnitManager::MOVE_LINE::PLAYER,
-        UnitManager::MOVE_LINE::PLAYER_SHELL,
-        UnitManager::MOVE_LINE::PLAYER_SHELL_SUB,
-        UnitManager::MOVE_LINE::PLAYER_SHELL_SUB2,
-        UnitManager::MOVE_LINE::NPC,
-        UnitManager::MOVE_LINE::NPC_SHELL,
-        UnitManager::MOVE_LINE::NPC_SHELL_SUB,
-        UnitManager::MOVE_LINE::NPC_SHELL_SUB2,
-        UnitManager::MOVE_LINE::OM,
-        UnitManager::MOVE_LINE::OM_SHELL,
-        UnitManager::MOVE_LINE::OM_SHELL_SUB,
-        UnitManager::MOVE_LINE::OM_SHELL_SUB2,
-    };
+    /// The lines held still while the arrow flies: everything that fights.
+    static constexpr auto move_lines = UnitManager::FightingLines;
 
 private:
     void FreezeTheField() const

@@ -136,24 +136,8 @@ private:
         blow.AttackSuccessful = false;
     }
 
-    /// The lines whose units stand still while the counter strikes: everything that fights, not the idle or dead
-    /// enemies, the managers, the camera or the interface.
-    static constexpr std::array moveLines{UnitManager::MOVE_LINE::ENEMY,
-                                          UnitManager::MOVE_LINE::ENEMY_SHELL,
-                                          UnitManager::MOVE_LINE::ENEMY_SHELL_SUB,
-                                          UnitManager::MOVE_LINE::ENEMY_SHELL_SUB2,
-                                          UnitManager::MOVE_LINE::PLAYER,
-                                          UnitManager::MOVE_LINE::PLAYER_SHELL,
-                                          UnitManager::MOVE_LINE::PLAYER_SHELL_SUB,
-                                          UnitManager::MOVE_LINE::PLAYER_SHELL_SUB2,
-                                          UnitManager::MOVE_LINE::NPC,
-                                          UnitManager::MOVE_LINE::NPC_SHELL,
-                                          UnitManager::MOVE_LINE::NPC_SHELL_SUB,
-                                          UnitManager::MOVE_LINE::NPC_SHELL_SUB2,
-                                          UnitManager::MOVE_LINE::OM,
-                                          UnitManager::MOVE_LINE::OM_SHELL,
-                                          UnitManager::MOVE_LINE::OM_SHELL_SUB,
-                                          UnitManager::MOVE_LINE::OM_SHELL_SUB2};
+    /// The lines whose units stand still while the counter strikes: everything that fights.
+    static constexpr auto moveLines = UnitManager::FightingLines;
 
     void stopAllUnits() const
     {
