@@ -162,7 +162,10 @@ local function fight_out()
         -- A shared battle whose link was lost goes on alone once the player has read why.
         local read = (player.sees('通信が切断されました') or player.sees('通信がタイムアウトしました')) and
                          player.find_button('はい')
-        if read then tap(read.x, read.y) end
+        if read then
+            say('the link was lost')
+            tap(read.x, read.y)
+        end
         story.pass_on()
         frames(10)
         return scene() ~= 'battle'
