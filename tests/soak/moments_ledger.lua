@@ -1,10 +1,11 @@
 -- Goes round the moments at which a kill hurts most, until it is stopped: an 11-draw watched through its show, an
 -- edit of the party leader's growth, an event quest and the newest story quest, both on auto. The growth goes on
 -- through every tier that play reaches: the growth board's cells, the evolution that opens its next tier, the brave
--- board and its points, the brave awakening that opens its last cell, the hero points and luck. Before each change it writes to the ledger what the server will
--- have done once it takes that change, and after it every state that the server has told the game. On each start,
--- once signed in, it holds the player that the server stored against the last state that the game was told: the
--- same, or the same with the whole of the change that was in flight, so that no answered change is lost or doubled.
+-- board and its points, the brave awakening that opens its last cell, the hero points and luck. Before each change it
+-- writes to the ledger what the server will have done once it takes that change, and after it every state that the
+-- server has told the game. On each start, once signed in, it holds the player that the server stored against the
+-- last state that the game was told: the same, or the same with the whole of the change that was in flight, so that
+-- no answered change is lost or doubled.
 -- Arguments: the ledger's path, and "home" to stop once checked and settled, or "host" or "guest" to play instead
 -- that side of a shared battle, the two processes meeting through the room file that VANTORIN_ROOM_FILE names.
 local board = require('board')
@@ -49,7 +50,9 @@ local CHANGES = {
     hero_points = { hero_points = { 1, 100 } },
     brave_points = { brave_points = { 1, 100 } },
     luck = { luck = { 1, 100 } },
-    quest = { gold = { 0 }, exp = { 0 }, coin = { 0 }, quest_clears = { 0, 1 }, characters = { 0 }, challenges = { 0, 1 } },
+    quest = {
+        gold = { 0 }, exp = { 0 }, coin = { 0 }, quest_clears = { 0, 1 }, characters = { 0 }, challenges = { 0, 1 },
+    },
     top_up = { gold = { 0 }, coin = { 0 } },
 }
 
@@ -122,11 +125,9 @@ local function expect(kind) ledger.note('pending ' .. kind) end
 
 local run_frames = frames
 
--- Every frame that the script runs also notes what the game was told, answers a lost connection with a retry and
--- gives a lost battle up, so that no continue is paid for.
+-- Whoever kills the game chooses its moment by these lines, each said once: the room formed, the battle begun, its
+-- end come.
 local said = {}
-
--- Whoever kills the game chooses its moment by these lines: the room formed, the battle begun, its end come.
 local function say(line)
     if said[line] then return end
     said[line] = true
@@ -134,6 +135,8 @@ local function say(line)
     io.stdout:flush()
 end
 
+-- Every frame that the script runs also notes what the game was told, answers a lost connection with a retry and
+-- gives a lost battle up, so that no continue is paid for.
 function frames(count)
     run_frames(count)
     if shared_side and scene() == 'battle' then
@@ -238,7 +241,9 @@ local function draw()
 end
 
 -- The party's leader, as the server keeps it.
-local function leader() return persist(post, '/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"') end
+local function leader()
+    return persist(post, '/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
+end
 
 -- Which cells of the leader's growth or brave board the server holds open, as a string of ones and noughts.
 local function stored_board(kind)
