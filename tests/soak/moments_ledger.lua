@@ -405,12 +405,15 @@ local function event_quest()
     to_home()
 end
 
+-- The newest story quest not yet cleared; once the whole story is, none.
 local function story_quest()
-    story.open_map()
-    story.await_list()
-    expect('quest')
-    story.start_newest()
-    fight_out()
+    player.press('クエスト')
+    story.await_newest_list()
+    if story.lists_a_new_quest() then
+        expect('quest')
+        story.start_newest()
+        fight_out()
+    end
     to_home()
 end
 
