@@ -354,6 +354,23 @@ local function evolve()
     return true
 end
 
+-- Once the leader has grown as far as play takes it, the party turns round through the debugging requests: the next
+-- member leads, and grows in its turn.
+local function next_leader()
+    local party = persist(post, '/api/party/list', '{}')
+    local number, members = party:match('"number":(%d+)'), {}
+    for id in party:gmatch('"character_player_character_id":"([^"]+)"') do members[#members + 1] = id end
+    local rows = {}
+    for index = 1, #members do
+        rows[index] = ('{"character_player_character_id":"%s","number":%s,"position":%d}'):format(
+            members[index % #members + 1], number, index)
+    end
+    expect('top_up')
+    persist(post, '/api/debug/set_party', ('{"party_number":%s,"member":[%s]}'):format(number, table.concat(rows, ',')))
+    restart()
+    home.reach()
+end
+
 -- The brave awakening, once the brave board's point cells are open.
 local function awaken()
     if not open_from_detail('OnDetailBraveAwaking', 'AwakeningBack') then return false end
@@ -370,8 +387,8 @@ end
 
 -- The leader's growth, one edit a round, through every tier that play reaches: the growth board's cells; once those
 -- that it offers are open, the evolution that opens its next tier; at the final form the brave board's cells, the
--- awakening once its point cells are open, and the brave points that they cost; then the hero points, and at last
--- luck.
+-- awakening once its point cells are open, and the brave points that they cost; then the hero points, and luck; and
+-- then the same for the next member of the party.
 local function grow()
     board.open()
     if open_cells('成長ボード解放', 'cells', stored_board('sphere')) then return to_home() end
@@ -389,6 +406,7 @@ local function grow()
                 raise('OnDetailHeroPointUp', 'HeroPointMenuBack', 'hero_points') or
                 raise('OnDetailLuckUp', 'LuckMenuBack', 'luck')
     to_home()
+    if not grown then next_leader() end
 end
 
 local function event_quest()
