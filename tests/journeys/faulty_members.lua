@@ -41,12 +41,18 @@ local ok, problem = xpcall(tour.run, debug.traceback, {
         for _, name in ipairs(NOTICE_BUTTONS) do
             local button = player.find_button(name)
             if button then
-                notices[menu[1]] = table.concat(texts(), ' '):sub(-200)
-                tap(button.x, button.y)
+                local shown = texts()
+                notices[menu[1]] = table.concat(shown, ' ', math.max(1, #shown - 2))
                 player.wait_until(menu[1] .. ' declined, with a way back', function()
-                    return not player.find_button(name) and
-                        (player.find_button(menu.from) or player.find_button('Back') or player.find_button('Close'))
-                end, 10)
+                    -- A tap while the notice still comes in is lost.
+                    local still = player.find_button(name)
+                    if still then
+                        tap(still.x, still.y)
+                        player.wait(1)
+                        return false
+                    end
+                    return player.find_button(menu.from) or player.find_button('Back') or player.find_button('Close')
+                end, 20)
                 return 'declined'
             end
         end

@@ -256,11 +256,13 @@ protected:
     template <class Packet>
     static void ExpectTakesWhatIsLeft(const engine::Json& whole, const std::string& name)
     {
-        // Whatever else it lacks, a home answer describes the player.
-        const auto isRequired = [](const Place& place) {
-            return std::is_base_of_v<PacketObjectHomeHome, Packet> && place.size() == 1 && place[0] == "player";
-        };
+        // Whatever else it lacks, a home answer describes the player and what they hold.
         constexpr bool isHome = std::is_base_of_v<PacketObjectHomeHome, Packet>;
+        const auto isRequired = [](const Place& place) {
+            static const std::set<std::string> held = {"player", "characters",  "equipments",
+                                                       "items",  "active_vips", "parties"};
+            return isHome && place.size() == 1 && held.contains(place[0]);
+        };
         EXPECT_EQ(RecordOf<Packet>("{}").has_value(), !isHome) << name;
         const engine::Json grown = Grown<Packet>(whole);
         for (const Place& place : PlacesIn(grown))
