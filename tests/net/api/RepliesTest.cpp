@@ -188,6 +188,18 @@ std::string Describe(const Place& place)
     return text;
 }
 
+// The members without which an answer is none, by request; any other may be left out. A home answer replaces the
+// player and what they hold; a present or an exchange without these would show as something else than it is.
+const std::set<std::string> HomeMembers = {"player", "characters", "equipments", "items", "active_vips", "parties"};
+const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers = {
+    {"/api/home/home", HomeMembers},
+    {"/api/tutorial/home", HomeMembers},
+    {"/api/suddenly_multi/home", HomeMembers},
+    {"/api/present/list",
+     {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count"}},
+    {"/api/change_item/list", {"change_items", "change_items[].remain_count", "change_items[].can_exec"}},
+};
+
 class Replies : public support::OnlineFixture
 {
 protected:
@@ -256,14 +268,11 @@ protected:
     template <class Packet>
     static void ExpectTakesWhatIsLeft(const engine::Json& whole, const std::string& name)
     {
-        // Whatever else it lacks, a home answer describes the player and what they hold.
-        constexpr bool isHome = std::is_base_of_v<PacketObjectHomeHome, Packet>;
-        const auto isRequired = [](const Place& place) {
-            static const std::set<std::string> held = {"player", "characters",  "equipments",
-                                                       "items",  "active_vips", "parties"};
-            return isHome && place.size() == 1 && held.contains(place[0]);
+        const auto required = RequiredMembers.find(name);
+        const auto isRequired = [&](const Place& place) {
+            return required != RequiredMembers.end() && required->second.contains(Describe(place));
         };
-        EXPECT_EQ(RecordOf<Packet>("{}").has_value(), !isHome) << name;
+        EXPECT_EQ(RecordOf<Packet>("{}").has_value(), required == RequiredMembers.end()) << name;
         const engine::Json grown = Grown<Packet>(whole);
         for (const Place& place : PlacesIn(grown))
         {

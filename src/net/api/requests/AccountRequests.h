@@ -64,17 +64,13 @@ class PacketObjectPlayerRealTimeInfo
 
 class PacketObjectHomeHome : public ApiRequest<"/api/home/home", api::Empty, api::HomeReply>
 {
-public:
-    // The members without which a home answer is none: the player and what they hold, which the answer replaces whole,
-    // so that one without its items would empty the player's bag. Banners and the sudden-multiplayer count may go.
-    static constexpr std::array<std::string_view, 5> HeldLists = {"characters", "equipments", "items", "active_vips",
-                                                                  "parties"};
-
 protected:
+    // Whatever else it lacks, a home answer always describes the player and what they hold, which it replaces whole:
+    // one without its items would empty the player's bag. Banners and the sudden-multiplayer count may go.
     bool _ParseFromJson(const engine::Json& json) override
     {
         return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value() &&
-               std::ranges::all_of(HeldLists, [&json](std::string_view key) { return json.Find(key) != nullptr; });
+               HasMembers(json, {"characters", "equipments", "items", "active_vips", "parties"});
     }
 };
 

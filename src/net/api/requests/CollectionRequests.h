@@ -24,6 +24,15 @@ class PacketObjectBookLimitbreakCharacterList
 
 class PacketObjectPresentList : public ApiRequest<"/api/present/list", api::Empty, api::PresentListReply>
 {
+protected:
+    // A present without its id cannot be received, and one without its kind, material or count would show as a gift
+    // of nothing.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) &&
+               HasMembers(json, {"presents", "presents[].id", "presents[].material_type", "presents[].material_id",
+                                 "presents[].count"});
+    }
 };
 
 class PacketObjectPresentReceive : public ApiRequest<"/api/present/receive", api::PresentReceiveSend,
