@@ -77,7 +77,8 @@ for name, text in pairs(notices) do print(('%s declined with a notice: %s'):form
 for name, way in pairs(left_for) do print(('%s left for a screen with only %s'):format(name, way)) end
 assert(ok, problem)
 faults.expect_told_as_stored()
--- A list's element without its id names nothing in the master data, which the game logs as it leaves it out.
-player.expect_no_warnings('is not found.', 'is not exist')
+-- A list's element without its id names nothing in the master data, which the game logs as it leaves it out; an
+-- answer without a member that it cannot do without is a failed request.
+player.expect_no_warnings('is not found.', 'is not exist', 'is failed. Code : Unknown')
 local left = forgive_errors()
 assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))

@@ -190,11 +190,22 @@ std::string Describe(const Place& place)
 
 // The members without which an answer is none, by request; any other may be left out. A home answer replaces the
 // player and what they hold; a present or an exchange without these would show as something else than it is.
-const std::set<std::string> HomeMembers = {"player", "characters", "equipments", "items", "active_vips", "parties"};
+const std::set<std::string> Player = {"player.id",        "player.rank",      "player.total_rank_exp", "player.gold",
+                                      "player.paid_coin", "player.free_coin", "player.party_number"};
+std::set<std::string> With(std::set<std::string> members, const std::set<std::string>& more)
+{
+    members.insert(more.begin(), more.end());
+    return members;
+}
+const std::set<std::string> HomeMembers =
+    With(Player, {"player", "characters", "characters[].id", "equipments", "equipments[].id", "items",
+                  "items[].material_type", "items[].material_id", "items[].count", "active_vips", "active_vips[].id",
+                  "parties", "parties[].number", "parties[].position", "parties[].character_player_character_id"});
 const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers = {
     {"/api/home/home", HomeMembers},
     {"/api/tutorial/home", HomeMembers},
     {"/api/suddenly_multi/home", HomeMembers},
+    {"/api/player/real_time_info", Player},
     {"/api/present/list",
      {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count"}},
     {"/api/change_item/list", {"change_items", "change_items[].remain_count", "change_items[].can_exec"}},
@@ -272,7 +283,10 @@ protected:
         const auto isRequired = [&](const Place& place) {
             return required != RequiredMembers.end() && required->second.contains(Describe(place));
         };
-        EXPECT_EQ(RecordOf<Packet>("{}").has_value(), required == RequiredMembers.end()) << name;
+        // The real-time answer may come without its player.
+        EXPECT_EQ(RecordOf<Packet>("{}").has_value(),
+                  required == RequiredMembers.end() || name == "/api/player/real_time_info")
+            << name;
         const engine::Json grown = Grown<Packet>(whole);
         for (const Place& place : PlacesIn(grown))
         {
