@@ -34,8 +34,13 @@ local opened_without, left_for, notices = {}, {}, {}
 -- The single button of a notice that the game shows in place of a menu: the player takes it, and is back on the
 -- screen of the last tap or the one before.
 local NOTICE_BUTTONS = { 'OkCenterButton', 'OkButton' }
+local NOTICE_SECONDS = 5
+local noticed_at
 local ok, problem = xpcall(tour.run, debug.traceback, {
-    opening = function() scatter('lack', every) end,
+    opening = function()
+        noticed_at = nil
+        scatter('lack', every)
+    end,
     opened = function() scatter('lack', 0) end,
     open_otherwise = function(menu)
         for _, name in ipairs(NOTICE_BUTTONS) do
@@ -43,18 +48,17 @@ local ok, problem = xpcall(tour.run, debug.traceback, {
             if button then
                 local shown = texts()
                 notices[menu[1]] = table.concat(shown, ' ', math.max(1, #shown - 2))
-                player.wait_until(menu[1] .. ' declined, with a way back', function()
-                    -- A tap while the notice still comes in is lost.
-                    local still = player.find_button(name)
-                    if still then
-                        tap(still.x, still.y)
-                        player.wait(1)
-                        return false
-                    end
-                    return player.find_button(menu.from) or player.find_button('Back') or player.find_button('Close')
-                end, 20)
-                return 'declined'
+                noticed_at = now()
+                tap(button.x, button.y)
+                player.wait(1)
+                return nil
             end
+        end
+        -- After its notice, the menu may still open once its answer comes again; or the player stays where they were.
+        if noticed_at and now() - noticed_at > NOTICE_SECONDS and
+            (player.find_button(menu.from) or player.find_button('Back') or player.find_button('Close')) then
+            noticed_at = nil
+            return 'declined'
         end
         if menu.leave ~= 'OnHome' and player.find_button(menu.leave) and not player.find_button(menu.from) then
             opened_without[menu[1]] = menu.shown

@@ -207,8 +207,10 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
     {"/api/suddenly_multi/home", HomeMembers},
     {"/api/player/real_time_info", Player},
     {"/api/present/list",
-     {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count"}},
-    {"/api/change_item/list", {"change_items", "change_items[].remain_count", "change_items[].can_exec"}},
+     {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count",
+      "presents[].closed_at"}},
+    {"/api/change_item/list",
+     {"change_items", "change_items[].remain_count", "change_items[].can_exec", "change_items[].closed_at"}},
 };
 
 class Replies : public support::OnlineFixture
