@@ -49,6 +49,7 @@ local ok, problem = xpcall(tour.run, debug.traceback, {
                 local shown = texts()
                 notices[menu[1]] = table.concat(shown, ' ', math.max(1, #shown - 2))
                 noticed_at = now()
+                player.photo('notice_' .. menu[1]:gsub('%W', '_'))
                 tap(button.x, button.y)
                 player.wait(1)
                 return nil

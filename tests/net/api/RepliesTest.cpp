@@ -189,7 +189,8 @@ std::string Describe(const Place& place)
 }
 
 // The members without which an answer is none, by request; any other may be left out. A home answer replaces the
-// player and what they hold; a present or an exchange without these would show as something else than it is.
+// player and what they hold; a present or an exchange without these would show as something else than it is; a
+// matching server needs every member of its answer to be reached.
 const std::set<std::string> Player = {"player.id",        "player.rank",      "player.total_rank_exp", "player.gold",
                                       "player.paid_coin", "player.free_coin", "player.party_number"};
 std::set<std::string> With(std::set<std::string> members, const std::set<std::string>& more)
@@ -206,6 +207,7 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
     {"/api/tutorial/home", HomeMembers},
     {"/api/suddenly_multi/home", HomeMembers},
     {"/api/player/real_time_info", Player},
+    {"/api/multi_server/active_matching_host", {"value", "host", "port", "first", "second"}},
     {"/api/present/list",
      {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count",
       "presents[].closed_at"}},

@@ -130,4 +130,11 @@ public:
 class PacketObjectMultiServerActiveMatchingHost
     : public ApiRequest<"/api/multi_server/active_matching_host", api::Empty, api::MatchingHostReply>
 {
+protected:
+    // Without its address, port or keys the answer names no server that a room could be made on: waiting out a
+    // connection to nowhere would only end in a time-out.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"value", "host", "port", "first", "second"});
+    }
 };
