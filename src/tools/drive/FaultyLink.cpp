@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -175,6 +176,7 @@ struct FaultyLink::State
     std::mt19937 Dice{1};
     Fault Scattered = Fault::Lack;
     int ScatterEvery = 0;
+    std::set<std::string, std::less<>> ScatteredPaths;
     std::vector<std::string> Log;
 
     std::optional<Fault> Take(const std::string& path)
@@ -185,8 +187,11 @@ struct FaultyLink::State
         const auto armed = Armed.find(path);
         if (armed == Armed.end() || armed->second.empty())
         {
-            if (ScatterEvery > 0 && Dice() % ScatterEvery == 0)
+            if (ScatterEvery > 0 && !ScatteredPaths.contains(path) && Dice() % ScatterEvery == 0)
+            {
+                ScatteredPaths.insert(path);
                 return Scattered;
+            }
             return std::nullopt;
         }
         const Fault fault = armed->second.front();
@@ -378,6 +383,7 @@ void FaultyLink::Scatter(Fault fault, int every)
     const std::scoped_lock hold(_state->Lock);
     _state->Scattered = fault;
     _state->ScatterEvery = every;
+    _state->ScatteredPaths.clear();
 }
 
 void FaultyLink::Seed(unsigned seed)

@@ -55,8 +55,9 @@ public:
     static std::optional<Fault> ParseFault(std::string_view name);
     /// The next requests whose path is `path` meet these faults, one each, in turn.
     void Arm(const std::string& path, const std::vector<Fault>& faults);
-    /// From now on, an answer for which no fault is armed meets `fault` once in `every` answers, by the link's dice;
-    /// 0 ends it.
+    /// From now on, an answer for which no fault is armed meets `fault` once in `every` answers, by the link's dice,
+    /// and the answers of each path at most once until the next call, so that a request sent again gets through; 0
+    /// ends it.
     void Scatter(Fault fault, int every);
     /// Seeds the dice that choose the scattered answers, the garbled bytes and the members left out.
     void Seed(unsigned seed);
