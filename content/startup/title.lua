@@ -74,10 +74,11 @@ local artwork = ui.canvas {
 local controls = ui.canvas {
     ui.tap_area { name = 'Start', still = true, click = 'OnTitle' },
     startup.back_key('QUIT_APPLICATION'),
+    -- Above the invitation button, which a fresh player sees under it.
     ui.group {
-        at = { 0, -610 }, size = { 1080, 130 }, touch = false, alpha = 1,
+        at = { 0, -525 }, size = { 1080, 130 }, touch = false, alpha = 1,
         ui.motion.animator { { 'blink', loop = true, [':alpha'] = { 0, 1, 0.8, 0.45, 1.6, 1 } } },
-        ui.band {}, ui.number { 'TAP TO START', font = 62 },
+        ui.band { name = 'TapToStart' }, ui.number { 'TAP TO START', font = 62 },
     },
     ui.label { bind = 'Version', font = theme.small, align = 'right', anchor = 'top_right', at = { -28, -24 }, size = { 400, 44 } },
     ui.text { '© VELMAR', font = theme.small, color = theme.mist, anchor = 'bottom', at = { 0, 20 }, size = { 400, 44 } },

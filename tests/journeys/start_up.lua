@@ -15,6 +15,7 @@ look('caution', 'あそぶ前に')
 
 player.wait_button('Start')
 look('title', 'Version: 2.0.2')
+assert(not player.overlaps('TapToStart', 'MultiButton'), 'the invitation button covers TAP TO START')
 
 back()
 look('quit', 'ゲームを終了しますか？')

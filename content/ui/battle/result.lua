@@ -64,7 +64,7 @@ local function follow_many()
         -- The card shows the partner's rank; these mark where the row's own rank would go.
         cards.player { bind = 'Card' },
         ui.group { bind = 'RankLabel', size = 1 }, ui.group { bind = 'RankValue', size = 1 },
-        ui.toggle { '', label = 'WillFollowText', bind = 'Toggle', font = 30, anchor = 'top_right', at = { -10, -4 }, size = { 290, 88 } },
+        ui.toggle { '', label = 'WillFollowText', bind = 'Toggle', font = 30, anchor = 'top_right', at = { -30, -4 }, size = { 290, 88 } },
         ui.icon { '⭐', bind = 'FollowIcon', anchor = 'top_right', at = { -310, -20 }, size = 56, active = false },
         ui.label { 'あなたをフォローしています', bind = 'IsFollowText', color = theme.mana, font = 24, anchor = 'bottom_right', at = { -20, 96 }, size = { 360, 44 }, active = false },
         ui.icon { '💙', bind = 'FollowerIcon', anchor = 'bottom_right', at = { -390, 90 }, size = 52, active = false },

@@ -41,6 +41,7 @@ void MultiRawImageConnector::OnFrame()
 void MultiRectPlayer::SetPlayer(const Shared<UserDataPlayer>& player)
 {
     RoomPlayerStatus->SetPlayer(player);
+    parts::Show(RoomPlayerStatus, true);
 }
 
 void MultiRectPlayer::ShowCard(const Equipments& equipments)
@@ -71,7 +72,8 @@ void MultiRectPlayer::UnSetCharacter()
 
 void MultiRectPlayer::SetRecruiting()
 {
-    parts::Hide(LeaderFrame, RoomCharacterStatus);
+    // An open slot names nobody: neither a player who left it nor an empty rank stays on its plate.
+    parts::Hide(LeaderFrame, RoomCharacterStatus, RoomPlayerStatus);
     parts::Show(CharaReadySet, true);
     parts::SetText(textName, "");
     parts::Show(DetailActiveImage, true);

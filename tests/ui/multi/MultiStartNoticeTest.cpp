@@ -3,9 +3,12 @@
 #include "engine/ui/Widgets.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
+#include "ui/character/cards/CharacterStatus.h"
+#include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/multi/MultiQuestMenu.h"
 #include "ui/multi/MultiRectPlayer.h"
+#include "userdata/UserDataPlayer.h"
 
 namespace multi_start_notice_test
 {
@@ -65,5 +68,26 @@ TEST_F(MultiStartNoticeTest, DotsRunWhileTheNoticeIsShownAndStopWithIt)
     notice->RequestStart();
     ASSERT_TRUE(Await([&] { return dots->IsBusy(); }));
     EXPECT_EQ(dots->DotText->GetText(), "");
+}
+// A room's slot, on the same template: a player who leaves takes their name and rank with them.
+TEST_F(MultiStartNoticeTest, AnOpenSlotShowsNoPlayersPlate)
+{
+    const auto slots = menu->GetNode()->GetComponentsInChildren<MultiRectPlayer>(true);
+    ASSERT_FALSE(slots.empty());
+    MultiRectPlayer& slot = *slots.front();
+    const Shared<UserDataPlayer> guest = New<UserDataPlayer>();
+    guest->name = "Sora";
+    guest->rank = 7;
+    slot.SetPlayer(guest);
+    EXPECT_TRUE(slot.RoomPlayerStatus->GetNode()->IsActiveSelf());
+    EXPECT_EQ(slot.RoomPlayerStatus->Name->GetText(), "Sora");
+
+    slot.SetRecruiting();
+    EXPECT_FALSE(slot.RoomPlayerStatus->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(slot.RoomCharacterStatus->GetNode()->IsActiveSelf());
+
+    // The next player to take the slot shows again.
+    slot.SetPlayer(guest);
+    EXPECT_TRUE(slot.RoomPlayerStatus->GetNode()->IsActiveSelf());
 }
 } // namespace multi_start_notice_test
