@@ -26,6 +26,14 @@ local NORMAL_M, HOT_M, COOL_M, HANDSOME_M, YOUNG_M, RESTLESS_M = 11, 12, 13, 14,
 local POWER_D = 22
 local NORMAL_F, ENNUI_F, SEXY_F, LIVELY_F, CHILD_F = 31, 32, 33, 34, 35
 
+-- The pose a character may strike on winning instead of its job's: a man's, a small one's or one of two women's.
+local MALE_POSE, SMALL_POSE, FEMALE_POSE, COOL_FEMALE_POSE = 1, 2, 3, 4
+local win_pose_of = {
+    [NORMAL_M] = MALE_POSE, [HOT_M] = MALE_POSE, [COOL_M] = MALE_POSE, [HANDSOME_M] = MALE_POSE, [YOUNG_M] = MALE_POSE,
+    [RESTLESS_M] = MALE_POSE, [POWER_D] = SMALL_POSE, [CHILD_F] = SMALL_POSE, [NORMAL_F] = FEMALE_POSE,
+    [LIVELY_F] = FEMALE_POSE, [ENNUI_F] = COOL_FEMALE_POSE, [SEXY_F] = COOL_FEMALE_POSE,
+}
+
 -- In the order of the cast: Latin name, race, title, evolved title, profile, party personality.
 local people = {
     { 'Alto', HUMAN, '駆け出しの剣士', '暁の剣士', '消えた星の灯を追って村を飛び出した少年。', YOUNG_M },
@@ -121,6 +129,7 @@ for number, hero in ipairs(cast.heroes) do
     master_rows('character/character_identity', { {
         id = number, name = hero.name, english_name = english_name, detail = detail, job_type_id = hero.job, race_id = race,
         element_id = hero.element, gender = hero.female and WOMAN or MAN, party_personality = party_personality,
+        battle_personality = win_pose_of[party_personality],
         dominant_arm = 1, brave_image_id = hero.id .. 'b',
         gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
         cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 60, brave_image_scale = 100,

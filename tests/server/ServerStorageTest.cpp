@@ -125,3 +125,19 @@ TEST_F(ServerStorage, WhatThePlayerIsToldIsWhatTheDatabaseHolds)
     }
     EXPECT_EQ(Home().player->gold, 123456);
 }
+
+// A new database is made with large pages; one made before with small pages opens as it is and keeps its players.
+TEST_F(ServerStorage, ADatabaseWithSmallerPagesKeepsThemAndItsPlayers)
+{
+    const auto home = Home();
+    EXPECT_EQ(StoppedDatabase().execAndGet("PRAGMA page_size").getInt(), 16384);
+    {
+        SQLite::Database sql(File().string(), SQLite::OPEN_READWRITE);
+        sql.exec("PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+    }
+    Restart();
+    EXPECT_EQ(Home().player->gold, home.player->gold);
+    Ask("/api/quest/start", api::QuestStartSend{1, 1});
+    EXPECT_EQ(Home().player->id, home.player->id);
+    EXPECT_EQ(StoppedDatabase().execAndGet("PRAGMA page_size").getInt(), 4096);
+}

@@ -51,14 +51,17 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
 // A checkpoint that holds the writer back waits no longer than this for the readers in hand.
 constexpr int CheckpointBusyMilliseconds = 1000;
-// The log is started again from its beginning only once it is this long (some 32 MB in pages of 4 KB): each restart
-// holds the writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look
-// only among the pages that have not been folded in yet.
+// The log is started again from its beginning only once it is this long (128 MB in pages of 16 KB): each restart holds
+// the writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look only
+// among the pages that have not been folded in yet.
 constexpr int64_t LongLogPages = 8192;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
+// A new database has pages of 16 KB: a player's record then takes three pages instead of nine and a quest's reply one
+// instead of four, and the log is written in fewer, larger frames. A database made with other pages keeps them.
 constexpr const char* Schema = R"(
+    PRAGMA page_size = 16384;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     PRAGMA wal_autocheckpoint = 0;

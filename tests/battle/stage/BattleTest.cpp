@@ -1,4 +1,6 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/character/motion/MotionCtrl.h"
+#include "battle/character/motion/MotionList.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
@@ -7,6 +9,8 @@
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "engine/ui/Ui.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
 
 namespace battle_test
@@ -77,6 +81,31 @@ TEST_F(BattleTest, TheWinLeavesNoIdleButtonsInTheCornersUnderTheResults)
     Photo("battle_won_cheer");
     for (const char* corner : {"Assist", "AutoBattle"})
         EXPECT_TRUE(engine::Ui::VisibleBoxes(corner).empty()) << corner;
+}
+
+TEST_F(BattleTest, EveryWinPoseOfAPersonalityHasAHolderWhoStrikesItOrTheirJobs)
+{
+    StartSystems();
+    const auto& cast = MasterDataSystem::Instance()->CharacterData().LDatas;
+    const auto holderOf = [&cast](int pose) {
+        return std::ranges::find_if(cast, [pose](const auto& row) { return row->battle_personality() == pose; });
+    };
+    for (const int pose : {1, 2, 3, 4})
+        ASSERT_NE(holderOf(pose), cast.end()) << "nobody strikes win pose " << pose;
+    // Starting the battle loads the tables again.
+    const std::string model = (*holderOf(4))->model_id;
+
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = model}}, .Stages = {{.Enemies = {{.At = {5, 6}, .Hp = 4, .FirstWait = 1, .Wait = 1}}}}}));
+    Enemy()->DamageCtrl->SetHP(1);
+    Enemy()->OnDeadlyPoison();
+    ASSERT_TRUE(PlayTurn({-1, 0}));
+    const MotionCtrl& motion = *Hero()->MotionCtrl;
+    ASSERT_TRUE(Await([&motion] { return motion.AnimatorStateName.starts_with("win_s_"); }));
+    EXPECT_THAT(motion.AnimatorStateName,
+                testing::AnyOf(testing::Eq("win_s_female2"), testing::StartsWith("win_s_job")));
+    ASSERT_TRUE(motion.MotionListData);
+    EXPECT_EQ(motion.MotionListData->Name, motion.AnimatorStateName);
 }
 
 TEST_F(BattleTest, RetiringEndsTheBattle)
