@@ -389,6 +389,9 @@ void PartyMenu::_OnEditSortCancel()
 
 void PartyMenu::OnEditOk()
 {
+    // An edit already dropped or applied, whose page is still sliding away, has nothing left to confirm.
+    if (!EditCopy())
+        return;
     PlayDecide();
     if (!_IsEditChanged)
     {
