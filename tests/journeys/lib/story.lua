@@ -4,7 +4,7 @@ local story = {}
 
 -- The camera keeps the leader, who stands on the current area, just under the middle of the screen.
 local CURRENT_AREA = { 540, 1080 }
-local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
+local PASSING_BUTTONS = { 'SkipConversation', 'Message', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
 
 -- The number of the stage being fought, as the battle shows it.
 function story.stage_number()
