@@ -104,6 +104,12 @@ for _, star in ipairs(stars) do
         end
     end
 end
+-- Only a character already owned shows an orb in its corner, beside its luck.
+local lucky = 0
+for _, text in ipairs(texts()) do
+    if text:match('^ラック') then lucky = lucky + 1 end
+end
+assert(#boxes('OrbFace') == lucky, ('%d orb pictures, %d luck lines'):format(#boxes('OrbFace'), lucky))
 faults.expect_spent()
 assert(before - coins() == ELEVEN_PRICE, ('%d before, %d after'):format(before, coins()))
 

@@ -47,6 +47,13 @@ void Picture(const Ref<engine::Image>& image, Shared<engine::Sprite> sprite)
     if (image)
         image->Sprite = std::move(sprite);
 }
+
+// A new character brings no orb: its corner stays empty rather than showing a blank square.
+void ShowOrb(const Ref<engine::Image>& image, bool isShown)
+{
+    if (image)
+        image->GetNode()->SetActive(isShown);
+}
 } // namespace gacha_result_status
 
 using namespace gacha_result_status;
@@ -79,6 +86,7 @@ void GachaResultStatus::ClearCharacter()
     const Ref<IconHolderSystem> icons = IconHolderSystem::Instance();
     Picture(Face, icons->CharacterPlM->GetIcon(EmptyFace));
     Picture(OrbFace, icons->Item->GetIcon(PlainItemType, 0));
+    ShowOrb(OrbFace, false);
     Write(Name, "");
     Write(Title, "");
 }
@@ -115,6 +123,7 @@ void GachaResultStatus::SetGachaResult(int characterId, int orbId)
     if (orbId == 0)
     {
         Picture(OrbFace, icons->Item->GetIcon(PlainItemType, 0));
+        ShowOrb(OrbFace, false);
         Write(Job_LuckName, character->job_name);
         Write(Race_OrbName, RaceID::GetPlRaceString(character->race_id()));
         return;
@@ -123,6 +132,7 @@ void GachaResultStatus::SetGachaResult(int characterId, int orbId)
     const auto orb = master->ItemData().GetData(orbId);
     if (orb)
         Picture(OrbFace, icons->Item->GetIcon(orb->item_type, orb->id));
+    ShowOrb(OrbFace, orb != nullptr);
     const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
     const Shared<UserDataCharacter> owned = user->GetUserCharacter(CharacterID);
     const int luck = owned ? user->GetNoLuckBoostValue(owned->luck) : 0;
