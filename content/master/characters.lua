@@ -113,15 +113,27 @@ local people = {
     { 'Yoru', HUMAN, '夜市の踊り子', '月下の舞踏王', '舞いながら仲間を奮い立たせる夜市の踊り子。', HANDSOME_M },
 }
 
+-- Those whose upbringing steels them against an ailment fill its gauge more slowly: the forge's and the volcano's
+-- children against burns, the snow country's against freezing, the poisoners against poison and the unmoving warriors
+-- against stuns. The share is in hundredths of what the ailment would add, as an enemy's resistance is.
+local TOLERANCE = 30
+local tolerances = {
+    Hilda = 'burn', Rou = 'burn', Baldo = 'burn', Petra = 'frozen', Marta = 'frozen', Elsa = 'frozen', Freya = 'frozen',
+    Frida = 'frozen', Nadia = 'poison', Hazel = 'poison', Bram = 'faint', Grom = 'faint',
+}
+
 local function form(number, hero, stage)
     local voice = hero.female and 'vo_female_win' or 'vo_male_win'
-    return {
+    local row = {
         id = number + EVOLVED * stage, identity_id = number, book_id = number + EVOLVED * stage,
         evolved_count = stage, evolve_character_id = stage == 0 and number + EVOLVED or 0, level_category = stage + 1,
         model_id = hero.id, rare = (hero.job == 8 and 4 or 3) + stage, sub_name = people[number][3 + stage],
         job_name = jobs[hero.job].name, default_weapon_id = hero.job, faint = 10, fortune_war = 10,
         voice_lvup_id = voice, voice_evolve_id = voice, voice_growth_id = voice, voice_gacha_id = voice, voice_greeting_id = voice,
     }
+    local tolerance = tolerances[people[number][1]]
+    if tolerance then row[tolerance .. '_tolerance'] = TOLERANCE end
+    return row
 end
 
 for number, hero in ipairs(cast.heroes) do

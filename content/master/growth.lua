@@ -32,17 +32,21 @@ end
 
 for identity, hero in ipairs(cast.heroes) do
     for position = 1, GROWTH_SPHERES do
-        local fields = { coin_count = position, release_evlove_count = position > SPHERES_BEFORE_EVOLVING and 1 or 0 }
+        -- The last sphere before evolving and the board's last are its premium spheres.
+        local fields = {
+            coin_count = position, release_evlove_count = position > SPHERES_BEFORE_EVOLVING and 1 or 0,
+            checkpoint = position == SPHERES_BEFORE_EVOLVING or position == GROWTH_SPHERES,
+        }
         local id, tier = sphere('sphere', identity, position, fields)
         master_rows('character/sphere_required_material', m.numbered({
             merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
         }, id * 10))
     end
-    -- The brave board's last sphere opens only to the awakened, and costs materials: the awakening itself asks for
+    -- The brave board's last sphere, its premium one, opens only to the awakened, and costs materials: the awakening itself asks for
     -- every sphere that costs brave points to be open.
     for position = 1, LIMIT_BREAK_SPHERES do
         local is_last = position == LIMIT_BREAK_SPHERES
-        local id = sphere('limitbreak_sphere', identity, position, { use_duplicate_point = not is_last, is_limitbreak_only = is_last }, { job_type_id = hero.job })
+        local id = sphere('limitbreak_sphere', identity, position, { use_duplicate_point = not is_last, is_limitbreak_only = is_last, checkpoint = is_last }, { job_type_id = hero.job })
         if is_last then
             master_rows('character/limitbreak_sphere_required_material', m.numbered({
                 merge(m.item(m.STAR_FRAGMENT, 20), { master_sphere_id = id }), merge(m.gold(10000), { master_sphere_id = id }),

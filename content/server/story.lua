@@ -15,8 +15,9 @@ local BARREL = 'om0500'
 local WYVERN, ICE_DRAGON, WYRM, SKELETON_LORD = 3, 4, 16, 21
 local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 
--- `joins` are the characters who join after the second and the last area (on the hard course, its `hard.joins`). On the hard course a world's boss may fight
--- as its fiercer variant (`hard_boss`, an appear type). `boss_family` puts another family than the drake at a world's end.
+-- `joins` are the characters who join after the second and the last area (on the hard course, its `hard.joins`).
+-- `boss_lines` are what the world's boss says in its last quest, on both courses. On the hard course a world's boss may
+-- fight as its fiercer variant (`hard_boss`, an appear type). `boss_family` puts another family than the drake at a world's end.
 -- Past the first world the party that has played every quest stands a few levels above its foes, so the later worlds
 -- strike harder and fall sooner: `vigour` multiplies their foes' hit points and `power` their attacks, and
 -- `boss_vigour` and `boss_power` stand for them at the world's boss. A boss that lasts longer and strikes softer is the
@@ -31,6 +32,7 @@ local worlds = {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 },
         hard = { vigour = 1.1, power = 5, boss_vigour = 1, boss_power = 0.9, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
+        boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
             { MYRTE, 'right', '見て、アルト！\n草原がモンスターだらけだよ！' },
             { ALTO, 'left', '星の灯が消えたせいだな。\nよし、思いきりぶつかっていくぞ！' },
@@ -42,6 +44,7 @@ local worlds = {
         vigour = 0.8, power = 1.5, boss_vigour = 1.8, boss_power = 2.2,
         hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 0.7, stand_in_power = 0.8, joins = { 18, 19 } },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
+        boss_lines = { opening = '砂の神殿へようこそ。\nここがおまえたちの墓場だ！', at = { { 50, 'この熱に耐えるとは……\nならば本気で焼きはらってくれる！' } }, ending = '灯は……持っていくがいい……' },
         talk = {
             { SOPHIE, 'right', 'なんて暑さでしょう……。\nみなさん、お水は足りていますか？' },
             { ALTO, 'left', '二つ目の灯はこの砂漠の奥だ。\n日が暮れる前に進もう！' },
@@ -52,6 +55,7 @@ local worlds = {
         vigour = 0.75, power = 1.9, boss_vigour = 1, boss_power = 0.95,
         hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.7, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1, joins = { 20, 25 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
+        boss_lines = { opening = '頂まで登ってきたか。\nその身ごと凍りつくがいい！', at = { { 50, '我が氷を砕くだと……！？\n小癪な者どもめ！' } }, ending = '春の風が……\nまた吹くというのか……' },
         talk = {
             { MYRTE, 'right', 'さ、寒い……！\n魔法の火まで凍っちゃいそう。' },
             { GARETH, 'left', '頂に竜の影が見える。\n足もとに気をつけて登るぞ。' },
@@ -62,6 +66,7 @@ local worlds = {
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1.25,
         hard = { vigour = 0.65, power = 2.3, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
+        boss_lines = { opening = '灯の炎は我がものだ！\nまとめて焼きつくしてくれる！', at = { { 50, 'グオオ……まだだ！\nまだ燃えつきはせぬ！' } }, ending = '火が……消えていく……' },
         talk = {
             { ALTO, 'left', '地面が揺れてる……。\n山が怒っているみたいだ。' },
             { SOPHIE, 'right', '灯を奪われて苦しいのです。\n早く取り戻してあげましょう。' },
@@ -72,6 +77,7 @@ local worlds = {
         vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
         hard = { vigour = 0.6, power = 2.2, boss_vigour = 1, boss_power = 6, joins = { 23, 24 } },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '骸骨王の玉座', 50, 2, 20 } },
+        boss_lines = { opening = 'よくぞ玉座まで来た。\nだが星は二度と夜空に戻らぬ！', at = { { 50, '我が骨をここまで砕くとは……！\nおのれ、星の子らめ！' } }, ending = 'ばかな……\n星の光が……まぶしい……' },
         talk = {
             { GARETH, 'right', 'ここが最後の灯のありかだ。\n王女もこの城に囚われている。' },
             { ALTO, 'left', 'みんな、ここまでありがとう。\n夜空に星を取り戻そう！' },
@@ -149,6 +155,7 @@ local function add_quest(course, number, area, area_id, step)
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
         stand_in_vigour = tuning.stand_in_vigour, stand_in_power = tuning.stand_in_power,
         stages = course == 1 and number == 1 and FIRST_WORLD_LAYOUTS[index] or layouts[index],
+        boss_lines = index == #layouts and world.boss_lines or nil,
     }
 end
 

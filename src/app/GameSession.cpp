@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "userdata/persist/SaveFile.h"
@@ -41,10 +42,12 @@ GameSession::Prepared GameSession::Prepare(const Options& options)
             std::make_unique<LocalServer>(options.ServerFolder.empty() ? engine::ProfileFolder() / "server"
                                                                        : std::filesystem::path(options.ServerFolder),
                                           options.LocalServerArguments);
-    // Nothing else touches the assets or the classes until the session starts, which waits for this.
+    // Nothing else touches the assets or the classes until the session starts, which waits for this. The first
+    // scene, which holds every common menu, is read here too, while the window opens.
     prepared.Content = std::async(std::launch::async, [] {
         engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
         engine::AllClasses();
+        engine::Scenes::ReadAhead(scene_names::Prelaunch);
     });
     return prepared;
 }

@@ -1,24 +1,37 @@
--- Goes round the moments at which a kill hurts most, until it is stopped: an 11-draw watched through its show, three
--- cells of the growth board, an event quest and the newest story quest, both on auto. Before each change it writes
--- to the ledger what the server will have done once it takes that change, and after it every state that the server
--- has told the game. On each start, once signed in, it holds the player that the server stored against the last
--- state that the game was told: the same, or the same with the whole of the change that was in flight, so that no
--- answered change is lost or doubled. Arguments: the ledger's path, and "home" to stop once checked and settled, or
--- "shared" to play instead the guest of a shared battle, whose host plays journeys/multi/room_host.lua.
+-- Goes round the moments at which a kill hurts most, until it is stopped: an 11-draw watched through its show, an
+-- edit of the party leader's growth, an event quest and the newest story quest, both on auto. The growth goes on
+-- through every tier that play reaches: the growth board's cells, the evolution that opens its next tier, the brave
+-- board and its points, the brave awakening that opens its last cell, the hero points and luck. Before each change it
+-- writes to the ledger what the server will have done once it takes that change, and after it every state that the
+-- server has told the game. On each start, once signed in, it holds the player that the server stored against the
+-- last state that the game was told: the same, or the same with the whole of the change that was in flight, so that
+-- no answered change is lost or doubled.
+-- Arguments: the ledger's path, and "home" to stop once checked and settled, or "host" or "guest" to play instead
+-- that side of a shared battle, the two processes meeting through the room file that VANTORIN_ROOM_FILE names.
 local board = require('board')
 local home = require('home')
 local player = require('player')
+local room = require('room')
 local story = require('story')
 
 local ledger_path = assert(select(1, ...), 'the ledger path is missing')
 local only_home = select(2, ...) == 'home'
-local is_shared = select(2, ...) == 'shared'
+local shared_side = ({ host = 'host', guest = 'guest' })[select(2, ...)]
 
 local DRAW_PRICE, DRAWN = 500, 11
 -- The first tier's cell, the least that any costs, and the cells that a tap opens at most.
 local CELL_GOLD, CELLS = 300, 3
+-- The most that an evolution costs, and the brave board's last cell, which only the awakened open.
+local EVOLVE_GOLD, BRAVE_GOLD = 50000, 10000
 local ORBS = { 1, 2, 3, 4, 5 }
-local FIGURES = { 'gold', 'exp', 'coin', 'quest_clears', 'characters', 'spheres' }
+-- What the later growth menus take: the evolution crystals, the luck medal and, as items, the hero medal and the
+-- star fragments that buy brave points.
+local CRYSTALS, LUCK_MEDAL = { 6, 7, 8, 9, 10 }, 42
+local HERO_MEDAL, STAR_FRAGMENT = 43, 44
+local FIGURES = {
+    'gold', 'exp', 'coin', 'quest_clears', 'characters', 'spheres', 'evolutions', 'hero_points', 'brave_points', 'luck',
+    'awakened', 'stamina', 'challenges',
+}
 
 local function figures(line)
     local found = {}
@@ -31,7 +44,15 @@ end
 local CHANGES = {
     draw = { coin = -DRAW_PRICE, characters = { 0, DRAWN } },
     cells = { gold = { -CELL_GOLD * 100, -CELL_GOLD }, spheres = { 1, CELLS * 2 } },
-    quest = { gold = { 0 }, exp = { 0 }, coin = { 0 }, quest_clears = { 0, 1 }, characters = { 0 } },
+    brave_cells = { gold = { -BRAVE_GOLD, 0 }, spheres = { 1, CELLS }, brave_points = { -CELLS * 10, 0 } },
+    awaken = { awakened = 1 },
+    evolve = { gold = { -EVOLVE_GOLD, -1 }, evolutions = 1 },
+    hero_points = { hero_points = { 1, 100 } },
+    brave_points = { brave_points = { 1, 100 } },
+    luck = { luck = { 1, 100 } },
+    quest = {
+        gold = { 0 }, exp = { 0 }, coin = { 0 }, quest_clears = { 0, 1 }, characters = { 0 }, challenges = { 0, 1 },
+    },
     top_up = { gold = { 0 }, coin = { 0 } },
 }
 
@@ -47,9 +68,9 @@ local function fits(change, deltas)
     return true
 end
 
--- The last state told, and the change written after it, if any.
+-- The last state told, the change written after it, if any, and the moment last begun.
 local function last_entries()
-    local told, pending
+    local told, pending, moment
     local file = io.open(ledger_path, 'r')
     if not file then return end
     for line in file:lines() do
@@ -58,14 +79,16 @@ local function last_entries()
             pending = kind
         elseif line:find('"gold"', 1, true) then
             told = line
+        else
+            moment = tonumber(line:match('^moment %S+ (%d+)')) or moment
         end
     end
     file:close()
-    return told, pending
+    return told, pending, moment
 end
 
 -- Read before the game has run a frame, which would write what the server tells it now.
-local told_before, pending_before = last_entries()
+local told_before, pending_before, moment_before = last_entries()
 
 -- A request of the script's own, asked again while the server is down, as a killed one comes back.
 local function persist(call, ...)
@@ -102,17 +125,28 @@ local function expect(kind) ledger.note('pending ' .. kind) end
 
 local run_frames = frames
 
+-- Whoever kills the game chooses its moment by these lines, each said once: the room formed, the battle begun, its
+-- end come.
+local said = {}
+local function say(line)
+    if said[line] then return end
+    said[line] = true
+    print(line)
+    io.stdout:flush()
+end
+
 -- Every frame that the script runs also notes what the game was told, answers a lost connection with a retry and
 -- gives a lost battle up, so that no continue is paid for.
-local has_said_battle = false
-
 function frames(count)
     run_frames(count)
-    -- Whoever kills the game waits for this to choose a moment inside the shared battle.
-    if is_shared and not has_said_battle and scene() == 'battle' then
-        has_said_battle = true
-        print('in a shared battle')
-        io.stdout:flush()
+    if shared_side and scene() == 'battle' then
+        say('in a shared battle')
+        -- From the quest's clear, whose finish goes to the server, to the results that it answers with.
+        local stage = battle() or ''
+        if stage:find("in 'QuestClear'", 1, true) or stage:find("in 'GameOver'", 1, true) or
+            player.find_button('ResultOk') or player.find_button('ResultTap') then
+            say('at the results')
+        end
     end
     ledger.watch()
     local give_up = player.sees('コンティニュー？') and player.find_button('あきらめる')
@@ -128,6 +162,13 @@ local function fight_out()
     player.wait_until('the end of the battle', function()
         local auto = player.find_button('AutoBattle')
         if auto and not player.sees('AUTO') then tap(auto.x, auto.y) end
+        -- A shared battle whose link was lost goes on alone once the player has read why.
+        local read = (player.sees('通信が切断されました') or player.sees('通信がタイムアウトしました')) and
+                         player.find_button('はい')
+        if read then
+            say('the link was lost')
+            tap(read.x, read.y)
+        end
         story.pass_on()
         frames(10)
         return scene() ~= 'battle'
@@ -155,14 +196,24 @@ end
 
 -- Enough of everything for a round of changes; each top-up is told to the game by a fresh home answer.
 local function top_up()
-    local have = figures(persist(stored))
-    if have.coin >= DRAW_PRICE and have.gold >= CELL_GOLD * 100 then return end
+    local summary = persist(stored)
+    local have = figures(summary)
+    local function count(id, kind) return tonumber(summary:match(('%%[%d,%d,(%%d+)%%]'):format(kind, id))) or 0 end
+    if have.coin >= DRAW_PRICE and have.gold >= CELL_GOLD * 100 and count(HERO_MEDAL, 1) >= 10 and
+        count(STAR_FRAGMENT, 1) >= 10 and count(LUCK_MEDAL, 7) >= 10 then
+        return
+    end
     expect('top_up')
     persist(post, '/api/debug/money', '{"quantity":5000}')
     persist(post, '/api/debug/change_gold', '{"amount":100000}')
-    for _, orb in ipairs(ORBS) do
-        persist(post, '/api/debug/add_item', ('{"material_id":%d,"material_type":7,"count":50}'):format(orb))
+    local function give(id, kind)
+        persist(post, '/api/debug/add_item', ('{"material_id":%d,"material_type":%d,"count":50}'):format(id, kind))
     end
+    for _, orb in ipairs(ORBS) do give(orb, 7) end
+    for _, crystal in ipairs(CRYSTALS) do give(crystal, 7) end
+    give(LUCK_MEDAL, 7)
+    give(HERO_MEDAL, 1)
+    give(STAR_FRAGMENT, 1)
     restart()
     home.reach()
 end
@@ -189,26 +240,173 @@ local function draw()
     to_home()
 end
 
--- The party leader's board: a tap on the third cell of the first column with one still closed opens the way to it.
-local function open_cells()
-    board.open()
+-- The party's leader, as the server keeps it.
+local function leader()
+    return persist(post, '/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
+end
+
+-- Which cells of the leader's growth or brave board the server holds open, as a string of ones and noughts.
+local function stored_board(kind)
+    local id = leader()
+    local answer = persist(post, '/api/home/home', '{}')
+    local at = answer:find('"id":"' .. id .. '"', 1, true)
+    return answer:match('"' .. kind .. '":{[^}]-"sphere_status":"(%d+)"', at)
+end
+
+-- On an open board, whose cells open in turn, a tap on a cell up to three past the last open one opens the way to
+-- it; a locked cell, one that waits for an evolution, is passed for the one before. False when the board has no cell
+-- left or the next one is locked.
+local function open_cells(title, kind, status)
     local cells = board.cells()
-    for column = 0, #cells // 5 - 1 do
-        local third = cells[column * 5 + 3]
-        tap(third.x, third.y)
-        player.wait_text('成長ボード解放')
+    local first = (status or ''):find('0', 1, true)
+    if not first or first > #cells then return false end
+    for target = math.min(first + CELLS - 1, #cells), first, -1 do
+        tap(cells[target].x, cells[target].y)
+        player.wait_until('the cell\'s window', function() return player.sees(title) or player.sees('ロック中') end, 10)
         player.wait(0.5)
         local release = player.find_button('SphereRelease')
         if release then
-            expect('cells')
+            expect(kind)
             tap(release.x, release.y)
-            player.wait_until('the statistics to rise', function() return player.sees('(+') end, 10)
-            break
+            player.wait_until('the cells to open', function() return not player.find_button('SphereRelease') end, 10)
+            player.wait(2)
+            return true
         end
         back()
         player.wait(1)
     end
+    return false
+end
+
+-- Opens a menu from the character's detail page; false when the detail page refuses it, as it does once whatever
+-- the menu raises is at its top.
+local function open_from_detail(button, menu_back)
+    player.press(button)
+    local refused
+    player.wait_until('the ' .. button .. ' menu', function()
+        local help = player.find_button('とじる')
+        if help then tap(help.x, help.y) end
+        refused = player.sees('できません')
+        return refused or player.find_button(menu_back)
+    end, 10)
+    if refused then
+        player.press('OK')
+        player.wait_button('DetailBack')
+        return false
+    end
+    player.wait(0.5)
+    return true
+end
+
+-- A menu that raises a figure by its most and confirms it; it closes itself, or is left by its back button.
+local function raise(button, menu_back, kind)
+    if not open_from_detail(button, menu_back) then return false end
+    player.wait(0.5)
+    local most = player.find_button((menu_back:gsub('Back$', 'Max')))
+    if not most then
+        -- Nothing to pay with: the menu offers no raise.
+        player.press(menu_back)
+        player.wait_button('DetailBack')
+        return false
+    end
+    tap(most.x, most.y)
+    player.press((menu_back:gsub('Back$', 'Grow')))
+    local yes = player.wait_button('はい')
+    expect(kind)
+    tap(yes.x, yes.y)
+    -- The hero points' menu closes itself once the raise has shown; the others stay.
+    player.wait(2.5)
+    if player.find_button(menu_back) then player.press(menu_back) end
+    player.wait_button('DetailBack')
+    player.wait(1)
+    return true
+end
+
+-- Evolves the leader once it is at its top level; the level is raised through the debugging requests when it is not.
+local function evolve()
+    if not open_from_detail('OnDetailEvolution', 'EvolutionBack') then return false end
+    player.press('EvolutionConfirm')
+    player.wait_until('the confirmation', function()
+        return player.find_button('EvolveConfirm') or player.sees('レベルが最大でないため') or player.find_button('OK')
+    end, 10)
+    if not player.find_button('EvolveConfirm') then
+        player.press('OK')
+        player.press('EvolutionBack')
+        player.wait_button('DetailBack')
+        to_home()
+        expect('top_up')
+        persist(post, '/api/debug/level_up', ('{"character_player_character_id":"%s","level":999}'):format(leader()))
+        restart()
+        home.reach()
+        return true
+    end
+    expect('evolve')
+    player.press('EvolveConfirm')
+    player.wait_until('the new form', function()
+        if not player.sees('進化中…') then tap(540, 900) end
+        return player.find_button('EvolutionResultBack')
+    end, 30)
+    player.wait(1)
+    player.press('EvolutionResultBack')
+    player.wait_button('EvolutionBack')
+    player.press('EvolutionBack')
+    player.wait_button('DetailBack')
+    return true
+end
+
+-- Once the leader has grown as far as play takes it, the party turns round through the debugging requests: the next
+-- member leads, and grows in its turn.
+local function next_leader()
+    local party = persist(post, '/api/party/list', '{}')
+    local number, members = party:match('"number":(%d+)'), {}
+    for id in party:gmatch('"character_player_character_id":"([^"]+)"') do members[#members + 1] = id end
+    local rows = {}
+    for index = 1, #members do
+        rows[index] = ('{"character_player_character_id":"%s","number":%s,"position":%d}'):format(
+            members[index % #members + 1], number, index)
+    end
+    expect('top_up')
+    persist(post, '/api/debug/set_party', ('{"party_number":%s,"member":[%s]}'):format(number, table.concat(rows, ',')))
+    restart()
+    home.reach()
+end
+
+-- The brave awakening, once the brave board's point cells are open.
+local function awaken()
+    if not open_from_detail('OnDetailBraveAwaking', 'AwakeningBack') then return false end
+    player.press('Awaken')
+    player.wait_text('勇者覚醒を実行しますか？')
+    expect('awaken')
+    player.press('はい')
+    player.press('AwakeningResultClose', 30)
+    player.press('AwakeningBack')
+    player.wait_button('DetailBack')
+    player.wait(1)
+    return true
+end
+
+-- The leader's growth, one edit a round, through every tier that play reaches: the growth board's cells; once those
+-- that it offers are open, the evolution that opens its next tier; at the final form the brave board's cells, the
+-- awakening once its point cells are open, and the brave points that they cost; then the hero points, and luck; and
+-- then the same for the next member of the party.
+local function grow()
+    board.open()
+    if open_cells('成長ボード解放', 'cells', stored_board('sphere')) then return to_home() end
+    player.press('SphereBack')
+    player.wait_button('DetailBack')
+    player.wait(1)
+    local grown = evolve()
+    if not grown and open_from_detail('OnDetailLimitBreakSphereBoard', 'LimitBreakBoardBack') then
+        player.wait(1)
+        grown = open_cells('勇者ボード解放', 'brave_cells', stored_board('limitbreak_sphere'))
+        player.press('LimitBreakBoardBack')
+        player.wait_button('DetailBack')
+    end
+    grown = grown or awaken() or raise('OnDetailLimitBreakPointUp', 'LimitBreakPointMenuBack', 'brave_points') or
+                raise('OnDetailHeroPointUp', 'HeroPointMenuBack', 'hero_points') or
+                raise('OnDetailLuckUp', 'LuckMenuBack', 'luck')
     to_home()
+    if not grown then next_leader() end
 end
 
 local function event_quest()
@@ -225,13 +423,56 @@ local function event_quest()
     to_home()
 end
 
+-- The newest story quest not yet cleared; once the whole story is, none.
 local function story_quest()
-    story.open_map()
-    story.await_list()
-    expect('quest')
-    story.start_newest()
-    fight_out()
+    player.press('クエスト')
+    story.await_newest_list()
+    if story.lists_a_new_quest() then
+        expect('quest')
+        story.start_newest()
+        fight_out()
+    end
     to_home()
+end
+
+-- The host's side of a shared battle: a room for the first quest, its number handed to the guest, the battle begun
+-- once the guest is ready and fought out on auto.
+local function host_room()
+    room.open_tab()
+    player.press('部屋を作る')
+    player.press('Banner')
+    player.wait_text('クエストを選ぶ')
+    player.wait(0.5)
+    player.press('Quest')
+    player.press('番号で募集')
+    local number
+    player.wait_until('a room number', function()
+        number = room.number()
+        return number
+    end, room.WAIT_SECONDS)
+    room.hand_over(number)
+    say('the room is formed')
+    player.wait_until('the guest to be ready', function() return #boxes('ReadyMark') == 2 end, room.WAIT_SECONDS)
+    player.wait(1)
+    player.press('RoomStartBattle')
+    player.wait_scene('battle', room.WAIT_SECONDS)
+    fight_out()
+end
+
+-- The guest's side: the room joined by its number, and the battle fought out.
+local function join_room()
+    room.open_tab()
+    player.press('部屋に参加する')
+    player.press('部屋番号で参加')
+    local number = room.take_over()
+    room.type(number)
+    player.press('参加')
+    player.wait_text('だすキャラクターを選んでください', room.WAIT_SECONDS)
+    say('the room is formed')
+    player.wait(1)
+    player.press('準備OK')
+    player.wait_scene('battle', room.WAIT_SECONDS)
+    fight_out()
 end
 
 require('first_start').reach_download()
@@ -239,17 +480,24 @@ player.wait_until('the home data', function() return user() ~= nil end, 300)
 check_ledger()
 settle_home()
 if only_home then return end
-if is_shared then
-    -- The guest's journey starts from the logos.
+if shared_side then
     restart()
     expect('quest')
-    dofile('tests/journeys/multi/room_guest.lua')
+    if shared_side == 'host' then host_room() else join_room() end
+    say('the shared battle is over')
     while true do frames(60) end
 end
-local moments = { draw, open_cells, event_quest, story_quest }
-local round = 0
+local moments = { draw = draw, grow = grow, event_quest = event_quest, story_quest = story_quest }
+-- A killed round goes on with the moment after the one that it had begun, so that kills fall in each in turn; the
+-- growth, whose tiers come one after another, has every other turn.
+local order = { 'draw', 'grow', 'event_quest', 'grow', 'story_quest', 'grow' }
+local round = moment_before or 0
 while true do
     top_up()
-    moments[round % #moments + 1]()
+    local name = order[round % #order + 1]
+    ledger.note(('moment %s %d'):format(name, round % #order + 1))
+    print('moment ' .. name)
+    io.stdout:flush()
+    moments[name]()
     round = round + 1
 end

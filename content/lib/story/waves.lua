@@ -9,6 +9,7 @@ local waves = { TIERS = 6 }
 
 local BIG, ELITE, LEADER = 1, 2, 3
 local ELIMINATION = 1
+local BOSS_OPENS, BOSS_HURT, BOSS_FALLS = 1, 2, 3
 local BOSS_FAMILY = 23
 local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101 }
 -- The variant that a family's strongest kind plays in each element: the casters' and the sealers' elites each have a
@@ -191,6 +192,25 @@ local function stage_of(quest, number, layout)
         objects[#objects + 1] = merge(object_of(obstacle[1]), { position = place })
     end
 
+    -- The boss speaks as its stage opens, as its hit points fall to each share that `boss_lines.at` gives, and as it falls.
+    for _, boss in ipairs(quest.boss_lines and layout:find('!') and enemies or {}) do
+        if boss.is_boss then
+            local lines = quest.boss_lines
+            local function speak(place, kind, message, percent)
+                local scene = waves.stage_id(quest.id, number) * 10 + place
+                master_rows('quest/boss_message_info', { {
+                    id = scene, is_event_quest = quest.kind ~= 'Story', quest_id = quest.id, stage_number = number,
+                    boss_message_type = kind, boss_hp_percent = percent or 0, scene_id = scene,
+                } })
+                master_rows('quest/boss_message', { { id = scene, scene_id = scene, enemy_id = boss.id, message = message } })
+            end
+            speak(0, BOSS_OPENS, lines.opening)
+            for place, line in ipairs(lines.at or {}) do speak(place, BOSS_HURT, line[2], line[1]) end
+            speak(9, BOSS_FALLS, lines.ending)
+            break
+        end
+    end
+
     local is_last = number == #quest.stages
     local stage = {
         stage = {
@@ -216,7 +236,8 @@ end
 -- `leaders` makes a capital the family's leader where it has one, `variants[stage][letter]` gives those enemies of
 -- that stage an appear type of their own, and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles). `clear_turn` is the number of turns that a defence raid's
--- boss fight lasts: whoever stands at its end has held the boss off.
+-- boss fight lasts: whoever stands at its end has held the boss off. `boss_lines` are what the boss says:
+-- { opening = ..., at = { { percent, line }, ... }, ending = ... }.
 function waves.quest(quest)
     at_end(function()
         server_rows('quests', { {

@@ -30,6 +30,10 @@ constexpr float MaxFrameSeconds = 1.0f / 3.0f;
 
 /// Time enough between frames to open the sound device in, which takes a few milliseconds.
 constexpr float DeviceOpeningSeconds = 0.008f;
+/// The plain black frames of the start follow each other without waiting for the frame rate, as many as this: a
+/// player sees nothing of them, and the first picture comes sooner. Should nothing be drawn for longer, the frames keep
+/// to the rate again, so that a start that waits on something does not spin.
+constexpr int UnheldBlackFrames = 4;
 
 Window* drawnWindow = nullptr;
 bool hasShownAnything = false;
@@ -153,6 +157,7 @@ void MainLoop::RunInWindow(Window& window, const std::function<void(bool)>& onPa
 
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - std::chrono::duration_cast<Clock::duration>(Duration(WantedFrameSeconds()));
+    int blackFrames = 0;
     while (!Application::IsQuitRequested)
     {
         FollowGameSettings();
@@ -164,6 +169,8 @@ void MainLoop::RunInWindow(Window& window, const std::function<void(bool)>& onPa
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(Clock::now(), due + std::chrono::duration_cast<Clock::duration>(Duration(WantedFrameSeconds())));
+        if (!hasShownAnything && ++blackFrames <= UnheldBlackFrames)
+            due = Clock::now();
         if (hasShownAnything && Duration(due - Clock::now()).count() >= DeviceOpeningSeconds)
             Audio::OpenDevice();
         std::this_thread::sleep_until(due);

@@ -88,14 +88,28 @@ void ClearBars(const Color& bars)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// How wide the frame round the picture is, or 0 without one.
+int BarEdgeWidth(const Window::Options& options, const SDL_Rect& shown)
+{
+    return options.BarEdge.a > 0 ? std::max(1, shown.h / EdgeShare) : 0;
+}
+
+/// Whether any of the bars shows beyond the frame round the picture. A window a pixel off the screen's proportions
+/// has bars that the frame covers whole.
+bool AreBarsSeen(const Window::Options& options, const SDL_Rect& shown, int width, int height)
+{
+    const int edge = BarEdgeWidth(options, shown);
+    return shown.x > edge || shown.y > edge || width - shown.x - shown.w > edge || height - shown.y - shown.h > edge;
+}
+
 /// Frames the picture in the bars.
 void PaintBarEdge(const Window::Options& options, const SDL_Rect& shown)
 {
     const Color& edge = options.BarEdge;
-    if (edge.a <= 0)
+    const int width = BarEdgeWidth(options, shown);
+    if (width == 0)
         return;
     // A frame a little larger than the picture: the window cuts it off where there is no bar.
-    const int width = std::max(1, shown.h / EdgeShare);
     glEnable(GL_SCISSOR_TEST);
     glScissor(shown.x - width, shown.y - width, shown.w + 2 * width, shown.h + 2 * width);
     glClearColor(edge.r, edge.g, edge.b, 1.0f);
@@ -258,7 +272,8 @@ bool Window::DrawFrame()
     // software renderer build its first shaders, which the black frames before the first scene can do without.
     const bool isPainted = _state->Painter->Draw(*picture, true);
     const Options& options = _state->Options;
-    const bool isBarBlurred = (shown.w < width || shown.h < height) && options.BarShade.a > 0;
+    // Blurring costs a software renderer a few milliseconds a frame, and its first one far more, in shaders built.
+    const bool isBarBlurred = window::AreBarsSeen(options, shown, width, height) && options.BarShade.a > 0;
     if (isPainted)
         picture->Resolve();
     if (isPainted && isBarBlurred)

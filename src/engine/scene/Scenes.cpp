@@ -60,6 +60,12 @@ Shared<SceneLoad> LoadAdditive(const std::string& name)
     return scenes_detail::additiveLoads.emplace_back(New<SceneLoad>(name));
 }
 
+void ReadAhead(const std::string& name)
+{
+    // The source that holds it keeps it loaded.
+    scenes_detail::FindScene(name);
+}
+
 const std::string& CurrentName()
 {
     return scenes_detail::currentName;

@@ -19,6 +19,10 @@ void Load(const std::string& name);
 /// Adds a scene's nodes when this frame ends. Repeated requests share one load.
 Shared<SceneLoad> LoadAdditive(const std::string& name);
 
+/// Reads a scene's template ahead, so that loading it later only builds its nodes. It touches only the assets, and may
+/// run on another thread while nothing else uses them.
+void ReadAhead(const std::string& name);
+
 /// The name given to the last `Load` that has taken effect.
 const std::string& CurrentName();
 const std::vector<Ref<Node>>& Roots();

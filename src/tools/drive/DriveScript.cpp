@@ -60,7 +60,7 @@ int AddTraceback(lua_State* lua)
     return 1;
 }
 
-// What a script compares of the player: their purse, rank, progress, items and the levels of their party.
+// What a script compares of the player: their purse, rank, progress, items, growth and the levels of their party.
 std::string Summary(const UserDataUser& user)
 {
     const UserDataPlayer& player = *user.player;
@@ -70,11 +70,18 @@ std::string Summary(const UserDataUser& user)
     engine::Json party = engine::Json::Array();
     for (const auto& character : user.GetPartyCharacters())
         party.Append(character ? character->level : 0);
-    // The cells opened on every character's boards.
+    // The cells opened on every character's boards, and what the other growth menus have raised.
     long spheres = 0;
+    int64_t heroPoints = 0, bravePoints = 0, luck = 0, awakened = 0;
     for (const auto& character : user.characters)
+    {
         spheres +=
             std::ranges::count(character->spheres, true) + std::ranges::count(character->limitbreak_spheres, true);
+        heroPoints += character->hero_point;
+        bravePoints += character->duplicate_point_current;
+        luck += character->luck;
+        awakened += character->is_break ? 1 : 0;
+    }
     return engine::Json()
         .Set("gold", player.gold)
         .Set("exp", player.total_exp)
@@ -84,6 +91,13 @@ std::string Summary(const UserDataUser& user)
         .Set("party_levels", std::move(party))
         .Set("characters", static_cast<int64_t>(user.characters.size()))
         .Set("spheres", static_cast<int64_t>(spheres))
+        .Set("evolutions", player.total_evolve_count)
+        .Set("hero_points", heroPoints)
+        .Set("brave_points", bravePoints)
+        .Set("luck", luck)
+        .Set("awakened", awakened)
+        .Set("stamina", player.dungeon_stamina)
+        .Set("challenges", player.total_quest_challenge_count)
         .Dump();
 }
 
@@ -170,6 +184,8 @@ void DriveScript::DeclareFunctions()
                                   {"seen", Call<&Self::SeenRequests>},
                                   {"pending", Call<&Self::PendingFaults>},
                                   {"link_paths", Call<&Self::LinkPaths>},
+                                  {"scatter", Call<&Self::ScatterFaults>},
+                                  {"link_log", Call<&Self::LinkLog>},
                                   {"stored", Call<&Self::Stored>},
                                   {"spoil", Call<&Self::Spoil>},
                                   {"profile_file", Call<&Self::ProfileFile>},
@@ -649,6 +665,24 @@ int DriveScript::PendingFaults()
 int DriveScript::LinkPaths()
 {
     return PushList(Link().SeenPaths());
+}
+
+int DriveScript::ScatterFaults()
+{
+    const std::string name = TextAt(1);
+    const auto fault = FaultyLink::ParseFault(name);
+    if (!fault)
+        throw std::runtime_error("no such fault: " + name);
+    Link().Scatter(*fault, static_cast<int>(luaL_checkinteger(_Lua, 2)));
+    // A seed given starts the dice afresh.
+    if (!lua_isnoneornil(_Lua, 3))
+        Link().Seed(static_cast<unsigned>(luaL_checkinteger(_Lua, 3)));
+    return 0;
+}
+
+int DriveScript::LinkLog()
+{
+    return PushList(Link().Log());
 }
 
 int DriveScript::Stored()

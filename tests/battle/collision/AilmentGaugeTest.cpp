@@ -1,3 +1,4 @@
+#include "battle/character/PlayerBase.h"
 #include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/records/UnitParam.h"
@@ -45,5 +46,27 @@ TEST_F(AilmentGaugeTest, ABlockedAilmentStopsJustShortOfFull)
     status.AddStateValue_basedouble(STATE::BURNING, 100, false);
     EXPECT_EQ(Gauge(STATE::BURNING), StatusManager::STATE_RATE100 - 1);
     EXPECT_FALSE(status.IsBurning());
+}
+class HeroToleranceTest : public support::BattleFixture
+{
+};
+
+// A hero raised among an ailment's cause fills its gauge by less than another hero, and the others' gauges as anyone.
+TEST_F(HeroToleranceTest, AHeroOfAToleratingUpbringingFillsThatAilmentsGaugeMoreSlowly)
+{
+    // Alto, the smith's daughter, the snow country's magician and the forest's poisoner.
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0001"}, {.Model = "pl0006"}, {.Model = "pl0023"}, {.Model = "pl0032"}},
+                       .Stages = {{.Enemies = {{.FirstWait = 99}}}}}));
+    const std::vector<STATE> tolerated = {STATE::BURNING, STATE::FREEZE, STATE::POISON};
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        for (const STATE state : tolerated)
+        {
+            Hero(slot)->StatusManager->AddStateValue_basedouble(state, 50, true);
+            const bool tolerates = slot > 0 && tolerated[slot - 1] == state;
+            EXPECT_EQ(Hero(slot)->StateParam->Get(state), tolerates ? 3500 : 5000)
+                << Hero(slot)->GetNode()->Name << ", ailment " << static_cast<int>(state);
+        }
+    }
 }
 } // namespace ailment_gauge_test

@@ -11,6 +11,7 @@
 #include "battle/stage/drop/DropData.h"
 #include "battle/stage/drop/DropManager.h"
 #include "core/audio/AudioSystem.h"
+#include "core/fsm/Fsm.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +20,8 @@
 #include "support/QuestFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudGameContext.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/BattleHudMessages.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 
 #include <map>
@@ -333,5 +336,60 @@ TEST_F(StoryBattleTest, PlatesFollowTheirUnits)
     RunFrames(30);
     EXPECT_GT((OnScreen(*hero, screen) - start).Length(), 150);
     ExpectPlatesOverTheirUnits();
+}
+// A world's boss speaks as its stage opens, once its hit points have fallen to half, and as it falls; each line once,
+// with its face beside it.
+TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsItFalls)
+{
+    constexpr int BossQuest = 12;
+    ASSERT_TRUE(ClearStoryUpTo(BossQuest - 1));
+    TrainParty(12);
+    ASSERT_TRUE(Depart(BossQuest));
+    std::vector<std::string> said;
+    std::string saying;
+    bool faced = true;
+    // The last words of each time the boss's window opens, and whether it showed a face each time.
+    const auto listen = [&] {
+        const Ref<BattleHudBossMessage> window = BattleHudManager::Instance()->BossMessage;
+        if (window->IsBusy())
+        {
+            saying = window->Message->GetText();
+            faced = faced && window->BossImage->Sprite != nullptr;
+        }
+        else if (!saying.empty())
+        {
+            said.push_back(std::exchange(saying, ""));
+        }
+    };
+    const auto boss = [] {
+        for (const Ref<UnitBase>& unit : GameMain::Instance()->Enemies())
+        {
+            if (const Ref<EnemyBase> enemy = unit.As<EnemyBase>(); enemy && enemy->IsBoss)
+                return enemy;
+        }
+        return Ref<EnemyBase>();
+    };
+
+    ASSERT_TRUE(FightUntil([&] {
+        listen();
+        return StageCtrl::Instance()->IsLastStage() && boss() && IsAwaitingLivingHero();
+    }));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル")));
+    boss()->DamageCtrl->SetHP(boss()->DamageCtrl->HPMax() / 2 + 1);
+    ASSERT_TRUE(FightUntil([&] {
+        listen();
+        return said.size() == 2 || boss()->DamageCtrl->HPRatio() < 0.3f;
+    }));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("ぬうっ")));
+
+    boss()->DamageCtrl->SetHP(1);
+    boss()->OnDeadlyPoison();
+    ASSERT_TRUE(FightUntil([&] {
+        listen();
+        return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
+    }));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("ぬうっ"),
+                                           testing::StartsWith("まさか")));
+    EXPECT_TRUE(faced);
 }
 } // namespace story_battle_test

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace scene_test
 {
 using namespace engine;
@@ -346,6 +348,43 @@ TEST_F(Scene, RepeatedAdditiveLoadsMerge)
     RunFrames();
     EXPECT_TRUE(load->IsDone);
     EXPECT_THAT(Scenes::Roots(), ElementsAre(Scenes::FindNode("Extra")));
+}
+
+/// Asset files that count how often they are read.
+class CountedFiles : public AssetSource
+{
+public:
+    explicit CountedFiles(std::map<std::string, std::string> files) : _files(std::move(files)) {}
+
+    bool Contains(const std::string& path) const override { return _files.contains(path); }
+    std::optional<std::string> ReadFile(const std::string& path) const override
+    {
+        ++Reads;
+        return _files.at(path);
+    }
+
+    mutable int Reads = 0;
+
+private:
+    std::map<std::string, std::string> _files;
+};
+
+TEST_F(Scene, ASceneReadAheadOnAnotherThreadWakesNothingThereAndIsBuiltFromThatReading)
+{
+    const Shared<CountedFiles> files = New<CountedFiles>(std::map<std::string, std::string>{
+        {"scenes/toys",
+         R"({"$class":"Template","Root":{"Children":[{"Name":"Toy","Id":"toy","Components":[
+             {"$class":"scene_test.Probe","Value":3,"Target":{"$node":"toy"}}]}]}})"}});
+    Assets::Mount(files);
+    std::thread([] { Scenes::ReadAhead("toys"); }).join();
+    EXPECT_EQ(files->Reads, 1);
+    EXPECT_THAT(TakeTrace(), ElementsAre());
+
+    Scenes::Load("toys");
+    RunFrames();
+    EXPECT_EQ(files->Reads, 1);
+    EXPECT_EQ(Scenes::FindNode("Toy")->GetComponent<Probe>()->Value, 3);
+    EXPECT_THAT(TakeTrace(), ElementsAre("created 3", "enabled"));
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPoseOnlyWhenAsked)

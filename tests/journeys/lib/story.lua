@@ -4,7 +4,7 @@ local story = {}
 
 -- The camera keeps the leader, who stands on the current area, just under the middle of the screen.
 local CURRENT_AREA = { 540, 1080 }
-local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
+local PASSING_BUTTONS = { 'SkipConversation', 'Message', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる', 'あとで' }
 
 -- The number of the stage being fought, as the battle shows it.
 function story.stage_number()
@@ -210,6 +210,86 @@ function story.lose_to_event_boss(photo, title, quests)
     end, 1500)
     player.wait_scene('home')
     player.expect_no_warnings()
+end
+
+-- What leads on from a window over the map: the offer of a cut-off quest is taken, anything else closed.
+local MAP_DISMISSING_BUTTONS = { 'TakeReward', 'SkipConversation', 'OK', 'とじる', 'Close' }
+
+local function leading_on()
+    if player.sees('中断されたクエスト') then return player.find_button('はい') end
+    for _, name in ipairs(MAP_DISMISSING_BUTTONS) do
+        local button = player.find_button(name)
+        if button then return button end
+    end
+end
+
+-- The map's list of quests, opened again if a lost connection closed it or kept the tap from it. The quest menu may
+-- come back with the list already open. The camera keeps the leader just under the middle of the screen, but not past
+-- the map's edges: at the first and last areas of a world the leader stands higher or lower, so the taps look for the
+-- area a little above and below in turn.
+local CURRENT_AREA_YS = { CURRENT_AREA[2], 940, 1220 }
+local REOPEN_SECONDS = 4
+local reopen_tries = 0
+
+local function quest_row()
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Quest' and button.text:find('難易度', 1, true) then return button end
+    end
+end
+
+local function reopen_list()
+    local closed_since
+    player.wait_until('a list of quests', function()
+        if quest_row() then return true end
+        local dismissing = leading_on()
+        if dismissing then
+            tap(dismissing.x, dismissing.y)
+            return false
+        end
+        local story_tab = not player.find_button('Worlds') and player.find_button('Quest')
+        if story_tab then tap(story_tab.x, story_tab.y) end
+        closed_since = player.find_button('Worlds') and (closed_since or now()) or nil
+        if closed_since and now() - closed_since > REOPEN_SECONDS then
+            tap(CURRENT_AREA[1], CURRENT_AREA_YS[reopen_tries % #CURRENT_AREA_YS + 1])
+            reopen_tries = reopen_tries + 1
+            closed_since = nil
+        end
+        frames(5)
+    end, 120)
+    story.await_list()
+end
+
+-- Whether the open list has a quest not yet cleared.
+function story.lists_a_new_quest()
+    for _, text in ipairs(texts()) do
+        if text == 'NEW' then return true end
+    end
+    return false
+end
+
+local function newest_world_icon()
+    local newest, highest
+    for _, button in ipairs(buttons()) do
+        local number = tonumber(button.name:match('^World(%d+)$') or '')
+        if number and (not highest or number > highest) then newest, highest = button, number end
+    end
+    return newest
+end
+
+local function go_to_newest_world()
+    player.press('Close')
+    player.press('Worlds')
+    local icon = player.wait_until('the world window', newest_world_icon)
+    tap(icon.x, icon.y)
+    reopen_list()
+end
+
+-- From the quest menu: the list of the current area. A game stopped between a world's last win and the move to the
+-- next world leaves the map on the world just finished, whose newest area lists only cleared quests; then the newest
+-- world of the course is chosen from the world window, once, rather than a cleared quest played again.
+function story.await_newest_list()
+    reopen_list()
+    if not story.lists_a_new_quest() then go_to_newest_world() end
 end
 
 return story

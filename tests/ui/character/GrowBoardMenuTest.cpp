@@ -1,4 +1,5 @@
 #include "ui/character/growth/GrowBoardMenu.h"
+#include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
@@ -12,6 +13,7 @@
 #include "ui/character/sphere/PartyMenuSphere.h"
 #include "ui/character/sphere/SphereGrowStatus.h"
 #include "ui/character/sphere/SpherePlaceHolder.h"
+#include "ui/character/sphere/SphereStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/home/HomeRootResources.h"
 #include "userdata/UserDataUser.h"
@@ -127,6 +129,30 @@ TEST_F(GrowBoardMenuTest, ATapThreeCellsAheadOpensTheWholeWayForItsSummedPriceAn
 
     menu->OnSphereBack();
     EXPECT_EQ(closes, 1);
+}
+
+// The last cell before evolving and the board's last are premium cells, and opening one has the hero speak.
+TEST_F(GrowBoardMenuTest, ThePremiumCellsShineAndOpeningOneHasTheHeroSpeak)
+{
+    Debug<PacketObjectDebugChangeGold>({100000});
+    for (int element = 1; element <= 5; ++element)
+        Debug<PacketObjectDebugAddItem>({element, 7, 50});
+    Refresh();
+    Open();
+    const auto& cells = menu->Sphere->SphereButtons();
+    for (int position = 1; position <= 12; ++position)
+    {
+        const Ref<engine::Node> shine = cells.at(static_cast<size_t>(position - 1))->ParticleReleasableEffect;
+        EXPECT_EQ(shine && shine->IsActiveSelf(), position == 8 || position == 12) << position;
+    }
+
+    const std::string voice =
+        MasterDataSystem::Instance()->CharacterData().GetData(Hero(hero)->character_id)->voice_growth_id;
+    AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
+    ASSERT_TRUE(Await([] { return !AudioSystem::Instance()->IsLoading(); }));
+    Tap(8);
+    menu->OnSphereGrowGrow();
+    ASSERT_TRUE(Await([&] { return AudioSystem::Instance()->IsPlaying(voice); }));
 }
 
 TEST_F(GrowBoardMenuTest, GoldEnoughButOrbsShortIsRefusedAndChangesNothing)
