@@ -1,6 +1,7 @@
 -- A quest with a borrowed support is cut off in its second stage, resumed and won. A day later nothing is offered.
 local first_start = require('first_start')
 local home = require('home')
+local parties = require('parties')
 local player = require('player')
 local story = require('story')
 
@@ -10,6 +11,7 @@ home.reach()
 story.open_map()
 player.press('Quest')
 player.wait_button('出撃')
+parties.check_confirmation('list')
 tap(540, 960)
 player.press('交代する')
 player.wait_button('助っ人を外す')

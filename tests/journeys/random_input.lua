@@ -30,7 +30,7 @@ end
 
 -- On a faulty player, now and then a request that the game has made meets a fault, and now and then a save file is
 -- damaged before the game starts again; each must end in a recovery, a clear error or a retry.
-local FAULTS = { 'cut', 'garble', 'types', 'missing', 'error', 'page', 'drop', 'late', 'stale', 'banned' }
+local FAULTS = { 'cut', 'garble', 'types', 'missing', 'lack', 'error', 'page', 'drop', 'late', 'stale', 'banned' }
 local SAVES = { 'auth.dat', 'setting.dat', 'game.dat', 'progress.dat', 'flag.dat', 'new_info.dat', 'battle_resume.dat',
     'conversation_info.dat', 'sortdatas.dat' }
 local DAMAGES = { 'truncated', 'random', 'empty', 'folder' }

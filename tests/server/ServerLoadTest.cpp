@@ -136,10 +136,14 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
         tokens.push_back(SignUp(engine::Format("客{}", i)));
     const std::string waiting = SignUp("待ち人");
 
+    // Another writer holds the database, so that a quest's start, which changes the record, waits for it inside the
+    // server while the test asks for other things. A server that took one request at a time would answer nobody else
+    // until the start gave up. On a machine so loaded that those answers take longer than the server waits for the
+    // database, the start gives up first in a good server too: such a round shows nothing either way, and is played
+    // again. A server that takes one request at a time never gets through one.
+    bool isShown = false;
+    for (int round = 0; round < 3 && !isShown; ++round)
     {
-        // Another writer holds the database, so that a quest's start, which changes the record, waits for it inside
-        // the server for as long as the test likes, however slow the machine. A server that took one request at a
-        // time would then answer nobody else.
         SQLite::Database holder((Folder / "server.db").string(), SQLite::OPEN_READWRITE);
         holder.exec("BEGIN IMMEDIATE");
         std::atomic<bool> isHeldAnswered = false;
@@ -147,9 +151,10 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
         std::jthread held([&] {
             httplib::Client http(Url);
             http.set_read_timeout(std::chrono::seconds(60));
-            const auto answer = http.Post("/api/quest/start",
-                                          {{"Authorization", "velmar " + waiting}, {"X-VELMAR-TRANSACTION", "held"}},
-                                          R"({"quest_id":1,"party_number":1})", "application/json");
+            const auto answer = http.Post(
+                "/api/quest/start",
+                {{"Authorization", "velmar " + waiting}, {"X-VELMAR-TRANSACTION", engine::Format("held-{}", round)}},
+                R"({"quest_id":1,"party_number":1})", "application/json");
             heldStatus = answer ? answer->status : -1;
             isHeldAnswered = true;
         });
@@ -163,11 +168,16 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
                 http.Post("/api/party/list", {{"Authorization", "velmar " + tokens[i]}}, "{}", "application/json");
             ASSERT_TRUE(answer && answer->status == 200) << i;
         }
-        EXPECT_FALSE(isHeldAnswered) << "the others were answered only once the waiting start was";
+        const bool wasHeldAnsweredFirst = isHeldAnswered;
         holder.exec("ROLLBACK");
         held.join();
+        if (heldStatus == 500)
+            continue;
+        EXPECT_FALSE(wasHeldAnsweredFirst) << "the others were answered only once the waiting start was";
         EXPECT_EQ(heldStatus, 200);
+        isShown = true;
     }
+    EXPECT_TRUE(isShown) << "the waiting start gave up in every round before the others were answered";
 
     std::atomic<int> failures = 0;
     {

@@ -6,6 +6,10 @@ local ui = require('ui.kit')
 local theme = ui.theme
 
 local PARTY_PAGE, SELECTOR_PAGE = { 920, 340 }, { 420, 340 }
+-- Where the party and the buttons stand for each kind of quest, from the top: an ordinary quest keeps the support list
+-- between them, a raid boss its boost items, and the rest hold the two together in the middle.
+local PARTY_Y = { normal = -316, raid = -720, boss = -430 }
+local BUTTONS_Y = { normal = -1754, raid = -1240, boss = -1470 }
 
 local function icon_row(sprites, bind)
     return map(concat(sprites), function(sprite) return ui.icon { bind = bind, sprite = sprite, size = 56 } end)
@@ -57,7 +61,7 @@ local function use_items()
         ui.toggle { '使う', name = 'UseItem', bind = 'UseItemToggle', change = 'OnToggle', anchor = 'right', at = { -12, -10 }, size = { 170, 96 } },
     }
     return ui.group {
-        bind = 'QuestMenuUseItemFrame', inset = { 25, 760, 25, 200 }, active = false,
+        bind = 'QuestMenuUseItemFrame', inset = { 25, 870, 25, 1920 + BUTTONS_Y.boss + 50 }, active = false,
         ui.label { 'ブーストアイテム', color = theme.gold, align = 'left', anchor = 'top_left', at = { 20, 0 }, size = { 600, 80 } },
         ui.inset {
             inset = { 0, 88, 0, 0 },
@@ -71,7 +75,7 @@ local function selector()
     return ui.dim {
         bind = 'CharacterStatusWindow', active = false,
         ui.window {
-            title = '助っ人と交代', size = { 860, 740 },
+            bind = 'QuestMenuSelectCharacterFrame', title = '助っ人と交代', anchor = 'top', at = { 0, PARTY_Y.normal }, size = { 860, 740 },
             ui.text { '交代するメンバーを選んでください', anchor = 'top', at = { 0, -96 }, size = { 780, 60 } },
             parts.pager {
                 name = 'Member', at = { 0, -180 }, page = SELECTOR_PAGE, spacing = SELECTOR_PAGE[1] - 220, turn = 'OnSelectCharacterArrow',
@@ -89,7 +93,7 @@ end
 local function buttons()
     local function room_button(words, bind, click) return ui.button { words, bind = bind, click = click, style = 'primary', size = { 340, 130 } } end
     return ui.row {
-        anchor = 'bottom_wide', at = { 0, 36 }, size = 130, spacing = 24,
+        bind = 'QuestMenuButtonFrame', anchor = 'top_wide', at = { 0, BUTTONS_Y.normal }, size = 130, spacing = 24,
         ui.button { 'もどる', click = 'OnQuestMenuBack', style = 'quiet', size = { 280, 130 }, parts.back_key() },
         ui.button { '出撃', bind = 'QuestMenuDecideButton', click = 'OnQuestMenuDecide', style = 'primary', font = 56, size = { 560, 130 } },
         room_button('番号で募集', 'CreateRoomNumberButton', 'OnCreateRoomNumber'),
@@ -111,16 +115,22 @@ end
 
 template('hud/prefab/quest_confirmation_menu_root.prefab', ui.menu('QuestConfirmationMenu') {
     order = theme.order.popup - 10, FixedPartyNumberColor = theme.rgba(theme.accent),
+    QuestMenuPartyFramePositionYNormalQuest = PARTY_Y.normal, QuestMenuButtonFramePositionYNormalQuest = BUTTONS_Y.normal,
+    QuestMenuPartyFramePositionYDefenceRaidNormalQuest = PARTY_Y.raid, QuestMenuButtonFramePositionYDefenceRaidNormalQuest = BUTTONS_Y.raid,
+    QuestMenuPartyFramePositionYDefenceRaidBossQuest = PARTY_Y.boss, QuestMenuButtonFramePositionYDefenceRaidBossQuest = BUTTONS_Y.boss,
     ui.canvas {
         slot = 0,
         ui.canvas { slot = 1, ui.backdrop {} },
         ui.canvas {
             slot = 2, style = 'bottom',
             header(),
-            ui.title { label = 'QuestMenuPartyNumber', font = theme.body, anchor = 'top', at = { 0, -316 }, size = { 460, 84 } },
-            parts.pager {
-                name = 'Party', at = { 0, -396 }, page = PARTY_PAGE, turn = 'OnPartyArrow', arrows = 'QuestMenuPartyArrows[]',
-                view = 'QuestMenuPartyScrollRect', root = 'QuestMenuPartyPageRoot',
+            ui.group {
+                bind = 'QuestMenuPartyFrame', anchor = 'top', at = { 0, PARTY_Y.normal }, size = { 1080, 420 },
+                ui.title { name = 'PartyTitle', label = 'QuestMenuPartyNumber', font = theme.body, anchor = 'top', size = { 460, 84 } },
+                parts.pager {
+                    name = 'Party', at = { 0, -80 }, page = PARTY_PAGE, turn = 'OnPartyArrow', arrows = 'QuestMenuPartyArrows[]',
+                    view = 'QuestMenuPartyScrollRect', root = 'QuestMenuPartyPageRoot',
+                },
             },
             support_list(), use_items(), buttons(), selector(),
         },

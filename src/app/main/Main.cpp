@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     GameSession::Options options;
     CLI::App commandLine("Vantorin, a flick-battle role-playing game.", "vantorin");
     commandLine.add_option("--profile", options.Profile, "The folder for saves and downloads")->type_name("DIR");

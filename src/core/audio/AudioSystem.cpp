@@ -165,10 +165,6 @@ float AudioSystem::VoiceVolume() const
 {
     return Manager->GetControlValue("VoiceHighPriorVolume");
 }
-void AudioSystem::SetMasterVolume(float rate)
-{
-    Manager->SetControlValue(audio_system::MasterControl, rate);
-}
 void AudioSystem::SetBgmVolume(float rate)
 {
     Manager->SetControlValue(audio_system::BgmControl, rate);

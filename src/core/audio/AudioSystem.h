@@ -53,7 +53,6 @@ public:
     float BgmVolume() const;
     float SeVolume() const;
     float VoiceVolume() const;
-    void SetMasterVolume(float rate);
     void SetBgmVolume(float rate);
     void SetSeVolume(float rate);
     void SetVoiceVolume(float rate);

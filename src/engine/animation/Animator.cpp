@@ -73,13 +73,6 @@ void Animator::SetController(Shared<AnimatorController> controller)
     Controller = std::move(controller);
 }
 
-void Animator::Rebind()
-{
-    if (_pose)
-        _pose->ReturnToRest();
-    Stop();
-}
-
 bool Animator::IsInitialized() const
 {
     return Controller && IsActiveAndEnabled();
@@ -141,11 +134,6 @@ float Animator::GetFloat(std::string_view name)
 bool Animator::HasParameter(std::string_view name) const
 {
     return Controller && Controller->FindParameter(name) >= 0;
-}
-
-bool Animator::HasState(std::string_view name) const
-{
-    return Controller && Controller->FindState(name) >= 0;
 }
 
 float Animator::LengthOf(int state) const

@@ -19,8 +19,6 @@ public:
 
     /// Starts over with another controller.
     void SetController(Shared<AnimatorController> controller);
-    /// Returns to the first state, the default parameters and the rest pose, and looks the animated nodes up again.
-    void Rebind();
     /// Whether it has a controller and is running.
     bool IsInitialized() const;
 
@@ -33,7 +31,6 @@ public:
     int GetInteger(std::string_view name) { return static_cast<int>(GetFloat(name)); }
     float GetFloat(std::string_view name);
     bool HasParameter(std::string_view name) const;
-    bool HasState(std::string_view name) const;
 
     /// Switches to a state at once. Without a time, a state that is already playing goes on.
     void Play(std::string_view state, std::optional<float> normalizedTime = std::nullopt);

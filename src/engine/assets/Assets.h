@@ -27,7 +27,6 @@ public:
 
     /// Empty when the source lacks the path. References to other assets are looked up here, then in what is mounted.
     Shared<Asset> Load(const std::string& path);
-    void ForgetLoaded() { _loaded.clear(); }
     /// Each asset it keeps, in path order.
     void EachLoaded(const std::function<void(const Shared<Asset>&)>& visit) const;
     /// Lets go of the assets that nothing but this source holds; gives how many.

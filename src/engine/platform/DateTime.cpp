@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -243,6 +245,13 @@ void WallClock::Advance(TimeSpan span)
 {
     if (date_time::setTicks != date_time::FollowsSystem)
         Set(UtcNow() + span);
+}
+
+void ReadTimeZoneOnce()
+{
+    if (!std::getenv("TZ"))
+        ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
 }
 
 } // namespace engine

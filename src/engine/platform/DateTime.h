@@ -111,4 +111,10 @@ public:
     static void Advance(TimeSpan span);
 };
 
+/// Has the C library read the device's time zone once. While TZ is unset it looks at the zone's file again at every
+/// conversion to local time, and the zip reader makes one for each entry of a bundle: some forty thousand as the
+/// content is mounted. TZ is then set to the file that it would have read anyway. Call it first in main, before any
+/// thread starts.
+void ReadTimeZoneOnce();
+
 } // namespace engine

@@ -238,6 +238,34 @@ bool PacketObject::ReadReply(const engine::Json& json, const engine::TypeInfo& t
     return fits;
 }
 
+namespace packet_object
+{
+
+bool HasMember(const engine::Json& value, std::string_view place)
+{
+    const size_t end = place.find('.');
+    std::string_view step = place.substr(0, end);
+    const std::string_view rest = end == std::string_view::npos ? std::string_view() : place.substr(end + 1);
+    const bool isEach = step.ends_with("[]");
+    if (isEach)
+        step.remove_suffix(2);
+    const engine::Json* member = value.Find(step);
+    if (!member)
+        return false;
+    if (!isEach)
+        return rest.empty() || HasMember(*member, rest);
+    return std::ranges::all_of(member->Items(),
+                               [rest](const engine::Json& item) { return rest.empty() || HasMember(item, rest); });
+}
+
+} // namespace packet_object
+
+bool PacketObject::HasMembers(const engine::Json& json, std::initializer_list<std::string_view> places)
+{
+    return std::ranges::all_of(places,
+                               [&json](std::string_view place) { return packet_object::HasMember(json, place); });
+}
+
 void PacketObject::ReadErrorEnvelope(const engine::Json& envelope)
 {
     const api::ErrorEnvelope error = packet_object::EnvelopeOf(envelope);

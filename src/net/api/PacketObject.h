@@ -2,7 +2,9 @@
 
 #include "core/Core.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 namespace engine
 {
@@ -105,6 +107,9 @@ protected:
     // Fills a record from an answer. Members that the record lacks are skipped, as a newer server may send them, but a
     // value of a kind that the record cannot hold comes from no game server, and makes it false.
     static bool ReadReply(const engine::Json& json, const engine::TypeInfo& type, void* record);
+    // Whether the answer holds every member named, for the members without which a request's answer is none: a name
+    // such as "presents[].id" asks the member of each element of a list.
+    static bool HasMembers(const engine::Json& json, std::initializer_list<std::string_view> places);
 
     void OnDestroyed() override;
 

@@ -21,7 +21,7 @@ bool MultiMessageBase::Decode(const SocketData& frame)
     }
     MessageCodec reader(frame.Payload());
     Fields(reader);
-    return true;
+    return reader.IsValid();
 }
 
 void MultiMessageBase::messageCreate()

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
 #include "server/core/HttpServer.h"
@@ -123,6 +124,7 @@ int Serve(const Options& options)
 
 int main(int argumentCount, char** arguments)
 {
+    engine::ReadTimeZoneOnce();
     using namespace server_main;
     Options options;
     CLI::App command("Vantorin's game and content server.");

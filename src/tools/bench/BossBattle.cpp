@@ -4,7 +4,6 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "engine/input/Input.h"
-#include "ui/battle/result/BattleResultMenu.h"
 
 namespace bench
 {
@@ -100,22 +99,6 @@ bool BossBattle::IsRunning()
 {
     const Ref<BattleRootManager> root = BattleRootManager::Instance();
     return root && !root->IsEnd && GameMain::Instance();
-}
-
-bool BossBattle::PlayToEnd(int maxFrames)
-{
-    BattleRootManager::Instance()->NextScene = "after_battle";
-    for (int frame = 0; frame < maxFrames; ++frame)
-    {
-        if (!BattleRootManager::Instance())
-            return true;
-        if (const Ref<BattleResultMenu> results = BattleResultMenu::Instance())
-            results->AutoSkip();
-        Touch();
-        support::RunFrames();
-    }
-    Problem = "The battle did not end. " + Describe();
-    return false;
 }
 
 int BossBattle::UnitCount()

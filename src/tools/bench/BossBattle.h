@@ -21,8 +21,6 @@ public:
     void Touch();
     /// Whether a battle is under way.
     static bool IsRunning();
-    /// Plays until the battle has ended and its scene is gone; false, with the reason in `Problem`, if it does not.
-    bool PlayToEnd(int maxFrames);
     using BattleFixture::Fill;
     using BattleFixture::Prepare;
 

@@ -1,5 +1,6 @@
 // Runs the benchmarks, or plays the game to its first logo for the start-up benchmark.
 #include "engine/object/Log.h"
+#include "engine/platform/DateTime.h"
 #include "tools/bench/StartUpBench.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     engine::Log::SetConsoleLevel(engine::Log::Level::Warning);
     if (argc == 3 && std::strcmp(argv[1], bench::FirstLogoOption) == 0)
         return bench::RunUntilFirstLogo(argv[2]);

@@ -1,4 +1,5 @@
 #include "engine/assets/PackedContent.h"
+#include "engine/platform/DateTime.h"
 #include "tools/check/ContentCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +36,7 @@ void ListUnusedClasses(const ContentCheck& content)
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     std::string folder = engine::PackedContentFolder();
     CLI::App commandLine("Loads all packed content strictly and tests it against the game's rules.", "vantorin-check");
     commandLine.add_option("--content", folder, "The packed content folder")->type_name("DIR");

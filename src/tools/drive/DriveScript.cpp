@@ -184,6 +184,8 @@ void DriveScript::DeclareFunctions()
                                   {"seen", Call<&Self::SeenRequests>},
                                   {"pending", Call<&Self::PendingFaults>},
                                   {"link_paths", Call<&Self::LinkPaths>},
+                                  {"scatter", Call<&Self::ScatterFaults>},
+                                  {"link_log", Call<&Self::LinkLog>},
                                   {"stored", Call<&Self::Stored>},
                                   {"spoil", Call<&Self::Spoil>},
                                   {"profile_file", Call<&Self::ProfileFile>},
@@ -663,6 +665,24 @@ int DriveScript::PendingFaults()
 int DriveScript::LinkPaths()
 {
     return PushList(Link().SeenPaths());
+}
+
+int DriveScript::ScatterFaults()
+{
+    const std::string name = TextAt(1);
+    const auto fault = FaultyLink::ParseFault(name);
+    if (!fault)
+        throw std::runtime_error("no such fault: " + name);
+    Link().Scatter(*fault, static_cast<int>(luaL_checkinteger(_Lua, 2)));
+    // A seed given starts the dice afresh.
+    if (!lua_isnoneornil(_Lua, 3))
+        Link().Seed(static_cast<unsigned>(luaL_checkinteger(_Lua, 3)));
+    return 0;
+}
+
+int DriveScript::LinkLog()
+{
+    return PushList(Link().Log());
 }
 
 int DriveScript::Stored()

@@ -72,6 +72,8 @@ private:
     int SeenRequests();
     int PendingFaults();
     int LinkPaths();
+    int ScatterFaults();
+    int LinkLog();
     int Stored();
     int Spoil();
     int ProfileFile();

@@ -4,12 +4,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -21,11 +23,12 @@ namespace faulty_link
 
 using Fault = FaultyLink::Fault;
 
-constexpr std::array<std::pair<std::string_view, Fault>, 11> FaultNames = {{
+constexpr std::array<std::pair<std::string_view, Fault>, 12> FaultNames = {{
     {"cut", Fault::Cut},
     {"garble", Fault::Garble},
     {"types", Fault::Types},
     {"missing", Fault::Missing},
+    {"lack", Fault::Lack},
     {"banned", Fault::Banned},
     {"error", Fault::Error},
     {"page", Fault::Page},
@@ -75,6 +78,74 @@ std::string WithOtherKinds(const std::string& body)
     return spoilt.Dump();
 }
 
+std::string_view NameOf(Fault fault)
+{
+    for (const auto& [name, known] : FaultNames)
+    {
+        if (known == fault)
+            return name;
+    }
+    return "?";
+}
+
+// The places of every member, at any depth, with the elements of a list taken as one ("[]" stands for them).
+using Place = std::vector<std::string>;
+
+void CollectPlaces(const engine::Json& value, Place& at, std::vector<Place>& places)
+{
+    if (value.IsObject())
+    {
+        for (size_t index = 0; index < value.Size(); ++index)
+        {
+            at.push_back(value.Keys()[index]);
+            if (std::find(places.begin(), places.end(), at) == places.end())
+                places.push_back(at);
+            CollectPlaces(value.Items()[index], at, places);
+            at.pop_back();
+        }
+    }
+    else if (value.IsArray())
+    {
+        at.emplace_back("[]");
+        for (const engine::Json& item : value.Items())
+            CollectPlaces(item, at, places);
+        at.pop_back();
+    }
+}
+
+engine::Json Without(const engine::Json& value, const Place& place, size_t step = 0)
+{
+    if (step == place.size())
+        return value;
+    if (value.IsArray() && place[step] == "[]")
+    {
+        engine::Json items = engine::Json::Array();
+        for (const engine::Json& item : value.Items())
+            items.Append(Without(item, place, step + 1));
+        return items;
+    }
+    if (!value.IsObject())
+        return value;
+    engine::Json members = engine::Json::Object();
+    for (size_t index = 0; index < value.Size(); ++index)
+    {
+        const std::string& key = value.Keys()[index];
+        if (key != place[step])
+            members.AddNew(key, value.Items()[index]);
+        else if (step + 1 < place.size())
+            members.AddNew(key, Without(value.Items()[index], place, step + 1));
+    }
+    return members;
+}
+
+std::string Describe(const Place& place)
+{
+    std::string text;
+    for (const std::string& step : place)
+        text += step == "[]" ? step : (text.empty() ? "" : ".") + step;
+    return text;
+}
+
 struct Answer
 {
     int Status = 0;
@@ -103,6 +174,10 @@ struct FaultyLink::State
     std::vector<std::string> SeenPaths;
     std::map<std::string, std::string, std::less<>> LastAnswers;
     std::mt19937 Dice{1};
+    Fault Scattered = Fault::Lack;
+    int ScatterEvery = 0;
+    std::set<std::string, std::less<>> ScatteredPaths;
+    std::vector<std::string> Log;
 
     std::optional<Fault> Take(const std::string& path)
     {
@@ -111,10 +186,47 @@ struct FaultyLink::State
             SeenPaths.push_back(path);
         const auto armed = Armed.find(path);
         if (armed == Armed.end() || armed->second.empty())
+        {
+            if (ScatterEvery > 0 && !ScatteredPaths.contains(path) && Dice() % ScatterEvery == 0)
+            {
+                ScatteredPaths.insert(path);
+                return Scattered;
+            }
             return std::nullopt;
+        }
         const Fault fault = armed->second.front();
         armed->second.pop_front();
         return fault;
+    }
+
+    void Note(const std::string& path, Fault fault, const std::string& detail = {})
+    {
+        const std::scoped_lock hold(Lock);
+        Log.push_back(path + " " + std::string(faulty_link::NameOf(fault)) + (detail.empty() ? "" : " " + detail));
+    }
+
+    // Leaves out one member, chosen by the dice; an answer without members is left as it is.
+    void Lack(const std::string& path, std::string& body)
+    {
+        const auto answer = engine::Json::Parse(body);
+        std::vector<faulty_link::Place> places;
+        faulty_link::Place at;
+        if (answer)
+            faulty_link::CollectPlaces(*answer, at, places);
+        // Without its mark, a refusal would pass for an answer of another shape, which no game can tell.
+        std::erase(places, faulty_link::Place{"is_error"});
+        if (places.empty())
+        {
+            Note(path, Fault::Lack, "(no member)");
+            return;
+        }
+        size_t chosen = 0;
+        {
+            const std::scoped_lock hold(Lock);
+            chosen = Dice() % places.size();
+        }
+        body = faulty_link::Without(*answer, places[chosen]).Dump();
+        Note(path, Fault::Lack, faulty_link::Describe(places[chosen]));
     }
 
     std::optional<faulty_link::Answer> Forward(const httplib::Request& request)
@@ -160,6 +272,8 @@ struct FaultyLink::State
     {
         using namespace faulty_link;
         const std::optional<Fault> fault = Take(request.path);
+        if (fault && fault != Fault::Lack)
+            Note(request.path, *fault);
         if (fault == Fault::Page)
         {
             response.status = 502;
@@ -183,6 +297,7 @@ struct FaultyLink::State
         case Fault::Garble: Garble(answer->Body); break;
         case Fault::Types: answer->Body = WithOtherKinds(answer->Body); break;
         case Fault::Missing: answer->Body = "{}"; break;
+        case Fault::Lack: Lack(request.path, answer->Body); break;
         case Fault::Banned: answer->Body = BannedAnswer; break;
         case Fault::Error:
             response.status = 500;
@@ -261,6 +376,26 @@ void FaultyLink::Arm(const std::string& path, const std::vector<Fault>& faults)
     const std::scoped_lock hold(_state->Lock);
     auto& armed = _state->Armed[path];
     armed.insert(armed.end(), faults.begin(), faults.end());
+}
+
+void FaultyLink::Scatter(Fault fault, int every)
+{
+    const std::scoped_lock hold(_state->Lock);
+    _state->Scattered = fault;
+    _state->ScatterEvery = every;
+    _state->ScatteredPaths.clear();
+}
+
+void FaultyLink::Seed(unsigned seed)
+{
+    const std::scoped_lock hold(_state->Lock);
+    _state->Dice.seed(seed);
+}
+
+std::vector<std::string> FaultyLink::Log() const
+{
+    const std::scoped_lock hold(_state->Lock);
+    return _state->Log;
 }
 
 int FaultyLink::Seen(const std::string& path) const

@@ -24,6 +24,9 @@ public:
         Types,
         /// An answer without any of its members.
         Missing,
+        /// An answer with one of its members, at any depth, left out: from every element, for a member of a list's
+        /// elements.
+        Lack,
         /// The server's refusal of a banned account, naming a player id.
         Banned,
         /// The server has acted, but a gateway answers 500.
@@ -52,6 +55,14 @@ public:
     static std::optional<Fault> ParseFault(std::string_view name);
     /// The next requests whose path is `path` meet these faults, one each, in turn.
     void Arm(const std::string& path, const std::vector<Fault>& faults);
+    /// From now on, an answer for which no fault is armed meets `fault` once in `every` answers, by the link's dice,
+    /// and the answers of each path at most once until the next call, so that a request sent again gets through; 0
+    /// ends it.
+    void Scatter(Fault fault, int every);
+    /// Seeds the dice that choose the scattered answers, the garbled bytes and the members left out.
+    void Seed(unsigned seed);
+    /// What the faults have done so far, one line each: the path, the fault and, for a member left out, its place.
+    std::vector<std::string> Log() const;
     /// How many requests of that path have come by.
     int Seen(const std::string& path) const;
     /// Every path that has come by, in the order of its first request.

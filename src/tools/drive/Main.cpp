@@ -26,6 +26,7 @@ struct TemporaryProfile
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     const drive::TemporaryProfile temporaryProfile;
     GameSession::Options options;
     options.Profile = temporaryProfile.Folder;

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/math/Random.h"
+#include "engine/platform/DateTime.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
@@ -58,6 +59,7 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     sheets::Options options;
     CLI::App app("Draws the contact sheets of tests/content/sheets.lua with the game's renderer.");
     app.add_option("--output", options.Output, "The folder for the pictures")->check(CLI::ExistingDirectory);

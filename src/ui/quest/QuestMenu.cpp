@@ -260,12 +260,37 @@ void QuestMenu::OnTopQuest()
         CanvasOf(CanvasType::EVENT_DETAIL)->IsStartingOrRunning())
         return;
     PlayDecide();
+    StartTask(_EnterStory());
+}
+
+engine::Task QuestMenu::_EnterStory()
+{
+    const auto hasWorlds = [] {
+        const auto story = Users()->GetStoryWorldChunkData();
+        return story && !story->WorldIds.empty();
+    };
+    // The story's worlds may not have come with the home's data: they are asked for again, and without them the top
+    // stays.
+    if (!hasWorlds())
+    {
+        {
+            // No second press while they are asked for; the mask goes too when the menu is left meanwhile.
+            struct Mask
+            {
+                Mask() { BlockButtons(true); }
+                ~Mask() { BlockButtons(false); }
+            } mask;
+            co_await Fetch(Users()->RequestUpdateStoryWorldList());
+        }
+        if (!hasWorlds())
+            co_return;
+    }
     _QuestCategory = QUEST_CATEGORY::STORY;
     _WorldId = PersistGame::info.Data().LastStoryWorldId;
     // The saved world may be another account's.
     if (const auto story = Users()->GetStoryWorldChunkData(); !story->IsWorldAvailable(_WorldId))
-        _WorldId = story->WorldIds.at(0);
-    StartTask(_TransitionWorldQuest());
+        _WorldId = story->WorldIds.front();
+    co_await _TransitionWorldQuest();
 }
 
 engine::Task QuestMenu::_TransitionWorldQuest()

@@ -181,6 +181,7 @@ private:
     void _UpdateTop();
     void _ClearView();
     void CloseEventMenus();
+    engine::Task _EnterStory();
     engine::Task _TransitionWorldQuest();
     engine::Task _TransitionQuestTop();
     bool _CheckEquipmentOver();

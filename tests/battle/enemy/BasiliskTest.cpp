@@ -1,12 +1,16 @@
 #include "battle/character/HitInfo.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em036/Em036.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/object/mushroom/Om0901.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/scene/Scenes.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/StageObjectMessages.h"
+#include "support/LoopbackPeer.h"
 
 namespace basilisk_test
 {
@@ -116,6 +120,43 @@ TEST_F(Basilisk, FireBarrierCutsDamageToATenthAndFallsToItsOwnRocks)
     ASSERT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 0; }, 200));
     support::RunFrames(10);
     Photo("basilisk_barrier_break");
+}
+
+// A guest's rock stays or breaks as the host's record says, and takes no record whose action is neither.
+TEST_F(Basilisk, AGuestsRockTakesOnlyAStayOrABreak)
+{
+    ASSERT_TRUE(Meet("em036_01"));
+    ASSERT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 5 && !Boss()->IsBomberRockBusy(); }));
+    const support::LoopbackPeer peer;
+    const Ref<Om0903> rock = Boss()->GetBomberRockList().front();
+    rock->msgBomberRockSync = New<MsgBomberRockSync>();
+    GameMain& game = *GameMain::Instance();
+    game.IsMulti = game.IsMaster = true;
+    rock->SendUnitTurnSync.Raise();
+    MultiManager::Instance()->sendSocketDataEntry();
+    SocketData frame = peer.ReadFrame();
+    frame.decode(support::LoopbackPeer::Key);
+    std::vector<uint8_t> record(frame.Payload().begin(), frame.Payload().end());
+    ASSERT_FALSE(record.empty());
+
+    game.IsMaster = false;
+    MsgBomberRockSync& channel = *rock->msgBomberRockSync;
+    const auto receive = [&](uint8_t action) {
+        record.front() = action;
+        peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), record));
+        ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() == 1; }));
+        rock->RecvUnitTurnSync.Raise();
+        support::RunFrames(5);
+    };
+    for (const uint8_t action : {2, 0x9C})
+    {
+        receive(action);
+        EXPECT_FALSE(rock->IsDead) << int{action};
+        EXPECT_EQ(Boss()->GetBomberRockNum(), 5) << int{action};
+    }
+    receive(MsgBomberRockSync::BREAK);
+    game.IsMulti = false;
+    EXPECT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 4; }, 60));
 }
 
 // A fire basilisk low behind its barrier runs to the wall, lays an arc of rocks before it, marks and launches them, and

@@ -452,4 +452,50 @@ TEST_F(GolemBoss, AGuestAppliesEveryRecordInOrder)
     EXPECT_EQ(golem->ForceFinalModeTurn, 3);
     EXPECT_EQ(channel.getReceiveDataNum(), 0);
 }
+// A record that no golem can have, as random bytes of the right length make, is refused whole.
+TEST_F(GolemBoss, AGuestRefusesARecordThatNoGolemCanHave)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    const support::LoopbackPeer peer;
+    const Ref<Em022> golem = Golem();
+    golem->MsgEmSync = New<MsgEm022Sync>();
+    GameMain& game = *GameMain::Instance();
+    MsgEm022Sync& channel = *golem->MsgEmSync;
+    struct Spoilt
+    {
+        int LimbFlag = 0;
+        int ForceFinalModeTurn = 2;
+        int KnockDownGaugeMax = 90;
+    };
+    for (const Spoilt spoilt : {Spoilt{.LimbFlag = -1982050838}, Spoilt{.LimbFlag = 32},
+                                Spoilt{.ForceFinalModeTurn = -1841372207}, Spoilt{.KnockDownGaugeMax = -7}})
+    {
+        game.IsMulti = game.IsMaster = true;
+        golem->LimbRendererFlag = spoilt.LimbFlag;
+        golem->AttackType = Attack::BEAM;
+        golem->ForceFinalModeTurn = spoilt.ForceFinalModeTurn;
+        golem->KnockDownGaugeMax = spoilt.KnockDownGaugeMax;
+        golem->SendUnitTurnSync.Raise();
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = peer.ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        const std::vector<uint8_t> record(frame.Payload().begin(), frame.Payload().end());
+
+        game.IsMaster = false;
+        golem->LimbRendererFlag = 5;
+        golem->AttackType = Attack::PILE;
+        golem->ForceFinalModeTurn = 4;
+        golem->KnockDownGaugeMax = 60;
+        peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), record));
+        ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() == 1; }));
+        golem->RecvUnitTurnSync.Raise();
+        EXPECT_EQ(golem->LimbRendererFlag, 5) << spoilt.LimbFlag;
+        EXPECT_EQ(golem->AttackType, Attack::PILE);
+        EXPECT_EQ(golem->ForceFinalModeTurn, 4) << spoilt.ForceFinalModeTurn;
+        EXPECT_EQ(golem->KnockDownGaugeMax, 60) << spoilt.KnockDownGaugeMax;
+        EXPECT_EQ(channel.getReceiveDataNum(), 0);
+    }
+    game.IsMulti = false;
+}
 } // namespace golem_boss_test

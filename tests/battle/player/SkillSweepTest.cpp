@@ -743,7 +743,10 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
     EXPECT_EQ(Rest::Of(*Caster()), Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest, testing::ValuesIn(AuthoredCases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest,
+                         testing::ValuesIn(support::MaySelectSuite("Authored/SkillSweepTest") ? AuthoredCases()
+                                                                                              : std::vector<Case>()),
+                         NameOf);
 
 class CastTest : public support::BattleFixture
 {

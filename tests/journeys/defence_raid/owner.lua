@@ -3,6 +3,7 @@
 -- left them, the boss and beat-count rewards, and the point box drawn from, emptied and reset.
 local defence_raid = require('defence_raid')
 local home = require('home')
+local parties = require('parties')
 local player = require('player')
 
 local FIRST_QUEST, BOSS = 6, 14 -- the buttons, by the difficulty they show
@@ -44,6 +45,8 @@ assert(not defence_raid.own_boss(), 'a boss stood there before any quest')
 -- A quest; back on the map a boss has appeared.
 local quest = defence_raid.quest_button(FIRST_QUEST)
 tap(quest.x, quest.y)
+player.wait_button('出撃')
+parties.check_confirmation('none')
 defence_raid.fight()
 local boss_id, hp = defence_raid.own_boss()
 assert(boss_id and hp == FULL_HP, 'the quest called up no boss')
@@ -55,6 +58,7 @@ local stamina = tonumber(defence_raid.world():match('"defence_raid_stamina":(%d+
 local button = defence_raid.quest_button(BOSS)
 tap(button.x, button.y)
 player.wait_button('出撃')
+parties.check_confirmation('items')
 player.photo('defence_raid_boss_confirmation')
 defence_raid.fight()
 local _, after_own = defence_raid.own_boss()

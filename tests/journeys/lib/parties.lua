@@ -32,4 +32,26 @@ function parties.complete_second()
     player.wait(2)
 end
 
+-- On a quest confirmation: checks that the party and the buttons stand where the kind of quest puts them, with the
+-- support list ('list') or the boost items ('items') between them, or nothing at all ('none').
+function parties.check_confirmation(between)
+    local back = player.wait_button('もどる')
+    local title = boxes('PartyTitle')[1]
+    local pages_bottom = title.top + 420
+    assert(back.y > pages_bottom, 'the buttons stand over the party')
+    if between == 'list' then
+        assert(back.y > 1700, 'the buttons have left the foot of the screen, over the support list')
+    elseif between == 'items' then
+        local toggles = boxes('UseItem')
+        assert(#toggles == 3, 'the boost items are not shown')
+        for _, toggle in ipairs(toggles) do
+            assert(toggle.top > pages_bottom and toggle.bottom < back.y - 65, 'a boost item overlaps the party or the buttons')
+        end
+        assert(back.y - toggles[#toggles].bottom < 250, 'an empty band parts the boost items from the buttons')
+    else
+        assert(back.y - pages_bottom < 200, 'an empty band parts the party from the buttons')
+        assert(title.top > 500, 'the party keeps the place of a support list that is not there')
+    end
+end
+
 return parties

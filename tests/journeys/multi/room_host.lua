@@ -1,4 +1,5 @@
 -- The host: creates a room for a multiplayer quest, waits for the guest and starts the battle.
+local parties = require('parties')
 local player = require('player')
 local room = require('room')
 
@@ -23,6 +24,7 @@ player.wait(0.5)
 player.photo('multi_conditions')
 player.press('とじる')
 player.press('Quest')
+parties.check_confirmation('none')
 player.press('番号で募集')
 local number
 player.wait_until('a room number', function()

@@ -120,6 +120,101 @@ void AddWrongKinds(const engine::Json& reply, const std::function<engine::Json(e
     }
 }
 
+// Where a member stands in an answer: the keys on the way to it, with "[]" for the first element of a list.
+using Place = std::vector<std::string>;
+
+void CollectPlaces(const engine::Json& value, Place& at, std::vector<Place>& places)
+{
+    if (value.IsObject())
+    {
+        for (size_t index = 0; index < value.Size(); ++index)
+        {
+            at.push_back(value.Keys()[index]);
+            places.push_back(at);
+            CollectPlaces(value.Items()[index], at, places);
+            at.pop_back();
+        }
+    }
+    else if (value.IsArray() && value.Size() > 0)
+    {
+        at.emplace_back("[]");
+        CollectPlaces(value.Items()[0], at, places);
+        at.pop_back();
+    }
+}
+
+std::vector<Place> PlacesIn(const engine::Json& value)
+{
+    std::vector<Place> places;
+    Place at;
+    CollectPlaces(value, at, places);
+    return places;
+}
+
+// The answer with the member at that place given another value, or left out when there is none.
+engine::Json Changed(const engine::Json& value, const Place& place, const std::optional<engine::Json>& replacement,
+                     size_t step = 0)
+{
+    if (value.IsArray())
+    {
+        engine::Json items = value;
+        if (place[step] == "[]" && value.Size() > 0)
+        {
+            items = engine::Json::Array({Changed(value.Items()[0], place, replacement, step + 1)});
+            for (size_t index = 1; index < value.Size(); ++index)
+                items.Append(value.Items()[index]);
+        }
+        return items;
+    }
+    engine::Json members = engine::Json::Object();
+    for (size_t index = 0; index < value.Size(); ++index)
+    {
+        const std::string& key = value.Keys()[index];
+        if (key != place[step])
+            members.AddNew(key, value.Items()[index]);
+        else if (step + 1 < place.size())
+            members.AddNew(key, Changed(value.Items()[index], place, replacement, step + 1));
+        else if (replacement)
+            members.AddNew(key, *replacement);
+    }
+    return members;
+}
+
+std::string Describe(const Place& place)
+{
+    std::string text;
+    for (const std::string& step : place)
+        text += step == "[]" ? step : (text.empty() ? "" : ".") + step;
+    return text;
+}
+
+// The members without which an answer is none, by request; any other may be left out. A home answer replaces the
+// player and what they hold; a present or an exchange without these would show as something else than it is; a
+// matching server needs every member of its answer to be reached.
+const std::set<std::string> Player = {"player.id",        "player.rank",      "player.total_rank_exp", "player.gold",
+                                      "player.paid_coin", "player.free_coin", "player.party_number"};
+std::set<std::string> With(std::set<std::string> members, const std::set<std::string>& more)
+{
+    members.insert(more.begin(), more.end());
+    return members;
+}
+const std::set<std::string> HomeMembers =
+    With(Player, {"player", "characters", "characters[].id", "equipments", "equipments[].id", "items",
+                  "items[].material_type", "items[].material_id", "items[].count", "active_vips", "active_vips[].id",
+                  "parties", "parties[].number", "parties[].position", "parties[].character_player_character_id"});
+const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers = {
+    {"/api/home/home", HomeMembers},
+    {"/api/tutorial/home", HomeMembers},
+    {"/api/suddenly_multi/home", HomeMembers},
+    {"/api/player/real_time_info", Player},
+    {"/api/multi_server/active_matching_host", {"value", "host", "port", "first", "second"}},
+    {"/api/present/list",
+     {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count",
+      "presents[].closed_at"}},
+    {"/api/change_item/list",
+     {"change_items", "change_items[].remain_count", "change_items[].can_exec", "change_items[].closed_at"}},
+};
+
 class Replies : public support::OnlineFixture
 {
 protected:
@@ -135,6 +230,80 @@ protected:
         packet->ReParseFromJson();
         packet->IsUsed = true;
         return {packet->IsSuccess, static_cast<bool>(packet->ReceiveData)};
+    }
+
+    // The record that the request makes of an answer, as JSON; none when it refuses the answer.
+    template <class Packet>
+    static std::optional<engine::Json> RecordOf(const std::string& body)
+    {
+        const auto packet = PacketSystem::Instance()->CreatePacket<Packet>();
+        packet->IsUsed = true;
+        PacketState saved;
+        saved.IsSuccess = true;
+        saved.ResultJson = body;
+        packet->JsonLoad(engine::ToJson(saved).Dump());
+        packet->ReParseFromJson();
+        if (!packet->IsSuccess || !packet->ReceiveData)
+            return std::nullopt;
+        return engine::ToJson(*packet->ReceiveData);
+    }
+
+    // The answer grown until each of its lists has an element and each of its optional members a value, as far as the
+    // record takes them, so that members at every depth are there to be left out. Three rounds reach deep enough, and
+    // end on records that hold themselves.
+    template <class Packet>
+    static engine::Json Grown(engine::Json whole)
+    {
+        const std::vector<engine::Json> elements = {engine::Json::Object(), 0, "", false};
+        for (int round = 0; round < 3; ++round)
+        {
+            for (const Place& place : PlacesIn(whole))
+            {
+                const engine::Json* value = &whole;
+                for (const std::string& step : place)
+                    value = step == "[]" ? &value->Items()[0] : &(*value)[step];
+                if (!value->IsNull() && !(value->IsArray() && value->Size() == 0))
+                    continue;
+                for (const engine::Json& element : elements)
+                {
+                    const engine::Json candidate = value->IsNull() ? element : engine::Json::Array({element});
+                    if (const auto record = RecordOf<Packet>(Changed(whole, place, candidate).Dump()))
+                    {
+                        whole = *record;
+                        break;
+                    }
+                }
+            }
+        }
+        return whole;
+    }
+
+    // An answer with a member left out, at any depth, is either refused whole, for a member without which it is no
+    // answer, or taken with that member at its default and every other as it came.
+    template <class Packet>
+    static void ExpectTakesWhatIsLeft(const engine::Json& whole, const std::string& name)
+    {
+        const auto required = RequiredMembers.find(name);
+        const auto isRequired = [&](const Place& place) {
+            return required != RequiredMembers.end() && required->second.contains(Describe(place));
+        };
+        // The real-time answer may come without its player.
+        EXPECT_EQ(RecordOf<Packet>("{}").has_value(),
+                  required == RequiredMembers.end() || name == "/api/player/real_time_info")
+            << name;
+        const engine::Json grown = Grown<Packet>(whole);
+        for (const Place& place : PlacesIn(grown))
+        {
+            const std::string body = Changed(grown, place, std::nullopt).Dump();
+            const auto record = RecordOf<Packet>(body);
+            const std::string what = name + " without " + Describe(place);
+            if (isRequired(place))
+                EXPECT_FALSE(record) << what;
+            else if (!record)
+                ADD_FAILURE() << what << " is refused";
+            else
+                EXPECT_EQ(Changed(*record, place, std::nullopt).Dump(), body) << what;
+        }
     }
 
     template <class Packet>
@@ -159,6 +328,7 @@ protected:
         AddWrongKinds(whole, [](engine::Json changed) { return changed; }, bodies);
         for (const std::string& body : bodies)
             EXPECT_EQ(Read<Packet>(body), std::pair(false, false)) << name << ": " << body;
+        ExpectTakesWhatIsLeft<Packet>(whole, name);
     }
 
     template <class... Packets>
@@ -168,7 +338,7 @@ protected:
     }
 };
 
-TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswer)
+TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswerAndTakesOneWithMembersLeftOut)
 {
     ExpectEachRefusesDamage(EveryPacket());
 }

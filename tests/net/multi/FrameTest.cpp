@@ -119,6 +119,26 @@ TEST(MultiFrame, DropsShortAndOversizedRecordsUnapplied)
     EXPECT_EQ(plain.getReceiveDataNum(), 0);
 }
 
+TEST(MultiFrame, RefusesAFlagThatIsNeitherNoughtNorOne)
+{
+    MsgTurnEndSync sent;
+    sent.IsMaster = true;
+    sent.ComboNum = 3;
+    Bytes payload = PayloadOf(sent);
+    MsgTurnEndSync record;
+    for (const uint8_t flag : {2, 0x80, 0xFF})
+    {
+        payload.at(0) = flag;
+        record.recv(SocketData::FromPayload(payload));
+        EXPECT_FALSE(record.receiveDataToClass(true)) << int{flag};
+    }
+    payload.at(0) = 1;
+    record.recv(SocketData::FromPayload(payload));
+    ASSERT_TRUE(record.receiveDataToClass());
+    EXPECT_TRUE(record.IsMaster);
+    EXPECT_EQ(record.ComboNum, 3);
+}
+
 /// A record of a few units with random fields and buffs of random sizes.
 Bytes RandomUnitSyncPayload(std::mt19937& random)
 {

@@ -371,7 +371,10 @@ TEST_P(MultiSkillSweep, TheGuestAgreesWithTheHostAfterTheCastAndComesToRest)
     EXPECT_EQ(Next(1), "done") << OutputOf(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MultiSkillSweep, testing::ValuesIn(Cases()), [](const auto& info) {
-    return engine::Format("Skill{}{}", info.param.Skill, info.param.IsLegendary ? "_Legendary" : "");
-});
+INSTANTIATE_TEST_SUITE_P(, MultiSkillSweep,
+                         testing::ValuesIn(support::MaySelectSuite("MultiSkillSweep") ? Cases() : std::vector<Case>()),
+                         [](const auto& info) {
+                             return engine::Format("Skill{}{}", info.param.Skill,
+                                                   info.param.IsLegendary ? "_Legendary" : "");
+                         });
 } // namespace multi_skill_sweep_test

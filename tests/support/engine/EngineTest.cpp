@@ -2,6 +2,9 @@
 
 #include "engine/scene/Frame.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace support
 {
 namespace engine_test_detail
@@ -25,6 +28,29 @@ void RunFrames(int count, float deltaSeconds)
 {
     for (int i = 0; i < count; ++i)
         engine::Frame::Run(deltaSeconds);
+}
+
+bool MaySelectSuite(std::string_view suite)
+{
+    // Negative patterns only take tests away. A positive pattern matches only names that begin with its text up to
+    // its first wildcard, so one whose text disagrees with the suite's prefix cannot pick any of its tests.
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const std::string positive = filter.substr(0, filter.find('-'));
+    if (positive.empty())
+        return true;
+    const std::string prefix = std::string(suite) + ".";
+    size_t begin = 0;
+    while (begin <= positive.size())
+    {
+        const size_t end = std::min(positive.find(':', begin), positive.size());
+        const std::string_view pattern = std::string_view(positive).substr(begin, end - begin);
+        const std::string_view literal = pattern.substr(0, pattern.find_first_of("*?"));
+        const size_t common = std::min(literal.size(), prefix.size());
+        if (literal.substr(0, common) == std::string_view(prefix).substr(0, common))
+            return true;
+        begin = end + 1;
+    }
+    return false;
 }
 
 bool RunUntil(const std::function<bool()>& condition, int maxFrames)

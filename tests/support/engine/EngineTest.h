@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace support
 {
 inline constexpr float FrameSeconds = 1.0f / 60;
@@ -40,6 +42,11 @@ engine::Ref<T> Spawn(engine::Ref<engine::Node> parent = nullptr)
 {
     return engine::Node::Create("Test", std::move(parent))->AddComponent<T>();
 }
+
+/// Whether the run's test filter may pick a test of the suite, named with its instantiation's prefix (such as
+/// "Authored/SkillSweep"): a table of cases read from the packed content is only built when one of them may run, and
+/// not in each of the processes that run one other test apiece.
+bool MaySelectSuite(std::string_view suite);
 
 testing::AssertionResult IsNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f);
 } // namespace support

@@ -1,3 +1,4 @@
+#include "engine/platform/DateTime.h"
 #include "engine/scene/Frame.h"
 #include "support/engine/EngineTest.h"
 
@@ -23,6 +24,7 @@ void FailOnUnexpectedError(engine::Log::Level level, const std::string& line)
 
 int main(int argc, char** argv)
 {
+    engine::ReadTimeZoneOnce();
     testing::InitGoogleMock(&argc, argv);
     // A test that talks to a server which has just closed its end gets an error from the write, as the game does,
     // rather than being killed by the signal.

@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 #include "ui/character/cards/EquipmentStatus.h"
 #include "ui/character/equipment/EquipmentList.h"
+#include "ui/character/sort/EquipmentSortMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -123,6 +124,27 @@ TEST_F(EquipmentChangeMenuTest, BackReportsNothingAndAPauseKeepsTheMenuBusy)
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(menu->ToEquipmentId(), "");
     EXPECT_FALSE(menu->IsBusy());
+}
+
+// The back key can reach the picker while its sort menu is still opening over it: confirming the sort afterwards only
+// closes the sort menu, and builds no list on the closed picker.
+TEST_F(EquipmentChangeMenuTest, ASortConfirmedAfterThePickerWasLeftOnlyClosesTheSortMenu)
+{
+    OpenEmptyOrnamentSlot();
+    support::RunFrames(30);
+    std::vector<std::string> warnings;
+    const engine::Log::Listener listener([&](engine::Log::Level level, const std::string& line) {
+        if (level == engine::Log::Level::Warning)
+            warnings.push_back(line);
+    });
+    menu->OnEditSort();
+    menu->OnListBack();
+    ASSERT_TRUE(support::RunUntil([&] { return !menu->IsBusy(); }));
+    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentChangeSortMenu;
+    sorter->OnOK();
+    EXPECT_TRUE(support::RunUntil([&] { return !sorter->IsBusy(); }));
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_TRUE(closed.empty());
 }
 
 } // namespace equipment_change_menu_test

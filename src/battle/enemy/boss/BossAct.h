@@ -129,20 +129,38 @@ protected:
     }
 };
 
-/// A boss's flinch that lays it down; it may be smashed while the flinch lasts.
-template <class Boss>
-class BossShrinkDownAct : public BossMotionAct<Boss, BossActShrink>
+/// Down for the length of its motion, and open to a smash meanwhile.
+template <class Boss, class Base = BossMotionAct<Boss>>
+class BossDownMotionAct : public Base
 {
 protected:
     void Init() override
     {
-        BossMotionAct<Boss, BossActShrink>::Init();
+        Base::Init();
         this->Em->SetIsInDown(true);
     }
 
     void Advance() override
     {
         this->Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct<Boss, BossActShrink>::Advance();
+        Base::Advance();
+    }
+};
+
+/// A boss's flinch that lays it down; it may be smashed while the flinch lasts.
+template <class Boss>
+using BossShrinkDownAct = BossDownMotionAct<Boss, BossMotionAct<Boss, BossActShrink>>;
+
+/// The end of a dash: it keeps turning to its target until the motion and its follow-on are over.
+template <class Boss>
+class BossDashEndAct : public BossAct<Boss>
+{
+protected:
+    void Advance() override
+    {
+        if (this->Em->TargetUnit())
+            this->TurnToTarget(this->Em->TargetUnit(), 0.05f);
+        if (this->Step == 0 && this->FollowMotionEnd())
+            this->EndAction();
     }
 };

@@ -213,3 +213,24 @@ protected:
         }
     }
 };
+
+/// A flinch that lasts its motion, with the dust of its stagger as it begins.
+template <class Boss>
+class BossBackwardFlinchAct : public BossMotionAct<Boss, BossActShrink>
+{
+protected:
+    void OnFirstStep() override { VfxSystem::Instance()->Play("efp_bossbackward_00", this->Em->GetNode()); }
+};
+
+/// A reaction that first takes away the marks the boss has set on its targets.
+template <class Boss, class Base>
+class BossUnmarkingAct : public Base
+{
+protected:
+    void Init() override
+    {
+        Base::Init();
+        if (const Ref<Boss> boss = this->Unit.template As<Boss>())
+            boss->ClearVfxTarget();
+    }
+};

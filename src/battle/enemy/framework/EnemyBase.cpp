@@ -28,6 +28,7 @@
 #include "masterdata/enums/EnemyID.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/ItemTables.h"
+#include "net/multi/MultiManager.h"
 
 namespace enemy_base
 {
@@ -362,6 +363,11 @@ bool EnemyBase::AwaitDeathFromHost()
     if (GameMain::Instance()->IsMaster)
         return true;
     PassTurnWhenFree();
+    // The word can no longer come once this device is out of the room or the device that ran the move has left it:
+    // the death stands as this device saw it, as it would on the device that plays on alone.
+    const Ref<MultiManager> multi = MultiManager::Instance();
+    if (!DieReq && (!multi || !multi->IsConnect() || GameMain::Instance()->checkDisconnectMasterUserId()))
+        DieReq = true;
     return DieReq;
 }
 

@@ -216,7 +216,9 @@ void Om0903::RecvUnitTurnSyncBomberRock()
     const int count = msg.getReceiveDataNum();
     for (int index = 0; index < count; ++index)
     {
-        if (!msg.receiveDataToClass(index, false))
+        // A record that is neither a stay nor a break is not one that a host wrote: random bytes read as one too.
+        if (!msg.receiveDataToClass(index, false) ||
+            (msg.action != MsgBomberRockSync::STAY && msg.action != MsgBomberRockSync::BREAK))
             continue;
         if (msg.action == MsgBomberRockSync::STAY)
         {

@@ -98,6 +98,16 @@ protected:
         }
     }
 
+    /// The rock vanishes with its gauge and its count; a blast at the end of the count sets off no other rock.
+    void Vanish(bool isBlast) const
+    {
+        om->UnDispBomberRock();
+        if (isBlast && om->TurnCount == 0)
+            IgnoreEveryRock(false);
+        om->HpGaugeDisp = false;
+        om->TurnDisp = false;
+    }
+
     Ref<Om0903> om;
 };
 
@@ -596,11 +606,7 @@ class Om0903ActExplosion : public Om0903Act
         Om0903Act::Init();
         if (!om)
             return;
-        om->UnDispBomberRock();
-        if (om->TurnCount == 0)
-            IgnoreEveryRock(false);
-        om->HpGaugeDisp = false;
-        om->TurnDisp = false;
+        Vanish(true);
     }
 
     bool OnAttack(HitInfo& mine, HitInfo& other) override
@@ -619,11 +625,7 @@ class Om0903ActExplosionFrensy : public Om0903Act
         Om0903Act::Init();
         if (!om)
             return;
-        om->UnDispBomberRock();
-        if (om->TurnCount == 0)
-            IgnoreEveryRock(false);
-        om->HpGaugeDisp = false;
-        om->TurnDisp = false;
+        Vanish(true);
         om->StopFrensyFireVfx();
     }
 };
@@ -636,9 +638,7 @@ class Om0903ActDisappear : public Om0903Act
         Om0903Act::Init();
         if (!om)
             return;
-        om->UnDispBomberRock();
-        om->HpGaugeDisp = false;
-        om->TurnDisp = false;
+        Vanish(false);
     }
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "net/api/ApiRequest.h"
+
 #include "net/api/records/AccountRecords.h"
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 class PacketObjectAuthRegister
     : public ApiRequest<"/auth/register", api::RegisterSend, api::RegisterReply, packet::None>
@@ -56,15 +60,47 @@ class PacketObjectVelmarMembersStatus : public ApiRequest<"/api/velmarmembers/st
 class PacketObjectPlayerRealTimeInfo
     : public ApiRequest<"/api/player/real_time_info", api::Empty, api::RealTimeInfoReply>
 {
+protected:
+    // The player, when it comes, replaces the one the game knows: without their rank or purse it would empty them.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) &&
+               (!ReceiveData->player ||
+                HasMembers(json, {"player.id", "player.rank", "player.total_rank_exp", "player.gold",
+                                  "player.paid_coin", "player.free_coin", "player.party_number"}));
+    }
 };
 
 class PacketObjectHomeHome : public ApiRequest<"/api/home/home", api::Empty, api::HomeReply>
 {
 protected:
-    // Whatever else it lacks, a home answer always describes the player; one without is no answer to take.
+    // Whatever else it lacks, a home answer always describes the player and what they hold, which it replaces whole:
+    // one without its items would empty the player's bag, and a party without its number would leave the player none.
+    // Banners, the sudden-multiplayer count, the player's tallies and the inner figures of a character may go.
     bool _ParseFromJson(const engine::Json& json) override
     {
-        return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value();
+        return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value() &&
+               HasMembers(json, {"player.id",
+                                 "player.rank",
+                                 "player.total_rank_exp",
+                                 "player.gold",
+                                 "player.paid_coin",
+                                 "player.free_coin",
+                                 "player.party_number",
+                                 "characters",
+                                 "characters[].id",
+                                 "equipments",
+                                 "equipments[].id",
+                                 "items",
+                                 "items[].material_type",
+                                 "items[].material_id",
+                                 "items[].count",
+                                 "active_vips",
+                                 "active_vips[].id",
+                                 "parties",
+                                 "parties[].number",
+                                 "parties[].position",
+                                 "parties[].character_player_character_id"});
     }
 };
 
@@ -94,4 +130,11 @@ public:
 class PacketObjectMultiServerActiveMatchingHost
     : public ApiRequest<"/api/multi_server/active_matching_host", api::Empty, api::MatchingHostReply>
 {
+protected:
+    // Without its address, port or keys the answer names no server that a room could be made on: waiting out a
+    // connection to nowhere would only end in a time-out.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"value", "host", "port", "first", "second"});
+    }
 };

@@ -24,6 +24,15 @@ class PacketObjectBookLimitbreakCharacterList
 
 class PacketObjectPresentList : public ApiRequest<"/api/present/list", api::Empty, api::PresentListReply>
 {
+protected:
+    // A present without its id cannot be received, and one without its kind, material, count or end would show as a
+    // gift of nothing, or one that ended long ago.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) &&
+               HasMembers(json, {"presents", "presents[].id", "presents[].material_type", "presents[].material_id",
+                                 "presents[].count", "presents[].closed_at"});
+    }
 };
 
 class PacketObjectPresentReceive : public ApiRequest<"/api/present/receive", api::PresentReceiveSend,

@@ -29,6 +29,15 @@ class PacketObjectItemUse : public ApiRequest<"/api/item/use", api::ItemUseSend,
 
 class PacketObjectChangeItemList : public ApiRequest<"/api/change_item/list", api::Empty, api::ChangeItemListReply>
 {
+protected:
+    // An exchange without its count left or whether it can be made would read as one without limit, and one without
+    // its end as one that ended long ago.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) &&
+               HasMembers(json, {"change_items", "change_items[].remain_count", "change_items[].can_exec",
+                                 "change_items[].closed_at"});
+    }
 };
 
 class PacketObjectChangeItemChange : public ApiRequest<"/api/change_item/change", api::ChangeItemSend, api::Empty,

@@ -338,6 +338,12 @@ void EquipmentChangeMenu::OnEditSort()
     const Ref<EquipmentChangeMenu> self = this;
     equipment_change_menu::Sorter()->RequestStart(
         [self] {
+            // The picker may have been left while the sort menu was opening: there is no list left to sort.
+            if (!self || self->_IsCanceling)
+            {
+                equipment_change_menu::Sorter()->RequestEnd();
+                return;
+            }
             self->_ToEquipmentId = self->_FromEquipmentId;
             parts::Show(self->GrayOutDeviceButton, true);
             self->_WriteSortTexts();

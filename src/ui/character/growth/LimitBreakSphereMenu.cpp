@@ -323,23 +323,9 @@ void LimitBreakSphereMenu::OnFrame()
 
 void LimitBreakSphereMenu::_UpdateOverlayAnimation()
 {
-    if (_PlaceHolders.empty() || _OverlayAnimationLists.empty())
-        return;
-    _OverlayAnimationWaitTimer = std::max(_OverlayAnimationWaitTimer - engine::Time::Delta(), 0.0f);
-    if (_OverlayAnimationWaitTimer > 0.0f)
-        return;
-    if (_CurrentOverlayAnimationCursor < _OverlayAnimationLists.size())
-    {
-        for (const Ref<SpherePlaceHolder>& socket : _OverlayAnimationLists[_CurrentOverlayAnimationCursor])
-            socket->CallOverlayAnimation();
-        ++_CurrentOverlayAnimationCursor;
-        _OverlayAnimationWaitTimer = _TopOverlayAnimationStepWaitTime;
-    }
-    else
-    {
-        _CurrentOverlayAnimationCursor = 0;
-        _OverlayAnimationWaitTimer = _TopOverlayAnimationResetWaitTime;
-    }
+    if (!_PlaceHolders.empty())
+        PlayOverlayWaves(_OverlayAnimationLists, _CurrentOverlayAnimationCursor, _OverlayAnimationWaitTimer,
+                         _TopOverlayAnimationStepWaitTime, _TopOverlayAnimationResetWaitTime);
 }
 
 void LimitBreakSphereMenu::_OnClickSphere(int position, bool isBraveLock)

@@ -172,13 +172,17 @@ void PartyMenu::_UpdateEdit()
     const auto shown = [](const HorizontalCycleSnapScrollRect& view) {
         return (view.CurrentPage() + view.PageCount()) % std::max(view.PageCount(), 1);
     };
+    // Once the edit is applied or dropped, its pages only slide away: a swipe over them changes nothing.
+    const Shared<UserDataUser> copy = EditCopy();
+    if (!copy)
+        return;
     if (const int page = shown(*EditPartyScrollRect); page != _CurrentPartyNumber)
     {
         AudioSystem::Instance()->Play("system_swipe");
         _CurrentPartyNumber = page;
         _ClearSelected();
         _ClearEditCharacterSelect();
-        EditCopy()->player->party_number = page + 1;
+        copy->player->party_number = page + 1;
         _UpdateEditPartyNumber();
         _UpdateEditCharacterUsed();
         _IsEditChanged = true;
@@ -385,6 +389,9 @@ void PartyMenu::_OnEditSortCancel()
 
 void PartyMenu::OnEditOk()
 {
+    // An edit already dropped or applied, whose page is still sliding away, has nothing left to confirm.
+    if (!EditCopy())
+        return;
     PlayDecide();
     if (!_IsEditChanged)
     {

@@ -231,23 +231,9 @@ void PartyMenuSphere::OnFrame()
 
 void PartyMenuSphere::_UpdateOverlayAnimation()
 {
-    if (_PlaceHolders.empty() || _OverlayAnimationLists.empty())
-        return;
-    _OverlayAnimationWaitTimer = std::max(_OverlayAnimationWaitTimer - engine::Time::Delta(), 0.0f);
-    if (_OverlayAnimationWaitTimer > 0.0f)
-        return;
-    if (_CurrentOverlayAnimationCursor < _OverlayAnimationLists.size())
-    {
-        for (const Ref<SpherePlaceHolder>& socket : _OverlayAnimationLists[_CurrentOverlayAnimationCursor])
-            socket->CallOverlayAnimation();
-        ++_CurrentOverlayAnimationCursor;
-        _OverlayAnimationWaitTimer = OverlayAnimationStepWaitTime;
-    }
-    else
-    {
-        _CurrentOverlayAnimationCursor = 0;
-        _OverlayAnimationWaitTimer = OverlayAnimationResetWaitTime;
-    }
+    if (!_PlaceHolders.empty())
+        PlayOverlayWaves(_OverlayAnimationLists, _CurrentOverlayAnimationCursor, _OverlayAnimationWaitTimer,
+                         OverlayAnimationStepWaitTime, OverlayAnimationResetWaitTime);
 }
 
 void PartyMenuSphere::_ClearOverlayAnimation()

@@ -25,3 +25,25 @@ void SpherePlaceHolder::CallOverlayAnimation()
     engine::Tween::ScaleTo(OverlayEarned, engine::Vec3(1.0f, 1.0f, 1.0f),
                            {.Time = sphere_place_holder::GlowSeconds, .Easing = engine::Ease::OutBack});
 }
+
+void PlayOverlayWaves(const std::vector<std::vector<Ref<SpherePlaceHolder>>>& waves, size_t& cursor, float& timer,
+                      float stepWait, float resetWait)
+{
+    if (waves.empty())
+        return;
+    timer = std::max(timer - engine::Time::Delta(), 0.0f);
+    if (timer > 0.0f)
+        return;
+    if (cursor < waves.size())
+    {
+        for (const Ref<SpherePlaceHolder>& socket : waves[cursor])
+            socket->CallOverlayAnimation();
+        ++cursor;
+        timer = stepWait;
+    }
+    else
+    {
+        cursor = 0;
+        timer = resetWait;
+    }
+}

@@ -18,3 +18,8 @@ private:
 
     int _SpherePosition = 0;
 };
+
+/// Lights the sockets that can be opened in waves, by how many steps each costs: every wave in turn once the wait is
+/// over, then a longer rest before the first again.
+void PlayOverlayWaves(const std::vector<std::vector<Ref<SpherePlaceHolder>>>& waves, size_t& cursor, float& timer,
+                      float stepWait, float resetWait);

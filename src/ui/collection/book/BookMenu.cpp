@@ -292,23 +292,8 @@ bool BookMenu::_CountRow(int& created) const
 
 engine::Task BookMenu::_SetupCharacterList()
 {
-    const auto entries = MasterDataSystem::Instance()->GetVisibleBookDataByType(MATERIAL_TYPE::CHARACTER);
-    const std::vector<int>& obtained = _BookLists.at(static_cast<size_t>(MATERIAL_TYPE::CHARACTER));
-    parts::SetNumber(MaxCharacterNum, std::ssize(entries));
-    parts::SetNumber(NowCharacterNum, book_menu::CountObtained(entries, obtained));
-    int created = 0;
-    for (const auto& entry : entries)
-    {
-        const Ref<CharacterBookStatus> row = engine::Instantiate(CharacterButton, CharacterList);
-        if (records::Contains(obtained, entry->book_id))
-            row->SetCharacter(entry->book_id);
-        else
-            row->SetUnGet(entry->book_id);
-        row->button->OnClick.Add(this, [this, row] { OnTopCharacterDetail2D(row); });
-        row->GetNode()->SetActive(true);
-        if (_CountRow(created))
-            co_await engine::NextFrame();
-    }
+    return _SetupBookList(MATERIAL_TYPE::CHARACTER, CharacterButton, CharacterList, MaxCharacterNum, NowCharacterNum,
+                          &CharacterBookStatus::SetCharacter, &BookMenu::OnTopCharacterDetail2D);
 }
 
 engine::Task BookMenu::_SetupBraveAwakeningCharacterList()
@@ -338,40 +323,36 @@ engine::Task BookMenu::_SetupBraveAwakeningCharacterList()
 
 engine::Task BookMenu::_SetupEquipmentList()
 {
-    const auto entries = MasterDataSystem::Instance()->GetVisibleBookDataByType(MATERIAL_TYPE::EQUIPMENT);
-    const std::vector<int>& obtained = _BookLists.at(static_cast<size_t>(MATERIAL_TYPE::EQUIPMENT));
-    parts::SetNumber(MaxEquipmentNum, std::ssize(entries));
-    parts::SetNumber(NowEquipmentNum, book_menu::CountObtained(entries, obtained));
-    int created = 0;
-    for (const auto& entry : entries)
-    {
-        const Ref<EquipmentBookStatus> row = engine::Instantiate(EquipmentButton, EquipmentList);
-        if (records::Contains(obtained, entry->book_id))
-            row->Set(entry->book_id);
-        else
-            row->SetUnGet(entry->book_id);
-        row->button->OnClick.Add(this, [this, row] { OnTopEquipmentDetail(row); });
-        row->GetNode()->SetActive(true);
-        if (_CountRow(created))
-            co_await engine::NextFrame();
-    }
+    return _SetupBookList(MATERIAL_TYPE::EQUIPMENT, EquipmentButton, EquipmentList, MaxEquipmentNum, NowEquipmentNum,
+                          &EquipmentBookStatus::Set, &BookMenu::OnTopEquipmentDetail);
 }
 
 engine::Task BookMenu::_SetupMonsterList()
 {
-    const auto entries = MasterDataSystem::Instance()->GetVisibleBookDataByType(MATERIAL_TYPE::MONSTER);
-    const std::vector<int>& obtained = _BookLists.at(static_cast<size_t>(MATERIAL_TYPE::MONSTER));
-    parts::SetNumber(MaxMonsterNum, std::ssize(entries));
-    parts::SetNumber(NowMonsterNum, book_menu::CountObtained(entries, obtained));
+    return _SetupBookList(MATERIAL_TYPE::MONSTER, MonsterButton, MonsterList, MaxMonsterNum, NowMonsterNum,
+                          &MonsterBookStatus::Set, &BookMenu::OnTopMonsterDetail);
+}
+
+// One list of the book's entries of a kind, in book order: a face for each obtained entry, a silhouette for the rest.
+template <class Row>
+engine::Task BookMenu::_SetupBookList(MATERIAL_TYPE type, Ref<Row> prefab, Ref<engine::Node> list,
+                                      Ref<engine::Text> maxNum, Ref<engine::Text> nowNum,
+                                      std::type_identity_t<void (Row::*)(int)> show,
+                                      std::type_identity_t<void (BookMenu::*)(Ref<Row>)> open)
+{
+    const auto entries = MasterDataSystem::Instance()->GetVisibleBookDataByType(type);
+    const std::vector<int>& obtained = _BookLists.at(static_cast<size_t>(type));
+    parts::SetNumber(maxNum, std::ssize(entries));
+    parts::SetNumber(nowNum, book_menu::CountObtained(entries, obtained));
     int created = 0;
     for (const auto& entry : entries)
     {
-        const Ref<MonsterBookStatus> row = engine::Instantiate(MonsterButton, MonsterList);
+        const Ref<Row> row = engine::Instantiate(prefab, list);
         if (records::Contains(obtained, entry->book_id))
-            row->Set(entry->book_id);
+            (row.Get()->*show)(entry->book_id);
         else
             row->SetUnGet(entry->book_id);
-        row->button->OnClick.Add(this, [this, row] { OnTopMonsterDetail(row); });
+        row->button->OnClick.Add(this, [this, row, open] { (this->*open)(row); });
         row->GetNode()->SetActive(true);
         if (_CountRow(created))
             co_await engine::NextFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "masterdata/enums/MaterialType.h"
 #include "ui/framework/menu/HudManagerBase.h"
 
 #include <functional>
@@ -169,6 +170,10 @@ private:
     engine::Task _SetupBraveAwakeningCharacterList();
     engine::Task _SetupEquipmentList();
     engine::Task _SetupMonsterList();
+    template <class Row>
+    engine::Task _SetupBookList(MATERIAL_TYPE type, Ref<Row> prefab, Ref<engine::Node> list, Ref<engine::Text> maxNum,
+                                Ref<engine::Text> nowNum, std::type_identity_t<void (Row::*)(int)> show,
+                                std::type_identity_t<void (BookMenu::*)(Ref<Row>)> open);
     void _ClearCharacterList();
     void _ClearEquipmentList();
     void _ClearMonsterList();

@@ -23,6 +23,10 @@ REFLECT(QuestConfirmationMenu, HudManagerBase,
         FIELDS(QuestMenuQuestName, QuestMenuNoContinueLabel, QuestMenuDifficulty, QuestMenuJobIcons, QuestMenuRaceIcons,
                PartyPageBasePrefab, PartyPageCharacterBasePrefab, QuestMenuPartyNumber, FixedPartyNumberColor,
                QuestMenuPartyScrollRect, QuestMenuPartyPageRoot, QuestMenuPartyArrows),
+        FIELDS(QuestMenuPartyFrame, QuestMenuButtonFrame, QuestMenuSelectCharacterFrame,
+               QuestMenuPartyFramePositionYNormalQuest, QuestMenuPartyFramePositionYDefenceRaidNormalQuest,
+               QuestMenuPartyFramePositionYDefenceRaidBossQuest, QuestMenuButtonFramePositionYNormalQuest,
+               QuestMenuButtonFramePositionYDefenceRaidNormalQuest, QuestMenuButtonFramePositionYDefenceRaidBossQuest),
         FIELDS(QuestMenuHelperFrame, QuestMenuPlayerList, QuestMenuScrollRect, QuestMenuInfiniteScroll,
                QuestMenuSupportLimited, DisableHelperText, GuestReleaseButton, CharacterStatusWindow,
                SelectCharacterPageCharacterBasePrefab, QuestMenuSelectCharacterScrollRect,
@@ -56,10 +60,12 @@ void QuestConfirmationMenu::RequestStart(QUEST_CATEGORY category, int worldId, i
 
 void QuestConfirmationMenu::RequestStartDefenceRaid(int worldId, int areaId, int questId, bool isBoss, int bossId)
 {
-    if (isBoss)
-        Open(QUEST_CATEGORY::DEFENCE_RAID_BOSS, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_BOSS);
-    else
-        Open(QUEST_CATEGORY::DEFENCE_RAID_QUEST, worldId, areaId, questId, ConfirmationMenuType::DEFENCE_RAID_QUEST);
+    // The caller's flag decides the fight; the quest's own record decides whether its boost items are offered.
+    const auto quest = Master().DefenceRaidQuestData().GetData(questId);
+    const ConfirmationMenuType layout =
+        quest && quest->is_boss ? ConfirmationMenuType::DEFENCE_RAID_BOSS : ConfirmationMenuType::DEFENCE_RAID_QUEST;
+    Open(isBoss ? QUEST_CATEGORY::DEFENCE_RAID_BOSS : QUEST_CATEGORY::DEFENCE_RAID_QUEST, worldId, areaId, questId,
+         layout);
     _Order.DefenceRaidBossId = bossId;
 }
 
@@ -110,6 +116,7 @@ engine::Task QuestConfirmationMenu::_QuestOpen(ConfirmationMenuType layout)
     _SetupQuestMenu();
     if (layout == ConfirmationMenuType::DEFENCE_RAID_BOSS || layout == ConfirmationMenuType::DEFENCE_RAID_QUEST)
         _SetupUseItems();
+    PlaceFrames(layout);
     ViewSetActiveControl(layout);
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::MENU});
 }
@@ -158,6 +165,28 @@ void QuestConfirmationMenu::ViewSetActiveControl(ConfirmationMenuType layout)
     parts::Show(CreateRoomNumberButton, isHost);
     parts::Show(CreateRoomRandomButton, isHost);
     parts::Show(RandomSearchStartButton, isGuest);
+}
+
+void QuestConfirmationMenu::PlaceFrames(ConfirmationMenuType layout)
+{
+    float partyY = QuestMenuPartyFramePositionYDefenceRaidNormalQuest;
+    float buttonY = QuestMenuButtonFramePositionYDefenceRaidNormalQuest;
+    if (layout == ConfirmationMenuType::QUEST)
+    {
+        partyY = QuestMenuPartyFramePositionYNormalQuest;
+        buttonY = QuestMenuButtonFramePositionYNormalQuest;
+    }
+    else if (layout == ConfirmationMenuType::DEFENCE_RAID_BOSS)
+    {
+        partyY = QuestMenuPartyFramePositionYDefenceRaidBossQuest;
+        buttonY = QuestMenuButtonFramePositionYDefenceRaidBossQuest;
+    }
+    const float x = QuestMenuPartyFrame->AnchoredPosition.x;
+    QuestMenuPartyFrame->AnchoredPosition.y = partyY;
+    QuestMenuButtonFrame->AnchoredPosition = {x, buttonY};
+    // Only an ordinary quest can borrow a support character, whose selector covers the party pages.
+    if (layout == ConfirmationMenuType::QUEST)
+        QuestMenuSelectCharacterFrame->AnchoredPosition = {x, partyY};
 }
 
 void QuestConfirmationMenu::OnQuestMenuDecide()

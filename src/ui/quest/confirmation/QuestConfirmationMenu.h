@@ -60,6 +60,17 @@ public:
     Ref<engine::Node> QuestMenuPartyPageRoot;
     std::vector<Ref<engine::Node>> QuestMenuPartyArrows;
 
+    // The frames that move with the kind of quest, and their heights from the top for each.
+    Ref<engine::UiRect> QuestMenuPartyFrame;
+    Ref<engine::UiRect> QuestMenuButtonFrame;
+    Ref<engine::UiRect> QuestMenuSelectCharacterFrame;
+    float QuestMenuPartyFramePositionYNormalQuest = 0.0f;
+    float QuestMenuPartyFramePositionYDefenceRaidNormalQuest = 0.0f;
+    float QuestMenuPartyFramePositionYDefenceRaidBossQuest = 0.0f;
+    float QuestMenuButtonFramePositionYNormalQuest = 0.0f;
+    float QuestMenuButtonFramePositionYDefenceRaidNormalQuest = 0.0f;
+    float QuestMenuButtonFramePositionYDefenceRaidBossQuest = 0.0f;
+
     // The support players.
     Ref<engine::Node> QuestMenuHelperFrame;
     Ref<PlayerList> QuestMenuPlayerList;
@@ -130,6 +141,8 @@ private:
     bool HasFixedParty() const;
     void _SetupQuestMenu();
     void ViewSetActiveControl(ConfirmationMenuType layout);
+    /// Moves the party and button frames to the heights of the layout.
+    void PlaceFrames(ConfirmationMenuType layout);
     void _SetupUseItems();
     bool CheckParty(bool isMulti);
     void FillWarning(bool isMulti);

@@ -321,6 +321,9 @@ TEST_P(AutoBattleSkillSweep, PlaysOnWithTheSkill)
     EXPECT_TRUE(seen.size() == 4 || !Enemy()) << seen.size() << " turns";
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, AutoBattleSkillSweep, testing::ValuesIn(AuthoredSkills()),
+INSTANTIATE_TEST_SUITE_P(Authored, AutoBattleSkillSweep,
+                         testing::ValuesIn(support::MaySelectSuite("Authored/AutoBattleSkillSweep")
+                                               ? AuthoredSkills()
+                                               : std::vector<int>()),
                          [](const auto& info) { return engine::Format("Skill{}", info.param); });
 } // namespace auto_battle_choice_test

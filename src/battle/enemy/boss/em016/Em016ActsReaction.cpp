@@ -4,6 +4,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em016/Em016Act.h"
 #include "battle/presentation/effect/VfxSystem.h"
 
@@ -39,11 +40,7 @@ class Em016ActFw : public BossAct<Em016, EmActBossFootwork>
     }
 };
 
-class Em016Flinch : public BossMotionAct<Em016, BossActShrink>
-{
-protected:
-    void OnFirstStep() override { VfxSystem::Instance()->Play("efp_bossbackward_00", Em->GetNode()); }
-};
+using Em016Flinch = BossBackwardFlinchAct<Em016>;
 
 class Em016ActShrink : public Em016Flinch
 {
@@ -60,19 +57,8 @@ class Em016ActShrinkWithoutSign : public Em016Flinch
     }
 };
 
-class Em016ActShrinkDown : public Em016Flinch
+class Em016ActShrinkDown : public BossDownMotionAct<Em016, Em016Flinch>
 {
-    void Init() override
-    {
-        Em016Flinch::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        Em016Flinch::Advance();
-    }
 };
 
 /// Falls out of the air, breath and telegraphs gone.

@@ -109,15 +109,8 @@ class Em016ActDashLoop : public Em016Act
     bool isLaying = true;
 };
 
-class Em016ActDashEnd : public Em016Act
+class Em016ActDashEnd : public BossDashEndAct<Em016>
 {
-    void Advance() override
-    {
-        if (Em->TargetUnit())
-            TurnToTarget(Em->TargetUnit(), 0.05f);
-        if (Step == 0 && FollowMotionEnd())
-            EndAction();
-    }
 };
 
 /// The bite; in the crazy mode it sets three pools of fire around itself.

@@ -96,39 +96,16 @@ class Em018ActBlowHead : public BossMotionAct<Em018, BossActShrink>
     }
 };
 
-class Em018ActBlown : public ActBlown
+class Em018ActBlown : public BossUnmarkingAct<Em018, ActBlown>
 {
-    void Init() override
-    {
-        ActBlown::Init();
-        if (const Ref<Em018> boss = Unit.As<Em018>())
-            boss->ClearVfxTarget();
-    }
 };
 
-class Em018ActBoundDownEnter : public BossMotionAct<Em018>
+class Em018ActBoundDownEnter : public BossDownMotionAct<Em018>
 {
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
-class Em018ActFreeze : public ActFreeze
+class Em018ActFreeze : public BossUnmarkingAct<Em018, ActFreeze>
 {
-    void Init() override
-    {
-        ActFreeze::Init();
-        if (const Ref<Em018> boss = Unit.As<Em018>())
-            boss->ClearVfxTarget();
-    }
 };
 
 class Em018ActTrap : public BossTrapAct<Em018>

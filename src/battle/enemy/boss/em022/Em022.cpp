@@ -41,6 +41,15 @@ bool IsKnown(int attackType)
     const auto values = engine::EnumValues<Em022AttackType>();
     return std::ranges::find(values, static_cast<Em022AttackType>(attackType)) != values.end();
 }
+
+/// Whether a peer's record holds what a golem can have: limbs and ring among its own bits, a countdown that has not
+/// passed its end and a gauge that is not below empty. Random bytes of the right length read as a record too.
+bool IsPossible(const MsgEm022Sync& record)
+{
+    using Flag = Em022LimbRendererFlag;
+    constexpr int AllLimbs = Flag::R_ARM | Flag::L_ARM | Flag::R_LEG | Flag::L_LEG | Flag::RING;
+    return (record.LimbFlag & ~AllLimbs) == 0 && record.ForceFinalModeTurn >= -1 && record.KnockDownGaugeMax >= 0;
+}
 } // namespace em022
 
 std::map<Em022::LIMBS, Em022::LimbMesh> Em022::DefaultLimbMeshes()
@@ -433,7 +442,7 @@ void Em022::RecvUnitTurnSyncEm022()
     const int count = msg.getReceiveDataNum();
     for (int index = 0; index < count; ++index)
     {
-        if (!msg.receiveDataToClass(index, false))
+        if (!msg.receiveDataToClass(index, false) || !em022::IsPossible(msg))
             continue;
         LimbRendererFlag = msg.LimbFlag;
         // An attack that this golem does not know is a peer's mistake: keep ours.

@@ -5,6 +5,7 @@
 #include "battle/enemy/act/boss/BossActDie.h"
 #include "battle/enemy/act/boss/BossActShrink.h"
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
+#include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em023/Em023Act.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
@@ -38,11 +39,7 @@ class Em023ActFw : public BossAct<Em023, EmActBossFootwork>
     }
 };
 
-class Em023Flinch : public BossMotionAct<Em023, BossActShrink>
-{
-protected:
-    void OnFirstStep() override { VfxSystem::Instance()->Play("efp_bossbackward_00", Em->GetNode()); }
-};
+using Em023Flinch = BossBackwardFlinchAct<Em023>;
 
 /// An angry water boss flinches with the pool's collision, which chills whoever touches it.
 class Em023ActShrink : public Em023Flinch
@@ -56,19 +53,8 @@ class Em023ActShrink : public Em023Flinch
     }
 };
 
-class Em023ActShrinkDown : public Em023Flinch
+class Em023ActShrinkDown : public BossDownMotionAct<Em023, Em023Flinch>
 {
-    void Init() override
-    {
-        Em023Flinch::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        Em023Flinch::Advance();
-    }
 };
 
 class Em023ActShrinkWithoutSign : public Em023Flinch

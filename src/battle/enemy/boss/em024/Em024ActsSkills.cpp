@@ -122,15 +122,8 @@ class Em024ActDashLoop : public Em024Act
     }
 };
 
-class Em024ActDashEnd : public Em024Act
+class Em024ActDashEnd : public BossDashEndAct<Em024>
 {
-    void Advance() override
-    {
-        if (Em->TargetUnit())
-            TurnToTarget(Em->TargetUnit(), 0.05f);
-        if (Step == 0 && FollowMotionEnd())
-            EndAction();
-    }
 };
 
 /// The bite. Below three quarters of its life, or crazy, it chains into its first skill or, once it is low, the flash.

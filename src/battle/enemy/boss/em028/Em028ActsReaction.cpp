@@ -69,39 +69,16 @@ class Em028ActBlowHead : public BossMotionAct<Em028, BossActShrink>
     }
 };
 
-class Em028ActBlown : public ActBlown
+class Em028ActBlown : public BossUnmarkingAct<Em028, ActBlown>
 {
-    void Init() override
-    {
-        ActBlown::Init();
-        if (const Ref<Em028> boss = Unit.As<Em028>())
-            boss->ClearVfxTarget();
-    }
 };
 
-class Em028ActBoundDownEnter : public BossMotionAct<Em028>
+class Em028ActBoundDownEnter : public BossDownMotionAct<Em028>
 {
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
 };
 
-class Em028ActFreeze : public ActFreeze
+class Em028ActFreeze : public BossUnmarkingAct<Em028, ActFreeze>
 {
-    void Init() override
-    {
-        ActFreeze::Init();
-        if (const Ref<Em028> boss = Unit.As<Em028>())
-            boss->ClearVfxTarget();
-    }
 };
 
 class Em028ActTrap : public BossTrapAct<Em028>

@@ -299,8 +299,8 @@ class ShlActEm018BlackHoleEnd : public ShlActBase
     std::array<int, 2> rno{};
 };
 
-/// The blast goes off round the boss.
-class ShlActEm018AbaddonAttack : public ShlActBase
+/// A step of the blast round the boss, done once when its state begins.
+class ShlActEm018AbaddonStep : public ShlActBase
 {
     void Init() override
     {
@@ -314,34 +314,30 @@ class ShlActEm018AbaddonAttack : public ShlActBase
         ShlActBase::Move();
         if (rno[0] != 0 || !abaddon)
             return;
-        shl_em018::SetOffBlast(*this, *abaddon, abaddon->Em && abaddon->Em->IsVeryHard());
+        Fire(*abaddon);
         rno[0] = 1;
     }
 
+protected:
+    virtual void Fire(ShlEm018Abaddon& blast) = 0;
+
+private:
     Ref<ShlEm018Abaddon> abaddon;
     std::array<int, 2> rno{};
 };
 
-class ShlActEm018AbaddonEnd : public ShlActBase
+/// The blast goes off round the boss.
+class ShlActEm018AbaddonAttack : public ShlActEm018AbaddonStep
 {
-    void Init() override
+    void Fire(ShlEm018Abaddon& blast) override
     {
-        ShlActBase::Init();
-        abaddon = Unit.As<ShlEm018Abaddon>();
-        rno = {0, 0};
+        shl_em018::SetOffBlast(*this, blast, blast.Em && blast.Em->IsVeryHard());
     }
+};
 
-    void Move() override
-    {
-        ShlActBase::Move();
-        if (rno[0] != 0 || !abaddon)
-            return;
-        abaddon->KillRequest();
-        rno[0] = 1;
-    }
-
-    Ref<ShlEm018Abaddon> abaddon;
-    std::array<int, 2> rno{};
+class ShlActEm018AbaddonEnd : public ShlActEm018AbaddonStep
+{
+    void Fire(ShlEm018Abaddon& blast) override { blast.KillRequest(); }
 };
 
 /// Keeps the barrier's glow on the boss until the barrier is spent; a player who touches it is held by gravity.

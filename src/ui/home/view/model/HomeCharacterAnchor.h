@@ -39,7 +39,6 @@ public:
     void CallAction(int action);
     /// Takes everything away at once.
     void ResetAnchor();
-    void SetLayerName(const std::string& layerName);
 
     bool IsExist() const { return !_CurrentModelId.empty(); }
     bool IsBig() const { return _IsBig; }

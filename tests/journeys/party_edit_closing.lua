@@ -1,0 +1,42 @@
+-- The party editor left while its pages slide away: a swipe across them and a press of its OK change no party, and
+-- the game follows no edit that has ended. First left unchanged by its OK, then changed and dropped from the question
+-- that its back button asks.
+local player = require('player')
+local home = require('home')
+
+local function parties() return post('/api/party/list', '{}') end
+
+home.reach()
+player.press('OnParty')
+home.dismiss_until('PartyEdit')
+player.press('PartyEdit')
+player.press('とじる')
+player.wait_button('EditOk')
+player.wait(1)
+local before = parties()
+player.press('EditOk')
+drag(800, 320, 200, 320, 4)
+player.wait_button('PartyEdit')
+player.wait(1)
+assert(parties() == before, 'the swipe changed the stored parties')
+
+player.press('PartyEdit')
+player.wait_button('EditOk')
+player.wait(1)
+drag(800, 320, 200, 320, 10)
+player.wait(1)
+player.press('EditBack')
+local yes = player.wait_button('はい')
+tap(yes.x, yes.y)
+-- The question's dialog goes before the editor has slid away, whose OK is then in reach for a moment.
+local ok
+for _ = 1, 60 do
+    ok = player.find_button('EditOk')
+    if ok then break end
+    frames(1)
+end
+assert(ok, 'the OK was never in reach after the question')
+tap(ok.x, ok.y)
+player.wait_button('PartyEdit')
+player.wait(1)
+assert(parties() == before, 'the dropped edit changed the stored parties')
