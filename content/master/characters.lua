@@ -115,7 +115,7 @@ local people = {
 
 -- Those whose upbringing steels them against an ailment fill its gauge more slowly: the forge's and the volcano's
 -- children against burns, the snow country's against freezing, the poisoners against poison and the unmoving warriors
--- against stuns. The share is in hundredths of what the ailment would add, as an enemy's resistance is.
+-- against stuns. They keep off this share of what the ailment would add, in hundredths, as an enemy's resistance does.
 local TOLERANCE = 30
 local tolerances = {
     Hilda = 'burn', Rou = 'burn', Baldo = 'burn', Petra = 'frozen', Marta = 'frozen', Elsa = 'frozen', Freya = 'frozen',

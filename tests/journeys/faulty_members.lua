@@ -1,8 +1,8 @@
 -- The tour of every menu behind a link that leaves members out of the answers that each menu's opening brings: one
 -- member, at any depth and chosen by the dice, in one answer of `every` (1 for each answer), each path's at most once
--- an opening, so that a request sent again gets through. Arguments: the dice's seed and `every`. Each screen must show its error or do without the member, stay usable and be left; the answers on
--- the way back are whole, so that the next menu's way in is there. Afterwards the game must know the player as the
--- server stored them.
+-- an opening, so that a request sent again gets through. Arguments: the dice's seed and `every`. Each screen must
+-- show its error or do without the member, stay usable and be left; the answers on the way back are whole, so that
+-- the next menu's way in is there. Afterwards the game must know the player as the server stored them.
 local faults = require('faults')
 local home = require('home')
 local player = require('player')

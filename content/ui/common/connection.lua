@@ -11,18 +11,22 @@ local function spinner(p)
     }, p))
 end
 
+-- Both signs stand in one place and look alike, so that while the server client's own, drawn above, is up over a
+-- menu's wait it covers that one instead of showing a second beside it; low on the screen, clear of a dialog.
+local SIGN_PLACE = { anchor = 'bottom', at = { 0, 300 } }
+
 local function sheet(p) return ui.block(merge({ color = '#00000000', touch = true }, p)) end
 local function instant(p) return ui.canvas(merge({ TransitionTimeStart = 0, TransitionTimeEnd = 0 }, p)) end
 
 template('hud/common/connection_waiting.prefab', ui.menu('ConnectionWaiting') {
     order = 'blocker', WaitingTime = 0.6,
     instant { slot = 1, sheet {} },
-    instant { slot = 0, spinner { bind = 'ConnectingObj', active = false } },
+    instant { slot = 0, spinner(merge({ bind = 'ConnectingObj', active = false }, SIGN_PLACE)) },
 })
 
 template('hud/common/connection_waiter.prefab', ui.menu('ConnectionWaiter') {
     order = 'spinner', DotTextUpdateTime = 0.4,
-    ui.canvas { touch = false, spinner { dots = 'DotText', anchor = 'bottom', at = { 0, 300 } } },
+    ui.canvas { touch = false, spinner(merge({ dots = 'DotText' }, SIGN_PLACE)) },
 })
 
 template('hud/common/all_button_masking.prefab', ui.menu('AllButtonMasking') {

@@ -120,7 +120,8 @@ end
 
 -- From the home screen, every menu in turn, opened and left each way; `hooks.opening(menu)` runs before the last tap
 -- that opens it, and `hooks.opened(menu)` once the menu shows; `hooks.open_otherwise(menu)` tells a menu open without
--- what it shows ('open') or one that the game declined to open, with the player back where they were ('declined'), and `hooks.left_otherwise(menu)` a menu left for a screen other than the one it was opened from.
+-- what it shows ('open') or one that the game declined to open, with the player back where they were ('declined'),
+-- and `hooks.left_otherwise(menu)` a menu left for a screen other than the one it was opened from.
 function tour.run(hooks)
     hooks = hooks or {}
     local function enter(menu)

@@ -189,8 +189,9 @@ std::string Describe(const Place& place)
 }
 
 // The members without which an answer is none, by request; any other may be left out. A home answer replaces the
-// player and what they hold; a present or an exchange without these would show as something else than it is; a
-// matching server needs every member of its answer to be reached.
+// player and what they hold; a present, an exchange, a mission, a draw, an article or an event's world without these
+// would show as something else than it is, or as long over; a matching server needs every member of its answer to be
+// reached.
 const std::set<std::string> Player = {"player.id",        "player.rank",      "player.total_rank_exp", "player.gold",
                                       "player.paid_coin", "player.free_coin", "player.party_number"};
 std::set<std::string> With(std::set<std::string> members, const std::set<std::string>& more)
@@ -213,6 +214,10 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
       "presents[].closed_at"}},
     {"/api/change_item/list",
      {"change_items", "change_items[].remain_count", "change_items[].can_exec", "change_items[].closed_at"}},
+    {"/api/mission/list", {"master_missions", "master_missions[].closed_at"}},
+    {"/api/mission/receive", {"master_missions", "master_missions[].closed_at"}},
+    {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
+    {"/api/eventquest/world_list", {"worlds", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
 };
 
 class Replies : public support::OnlineFixture

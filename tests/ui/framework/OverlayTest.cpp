@@ -1,4 +1,6 @@
 #include "app/overlay/AndroidBackButton.h"
+#include "app/overlay/ConnectionWaiter.h"
+#include "app/overlay/ConnectionWaiting.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -114,5 +116,26 @@ TEST_F(OverlayTest, TipsTakeTurnsAndAKindWithoutAnyStillCloses)
     EXPECT_FALSE(tips.TipsText->GetNode()->IsActive());
     tips.RequestEnd();
     EXPECT_TRUE(Await([&] { return !tips.IsBusy(); }));
+}
+// While the server client's sign is up over a menu's wait, the player sees one sign: the client's lies on the menu's.
+TEST_F(OverlayTest, TheServerClientsConnectingSignCoversTheMenusInsteadOfShowingASecond)
+{
+    ConnectionWaiting& menu = *Overlays().ConnectionWaiting;
+    ConnectionWaiter& client = *Overlays().ConnectionWaiterForSystem;
+    menu.RequestStart();
+    client.RequestStart();
+    ASSERT_TRUE(Await([&] { return menu.ConnectingObj->IsActive() && client.IsRunning() && !client.IsTransition(); }));
+
+    const Ref<engine::UiRect> below = menu.ConnectingObj->GetComponent<engine::UiRect>();
+    const Ref<engine::UiRect> above = client.DotText->GetNode()->Parent()->GetComponent<engine::UiRect>();
+    EXPECT_NEAR(below->ScreenCenter().x, above->ScreenCenter().x, 0.5f);
+    EXPECT_NEAR(below->ScreenCenter().y, above->ScreenCenter().y, 0.5f);
+    EXPECT_EQ(below->Size(), above->Size());
+    EXPECT_GT(above->GetNode()->GetComponentInParent<engine::Canvas>()->SortOrder,
+              below->GetNode()->GetComponentInParent<engine::Canvas>()->SortOrder);
+
+    menu.RequestEnd();
+    client.RequestEnd(0);
+    EXPECT_TRUE(Await([&] { return !menu.IsBusy() && !client.IsBusy(); }));
 }
 } // namespace overlay_test

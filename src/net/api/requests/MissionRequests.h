@@ -9,11 +9,23 @@ class PacketObjectMissionCheck : public ApiRequest<"/api/mission/check", api::Em
 
 class PacketObjectMissionList : public ApiRequest<"/api/mission/list", api::Empty, api::MissionListReply>
 {
+protected:
+    // A mission not yet cleared shows the time it has left, which without its end would read as long over.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"master_missions[].closed_at"});
+    }
 };
 
 class PacketObjectMissionReceive : public ApiRequest<"/api/mission/receive", api::MissionIds, api::MissionListReply,
                                                      packet::Auth | packet::Transaction>
 {
+protected:
+    // The list that comes back is shown as the mission list is.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"master_missions[].closed_at"});
+    }
 };
 
 class PacketObjectMissionClear : public ApiRequest<"/api/mission/clear", api::MissionIds, api::Empty>

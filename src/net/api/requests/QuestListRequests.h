@@ -22,6 +22,13 @@ class PacketObjectQuestList : public ApiRequest<"/api/quest/list", api::AreaIds,
 class PacketObjectEventquestWorldList
     : public ApiRequest<"/api/eventquest/world_list", api::EventWorldListSend, api::EventWorldListReply>
 {
+protected:
+    // An event's world without its end would count as closed long ago: its banner would show no time left and the
+    // quest menu would not open it.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"worlds[].worlds[].closed_at"});
+    }
 };
 
 class PacketObjectEventquestAreaList

@@ -5,6 +5,12 @@
 
 class PacketObjectGachaShopV2List : public ApiRequest<"/api/gacha_shop/v2/list", api::Empty, api::GachaShopListReply>
 {
+protected:
+    // A draw or an article shows until when it is offered, which without its end would read as long over.
+    bool _ParseFromJson(const engine::Json& json) override
+    {
+        return ApiRequest::_ParseFromJson(json) && HasMembers(json, {"gachas[].closed_at", "shops[].closed_at"});
+    }
 };
 
 class PacketObjectGachaV2Execute : public ApiRequest<"/api/gacha/v2/execute", api::GachaId, api::GachaExecuteReply,

@@ -183,5 +183,7 @@ void DungeonMap::_ShowLeader()
     const auto row = MasterDataSystem::Instance()->CharacterData().GetData((*leader)->character_id);
     DungeonCharacterModel->SetCharacter(row->model_id, row->gender() + row->personality(), row->party_personality(),
                                         false, 0, false, row->is_big());
+    DungeonCharacterModel->SetLayerName("HomeStage");
+    DungeonCharacterModel->IsAnimationAutoChange = true;
     DungeonCharacterModel->SetCharacterMotion();
 }

@@ -2,6 +2,7 @@
 
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Layers.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "ui/home/view/model/HomeCharacter.h"
@@ -102,6 +103,13 @@ void HomeCharacterAnchor::ResetAnchor()
     _NextWeaponId.clear();
     _ChangeModel();
     _IsUpdateingWeapon = false;
+}
+
+void HomeCharacterAnchor::SetLayerName(const std::string& layerName)
+{
+    _LayerName = layerName;
+    if (_Character)
+        HomeUtil::SetLayerRecursively(_Character->GetNode(), engine::Layers::FromName(layerName));
 }
 
 void HomeCharacterAnchor::OnFrame()

@@ -39,6 +39,9 @@ public:
     void CallAction(int action);
     /// Takes everything away at once.
     void ResetAnchor();
+    /// The layer that the models are drawn on from now on; the character already shown, not its companion, moves there
+    /// at once.
+    void SetLayerName(const std::string& layerName);
 
     bool IsExist() const { return !_CurrentModelId.empty(); }
     bool IsBig() const { return _IsBig; }

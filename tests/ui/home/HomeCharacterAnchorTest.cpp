@@ -1,0 +1,67 @@
+#include "ui/home/view/model/HomeCharacterAnchor.h"
+#include "engine/render/Layers.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "net/api/UserDataSystem.h"
+#include "support/HomeMenuTest.h"
+#include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataUser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace home_character_anchor_test
+{
+
+class HomeCharacterAnchorTest : public support::HomeMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
+        const Ref<engine::Node> node = engine::Node::Create("Anchor", resources->GetNode());
+        anchor = node->AddComponent<HomeCharacterAnchor>();
+        anchor->CharacterRoot = engine::Node::Create("Root", node);
+    }
+
+    // Shows the model of the player's character at that place, and waits until it stands under the anchor.
+    void Show(size_t index)
+    {
+        const auto& characters = UserDataSystem::Instance()->GetUserData()->characters;
+        const auto row = MasterDataSystem::Instance()->CharacterData().GetData(characters.at(index)->character_id);
+        anchor->SetCharacter(row->model_id, 0, false, 0, false, false);
+        ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
+    }
+
+    // Whether every node of the shown model is drawn on the layer.
+    bool IsAllOn(const Ref<engine::Node>& node, int layer) const
+    {
+        if (node->Layer != layer)
+            return false;
+        return std::ranges::all_of(node->Children(),
+                                   [&](const Ref<engine::Node>& child) { return IsAllOn(child, layer); });
+    }
+
+    Ref<HomeCharacterAnchor> anchor;
+};
+
+TEST_F(HomeCharacterAnchorTest, ALayerNamedMovesTheShownCharacterAtOnceAndTheNextOneComesOnIt)
+{
+    const int stage = engine::Layers::FromName(HomeAnchor::DefaultLayerName);
+    const int target = engine::Layers::FromName("3DTarget");
+    ASSERT_NE(stage, target);
+    ASSERT_NO_FATAL_FAILURE(Show(0));
+    EXPECT_TRUE(IsAllOn(anchor->CharacterRoot->Children().front(), stage));
+
+    anchor->SetLayerName("3DTarget");
+    EXPECT_TRUE(IsAllOn(anchor->CharacterRoot->Children().front(), target));
+
+    anchor->ClearCharacter();
+    ASSERT_TRUE(Await([this] { return anchor->CharacterRoot->Children().empty(); }));
+    ASSERT_NO_FATAL_FAILURE(Show(1));
+    EXPECT_TRUE(IsAllOn(anchor->CharacterRoot->Children().front(), target));
+}
+
+} // namespace home_character_anchor_test
