@@ -124,12 +124,15 @@ local tolerances = {
 
 local function form(number, hero, stage)
     local voice = hero.female and 'vo_female_win' or 'vo_male_win'
+    -- What a hero says on being handed a thing from its growth board.
+    local present_voice = hero.female and 'vo_female_eager' or 'vo_male_eager'
     local row = {
         id = number + EVOLVED * stage, identity_id = number, book_id = number + EVOLVED * stage,
         evolved_count = stage, evolve_character_id = stage == 0 and number + EVOLVED or 0, level_category = stage + 1,
         model_id = hero.id, rare = (hero.job == 8 and 4 or 3) + stage, sub_name = people[number][3 + stage],
         job_name = jobs[hero.job].name, default_weapon_id = hero.job, faint = 10, fortune_war = 10,
         voice_lvup_id = voice, voice_evolve_id = voice, voice_growth_id = voice, voice_gacha_id = voice, voice_greeting_id = voice,
+        voice_present_id = present_voice,
     }
     local tolerance = tolerances[people[number][1]]
     if tolerance then row[tolerance .. '_tolerance'] = TOLERANCE end

@@ -1,10 +1,14 @@
 -- The growth boards, and the prices of luck and of limit-break points.
 local cast = require('art.cast')
+local icons = require('ui.icons')
 local m = require('materials')
 
 local HIGHEST_LUCK = 100
 local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 5
 local SPHERES_BEFORE_EVOLVING = 8
+-- The board's last cell gives no strength but a blue-silver weapon of the hero's own kind (a cell's effect is one).
+local PRESENT = { effect_type = 10, name = '蒼銀の武器', icon_id = icons.sphere('🎁') }
+local PRESENTED_GRADE = 2
 
 -- A board is one path that takes these in turn.
 -- The icons are the sphere icons' fixed ids: heal, blade, shield and blast.
@@ -15,17 +19,19 @@ local effects = {
     { effect_type = 3, effect_value = 12, name = '魔力', icon_id = 12 },
 }
 
--- Adds one sphere with its effect to a board's tables, and gives its id and its tier.
-local function sphere(board, identity, position, fields, effect_fields)
+-- Adds one sphere with its effect to a board's tables, and gives its id and its tier; a `present` (a material) takes
+-- the place of the strength that the position would give.
+local function sphere(board, identity, position, fields, effect_fields, present)
     local id, tier = identity * 1000 + position, (position - 1) // #effects + 1
     local kind = (position - 1) % #effects + 1
-    local effect = effects[kind]
+    local effect = present and PRESENT or effects[kind]
+    local value = present and 0 or effect.effect_value * tier
     master_rows('character/' .. board, { merge(fields, {
         id = id, identity_id = identity, position = position, pre_position = position - 1, icon_id = effect.icon_id,
-        detail = ('%s +%d'):format(effect.name, effect.effect_value * tier),
+        detail = present and effect.name or ('%s +%d'):format(effect.name, value),
     }) })
-    master_rows('character/' .. board .. '_effect', { merge(effect_fields, {
-        id = id, master_sphere_id = id, effect_type = effect.effect_type, effect_value = effect.effect_value * tier, cost_level = tier,
+    master_rows('character/' .. board .. '_effect', { merge(effect_fields, present, {
+        id = id, master_sphere_id = id, effect_type = effect.effect_type, effect_value = value, cost_level = tier,
     }) })
     return id, tier
 end
@@ -37,7 +43,8 @@ for identity, hero in ipairs(cast.heroes) do
             coin_count = position, release_evlove_count = position > SPHERES_BEFORE_EVOLVING and 1 or 0,
             checkpoint = position == SPHERES_BEFORE_EVOLVING or position == GROWTH_SPHERES,
         }
-        local id, tier = sphere('sphere', identity, position, fields)
+        local present = position == GROWTH_SPHERES and m.equipment(m.weapon_id(hero.job, PRESENTED_GRADE)) or nil
+        local id, tier = sphere('sphere', identity, position, fields, nil, present)
         master_rows('character/sphere_required_material', m.numbered({
             merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
         }, id * 10))

@@ -76,17 +76,25 @@ local GRADES = {
     { rare = 4, power = 280, base_gold = 2000, detail = '夜明けの光を宿すという伝説の武器。' },
 }
 local IS_CASTER = { [4] = true, [5] = true }
+-- The thief's finer knives are smeared with poison: the ailment and its amount by grade, which a flick's blow carries.
+local POISON = 4
+local WEAPON_AILMENTS = { [7] = { id = POISON, by_grade = { 0, 15, 25 } } }
+local function ailment_of(job, grade)
+    local ailment = WEAPON_AILMENTS[job]
+    if not ailment or ailment.by_grade[grade] == 0 then return {} end
+    return { status_ailment_id = ailment.id, status_ailment_value = ailment.by_grade[grade] }
+end
 
 for job, kind in ipairs(cast.weapon_kinds) do
     local basic = cast.by_id[kind .. '9999']
     equipment { id = job, name = basic.name, detail = '何も装備していないときの武器。', equipment_type = WEAPON, job_type_id = job, rare = 1, model_id = basic.id }
     for grade, figures in ipairs(GRADES) do
         local weapon = cast.by_id[('%s%04d'):format(kind, grade)]
-        equipment({
+        equipment(merge({
             id = m.weapon_id(job, grade), name = weapon.name, detail = figures.detail, model_id = weapon.id,
             equipment_type = WEAPON, job_type_id = job, rare = figures.rare, base_gold = figures.base_gold,
             atk = IS_CASTER[job] and figures.power // 2 or figures.power, magic = IS_CASTER[job] and figures.power or 0,
-        }, IS_CASTER[job] and MAGIC_UP or ATTACK_UP)
+        }, ailment_of(job, grade)), IS_CASTER[job] and MAGIC_UP or ATTACK_UP)
     end
 end
 

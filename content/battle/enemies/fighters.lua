@@ -60,7 +60,7 @@ enemies.family {
 -- It chooses by how near the players stand: blows, the cyclone, a charge, or a war cry before the charge.
 enemies.family {
     number = 38, name = 'オーガ', description = '雄叫びとともに突進し、\n竜巻で獲物を引き寄せる巨鬼。', race = 'DEMI_HUMAN', species = 'OGRE',
-    stats = { hp = 1000, atk = 300, defence = 60, weight = 300 }, kinds = { enemies.PLAIN, enemies.ELITE },
+    stats = { hp = 1000, atk = 300, defence = 60, weight = 300, smash_3rd_no_stun = 1 }, kinds = { enemies.PLAIN, enemies.ELITE },
     skills = { { power = 45 }, { power = 130 }, { power = 90 }, { effect_id = POWER_PERUP, effect_value = 3000, effect_turn = 3 } },
     motions = { combo = { like = 'swing', frames = 54 }, impact = { like = 'smash', frames = 40 } }, setup = { PushWeight = 300, Blown = 120 },
     turn = function(enemy)

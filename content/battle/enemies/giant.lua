@@ -31,7 +31,7 @@ end
 
 enemies.family {
     number = 2, name = 'ギガース', description = '戦士の技をまねる大男。\n深手を負うほど技が荒くなる。', race = 'DEMI_HUMAN', species = 'ORC',
-    stats = { hp = 1300, atk = 310, defence = 70, weight = 300 }, kinds = { enemies.PLAIN, enemies.ELITE, enemies.BIG },
+    stats = { hp = 1300, atk = 310, defence = 70, weight = 300, smash_3rd_no_stun = 1 }, kinds = { enemies.PLAIN, enemies.ELITE, enemies.BIG },
     skills = { { power = 100 }, { power = 150 }, { power = 120 }, { power = 45 }, { power = 80 } },
     parameters = { ints = { 'UseSkillId', 'Pattern', 'PatternStep' } },
     effects = { 'efp_warcry_00', 'efp_warcry_01', 'efp_berserker_00', 'efp_berserker_01', 'efp_berserker_02' },

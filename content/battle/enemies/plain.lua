@@ -39,7 +39,8 @@ enemies.family {
 
 enemies.family {
     number = 35, name = 'ボア', description = '遠くの相手にも一直線に\n突っ込んでくるイノシシ。', race = 'BEAST',
-    stats = { hp = 520, atk = 250, defence = 50 }, kinds = { enemies.PLAIN, enemies.ELITE },
+    -- A fallen boar always leaves a small meat (fruit kind 1) where there is room for one.
+    stats = { hp = 520, atk = 250, defence = 50, fruit_type = 1 }, kinds = { enemies.PLAIN, enemies.ELITE },
     motions = { atk = enemies.blow('tackle') },
     turn = function(enemy)
         return enemies.melee {

@@ -8,6 +8,7 @@ local skills = require('battle.skills')
 local state, to, act = flow.state, flow.to, acts.act
 
 local GOD_HAMMER, LIGHT = 5008, 4
+local DEMON, DEMON_BONUS = 4, 5000 -- The race that the hammer of light strikes hardest, and by how much more (per ten thousand).
 local SWING, LANDS = 10, 16 -- The hammer is raised at frame 10 and meets the floor at 16, as the smash's blow does.
 local REACH, LEGEND_REACH = 1.8, 2.6
 
@@ -26,7 +27,8 @@ local function strike(name, reach, rate, looks)
 end
 
 skills.define {
-    id = GOD_HAMMER, name = 'ゴッドハンマー', description = '駆け寄って光の大槌を振り下ろし、\n周りの敵ごと打ちすえる。', emoji = '🔨', element = LIGHT, mana = 3, power = 260, range = 14,
+    id = GOD_HAMMER, name = 'ゴッドハンマー', description = '駆け寄って光の大槌を振り下ろし、\n周りの敵ごと打ちすえる。悪魔に強い。', emoji = '🔨', element = LIGHT, mana = 3, power = 260, range = 14,
+    row = function() return { race_id = DEMON, race_rate = DEMON_BONUS } end,
     effects = { 'efp_godhammer_00', 'efp_godhammer_01', 'efp_godhammer_02' },
     flow = {
         state('Start') {

@@ -9,6 +9,7 @@ local skills = require('battle.skills')
 local state, to = flow.state, flow.to
 
 local JUDGEMENT, LIGHT = 5009, 4
+local UNDEAD, UNDEAD_BONUS = 7, 5000 -- The race that the light judges hardest, and by how much more (per ten thousand).
 local REACH, AHEAD = 2.5, 3
 local SLOW_FRAMES = 230 -- As long as the shell holds a judged enemy before it plays it back.
 local HOLD_LIMIT = 320 -- Past the clash, which comes 250 frames after the strike.
@@ -40,9 +41,9 @@ local judgement = shells.setup({
 }, { ClassName = 'ShlJudgement' })
 
 skills.define {
-    id = JUDGEMENT, name = 'ジャッジメント', description = '前方に光の柱を落として敵を打ち上げ、\nしばらくのち雷で裁く。', emoji = '⚖️', element = LIGHT, mana = 4, power = 240, range = AHEAD + REACH,
+    id = JUDGEMENT, name = 'ジャッジメント', description = '前方に光の柱を落として敵を打ち上げ、\nのちに雷で裁く。アンデッドに強い。', emoji = '⚖️', element = LIGHT, mana = 4, power = 240, range = AHEAD + REACH,
     effects = { 'efp_judgementblow_00', 'efp_judgementblowboss_00', 'efp_judgementclash_00', 'efp_judgementclashboss_00', 'efp_mce01_17' },
-    row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end,
+    row = function() return { power_rate = 0, magic_flag = 1, magic_zero = 0, race_id = UNDEAD, race_rate = UNDEAD_BONUS } end,
     flow = {
         state('Start') {
             acts.act('PlActSpell', {

@@ -3,6 +3,8 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/records/UnitParam.h"
 #include "support/BattleFixture.h"
+#include "userdata/UserDataCharacter.h"
+#include "userdata/UserDataEquipment.h"
 
 namespace ailment_gauge_test
 {
@@ -69,4 +71,28 @@ TEST_F(HeroToleranceTest, AHeroOfAToleratingUpbringingFillsThatAilmentsGaugeMore
         }
     }
 }
+/// A thief's flick carries the ailment of its knife: the plain knife none, the finest one poison.
+class WeaponAilmentTest : public support::BattleFixture, public testing::WithParamInterface<std::pair<int, bool>>
+{
+};
+
+TEST_P(WeaponAilmentTest, AThiefsFlickCarriesItsKnifesPoison)
+{
+    const auto& [knife, poisons] = GetParam();
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0013", .Weapon = knife}}, .Stages = {{.Enemies = {{.FirstWait = 99}}}}}));
+    // The party's records reckon the ailments of what each member wears, as the player's data does.
+    UserDataCharacter worn = *Hero()->PartyMember().Character;
+    const auto piece = New<UserDataEquipment>();
+    piece->equipment_id = knife;
+    worn.CalculateStatus({piece});
+    Hero()->UnitParam->EquipStatusAilments = worn.ailments;
+    Enemy()->UnitParam->StateResist[STATE::POISON] = 0;
+
+    ASSERT_TRUE(PlayTurn());
+    EXPECT_EQ(Enemy()->StateParam->Get(STATE::POISON) > 0 || Enemy()->StatusManager->IsPoison(), poisons) << knife;
+    EXPECT_EQ(Enemy()->StateParam->Get(STATE::BURNING), 0) << knife;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WeaponAilmentTest, testing::Values(std::pair{701, false}, std::pair{703, true}),
+                         [](const auto& info) { return engine::Format("Knife{}", info.param.first); });
 } // namespace ailment_gauge_test

@@ -25,12 +25,14 @@ class DamageTest : public support::BattleFixture
 {
 protected:
     static constexpr int FireBallFirstLevel = 40001;
+    static constexpr int GodHammerFirstLevel = 50081;
+    static constexpr int JudgementFirstLevel = 50091;
     static constexpr auto FireBall = static_cast<SkillInfo::SKILL_ID>(4000);
     static constexpr auto MagiciansFlick = static_cast<SkillInfo::SKILL_ID>(4);
 
     void SetUp() override
     {
-        ASSERT_TRUE(Start({.Party = {{.Skills = {FireBallFirstLevel}}}}));
+        ASSERT_TRUE(Start({.Party = {{.Skills = {FireBallFirstLevel, GodHammerFirstLevel, JudgementFirstLevel}}}}));
         DamageCtrlParam& tuning = *GameMain::Instance()->CommonParam->DamageCtrlParam;
         tuning.ElementAddRateStrong = 0.5f;
         tuning.ElementAddRateEqual = -0.1f;
@@ -178,6 +180,37 @@ TEST_F(DamageTest, SpellsFollowTheFormulaWithMagicAndMagicDefence)
         EXPECT_NEAR(victim.MagicDamage, expected, 0.1f) << name;
         EXPECT_EQ(victim.PowerDamage, 0) << name;
         EXPECT_TRUE(victim.isMagicDamage && victim.isMagicAttr && !victim.isPowerAttr) << name;
+    }
+}
+
+// A skill of the light hits the race it is aimed at half again as hard, and every other race as any skill does.
+TEST_F(DamageTest, ASkillAimedAtARaceHitsThatRaceHalfAgainAsHard)
+{
+    using RACE = RaceID::EM;
+    const std::vector<std::tuple<const char*, int, SkillInfo::SKILL_ID, RACE, float>> cases{
+        {"judgement on the undead", 2, SkillInfo::JUDGEMENT, RACE::UNDEAD, 1.5f},
+        {"judgement on a demon", 2, SkillInfo::JUDGEMENT, RACE::DEMON, 1},
+        {"the god hammer on a demon", 1, SkillInfo::GOD_HAMMER, RACE::DEMON, 1.5f},
+        {"the god hammer on the undead", 1, SkillInfo::GOD_HAMMER, RACE::UNDEAD, 1},
+        {"a fire ball on the undead", 0, FireBall, RACE::UNDEAD, 1},
+    };
+    DamageCtrl& victim = *Enemy()->DamageCtrl;
+    const auto damageTo = [&](RACE race) {
+        Enemy()->UnitParam->EmRace = race;
+        victim.CalcDamage(mine, theirs);
+        return victim.PowerDamage + victim.MagicDamage;
+    };
+    for (const auto& [name, slot, skill, race, factor] : cases)
+    {
+        Arrange();
+        // A monk's light does not weaken against the undead, so that only the skill's own aim shows.
+        Hero()->UnitParam->Job = JOB_TYPE::MONK;
+        Hero()->SelectSkillSlot(slot);
+        Hero()->UnitParam->MagicPower = 1000;
+        attack->SkillId = skill;
+        const float plain = damageTo(RACE::NONE);
+        ASSERT_GT(plain, 0) << name;
+        EXPECT_NEAR(damageTo(race), plain * factor, 0.5f) << name;
     }
 }
 

@@ -110,4 +110,39 @@ TEST_F(SmashTest, AlliesBatAnEnemyOnAndTheThirdSlowsTheBattle)
     EXPECT_LT(slowestRate[3], 0.5f);
     EXPECT_EQ(MasterDeltaTime::Instance()->GetDeltaTime(MasterDeltaTime::TYPE::SMASH), 1);
 }
+
+/// An enemy batted on by allies, as above, is stunned by the third smash unless it is heavy enough to shrug it off.
+class ThirdSmashStunTest : public support::BattleFixture,
+                           public testing::WithParamInterface<std::pair<const char*, bool>>
+{
+};
+
+TEST_P(ThirdSmashStunTest, TheThirdSmashStunsAllButTheGiants)
+{
+    const auto& [model, stuns] = GetParam();
+    ASSERT_TRUE(Start({.Party = {{.At = {-3, -5}}, {.At = {-3, 3}}, {.At = {2, 3}}, {.At = {2, -2}}},
+                       .Stages = {{.Enemies = {{.Model = model, .At = {-3, -2.5f}}}}}}));
+    const std::array<Vec3, 2> passes{Vec3::Right, -Vec3::Forward};
+    for (int ally = 1; ally <= std::ssize(passes); ++ally)
+    {
+        Hero(ally)->UseForceSmashDir = true;
+        Hero(ally)->ForceSmashDir = passes[ally - 1];
+    }
+    // A giant takes more than one blow to be sent flying; here the first one does it, as a goblin's does.
+    Enemy()->DamageCtrl->BlownMax = std::min(Enemy()->DamageCtrl->BlownMax, 100.0f);
+    Flick({0, 1}, 150);
+
+    bool stunned = false;
+    ASSERT_TRUE(Await([&] {
+        stunned = stunned || Enemy()->IsStun();
+        return !Hero()->IsMyTurn;
+    }));
+    ASSERT_EQ(GameMain::Instance()->SmashCount, 3) << model;
+    EXPECT_EQ(stunned, stuns) << model;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThirdSmashStunTest,
+                         testing::Values(std::pair{"em001_01", true}, std::pair{"em038_01", false},
+                                         std::pair{"em002_01", false}),
+                         [](const auto& info) { return std::string(info.param.first); });
 } // namespace flick_test

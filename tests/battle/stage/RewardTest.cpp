@@ -3,13 +3,17 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/object/drop/Om0400.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropCoin.h"
 #include "battle/stage/drop/DropData.h"
 #include "battle/stage/drop/DropManager.h"
+#include "battle/stage/setup/StageInfoData.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudGameContext.h"
 
+#include <array>
 #include <numeric>
+#include <set>
 
 namespace reward_test
 {
@@ -79,4 +83,49 @@ TEST_F(RewardTest, FruitThatNobodyTakesShrinksAndThenVanishes)
     EXPECT_EQ(kinds.front(), FRUIT::MANA_MID);
     EXPECT_EQ(kinds.back(), FRUIT::MANA_SML);
 }
+/// Some families always leave the same fruit: a boar leaves a small meat each time it falls.
+class EnemyFruitTest : public support::BattleFixture
+{
+};
+
+TEST_F(EnemyFruitTest, EveryFallenBoarLeavesASmallMeat)
+{
+    // Each hero in turn runs straight into the boar before it.
+    const std::array<float, 3> columns{0, 3, -3};
+    support::BattlePlan plan{.Stages = {{.Enemies = {{.At = {6, 7}, .FirstWait = 99}}}}};
+    plan.Party.clear();
+    for (const float x : columns)
+    {
+        plan.Party.push_back({.At = {x, -4}});
+        plan.Stages.front().Enemies.push_back({.Model = "em035_01", .At = {x, -1.5f}, .Hp = 1, .FirstWait = 99});
+    }
+    ASSERT_TRUE(Start(plan));
+    StageCtrl::Instance()->StageInfo->FruitFlag = true;
+    const std::array<Ref<EnemyBase>, 3> boars{Enemy(1), Enemy(2), Enemy(3)};
+    std::set<int> meats;
+    std::set<FRUIT> others;
+    const auto note = [&] {
+        for (const Ref<Om0400>& fruit : DropManager::Instance()->FruitList)
+        {
+            if (fruit->Fruittype == FRUIT::HP_SML)
+                meats.insert(fruit->Fruitid);
+            else
+                others.insert(fruit->Fruittype);
+        }
+        return false;
+    };
+    for (size_t turn = 0; turn < columns.size(); ++turn)
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        Flick();
+        (void)Await(note, 240);
+        // A chance drop needs room on the field: the meat is taken away before the next boar falls.
+        DropManager::Instance()->ClearFruit();
+    }
+    for (const Ref<EnemyBase>& boar : boars)
+        EXPECT_TRUE(boar->IsDead) << boar->GetNode()->Name;
+    EXPECT_EQ(meats.size(), 3);
+    EXPECT_TRUE(others.empty());
+}
+
 } // namespace reward_test

@@ -155,6 +155,38 @@ TEST_F(GrowBoardMenuTest, ThePremiumCellsShineAndOpeningOneHasTheHeroSpeak)
     ASSERT_TRUE(Await([&] { return AudioSystem::Instance()->IsPlaying(voice); }));
 }
 
+// The board's last cell also hands over a blue-silver weapon of the hero's kind; its window shows the weapon, and
+// opening it has the hero speak of the present rather than of its growth.
+TEST_F(GrowBoardMenuTest, TheLastCellHandsOverAWeaponOfTheHerosKindAndTheHeroSpeaksOfIt)
+{
+    Debug<PacketObjectDebugEvolve>({hero});
+    Debug<PacketObjectDebugChangeGold>({100000});
+    for (int element = 1; element <= 5; ++element)
+        Debug<PacketObjectDebugAddItem>({element, 7, 50});
+    Refresh();
+    const MasterDataCharacterRow& form =
+        *MasterDataSystem::Instance()->CharacterData().GetData(Hero(hero)->character_id);
+    const int weapon = form.job_type_id() * 100 + 2;
+    const auto owned = [&] {
+        return std::ranges::count_if(Live()->GetEquipments(),
+                                     [&](const auto& piece) { return piece->equipment_id == weapon; });
+    };
+    const auto before = owned();
+
+    Open();
+    Tap(12);
+    EXPECT_TRUE(menu->GrowSphereStatus->ObtaimentFrame->IsActiveSelf());
+    EXPECT_EQ(menu->GrowSphereStatus->ObtainmentText->GetText(), "獲得できるアイテム");
+    AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
+    ASSERT_TRUE(Await([] { return !AudioSystem::Instance()->IsLoading(); }));
+    menu->OnSphereGrowGrow();
+    ASSERT_TRUE(Await([&] { return AudioSystem::Instance()->IsPlaying(form.voice_present_id); }));
+    EXPECT_NE(form.voice_present_id, form.voice_growth_id);
+    ASSERT_TRUE(Await([&] { return OpenCount() == 12 && !UserDataSystem::Instance()->IsApplying(); }));
+    Refresh();
+    EXPECT_EQ(owned(), before + 1);
+}
+
 TEST_F(GrowBoardMenuTest, GoldEnoughButOrbsShortIsRefusedAndChangesNothing)
 {
     Debug<PacketObjectDebugChangeGold>({100000});
