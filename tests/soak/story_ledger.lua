@@ -47,8 +47,7 @@ function frames(count)
     answer_loss()
 end
 
--- A resumed battle may already be won, and go straight to its results.
-local PASSING_BUTTONS = { 'SkipConversation', 'ResultOk', 'ResultTap', 'TakeReward', 'いいえ', 'OK', 'とじる' }
+-- A resumed battle may already be won, and go straight to its results; a boss may speak on the way.
 local AUTO_CALM_SECONDS = 8
 
 local function fight_resumed()
@@ -60,13 +59,7 @@ local function fight_resumed()
             tap(auto.x, auto.y)
             is_auto = true
         end
-        for _, name in ipairs(PASSING_BUTTONS) do
-            local button = player.find_button(name)
-            if button then
-                tap(button.x, button.y)
-                break
-            end
-        end
+        story.pass_on()
         frames(10)
         return scene() ~= 'battle'
     end, 1200)
