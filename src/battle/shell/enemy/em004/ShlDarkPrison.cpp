@@ -18,6 +18,13 @@ void ShlDarkPrison::Init()
     Em = ParentUnit.As<Em004>();
     if (Em)
         Em->PrisonList.push_back(this);
+    // Built like the crab's bubble: heavy, pushed by the boss, and a little larger than its model.
+    if (CollisionManager)
+    {
+        CollisionManager->PushWeightBase = PushWeight;
+        CollisionManager->PushFilterPassive |= CollisionManager::BOSS;
+    }
+    GetNode()->SetLocalScale(Vec3::One * ModelScale);
     Fsm->SetParameter("IsCatch", false);
     Prisoner = nullptr;
     hooked = nullptr;

@@ -14,6 +14,8 @@ public:
     static constexpr Vec3 BubbleOfsY{0, 1, 0}; ///< Over the prisoner's feet.
     static constexpr const char* PunishmentAttackName = "em004_punishment";
     static constexpr float PrisonerDamageRate = 1.5f;
+    static constexpr float PushWeight = 1000;
+    static constexpr float ModelScale = 1.2f;
 
     Ref<Em004> Em;
     VfxHandle Vfx;
