@@ -8,6 +8,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/enemy/common/PrisonSync.h"
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlDarkPrison, ShlBase);
@@ -29,6 +30,9 @@ void ShlDarkPrison::Init()
     Prisoner = nullptr;
     hooked = nullptr;
     BreakerIdx = -1;
+    msgShlKaniBubbleSync = New<MsgShlKaniBubbleSync>();
+    SendUnitTurnSync.Add(this, &ShlDarkPrison::SendUnitTurnSyncPrison);
+    RecvUnitTurnSync.Add(this, &ShlDarkPrison::RecvUnitTurnSyncPrison);
 }
 
 void ShlDarkPrison::PlayVfx()
@@ -70,6 +74,10 @@ void ShlDarkPrison::CouplePrisoner()
 
 void ShlDarkPrison::Final()
 {
+    SendUnitTurnSync.Remove(this, &ShlDarkPrison::SendUnitTurnSyncPrison);
+    RecvUnitTurnSync.Remove(this, &ShlDarkPrison::RecvUnitTurnSyncPrison);
+    if (msgShlKaniBubbleSync)
+        msgShlKaniBubbleSync->releaseNetworkId();
     Release();
     UnhookPreDamage();
     LeaveList();
@@ -176,4 +184,16 @@ bool ShlDarkPrison::OnPreDamagePlayerBase(HitInfo& mine, HitInfo& other)
     else
         damage.EveryDamage *= PrisonerDamageRate;
     return true;
+}
+
+void ShlDarkPrison::SendUnitTurnSyncPrison()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Send(*this, *msgShlKaniBubbleSync);
+}
+
+void ShlDarkPrison::RecvUnitTurnSyncPrison()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Receive(*this, *msgShlKaniBubbleSync);
 }
