@@ -66,7 +66,6 @@ public:
         float PoisonScale() const { return poisonScale; }
         void SetPoisonScale(float scale) { poisonScale = scale; }
         int PoisonIndex() const { return poisonIndex; }
-        bool Breathed() const { return breathed; }
 
         VfxHandle PoisonVfx;
 
@@ -78,7 +77,6 @@ public:
         float breathScale = 0;
         float poisonScale = 1;
         int poisonIndex = 0;
-        bool breathed = false;
     };
 
     void Init() override;

@@ -58,7 +58,6 @@ public:
     void OnCallbackEquipmentDetailFace(const std::string& equipmentId);
     void OnCallbackEquipmentDetailLock(const std::string& id);
 
-    const std::string& SelectedEquipmentId() const { return _EquipmentId; }
     Ref<EquipmentList> EquipmentScrollList() const { return _EquipmentScrollList; }
 
 private:
