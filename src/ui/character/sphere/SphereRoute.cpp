@@ -47,6 +47,12 @@ engine::Task SphereRoute::OpenSphereAnimationAsync()
     _RouteOverlayImage->FillAmount = 1.0f;
 }
 
+float SphereRoute::_GetAim(engine::Vec2 from, engine::Vec2 to)
+{
+    constexpr float DegreesPerRadian = 57.29578f;
+    return std::atan2(to.y - from.y, to.x - from.x) * DegreesPerRadian;
+}
+
 bool IsSphereOpenAt(const std::vector<bool>& open, int position)
 {
     return position >= 0 && static_cast<size_t>(position) < open.size() && open[static_cast<size_t>(position)];
@@ -57,7 +63,6 @@ Ref<SphereRoute> LaySphereRoutes(const std::vector<Ref<SphereStatus>>& cells, co
                                  const std::function<engine::Vec2(int)>& cellPosition,
                                  std::vector<Ref<SphereRoute>>& routes)
 {
-    constexpr float DegreesPerRadian = 57.29578f;
     // The line's picture stands upright, so a route's angle is a quarter turn less than its direction.
     constexpr float RouteTurn = 90.0f;
     Ref<SphereRoute> opened;
@@ -75,10 +80,10 @@ Ref<SphereRoute> LaySphereRoutes(const std::vector<Ref<SphereStatus>>& cells, co
         const Ref<SphereRoute> route = engine::Instantiate(prefab, root);
         route->SetOverlay(IsSphereOpenAt(open, cell->SpherePosition));
         const engine::Vec2 start = cellPosition(from);
-        const engine::Vec2 delta = cellPosition(cell->SpherePosition) - start;
+        const engine::Vec2 end = cellPosition(cell->SpherePosition);
+        const engine::Vec2 delta = end - start;
         route->GetNode()->GetComponent<engine::UiRect>()->AnchoredPosition = start;
-        route->GetNode()->SetLocalEulerAngles(
-            {0.0f, 0.0f, std::atan2(delta.y, delta.x) * DegreesPerRadian - RouteTurn});
+        route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, SphereRoute::_GetAim(start, end) - RouteTurn});
         const Ref<engine::UiRect> line = route->RootImageRectTransform();
         line->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));
         route->RootOverlayImageRectTransform()->SizeDelta = line->SizeDelta;

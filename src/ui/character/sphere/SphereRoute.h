@@ -25,6 +25,8 @@ public:
     Ref<engine::UiRect> RootImageRectTransform();
     Ref<engine::UiRect> RootOverlayImageRectTransform();
     engine::Task OpenSphereAnimationAsync();
+    /// The direction from one cell's position to another's, in degrees.
+    static float _GetAim(engine::Vec2 from, engine::Vec2 to);
     /// A route holds nothing beyond its own node, which the board's rebuild destroys; so there is nothing to let go.
     void ClearRoute() {}
 
