@@ -231,6 +231,7 @@ void Om0901::PoisonManager::MovePoison()
 {
     if (!PoisonVfx || !isBreath || !owner || !owner->Owner)
         return;
+    breathed = true;
     const Ref<engine::Node> mouth = owner->Owner->FindTransform("Mouth");
     if (!mouth)
         return;

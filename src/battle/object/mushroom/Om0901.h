@@ -66,6 +66,7 @@ public:
         float PoisonScale() const { return poisonScale; }
         void SetPoisonScale(float scale) { poisonScale = scale; }
         int PoisonIndex() const { return poisonIndex; }
+        bool Breathed() const { return breathed; }
 
         VfxHandle PoisonVfx;
 
@@ -77,6 +78,7 @@ public:
         float breathScale = 0;
         float poisonScale = 1;
         int poisonIndex = 0;
+        bool breathed = false;
     };
 
     void Init() override;
