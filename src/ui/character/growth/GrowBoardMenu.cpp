@@ -209,7 +209,7 @@ engine::Task GrowBoardMenu::_OpenSphereAnimationAsync(std::vector<int> sphereIds
 
 engine::Task GrowBoardMenu::_PresentLearntAsync(std::vector<int> sphereIds)
 {
-    // The last skill and the last ability on the way; an ability is presented before a skill.
+    // The last skill and the last ability on the way; when it taught both, the window presents the ability.
     int skillId = SphereSkillUpListWindow::None, abilityId = SphereSkillUpListWindow::None;
     for (const auto& effect : MasterDataSystem::Instance()->FindAllObtainmentSphereEffectsBySphereIds(sphereIds))
     {
