@@ -51,15 +51,17 @@ for _, key in ipairs { 'hunter', 'flame', 'backstab' } do
 end
 
 -- A few heroes learn on their board, in place of a cell's strength: a skill of their own job that they lack, into
--- the free slot named, on the first tier's last cell; an ability on the premium cell before evolving. By the cast's
+-- the free slot named, on the first tier's last cell; an ability on the premium cell before evolving. Only heroes
+-- with slots to spare learn a skill, so that it never crowds a secret note's magic out of battle. By the cast's
 -- numbers.
 local SKILL_CELL, ABILITY_CELL = #effects, SPHERES_BEFORE_EVOLVING
 local SKILL, ABILITY = 7, 8
 local teachings = {
     [7] = { ability = abilities.flame }, -- Myrte, whose fire nobody beats
-    [9] = { skill = { id = 50171, name = 'キュア', slot = 4 } }, -- Sophie, who cannot leave the hurt alone
     [11] = { skill = { id = 60031, name = 'イーグルアロー', slot = 2 }, ability = abilities.hunter }, -- Finn, the hunter
-    [13] = { skill = { id = 70021, name = 'チェインスティール', slot = 4 }, ability = abilities.backstab }, -- Chloe, the thief
+    [13] = { ability = abilities.backstab }, -- Chloe, who strikes where it hurts
+    [54] = { skill = { id = 10151, name = 'ヴァルスドローズ', slot = 3 } }, -- Rosa, raised among the roses
+    [55] = { skill = { id = 70221, name = 'ムーンライトステップ', slot = 3 } }, -- Yoru, the dancer of the moonlit market
 }
 local BOOK_ICON = icons.sphere('📖')
 

@@ -100,7 +100,7 @@ TEST_F(ServerSphere, ATeachingCellGivesItsSkillOrAbilityIntoItsSlot)
         int Skill, Slot; ///< 0: the board teaches no skill.
         int Ability;     ///< 0: nor an ability.
     };
-    constexpr Lesson lessons[] = {{7, 0, 0, 2}, {9, 50171, 4, 0}, {11, 60031, 2, 1}, {13, 70021, 4, 3}};
+    constexpr Lesson lessons[] = {{7, 0, 0, 2}, {11, 60031, 2, 1}, {13, 0, 0, 3}, {54, 10151, 3, 0}, {55, 70221, 3, 0}};
     for (const Lesson& lesson : lessons)
         Ask("/api/debug/add_character", api::DebugCharacter{lesson.Character});
     const auto owned = [&](int characterId) {
