@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The kill soak's comparison of what the game was told with what the server stored: a player who clears a quest,
-# with and without its finish in flight, and the ways in which a reward can be lost or paid twice.
+# with and without its finish in flight, the ways in which a reward can be lost or paid twice, and what a finish paid.
 set -euo pipefail
 compare=$(dirname "$0")/../../scripts/compare-ledger
 work=$(mktemp -d)
@@ -27,7 +27,7 @@ database() {
         CREATE TABLE players (id TEXT PRIMARY KEY, device_id TEXT NOT NULL, state TEXT NOT NULL);
         CREATE TABLE replies (device_id TEXT NOT NULL, key TEXT NOT NULL, stored_at INTEGER NOT NULL, body TEXT NOT NULL);
         INSERT INTO players VALUES ('p', 'd', json_object('Account',
-            json_object('gold', $gold, 'total_exp', $exp, 'total_quest_clear_count', $clears),
+            json_object('id', 'p', 'gold', $gold, 'total_exp', $exp, 'total_quest_clear_count', $clears),
             'Items', (SELECT json_group_array(json_object('material_type', value ->> 0, 'material_id', value ->> 1,
                 'count', value ->> 2)) FROM json_each('$items'))));
         INSERT INTO replies VALUES ('d', '/api/quest/start x', 1, '{}');
@@ -72,5 +72,18 @@ database 3319 60 1 '[[7,1,6],[1,49,1],[7,3,1]]'
 check 'the finish in flight lost its luck treasure' "$BEFORE" differs
 database 3000 0 0 '[[7,1,5],[1,49,1]]'
 check 'nothing happened since' "$BEFORE" agrees
+
+# What the newest finish paid, for the player's own comparison of a quest in flight.
+database 3319 60 1 "$STORED_ITEMS"
+paid=$("$compare" paid "$work/server.db" p)
+expected='{"gold":319,"exp":60,"coin":2,"characters":0,"items":[[7,1,1],[7,3,1],[7,5,1]]}'
+if [[ $paid == "$expected" ]]; then echo "ok: what the finish paid"; else
+    echo "FAILED: what the finish paid: $paid, not $expected"
+    failures=$((failures + 1))
+fi
+[[ -z $("$compare" paid "$work/server.db" another) ]] || {
+    echo "FAILED: another player's finish was taken for this one's"
+    failures=$((failures + 1))
+}
 
 ((failures == 0)) || exit 1
