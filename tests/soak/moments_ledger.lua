@@ -50,10 +50,17 @@ local function items_of(line)
     return found
 end
 
--- What each change does to the figures, once taken: an exact change, or the least and the most. Figures not named
--- stay as they were.
+-- What each change does to the figures, once taken: an exact change, or the least and the most, and what must hold
+-- among them. Figures not named stay as they were.
 local CHANGES = {
-    draw = { coin = -DRAW_PRICE, characters = { 0, DRAWN } },
+    -- Each character drawn is new, or gives the one of its kind already owned a brave point and, short of the most,
+    -- a point of luck.
+    draw = {
+        coin = -DRAW_PRICE, characters = { 0, DRAWN }, brave_points = { 0, DRAWN }, luck = { 0, DRAWN },
+        holds = function(deltas)
+            return deltas.characters + deltas.brave_points == DRAWN and deltas.luck <= deltas.brave_points
+        end,
+    },
     cells = { gold = { -CELL_GOLD * 100, -CELL_GOLD }, spheres = { 1, CELLS * 2 } },
     brave_cells = { gold = { -BRAVE_GOLD, 0 }, spheres = { 1, CELLS }, brave_points = { -CELLS * 10, 0 } },
     awaken = { awakened = 1 },
@@ -75,7 +82,7 @@ local function fits(change, deltas)
             return false
         end
     end
-    return true
+    return not change.holds or change.holds(deltas)
 end
 
 -- The last state told, the change written after it, if any, and the moment last begun.
