@@ -128,14 +128,16 @@ local function paid_by_finish()
     return paid:find('"gold"', 1, true) and paid or nil
 end
 
--- The change that a quest cleared in flight made, and the items that it gave.
+-- The change that a quest cleared in flight made, and the items that it gave. A character that it gave joins, or
+-- gives the one of its kind already owned a brave point.
 local function cleared_quest()
     local paid = paid_by_finish()
     if not paid then return nil, {} end
     local sums = figures(paid)
     return {
         gold = sums.gold, exp = sums.exp, coin = sums.coin, quest_clears = 1, characters = { 0, sums.characters },
-        challenges = { 0, 1 },
+        brave_points = { 0, sums.characters }, challenges = { 0, 1 },
+        holds = function(deltas) return deltas.characters + deltas.brave_points == sums.characters end,
     }, items_of(paid)
 end
 
