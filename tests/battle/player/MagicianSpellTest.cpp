@@ -140,6 +140,7 @@ TEST_F(MagicianSpellTest, AnIvyCoiledRoundAnEnemyHoldsStillWhileTimeStandsAndDra
     ASSERT_TRUE(waist);
     EXPECT_GT(waist->Position().y, 0.1f);
     EXPECT_NEAR(coiled.y, waist->Position().y, 0.05f);
+    Photo("ivy_coiled");
     MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 0);
     support::RunFrames(10);
     MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 1);
