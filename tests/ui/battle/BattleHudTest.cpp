@@ -254,6 +254,25 @@ TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
     }
 }
 
+// A smash tag whose panel is put away while it plays does not come back with the panel.
+TEST_F(BattleHudTest, ASmashTagPutAwayWhileItPlaysIsGoneWhenItsPanelReturns)
+{
+    const auto shownTags = [] {
+        std::vector<Ref<BattleHudSmashTag>> shown = engine::Scenes::FindComponents<BattleHudSmashTag>();
+        std::erase_if(shown, [](const Ref<BattleHudSmashTag>& tag) { return !tag->GetNode()->IsActive(); });
+        return shown;
+    };
+    Hud().CallChainSmash(Enemy()->BattleHudCharacterContext, {0, 0}, 1, 1.5f, false);
+    RunFrames(2);
+    ASSERT_EQ(shownTags().size(), 1u);
+    const Ref<engine::Node> panel = shownTags().front()->GetNode()->Parent();
+    panel->SetActive(false);
+    RunFrames(2);
+    panel->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(shownTags().empty());
+}
+
 TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)
 {
     const std::array<std::string, 5> grades{"GOOD!", "GREAT!", "EXCELLENT!", "AMAZING!", "LEGENDARY!"};
