@@ -14,6 +14,9 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/EnemyMessages.h"
+#include "support/LoopbackPeer.h"
 
 namespace crab_boss_test
 {
@@ -278,6 +281,66 @@ TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
     SetHpRatio(boss, 0.2);
     EXPECT_TRUE(boss->CheckAnger());
     EXPECT_EQ(boss->AngerHpRatioIdx, 2);
+}
+
+// At a change of turn a guest's bubble takes the host's word for whom it holds, where it floats and who broke it, and
+// lets go when the host's holds nobody; a record that no host can have written is dropped.
+TEST_F(CrabBoss, AGuestsBubbleHoldsWhomTheHostsHolds)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    ASSERT_TRUE(Watch([] { return Boss()->BubbleCount() > 0 && Boss()->State() != InitBubble; }, 3000));
+    const support::LoopbackPeer peer;
+    const Ref<ShlKaniBubble> bubble = Boss()->BubbleList.front();
+    bubble->msgShlKaniBubbleSync = New<MsgShlKaniBubbleSync>(); // A channel of this connection.
+    MsgShlKaniBubbleSync& channel = *bubble->msgShlKaniBubbleSync;
+    GameMain& game = *GameMain::Instance();
+    const auto hostSends = [&] {
+        game.IsMulti = game.IsMaster = true;
+        bubble->SendUnitTurnSync.Raise();
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = peer.ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return std::vector<uint8_t>(frame.Payload().begin(), frame.Payload().end());
+    };
+    const auto guestReads = [&](const std::vector<uint8_t>& sent) {
+        game.IsMulti = true;
+        game.IsMaster = false;
+        peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), sent));
+        ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+        bubble->RecvUnitTurnSync.Raise();
+        game.IsMulti = false;
+        EXPECT_EQ(channel.getReceiveDataNum(), 0);
+    };
+
+    for (const Ref<ShlKaniBubble>& other : Boss()->BubbleList)
+        other->Release();
+    bubble->Catch(Hero(0));
+    bubble->BreakerIdx = 1;
+    const std::vector<uint8_t> holding = hostSends();
+    const Vec3 hostAt = bubble->Position;
+    bubble->Release();
+    bubble->BreakerIdx = -1;
+    bubble->Position += Vec3{2, 0, 2};
+    guestReads(holding);
+    EXPECT_EQ(bubble->Prisoner, Hero(0));
+    EXPECT_EQ(bubble->BreakerIdx, 1);
+    EXPECT_FLOAT_EQ(bubble->Position.x, hostAt.x);
+    EXPECT_FLOAT_EQ(bubble->Position.z, hostAt.z);
+
+    // A record whose breaker is nobody of the battle is not one that a host wrote, and changes nothing.
+    std::vector<uint8_t> spoilt = holding;
+    std::ranges::copy(std::array<uint8_t, 4>{0xDE, 0xAD, 0xBE, 0xEF}, spoilt.end() - 4);
+    bubble->Release();
+    guestReads(spoilt);
+    EXPECT_FALSE(bubble->Prisoner);
+    EXPECT_EQ(bubble->BreakerIdx, 1);
+
+    const std::vector<uint8_t> empty = hostSends();
+    bubble->Catch(Hero(0));
+    guestReads(empty);
+    EXPECT_FALSE(bubble->Prisoner);
+    EXPECT_FALSE(bubble->IsDead) << "a bubble that lives stays";
 }
 
 // Blowing bubbles, the crab waits for the game to get busy with them; when nothing ever does, it goes on all the same.
