@@ -90,18 +90,6 @@ protected:
         return issued;
     }
 
-    template <class Shell>
-    static std::vector<Ref<Shell>> Live()
-    {
-        std::vector<Ref<Shell>> found;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
-                found.push_back(shell);
-        }
-        return found;
-    }
-
     static std::vector<int> Attacks(const std::vector<Issued>& issued)
     {
         std::vector<int> attacks;
@@ -396,7 +384,7 @@ TEST_F(CrabBoss, TheHardWoodCrabsRollLeavesPools)
     Photo("crab_poison_pools");
     const int pools = boss->PoisonPoolCount();
     EXPECT_GT(pools, 2);
-    EXPECT_EQ(static_cast<int>(Live<ShlEm008Poisonpool>().size()), pools);
+    EXPECT_EQ(static_cast<int>(LiveShells<ShlEm008Poisonpool>().size()), pools);
     boss->OnMyTurnEnter.Raise();
     boss->OnMyTurnEnter.Raise();
     support::RunFrames(5);
@@ -425,7 +413,7 @@ TEST_F(CrabBoss, TwentyOneSignsFallFourSixAndElevenOverThreePlayerTurns)
         left.push_back(ctrl->Sign.size());
     }
     EXPECT_EQ(left, (std::vector<size_t>{21, 17, 11, 0}));
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniMissile>().empty(); }, 60));
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniMissile>().empty(); }, 60));
     support::RunFrames(20);
     Photo("crab_missiles");
 }
@@ -490,8 +478,8 @@ TEST_F(CrabBoss, EveryBlackHoleGlidesToItsPointOverASecond)
     const Ref<Em008> boss = Boss();
     ASSERT_EQ(boss->Element(), 5);
     boss->AttackType = Attack::ROLLING;
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniBlackHole>().empty(); }, 30000));
-    const Ref<ShlKaniBlackHole> first = Live<ShlKaniBlackHole>().front();
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniBlackHole>().empty(); }, 30000));
+    const Ref<ShlKaniBlackHole> first = LiveShells<ShlKaniBlackHole>().front();
     support::RunFrames(40);
     Photo("crab_black_hole");
     support::RunFrames(40);
@@ -520,7 +508,7 @@ TEST_F(CrabBoss, TheDarkDragShellSparesOnlyWhomItsOwnPunchStruck)
     boss->OnAnger();
     std::set<UnitBase*> seen;
     const auto newDragShell = [&]() -> Ref<ShlBase> {
-        for (const Ref<ShlBase>& shell : Live<ShlBase>())
+        for (const Ref<ShlBase>& shell : LiveShells<ShlBase>())
         {
             if (shell->ParentUnit == boss && shell->CollisionManager && seen.insert(&*shell).second &&
                 boss->State() == dark_punch)
@@ -548,7 +536,7 @@ TEST_F(CrabBoss, TheDarkDragShellSparesOnlyWhomItsOwnPunchStruck)
             30000);
         return found ? shell : nullptr;
     };
-    for (const Ref<ShlBase>& shell : Live<ShlBase>())
+    for (const Ref<ShlBase>& shell : LiveShells<ShlBase>())
         seen.insert(&*shell);
 
     const Ref<ShlBase> first = punch(true);
@@ -572,8 +560,8 @@ TEST_F(CrabBoss, TheSplashWaveStrikesThePlayersAndCarriesThem)
     boss->ClearBubbleList();
     boss->AttackType = Attack::SPLASH;
     ASSERT_TRUE(AwaitState(splash_atk, 30000));
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniSplashPress>().empty(); }, 120));
-    const Ref<ShlKaniSplashPress> wave = Live<ShlKaniSplashPress>().front();
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniSplashPress>().empty(); }, 120));
+    const Ref<ShlKaniSplashPress> wave = LiveShells<ShlKaniSplashPress>().front();
     const std::array<Vec3, 2> before{Hero(0)->Position, Hero(1)->Position};
     ASSERT_TRUE(Watch([&] { return wave->HitList.size() == 2 || wave->IsDead; }, 300));
     EXPECT_TRUE(IsPartyHurt());
