@@ -52,7 +52,7 @@ Places Standing(const std::string& at, bool acts)
     return places;
 }
 
-// The player and a character, before or after.
+// The player, before or after the battle.
 Places Summary(const std::string& at)
 {
     Places places;
@@ -61,6 +61,7 @@ Places Summary(const std::string& at)
     return places;
 }
 
+// A character of the party, before or after the battle.
 Places Result(const std::string& at)
 {
     Places places;
@@ -71,6 +72,7 @@ Places Result(const std::string& at)
     return places;
 }
 
+// What a reward is, and how many.
 Places Reward(const std::string& at)
 {
     return {at + "material_type", at + "material_id", at + "count"};
