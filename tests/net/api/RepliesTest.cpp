@@ -222,8 +222,8 @@ std::set<std::string> WithWays(const std::set<std::string>& members)
     }
     return all;
 }
-// A character as it fights: which it is, its level, its statistics as growth leaves them, its luck, whether it is brave
-// and its skills. The player's own also with what it has grown by and may grow by.
+// A character as it fights: which it is, its level, its statistics as growth leaves them, its luck, whether it is
+// brave, its skills and abilities. The player's own also with what it has grown by and may grow by.
 const std::set<std::string> Fighter = {
     "id",
     "is_break",
@@ -240,6 +240,8 @@ const std::set<std::string> Fighter = {
     "character.magic.foundation",
     "skill[].skill_id",
     "skill[].position",
+    "ability[].ability_id",
+    "ability[].position",
 };
 const std::set<std::string> OwnCharacter =
     With(Fighter, {"character.total_exp", "character.add_hero_point", "character.duplicate_point.current",

@@ -16,8 +16,9 @@ Places Under(const std::string& at, std::initializer_list<const char*> members)
 
 Places Fighter(const std::string& at)
 {
-    Places places = Under(at, {"id", "character.character_id", "character.level", "character.add_luck", "is_break",
-                               "skill", "skill[].skill_id", "skill[].position"});
+    Places places =
+        Under(at, {"id", "character.character_id", "character.level", "character.add_luck", "is_break", "skill",
+                   "skill[].skill_id", "skill[].position", "ability[].ability_id", "ability[].position"});
     for (const char* status : {"hp", "atk", "defence", "magic"})
     {
         for (const char* part : {".add", ".foundation"})

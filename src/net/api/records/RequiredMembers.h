@@ -12,7 +12,7 @@ namespace required_members
 using Places = std::vector<std::string>;
 
 // A character as it fights, under `at` ("characters[]." for instance): which one it is, its level, what growth adds to
-// each statistic and its base, its luck, whether it is brave, and its skills.
+// each statistic and its base, its luck, whether it is brave, and its skills and abilities.
 Places Fighter(const std::string& at);
 // The player's own character, which the game keeps: as it fights, with its experience, its boards and the points that
 // growth buys.
