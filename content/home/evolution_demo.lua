@@ -46,8 +46,8 @@ end
 
 local CIRCLE = { { 0, 0, 1.2, 9.0 }, { 1.6, 3.0, 1.6, 6.6 }, { 3.2, -2.6, 1.4, 6.2 }, { 4.4, 0, 1.2, 7.0 } }
 local CLOSE = { { 0, 0, 1.2, 7.0 }, { 2.5, 0, 1.4, 8.6 } }
--- The closing cut looks below the new form, so that it stands above the result.
-local CLOSE_LOOK_AT = { 0, -0.2, 0 }
+-- The closing cut looks a little above the new form's feet, so that it stands whole between the result and the top.
+local CLOSE_LOOK_AT = { 0, 0.45, 0 }
 local FIRST_LENGTH, CLOSING_LENGTH = 4.4, 2.5
 
 local function first_cut(name, scale)

@@ -7,7 +7,8 @@ local HIGHEST_LUCK = 100
 local GROWTH_SPHERES, LIMIT_BREAK_SPHERES = 12, 5
 local SPHERES_BEFORE_EVOLVING = 8
 -- The board's last cell gives no strength but a blue-silver weapon of the hero's own kind (a cell's effect is one).
-local PRESENT = { effect_type = 10, name = '蒼銀の武器', icon_id = icons.sphere('🎁') }
+local PRESENT = { name = '蒼銀の武器', icon_id = icons.sphere('🎁') }
+local MATERIAL = 10
 local PRESENTED_GRADE = 2
 
 -- A board is one path that takes these in turn.
@@ -19,19 +20,78 @@ local effects = {
     { effect_type = 3, effect_value = 12, name = '魔力', icon_id = 12 },
 }
 
--- Adds one sphere with its effect to a board's tables, and gives its id and its tier; a `present` (a material) takes
--- the place of the strength that the position would give.
-local function sphere(board, identity, position, fields, effect_fields, present)
+-- Abilities that a board teaches. Each effect merges with a second value of itself as its parameter row says: a
+-- race's share adds up, an element's flat power keeps the larger, and raised skills stand side by side.
+local ADD, LARGER, SIDE_BY_SIDE = 0, 1, 2
+local BEAST_ATK_PERUP, FIRE_ATK_PLUS, SKILL_LEVEL_UP = 22, 11, 80
+master_rows('skill/ability_param', {
+    { id = BEAST_ATK_PERUP, ability_type = ADD, is_percent = true },
+    { id = FIRE_ATK_PLUS, ability_type = LARGER },
+    { id = SKILL_LEVEL_UP, ability_type = SIDE_BY_SIDE },
+})
+local abilities = {
+    hunter = {
+        id = 1, name = '獣狩りの心得', description = '獣の敵に与えるダメージが15％上がる。', look = { '🐾' },
+        effect_id = BEAST_ATK_PERUP, effect_value = 1500,
+    },
+    flame = {
+        id = 2, name = '炎の申し子', description = '火属性の攻撃の威力が40上がる。', look = { '🔥', 1 },
+        effect_id = FIRE_ATK_PLUS, effect_value = 40,
+    },
+    backstab = {
+        id = 3, name = '急所の見切り', description = 'バックスタブのスキルレベルが1上がる。', look = { '🗡' },
+        effect_id = SKILL_LEVEL_UP, effect_value = 7010,
+    },
+}
+-- `look`: the emoji and element of its icon, which its cell on the board shows too.
+for _, key in ipairs { 'hunter', 'flame', 'backstab' } do
+    local row = merge(abilities[key], { icon_id = icons.ability(table.unpack(abilities[key].look)), level = 1 })
+    row.look = nil
+    master_rows('skill/ability', { row })
+end
+
+-- A few heroes learn on their board, in place of a cell's strength: a skill of their own job that they lack, into
+-- the free slot named, on the first tier's last cell; an ability on the premium cell before evolving. Only heroes
+-- with slots to spare learn a skill, so that it never crowds a secret note's magic out of battle. By the cast's
+-- numbers.
+local SKILL_CELL, ABILITY_CELL = #effects, SPHERES_BEFORE_EVOLVING
+local SKILL, ABILITY = 7, 8
+local teachings = {
+    [7] = { ability = abilities.flame }, -- Myrte, whose fire nobody beats
+    [11] = { skill = { id = 60031, name = 'イーグルアロー', slot = 2 }, ability = abilities.hunter }, -- Finn, the hunter
+    [13] = { ability = abilities.backstab }, -- Chloe, who strikes where it hurts
+    [54] = { skill = { id = 10151, name = 'ヴァルスドローズ', slot = 3 } }, -- Rosa, raised among the roses
+    [55] = { skill = { id = 70221, name = 'ムーンライトステップ', slot = 3 } }, -- Yoru, the dancer of the moonlit market
+}
+local BOOK_ICON = icons.sphere('📖')
+
+-- What a cell gives in place of its strength, if anything: the cell's name and icon, and its effect's fields.
+local function lesson(identity, position)
+    local teaching = teachings[identity] or {}
+    local skill, ability = teaching.skill, teaching.ability
+    if position == SKILL_CELL and skill then
+        return { name = skill.name, icon_id = BOOK_ICON, effect = { effect_type = SKILL, master_skill_id = skill.id, position = skill.slot } }
+    end
+    if position == ABILITY_CELL and ability then
+        return { name = ability.name, icon_id = icons.sphere(table.unpack(ability.look)), effect = { effect_type = ABILITY, master_ability_id = ability.id, position = 1 } }
+    end
+    return nil
+end
+
+-- Adds one sphere with its effect to a board's tables, and gives its id and its tier; a `grant` (a lesson or a
+-- material) takes the place of the strength that the position would give.
+local function sphere(board, identity, position, fields, effect_fields, grant)
     local id, tier = identity * 1000 + position, (position - 1) // #effects + 1
-    local kind = (position - 1) % #effects + 1
-    local effect = present and PRESENT or effects[kind]
-    local value = present and 0 or effect.effect_value * tier
+    local strength = effects[(position - 1) % #effects + 1]
+    local value = grant and 0 or strength.effect_value * tier
     master_rows('character/' .. board, { merge(fields, {
-        id = id, identity_id = identity, position = position, pre_position = position - 1, icon_id = effect.icon_id,
-        detail = present and effect.name or ('%s +%d'):format(effect.name, value),
+        id = id, identity_id = identity, position = position, pre_position = position - 1,
+        icon_id = (grant or strength).icon_id, detail = grant and grant.name or ('%s +%d'):format(strength.name, value),
     }) })
-    master_rows('character/' .. board .. '_effect', { merge(effect_fields, present, {
-        id = id, master_sphere_id = id, effect_type = effect.effect_type, effect_value = value, cost_level = tier,
+    master_rows('character/' .. board .. '_effect', { merge(effect_fields, {
+        effect_type = strength.effect_type, effect_value = value,
+    }, grant and grant.effect, {
+        id = id, master_sphere_id = id, cost_level = tier,
     }) })
     return id, tier
 end
@@ -43,8 +103,10 @@ for identity, hero in ipairs(cast.heroes) do
             coin_count = position, release_evlove_count = position > SPHERES_BEFORE_EVOLVING and 1 or 0,
             checkpoint = position == SPHERES_BEFORE_EVOLVING or position == GROWTH_SPHERES,
         }
-        local present = position == GROWTH_SPHERES and m.equipment(m.weapon_id(hero.job, PRESENTED_GRADE)) or nil
-        local id, tier = sphere('sphere', identity, position, fields, nil, present)
+        local present = position == GROWTH_SPHERES and merge(PRESENT, {
+            effect = merge(m.equipment(m.weapon_id(hero.job, PRESENTED_GRADE)), { effect_type = MATERIAL }),
+        }) or nil
+        local id, tier = sphere('sphere', identity, position, fields, nil, present or lesson(identity, position))
         master_rows('character/sphere_required_material', m.numbered({
             merge(m.gold(300 * tier), { master_sphere_id = id }), merge(m.orb(hero.element, 2 * tier), { master_sphere_id = id }),
         }, id * 10))

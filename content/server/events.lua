@@ -1,42 +1,27 @@
 -- The event and the two kinds of dungeon.
+local events = require('quest.events')
 local icons = require('ui.icons')
 local m = require('materials')
 local waves = require('story.waves')
 
-local EVENT, OLD_DUNGEON, DUNGEON = 1, 2, 6
+local OLD_DUNGEON, DUNGEON = 2, 6
 local TIME_AND_COUNT = 1
 local CONTINUE_PRICE = 5
 local OLD_DUNGEON_WORLD, ORB_WORLD = 2, 10
 local DUNGEON_WORLD = 1
 
-local function first_rewards(table_name, quest_id, rewards)
-    master_rows(table_name, m.numbered(map(rewards, function(reward) return merge(reward, { group_id = quest_id }) end), quest_id * 10))
-end
-
-local function event_quest(row, design, rewards)
-    master_rows('quest/event_quest', { merge({
-        cource = 1, view_order = row.id, difficulty_desc = tostring(design.level), first_reward_group_id = row.id, continuable_count = CONTINUE_PRICE,
-    }, row) })
-    first_rewards('quest/event_reward_group', row.id, rewards)
-    waves.quest(merge(design, { kind = 'Event', id = row.id }))
-end
-
 -- The event ----------------------------------------------------------------------------------------------------------
 
-master_rows('quest/event_world', { {
-    id = ORB_WORLD, name = 'オーブの祭典', quest_type = EVENT, view_order = 1,
-    banner_id = icons.banner('event', ORB_WORLD, { 'オーブの祭典', note = '成長素材を集めよう', emoji = '🔮', color = '#7a4fd0' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = ORB_WORLD, days = 14 } })
+events.world(ORB_WORLD, 'オーブの祭典', 1, 14, { note = '成長素材を集めよう', emoji = '🔮', color = '#7a4fd0' })
 
 local function orbs(count) return { m.orb(1, count), m.orb(2, count), m.orb(3, count), m.orb(4, count), m.orb(5, count) } end
 local festival = { place = 1, families = { 25, 34, 14 }, stages = { 'aab', 'abbc', 'Aabc' } }
 
-event_quest({ id = 1001, world_id = ORB_WORLD, name = 'オーブの祭典 初級' }, merge(festival, { level = 3, tier = 1, rewards = orbs(1) }), { m.coins(5) })
-event_quest({ id = 1002, world_id = ORB_WORLD, name = 'オーブの祭典 上級' }, merge(festival, { level = 16, tier = 3, rewards = orbs(3) }), { m.coins(10) })
+events.quest({ id = 1001, world_id = ORB_WORLD, name = 'オーブの祭典 初級' }, merge(festival, { level = 3, tier = 1, rewards = orbs(1) }), { m.coins(5) })
+events.quest({ id = 1002, world_id = ORB_WORLD, name = 'オーブの祭典 上級' }, merge(festival, { level = 16, tier = 3, rewards = orbs(3) }), { m.coins(10) })
 master_rows('quest/event_quest_condition', { { id = 1, event_quest_id = 1002, rank = 8, normal_quest_id = 12 } })
 
-event_quest({ id = 1003, world_id = ORB_WORLD, name = '黄金の宝物庫' },
+events.quest({ id = 1003, world_id = ORB_WORLD, name = '黄金の宝物庫' },
     { level = 6, tier = 2, place = 2, gold = 5000, families = { 27, 48 }, stages = { 'aab', 'ABab' }, rewards = { m.orb(m.LUCK_MEDAL) } }, { m.coins(5) })
 master_rows('quest/event_time_condition', { merge(m.item(m.GOLDEN_KEY), {
     id = 1, event_quest_id = 1003, open_type = TIME_AND_COUNT, open_time = 30, open_count = 3, coin_count = 10,
@@ -44,7 +29,7 @@ master_rows('quest/event_time_condition', { merge(m.item(m.GOLDEN_KEY), {
 
 -- The mages' gathering: slimes that leave pools, casters that power their elite poison mage up, a healer and a leader.
 local ELEMENT_POOL_SLIME, CASTER_FOLLOWER, CASTER_HEALER = 2501, 1240, 1226
-event_quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
+events.quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
     level = 8, tier = 2, place = 2, families = { 12, 52, 25 }, leaders = true, stages = { 'cac', 'aBa', 'aAa' },
     variants = { { c = ELEMENT_POOL_SLIME }, { a = CASTER_FOLLOWER }, { a = CASTER_HEALER } }, rewards = orbs(2),
 }, { m.coins(5) })
@@ -54,7 +39,7 @@ event_quest({ id = 1020, world_id = ORB_WORLD, name = '魔導師の集い' }, {
 -- colour to each stage, the casters' and the sealers' elites with their stronger spells, and at the end the casters'
 -- leader that powers itself up.
 local CHARGING, WARY, WHIRLING, FIRE_ONLY, POOL_BAT, BURNING_FART, CASTER_LEADER = 500, 501, 902, 2001, 2601, 2701, 1230
-event_quest({ id = 1022, world_id = ORB_WORLD, name = '異形の群れ' }, {
+events.quest({ id = 1022, world_id = ORB_WORLD, name = '異形の群れ' }, {
     level = 14, tier = 2, place = 3, families = { 5, 9, 20, 26, 27, 12, 47 }, stage_elements = { 1, 2, 3, 4, 5 },
     stages = { 'aFG', 'bFG', 'cFG', 'dFG', 'eaFG' },
     variants = { { a = CHARGING }, { b = WHIRLING }, { c = FIRE_ONLY }, { d = POOL_BAT }, { e = BURNING_FART, a = WARY, F = CASTER_LEADER } }, rewards = orbs(2),
@@ -62,14 +47,14 @@ event_quest({ id = 1022, world_id = ORB_WORLD, name = '異形の群れ' }, {
 
 -- The slime mother, whose eggs hatch into slimes that poison whoever strikes them.
 local SLIME_MOTHER, WOOD = 28, 3
-event_quest({ id = 1021, world_id = ORB_WORLD, name = 'スライムの母' }, {
+events.quest({ id = 1021, world_id = ORB_WORLD, name = 'スライムの母' }, {
     level = 12, tier = 2, place = 1, families = { 25, 34 }, boss_family = SLIME_MOTHER, boss_element = WOOD, stages = { 'aab', '!' }, rewards = orbs(2),
 }, { m.coins(5) })
 
 -- The trial admits the jobs of the first party, so only a borrowed character can be out of place.
 local TRIAL_RESTRICTION = 1
 local SWORDSMAN, KNIGHT, MAGE, PRIEST = 1, 2, 4, 5
-event_quest({ id = 1004, world_id = ORB_WORLD, name = '剣と魔法の試練', restriction_id = TRIAL_RESTRICTION },
+events.quest({ id = 1004, world_id = ORB_WORLD, name = '剣と魔法の試練', restriction_id = TRIAL_RESTRICTION },
     merge(festival, { level = 5, tier = 1, rewards = orbs(2) }), { m.coins(5) })
 master_rows('quest/restriction', { { id = TRIAL_RESTRICTION, job_restriction_group_id = TRIAL_RESTRICTION } })
 master_rows('quest/job_restriction_group', map({ SWORDSMAN, KNIGHT, MAGE, PRIEST }, function(job)
@@ -81,14 +66,10 @@ local KNIGHT_WORLD = 11
 local KNIGHT = 7 -- the family of the shield knight
 local KNIGHT_LIGHT, KNIGHT_DARK = 4, 5
 local STEADFAST, STERN, THUNDER_BORROWED, THUNDER_GENTLE = 700, 701, 702, 740 -- its appear types
-master_rows('quest/event_world', { {
-    id = KNIGHT_WORLD, name = '騎士団の試練', quest_type = EVENT, view_order = 4,
-    banner_id = icons.banner('event', KNIGHT_WORLD, { '騎士団の試練', note = '盾を砕いて騎士を倒せ', emoji = '🛡', color = '#3d5a8c' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = KNIGHT_WORLD, days = 28 } })
+events.world(KNIGHT_WORLD, '騎士団の試練', 4, 28, { note = '盾を砕いて騎士を倒せ', emoji = '🛡', color = '#3d5a8c' })
 local knights = { place = 5, families = { 50, 10 }, tier = 3, rewards = { m.orb(KNIGHT_LIGHT, 2), m.orb(KNIGHT_DARK, 2) }, boss_family = KNIGHT }
 local function knight_quest(id, name, level, element, variant, stages)
-    event_quest({ id = id, world_id = KNIGHT_WORLD, name = name },
+    events.quest({ id = id, world_id = KNIGHT_WORLD, name = name },
         merge(knights, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 knight_quest(1101, '雷光の騎士 初級', 18, KNIGHT_LIGHT, THUNDER_GENTLE)
@@ -102,14 +83,10 @@ knight_quest(1106, '鉄壁の騎士団長', 38, KNIGHT_DARK, STERN, { 'abb', 'Aa
 local NEST_WORLD = 19
 local SPIDER, SPIDERLING, SPIDER_ELEMENT = 19, 34, 2
 local SPIDER_HARD, SPIDER_CHALLENGE = 1901, 1902 -- its appear types
-master_rows('quest/event_world', { {
-    id = NEST_WORLD, name = '巨大グモの巣窟', quest_type = EVENT, view_order = 5,
-    banner_id = icons.banner('event', NEST_WORLD, { '巨大グモの巣窟', note = '爆弾を焼いて巣を払え', emoji = '🕷', color = '#4a3f6b' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = NEST_WORLD, days = 28 } })
+events.world(NEST_WORLD, '巨大グモの巣窟', 5, 28, { note = '爆弾を焼いて巣を払え', emoji = '🕷', color = '#4a3f6b' })
 local nest = { place = 4, families = { SPIDERLING, 42 }, tier = 3, rewards = { m.orb(2, 2), m.orb(1, 2) }, boss_family = SPIDER, boss_element = SPIDER_ELEMENT }
 local function nest_quest(id, name, level, variant, stages)
-    event_quest({ id = id, world_id = NEST_WORLD, name = name },
+    events.quest({ id = id, world_id = NEST_WORLD, name = name },
         merge(nest, { level = level, boss_variant = variant, stages = stages or { 'aab', '!' } }), { m.coins(10) })
 end
 nest_quest(1901, '巨大グモ', 20)
@@ -121,14 +98,10 @@ nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', 
 local BASILISK_WORLD = 36
 local BASILISK, BASILISK_FIRE, BASILISK_WOOD = 36, 1, 3
 local SPREADING, OVERGROWN, FRENZIED, HARD_BARRIER, HARD_FRENZIED, BURSTING = 3601, 3602, 3611, 3612, 3613, 3691 -- its appear types
-master_rows('quest/event_world', { {
-    id = BASILISK_WORLD, name = '毒蜥蜴の巣', quest_type = EVENT, view_order = 7,
-    banner_id = icons.banner('event', BASILISK_WORLD, { '毒蜥蜴の巣', note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = BASILISK_WORLD, days = 28 } })
+events.world(BASILISK_WORLD, '毒蜥蜴の巣', 7, 28, { note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' })
 local nest_of_poison = { place = 3, families = { 14, 13 }, tier = 3, rewards = { m.orb(BASILISK_WOOD, 2), m.orb(BASILISK_FIRE, 2) }, boss_family = BASILISK }
 local function basilisk_quest(id, name, level, element, variant, stages)
-    event_quest({ id = id, world_id = BASILISK_WORLD, name = name },
+    events.quest({ id = id, world_id = BASILISK_WORLD, name = name },
         merge(nest_of_poison, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 basilisk_quest(3601, '毒蜥蜴', 22, BASILISK_WOOD)
@@ -143,14 +116,10 @@ basilisk_quest(3608, '灼熱の蜥蜴王', 38, BASILISK_FIRE, HARD_FRENZIED, { '
 -- The light dragon's sanctuary: its flash behind a barrier that smashes break, calm and then in its darker moods.
 local HOLY_WORLD = 24
 local HOLY_DRAGON, HOLY_LIGHT = 24, 4
-master_rows('quest/event_world', { {
-    id = HOLY_WORLD, name = '聖竜の神殿', quest_type = EVENT, view_order = 8,
-    banner_id = icons.banner('event', HOLY_WORLD, { '聖竜の神殿', note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = HOLY_WORLD, days = 28 } })
+events.world(HOLY_WORLD, '聖竜の神殿', 8, 28, { note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' })
 local sanctuary = { place = 5, families = { 26, 10 }, tier = 3, rewards = { m.orb(HOLY_LIGHT, 2), m.orb(5, 2) }, boss_family = HOLY_DRAGON, boss_element = HOLY_LIGHT }
 local function sanctuary_quest(id, name, level, stages)
-    event_quest({ id = id, world_id = HOLY_WORLD, name = name }, merge(sanctuary, { level = level, stages = stages or { 'abb', '!' } }), { m.coins(10) })
+    events.quest({ id = id, world_id = HOLY_WORLD, name = name }, merge(sanctuary, { level = level, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 sanctuary_quest(2401, '聖竜の光', 24)
 sanctuary_quest(2402, '聖竜の審判', 32, { 'abb', 'Aab', '!' })
@@ -160,14 +129,10 @@ local CRAB_WORLD = 80
 local CRAB = 8
 local CRAB_FIRE, CRAB_WATER, CRAB_WOOD, CRAB_DARK = 1, 2, 3, 5
 local CRAB_PUNCH, CRAB_ROLLING, CRAB_HARD, CRAB_BARRAGE, CRAB_WATER_RAID, CRAB_WOOD_HARD = 800, 801, 802, 803, 804, 810 -- its appear types
-master_rows('quest/event_world', { {
-    id = CRAB_WORLD, name = '大ガニの浜辺', quest_type = EVENT, view_order = 9,
-    banner_id = icons.banner('event', CRAB_WORLD, { '大ガニの浜辺', note = '矢印を読んで転がりをかわせ', emoji = '🦀', color = '#c0563a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = CRAB_WORLD, days = 28 } })
+events.world(CRAB_WORLD, '大ガニの浜辺', 9, 28, { note = '矢印を読んで転がりをかわせ', emoji = '🦀', color = '#c0563a' })
 local beach = { place = 2, families = { 33, 25 }, tier = 3, rewards = { m.orb(CRAB_WATER, 2), m.orb(CRAB_FIRE, 2) }, boss_family = CRAB }
 local function crab_quest(id, name, level, element, fields)
-    event_quest({ id = id, world_id = CRAB_WORLD, name = name },
+    events.quest({ id = id, world_id = CRAB_WORLD, name = name },
         merge(beach, { level = level, boss_element = element, stages = { 'aab', '!' } }, fields), { m.coins(10) })
 end
 crab_quest(8001, 'キングクラブ', 18, CRAB_FIRE)
@@ -211,7 +176,7 @@ master_rows('quest/event_world', { {
 } })
 server_rows('periods', { { kind = 'Event', world_id = OLD_DUNGEON_WORLD, days = 91 } })
 floors(2001, 38, { place = 4, families = { 2, 42, 26 } }, function(row, design, floor)
-    event_quest(merge(row, { world_id = OLD_DUNGEON_WORLD, dungeon_floor_number = floor, dungeon_stamina = 1 }), design,
+    events.quest(merge(row, { world_id = OLD_DUNGEON_WORLD, dungeon_floor_number = floor, dungeon_stamina = 1 }), design,
         { row.is_boss and m.item(m.STAR_FRAGMENT, 10) or m.item(m.HERO_MEDAL, 2) })
 end)
 
@@ -237,14 +202,10 @@ local DRAGON_WORLD = 12
 local ICE_DRAGON = 4 -- the family of the ice dragon
 local FIRE, WATER, LIGHT, DARK = 1, 2, 4, 5
 local TAME, NO_COUNTER, FESTIVAL_HARD, FESTIVAL, RAID_ICE = 400, 401, 402, 403, 404 -- its appear types
-master_rows('quest/event_world', { {
-    id = DRAGON_WORLD, name = '氷竜の試練', quest_type = EVENT, view_order = 6,
-    banner_id = icons.banner('event', DRAGON_WORLD, { '氷竜の試練', note = '氷の鎧を砕いて竜を倒せ', emoji = '🐉', tint = '#a8dcff', color = '#3a7bbf' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = DRAGON_WORLD, days = 28 } })
+events.world(DRAGON_WORLD, '氷竜の試練', 6, 28, { note = '氷の鎧を砕いて竜を倒せ', emoji = '🐉', tint = '#a8dcff', color = '#3a7bbf' })
 local dragons = { place = 3, families = { 34, 13 }, tier = 3, rewards = { m.orb(WATER, 2), m.orb(DARK, 2) }, boss_family = ICE_DRAGON }
 local function dragon_quest(id, name, level, element, fields)
-    event_quest({ id = id, world_id = DRAGON_WORLD, name = name },
+    events.quest({ id = id, world_id = DRAGON_WORLD, name = name },
         merge(dragons, { level = level, boss_element = element, stages = { 'abb', '!' } }, fields), { m.coins(10) })
 end
 dragon_quest(1201, '氷竜 初級', 16, WATER, { boss_variant = TAME })
@@ -264,14 +225,10 @@ dragon_quest(1211, '氷竜の襲来', 28, WATER, { boss_variant = RAID_ICE })
 local CRYPT_WORLD = 21
 local SKELETON_LORD, SKELETON, ARCHER = 21, 10, 41
 local LORD_HARD, LORD_CHALLENGE = 2101, 2102 -- its appear types
-master_rows('quest/event_world', { {
-    id = CRYPT_WORLD, name = '骸骨王の地下墓所', quest_type = EVENT, view_order = 9,
-    banner_id = icons.banner('event', CRYPT_WORLD, { '骸骨王の地下墓所', note = '爆弾を仕込んだ骸骨を食わせろ', emoji = '💀', color = '#5a4a7a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = CRYPT_WORLD, days = 28 } })
+events.world(CRYPT_WORLD, '骸骨王の地下墓所', 9, 28, { note = '爆弾を仕込んだ骸骨を食わせろ', emoji = '💀', color = '#5a4a7a' })
 local crypt = { place = 5, families = { SKELETON, ARCHER }, tier = 3, rewards = { m.orb(5, 2), m.orb(4, 2) }, boss_family = SKELETON_LORD }
 local function crypt_quest(id, name, level, element, variant, stages)
-    event_quest({ id = id, world_id = CRYPT_WORLD, name = name },
+    events.quest({ id = id, world_id = CRYPT_WORLD, name = name },
         merge(crypt, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 crypt_quest(2101, '闇の骸骨王', 22, 5)
@@ -287,14 +244,10 @@ crypt_quest(2107, '骸骨王の挑戦', 36, 4, LORD_CHALLENGE, { 'abb', 'Aab', '
 local CLIFF_WORLD = 3
 local WYVERN, HAWK, BAT = 3, 37, 26
 local WYVERN_NO_COMBO, WYVERN_FIERCE = 301, 302 -- its appear types
-master_rows('quest/event_world', { {
-    id = CLIFF_WORLD, name = '飛竜の断崖', quest_type = EVENT, view_order = 10,
-    banner_id = icons.banner('event', CLIFF_WORLD, { '飛竜の断崖', note = '空の飛竜は矢で落とせ', emoji = '🐲', color = '#4a7a6a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = CLIFF_WORLD, days = 28 } })
+events.world(CLIFF_WORLD, '飛竜の断崖', 10, 28, { note = '空の飛竜は矢で落とせ', emoji = '🐲', color = '#4a7a6a' })
 local cliffs = { place = 2, families = { HAWK, BAT }, tier = 3, rewards = { m.orb(1, 2), m.orb(3, 2) }, boss_family = WYVERN }
 local function cliff_quest(id, name, level, element, variant, stages)
-    event_quest({ id = id, world_id = CLIFF_WORLD, name = name },
+    events.quest({ id = id, world_id = CLIFF_WORLD, name = name },
         merge(cliffs, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 cliff_quest(301, '炎の飛竜', 22, 1)
@@ -309,14 +262,10 @@ cliff_quest(307, '猛る飛竜', 34, 1, WYVERN_FIERCE, { 'abb', 'Aab', '!' })
 -- crabs and slimes before it.
 local SHORE_WORLD = 46
 local HELMET_CRAB, LITTLE_CRAB, SLIME = 46, 33, 25
-master_rows('quest/event_world', { {
-    id = SHORE_WORLD, name = '兜ガニの磯', quest_type = EVENT, view_order = 11,
-    banner_id = icons.banner('event', SHORE_WORLD, { '兜ガニの磯', note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = SHORE_WORLD, days = 28 } })
+events.world(SHORE_WORLD, '兜ガニの磯', 11, 28, { note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' })
 local shore = { place = 2, families = { LITTLE_CRAB, SLIME }, tier = 3, rewards = { m.orb(2, 2), m.orb(3, 2) }, boss_family = HELMET_CRAB }
 local function shore_quest(id, name, level, element, fields)
-    event_quest({ id = id, world_id = SHORE_WORLD, name = name },
+    events.quest({ id = id, world_id = SHORE_WORLD, name = name },
         merge(shore, { level = level, boss_element = element, stages = { 'aab', '!' } }, fields), { m.coins(10) })
 end
 shore_quest(4601, '炎のヘルムクラブ', 22, 1)
@@ -331,14 +280,10 @@ shore_quest(4606, '群れ呼ぶヘルムクラブ', 32, 2, { boss_model = 'em046
 local NEST_WORLD = 23
 local DRAKE, WOLF, BOAR = 23, 13, 35
 local SELF_LIGHTNING, THREE_LINES, ICE_VERY_HARD, STORM_VERY_HARD, ICE_CHALLENGE = 2301, 2302, 2303, 2304, 2305 -- its appear types
-master_rows('quest/event_world', { {
-    id = NEST_WORLD, name = '竜の巣窟', quest_type = EVENT, view_order = 12,
-    banner_id = icons.banner('event', NEST_WORLD, { '竜の巣窟', note = '雷と氷の竜に挑め', emoji = '🐉', tint = '#ffe28a', color = '#6a5a2a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = NEST_WORLD, days = 28 } })
+events.world(NEST_WORLD, '竜の巣窟', 12, 28, { note = '雷と氷の竜に挑め', emoji = '🐉', tint = '#ffe28a', color = '#6a5a2a' })
 local nest = { place = 4, families = { WOLF, BOAR }, tier = 3, rewards = { m.orb(2, 2), m.orb(4, 2) }, boss_family = DRAKE }
 local function nest_quest(id, name, level, element, variant, stages)
-    event_quest({ id = id, world_id = NEST_WORLD, name = name },
+    events.quest({ id = id, world_id = NEST_WORLD, name = name },
         merge(nest, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })
 end
 nest_quest(2301, '雷を呼ぶ竜', 22, LIGHT, SELF_LIGHTNING)

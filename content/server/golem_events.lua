@@ -1,11 +1,8 @@
 -- The guardian's ruins: the golem in each element, a fiercer golem with hammers, and a timed one whose loose limbs
 -- come first.
-local icons = require('ui.icons')
+local events = require('quest.events')
 local m = require('materials')
-local waves = require('story.waves')
 
-local EVENT = 1
-local CONTINUE_PRICE = 5
 local GOLEM_WORLD = 22
 local GOLEM = 22
 local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
@@ -17,20 +14,12 @@ local PARTS = {
     { model = 'em022_0%d', appear_type = CORE, is_boss = true },
 }
 
-master_rows('quest/event_world', { {
-    id = GOLEM_WORLD, name = '巨像の遺跡', quest_type = EVENT, view_order = 7,
-    banner_id = icons.banner('event', GOLEM_WORLD, { '巨像の遺跡', note = '手足を砕いて核を狙え', emoji = '🗿', color = '#6a5a4a' }),
-} })
-server_rows('periods', { { kind = 'Event', world_id = GOLEM_WORLD, days = 28 } })
+events.world(GOLEM_WORLD, '巨像の遺跡', 7, 28, { note = '手足を砕いて核を狙え', emoji = '🗿', color = '#6a5a4a' })
 
 local ruins = { place = 2, families = { 2, 48 }, tier = 3, rewards = { m.orb(FIRE, 2), m.orb(DARK, 2) }, boss_family = GOLEM, boss_parts = PARTS }
 local function golem_quest(id, name, level, element, fields)
-    master_rows('quest/event_quest', { {
-        id = id, world_id = GOLEM_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(level),
-        first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
-    } })
-    master_rows('quest/event_reward_group', m.numbered({ merge(m.coins(10), { group_id = id }) }, id * 10))
-    waves.quest(merge(ruins, { level = level, boss_element = element, stages = { 'abb', '!' } }, fields, { kind = 'Event', id = id }))
+    events.quest({ id = id, world_id = GOLEM_WORLD, name = name },
+        merge(ruins, { level = level, boss_element = element, stages = { 'abb', '!' } }, fields), { m.coins(10) })
 end
 
 golem_quest(2201, '炎の巨像', 22, FIRE)

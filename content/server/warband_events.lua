@@ -1,10 +1,9 @@
 -- The orb festival's trials, where the warband fights: the giant, the spider queen, the demon and the summoner, and
 -- the armoured guard, the berserker and the monk.
+local events = require('quest.events')
 local m = require('materials')
-local waves = require('story.waves')
 
 local ORB_WORLD = 10
-local CONTINUE_PRICE = 5
 local GIANT_EVENT, GIANT_CHALLENGE, SPIDER_CHIEFTAIN, HARD_SUMMONER, RAID_SUMMONER = 240, 241, 4201, 4901, 4902
 local SUMMONER, DARK = 49, 5
 
@@ -16,12 +15,7 @@ local function leading(appear_type)
 end
 
 local function trial(id, name, design)
-    master_rows('quest/event_quest', { {
-        id = id, world_id = ORB_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
-        first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
-    } })
-    master_rows('quest/event_reward_group', m.numbered({ merge(m.coins(5), { group_id = id }) }, id * 10))
-    waves.quest(merge({ tier = 2, rewards = orbs(2) }, design, { kind = 'Event', id = id }))
+    events.quest({ id = id, world_id = ORB_WORLD, name = name }, merge({ tier = 2, rewards = orbs(2) }, design), { m.coins(5) })
 end
 
 trial(1005, '巨人の宴', { level = 5, place = 3, families = { 2, 1 }, stages = { 'ab', 'abb', '&b' }, arrange = function(stage, number)

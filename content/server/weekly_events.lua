@@ -146,7 +146,7 @@ for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil
     master_rows('defence_raid/quest', { {
         id = id, defence_raid_id = DEFENCE_RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], location = quest[4],
-        model_id = quest[5], model_scale = is_boss and 900 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
+        model_id = quest[5], model_scale = is_boss and 500 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
         is_boss = is_boss, continuable_count = is_boss and 0 or CONTINUE_PRICE, rescue_stamina = quest.rescue or 0,
         boss_hp = quest.boss_hp or 0, view_item_id = quest.view_item or 0,
     } })

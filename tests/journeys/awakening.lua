@@ -35,6 +35,8 @@ player.press('とじる')
 player.wait_button('Awaken')
 player.wait(1)
 player.photo('awakening')
+-- The dock stays below the page, and the page leaves its tabs uncovered.
+assert(not player.overlaps('Awaken', 'OnParty'), 'the awaken button lies over the dock')
 
 -- No leaves all as it was; yes awakens.
 player.press('Awaken')

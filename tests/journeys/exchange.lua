@@ -46,13 +46,16 @@ player.wait(1)
 player.photo('exchange_list')
 assert(player.sees('3回') and player.sees('2030年12月31日23時'), 'the medals offer shows neither its stock nor its end')
 
--- The medals: the count goes up to the stock and no further.
+-- The medals: the count goes up to the stock and no further, tap by tap or held.
 tap(rows()[2].x, rows()[2].y)
 player.wait_button('ChangeCountUp')
 player.wait(0.8)
 assert(not player.find_button('ChangeCountDown'), 'the count could go below one')
-player.press('ChangeCountUp')
-player.press('ChangeCountUp')
+-- Held, the count goes on rising: a second after the press, and again a fifth of a second later.
+local up = player.find_button('ChangeCountUp')
+touch_down(up.x, up.y)
+player.wait(1.3)
+touch_up(up.x, up.y)
 player.wait_text('30 ')
 player.press('ChangeCountUp')
 player.wait_text('交換可能回数を超えて')

@@ -90,4 +90,53 @@ TEST_F(ServerSphere, ARepeatedTransactionGetsItsStoredReplyAndIsPaidOnce)
     EXPECT_TRUE(Post("/api/home/home").Body == once);
 }
 
+// A few boards teach: the first tier's last cell a skill of the hero's job into its next free slot, the premium cell
+// before evolving an ability. Each lands once, whichever way the board is opened, beside what the hero held.
+TEST_F(ServerSphere, ATeachingCellGivesItsSkillOrAbilityIntoItsSlot)
+{
+    struct Lesson
+    {
+        int Character;
+        int Skill, Slot; ///< 0: the board teaches no skill.
+        int Ability;     ///< 0: nor an ability.
+    };
+    constexpr Lesson lessons[] = {{7, 0, 0, 2}, {11, 60031, 2, 1}, {13, 0, 0, 3}, {54, 10151, 3, 0}, {55, 70221, 3, 0}};
+    for (const Lesson& lesson : lessons)
+        Ask("/api/debug/add_character", api::DebugCharacter{lesson.Character});
+    const auto owned = [&](int characterId) {
+        for (const auto& one : Home().characters)
+        {
+            if (one.character.character_id == characterId)
+                return one;
+        }
+        return PacketObjectDataCharacter{};
+    };
+    for (const Lesson& lesson : lessons)
+    {
+        const PacketObjectDataCharacter before = owned(lesson.Character);
+        hero = before.id;
+        Ask("/api/character/sphere", Open({1, 2, 3}));
+        EXPECT_EQ(owned(lesson.Character).skill.size(), before.skill.size()) << lesson.Character;
+        Ask("/api/character/sphere", Open({4, 5, 6, 7, 8}));
+        const PacketObjectDataCharacter after = owned(lesson.Character);
+
+        ASSERT_EQ(after.skill.size(), before.skill.size() + (lesson.Skill != 0)) << lesson.Character;
+        for (const auto& held : before.skill)
+            EXPECT_NE(held.skill_id, lesson.Skill) << lesson.Character;
+        if (lesson.Skill != 0)
+        {
+            EXPECT_EQ(after.skill.back().skill_id, lesson.Skill) << lesson.Character;
+            EXPECT_EQ(after.skill.back().position, lesson.Slot) << lesson.Character;
+            EXPECT_EQ(static_cast<int>(after.skill.size()), lesson.Slot) << lesson.Character;
+        }
+        ASSERT_EQ(after.ability.size(), lesson.Ability != 0 ? 1u : 0u) << lesson.Character;
+        if (lesson.Ability != 0)
+            EXPECT_EQ(after.ability.front().ability_id, lesson.Ability) << lesson.Character;
+        // Opening the rest of the board, as a gift of the whole board does, teaches nothing twice.
+        Ask("/api/debug/open_all_sphere", api::CharacterId{hero});
+        EXPECT_EQ(owned(lesson.Character).skill.size(), after.skill.size()) << lesson.Character;
+        EXPECT_EQ(owned(lesson.Character).ability.size(), after.ability.size()) << lesson.Character;
+    }
+}
+
 } // namespace server_sphere_test

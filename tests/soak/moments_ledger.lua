@@ -5,7 +5,9 @@
 -- writes to the ledger what the server will have done once it takes that change, and after it every state that the
 -- server has told the game. On each start, once signed in, it holds the player that the server stored against the
 -- last state that the game was told: the same, or the same with the whole of the change that was in flight, so that
--- no answered change is lost or doubled.
+-- no answered change is lost or doubled. A quest in flight that was cleared must have paid exactly what the server's
+-- stored answer to its finish lists, which the database that VANTORIN_SERVER_DB names holds; one that was not pays
+-- nothing.
 -- Arguments: the ledger's path, and "home" to stop once checked and settled, or "host" or "guest" to play instead
 -- that side of a shared battle, the two processes meeting through the room file that VANTORIN_ROOM_FILE names.
 local board = require('board')
@@ -39,10 +41,26 @@ local function figures(line)
     return found
 end
 
--- What each change does to the figures, once taken: an exact change, or the least and the most. Figures not named
--- stay as they were.
+-- The items of a state, or of what a finish paid, by kind and id.
+local function items_of(line)
+    local found = {}
+    for kind, id, count in (line:match('"items":(%b[])') or ''):gmatch('%[(%d+),(%d+),(%d+)%]') do
+        found[kind .. '/' .. id] = tonumber(count)
+    end
+    return found
+end
+
+-- What each change does to the figures, once taken: an exact change, or the least and the most, and what must hold
+-- among them. Figures not named stay as they were.
 local CHANGES = {
-    draw = { coin = -DRAW_PRICE, characters = { 0, DRAWN } },
+    -- Each character drawn is new, or gives the one of its kind already owned a brave point and, short of the most,
+    -- a point of luck.
+    draw = {
+        coin = -DRAW_PRICE, characters = { 0, DRAWN }, brave_points = { 0, DRAWN }, luck = { 0, DRAWN },
+        holds = function(deltas)
+            return deltas.characters + deltas.brave_points == DRAWN and deltas.luck <= deltas.brave_points
+        end,
+    },
     cells = { gold = { -CELL_GOLD * 100, -CELL_GOLD }, spheres = { 1, CELLS * 2 } },
     brave_cells = { gold = { -BRAVE_GOLD, 0 }, spheres = { 1, CELLS }, brave_points = { -CELLS * 10, 0 } },
     awaken = { awakened = 1 },
@@ -50,9 +68,8 @@ local CHANGES = {
     hero_points = { hero_points = { 1, 100 } },
     brave_points = { brave_points = { 1, 100 } },
     luck = { luck = { 1, 100 } },
-    quest = {
-        gold = { 0 }, exp = { 0 }, coin = { 0 }, quest_clears = { 0, 1 }, characters = { 0 }, challenges = { 0, 1 },
-    },
+    -- A quest started, lost or given up, which pays nothing; one cleared pays what its finish answered.
+    quest = { challenges = { 0, 1 } },
     top_up = { gold = { 0 }, coin = { 0 } },
 }
 
@@ -65,7 +82,7 @@ local function fits(change, deltas)
             return false
         end
     end
-    return true
+    return not change.holds or change.holds(deltas)
 end
 
 -- The last state told, the change written after it, if any, and the moment last begun.
@@ -100,6 +117,42 @@ local function persist(call, ...)
     error('the server did not come back')
 end
 
+-- What the player's newest quest finish paid, by the server's stored answer, in the figures of a told state; nil when
+-- the server stored no answer to a finish.
+local function paid_by_finish()
+    local id = persist(post, '/api/home/home', '{}'):match('"player":{[^{}]-"id":"([^"]+)"')
+    local database = assert(os.getenv('VANTORIN_SERVER_DB'), 'VANTORIN_SERVER_DB names no database')
+    local answer = io.popen(("scripts/compare-ledger paid '%s' '%s'"):format(database, assert(id, 'no player id')))
+    local paid = answer:read('a')
+    assert(answer:close(), 'the finish\'s answer did not read: ' .. paid)
+    return paid:find('"gold"', 1, true) and paid or nil
+end
+
+-- The change that a quest cleared in flight made, and the items that it gave. A character that it gave joins, or
+-- gives the one of its kind already owned a brave point.
+local function cleared_quest()
+    local paid = paid_by_finish()
+    if not paid then return nil, {} end
+    local sums = figures(paid)
+    return {
+        gold = sums.gold, exp = sums.exp, coin = sums.coin, quest_clears = 1, characters = { 0, sums.characters },
+        brave_points = { 0, sums.characters }, challenges = { 0, 1 },
+        holds = function(deltas) return deltas.characters + deltas.brave_points == sums.characters end,
+    }, items_of(paid)
+end
+
+-- Whether the items moved by exactly those given.
+local function items_moved_by(told, stored, given)
+    local was, now_stored, names = items_of(told), items_of(stored), {}
+    for _, list in ipairs({ was, now_stored, given }) do
+        for name in pairs(list) do names[name] = true end
+    end
+    for name in pairs(names) do
+        if (now_stored[name] or 0) ~= (was[name] or 0) + (given[name] or 0) then return false end
+    end
+    return true
+end
+
 local function check_ledger()
     local told, pending = told_before, pending_before
     if not told then return end
@@ -110,8 +163,17 @@ local function check_ledger()
         assert(was[name] and now_stored[name], 'a figure is missing: ' .. told .. ' / ' .. stored)
         deltas[name] = now_stored[name] - was[name]
     end
-    if fits({}, deltas) or (pending and fits(CHANGES[pending], deltas)) then
+    -- Only a quest moves the items in a way that is known beforehand: by nothing, or by what its finish gave.
+    local change, given = pending and CHANGES[pending], {}
+    local cleared = pending == 'quest' and deltas.quest_clears == 1
+    if cleared then change, given = cleared_quest() end
+    local items_fit = pending ~= 'quest' or items_moved_by(told, stored, given)
+    if fits({}, deltas) and items_moved_by(told, stored, {}) then
         print('ledger agrees' .. (pending and ' with a ' .. pending .. ' in flight' or ''))
+        return
+    end
+    if change and items_fit and fits(change, deltas) then
+        print('ledger agrees with a ' .. pending .. ' in flight' .. (cleared and ' that was cleared' or ''))
         return
     end
     print('FINDING: told ' .. told .. ', with ' .. tostring(pending) .. ' in flight; stored ' .. stored)

@@ -70,6 +70,8 @@ BattleContext::PartyMemberInfo MakeMember(const BattlePlan::Hero& hero, size_t s
     for (const int skill : hero.Skills)
         character->active_skills.push_back(
             {character->id, skill, static_cast<int>(character->active_skills.size()) + 1});
+    for (const int ability : hero.Abilities)
+        character->abilities.push_back({character->id, ability, static_cast<int>(character->abilities.size()) + 1});
 
     BattleContext::PartyMemberInfo member{.PlayerId = "tester", .PlayerName = "Tester", .Character = character};
     if (hero.Weapon != 0)

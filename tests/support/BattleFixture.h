@@ -25,7 +25,8 @@ struct BattlePlan
         int Magic = 500;
         int Defence = 100;
         std::vector<int> Skills;
-        int Weapon = 0; ///< An equipment id; 0 for the job's basic weapon.
+        std::vector<int> Abilities; ///< Ids of the ability table.
+        int Weapon = 0;             ///< An equipment id; 0 for the job's basic weapon.
     };
 
     struct Enemy

@@ -6,6 +6,7 @@
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/RaidRecords.h"
 #include "net/api/records/RecordLists.h"
+#include "support/MasterRows.h"
 #include "support/engine/EngineTest.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataArena.h"
@@ -16,16 +17,6 @@
 class UserData : public testing::Test
 {
 protected:
-    // Each row is the inside of a JSON object.
-    static void Fill(IMasterDataBase& table, const std::vector<std::string>& rows)
-    {
-        engine::Json file = engine::Json::Array();
-        for (const std::string& row : rows)
-            file.Append(*engine::Json::Parse("{\"fields\":{" + row + "}}"));
-        std::string error;
-        ASSERT_TRUE(table.ExtractData(file.Dump(), error)) << error;
-    }
-
     template <class T>
     static T Read(const char* json)
     {
@@ -87,11 +78,11 @@ TEST_F(UserData, UnsoundAnswersAreTakenAsFarAsTheyGo)
 
 TEST_F(UserData, EquipmentLimitsGoByRaceAndIdentity)
 {
-    Fill(Tables.EquipmentData(),
-         {R"("id":1,"equipment_type":1)", R"("id":2,"equipment_type":1)", R"("id":3,"equipment_type":1)"});
-    Fill(Tables.EquipmentLimitData(),
-         {R"("id":1,"equipment_id":1,"race_id":2)", R"("id":2,"equipment_id":2,"identity_id":7)",
-          R"("id":3,"equipment_id":3,"race_id":2)", R"("id":4,"equipment_id":3,"identity_id":7)"});
+    support::FillMasterRows(Tables.EquipmentData(), {R"("id":1,"equipment_type":1)", R"("id":2,"equipment_type":1)",
+                                                     R"("id":3,"equipment_type":1)"});
+    support::FillMasterRows(Tables.EquipmentLimitData(),
+                            {R"("id":1,"equipment_id":1,"race_id":2)", R"("id":2,"equipment_id":2,"identity_id":7)",
+                             R"("id":3,"equipment_id":3,"race_id":2)", R"("id":4,"equipment_id":3,"identity_id":7)"});
     const std::tuple<int, int, int, bool> cases[] = {{1, 7, 2, true}, {1, 7, 0, false}, {2, 7, 1, true},
                                                      {2, 0, 1, true}, {2, 8, 1, false}, {3, 7, 2, false}};
     for (const auto& [equipment, identity, race, expected] : cases)
@@ -101,8 +92,9 @@ TEST_F(UserData, EquipmentLimitsGoByRaceAndIdentity)
 
 TEST_F(UserData, StoryQuestsStandInChainOrderAndARingEnds)
 {
-    Fill(Tables.QuestQuestData(), {R"("id":101,"is_top":true,"pre_quest_id":103)", R"("id":102,"pre_quest_id":101)",
-                                   R"("id":103,"pre_quest_id":102)", R"("id":104,"pre_quest_id":99)"});
+    support::FillMasterRows(Tables.QuestQuestData(),
+                            {R"("id":101,"is_top":true,"pre_quest_id":103)", R"("id":102,"pre_quest_id":101)",
+                             R"("id":103,"pre_quest_id":102)", R"("id":104,"pre_quest_id":99)"});
     UserDataWorldChunk tree;
     tree.Worlds = {New<UserDataWorld>(UserDataWorld{.Id = 1})};
     tree.UpdateData(api::StoryAreas{{{.area_id = 10, .world_id = 1}}});
@@ -116,9 +108,10 @@ TEST_F(UserData, StoryQuestsStandInChainOrderAndARingEnds)
 
 TEST_F(UserData, PointRewardsAreOrderedAndPayOnce)
 {
-    Fill(Tables.RaidPointRewardData(),
-         {R"("id":1,"reward_type":1,"point":200)", R"("id":2,"reward_type":1,"point":50,"material_type":4,"count":500)",
-          R"("id":3,"reward_type":2,"point":10)"});
+    support::FillMasterRows(Tables.RaidPointRewardData(),
+                            {R"("id":1,"reward_type":1,"point":200)",
+                             R"("id":2,"reward_type":1,"point":50,"material_type":4,"count":500)",
+                             R"("id":3,"reward_type":2,"point":10)"});
     UserDataRaidRewardBox box;
     box.UpdateRaidData(1, {.unreceived_rewards = {{1}, {2}, {3}, {99}}});
     EXPECT_EQ(box.GetRaidRewardIdsCanReceive(1), (std::vector<int>{2, 1}));

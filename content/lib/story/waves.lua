@@ -202,7 +202,12 @@ local function stage_of(quest, number, layout)
                     id = scene, is_event_quest = quest.kind ~= 'Story', quest_id = quest.id, stage_number = number,
                     boss_message_type = kind, boss_hp_percent = percent or 0, scene_id = scene,
                 } })
-                master_rows('quest/boss_message', { { id = scene, scene_id = scene, enemy_id = boss.id, message = message } })
+                -- One row to each line of the words, so that the window marks every line as one that a tap moves on.
+                local rows = {}
+                for line in message:gmatch('[^\n]+') do
+                    rows[#rows + 1] = { id = scene * 10 + #rows, scene_id = scene, enemy_id = boss.id, message = line }
+                end
+                master_rows('quest/boss_message', rows)
             end
             speak(0, BOSS_OPENS, lines.opening)
             for place, line in ipairs(lines.at or {}) do speak(place, BOSS_HURT, line[2], line[1]) end

@@ -177,12 +177,14 @@ end
 
 -- Controls -----------------------------------------------------------------------------------------------------------
 -- `click` and `change` name a method of the owner: 'Method', {'Method', argument} or 'Class.Method'. `sound` is a
--- bank, for a handler that plays none itself; `disabled` greys the control out; `back` lets the back key press it.
+-- bank, for a handler that plays none itself; `disabled` greys the control out; `back` lets the back key press it;
+-- `hold` repeats the click while the control is held.
 
 local function control(kind, class, p, default_size, defaults, parts)
     local component = main_component(class, merge({ Interactable = not p.disabled }, defaults), p)
-    local result = build(kind, p, default_size, { component, p.sound and obj('ClickSound') { Bank = p.sound }, p.back and obj('AndroidBackButton') {}, parts })
-    listen(result, component, 'OnClick', p.click)
+    local holder = p.hold and obj('LongPressButton') {} or nil
+    local result = build(kind, p, default_size, { component, holder, p.sound and obj('ClickSound') { Bank = p.sound }, p.back and obj('AndroidBackButton') {}, parts })
+    listen(result, holder or component, holder and '_event' or 'OnClick', p.click)
     listen(result, component, 'OnValueChanged', p.change)
     return result, component
 end

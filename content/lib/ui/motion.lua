@@ -93,8 +93,9 @@ end
 
 -- Endless motions of the node itself.
 
+-- Swells to `scale` and back over each `period`, in the game's time.
 function motion.pulse(scale, period)
-    return motion.animator { { 'pulse', loop = true, [':scale'] = { 0, 1, period / 2, scale, period, 1 } } }
+    return obj('CycleScaler') { CycleTime = period / 2, _MinScale = { 1, 1 }, _MaxScale = { scale, scale } }
 end
 
 function motion.spin(period)

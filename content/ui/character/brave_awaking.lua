@@ -25,11 +25,12 @@ local page = ui.canvas {
             ui.image { bind = 'characterImage', anchor = 'center', size = 896, PreserveAspect = true, active = false, touch = false },
         },
     },
+    -- The dock stays in view under the page, so the panel stands on it, and the button beside the card.
     ui.panel {
-        anchor = 'bottom', at = { 0, 40 }, size = { 1040, 600 },
+        anchor = 'bottom', at = { 0, 236 }, size = { 1040, 440 },
         cards.character { bind = 'characterStatus', anchor = 'top_left', at = { 40, -40 } },
         ui.text { '勇者の力を呼び覚まし、\n真の姿へと覚醒させます。', font = theme.body, wrap = true, align = 'left', anchor = 'top_left', at = { 300, -60 }, size = { 680, 160 } },
-        ui.button { '覚醒する', bind = 'awakeningButton', name = 'Awaken', click = 'OnAwakenButtonClick', style = 'primary', anchor = 'bottom', at = { 0, 40 }, size = { 600, 130 }, font = 46 },
+        ui.button { '覚醒する', bind = 'awakeningButton', name = 'Awaken', click = 'OnAwakenButtonClick', style = 'primary', anchor = 'bottom', at = { 150, 40 }, size = { 560, 130 }, font = 46 },
     },
 }
 

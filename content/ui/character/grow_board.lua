@@ -80,7 +80,7 @@ local grow_window = sphere_board.window { bind = 'GrowSphereStatus', close = 'Gr
 
 -- The list that presents a newly learnt magic or ability.
 local skill_up_window = ui.widget('SphereSkillUpListWindow') {
-    bind = 'SphereSkillUpListWindow', anchor = 'center', size = { 960, 1100 },
+    bind = 'SphereSkillUpListWindow', anchor = 'center', size = { 960, 820 },
     ui.group { bind = 'WindowAnimation', alpha = 1, motion.animator {
         { 'idle' },
         { 'open', trigger = 'Open', next = 'idle', length = 0.43, [':scale'] = { 0, 0.6, 0.3, 1.04, 0.43, 1 } },
@@ -88,9 +88,9 @@ local skill_up_window = ui.widget('SphereSkillUpListWindow') {
         { 'close', trigger = 'Close', length = 0.2, [':scale'] = { 0, 1, 0.2, 0.6 }, [':alpha'] = { 0, 1, 0.2, 0 } },
     },
     ui.tap_area {
-        click = 'GrowBoardMenu.OnSkillListWindowClick', still = true,
+        name = 'LearntList', click = 'GrowBoardMenu.OnSkillListWindowClick', still = true,
         ui.window {
-            title = '習得', size = { 960, 1100 },
+            title = '習得', size = { 960, 820 }, close = 'GrowBoardMenu.OnSkillListWindowClick', close_back = true,
             ui.label { '習得したマジック', bind = 'TagSkill', font = theme.body, color = theme.gold, anchor = 'top', at = { 0, -110 }, size = { 700, 56 }, active = false },
             ui.label { '習得したアビリティ', bind = 'TagAbility', font = theme.body, color = theme.gold, anchor = 'top', at = { 0, -110 }, size = { 700, 56 }, active = false },
             ui.scroll { list = 'SkillAbilityRoot', inset = { 30, 180, 30, 40 }, spacing = 10 },

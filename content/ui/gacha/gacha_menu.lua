@@ -492,7 +492,7 @@ local demo_messages = ui.canvas {
     },
     ui.label {
         'とびらをタップしてみよう', id = 'GachaDoorTapPrompt', font = theme.heading, anchor = 'bottom', at = { 0, 450 },
-        size = { 900, 90 }, active = false, touch = false,
+        size = { 900, 90 }, active = false, touch = false, obj('CycleTextBlink') { CycleTime = 0.6 },
     },
     ui.group {
         bind = '_GachaInDemoMessageController', touch = false,

@@ -293,7 +293,6 @@ public:
     bool IsReady() const;
 
     UnitManager::MOVE_LINE MoveLine() const { return _MoveLine; }
-    UnitManager::MOVE_LINE MoveLineOld() const { return _MoveLineOld; }
     /// Only renames the line; ChangeMoveLine moves the unit between the lists.
     void SetMoveLine(UnitManager::MOVE_LINE line);
     void ChangeMoveLine(UnitManager::MOVE_LINE line);

@@ -23,6 +23,5 @@ struct Curve
 
     /// 0 for a curve without keys.
     float Evaluate(float time) const;
-    float EndTime() const { return Keys.empty() ? 0 : Keys.back().Time; }
 };
 } // namespace engine

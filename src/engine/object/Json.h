@@ -49,7 +49,6 @@ public:
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsBool() const { return _kind == Kind::Bool; }
-    bool IsInteger() const { return _kind == Kind::Integer; }
     bool IsNumber() const { return _kind == Kind::Integer || _kind == Kind::Real; }
     bool IsString() const { return _kind == Kind::String; }
     bool IsArray() const { return _kind == Kind::Array; }

@@ -64,7 +64,6 @@ public:
     bool IsAlive();
     /// The same of this emitter alone.
     bool IsPlaying() const { return _emitting || !Particles.empty(); }
-    bool IsEmitting() const { return _emitting; }
     int ParticleCount() const { return static_cast<int>(Particles.size()); }
     /// Seconds into the current round of `Duration`.
     float PlaybackTime() const;

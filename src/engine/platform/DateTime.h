@@ -43,7 +43,6 @@ struct TimeSpan
     double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
 
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(Ticks + other.Ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(Ticks - other.Ticks); }

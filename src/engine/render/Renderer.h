@@ -17,8 +17,6 @@ public:
 
     /// This renderer's own material: the first call copies the shared one, so that changes touch nobody else.
     Shared<Material> GetMaterial();
-    /// `GetMaterial` as a list; a renderer has exactly one.
-    std::vector<Shared<Material>> GetMaterials() { return {GetMaterial()}; }
     void SetMaterial(Shared<Material> material);
     /// The material that it is drawn with, without making a copy.
     const Material& CurrentMaterial() const;

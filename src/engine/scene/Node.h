@@ -79,8 +79,6 @@ public:
     const Mat4& WorldMatrix() const;
     Vec3 TransformPoint(Vec3 point) const { return WorldMatrix().TransformPoint(point); }
     Vec3 InverseTransformPoint(Vec3 point) const;
-    Vec3 TransformDirection(Vec3 direction) const { return Rotation() * direction; }
-    Vec3 InverseTransformDirection(Vec3 direction) const { return Rotation().Inverse() * direction; }
 
     // Components. The searches start at the node itself, and skip inactive nodes below it unless asked.
     const std::vector<Component*>& Components() const { return _components; }

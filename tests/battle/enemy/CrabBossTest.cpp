@@ -14,6 +14,9 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/EnemyMessages.h"
+#include "support/LoopbackPeer.h"
 
 namespace crab_boss_test
 {
@@ -85,18 +88,6 @@ protected:
             issued.WasFarthest = distance >= farthest - 1e-3f;
         }
         return issued;
-    }
-
-    template <class Shell>
-    static std::vector<Ref<Shell>> Live()
-    {
-        std::vector<Ref<Shell>> found;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
-                found.push_back(shell);
-        }
-        return found;
     }
 
     static std::vector<int> Attacks(const std::vector<Issued>& issued)
@@ -280,6 +271,66 @@ TEST_F(CrabBoss, TheWaterCrabsBubblesHoldPlayersAndItAngersByItsLife)
     EXPECT_EQ(boss->AngerHpRatioIdx, 2);
 }
 
+// At a change of turn a guest's bubble takes the host's word for whom it holds, where it floats and who broke it, and
+// lets go when the host's holds nobody; a record that no host can have written is dropped.
+TEST_F(CrabBoss, AGuestsBubbleHoldsWhomTheHostsHolds)
+{
+    ASSERT_TRUE(Meet("em008_02"));
+    support::RunFrames(2);
+    ASSERT_TRUE(Watch([] { return Boss()->BubbleCount() > 0 && Boss()->State() != InitBubble; }, 3000));
+    const support::LoopbackPeer peer;
+    const Ref<ShlKaniBubble> bubble = Boss()->BubbleList.front();
+    bubble->msgShlKaniBubbleSync = New<MsgShlKaniBubbleSync>(); // A channel of this connection.
+    MsgShlKaniBubbleSync& channel = *bubble->msgShlKaniBubbleSync;
+    GameMain& game = *GameMain::Instance();
+    const auto hostSends = [&] {
+        game.IsMulti = game.IsMaster = true;
+        bubble->SendUnitTurnSync.Raise();
+        MultiManager::Instance()->sendSocketDataEntry();
+        SocketData frame = peer.ReadFrame();
+        frame.decode(support::LoopbackPeer::Key);
+        return std::vector<uint8_t>(frame.Payload().begin(), frame.Payload().end());
+    };
+    const auto guestReads = [&](const std::vector<uint8_t>& sent) {
+        game.IsMulti = true;
+        game.IsMaster = false;
+        peer.Write(support::LoopbackPeer::OnWire(channel.NetworkId(), sent));
+        ASSERT_TRUE(support::LoopbackPeer::Await([&] { return channel.getReceiveDataNum() > 0; }));
+        bubble->RecvUnitTurnSync.Raise();
+        game.IsMulti = false;
+        EXPECT_EQ(channel.getReceiveDataNum(), 0);
+    };
+
+    for (const Ref<ShlKaniBubble>& other : Boss()->BubbleList)
+        other->Release();
+    bubble->Catch(Hero(0));
+    bubble->BreakerIdx = 1;
+    const std::vector<uint8_t> holding = hostSends();
+    const Vec3 hostAt = bubble->Position;
+    bubble->Release();
+    bubble->BreakerIdx = -1;
+    bubble->Position += Vec3{2, 0, 2};
+    guestReads(holding);
+    EXPECT_EQ(bubble->Prisoner, Hero(0));
+    EXPECT_EQ(bubble->BreakerIdx, 1);
+    EXPECT_FLOAT_EQ(bubble->Position.x, hostAt.x);
+    EXPECT_FLOAT_EQ(bubble->Position.z, hostAt.z);
+
+    // A record whose breaker is nobody of the battle is not one that a host wrote, and changes nothing.
+    std::vector<uint8_t> spoilt = holding;
+    std::ranges::copy(std::array<uint8_t, 4>{0xDE, 0xAD, 0xBE, 0xEF}, spoilt.end() - 4);
+    bubble->Release();
+    guestReads(spoilt);
+    EXPECT_FALSE(bubble->Prisoner);
+    EXPECT_EQ(bubble->BreakerIdx, 1);
+
+    const std::vector<uint8_t> empty = hostSends();
+    bubble->Catch(Hero(0));
+    guestReads(empty);
+    EXPECT_FALSE(bubble->Prisoner);
+    EXPECT_FALSE(bubble->IsDead) << "a bubble that lives stays";
+}
+
 // Blowing bubbles, the crab waits for the game to get busy with them; when nothing ever does, it goes on all the same.
 TEST_F(CrabBoss, ABubbleAttackThatNothingFollowsEndsAtItsTimeOut)
 {
@@ -333,7 +384,7 @@ TEST_F(CrabBoss, TheHardWoodCrabsRollLeavesPools)
     Photo("crab_poison_pools");
     const int pools = boss->PoisonPoolCount();
     EXPECT_GT(pools, 2);
-    EXPECT_EQ(static_cast<int>(Live<ShlEm008Poisonpool>().size()), pools);
+    EXPECT_EQ(static_cast<int>(LiveShells<ShlEm008Poisonpool>().size()), pools);
     boss->OnMyTurnEnter.Raise();
     boss->OnMyTurnEnter.Raise();
     support::RunFrames(5);
@@ -362,7 +413,7 @@ TEST_F(CrabBoss, TwentyOneSignsFallFourSixAndElevenOverThreePlayerTurns)
         left.push_back(ctrl->Sign.size());
     }
     EXPECT_EQ(left, (std::vector<size_t>{21, 17, 11, 0}));
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniMissile>().empty(); }, 60));
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniMissile>().empty(); }, 60));
     support::RunFrames(20);
     Photo("crab_missiles");
 }
@@ -427,8 +478,8 @@ TEST_F(CrabBoss, EveryBlackHoleGlidesToItsPointOverASecond)
     const Ref<Em008> boss = Boss();
     ASSERT_EQ(boss->Element(), 5);
     boss->AttackType = Attack::ROLLING;
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniBlackHole>().empty(); }, 30000));
-    const Ref<ShlKaniBlackHole> first = Live<ShlKaniBlackHole>().front();
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniBlackHole>().empty(); }, 30000));
+    const Ref<ShlKaniBlackHole> first = LiveShells<ShlKaniBlackHole>().front();
     support::RunFrames(40);
     Photo("crab_black_hole");
     support::RunFrames(40);
@@ -457,7 +508,7 @@ TEST_F(CrabBoss, TheDarkDragShellSparesOnlyWhomItsOwnPunchStruck)
     boss->OnAnger();
     std::set<UnitBase*> seen;
     const auto newDragShell = [&]() -> Ref<ShlBase> {
-        for (const Ref<ShlBase>& shell : Live<ShlBase>())
+        for (const Ref<ShlBase>& shell : LiveShells<ShlBase>())
         {
             if (shell->ParentUnit == boss && shell->CollisionManager && seen.insert(&*shell).second &&
                 boss->State() == dark_punch)
@@ -485,7 +536,7 @@ TEST_F(CrabBoss, TheDarkDragShellSparesOnlyWhomItsOwnPunchStruck)
             30000);
         return found ? shell : nullptr;
     };
-    for (const Ref<ShlBase>& shell : Live<ShlBase>())
+    for (const Ref<ShlBase>& shell : LiveShells<ShlBase>())
         seen.insert(&*shell);
 
     const Ref<ShlBase> first = punch(true);
@@ -509,8 +560,8 @@ TEST_F(CrabBoss, TheSplashWaveStrikesThePlayersAndCarriesThem)
     boss->ClearBubbleList();
     boss->AttackType = Attack::SPLASH;
     ASSERT_TRUE(AwaitState(splash_atk, 30000));
-    ASSERT_TRUE(Watch([] { return !Live<ShlKaniSplashPress>().empty(); }, 120));
-    const Ref<ShlKaniSplashPress> wave = Live<ShlKaniSplashPress>().front();
+    ASSERT_TRUE(Watch([] { return !LiveShells<ShlKaniSplashPress>().empty(); }, 120));
+    const Ref<ShlKaniSplashPress> wave = LiveShells<ShlKaniSplashPress>().front();
     const std::array<Vec3, 2> before{Hero(0)->Position, Hero(1)->Position};
     ASSERT_TRUE(Watch([&] { return wave->HitList.size() == 2 || wave->IsDead; }, 300));
     EXPECT_TRUE(IsPartyHurt());

@@ -4,6 +4,8 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/UnitManager.h"
+#include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
@@ -35,6 +37,19 @@ protected:
                 return condition();
             },
             maxFrames);
+    }
+
+    /// The enemies' shells of a kind that are still alive.
+    template <class Shell = ShlBase>
+    static std::vector<Ref<Shell>> LiveShells()
+    {
+        std::vector<Ref<Shell>> found;
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
+                found.push_back(shell);
+        }
+        return found;
     }
 
     static bool IsPartyHurt() { return Hero(0)->DamageCtrl->HP() < HeroHp || Hero(1)->DamageCtrl->HP() < HeroHp; }

@@ -11,11 +11,13 @@
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/shell/framework/ShlClip.h"
 #include "battle/shell/framework/ShlRetainUnitsBase.h"
 #include "battle/shell/magic/ShlIcicleEdge.h"
 #include "battle/shell/support/ShlOverDrive.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/object/ClassInfo.h"
 #include "engine/scene/Scenes.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
@@ -575,13 +577,48 @@ TEST_F(Family, AWoodSealersPoisonBallsCanStrikeOnlyItsTarget)
     ExpectPoisonBallsOnlyForTheTarget("em047_03");
 }
 
+// The wood elite's search lets the shells of its own state strike only the player it marked.
+TEST_F(Family, AWoodElitesSearchAimsTheShellsOfItsStateAtItsMark)
+{
+    ASSERT_TRUE(Meet({Eager("em012_03", {0, 4})}));
+    Ref<ShlBase> ball;
+    ASSERT_TRUE(Watch([&] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (const auto shell = unit.As<ShlBase>(); shell && shell->ParentUnit == Enemy() && shell->CollisionManager)
+                ball = shell;
+        }
+        return static_cast<bool>(ball);
+    }));
+    ASSERT_TRUE(Enemy()->TargetUnit());
+    ball->CollisionManager->ExclusiveList.clear();
+    const Shared<ActionBase> search = engine::FindClass("Em012ActSearchTargetElite")->Create<ActionBase>();
+    ASSERT_TRUE(search);
+    search->Unit = Enemy();
+    ShlClipList clips{New<ShlClip>()};
+    clips.front()->ShlBase = ball;
+    search->OnCreateShl(clips);
+    ASSERT_EQ(ball->CollisionManager->ExclusiveList.size(), 1u);
+    EXPECT_EQ(ball->CollisionManager->ExclusiveList.front(), Enemy()->TargetUnit());
+}
+
 TEST_F(Family, TheCastersIvyDrainsOnePlayerAfterAnotherAndHealsItsCaster)
 {
     ASSERT_TRUE(Meet({Eager("em012_03", {0, 2})}));
     SetHpRatio(Enemy(), 0.5);
     const int64_t wounded = Enemy()->DamageCtrl->HP();
     ASSERT_TRUE(Watch([] { return Action(Enemy()) == "IvyDrain"; }));
-    ASSERT_TRUE(Watch([] { return Action(Enemy()) != "IvyDrain"; }));
+    // The vine coils round each player at the waist.
+    float highest = 0;
+    ASSERT_TRUE(Watch([&] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
+        {
+            if (unit && engine::ClassOf(*unit).Name == "ShlEm012IvyDrain")
+                highest = std::max(highest, unit->Position.y);
+        }
+        return Action(Enemy()) != "IvyDrain";
+    }));
+    EXPECT_GT(highest, 0.1f);
     EXPECT_LT(Hero(0)->DamageCtrl->HP(), HeroHp);
     EXPECT_LT(Hero(1)->DamageCtrl->HP(), HeroHp);
     EXPECT_GT(Enemy()->DamageCtrl->HP(), wounded);

@@ -22,13 +22,7 @@ protected:
         return MeetBoss(model, appearType);
     }
 
-    static size_t LivePools()
-    {
-        size_t count = 0;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-            count += unit.As<ShlEm016Firepool>() && !unit->IsDead ? 1 : 0;
-        return count;
-    }
+    static size_t LivePools() { return LiveShells<ShlEm016Firepool>().size(); }
 
     /// The yaw between two rotations, in degrees from 0 to 180.
     static float TurnBetween(Quat from, Quat to)

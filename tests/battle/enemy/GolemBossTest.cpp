@@ -83,18 +83,6 @@ protected:
         Blow blow(limb, Hero(0));
         limb->OnDie(blow.Mine, blow.Attacker);
     }
-
-    template <class Shell>
-    static std::vector<Ref<Shell>> Live()
-    {
-        std::vector<Ref<Shell>> found;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
-                found.push_back(shell);
-        }
-        return found;
-    }
 };
 
 // With all its limbs on and nobody close it punches twice, then lays mines, and its limbs stay hidden on it.
@@ -379,10 +367,10 @@ TEST_F(GolemBoss, HoldsItsPileOverThePlayersTurnAndAngryStrikesWithARing)
     golem->SetDamageReaction();
     ASSERT_TRUE(Watch([&] { return golem->State() == dm_pile; }, 10));
     ASSERT_TRUE(AwaitState(pile_atk));
-    ASSERT_TRUE(Watch([&] { return golem->State() != pile_atk || Live<ShlBase>().size() >= 12; }, 600));
+    ASSERT_TRUE(Watch([&] { return golem->State() != pile_atk || LiveShells<ShlBase>().size() >= 12; }, 600));
     Photo("golem_pile_anger");
     EXPECT_FALSE(golem->PileSignAttackRange) << "the strike ends the warning";
-    EXPECT_GE(Live<ShlBase>().size(), 12u);
+    EXPECT_GE(LiveShells<ShlBase>().size(), 12u);
 }
 
 // The fierce golem marks where hammers will fall as it announces a beam: at first only the players, later layout points
@@ -400,7 +388,7 @@ TEST_F(GolemBoss, TheFierceGolemsBeamBringsHammersDownOnMarkedSpots)
     EXPECT_EQ(golem->DawnHammerCounter, golem->DawnHammerWaitTurn);
     EXPECT_EQ(golem->DawnHammerAddNum, 2);
     ASSERT_TRUE(AwaitState(beam_atk));
-    ASSERT_TRUE(Watch([&] { return Live<ShlEm022DawnHammer>().size() == 2; }, 10));
+    ASSERT_TRUE(Watch([&] { return LiveShells<ShlEm022DawnHammer>().size() == 2; }, 10));
     EXPECT_TRUE(golem->DawnHammerCtrl->SignList.empty());
     support::RunFrames(20);
     Photo("golem_hammers");

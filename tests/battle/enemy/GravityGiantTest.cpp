@@ -36,16 +36,7 @@ protected:
 
     static void Place(int hero, Vec3 at) { Hero(hero)->Position = Hero(hero)->DispPosition = at; }
 
-    static std::vector<Ref<ShlEm018GravitonSphere>> Spheres()
-    {
-        std::vector<Ref<ShlEm018GravitonSphere>> spheres;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto sphere = unit.As<ShlEm018GravitonSphere>(); sphere && !sphere->IsDead)
-                spheres.push_back(sphere);
-        }
-        return spheres;
-    }
+    static std::vector<Ref<ShlEm018GravitonSphere>> Spheres() { return LiveShells<ShlEm018GravitonSphere>(); }
 };
 
 // The black hole opens on the boss's turn, stays open while every player takes a turn, and strikes when the boss's turn

@@ -287,7 +287,12 @@ TEST_F(IceDragon, TheDarkDragonImprisonsUpToFourPlayersThenPunishesThem)
             caught.push_back(Hero(slot));
     }
     for (const Ref<ShlDarkPrison>& prison : Boss()->PrisonList)
+    {
         prisons.push_back(prison.Get());
+        // A prison is built as the crab's bubble is: a little larger than its model, and heavy.
+        EXPECT_FLOAT_EQ(prison->GetNode()->LocalScale().x, 1.2f);
+        EXPECT_FLOAT_EQ(prison->CollisionManager->PushWeightBase, 1000);
+    }
 
     // A prisoner takes half again as much damage; the punishment takes its whole life.
     const Ref<ShlDarkPrison> first = Boss()->PrisonList.front();

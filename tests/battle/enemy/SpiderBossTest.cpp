@@ -52,18 +52,6 @@ protected:
             Mine.CollisionPrimitive = MyShape;
         }
     };
-
-    template <class Shell>
-    static std::vector<Ref<Shell>> Live()
-    {
-        std::vector<Ref<Shell>> found;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto shell = unit.As<Shell>(); shell && !shell->IsDead)
-                found.push_back(shell);
-        }
-        return found;
-    }
 };
 
 // The catch thread is drawn from the spider's mouth to where its head stood when the frame began.
@@ -75,7 +63,7 @@ TEST_F(SpiderBoss, ItsCatchThreadReachesFromTheMouthToItsHead)
     Vec3 head, headBefore;
     ASSERT_TRUE(Watch(
         [&] {
-            const auto live = Live<ShlEm019SpiderCatch>();
+            const auto live = LiveShells<ShlEm019SpiderCatch>();
             thread = live.empty() ? nullptr : live.front();
             frames = thread && thread->Vfx && thread->ShootTrans ? frames + 1 : 0;
             headBefore = head;

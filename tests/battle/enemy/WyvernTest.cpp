@@ -46,17 +46,6 @@ protected:
 
     /// How high its body is drawn above the point where it stands.
     static float RideHeight() { return Boss()->TransBorn->Position().y - Boss()->GetNode()->Position().y; }
-
-    static std::vector<Ref<ShlBase>> LiveShells()
-    {
-        std::vector<Ref<ShlBase>> found;
-        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::ENEMY_SHELL))
-        {
-            if (const auto shell = unit.As<ShlBase>(); shell && !shell->IsDead)
-                found.push_back(shell);
-        }
-        return found;
-    }
 };
 
 // On the ground it bites twice and takes off; in the air it dashes, then flaps and breathes at the middle after a turn

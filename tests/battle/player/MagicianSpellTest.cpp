@@ -135,6 +135,12 @@ TEST_F(MagicianSpellTest, AnIvyCoiledRoundAnEnemyHoldsStillWhileTimeStandsAndDra
     support::RunFrames(5);
     const Ref<ShlBase> ivy = ShellsIn("Hit1").front();
     const Vec3 coiled = ivy->Position;
+    // It coils at the enemy's waist, not along the ground.
+    const Ref<engine::Node> waist = Enemy()->FindTransform("Waist");
+    ASSERT_TRUE(waist);
+    EXPECT_GT(waist->Position().y, 0.1f);
+    EXPECT_NEAR(coiled.y, waist->Position().y, 0.05f);
+    Photo("ivy_coiled");
     MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 0);
     support::RunFrames(10);
     MasterDeltaTime::Instance()->SetDeltaTime(MasterDeltaTime::TYPE::GAME_SPEED, 1);

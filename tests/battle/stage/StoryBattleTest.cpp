@@ -338,7 +338,8 @@ TEST_F(StoryBattleTest, PlatesFollowTheirUnits)
     ExpectPlatesOverTheirUnits();
 }
 // A world's boss speaks as its stage opens, once its hit points have fallen to half, and as it falls; each line once,
-// with its face beside it.
+// with its face beside it. Each line of its words is a line of the window of its own, which the window marks as one
+// that a tap moves on, since the battle waits for that tap.
 TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsItFalls)
 {
     constexpr int BossQuest = 12;
@@ -348,17 +349,18 @@ TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndA
     std::vector<std::string> said;
     std::string saying;
     bool faced = true;
-    // The last words of each time the boss's window opens, and whether it showed a face each time.
+    // Every line that the boss's window shows, in full; a line ends when the text no longer grows out of it.
     const auto listen = [&] {
         const Ref<BattleHudBossMessage> window = BattleHudManager::Instance()->BossMessage;
-        if (window->IsBusy())
-        {
-            saying = window->Message->GetText();
-            faced = faced && window->BossImage->Sprite != nullptr;
-        }
-        else if (!saying.empty())
+        const std::string text = window->IsBusy() ? window->Message->GetText() : "";
+        if (!saying.empty() && !text.starts_with(saying))
         {
             said.push_back(std::exchange(saying, ""));
+        }
+        if (!text.empty())
+        {
+            saying = text;
+            faced = faced && window->BossImage->Sprite != nullptr;
         }
     };
     const auto boss = [] {
@@ -374,13 +376,14 @@ TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndA
         listen();
         return StageCtrl::Instance()->IsLastStage() && boss() && IsAwaitingLivingHero();
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル")));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者")));
     boss()->DamageCtrl->SetHP(boss()->DamageCtrl->HPMax() / 2 + 1);
     ASSERT_TRUE(FightUntil([&] {
         listen();
-        return said.size() == 2 || boss()->DamageCtrl->HPRatio() < 0.3f;
+        return said.size() == 4 || boss()->DamageCtrl->HPRatio() < 0.3f;
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("ぬうっ")));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者"),
+                                           testing::StartsWith("ぬうっ"), testing::StartsWith("人の子")));
 
     boss()->DamageCtrl->SetHP(1);
     boss()->OnDeadlyPoison();
@@ -388,8 +391,9 @@ TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndA
         listen();
         return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("ぬうっ"),
-                                           testing::StartsWith("まさか")));
+    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者"),
+                                           testing::StartsWith("ぬうっ"), testing::StartsWith("人の子"),
+                                           testing::StartsWith("まさか"), testing::StartsWith("このわし")));
     EXPECT_TRUE(faced);
 }
 } // namespace story_battle_test

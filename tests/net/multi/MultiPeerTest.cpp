@@ -3,6 +3,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em003/Em003.h"
+#include "battle/enemy/boss/em004/Em004.h"
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/enemy/boss/em019/Em019.h"
 #include "battle/enemy/boss/em021/Em021.h"
@@ -13,6 +14,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/object/bomber_rock/Om0903.h"
 #include "battle/object/mushroom/Om0901.h"
+#include "battle/shell/enemy/em004/ShlDarkPrison.h"
 #include "battle/shell/enemy/em008/ShlKaniBubble.h"
 #include "battle/shell/enemy/em008/ShlKaniMissileCtrl.h"
 #include "battle/shell/enemy/em019/ShlEm019Fire.h"
@@ -114,6 +116,13 @@ std::string Digest()
             digest += engine::Format("spider:{}:{}:{}:{}:{}:{} ", spider->AttackCycleIndex, spider->AngerPoint,
                                      static_cast<int>(spider->AttackTypeReserve), spider->HaveBomb,
                                      spider->SpiderWebShl && !spider->SpiderWebShl->IsDead, fires);
+        }
+        // The dark dragon's prisons and whom they hold.
+        if (const Ref<Em004> dragon = unit.As<Em004>())
+        {
+            for (const Ref<ShlDarkPrison>& prison : dragon->PrisonList)
+                digest += engine::Format("prison{}:{:.1f},{:.1f} ", prison->Prisoner ? prison->Prisoner->UID : 0,
+                                         prison->Position.x, prison->Position.z);
         }
         // The wyvern's phase and count of attacks in it.
         if (const Ref<Em003> wyvern = unit.As<Em003>())

@@ -87,6 +87,8 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
         // The ice dragon of the snowy peak, whose armour of ice every device must keep alike; it holds out for the
         // whole sweep.
         {"ice_dragon", {.Enemies = {Foe("em004_02", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
+        // The dark dragon, whose prisons and their prisoners every device must keep alike.
+        {"dark_dragon", {.Enemies = {Foe("em004_05", {0, 3}, 150000, true), Foe("em013_02", {-3, 1}, 8000)}}},
         // The wyvern, whose flights, landings and breath every device must keep alike.
         {"wyvern", {.Enemies = {Foe("em003_04", {0, 3}, 150000, true), Foe("em026_02", {-3, 1}, 8000)}}},
         // The helmet crab, whose called crabs, head strike and daze every device must keep alike.

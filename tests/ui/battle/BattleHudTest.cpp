@@ -15,6 +15,7 @@
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
+#include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
 #include <algorithm>
@@ -253,6 +254,25 @@ TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
     }
 }
 
+// A smash tag whose panel is put away while it plays does not come back with the panel.
+TEST_F(BattleHudTest, ASmashTagPutAwayWhileItPlaysIsGoneWhenItsPanelReturns)
+{
+    const auto shownTags = [] {
+        std::vector<Ref<BattleHudSmashTag>> shown = engine::Scenes::FindComponents<BattleHudSmashTag>();
+        std::erase_if(shown, [](const Ref<BattleHudSmashTag>& tag) { return !tag->GetNode()->IsActive(); });
+        return shown;
+    };
+    Hud().CallChainSmash(Enemy()->BattleHudCharacterContext, {0, 0}, 1, 1.5f, false);
+    RunFrames(2);
+    ASSERT_EQ(shownTags().size(), 1u);
+    const Ref<engine::Node> panel = shownTags().front()->GetNode()->Parent();
+    panel->SetActive(false);
+    RunFrames(2);
+    panel->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(shownTags().empty());
+}
+
 TEST_F(BattleHudTest, TheComboShowsTheGradeItHasReached)
 {
     const std::array<std::string, 5> grades{"GOOD!", "GREAT!", "EXCELLENT!", "AMAZING!", "LEGENDARY!"};
@@ -301,6 +321,33 @@ TEST_F(BattleHudTest, TheTutorialArrowRunsUnderTheTurnCounts)
     const int arrow = DrawingIndex(root, *Hud().TutorialArrow->GetNode());
     ASSERT_GE(arrow, 0);
     EXPECT_GT(DrawingIndex(root, *Hud().HoverPlate->GetNode()), arrow);
+}
+
+// The balloon over a member of a shared battle who is slow to act: over whose icon it stands, what it says and in
+// which colour, and the sand clock of a member who has already missed a turn.
+TEST_F(BattleHudTest, TheBalloonOverASlowMemberCountsItsSecondsOrSaysItThinks)
+{
+    BattleHudTopMenu& top = *Hud().TopMenu;
+    top.MultiControlInActive(2, 3, false, 1);
+    EXPECT_TRUE(top.Ballon->GetNode()->IsActiveSelf());
+    EXPECT_EQ(top.Ballon->AnchoredPosition.x, 136);
+    EXPECT_EQ(top.BallonText->GetText(), "");
+    EXPECT_EQ(top.BallonCountText->GetText(), "2");
+    EXPECT_EQ(top.BallonCountText->Color, engine::Color::Red);
+    EXPECT_FALSE(top.SandClockIcon.at(0)->IsActiveSelf());
+    EXPECT_TRUE(top.SandClockIcon.at(1)->IsActiveSelf());
+
+    top.MultiControlActive();
+    top.MultiControlInActive(5, 1, true, 0);
+    EXPECT_EQ(top.Ballon->AnchoredPosition.x, -336);
+    EXPECT_EQ(top.BallonText->GetText(), "思考中");
+    EXPECT_EQ(top.BallonText->Color, engine::Color::Blue);
+    EXPECT_EQ(top.BallonCountText->GetText(), "");
+    EXPECT_FALSE(top.SandClockIcon.at(0)->IsActiveSelf());
+    RunFrames(2);
+    Photo("hud_thinking_balloon");
+    top.MultiControlActive();
+    EXPECT_FALSE(top.Ballon->GetNode()->IsActiveSelf());
 }
 
 TEST_F(BattleHudTest, ThePauseMenuClosesWithoutRetiring)

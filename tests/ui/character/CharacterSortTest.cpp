@@ -1,14 +1,10 @@
-#include "core/audio/AudioManager.h"
-#include "core/audio/AudioSystem.h"
-#include "engine/platform/Digest.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
-#include "support/engine/EngineTest.h"
+#include "support/MasterRows.h"
+#include "support/SortWindowTest.h"
 #include "ui/character/sort/CharacterSortMenu.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/persist/PersistSort.h"
-
-#include <filesystem>
 
 namespace character_sort_test
 {
@@ -18,34 +14,20 @@ using Order = SortDataBase::OrderType;
 
 // The character sort window on a small table: fencers and knights of rarities 3 to 5, and one of a job and a rarity
 // that no switch names.
-class CharacterSort : public testing::Test
+class CharacterSort : public support::SortWindowTest
 {
 protected:
     void SetUp() override
     {
-        _Profile = std::filesystem::temp_directory_path() / ("vantorin-sort-" + engine::NewGuid());
-        engine::SetProfileFolder(_Profile);
-        PersistSort::sortdatas.Data().ResetAllInfo();
-        const auto services = engine::Node::Create("Services");
-        services->AddComponent<SorvaneLibrary::AudioManager>();
-        services->AddComponent<AudioSystem>()->Init();
-        Fill(Tables.CharacterIdentityData(),
-             {R"("id":1,"job_type_id":1)", R"("id":2,"job_type_id":2)", R"("id":8,"job_type_id":8)"});
-        Fill(Tables.CharacterData(), {R"("id":11,"identity_id":1,"rare":3)", R"("id":12,"identity_id":1,"rare":5)",
-                                      R"("id":21,"identity_id":2,"rare":4)", R"("id":81,"identity_id":8,"rare":6)"});
+        SortWindowTest::SetUp();
+        support::FillMasterRows(
+            Tables.CharacterIdentityData(),
+            {R"("id":1,"job_type_id":1)", R"("id":2,"job_type_id":2)", R"("id":8,"job_type_id":8)"});
+        support::FillMasterRows(Tables.CharacterData(),
+                                {R"("id":11,"identity_id":1,"rare":3)", R"("id":12,"identity_id":1,"rare":5)",
+                                 R"("id":21,"identity_id":2,"rare":4)", R"("id":81,"identity_id":8,"rare":6)"});
         menu = support::Spawn<CharacterSortMenu>();
         menu->Initialize();
-    }
-
-    void TearDown() override { std::filesystem::remove_all(_Profile); }
-
-    static void Fill(IMasterDataBase& table, const std::vector<std::string>& rows)
-    {
-        engine::Json file = engine::Json::Array();
-        for (const std::string& row : rows)
-            file.Append(*engine::Json::Parse("{\"fields\":{" + row + "}}"));
-        std::string error;
-        ASSERT_TRUE(table.ExtractData(file.Dump(), error)) << error;
     }
 
     static Shared<UserDataCharacter> Member(std::string id, int master, int64_t tick, int level, int luck)
@@ -78,9 +60,6 @@ protected:
         Member("c", 12, 4, 20, 0),
         Member("d", 81, 2, 1, 120),
     };
-
-private:
-    std::filesystem::path _Profile;
 };
 
 TEST_F(CharacterSort, EachKeyAndOrderSortsAndTheBaseOrderBreaksTies)

@@ -1,15 +1,11 @@
-#include "core/audio/AudioManager.h"
-#include "core/audio/AudioSystem.h"
-#include "engine/platform/Digest.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/SkillTables.h"
-#include "support/engine/EngineTest.h"
+#include "support/MasterRows.h"
+#include "support/SortWindowTest.h"
 #include "ui/character/sort/EquipmentSortMenu.h"
 #include "userdata/UserDataEquipment.h"
 #include "userdata/persist/PersistSort.h"
-
-#include <filesystem>
 
 namespace equipment_sort_test
 {
@@ -19,42 +15,26 @@ using Order = SortDataBase::OrderType;
 
 // The equipment sort window on a small table: five weapons of two jobs, one of a job the filters do not name, and
 // two ornaments, with passive skills that add attack points and attack percentages.
-class EquipmentSort : public testing::Test
+class EquipmentSort : public support::SortWindowTest
 {
 protected:
     void SetUp() override
     {
-        _Profile = std::filesystem::temp_directory_path() / ("vantorin-sort-" + engine::NewGuid());
-        engine::SetProfileFolder(_Profile);
-        PersistSort::sortdatas.Data().ResetAllInfo();
-        // The buttons play sounds.
-        const auto services = engine::Node::Create("Services");
-        services->AddComponent<SorvaneLibrary::AudioManager>();
-        services->AddComponent<AudioSystem>()->Init();
-        Fill(Tables.EquipmentData(), {
-                                         R"("id":101,"equipment_type":1,"job_type_id":1,"rare":2,"atk":100)",
-                                         R"("id":102,"equipment_type":1,"job_type_id":1,"rare":3,"atk":120)",
-                                         R"("id":201,"equipment_type":1,"job_type_id":2,"rare":4,"atk":120)",
-                                         R"("id":801,"equipment_type":1,"job_type_id":8,"rare":5,"atk":10)",
-                                         R"("id":901,"equipment_type":2,"rare":2,"hp":120)",
-                                         R"("id":902,"equipment_type":2,"rare":3,"hp":200)",
-                                     });
-        Fill(Tables.PassiveSkillData(),
-             {R"("id":1,"effect_id":3)", R"("id":2,"effect_id":4)", R"("id":3,"effect_id":1)"});
+        SortWindowTest::SetUp();
+        support::FillMasterRows(Tables.EquipmentData(),
+                                {
+                                    R"("id":101,"equipment_type":1,"job_type_id":1,"rare":2,"atk":100)",
+                                    R"("id":102,"equipment_type":1,"job_type_id":1,"rare":3,"atk":120)",
+                                    R"("id":201,"equipment_type":1,"job_type_id":2,"rare":4,"atk":120)",
+                                    R"("id":801,"equipment_type":1,"job_type_id":8,"rare":5,"atk":10)",
+                                    R"("id":901,"equipment_type":2,"rare":2,"hp":120)",
+                                    R"("id":902,"equipment_type":2,"rare":3,"hp":200)",
+                                });
+        support::FillMasterRows(Tables.PassiveSkillData(),
+                                {R"("id":1,"effect_id":3)", R"("id":2,"effect_id":4)", R"("id":3,"effect_id":1)"});
         menu = support::Spawn<EquipmentSortMenu>();
         menu->SortWindowType = EquipmentSortMenu::SortWindow::EQUIPMENT_CHANGE;
         menu->Initialize();
-    }
-
-    void TearDown() override { std::filesystem::remove_all(_Profile); }
-
-    static void Fill(IMasterDataBase& table, const std::vector<std::string>& rows)
-    {
-        engine::Json file = engine::Json::Array();
-        for (const std::string& row : rows)
-            file.Append(*engine::Json::Parse("{\"fields\":{" + row + "}}"));
-        std::string error;
-        ASSERT_TRUE(table.ExtractData(file.Dump(), error)) << error;
     }
 
     // A piece named by its id, owned since `tick`, with passive skills of (skill id, value).
@@ -88,9 +68,6 @@ protected:
         Piece("a", 102, 5), Piece("b", 201, 4, {{2, 10}}),         Piece("c", 101, 3, {{1, 30}}),
         Piece("d", 801, 2), Piece("e", 901, 1, {{3, 50}, {1, 1}}), Piece("f", 902, 6),
     };
-
-private:
-    std::filesystem::path _Profile;
 };
 
 TEST_F(EquipmentSort, EachKeyAndOrderSortsWithPassivesAndTheBaseOrderBreaksTies)

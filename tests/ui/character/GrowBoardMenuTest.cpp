@@ -1,4 +1,5 @@
 #include "ui/character/growth/GrowBoardMenu.h"
+#include "app/overlay/AllButtonMasking.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/Assets.h"
@@ -10,11 +11,15 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "support/HomeMenuTest.h"
+#include "ui/character/cards/AbilityStatus.h"
+#include "ui/character/cards/SkillStatus.h"
 #include "ui/character/sphere/PartyMenuSphere.h"
 #include "ui/character/sphere/SphereGrowStatus.h"
 #include "ui/character/sphere/SpherePlaceHolder.h"
+#include "ui/character/sphere/SphereSkillUpListWindow.h"
 #include "ui/character/sphere/SphereStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "userdata/UserDataUser.h"
 
@@ -68,6 +73,15 @@ protected:
     std::string hero;
     int closes = 0;
 };
+
+// The name on the list's last card, where the window presents a newcomer after what the hero held.
+template <class Card>
+std::string LastCardName(const Ref<SphereSkillUpListWindow>& window)
+{
+    const auto& rows = window->SkillAbilityRoot->Children();
+    const Ref<Card> card = rows.empty() ? nullptr : rows.back()->GetComponent<Card>();
+    return card ? card->Name->GetText() : std::string();
+}
 
 TEST(PartyMenuSphereGeometry, FiveCellsToAColumnFromTheTopLeft)
 {
@@ -185,6 +199,63 @@ TEST_F(GrowBoardMenuTest, TheLastCellHandsOverAWeaponOfTheHerosKindAndTheHeroSpe
     ASSERT_TRUE(Await([&] { return OpenCount() == 12 && !UserDataSystem::Instance()->IsApplying(); }));
     Refresh();
     EXPECT_EQ(owned(), before + 1);
+}
+
+// Finn's board teaches: the first tier's last cell a skill of his job, the premium cell before evolving an ability.
+// Each cell is named for what it teaches and its window shows it; opening it gives it to him at once, presents it in
+// the list of what he knows, and the server agrees.
+TEST_F(GrowBoardMenuTest, ACellThatTeachesShowsItsLessonAndOpeningItGivesItToTheHero)
+{
+    constexpr int Finn = 11, EagleArrow = 60031, BeastHunting = 1;
+    Debug<PacketObjectDebugAddCharacter>({Finn});
+    Debug<PacketObjectDebugChangeGold>({100000});
+    for (int element = 1; element <= 5; ++element)
+        Debug<PacketObjectDebugAddItem>({element, 7, 50});
+    Refresh();
+    for (const auto& character : Live()->characters)
+        hero = character->character_id == Finn ? character->id : hero;
+    ASSERT_EQ(Hero(hero)->character_id, Finn);
+    const size_t skillsBefore = Hero(hero)->active_skills.size();
+
+    Open();
+    const auto& cells = menu->Sphere->SphereButtons();
+    EXPECT_EQ(cells.at(3)->Name->GetText(), "イーグルアロー");
+    EXPECT_EQ(cells.at(7)->Name->GetText(), "獣狩りの心得");
+    const Ref<SphereGrowStatus> window = menu->GrowSphereStatus;
+    const Ref<SphereSkillUpListWindow> learnt = menu->SphereSkillUpListWindow;
+    const auto openAndPresent = [&](int position) {
+        menu->OnSphereGrowGrow();
+        ASSERT_TRUE(Await([&] { return OpenCount() == position && learnt->GetNode()->IsActive(); }));
+        ASSERT_TRUE(Await([&] { return !CommonHudManager::Instance()->AllButtonMasking->IsRunning(); }));
+    };
+
+    Tap(4);
+    EXPECT_EQ(window->ObtainmentText->GetText(), "習得できるマジック");
+    EXPECT_EQ(window->SkillStatus->Name->GetText(), "イーグルアロー");
+    ASSERT_NO_FATAL_FAILURE(openAndPresent(4));
+    EXPECT_TRUE(Hero(hero)->HasSkill(EagleArrow));
+    EXPECT_EQ(Hero(hero)->active_skills.size(), skillsBefore + 1);
+    EXPECT_TRUE(learnt->TagSkill->IsActiveSelf());
+    EXPECT_EQ(LastCardName<SkillStatusAnimation>(learnt), "イーグルアロー");
+    EXPECT_EQ(learnt->SkillAbilityRoot->Children().size(), skillsBefore + 1);
+    // A tap closes the list once it has presented the newcomer.
+    ASSERT_TRUE(Await([&] {
+        menu->OnSkillListWindowClick();
+        return !learnt->GetNode()->IsActive();
+    }));
+
+    Tap(8);
+    EXPECT_EQ(window->ObtainmentText->GetText(), "習得できるアビリティ");
+    EXPECT_EQ(window->AbilityStatus->Name->GetText(), "獣狩りの心得");
+    ASSERT_NO_FATAL_FAILURE(openAndPresent(8));
+    EXPECT_TRUE(Hero(hero)->HasAbility(BeastHunting));
+    EXPECT_TRUE(learnt->TagAbility->IsActiveSelf());
+    EXPECT_EQ(LastCardName<AbilityStatusAnimation>(learnt), "獣狩りの心得");
+
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    Refresh();
+    EXPECT_TRUE(Hero(hero)->HasSkill(EagleArrow));
+    EXPECT_TRUE(Hero(hero)->HasAbility(BeastHunting));
 }
 
 TEST_F(GrowBoardMenuTest, GoldEnoughButOrbsShortIsRefusedAndChangesNothing)

@@ -14,6 +14,7 @@
 #include "ui/character/secretnote/SecretNoteOpenStatus.h"
 #include "ui/character/secretnote/SecretNotePositionStatus.h"
 #include "ui/character/sphere/SphereGrowStatus.h"
+#include "ui/character/sphere/SphereRoute.h"
 #include "ui/character/sphere/SphereStatus.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
@@ -137,6 +138,12 @@ TEST_F(GrowthMenusTest, TheBraveBoardOpensThreeCellsForTheirSummedBravePointsAnd
     EXPECT_EQ(menu->CellPosition(1).x, menu->CellPosition(5).x);
     EXPECT_LT(menu->CellPosition(5).y, menu->CellPosition(1).y);
     EXPECT_FALSE(menu->SphereRoutes().front());
+    // The second cell's route starts at the first cell and reaches the second.
+    const Ref<SphereRoute> route = menu->SphereRoutes().at(1);
+    ASSERT_TRUE(route);
+    EXPECT_EQ(route->GetNode()->GetComponent<engine::UiRect>()->AnchoredPosition, menu->CellPosition(1));
+    EXPECT_FLOAT_EQ(route->RootImageRectTransform()->Height(), menu->CellPosition(1).y - menu->CellPosition(2).y);
+    EXPECT_EQ(route->RootOverlayImageRectTransform()->SizeDelta, route->RootImageRectTransform()->SizeDelta);
     EXPECT_TRUE(menu->SphereButtons().back()->IsBraveLock);
     // Two points reach two cells: two waves.
     EXPECT_EQ(menu->OverlayWaves().size(), 2u);

@@ -102,6 +102,27 @@ TEST_F(MissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
     EXPECT_EQ(closes, 1);
 }
 
+// The server turns down a daily mission not yet cleared as one that does not exist; the menu says so under the title
+// of a single receipt, and names no reward.
+TEST_F(MissionMenuTest, ADailyReceiptThatTheServerFindsNoMissionForSaysSo)
+{
+    menu->OnDailyList();
+    ASSERT_TRUE(Shown(MissionMenu::CanvasType::DAILY_LIST));
+    support::RunFrames(1);
+    ASSERT_FALSE(menu->DailyMissionRoot->Children().empty());
+    const Ref<MultiStatus> row = menu->DailyMissionRoot->Children().front()->GetComponent<MultiStatus>();
+    ASSERT_TRUE(row);
+    row->OnReceive();
+
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), "ミッションが存在しないため、報酬の受け取りに失敗しました。");
+    EXPECT_EQ(dialog->TitleText->GetText(), "受け取り");
+    dialog->OnOk();
+    ASSERT_TRUE(Await([dialog] { return !dialog->IsBusy(); }));
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+}
+
 } // namespace mission_menu_test
 
 namespace mission_menu_test

@@ -147,7 +147,6 @@ public:
     int64_t HP() const { return _HP; }
     int64_t HPMax() const { return _HPRawMax + _HPPlus; }
     int64_t HPRawMax() const { return _HPRawMax; }
-    int64_t HPPlus() const { return _HPPlus; }
     float HPRatio() const;
     void SetHP(int64_t value);
     void FillHP() { SetHP(HPMax()); }

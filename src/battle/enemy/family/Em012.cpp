@@ -168,6 +168,12 @@ public:
         EndAction();
     }
 
+    void OnCreateShl(const ShlClipList& clips) override
+    {
+        CharacterActBase::OnCreateShl(clips);
+        EmActTurnToTarget::AimWoodShells(*Unit, clips);
+    }
+
 private:
     RNO Rno = RNO::SEARCH_TARGET;
 };

@@ -351,7 +351,7 @@ private:
             Rno = 1;
             ofs = std::atan2(Unit->Velocity.z, Unit->Velocity.x);
             if (const Ref<engine::Node> waist = wrapped->FindTransform("Waist"))
-                Unit->Position.y = UnitUtil::FromDispPosition(waist->Position()).y;
+                Unit->Position.y = waist->Position().y;
             return;
         }
         // While time stands there is no step to steer by.

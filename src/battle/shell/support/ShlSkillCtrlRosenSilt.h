@@ -18,7 +18,6 @@ public:
     bool CutDamage(HitInfo& mine, HitInfo& other);
 
     bool AlreadyCutDamage() const { return alreadyCutDamage; }
-    void SetAlreadyCutDamage(bool value) { alreadyCutDamage = value; }
 
     bool alreadyCutDamage = false;
     VfxHandle rozenChildVfx;

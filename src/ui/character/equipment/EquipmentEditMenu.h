@@ -75,8 +75,6 @@ public:
     void _CallBackCharaMoveComp() { IsCharaMoved = true; }
 
     const std::string& CurrentCharacterId() const { return _CurrentDetailCharacterId; }
-    int CurrentPositionIndex() const { return _CurrentPositionIndex; }
-    bool IsCharacterChanging() const { return _IsCurrentPositionIndexChanging; }
     const std::vector<Ref<EquipmentCharacterDetailPage>>& Pages() const { return _EquipmentCharacterDetailPages; }
 
     /// The slot position of the card at this index: the weapon, then the three ornaments.

@@ -44,7 +44,6 @@ public:
 
     int EvolutionMaterialID() const { return _EvolutionMaterialID; }
     void SetEvolutionMaterialID(int id) { _EvolutionMaterialID = id; }
-    bool CanEvolve() const { return _CanEvolve; }
 
 private:
     REFLECTED;

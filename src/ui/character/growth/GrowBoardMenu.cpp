@@ -204,6 +204,29 @@ engine::Task GrowBoardMenu::_OpenSphereAnimationAsync(std::vector<int> sphereIds
     }
     co_await _ViewGrowUpString(sphereIds);
     mask->RequestEnd();
+    co_await _PresentLearntAsync(std::move(sphereIds));
+}
+
+engine::Task GrowBoardMenu::_PresentLearntAsync(std::vector<int> sphereIds)
+{
+    // The last skill and the last ability on the way; when it taught both, the window presents the ability.
+    int skillId = SphereSkillUpListWindow::None, abilityId = SphereSkillUpListWindow::None;
+    for (const auto& effect : MasterDataSystem::Instance()->FindAllObtainmentSphereEffectsBySphereIds(sphereIds))
+    {
+        if (effect->EffectType() == SPHERE_EFFECT_TYPE::SKILL)
+            skillId = effect->master_skill_id;
+        else if (effect->EffectType() == SPHERE_EFFECT_TYPE::ABILITY)
+            abilityId = effect->master_ability_id;
+    }
+    if (skillId == SphereSkillUpListWindow::None && abilityId == SphereSkillUpListWindow::None)
+        co_return;
+
+    _IsSkillWindowCloseEnable = false;
+    _RequestStart(CanvasType::SPHERE_SKILL_UP);
+    // What the hero held before, with the newcomer presented after it.
+    co_await SphereSkillUpListWindow->StartWindowAnimationAsyncRequestStart(
+        _PrevUserDataCharacter ? _PrevUserDataCharacter : _NowUserDataCharacter, skillId, abilityId);
+    _IsSkillWindowCloseEnable = true;
 }
 
 engine::Task GrowBoardMenu::_ViewGrowUpString(std::vector<int> sphereIds)
@@ -271,6 +294,7 @@ void GrowBoardMenu::OnSkillListWindowClick()
 
 engine::Task GrowBoardMenu::_CloseSkillListWindowAsync()
 {
+    _IsSkillWindowCloseEnable = false;
     SphereSkillUpListWindow->WindowAnimation->SetTrigger("Close");
     co_await engine::Seconds(grow_board_menu::SkillWindowCloseTime);
     _RequestEnd(CanvasType::SPHERE_SKILL_UP);

@@ -81,6 +81,7 @@ private:
     engine::Task _OnSphereOpenSequence(std::vector<int> sphereIds);
     engine::Task _OpenSphereAnimationAsync(std::vector<int> sphereIds);
     engine::Task _ViewGrowUpString(std::vector<int> sphereIds);
+    engine::Task _PresentLearntAsync(std::vector<int> sphereIds);
     engine::Task _CloseSkillListWindowAsync();
     void _SetGrowUpTextImage(const Shared<engine::Sprite>& sprite);
 

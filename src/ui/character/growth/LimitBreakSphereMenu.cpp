@@ -36,15 +36,8 @@ REFLECT(LimitBreakSphereMenu, HudManagerBase,
 
 namespace limit_break_sphere_menu
 {
-constexpr float DegreesPerRadian = 57.29578f;
-constexpr float RouteTurn = 90.0f;
 constexpr float OpeningPause = 0.25f;
 constexpr float CaptionLead = 0.7f;
-
-bool IsOpenAt(const std::vector<bool>& open, int position)
-{
-    return position >= 0 && static_cast<size_t>(position) < open.size() && open[static_cast<size_t>(position)];
-}
 
 const MasterDataCharacterRow& FormOf(int characterId)
 {
@@ -155,11 +148,6 @@ engine::Vec2 LimitBreakSphereMenu::CellPosition(int position) const
             -_TopSphereBoardBgMergin.y - static_cast<float>(row) * (cell.y + _TopSphereSpace.y)};
 }
 
-float LimitBreakSphereMenu::_GetAim(engine::Vec2 from, engine::Vec2 to)
-{
-    return std::atan2(to.y - from.y, to.x - from.x) * limit_break_sphere_menu::DegreesPerRadian;
-}
-
 void LimitBreakSphereMenu::_SetupSphere(const UserDataCharacter& character)
 {
     _Clear();
@@ -212,7 +200,6 @@ void LimitBreakSphereMenu::_SetupSphereRect(int largestPosition)
 void LimitBreakSphereMenu::_AddSphere(const UserDataCharacter& character,
                                       const MasterDataCharacterLimitBreakSphereRow& sphere)
 {
-    using limit_break_sphere_menu::IsOpenAt;
     const std::vector<bool>& open = character.limitbreak_spheres;
     const int p = sphere.position;
     const int q = sphere.pre_position;
@@ -222,13 +209,13 @@ void LimitBreakSphereMenu::_AddSphere(const UserDataCharacter& character,
     cell->GetNode()->SetActive(true);
     cell->SetLimitBreakSphere(sphere);
     const int before = q == p ? 0 : q;
-    cell->SetInteractable(!IsOpenAt(open, p) && (q == 0 || IsOpenAt(open, before)));
+    cell->SetInteractable(!IsSphereOpenAt(open, p) && (q == 0 || IsSphereOpenAt(open, before)));
     if (sphere.checkpoint)
         cell->SetPremium();
-    cell->SetEarned(IsOpenAt(open, p));
+    cell->SetEarned(IsSphereOpenAt(open, p));
     cell->SetOnClickLimitBreakSphere([this](int position, bool isBraveLock) { _OnClickSphere(position, isBraveLock); });
     const bool isBraveLock = sphere.is_limitbreak_only && !character.is_break;
-    cell->SetGrayout((q != 0 && !IsOpenAt(open, q)) || isBraveLock);
+    cell->SetGrayout((q != 0 && !IsSphereOpenAt(open, q)) || isBraveLock);
     const engine::Vec2 at = CellPosition(p);
     limit_break_sphere_menu::Place(cell->GetNode(), at);
 
@@ -265,35 +252,9 @@ void LimitBreakSphereMenu::_AddSphere(const UserDataCharacter& character,
 
 void LimitBreakSphereMenu::_AddLines(const UserDataCharacter& character)
 {
-    for (const Ref<SphereStatus>& cell : _SphereButtons)
-    {
-        const int from = cell->ReleaseCondition;
-        const bool hasEarlier = from >= 1 && std::ranges::any_of(_SphereButtons, [&](const Ref<SphereStatus>& other) {
-                                    return other->SpherePosition == from;
-                                });
-        if (!hasEarlier)
-        {
-            _SphereRoutes.emplace_back();
-            continue;
-        }
-        const Ref<SphereRoute> route = engine::Instantiate(_SphereRouteBase, _TopRouteRoot);
-        route->SetOverlay(limit_break_sphere_menu::IsOpenAt(character.limitbreak_spheres, cell->SpherePosition));
-        const engine::Vec2 start = CellPosition(from);
-        const engine::Vec2 end = CellPosition(cell->SpherePosition);
-        const engine::Vec2 delta = end - start;
-        limit_break_sphere_menu::Place(route->GetNode(), start);
-        route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, _GetAim(start, end) - limit_break_sphere_menu::RouteTurn});
-        const Ref<engine::UiRect> line = route->RootImageRectTransform();
-        line->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));
-        route->RootOverlayImageRectTransform()->SizeDelta = line->SizeDelta;
-        route->GetNode()->SetActive(true);
-        _SphereRoutes.push_back(route);
-        if (cell->IsOpenCurrent)
-        {
-            _OpenSphereRoute = route;
-            route->SetOverlayFillAmount(0.0f);
-        }
-    }
+    _OpenSphereRoute = LaySphereRoutes(
+        _SphereButtons, character.limitbreak_spheres, _SphereRouteBase, _TopRouteRoot,
+        [this](int position) { return CellPosition(position); }, _SphereRoutes);
 }
 
 void LimitBreakSphereMenu::_SetupOverlayAnimation(const UserDataCharacter& character)
@@ -304,7 +265,7 @@ void LimitBreakSphereMenu::_SetupOverlayAnimation(const UserDataCharacter& chara
     {
         const int p = socket->SpherePosition();
         const auto sphere = master.FindLimitBreakSphereByPosition(identity, p);
-        if (!sphere || limit_break_sphere_menu::IsOpenAt(character.limitbreak_spheres, p) ||
+        if (!sphere || IsSphereOpenAt(character.limitbreak_spheres, p) ||
             (sphere->is_limitbreak_only && !character.is_break))
             continue;
         const limit_break_sphere_menu::Price price = limit_break_sphere_menu::PriceTo(p, character.id);

@@ -82,7 +82,6 @@ private:
     engine::Task _OnSphereOpenSequence(Shared<UserDataCharacter> character, std::vector<int> sphereIds, int formBefore);
     engine::Task _OnSphereOpenAnimationSequence(std::vector<int> sphereIds, int formBefore);
     engine::Task _OpenSphereTextAnimationSequence(std::vector<int> sphereIds, int formBefore);
-    static float _GetAim(engine::Vec2 from, engine::Vec2 to);
 
     std::function<void()> _OnClose;
     std::string _CurrentCharacterId;

@@ -252,31 +252,28 @@ void ItemMenu::OnEquipment()
         StartTask(InstanceEquipmentList());
 }
 
+void ItemMenu::_OpenListPage(CanvasType page, void (ItemMenu::*fill)(), const Ref<engine::ScrollView>& view)
+{
+    if (CanvasOf(page)->IsBusy())
+        return;
+    (this->*fill)();
+    _SwitchPage(page);
+    item_menu::ScrollToTop(view);
+}
+
 void ItemMenu::OnMaterial()
 {
-    if (CanvasOf(CanvasType::LIST_MATERIAL)->IsBusy())
-        return;
-    _SetMateriales();
-    _SwitchPage(CanvasType::LIST_MATERIAL);
-    item_menu::ScrollToTop(ScrollrectMaterial);
+    _OpenListPage(CanvasType::LIST_MATERIAL, &ItemMenu::_SetMateriales, ScrollrectMaterial);
 }
 
 void ItemMenu::OnSecretNote()
 {
-    if (CanvasOf(CanvasType::LIST_SECRETNOTE)->IsBusy())
-        return;
-    _SetupSecretNote();
-    _SwitchPage(CanvasType::LIST_SECRETNOTE);
-    item_menu::ScrollToTop(ScrollrectSecretNote);
+    _OpenListPage(CanvasType::LIST_SECRETNOTE, &ItemMenu::_SetupSecretNote, ScrollrectSecretNote);
 }
 
 void ItemMenu::OnValuables()
 {
-    if (CanvasOf(CanvasType::VALUABLES)->IsBusy())
-        return;
-    _SetValuables();
-    _SwitchPage(CanvasType::VALUABLES);
-    item_menu::ScrollToTop(ScrollrectValuables);
+    _OpenListPage(CanvasType::VALUABLES, &ItemMenu::_SetValuables, ScrollrectValuables);
 }
 
 void ItemMenu::_SetMateriales()

@@ -58,7 +58,6 @@ public:
     void OnCallbackEquipmentDetailFace(const std::string& equipmentId);
     void OnCallbackEquipmentDetailLock(const std::string& id);
 
-    const std::string& SelectedEquipmentId() const { return _EquipmentId; }
     Ref<EquipmentList> EquipmentScrollList() const { return _EquipmentScrollList; }
 
 private:
@@ -81,6 +80,8 @@ private:
 
     /// Shows one list page and hides the other three; false when that page is already on its way up.
     bool _SwitchPage(CanvasType page);
+    /// Fills a list page and turns to it, scrolled to its top, unless the page is still moving.
+    void _OpenListPage(CanvasType page, void (ItemMenu::*fill)(), const Ref<engine::ScrollView>& view);
     void _SetMateriales();
     void _SetupSecretNote();
     void _SetValuables();

@@ -33,9 +33,6 @@ public:
     void OnChangeEquip();
     void OnInfo();
 
-    int LotId() const { return _LotId; }
-    int OpenLotId() const { return _OpenLotId; }
-
 private:
     REFLECTED;
 

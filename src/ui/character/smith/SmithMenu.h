@@ -57,8 +57,6 @@ public:
     void OnListLock(const std::string& equipmentId);
     void OnCallbackSmithSellConfirmed();
 
-    const std::vector<std::string>& Selection() const { return _SmithSellEquipmentIds; }
-    const std::string& DetailEquipmentId() const { return _EquipmentId; }
     /// The question that the sell button asks about this selection, with its warnings.
     static std::string ConfirmationOf(const std::vector<std::string>& equipmentIds);
 

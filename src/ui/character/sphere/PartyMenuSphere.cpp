@@ -20,14 +20,6 @@ REFLECT(PartyMenuSphere, engine::Component,
 
 namespace party_menu_sphere
 {
-constexpr float DegreesPerRadian = 57.29578f;
-constexpr float RouteTurn = 90.0f;
-
-bool IsOpenAt(const std::vector<bool>& open, int position)
-{
-    return position >= 0 && static_cast<size_t>(position) < open.size() && open[static_cast<size_t>(position)];
-}
-
 const MasterDataCharacterRow& FormOf(const UserDataCharacter& character)
 {
     return *MasterDataSystem::Instance()->CharacterData().GetData(character.character_id);
@@ -56,11 +48,6 @@ engine::Vec2 PartyMenuSphere::CellPosition(int position)
     const int column = (position - 1) / RowsPerColumn;
     const int row = (position - 1) % RowsPerColumn;
     return {static_cast<float>(column) * ColumnWidth + BoardLeft, -(static_cast<float>(row) * RowHeight) - BoardTop};
-}
-
-float PartyMenuSphere::_GetAim(engine::Vec2 from, engine::Vec2 to)
-{
-    return std::atan2(to.y - from.y, to.x - from.x) * party_menu_sphere::DegreesPerRadian;
 }
 
 void PartyMenuSphere::UpdateSphere(const Shared<UserDataCharacter>& character, SphereStatus::ClickCallback onClick)
@@ -113,7 +100,6 @@ void PartyMenuSphere::_SetSphereRect(int columns)
 
 void PartyMenuSphere::_AddSphere(const UserDataCharacter& character, const MasterDataCharacterSphereRow& sphere)
 {
-    using party_menu_sphere::IsOpenAt;
     const std::vector<bool>& open = character.spheres;
     const MasterDataCharacterRow& form = party_menu_sphere::FormOf(character);
     const int p = sphere.position;
@@ -124,14 +110,14 @@ void PartyMenuSphere::_AddSphere(const UserDataCharacter& character, const Maste
     cell->GetNode()->SetActive(true);
     cell->SetSphere(sphere);
     const int before = q == p ? 0 : q;
-    cell->SetInteractable(!IsOpenAt(open, p) && (q == 0 || IsOpenAt(open, before)));
+    cell->SetInteractable(!IsSphereOpenAt(open, p) && (q == 0 || IsSphereOpenAt(open, before)));
     if (sphere.checkpoint)
         cell->SetPremium();
-    cell->SetEarned(IsOpenAt(open, p));
+    cell->SetEarned(IsSphereOpenAt(open, p));
     cell->SetOnClickSphere([this](int position, bool evolutionLock, int rarity, bool heroPointLock) {
         _OnClick(position, evolutionLock, rarity, heroPointLock);
     });
-    cell->SetGrayout((q != 0 && !IsOpenAt(open, q)) || form.evolved_count < sphere.release_evlove_count);
+    cell->SetGrayout((q != 0 && !IsSphereOpenAt(open, q)) || form.evolved_count < sphere.release_evlove_count);
     party_menu_sphere::Place(cell->GetNode(), CellPosition(p));
 
     cell->IsOpenCurrent = false;
@@ -170,35 +156,9 @@ void PartyMenuSphere::_AddSphere(const UserDataCharacter& character, const Maste
 
 void PartyMenuSphere::_AddLines(const UserDataCharacter& character)
 {
-    for (const Ref<SphereStatus>& cell : _SphereButtons)
-    {
-        const int from = cell->ReleaseCondition;
-        const bool hasEarlier = from >= 1 && std::ranges::any_of(_SphereButtons, [&](const Ref<SphereStatus>& other) {
-                                    return other->SpherePosition == from;
-                                });
-        if (!hasEarlier)
-        {
-            _SphereRoutes.emplace_back();
-            continue;
-        }
-        const Ref<SphereRoute> route = engine::Instantiate(SphereRouteBasePrefab, RouteRect);
-        route->SetOverlay(party_menu_sphere::IsOpenAt(character.spheres, cell->SpherePosition));
-        const engine::Vec2 start = CellPosition(from);
-        const engine::Vec2 delta = CellPosition(cell->SpherePosition) - start;
-        party_menu_sphere::Place(route->GetNode(), start);
-        const float aim = _GetAim(start, CellPosition(cell->SpherePosition));
-        route->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, aim - party_menu_sphere::RouteTurn});
-        const Ref<engine::UiRect> root = route->RootImageRectTransform();
-        root->SetHeight(std::sqrt(delta.x * delta.x + delta.y * delta.y));
-        route->RootOverlayImageRectTransform()->SizeDelta = root->SizeDelta;
-        route->GetNode()->SetActive(true);
-        _SphereRoutes.push_back(route);
-        if (cell->IsOpenCurrent)
-        {
-            _OpenSphereRoute = route;
-            route->SetOverlayFillAmount(0.0f);
-        }
-    }
+    _OpenSphereRoute = LaySphereRoutes(
+        _SphereButtons, character.spheres, SphereRouteBasePrefab, RouteRect,
+        [](int position) { return CellPosition(position); }, _SphereRoutes);
 }
 
 void PartyMenuSphere::_SetupOverlayAnimation(const UserDataCharacter& character)
@@ -209,8 +169,7 @@ void PartyMenuSphere::_SetupOverlayAnimation(const UserDataCharacter& character)
     {
         const int p = socket->SpherePosition();
         const auto sphere = master.FindSphereByPosition(form.identity_id, p);
-        if (!sphere || party_menu_sphere::IsOpenAt(character.spheres, p) ||
-            form.evolved_count < sphere->release_evlove_count ||
+        if (!sphere || IsSphereOpenAt(character.spheres, p) || form.evolved_count < sphere->release_evlove_count ||
             (sphere->heropoint_check_point && character.hero_point < DEFINES::CHARACTER_MAX_HEROPOINT))
             continue;
         size_t steps = 0;

@@ -57,7 +57,6 @@ private:
     void _OnClick(int position, bool isEvolutionLock, int evolutionLockRarity, bool isHeroPointLock);
     void _ResetSorting();
     /// The direction from one cell to another, in degrees.
-    static float _GetAim(engine::Vec2 from, engine::Vec2 to);
 
     std::vector<Ref<SpherePlaceHolder>> _PlaceHolders;
     std::vector<Ref<SphereStatus>> _SphereButtons;

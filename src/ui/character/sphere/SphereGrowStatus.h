@@ -74,7 +74,6 @@ public:
     static bool CheckCanSapphireOpen(const std::vector<int>& sphereIds);
 
     const std::vector<ObtainmentForm>& Obtainments() const { return _Obtainments; }
-    int ObtainmentsCurrentIndex() const { return _ObtainmentsCurrentIndex; }
 
 private:
     REFLECTED;

@@ -50,7 +50,6 @@ public:
     static void CallbackOnListEquipmentLock(const std::string& equipmentId);
 
     const Shared<UserDataCharacter>& Shown() const { return _Character; }
-    bool CanLockChange() const { return _CanLockChange; }
 
 private:
     void Open(const Shared<UserDataCharacter>& character, UserDataEquipments equipments, bool can_lock_change);

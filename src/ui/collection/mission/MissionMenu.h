@@ -75,8 +75,6 @@ public:
     int _NowMaxPage() const;
     int _ReceivedMaxPresent() const;
     int _ReceivedMaxPage() const;
-    int NowCurrentPage() const { return _NowCurrentPage; }
-    int ReceivedCurrentPage() const { return _ReceivedCurrentPage; }
     const std::vector<int>& SpecialMissionList() const { return _SpecialMissionList; }
 
     /// The receipt of several missions: rewards of one name are added up on one line, in order of first appearance.

@@ -79,6 +79,8 @@ void QuestConfirmationMenu::RequestStartMulti(int worldId, int areaId, int quest
 void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaId, int questId,
                                  ConfirmationMenuType layout)
 {
+    // Every opening starts without a borrowed character: one chosen before may have left the refreshed list or changed
+    // its lent character, and a defence raid or a fixed party shows no list in which to see or release it.
     _Order = {};
     _Order.QuestCategory = category;
     _Order.WorldId = worldId;

@@ -44,7 +44,6 @@ public:
     void CallbackOnDungeonQuestMenu(int questId);
     /// When it cannot, the player is offered a refill.
     bool CanAfford(int stamina);
-    int NowSelectedQuestId() const { return _NowSelectedDungeonQuestID; }
     const std::vector<Ref<DungeonPoint>>& Points() const { return _CurrentDungeonPointList; }
 
     void OnScrollUpButtonClick() { _JumpToBase(true); }

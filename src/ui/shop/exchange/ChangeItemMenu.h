@@ -83,7 +83,6 @@ public:
     static bool _IsEnoughRequireMaterial(int change_item_id, int count);
 
     const std::vector<Ref<ChangeItemStatus>>& Rows() const { return _Rows; }
-    int DetailChangeItemId() const { return _DetailChangeItemId; }
     int DetailCount() const { return _DetailChangeCount; }
     int CurrentPage() const { return _ListCurrentPage; }
     const std::array<bool, FILTER_COUNT>& Filter() const { return _Filter; }

@@ -17,8 +17,6 @@ public:
     void SetCallback(std::function<void(int)> onClick) { _OnClick = std::move(onClick); }
     void OnClick();
 
-    int HelpId() const { return _HelpId; }
-
 private:
     int _HelpId = 0;
     std::function<void(int)> _OnClick;

@@ -6,6 +6,7 @@
 #include "battle/framework/records/BattleCommonBundle.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/player/ai/AIActBase.h"
+#include "battle/player/ai/AIActCommand.h"
 #include "battle/player/ai/AIManager.h"
 #include "battle/player/skill/SkillParam.h"
 #include "battle/shell/framework/ShlBase.h"
@@ -17,6 +18,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
 
+#include <array>
 #include <set>
 
 // How the auto battle spends the skills of its heroes: on whom, when, and when not at all.
@@ -242,6 +244,36 @@ TEST_F(AutoBattleChoice, ShieldIsSpentWhenABossAnnouncesItsBlow)
     seen.clear();
     ASSERT_TRUE(Watch(1, seen));
     EXPECT_EQ(seen.front().Cast, SkillInfo::FIRE_SHIELD);
+}
+
+// An arena tactic that prefers an enemy by its HP or its distance scores that enemy by a draw above 1 and every other
+// one in reach 1, so the preferred one is taken whenever it can be reached.
+TEST_F(AutoBattleChoice, AnArenaTacticScoresItsPreferredEnemyAboveTheOthers)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {0, -4}, .Hp = HeroHp}},
+                       .Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 99, .Wait = 99},
+                                               {.At = {3, 6}, .FirstWait = 99, .Wait = 99},
+                                               {.At = {-3, 9}, .FirstWait = 99, .Wait = 99}}}}}));
+    const std::array hp{900, 100, 500};
+    for (int index = 0; index < 3; ++index)
+        Enemy(index)->DamageCtrl->SetHP(hp[index]);
+    AIManager& ai = *Hero()->AIManager;
+    ai.PvPAIParam = GameMain::Instance()->CommonParam->PvPAIParam;
+    using enum PVP_AI_COMMAND;
+    for (const auto& [command, preferred] : {std::pair{LOW_HP, 1}, {HIGH_HP, 0}, {NEAR, 0}, {FAR, 2}})
+    {
+        ai.PvPAICommand = command;
+        ai.AddSkillAI(PlayerBase::JOB, &engine::ClassOf<AIActCommand>());
+        const std::vector<Shared<AIActBase>> candidates = std::exchange(ai.AIActList, {});
+        ASSERT_EQ(candidates.size(), 3u) << PvpAiCommandHelper::ToString(command);
+        for (const Shared<AIActBase>& candidate : candidates)
+        {
+            if (candidate->TargetUnit == Enemy(preferred))
+                EXPECT_GT(candidate->Score, 1) << PvpAiCommandHelper::ToString(command);
+            else
+                EXPECT_EQ(candidate->Score, 1) << PvpAiCommandHelper::ToString(command);
+        }
+    }
 }
 
 /// A power-up against the foes that a wave holds: welcome against a boss, wasted on foes about to fall.

@@ -13,7 +13,6 @@ protected:
     /// Runs in the first frame, and again after the sub flow has aborted.
     virtual void StartSubFlow(SorvaneLibrary::Fsm& /*subFlow*/) {}
     void Restart() { _IsStarted = false; }
-    bool IsStarted() const { return _IsStarted; }
     void AbortOutsideOwnTurn();
 
 private:

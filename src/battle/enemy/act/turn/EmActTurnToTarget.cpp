@@ -24,14 +24,14 @@ void EmActTurnToTarget::Move()
     _IsDone = true;
 }
 
-void EmActTurnToTarget::AimWoodShells(const ShlClipList& clips) const
+void EmActTurnToTarget::AimWoodShells(UnitBase& enemy, const ShlClipList& clips)
 {
-    if (Unit->UnitParam->Element != ElementID::ELEMENT::WOOD)
+    if (enemy.UnitParam->Element != ElementID::ELEMENT::WOOD)
         return;
     for (const auto& clip : clips)
     {
         if (clip->ShlBase && clip->ShlBase->CollisionManager)
-            clip->ShlBase->CollisionManager->ExclusiveList.push_back(Unit->TargetUnit());
+            clip->ShlBase->CollisionManager->ExclusiveList.push_back(enemy.TargetUnit());
     }
 }
 

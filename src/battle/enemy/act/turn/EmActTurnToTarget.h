@@ -11,6 +11,9 @@ public:
     void Init() override;
     void Move() override;
 
+    /// For OnCreateShl: the shells of a wood enemy hit only its target.
+    static void AimWoodShells(UnitBase& enemy, const ShlClipList& clips);
+
 protected:
     enum class Facing
     {
@@ -20,8 +23,7 @@ protected:
 
     EmActTurnToTarget(float rotationRate, Facing facing) : _RotationRate(rotationRate), _Facing(facing) {}
 
-    /// For OnCreateShl: the shells of a wood enemy hit only its target.
-    void AimWoodShells(const ShlClipList& clips) const;
+    void AimWoodShells(const ShlClipList& clips) const { AimWoodShells(*Unit, clips); }
 
 private:
     float _RotationRate;

@@ -73,13 +73,8 @@ class Em016ActFall : public Em016Flinch
     }
 };
 
-class Em016ActBlowHead : public BossMotionAct<Em016, BossActShrink>
+class Em016ActBlowHead : public BossBlowHeadAct<Em016>
 {
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        BossMotionAct::Advance();
-    }
 };
 
 class Em016ActFreeze : public ActFreeze

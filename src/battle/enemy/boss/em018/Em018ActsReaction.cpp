@@ -81,18 +81,12 @@ class Em018ActShrinkDown : public BossShrinkDownAct<Em018>
 {
 };
 
-class Em018ActBlowHead : public BossMotionAct<Em018, BossActShrink>
+class Em018ActBlowHead : public BossBlowHeadAct<Em018>
 {
     void Init() override
     {
-        BossMotionAct::Init();
+        BossBlowHeadAct::Init();
         Em->ClearVfxTarget();
-    }
-
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        BossMotionAct::Advance();
     }
 };
 

@@ -66,13 +66,8 @@ class Em023ActShrinkWithoutSign : public Em023Flinch
     }
 };
 
-class Em023ActBlowHead : public BossMotionAct<Em023, BossActShrink>
+class Em023ActBlowHead : public BossBlowHeadAct<Em023>
 {
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        BossMotionAct::Advance();
-    }
 };
 
 class Em023ActFreeze : public ActFreeze

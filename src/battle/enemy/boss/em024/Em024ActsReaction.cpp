@@ -107,18 +107,12 @@ class Em024ActShrinkDown : public BossMotionAct<Em024, BossActShrink>
     }
 };
 
-class Em024ActBlowHead : public BossMotionAct<Em024, BossActShrink>
+class Em024ActBlowHead : public BossBlowHeadAct<Em024>
 {
     void Init() override
     {
-        BossMotionAct::Init();
+        BossBlowHeadAct::Init();
         Em->SetFlying(false);
-    }
-
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        BossMotionAct::Advance();
     }
 
     void OnMotionOver() override { ContinuousMotionPlaySet(); }

@@ -54,18 +54,12 @@ class Em028ActShrinkDown : public BossShrinkDownAct<Em028>
 {
 };
 
-class Em028ActBlowHead : public BossMotionAct<Em028, BossActShrink>
+class Em028ActBlowHead : public BossBlowHeadAct<Em028>
 {
     void Init() override
     {
-        BossMotionAct::Init();
+        BossBlowHeadAct::Init();
         Em->ClearVfxTarget();
-    }
-
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        BossMotionAct::Advance();
     }
 };
 

@@ -9,8 +9,6 @@ constexpr float PlantFrame = 95;
 constexpr float BreathInFrame = 20;
 constexpr float BreathOutFrame = 75;
 constexpr float ModeFrame = 130;
-constexpr float BarrierFrame = 130;
-constexpr float RockInterval = 10;
 constexpr float FaceMiddleRate = 0.05f;
 } // namespace em036_mode
 
@@ -145,71 +143,15 @@ class Em036ActModeChange : public Em036Act
 };
 
 /// The frenzy: the barrier rises, and six rocks come out in an arc before it, one every ten frames.
-class Em036ActFrensyModeSet : public Em036Act
+class Em036ActFrensyModeSet : public Em036BarrierRockAct
 {
-    enum class RNO
-    {
-        INIT,
-        WAIT,
-        CREATE,
-        APPEAR,
-        END,
-    };
+    void WhileWaiting() override { TurnToTarget(Vec3::Zero, em036_mode::FaceMiddleRate); }
 
-    void Init() override
+    bool MakeRocks() override
     {
-        Em036Act::Init();
-        rno = RNO::INIT;
-        timer = 0;
-        index = 0;
+        Em->CreateBomberRockSemicircleForward();
+        return true;
     }
-
-    void Advance() override
-    {
-        using namespace em036_mode;
-        switch (rno)
-        {
-        case RNO::INIT: rno = RNO::WAIT; break;
-        case RNO::WAIT:
-            TurnToTarget(Vec3::Zero, FaceMiddleRate);
-            if (Em->MotionFrame() >= BarrierFrame)
-            {
-                if (!Em->isBarrier)
-                    Em->SetFlameBarrier();
-                rno = RNO::CREATE;
-            }
-            break;
-        case RNO::CREATE:
-            if (Em->IsMotionEnd())
-            {
-                rno = RNO::APPEAR;
-                ContinuousMotionPlaySet();
-                timer = 0;
-                index = Em->GetBomberRockNum();
-                Em->CreateBomberRockSemicircleForward();
-            }
-            break;
-        case RNO::APPEAR:
-            timer += DeltaTime60;
-            if (timer >= RockInterval)
-            {
-                Em->SetBomberRockAppearByIndex(index);
-                timer = 0;
-                ++index;
-            }
-            if (index >= Em->GetBomberRockNum())
-                rno = RNO::END;
-            break;
-        case RNO::END:
-            if (!Em->IsBomberRockBusy())
-                EndAction();
-            break;
-        }
-    }
-
-    RNO rno = RNO::INIT;
-    float timer = 0;
-    int index = 0;
 };
 
 REFLECT(Em036ActSetMushroom, CharacterActBase);

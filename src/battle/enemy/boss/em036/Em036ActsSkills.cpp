@@ -24,8 +24,6 @@ constexpr float AimTurnRate = 0.05f;
 constexpr float SignTurnRate = 0.2f;
 constexpr float MarkSize = 2.5f;
 constexpr float RingRadius = 5;
-constexpr float RockInterval = 10;
-constexpr float BarrierFrame = 130;
 constexpr int BallParams = 4;
 
 /// The ball entry of a state: its set-up, the motion frame of the first ball and its four numbers.
@@ -524,73 +522,17 @@ class Em036ActSp03Atk : public Em036Act
 // Fire --------------------------------------------------------------------------------------------------------------
 
 /// The flame barrier rises, and the rocks it wants on the arena come out one by one.
-class Em036ActFlameBarrier : public Em036Act
+class Em036ActFlameBarrier : public Em036BarrierRockAct
 {
-    enum class RNO
+    bool MakeRocks() override
     {
-        INIT,
-        WAIT,
-        CREATE,
-        APPEAR,
-        END,
-    };
-
-    void Init() override
-    {
-        Em036Act::Init();
-        rno = RNO::INIT;
-        timer = 0;
-        index = 0;
+        const Em036AdjustParam::FireParamSet fire = Em->FireParam();
+        if (ActParam->bool0)
+            Em->CreateBomberRockAround(fire.SetRocksNumAround, em036_skills::RingRadius);
+        else
+            Em->CreateBomberRockRandom(fire.SetRocksNum - index, static_cast<int>(Om0903::MODE::NORMAL));
+        return Em->GetBomberRockNum() != index;
     }
-
-    void Advance() override
-    {
-        switch (rno)
-        {
-        case RNO::INIT: rno = RNO::WAIT; break;
-        case RNO::WAIT:
-            if (Em->MotionFrame() >= em036_skills::BarrierFrame)
-            {
-                if (!Em->isBarrier)
-                    Em->SetFlameBarrier();
-                rno = RNO::CREATE;
-            }
-            break;
-        case RNO::CREATE: {
-            if (!Em->IsMotionEnd())
-                break;
-            ContinuousMotionPlaySet();
-            timer = 0;
-            index = Em->GetBomberRockNum();
-            const Em036AdjustParam::FireParamSet fire = Em->FireParam();
-            if (ActParam->bool0)
-                Em->CreateBomberRockAround(fire.SetRocksNumAround, em036_skills::RingRadius);
-            else
-                Em->CreateBomberRockRandom(fire.SetRocksNum - index, static_cast<int>(Om0903::MODE::NORMAL));
-            rno = Em->GetBomberRockNum() == index ? RNO::END : RNO::APPEAR;
-            break;
-        }
-        case RNO::APPEAR:
-            timer += DeltaTime60;
-            if (timer >= em036_skills::RockInterval)
-            {
-                Em->SetBomberRockAppearByIndex(index);
-                timer = 0;
-                ++index;
-            }
-            if (index >= Em->GetBomberRockNum())
-                rno = RNO::END;
-            break;
-        case RNO::END:
-            if (!Em->IsBomberRockBusy())
-                EndAction();
-            break;
-        }
-    }
-
-    RNO rno = RNO::INIT;
-    float timer = 0;
-    int index = 0;
 };
 
 /// Launches the marked rocks of its frenzy, and waits until every rock has come to rest.

@@ -8,6 +8,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/enemy/common/PrisonSync.h"
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlDarkPrison, ShlBase);
@@ -18,10 +19,20 @@ void ShlDarkPrison::Init()
     Em = ParentUnit.As<Em004>();
     if (Em)
         Em->PrisonList.push_back(this);
+    // Built like the crab's bubble: heavy, pushed by the boss, and a little larger than its model.
+    if (CollisionManager)
+    {
+        CollisionManager->PushWeightBase = PushWeight;
+        CollisionManager->PushFilterPassive |= CollisionManager::BOSS;
+    }
+    GetNode()->SetLocalScale(Vec3::One * ModelScale);
     Fsm->SetParameter("IsCatch", false);
     Prisoner = nullptr;
     hooked = nullptr;
     BreakerIdx = -1;
+    msgShlKaniBubbleSync = New<MsgShlKaniBubbleSync>();
+    SendUnitTurnSync.Add(this, &ShlDarkPrison::SendUnitTurnSyncPrison);
+    RecvUnitTurnSync.Add(this, &ShlDarkPrison::RecvUnitTurnSyncPrison);
 }
 
 void ShlDarkPrison::PlayVfx()
@@ -63,6 +74,10 @@ void ShlDarkPrison::CouplePrisoner()
 
 void ShlDarkPrison::Final()
 {
+    SendUnitTurnSync.Remove(this, &ShlDarkPrison::SendUnitTurnSyncPrison);
+    RecvUnitTurnSync.Remove(this, &ShlDarkPrison::RecvUnitTurnSyncPrison);
+    if (msgShlKaniBubbleSync)
+        msgShlKaniBubbleSync->releaseNetworkId();
     Release();
     UnhookPreDamage();
     LeaveList();
@@ -169,4 +184,16 @@ bool ShlDarkPrison::OnPreDamagePlayerBase(HitInfo& mine, HitInfo& other)
     else
         damage.EveryDamage *= PrisonerDamageRate;
     return true;
+}
+
+void ShlDarkPrison::SendUnitTurnSyncPrison()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Send(*this, *msgShlKaniBubbleSync);
+}
+
+void ShlDarkPrison::RecvUnitTurnSyncPrison()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Receive(*this, *msgShlKaniBubbleSync);
 }

@@ -4,6 +4,7 @@
 #include "battle/shell/framework/ShlBase.h"
 
 class Em004;
+class MsgShlKaniBubbleSync;
 
 /// A floating prison that the dark dragon drops on a player its roll hits. The prisoner cannot act and takes half
 /// again as much damage; the prison bursts when the prisoner is hurt or the prison is broken, and at the dragon's
@@ -14,11 +15,14 @@ public:
     static constexpr Vec3 BubbleOfsY{0, 1, 0}; ///< Over the prisoner's feet.
     static constexpr const char* PunishmentAttackName = "em004_punishment";
     static constexpr float PrisonerDamageRate = 1.5f;
+    static constexpr float PushWeight = 1000;
+    static constexpr float ModelScale = 1.2f;
 
     Ref<Em004> Em;
     VfxHandle Vfx;
     Ref<PlayerBase> Prisoner;
     int BreakerIdx = -1;
+    Shared<MsgShlKaniBubbleSync> msgShlKaniBubbleSync;
 
     ActionParam::PUSH_TYPE PushType() const override { return ActionParam::PUSH_TYPE::STRAIGHT; }
     void Init() override;
@@ -37,6 +41,8 @@ public:
     void ToPunish();
     bool OnDamagePlayerBase(HitInfo& mine, HitInfo& other);
     bool OnPreDamagePlayerBase(HitInfo& mine, HitInfo& other);
+    void SendUnitTurnSyncPrison();
+    void RecvUnitTurnSyncPrison();
 
 private:
     void CouplePrisoner();

@@ -9,6 +9,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/enemy/common/PrisonSync.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 
@@ -30,6 +31,9 @@ void ShlKaniBubble::Init()
     Prisoner = nullptr;
     ToMove = false;
     BreakerIdx = -1;
+    msgShlKaniBubbleSync = New<MsgShlKaniBubbleSync>();
+    SendUnitTurnSync.Add(this, &ShlKaniBubble::SendUnitTurnSyncBubble);
+    RecvUnitTurnSync.Add(this, &ShlKaniBubble::RecvUnitTurnSyncBubble);
 }
 
 void ShlKaniBubble::PlayVfx()
@@ -78,6 +82,10 @@ void ShlKaniBubble::CouplePrisoner()
 void ShlKaniBubble::Final()
 {
     ShlBase::Final();
+    SendUnitTurnSync.Remove(this, &ShlKaniBubble::SendUnitTurnSyncBubble);
+    RecvUnitTurnSync.Remove(this, &ShlKaniBubble::RecvUnitTurnSyncBubble);
+    if (msgShlKaniBubbleSync)
+        msgShlKaniBubbleSync->releaseNetworkId();
     Release();
     if (const VfxHandle effect = std::exchange(Vfx, nullptr))
         effect->Stop();
@@ -181,4 +189,16 @@ bool ShlKaniBubble::OnPreDamagePlayerBase(HitInfo& mine, HitInfo& /*other*/)
     if (const Ref<UnitBase> victim = mine.Unit; victim && victim->DamageCtrl)
         victim->DamageCtrl->EveryDamage *= PrisonerDamageRate;
     return true;
+}
+
+void ShlKaniBubble::SendUnitTurnSyncBubble()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Send(*this, *msgShlKaniBubbleSync);
+}
+
+void ShlKaniBubble::RecvUnitTurnSyncBubble()
+{
+    if (msgShlKaniBubbleSync)
+        prison_sync::Receive(*this, *msgShlKaniBubbleSync);
 }

@@ -4,6 +4,7 @@
 #include "battle/shell/framework/ShlBase.h"
 
 class Em008;
+class MsgShlKaniBubbleSync;
 
 /// A prison bubble of the water crab. It swallows a player who touches it (only its target, when it has one); the
 /// prisoner cannot act and takes half again as much damage, and the bubble bursts when the prisoner is hurt or the
@@ -20,6 +21,7 @@ public:
     Ref<PlayerBase> Prisoner;
     bool ToMove = false;
     int BreakerIdx = -1;
+    Shared<MsgShlKaniBubbleSync> msgShlKaniBubbleSync;
 
     ActionParam::PUSH_TYPE PushType() const override { return ActionParam::PUSH_TYPE::STRAIGHT; }
     void Init() override;
@@ -39,6 +41,8 @@ public:
     void Catch(Ref<PlayerBase> player);
     bool OnDamagePlayerBase(HitInfo& mine, HitInfo& other);
     bool OnPreDamagePlayerBase(HitInfo& mine, HitInfo& other);
+    void SendUnitTurnSyncBubble();
+    void RecvUnitTurnSyncBubble();
 
 private:
     void CouplePrisoner();

@@ -333,7 +333,7 @@ private:
             Rno = RNO::MOVE;
             ofs = std::atan2(Unit->Velocity.z, Unit->Velocity.x);
             if (const Ref<engine::Node> waist = victim->FindTransform("Waist"))
-                Unit->Position.y = UnitUtil::FromDispPosition(waist->Position()).y;
+                Unit->Position.y = waist->Position().y;
             return;
         }
         if (Timer <= Unit->TimeoutTime / 2)

@@ -86,8 +86,15 @@ void BattleHudSmashTag::OnLateFrame()
         GetRect()->AnchoredPosition = *place;
 }
 
+void BattleHudSmashTag::OnDisabled()
+{
+    if (_IsPlaying)
+        GetNode()->Destroy();
+}
+
 engine::Task BattleHudSmashTag::_Play(Ref<AnimationHandler> animation)
 {
+    _IsPlaying = true;
     hud::Show(animation, true);
     while (!animation->IsEnd())
         co_await engine::NextFrame();

@@ -25,6 +25,8 @@ public:
 
 protected:
     void OnLateFrame() override;
+    /// A tag that leaves the scene while it plays is gone: its play cannot go on.
+    void OnDisabled() override;
 
 private:
     engine::Task _Play(Ref<AnimationHandler> animation);
@@ -42,4 +44,5 @@ private:
     Vec2 _DispVector;
     Vec2 _OffsetRandomPosition;
     Vec2 _Lift;
+    bool _IsPlaying = false;
 };
