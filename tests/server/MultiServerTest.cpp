@@ -347,6 +347,12 @@ TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
     ASSERT_FALSE(hosts.stage_infos.empty());
     const auto guests = AsGuest([&] { return Ask<api::QuestStartReply>("/api/eventquest/multistart", room); });
     EXPECT_EQ(server::ToText(guests.stage_infos), server::ToText(hosts.stage_infos));
+    // A start sent again, as after a lost answer, is the same battle and pays nothing more.
+    const PacketObjectDataPlayer before = *Home().player;
+    const auto again = Ask<api::QuestStartReply>("/api/eventquest/multistart", room);
+    EXPECT_EQ(server::ToText(again.stage_infos), server::ToText(hosts.stage_infos));
+    EXPECT_EQ(Home().player->dungeon_stamina, before.dungeon_stamina);
+    EXPECT_EQ(Home().player->total_quest_challenge_count, before.total_quest_challenge_count);
 
     // Another quest under the same key, or a party without the player, is refused.
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", Room(2002)); }).Code(), "RUL001");

@@ -185,7 +185,8 @@ TEST_F(ServerArena, RankingsListStandInsAndAnotherPlayersPartyIsOfferedToFight)
     const auto slots = Ask<api::PartyListReply>("/api/party/list").parties;
     const std::string leader =
         std::ranges::find_if(slots, [](const auto& slot) { return slot.number == 1; })->character_player_character_id;
-    EXPECT_EQ(Post("/api/character/tactics_change", api::TacticsData{leader, 9, 1}).Code(), "REQ001");
+    for (const api::TacticsData& unknown : {api::TacticsData{leader, 9, 1}, api::TacticsData{leader, 4, 99}})
+        EXPECT_EQ(Post("/api/character/tactics_change", unknown).Code(), "REQ001");
     Ask("/api/character/tactics_change", api::TacticsData{leader, 4, 2});
     Token = SignUp("ブラボー");
     const auto offered = List().matching_list;

@@ -21,6 +21,7 @@ namespace device
 
 std::string clipboardWithoutWindow;
 std::string lastOpenedUrl;
+int vibrations = 0;
 
 bool HasDesktop()
 {
@@ -188,6 +189,16 @@ bool Device::OpenUrl(const std::string& url)
 std::string Device::LastOpenedUrl()
 {
     return device::lastOpenedUrl;
+}
+
+void Device::Vibrate()
+{
+    ++device::vibrations;
+}
+
+int Device::Vibrations()
+{
+    return device::vibrations;
 }
 
 } // namespace engine

@@ -43,6 +43,11 @@ public:
     static bool OpenUrl(const std::string& url);
     /// The last address that OpenUrl accepted, so that a run without a window can tell what it would have shown.
     static std::string LastOpenedUrl();
+
+    /// Buzzes the device once. A desktop has no motor to buzz, so it only counts the requests, and a run can tell how
+    /// often the game asked.
+    static void Vibrate();
+    static int Vibrations();
 };
 
 /// What the game asks of the main loop.

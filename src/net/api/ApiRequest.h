@@ -36,10 +36,15 @@ protected:
     unsigned Flags() const override { return PacketFlags; }
     std::string _ParseToJson() const override { return engine::ToJson(*SendData).Dump(); }
 
+    // An answer that fits the record is still none when it lacks a member that the record names as required.
     bool _ParseFromJson(const engine::Json& json) override
     {
         ReceiveData = New<TReceive>();
-        return ReadReply(json, engine::TypeOf<TReceive>(), &*ReceiveData);
+        if (!ReadReply(json, engine::TypeOf<TReceive>(), &*ReceiveData))
+            return false;
+        if constexpr (requires { TReceive::RequiredMembers(); })
+            return HasMembers(json, TReceive::RequiredMembers());
+        return true;
     }
     void _ForgetReceived() override { ReceiveData = nullptr; }
 };

@@ -266,6 +266,12 @@ bool PacketObject::HasMembers(const engine::Json& json, std::initializer_list<st
                                [&json](std::string_view place) { return packet_object::HasMember(json, place); });
 }
 
+bool PacketObject::HasMembers(const engine::Json& json, const std::vector<std::string>& places)
+{
+    return std::ranges::all_of(places,
+                               [&json](const std::string& place) { return packet_object::HasMember(json, place); });
+}
+
 void PacketObject::ReadErrorEnvelope(const engine::Json& envelope)
 {
     const api::ErrorEnvelope error = packet_object::EnvelopeOf(envelope);

@@ -4,7 +4,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -110,6 +112,7 @@ protected:
     // Whether the answer holds every member named, for the members without which a request's answer is none: a name
     // such as "presents[].id" asks the member of each element of a list.
     static bool HasMembers(const engine::Json& json, std::initializer_list<std::string_view> places);
+    static bool HasMembers(const engine::Json& json, const std::vector<std::string>& places);
 
     void OnDestroyed() override;
 

@@ -86,8 +86,11 @@ api::TacticsListReply TacticsList(Call& call)
 
 void ChangeTactics(Call& call, const api::TacticsData& send)
 {
-    const std::string& characterId = OwnedCharacter(call.Me(), send.character_player_character_id).id;
-    Require(send.selected_command >= 0 && send.selected_command <= LastTacticsCommand && send.selected_skill >= 0,
+    const PacketObjectDataCharacter& character = OwnedCharacter(call.Me(), send.character_player_character_id);
+    const std::string& characterId = character.id;
+    // The skill is a place in the character's own list of skills, from 1; 0 chooses none.
+    Require(send.selected_command >= 0 && send.selected_command <= LastTacticsCommand && send.selected_skill >= 0 &&
+                send.selected_skill <= std::ssize(character.skill),
             code::BadRequest, "There is no such tactics.");
     std::erase_if(call.Me().Tactics,
                   [&](const auto& tactics) { return tactics.character_player_character_id == characterId; });

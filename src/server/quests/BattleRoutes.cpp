@@ -214,6 +214,10 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
     const SharedBattle& battle = BattleOf(call, send);
+    // The start sent again by a member whose answer went astray: the same battle, paid once.
+    if (player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
+        player.Running->quest_id == send.quest_id)
+        return battle.Stages;
     SpendStamina(player, terms.Stamina, call.Seconds());
     player.Running =
         RunningQuest{QuestKind::Event, send.quest_id, std::move(memberIds), battle.Spoils, send.multi_unique_key};

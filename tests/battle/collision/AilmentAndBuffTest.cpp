@@ -148,6 +148,37 @@ TEST_F(AilmentAndBuffTest, IceBuildsUpInStepsAndFireMeltsIt)
     EXPECT_EQ(Enemy()->StateParam->Get(StateID::FREEZE), 0);
 }
 
+// A guest takes the ailment gauges from the host's unit sync: crossing the full mark starts or ends the ailment
+// without counting its turns, which come in the same record, and the ice follows its steps both ways.
+TEST_F(AilmentAndBuffTest, AGuestStartsAndEndsAilmentsAsTheHostsGaugesCrossTheirMarks)
+{
+    StatusManager& status = *Enemy()->StatusManager;
+    status.SyncStateValue(StateID::STUN, 10000);
+    EXPECT_TRUE(status.IsStun());
+    EXPECT_EQ(status.GetStateTurn(StateID::STUN), 0);
+    status.SyncStateValue(StateID::STUN, 12000);
+    EXPECT_TRUE(status.IsStun());
+    status.SyncStateValue(StateID::STUN, 9000);
+    EXPECT_FALSE(status.IsStun());
+
+    struct Step
+    {
+        int Gauge;
+        bool Frozen, Step2, Step1;
+    };
+    for (const Step step :
+         {Step{3500, false, false, true}, Step{10000, true, false, false}, Step{8000, false, true, false},
+          Step{5000, false, false, true}, Step{2000, false, false, false}})
+    {
+        SCOPED_TRACE(step.Gauge);
+        status.SyncStateValue(StateID::FREEZE, step.Gauge);
+        EXPECT_EQ(Enemy()->StateParam->Get(StateID::FREEZE), step.Gauge);
+        EXPECT_EQ(status.IsFreeze(), step.Frozen);
+        EXPECT_EQ(status.IsFreezeStep2(), step.Step2);
+        EXPECT_EQ(status.IsFreezeStep1(), step.Step1);
+    }
+}
+
 TEST_F(AilmentAndBuffTest, EveryBuffKindShowsAndEndsWithItsTurns)
 {
     using ID = SkillEffectID;

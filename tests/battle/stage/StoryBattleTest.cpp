@@ -15,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"

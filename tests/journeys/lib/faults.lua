@@ -65,6 +65,23 @@ function faults.arm_once(path, ...)
     rows[#rows].resent = false
 end
 
+-- What the answers that lacked a member met, one line each: the path, the member left out, and whether the game asked
+-- again.
+faults.lacked = {}
+
+-- Plays on with the next answer of that path lacking one member, chosen by the link's dice, and notes what it met.
+function faults.lack(path, play)
+    local sent, logged = seen(path), #link_log()
+    faults.arm(path, { 'lack' })
+    play()
+    local line = path .. ' lack (not sent)'
+    local log = link_log()
+    for index = #log, logged + 1, -1 do
+        if log[index]:find(path .. ' ', 1, true) == 1 then line = log[index] end
+    end
+    faults.lacked[#faults.lacked + 1] = ('%s, %s'):format(line, seen(path) > sent + 1 and 'refused and sent again' or 'taken')
+end
+
 -- Waits until every armed fault has met its request, and the game knows what the server stored.
 function faults.expect_spent()
     for _, row in ipairs(rows) do

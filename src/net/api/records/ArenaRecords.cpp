@@ -21,3 +21,14 @@ REFLECT(api::ArenaRankingPlayer, void, FIELDS(player_id, ranking, point_detail, 
 REFLECT(api::ArenaRankingListReply, void, FIELDS(vsplayer_ranking_self, vsplayer_rankings));
 REFLECT(api::ArenaPointDetailSend, void, FIELDS(player_id, vsplayer_id));
 REFLECT(api::ArenaPointDetailReply, void, FIELDS(point_detail));
+
+const required_members::Places& api::ArenaListReply::RequiredMembers()
+{
+    static const required_members::Places places =
+        required_members::Joined({{"matching_list[].player_id", "matching_list[].party_info[].position",
+                                   "matching_list[].party_info[].detail.tactics.selected_command",
+                                   "matching_list[].party_info[].detail.tactics.selected_skill"},
+                                  required_members::Fighter("matching_list[].party_info[].detail."),
+                                  required_members::Equipment("matching_list[].equipment[].")});
+    return places;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/BattleRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -68,6 +69,9 @@ struct MatchingPlayer
 
 struct ArenaListReply
 {
+    // Who each opponent is, and each of their members as it fights, in its place and by its tactics.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<ArenaQuest> list;
     std::vector<MatchingPlayer> matching_list;
 };

@@ -38,3 +38,95 @@ REFLECT(api::QuestFinishReply, void,
         FIELDS(response_enemy_rewards, quest_rewards, response_characters, quest_first_rewards, mach_clear_rewards,
                response_player, luck_bonus_treasure, response_enemy_orbs, other_info, new_equipment_ids,
                new_open_quest_ids, new_open_world_ids));
+
+namespace battle_records
+{
+using required_members::Places;
+
+// Where a unit stands and when it first acts.
+Places Standing(const std::string& at, bool acts)
+{
+    Places places = {at + "position.position_id", at + "position.PosX", at + "position.PosZ"};
+    if (acts)
+        places.push_back(at + "position.initial_wait_time");
+    return places;
+}
+
+// The player, before or after the battle.
+Places Summary(const std::string& at)
+{
+    Places places;
+    for (const char* member : {"rank", "exp", "total_rank_exp", "gold", "max_equipment"})
+        places.push_back(at + member);
+    return places;
+}
+
+// A character of the party, before or after the battle.
+Places Result(const std::string& at)
+{
+    Places places;
+    for (const char* member : {"id", "is_break", "character.character_id", "character.level", "character.total_exp",
+                               "character.add_luck", "character.add_hero_point", "character.hp.total",
+                               "character.atk.total", "character.defence.total", "character.magic.total"})
+        places.push_back(at + member);
+    return places;
+}
+
+// What a reward is, and how many.
+Places Reward(const std::string& at)
+{
+    return {at + "material_type", at + "material_id", at + "count"};
+}
+} // namespace battle_records
+
+const required_members::Places& api::QuestStartReply::RequiredMembers()
+{
+    using namespace battle_records;
+    static const Places places = required_members::Joined({
+        {"quest.quest_id",
+         "quest.base_gold",
+         "use_attack_item",
+         "use_defence_item",
+         "use_mana_item",
+         "stage_infos[].quest_stage.bg_set_id",
+         "stage_infos[].quest_stage.stage_number",
+         "stage_infos[].quest_stage.battle_type",
+         "stage_infos[].quest_stage.clear_turn",
+         "stage_infos[].enemy_list[].enemy.id",
+         "stage_infos[].enemy_list[].enemy.hp",
+         "stage_infos[].enemy_list[].enemy.base_gold",
+         "stage_infos[].enemy_list[].enemy.model_id",
+         "stage_infos[].enemy_list[].is_boss",
+         "stage_infos[].om_list[].om.id",
+         "stage_infos[].om_list[].om.base_gold",
+         "stage_infos[].om_list[].om.model_id",
+         "stage_infos[].character_list[].position.PosX",
+         "stage_infos[].character_list[].position.PosZ",
+         "stage_infos[].character_list[].position.unit_type"},
+        Standing("stage_infos[].enemy_list[].", true),
+        Standing("stage_infos[].om_list[].", false),
+    });
+    return places;
+}
+
+const required_members::Places& api::QuestFinishReply::RequiredMembers()
+{
+    using namespace battle_records;
+    static const Places places = required_members::Joined({
+        Summary("response_player.before."),
+        Summary("response_player.after."),
+        Result("response_characters.before[]."),
+        Result("response_characters.after[]."),
+        {"other_info.total_player_exp", "other_info.total_character_exp", "other_info.total_gold",
+         "response_enemy_rewards[].treasure.treasure_type", "luck_bonus_treasure[].character_player_character_id",
+         "luck_bonus_treasure[].treasure_type", "mach_clear_rewards[].character_player_character_id",
+         "mach_clear_rewards[].treasure_type"},
+        Reward("quest_rewards[]."),
+        Reward("quest_first_rewards[]."),
+        Reward("response_enemy_orbs[]."),
+        Reward("response_enemy_rewards[].reward."),
+        Reward("luck_bonus_treasure[].reward."),
+        Reward("mach_clear_rewards[].reward."),
+    });
+    return places;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -123,6 +124,9 @@ struct quest
 // Everything that a battle is set up from. Event kinds extend it, and the battle sees them all through this base.
 struct QuestStartReply
 {
+    // Which quest, what it pays, and for each stage where and how every unit stands and fights.
+    static const required_members::Places& RequiredMembers();
+
     bool use_attack_item = false;
     bool use_defence_item = false;
     bool use_mana_item = false;
@@ -214,6 +218,9 @@ struct QuestTotals
 
 struct QuestFinishReply
 {
+    // What the results compare and show: the player and the party before and after, and every reward as what it is.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataEnemyReward> response_enemy_rewards;
     std::vector<PacketObjectDataQuestReward> quest_rewards;
     PacketObjectDataCharacterChange response_characters;

@@ -25,3 +25,24 @@ REFLECT(api::TacticsListReply, void, FIELDS(tactics_list));
 REFLECT(api::OpenLimitbreakListReply, void, FIELDS(identity_ids));
 REFLECT(api::FixedPartyDetail, void, FIELDS(position, detail));
 REFLECT(api::FixedPartyListReply, void, FIELDS(party_info, equipment));
+
+const required_members::Places& api::CharacterListReply::RequiredMembers()
+{
+    static const required_members::Places places = required_members::OwnCharacter("characters[].");
+    return places;
+}
+
+const required_members::Places& api::CharacterReply::RequiredMembers()
+{
+    static const required_members::Places places = {"character.character.character_id"};
+    return places;
+}
+
+const required_members::Places& api::FixedPartyListReply::RequiredMembers()
+{
+    static const required_members::Places places =
+        required_members::Joined({{"party_info[].position"},
+                                  required_members::Fighter("party_info[].detail."),
+                                  required_members::Equipment("equipment[].")});
+    return places;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -37,6 +38,9 @@ struct CharacterEvolveSend
 
 struct CharacterReply
 {
+    // What the character has become.
+    static const required_members::Places& RequiredMembers();
+
     PacketObjectDataCharacter character;
 };
 
@@ -94,6 +98,9 @@ struct CharacterListSend
 
 struct CharacterListReply
 {
+    // Each character as the game keeps it.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataCharacter> characters;
 };
 
@@ -140,6 +147,9 @@ struct FixedPartyDetail
 
 struct FixedPartyListReply
 {
+    // Each member of the given party as it fights, in its place, with what it wears.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<FixedPartyDetail> party_info;
     std::vector<PacketObjectDataEquipment> equipment;
 };

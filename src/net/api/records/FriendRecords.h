@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -22,11 +23,17 @@ struct FriendListSend
 
 struct FriendListReply
 {
+    // Who each player is, whom they lend, and each of their characters as it fights, with what it wears.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataSharedPlayer> friend_list;
 };
 
 struct RecommendListReply
 {
+    // As the follow list.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataSharedPlayer> recommend_list;
 };
 

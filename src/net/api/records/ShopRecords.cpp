@@ -13,3 +13,10 @@ REFLECT(api::ItemUseSend, void, FIELDS(item_id));
 REFLECT(api::ChangeItemData, void, FIELDS(change_item_id, closed_at, remain_count, can_exec));
 REFLECT(api::ChangeItemListReply, void, FIELDS(change_items));
 REFLECT(api::ChangeItemSend, void, FIELDS(change_item_id, time));
+
+const required_members::Places& api::GachaExecuteReply::RequiredMembers()
+{
+    static const required_members::Places places = {"result[].character_id", "result[].orb[].material_type",
+                                                    "result[].orb[].material_id", "result[].orb[].count"};
+    return places;
+}

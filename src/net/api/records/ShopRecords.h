@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -36,6 +37,9 @@ struct GachaResult
 
 struct GachaExecuteReply
 {
+    // Every character drawn, and each orb that comes with one as what it is.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<GachaResult> result;
 };
 

@@ -3,6 +3,7 @@
 #include "net/api/ApiRequest.h"
 
 #include "net/api/records/AccountRecords.h"
+#include "net/api/records/RequiredMembers.h"
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -76,10 +77,13 @@ class PacketObjectHomeHome : public ApiRequest<"/api/home/home", api::Empty, api
 protected:
     // Whatever else it lacks, a home answer always describes the player and what they hold, which it replaces whole:
     // one without its items would empty the player's bag, and a party without its number would leave the player none.
-    // Banners, the sudden-multiplayer count, the player's tallies and the inner figures of a character may go.
+    // Each character and piece comes with the figures by which it fights and grows. Banners, the sudden-multiplayer
+    // count and the player's tallies may go.
     bool _ParseFromJson(const engine::Json& json) override
     {
-        return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value() &&
+        static const required_members::Places holdings = required_members::Joined(
+            {required_members::OwnCharacter("characters[]."), required_members::Equipment("equipments[].")});
+        return ApiRequest::_ParseFromJson(json) && ReceiveData->player.has_value() && HasMembers(json, holdings) &&
                HasMembers(json, {"player.id",
                                  "player.rank",
                                  "player.total_rank_exp",

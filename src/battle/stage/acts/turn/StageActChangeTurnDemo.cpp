@@ -1,6 +1,8 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/acts/StageActBase.h"
+#include "engine/platform/Device.h"
+#include "userdata/persist/PersistSetting.h"
 
 /// Flags the start of a side's cycle of turns and shows its banner.
 class StageActChangeTurnDemo : public StageActBase
@@ -92,7 +94,12 @@ void StageActChangeTurnDemo::ShowBanner() const
     case DEMO_TYPE::PLAYER_TURN: Hud().CallDemoPlTurn(); break;
     case DEMO_TYPE::ENEMY_TURN: Hud().CallDemoEmTurn(); break;
     case DEMO_TYPE::NPC_TURN: Hud().CallDemoNpcTurn(); break;
-    case DEMO_TYPE::YOUR_TURN: Hud().CallDemoPlTurnMulti(); break;
+    case DEMO_TYPE::YOUR_TURN:
+        Hud().CallDemoPlTurnMulti();
+        // Only a multiplayer battle announces this device's own move.
+        if (PersistSetting::setting.Data().IsTrunNortificateVibration)
+            engine::Device::Vibrate();
+        break;
     }
 }
 

@@ -1,0 +1,26 @@
+-- The guest of a shared battle behind a link that leaves one member, chosen by the dice, out of its start and finish
+-- answers, as its host's: the battle is fought out on both devices, and the guest is paid as the server stored it.
+local faults = require('faults')
+local player = require('player')
+local room = require('room')
+
+-- The dice's seed, the host's; the guest's is the next.
+local seed = tonumber(os.getenv('LACKING_SEED') or 1)
+
+faulty_link()
+room.open_tab()
+scatter('lack', 0, seed + 1)
+player.press('部屋に参加する')
+player.press('部屋番号で参加')
+room.type(room.take_over())
+player.press('参加')
+player.wait_text('だすキャラクターを選んでください', room.WAIT_SECONDS)
+faults.lack('/api/eventquest/multistart', function()
+    faults.lack('/api/eventquest/multifinish', function()
+        player.press('準備OK')
+        assert(room.fight(), 'the results showed no follow rows')
+    end)
+end)
+faults.expect_spent()
+for _, line in ipairs(faults.lacked) do print(line) end
+player.expect_no_warnings('is failed. Code : Unknown', 'is not found.', 'is not exist')
