@@ -10,6 +10,9 @@ namespace check
 /// The families whose members only content can bring to life.
 constexpr const char* ContentDrivenBases[] = {"ActionBase", "ShlBase", "HudManagerBase"};
 
+/// Components that code adds to a node as it needs them; no layout is meant to carry them.
+constexpr const char* AddedByCode[] = {"TweenRunner", "AnimatorExitCue"};
+
 /// Where the screens' widgets are written: the engine's own and the game's.
 bool IsWidgetSource(std::string_view file)
 {
@@ -46,6 +49,8 @@ void ListUnusedClasses(const ContentCheck& content)
     // Layouts name their widgets like any component; menus are listed above with their own family.
     const engine::ClassInfo& component = engine::ClassOf<engine::Component>();
     const engine::ClassInfo* menu = engine::FindClass("HudManagerBase");
+    for (const char* name : AddedByCode)
+        used.insert(name);
     std::string unusedWidgets;
     for (const engine::ClassInfo* info : engine::AllClasses())
     {
