@@ -473,6 +473,7 @@ int DriveScript::Restart()
     // restart{ debug = true } starts the game again as --debug would; a plain restart keeps what it had.
     // restart{ device = 'name' } starts it as another device with a profile of its own, against the same server's
     // data; the device 'main' is the first.
+    _ToldUser.clear();
     if (lua_istable(_Lua, 1))
     {
         lua_getfield(_Lua, 1, "debug");
@@ -531,7 +532,8 @@ int DriveScript::RestartServer()
 
 int DriveScript::User()
 {
-    // What the server has told the game of the player, as JSON; nil before the home data has come.
+    // What the server has told the game of the player, as JSON; nil before the home data has come. An edit that the
+    // screens already show is not told until the server has answered it, so while one waits the last told state stands.
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     const Shared<UserDataUser> user = users ? users->GetUserData() : nullptr;
     if (!user || !user->player || user->player->id.empty())
@@ -539,7 +541,9 @@ int DriveScript::User()
         lua_pushnil(_Lua);
         return 1;
     }
-    lua_pushstring(_Lua, drive_script::Summary(*user).c_str());
+    if (!users->IsApplying() || _ToldUser.empty())
+        _ToldUser = drive_script::Summary(*user);
+    lua_pushstring(_Lua, _ToldUser.c_str());
     return 1;
 }
 

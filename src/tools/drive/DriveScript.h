@@ -110,6 +110,8 @@ private:
     double _Elapsed = 0.0;
     double _ClockSentAt = 0.0;
     bool _IsServerKilled = false;
+    /// The player as last told while no edit of the game's own waited for the server's answer.
+    std::string _ToldUser;
     /// The first device's profile, once a script has asked for another device.
     std::filesystem::path _MainProfile;
 };

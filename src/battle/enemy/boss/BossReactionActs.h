@@ -55,12 +55,17 @@ protected:
 template <class Boss>
 class BossShrinkAct : public BossMotionAct<Boss, BossActShrink>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 /// A blow to the head, or another that knocks it about for the length of its motion; an anger may run out meanwhile.
 template <class Boss, class Base = BossActShrink>
 class BossBlowHeadAct : public BossMotionAct<Boss, Base>
 {
+public:
+    std::array<int, 2> rno{};
+
 protected:
     void Advance() override
     {
@@ -98,6 +103,7 @@ template <class Boss>
 class BossDieAct : public BossMotionAct<Boss, BossActDie>
 {
 public:
+    std::array<int, 2> rno{};
     float timer = 50;
 
 protected:

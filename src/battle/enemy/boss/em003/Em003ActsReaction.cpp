@@ -29,6 +29,8 @@ class Em003ActShrink : public BossShrinkAct<Em003>
 
 class Em003ActShrinkDown : public BossShrinkDownAct<Em003>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 class Em003ActBlowHead : public BossBlowHeadAct<Em003>
@@ -38,6 +40,8 @@ class Em003ActBlowHead : public BossBlowHeadAct<Em003>
 /// Stunned, or knocked back hard: the motion, then its follow-on.
 class Em003ActStun : public BossFollowMotionAct<Em003>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 /// Clears what the hit left behind, and ends in its second frame.

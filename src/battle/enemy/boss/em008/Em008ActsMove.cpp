@@ -154,10 +154,20 @@ private:
 /// Walks up to the nearest player that it has not struck since it thought.
 class Em008ActMoveTo : public BossAct<Em008, ActMoveTo>
 {
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+    };
+
+    RNO Rno = RNO::INIT;
+
 private:
     void Init() override
     {
         BossAct::Init();
+        Rno = RNO::INIT;
         Ref<UnitBase> target = Em->getNotHitNearestPlayer();
         if (!target)
             target = FindNearestPlayer();

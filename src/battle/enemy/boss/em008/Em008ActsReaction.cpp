@@ -20,6 +20,9 @@ constexpr float HeadBlowGuardFrames = 10;
 /// Plays its motion, then the next one, and ends.
 class Em008ActDefault : public BossMotionAct<Em008>
 {
+public:
+    std::array<int, 2> rno{};
+
 private:
     void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };
@@ -86,6 +89,7 @@ private:
 class Em008ActShrink : public BossMotionAct<Em008, BossActShrink>
 {
 public:
+    std::array<int, 2> rno{};
     VfxHandle Efc;
 
 private:
@@ -113,15 +117,27 @@ private:
 
 class Em008ActShrinkDown : public BossShrinkDownAct<Em008>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 /// Knocked over on its head: its volley is lost, and for a moment no smash can move it.
 class Em008ActBlowHead : public BossMotionAct<Em008, BossActShrink>
 {
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+    };
+
+    RNO Rno = RNO::INIT;
+
 private:
     void Init() override
     {
         BossMotionAct::Init();
+        Rno = RNO::INIT;
         Em->ClearKaniMissile();
     }
 
@@ -135,10 +151,20 @@ private:
 
 class Em008ActBlowRolling : public BossMotionAct<Em008, BossActShrink>
 {
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+    };
+
+    RNO Rno = RNO::INIT;
+
 private:
     void Init() override
     {
         BossMotionAct::Init();
+        Rno = RNO::INIT;
         Em->ClearKaniMissile();
     }
 };

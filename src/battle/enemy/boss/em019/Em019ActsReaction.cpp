@@ -37,6 +37,8 @@ class Em019ActShrink : public BossShrinkAct<Em019>
 
 class Em019ActShrinkDown : public BossShrinkDownAct<Em019>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 class Em019ActBlowHead : public BossBlowHeadAct<Em019>
@@ -46,6 +48,8 @@ class Em019ActBlowHead : public BossBlowHeadAct<Em019>
 /// Stunned in a sign, or knocked back hard: the motion, then its follow-on.
 class Em019ActStun : public BossFollowMotionAct<Em019>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 class Em019ActBlown : public ActBlown

@@ -34,6 +34,8 @@ class Em021ActShrink : public BossShrinkAct<Em021>
 
 class Em021ActShrinkDown : public BossShrinkDownAct<Em021>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 /// Knocked about: what it held falls from its hand as the blow ends.
@@ -61,6 +63,8 @@ class Em021ActBlowRollEnd : public BossBlowHeadAct<Em021, ActBlownEnd>
 /// Stunned, or knocked back hard: the motion, then its follow-on.
 class Em021ActStun : public BossFollowMotionAct<Em021>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 /// Clears what the hit left behind, and ends in its second frame.

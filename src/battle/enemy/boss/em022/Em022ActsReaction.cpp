@@ -192,12 +192,14 @@ private:
 class Em022ActDie : public BossMotionAct<Em022, BossActDie>
 {
 public:
+    std::array<int, 2> rno{};
     float timer = 50;
 
 private:
     void Init() override
     {
         BossMotionAct::Init();
+        rno = {};
         timer = 50;
         Em->SetIsInDown(true);
         Em->StopPileSignVfx();
@@ -283,6 +285,9 @@ class Em022ActGetUp : public BossAct<Em022, ActGetUp>
 /// Knocked off its feet; its limbs fly off when the motion is over.
 class Em022ActBlowHead : public BossMotionAct<Em022, BossActShrink>
 {
+public:
+    std::array<int, 2> rno{};
+
 private:
     void Final() override
     {
@@ -303,10 +308,15 @@ class Em022ActBlowRollEnd : public BossAct<Em022, ActBlownEnd>
 
 class Em022ActShrink : public BossMotionAct<Em022, BossActShrink>
 {
+public:
+    std::array<int, 2> rno{};
 };
 
 class Em022ActShrinkDown : public BossMotionAct<Em022, BossActShrink>
 {
+public:
+    std::array<int, 2> rno{};
+
 private:
     void Advance() override
     {
@@ -318,6 +328,9 @@ private:
 /// Stunned or hit hard: the motion, then its follow-on.
 class Em022ActStun : public BossMotionAct<Em022>
 {
+public:
+    std::array<int, 2> rno{};
+
 private:
     void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };

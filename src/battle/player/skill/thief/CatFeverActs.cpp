@@ -4,6 +4,21 @@
 /// The throw that lets the bumpers' parent fly.
 class PlActCatBumper : public CharacterActBase
 {
+public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        END,
+    };
+
+    RNO Rno = RNO::INIT;
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+    }
 };
 
 REFLECT(PlActCatBumper, CharacterActBase);

@@ -216,6 +216,20 @@ public:
 /// Berserker's roar; the berserk itself is held by the skill's controller shell.
 class PlActBerserker : public CharacterActBase
 {
+public:
+    enum class RNO
+    {
+        INIT,
+        END,
+    };
+
+    void Init() override
+    {
+        CharacterActBase::Init();
+        Rno = RNO::INIT;
+    }
+
+    RNO Rno = RNO::INIT;
 };
 
 /// Full Metal Blow's dash: the plain move under its own name.
