@@ -112,7 +112,8 @@ function cards.player(p)
         return ui.label { bind = bind, font = 32, align = 'left', anchor = 'top_left', at = { x, y }, size = { width, 44 } }
     end
     return card('PlayerStatus', { 960, 230 }, merge({ NormalFrame = ui.skin.row, RankingFrame = ui.skin.panel }, p), ui.tap_area {
-        bind = { 'Button', 'PlayerButtonFrame' }, sprite = 'row',
+        bind = { 'Button', 'PlayerButtonFrame', 'ButtonExtension' }, sprite = 'row',
+        obj('ButtonExtension') { PressStartTime = 0.5 },
         ui.card { icon = 'Face', anchor = 'left', at = { 18, 0 }, size = 194, bonus_marks { anchor = 'top_right' }, cards.race { anchor = 'bottom_left' } },
         ui.label { bind = 'Name', plain = true, font = 40, align = 'left', anchor = 'top_left', at = { 232, -16 }, size = { 480, 60 } },
         ui.badge { 'フォロー中', bind = 'Follow', color = '#2fa84f', anchor = 'top_right', at = { -20, -22 }, size = { 190, 48 }, active = false },

@@ -66,6 +66,7 @@ struct Registry
         info.Type = declaration.Type;
         info.BaseOffset = declaration.BaseOffset;
         info.Construct = declaration.Construct;
+        info.SourceFile = declaration.SourceFile;
         info.Delete = declaration.Delete;
         info.ToObject = declaration.ToObject;
         if (declaration.Base)

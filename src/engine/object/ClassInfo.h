@@ -44,6 +44,7 @@ public:
     void* (*Construct)() = nullptr; ///< null for a class that is abstract or has no default constructor
     void (*Delete)(void* record) = nullptr;
     Object* (*ToObject)(void* record) = nullptr; ///< null unless the class derives from `Object`
+    std::string_view SourceFile; ///< the source file that holds its `REFLECT` line, as the compiler named it
 
     /// This class or one derived from it.
     bool IsA(const ClassInfo& other) const;

@@ -20,7 +20,8 @@
         {                                                                                                              \
             __VA_ARGS__;                                                                                               \
         }                                                                                                              \
-        static inline const bool IsRegistered = ::engine::reflect_detail::Register<Class, BaseClass>(#Class, &Fill);   \
+        static inline const bool IsRegistered =                                                                        \
+            ::engine::reflect_detail::Register<Class, BaseClass>(#Class, &Fill, __FILE__);                             \
     }
 
 /// Fields that data sets, in the order of their JSON keys. A trailing underscore is not part of the key.
@@ -118,15 +119,17 @@ struct Declaration
     void* (*Construct)() = nullptr;
     void (*Delete)(void*) = nullptr;
     Object* (*ToObject)(void*) = nullptr;
+    const char* SourceFile = "";
 };
 
 bool Declare(const Declaration& declaration);
 bool DeclareEnum(const std::type_info& type, std::string_view names, const std::vector<int64_t>& values);
 
 template <class Class, class Base>
-bool Register(const char* name, void (*fill)(ClassBuilder&))
+bool Register(const char* name, void (*fill)(ClassBuilder&), const char* sourceFile)
 {
     Declaration declaration{name, fill, &typeid(Class)};
+    declaration.SourceFile = sourceFile;
     if constexpr (!std::is_void_v<Base>)
     {
         // Any aligned address shows how far the base lies inside the class; it is never followed.

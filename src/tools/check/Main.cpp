@@ -10,6 +10,21 @@ namespace check
 /// The families whose members only content can bring to life.
 constexpr const char* ContentDrivenBases[] = {"ActionBase", "ShlBase", "HudManagerBase"};
 
+/// Components that code adds to a node as it needs them; no layout is meant to carry them.
+constexpr const char* AddedByCode[] = {"TweenRunner", "AnimatorExitCue"};
+
+/// Where the screens' widgets are written: the engine's own and the game's.
+bool IsWidgetSource(std::string_view file)
+{
+    for (const std::string_view folder : {"src/engine/ui/", "src/ui/"})
+    {
+        const size_t at = file.find(folder);
+        if (at != std::string_view::npos && (at == 0 || file[at - 1] == '/'))
+            return true;
+    }
+    return false;
+}
+
 void ListUnusedClasses(const ContentCheck& content)
 {
     std::set<std::string> used = content.AllTexts();
@@ -30,6 +45,21 @@ void ListUnusedClasses(const ContentCheck& content)
         if (!unused.empty())
             fmt::print("note: no asset uses these kinds of {}:{}\n", baseName, unused);
     }
+
+    // Layouts name their widgets like any component; menus are listed above with their own family.
+    const engine::ClassInfo& component = engine::ClassOf<engine::Component>();
+    const engine::ClassInfo* menu = engine::FindClass("HudManagerBase");
+    for (const char* name : AddedByCode)
+        used.insert(name);
+    std::string unusedWidgets;
+    for (const engine::ClassInfo* info : engine::AllClasses())
+    {
+        if (info->IsDerivedFrom(component) && info->Construct && IsWidgetSource(info->SourceFile) &&
+            !(menu && info->IsA(*menu)) && !used.contains(info->Name))
+            unusedWidgets += " " + info->Name;
+    }
+    if (!unusedWidgets.empty())
+        fmt::print("note: no layout uses these widgets:{}\n", unusedWidgets);
 }
 
 } // namespace check

@@ -171,6 +171,8 @@ TEST(Reflection, CreatesByNameOnlyWhatFitsTheBase)
     EXPECT_TRUE(sword.IsDerivedFrom(ClassOf<Object>()));
     EXPECT_FALSE(sword.IsDerivedFrom(sword));
     EXPECT_EQ(ClassOf<Hero>().Create<Named>()->Name, "nobody");
+    // The check tells the screens' widgets apart by where their tables stand.
+    EXPECT_TRUE(sword.SourceFile.ends_with("ReflectionTest.cpp")) << sword.SourceFile;
 }
 
 TEST(Json, RefusesWhatIsNotJson)
