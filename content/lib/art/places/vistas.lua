@@ -29,8 +29,11 @@ local function plaza(world)
         s.cylinder(colors.darker(world.kerb, 0.12), { 8.4, 0.2 }, { 0, -0.13, 0 }, { sides = 40 }),
         ring(colors.lighter(world.kerb, 0.3), 7.8, -0.02), ring(world.kerb, 5.4, -0.01), ring(colors.lighter(world.kerb, 0.45), 5, 0),
         hill(world, 0.55, { 30, 13, 8 }, { -13, -0.2, 40 }), hill(world, 0.42, { 34, 9, 8 }, { 14, -0.2, 36 }),
-        sky(world, 160, -1, 26, 46), s.box(world.sky[2], { 160, 60, 0.1 }, { 0, 56, 46 }, PAINT),
     }
+end
+
+local function backdrop(world)
+    return { sky(world, 160, -1, 26, 46), s.box(world.sky[2], { 160, 60, 0.1 }, { 0, 56, 46 }, PAINT) }
 end
 
 local function standing(name, mesh, x, y, z, scale, turn)
@@ -38,7 +41,8 @@ local function standing(name, mesh, x, y, z, scale, turn)
 end
 
 -- A round plaza, 8 units wide, at the origin, with a village and the world's landmark behind it along +Z. It suits a
--- camera at about (0, 4, -13) with a field of view of 45. Its child "Clouds" can be turned about Y.
+-- camera at about (0, 4, -13) with a field of view of 45. Its child "Clouds" can be turned about Y; its first child is
+-- the ground and its second the sky behind it.
 function vistas.stage(number)
     local world = worlds[number]
     local trees = { { -5.2, 5 }, { 5.4, 5.6 }, { -3.2, 17 }, { 3.6, 18 }, { -8.5, 12 }, { 8.8, 13 }, { -7, 22 }, { 7.5, 23 } }
@@ -46,6 +50,7 @@ function vistas.stage(number)
     local litter = { { -1.4, -5 }, { 1.2, -5.6 }, { -0.4, -6.4 }, { 2.2, -6.3 }, { -2.2, -6.2 }, { 4.3, 2.4 }, { -4.4, 2 } }
     return node('Stage') {
         node('Ground') { obj('MeshRenderer') { Mesh = s.mesh(plaza(world)) } },
+        node('Sky') { obj('MeshRenderer') { Mesh = s.mesh(backdrop(world)) } },
         standing('Landmark', world.landmark, 0, -0.2, 27, 1.5),
         standing('House', HOUSES[1], -4.6, -0.2, 11, 1.15, -28), standing('House', HOUSES[2], 4.8, -0.2, 12, 1.15, 28),
         map(trees, function(at, index) return standing('Tree', pick(world.tall, index), at[1], -0.2, at[2], 1.2) end),
