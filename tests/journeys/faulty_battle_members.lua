@@ -29,20 +29,6 @@ function frames(count)
     if turn and turn > (turns or 0) then turns = turn end
 end
 
--- Back to the home screen from the quest map or the gacha's results.
-local function to_home()
-    player.wait_until('the home screen', function()
-        if scene() == 'home' and player.find_button('クエスト') and not player.find_button('Worlds') and
-            not player.find_button('Back') and not player.find_button('Close') then
-            return true
-        end
-        local button = player.find_button('Close') or player.find_button('OnHome')
-        if button then tap(button.x, button.y) else back() end
-        frames(30)
-    end, 120)
-    home.settle()
-end
-
 -- Fights the quest whose list is open, with its start and finish answers each lacking a member, through its results.
 local function fight(kind)
     turns = nil
@@ -85,14 +71,14 @@ local function draw(button, price, slots)
     end)
     local after = tonumber(stored():match('"coin":(%d+)'))
     assert(before - after == price, ('%d before the draw, %d after'):format(before, after))
-    to_home()
+    home.back()
     faults.expect_told_as_stored()
 end
 
 for _ = 1, rounds do
     story.open_map()
     fight('quest')
-    to_home()
+    home.back()
 
     player.press('クエスト')
     player.press('Event')
@@ -100,7 +86,7 @@ for _ = 1, rounds do
     player.wait_button('Quest')
     player.wait(1)
     fight('eventquest')
-    to_home()
+    home.back()
 
     draw('Draw01', SINGLE_PRICE, 1)
     draw('Draw11', ELEVEN_PRICE, 11)

@@ -242,20 +242,6 @@ local function settle_home()
     home.settle_resuming(fight_out, PASSING_BUTTONS, function() expect('quest') end)
 end
 
--- Back to the home screen from a menu, the gacha's results or the quest map.
-local function to_home()
-    player.wait_until('the home screen', function()
-        if scene() == 'home' and player.find_button('クエスト') and not player.find_button('Worlds') and
-            not player.find_button('Back') and not player.find_button('Close') then
-            return true
-        end
-        local button = player.find_button('Close') or player.find_button('OnHome')
-        if button then tap(button.x, button.y) else back() end
-        frames(30)
-    end, 120)
-    home.settle()
-end
-
 -- Enough of everything for a round of changes; each top-up is told to the game by a fresh home answer.
 local function top_up()
     local summary = persist(stored)
@@ -299,7 +285,7 @@ local function draw()
         end
         return player.count_buttons('ResultSlot') == DRAWN
     end, 120)
-    to_home()
+    home.back()
 end
 
 -- The party's leader, as the server keeps it.
@@ -395,7 +381,7 @@ local function evolve()
         player.press('OK')
         player.press('EvolutionBack')
         player.wait_button('DetailBack')
-        to_home()
+        home.back()
         expect('top_up')
         persist(post, '/api/debug/level_up', ('{"character_player_character_id":"%s","level":999}'):format(leader()))
         restart()
@@ -453,7 +439,7 @@ end
 -- then the same for the next member of the party.
 local function grow()
     board.open()
-    if open_cells('成長ボード解放', 'cells', stored_board('sphere')) then return to_home() end
+    if open_cells('成長ボード解放', 'cells', stored_board('sphere')) then return home.back() end
     player.press('SphereBack')
     player.wait_button('DetailBack')
     player.wait(1)
@@ -467,7 +453,7 @@ local function grow()
     grown = grown or awaken() or raise('OnDetailLimitBreakPointUp', 'LimitBreakPointMenuBack', 'brave_points') or
                 raise('OnDetailHeroPointUp', 'HeroPointMenuBack', 'hero_points') or
                 raise('OnDetailLuckUp', 'LuckMenuBack', 'luck')
-    to_home()
+    home.back()
     if not grown then next_leader() end
 end
 
@@ -482,7 +468,7 @@ local function event_quest()
     player.press('出撃')
     player.wait_scene('battle')
     fight_out()
-    to_home()
+    home.back()
 end
 
 -- The newest story quest not yet cleared; once the whole story is, none.
@@ -494,7 +480,7 @@ local function story_quest()
         story.start_newest()
         fight_out()
     end
-    to_home()
+    home.back()
 end
 
 -- The host's side of a shared battle: a room for the first quest, its number handed to the guest, the battle begun

@@ -45,6 +45,21 @@ function home.reach()
     home.settle()
 end
 
+-- Back to the home screen from a menu, the gacha's results or the quest map: closes or leaves what is open, then
+-- settles the home screen.
+function home.back()
+    player.wait_until('the home screen', function()
+        if scene() == 'home' and player.find_button('クエスト') and not player.find_button('Worlds') and
+            not player.find_button('Back') and not player.find_button('Close') then
+            return true
+        end
+        local button = player.find_button('Close') or player.find_button('OnHome')
+        if button then tap(button.x, button.y) else back() end
+        frames(30)
+    end, 120)
+    home.settle()
+end
+
 -- The home screen after a start that may offer to take a cut-off quest up again: the offer is taken, `on_offer` first
 -- if given, the battle is fought out by `fight`, and the home screen settles after it. `passing` names the buttons
 -- that lead on, in place of the usual ones.

@@ -255,13 +255,6 @@ const std::set<std::string> HomeMembers =
                                      "parties[].position", "parties[].character_player_character_id"}),
                        Under("characters[].", OwnCharacter)),
                   Under("equipments[].", Piece)));
-// Another player's characters, lent or met, as they fight.
-std::set<std::string> Lent(const std::string& list)
-{
-    return WithWays(With(With({list + "[].player_id", list + "[].helper_character_player_character_id"},
-                              Under(list + "[].characters[].", Fighter)),
-                         Under(list + "[].equipments[].", Piece)));
-}
 const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers = {
     {"/api/home/home", HomeMembers},
     {"/api/tutorial/home", HomeMembers},
@@ -277,94 +270,22 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
     {"/api/mission/receive", {"master_missions", "master_missions[].closed_at"}},
     {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
     {"/api/eventquest/world_list", {"worlds", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
-    // A draw is the characters drawn, and the orbs that come with them.
-    {"/api/gacha/v2/execute", WithWays({"result[].character_id", "result[].orb[].material_type",
-                                        "result[].orb[].material_id", "result[].orb[].count"})},
-    {"/api/character/list", WithWays(Under("characters[].", OwnCharacter))},
-    {"/api/character/evolve", WithWays({"character.character.character_id"})},
-    {"/api/character/break_limit", WithWays({"character.character.character_id"})},
-    {"/api/eventquest/fixed_party_list",
-     WithWays(
-         With(With({"party_info[].position"}, Under("party_info[].detail.", Fighter)), Under("equipment[].", Piece)))},
-    {"/api/friend/list", Lent("friend_list")},
-    {"/api/player/search", Lent("friend_list")},
-    {"/api/player/suddenly_multi_search", Lent("friend_list")},
-    {"/api/friend/recommend", Lent("recommend_list")},
-    {"/api/quest/recommend", Lent("recommend_list")},
-    {"/api/raid/recommend", Lent("recommend_list")},
-    {"/api/vsraid/recommend", Lent("recommend_list")},
-    // An arena opponent's members fight by their tactics.
-    {"/api/vsplayer/list", WithWays(With(With({"matching_list[].player_id", "matching_list[].party_info[].position",
-                                               "matching_list[].party_info[].detail.tactics.selected_command",
-                                               "matching_list[].party_info[].detail.tactics.selected_skill"},
-                                              Under("matching_list[].party_info[].detail.", Fighter)),
-                                         Under("matching_list[].equipment[].", Piece)))},
 };
-
-// A battle is set up from its start answer: the quest and what it pays, the boost items in use, and for each stage its
-// ground and conditions, and where every unit stands, which it is, its hit points and gold, and when it first acts.
-const std::set<std::string> StartMembers = WithWays({
-    "quest.quest_id",
-    "quest.base_gold",
-    "use_attack_item",
-    "use_defence_item",
-    "use_mana_item",
-    "stage_infos[].quest_stage.bg_set_id",
-    "stage_infos[].quest_stage.stage_number",
-    "stage_infos[].quest_stage.battle_type",
-    "stage_infos[].quest_stage.clear_turn",
-    "stage_infos[].enemy_list[].enemy.id",
-    "stage_infos[].enemy_list[].enemy.hp",
-    "stage_infos[].enemy_list[].enemy.base_gold",
-    "stage_infos[].enemy_list[].enemy.model_id",
-    "stage_infos[].enemy_list[].is_boss",
-    "stage_infos[].enemy_list[].position.position_id",
-    "stage_infos[].enemy_list[].position.PosX",
-    "stage_infos[].enemy_list[].position.PosZ",
-    "stage_infos[].enemy_list[].position.initial_wait_time",
-    "stage_infos[].om_list[].om.id",
-    "stage_infos[].om_list[].om.base_gold",
-    "stage_infos[].om_list[].om.model_id",
-    "stage_infos[].om_list[].position.position_id",
-    "stage_infos[].om_list[].position.PosX",
-    "stage_infos[].om_list[].position.PosZ",
-    "stage_infos[].character_list[].position.PosX",
-    "stage_infos[].character_list[].position.PosZ",
-    "stage_infos[].character_list[].position.unit_type",
-});
-// The results compare the player and the party before and after, and show every reward as what it is.
-std::set<std::string> FinishMembersOf()
-{
-    std::set<std::string> members = {"other_info.total_player_exp", "other_info.total_character_exp",
-                                     "other_info.total_gold", "response_enemy_rewards[].treasure.treasure_type"};
-    for (const std::string side : {"before", "after"})
-    {
-        members.merge(
-            Under("response_player." + side + ".", {"rank", "exp", "total_rank_exp", "gold", "max_equipment"}));
-        members.merge(Under("response_characters." + side + "[].",
-                            {"id", "is_break", "character.character_id", "character.level", "character.total_exp",
-                             "character.add_luck", "character.add_hero_point", "character.hp.total",
-                             "character.atk.total", "character.defence.total", "character.magic.total"}));
-    }
-    for (const std::string reward :
-         {"quest_rewards[].", "quest_first_rewards[].", "response_enemy_orbs[].", "response_enemy_rewards[].reward.",
-          "luck_bonus_treasure[].reward.", "mach_clear_rewards[].reward."})
-        members.merge(Under(reward, {"material_type", "material_id", "count"}));
-    for (const std::string lucky : {"luck_bonus_treasure[].", "mach_clear_rewards[]."})
-        members.merge(Under(lucky, {"character_player_character_id", "treasure_type"}));
-    return WithWays(members);
-}
-const std::set<std::string> FinishMembers = FinishMembersOf();
 
 // The members that an answer of the request cannot do without, if any.
 template <class Packet>
 const std::set<std::string>* RequiredOf(std::string_view name)
 {
     using Reply = typename Packet::ReceiveDataFormat;
-    if constexpr (std::is_base_of_v<api::QuestStartReply, Reply>)
-        return &StartMembers;
-    else if constexpr (std::is_base_of_v<api::QuestFinishReply, Reply>)
-        return &FinishMembers;
+    // A record that names its own members is held to them, and to every member on the way to one.
+    if constexpr (requires { Reply::RequiredMembers(); })
+    {
+        static const std::set<std::string> named = [] {
+            const required_members::Places& places = Reply::RequiredMembers();
+            return WithWays({places.begin(), places.end()});
+        }();
+        return &named;
+    }
     const auto found = RequiredMembers.find(name);
     return found == RequiredMembers.end() ? nullptr : &found->second;
 }
