@@ -37,11 +37,9 @@ local function tiling(size, resolution, across, down, layers)
     return obj('Picture') { Width = size[1], Height = size[2], Resolution = resolution, Repeat = true, Mipmaps = true, Layers = painted }
 end
 
-local function grey(value, alpha) return { value, value, value, alpha or 1 } end
-
 -- Soft light and shade with tufts of grass, painted in greys that the field's own colour tints.
 local function meadow()
-    local size, layers = 64, { pic.box { size = 64, fill = grey(0.93) } }
+    local size, layers = 64, { pic.box { size = 64, fill = { 0.93, 0.93, 0.93, 1 } } }
     local function anywhere() return { s.tidy((math.random() - 0.5) * size), s.tidy((math.random() - 0.5) * size) } end
     for i = 1, 9 do
         local light = i % 2 == 1
