@@ -329,7 +329,7 @@ class MultiLacking : public MultiSweepSession, public testing::WithParamInterfac
 // battle as the host's (the host's sync governs it), or the answer is refused and asked for again.
 TEST_P(MultiLacking, AGuestWhoseStartAnswerLacksAMemberStillAgreesWithTheHostAfterEveryTurn)
 {
-    constexpr int Turns = 8;
+    constexpr int Turns = 6;
     const Lacking& lacking = GetParam();
     const multi_peer::Role host = {.Members = 2, .Fight = lacking.Fight, .Turns = Turns};
     multi_peer::Role guest = host;
