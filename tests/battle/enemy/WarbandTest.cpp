@@ -107,6 +107,17 @@ TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
         EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
 }
 
+TEST_F(Warband, TheRaidSummonerCallsSkeletonsInItsRoundOfMovesEvenUnhurt)
+{
+    Foe summoner = Eager("em049_25", {0, 3});
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    ASSERT_TRUE(Meet({summoner}));
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 4; })) << Action(boss);
+}
+
 TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
 {
     ASSERT_TRUE(Meet({Eager("em015_01", {0, 2}), {.Model = "em001_01", .At = {3, 3}, .FirstWait = 9, .Wait = 9}}));
