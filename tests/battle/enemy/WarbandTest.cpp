@@ -4,6 +4,8 @@
 #include "battle/enemy/family/em015/Em015.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/EnemyTables.h"
 
 // The giant, the spider, the monk, the armoured pair, the demon and the summoner at what sets them apart.
 namespace warband_test
@@ -116,6 +118,28 @@ TEST_F(Warband, TheRaidSummonerCallsSkeletonsInItsRoundOfMovesEvenUnhurt)
     const Ref<EnemyBase> boss = Enemy();
     ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
     EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 4; })) << Action(boss);
+}
+
+// The festival's summoner is a levelled copy that the summoner's own list does not name.
+TEST_F(Warband, TheFestivalsSummonerCallsSkeletonsToo)
+{
+    StartSystems();
+    Foe summoner = Eager("em049_25", {0, 3});
+    for (const auto& row : MasterDataSystem::Instance()->Enemy())
+    {
+        if (row->model_id() == summoner.Model && row->id >= 1000000)
+            summoner.Id = row->id;
+    }
+    ASSERT_NE(summoner.Id, 0);
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    Fill({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+          .Stages = {{.Enemies = {summoner}}}});
+    ASSERT_TRUE(Enter());
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 5; }))
+        << GameMain::Instance()->Enemies().size();
 }
 
 TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
