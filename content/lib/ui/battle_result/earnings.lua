@@ -71,7 +71,7 @@ local function originals()
         box('ResultSecretNoteStatus', 'SecretNotePrefab', 'OnSetSecretNoteStatus'),
         cards.item {
             bind = 'OrbIconPrefab', active = false,
-            ui.label { bind = 'Name', name = 'OrbName', plain = true, font = 24, anchor = 'bottom', at = { 0, -40 }, size = { 150, 36 } },
+            ui.label { bind = 'Name', plain = true, font = 24, anchor = 'bottom', at = { 0, -40 }, size = { 150, 36 } },
         },
     }
 end
