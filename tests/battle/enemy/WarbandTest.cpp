@@ -1,7 +1,9 @@
+#include "battle/collision/arena/BgCollision.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/family/em015/Em015.h"
+#include "battle/framework/act/ActionBase.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
 
@@ -157,5 +159,22 @@ TEST_F(Warband, TheGiantsBerserkerRaisesWhatItDealsAndTakesAndLetsGoAtTheEnd)
     EXPECT_FLOAT_EQ(dealt(), 1.2f);
     EXPECT_FLOAT_EQ(taken(), 1.3f);
     EXPECT_TRUE(Watch([&] { return dealt() == 1 && taken() == 1; }, 12000)) << dealt();
+}
+
+TEST_F(Warband, ADemonBeamingAtAWallStopsWhereItStandsInTheSweepAndAfterIt)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2})}));
+    const Ref<EnemyBase> demon = Enemy();
+    const Shared<ActionBase> beam = engine::FindClass("Em015ActBeam")->Create<ActionBase>();
+    ASSERT_TRUE(beam);
+    beam->Unit = demon;
+    const BgHitInfo wall{.IsHit = true, .HitNormal = {0, 0, -1}};
+    for (const auto push : {&ActionBase::OnScrPush, &ActionBase::OnPostScrPush})
+    {
+        demon->Velocity = demon->MoveVelocity = {0, 0, 0.2f};
+        ((*beam).*push)(wall);
+        EXPECT_EQ(demon->Velocity, Vec3::Zero);
+        EXPECT_EQ(demon->MoveVelocity, Vec3::Zero);
+    }
 }
 } // namespace warband_test
