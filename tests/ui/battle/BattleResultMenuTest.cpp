@@ -1,6 +1,7 @@
 #include "ui/battle/result/BattleResultMenu.h"
 
 #include "battle/stage/BattleContext.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
@@ -162,6 +163,8 @@ TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
     ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
     RunFrames(70);
     Photo("result_boxes");
+    ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+    EXPECT_TRUE(AudioSystem::Instance()->IsPlaying("system_decide_01")) << "the last piece comes up chosen";
     ASSERT_TRUE(Press("すべて選択"));
     Photo("result_item_box");
     const int price = std::stoi(Menu->SellGold->GetText());
