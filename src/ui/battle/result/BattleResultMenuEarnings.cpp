@@ -256,6 +256,7 @@ void BattleResultMenu::_TapItemBox()
     for (const Ref<ResultBox>& box : (_Earned.HasEnded() ? _Luck : _Earned).All())
         box->SkipBoxAnimation();
     engine::Tween::Stop(GetNode());
+    ItemBoxScrollRect->SetEnabled(true);
     ItemBoxScrollRect->SetVerticalNormalizedPosition(0.0f);
     if (!_Luck.HasEnded())
         return;
