@@ -25,6 +25,9 @@ struct Role
     int Stamp = 0;            ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
     int Skill = 0;            ///< The skill that the host's caster uses, for a member of the skill sweep; 0 for none.
     bool IsLegendary = false; ///< The skill sweep's caster holds the skill's legendary form.
+    /// How a sweeping peer ends once asked to stop, to try the sweep's judgement of endings: "fails", "leaks" or
+    /// "hangs"; empty for a plain return.
+    std::string Ending;
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,
@@ -36,6 +39,12 @@ Role ReadRole();
 
 /// Starts this process's manager on its way into the session that the role names.
 Ref<MultiManager> Open(const Role& role);
+
+/// Makes SIGTERM, by which the starting process asks this one to stop, only set a flag, so that the peer's test can
+/// return and the process end as any other does, checking itself for leaks under the address sanitizer.
+void CatchStop();
+/// Whether the starting process has asked this one to stop.
+bool IsAskedToStop();
 
 /// Reports a line to the process that started this one.
 void Say(const std::string& line);
