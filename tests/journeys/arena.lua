@@ -28,6 +28,7 @@ end
 home.reach()
 train_party()
 open_arena()
+assert(playing('bgm_00022') and not playing('bgm_00004'), 'the home music plays on under the arena')
 player.photo('arena_first_visit')
 player.press('とじる')
 player.wait(1)

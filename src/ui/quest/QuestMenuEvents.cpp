@@ -211,6 +211,7 @@ void QuestMenu::CallbackOnArenaBannerListButton(int worldId)
     PlayDecide();
     _WorldId = worldId;
     _QuestCategory = QUEST_CATEGORY::PVP;
+    AudioSystem::Instance()->Stop("bgm_00004", quest_events::MusicFade);
     PlaySound("bgm_00022");
     _RequestEnd(CanvasType::EVENT_BANNER);
     _OpenArenaMenu();

@@ -116,6 +116,33 @@ TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)
     EXPECT_EQ(Boss()->FirePoolCount(), 0u);
 }
 
+// Knocked out of the air it lands, lies down and turns on the player it means to punish; each time it gets up, its next
+// knock-down takes a fuller gauge.
+TEST_F(FireWyrm, AFallBringsItDownOnItsTargetAndEachGetUpHardensTheNextKnockDown)
+{
+    ASSERT_TRUE(Meet("em016_01"));
+    ASSERT_TRUE(AwaitState(fw));
+    const Ref<Em016> boss = Boss();
+    boss->SetFlying(true);
+    boss->SetTargetUnit(nullptr);
+    boss->Fsm->ShiftState("dm_bound");
+    support::RunFrames(2);
+    EXPECT_FALSE(boss->IsFlying);
+    EXPECT_TRUE(boss->IsInDown);
+    EXPECT_TRUE(boss->TargetUnit());
+    EXPECT_EQ(boss->TargetUnit(), boss->getTargetPlayer());
+
+    const int before = boss->KnockDownGaugeMax;
+    for (int times = 1; times <= 3; ++times)
+    {
+        boss->Fsm->ShiftState("getup");
+        support::RunFrames(2);
+        EXPECT_EQ(boss->KnockDownGaugeMax, before + 100 * times);
+        boss->Fsm->ShiftState("fw");
+        support::RunFrames(1);
+    }
+}
+
 TEST_F(FireWyrm, ItsWayOfAppearingDecidesItsFury)
 {
     ASSERT_TRUE(Meet("em016_01", WaveUnitAppearType::Em016FireUp));

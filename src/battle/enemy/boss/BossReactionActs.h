@@ -222,6 +222,65 @@ protected:
     void OnFirstStep() override { VfxSystem::Instance()->Play("efp_bossbackward_00", this->Em->GetNode()); }
 };
 
+/// A flinch of a boss that may be in the air: the dust of its stagger only when it stands on the ground, and the
+/// motion that follows once the flinch is over.
+template <class Boss>
+class BossGroundFlinchAct : public BossMotionAct<Boss, BossActShrink>
+{
+protected:
+    void OnFirstStep() override { PlayStaggerDust(); }
+    void OnMotionOver() override { this->ContinuousMotionPlaySet(); }
+
+    void PlayStaggerDust() const
+    {
+        if (!this->Em->IsFlying)
+            VfxSystem::Instance()->Play("efp_bossbackward_00", this->Em->GetNode());
+    }
+};
+
+/// A flinch that brings the boss out of the air and lays it down, turned on the player it targets; it may be smashed
+/// while the flinch lasts, and an anger may run out meanwhile.
+template <class Boss>
+class BossGroundShrinkDownAct : public BossGroundFlinchAct<Boss>
+{
+protected:
+    void Init() override
+    {
+        BossGroundFlinchAct<Boss>::Init();
+        this->Em->SetFlying(false);
+        this->Em->SetIsInDown(true);
+    }
+
+    void Advance() override
+    {
+        this->Em->CheckAngerEnd();
+        this->Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
+        BossGroundFlinchAct<Boss>::Advance();
+    }
+
+    void OnFirstStep() override
+    {
+        this->PlayStaggerDust();
+        this->Em->SetTargetUnit(this->Em->getTargetPlayer());
+    }
+
+    void OnMotionOver() override {}
+};
+
+/// A blow to the head that brings the boss out of the air: the motion, then its follow-on.
+template <class Boss>
+class BossGroundBlowHeadAct : public BossBlowHeadAct<Boss>
+{
+protected:
+    void Init() override
+    {
+        BossBlowHeadAct<Boss>::Init();
+        this->Em->SetFlying(false);
+    }
+
+    void OnMotionOver() override { this->ContinuousMotionPlaySet(); }
+};
+
 /// A reaction that first takes away the marks the boss has set on its targets.
 template <class Boss, class Base>
 class BossUnmarkingAct : public Base

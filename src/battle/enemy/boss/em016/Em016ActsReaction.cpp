@@ -40,40 +40,38 @@ class Em016ActFw : public BossAct<Em016, EmActBossFootwork>
     }
 };
 
-using Em016Flinch = BossBackwardFlinchAct<Em016>;
-
-class Em016ActShrink : public Em016Flinch
+class Em016ActShrink : public BossGroundFlinchAct<Em016>
 {
 };
 
 /// A flinch that drops an announced attack.
-class Em016ActShrinkWithoutSign : public Em016Flinch
+class Em016ActShrinkWithoutSign : public BossGroundFlinchAct<Em016>
 {
     void OnFirstStep() override
     {
-        Em016Flinch::OnFirstStep();
+        BossGroundFlinchAct::OnFirstStep();
         Em->ClearVfxTarget();
         Em->SetBreathEfc(nullptr);
     }
 };
 
-class Em016ActShrinkDown : public BossDownMotionAct<Em016, Em016Flinch>
+class Em016ActShrinkDown : public BossGroundShrinkDownAct<Em016>
 {
 };
 
 /// Falls out of the air, breath and telegraphs gone.
-class Em016ActFall : public Em016Flinch
+class Em016ActFall : public BossBackwardFlinchAct<Em016>
 {
     void OnFirstStep() override
     {
-        Em016Flinch::OnFirstStep();
+        BossBackwardFlinchAct::OnFirstStep();
         Em->IsFlying = false;
         Em->ClearVfxTarget();
         Em->SetBreathEfc(nullptr);
     }
 };
 
-class Em016ActBlowHead : public BossBlowHeadAct<Em016>
+class Em016ActBlowHead : public BossGroundBlowHeadAct<Em016>
 {
 };
 
@@ -94,8 +92,19 @@ class Em016ActBigchef : public ActBigchef
     }
 };
 
+/// Gets up; each time, the next knock-down takes more.
 class Em016ActGetUp : public BossAct<Em016, ActGetUp>
 {
+    static constexpr int GaugeRisePerGetUp = 100;
+
+    void Advance() override
+    {
+        if (Step == 0)
+        {
+            Em->KnockDownGaugeMax += GaugeRisePerGetUp;
+            NextStep();
+        }
+    }
 };
 
 class Em016ActDie : public BossMotionAct<Em016, BossActDie>

@@ -9,17 +9,6 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
 
-namespace em024_reaction
-{
-constexpr const char* Backward = "efp_bossbackward_00";
-
-void FlinchEffect(Em024& boss)
-{
-    if (!boss.IsFlying)
-        VfxSystem::Instance()->Play(Backward, boss.GetNode());
-}
-} // namespace em024_reaction
-
 class Em024ActDefault : public BossMotionAct<Em024>
 {
     void OnMotionOver() override { ContinuousMotionPlaySet(); }
@@ -67,11 +56,8 @@ class Em024ActMoveTurnStart : public Em024Act
     }
 };
 
-class Em024ActShrink : public BossMotionAct<Em024, BossActShrink>
+class Em024ActShrink : public BossGroundFlinchAct<Em024>
 {
-protected:
-    void OnFirstStep() override { em024_reaction::FlinchEffect(*Em); }
-    void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };
 
 /// A flinch that drops the marks of an announced attack.
@@ -84,38 +70,12 @@ class Em024ActShrinkWithoutSign : public Em024ActShrink
     }
 };
 
-class Em024ActShrinkDown : public BossMotionAct<Em024, BossActShrink>
+class Em024ActShrinkDown : public BossGroundShrinkDownAct<Em024>
 {
-    void Init() override
-    {
-        BossMotionAct::Init();
-        Em->SetFlying(false);
-        Em->SetIsInDown(true);
-    }
-
-    void Advance() override
-    {
-        Em->CheckAngerEnd();
-        Em->InstantFlag |= CharacterBase::CAN_BE_SMASHED;
-        BossMotionAct::Advance();
-    }
-
-    void OnFirstStep() override
-    {
-        em024_reaction::FlinchEffect(*Em);
-        Em->SetTargetUnit(Em->getTargetPlayer());
-    }
 };
 
-class Em024ActBlowHead : public BossBlowHeadAct<Em024>
+class Em024ActBlowHead : public BossGroundBlowHeadAct<Em024>
 {
-    void Init() override
-    {
-        BossBlowHeadAct::Init();
-        Em->SetFlying(false);
-    }
-
-    void OnMotionOver() override { ContinuousMotionPlaySet(); }
 };
 
 class Em024ActFreeze : public ActFreeze
