@@ -12,6 +12,7 @@ set(test_costs
     "^MultiSweep\\.EveryDeviceAgreesWithTheHostAfterEveryTurn/crab_wood_2$" 45
     "^MultiKill\\." 36
     "^MultiSkillSweep\\." 30
+    "^MultiLacking\\." 30
     "^MultiSweepSession\\.StampsCrossAndASecondIdleCountdownEndsTheSession$" 30
     "^MultiBadLink\\." 28
     "^MultiSweep\\." 23

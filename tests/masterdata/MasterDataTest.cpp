@@ -136,4 +136,35 @@ TEST_F(MasterDataTest, LoginRewardsComeByThePageThatHoldsTheDay)
     EXPECT_THAT(IdsOf(master.GetLoginBonusRewardLimitedRangeList(1, 2, 2)), ElementsAre(1, 2));
     EXPECT_THAT(IdsOf(master.GetLoginBonusRewardLimitedRangeList(1, 3, 2)), ElementsAre(3));
 }
+TEST_F(MasterDataTest, ADateWithoutTextNeverComesAndOnlyTheExactMarkerMeansNone)
+{
+    Fill(master.MissionMissionData(),
+         {R"("id": 1, "_start_at": "None", "_closed_at": "")", R"("id": 2)",
+          R"("id": 3, "_start_at": "2026-01-31 09:05:00", "_closed_at": "None")", R"("id": 4, "_closed_at": "none")"});
+    const auto mission = [&](int id) { return master.MissionMissionData().GetData(id); };
+    constexpr engine::DateTime Never = engine::DateTime::MaxValue();
+    const support::ExpectedLog unreadable("cannot be read");
+
+    for (const int id : {1, 2})
+    {
+        EXPECT_EQ(mission(id)->StartAt(), Never) << id;
+        EXPECT_EQ(mission(id)->ClosedAt(), Never) << id;
+        EXPECT_EQ(mission(id)->DevClosedAt(), Never) << id;
+    }
+    EXPECT_EQ(mission(3)->StartAt(), engine::DateTime(2026, 1, 31, 9, 5));
+    EXPECT_EQ(mission(3)->ClosedAt(), Never);
+    EXPECT_EQ(unreadable.Count(), 0) << "no text and \"None\" are no dates, not bad ones";
+    mission(4)->ClosedAt();
+    EXPECT_EQ(unreadable.Count(), 1) << "a lower-case none is handed to the parser";
+}
+
+TEST_F(MasterDataTest, AFloorsConditionIsTheFirstInFileOrder)
+{
+    Fill(master.DungeonQuestConditionData(),
+         {R"("id": 5, "event_quest_id": 10)", R"("id": 3, "event_quest_id": 10)", R"("id": 7, "event_quest_id": 11)"});
+
+    EXPECT_EQ(master.DungeonQuestConditionData().GetIdfromEventId(10), 5);
+    EXPECT_EQ(master.DungeonQuestConditionData().GetIdfromEventId(11), 7);
+    EXPECT_EQ(master.DungeonQuestConditionData().GetIdfromEventId(12), -1);
+}
 } // namespace master_data_test

@@ -92,8 +92,9 @@ local function home_view()
 
     local stage = vistas.stage(1)
     local ground, sky, clouds = stage.Children[1], stage.Children[2], stage.Children[#stage.Children]
+    -- The light on the field and the sky's clouds drift the way that the clouds behind the village turn.
     attach(ground, obj('HomeGroundPlane') { scrollSpeed = 0.02 })
-    attach(sky, obj('HomeStageBgScroller') { Speed = { 0.004, 0 }, SpeedNoise = { 0, 0.01 }, SpeedNoiseCycle = { 1, 9 } })
+    attach(sky, obj('HomeStageBgScroller') { Speed = { -0.005, 0 }, SpeedNoise = { 0.004, 0 }, SpeedNoiseCycle = { 10, 1 } })
     attach(stage, obj('HomeCloud') { trans = ref(clouds), scrollSpeed = 0.6 }, obj('Light') { CullingMask = layers.mask('HomeStage') },
         obj('HomeStageLightFader') { Cycle = 6, IntensityMin = 0.97, IntensityMax = 1.02 })
 

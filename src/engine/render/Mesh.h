@@ -27,7 +27,8 @@ enum class Shape
     Slab,
     /// `Points` are (x, y, z, radius) along a smooth curve.
     Tube,
-    /// Flat in XZ, facing up, with a hole of `Taper` times its size; `Arc` keeps a sector (0 is +Z).
+    /// Flat in XZ, facing up, with a hole of `Taper` times its size; `Arc` keeps a sector (0 is +Z). Its texture
+    /// coordinates span its size, with +Z at the top of the picture.
     Disc,
     /// Flat in XY, facing -Z, with texture coordinates.
     Quad,

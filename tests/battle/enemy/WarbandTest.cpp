@@ -1,9 +1,13 @@
+#include "battle/collision/arena/BgCollision.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/family/em015/Em015.h"
+#include "battle/framework/act/ActionBase.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/EnemyTables.h"
 
 // The giant, the spider, the monk, the armoured pair, the demon and the summoner at what sets them apart.
 namespace warband_test
@@ -107,6 +111,39 @@ TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
         EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
 }
 
+TEST_F(Warband, TheRaidSummonerCallsSkeletonsInItsRoundOfMovesEvenUnhurt)
+{
+    Foe summoner = Eager("em049_25", {0, 3});
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    ASSERT_TRUE(Meet({summoner}));
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 4; })) << Action(boss);
+}
+
+// The festival's summoner is a levelled copy that the summoner's own list does not name.
+TEST_F(Warband, TheFestivalsSummonerCallsSkeletonsToo)
+{
+    StartSystems();
+    Foe summoner = Eager("em049_25", {0, 3});
+    for (const auto& row : MasterDataSystem::Instance()->Enemy())
+    {
+        if (row->model_id() == summoner.Model && row->id >= 1000000)
+            summoner.Id = row->id;
+    }
+    ASSERT_NE(summoner.Id, 0);
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    Fill({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+          .Stages = {{.Enemies = {summoner}}}});
+    ASSERT_TRUE(Enter());
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 5; }))
+        << GameMain::Instance()->Enemies().size();
+}
+
 TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
 {
     ASSERT_TRUE(Meet({Eager("em015_01", {0, 2}), {.Model = "em001_01", .At = {3, 3}, .FirstWait = 9, .Wait = 9}}));
@@ -157,5 +194,22 @@ TEST_F(Warband, TheGiantsBerserkerRaisesWhatItDealsAndTakesAndLetsGoAtTheEnd)
     EXPECT_FLOAT_EQ(dealt(), 1.2f);
     EXPECT_FLOAT_EQ(taken(), 1.3f);
     EXPECT_TRUE(Watch([&] { return dealt() == 1 && taken() == 1; }, 12000)) << dealt();
+}
+
+TEST_F(Warband, ADemonBeamingAtAWallStopsWhereItStandsInTheSweepAndAfterIt)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2})}));
+    const Ref<EnemyBase> demon = Enemy();
+    const Shared<ActionBase> beam = engine::FindClass("Em015ActBeam")->Create<ActionBase>();
+    ASSERT_TRUE(beam);
+    beam->Unit = demon;
+    const BgHitInfo wall{.IsHit = true, .HitNormal = {0, 0, -1}};
+    for (const auto push : {&ActionBase::OnScrPush, &ActionBase::OnPostScrPush})
+    {
+        demon->Velocity = demon->MoveVelocity = {0, 0, 0.2f};
+        ((*beam).*push)(wall);
+        EXPECT_EQ(demon->Velocity, Vec3::Zero);
+        EXPECT_EQ(demon->MoveVelocity, Vec3::Zero);
+    }
 }
 } // namespace warband_test

@@ -4,6 +4,7 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/presentation/camera/CameraCtrl.h"
+#include "battle/shell/arrow/ShlArchArrow.h"
 #include "battle/shell/framework/ShlActBase.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "core/audio/AudioSystem.h"
@@ -236,5 +237,29 @@ TEST_F(ArcherSkillTest, SpiralShocksRopeArrowPullsTheEnemiesAroundItsTargetIn)
     EXPECT_LT(engine::Distance(Enemy(1)->Position, Enemy(0)->Position),
               engine::Distance(near, Enemy(0)->Position) - 0.3f);
     EXPECT_LT(engine::Distance(Enemy(2)->Position, far), 0.01f);
+}
+
+TEST_F(ArcherSkillTest, ThunderBreaksBoltHoldsOnTheBowForASecondBeforeItRises)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60101}}}, .Stages = {{.Enemies = {{.At = {0, 4}}}}}}));
+    ASSERT_TRUE(Shoot({0, 1}));
+    Ref<ShlArchArrow> bolt;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<ShlBase>& shell : Shells())
+                bolt = bolt ? bolt : shell.As<ShlArchArrow>();
+            return bool(bolt);
+        },
+        180));
+    const Vec3 start = bolt->WorldPos;
+    float risenAt = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            risenAt = bolt->ElapsedTime;
+            return engine::Distance(bolt->WorldPos, start) > 0.01f;
+        },
+        120));
+    EXPECT_NEAR(risenAt / 60, 1, 0.1f);
 }
 } // namespace archer_skill_test

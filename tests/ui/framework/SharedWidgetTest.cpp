@@ -5,6 +5,7 @@
 #include "ui/framework/widgets/BannerScrollRect.h"
 #include "ui/framework/widgets/InfiniteScroll.h"
 #include "ui/framework/widgets/RestTimeText.h"
+#include "ui/framework/widgets/SnapScrollRects.h"
 
 namespace shared_widget_test
 {
@@ -19,6 +20,36 @@ protected:
         engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false, .Tests = true});
         return engine::Instantiate(engine::Assets::Load<engine::Template>(path))
             ->template GetComponentInChildren<Widget>();
+    }
+
+    /// A row of pages a hundred wide behind a view one page wide.
+    template <class View>
+    static Ref<View> PageRow(int pages)
+    {
+        const Ref<engine::UiRect> viewport = support::Spawn<engine::UiRect>();
+        const Ref<View> view = viewport->GetNode()->AddComponent<View>();
+        view->Horizontal = true;
+        view->Vertical = false;
+        view->PageSize = 100;
+        view->Content = support::Spawn<engine::UiRect>(viewport->GetNode());
+        std::vector<Ref<engine::Node>> items;
+        for (int page = 0; page < pages; ++page)
+            items.push_back(support::Spawn<engine::UiRect>(view->Content->GetNode())->GetNode());
+        view->SetContentItems(items);
+        return view;
+    }
+
+    /// Drags the row from where it stands to a normalized position and lets go; true once it has come to rest.
+    static bool DragTo(HorizontalSnapScrollRect& view, float release)
+    {
+        view.OnBeginDrag({});
+        view.SetHorizontalNormalizedPosition(release);
+        view.OnEndDrag({});
+        float was = -1;
+        return Await([&] {
+            const float now = view.HorizontalNormalizedPosition();
+            return std::exchange(was, now) == now;
+        });
     }
 };
 
@@ -64,5 +95,42 @@ TEST_F(SharedWidgetTest, ARestTimeShowsItsLargestUnits)
     rest->ShowType = RestTimeText::TimeShowType::SHORT;
     EXPECT_EQ(shownFor(150), "あと3分");
     EXPECT_EQ(shownFor(-5), "");
+}
+
+TEST_F(SharedWidgetTest, ASnapRowGlidesToThePageThatADragLeansTowards)
+{
+    // Five pages lie a quarter apart; each drag starts on page 2.
+    const struct
+    {
+        float Release;
+        int Page;
+    } cases[] = {{0.53f, 3}, {0.52f, 2}, {0.65f, 3}, {0.47f, 1}, {0.76f, 3}};
+    for (const auto& [release, page] : cases)
+    {
+        const Ref<HorizontalSnapScrollRect> view = PageRow<HorizontalSnapScrollRect>(5);
+        view->ChangePosition(2, true);
+        ASSERT_TRUE(DragTo(*view, release)) << release;
+        EXPECT_EQ(view->CurrentPage(), page) << release;
+        EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.25f * static_cast<float>(page)) << release;
+    }
+}
+
+TEST_F(SharedWidgetTest, AnEndlessSnapRowLandingOnACopyStandsOnItsOriginal)
+{
+    // Three pages with a copy at each end: [2', 0, 1, 2, 0'].
+    const Ref<HorizontalCycleSnapScrollRect> view = PageRow<HorizontalCycleSnapScrollRect>(3);
+    EXPECT_EQ(view->CurrentPage(), 0);
+    EXPECT_EQ(view->PageCount(), 3);
+    EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.25f);
+
+    view->ChangePosition(2, true);
+    EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.75f);
+    ASSERT_TRUE(DragTo(*view, 1));
+    EXPECT_EQ(view->CurrentPage(), 0);
+    EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.25f);
+
+    ASSERT_TRUE(DragTo(*view, 0.1f));
+    EXPECT_EQ(view->CurrentPage(), 2);
+    EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.75f);
 }
 } // namespace shared_widget_test

@@ -1,7 +1,10 @@
 #include "app/SceneNames.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
+#include "support/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +16,93 @@ class HomeStageTest : public support::GameTest
 {
 };
 
-// The ground and the sky behind the party keep sliding their textures while home stands idle.
+/// How far an offset that wraps at 1 has gone, the short way round.
+float Travelled(Vec2 from, Vec2 to)
+{
+    const auto along = [](float a, float b) {
+        const float gone = std::fmod(std::abs(b - a), 1.0f);
+        return std::min(gone, 1.0f - gone);
+    };
+    return std::max(along(from.x, to.x), along(from.y, to.y));
+}
+
+/// The largest difference of a colour channel between two pixels of a row.
+int SpreadAlongRows(const Bitmap& shot)
+{
+    int spread = 0;
+    for (int y = 0; y < shot.Height; ++y)
+    {
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            int low = 255;
+            int high = 0;
+            for (int x = 0; x < shot.Width; ++x)
+            {
+                low = std::min<int>(low, shot.At(x, y)[channel]);
+                high = std::max<int>(high, shot.At(x, y)[channel]);
+            }
+            spread = std::max(spread, high - low);
+        }
+    }
+    return spread;
+}
+
+/// The largest difference of a colour channel between the same pixel of two pictures.
+int Change(const Bitmap& before, const Bitmap& after)
+{
+    int change = 0;
+    for (size_t i = 0; i < before.Pixels.size(); ++i)
+        change = std::max(change, std::abs(before.Pixels[i] - after.Pixels[i]));
+    return change;
+}
+
+// The ground and the sky behind the party keep sliding their pictures while home stands idle: a camera close to
+// each sees a picture with features across it, and sees them move.
 TEST_F(HomeStageTest, TheGroundScrollsAndTheSkyDrifts)
 {
     Scenes::Load(scene_names::HomeInitialize);
     ASSERT_TRUE(Await([] { return Scenes::FindNode("Stage") != nullptr; }));
     const Ref<Node> stage = Scenes::FindNode("Stage");
-    for (const char* part : {"Ground", "Sky"})
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+
+    struct Look
     {
-        SCOPED_TRACE(part);
-        const Ref<Node> node = stage->FindChild(part);
+        const char* Part;
+        Vec3 From;
+        Vec3 Angles;
+    };
+    // Each camera reaches only a unit deep, so that it sees that part alone: a stretch of the field well aside of
+    // the plaza from just above, and the sky from just in front of it.
+    for (const Look& look : {Look{"Ground", {-20, 0.6f, -20}, {90, 0, 0}}, Look{"Sky", {0, 9, 45.2f}, {0, 0, 0}}})
+    {
+        SCOPED_TRACE(look.Part);
+        const Ref<Node> node = stage->FindChild(look.Part);
         ASSERT_TRUE(node);
-        const Ref<Renderer> renderer = node->GetComponent<Renderer>();
-        const Vec2 before = renderer->GetMaterial()->GetTextureOffset();
-        EXPECT_TRUE(Await([&] { return renderer->GetMaterial()->GetTextureOffset() != before; }));
-        const Vec2 after = renderer->GetMaterial()->GetTextureOffset();
-        for (const float value : {after.x, after.y})
+        const Ref<Camera> camera = support::Spawn<Camera>();
+        camera->Orthographic = true;
+        camera->OrthographicSize = 10;
+        camera->FarClip = 1.3f;
+        camera->IsOverInterface = true;
+        camera->CullingMask = Layers::Mask(Layers::FromName("HomeStage"));
+        camera->GetNode()->SetPosition(look.From);
+        camera->GetNode()->SetEulerAngles(look.Angles);
+
+        const Shared<Material> material = node->GetComponent<Renderer>()->GetMaterial();
+        const Bitmap before = window->Capture(0.25f);
+        const Vec2 offset = material->GetTextureOffset();
+        EXPECT_GT(SpreadAlongRows(before), 24) << "no picture shows across the surface";
+
+        // A tenth of the picture's width.
+        EXPECT_TRUE(Await([&] { return Travelled(offset, material->GetTextureOffset()) > 0.1f; }));
+        EXPECT_GT(Change(before, window->Capture(0.25f)), 24) << "the picture stands still on the screen";
+        for (const float value : {material->GetTextureOffset().x, material->GetTextureOffset().y})
         {
             EXPECT_GE(value, -1.0f);
             EXPECT_LE(value, 1.0f);
         }
+        camera->GetNode()->Destroy();
     }
 }
 } // namespace home_stage_test

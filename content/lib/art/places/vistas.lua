@@ -1,6 +1,7 @@
 -- A world as a traveller sees it, under its sky: the stage at home, and painted backgrounds.
 local Diorama = require('art.places.diorama')
 local colors = require('art.colors')
+local pic = require('ui.picture')
 local s = require('art.shapes')
 local scenery = require('art.places.scenery')
 local worlds = require('art.places.worlds')
@@ -21,19 +22,90 @@ local function pick(list, index) return list[(index - 1) % #list + 1] end
 
 -- The home stage ------------------------------------------------------------------------------------------------------
 
+-- A picture that tiles: each layer is painted again a width or a height away, so that what leaves one edge comes
+-- back in at the other. `across` and `down` say along which axes it tiles.
+local function tiling(size, resolution, across, down, layers)
+    local painted = {}
+    for _, layer in ipairs(layers) do
+        for _, dx in ipairs(across and { -1, 0, 1 } or { 0 }) do
+            for _, dy in ipairs(down and { -1, 0, 1 } or { 0 }) do
+                local at = layer.Center or { 0, 0 }
+                painted[#painted + 1] = merge(layer, { Center = { s.tidy(at[1] + dx * size[1]), s.tidy(at[2] + dy * size[2]) } })
+            end
+        end
+    end
+    return obj('Picture') { Width = size[1], Height = size[2], Resolution = resolution, Repeat = true, Mipmaps = true, Layers = painted }
+end
+
+-- Soft light and shade with tufts of grass, painted in greys that the field's own colour tints.
+local function meadow()
+    local size, layers = 64, { pic.box { size = 64, fill = { 0.93, 0.93, 0.93, 1 } } }
+    local function anywhere() return { s.tidy((math.random() - 0.5) * size), s.tidy((math.random() - 0.5) * size) } end
+    for i = 1, 9 do
+        local light = i % 2 == 1
+        layers[#layers + 1] = pic.ellipse {
+            at = anywhere(), size = { 14 + 12 * math.random(), 9 + 8 * math.random() }, angle = math.random(0, 180), blur = 7,
+            fill = light and { 1, 1, 0.88, 0.75 } or { 0.8, 0.86, 0.88, 0.6 },
+        }
+    end
+    for _ = 1, 46 do
+        local at = anywhere()
+        for _, lean in ipairs { -0.9, 0, 0.8 } do
+            local top = { s.tidy(at[1] + lean), s.tidy(at[2] + 1.8 - 0.6 * math.abs(lean)) }
+            layers[#layers + 1] = pic.line { points = { at, top }, radius = 0.32, fill = { 0.7, 0.79, 0.68, 0.85 } }
+        end
+    end
+    for _ = 1, 16 do layers[#layers + 1] = pic.ellipse { at = anywhere(), size = 0.9, fill = { 1, 1, 0.94, 0.9 } } end
+    return tiling({ size, size }, 4, true, true, layers)
+end
+
+-- The sky's own gradient with soft clouds low over the horizon, where the home shows it; it tiles across.
+local function heavens(world)
+    local size = { 128, 64 }
+    local layers = { pic.box { size = size, fill = colors.rgba(world.sky[2]), fade = colors.rgba(world.sky[1]) } }
+    -- Each cloud is a row of puffs, highest in the middle, over a flat shaded base.
+    for i = 1, 6 do
+        local x, y = s.tidy(-64 + 128 * (i - 1) / 6 + 10 * math.random()), s.tidy(-12 + 12 * math.random())
+        local width = 18 + 12 * math.random()
+        layers[#layers + 1] = pic.ellipse { at = { x, s.tidy(y - 1.2) }, size = { s.tidy(width * 1.05), 4.4 }, blur = 1.6, fill = { 0.86, 0.91, 1, 0.7 } }
+        for puff = -2, 2 do
+            local rise = 2 - math.abs(puff)
+            layers[#layers + 1] = pic.ellipse {
+                at = { s.tidy(x + puff * width / 5.5), s.tidy(y + 1.3 * rise) }, size = { s.tidy(width / 3), s.tidy(5 + 2.4 * rise) },
+                blur = 1.4, fill = { 1, 1, 1, 0.82 },
+            }
+        end
+    end
+    return tiling(size, 3, true, false, layers)
+end
+
+local function textured(picture, tiles, parts)
+    return obj('MeshRenderer') {
+        Mesh = s.mesh(parts), SharedMaterial = obj('Material') { Shader = 'Unlit', Textures = { _MainTex = picture }, TextureScales = { _MainTex = tiles } },
+    }
+end
+
+-- The field under the plaza; its picture repeats every 6 units.
+local function field(world)
+    local disc = s.disc(colors.lighter(world.ground, 0.16), 90, { 0, -0.2, 0 }, { flat = true, sides = 24, to = colors.mix(world.ground, world.sky[1], 0.3) })
+    return textured(meadow(), { 15, 15 }, { disc })
+end
+
+-- The sky's picture shows three times across it.
+local function backdrop(world)
+    return textured(heavens(world), { 3, 1 }, { { Shape = 'Quad', Size = { 160, 27, 1 }, Position = { 0, 12.5, 46 }, Unlit = true } })
+end
+
 local function plaza(world)
     local function ring(color, width, height) return s.disc(color, width, { 0, height, 0 }, { flat = true, sides = 40 }) end
     return {
-        s.disc(colors.lighter(world.ground, 0.12), 90, { 0, -0.2, 0 }, { flat = true, sides = 24, to = colors.mix(world.ground, world.sky[1], 0.3) }),
         s.box(world.road, { 2.2, 0.02, 22 }, { 0, -0.15, 14 }, PAINT),
         s.cylinder(colors.darker(world.kerb, 0.12), { 8.4, 0.2 }, { 0, -0.13, 0 }, { sides = 40 }),
         ring(colors.lighter(world.kerb, 0.3), 7.8, -0.02), ring(world.kerb, 5.4, -0.01), ring(colors.lighter(world.kerb, 0.45), 5, 0),
         hill(world, 0.55, { 30, 13, 8 }, { -13, -0.2, 40 }), hill(world, 0.42, { 34, 9, 8 }, { 14, -0.2, 36 }),
+        -- Above the sky's picture, in the colour of its top.
+        s.box(world.sky[2], { 160, 60, 0.1 }, { 0, 56, 46 }, PAINT),
     }
-end
-
-local function backdrop(world)
-    return { sky(world, 160, -1, 26, 46), s.box(world.sky[2], { 160, 60, 0.1 }, { 0, 56, 46 }, PAINT) }
 end
 
 local function standing(name, mesh, x, y, z, scale, turn)
@@ -49,8 +121,9 @@ function vistas.stage(number)
     local bushes = { { -3.4, 4.2 }, { 3.2, 4.6 }, { -2, 8 }, { 2.1, 9 }, { -3, -4.4 }, { 3.1, -4.2 } }
     local litter = { { -1.4, -5 }, { 1.2, -5.6 }, { -0.4, -6.4 }, { 2.2, -6.3 }, { -2.2, -6.2 }, { 4.3, 2.4 }, { -4.4, 2 } }
     return node('Stage') {
-        node('Ground') { obj('MeshRenderer') { Mesh = s.mesh(plaza(world)) } },
-        node('Sky') { obj('MeshRenderer') { Mesh = s.mesh(backdrop(world)) } },
+        node('Ground') { field(world) },
+        node('Sky') { backdrop(world) },
+        node('Plaza') { obj('MeshRenderer') { Mesh = s.mesh(plaza(world)) } },
         standing('Landmark', world.landmark, 0, -0.2, 27, 1.5),
         standing('House', HOUSES[1], -4.6, -0.2, 11, 1.15, -28), standing('House', HOUSES[2], 4.8, -0.2, 12, 1.15, 28),
         map(trees, function(at, index) return standing('Tree', pick(world.tall, index), at[1], -0.2, at[2], 1.2) end),

@@ -69,7 +69,10 @@ local function originals()
             ui.badge { '売却', anchor = 'bottom', at = { 0, -8 } },
         }),
         box('ResultSecretNoteStatus', 'SecretNotePrefab', 'OnSetSecretNoteStatus'),
-        cards.item { bind = 'OrbIconPrefab', active = false },
+        cards.item {
+            bind = 'OrbIconPrefab', active = false,
+            ui.label { bind = 'Name', plain = true, font = 24, anchor = 'bottom', at = { 0, -40 }, size = { 150, 36 } },
+        },
     }
 end
 

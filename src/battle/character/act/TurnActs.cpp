@@ -151,6 +151,8 @@ void ActChangeTurn::Final()
     Unit->DispPositionInterSpeed = UnitBase::DispPositionInterSpeedReset;
 }
 
+// The intro may swing the camera away from the boss's limbs; the renderer skins every body in every frame, seen or
+// not, so there is no off-screen skinning to switch on here or off again at the end.
 void ActBossDemoStart::Init()
 {
     CharacterActBase::Init();

@@ -57,7 +57,11 @@ public:
     VfxHandle vfx_Arrow;
 
 private:
-    void OnTurnLeave() { Fsm->SetParameter("IsActionEnd", true); }
+    void OnTurnLeave()
+    {
+        Log::Info("OnTurnLeave");
+        Fsm->SetParameter("IsActionEnd", true);
+    }
 };
 REFLECT(Om0907, OmBase);
 

@@ -76,6 +76,7 @@ void ShlActArchArrowMove::Init()
     Arrow = Unit.As<ShlArchArrow>();
     Arrow->Velocity = Vec3::Zero;
     CollisionSet = false;
+    Waited = 0;
 
     Destination = StopAtWall(AimPoint());
     Arrow->Destination = Destination;
@@ -117,6 +118,10 @@ void ShlActArchArrowMove::Move()
     ShlActBase::Move();
     if (Rno == RNO::WAIT)
     {
+        Waited += DeltaTime60 / GameMain::FPS;
+    }
+    if (Rno == RNO::WAIT && Waited >= WaitTime)
+    {
         Rno = RNO::UP;
         if (!Arrow->ArrowEfcName.empty())
         {
@@ -124,7 +129,7 @@ void ShlActArchArrowMove::Move()
         }
         PlaceTrail();
     }
-    else
+    else if (Rno != RNO::WAIT)
     {
         Fly();
     }

@@ -44,6 +44,7 @@ protected:
     Vec3 Speed{}; ///< In display space, per second.
     float MoveAccY = -9.8f;
     float MoveTime = 2;
+    float WaitTime = 0; ///< Seconds the arrow holds before it sets off.
 
 private:
     enum class RNO
@@ -61,5 +62,6 @@ private:
     void BecomeHarmful();
 
     RNO Rno = RNO::INIT;
+    float Waited = 0; ///< Seconds.
     bool CollisionSet = false;
 };

@@ -194,7 +194,6 @@ public:
 
     VfxHandle loopFireEfc;
     VfxHandle shadowEfc;
-    float WaitTime = 0;
 
 private:
     static constexpr float ShadowScale = 0.25f;

@@ -228,6 +228,8 @@ public:
         Unit->Velocity = Vec3::Zero;
         vfxAppearObj = VfxSystem::Instance()->Play("efp_thunderbreak_02", Unit->GetNode(), Unit->DeltaTimeCtrl);
         shl_thunder_break::Place(vfxAppearObj, Arrow->WorldPos, Speed, Arrow->VfxScale);
+        // The bolt gathers on the bow for a moment before it rises.
+        WaitTime = 1;
     }
 
     void Move() override

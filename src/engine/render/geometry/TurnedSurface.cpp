@@ -133,7 +133,11 @@ Surface TurnedSurface(const MeshPart& part, float pixelsPerUnit)
         {
             const Vec2 flat = spoke.Position * ring.Position.x;
             const Vec3 normal{spoke.Normal.x * ring.Normal.x, ring.Normal.y, spoke.Normal.y * ring.Normal.x / depth};
-            surface.Points.push_back({{flat.x, ring.Position.y, flat.y * depth}, normal.Normalized(), along, {}});
+            const Vec3 position{flat.x, ring.Position.y, flat.y * depth};
+            // A disc is laid over its picture as seen from above, +Z at the top.
+            const Vec2 uv =
+                surface.IsFlat ? Vec2{0.5f + position.x / part.Size.x, 0.5f + position.z / part.Size.z} : Vec2{};
+            surface.Points.push_back({position, normal.Normalized(), along, uv});
         }
     }
     surface.AddGrid(profile.size(), spokes.size());

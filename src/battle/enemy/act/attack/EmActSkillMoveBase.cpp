@@ -102,7 +102,9 @@ void EmActSkillMoveBase::MoveSmoke()
     smokeVfx = VfxSystem::Instance()->Play("efp_dash_01", Unit->GetNode(), Unit->DeltaTimeCtrl, !ShowsExtras());
 }
 
-/// Points the effects along the way that the enemy moves, which after a rebound is not the way it faces.
+/// Points the effects along the way that the enemy moves, which after a rebound is not the way it faces. A heading to
+/// the enemy's right is the angle turned the other way round the up axis, so the trail never points off to the wrong
+/// side.
 void EmActSkillMoveBase::TurnEffects()
 {
     const Vec3 facing = Unit->Rotation * Vec3::Forward;

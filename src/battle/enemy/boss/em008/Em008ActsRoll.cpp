@@ -154,6 +154,8 @@ private:
     {
         using namespace em008_roll;
         const bool handled = RollAtkLoopAct::OnScrPush(wall);
+        // Only the rolling meets a wall: once grinding, the wall that keeps pressing must not start the grind again,
+        // so that the roll ends float0 frames after it first met the wall.
         if (Rno != RNO::MOVE || engine::Dot(wall.HitNormal, Em->Velocity) >= 0)
             return handled;
         if (ReflectionCount > 0)

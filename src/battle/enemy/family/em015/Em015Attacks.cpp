@@ -192,6 +192,13 @@ class Em015ActBeam : public CharacterActBase
         }
     }
 
+    // A wall stops the demon where it stands, whether it meets it in the sweep or after it.
+    bool OnScrPush(const BgHitInfo& wall) override
+    {
+        Unit->Velocity = Unit->MoveVelocity = Vec3::Zero;
+        return CharacterActBase::OnScrPush(wall);
+    }
+
     bool OnPostScrPush(const BgHitInfo& wall) override
     {
         Unit->Velocity = Unit->MoveVelocity = Vec3::Zero;

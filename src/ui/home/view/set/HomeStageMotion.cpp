@@ -19,15 +19,19 @@ protected:
 class HomeGroundPlane : public engine::Component
 {
 public:
+    Ref<engine::Renderer> rend;
     /// Texture widths a second.
     float scrollSpeed = 0.0f;
 
 protected:
+    void OnFirstFrame() override { rend = GetComponent<engine::Renderer>(); }
+
     void OnFrame() override
     {
+        if (!rend)
+            return;
         const float travelled = engine::Time::Now() * scrollSpeed;
-        GetComponent<engine::Renderer>()->GetMaterial()->SetTextureOffset("_MainTex",
-                                                                          {-std::fmod(travelled, 1.0f), 0.0f});
+        rend->GetMaterial()->SetTextureOffset("_MainTex", {-std::fmod(travelled, 1.0f), 0.0f});
     }
 };
 
@@ -43,8 +47,12 @@ public:
 protected:
     void OnFrame() override
     {
-        const Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>();
-        if (!renderer)
+        if (!_Material)
+        {
+            if (const Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>())
+                _Material = renderer->GetMaterial();
+        }
+        if (!_Material)
             return;
         const auto wobble = [](float cycle) {
             return static_cast<float>(std::sin(engine::Time::Now() * 2.0f * engine::Pi / cycle));
@@ -52,11 +60,11 @@ protected:
         _UvOffset += Speed * engine::Time::Delta();
         const Vec2 offset =
             _UvOffset + engine::Scale(SpeedNoise, {wobble(SpeedNoiseCycle.x), wobble(SpeedNoiseCycle.y)});
-        renderer->GetMaterial()->SetTextureOffset("_MainTex",
-                                                  {engine::Repeat(offset.x, 1.0f), engine::Repeat(offset.y, 1.0f)});
+        _Material->SetTextureOffset("_MainTex", {engine::Repeat(offset.x, 1.0f), engine::Repeat(offset.y, 1.0f)});
     }
 
 private:
+    Shared<engine::Material> _Material;
     Vec2 _UvOffset;
 };
 
