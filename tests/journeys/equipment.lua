@@ -36,6 +36,11 @@ player.press('とじる')
 player.wait_button('Back')
 player.wait(1)
 player.photo('equipment_edit')
+-- Both arrows of the members' swipe show whole, none cut by the edge of the screen.
+for _, arrow in ipairs({ 'SwipeLeft', 'SwipeRight' }) do
+    local shown = boxes(arrow)[1]
+    assert(shown and shown.right - shown.left > 60, arrow .. ' is cut by the edge of the screen')
+end
 
 -- The second ornament's card: the ornament goes there.
 player.press('お守り2')

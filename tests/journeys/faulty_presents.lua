@@ -68,6 +68,7 @@ while player.wait_until('the box to settle', settled) == 'full' do
     take_result('を受け取りました。')
 end
 expect_page(1, 1, 0)
+assert(not player.find_button('PageNext'), 'a box of one page offers to turn it')
 player.photo('present_box_empty')
 close_box(true)
 

@@ -23,6 +23,15 @@ for number = 1, QUESTS do
             frames(20)
             return player.sees('初回クリア報酬') and player.sees('サファイア')
         end, 120)
+        -- So does the shelf of the orbs that the enemies dropped.
+        player.wait_until('the named orbs', function()
+            if not player.sees('獲得オーブ') then story.pass_on() end
+            frames(20)
+            if not player.sees('獲得オーブ') or player.sees('クリア報酬') then return false end
+            for _, text in ipairs(texts()) do
+                if text ~= '獲得オーブ' and (text:find('オーブ', 1, true) or text:find('結晶', 1, true)) then return true end
+            end
+        end, 120)
     end or nil)
     print(('%s: %d s'):format(caption, (now() - started) // 1))
     story.await_list()

@@ -182,8 +182,9 @@ template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMen
                 class = 'HorizontalCycleSnapScrollRect', bind = '_EquipmentCharacterDetailScrollRect', horizontal = true, PageSize = 1080, bar = false,
                 content = ui.row { bind = '_EquipmentCharacterDetailPageRoot', anchor = 'left_tall', size = 1080, spacing = 0 },
             },
-            ui.icon { sprite = 'arrow', color = theme.gold, angle = 180, anchor = 'left', at = { 24, 0 }, size = 64, touch = false },
-            ui.icon { sprite = 'arrow', color = theme.gold, anchor = 'right', at = { -24, 0 }, size = 64, touch = false },
+            -- Turned about its own centre, so that the left arrow stays on the screen.
+            ui.icon { name = 'SwipeLeft', sprite = 'arrow', color = theme.gold, angle = 180, anchor = 'left', pivot = { 0.5, 0.5 }, at = { 56, 0 }, size = 64, touch = false },
+            ui.icon { name = 'SwipeRight', sprite = 'arrow', color = theme.gold, anchor = 'right', at = { -24, 0 }, size = 64, touch = false },
             page,
         },
         ui.panel {

@@ -6,7 +6,8 @@ local theme = ui.theme
 
 local ROOT, TOP, EDIT = 0, 1, 2
 local PARTIES = 6
-local PARTY_PAGE, LIST_PAGE = { 920, 310 }, { 920, 640 }
+-- The list page leaves room under its two rows of cards for the page count.
+local PARTY_PAGE, LIST_PAGE = { 920, 310 }, { 920, 680 }
 
 local function tabs()
     local list = {}
@@ -146,7 +147,7 @@ local edit = ui.canvas {
         },
         ui.text { 'キャラクターがいません', bind = 'EditCharacterPageNoCharacter', color = theme.mist, active = false },
     },
-    arrow('EditCharacterPageArrowL', -1, -960), arrow('EditCharacterPageArrowR', 1, -960),
+    arrow('EditCharacterPageArrowL', -1, -980), arrow('EditCharacterPageArrowR', 1, -980),
     ui.row {
         anchor = 'bottom_wide', at = { 0, 60 }, size = 130, spacing = 40,
         ui.button { 'もどる', click = 'OnEditBack', style = 'quiet', size = { 340, 130 } },

@@ -24,7 +24,7 @@ local row = ui.widget('MultiStatus') {
 }
 
 local function arrow(step, glyph_angle)
-    return ui.round_button { name = step < 0 and 'PagePrev' or 'PageNext', glyph = 'arrow', glyph_angle = glyph_angle, size = 100, click = { 'OnListPageChange', step } }
+    return ui.round_button { name = step < 0 and 'PagePrev' or 'PageNext', bind = 'PageArrows[]', glyph = 'arrow', glyph_angle = glyph_angle, size = 100, click = { 'OnListPageChange', step } }
 end
 
 local list = ui.canvas {

@@ -1,6 +1,7 @@
 #include "ui/battle/result/BattleResultMenu.h"
 
 #include "battle/stage/BattleContext.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
@@ -315,12 +316,15 @@ TEST_P(BoxOpeningTest, TakesLongerForAPremiumBox)
     RunFrames(30);
     icon->OpenItemBox();
     float waited = 0.0f;
+    bool chimed = false;
     while (!icon->IsAnimationEnd() && waited < 3.0f)
     {
         RunFrames(1);
         waited += engine::Time::Delta();
+        chimed = chimed || AudioSystem::Instance()->IsPlaying("system_board_open");
     }
     EXPECT_NEAR(waited, box.Seconds, 0.05f);
+    EXPECT_TRUE(chimed) << "the box chimes as its lid flies open";
 }
 
 INSTANTIATE_TEST_SUITE_P(

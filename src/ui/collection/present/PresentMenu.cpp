@@ -16,7 +16,7 @@
 REFLECT(PresentMenu, HudManagerBase,
         FIELDS(PresentPerPage, PresentBase, ListRoot, Page, PageMax, ReceiveAllButton, DammyGrayButton, Scrollrect,
                NotPresent),
-        METHODS(OnListBack, OnListPageChange, OnListReceivePage));
+        OPTIONAL_FIELDS(PageArrows), METHODS(OnListBack, OnListPageChange, OnListReceivePage));
 
 namespace present_menu
 {
@@ -138,6 +138,8 @@ void PresentMenu::_SetUpPage()
     parts::Show(DammyGrayButton, _PresentStatuses.empty());
     parts::SetText(Page, std::to_string(_CurrentPage + 1));
     parts::SetText(PageMax, std::to_string(_MaxPage() + 1));
+    for (const Ref<engine::Node>& arrow : PageArrows)
+        parts::Show(arrow, _MaxPage() > 0);
     if (Scrollrect)
         Scrollrect->SetVerticalNormalizedPosition(1.0f);
 }

@@ -30,6 +30,8 @@ public:
     Ref<engine::Node> DammyGrayButton;
     Ref<engine::ScrollView> Scrollrect;
     Ref<engine::Node> NotPresent;
+    /// The page arrows, shown only while there is another page to turn to.
+    std::vector<Ref<engine::Node>> PageArrows;
     /// What the last receipt said.
     std::string Message;
 
