@@ -23,7 +23,7 @@ for element, name in ipairs(ELEMENT_NAMES) do
 end
 item(m.LUCK_MEDAL, '幸運のメダル', MEDAL, 15, 'キャラクターの運を上げる。')
 item(m.HERO_MEDAL, '英雄のメダル', MEDAL, 11, 'キャラクターの英雄ポイントを上げる。')
-item(m.STAR_FRAGMENT, '星のかけら', EXCHANGE, 16, '限界突破ポイントに変えられる。')
+item(m.STAR_FRAGMENT, '星のかけら', EXCHANGE, icons.item('🌟'), '限界突破ポイントに変えられる。')
 item(m.GOLDEN_KEY, '黄金の鍵', KEY, 13, '黄金の宝物庫を開く鍵。')
 item(m.SECRET_NOTE, '英雄の秘伝書', SECRET_NOTE, GOLD_NOTE_ICON, 'いにしえの英雄の技が記された秘伝書。', { view_position = 1, is_show = true })
 item(m.GACHA_TICKET, 'ガチャチケット', TICKET, 12, 'チケットガチャや星灯りガチャの1回に使える。', { is_show = true })

@@ -28,6 +28,15 @@ local function kept(id)
     return skills, abilities
 end
 
+-- The list's window fits what it lists: the row just learnt shows inside it, close above its foot.
+local function expect_snug_list()
+    local windows, rows = boxes('LearntWindow'), boxes('LearntRow')
+    assert(#windows == 1 and #rows == 1, ('the list shows %d windows and %d new rows'):format(#windows, #rows))
+    local window, row = windows[1], rows[1]
+    assert(row.top > window.top and row.bottom < window.bottom, 'the new row lies outside the window')
+    assert(window.bottom - row.bottom < 100, ('the window runs on %d below its last row'):format(window.bottom - row.bottom))
+end
+
 home.reach()
 post('/api/debug/add_character', ('{"character_id":%d}'):format(FINN))
 post('/api/debug/change_gold', '{"amount":100000}')
@@ -51,6 +60,7 @@ player.press('SphereRelease')
 player.wait_text('習得したマジック', 15)
 player.wait(2)
 player.photo('board_lessons_skill_learnt')
+expect_snug_list()
 player.press('LearntList')
 player.wait_until('the list to close', function() return not player.sees('習得したマジック') end)
 
@@ -65,6 +75,7 @@ player.press('SphereRelease')
 player.wait_text('習得したアビリティ', 15)
 player.wait(2)
 player.photo('board_lessons_ability_learnt')
+expect_snug_list()
 back()
 player.wait_until('the list to close', function() return not player.sees('習得したアビリティ') end)
 player.wait(2)

@@ -101,3 +101,11 @@ enemies.family {
         }
     end,
 }
+
+-- A summoner that the list above does not name, such as a quest's own levelled copy, calls two soldiers and two
+-- archers of these rows, the same plain dark ones.
+for id, like in pairs { [870201] = SKELETON, [1981401] = SKELETON_ARCHER } do
+    for _, row in ipairs(master_table('quest/enemy')) do
+        if row.id == like then master_rows('quest/enemy', { merge(row, { id = id, pk = id }) }) end
+    end
+end

@@ -78,6 +78,28 @@ local board = ui.widget('PartyMenuSphere') {
 -- The window that offers a sphere.
 local grow_window = sphere_board.window { bind = 'GrowSphereStatus', close = 'GrowBoardMenu.OnSphereGrowBack', release = 'GrowBoardMenu.OnSphereGrowGrow' }
 
+-- The row of the magic or ability just learnt: it stays hidden while the window opens, then drops into place with a
+-- flash, and stays.
+local function presented_row(class, bind, animation)
+    return ui.widget(class) {
+        bind = bind, size = { 900, 130 }, active = false,
+        ui.group {
+            bind = animation, alpha = 0,
+            motion.animator {
+                { 'waiting', [':alpha'] = { 0, 0 } },
+                { 'open', trigger = 'OpenAnimation', next = 'shown', length = 0.6,
+                  [':alpha'] = { 0, 0, 0.12, 1 }, [':scale'] = { 0, 1.35, 0.22, 0.96, 0.34, 1 }, ['Flash:alpha'] = { 0, 0, 0.2, 1, 0.6, 0 } },
+                { 'shown', [':alpha'] = { 0, 1 }, [':scale'] = { 0, 1 }, ['Flash:alpha'] = { 0, 0 } },
+            },
+            ui.image { name = 'Flash', sprite = 'glow', color = theme.rgba(theme.gold, 0.7), inset = -24, alpha = 0, touch = false },
+            ui.list_row { name = 'LearntRow', color = theme.gold },
+            ui.icon { bind = 'Face', anchor = 'left', at = { 18, 0 }, size = 96 },
+            ui.label { bind = 'Name', font = 34, align = 'left', anchor = 'top_left', at = { 132, -10 }, size = { 560, 52 } },
+            ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 132, 8 }, size = { 740, 56 } },
+        },
+    }
+end
+
 -- The list that presents a newly learnt magic or ability.
 local skill_up_window = ui.widget('SphereSkillUpListWindow') {
     bind = 'SphereSkillUpListWindow', anchor = 'center', size = { 960, 820 },
@@ -89,31 +111,21 @@ local skill_up_window = ui.widget('SphereSkillUpListWindow') {
     },
     ui.tap_area {
         name = 'LearntList', click = 'GrowBoardMenu.OnSkillListWindowClick', still = true,
+        -- The window fits its rows, so that one learnt ability does not sit in an empty frame.
         ui.window {
-            title = '習得', size = { 960, 820 }, close = 'GrowBoardMenu.OnSkillListWindowClick', close_back = true,
-            ui.label { '習得したマジック', bind = 'TagSkill', font = theme.body, color = theme.gold, anchor = 'top', at = { 0, -110 }, size = { 700, 56 }, active = false },
-            ui.label { '習得したアビリティ', bind = 'TagAbility', font = theme.body, color = theme.gold, anchor = 'top', at = { 0, -110 }, size = { 700, 56 }, active = false },
-            ui.scroll { list = 'SkillAbilityRoot', inset = { 30, 180, 30, 40 }, spacing = 10 },
+            name = 'LearntWindow', title = '習得', size = { 960, 0 }, padding = { 30, 110, 30, 50 }, spacing = 10,
+            close = 'GrowBoardMenu.OnSkillListWindowClick', close_back = true,
+            ui.label { '習得したマジック', bind = 'TagSkill', font = theme.body, color = theme.gold, size = { 700, 56 }, active = false },
+            ui.label { '習得したアビリティ', bind = 'TagAbility', font = theme.body, color = theme.gold, size = { 700, 56 }, active = false },
+            ui.column { bind = 'SkillAbilityRoot', size = { 900, 0 }, fit = true, spacing = 10 },
         },
     } },
     ui.group {
         size = 0, active = false,
         eq.skill_row { bind = 'SkillStatusBase', active = false },
-        ui.widget('SkillStatusAnimation') {
-            bind = 'SkillStatusAnimationBase', size = { 900, 130 }, active = false,
-            ui.list_row { color = theme.gold },
-            ui.icon { bind = 'Face', anchor = 'left', at = { 18, 0 }, size = 96 },
-            ui.label { bind = 'Name', font = 34, align = 'left', anchor = 'top_left', at = { 132, -10 }, size = { 560, 52 } },
-            ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 132, 8 }, size = { 740, 56 } },
-        },
+        presented_row('SkillStatusAnimation', 'SkillStatusAnimationBase', 'SetSkillAnimation'),
         eq.ability_row { bind = 'AbilityStatusBase', active = false },
-        ui.widget('AbilityStatusAnimation') {
-            bind = 'AbilityStatusAnimation', size = { 900, 130 }, active = false,
-            ui.list_row { color = theme.gold },
-            ui.icon { bind = 'Face', anchor = 'left', at = { 18, 0 }, size = 96 },
-            ui.label { bind = 'Name', font = 34, align = 'left', anchor = 'top_left', at = { 132, -10 }, size = { 560, 52 } },
-            ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 132, 8 }, size = { 740, 56 } },
-        },
+        presented_row('AbilityStatusAnimation', 'AbilityStatusAnimation', 'SetAbilityAnimation'),
     },
 }
 

@@ -6,6 +6,8 @@
 #include "battle/framework/act/ActionBase.h"
 #include "battle/framework/records/SkillEffectID.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/EnemyTables.h"
 
 // The giant, the spider, the monk, the armoured pair, the demon and the summoner at what sets them apart.
 namespace warband_test
@@ -107,6 +109,39 @@ TEST_F(Warband, TheSummonersSecondCallBringsSkeletonsWithHalfTheirHitPoints)
         << Action(summoner);
     for (const Ref<UnitBase>& skeleton : skeletons())
         EXPECT_EQ(skeleton->DamageCtrl->HP(), skeleton->DamageCtrl->HPMax() / 2);
+}
+
+TEST_F(Warband, TheRaidSummonerCallsSkeletonsInItsRoundOfMovesEvenUnhurt)
+{
+    Foe summoner = Eager("em049_25", {0, 3});
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    ASSERT_TRUE(Meet({summoner}));
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 4; })) << Action(boss);
+}
+
+// The festival's summoner is a levelled copy that the summoner's own list does not name.
+TEST_F(Warband, TheFestivalsSummonerCallsSkeletonsToo)
+{
+    StartSystems();
+    Foe summoner = Eager("em049_25", {0, 3});
+    for (const auto& row : MasterDataSystem::Instance()->Enemy())
+    {
+        if (row->model_id() == summoner.Model && row->id >= 1000000)
+            summoner.Id = row->id;
+    }
+    ASSERT_NE(summoner.Id, 0);
+    summoner.IsBoss = true;
+    summoner.AppearType = static_cast<int>(Em049RaidBoss);
+    Fill({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+          .Stages = {{.Enemies = {summoner}}}});
+    ASSERT_TRUE(Enter());
+    const Ref<EnemyBase> boss = Enemy();
+    ASSERT_TRUE(Watch([&] { return Action(boss) == "summon"; }, 12000)) << Action(boss);
+    EXPECT_TRUE(Watch([&] { return GameMain::Instance()->Enemies().size() == 5; }))
+        << GameMain::Instance()->Enemies().size();
 }
 
 TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)

@@ -25,6 +25,8 @@ struct Role
     int Stamp = 0;            ///< A stamp that a sweeping peer sends after its first turn; 0 for none.
     int Skill = 0;            ///< The skill that the host's caster uses, for a member of the skill sweep; 0 for none.
     bool IsLegendary = false; ///< The skill sweep's caster holds the skill's legendary form.
+    /// A member, at a place as the reply checks name them, that a sweeping peer's start answer comes without.
+    std::string Lacks;
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,

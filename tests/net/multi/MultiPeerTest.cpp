@@ -179,7 +179,8 @@ Role ReadRole()
             .Idle = fields.size() > 6 && fields[6] == "1",
             .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0,
             .Skill = fields.size() > 8 ? std::stoi(fields[8]) : 0,
-            .IsLegendary = fields.size() > 9 && fields[9] == "1"};
+            .IsLegendary = fields.size() > 9 && fields[9] == "1",
+            .Lacks = fields.size() > 10 ? fields[10] : ""};
 }
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
@@ -187,9 +188,9 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
                           role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp, role.Skill,
-                          role.IsLegendary ? 1 : 0)
+                          role.IsLegendary ? 1 : 0, role.Lacks)
                .c_str(),
            1);
     // A peer runs its one test, whichever shard of a sweep the starting process runs.

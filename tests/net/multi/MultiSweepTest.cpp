@@ -8,7 +8,9 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
+#include "net/api/requests/QuestRequests.h"
 #include "net/multi/FrameProxy.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/MultiPeer.h"
@@ -114,9 +116,56 @@ BattlePlan PlanOf(const std::string& fight)
             .Seed = 11};
 }
 
+/// The answer without the member at `place` ("a.b[].c"), in every element of the lists on the way.
+engine::Json Without(const engine::Json& value, std::string_view place)
+{
+    const size_t dot = place.find('.');
+    std::string_view step = place.substr(0, dot);
+    const std::string_view rest = dot == std::string_view::npos ? "" : place.substr(dot + 1);
+    const bool isList = step.ends_with("[]");
+    if (isList)
+        step.remove_suffix(2);
+    engine::Json members = engine::Json::Object();
+    for (size_t index = 0; index < value.Size() && value.IsObject(); ++index)
+    {
+        const engine::Json& member = value.Items()[index];
+        if (value.Keys()[index] != step)
+            members.AddNew(value.Keys()[index], member);
+        else if (!rest.empty() && isList)
+        {
+            engine::Json items = engine::Json::Array();
+            for (const engine::Json& item : member.Items())
+                items.Append(Without(item, rest));
+            members.AddNew(step, std::move(items));
+        }
+        else if (!rest.empty())
+            members.AddNew(step, Without(member, rest));
+    }
+    return members;
+}
+
 // One device of the sweep, in a process of its own; never run by itself.
 class MultiSweepPeer : public multi_peer::SweepPeer
 {
+protected:
+    /// Gives the battle this device's own start answer as it comes without the member, read as the shared start
+    /// reads its answer. One that it refuses it asks for again, and the server's second answer is whole. Says which.
+    static std::string TakeStartWithout(const std::string& place)
+    {
+        const Ref<BattleContext> context = BattleContext::Instance();
+        PacketState answer;
+        answer.IsSuccess = true;
+        answer.ResultJson = Without(engine::ToJson(*context->PacketQuestStart->ReceiveData), place).Dump();
+        const auto start = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestMultiStart>();
+        start->IsUsed = true;
+        if (!start->JsonLoad(engine::ToJson(answer).Dump()))
+            return "start unreadable";
+        start->ReParseFromJson();
+        if (!start->IsSuccess || !start->ReceiveData)
+            return "start refused";
+        context->PacketQuestStart->ReceiveData = start->ReceiveData;
+        return "start taken";
+    }
 };
 
 // The heroes' players, by party slot: a departed member's heroes pass to those who stay.
@@ -139,10 +188,13 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     using multi_peer::Say;
     const multi_peer::Role role = multi_peer::ReadRole();
     Prepare(PlanOf(role.Fight));
+    const std::string start = role.Lacks.empty() ? "" : TakeStartWithout(role.Lacks);
     const Ref<MultiManager> manager = multi_peer::Open(role);
     ASSERT_TRUE(EnterBattle(role, *manager));
     if (manager->IsError())
         return;
+    if (!start.empty())
+        Say(start);
     // Four heroes crowd the hard wood crab, which then only breathes its mist, and knock it down before most of its
     // turns: on every device alike it is kept on its feet and opens with its roll, which leaves pools.
     if (const Ref<Em008> crab = GameMain::Instance()->Enemies().front().As<Em008>(); crab && role.Fight == "crab_wood")
@@ -254,6 +306,58 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
 INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {
     return engine::Format("{}_{}", info.param.Fight, info.param.Members);
 });
+
+/// A member of the start answer that a guest's answer comes without, in a fight whose units set it.
+struct Lacking
+{
+    std::string Fight;
+    std::string Member;
+    std::string Name;
+    bool IsRefused = false; ///< The guest refuses the answer and asks again, rather than playing on without it.
+};
+
+void PrintTo(const Lacking& lacking, std::ostream* out)
+{
+    *out << lacking.Name;
+}
+
+class MultiLacking : public MultiSweepSession, public testing::WithParamInterface<Lacking>
+{
+};
+
+// Every device builds the battle from its own start answer. A member that one device's answer lacks either leaves the
+// battle as the host's (the host's sync governs it), or the answer is refused and asked for again.
+TEST_P(MultiLacking, AGuestWhoseStartAnswerLacksAMemberStillAgreesWithTheHostAfterEveryTurn)
+{
+    constexpr int Turns = 6;
+    const Lacking& lacking = GetParam();
+    const multi_peer::Role host = {.Members = 2, .Fight = lacking.Fight, .Turns = Turns};
+    multi_peer::Role guest = host;
+    guest.Lacks = lacking.Member;
+    ASSERT_NO_FATAL_FAILURE(StartPeers(host, {guest}));
+    const std::string start = Next(1);
+    ASSERT_EQ(start, lacking.IsRefused ? "start refused" : "start taken") << OutputOf(1);
+    for (int turn = 0; turn < Turns; ++turn)
+    {
+        const std::string truth = Next(0);
+        if (truth == "done")
+            break;
+        ASSERT_TRUE(truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
+                                                << OutputOf(0);
+        ASSERT_EQ(Next(1), truth) << "the guest, whose " << start << " without " << lacking.Member << ", after " << turn
+                                  << " turns\n"
+                                  << OutputOf(1);
+    }
+}
+
+// The enemies' waits and facings are the turn's master's, which every change of turn sends; the hard crab's barrage is
+// its variant's, which nothing sends.
+INSTANTIATE_TEST_SUITE_P(
+    , MultiLacking,
+    testing::Values(Lacking{"grassland", "stage_infos[].enemy_list[].position.reset_wait_time", "wait"},
+                    Lacking{"grassland", "stage_infos[].enemy_list[].position.AngleY", "facing"},
+                    Lacking{"crab_barrage", "stage_infos[].enemy_list[].position.unit_appear_type", "variant", true}),
+    [](const auto& info) { return info.param.Name; });
 
 /// A member killed at some turn of a fight: in ctest the grassland's third, with VANTORIN_MULTI_SWEEP=all every fight
 /// with four devices, each losing another guest at another turn.

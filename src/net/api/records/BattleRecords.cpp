@@ -43,12 +43,25 @@ namespace battle_records
 {
 using required_members::Places;
 
-// Where a unit stands and when it first acts.
-Places Standing(const std::string& at, bool acts)
+// Where a unit stands, which variant of its family it plays, when it first acts and what it drops. In a shared battle
+// each device sets its units up from its own answer: the turn's master sends the others every queued unit's state at
+// each change of turn, but never a unit's variant, a stage object's facing or what a unit drops, which each device
+// must then read alike.
+Places Standing(const std::string& at, bool isEnemy)
 {
-    Places places = {at + "position.position_id", at + "position.PosX", at + "position.PosZ"};
-    if (acts)
+    Places places = {at + "position.position_id", at + "position.PosX", at + "position.PosZ",
+                     at + "position.unit_appear_type"};
+    const std::string drops = at + (isEnemy ? "enemy_rewards." : "om_rewards.");
+    for (const char* member : {"orb.count", "orb.material_id", "treasure.treasure_type"})
+        places.push_back(drops + member);
+    if (isEnemy)
+    {
         places.push_back(at + "position.initial_wait_time");
+        places.push_back(drops + "reward.material_type");
+        places.push_back(drops + "reward.material_id");
+    }
+    else
+        places.push_back(at + "position.AngleY");
     return places;
 }
 
@@ -92,6 +105,7 @@ const required_members::Places& api::QuestStartReply::RequiredMembers()
          "stage_infos[].quest_stage.stage_number",
          "stage_infos[].quest_stage.battle_type",
          "stage_infos[].quest_stage.clear_turn",
+         "stage_infos[].quest_stage.fruit_flag",
          "stage_infos[].enemy_list[].enemy.id",
          "stage_infos[].enemy_list[].enemy.hp",
          "stage_infos[].enemy_list[].enemy.base_gold",

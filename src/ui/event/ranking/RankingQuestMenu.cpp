@@ -86,7 +86,8 @@ std::string LeagueName(RANKING_LEAGUE league)
 
 RankingQuestMenu::RankingQuestMenu() : EventQuestMenu(CanvasType::COMMENTARY) {}
 
-// The device's own clock, which counts the days and the countdown; the game keeps it on one clock with the server.
+// The days of the event and the countdown are counted on the device's own clock, read in the zone in which the
+// server gives its times: the device's local time would put a device set to another zone hours off.
 engine::DateTime RankingQuestMenu::_DeviceNow()
 {
     return GameDateTimeSystem::Now();
