@@ -70,6 +70,10 @@ Fight Obstacle(const std::string& model, std::vector<Vec2> places = {{-1, -1.3f}
 
 class AutoBattleSweep : public support::BattleFixture, public testing::WithParamInterface<Fight>
 {
+protected:
+    void TearDown() override { EXPECT_TRUE(Logged.IsQuiet()) << "in the fight " << GetParam().Name; }
+
+    support::UnexpectedLog Logged;
 };
 
 TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)

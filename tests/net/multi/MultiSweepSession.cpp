@@ -16,7 +16,11 @@ namespace multi_peer
 void MultiSweepSession::SetUp()
 {
     OnlineFixture::SetUp();
-    LogIn();
+    {
+        // The server refuses a device that it does not know, and the game, warning of it, signs up.
+        const support::ExpectedLog unknownDevice("/api/player/signin is failed. Code : 403");
+        LogIn();
+    }
     const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
     ASSERT_TRUE(packet->IsSuccess);
     _Matching = *packet->ReceiveData;
@@ -32,14 +36,15 @@ void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const st
     };
     host.IsHost = true;
     Peers.push_back(Start(matchingOf(0), host));
-    const std::string room = Report(*Peers.front());
+    Output.resize(1 + guests.size());
+    Logged.resize(1 + guests.size());
+    const std::string room = Next(0);
     ASSERT_TRUE(room.starts_with("room ")) << room;
     for (Role& guest : guests)
     {
         guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
         Peers.push_back(Start(matchingOf(Peers.size()), guest));
     }
-    Output.resize(Peers.size());
     for (size_t i = 0; i < Peers.size(); ++i)
     {
         const std::string me = Next(i);
@@ -48,9 +53,24 @@ void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const st
     }
 }
 
+void MultiSweepSession::TearDown()
+{
+    EXPECT_TRUE(_logged.IsQuiet()) << "in the process that started the peers";
+    for (size_t peer = 0; peer < Logged.size(); ++peer)
+    {
+        if (Logged[peer].empty())
+            continue;
+        testing::Message lines;
+        for (const std::string& line : Logged[peer])
+            lines << "\n  " << line;
+        ADD_FAILURE() << (peer == 0 ? "The host" : engine::Format("Guest {}", peer)) << " logged:" << lines;
+    }
+    OnlineFixture::TearDown();
+}
+
 std::string MultiSweepSession::Next(size_t peer)
 {
-    return Report(*Peers[peer], PeerPatienceSeconds, Output[peer]);
+    return Report(*Peers[peer], PeerPatienceSeconds, Output[peer], &Logged[peer]);
 }
 
 std::string MultiSweepSession::NextBesideTurns(size_t peer, int* turns)

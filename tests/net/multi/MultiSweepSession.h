@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace multi_peer
@@ -34,12 +35,20 @@ protected:
     /// The last lines of the peer's other output, for a failure's message.
     std::string OutputOf(size_t peer) const;
 
+    /// Fails a case in which this process or a peer logged a warning or an error that the case did not take.
+    void TearDown() override;
+
+    /// Takes the lines that the peer has logged so far, for a case that expects some.
+    std::vector<std::string> TakeLogged(size_t peer) { return std::exchange(Logged[peer], {}); }
+
     std::vector<std::unique_ptr<engine::ChildProcess>> Peers;
     std::vector<std::string> UserIds;
     std::vector<std::deque<std::string>> Output;
+    std::vector<std::vector<std::string>> Logged;
 
 private:
     api::MatchingHostReply _Matching;
+    support::UnexpectedLog _logged;
 };
 
 /// One peer's game of a sweep's session.
