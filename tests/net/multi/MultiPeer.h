@@ -52,6 +52,8 @@ bool IsAskedToStop();
 
 /// Reports a line to the process that started this one.
 void Say(const std::string& line);
+/// Tells it what this process has logged since, without a report.
+void TellLogged();
 
 /// Every queued unit's hit points, ground position and waiting time, in the queue's order.
 std::string Digest();

@@ -95,10 +95,16 @@ bool IsAskedToStop()
     return isStopAsked != 0;
 }
 
-void Say(const std::string& line)
+void TellLogged()
 {
     for (const std::string& logged : Heard().Take())
         std::cout << LoggedPrefix << logged << '\n';
+    std::cout.flush();
+}
+
+void Say(const std::string& line)
+{
+    TellLogged();
     std::cout << Prefix << line << std::endl;
 }
 

@@ -59,8 +59,10 @@ void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const st
 
 void MultiSweepSession::TearDown()
 {
-<<<<<<< HEAD
-    EXPECT_TRUE(_logged.IsQuiet()) << "in the process that started the peers";
+    const std::string endings = EndPeers();
+    // A sanitizer's own report goes to standard error, and so comes before this.
+    EXPECT_TRUE(endings.empty()) << "A device ended badly:\n" << endings;
+    EXPECT_TRUE(_Logged.IsQuiet()) << "in the process that started the peers";
     for (size_t peer = 0; peer < Logged.size(); ++peer)
     {
         if (Logged[peer].empty())
@@ -70,13 +72,6 @@ void MultiSweepSession::TearDown()
             lines << "\n  " << line;
         ADD_FAILURE() << (peer == 0 ? "The host" : engine::Format("Guest {}", peer)) << " logged:" << lines;
     }
-    OnlineFixture::TearDown();
-}
-
-=======
-    const std::string endings = EndPeers();
-    // A sanitizer's own report goes to standard error, and so comes before this.
-    EXPECT_TRUE(endings.empty()) << "A device ended badly:\n" << endings;
     OnlineFixture::TearDown();
 }
 
@@ -93,12 +88,13 @@ std::string MultiSweepSession::EndPeers(float stopSeconds)
     for (const auto& peer : Peers)
         endings.push_back(std::async(std::launch::async, [&peer, stopSeconds] { return peer->Stop(stopSeconds); }));
     Output.resize(Peers.size());
+    Logged.resize(Peers.size());
     std::string judged;
     for (size_t i = 0; i < Peers.size(); ++i)
     {
         const engine::ChildProcess::Ending ending = endings[i].get();
         // What it wrote as it ended, such as its test's result.
-        while (!Report(*Peers[i], 1, Output[i]).empty())
+        while (!Report(*Peers[i], 1, Output[i], &Logged[i]).empty())
         {
         }
         if (!_Killed.contains(i) && !ending.IsClean())
@@ -110,7 +106,6 @@ std::string MultiSweepSession::EndPeers(float stopSeconds)
     return judged;
 }
 
->>>>>>> main
 std::string MultiSweepSession::Next(size_t peer)
 {
     return Report(*Peers[peer], PeerPatienceSeconds, Output[peer], &Logged[peer]);
@@ -131,6 +126,12 @@ void SweepPeer::SetUp()
 {
     CatchStop();
     BattleFixture::SetUp();
+}
+
+void SweepPeer::TearDown()
+{
+    BattleFixture::TearDown();
+    TellLogged();
 }
 
 SweepPeer::Outcome SweepPeer::Await(const std::function<bool()>& condition, int maxFrames)
