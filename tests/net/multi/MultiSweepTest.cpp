@@ -350,12 +350,12 @@ TEST_P(MultiLacking, AGuestWhoseStartAnswerLacksAMemberStillAgreesWithTheHostAft
     }
 }
 
-// The enemies' waits and facings are the turn's master's, which every change of turn sends; the hard crab's barrage is
-// its variant's, which nothing sends.
+// The stage's music is each device's own; an enemy's facing, which a battle alone has from nowhere else, and the hard
+// crab's barrage, which is its variant's and which nothing sends, are not.
 INSTANTIATE_TEST_SUITE_P(
     , MultiLacking,
-    testing::Values(Lacking{"grassland", "stage_infos[].enemy_list[].position.reset_wait_time", "wait"},
-                    Lacking{"grassland", "stage_infos[].enemy_list[].position.AngleY", "facing"},
+    testing::Values(Lacking{"grassland", "stage_infos[].quest_stage.bgm_id", "music"},
+                    Lacking{"grassland", "stage_infos[].enemy_list[].position.AngleY", "facing", true},
                     Lacking{"crab_barrage", "stage_infos[].enemy_list[].position.unit_appear_type", "variant", true}),
     [](const auto& info) { return info.param.Name; });
 

@@ -140,6 +140,9 @@ struct QuestStartReply
 // The start of a dungeon or raid quest.
 struct FeverStartReply : QuestStartReply
 {
+    // A fever keeps every hero's mana full, and the bonus order is what the battle is set to reach.
+    static const required_members::Places& RequiredMembers();
+
     bool is_fever = false;
     int raid_bonus_order_id = 0;
 };
