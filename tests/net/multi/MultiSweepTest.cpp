@@ -547,13 +547,17 @@ TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
                 EXPECT_EQ(OwnersOf(line), OwnersOf(last[0])) << "guest " << i << " after " << turn << " turns";
         }
     }
-    // The host's end leaves the others alone: each ends too.
+    // The host's end leaves the others alone: each ends too. A guest may say so after the host, a turn later: its own
+    // device was a turn ahead or slower to see the broken link.
     if (ended.contains(0))
     {
         for (size_t i = 1; i < Peers.size(); ++i)
         {
-            if (!ended.contains(i))
-                EXPECT_TRUE(isLostLink(NextBesideTurns(i))) << "device " << i << "\n" << OutputOf(i);
+            if (ended.contains(i))
+                continue;
+            const std::string ending = NextBesideTurns(i);
+            EXPECT_TRUE(isLostLink(ending)) << "device " << i << ": " << ending << "\n" << OutputOf(i);
+            ended[i] = ended[0];
         }
     }
     EXPECT_GT(proxy.DelayedFrames(), 0);
