@@ -431,15 +431,16 @@ TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswerAndTakesOneWit
     ExpectEachRefusesDamage(EveryPacket());
 }
 
-// A battle alone has from its start answer alone how often each enemy acts and whom it faces first, and whether a
-// fever keeps its heroes' mana full and which bonus orders it is set: an answer that lacks one is asked for again.
+// A battle alone has from its start answer alone how often each enemy acts and whom it faces first, which stage's
+// conversations it plays, and whether a fever keeps its heroes' mana full and which bonus orders it is set: an answer
+// that lacks one is asked for again.
 TEST_F(Replies, AStartAnswerWithoutWhatTheBattlePlaysByIsRefused)
 {
     LogIn();
     const engine::Json story = engine::ToJson(*Exchange<PacketObjectQuestStart>({1, 1})->ReceiveData);
     ASSERT_FALSE(story["stage_infos"].Items()[0]["enemy_list"].Items().empty());
-    for (const char* place :
-         {"stage_infos[].enemy_list[].position.reset_wait_time", "stage_infos[].enemy_list[].position.AngleY"})
+    for (const char* place : {"stage_infos[].enemy_list[].position.reset_wait_time",
+                              "stage_infos[].enemy_list[].position.AngleY", "stage_infos[].quest_stage.id"})
     {
         EXPECT_TRUE(IsRefusedWithout<PacketObjectQuestStart>(story, place)) << place;
         EXPECT_TRUE(IsRefusedWithout<PacketObjectEventquestMultiStart>(story, place)) << place;

@@ -102,6 +102,7 @@ const required_members::Places& api::QuestStartReply::RequiredMembers()
          "use_defence_item",
          "use_mana_item",
          "stage_infos[].quest_stage.bg_set_id",
+         "stage_infos[].quest_stage.id",
          "stage_infos[].quest_stage.stage_number",
          "stage_infos[].quest_stage.battle_type",
          "stage_infos[].quest_stage.clear_turn",

@@ -124,8 +124,9 @@ struct quest
 // Everything that a battle is set up from. Event kinds extend it, and the battle sees them all through this base.
 struct QuestStartReply
 {
-    // Which quest, what it pays, and for each stage where and how every unit stands, fights and what it drops, and
-    // whether the stage grows fruit, which in a shared battle each turn's master decides from its own answer.
+    // Which quest, what it pays, and for each stage which it is, where and how every unit stands, fights and what it
+    // drops, and whether the stage grows fruit, which in a shared battle each turn's master decides from its own
+    // answer.
     static const required_members::Places& RequiredMembers();
 
     bool use_attack_item = false;
