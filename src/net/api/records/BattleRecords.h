@@ -138,7 +138,7 @@ struct QuestStartReply
     virtual ~QuestStartReply() = default;
 };
 
-// The start of a dungeon or raid quest.
+// The start of a raid quest.
 struct FeverStartReply : QuestStartReply
 {
     // A fever keeps every hero's mana full, and the bonus order is what the battle is set to reach.
