@@ -15,20 +15,21 @@ set(test_costs
     "^MultiLacking\\." 30
     "^MultiSweepSession\\.StampsCrossAndASecondIdleCountdownEndsTheSession$" 30
     "^MultiBadLink\\." 28
+    "^journey\\.faulty_members(_2)?$" 26
     "^MultiSweep\\." 23
     "^ServerLoad\\.AThousandSlowConnectionsDelayNobodyAndAreClosedInTime$" 23
-    "^TurnSyncWait\\.ARecordThatNeverComesEndsTheSessionAndTheBattleGoesOn$" 22
     "^journey\\.faulty_continue$" 21
     "^journey\\.first_world$" 19
     "^journey\\.random_input_faulty$" 18
     "^Session\\.CutGarbledDroppedAndLateAnswersEndInARecordOrAnError$" 18
     "^journey\\.faulty_presents$" 16
     "^journey\\.warband_trials$" 14
+    "^journey\\.faulty_battle_members$" 13
     "^journey\\.menus$" 13
     "^journey\\.data_migration$" 12
     "^MultiSession\\.ADeadServerTimesOutInTenSeconds$" 11
     "^journey\\.(arena|raid_event|map_left_early)$" 9
-    "^Pace/" 8
+    "^(Pace/|journey\\.grow_board_unanswered$)" 8
     "^journey\\.(gacha|dungeons|support_mail|random_input|defence_raid)$" 7
     "^(content-check|journey\\.crab_beach)$" 6
     "^(QuestTest\\.AContinue|ServerLoadSoak\\.|AutoBattleSweep\\.|MultiConnection/BrokenStream\\.)" 5

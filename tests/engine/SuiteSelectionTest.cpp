@@ -34,4 +34,37 @@ TEST(SuiteSelection, AFilterSkipsASuiteOnlyWhenNoneOfItsPatternsCanReachIt)
     }
     GTEST_FLAG_SET(filter, kept);
 }
+
+// A case's own costly records are read only where the filter may pick it: a pattern that names one test names its
+// parameter; any wildcard may reach every parameter of the suite.
+TEST(SuiteSelection, AFilterSkipsAParameterOnlyWhenNoPatternCanNameIt)
+{
+    const std::string kept = GTEST_FLAG_GET(filter);
+    const struct
+    {
+        const char* Filter;
+        bool IsSelected;
+    } rows[] = {
+        {"", true},
+        {"*", true},
+        {"Authored/SkillSweepTest.Casts/Skill1003", true},
+        {"Authored/SkillSweepTest.Casts/Skill1003_Legendary_ByRival", true},
+        {"Authored/SkillSweepTest.Casts/Skill1004", false},
+        {"Authored/SkillSweepTest.Casts/Skill100", false},
+        {"Authored/SkillSweepTest.Casts/Skill10?3", true},
+        {"Authored/SkillSweepTest.*", true},
+        {"Authored/AutoBattleSkillSweep.PlaysOnWithTheSkill/Skill1003", false},
+        {"Authored/AutoBattleSkillSweep.*", false},
+        {"CastTest.*:Authored/SkillSweepTest.Casts/Skill1003", true},
+        {"Authored/SkillSweepTest.Casts/Skill1004:Authored/SkillSweepTest.Casts/Skill1005", false},
+        {"-Authored/SkillSweepTest.Casts/Skill1004", true},
+        {"Authored/SkillSweepTest.Casts/Skill1004-Authored/SkillSweepTest.Casts/Skill1003", false},
+    };
+    for (const auto& row : rows)
+    {
+        GTEST_FLAG_SET(filter, row.Filter);
+        EXPECT_EQ(support::MaySelectParameter("Authored/SkillSweepTest", "Skill1003"), row.IsSelected) << row.Filter;
+    }
+    GTEST_FLAG_SET(filter, kept);
+}
 } // namespace suite_selection_test

@@ -99,7 +99,7 @@ void MultiManager::closeSession()
 void MultiManager::KeepRealTime()
 {
     const auto now = std::chrono::steady_clock::now();
-    if (mRno != MATCH_RNO::INVALID && _LastFrame != std::chrono::steady_clock::time_point())
+    if (KeepsRealTime && mRno != MATCH_RNO::INVALID && _LastFrame != std::chrono::steady_clock::time_point())
     {
         const auto frameEnd = _LastFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<float>(engine::Time::UnscaledDelta()));

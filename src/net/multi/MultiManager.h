@@ -97,6 +97,9 @@ public:
     /// The handshake is over: from now on the connection is watched and the battle's exchanges run.
     void BeginPlaying();
     void closeSession();
+    /// Whether a frame of a session lasts at least its real length, for the partners on other devices. Where the only
+    /// partners are in this process, as in a test whose guest never answers, the frames may run as fast as they can.
+    bool KeepsRealTime = true;
 
     // The handshake and the lobby's requests (MultiManagerMatching.cpp).
     /// Asks the matching server for a new room, as its host.

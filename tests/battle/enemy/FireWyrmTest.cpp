@@ -3,6 +3,7 @@
 #include "battle/enemy/boss/em016/Em016.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/object/wall/Om0700.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/enemy/em016/ShlEm016Firepool.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
@@ -114,6 +115,30 @@ TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)
     Photo("wyrm_down");
     EXPECT_EQ(LivePools(), 0u);
     EXPECT_EQ(Boss()->FirePoolCount(), 0u);
+}
+
+// Its announced skills glow in the colour of its element, and a peer's report of a freeze puts the strip away.
+TEST_F(FireWyrm, ItsSignsGlowInItsElementAndAFreezeFromAPeerPutsItsMarksAway)
+{
+    for (const auto& [model, shown, dropped] : {std::tuple{"em016_01", "efp_em016_aura_fire", "efp_em016_aura_light"},
+                                                std::tuple{"em016_04", "efp_em016_aura_light", "efp_em016_aura_fire"}})
+    {
+        SCOPED_TRACE(model);
+        ASSERT_TRUE(Meet(model));
+        ASSERT_TRUE(AwaitState(sp02_sign_l));
+        support::RunFrames(2);
+        const auto glows = [&](const std::string& name) {
+            return std::ranges::any_of(engine::Scenes::FindComponents<VfxObject>(), [&](const Ref<VfxObject>& vfx) {
+                return vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == Boss()->GetNode() &&
+                       vfx->GetNode()->Name.starts_with(name);
+            });
+        };
+        EXPECT_TRUE(glows(shown));
+        EXPECT_FALSE(glows(dropped));
+        ASSERT_EQ(Boss()->GetVfxTargetNum(), 1u);
+        Boss()->OnFreezeSync();
+        EXPECT_EQ(Boss()->GetVfxTargetNum(), 0u);
+    }
 }
 
 // Knocked out of the air it lands, lies down and turns on the player it means to punish; each time it gets up, its next

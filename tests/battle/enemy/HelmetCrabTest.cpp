@@ -1,7 +1,9 @@
 #include "battle/enemy/EnemyFixture.h"
+#include "battle/enemy/boss/RollActs.h"
 #include "battle/enemy/boss/em046/Em046.h"
 #include "battle/enemy/boss/em046/Em046Act.h"
 #include "battle/enemy/framework/EnemySetup.h"
+#include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/scene/Scenes.h"
@@ -75,6 +77,31 @@ TEST_F(HelmetCrab, FollowsItsPatternAndPressesThoseWhoCrowdIt)
     };
     EXPECT_EQ(Choices(1, crowd), (std::vector{Action::BODYPRESS}));
     EXPECT_EQ(Boss()->PatternIndex, 1);
+}
+
+// Its roll gathers speed by its acceleration for each second of its own time.
+TEST_F(HelmetCrab, ItsRollGathersSpeedBySeconds)
+{
+    using Roll = RollAtkLoopAct<Em046>;
+    ASSERT_TRUE(Meet());
+    ASSERT_TRUE(AwaitNamed("atk_rolling")) << Describe();
+    support::RunFrames(1);
+    const auto roll = Boss()->ActionManager->CurrentAction.As<Roll>();
+    ASSERT_TRUE(roll);
+    ASSERT_EQ(roll->Rno, Roll::RNO::MOVE);
+    // It rolls from the middle of the arena, where no wall is near.
+    Boss()->Position = Vec3::Zero;
+    roll->Dir = Vec3::Forward;
+    const float acceleration = roll->ActParam->ActionPhysicsParam.Acceleration.Value;
+    const float before = roll->Speed;
+    float seconds = 0;
+    while (seconds < 0.1f)
+    {
+        support::RunFrames(1);
+        ASSERT_EQ(roll->Rno, Roll::RNO::MOVE) << "met a wall after " << seconds << " s";
+        seconds += Boss()->DeltaTimeSec();
+    }
+    EXPECT_NEAR(roll->Speed - before, acceleration * seconds, 1e-3f);
 }
 
 // On the last turn of its anger it goes to the middle, shows its circle a turn, strikes hardest at those nearest, and

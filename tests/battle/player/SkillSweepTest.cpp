@@ -91,6 +91,8 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
                           Endings[static_cast<int>(c.End)]);
 }
 
+constexpr std::string_view Suite = "Authored/SkillSweepTest";
+
 /// Every skill of the master data, read from the packed content when the tests are listed, so that a skill joins
 /// the sweep as soon as it is authored. Its records tell its kind, and so which endings can apply to it.
 std::vector<Case> AuthoredCases()
@@ -115,6 +117,16 @@ std::vector<Case> AuthoredCases()
             skill.HasPower = number("power_rate") != 0 || number("magic_rate") != 0;
         }
     }
+    if (skills.empty())
+    {
+        engine::Assets::UnmountAll();
+        throw std::runtime_error("The packed content lists no skill");
+    }
+    // A skill's bundle is costly to read, and each case runs in a process of its own: only the skills that the filter
+    // may pick are read and listed.
+    std::erase_if(skills, [](const auto& skill) {
+        return !support::MaySelectParameter(Suite, NameOf({{.Skill = skill.first}, 0}));
+    });
     if (const auto ranges = engine::Assets::Load<SkillRange>("battle/common/skill_range.asset"))
     {
         for (const auto& range : ranges->GetList())
@@ -132,8 +144,6 @@ std::vector<Case> AuthoredCases()
         skill.IsDefence = bundle && bundle->SkillInfo && bundle->SkillInfo->IsDefenceSkill;
     }
     engine::Assets::UnmountAll();
-    if (skills.empty())
-        throw std::runtime_error("The packed content lists no skill");
 
     std::vector<Case> cases;
     for (const auto& [id, skill] : skills)
@@ -744,8 +754,7 @@ TEST_P(SkillSweepTest, HasItsEffectPaysOnceEndsTheTurnAndLeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest,
-                         testing::ValuesIn(support::MaySelectSuite("Authored/SkillSweepTest") ? AuthoredCases()
-                                                                                              : std::vector<Case>()),
+                         testing::ValuesIn(support::MaySelectSuite(Suite) ? AuthoredCases() : std::vector<Case>()),
                          NameOf);
 
 class CastTest : public support::BattleFixture

@@ -215,4 +215,29 @@ TEST_F(PresentationTest, AStaleHandleCannotStopTheCopysNextPlaying)
     RunFrames(3);
     EXPECT_TRUE(second);
 }
+// An effect held at an offset from a scaled target keeps the offset's length; a target whose placement has broken down
+// leaves the effect where it was.
+TEST_F(PresentationTest, AnEffectFollowsItsTargetAtAnOffsetThatIgnoresTheTargetsScale)
+{
+    ASSERT_TRUE(Start());
+    const Ref<VfxSystem> effects = VfxSystem::Instance();
+    const std::string name = "efp_rush_dark";
+    effects->LoadAndRegister(name);
+    ASSERT_TRUE(Await([&] { return !effects->IsLoading(); }));
+
+    const Ref<engine::Node> target = engine::Node::Create("EffectTarget");
+    target->SetPosition({3, 0, 1});
+    target->SetLocalScale({2, 2, 2});
+    const VfxHandle effect = effects->Play(name);
+    ASSERT_TRUE(effect);
+    effect->SetConstraintTarget(target);
+    effect->PositionOffset = {0, 1, 0};
+    RunFrames(2);
+    EXPECT_NEAR(engine::Distance(effect->GetNode()->Position(), Vec3{3, 1, 1}), 0, 1e-4f);
+
+    target->SetPosition({NAN, 0, 0});
+    RunFrames(2);
+    EXPECT_NEAR(engine::Distance(effect->GetNode()->Position(), Vec3{3, 1, 1}), 0, 1e-4f);
+    target->Destroy();
+}
 } // namespace presentation_test

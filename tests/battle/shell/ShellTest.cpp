@@ -156,7 +156,8 @@ TEST_F(Shell, ABurnStrikesFlameStartsAtTheWeaponAndSinksOnceItsMoveStarts)
     EXPECT_NEAR(strike->efp_fire_pos_y, held - 4 * 0.05f, 0.051f);
     support::RunFrames(120);
     EXPECT_FLOAT_EQ(strike->efp_fire_pos_y, 0.5f);
-    strike->StopBurnStikeVfx(true);
+    // The shell's animation events stop the effects by name.
+    EXPECT_TRUE(strike->GetNode()->CallMethod("StopBurnStikeVfx", true));
     EXPECT_TRUE(strike->SkillVfxList.empty());
 }
 TEST_F(Shell, ABurnStrikesFlameRushesItsWayAtFullSpeedThenBrakesFadesAndLingers)

@@ -20,6 +20,8 @@ TEST_F(TurnSyncWait, ARecordThatNeverComesEndsTheSessionAndTheBattleGoesOn)
     multi.BeginPlaying();
     multi.createUserInfo(multi.getUserId(), 0, true);
     multi.createUserInfo(4242, 0, false); // a guest who never answers
+    // Nobody on another device keeps pace with this one, and the wait counts the battle's time, not the clock's.
+    multi.KeepsRealTime = false;
     TurnManager& turns = *TurnManager::Instance();
     const int turn = turns.CurrentTurn;
     Flick();

@@ -27,6 +27,9 @@ struct Role
     bool IsLegendary = false; ///< The skill sweep's caster holds the skill's legendary form.
     /// A member, at a place as the reply checks name them, that a sweeping peer's start answer comes without.
     std::string Lacks;
+    /// How a sweeping peer ends once asked to stop, to try the sweep's judgement of endings: "fails", "leaks" or
+    /// "hangs"; empty for a plain return.
+    std::string Ending;
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,
@@ -38,6 +41,12 @@ Role ReadRole();
 
 /// Starts this process's manager on its way into the session that the role names.
 Ref<MultiManager> Open(const Role& role);
+
+/// Makes SIGTERM, by which the starting process asks this one to stop, only set a flag, so that the peer's test can
+/// return and the process end as any other does, checking itself for leaks under the address sanitizer.
+void CatchStop();
+/// Whether the starting process has asked this one to stop.
+bool IsAskedToStop();
 
 /// Reports a line to the process that started this one.
 void Say(const std::string& line);

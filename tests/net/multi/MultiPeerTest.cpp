@@ -29,6 +29,7 @@
 #include "net/multi/sync/RetainUnitsCtrl.h"
 #include "support/BattleFixture.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace multi_peer
@@ -36,6 +37,13 @@ namespace multi_peer
 namespace
 {
 constexpr std::string_view Prefix = "peer: ";
+
+volatile std::sig_atomic_t isStopAsked = 0;
+
+void AskToStop(int)
+{
+    isStopAsked = 1;
+}
 
 std::string Env(const char* name)
 {
@@ -64,6 +72,20 @@ std::string GimmickDigest()
 }
 
 } // namespace
+
+void CatchStop()
+{
+    struct sigaction action = {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool IsAskedToStop()
+{
+    return isStopAsked != 0;
+}
 
 void Say(const std::string& line)
 {
@@ -180,7 +202,8 @@ Role ReadRole()
             .Stamp = fields.size() > 7 ? std::stoi(fields[7]) : 0,
             .Skill = fields.size() > 8 ? std::stoi(fields[8]) : 0,
             .IsLegendary = fields.size() > 9 && fields[9] == "1",
-            .Lacks = fields.size() > 10 ? fields[10] : ""};
+            .Lacks = fields.size() > 10 ? fields[10] : "",
+            .Ending = fields.size() > 11 ? fields[11] : ""};
 }
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
@@ -188,9 +211,9 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room, role.Members,
-                          role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp, role.Skill,
-                          role.IsLegendary ? 1 : 0, role.Lacks)
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room,
+                          role.Members, role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp,
+                          role.Skill, role.IsLegendary ? 1 : 0, role.Lacks, role.Ending)
                .c_str(),
            1);
     // A peer runs its one test, whichever shard of a sweep the starting process runs.

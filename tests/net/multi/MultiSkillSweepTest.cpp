@@ -291,8 +291,7 @@ TEST_F(SkillSweepPeer, DISABLED_Member)
             break;
     }
     Say(HasFailure() ? "failed" : "done");
-    // The other device may still be reporting: stay in the session until the sweep ends this process.
-    ASSERT_TRUE(Await([&] { return manager->IsError(); }, 36000));
+    StayUntilStopped(role, *manager);
 }
 
 struct Case

@@ -11,6 +11,10 @@
 
 #include <fmt/ranges.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace multi_peer
 {
 void MultiSweepSession::SetUp()
@@ -48,6 +52,44 @@ void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const st
     }
 }
 
+void MultiSweepSession::TearDown()
+{
+    const std::string endings = EndPeers();
+    // A sanitizer's own report goes to standard error, and so comes before this.
+    EXPECT_TRUE(endings.empty()) << "A device ended badly:\n" << endings;
+    OnlineFixture::TearDown();
+}
+
+void MultiSweepSession::KillPeer(size_t peer)
+{
+    Peers[peer]->Kill();
+    _Killed.insert(peer);
+}
+
+std::string MultiSweepSession::EndPeers(float stopSeconds)
+{
+    // All are asked at once, so that their leak checks run side by side.
+    std::vector<std::future<engine::ChildProcess::Ending>> endings;
+    for (const auto& peer : Peers)
+        endings.push_back(std::async(std::launch::async, [&peer, stopSeconds] { return peer->Stop(stopSeconds); }));
+    Output.resize(Peers.size());
+    std::string judged;
+    for (size_t i = 0; i < Peers.size(); ++i)
+    {
+        const engine::ChildProcess::Ending ending = endings[i].get();
+        // What it wrote as it ended, such as its test's result.
+        while (!Report(*Peers[i], 1, Output[i]).empty())
+        {
+        }
+        if (!_Killed.contains(i) && !ending.IsClean())
+            judged +=
+                engine::Format("device {} {}; the last lines of its output:\n{}\n", i, ending.Describe(), OutputOf(i));
+    }
+    Peers.clear();
+    _Killed.clear();
+    return judged;
+}
+
 std::string MultiSweepSession::Next(size_t peer)
 {
     return Report(*Peers[peer], PeerPatienceSeconds, Output[peer]);
@@ -62,6 +104,39 @@ std::string MultiSweepSession::NextBesideTurns(size_t peer, int* turns)
             ++*turns;
     }
     return line;
+}
+
+void SweepPeer::SetUp()
+{
+    CatchStop();
+    BattleFixture::SetUp();
+}
+
+SweepPeer::Outcome SweepPeer::Await(const std::function<bool()>& condition, int maxFrames)
+{
+    bool isMet = false;
+    Outcome outcome = BattleFixture::Await([&] { return (isMet = condition()) || IsAskedToStop(); }, maxFrames);
+    if (outcome && !isMet)
+        return testing::AssertionFailure() << "asked to stop while it waited";
+    return outcome;
+}
+
+void SweepPeer::StayUntilStopped(const Role& role, const MultiManager& manager)
+{
+    ASSERT_TRUE(Await([&] { return manager.IsError() || IsAskedToStop(); }, 36000));
+    if (role.Ending == "fails")
+        ADD_FAILURE() << "this device was told to fail as it stops";
+    else if (role.Ending == "leaks")
+    {
+        // Lost as it is made; the store through a volatile keeps the allocation from being optimised away.
+        [[maybe_unused]] int* volatile leaked = new int[16];
+        leaked = nullptr;
+    }
+    else if (role.Ending == "hangs")
+    {
+        // Long past any wait of the sweep, but not for ever, should the sweep itself be gone.
+        std::this_thread::sleep_for(std::chrono::minutes(5));
+    }
 }
 
 testing::AssertionResult SweepPeer::EnterBattle(const Role& role, MultiManager& manager)

@@ -242,8 +242,7 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
             manager->SendStamp(static_cast<uint8_t>(role.Stamp));
     }
     Say("done");
-    // The others may still be finishing the last turn: stay in the session until the sweep ends this process.
-    ASSERT_TRUE(Await([&] { return manager->IsError(); }, 36000));
+    StayUntilStopped(role, *manager);
 }
 
 struct Sweep
@@ -403,7 +402,7 @@ TEST_P(MultiKill, AKilledMembersHeroesPassToThoseWhoStay)
     for (int turn = 0; turn < Turns; ++turn)
     {
         if (turn == kill.AtTurn)
-            Peers[kill.Killed]->Kill();
+            KillPeer(kill.Killed);
         truth = Next(0);
         ASSERT_TRUE(truth.starts_with("turn ")) << truth << "\n" << OutputOf(0);
         for (size_t i = 1; i < Peers.size(); ++i)
@@ -601,5 +600,36 @@ TEST_F(MultiSweepSession, StampsCrossAndASecondIdleCountdownEndsTheSession)
     EXPECT_TRUE(hostEnding.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::DISCONNECT))))
         << hostEnding << "\n"
         << OutputOf(0);
+}
+
+// A device that is asked to stop once its fight is over ends normally and exits with status 0; one that fails as it
+// ends, one that leaks (as the address sanitizer's leak check sees) and one that does not end in time fail the fight.
+TEST_F(MultiSweepSession, ADeviceThatEndsBadlyFailsItsFight)
+{
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const bool isLeakChecked = !options || std::string_view(options).find("detect_leaks=0") == std::string_view::npos;
+#else
+    const bool isLeakChecked = false;
+#endif
+    // Long enough for a device that stops normally to end on a loaded machine, and no longer than the test needs.
+    constexpr float StopSeconds = 20;
+    const multi_peer::Role host = {.Members = 4, .Fight = "grassland", .Turns = 1};
+    std::vector<multi_peer::Role> guests(3, host);
+    guests[0].Ending = "fails";
+    guests[1].Ending = "leaks";
+    guests[2].Ending = "hangs";
+    ASSERT_NO_FATAL_FAILURE(StartPeers(host, guests));
+    for (size_t i = 0; i < Peers.size(); ++i)
+    {
+        const std::string turn = Next(i);
+        ASSERT_TRUE(turn.starts_with("turn ")) << "device " << i << ": " << turn << "\n" << OutputOf(i);
+        ASSERT_EQ(Next(i), "done") << "device " << i << "\n" << OutputOf(i);
+    }
+    const std::string endings = EndPeers(StopSeconds);
+    EXPECT_EQ(endings.find("device 0 "), std::string::npos) << endings;
+    EXPECT_NE(endings.find("device 1 exited with status 1;"), std::string::npos) << endings;
+    EXPECT_EQ(endings.find("device 2 exited with status ") != std::string::npos, isLeakChecked) << endings;
+    EXPECT_NE(endings.find("device 3 did not end in time"), std::string::npos) << endings;
 }
 } // namespace multi_sweep_test

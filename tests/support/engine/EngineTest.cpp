@@ -30,27 +30,54 @@ void RunFrames(int count, float deltaSeconds)
         engine::Frame::Run(deltaSeconds);
 }
 
-bool MaySelectSuite(std::string_view suite)
+namespace engine_test_detail
 {
-    // Negative patterns only take tests away. A positive pattern matches only names that begin with its text up to
-    // its first wildcard, so one whose text disagrees with the suite's prefix cannot pick any of its tests.
+/// Whether some positive pattern of the run's filter answers yes; with none, the filter picks every test. Negative
+/// patterns only take tests away.
+bool AnyPositivePattern(const std::function<bool(std::string_view)>& picks)
+{
     const std::string filter = GTEST_FLAG_GET(filter);
     const std::string positive = filter.substr(0, filter.find('-'));
     if (positive.empty())
         return true;
-    const std::string prefix = std::string(suite) + ".";
     size_t begin = 0;
     while (begin <= positive.size())
     {
         const size_t end = std::min(positive.find(':', begin), positive.size());
-        const std::string_view pattern = std::string_view(positive).substr(begin, end - begin);
-        const std::string_view literal = pattern.substr(0, pattern.find_first_of("*?"));
-        const size_t common = std::min(literal.size(), prefix.size());
-        if (literal.substr(0, common) == std::string_view(prefix).substr(0, common))
+        if (picks(std::string_view(positive).substr(begin, end - begin)))
             return true;
         begin = end + 1;
     }
     return false;
+}
+
+/// A pattern matches only names that begin with its text up to its first wildcard, so one whose text disagrees with
+/// the suite's prefix cannot pick any of its tests.
+bool MayReachSuite(std::string_view pattern, std::string_view suite)
+{
+    const std::string prefix = std::string(suite) + ".";
+    const std::string_view literal = pattern.substr(0, pattern.find_first_of("*?"));
+    const size_t common = std::min(literal.size(), prefix.size());
+    return literal.substr(0, common) == std::string_view(prefix).substr(0, common);
+}
+} // namespace engine_test_detail
+
+bool MaySelectSuite(std::string_view suite)
+{
+    return engine_test_detail::AnyPositivePattern(
+        [&](std::string_view pattern) { return engine_test_detail::MayReachSuite(pattern, suite); });
+}
+
+bool MaySelectParameter(std::string_view suite, std::string_view parameter)
+{
+    return engine_test_detail::AnyPositivePattern([&](std::string_view pattern) {
+        if (!engine_test_detail::MayReachSuite(pattern, suite))
+            return false;
+        if (pattern.find_first_of("*?") != std::string_view::npos)
+            return true;
+        const size_t slash = pattern.rfind('/');
+        return slash != std::string_view::npos && pattern.substr(slash + 1).starts_with(parameter);
+    });
 }
 
 bool RunUntil(const std::function<bool()>& condition, int maxFrames)

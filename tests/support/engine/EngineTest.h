@@ -47,6 +47,9 @@ engine::Ref<T> Spawn(engine::Ref<engine::Node> parent = nullptr)
 /// "Authored/SkillSweep"): a table of cases read from the packed content is only built when one of them may run, and
 /// not in each of the processes that run one other test apiece.
 bool MaySelectSuite(std::string_view suite);
+/// Whether it may pick a test of the suite whose parameter's name (after the last "/") begins with this text: a
+/// pattern without wildcards names a single test, and so a process that runs one case need only build that one.
+bool MaySelectParameter(std::string_view suite, std::string_view parameter);
 
 testing::AssertionResult IsNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f);
 } // namespace support

@@ -1,6 +1,7 @@
 #include "ui/battle/result/BattleResultMenu.h"
 
 #include "battle/stage/BattleContext.h"
+#include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
@@ -162,6 +163,8 @@ TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
     ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
     RunFrames(70);
     Photo("result_boxes");
+    ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+    EXPECT_TRUE(AudioSystem::Instance()->IsPlaying("system_decide_01")) << "the last piece comes up chosen";
     ASSERT_TRUE(Press("すべて選択"));
     Photo("result_item_box");
     const int price = std::stoi(Menu->SellGold->GetText());
@@ -250,6 +253,37 @@ TEST_F(BattleResultMenuTest, SecretNotesLieAfterTheOtherBoxesAndAreShownButNever
     EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
 }
 
+// A tap opens the enemies' boxes at once and lets the grid be scrolled by hand; the luck bonus still follows, and a
+// second tap ends it too.
+TEST_F(BattleResultMenuTest, ATapOpensTheEnemiesBoxesAndASecondTheLuckBonus)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        reply.response_enemy_rewards.assign(3, Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE));
+        reply.luck_bonus_treasure = {
+            {.character_player_character_id = BattleContext::Instance()->PartyMember[0].Character->id,
+             .treasure_type = static_cast<int>(TREASURE_TYPE::SILVER),
+             .reward = {.count = 500, .material_type = static_cast<int>(MATERIAL_TYPE::GOLD)}}};
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    RunFrames(90);
+    ASSERT_FALSE(ItemBoxIcons().front()->IsAnimationEnd());
+
+    Menu->OnTap();
+    RunFrames(1);
+    const std::vector<Ref<ResultBox>> icons = ItemBoxIcons();
+    EXPECT_TRUE(
+        std::ranges::all_of(icons.begin(), icons.end() - 1, [](const auto& icon) { return icon->IsAnimationEnd(); }));
+    EXPECT_FALSE(icons.back()->IsAnimationEnd()) << "the luck bonus is still to come";
+    EXPECT_TRUE(Menu->ItemBoxScrollRect->IsEnabled());
+    EXPECT_FALSE(Menu->IsItemBoxAllAnimationEnd);
+
+    ASSERT_TRUE(Await([] { return Sees("ラックボーナス"); }));
+    Menu->OnTap();
+    RunFrames(1);
+    EXPECT_TRUE(icons.back()->IsAnimationEnd());
+    EXPECT_TRUE(Menu->IsItemBoxAllAnimationEnd);
+}
+
 /// How far the item box's grid scrolls while its boxes appear and open.
 struct GridScroll
 {
@@ -315,12 +349,15 @@ TEST_P(BoxOpeningTest, TakesLongerForAPremiumBox)
     RunFrames(30);
     icon->OpenItemBox();
     float waited = 0.0f;
+    bool chimed = false;
     while (!icon->IsAnimationEnd() && waited < 3.0f)
     {
         RunFrames(1);
         waited += engine::Time::Delta();
+        chimed = chimed || AudioSystem::Instance()->IsPlaying("system_board_open");
     }
     EXPECT_NEAR(waited, box.Seconds, 0.05f);
+    EXPECT_TRUE(chimed) << "the box chimes as its lid flies open";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,9 @@ return function(body)
         return state(name) { act('Em016Act' .. kind, { motion = motion, ActionType = 'SHRINK' }), to(back, ENDED) }
     end
     local bite = acts.attack { kind = 'slash', weight = 'l', SkillId = shells.skills.bite }
-    local waiting = function(motion) return merge(bosses.waiting, { motion = { motion, keep = true } }) end
+    -- The glow of an announced skill or of its breath, fire first, then light; the boss keeps the look of its element.
+    local looks = { acts.vfx('efp_em016_aura_fire'), acts.vfx('efp_em016_aura_light') }
+    local waiting = function(motion, fields) return merge(bosses.waiting, { motion = merge({ motion, keep = true }, fields) }) end
 
     local dash = {
         state('dash_s') {
@@ -45,11 +47,11 @@ return function(body)
     -- Skill 1: rises with a ring around itself, waits a turn, lands and turns once round breathing fire.
     local skill1 = {
         state('sp01_sign_s') { act('Em016ActSp01SignStart', { motion = { 'rise', se = { acts.sound('se_cast', 0) } }, physics = { SpeedXZ = 0 } }), to('sp01_sign_l', ENDED) },
-        state('sp01_sign_l') { act('Em016ActSp01SignLoop', waiting('hover')), to('sp01_sign_e', is(SKILL1ATK)) },
+        state('sp01_sign_l') { act('Em016ActSp01SignLoop', waiting('hover', { vfx = looks })), to('sp01_sign_e', is(SKILL1ATK)) },
         state('sp01_sign_e') { act('Em016ActSp01SignEnd', { motion = 'land' }), to('sp01_atk_s', ENDED) },
         state('sp01_atk_s') { act('Em016ActSp01AtkStart', { motion = { 'rise', se = { acts.sound('se_roar', 10) } } }), to('sp01_atk_l', ENDED) },
         state('sp01_atk_l') {
-            act('Em016ActSp01AtkLoop', { motion = { 'breath_l', keep = true }, ActionType = 'ATTACK', Shl = breaths, Camera = { acts.camera('FocusStage') } }),
+            act('Em016ActSp01AtkLoop', { motion = { 'breath_l', keep = true, vfx = looks }, ActionType = 'ATTACK', Shl = breaths, Camera = { acts.camera('FocusStage') } }),
             to('sp01_atk_e', ENDED),
             to('sp01_atk_e', 'IsTimeout'),
         },
@@ -61,9 +63,9 @@ return function(body)
     -- Skill 2: shows the strip ahead, waits a turn, then breathes along it and leaves a line of fire.
     local skill2 = {
         state('sp02_sign_s') { act('Em016ActSp02SignStart', { motion = { 'sign_s', se = { acts.sound('se_cast', 0) } }, physics = { SpeedXZ = 0 } }), to('sp02_sign_l', ENDED) },
-        state('sp02_sign_l') { act('Em016ActSp02SignLoop', waiting('sign_l')), to('sp02_atk', ENDED) },
+        state('sp02_sign_l') { act('Em016ActSp02SignLoop', waiting('sign_l', { vfx = looks })), to('sp02_atk', ENDED) },
         ends_turn('sp02_atk', act('Em016ActSp02Atk', {
-            motions = { { 'breath', se = { acts.sound('se_fire', 20) } }, 'fw' }, ActionType = 'ATTACK', physics = { SpeedXZ = 0 },
+            motions = { { 'breath', se = { acts.sound('se_fire', 20) }, vfx = looks }, 'fw' }, ActionType = 'ATTACK', physics = { SpeedXZ = 0 },
             Shl = { later(shells.breath_fire), later(shells.breath_light), later(shells.fire_pool) }, Camera = { acts.camera('FocusStage') },
         })),
         flinch('dm_sp02_sign', 'Shrink', 'dm_f', 'sp02_sign_l'),

@@ -111,7 +111,10 @@ function own.flow(body, radius)
         state('atk_rolling') {
             act('Em046ActAtkRollingAtkLoop', {
                 motion = { 'roll_l', keep = true, collision = { body, strike(roll, sphere(radius + 0.3)) }, se = { acts.sound('sc_crabroll_1') } },
-                ActionType = 'ATTACK', physics = { SpeedXZ = 0.25, Acceleration = 0.02, Friction = 0 }, float0 = 30, float1 = 3, float2 = 8, Timeout = 300,
+                ActionType = 'ATTACK', float0 = 30, float1 = 3, float2 = 8, Timeout = 300,
+                -- The roll itself gathers 1.2 of speed a second; the start of the state leaves the crab's own
+                -- acceleration alone.
+                ActionPhysicsParam = merge(acts.physics { SpeedXZ = 0.25, Friction = 0 }, { Acceleration = { Toggle = false, Value = 1.2 } }),
             }),
             to('atk_rolling_e', ENDED), to('atk_rolling_e', TIMEOUT),
         },

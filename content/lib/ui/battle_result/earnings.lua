@@ -12,7 +12,8 @@ local CELL = 205
 
 local function opening(name, trigger, lead)
     return {
-        name, trigger = trigger, next = 'quest_clear_treasurebase_result', events = { { lead, 'OpenTreasureBox' } },
+        name, trigger = trigger, next = 'quest_clear_treasurebase_result',
+        events = { { lead, 'OpenTreasureBox' }, { lead, 'PlaySound', 'system_board_open' } },
         ['Box:alpha'] = { 0, 1, lead + 0.1, 1, lead + 0.3, 0 },
         ['Box:scale'] = { 0, 1, lead * 0.8, { 1.2, 0.75 }, lead, { 0.9, 1.2 }, lead + 0.1, 1 },
         ['Item:alpha'] = { 0, 0, lead, 0, lead + 0.1, 1 }, ['Item:scale'] = { 0, 0.2, lead, 0.2, lead + 0.2, 1.25, lead + 0.35, 1 },
@@ -38,7 +39,7 @@ local function box(class, field, tap, extra)
     local function pictures(set) return map(GRADES, function(grade) return set[grade] end) end
     return ui.widget(class) {
         bind = { field, class .. '._Animator' }, active = false, size = CELL, _CloseSprites = pictures(icons.chests), _OpenSprites = pictures(icons.open_chests),
-        box_animator(),
+        box_animator(), obj('SoundPlayerAtAnimator') {},
         ui.group {
             name = 'Box', alpha = 0, size = 170,
             ui.icon { bind = '_TargetTreasureBoxClose' }, ui.icon { bind = '_TargetTreasureBoxOpen', active = false },

@@ -8,6 +8,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 template <class Visit>
 void VfxObject::ForEachPart(Visit visit) const
 {
@@ -176,9 +178,22 @@ Vec3 VfxObject::ConstrainedPosition() const
     if (PositionOffset == Vec3::Zero || FixedRotationType == FIXED_ROTATION_TYPE::FIX_UPSIDE_DOWN)
         return ConstraintTarget->Position() + PositionOffset;
 
-    // The offset turns with the target but keeps its length. A target shrunk to nothing has no such point.
+    // The offset turns with the target but keeps its length. A target shrunk to nothing, or one whose placement has
+    // broken down, has no such point: the effect then stays where it is.
     const float targetScale = ConstraintTarget->WorldScale().x;
-    return targetScale == 0 ? GetNode()->Position() : ConstraintTarget->TransformPoint(PositionOffset / targetScale);
+    const Vec3 point =
+        targetScale == 0 ? Vec3{NAN, NAN, NAN} : ConstraintTarget->TransformPoint(PositionOffset / targetScale);
+    if (!std::isnan(point.x) && !std::isnan(point.y) && !std::isnan(point.z))
+        return point;
+    if (GetNode()->Name == "efp_arrow3d_01")
+    {
+        const auto& columns = ConstraintTarget->WorldMatrix().Columns;
+        Log::Info("{} target: ({}, {}, {}, {}) ({}, {}, {}, {}) ({}, {}, {}, {}) ({}, {}, {}, {}) result: ({}, {}, {})",
+                  GetNode()->Name, columns[0].x, columns[0].y, columns[0].z, columns[0].w, columns[1].x, columns[1].y,
+                  columns[1].z, columns[1].w, columns[2].x, columns[2].y, columns[2].z, columns[2].w, columns[3].x,
+                  columns[3].y, columns[3].z, columns[3].w, point.x, point.y, point.z);
+    }
+    return GetNode()->Position();
 }
 
 void VfxObject::_UpdateFixedRotate()

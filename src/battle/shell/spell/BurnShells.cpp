@@ -9,7 +9,7 @@
 #include "core/fsm/Fsm.h"
 
 REFLECT(ShlBurn, ShlBase);
-REFLECT(ShlBurnStrike, ShlBase, METHODS(EndAction));
+REFLECT(ShlBurnStrike, ShlBase, METHODS(EndAction, StopBurnStikeVfx));
 
 namespace burn_shells
 {
@@ -59,7 +59,8 @@ void ShlBurnStrike::PlayBurnStrikeVfx()
         efp_fire_pos = trans ? trans->Position() : parentChara->DispPosition;
         efp_fire_pos_y = efp_fire_pos.y = weapon ? weapon->Position().y : efp_fire_pos.y;
     }
-    fire->GetNode()->SetPosition(efp_fire_pos);
+    if (fire)
+        fire->GetNode()->SetPosition(efp_fire_pos);
     SkillVfxList.push_back(fire);
     SkillVfxList.push_back(wind);
 }
@@ -115,6 +116,9 @@ void ShlBurnStrike::EndAction()
 void ShlBurnStrike::StopBurnStikeVfx(bool force)
 {
     for (const VfxHandle& vfx : SkillVfxList)
-        force ? vfx->StopForce() : vfx->Stop();
+    {
+        if (vfx)
+            force ? vfx->StopForce() : vfx->Stop();
+    }
     SkillVfxList.clear();
 }

@@ -256,6 +256,7 @@ void BattleResultMenu::_TapItemBox()
     for (const Ref<ResultBox>& box : (_Earned.HasEnded() ? _Luck : _Earned).All())
         box->SkipBoxAnimation();
     engine::Tween::Stop(GetNode());
+    ItemBoxScrollRect->SetEnabled(true);
     ItemBoxScrollRect->SetVerticalNormalizedPosition(0.0f);
     if (!_Luck.HasEnded())
         return;
@@ -269,17 +270,26 @@ void BattleResultMenu::_EndItemBox()
     _RequestEnd(CanvasType::TAP);
     IsItemBoxAllAnimationEnd = true;
     ItemBoxScrollRect->SetEnabled(true);
+    bool isAnySelected = false;
     for (const Haul* haul : {&_Earned, &_Luck})
     {
         for (const Ref<ResultBox>& box : haul->All())
         {
             const Ref<ResultEquipmentStatus> treasure = box.As<ResultEquipmentStatus>();
             if (treasure && treasure->IsEquipment())
+            {
                 OnSelectedIcon(box);
+                isAnySelected = true;
+            }
             else
+            {
                 box->SetNotSaleIcon();
+            }
         }
     }
+    // The last piece of equipment comes up chosen, as if the player had tapped it.
+    if (isAnySelected)
+        hud::Play("system_decide_01");
 }
 
 void BattleResultMenu::OnSelectedIcon(Ref<ResultBox> icon)

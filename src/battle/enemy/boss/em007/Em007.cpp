@@ -72,7 +72,7 @@ void Em007::Init()
     shieldhit = tempShieldhit = 0;
     isShield = true;
     brokenShieldShl = nullptr;
-    Em007Flag = Em007LightFlags::SP_CHARGE | Em007LightFlags::SP_CHARGE_LV3 | Em007LightFlags::SP_CHARGE_LV3_2;
+    Em007Flag = EM007LIGHT_FLAGS::SP_CHARGE | EM007LIGHT_FLAGS::SP_CHARGE_LV3 | EM007LIGHT_FLAGS::SP_CHARGE_LV3_2;
     sp02Flag = false;
     AngerEternalTurnCount = 0;
     CountArray = {};

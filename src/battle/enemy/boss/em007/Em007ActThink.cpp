@@ -9,7 +9,7 @@
 namespace em007_think
 {
 using Situation = Em007Situation;
-namespace Flag = Em007LightFlags;
+namespace Flag = EM007LIGHT_FLAGS;
 
 constexpr float HalfLife = 0.7f;
 constexpr float BackSpace = 3;

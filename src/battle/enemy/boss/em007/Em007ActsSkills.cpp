@@ -149,7 +149,7 @@ class Em007ActSp01AtkEnd : public Em007Act
     void Final() override
     {
         if (Em->ThunderPoint == 0)
-            Em->SetFlag(Em007LightFlags::SP_CHARGE);
+            Em->SetFlag(EM007LIGHT_FLAGS::SP_CHARGE);
         Em007Act::Final();
     }
 
@@ -421,7 +421,7 @@ class Em007ActSp03Atk : public Em007Act
     void Final() override
     {
         if (Em->ThunderPoint == 0)
-            Em->SetFlag(Em007LightFlags::SP_CHARGE);
+            Em->SetFlag(EM007LIGHT_FLAGS::SP_CHARGE);
         Em007Act::Final();
     }
 

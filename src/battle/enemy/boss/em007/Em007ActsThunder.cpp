@@ -113,9 +113,9 @@ class Em007ActChargeFork : public Em007Act
     {
         if (Step != 0)
             return;
-        if (Em->HasFlag(Em007LightFlags::SP_CHARGE) && Em->ThunderPoint <= 200 && Em->isShield)
+        if (Em->HasFlag(EM007LIGHT_FLAGS::SP_CHARGE) && Em->ThunderPoint <= 200 && Em->isShield)
             Em->Fsm->SetParameter("ToSpCharge", true);
-        Em->ClearFlag(Em007LightFlags::SP_CHARGE);
+        Em->ClearFlag(EM007LIGHT_FLAGS::SP_CHARGE);
         Finish();
     }
 };
@@ -136,13 +136,13 @@ class Em007ActSpCharge : public Em007Act
 
     void Final() override
     {
-        Em->ClearFlag(Em007LightFlags::SP_CHARGE);
+        Em->ClearFlag(EM007LIGHT_FLAGS::SP_CHARGE);
         Em007Act::Final();
     }
 
     void Advance() override
     {
-        namespace Flag = Em007LightFlags;
+        namespace Flag = EM007LIGHT_FLAGS;
         if (Step == 0)
         {
             ActTimer += Em->DeltaTime60();

@@ -155,7 +155,7 @@ bool Em007::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
     if (IsLightRules())
     {
         ChangeThunderPoint(POINT_TYPE::DOWN);
-        SetFlag(Em007LightFlags::SP_CHARGE);
+        SetFlag(EM007LIGHT_FLAGS::SP_CHARGE);
         if (ThunderPoint == 0)
             IncrementCount(COUNTINCREMENT_TYPE::THUNDER_BREAK);
     }

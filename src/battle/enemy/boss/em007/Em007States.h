@@ -116,7 +116,7 @@ enum class Em007Count
 };
 
 /// The plan bits of the light think and its charges.
-namespace Em007LightFlags
+namespace EM007LIGHT_FLAGS
 {
 inline constexpr int SP01 = 1;
 inline constexpr int SP_CHARGE = 2;
@@ -129,4 +129,4 @@ inline constexpr int BACK_JUMP = 128;
 inline constexpr int PICKUP = 256;
 inline constexpr int SP_CHARGE_LV3_2 = 512;
 inline constexpr int SP03_LV3 = 1024;
-} // namespace Em007LightFlags
+} // namespace EM007LIGHT_FLAGS

@@ -79,6 +79,10 @@ public:
     bool ToBigchef() override;
     void AddKnockDownGauge(int value, HitInfo& mine, HitInfo& attacker) override;
     bool CheckKnockDown() override;
+    void OnFreezeSync() override;
+    void OnKnockDownSync() override;
+    /// The announcing states carry a fire look and a light look; the boss's element keeps one.
+    void OnCreateVfx(const VfxClipList& clips) override;
     void setDefaultReaction(bool down);
     void setStunReaction();
 

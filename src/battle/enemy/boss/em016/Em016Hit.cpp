@@ -2,6 +2,9 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em016/Em016.h"
+#include "battle/framework/records/UnitParam.h"
+#include "battle/presentation/effect/VfxObject.h"
+#include "battle/presentation/sequence/VfxSequence.h"
 
 namespace em016_hit
 {
@@ -18,6 +21,11 @@ std::optional<Em016State> SignFlinchOf(Em016State state, bool isBlown)
     if (state == sp03_sign_l || state == dm_sp03_sign)
         return dm_sp03_sign;
     return std::nullopt;
+}
+
+bool HasElementEffects(Em016State state)
+{
+    return state == sp01_sign_l || state == sp02_sign_l || state == sp01_atk_l || state == sp02_atk;
 }
 } // namespace em016_hit
 
@@ -176,4 +184,33 @@ void Em016::AddKnockDownGauge(int value, HitInfo& mine, HitInfo& attacker)
 bool Em016::CheckKnockDown()
 {
     return !IsInDown && EnemyBase::CheckKnockDown();
+}
+
+void Em016::OnFreezeSync()
+{
+    EnemyBase::OnFreezeSync();
+    ClearVfxTarget();
+}
+
+void Em016::OnKnockDownSync()
+{
+    EnemyBase::OnKnockDownSync();
+    ClearVfxTarget();
+}
+
+void Em016::OnCreateVfx(const VfxClipList& clips)
+{
+    EnemyBase::OnCreateVfx(clips);
+    if (!em016_hit::HasElementEffects(State()) || clips.size() <= 1)
+        return;
+    // The clips come fire first, then light; a boss of either element drops the other's.
+    const ElementID::ELEMENT element = GetElementType();
+    const size_t other = element == ElementID::ELEMENT::LIGHT  ? 0
+                         : element == ElementID::ELEMENT::FIRE ? 1
+                                                               : clips.size();
+    if (other < clips.size() && clips[other] && clips[other]->VfxObject)
+    {
+        clips[other]->VfxObject->StopForce();
+        clips[other]->VfxObject->GetNode()->SetActive(false);
+    }
 }

@@ -203,7 +203,7 @@ private:
     void Roll()
     {
         using namespace em046_attack;
-        Speed += ActParam->ActionPhysicsParam.Acceleration.Value * DeltaTime60;
+        Speed += ActParam->ActionPhysicsParam.Acceleration.Value * DeltaTimeSec;
         Em->Velocity = Dir * Speed;
         if (!WallAttack0)
         {
