@@ -20,37 +20,34 @@ protected:
     static std::string Shown(const VfxHandle& aura) { return aura ? aura->GetNode()->Name : "none"; }
 };
 
-// Both hands' auras follow a change of the graphics setting, and a hand whose weapon has a glow only at one level
-// gains or loses it with the level.
-TEST_F(WeaponAura, BothHandsAurasFollowTheGraphicsSetting)
+// A top-grade weapon glows in the hand; both hands' auras follow a change of the graphics setting, and a hand whose
+// weapon has a glow only at one level gains or loses it with the level.
+TEST_F(WeaponAura, ATopGradeWeaponGlowsAndBothHandsFollowTheGraphicsSetting)
 {
     using enum PersistSetting::Setting::GRAPHICS_MODE;
-    ASSERT_TRUE(Start());
+    constexpr int DawnSword = 103;
+    ASSERT_TRUE(Start({.Party = {{.Weapon = DawnSword}}}));
+    support::RunFrames(30);
     const Ref<PlayerBase> hero = Hero();
-    ASSERT_TRUE(hero->WeaponModelSetupROrg);
-    const auto weapon = [&](std::string high, std::string low) {
-        auto setup = New<WeaponModelSetup>(*hero->WeaponModelSetupROrg);
-        setup->AuraVfxName = std::move(high);
-        setup->AuraVfxNameLow = std::move(low);
-        return setup;
-    };
-    hero->StopWepEffects();
-    hero->CreateWeaponRight(weapon("efp_leaderbuff_00", "efp_squarerange_00"));
-    hero->CreateWeaponLeft(weapon("", "efp_squarerange_00"));
+    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_weaponaura_00"));
+    Photo("weapon_aura");
+
+    auto offHand = New<WeaponModelSetup>(*hero->WeaponModelSetupROrg);
+    offHand->AuraVfxName.clear();
+    hero->CreateWeaponLeft(offHand);
     hero->SetWepAuraEffects();
-    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_leaderbuff_00"));
     EXPECT_FALSE(hero->WeaponAuraVfxL) << "the left weapon has no glow at the high level";
 
     Choose(LOW);
     support::RunFrames(2);
-    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_squarerange_00"));
-    EXPECT_TRUE(Shown(hero->WeaponAuraVfxL).starts_with("efp_squarerange_00"));
+    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_weaponaura_low_00"));
+    EXPECT_TRUE(Shown(hero->WeaponAuraVfxL).starts_with("efp_weaponaura_low_00"));
     ASSERT_TRUE(hero->WeaponAuraVfxL);
     EXPECT_EQ(hero->WeaponAuraVfxL->ConstraintTarget, hero->WeaponModelL);
 
     Choose(HIGH);
     support::RunFrames(2);
-    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_leaderbuff_00"));
+    EXPECT_TRUE(Shown(hero->WeaponAuraVfxR).starts_with("efp_weaponaura_00"));
     EXPECT_FALSE(hero->WeaponAuraVfxL) << "the left glow goes with the level that named it";
 }
 } // namespace weapon_aura_test
