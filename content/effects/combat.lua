@@ -29,6 +29,9 @@ effects.define {
     swing_heavy = following(k.slash(t.plain, 2.1)),
     swing_thrust = following(k.thrust(t.steel, 2.4)),
     swing_claw = following(k.slash(t.rage, 1.5)),
+    -- The glow of a top-grade weapon: sparkles rising off the blade, fewer of them at the lower graphics level.
+    weaponaura_00 = following { p.flow('Sparkle', t.light.hot, 14, 0.5, 0.3, { StartSpeed = 0.5, Lifetime = 0.7, queue = 'Overlay', at = { 0, 0.5, 0 } }) },
+    weaponaura_low_00 = following { p.flow('Sparkle', t.light.hot, 5, 0.5, 0.3, { StartSpeed = 0.5, Lifetime = 0.7, queue = 'Overlay', at = { 0, 0.5, 0 } }) },
     swing_trail = following { p.wake('Glow', t.steel.color, 7, 0.7, { at = { 0, 0.7, 0 }, Lifetime = 0.18, StartSpeed = 0, Radius = 0, Glow = 0.5, SizeOverLife = p.SHRINK }) },
 
     dash_00 = following(k.trail(t.plain, 0.9)),

@@ -16,8 +16,13 @@ for _, hero in ipairs(cast.heroes) do
 end
 
 for _, weapon in ipairs(cast.weapons) do
+    -- The top grade glows in the hand.
+    local glows = weapon.grade == 3
     asset('battle/wp/' .. weapon.id .. '_weapon_bundle.asset', obj('WeaponBundle') {
-        WeaponModelSetup = obj('WeaponModelSetup') { Prefab = models.weapon(weapon.id).Prefab, AttackTracksVfxName = 'efp_swing_trail' },
+        WeaponModelSetup = obj('WeaponModelSetup') {
+            Prefab = models.weapon(weapon.id).Prefab, AttackTracksVfxName = 'efp_swing_trail',
+            AuraVfxName = glows and 'efp_weaponaura_00' or nil, AuraVfxNameLow = glows and 'efp_weaponaura_low_00' or nil,
+        },
     })
 end
 

@@ -101,13 +101,21 @@ void CharacterBase::SetWepAuraEffects()
 
 void CharacterBase::UpdateWepEffects()
 {
-    if (!IsVfxLoaded || GameMain::GetGraphicsLevel() == CurrentWeaponAuraGraphicsLevel)
+    const GRAPHICS_LEVEL level = GameMain::GetGraphicsLevel();
+    if (!IsVfxLoaded || level == CurrentWeaponAuraGraphicsLevel)
         return;
 
-    if (WeaponAuraVfxR)
-        SetWeaponAuraVfx(WeaponModelSetupR, character_weapon::RightJoint);
-    if (WeaponAuraVfxL)
-        SetWeaponAuraVfx(WeaponModelSetupL, character_weapon::LeftJoint);
+    // Both hands follow the new level: an aura is made again in its new quality, a hand that had none at the old level
+    // gets one when the new level names one, and one that the new level does not name goes.
+    const auto remake = [this](const Shared<WeaponModelSetup>& setup, const char* joint, VfxHandle& aura) {
+        if (GetWeaponAuraVfxName(setup).empty())
+            DropVfx(aura);
+        else
+            SetWeaponAuraVfx(setup, joint);
+    };
+    remake(WeaponModelSetupR, character_weapon::RightJoint, WeaponAuraVfxR);
+    remake(WeaponModelSetupL, character_weapon::LeftJoint, WeaponAuraVfxL);
+    CurrentWeaponAuraGraphicsLevel = level;
 }
 
 void CharacterBase::StopWepEffects()

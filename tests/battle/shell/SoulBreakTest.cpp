@@ -78,6 +78,22 @@ TEST_F(SoulBreak, TheStrikeComesOnceForEveryCountedHitUpToTwentyAndEndsTheMark)
     }
 }
 
+// The strike act takes its count on its first frame and strikes on the next, one step a frame.
+TEST_F(SoulBreak, TheFirstStrikeFollowsTheFrameOnWhichTheStrikeBegins)
+{
+    const Ref<ShlSoulBreak> mark = Mark("soul_break");
+    ASSERT_TRUE(mark);
+    mark->StickCharacter = Enemy();
+    mark->Shoot = true;
+    support::RunFrames(3);
+    const Shared<ShlActBase> waiting = mark->CurrentAct();
+    mark->ToAttack = true;
+    ASSERT_TRUE(Await([&] { return mark->CurrentAct() != waiting; }, 30));
+    EXPECT_FALSE(mark->CollisionManager->CollisionSequence) << "no strike on the frame that counts the hits";
+    support::RunFrames(1);
+    EXPECT_TRUE(mark->CollisionManager->CollisionSequence) << "the strike comes on the next frame";
+}
+
 TEST_F(SoulBreak, TheCheckSettlesToItsSpeedAndShowsItsFirstTouchUnlessGuarded)
 {
     ASSERT_TRUE(Start({}));

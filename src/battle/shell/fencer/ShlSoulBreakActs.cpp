@@ -171,7 +171,7 @@ public:
             Rno = RNO::MOVE;
             Count = 0;
             HitMax = std::min(mark->HitCount, MaxStrikes);
-            [[fallthrough]];
+            break;
         case RNO::MOVE: Strike(*mark); break;
         case RNO::END:
             if (Count < HitMax)

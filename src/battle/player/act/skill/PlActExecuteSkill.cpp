@@ -111,6 +111,7 @@ private:
     Ref<SorvaneLibrary::Fsm> StartSubFsm() override
     {
         const Ref<PlayerBase> player = Player();
+        // Without a choice the first slot runs, at its own level, so that its controller carries the level it runs at.
         if (player->SelectedSkillId == SkillInfo::NONE)
             player->SelectSkillSlot(PlayerBase::JOB);
 

@@ -373,6 +373,7 @@ class ShlActEm018ChoJyuBarrierMove : public ShlActBase
     void Final() override
     {
         ShlActBase::Final();
+        // A barrier whose flow leaves this state before it is spent takes its glow along.
         if (const VfxHandle glow = std::exchange(Vfx, nullptr))
             glow->Stop();
     }
