@@ -23,13 +23,15 @@ local function background(color)
     return pic.sprite { size = { 1080, 1920 }, resolution = 0.1, pic.box { size = { 1120, 1960 }, fill = color, fade = ui.theme.ink } }
 end
 
+-- The quest rows of each event show their level's banner in a frame of this size.
+local QUEST_ICON_SIZES = { raid = { 300, 176 }, ranking = { 300, 190 } }
 for name, look in pairs {
     raid = { 'レイドバトル', emoji = '🐲', color = '#c23b4a' }, ranking = { 'ランキングバトル', emoji = '🏆', color = '#d08a1c' },
 } do
     holder(name .. '_eventbanner_s', 'RaidEventBannerS', { _Icon = banner(look), _FinishedIcon = finished(look) })
     holder(name .. '_quest', 'RaidQuest', {
         Bg = background(look.color),
-        Icons = map({ '初級', '中級', '上級', '超級' }, function(level) return banner(merge(look, { level })) end),
+        Icons = map({ '初級', '中級', '上級', '超級' }, function(level) return banner(merge(look, { level, size = QUEST_ICON_SIZES[name] })) end),
     })
 end
 

@@ -17,7 +17,6 @@ inline constexpr const char* UserCreate = "usercreate";
 inline constexpr const char* AssetWaitDefault = "assetwait_default";
 inline constexpr const char* AssetWaitAfterTutorial = "assetwait_aftertutorial";
 inline constexpr const char* AssetWaitBeforeSuddenMulti = "assetwait_beforesuddenmulti";
-inline constexpr const char* SuddenMultiEntry = "suddenmultientry";
 inline constexpr const char* Battle = "battle";
 inline constexpr const char* HomeInitialize = "homeinitialize";
 

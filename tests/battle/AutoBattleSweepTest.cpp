@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
 
 // Every enemy family, stage object and variant of the bosses, fought to its end by the auto battle.
 namespace auto_battle_sweep_test
@@ -17,6 +19,7 @@ struct Fight
     std::string Name;
     BattlePlan::Stage Stage;
     size_t Heroes = 2;
+    std::string Logs; ///< A warning that the fight is known to log, or empty.
 };
 
 void PrintTo(const Fight& fight, std::ostream* out)
@@ -70,6 +73,10 @@ Fight Obstacle(const std::string& model, std::vector<Vec2> places = {{-1, -1.3f}
 
 class AutoBattleSweep : public support::BattleFixture, public testing::WithParamInterface<Fight>
 {
+protected:
+    void TearDown() override { EXPECT_TRUE(Logged.IsQuiet()) << "in the fight " << GetParam().Name; }
+
+    support::UnexpectedLog Logged;
 };
 
 TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
@@ -79,6 +86,9 @@ TEST_P(AutoBattleSweep, EndsWithoutAStalledTurn)
                                            {.At = {-3, -5}, .Hp = HeroHp, .Attack = 1500},
                                            {.Model = "pl0003", .At = {3, -5}, .Hp = HeroHp, .Attack = 1500}};
     party.resize(GetParam().Heroes);
+    std::optional<support::ExpectedLog> known;
+    if (!GetParam().Logs.empty())
+        known.emplace(GetParam().Logs);
     ASSERT_TRUE(Start({.Party = party, .Stages = {GetParam().Stage, {}}, .Seed = 7}));
     Photo("sweep_" + GetParam().Name);
     ASSERT_TRUE(Press("AutoBattle"));
@@ -330,7 +340,18 @@ std::vector<Fight> AllFights()
           std::pair{"em008_01", Em008Punch}, std::pair{"em008_01", Em008Rolling}, std::pair{"em008_01", Em008Hard},
           std::pair{"em008_01", Em008ShuraiN}, std::pair{"em008_02", Em008WaterRaid},
           std::pair{"em008_03", Em008WoodHard}})
-        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
+    {
+        std::vector<Fight> pair = Boss(model, appearType);
+        // In these fights a missile of the barrage blasts with an effect that the battle has not loaded by then.
+        const std::set<std::string> unloadedBlast = {"em008_01_802_1", "em008_01_802_4", "em008_01_803_1",
+                                                     "em008_01_803_4"};
+        for (Fight& fight : pair)
+        {
+            if (unloadedBlast.contains(fight.Name))
+                fight.Logs = "Vfx efp_em008missileblast_00 is not loaded";
+        }
+        std::ranges::copy(pair, std::back_inserter(fights));
+    }
     // The wyvern in each element and way of appearing, on the ground and in the air.
     for (const auto& [element, appearType] :
          {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},

@@ -3,22 +3,20 @@
 -- that its back button asks.
 local player = require('player')
 local home = require('home')
+local parties = require('parties')
 
-local function parties() return post('/api/party/list', '{}') end
+local function stored() return post('/api/party/list', '{}') end
 
 home.reach()
 player.press('OnParty')
 home.dismiss_until('PartyEdit')
-player.press('PartyEdit')
-player.press('とじる')
-player.wait_button('EditOk')
-player.wait(1)
-local before = parties()
+parties.open_editor()
+local before = stored()
 player.press('EditOk')
 drag(800, 320, 200, 320, 4)
 player.wait_button('PartyEdit')
 player.wait(1)
-assert(parties() == before, 'the swipe changed the stored parties')
+assert(stored() == before, 'the swipe changed the stored parties')
 
 player.press('PartyEdit')
 player.wait_button('EditOk')
@@ -39,4 +37,4 @@ assert(ok, 'the OK was never in reach after the question')
 tap(ok.x, ok.y)
 player.wait_button('PartyEdit')
 player.wait(1)
-assert(parties() == before, 'the dropped edit changed the stored parties')
+assert(stored() == before, 'the dropped edit changed the stored parties')

@@ -1,6 +1,7 @@
 -- The party editor's list with a full page of characters: the page count under it stands clear of every card.
 local player = require('player')
 local home = require('home')
+local parties = require('parties')
 
 home.reach()
 post('/api/debug/add_all_character', '{}')
@@ -8,10 +9,7 @@ restart()
 home.reach()
 player.press('OnParty')
 home.dismiss_until('PartyEdit')
-player.press('PartyEdit')
-player.press('とじる')
-player.wait_button('EditOk')
-player.wait(1)
+parties.open_editor()
 player.photo('party_edit_page')
 
 local count = assert(boxes('PageCurrent')[1], 'no page count')

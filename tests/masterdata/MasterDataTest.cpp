@@ -136,6 +136,7 @@ TEST_F(MasterDataTest, LoginRewardsComeByThePageThatHoldsTheDay)
     EXPECT_THAT(IdsOf(master.GetLoginBonusRewardLimitedRangeList(1, 2, 2)), ElementsAre(1, 2));
     EXPECT_THAT(IdsOf(master.GetLoginBonusRewardLimitedRangeList(1, 3, 2)), ElementsAre(3));
 }
+
 TEST_F(MasterDataTest, ADateWithoutTextNeverComesAndOnlyTheExactMarkerMeansNone)
 {
     Fill(master.MissionMissionData(),

@@ -22,6 +22,7 @@
 #include "masterdata/tables/EnemyTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
+#include "support/Login.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/result/BattleResultMenu.h"
 #include "ui/framework/icons/IconHolderSystem.h"
@@ -179,7 +180,8 @@ void BattleFixture::StartSystems()
     RunFrames(2);
 
     const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance();
-    bundles->InitializeWith({_content.Url()});
+    SignIn({_content.Url()});
+    bundles->Initialize();
     if (!RunUntil([&] { return !bundles->IsPreparing(); }))
         throw std::runtime_error("The content's manifest did not load");
     MasterDataSystem::Instance()->Load();

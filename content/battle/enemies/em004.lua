@@ -62,7 +62,8 @@ local family = {
     },
     model_setup = { IceVfxAttach = ICE_POINTS, ChainAsset = TAIL_CHAIN, FreezeScale3Vec = { 2.2, 2.2, 2.2 }, BigChefScale = 1 },
     effects = {
-        'efp_attackrange_00', 'efp_bossbackward_00', 'efp_em004downfw_00', 'efp_em004ice_00', 'efp_em004rush_00', 'efp_em023_11',
+        'efp_attackrange_00', 'efp_bossbackward_00', 'efp_em004downfw_00', 'efp_em004ice_00', 'efp_em004rush_00', 'efp_em023_11', 'efp_em023_12',
+        'efp_em023_13', 'efp_em023_14',
         'efp_ice_05', 'efp_ice_07', 'efp_firelite_00', 'efp_gravitonsphere_00',
     },
     bundle = { OptionalAssets = { asset('battle/em/em004_prison.asset', shells.prison), asset('battle/em/em004_tail_rock.asset', shells.tail_rock) } },

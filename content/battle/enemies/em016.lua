@@ -27,5 +27,6 @@ enemies.family {
     flow = function(enemy) return require('battle.em016.flow')(enemy.body) end,
     setup = { Blown = 300, AdjustParam = obj('Em016AdjustParam') { DamageWallPowerRate = 1, DamageWallMagicRate = 1 } },
     effects = { 'efp_attackrange_00', 'efp_squarerange_00', 'efp_bossbackward_00', 'efp_em004downfw_00', 'efp_emremainingburning_00', 'efp_emwnd01_06', 'efp_em016_aura_fire', 'efp_em016_aura_light' },
-    bundle = { OptionalAssets = { asset('battle/em/em016_fire_pool.asset', shells.fire_pool) } },
+    -- The challenge's wyrm leaves a wall of fire where its shots strike the arena's edge.
+    bundle = { OptionalAssets = { asset('battle/em/em016_fire_pool.asset', shells.fire_pool) }, OptionalBundleNames = { 'om0701' } },
 }

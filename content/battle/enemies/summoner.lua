@@ -45,7 +45,8 @@ enemies.family {
     stats = { hp = 900, atk = 260, magic = 300, defence = 50 }, kinds = { enemies.PLAIN, enemies.ELITE },
     skills = { { power = 100 }, { magic = 110 }, { power = 130 } },
     parameters = { bools = { 'ToSummon' } }, effects = { 'efp_sammonsk_00' },
-    bundle = { SEList = asset_ref('audio/voices/male.selist') },
+    -- The skeletons that it calls come loaded with it, and so do their effects.
+    bundle = { SEList = asset_ref('audio/voices/male.selist'), OptionalBundleNames = { 'em010_05', 'em041_05' } },
     motions = { atk = enemies.blow('swing'), Hw_fw = { like = 'charge_l' }, Ad_fw = { like = 'aim_l' }, call = { like = 'raise', frames = 90 }, wave = { like = 'shoot', frames = 50 }, acid = { like = 'smash', frames = 50 } },
     setup = {
         AdjustParam = obj('Em049AdjustParam') {

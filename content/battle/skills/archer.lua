@@ -258,6 +258,7 @@ for index = 1, GATLING_ARROWS do
 end
 skills.define {
     id = GATLING_SHOT, name = 'ガトリングショット', description = '目にも止まらぬ速さで\n十本の矢を連射する。', emoji = '🌧️', mana = 2, power = 200, range = 16,
+    effects = { 'efp_bow01_27' }, -- the flash at the bow with each arrow
     flow = {
         state('Start') {
             act('PlActGatlingShot', {
@@ -306,6 +307,7 @@ local reverse_arrow = shells.setup({
 }, { ClassName = 'ShlArrow', BgCollisionSize = 0.45 })
 skills.define {
     id = REVERSE_SHOT, name = 'リバースショット', description = '飛びのきながら矢を放つ。\n矢は壁ではね返るたびに強くなる。', emoji = '↩️', mana = 2, power = 220, range = 16,
+    effects = { 'efp_arrow3d_00' }, -- the arrow's look in flight
     flow = {
         state('Start') {
             act('PlActReverseShot', {

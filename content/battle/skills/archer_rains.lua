@@ -100,6 +100,8 @@ end
 local sensor = flows.sensor(acts.capsule(0.6, 0.2, 0.7))
 skills.define {
     id = BLACK_RAIN, name = 'ブラックレイン', description = '駆け寄った敵の上へ跳び、\n時をゆがめて黒い矢の雨を降らせる。', emoji = '🌑', element = DARK, mana = 3, power = 280, range = 14,
+    -- The rain itself, and the burst of each drop by the skill's level, or in its legendary form.
+    effects = { 'efp_blackrain_04', 'efp_javelinthrow_03', 'efp_javelinthrow_05', 'efp_javelinthrow_06' },
     flow = {
         state('Start') {
             act('PlActBlackRain', {

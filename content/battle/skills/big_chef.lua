@@ -22,7 +22,8 @@ local feast = shells.setup({
 
 skills.define {
     id = BIG_CHEF, name = 'ビッグシェフ', description = '自分のHPを1にしてナイフとフォークを投げ、\n敵を3体までごちそうに変える。', emoji = '🍴', element = LIGHT, mana = 4, power = 200, range = 12,
-    effects = { 'efp_mce01_15', 'efp_mce01_16', 'efp_mce01_23', 'efp_mce01_24', 'efp_mce01_25' },
+    -- The feast that its targets turn into, then the cutlery.
+    effects = { 'efp_mce01_13', 'efp_mce01_15', 'efp_mce01_16', 'efp_mce01_23', 'efp_mce01_24', 'efp_mce01_25' },
     flow = {
         state('Start') {
             acts.act('PlActBigchef', {

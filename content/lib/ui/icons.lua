@@ -176,10 +176,10 @@ function icons.banner_picture(p)
         p.tint and pic.emoji { p.emoji, at = art_at, size = art * 0.72, outline = 6, silhouette = true, fill = p.tint, outline_color = shade } or false,
         pic.emoji { p.emoji or '✨', at = art_at, size = art * 0.72, outline = p.tint and 0 or 6, fill = p.tint and '#ffffff38' or nil },
         pic.text {
-            p[1], at = { words_x, p.note and art * 0.12 or 0 }, size = art * 0.32, width = words_width,
+            p[1], at = { words_x, p.note and art * 0.12 or 0 }, size = art * 0.32, width = words_width, align = 'left',
             fill = theme.white, fade = theme.bright_gold, outline = 7, outline_color = shade,
         },
-        p.note and pic.text { p.note, at = { words_x, -art * 0.21 }, size = art * 0.15, width = words_width, fill = theme.cream, outline = 5, outline_color = shade } or false,
+        p.note and pic.text { p.note, at = { words_x, -art * 0.21 }, size = art * 0.15, width = words_width, align = 'left', fill = theme.cream, outline = 5, outline_color = shade } or false,
         pic.box { size = { width - 8, height - 8 }, radius = 30, stroke = 7, fill = theme.bright_gold, fade = theme.bronze, outline = 2 },
     }
 end

@@ -13,6 +13,7 @@ local function layer(shape, p)
         Fill = p.fill and theme.rgba(p.fill), FillEnd = p.fade and theme.rgba(p.fade),
         Gradient = p.fade and (p.gradient or 'Vertical'),
         Outline = p.outline, OutlineColor = p.outline and theme.rgba(p.outline_color or theme.ink),
+        FlushLeft = p.align == 'left' or nil,
     }
 end
 
@@ -22,7 +23,8 @@ function picture.ellipse(p) return layer('Ellipse', p) end
 function picture.polygon(p) return layer('Polygon', p) end
 function picture.line(p) return layer('Line', p) end
 function picture.emoji(p) return layer('Emoji', p) end
--- picture.text{ 'words', size = 60, width = 400 }: smaller if it would be wider than `width`.
+-- picture.text{ 'words', size = 60, width = 400 }: smaller if it would be wider than `width`; with align = 'left'
+-- shorter words start at the left end of `width` instead of standing in its middle.
 function picture.text(p) return layer('Text', merge(p, { size = { p.width or 0, p.size } })) end
 
 -- A star of `tips` points; `inner` is its waist as a share of its size. With inner = 1 it is a regular polygon.

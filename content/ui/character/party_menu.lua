@@ -134,7 +134,7 @@ local edit = ui.canvas {
         },
         ui.tap_area {
             name = 'EditSort', sprite = 'button_normal', click = 'OnEditSort', anchor = 'right', at = { -20, 0 }, size = { 320, 150 },
-            ui.text { '並び替え', font = 26, color = theme.mist, anchor = 'top', at = { 0, -20 }, size = { 300, 36 } },
+            ui.label { '並び替え', font = 28, color = theme.cream, anchor = 'top', at = { 0, -18 }, size = { 300, 38 } },
             ui.label { bind = 'EditSortType', font = 36, anchor = 'top', at = { 0, -54 }, size = { 300, 48 } },
             ui.text { bind = 'EditSortOrder', font = 28, color = theme.cream, anchor = 'top', at = { 0, -100 }, size = { 300, 36 } },
         },

@@ -4,7 +4,19 @@ local pic = require('ui.picture')
 
 local FIRST_DL, UPDATE_DL, TITLE_HOME, QUEST_HOME, QUEST_BEFORE, MULTI_BEFORE, QUEST_FAILED = 1, 2, 3, 4, 5, 6, 7
 
--- A tip's picture is its three emoji, read from left to right.
+-- A day's page of a calendar, drawn here so that its date reads in Japanese whatever the emoji font shows.
+local function calendar(x)
+    return {
+        pic.box { at = { x, -14 }, size = { 150, 150 }, radius = 18, fill = theme.white, fade = '#e8e2d4', outline = 6 },
+        pic.box { at = { x, 38 }, size = { 150, 46 }, radius = 12, fill = '#e0483c', fade = '#b8322a' },
+        pic.box { at = { x, 19 }, size = { 150, 8 }, fill = '#b8322a' },
+        pic.text { '1月', at = { x, 38 }, size = 34, width = 120, fill = theme.white },
+        pic.text { '1日', at = { x, -40 }, size = 70, width = 130, fill = '#333a4a' },
+        map({ -40, 40 }, function(ring) return pic.box { at = { x + ring, 64 }, size = { 12, 30 }, radius = 6, fill = '#6b7080', outline = 3 } end),
+    }
+end
+
+-- A tip's picture is its three emoji, read from left to right; a function draws its own picture there instead.
 local tips = {
     { { '👆', '🦸', '👾' }, '画面をはじいてキャラクターを飛ばそう。\n速くはじくほど攻撃が強くなる！', { FIRST_DL, QUEST_BEFORE } },
     { { '🦸', '🧱', '👾' }, '壁に当たるとはね返るぞ。\n角度をねらって敵の背後をとろう。', { FIRST_DL, QUEST_BEFORE, QUEST_FAILED } },
@@ -14,7 +26,7 @@ local tips = {
     { { '👾', '⏳', '⚔' }, '敵の頭の上の数字は行動までのターン数。\n小さい敵から倒すと安全だ。', { QUEST_HOME, QUEST_BEFORE, QUEST_FAILED } },
     { { '🦸', '🍎', '💖' }, 'フィールドのフルーツや肉を拾うと\nマナやHPが回復するぞ。', { QUEST_HOME, MULTI_BEFORE, QUEST_FAILED } },
     { { '🦸', '🤝', '🧙' }, 'クエストにはサポートを一人連れていける。\n強い助っ人を選ぼう。', { TITLE_HOME, QUEST_HOME, QUEST_FAILED } },
-    { { '📅', '🎁', '💎' }, '毎日ログインしてボーナスを受け取ろう。', { TITLE_HOME, UPDATE_DL, QUEST_HOME } },
+    { { calendar, '🎁', '💎' }, '毎日ログインしてボーナスを受け取ろう。', { TITLE_HOME, UPDATE_DL, QUEST_HOME } },
 }
 
 local function picture(cast)
@@ -26,7 +38,7 @@ local function picture(cast)
             local x = (place - 2) * 260
             return {
                 pic.ellipse { at = { x, -110 }, size = { 140, 30 }, fill = '#0b103050', blur = 10 },
-                pic.emoji { character, at = { x, -10 }, size = 160, outline = 6 },
+                type(character) == 'function' and character(x) or pic.emoji { character, at = { x, -10 }, size = 160, outline = 6 },
                 place < #cast and pic.polygon {
                     at = { x + 130, -10 }, points = { { -12, 22 }, { 18, 0 }, { -12, -22 } }, radius = 4, fill = theme.accent, outline = 5,
                 },

@@ -48,13 +48,6 @@ void AssetBundleSystem::Initialize()
     Phase = PHASE::WAIT_PREPARATION;
 }
 
-void AssetBundleSystem::InitializeWith(std::vector<std::string> baseAddresses)
-{
-    Initialize();
-    _Cdns = std::move(baseAddresses);
-    Phase = PHASE::REQUEST_MANIFEST;
-}
-
 engine::Task AssetBundleSystem::ClearCache()
 {
     Initialize();

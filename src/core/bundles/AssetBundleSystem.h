@@ -61,8 +61,6 @@ public:
 
     /// Restarts; the content set is prepared again once the login knows its addresses.
     void Initialize();
-    /// Restarts with the addresses given, without waiting for a login.
-    void InitializeWith(std::vector<std::string> baseAddresses);
     engine::Task ClearCache();
     void RequestStartCaching(bool cacheAll);
 

@@ -119,13 +119,6 @@ std::string EnumName(E value)
 }
 
 template <class E>
-std::optional<E> ParseEnum(std::string_view name)
-{
-    const std::optional<int64_t> value = RequireEnum(typeid(E)).Find(name);
-    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
-}
-
-template <class E>
 std::vector<E> EnumValues()
 {
     std::vector<E> values;

@@ -1,7 +1,6 @@
 #include "engine/platform/Strings.h"
 
 #include <cctype>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -137,20 +136,6 @@ std::string EscapeUrl(std::string_view text)
             result += byte;
         else
             result += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    }
-    return result;
-}
-
-std::string UnescapeUrl(std::string_view text)
-{
-    std::string result;
-    while (!text.empty())
-    {
-        unsigned char byte = 0;
-        const bool isEscape = text.size() >= 3 && text.front() == '%' &&
-                              std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
-        result += isEscape ? static_cast<char>(byte) : text.front();
-        text.remove_prefix(isEscape ? 3 : 1);
     }
     return result;
 }

@@ -35,6 +35,5 @@ std::string ToUpper(std::string_view text);
 
 /// Percent-encodes all but the unreserved characters.
 std::string EscapeUrl(std::string_view text);
-std::string UnescapeUrl(std::string_view text);
 
 } // namespace engine

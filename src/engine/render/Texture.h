@@ -57,12 +57,6 @@ class Texture : public Asset
 public:
     /// The pixels. The bitmap may have any resolution; `Width` and `Height` are what layout goes by.
     virtual Bitmap Paint() const;
-    /// Has the picture painted anew before it is next drawn.
-    void Invalidate()
-    {
-        Device.Resource.reset();
-        _isOpaque.reset();
-    }
     /// Whether every pixel covers what is behind it fully; worked out from the pixels when first asked.
     virtual bool IsOpaque() const;
 

@@ -81,11 +81,6 @@ Ref<Node> FindNode(std::string_view name)
     return scenes_detail::FindActive(Roots(), &Node::Name, name);
 }
 
-Ref<Node> FindNodeWithTag(std::string_view tag)
-{
-    return scenes_detail::FindActive(Roots(), &Node::Tag, tag);
-}
-
 void CarryOutLoads()
 {
     using namespace scenes_detail;

@@ -27,9 +27,8 @@ void ReadAhead(const std::string& name);
 const std::string& CurrentName();
 const std::vector<Ref<Node>>& Roots();
 
-/// The first active node of this name or tag, depth first.
+/// The first active node of this name, depth first.
 Ref<Node> FindNode(std::string_view name);
-Ref<Node> FindNodeWithTag(std::string_view tag);
 
 /// The components of this class on active nodes. A walk of the whole scene: not for every frame.
 template <class T>

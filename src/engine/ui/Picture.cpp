@@ -154,5 +154,5 @@ REFLECT_ENUM(engine::PictureLayer::GradientType, None, Vertical, Horizontal, Rad
 REFLECT_ENUM(engine::PictureLayer::BlendType, Over, Inside, Erase);
 REFLECT(engine::PictureLayer, void,
         FIELDS(Shape, Center, Size, Angle, Radius, Points, Text, Stroke, Blur, Fill, FillEnd, Gradient, Silhouette,
-               Outline, OutlineColor, Blend));
+               Outline, OutlineColor, Blend, FlushLeft));
 REFLECT(engine::Picture, engine::Texture, FIELDS(Layers, Resolution));

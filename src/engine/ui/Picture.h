@@ -60,6 +60,8 @@ struct PictureLayer
     float Outline = 0.0f;
     Color OutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     BlendType Blend = BlendType::Over;
+    /// Text narrower than Size.x starts at the left end of that width instead of standing in its middle.
+    bool FlushLeft = false;
 };
 
 /// A texture described by layers of smooth shapes, and painted when it is first shown.

@@ -91,7 +91,9 @@ void PictureShape::_DrawLetters(float resolution)
     if (!isEmoji && _Layer.Size.x > 0.0f && advance * size > _Layer.Size.x)
         size = _Layer.Size.x / advance;
     const Vec2 extent{isEmoji ? size : advance * size, size};
-    _Bounds = {extent * -0.5f, extent * 0.5f};
+    if (!isEmoji && _Layer.FlushLeft && _Layer.Size.x > extent.x)
+        _LetterShift = (_Layer.Size.x - extent.x) * 0.5f;
+    _Bounds = {extent * -0.5f - Vec2{_LetterShift, 0.0f}, extent * 0.5f - Vec2{_LetterShift, 0.0f}};
     _PixelsPerUnit = resolution;
 
     const float margin = _Layer.Outline + _Layer.Blur + size * 0.2f + 2.0f / resolution;
@@ -181,7 +183,7 @@ float PictureShape::_PathDistance(float x, float y, bool isClosed) const
 
 Vec2 PictureShape::_ToLetterPixel(float x, float y) const
 {
-    return {x * _PixelsPerUnit + static_cast<float>(_Letters.Width - 1) / 2.0f,
+    return {(x + _LetterShift) * _PixelsPerUnit + static_cast<float>(_Letters.Width - 1) / 2.0f,
             static_cast<float>(_Letters.Height - 1) / 2.0f - y * _PixelsPerUnit};
 }
 

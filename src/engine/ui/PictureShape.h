@@ -31,5 +31,7 @@ private:
     Bitmap _Letters;
     std::vector<float> _LetterDistances;
     float _PixelsPerUnit = 1.0f;
+    /// How far flush-left letters sit to the left of the layer's middle.
+    float _LetterShift = 0.0f;
 };
 } // namespace engine

@@ -98,7 +98,9 @@ engine::Task QuestMenu::_SetQuestViewAsync()
         areaIds.push_back(_AreaId + 1);
     co_await Fetch(Users()->RequestUpdateStoryQuestList(areaIds));
 
-    _RequestEnd(CanvasType::FADER);
+    // Nothing is drawn behind the cover until the view is set, so it drops at once instead of fading to a bare
+    // screen.
+    _RequestEnd({CanvasType::FADER}, 0.0f, 0.0f);
     co_await engine::While([this] { return CanvasOf(CanvasType::FADER)->IsBusy(); });
     _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::QUEST);
     co_await PlaceAreas(areas);

@@ -117,11 +117,14 @@ TEST_F(FireWyrm, AKnockDownPutsOutEveryPool)
     EXPECT_EQ(Boss()->FirePoolCount(), 0u);
 }
 
-// Its announced skills glow in the colour of its element, and a peer's report of a freeze puts the strip away.
-TEST_F(FireWyrm, ItsSignsGlowInItsElementAndAFreezeFromAPeerPutsItsMarksAway)
+// Its announced skills glow in the colour of its element, and a peer's report of a freeze or a knock-down puts the
+// strip away.
+TEST_F(FireWyrm, ItsSignsGlowInItsElementAndAFreezeOrAKnockDownFromAPeerPutsItsMarksAway)
 {
-    for (const auto& [model, shown, dropped] : {std::tuple{"em016_01", "efp_em016_aura_fire", "efp_em016_aura_light"},
-                                                std::tuple{"em016_04", "efp_em016_aura_light", "efp_em016_aura_fire"}})
+    using Sync = void (Em016::*)();
+    for (const auto& [model, shown, dropped, sync] :
+         {std::tuple{"em016_01", "efp_em016_aura_fire", "efp_em016_aura_light", Sync{&Em016::OnFreezeSync}},
+          std::tuple{"em016_04", "efp_em016_aura_light", "efp_em016_aura_fire", Sync{&Em016::OnKnockDownSync}}})
     {
         SCOPED_TRACE(model);
         ASSERT_TRUE(Meet(model));
@@ -136,7 +139,7 @@ TEST_F(FireWyrm, ItsSignsGlowInItsElementAndAFreezeFromAPeerPutsItsMarksAway)
         EXPECT_TRUE(glows(shown));
         EXPECT_FALSE(glows(dropped));
         ASSERT_EQ(Boss()->GetVfxTargetNum(), 1u);
-        Boss()->OnFreezeSync();
+        ((*Boss()).*sync)();
         EXPECT_EQ(Boss()->GetVfxTargetNum(), 0u);
     }
 }

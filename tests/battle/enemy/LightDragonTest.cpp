@@ -172,6 +172,31 @@ TEST_F(LightDragon, ItsBreathGoesWhereItsStripWasShown)
     EXPECT_EQ(Boss()->GetVfxTargetNum(), 0);
 }
 
+// Its signs glow light while it is calm and dark once it is angry.
+TEST_F(LightDragon, ItsSignsGlowInItsMood)
+{
+    for (const auto& [angry, shown, dropped] : {std::tuple{false, "efp_em024_aura_light", "efp_em024_aura_dark"},
+                                                std::tuple{true, "efp_em024_aura_dark", "efp_em024_aura_light"}})
+    {
+        SCOPED_TRACE(angry ? "angry" : "calm");
+        ASSERT_TRUE(Meet());
+        ASSERT_TRUE(AwaitState(sp03_atk));
+        ASSERT_TRUE(AwaitState(fw));
+        Boss()->IsAnger = angry;
+        ASSERT_TRUE(ForceChain("sp02_sign_s"));
+        ASSERT_TRUE(AwaitState(sp02_sign_l));
+        support::RunFrames(2);
+        const auto glows = [&](const std::string& name) {
+            return std::ranges::any_of(engine::Scenes::FindComponents<VfxObject>(), [&](const Ref<VfxObject>& vfx) {
+                return vfx->GetNode()->IsActiveSelf() && vfx->ConstraintTarget == Boss()->GetNode() &&
+                       vfx->GetNode()->Name.starts_with(name);
+            });
+        };
+        EXPECT_TRUE(glows(shown));
+        EXPECT_FALSE(glows(dropped));
+    }
+}
+
 // A knock-down breaks the barrier, and the next think answers it with the flash.
 TEST_F(LightDragon, AKnockDownBringsTheFlashBack)
 {

@@ -215,6 +215,7 @@ TEST_F(PresentationTest, AStaleHandleCannotStopTheCopysNextPlaying)
     RunFrames(3);
     EXPECT_TRUE(second);
 }
+
 // An effect held at an offset from a scaled target keeps the offset's length; a target whose placement has broken down
 // leaves the effect where it was.
 TEST_F(PresentationTest, AnEffectFollowsItsTargetAtAnOffsetThatIgnoresTheTargetsScale)

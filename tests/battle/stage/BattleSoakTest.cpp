@@ -123,6 +123,22 @@ std::string WorldOf(const Quest& quest)
 class BattleSoak : public support::QuestFixture, public testing::WithParamInterface<Battle>
 {
 protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(Logged.IsQuiet()) << "in quest " << QuestOf(GetParam()).Id << " from seed " << GetParam().Seed;
+        QuestFixture::TearDown();
+    }
+
+    support::UnexpectedLog Logged;
+
+    /// Signs a fresh device in: the server refuses a device that it does not know, which the game takes as its cue to
+    /// sign up, and says so in a warning.
+    static Outcome SignUp()
+    {
+        const support::ExpectedLog unknownDevice("/api/player/signin is failed. Code : 403");
+        return SignIn();
+    }
+
     /// Opens the whole story, and the quest if it is an event's. A hard course is fought by the party as a player
     /// brings it there, trained by all the quests before; the normal courses by the starting party, and the events
     /// and floors by a party that has grown through the story.
@@ -255,7 +271,7 @@ TEST_P(BattleSoak, NeverStalls)
     const Battle battle = GetParam();
     BattleSeed = battle.Seed;
     StartSystems();
-    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(SignUp());
     const Quest quest = QuestOf(battle);
     OpenTheStory(quest);
     ASSERT_TRUE(Depart(quest.Id)) << "quest " << quest.Id;
@@ -271,7 +287,7 @@ TEST_P(BattleSoak, RepeatsItsSeed)
 {
     BattleSeed = GetParam().Seed;
     StartSystems();
-    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(SignUp());
     const Quest quest = QuestOf(GetParam());
     OpenTheStory(quest);
     // The server gives the quest's waves; both fights start from that reply, without it.

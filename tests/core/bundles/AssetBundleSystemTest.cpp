@@ -5,6 +5,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
+#include "support/Login.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestWebServer.h"
 
@@ -28,6 +29,7 @@ protected:
         engine::MountPackedContent(engine::PackedContentFolder(), {.Public = false});
         const Ref<engine::Node> node = engine::Node::Create("Bundles");
         node->AddComponent<SorvaneLibrary::AssetBundleLoader>()->OrderTableKey = "order_table";
+        node->AddComponent<NewAuthSystem>();
         Bundles = node->AddComponent<AssetBundleSystem>();
         Bundles->Init();
     }
@@ -58,9 +60,11 @@ protected:
         return support::RunUntil([&] { return Bundles->Move(), condition(); }, 5000);
     }
 
+    /// As the game does once the login has named the content servers.
     [[nodiscard]] bool Prepare()
     {
-        Bundles->InitializeWith({Server.Url()});
+        support::SignIn({Server.Url()});
+        Bundles->Initialize();
         return StepUntil([&] { return !Bundles->IsPreparing(); });
     }
 
@@ -101,7 +105,8 @@ TEST_F(AssetBundleSystemTest, DownloadsWithRisingProgressAndOnlyOnce)
 TEST_F(AssetBundleSystemTest, AnUnreachableAddressIsGivenUpForTheNext)
 {
     const support::ExpectedLog retries("Retrying");
-    Bundles->InitializeWith({"http://127.0.0.1:1", Server.Url()});
+    support::SignIn({"http://127.0.0.1:1", Server.Url()});
+    Bundles->Initialize();
     ASSERT_TRUE(StepUntil([&] { return Bundles->IsNeedCaching(); }));
 }
 

@@ -12,14 +12,19 @@ function parties.cards_between(top, bottom)
     return found
 end
 
-function parties.current() return post('/api/home/home', '{}'):match('"party_number":(%d+)') end
-
--- On the party screen: gives party 2 four members and leaves it shown, so that it becomes the current party.
-function parties.complete_second()
+-- On the party screen: opens the editor, past the word of help that its first opening brings, and lets it settle.
+function parties.open_editor()
     player.press('PartyEdit')
     player.press('とじる')
     player.wait_button('EditOk')
     player.wait(1)
+end
+
+function parties.current() return post('/api/home/home', '{}'):match('"party_number":(%d+)') end
+
+-- On the party screen: gives party 2 four members and leaves it shown, so that it becomes the current party.
+function parties.complete_second()
+    parties.open_editor()
     drag(800, 320, 200, 320, 10)
     player.wait(1)
     for index = 1, 4 do

@@ -40,6 +40,16 @@ function tutorial.cast_fire_ball()
     player.press('Skill0')
     player.wait(1)
     player.photo('tutorial_3_magic_selected')
+    -- The arrow to the enemy near the top, and the finger's stroke along it, stay below the party at the top.
+    local party = boxes('Panel1')[1]
+    assert(party and boxes('FlickArrow')[1], 'the flick arrow or the party is not shown')
+    for _ = 1, 90 do
+        for _, name in ipairs { 'FlickArrow', 'Hand' } do
+            local shown = boxes(name)[1]
+            assert(not shown or shown.top >= party.bottom, name .. ' runs over the party')
+        end
+        frames(1)
+    end
     tutorial.flick(0, 1)
 end
 

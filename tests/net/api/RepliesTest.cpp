@@ -1,4 +1,5 @@
 #include "battle/stage/BattleContext.h"
+#include "engine/platform/Strings.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
@@ -407,11 +408,48 @@ protected:
     {
         (ExpectRefusesDamage<Packets>(), ...);
     }
+
+    // Whether the request refuses the whole answer when it comes without the member at `place` ("a[].b.c").
+    template <class Packet>
+    static bool IsRefusedWithout(const engine::Json& whole, const std::string& place)
+    {
+        EXPECT_TRUE(RecordOf<Packet>(whole.Dump())) << place;
+        Place at;
+        for (std::string step : engine::Split(place, '.'))
+        {
+            const bool isList = step.ends_with("[]");
+            at.push_back(isList ? step.substr(0, step.size() - 2) : step);
+            if (isList)
+                at.emplace_back("[]");
+        }
+        return !RecordOf<Packet>(Changed(whole, at, std::nullopt).Dump());
+    }
 };
 
 TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswerAndTakesOneWithMembersLeftOut)
 {
     ExpectEachRefusesDamage(EveryPacket());
+}
+
+// A battle alone has from its start answer alone how often each enemy acts and whom it faces first, which stage's
+// conversations it plays, and whether a fever keeps its heroes' mana full and which bonus orders it is set: an answer
+// that lacks one is asked for again.
+TEST_F(Replies, AStartAnswerWithoutWhatTheBattlePlaysByIsRefused)
+{
+    LogIn();
+    const engine::Json story = engine::ToJson(*Exchange<PacketObjectQuestStart>({1, 1})->ReceiveData);
+    ASSERT_FALSE(story["stage_infos"].Items()[0]["enemy_list"].Items().empty());
+    for (const char* place : {"stage_infos[].enemy_list[].position.reset_wait_time",
+                              "stage_infos[].enemy_list[].position.AngleY", "stage_infos[].quest_stage.id"})
+    {
+        EXPECT_TRUE(IsRefusedWithout<PacketObjectQuestStart>(story, place)) << place;
+        EXPECT_TRUE(IsRefusedWithout<PacketObjectEventquestMultiStart>(story, place)) << place;
+    }
+    const auto emptyOf = [](auto reply) { return engine::ToJson(reply); };
+    for (const char* place : {"is_fever", "raid_bonus_order_id"})
+        EXPECT_TRUE(IsRefusedWithout<PacketObjectRaidStart>(emptyOf(api::FeverStartReply()), place)) << place;
+    for (const char* place : {"is_fever", "vsraid_bonus_order_ids"})
+        EXPECT_TRUE(IsRefusedWithout<PacketObjectRankingQuestStart>(emptyOf(api::RankingStartReply()), place)) << place;
 }
 
 // A battle taken up again has its start answer from the snapshot; without a readable one it would wait for ever.

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MultiManager;
 
@@ -36,7 +37,8 @@ struct Role
 /// for a role with a fight a member of the multiplayer sweep, and for one with a skill a member of the skill sweep.
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role);
 
-/// The role that the starting process handed to this one.
+/// The role that the starting process handed to this one. From then on, each warning or error that this process logs
+/// goes to the starting process ahead of its next report.
 Role ReadRole();
 
 /// Starts this process's manager on its way into the session that the role names.
@@ -50,12 +52,16 @@ bool IsAskedToStop();
 
 /// Reports a line to the process that started this one.
 void Say(const std::string& line);
+/// Tells it what this process has logged since, without a report.
+void TellLogged();
 
 /// Every queued unit's hit points, ground position and waiting time, in the queue's order.
 std::string Digest();
 
 /// The next line that the peer reported, without its prefix; empty when none came in time.
 std::string Report(engine::ChildProcess& peer, float timeoutSeconds = 60);
-/// The same, keeping the last lines of the peer's other output for a failure's message.
-std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput);
+/// The same, keeping the last lines of the peer's other output for a failure's message, and, when given, the warnings
+/// and errors that it logged.
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput,
+                   std::vector<std::string>* logged = nullptr);
 } // namespace multi_peer

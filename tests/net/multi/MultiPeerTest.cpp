@@ -37,6 +37,14 @@ namespace multi_peer
 namespace
 {
 constexpr std::string_view Prefix = "peer: ";
+constexpr std::string_view LoggedPrefix = "peer logged: ";
+
+/// What this process has logged since its last report.
+support::UnexpectedLog& Heard()
+{
+    static support::UnexpectedLog heard;
+    return heard;
+}
 
 volatile std::sig_atomic_t isStopAsked = 0;
 
@@ -87,8 +95,16 @@ bool IsAskedToStop()
     return isStopAsked != 0;
 }
 
+void TellLogged()
+{
+    for (const std::string& logged : Heard().Take())
+        std::cout << LoggedPrefix << logged << '\n';
+    std::cout.flush();
+}
+
 void Say(const std::string& line)
 {
+    TellLogged();
     std::cout << Prefix << line << std::endl;
 }
 
@@ -191,6 +207,7 @@ Ref<MultiManager> Open(const Role& role)
 
 Role ReadRole()
 {
+    Heard();
     const auto fields = engine::Split(Env("VANTORIN_PEER_ROLE"), ':');
     return {.IsHost = fields.at(0) == "host",
             .Room = static_cast<uint32_t>(std::stoul(fields.at(1))),
@@ -232,13 +249,16 @@ std::string Report(engine::ChildProcess& peer, float timeoutSeconds)
     return Report(peer, timeoutSeconds, ignored);
 }
 
-std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput)
+std::string Report(engine::ChildProcess& peer, float timeoutSeconds, std::deque<std::string>& otherOutput,
+                   std::vector<std::string>* logged)
 {
     constexpr size_t KeptLines = 30;
     while (const auto line = peer.ReadLine(timeoutSeconds))
     {
         if (line->starts_with(Prefix))
             return line->substr(Prefix.size());
+        if (logged && line->starts_with(LoggedPrefix))
+            logged->push_back(line->substr(LoggedPrefix.size()));
         otherOutput.push_back(*line);
         if (otherOutput.size() > KeptLines)
             otherOutput.pop_front();

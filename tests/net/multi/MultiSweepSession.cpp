@@ -20,7 +20,11 @@ namespace multi_peer
 void MultiSweepSession::SetUp()
 {
     OnlineFixture::SetUp();
-    LogIn();
+    {
+        // The server refuses a device that it does not know, and the game, warning of it, signs up.
+        const support::ExpectedLog unknownDevice("/api/player/signin is failed. Code : 403");
+        LogIn();
+    }
     const auto packet = Exchange<PacketObjectMultiServerActiveMatchingHost>();
     ASSERT_TRUE(packet->IsSuccess);
     _Matching = *packet->ReceiveData;
@@ -36,14 +40,15 @@ void MultiSweepSession::StartPeers(Role host, std::vector<Role> guests, const st
     };
     host.IsHost = true;
     Peers.push_back(Start(matchingOf(0), host));
-    const std::string room = Report(*Peers.front());
+    Output.resize(1 + guests.size());
+    Logged.resize(1 + guests.size());
+    const std::string room = Next(0);
     ASSERT_TRUE(room.starts_with("room ")) << room;
     for (Role& guest : guests)
     {
         guest.Room = static_cast<uint32_t>(std::stoul(room.substr(5)));
         Peers.push_back(Start(matchingOf(Peers.size()), guest));
     }
-    Output.resize(Peers.size());
     for (size_t i = 0; i < Peers.size(); ++i)
     {
         const std::string me = Next(i);
@@ -57,6 +62,16 @@ void MultiSweepSession::TearDown()
     const std::string endings = EndPeers();
     // A sanitizer's own report goes to standard error, and so comes before this.
     EXPECT_TRUE(endings.empty()) << "A device ended badly:\n" << endings;
+    EXPECT_TRUE(_Logged.IsQuiet()) << "in the process that started the peers";
+    for (size_t peer = 0; peer < Logged.size(); ++peer)
+    {
+        if (Logged[peer].empty())
+            continue;
+        testing::Message lines;
+        for (const std::string& line : Logged[peer])
+            lines << "\n  " << line;
+        ADD_FAILURE() << (peer == 0 ? "The host" : engine::Format("Guest {}", peer)) << " logged:" << lines;
+    }
     OnlineFixture::TearDown();
 }
 
@@ -73,12 +88,13 @@ std::string MultiSweepSession::EndPeers(float stopSeconds)
     for (const auto& peer : Peers)
         endings.push_back(std::async(std::launch::async, [&peer, stopSeconds] { return peer->Stop(stopSeconds); }));
     Output.resize(Peers.size());
+    Logged.resize(Peers.size());
     std::string judged;
     for (size_t i = 0; i < Peers.size(); ++i)
     {
         const engine::ChildProcess::Ending ending = endings[i].get();
         // What it wrote as it ended, such as its test's result.
-        while (!Report(*Peers[i], 1, Output[i]).empty())
+        while (!Report(*Peers[i], 1, Output[i], &Logged[i]).empty())
         {
         }
         if (!_Killed.contains(i) && !ending.IsClean())
@@ -92,7 +108,7 @@ std::string MultiSweepSession::EndPeers(float stopSeconds)
 
 std::string MultiSweepSession::Next(size_t peer)
 {
-    return Report(*Peers[peer], PeerPatienceSeconds, Output[peer]);
+    return Report(*Peers[peer], PeerPatienceSeconds, Output[peer], &Logged[peer]);
 }
 
 std::string MultiSweepSession::NextBesideTurns(size_t peer, int* turns)
@@ -110,6 +126,12 @@ void SweepPeer::SetUp()
 {
     CatchStop();
     BattleFixture::SetUp();
+}
+
+void SweepPeer::TearDown()
+{
+    BattleFixture::TearDown();
+    TellLogged();
 }
 
 SweepPeer::Outcome SweepPeer::Await(const std::function<bool()>& condition, int maxFrames)

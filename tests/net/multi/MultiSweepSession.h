@@ -26,7 +26,8 @@ protected:
     static constexpr float PeerStopSeconds = 60;
 
     void SetUp() override;
-    /// Ends the peers still running, and fails the test for any that did not end cleanly.
+    /// Ends the peers still running, and fails the test for any that did not end cleanly, and for any warning or error
+    /// that this process or a peer logged which the test did not expect.
     void TearDown() override;
 
     /// Starts the host, which opens the room, and a guest for every other role; each says who it is. A peer named in
@@ -50,10 +51,13 @@ protected:
     std::vector<std::unique_ptr<engine::ChildProcess>> Peers;
     std::vector<std::string> UserIds;
     std::vector<std::deque<std::string>> Output;
+    /// The warnings and errors that each peer logged.
+    std::vector<std::vector<std::string>> Logged;
 
 private:
     api::MatchingHostReply _Matching;
     std::set<size_t> _Killed;
+    support::UnexpectedLog _Logged;
 };
 
 /// One peer's game of a sweep's session.
@@ -62,6 +66,8 @@ class SweepPeer : public support::BattleFixture
 protected:
     /// Makes the sweep's request to stop end the device's test rather than the process.
     void SetUp() override;
+    /// Tells the sweep what the device logged after its last report.
+    void TearDown() override;
 
     /// As the fixture's wait, but a request to stop that comes before the condition holds ends it as a failure: the
     /// sweep only stops a device that is still playing when its fight has already failed.

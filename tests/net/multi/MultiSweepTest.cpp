@@ -349,12 +349,12 @@ TEST_P(MultiLacking, AGuestWhoseStartAnswerLacksAMemberStillAgreesWithTheHostAft
     }
 }
 
-// The enemies' waits and facings are the turn's master's, which every change of turn sends; the hard crab's barrage is
-// its variant's, which nothing sends.
+// The stage's music is each device's own; an enemy's facing, which a battle alone has from nowhere else, and the hard
+// crab's barrage, which is its variant's and which nothing sends, are not.
 INSTANTIATE_TEST_SUITE_P(
     , MultiLacking,
-    testing::Values(Lacking{"grassland", "stage_infos[].enemy_list[].position.reset_wait_time", "wait"},
-                    Lacking{"grassland", "stage_infos[].enemy_list[].position.AngleY", "facing"},
+    testing::Values(Lacking{"grassland", "stage_infos[].quest_stage.bgm_id", "music"},
+                    Lacking{"grassland", "stage_infos[].enemy_list[].position.AngleY", "facing", true},
                     Lacking{"crab_barrage", "stage_infos[].enemy_list[].position.unit_appear_type", "variant", true}),
     [](const auto& info) { return info.param.Name; });
 
@@ -548,13 +548,17 @@ TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
                 EXPECT_EQ(OwnersOf(line), OwnersOf(last[0])) << "guest " << i << " after " << turn << " turns";
         }
     }
-    // The host's end leaves the others alone: each ends too.
+    // The host's end leaves the others alone: each ends too. A guest may say so after the host, a turn later: its own
+    // device was a turn ahead or slower to see the broken link.
     if (ended.contains(0))
     {
         for (size_t i = 1; i < Peers.size(); ++i)
         {
-            if (!ended.contains(i))
-                EXPECT_TRUE(isLostLink(NextBesideTurns(i))) << "device " << i << "\n" << OutputOf(i);
+            if (ended.contains(i))
+                continue;
+            const std::string ending = NextBesideTurns(i);
+            EXPECT_TRUE(isLostLink(ending)) << "device " << i << ": " << ending << "\n" << OutputOf(i);
+            ended[i] = ended[0];
         }
     }
     EXPECT_GT(proxy.DelayedFrames(), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace support
 {
@@ -113,6 +114,34 @@ bool ExpectedLog::Excuses(const std::string& line)
         isExcused = true;
     }
     return isExcused;
+}
+
+UnexpectedLog::UnexpectedLog()
+    : _listener([this](engine::Log::Level level, const std::string& line) {
+          if (level == engine::Log::Level::Info || ExpectedLog::Excuses(line))
+              return;
+          const std::lock_guard lock(_mutex);
+          _lines.push_back((level == engine::Log::Level::Error ? "error: " : "warning: ") + line);
+      })
+{
+}
+
+std::vector<std::string> UnexpectedLog::Take()
+{
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_lines, {});
+}
+
+testing::AssertionResult UnexpectedLog::IsQuiet()
+{
+    const std::vector<std::string> lines = Take();
+    if (lines.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << lines.size() << " lines were logged:";
+    for (const std::string& line : lines)
+        failure << "\n  " << line;
+    return failure;
 }
 
 void MountAssets(std::map<std::string, std::string> files)

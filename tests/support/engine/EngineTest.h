@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace support
 {
@@ -32,6 +34,24 @@ public:
 private:
     std::string _text;
     int _count = 0;
+};
+
+/// Hears every warning and error logged while it lives that no living ExpectedLog covers. A sweep holds one so that a
+/// case whose play logs any fails, naming the lines: each is a fault of the content or of the code.
+class UnexpectedLog
+{
+public:
+    UnexpectedLog();
+
+    /// The lines heard since the last call, each after its level.
+    std::vector<std::string> Take();
+    /// Fails with the lines heard, and forgets them.
+    testing::AssertionResult IsQuiet();
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _lines;
+    engine::Log::Listener _listener; ///< Last, so that it stops first.
 };
 
 /// Mounts asset files given as JSON text, by path.

@@ -60,10 +60,10 @@ function messages.finger(skill_button)
             animator {
                 { 'idle' },
                 { 'flick', trigger = 'OnFlickFinger', loop = true, length = 1.3,
-                  ['Hand:y'] = { 0.35, 0, 0.65, 380 }, ['Hand:alpha'] = { 0, 0, 0.15, 1, 0.8, 1, 1.05, 0 }, ['Hand:scale'] = { 0, 1.3, 0.25, 1 } },
+                  ['Hand:y'] = { 0.35, 0, 0.65, 300 }, ['Hand:alpha'] = { 0, 0, 0.15, 1, 0.8, 1, 1.05, 0 }, ['Hand:scale'] = { 0, 1.3, 0.25, 1 } },
                 { 'tap', trigger = 'OnTapAnimation', loop = true, ['Hand:scale'] = { 0, 1.2, 0.25, 0.9, 0.4, 0.9, 0.8, 1.2 }, ['Hand:angle'] = { 0, 150 } },
             },
-            ui.image { bind = { 'ArrowGroup', 'Img' }, sprite = chevron, pivot = { 0.5, 0 }, at = { 0, 50 }, size = { 140, 384 }, Tiled = true },
+            ui.image { bind = { 'ArrowGroup', 'Img' }, name = 'FlickArrow', sprite = chevron, pivot = { 0.5, 0 }, at = { 0, 50 }, size = { 140, 384 }, Tiled = true },
             ui.icon { '👆', name = 'Hand', pivot = { 0.42, 0.95 }, size = 190, alpha = 1 },
         },
     }

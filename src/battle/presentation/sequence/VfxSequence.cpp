@@ -121,6 +121,14 @@ void VfxClip::PlaceVfx(const std::vector<Shared<VfxClip>>& clips, Ref<UnitBase> 
     }
 }
 
+void VfxClip::DropVariant(const std::vector<Shared<VfxClip>>& clips, size_t index)
+{
+    if (index >= clips.size() || !clips[index] || !clips[index]->VfxObject)
+        return;
+    clips[index]->VfxObject->StopForce();
+    clips[index]->VfxObject->GetNode()->SetActive(false);
+}
+
 void VfxClip::Place(UnitBase& parent) const
 {
     using enum VfxSequence::PLACE_TYPE;

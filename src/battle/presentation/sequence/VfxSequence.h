@@ -88,6 +88,9 @@ class VfxClip : public SequenceClip
 public:
     /// Places the effects of clips that have just started; acts call it from OnCreateVfx.
     static void PlaceVfx(const std::vector<Shared<VfxClip>>& clips, Ref<UnitBase> parent);
+    /// Of rows that offer variants of one look, stops the effect of the clip at `index` at once and hides it, so that
+    /// another shows alone. An index past the list, or a clip without an effect, leaves all as it is.
+    static void DropVariant(const std::vector<Shared<VfxClip>>& clips, size_t index);
 
     /// True in the step that starts the clip, whether or not it shows an effect.
     bool Move();

@@ -21,7 +21,6 @@ constexpr const char* BladeVfx = "efp_juneblade_05";
 constexpr const char* AuraVfx = "efp_juneblade_04";
 constexpr float EquipFrames = 300;
 constexpr float OpenDelay = 4;
-constexpr float WallLag = 0.3f;
 constexpr float MoveLag = 0.7f;
 constexpr float LagForUpright = 1.2f;
 constexpr std::array LagFactor{0.85f, 0.9f, 0.98f, 1.0f, 0.92f, 0.8f};

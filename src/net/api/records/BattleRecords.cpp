@@ -43,13 +43,14 @@ namespace battle_records
 {
 using required_members::Places;
 
-// Where a unit stands, which variant of its family it plays, when it first acts and what it drops. In a shared battle
-// each device sets its units up from its own answer: the turn's master sends the others every queued unit's state at
-// each change of turn, but never a unit's variant, a stage object's facing or what a unit drops, which each device
-// must then read alike.
+// Where a unit stands and faces, which variant of its family it plays, when it acts and what it drops. An enemy's
+// facing decides whom it goes for first and its waits how often it acts, which a battle alone has from no one else. In
+// a shared battle each device sets its units up from its own answer: the turn's master sends the others every queued
+// unit's state at each change of turn, but never a unit's variant, a stage object's facing or what a unit drops, which
+// each device must then read alike.
 Places Standing(const std::string& at, bool isEnemy)
 {
-    Places places = {at + "position.position_id", at + "position.PosX", at + "position.PosZ",
+    Places places = {at + "position.position_id", at + "position.PosX", at + "position.PosZ", at + "position.AngleY",
                      at + "position.unit_appear_type"};
     const std::string drops = at + (isEnemy ? "enemy_rewards." : "om_rewards.");
     for (const char* member : {"orb.count", "orb.material_id", "treasure.treasure_type"})
@@ -57,11 +58,10 @@ Places Standing(const std::string& at, bool isEnemy)
     if (isEnemy)
     {
         places.push_back(at + "position.initial_wait_time");
+        places.push_back(at + "position.reset_wait_time");
         places.push_back(drops + "reward.material_type");
         places.push_back(drops + "reward.material_id");
     }
-    else
-        places.push_back(at + "position.AngleY");
     return places;
 }
 
@@ -102,6 +102,7 @@ const required_members::Places& api::QuestStartReply::RequiredMembers()
          "use_defence_item",
          "use_mana_item",
          "stage_infos[].quest_stage.bg_set_id",
+         "stage_infos[].quest_stage.id",
          "stage_infos[].quest_stage.stage_number",
          "stage_infos[].quest_stage.battle_type",
          "stage_infos[].quest_stage.clear_turn",
@@ -120,6 +121,13 @@ const required_members::Places& api::QuestStartReply::RequiredMembers()
         Standing("stage_infos[].enemy_list[].", true),
         Standing("stage_infos[].om_list[].", false),
     });
+    return places;
+}
+
+const required_members::Places& api::FeverStartReply::RequiredMembers()
+{
+    static const required_members::Places places =
+        required_members::Joined({QuestStartReply::RequiredMembers(), {"is_fever", "raid_bonus_order_id"}});
     return places;
 }
 

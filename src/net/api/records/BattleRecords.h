@@ -124,8 +124,9 @@ struct quest
 // Everything that a battle is set up from. Event kinds extend it, and the battle sees them all through this base.
 struct QuestStartReply
 {
-    // Which quest, what it pays, and for each stage where and how every unit stands, fights and what it drops, and
-    // whether the stage grows fruit, which in a shared battle each turn's master decides from its own answer.
+    // Which quest, what it pays, and for each stage which it is, where and how every unit stands, fights and what it
+    // drops, and whether the stage grows fruit, which in a shared battle each turn's master decides from its own
+    // answer.
     static const required_members::Places& RequiredMembers();
 
     bool use_attack_item = false;
@@ -137,9 +138,12 @@ struct QuestStartReply
     virtual ~QuestStartReply() = default;
 };
 
-// The start of a dungeon or raid quest.
+// The start of a raid quest.
 struct FeverStartReply : QuestStartReply
 {
+    // A fever keeps every hero's mana full, and the bonus order is what the battle is set to reach.
+    static const required_members::Places& RequiredMembers();
+
     bool is_fever = false;
     int raid_bonus_order_id = 0;
 };

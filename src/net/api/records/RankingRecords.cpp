@@ -29,3 +29,10 @@ REFLECT(api::RankingPlayer, void,
                characters));
 REFLECT(api::RankingReply, void, FIELDS(league, group, players));
 REFLECT(api::RankingRewardCheckReply, void, FIELDS(ranking_reward_ids, now_league, before_league));
+
+const required_members::Places& api::RankingStartReply::RequiredMembers()
+{
+    static const required_members::Places places =
+        required_members::Joined({QuestStartReply::RequiredMembers(), {"is_fever", "vsraid_bonus_order_ids"}});
+    return places;
+}

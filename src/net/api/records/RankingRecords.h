@@ -89,6 +89,9 @@ struct RankingOpenListReply
 
 struct RankingStartReply : QuestStartReply
 {
+    // A fever keeps every hero's mana full, and the bonus orders are what the battle is set to reach.
+    static const required_members::Places& RequiredMembers();
+
     bool is_fever = false;
     std::vector<int> vsraid_bonus_order_ids;
 };

@@ -83,7 +83,7 @@ class PacketObjectEventquestMultiFinish
 {
 };
 
-class PacketObjectDungeonStart : public StartRequest<"/api/dungeon/start", api::QuestStartSend, api::FeverStartReply,
+class PacketObjectDungeonStart : public StartRequest<"/api/dungeon/start", api::QuestStartSend, api::QuestStartReply,
                                                      packet::Auth | packet::Transaction | packet::ProcessError>
 {
 };

@@ -180,7 +180,7 @@ public:
     /// The node below `model` that carries its animator, or the last one on the way down.
     static Ref<engine::Node> GetHomeModelObj(Ref<engine::Node> model);
 
-    // What tests and the presentation's hints read.
+    // The choices that the running presentation has made.
     DoorRarity CurrentDoorRarity() const { return currentDoorRarity; }
     DishRank CurrentDishRank() const { return _DishRank; }
     int RarityCount(RarityCountType type) const { return _RarityCountList.at(static_cast<size_t>(type)); }

@@ -332,6 +332,10 @@ std::vector<int> AuthoredSkills()
 
 class AutoBattleSkillSweep : public AutoBattleChoice, public testing::WithParamInterface<int>
 {
+protected:
+    void TearDown() override { EXPECT_TRUE(Logged.IsQuiet()) << "in the battle with skill " << GetParam(); }
+
+    support::UnexpectedLog Logged;
 };
 
 // A hero of the skill's job holds it with mana to spare, beside a hurt ally and before a foe that strikes back: the

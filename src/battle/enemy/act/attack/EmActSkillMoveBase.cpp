@@ -103,7 +103,7 @@ void EmActSkillMoveBase::MoveSmoke()
 }
 
 /// Points the effects along the way that the enemy moves, which after a rebound is not the way it faces. A heading to
-/// the enemy's right is the angle turned the other way round the up axis, so the trail never points off to the wrong
+/// the enemy's left is the angle turned the other way round the up axis, so the trail never points off to the wrong
 /// side.
 void EmActSkillMoveBase::TurnEffects()
 {

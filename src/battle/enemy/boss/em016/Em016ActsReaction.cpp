@@ -6,7 +6,6 @@
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
 #include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em016/Em016Act.h"
-#include "battle/presentation/effect/VfxSystem.h"
 
 class Em016ActDefault : public BossMotionAct<Em016>
 {

@@ -3,7 +3,6 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em016/Em016.h"
 #include "battle/framework/records/UnitParam.h"
-#include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/sequence/VfxSequence.h"
 
 namespace em016_hit
@@ -205,12 +204,8 @@ void Em016::OnCreateVfx(const VfxClipList& clips)
         return;
     // The clips come fire first, then light; a boss of either element drops the other's.
     const ElementID::ELEMENT element = GetElementType();
-    const size_t other = element == ElementID::ELEMENT::LIGHT  ? 0
-                         : element == ElementID::ELEMENT::FIRE ? 1
-                                                               : clips.size();
-    if (other < clips.size() && clips[other] && clips[other]->VfxObject)
-    {
-        clips[other]->VfxObject->StopForce();
-        clips[other]->VfxObject->GetNode()->SetActive(false);
-    }
+    if (element == ElementID::ELEMENT::LIGHT)
+        VfxClip::DropVariant(clips, 0);
+    else if (element == ElementID::ELEMENT::FIRE)
+        VfxClip::DropVariant(clips, 1);
 }

@@ -6,7 +6,6 @@
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
 #include "battle/enemy/boss/BossReactionActs.h"
 #include "battle/enemy/boss/em024/Em024Act.h"
-#include "battle/presentation/effect/VfxSystem.h"
 #include "core/fsm/Fsm.h"
 
 class Em024ActDefault : public BossMotionAct<Em024>

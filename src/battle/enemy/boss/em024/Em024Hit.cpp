@@ -195,12 +195,7 @@ void Em024::OnCreateVfx(const VfxClipList& clips)
     if (!em024_hit::HasMoodEffects(State()) || clips.size() <= 1)
         return;
     // The clips come calm first, then angry; the other mood's goes.
-    const Shared<VfxClip>& other = clips[IsAnger ? 0 : 1];
-    if (other && other->VfxObject)
-    {
-        other->VfxObject->StopForce();
-        other->VfxObject->GetNode()->SetActive(false);
-    }
+    VfxClip::DropVariant(clips, IsAnger ? 0 : 1);
 }
 
 bool Em024::ToTrap()

@@ -18,7 +18,6 @@ public:
     using EmSituation = Em028Situation;
     using EmStateIndex = Em028State;
 
-    static constexpr int ChildBundleElement = 3;
     static constexpr const char* ChildBundle = "battle/em/em025_03_character_bundle.asset";
     /// The way of appearing of every slime hatched from an egg: it carries the poison body.
     static constexpr WaveUnitAppearType ChildAppearType = WaveUnitAppearType::Em025ChildOfEm028;

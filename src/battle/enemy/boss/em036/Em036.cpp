@@ -32,7 +32,6 @@ constexpr int StageStartPriority = 1;
 constexpr float NeckLimitAngle = 70;
 constexpr float GuardDrop = 1.85f; ///< The guard effect stands this far below the "Trans" joint.
 constexpr float BerserkSkillRate = 1.5f;
-constexpr float AngryAilmentRate = 1.25f;
 constexpr float PoisonSmokeScale = 0.7f;
 constexpr float BarrierFlameScale = 1.3f;
 constexpr int Immune = 10000;

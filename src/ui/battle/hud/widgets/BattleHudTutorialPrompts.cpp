@@ -10,6 +10,7 @@
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 REFLECT(BattleHudTutorialHidePannel, engine::Component, FIELDS(Panels));
@@ -33,6 +34,12 @@ constexpr float ArrivalTime = 0.267f;
 constexpr float GlowTime = 0.633f;
 constexpr float AfterglowTime = 0.4f;
 constexpr float BannerOutTime = 0.3f;
+// The arrow starts this far past the finger, runs at most this far, and reaches at most this far beyond its end
+// point, so that a short flick's arrow stops at its target instead of running over the party at the top.
+constexpr float ArrowFoot = 50.0f;
+constexpr float LongestArrow = 384.0f;
+constexpr float ShortestArrow = 192.0f;
+constexpr float ArrowOvershoot = 160.0f;
 
 Vec2 ToCanvas(Vec2 share)
 {
@@ -53,8 +60,9 @@ void BattleHudTutorialHidePannel::_Show(bool isShown)
 
 void BattleHudTutorialAnimation::CallScrollArrowAnimation(Vec2 start, Vec2 end)
 {
-    using battle_hud_tutorial_prompts::ToCanvas;
+    using namespace battle_hud_tutorial_prompts;
     const Vec2 direction = ToCanvas(end - start);
+    Img->GetRect()->SetHeight(std::clamp(direction.Length() + ArrowOvershoot - ArrowFoot, ShortestArrow, LongestArrow));
     _Point(ToCanvas(start), -std::atan2(direction.x, direction.y) * engine::RadToDeg, true);
 }
 
