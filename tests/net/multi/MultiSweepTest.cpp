@@ -542,7 +542,9 @@ TEST_P(MultiBadLink, ALateOrSpoiltFrameBreaksOnlyTheBadGuestsLink)
             ASSERT_EQ(BoardOf(line), BoardOf(last[0]))
                 << "guest " << i << " after " << turn << " turns, " << SpoilName(bad.Spoil) << "\n"
                 << OutputOf(i);
-            if (ended.empty())
+            // Once a frame is spoilt, the news of the bad guest's going reaches each device when it does: the host may
+            // hand its heroes over a turn before the bad guest itself finds its link gone.
+            if (!proxy.HasSpoilt())
                 EXPECT_EQ(OwnersOf(line), OwnersOf(last[0])) << "guest " << i << " after " << turn << " turns";
         }
     }
