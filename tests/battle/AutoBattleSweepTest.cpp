@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
 
 // Every enemy family, stage object and variant of the bosses, fought to its end by the auto battle.
 namespace auto_battle_sweep_test
@@ -340,18 +339,7 @@ std::vector<Fight> AllFights()
           std::pair{"em008_01", Em008Punch}, std::pair{"em008_01", Em008Rolling}, std::pair{"em008_01", Em008Hard},
           std::pair{"em008_01", Em008ShuraiN}, std::pair{"em008_02", Em008WaterRaid},
           std::pair{"em008_03", Em008WoodHard}})
-    {
-        std::vector<Fight> pair = Boss(model, appearType);
-        // In these fights a missile of the barrage blasts with an effect that the battle has not loaded by then.
-        const std::set<std::string> unloadedBlast = {"em008_01_802_1", "em008_01_802_4", "em008_01_803_1",
-                                                     "em008_01_803_4"};
-        for (Fight& fight : pair)
-        {
-            if (unloadedBlast.contains(fight.Name))
-                fight.Logs = "Vfx efp_em008missileblast_00 is not loaded";
-        }
-        std::ranges::copy(pair, std::back_inserter(fights));
-    }
+        std::ranges::copy(Boss(model, appearType), std::back_inserter(fights));
     // The wyvern in each element and way of appearing, on the ground and in the air.
     for (const auto& [element, appearType] :
          {std::pair{1, Default}, std::pair{2, Default}, std::pair{3, Default}, std::pair{4, Default},

@@ -4,6 +4,7 @@
 #include "battle/framework/act/ActionManager.h"
 #include "battle/framework/records/UnitParam.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/MoveLineGroups.h"
 #include "battle/stage/acts/StageActBase.h"
 #include "battle/stage/setup/BgModelSetup.h"
@@ -178,6 +179,12 @@ void StageActStageInit::LoadEffects() const
     StageCtrl::NameSet& held = Stage().CurrentVfxList;
     StageCtrl::NameSet needed;
     StageCtrl::EnumStageVfx(needed, *Stage().StageInfo);
+    // A shell can outlive the stage that it was shot in, as the missiles that a barrage drops when it is cleared away.
+    for (const Ref<UnitBase>& unit : MoveLineGroups::UnitsOn(MoveLineGroups::ShlLine))
+    {
+        if (const Ref<ShlBase> shell = unit.As<ShlBase>())
+            UnitBase::EnumVfx(needed, shell->ShlSetup());
+    }
     for (const std::string& name : needed)
     {
         if (!held.contains(name))
