@@ -185,6 +185,15 @@ Vec3 VfxObject::ConstrainedPosition() const
         targetScale == 0 ? Vec3{NAN, NAN, NAN} : ConstraintTarget->TransformPoint(PositionOffset / targetScale);
     if (!std::isnan(point.x) && !std::isnan(point.y) && !std::isnan(point.z))
         return point;
+    // The arrow left standing in a wall is the one effect whose lost placement is written down, with what it followed.
+    if (GetNode()->Name == "efp_arrow3d_01")
+    {
+        const auto& columns = ConstraintTarget->WorldMatrix().Columns;
+        Log::Info("{} target: ({}, {}, {}, {}) ({}, {}, {}, {}) ({}, {}, {}, {}) ({}, {}, {}, {}) result: ({}, {}, {})",
+                  GetNode()->Name, columns[0].x, columns[0].y, columns[0].z, columns[0].w, columns[1].x, columns[1].y,
+                  columns[1].z, columns[1].w, columns[2].x, columns[2].y, columns[2].z, columns[2].w, columns[3].x,
+                  columns[3].y, columns[3].z, columns[3].w, point.x, point.y, point.z);
+    }
     return GetNode()->Position();
 }
 
