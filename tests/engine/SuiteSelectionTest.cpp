@@ -2,16 +2,30 @@
 
 namespace suite_selection_test
 {
+struct FilterRow
+{
+    const char* Filter;
+    bool IsSelected;
+};
+
+/// Sets each row's filter in turn and holds the choice to the row's, then gives the run its own filter back.
+template <std::size_t N, class Choice>
+void ExpectChoices(const FilterRow (&rows)[N], Choice choose)
+{
+    const std::string kept = GTEST_FLAG_GET(filter);
+    for (const FilterRow& row : rows)
+    {
+        GTEST_FLAG_SET(filter, row.Filter);
+        EXPECT_EQ(choose(), row.IsSelected) << row.Filter;
+    }
+    GTEST_FLAG_SET(filter, kept);
+}
+
 // The tables of cases that are read from the packed content are built only where the filter may pick one of them: a
 // wrong "no" would leave a listed test with nothing to run, and that passes silently.
 TEST(SuiteSelection, AFilterSkipsASuiteOnlyWhenNoneOfItsPatternsCanReachIt)
 {
-    const std::string kept = GTEST_FLAG_GET(filter);
-    const struct
-    {
-        const char* Filter;
-        bool IsSelected;
-    } rows[] = {
+    const FilterRow rows[] = {
         {"", true},
         {"*", true},
         {"Authored/SkillSweepTest.Casts/Skill101", true},
@@ -27,24 +41,14 @@ TEST(SuiteSelection, AFilterSkipsASuiteOnlyWhenNoneOfItsPatternsCanReachIt)
         {"-CastTest.*", true},
         {"CastTest.*-Authored/SkillSweepTest.*", false},
     };
-    for (const auto& row : rows)
-    {
-        GTEST_FLAG_SET(filter, row.Filter);
-        EXPECT_EQ(support::MaySelectSuite("Authored/SkillSweepTest"), row.IsSelected) << row.Filter;
-    }
-    GTEST_FLAG_SET(filter, kept);
+    ExpectChoices(rows, [] { return support::MaySelectSuite("Authored/SkillSweepTest"); });
 }
 
 // A case's own costly records are read only where the filter may pick it: a pattern that names one test names its
 // parameter; any wildcard may reach every parameter of the suite.
 TEST(SuiteSelection, AFilterSkipsAParameterOnlyWhenNoPatternCanNameIt)
 {
-    const std::string kept = GTEST_FLAG_GET(filter);
-    const struct
-    {
-        const char* Filter;
-        bool IsSelected;
-    } rows[] = {
+    const FilterRow rows[] = {
         {"", true},
         {"*", true},
         {"Authored/SkillSweepTest.Casts/Skill1003", true},
@@ -60,11 +64,6 @@ TEST(SuiteSelection, AFilterSkipsAParameterOnlyWhenNoPatternCanNameIt)
         {"-Authored/SkillSweepTest.Casts/Skill1004", true},
         {"Authored/SkillSweepTest.Casts/Skill1004-Authored/SkillSweepTest.Casts/Skill1003", false},
     };
-    for (const auto& row : rows)
-    {
-        GTEST_FLAG_SET(filter, row.Filter);
-        EXPECT_EQ(support::MaySelectParameter("Authored/SkillSweepTest", "Skill1003"), row.IsSelected) << row.Filter;
-    }
-    GTEST_FLAG_SET(filter, kept);
+    ExpectChoices(rows, [] { return support::MaySelectParameter("Authored/SkillSweepTest", "Skill1003"); });
 }
 } // namespace suite_selection_test
