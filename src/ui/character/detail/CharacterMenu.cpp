@@ -97,7 +97,8 @@ const MasterDataCharacterRow& CharacterMenu::_MasterCharacter() const
     return *MasterDataSystem::Instance()->CharacterData().GetData(_CurrentCharacter->character_id);
 }
 
-void CharacterMenu::_DetailSetup(const std::string& id)
+// The id goes by value: callers pass the shown character's own id, which the first assignment releases.
+void CharacterMenu::_DetailSetup(std::string id)
 {
     _CurrentCharacter = character_menu::User()->GetCharacter(id);
     DetailCharacterStatus->SetCharacter(_CurrentCharacter);

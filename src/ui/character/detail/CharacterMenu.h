@@ -48,7 +48,7 @@ public:
     const Shared<UserDataCharacter>& Shown() const { return _CurrentCharacter; }
 
 private:
-    void _DetailSetup(const std::string& id);
+    void _DetailSetup(std::string id);
     void _Refresh();
     const MasterDataCharacterRow& _MasterCharacter() const;
     static void Refuse(const std::string& message, const std::string& title);
