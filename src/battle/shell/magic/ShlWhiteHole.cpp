@@ -32,7 +32,7 @@ void ShlWhiteHole::Init()
 void ShlWhiteHole::Move()
 {
     ShlBase::Move();
-    const std::string_view state = Fsm ? Fsm->CurrentState().Name : std::string_view();
+    const std::string state = Fsm ? Fsm->CurrentState().Name : std::string();
     switch (Rno)
     {
     case RNO::INIT: Rno = RNO::MOVE; break;
