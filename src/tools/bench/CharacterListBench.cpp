@@ -10,11 +10,15 @@
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace character_list_bench
 {
 constexpr double OpeningBudgetMs = 50;
 constexpr double FrameBudgetMs = 33;
 constexpr int Openings = 20;
+constexpr int OpeningPatienceFrames = 600;
 constexpr int ScrolledFrames = 1200;
 constexpr int WarmUpFrames = 30;
 /// The list's stretch of the screen, in interface units from the bottom, and how far a finger moves in a frame.
@@ -62,13 +66,14 @@ bool ReachPartyScreen(bench::HomeVisit& home, benchmark::State& state)
     return true;
 }
 
-/// The work of the frames from the tap on the list button to the list's first laid-out frame.
+/// The work of every frame from the tap on the list button to the one in which the list is open.
 void OpenCharacterListWork(benchmark::State& state)
 {
     bench::HomeVisit home(bench::LargeBox{});
     if (!ReachPartyScreen(home, state))
         return;
     bench::FrameSamples samples;
+    std::vector<int> framesToOpen;
     for (auto _ : state)
     {
         if (!home.Press("ListBack") || !support::RunUntil([] { return !IsListOpen(); }, 600))
@@ -86,22 +91,36 @@ void OpenCharacterListWork(benchmark::State& state)
             state.SkipWithError("The party screen lost its list button");
             break;
         }
+        // Found before the clock starts where it can be: a search of the scene walks the thousand cards.
+        Ref<CharacterListMenu> list = List();
+        const auto isOpen = [&] {
+            if (!list)
+                list = List();
+            return list && list->CanvasOf(CharacterListMenu::CanvasType::LIST)->IsRunning();
+        };
         engine::Input::PressPointer(*button);
         engine::Input::ReleasePointer(*button);
+        int frames = 0;
         const auto start = bench::FrameSamples::Clock::now();
-        engine::Frame::Run(support::FrameSeconds);
-        engine::Frame::Run(support::FrameSeconds);
+        do
+        {
+            engine::Frame::Run(support::FrameSeconds);
+            ++frames;
+        } while (!isOpen() && frames < OpeningPatienceFrames);
         const auto length = bench::FrameSamples::Clock::now() - start;
-        samples.Add(length);
-        state.SetIterationTime(std::chrono::duration<double>(length).count());
-        if (!support::RunUntil(IsListOpen))
+        if (!isOpen())
         {
             state.SkipWithError("The list did not open");
             break;
         }
+        samples.Add(length);
+        framesToOpen.push_back(frames);
+        state.SetIterationTime(std::chrono::duration<double>(length).count());
     }
     samples.Report(state);
     state.counters["within_50ms_pct"] = samples.PercentWithin(OpeningBudgetMs);
+    if (!framesToOpen.empty())
+        state.counters["frames"] = *std::ranges::max_element(framesToOpen);
 }
 
 void DrawnCharacterListScroll(benchmark::State& state)
