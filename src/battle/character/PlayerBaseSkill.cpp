@@ -1,6 +1,7 @@
 #include "battle/character/PlayerBase.h"
 
 #include "battle/framework/BattleAssetPath.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/RaidManager.h"
 #include "battle/framework/RankingManager.h"
 #include "battle/framework/records/BattleDataCharacter.h"
@@ -87,7 +88,7 @@ void PlayerBase::InitSkill()
     SkillIdTmp = SkillInfo::NONE;
     SkillTmp = nullptr;
 
-    const auto normalId = static_cast<SkillInfo::SKILL_ID>(UnitParam->Job);
+    const auto normalId = static_cast<SkillInfo::SKILL_ID>(GameMain::ReplaceJobType(UnitParam->Job));
     SkillParam = {SetNormalSkill(normalId, player_skill::LoadBundle(normalId), player_skill::FindNormalRow(normalId))};
     for (const int rowId : BattleData().activeSkillId)
     {

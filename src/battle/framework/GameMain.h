@@ -247,6 +247,7 @@ public:
     Ref<PlayerBase> CreatePlayerUnit(JOB_TYPE job, const std::string& characterName, const std::string& weaponName);
     /// The model of the weapon with this id, or of the job's default weapon when there is no such weapon.
     static std::string GetWeaponModelId(int equipmentId, JOB_TYPE job);
+    /// The job that a player's skills are set up for; kept as the one place to swap a job's skills, it swaps none.
     static JOB_TYPE ReplaceJobType(JOB_TYPE job) { return job; }
     void InitFlick();
     FlickSetting::FLICK_PARAM_MASTER GetFlickParam(FlickSetting::FLICK_MODE mode, FlickSetting::BUTTON_TYPE button,

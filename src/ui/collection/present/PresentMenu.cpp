@@ -21,7 +21,8 @@ REFLECT(PresentMenu, HudManagerBase,
 namespace present_menu
 {
 
-/// The item whose holding limit the server keeps, so that a present of it may stay in the box.
+/// The key item whose holding limit the server keeps, so that a present of it may stay in the box. Its refusal is
+/// the one that the box names; the item tables hold no such item yet, and the rule stays for when they do.
 constexpr int KeyItemId = 29;
 
 constexpr const char* ReceiveTitle = "受け取り";

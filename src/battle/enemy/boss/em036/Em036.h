@@ -155,6 +155,8 @@ public:
     bool findPlayer(const Ref<UnitBase>& target, float maxAng, float minAng, float maxDist, float minDist) const;
     std::vector<Ref<PlayerBase>> findPlayers(float maxAng, float minAng, float maxDist, float minDist) const;
     Ref<PlayerBase> findNearestPoisonPlayer() const;
+    /// The nearest close fighter, else the first target. Kept as one of the family's finders, though no act of
+    /// this boss picks its target so yet.
     Ref<PlayerBase> findNearestMeleePlayer() const;
     /// Whoever hurt it most of late, else the nearest; none when nobody can be targeted.
     Ref<PlayerBase> getTargetPlayer();
@@ -184,6 +186,7 @@ public:
     void CreateBomberRockSemicircleForward();
     void EraseBomberRock(const Ref<Om0903>& rock);
     int GetBomberRockNum() const { return static_cast<int>(BomberRockList.size()); }
+    // Kept with the rest of the rock list's questions, which the rocks and acts ask; nothing asks these two yet.
     bool IsEmptyBomberRock() const { return BomberRockList.empty(); }
     int GetPassiveRocksNum() const;
     bool SetBomberRockAppearOneByOne();
