@@ -1,6 +1,9 @@
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
 
+#include <latch>
+#include <thread>
+
 // Taking an account to another device, by a migration code or by a membership account.
 class ServerMigration : public ServerProcess
 {
@@ -42,6 +45,26 @@ protected:
                    const std::string& name = "")
     {
         return Post(path, api::MigrateSend{name.empty() ? UserCode : name, password, device.Id, device.Secret});
+    }
+
+    // The tries go out together, each on a connection of its own, as a client that is not the game may send them.
+    std::vector<Answer> MigrateAtOnce(const Device& device, const std::vector<std::string>& passwords,
+                                      const std::string& path, const std::string& name)
+    {
+        std::vector<Answer> answers(passwords.size());
+        std::latch ready(std::ssize(passwords));
+        std::vector<std::jthread> senders;
+        for (size_t i = 0; i < passwords.size(); ++i)
+            senders.emplace_back([&, i] {
+                httplib::Client http(Url);
+                http.set_read_timeout(60);
+                const std::string body = server::ToText(api::MigrateSend{name, passwords[i], device.Id, device.Secret});
+                ready.arrive_and_wait();
+                if (const auto result = http.Post(path, body, "application/json"))
+                    answers[i] = {result->status, result->body};
+            });
+        senders.clear();
+        return answers;
     }
 
     Device Old;
@@ -145,4 +168,60 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
     ASSERT_EQ(moved.Status, 200) << moved.Body;
     EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
     EXPECT_EQ(TokenOf(Old).Status, 401);
+}
+
+// Wrong passwords sent all at once are each counted: three are tried, the third locks the key and the rest are turned
+// away untried. The right one among them takes the account only when it was one of the three.
+TEST_F(ServerMigration, PasswordsSentAtOnceAreTriedThreeTimesAtMost)
+{
+    const std::string codePath = "/auth/email/migrate";
+    const std::string memberPath = "/auth/velmarmembers/migrate";
+    const struct
+    {
+        std::string Path;
+        int Tries;
+    } cases[] = {{codePath, 30}, {codePath, 100}, {memberPath, 30}, {memberPath, 100}};
+    for (int round = 0; round < std::ssize(cases); ++round)
+    {
+        const auto& [path, tries] = cases[round];
+        const std::string owner = "持ち主" + std::to_string(round);
+        Token = SignUp(owner);
+        Old = NewDevice(owner);
+        UserCode = std::to_string(Home().player->short_id);
+        const std::string email = owner + "@example.org";
+        const bool isCode = path == codePath;
+        if (isCode)
+            ASSERT_EQ(Publish(Password).Status, 200);
+        else
+            ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{email, Password, true, Old.Id}).Status,
+                      200);
+
+        std::vector<std::string> passwords(tries, "wrong1234");
+        passwords[tries / 2] = Password;
+        const Device thief = NewDevice("盗人" + std::to_string(round));
+        const std::string name = isCode ? UserCode : email;
+        int wrong = 0;
+        int locked = 0;
+        bool taken = false;
+        for (const Answer& answer : MigrateAtOnce(thief, passwords, path, name))
+        {
+            const auto error = answer.As<api::MigrationError>();
+            const std::string code = isCode ? error.code : answer.Code();
+            // A device that took the account is answered so again, as a device whose answer was lost is.
+            taken = taken || answer.Status == 200;
+            wrong += isCode ? code == "001" && error.trial_counter > 0 : code == "VME004" || code == "VME005";
+            locked += code == (isCode ? "002" : "VME006");
+        }
+        SCOPED_TRACE(
+            engine::Format("{} tries at {}: {} wrong, {} locked, {} taken", tries, path, wrong, locked, taken));
+        EXPECT_LE(wrong + (taken ? 1 : 0), 3);
+        if (taken)
+            continue;
+        EXPECT_EQ(wrong, 3);
+        EXPECT_EQ(locked, tries - 3);
+        // The right password after the lock is turned away too, and the owner keeps the account.
+        const Answer late = Migrate(thief, Password, path, name);
+        EXPECT_EQ(isCode ? late.As<api::MigrationError>().code : late.Code(), isCode ? "002" : "VME006") << late.Body;
+        EXPECT_EQ(TokenOf(Old).Status, 200);
+    }
 }

@@ -41,6 +41,17 @@ bool IsPassword(const Database::AccountKey& key, const std::string& password)
     return engine::SameSecret(HashPassword(key.Salt, password), key.SecretHash);
 }
 
+Database::CountedTry CountTry(Call& call, const char* kind, const std::string& name)
+{
+    return call.Store.CountTry(kind, name, call.Seconds(), TriesBeforeLock, call.Seconds() + LockSeconds);
+}
+
+void ForgiveTries(Call& call, const Database::CountedTry& counted)
+{
+    const Database::AccountKey& key = counted.Key.value();
+    call.Store.ForgiveTries(key.Kind, key.Name, counted.Number == TriesBeforeLock ? key.LockedUntil : 0);
+}
+
 std::string MoveAccount(Call& call, const Database::AccountKey& key, const std::string& newDeviceId,
                         const std::string& newSecretKey)
 {

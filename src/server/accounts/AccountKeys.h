@@ -24,6 +24,11 @@ std::string NewSalt();
 std::string HashPassword(const std::string& salt, const std::string& password);
 bool IsPassword(const Database::AccountKey& key, const std::string& password);
 
+// Counts a try of the key before its password is judged, so that the lock holds against tries sent all at once.
+Database::CountedTry CountTry(Call& call, const char* kind, const std::string& name);
+// A right password: what its try counted, and a lock that it closed, are taken back.
+void ForgiveTries(Call& call, const Database::CountedTry& counted);
+
 // The device of the key's player goes to the device that asked: the reply's old device id is what the new device
 // signs in with from now on.
 std::string MoveAccount(Call& call, const Database::AccountKey& key, const std::string& newDeviceId,

@@ -72,21 +72,6 @@ api::MembersConnectReply Connect(Call& call, const api::MembersConnectSend& send
     return {true};
 }
 
-[[noreturn]] void CountWrongTry(Call& call, Database::AccountKey key)
-{
-    ++key.Failures;
-    const bool isLocking = key.Failures >= TriesBeforeLock;
-    if (isLocking)
-    {
-        key.Failures = 0;
-        key.LockedUntil = call.Seconds() + LockSeconds;
-    }
-    call.Store.SaveAccountKey(key);
-    if (isLocking)
-        Refuse("VME005", "Locked Device", true);
-    Refuse("VME004", "The address or the password is not right.", true);
-}
-
 api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
 {
     if (!IsOwnDevice(call, send.device_id, send.secret_key))
@@ -101,15 +86,22 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
         Refuse("VLD114", "The password is too short.");
     if (letters > LongestPassword)
         Refuse("VLD115", "The password is too long.");
-    const auto key = call.Store.FindAccountKey(MemberKind, KeyOf(send.email));
+    // The try counts before the password is judged; the third wrong one locks the address.
+    const Database::CountedTry counted = CountTry(call, MemberKind, KeyOf(send.email));
+    const auto& key = counted.Key;
     if (!key)
         Refuse("VME022", "No game account is linked to this address.");
-    if (key->LockedUntil > call.Seconds())
+    if (counted.Number == 0)
         Refuse("VME006", "The input is locked.");
     if (!IsPassword(*key, send.password))
-        CountWrongTry(call, *key);
+    {
+        if (counted.Number == TriesBeforeLock)
+            Refuse("VME005", "Locked Device");
+        Refuse("VME004", "The address or the password is not right.");
+    }
+    ForgiveTries(call, counted);
     if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
-        Refuse("MIG000", "Missing DEVICE_ID: the account is already on this device.");
+        Refuse("MIG000", "Missing DEVICE_ID: the account is already on this device.", true);
     return {MoveAccount(call, *key, send.device_id, send.secret_key)};
 }
 

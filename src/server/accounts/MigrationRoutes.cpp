@@ -87,20 +87,6 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
                                .Label = send.email});
 }
 
-// A wrong password counts towards the lock, which the third one closes.
-[[noreturn]] void CountWrongTry(Call& call, Database::AccountKey key)
-{
-    ++key.Failures;
-    const int tries = key.Failures;
-    if (key.Failures >= TriesBeforeLock)
-    {
-        key.Failures = 0;
-        key.LockedUntil = call.Seconds() + LockSeconds;
-    }
-    call.Store.SaveAccountKey(key);
-    Refuse({.code = "001", .trial_counter = tries}, true);
-}
-
 // Whose account a user code names, if any.
 std::optional<std::string> PlayerOfCode(Call& call, const std::string& userCode)
 {
@@ -119,17 +105,24 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
         RefuseCode(code::Unauthorized);
     }
     Validate(send.email, send.password);
-    const auto shortId = engine::ParseInt64(send.email);
-    const auto key =
-        shortId && IsDigits(send.email) ? call.Store.FindAccountKey(CodeKind, std::to_string(*shortId)) : std::nullopt;
+    const auto shortId = IsDigits(send.email) ? engine::ParseInt64(send.email) : std::nullopt;
+    if (!shortId)
+        Refuse({.code = "001"});
+    // The try counts before the password is judged; the third wrong one locks the code.
+    const Database::CountedTry counted = CountTry(call, CodeKind, std::to_string(*shortId));
+    const auto& key = counted.Key;
     if (!key || (key->ExpiresAt != 0 && key->ExpiresAt <= call.Seconds()))
         Refuse({.code = "001"});
-    if (key->LockedUntil > call.Seconds())
-        Refuse({.code = "002", .expires_in = static_cast<int>(key->LockedUntil - call.Seconds())});
+    if (counted.Number == 0)
+        Refuse(
+            {.code = "002", .expires_in = static_cast<int>(std::max<int64_t>(key->LockedUntil - call.Seconds(), 0))});
     if (!IsPassword(*key, send.password))
-        CountWrongTry(call, *key);
+        Refuse({.code = "001", .trial_counter = counted.Number});
     if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
-        RefuseCode("000");
+    {
+        ForgiveTries(call, counted);
+        Refuse({.code = "000"}, true);
+    }
 
     call.Store.DeleteAccountKey(CodeKind, key->Name);
     return {MoveAccount(call, *key, send.device_id, send.secret_key)};

@@ -196,24 +196,53 @@ std::optional<Database::StoredPlayer> SelectPlayer(Database::Connection& sql, co
     });
 }
 
+constexpr const char* AccountKeyColumns =
+    "kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label";
+
+// The key in the row that the statement stands on, whose columns are AccountKeyColumns; none past the last row.
+std::optional<Database::AccountKey> StepToAccountKey(Bound& statement)
+{
+    if (!statement->executeStep())
+        return std::nullopt;
+    return Database::AccountKey{
+        statement->getColumn(0).getString(), statement->getColumn(1).getString(), statement->getColumn(2).getString(),
+        statement->getColumn(3).getString(), statement->getColumn(4).getString(), statement->getColumn(5).getInt64(),
+        statement->getColumn(6).getInt(),    statement->getColumn(7).getInt64(),  statement->getColumn(8).getString()};
+}
+
 std::optional<Database::AccountKey> SelectAccountKey(Database::Connection& sql, const char* column,
                                                      const std::string& kind, const std::string& key)
 {
-    return OnRows(
-        engine::Format("account_keys, row of {} {}", column, key), [&]() -> std::optional<Database::AccountKey> {
-            const std::string query = engine::Format(
-                "SELECT kind, name, player_id, secret_hash, salt, expires_at, failures, locked_until, label "
-                "FROM account_keys WHERE kind = ? AND {} = ?",
-                column);
-            Bound statement(sql, query, kind, key);
-            if (!statement->executeStep())
-                return std::nullopt;
-            return Database::AccountKey{statement->getColumn(0).getString(), statement->getColumn(1).getString(),
-                                        statement->getColumn(2).getString(), statement->getColumn(3).getString(),
-                                        statement->getColumn(4).getString(), statement->getColumn(5).getInt64(),
-                                        statement->getColumn(6).getInt(),    statement->getColumn(7).getInt64(),
-                                        statement->getColumn(8).getString()};
-        });
+    return OnRows(engine::Format("account_keys, row of {} {}", column, key), [&] {
+        Bound statement(
+            sql, engine::Format("SELECT {} FROM account_keys WHERE kind = ? AND {} = ?", AccountKeyColumns, column),
+            kind, key);
+        return StepToAccountKey(statement);
+    });
+}
+
+// The try that reaches the limit locks the key and starts the count again; the new values are computed from the row's
+// old ones, within the one statement.
+Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::string& kind, const std::string& name,
+                                        int64_t now, int limit, int64_t lockUntil)
+{
+    return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
+        const std::string count = engine::Format(
+            "UPDATE account_keys SET failures = CASE WHEN failures + 1 >= ?1 THEN 0 ELSE failures + 1 END, "
+            "locked_until = CASE WHEN failures + 1 >= ?1 THEN ?2 ELSE locked_until END "
+            "WHERE kind = ?3 AND name = ?4 AND locked_until <= ?5 AND (expires_at = 0 OR expires_at > ?5) "
+            "RETURNING {}",
+            AccountKeyColumns);
+        {
+            Bound counted(sql, count, limit, lockUntil, kind, name, now);
+            if (auto key = StepToAccountKey(counted))
+            {
+                const int number = key->LockedUntil > now ? limit : key->Failures;
+                return Database::CountedTry{std::move(key), number};
+            }
+        }
+        return Database::CountedTry{SelectAccountKey(sql, "name", kind, name), 0};
+    });
 }
 
 } // namespace database
@@ -549,6 +578,25 @@ void Database::SaveAccountKey(const AccountKey& key)
 void Database::DeleteAccountKey(const std::string& kind, const std::string& name)
 {
     Later(database::Deferred("DELETE FROM account_keys WHERE kind = ? AND name = ?", kind, name));
+}
+
+Database::CountedTry Database::CountTry(const std::string& kind, const std::string& name, int64_t now, int limit,
+                                        int64_t lockUntil)
+{
+    Reader();
+    CountedTry counted;
+    // Not kept for the end of the request, as its other writes are: a try that waited for them would be judged
+    // against a count that the tries beside it have not raised yet.
+    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, now, limit, lockUntil); }});
+    return counted;
+}
+
+void Database::ForgiveTries(const std::string& kind, const std::string& name, int64_t lockedUntil)
+{
+    Later(database::Deferred("UPDATE account_keys SET failures = 0, "
+                             "locked_until = CASE WHEN locked_until = ? THEN 0 ELSE locked_until END "
+                             "WHERE kind = ? AND name = ?",
+                             lockedUntil, kind, name));
 }
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)

@@ -56,6 +56,16 @@ public:
         std::string Label; // What the player typed as its name.
     };
 
+    // One try of a key's password, as it was counted before the password was judged.
+    struct CountedTry
+    {
+        // The key as it stands after the count, or as it stood when nothing was counted; none when it is gone.
+        std::optional<AccountKey> Key;
+        // Which of the tries that the lock allows this one is, from 1; 0 when the key was locked or expired, and so
+        // the password must not be judged.
+        int Number = 0;
+    };
+
     // The replies that a device may have kept at once; its oldest go first.
     static constexpr int RepliesPerDevice = 16;
 
@@ -92,6 +102,13 @@ public:
     // Replaces the key of that name and any other key of that kind of the same player.
     void SaveAccountKey(const AccountKey& key);
     void DeleteAccountKey(const std::string& kind, const std::string& name);
+    // Counts a try of the key's password and, when it is try number `limit`, locks the key until `lockUntil` and starts
+    // the count again. The count and the lock are one write, committed before this returns and kept whatever the
+    // request does after: tries that come together are each counted, and no more than `limit` are judged before the
+    // lock. A locked or expired key counts nothing.
+    CountedTry CountTry(const std::string& kind, const std::string& name, int64_t now, int limit, int64_t lockUntil);
+    // After a right password the count starts again, and the lock that its own try closed, `lockedUntil`, is lifted.
+    void ForgiveTries(const std::string& kind, const std::string& name, int64_t lockedUntil);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
     // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share.
