@@ -168,11 +168,13 @@ void JsonReader::Report(JsonProblemKind kind, const std::string& problem) const
 
 void JsonReader::Read(const Json& json, const TypeInfo& type, void* value)
 {
-    // A null stands for an absent record, list or handle, but a flag, number or text cannot be absent.
+    // A null stands for an absent record, list or handle, but a flag, number or text cannot be absent. Optionals and
+    // shared records take their null in TryRead.
     using Kind = TypeInfo::Kind;
     const bool isScalar = type.Is == Kind::Bool || type.Is == Kind::Integer || type.Is == Kind::Enum ||
                           type.Is == Kind::Float || type.Is == Kind::Double || type.Is == Kind::String;
-    if (TryRead(json, type, value) || (json.IsNull() && !isScalar) || !OnProblem)
+    const bool mayBeNull = IsNullOnlyForAbsent ? type.Is == Kind::Ref : !isScalar;
+    if (TryRead(json, type, value) || (json.IsNull() && mayBeNull) || !OnProblem)
         return;
     const std::string text = json.Dump().substr(0, serialization_detail::MaxQuotedLength);
     Report(JsonProblemKind::WrongKind,

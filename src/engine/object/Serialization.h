@@ -42,6 +42,10 @@ public:
     std::function<Shared<Asset>(const std::string& path)> LoadAsset;
     /// Resolves `{"$node": id}` for a `Ref` of the given type. Set while a template is read.
     std::function<Object*(const Json& reference, const TypeInfo& type)> FindInTemplate;
+    /// Takes a null only where the writer writes one, for what may be absent (an optional, a shared record, a
+    /// handle), and reports it for a list, a map or a record, so that outside data cannot pass a null for one of those
+    /// as if it were empty.
+    bool IsNullOnlyForAbsent = false;
 
     void Read(const Json& json, const TypeInfo& type, void* value);
     void ReadFields(const Json& json, const ClassInfo& info, void* record);

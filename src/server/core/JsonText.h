@@ -20,7 +20,9 @@ T FromText(const std::string& text)
     return record;
 }
 
-// False when the text is no JSON, or has a value of the wrong type or a key that the record lacks.
+// False when the text is no JSON, or has a value of the wrong type or a key that the record lacks. A null is of the
+// wrong type too, unless the field may be absent (an optional or a shared record): a list sent as null is no empty
+// list.
 template <class T>
 bool ReadStrictly(const std::string& text, T& record)
 {
@@ -28,6 +30,7 @@ bool ReadStrictly(const std::string& text, T& record)
     bool isSound = json && (json->IsObject() || json->IsArray());
     engine::JsonReader reader;
     reader.OnProblem = [&](const engine::JsonProblem&) { isSound = false; };
+    reader.IsNullOnlyForAbsent = true;
     if (isSound)
         reader.Read(*json, engine::TypeOf<T>(), &record);
     return isSound;

@@ -145,6 +145,15 @@ TEST(Reflection, TakesANullOnlyForWhatMayBeAbsent)
     EXPECT_FALSE(hero.Bag.at(0));
     using testing::HasSubstr;
     EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Name:"), HasSubstr("Gold:"), HasSubstr("Feeling:")));
+
+    // Held to what the writer writes, a null stands only for an optional, a shared record or a handle.
+    problems.clear();
+    reader.IsNullOnlyForAbsent = true;
+    reader.Read(Parsed(R"({"Place":null,"Age":null,"Titles":null,"Bag":null})"), TypeOf<Hero>(), &hero);
+    Gauge gauge;
+    reader.Read(Parsed(R"({"Marks":null,"Moods":null,"Note":null,"Held":null})"), TypeOf<Gauge>(), &gauge);
+    EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("Place:"), HasSubstr("Titles:"), HasSubstr("Bag:"),
+                                               HasSubstr("Marks:"), HasSubstr("Moods:")));
 }
 
 TEST(Reflection, ADeepCopySharesNoRecordAndKeepsItsClass)
