@@ -70,6 +70,31 @@ TEST_F(ServerSafety, ForeignIdsAndGarbageChangeNothing)
     EXPECT_EQ(Post("/api/home/home").Body, victimBefore);
 }
 
+// What a request cannot do without is refused as a bad request when it comes as null, or as a raise of nothing, and
+// changes nothing; the empty list that the game may send is still taken.
+TEST_F(ServerSafety, ANullOrARaiseOfNothingIsABadRequest)
+{
+    const std::string character = Home().characters.front().id;
+    const std::string before = Post("/api/home/home").Body;
+    const std::pair<std::string, std::string> requests[] = {
+        {"/api/present/receive", R"({"present_ids":null})"},
+        {"/api/party/set", R"({"party_number":1,"member":null})"},
+        {"/api/character/sphere",
+         R"({"positions":null,"is_coin":false,"character_player_character_id":")" + character + "\"}"},
+        {"/api/character/luck", server::ToText(api::CharacterLuckSend{character, 0})},
+        {"/api/character/increment_hero_point", server::ToText(api::CharacterHeroPointSend{0, character})},
+        {"/api/character/increment_duplicate_point", server::ToText(api::DuplicatePointSend{0, character, 1})},
+    };
+    for (const auto& [path, body] : requests)
+    {
+        const Answer answer = PostText(path, body);
+        EXPECT_EQ(answer.Status, 400) << path << ' ' << answer.Body;
+        EXPECT_EQ(answer.Code(), server::code::BadRequest) << path << ' ' << answer.Body;
+    }
+    EXPECT_EQ(Post("/api/home/home").Body, before);
+    EXPECT_EQ(PostText("/api/present/receive", R"({"present_ids":[]})").Status, 200);
+}
+
 TEST_F(ServerSafety, OnlyPublicContentIsServed)
 {
     // Addresses that the server gives out are its own, whatever host a request names.

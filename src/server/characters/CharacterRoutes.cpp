@@ -69,9 +69,11 @@ api::CharacterReply BreakLimit(Call& call, PacketObjectDataCharacter& character,
     return {Describe(call.Me(), character)};
 }
 
+// A raise counts one point at least, as the menus that send it do, and stays within the limit.
 void RequireRoom(int held, int added, int limit)
 {
-    Require(added >= 0 && added <= limit - held, code::NotAllowed, "That is beyond the limit.");
+    Require(added >= 1, code::BadRequest, "A raise counts one point at least.");
+    Require(added <= limit - held, code::NotAllowed, "That is beyond the limit.");
 }
 
 void AddLuck(Call& call, PacketObjectDataCharacter& character, const api::CharacterLuckSend& send)
