@@ -168,6 +168,11 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
     ASSERT_EQ(moved.Status, 200) << moved.Body;
     EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
     EXPECT_EQ(TokenOf(Old).Status, 401);
+
+    // The right passwords counted no wrong try: three more are needed for the lock.
+    const Device third = NewDevice("ガンマ");
+    for (const char* code : {"VME004", "VME004", "VME005", "VME006"})
+        EXPECT_EQ(Migrate(third, "wrong1234", path, "me@example.org").Code(), code);
 }
 
 // Wrong passwords sent all at once are each counted: three are tried, the third locks the key and the rest are turned
