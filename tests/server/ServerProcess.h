@@ -58,13 +58,15 @@ protected:
     [[nodiscard]] bool TryStart(std::vector<std::string> options, int port = 0, bool withLog = false)
     {
         _Process = Launch(std::move(options), port, withLog);
-        // The multiplayer listeners are announced first, the game API last.
+        // The multiplayer listeners and the store are announced first, the game API last.
         for (std::optional<std::string> line = _Process->ReadLine(30); line; line = _Process->ReadLine(30))
         {
             const int announced = std::stoi(line->substr(line->rfind(':') + 1));
             if (!line->starts_with("listening on "))
             {
-                (line->starts_with("matching") ? MatchingPort : SessionPort) = announced;
+                (line->starts_with("matching") ? MatchingPort
+                 : line->starts_with("store")  ? StorePort
+                                               : SessionPort) = announced;
                 continue;
             }
             Url = line->substr(line->find("http"));
@@ -169,6 +171,7 @@ protected:
     std::string Token;
     int MatchingPort = 0;
     int SessionPort = 0;
+    int StorePort = 0;
 
 private:
     std::unique_ptr<engine::ChildProcess> _Process;

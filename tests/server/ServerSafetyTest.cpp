@@ -1,8 +1,6 @@
 #include "engine/platform/Strings.h"
 #include "net/api/records/BattleRecords.h"
-#include "net/api/records/ChargeRecords.h"
 #include "net/api/records/EditRecords.h"
-#include "net/api/records/StoreReceipt.h"
 #include "server/ServerProcess.h"
 
 using ServerSafety = ServerProcess;
@@ -15,8 +13,10 @@ TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
     EXPECT_EQ(
         Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = SecretOf("other")}).Status,
         401);
-    for (const auto& file : std::filesystem::directory_iterator(Folder))
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Folder))
     {
+        if (!file.is_regular_file())
+            continue;
         EXPECT_FALSE(engine::Contains(*engine::ReadFile(file), secret));
         EXPECT_FALSE(engine::Contains(*engine::ReadFile(file), Token));
     }
@@ -123,49 +123,4 @@ TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
     Token = NewToken(SecretOf("アルファ"));
     EXPECT_EQ(Home().player->party_number, 3);
     EXPECT_EQ(PostText("/api/debug/money", R"({"quantity":5})").Status, 404);
-}
-
-// An order as the pretend store sells it, its receipt signed with the given key.
-api::ChargeSend Order(const std::string& id, const std::string& product, const std::string& key)
-{
-    const std::string receipt = api::StoreReceipt{id, product}.Text();
-    return {.action = "verify", .purchases = {{id, product, receipt, api::StoreReceipt::Sign(receipt, key)}}};
-}
-
-TEST_F(ServerSafety, AnOrderIsCreditedOnceAndWithinTheMonthlyLimit)
-{
-    const std::string key = api::StoreReceipt::Key();
-    EXPECT_EQ(Post("/api/charge", Order("a", "sapphire_400", key)).Code(), "AGE000");
-    Ask("/api/charge", api::ChargeSend{"age", 2014, 5, 1});
-
-    Ask("/api/charge", Order("a", "sapphire_400", key));
-    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", Order("a", "sapphire_400", key)).verified.at(0).is_duplicated);
-    EXPECT_NE(Post("/api/charge", Order("b", "sapphire_40", key)).Status, 200);
-    EXPECT_EQ(Home().player->paid_coin, 400);
-
-    // Another player's receipt is credited to nobody a second time.
-    Token = SignUp("ベータ");
-    Ask("/api/charge", api::ChargeSend{"age", 1990, 5, 1});
-    EXPECT_TRUE(Ask<api::ChargeReply>("/api/charge", Order("a", "sapphire_400", key)).verified.at(0).is_duplicated);
-    EXPECT_EQ(Home().player->paid_coin, 0);
-}
-
-TEST_F(ServerSafety, OnlyReceiptsSignedByTheStoreAreCredited)
-{
-    Ask("/api/charge", api::ChargeSend{"age", 1990, 5, 1});
-    const std::string key = api::StoreReceipt::Key();
-    api::ChargeSend otherProduct = Order("c", "sapphire_40", key);
-    otherProduct.purchases.at(0).product_id = "sapphire_400";
-    api::ChargeSend otherOrder = Order("d", "sapphire_400", key);
-    otherOrder.purchases.at(0).order_id = "e";
-    api::ChargeSend bare = Order("f", "sapphire_400", key);
-    bare.purchases.at(0).signature.clear();
-    for (const api::ChargeSend& forged :
-         {Order("a", "sapphire_400", key + "x"), Order("b", "sapphire_400", ""), otherProduct, otherOrder, bare})
-        EXPECT_EQ(Post("/api/charge", forged).Code(), "RUL001") << forged.purchases.at(0).order_id;
-    EXPECT_EQ(Home().player->paid_coin, 0);
-
-    // None of them was taken as an order, so the store's own receipts of those ids still count.
-    Ask("/api/charge", Order("a", "sapphire_40", key));
-    EXPECT_EQ(Home().player->paid_coin, 40);
 }

@@ -4,7 +4,6 @@
 #include "app/kits/KitStorage.h"
 #include "app/kits/ResultBlock.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/platform/Digest.h"
 #include "engine/platform/TextFormat.h"
 #include "engine/scene/Frame.h"
 #include "masterdata/MasterDataSystem.h"
@@ -28,6 +27,9 @@ constexpr int32_t CreditedBefore = 2;
 
 std::string listener;
 std::string userAgent;
+// Where the store sells and the account to order for, as the game server told with the last charge limit, which always
+// comes before a purchase.
+api::ChargeStore store;
 
 void Tell(const char* event, const std::string& text)
 {
@@ -67,20 +69,11 @@ void DeliverOrders(const std::vector<api::ChargePurchase>& orders)
     Deliver("__PaymentKit__OnPurchaseSucceeded", block);
 }
 
-void Sell(const std::string& productId)
-{
-    std::vector<api::ChargePurchase> orders = OpenOrders();
-    const api::StoreReceipt receipt = {engine::NewGuid(), productId};
-    const std::string text = receipt.Text();
-    orders.push_back({receipt.order_id, productId, text, api::StoreReceipt::Sign(text, api::StoreReceipt::Key())});
-    kit_storage::Write(OrderBook, engine::ToJson(orders));
-    DeliverOrders({orders.back()});
-}
-
-/// How the server answered a request of the account client.
+/// How the game server or the store answered.
+template <class Record>
 struct Answer
 {
-    api::ChargeReply Reply;
+    Record Reply;
     int Status = 0;
     /// Empty on success.
     std::string Error;
@@ -94,30 +87,23 @@ struct Answer
     }
 };
 
+using ChargeAnswer = Answer<api::ChargeReply>;
+
 struct Exchange
 {
     std::unique_ptr<engine::HttpRequest> Request;
-    std::function<void(const Answer&)> OnAnswer;
+    std::function<void(const engine::HttpRequest&)> OnDone;
 };
 
 std::list<Exchange> exchanges;
 
-void Ask(const char* url, const char* token, const api::ChargeSend& body, std::function<void(const Answer&)> onAnswer)
-{
-    const engine::HttpHeaders headers{{"Content-Type", "application/json"},
-                                      {"User-Agent", userAgent},
-                                      {"Authorization", std::string("velmar ") + token}};
-    exchanges.push_back(
-        {std::make_unique<engine::HttpRequest>(url, engine::ToJson(body).Dump(), headers, TimeoutSeconds),
-         std::move(onAnswer)});
-}
-
-Answer ReadAnswer(const engine::HttpRequest& request)
+template <class Reply>
+Answer<Reply> ReadAnswer(const engine::HttpRequest& request)
 {
     constexpr int Unauthorized = 401;
     constexpr int FirstServerFault = 500;
     const engine::Json body = engine::Json::Parse(request.Body()).value_or(nullptr);
-    Answer answer{.Status = request.Status(), .Error = request.Error()};
+    Answer<Reply> answer{.Status = request.Status(), .Error = request.Error()};
     if (body["is_error"].AsBool())
     {
         answer.Error = body["code"].AsString().empty() ? "Unknown" : body["code"].AsString();
@@ -132,11 +118,46 @@ Answer ReadAnswer(const engine::HttpRequest& request)
     return answer;
 }
 
+template <class Reply, class Send>
+void Post(const std::string& url, const Send& body, engine::HttpHeaders headers,
+          std::function<void(const Answer<Reply>&)> onAnswer)
+{
+    headers.insert(headers.end(), {{"Content-Type", "application/json"}, {"User-Agent", userAgent}});
+    exchanges.push_back(
+        {std::make_unique<engine::HttpRequest>(url, engine::ToJson(body).Dump(), headers, TimeoutSeconds),
+         [onAnswer = std::move(onAnswer)](const engine::HttpRequest& request) {
+             onAnswer(ReadAnswer<Reply>(request));
+         }});
+}
+
+void Ask(const char* url, const char* token, const api::ChargeSend& body,
+         std::function<void(const ChargeAnswer&)> onAnswer)
+{
+    Post<api::ChargeReply>(url, body, {{"Authorization", std::string("velmar ") + token}}, std::move(onAnswer));
+}
+
+/// Orders the product from the store, which answers with its signed receipt. The store keeps nothing; the order stays
+/// here, as a platform's store keeps it on the device, until the game finishes it.
+void Sell(const std::string& productId)
+{
+    if (store.url.empty())
+        return Tell("__PaymentKit__OnPurchaseFailed", "the store is not known");
+    Post<api::ChargePurchase>(store.url + "/api/order", api::StoreOrderSend{store.account, productId}, {},
+                              [](const Answer<api::ChargePurchase>& answer) {
+                                  if (!answer.Error.empty() || answer.Reply.order_id.empty())
+                                      return Tell("__PaymentKit__OnPurchaseFailed", "the store sold nothing");
+                                  std::vector<api::ChargePurchase> orders = OpenOrders();
+                                  orders.push_back(answer.Reply);
+                                  kit_storage::Write(OrderBook, engine::ToJson(orders));
+                                  DeliverOrders({answer.Reply});
+                              });
+}
+
 void CollectAnswers()
 {
     exchanges.remove_if([](const Exchange& exchange) {
         if (exchange.Request->IsDone())
-            exchange.OnAnswer(ReadAnswer(*exchange.Request));
+            exchange.OnDone(*exchange.Request);
         return exchange.Request->IsDone();
     });
 }
@@ -144,7 +165,7 @@ void CollectAnswers()
 const engine::FrameStep answerStep(engine::Frame::Phase::Input, 0, CollectAnswers);
 const engine::FrameStep resetStep(engine::Frame::Phase::Reset, 0, [] { exchanges.clear(); });
 
-void DeliverVerification(const Answer& answer, const std::vector<api::ChargePurchase>& asked)
+void DeliverVerification(const ChargeAnswer& answer, const std::vector<api::ChargePurchase>& asked)
 {
     const api::ChargeReply& reply = answer.Reply;
     ResultBlock<native::MetaVerify, native::Verify> block;
@@ -243,7 +264,7 @@ void TARNBILL_setUserAgent(const char* userAgent)
 void TARNBILL_sendAge(const char* url, const char* token, int32_t year, int32_t month, int32_t day)
 {
     using namespace pretend_store;
-    Ask(url, token, {.action = "age", .year = year, .month = month, .day = day}, [](const Answer& answer) {
+    Ask(url, token, {.action = "age", .year = year, .month = month, .day = day}, [](const ChargeAnswer& answer) {
         ResultBlock<native::MetaAge, native::Age> block;
         block.MetaRecord.error = answer.ErrorIn(block);
         Deliver("__TARNBILL__OnAgeResponse", block);
@@ -253,13 +274,16 @@ void TARNBILL_sendAge(const char* url, const char* token, int32_t year, int32_t 
 void TARNBILL_sendChargeLimit(const char* url, const char* token, const char*, const double* prices, int32_t count)
 {
     using namespace pretend_store;
-    Ask(url, token, {.action = "limit", .prices = std::vector<int>(prices, prices + count)}, [](const Answer& answer) {
-        ResultBlock<native::MetaChargeLimit, native::ChargeLimit> block;
-        block.MetaRecord = {answer.Reply.age, {}, answer.ErrorIn(block)};
-        for (const api::ChargeLimit& limit : answer.Reply.limits)
-            block.Contents.push_back({static_cast<double>(limit.price), limit.active, {}});
-        Deliver("__TARNBILL__OnChargeLimitResponse", block);
-    });
+    Ask(url, token, {.action = "limit", .prices = std::vector<int>(prices, prices + count)},
+        [](const ChargeAnswer& answer) {
+            if (answer.Error.empty())
+                store = answer.Reply.store;
+            ResultBlock<native::MetaChargeLimit, native::ChargeLimit> block;
+            block.MetaRecord = {answer.Reply.age, {}, answer.ErrorIn(block)};
+            for (const api::ChargeLimit& limit : answer.Reply.limits)
+                block.Contents.push_back({static_cast<double>(limit.price), limit.active, {}});
+            Deliver("__TARNBILL__OnChargeLimitResponse", block);
+        });
 }
 
 void TARNBILL_sendVerify(const char* url, const char* token, const orsk::native::MetaPurchase*,
@@ -273,5 +297,5 @@ void TARNBILL_sendVerify(const char* url, const char* token, const orsk::native:
             {native_text::Copy(purchase.orderId).value_or(""), native_text::Copy(purchase.productId).value_or(""),
              native_text::Copy(purchase.data).value_or(""), native_text::Copy(purchase.androidSignature).value_or("")});
     Ask(url, token, {.action = "verify", .purchases = orders},
-        [orders](const Answer& answer) { DeliverVerification(answer, orders); });
+        [orders](const ChargeAnswer& answer) { DeliverVerification(answer, orders); });
 }

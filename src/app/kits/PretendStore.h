@@ -2,8 +2,9 @@
 
 #include "app/billing/NativeRecords.h"
 
-// The billing library's entry points, served by a store that charges no money. Its account client does talk to the
-// game's server, which credits the sapphires. Every call is answered by a message to the event listener's node.
+// The billing library's entry points, served by a store that charges no money: it orders from the stand-in store beside
+// the game's server, which alone can sign a receipt, and its account client hands the receipts to the game's server,
+// which credits the sapphires. Every call is answered by a message to the event listener's node.
 extern "C"
 {
     void PaymentKit_initAndroid(const char* publicKey);

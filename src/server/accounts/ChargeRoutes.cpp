@@ -1,11 +1,13 @@
+#include "engine/platform/Signature.h"
 #include "masterdata/tables/ShopTables.h"
 #include "net/api/records/ChargeRecords.h"
 #include "net/api/records/StoreReceipt.h"
 #include "server/core/Router.h"
 #include "server/players/Belongings.h"
 
-// The server's side of the pretend store: no money changes hands, but receipts, age, monthly limit and orders are
-// checked and kept as for a real one.
+// The game server's side of the store's purchases: no money changes hands, but receipts, age, monthly limit and orders
+// are checked and kept as for a real store. The store is a party of its own, and a receipt counts only with the store's
+// signature, which the key that this server holds can check and not make.
 namespace server
 {
 namespace charge_routes
@@ -42,6 +44,19 @@ bool FitsLimit(Call& call, int price)
     return limit == std::end(AgeLimits) || price <= limit->MonthlyYen - call.Me().MonthlyCharges[ThisMonth(call)];
 }
 
+// The store listens beside this server, on the host by which the client reached it.
+std::string StoreUrl(const Call& call)
+{
+    const std::string& base = call.BaseUrl;
+    const size_t schemeEnd = base.find("://");
+    const size_t hostStart = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
+    const std::string authority = base.substr(hostStart, base.find('/', hostStart) - hostStart);
+    const size_t bracket = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    const bool hasPort = colon != std::string::npos && (bracket == std::string::npos || colon > bracket);
+    return engine::Format("http://{}:{}", hasPort ? authority.substr(0, colon) : authority, call.Operation.StorePort);
+}
+
 void SetBirthDate(Call& call, const api::ChargeSend& send)
 {
     const auto birth = engine::DateTime::Parse(engine::Format("{:04}-{:02}-{:02}", send.year, send.month, send.day));
@@ -56,12 +71,16 @@ void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& r
     const auto& product = Found(Master().GetShopProductByProductId(purchase.product_id), "There is no such product.");
     Require(!purchase.order_id.empty() && purchase.order_id.size() <= LongestOrderId, code::BadRequest,
             "The order has no usable id.");
-    const api::StoreReceipt receipt =
-        api::StoreReceipt::Verified(purchase.data, purchase.signature, call.Operation.StoreKey);
-    Require(receipt.order_id == purchase.order_id && receipt.product_id == purchase.product_id, code::NotAllowed,
+    Require(engine::IsSignedBy(call.Operation.StorePublicKey, purchase.data, purchase.signature), code::NotAllowed,
             "The store did not sign this order.");
-
+    api::StoreReceipt receipt;
+    Require(ReadStrictly(purchase.data, receipt) && receipt.order_id == purchase.order_id &&
+                receipt.product_id == purchase.product_id,
+            code::NotAllowed, "The receipt is of another order.");
     Player& player = call.Me();
+    // Refused before the order is taken, so that the receipt still counts for the account that it was sold for.
+    Require(receipt.account == player.Account.id, code::NotAllowed, "The order was sold for another account.");
+
     const bool isNew = call.Store.AddOrder(player.Account.id, purchase.order_id);
     reply.verified.push_back({purchase.order_id, purchase.product_id, !isNew});
     if (!isNew)
@@ -79,10 +98,16 @@ api::ChargeReply Charge(Call& call, const api::ChargeSend& send)
 {
     api::ChargeReply reply;
     if (send.action == "age")
+    {
         SetBirthDate(call, send);
+    }
     else if (send.action == "limit")
+    {
         reply.limits =
             records::Map(send.prices, [&](int price) { return api::ChargeLimit{price, FitsLimit(call, price)}; });
+        Require(call.Operation.StorePort != 0, code::NotOpen, "No store sells here.");
+        reply.store = {StoreUrl(call), call.Me().Account.id};
+    }
     else
     {
         Require(send.action == "verify", code::BadRequest, "There is no such action.");

@@ -22,8 +22,9 @@ struct Operation
     std::string RequiredAppVersion;
     // Not empty during a maintenance.
     std::string MaintenanceMessage;
-    // What the pretend store signs its receipts with.
-    std::string StoreKey;
+    // The store's public key, which checks its receipts and cannot sign one, and the port that it sells on.
+    std::string StorePublicKey;
+    int StorePort = 0;
 
     bool operator==(const Operation&) const = default;
 };

@@ -3,7 +3,6 @@
 #include "engine/platform/Digest.h"
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
-#include "net/api/records/StoreReceipt.h"
 #include "server/players/Stamina.h"
 
 namespace server
@@ -26,8 +25,7 @@ std::vector<int> VersionNumbers(const std::string& version)
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
                  bool withDebugRoutes)
-    : _Store(store), _Tables(tables), _Dice(seed),
-      _Operation{.ContentVersion = std::move(contentVersion), .StoreKey = api::StoreReceipt::Key()}
+    : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)}
 {
     for (const auto addRoutes :
          {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,

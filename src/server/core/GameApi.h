@@ -41,6 +41,12 @@ public:
     static ApiResponse Refuse(const Refusal& refusal);
     // Before the first request.
     void SetMatchingServer(api::MatchingHostReply matching) { _Multiplayer.Matching = std::move(matching); }
+    // Before the first request: where the store sells, and the public key of its receipts.
+    void SetStore(int port, std::string publicKey)
+    {
+        _Operation.StorePort = port;
+        _Operation.StorePublicKey = std::move(publicKey);
+    }
 
 private:
     std::string Serve(const ApiRequest& request);

@@ -52,10 +52,11 @@ http::message_generator NotFound(const Request& request)
     return Reply(request, http::status::not_found, "", "");
 }
 
-http::message_generator AnswerApi(GameApi& api, const Request& request, std::string_view path, std::string body)
+http::message_generator AnswerApi(const HttpServer::ApiHandler& api, const Request& request, std::string_view path,
+                                  std::string body)
 {
     const auto header = [&](auto field) { return std::string(request[field]); };
-    const ApiResponse answer = api.Handle({
+    const ApiResponse answer = api({
         .Path = std::string(path),
         .Body = std::move(body),
         .Authorization = header(http::field::authorization),
@@ -181,19 +182,31 @@ size_t ConnectionLimit()
 
 struct HttpServer::Listening
 {
-    explicit Listening(boost::asio::io_context& context) : Acceptor(boost::asio::make_strand(context)) {}
+    Listening(boost::asio::io_context& context, int workerCount)
+        : Acceptor(boost::asio::make_strand(context)), Workers(static_cast<size_t>(workerCount))
+    {
+    }
 
     boost::asio::ip::tcp::acceptor Acceptor;
     // Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
     boost::asio::steady_timer Pause{Acceptor.get_executor()};
-    boost::asio::thread_pool Workers{WorkerCount};
+    boost::asio::thread_pool Workers;
 };
 
 HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables,
                        std::filesystem::path publicFolder, const std::string& contentVersion)
-    : _Front(front), _Api(api), _Tables(tables), _PublicFolder(std::move(publicFolder)),
-      _ContentPrefix("/content/" + contentVersion + "/"), _Listening(std::make_unique<Listening>(front.Context())),
-      _ConnectionLimit(http_server::ConnectionLimit())
+    : HttpServer(
+          front, [&api](const ApiRequest& request) { return api.Handle(request); }, WorkerCount,
+          http_server::ConnectionLimit())
+{
+    _Tables = &tables;
+    _PublicFolder = std::move(publicFolder);
+    _ContentPrefix = "/content/" + contentVersion + "/";
+}
+
+HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections)
+    : _Front(front), _Api(std::move(api)), _Listening(std::make_unique<Listening>(front.Context(), workerCount)),
+      _ConnectionLimit(maxConnections)
 {
     front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});
 }
@@ -297,15 +310,17 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
             connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body())));
         });
     }
+    if (!_Tables)
+        return connection->Send(NotFound(request));
     if (isRead && path == "/dlc/locations")
         return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
                                                        guard = boost::asio::make_work_guard(_Front.Context())] {
             connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}"));
         });
     if (isRead && path == "/notices")
-        return connection->Send(ListNotices(_Tables, request));
+        return connection->Send(ListNotices(*_Tables, request));
     if (isRead && path.starts_with("/notices/"))
-        return connection->Send(ShowNotice(_Tables, request, path.substr(std::string_view("/notices/").size())));
+        return connection->Send(ShowNotice(*_Tables, request, path.substr(std::string_view("/notices/").size())));
     if (isRead && path.starts_with(_ContentPrefix))
     {
         if (const auto file = PublicFile(_PublicFolder, path.substr(_ContentPrefix.size())))

@@ -7,6 +7,7 @@
 #include "server/core/HttpServer.h"
 #include "server/multi/MatchingServer.h"
 #include "server/multi/SessionServer.h"
+#include "server/store/StoreServer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,6 +47,7 @@ struct Options
     int Port = DefaultPort;
     int MatchingPort = 0;
     int SessionPort = 0;
+    int StorePort = 0;
     std::string Bind = "127.0.0.1";
     // Given to clients for the content and notices; by default the address listened on.
     std::string Url;
@@ -107,6 +109,13 @@ int Serve(const Options& options)
                                session.Stop();
                            }});
 
+    // The store keeps its signing key in a folder of its own, and the game API is told only its public half.
+    server::store::StoreServer storeFront(front, options.Data / "store");
+    const auto storePort = storeFront.Bind(options.Bind, options.StorePort);
+    if (!storePort)
+        return Fail(engine::Format("cannot listen on {} for the store", options.Bind));
+    api.SetStore(*storePort, storeFront.PublicKey());
+
     const auto port = http.Bind(options.Bind, options.Port);
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
@@ -115,6 +124,7 @@ int Serve(const Options& options)
     // The game waits for the last line.
     std::cout << "matching listening on tcp://" << options.Bind << ':' << *matchingPort << '\n';
     std::cout << "session listening on tcp://" << options.Bind << ':' << *sessionPort << '\n';
+    std::cout << "store listening on http://" << options.Bind << ':' << *storePort << '\n';
     std::cout << "listening on " << listening << std::endl;
     front.Run(StopRequested);
     return EXIT_SUCCESS;
@@ -136,7 +146,9 @@ int main(int argumentCount, char** arguments)
         ->check(CLI::Range(0, HighestPort));
     command.add_option("--session-port", options.SessionPort, "The session server's; 0 takes a free one")
         ->check(CLI::Range(0, HighestPort));
-    command.add_option("--bind", options.Bind, "Address that all three listen on")->capture_default_str();
+    command.add_option("--store-port", options.StorePort, "The store's; 0 takes a free one")
+        ->check(CLI::Range(0, HighestPort));
+    command.add_option("--bind", options.Bind, "Address that all four listen on")->capture_default_str();
     command.add_option("--url", options.Url, "The address that clients reach, if not the one listened on");
     command.add_option("--seed", options.Seed, "Makes drops repeatable");
     command.add_flag("--debug-api", options.DebugApi,

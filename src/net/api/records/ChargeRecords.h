@@ -37,10 +37,19 @@ struct ChargeVerify
     bool is_duplicated = false; // The order had been credited before.
 };
 
+// Where the game orders from the store, and the account that it names there.
+struct ChargeStore
+{
+    std::string url;
+    std::string account;
+};
+
 struct ChargeReply
 {
     int age = 0;
     std::vector<ChargeLimit> limits;
+    // Given with the limits, since an order follows them.
+    ChargeStore store;
     int free_coin = 0;
     int paid_coin = 0;
     int added_free_coin = 0;

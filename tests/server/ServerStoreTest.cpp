@@ -1,0 +1,156 @@
+#include "engine/platform/Digest.h"
+#include "engine/platform/Signature.h"
+#include "net/api/records/ChargeRecords.h"
+#include "net/api/records/StoreReceipt.h"
+#include "server/ServerProcess.h"
+
+#include <sys/stat.h>
+
+namespace server_store_test
+{
+
+// The key with which the game itself signed receipts before the store became a party of its own.
+constexpr std::string_view KeyTheGameHeld = "vantorin-pretend-store-7f3c9a51";
+
+// Buys from the store beside a real server as the game does: the charge limit names the store and the account, the
+// store sells a signed receipt, and the game hands it to the game server.
+class ServerStore : public ServerProcess
+{
+protected:
+    void RegisterBirthDate(int year = 1990) { Ask("/api/charge", api::ChargeSend{"age", year, 5, 1}); }
+
+    api::ChargeStore Store()
+    {
+        return Ask<api::ChargeReply>("/api/charge", api::ChargeSend{.action = "limit", .prices = {120}}).store;
+    }
+
+    Answer Order(const std::string& body) const
+    {
+        httplib::Client client(engine::Format("http://127.0.0.1:{}", StorePort));
+        const auto result = client.Post("/api/order", body, "application/json");
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
+    api::ChargePurchase Buy(const std::string& product, const std::string& account)
+    {
+        const Answer answer = Order(server::ToText(api::StoreOrderSend{account, product}));
+        EXPECT_EQ(answer.Status, 200) << answer.Body;
+        return answer.As<api::ChargePurchase>();
+    }
+
+    Answer Verify(const api::ChargePurchase& purchase)
+    {
+        return Post("/api/charge", api::ChargeSend{.action = "verify", .purchases = {purchase}});
+    }
+
+    int Paid() { return Home().player->paid_coin; }
+    std::string Account() { return Home().player->id; }
+};
+
+TEST_F(ServerStore, AReceiptSignedByWhatTheGameHoldsCreditsNothing)
+{
+    RegisterBirthDate();
+    const api::StoreReceipt receipt{"a", "sapphire_400", Account()};
+    const std::string data = server::ToText(receipt);
+    const std::string anyKey = engine::SigningKey::Generate()->Sign(data);
+    for (const std::string& signature : {engine::HmacSha256Hex(KeyTheGameHeld, data), engine::HmacSha256Hex("", data),
+                                         anyKey, std::string(), std::string(88, 'A')})
+        EXPECT_EQ(Verify({"a", "sapphire_400", data, signature}).Code(), "RUL001") << signature;
+    EXPECT_EQ(Paid(), 0);
+
+    // Refused receipts took no order, so the store's own receipt of the same product counts.
+    EXPECT_EQ(Verify(Buy("sapphire_400", Account())).Status, 200);
+    EXPECT_EQ(Paid(), 400);
+}
+
+TEST_F(ServerStore, AReceiptCountsOnceForItsOwnOrderProductAndAccount)
+{
+    RegisterBirthDate();
+    const api::ChargeStore store = Store();
+    EXPECT_EQ(store.url, engine::Format("http://127.0.0.1:{}", StorePort));
+    EXPECT_EQ(store.account, Account());
+    const api::ChargePurchase bought = Buy("sapphire_40", store.account);
+
+    const std::string otherPlayer = SignUp("ベータ");
+    const std::string mine = std::exchange(Token, otherPlayer);
+    RegisterBirthDate();
+    const std::string otherAccount = Account();
+    const api::ChargePurchase theirs = Buy("sapphire_100", otherAccount);
+    Token = mine;
+
+    api::ChargePurchase biggerInData = bought;
+    biggerInData.data = engine::ReplaceAll(bought.data, "sapphire_40", "sapphire_400");
+    biggerInData.product_id = "sapphire_400";
+    api::ChargePurchase otherProduct = bought;
+    otherProduct.product_id = "sapphire_100";
+    api::ChargePurchase otherOrder = bought;
+    otherOrder.order_id = theirs.order_id;
+    api::ChargePurchase borrowedSignature = theirs;
+    borrowedSignature.data = bought.data;
+    api::ChargePurchase forMe = Buy("sapphire_100", otherAccount);
+    forMe.data = engine::ReplaceAll(forMe.data, otherAccount, store.account);
+    for (const api::ChargePurchase& spoilt : {biggerInData, otherProduct, otherOrder, borrowedSignature, forMe, theirs})
+        EXPECT_EQ(Verify(spoilt).Code(), "RUL001") << spoilt.data;
+    EXPECT_EQ(Paid(), 0);
+
+    const auto credited = Verify(bought).As<api::ChargeReply>();
+    EXPECT_EQ(credited.added_paid_coin, 40);
+    EXPECT_FALSE(credited.verified.at(0).is_duplicated);
+    const auto again = Verify(bought).As<api::ChargeReply>();
+    EXPECT_TRUE(again.verified.at(0).is_duplicated);
+    EXPECT_EQ(again.added_paid_coin, 0);
+    EXPECT_EQ(Paid(), 40);
+
+    // The receipt that was refused to the wrong player still counts for its own, and mine counts for nobody else.
+    Token = otherPlayer;
+    EXPECT_EQ(Verify(bought).Code(), "RUL001");
+    EXPECT_EQ(Verify(theirs).As<api::ChargeReply>().added_paid_coin, 100);
+    EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(ServerStore, OrdersAreCreditedWithinTheMonthlyLimit)
+{
+    const api::ChargePurchase first = Buy("sapphire_400", Account());
+    EXPECT_EQ(Verify(first).Code(), "AGE000");
+    RegisterBirthDate(2014);
+    EXPECT_EQ(Verify(first).Status, 200);
+    // Under sixteen, 5,000 yen a month: 4,800 are spent, so the next 480 are not.
+    EXPECT_EQ(Verify(Buy("sapphire_40", Account())).Code(), "RUL001");
+    EXPECT_EQ(Paid(), 400);
+}
+
+TEST_F(ServerStore, TheStoreSellsOnlyItsProductsAndKeepsItsKeyToItself)
+{
+    const std::string account = Account();
+    for (const std::string& body :
+         {server::ToText(api::StoreOrderSend{account, "sapphire_7"}),
+          server::ToText(api::StoreOrderSend{"", "sapphire_40"}), std::string("{\"account\":"),
+          std::string(R"({"account":"x","product_id":"sapphire_40","price":0})")})
+        EXPECT_NE(Order(body).Status, 200) << body;
+
+    // The private key stays in the store's own folder, readable by its owner alone; the game API has only the public
+    // half, and never gives out either.
+    const std::filesystem::path keyFile = Folder / "store" / "signing_key.pem";
+    const std::string key = engine::ReadFile(keyFile).value();
+    struct stat status = {};
+    ASSERT_EQ(stat(keyFile.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+    RegisterBirthDate();
+    const api::ChargePurchase bought = Buy("sapphire_10", account);
+    EXPECT_FALSE(
+        engine::Contains(Post("/api/charge", api::ChargeSend{.action = "limit", .prices = {120}}).Body, "PRIVATE"));
+
+    // A receipt sold before a restart counts after it, since the store keeps its key; a key file that is no key is
+    // refused, never replaced.
+    Kill();
+    Start({});
+    Token = NewToken(SecretOf("アルファ"));
+    EXPECT_EQ(Verify(bought).As<api::ChargeReply>().added_paid_coin, 10);
+    EXPECT_EQ(engine::ReadFile(keyFile), key);
+    Kill();
+    ASSERT_TRUE(engine::WriteFileAtomic(keyFile, "no key"));
+    EXPECT_FALSE(TryStart({}));
+    EXPECT_EQ(engine::ReadFile(keyFile), "no key");
+}
+
+} // namespace server_store_test
