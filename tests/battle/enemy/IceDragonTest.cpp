@@ -31,8 +31,9 @@ protected:
     static float DamageRate() { return Boss()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::CHARACTER); }
     static int Armour() { return Boss()->IceManager_.LiveMask(); }
 
-    /// A physical hit of the first hero that lands on the boss `angle` degrees round from its face, to its left.
-    static void HitFrom(float angle, bool magic = false)
+    /// A physical hit of the first hero that lands on the boss `angle` degrees round from its face, to its left,
+    /// `height` above its middle.
+    static void HitFrom(float angle, bool magic = false, float height = 0)
     {
         const Ref<Em004> boss = Boss();
         const Vec3 forward = boss->Rotation * Vec3::Forward;
@@ -40,7 +41,7 @@ protected:
         HitInfo mine;
         HitInfo other;
         mine.Unit = boss;
-        mine.Position = UnitUtil::ToDispPosition(boss->Position) + side * 1.5f;
+        mine.Position = UnitUtil::ToDispPosition(boss->Position) + side * 1.5f + Vec3::Up * height;
         mine.IsMagicDamage = magic;
         other.Unit = Hero(0);
         boss->IceManager_.BreakIceSequence(mine, other);
@@ -114,17 +115,20 @@ TEST_F(IceDragon, AHitShattersThePiecesOnItsSideAndMagicShattersNone)
     {
         float Angle;
         int Shattered;
+        float Height = 0;
     };
     const int head = Em004::HEAD | Em004::NECK_02 | Em004::NECK_03;
     const int leftArm = Em004::L_ELBOW | Em004::L_ARM;
     const int tail = Em004::TAIL_01 | Em004::TAIL_02 | Em004::TAIL_03 | Em004::TAIL_04;
     const int rightLeg = Em004::R_Ankle | Em004::R_Knee;
-    for (const Case& hit : {Case{0, head}, Case{15, head | leftArm}, Case{180, tail}, Case{240, rightLeg}})
+    // A hit from ahead and as high above as it is far in front lies 45 degrees from the face: the left arm's band.
+    for (const Case& hit :
+         {Case{0, head}, Case{15, head | leftArm}, Case{0, leftArm, 1.5f}, Case{180, tail}, Case{240, rightLeg}})
     {
         ASSERT_TRUE(Meet("em004_02"));
         support::RunFrames(2);
-        HitFrom(hit.Angle);
-        EXPECT_EQ(AllPoints & ~Armour(), hit.Shattered) << "hit at " << hit.Angle;
+        HitFrom(hit.Angle, false, hit.Height);
+        EXPECT_EQ(AllPoints & ~Armour(), hit.Shattered) << "hit at " << hit.Angle << ", " << hit.Height << " up";
     }
     HitFrom(90, true);
     EXPECT_EQ(AllPoints & ~Armour(), rightLeg) << "a magic hit shatters nothing";

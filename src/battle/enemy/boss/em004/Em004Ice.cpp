@@ -171,8 +171,9 @@ void Em004::IceManager::BreakIceSequence(HitInfo& mine, HitInfo& other)
     if (!getAttackedPlayer(other))
         return;
     const Vec3 from = UnitUtil::ToDispPosition(em.Position);
-    Vec3 toHit = mine.Position - from;
-    toHit.y = 0;
+    // The whole direction counts, height included: a hit that lands high on the boss's front is measured well
+    // round from its face, and shatters the pieces of that band rather than those of the head.
+    const Vec3 toHit = mine.Position - from;
     const Vec3 direction = toHit.Normalized();
     float angle = engine::Angle(MathExt::GetAxisZ(em.Rotation), direction);
     if (engine::Dot(direction, MathExt::GetAxisX(em.Rotation)) > 0)
