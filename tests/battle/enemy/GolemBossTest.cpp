@@ -143,6 +143,37 @@ TEST_F(GolemBoss, AKnockDownLaunchesFourLimbsWithTurnsOfTheirOwn)
     Photo("golem_limbs_apart");
 }
 
+// The gauge fills by the hit's value, raised for weak points and for arrows, that is the hits flagged as an archer's
+// active skill: the archer's smash shot flies as far but fills it as any blow does. The result is truncated.
+TEST_F(GolemBoss, ArrowsAndWeakPointsFillTheKnockDownGaugeFaster)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em022> golem = Golem();
+    ASSERT_TRUE(AwaitState(fw));
+    Hero(0)->UnitParam->Job = JOB_TYPE::ARCHER;
+    struct Case
+    {
+        bool Arrow;
+        bool WeakPoint;
+        int Value;
+        int Added;
+    };
+    for (const Case& hit : {Case{false, false, 100, 100}, Case{true, false, 100, 125}, Case{false, true, 100, 125},
+                            Case{true, true, 100, 175}, Case{true, false, 3, 3}})
+    {
+        Blow blow(golem, Hero(0));
+        blow.Attacker.AttackParam()->Range = AttackParam::HIT_RANGE::LONG;
+        blow.Mine.IsArrowDamage = hit.Arrow;
+        blow.MyShape->SrcCollisionPrimitive.Weak = hit.WeakPoint;
+        blow.MyShape->SrcCollisionPrimitive.WeakId = WeakType::ID::ID01;
+        golem->DamageCtrl->isWeakElement = false;
+        const int before = golem->KnockDownGauge;
+        golem->AddKnockDownGauge(hit.Value, blow.Mine, blow.Attacker);
+        EXPECT_EQ(golem->KnockDownGauge - before, hit.Added)
+            << "arrow " << hit.Arrow << ", weak point " << hit.WeakPoint;
+    }
+}
+
 // Limbs that die while apart are blown off the body at the re-unite, each for its break damage; with every limb dead
 // the core lies bare and the golem only fires its beam.
 TEST_F(GolemBoss, DeadLimbsCostLifeAtTheReuniteAndWithNoneLeftItOnlyBeams)

@@ -124,7 +124,9 @@ void Em022::AddKnockDownGauge(int value, HitInfo& mine, HitInfo& attacker)
     const bool isWeakPoint = IsHitWeak(mine);
     const bool isWeakElement = DamageCtrl->isWeakElement;
     float percent = em022_hit::WholePercent;
-    if (DamageCtrl::IsArrowDamage(attacker))
+    // The hit's own flag tells an arrow: it is raised for the archer's active skills only, so an archer's smash
+    // shot, long-range as it is, fills the gauge as any other blow.
+    if (mine.IsArrowDamage)
     {
         if (isWeakPoint)
             percent += bonus.ArrowWeakPoint;
