@@ -2,6 +2,8 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionAssets.h"
+#include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
@@ -12,6 +14,8 @@
 #include "battle/player/skill/SkillParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
 #include "battle/shell/fencer/ShlBurningRush.h"
+#include "battle/shell/framework/FsmComponentShlState.h"
+#include "battle/shell/framework/ShlActParam.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "battle/shell/framework/ShlSetup.h"
 #include "battle/shell/spell/ShlFireStorm.h"
@@ -165,6 +169,34 @@ TEST_F(LastingSkillTest, AFireStormPillarTakesItsPlaceByLevelAndForgetsTheLastCa
     support::RunFrames(2);
     const Ref<ShlBase> plain = castPillar(1, 0, false);
     EXPECT_FALSE(plain->CurrentAct().As<ShlActFireStorm>()->legendary);
+
+    // A legendary storm takes its state's pooled collision, and that sequence says whether the hit identities are
+    // drawn anew: one that keeps them draws no more than a plain storm does.
+    const auto circle =
+        std::ranges::find(pillar->FsmFlow->States, "Circle", [](const auto& state) { return state.Name; });
+    ASSERT_NE(circle, pillar->FsmFlow->States.end());
+    const Shared<ShlActParam> param = circle->Datas.front().As<FsmComponentShlState>()->ShlParam;
+    const auto drawnBy = [&](bool isLegendary) {
+        // The counter runs round a thousand.
+        const uint32_t before = GameMain::Instance()->CollisionUID.UID;
+        castPillar(1, 0, isLegendary)->Kill();
+        support::RunFrames(2);
+        return (GameMain::Instance()->CollisionUID.UID + 1000 - before) % 1000;
+    };
+    const uint32_t plainDraws = drawnBy(false);
+    for (const bool keepsIdentity : {true, false})
+    {
+        auto pooled = New<CollisionSequence>();
+        pooled->List = plain->CollisionManager->CollisionSequence->List;
+        pooled->KeepUID = keepsIdentity;
+        param->CollisionSequencePool = {pooled};
+        const uint32_t legendDraws = drawnBy(true);
+        if (keepsIdentity)
+            EXPECT_EQ(legendDraws, plainDraws);
+        else
+            EXPECT_GT(legendDraws, plainDraws);
+    }
+    param->CollisionSequencePool.clear();
 }
 
 // Self-buffs

@@ -48,9 +48,10 @@ void ShlActFireStorm::Init()
     if (caster && caster->HasPassiveId(SkillEffectID::FIRE_STORM_LEGE1))
     {
         legendary = true;
+        // The pooled sequence itself says whether the storm keeps the identities of the hits it has made so far.
         if (!ActParam->CollisionSequencePool.empty())
             Unit->CollisionManager->SetCollisionSequence(ActParam->CollisionSequencePool.front(), 0,
-                                                         CollisionManager::UID_OVERRIDE::FORCE_UPDATE);
+                                                         CollisionManager::UID_OVERRIDE::DEFAULT);
     }
     StartPos = caster ? caster->Position : Unit->Position;
     Radius = ActParam->float0;
