@@ -222,7 +222,7 @@ void QuestConfirmationMenu::EnterRoom(const std::function<void(int)>& enter)
 
 bool QuestConfirmationMenu::CheckParty(bool isMulti)
 {
-    if (_Restriction.CheckQuestStartRestriction(DepartingMembers(), isMulti))
+    if (_Restriction.CheckQuestStartRestriction(RestrictedMembers(isMulti), isMulti))
         return true;
     FillWarning(isMulti);
     _RequestStart({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});

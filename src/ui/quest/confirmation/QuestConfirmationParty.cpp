@@ -27,13 +27,21 @@ UserDataCharacters QuestConfirmationMenu::Members() const
     return fixed ? fixed->GetFixedPartyCharacters() : UserDataCharacters();
 }
 
-UserDataCharacters QuestConfirmationMenu::DepartingMembers() const
+// The restriction is held against the numbered party that the start request names, also when the quest is fought
+// with a fixed party: that party comes from the server with the quest, and the numbered one is what the server
+// musters and admits. For a single-player start the support character is counted in the place of the member it
+// replaces, because the server admits it by the same rule: without it here, a restricted support character would pass
+// the decide and the start would come back refused, instead of the warning that lists the jobs and races allowed. A
+// multiplayer room takes no support character, whatever an earlier opening chose.
+UserDataCharacters QuestConfirmationMenu::RestrictedMembers(bool isMulti) const
 {
-    UserDataCharacters members = Members();
+    UserDataCharacters members = User().GetPartyCharacters(_Order.PartyNumber);
+    const Shared<UserDataSharedPlayer> guest =
+        isMulti || _Order.GuestPlayerId.empty() ? nullptr : Users()->GetSharedPlayer(_Order.GuestPlayerId);
     for (Shared<UserDataCharacter>& member : members)
     {
-        if (member && member->id == _Order.GuestOutCharacterId)
-            member = Users()->GetSharedPlayer(_Order.GuestPlayerId)->HelperCharacter;
+        if (guest && member && member->id == _Order.GuestOutCharacterId)
+            member = guest->HelperCharacter;
     }
     return members;
 }
