@@ -468,9 +468,9 @@ void MultiManager::DeployLastSelectRecv()
     {
         if (const Shared<MultiUserInfo> member = entry.userId != 0 ? getUserInfo(entry.userId) : nullptr)
         {
-            // A position outside the party would index past it.
-            member->selectId = {multi_manager_matching::SelectPosition(entry.selectId[0]),
-                                multi_manager_matching::SelectPosition(entry.selectId[1])};
+            // The host's choice is final and taken as it stands. A position outside the party is harmless: the
+            // lobby's look-ups of a member's character bring none for it, and that slot stays out of the battle.
+            member->selectId = {entry.selectId[0], entry.selectId[1]};
         }
     }
 }

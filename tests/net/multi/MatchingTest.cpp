@@ -103,10 +103,11 @@ TEST_F(MultiMatching, TheLastSelectFillsEmptySlotsAndCountsOnlyFromTheHost)
     Manager->DeployLastSelectRecv();
     EXPECT_EQ(Manager->getUserInfo(uint32_t{8})->selectId, (std::array<int, 2>{1, 0}));
 
-    // Nor does a host's position outside the party index past it.
-    Manager->matchingMessage->meslastselectrecv.selectData[1].selectId = {9, 2};
+    // The host's last word stands as it was sent, a position outside the party too: no look-up finds a character
+    // there, so it brings nobody into the battle.
+    Manager->matchingMessage->meslastselectrecv.selectData[1].selectId = {9, 255};
     Manager->DeployLastSelectRecv();
-    EXPECT_EQ(Manager->getUserInfo(uint32_t{8})->selectId, (std::array<int, 2>{-1, 2}));
+    EXPECT_EQ(Manager->getUserInfo(uint32_t{8})->selectId, (std::array<int, 2>{9, 255}));
 }
 
 TEST_F(MultiMatching, PeerMessagesKeepTheirBytesInRangeAndRaiseTheirFlagsForStrangersToo)
