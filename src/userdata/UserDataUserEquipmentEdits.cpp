@@ -68,7 +68,8 @@ void UserDataUser::SetSynthesis(const std::string& equipmentId, int passiveSkill
 
     // The server refuses a synthesis without a skill to raise, or with a material that is not a spare piece of the
     // player's apart from the target (locked and worn pieces are kept), so such a one is refused before anything is
-    // spent.
+    // spent. That holds for a target that names no equipment too: removing its materials here would only show them
+    // lost, for a request that cannot succeed, until the next full refresh brought them back.
     const auto& tables = MasterDataTables::Current();
     const auto target = GetEquipment(equipmentId);
     UserDataPassiveSkill* skill = target ? target->GetPassiveSkill(passiveSkillId) : nullptr;

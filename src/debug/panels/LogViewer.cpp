@@ -77,6 +77,9 @@ void LogViewer::OnLateFrame()
 
 void LogViewer::OnCatchLog(const std::string& condition, const std::string& stackTrace, LogType type)
 {
+    // An empty trace is no trace, not a trace of one empty line. The engine's log gives its messages none, so
+    // splitting it as well would put a blank line under every error; the empty pieces of a real trace, such as the
+    // one after its last line feed, are kept.
     if (log_viewer::IsFault(type) && !stackTrace.empty())
     {
         const std::vector<std::string> pieces = engine::Split(stackTrace, '\n');

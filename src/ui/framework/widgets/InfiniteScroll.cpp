@@ -132,6 +132,10 @@ void InfiniteScroll::_Bind(Ref<engine::UiRect> cell, int row)
         setup->OnUpdateItem(row, cell->GetNode());
 }
 
+// A recycled cell is re-bound by the list's own setups, called directly as at the build, and then announced on
+// `onUpdateItem`. The setups cannot be reached through the event from content: a call bound in a layout receives the
+// event's first argument only, the row, never the cell that it must fill. So the setups are called here, none of them
+// subscribes to the event, and each row is bound once; the event is left to listeners that want the cell as well.
 void InfiniteScroll::_Recycle(Ref<engine::UiRect> cell, int row)
 {
     _Bind(cell, row);

@@ -88,6 +88,9 @@ void StaminaBase::_Regenerate()
         return;
     const int gain = std::min(-_NowRemainTime / _CycleSeconds + 1, _StaminaMax - _NowStamina);
     _NowStamina += gain;
+    // The time to the next point is taken forward in the frame of the gain itself. Left for the next frame, the texts
+    // of this one would print the overdue remainder, a negative time such as "-40", for one frame; from the next
+    // frame on the two ways show the same.
     _NowRemainTime += gain * _CycleSeconds;
     _BaseRemainTime = _NowRemainTime;
     _BaseTime = now;
