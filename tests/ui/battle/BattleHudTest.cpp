@@ -85,6 +85,26 @@ TEST_F(BattleHudTest, ABossGaugeMeasuresHitPointsBeyondTheIntegerRange)
     EXPECT_NEAR(Hud().BossHp->HpGauge->SizeDelta.x, full / 2, 1);
 }
 
+// Both bars start from the size that the HP bar had when the gauge was first used, at every showing, whatever a
+// battle left them at; the full width only scales the HP that they show.
+TEST_F(BattleHudTest, ABossGaugeShowsBothBarsAtTheHpBarsFirstSize)
+{
+    const Ref<BattleHudBossHp> gauge = Hud().BossHp;
+    const Vec2 first{500, 30};
+    gauge->HpGauge->SizeDelta = first;
+    Hud().CallBossHp(1000, 1000);
+    EXPECT_EQ(gauge->HpGauge->SizeDelta, first);
+    EXPECT_EQ(gauge->HpDamageGauge->SizeDelta, first);
+
+    Hud().CallUpdateBossHpInstant(100, 1000);
+    RunFrames(2);
+    EXPECT_EQ(gauge->HpDamageGauge->SizeDelta, gauge->HpGauge->SizeDelta);
+    Hud().CancelBossHp();
+    Hud().CallBossHp(1000, 1000);
+    EXPECT_EQ(gauge->HpGauge->SizeDelta, first);
+    EXPECT_EQ(gauge->HpDamageGauge->SizeDelta, first);
+}
+
 TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
 {
     constexpr int Hits = 3;

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <algorithm>
+#include <utility>
 
 REFLECT(BattleHudBossHp, engine::Component,
         FIELDS(HpGauge, HpDamageGauge, _GaugeMaxWidth, StrB, StrO, StrS1, StrS2, _AnimatorBossHp, _AnimatorBossB,
@@ -30,9 +31,18 @@ void BattleHudBossHp::InitBossHp()
         letter->Color = engine::Color::White;
 }
 
+void BattleHudBossHp::_Initialize()
+{
+    if (std::exchange(_IsInitialized, true))
+        return;
+    _reduceGauge = false;
+    _GaugeBase = HpGauge->SizeDelta;
+}
+
 void BattleHudBossHp::SetBossHp(int64_t hp, int64_t maxHp)
 {
-    HpGauge->SizeDelta.x = HpDamageGauge->SizeDelta.x = _GaugeMaxWidth;
+    _Initialize();
+    HpGauge->SizeDelta = HpDamageGauge->SizeDelta = _GaugeBase;
     GetNode()->SetActive(true);
     _NowBossHp = hp;
     _NowBossMaxHp = maxHp;
@@ -41,7 +51,10 @@ void BattleHudBossHp::SetBossHp(int64_t hp, int64_t maxHp)
 
 void BattleHudBossHp::UpdateBossHp(int64_t hp, int64_t maxHp, bool force)
 {
-    if (!GetNode()->IsActiveSelf() || (!force && hp == _NowBossHp && maxHp == _NowBossMaxHp))
+    if (!GetNode()->IsActiveSelf())
+        return;
+    _Initialize();
+    if (!force && hp == _NowBossHp && maxHp == _NowBossMaxHp)
         return;
     _waitTimer = battle_hud_boss_hp::TrailDelay;
     _forceGauge = force;
@@ -53,6 +66,7 @@ void BattleHudBossHp::UpdateDown(int value, int maxValue)
 {
     if (!GetNode()->IsActiveSelf())
         return;
+    _Initialize();
     if (value != 0)
     {
         const float percent = static_cast<float>(value) * 100.0f / static_cast<float>(std::max(maxValue, 1));
@@ -86,7 +100,7 @@ void BattleHudBossHp::OnFrame()
         trailWidth -= battle_hud_boss_hp::TrailUnitsPerFrame * GameMain::DeltaTime60();
     if (trailWidth <= width || _forceGauge)
     {
-        trailWidth = width;
+        HpDamageGauge->SizeDelta = {width, HpGauge->SizeDelta.y};
         _reduceGauge = false;
         _forceGauge = false;
     }

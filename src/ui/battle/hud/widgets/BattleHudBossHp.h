@@ -27,13 +27,19 @@ public:
     /// With `force` the trailing bar is levelled at once.
     void UpdateBossHp(int64_t hp, int64_t maxHp, bool force);
     void UpdateBossHpInstant(int64_t hp, int64_t maxHp) { UpdateBossHp(hp, maxHp, true); }
-    void ClearBossHp() { GetNode()->SetActive(false); }
+    void ClearBossHp()
+    {
+        _Initialize();
+        GetNode()->SetActive(false);
+    }
     void UpdateDown(int value, int maxValue);
 
 protected:
     void OnFrame() override;
 
 private:
+    /// Once, before the first use: takes the HP bar's size as the one that both bars start from.
+    void _Initialize();
     void _SetLetter(int letter, bool isLit);
     void _LowerDown(float percent);
     void _RaiseDown(float percent);
@@ -44,6 +50,9 @@ private:
     Ref<engine::Animator> _AnimatorBossO;
     Ref<engine::Animator> _AnimatorBossS1;
     Ref<engine::Animator> _AnimatorBossS2;
+    bool _IsInitialized = false;
+    /// The HP bar's size when the gauge was first used.
+    Vec2 _GaugeBase;
     int64_t _NowBossMaxHp = 0;
     int64_t _NowBossHp = 0;
     /// The upper bound of the knock-down band last reached.
