@@ -266,7 +266,8 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
      {"presents", "presents[].id", "presents[].material_type", "presents[].material_id", "presents[].count",
       "presents[].closed_at"}},
     {"/api/change_item/list",
-     {"change_items", "change_items[].remain_count", "change_items[].can_exec", "change_items[].closed_at"}},
+     {"change_items", "change_items[].change_item_id", "change_items[].remain_count", "change_items[].can_exec",
+      "change_items[].closed_at"}},
     {"/api/mission/list", {"master_missions", "master_missions[].closed_at"}},
     {"/api/mission/receive", {"master_missions", "master_missions[].closed_at"}},
     {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
@@ -429,6 +430,18 @@ protected:
 TEST_F(Replies, EveryRequestRefusesACutGarbledOrWronglyTypedAnswerAndTakesOneWithMembersLeftOut)
 {
     ExpectEachRefusesDamage(EveryPacket());
+}
+
+// An exchange list whose entries lack the offer they name, or what limits it, is asked for again: an entry without
+// its offer would be looked for in the master table as offer 0.
+TEST_F(Replies, AnExchangeListWhoseEntriesLackTheirOfferIsRefused)
+{
+    api::ChangeItemListReply offers;
+    offers.change_items.push_back({.change_item_id = 1, .closed_at = api::NoTime, .remain_count = 3, .can_exec = true});
+    const engine::Json whole = engine::ToJson(offers);
+    for (const char* place : {"change_items[].change_item_id", "change_items[].remain_count", "change_items[].can_exec",
+                              "change_items[].closed_at"})
+        EXPECT_TRUE(IsRefusedWithout<PacketObjectChangeItemList>(whole, place)) << place;
 }
 
 // A battle alone has from its start answer alone how often each enemy acts and whom it faces first, which stage's

@@ -36,13 +36,13 @@ class PacketObjectItemUse : public ApiRequest<"/api/item/use", api::ItemUseSend,
 class PacketObjectChangeItemList : public ApiRequest<"/api/change_item/list", api::Empty, api::ChangeItemListReply>
 {
 protected:
-    // An exchange without its count left or whether it can be made would read as one without limit, and one without
-    // its end as one that ended long ago.
+    // An exchange without the offer that it names is none of the master table's, an exchange without its count left
+    // or whether it can be made would read as one without limit, and one without its end as one that ended long ago.
     bool _ParseFromJson(const engine::Json& json) override
     {
         return ApiRequest::_ParseFromJson(json) &&
-               HasMembers(json, {"change_items", "change_items[].remain_count", "change_items[].can_exec",
-                                 "change_items[].closed_at"});
+               HasMembers(json, {"change_items", "change_items[].change_item_id", "change_items[].remain_count",
+                                 "change_items[].can_exec", "change_items[].closed_at"});
     }
 };
 
