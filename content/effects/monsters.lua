@@ -18,6 +18,8 @@ effects.define {
     em023_laser = { p.flash('Glow', t.fire.hot, 3, 0.4, { at = { 0, 1, 0 } }), k.breath(t.fire, 10, 0.35) },
     em023_flame = following { k.flames(t.fire, 1.4), k.trail(t.fire, 1.4) },
     em016_flame_light = following { k.flames(t.light, 1.4), k.trail(t.light, 1.4) },
+    -- The fire wyrm's flame, as the development scenes' effect check shows it.
+    em016_03 = following { k.flames(t.fire, 1.4), k.trail(t.fire, 1.4) },
     em016_aura_fire = following(k.aura(t.fire, 1.6)), em016_aura_light = following(k.aura(t.light, 1.6)),
     em023_burst_fire = k.explosion(t.fire, 4), em023_burst_water = k.explosion(t.ice, 4.5), em023_burst_wood = k.explosion(t.poison, 4.5),
     em038_cyclone = following(k.whirlwind(t.wind, 3)),

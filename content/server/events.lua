@@ -264,9 +264,11 @@ local SHORE_WORLD = 46
 local HELMET_CRAB, LITTLE_CRAB, SLIME = 46, 33, 25
 events.world(SHORE_WORLD, '兜ガニの磯', 11, 28, { note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' })
 local shore = { place = 2, families = { LITTLE_CRAB, SLIME }, tier = 3, rewards = { m.orb(2, 2), m.orb(3, 2) }, boss_family = HELMET_CRAB }
+-- The helmet crab's kinds are editions of its own and none is a giant, so each quest names the edition that it sends,
+-- the plain one of its element unless it says otherwise; left to the nearest giant, a quest would send another family's.
 local function shore_quest(id, name, level, element, fields)
     events.quest({ id = id, world_id = SHORE_WORLD, name = name },
-        merge(shore, { level = level, boss_element = element, stages = { 'aab', '!' } }, fields), { m.coins(10) })
+        merge(shore, { level = level, boss_element = element, boss_model = ('em%03d_0%d'):format(HELMET_CRAB, element), stages = { 'aab', '!' } }, fields), { m.coins(10) })
 end
 shore_quest(4601, '炎のヘルムクラブ', 22, 1)
 shore_quest(4602, '水のヘルムクラブ', 22, 2)

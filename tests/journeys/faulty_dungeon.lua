@@ -8,6 +8,22 @@ local training = require('training')
 
 local F, B = faults.FAILING, faults.BROKEN
 
+local function gold_stored() return tonumber(stored():match('"gold":(%d+)')) end
+
+-- The gold that the results show as gained, once it has stood still for a second.
+local function gold_gained_shown()
+    local last, since
+    return player.wait_until('the gold gained', function()
+        local shown = texts()
+        local gained
+        for index, text in ipairs(shown) do
+            if text == 'ゴールド' and shown[index + 1] then gained = tonumber((shown[index + 1]:gsub(',', ''))) end
+        end
+        if gained ~= last then last, since = gained, now() end
+        return gained and now() - since >= 1 and gained
+    end, 60)
+end
+
 faulty_link()
 home.reach()
 post('/api/debug/all_quest_clear', '{}')
@@ -38,10 +54,16 @@ player.press('Dungeon')
 player.wait_button('Banner')
 player.press('Banner')
 home.dismiss_until('出撃')
+local gold_before = gold_stored()
 player.press('出撃')
 player.wait_scene('battle')
-story.fight()
+local gained
+story.fight(function() gained = gold_gained_shown() end)
 faults.expect_spent()
+-- However often its finish was sent, the floor paid what its results showed, once.
+assert(gained > 0, 'the won floor showed no gold gained')
+assert(gold_stored() == gold_before + gained,
+    ('the floor showed %d gold gained, but the server went from %d to %d'):format(gained, gold_before, gold_stored()))
 
 -- A retreat from the next floor.
 story.settle_on('Floor', 4)

@@ -3,6 +3,7 @@
 -- reach the top and close their menu.
 local player = require('player')
 local home = require('home')
+local stored_player = stored
 
 local HERO_MEDAL, LUCK_MEDAL, STAR_FRAGMENT = 43, 42, 44
 local ITEM, ORB = 1, 7
@@ -16,12 +17,24 @@ local PATTERNS = {
     hero_point = '"add_hero_point":(%d+)',
     duplicate_point = '"duplicate_point":{[^}]-"current":(%d+)',
     brave_board = '"limitbreak_sphere":{[^}]-"sphere_status":"(%d+)"',
+    luck = '"add_luck":(%d+)',
 }
 local function stored(what)
     local answer = post('/api/home/home', '{}')
     local at = answer:find('"id":"' .. front_member() .. '"', 1, true)
     return answer:match(PATTERNS[what], at)
 end
+
+-- How many of an item the server says the player holds.
+local function held(kind, id)
+    for listed_kind, listed_id, count in stored_player():gmatch('%[(%d+),(%d+),(%d+)%]') do
+        if tonumber(listed_kind) == kind and tonumber(listed_id) == id then return tonumber(count) end
+    end
+    return 0
+end
+
+-- The medals that a level of luck costs, by the luck table: one, and one more for every 25 levels.
+local function luck_price(level) return 1 + level // 25 end
 
 local function open_detail()
     player.press('OnParty')
@@ -91,19 +104,35 @@ home.reach()
 assert(stored('brave_board'):sub(1, 4) == '1110', 'the server opened ' .. stored('brave_board'):sub(1, 4))
 open_detail()
 
--- Luck, at rising prices: ten medals buy the first few levels.
+-- Luck, at rising prices: ten medals buy the first few levels, as many as they pay for.
+local luck_before, medals_before = tonumber(stored('luck')), held(ORB, LUCK_MEDAL)
 open('OnDetailLuckUp', 'LuckMenuBack')
 player.press('LuckMenuMax')
 player.wait(0.5)
+local chosen = tonumber(player.wait_until('the luck chosen', function()
+    for _, text in ipairs(texts()) do
+        local plus = text:match('^%+(%d+)$')
+        if plus then return plus end
+    end
+end))
+local cost = 0
+for level = luck_before + 1, luck_before + chosen do cost = cost + luck_price(level) end
+assert(cost <= medals_before and cost + luck_price(luck_before + chosen + 1) > medals_before,
+    ('the most luck that %d medals buy from %d is not +%d'):format(medals_before, luck_before, chosen))
 player.photo('luck')
 player.press('LuckMenuGrow')
 player.wait_text('ラック成長確認')
 player.press('はい')
 player.wait(2)
 player.photo('luck_raised')
+assert(player.sees(tostring(luck_before + chosen)), 'the menu does not show the luck raised to ' .. (luck_before + chosen))
 player.press('LuckMenuBack')
 player.wait_button('DetailBack')
 player.wait(1)
+assert(tonumber(stored('luck')) == luck_before + chosen,
+    ('the server has luck %s, not %d'):format(tostring(stored('luck')), luck_before + chosen))
+assert(held(ORB, LUCK_MEDAL) == medals_before - cost,
+    ('the server holds %d medals, not %d'):format(held(ORB, LUCK_MEDAL), medals_before - cost))
 
 -- Hero points: a hundred medals take them to the top, and the menu closes itself.
 open('OnDetailHeroPointUp', 'HeroPointMenuBack')

@@ -3,16 +3,37 @@
 local player = require('player')
 require('home').reach()
 
+local PACK, PACK_PRICE, PACK_COUNT = 'サファイア10個のセット', '120', 10
+
 local function sapphires() return tonumber(user():match('"coin":(%d+)')) end
+
+-- The text shown right after the first that reads `label`, as a figure without its thousands' commas.
+local function figure_after(label)
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == label and shown[index + 1] then return tonumber((shown[index + 1]:gsub(',', ''))) end
+    end
+end
+
+-- The sapphires in the purse at the top of the home screen, which stand before the plus that opens the store.
+local function purse_shown()
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == '＋' and index > 1 then return tonumber((shown[index - 1]:gsub(',', ''))) end
+    end
+end
+
+-- A new player holds only the free sapphires that the game gave them.
 local before = sapphires()
+assert(purse_shown() == before, ('the purse shows %s, not %d'):format(tostring(purse_shown()), before))
 player.press('BuySapphire')
 player.wait_text('サファイアショップ')
-assert(player.sees('サファイア10個のセット'), 'the cheapest pack is not listed\n' .. player.describe_screen())
+assert(figure_after(PACK) == tonumber(PACK_PRICE), 'the cheapest pack is not listed at its price\n' .. player.describe_screen())
 assert(player.sees('1,200'), 'a price is not shown with its thousands\n' .. player.describe_screen())
 player.photo('sapphire_store')
 
 -- The server knows no birth date yet, so the store asks for one before anything is bought.
-player.press('120')
+player.press(PACK_PRICE)
 player.wait_text('生年月日の登録が必要です')
 player.photo('sapphire_caution')
 player.press('登録する')
@@ -38,6 +59,7 @@ player.photo('sapphire_pretend_store')
 player.press('はい')
 player.wait_text('サファイアの購入が完了しました')
 frames(30)
+assert(purse_shown() == before + PACK_COUNT, ('the purse shows %s after the purchase, not %d'):format(tostring(purse_shown()), before + PACK_COUNT))
 player.photo('sapphire_bought')
 player.press('OK')
 -- The first purchase explains what sapphires are for, once.
@@ -48,9 +70,10 @@ player.press('所持サファイア')
 player.wait_text('購入分サファイア')
 frames(30)
 player.photo('sapphire_balances')
-assert(sapphires() == before + 10, ('the balance is %d, not %d'):format(sapphires(), before + 10))
--- The pack of 10 is bought sapphires alone.
-assert(player.sees('10'), 'the bought balance does not show the pack\n' .. player.describe_screen())
+assert(sapphires() == before + PACK_COUNT, ('the balance is %d, not %d'):format(sapphires(), before + PACK_COUNT))
+-- The pack of 10 is bought sapphires alone, and the free ones are as they were.
+assert(figure_after('購入分サファイア') == PACK_COUNT, 'the bought balance does not show the pack\n' .. player.describe_screen())
+assert(figure_after('無償サファイア') == before, 'the free balance changed\n' .. player.describe_screen())
 player.press('もどる')
 
 -- The legal pages open over the store, which waits beneath.

@@ -2,5 +2,6 @@
 local player = require('player')
 local tutorial = require('tutorial')
 
-tutorial.play('テスト', { gentle = true, at_smash = function() player.photo('tutorial_2_gentle_smash') end })
+local chain = tutorial.play('テスト', { gentle = true, at_smash = function() player.photo('tutorial_2_gentle_smash') end })
+assert(chain == 1, ('the gentle flick smashed %d in a row'):format(chain))
 player.expect_no_warnings()

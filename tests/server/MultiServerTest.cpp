@@ -213,15 +213,19 @@ TEST_F(MultiServer, TheSessionServerTrustsOnlyReservedMembersSpeakingForThemselv
     const Peer guest = Seat(host->SessionId);
     ASSERT_TRUE(AwaitMembers(*host, 2));
 
-    SessionPeer stranger(SessionPort, Keys.first);
-    stranger.UserId = host->UserId + 1000;
-    stranger.SessionTime = host->SessionTime;
-    stranger.SessionId = host->SessionId;
-    stranger.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
-    const auto refused = stranger.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
-    EXPECT_TRUE(stranger.AwaitClosed(10s));
+    // A stranger that presents the room and the id of a seat that a member holds takes no seat.
+    for (const uint32_t taken : {host->UserId, guest->UserId})
+    {
+        SessionPeer stranger(SessionPort, Keys.first);
+        stranger.UserId = taken;
+        stranger.SessionTime = host->SessionTime;
+        stranger.SessionId = host->SessionId;
+        stranger.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        const auto refused = stranger.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        ASSERT_TRUE(refused) << taken;
+        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << taken;
+        EXPECT_TRUE(stranger.AwaitClosed(10s)) << taken;
+    }
 
     const uint32_t own = guest->UserId;
     guest->UserId = host->UserId;

@@ -26,6 +26,14 @@ public:
     RawConnection(const RawConnection&) = delete;
 
     bool IsConnected() const { return _IsConnected; }
+    // The port of this end, by which the kernel's tables name the connection.
+    int LocalPort() const
+    {
+        sockaddr_in address = {};
+        socklen_t length = sizeof(address);
+        getsockname(_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
     bool Send(std::string_view bytes) const
     {
         return send(_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());

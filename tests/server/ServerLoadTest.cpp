@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 class ServerLoad : public ServerProcess
@@ -33,6 +35,37 @@ protected:
             slowest = std::max(slowest, MillisecondsSince(start));
         }
         return slowest;
+    }
+
+    // Whether the server has read every byte that the client's end of a loopback connection sent it: nothing waits in
+    // the client's send queue, nor in the receive queue of the server's end, as the kernel's table of connections
+    // shows.
+    static bool IsReadByServer(int serverPort, int clientPort)
+    {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        bool isSent = false;
+        bool isRead = false;
+        while (std::getline(table, line))
+        {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            const auto portOf = [](const std::string& address) {
+                return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+            };
+            const size_t colon = queues.find(':');
+            if (colon == std::string::npos)
+                continue;
+            const bool isSendEmpty = std::stoul(queues.substr(0, colon), nullptr, 16) == 0;
+            const bool isReceiveEmpty = std::stoul(queues.substr(colon + 1), nullptr, 16) == 0;
+            if (portOf(local) == clientPort && portOf(remote) == serverPort)
+                isSent = isSendEmpty;
+            if (portOf(local) == serverPort && portOf(remote) == clientPort)
+                isRead = isReceiveEmpty;
+        }
+        return isSent && isRead;
     }
 
     static void AllowDescriptors(rlim_t count)
@@ -137,8 +170,10 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
     const std::string waiting = SignUp("待ち人");
 
     // Another writer holds the database, so that a quest's start, which changes the record, waits for it inside the
-    // server while the test asks for other things. A server that took one request at a time would answer nobody else
-    // until the start gave up. On a machine so loaded that those answers take longer than the server waits for the
+    // server while the test asks for other things. The others are asked only once the server has read the whole
+    // start, as the kernel's queues show, so that a start still on its way cannot make a server that takes one request
+    // at a time look as if it took several. A server that took one request at a time would answer nobody else until
+    // the start gave up. On a machine so loaded that those answers take longer than the server waits for the
     // database, the start gives up first in a good server too: such a round shows nothing either way, and is played
     // again. A server that takes one request at a time never gets through one.
     bool isShown = false;
@@ -146,20 +181,20 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
     {
         SQLite::Database holder((Folder / "server.db").string(), SQLite::OPEN_READWRITE);
         holder.exec("BEGIN IMMEDIATE");
-        std::atomic<bool> isHeldAnswered = false;
-        int heldStatus = 0;
-        std::jthread held([&] {
-            httplib::Client http(Url);
-            http.set_read_timeout(std::chrono::seconds(60));
-            const auto answer = http.Post(
-                "/api/quest/start",
-                {{"Authorization", "velmar " + waiting}, {"X-VELMAR-TRANSACTION", engine::Format("held-{}", round)}},
-                R"({"quest_id":1,"party_number":1})", "application/json");
-            heldStatus = answer ? answer->status : -1;
-            isHeldAnswered = true;
-        });
-        // Time for the start to reach the server; were it late, the check below could only pass wrongly, never fail.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string body = R"({"quest_id":1,"party_number":1})";
+        RawConnection held(Port);
+        ASSERT_TRUE(held.IsConnected());
+        ASSERT_TRUE(
+            held.Send(engine::Format("POST /api/quest/start HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                     "Authorization: velmar {}\r\nX-VELMAR-TRANSACTION: held-{}\r\n"
+                                     "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                                     waiting, round, body.size(), body)));
+        const auto sent = Clock::now();
+        while (!IsReadByServer(Port, held.LocalPort()))
+        {
+            ASSERT_LT(MillisecondsSince(sent), 10000) << "the server never read the start";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         for (int i = 0; i < 3; ++i)
         {
             httplib::Client http(Url);
@@ -168,13 +203,14 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
                 http.Post("/api/party/list", {{"Authorization", "velmar " + tokens[i]}}, "{}", "application/json");
             ASSERT_TRUE(answer && answer->status == 200) << i;
         }
-        const bool wasHeldAnsweredFirst = isHeldAnswered;
+        std::string heldAnswer = held.ReceiveUntilClosed(0);
+        const bool wasHeldAnsweredFirst = !heldAnswer.empty();
         holder.exec("ROLLBACK");
-        held.join();
-        if (heldStatus == 500)
+        heldAnswer += held.ReceiveUntilClosed(60);
+        if (heldAnswer.starts_with("HTTP/1.1 500"))
             continue;
         EXPECT_FALSE(wasHeldAnsweredFirst) << "the others were answered only once the waiting start was";
-        EXPECT_EQ(heldStatus, 200);
+        EXPECT_TRUE(heldAnswer.starts_with("HTTP/1.1 200")) << heldAnswer.substr(0, 200);
         isShown = true;
     }
     EXPECT_TRUE(isShown) << "the waiting start gave up in every round before the others were answered";

@@ -307,7 +307,8 @@ local reverse_arrow = shells.setup({
 }, { ClassName = 'ShlArrow', BgCollisionSize = 0.45 })
 skills.define {
     id = REVERSE_SHOT, name = 'リバースショット', description = '飛びのきながら矢を放つ。\n矢は壁ではね返るたびに強くなる。', emoji = '↩️', mana = 2, power = 220, range = 16,
-    effects = { 'efp_arrow3d_00' }, -- the arrow's look in flight
+    -- The arrow's look in flight, and the mark of the legendary shot's overlooked archer.
+    effects = { 'efp_arrow3d_00', 'efp_legreverseshot_00' },
     flow = {
         state('Start') {
             act('PlActReverseShot', {

@@ -138,8 +138,10 @@ local function enemy_of(letter, quest, number)
     if not enemy then return nil end
     local variant = ((quest.variants or {})[number] or {})[letter]
 
-    -- A plain kind that stands in for a stronger one gets the hit points of its part.
-    local toughness = enemy.type ~= 0 and 1 or is_boss and 6 or is_strong and 2 or 1
+    -- A plain kind that stands in for a stronger one gets the hit points of its part; a boss that the quest names by its
+    -- model stands in for nothing.
+    local is_named = is_boss and quest.boss_model == enemy.model
+    local toughness = (enemy.type ~= 0 or is_named) and 1 or is_boss and 6 or is_strong and 2 or 1
     return {
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
         is_boss = is_boss and enemy.type == BIG,

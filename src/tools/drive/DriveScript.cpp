@@ -443,6 +443,13 @@ int DriveScript::Battle()
                 text += engine::Format(", {} busy in '{}'", unit->GetNode()->Name, drive_script::StateOf(*unit));
         }
     }
+    // Last, the enemies on the field, whether or not they act now.
+    text += "; enemies";
+    for (const Ref<UnitBase>& enemy : game->Enemies())
+    {
+        if (enemy)
+            text += " " + enemy->GetNode()->Name;
+    }
     lua_pushstring(_Lua, text.c_str());
     return 1;
 }

@@ -261,15 +261,11 @@ TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
 
 TEST_F(Basilisk, RoarsInItsIntroduction)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em036_03", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
-    support::RunFrames(60);
-    Photo("basilisk_intro");
+    const Introduction seen = Introduce("em036_03", [](int frame) {
+        if (frame == 60)
+            Photo("basilisk_intro");
+    });
+    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
+    EXPECT_TRUE(seen.IsRoarHeard);
 }
 } // namespace basilisk_test

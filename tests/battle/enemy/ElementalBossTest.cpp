@@ -40,20 +40,20 @@ protected:
 
 TEST_F(ElementalBoss, RoarsInItsIntroductionAndThenShowsItsGauge)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
     // The close-up sweeps from its flank to its face, and then stands back to show it whole.
-    for (const char* moment : {"flank", "face", "whole"})
+    static constexpr std::array moments = {"flank", "face", "whole"};
+    const auto shoot = [](int frame) {
+        if (frame % 50 == 49 && frame / 50 < static_cast<int>(moments.size()))
+            Photo(engine::Format("boss_intro_{}", moments[frame / 50]));
+    };
+    const Introduction seen = Introduce("em023_01", shoot);
+    for (int frame = seen.Frames; frame < static_cast<int>(moments.size()) * 50; ++frame)
     {
-        support::RunFrames(50);
-        Photo(engine::Format("boss_intro_{}", moment));
+        support::RunFrames(1);
+        shoot(frame);
     }
+    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
+    EXPECT_TRUE(seen.IsRoarHeard);
     ASSERT_TRUE(AwaitPlayerTurn());
     Photo("boss_gauge");
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "battle/character/PlayerBase.h"
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/shell/framework/ShlBase.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
+#include "engine/scene/Scenes.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +89,42 @@ protected:
     }
 
     static Ref<BossType> Boss() { return Enemy().As<BossType>(); }
+
+    /// What a boss's introduction showed: each motion that it played and whether its roar was heard.
+    struct Introduction
+    {
+        std::set<std::string> Motions;
+        bool IsRoarHeard = false;
+        int Frames = 0; ///< How long it lasted.
+    };
+
+    /// Loads a battle against the boss alone, runs its introduction to the end and tells what it showed; `atFrame` is
+    /// called with each frame's number on the way.
+    [[nodiscard]] Introduction Introduce(const std::string& model, const std::function<void(int)>& atFrame = {})
+    {
+        Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
+                 .Stages = {{.Enemies = {{.Model = model, .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
+        BattleContext::Instance()->InitUserData();
+        engine::Scenes::Load("battle");
+        const auto isIntroducing = [] {
+            const Ref<GameMain> game = GameMain::Instance();
+            return game && !game->Enemies().empty() &&
+                   game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+        };
+        Introduction seen;
+        EXPECT_TRUE(Await(isIntroducing));
+        EXPECT_TRUE(Await([&] {
+            if (!isIntroducing())
+                return true;
+            seen.Motions.insert(Boss()->MotionCtrl->AnimatorStateName);
+            seen.IsRoarHeard = seen.IsRoarHeard || AudioSystem::Instance()->IsPlaying("se_roar");
+            if (atFrame)
+                atFrame(seen.Frames);
+            ++seen.Frames;
+            return false;
+        }));
+        return seen;
+    }
 
     /// Runs until the boss is in `state`.
     [[nodiscard]] static Outcome AwaitState(State state, int maxFrames = AwaitFrames)

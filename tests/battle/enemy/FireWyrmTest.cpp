@@ -37,16 +37,12 @@ protected:
 
 TEST_F(FireWyrm, RoarsInItsIntroduction)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em016_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
-    support::RunFrames(60);
-    Photo("wyrm_intro");
+    const Introduction seen = Introduce("em016_01", [](int frame) {
+        if (frame == 60)
+            Photo("wyrm_intro");
+    });
+    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
+    EXPECT_TRUE(seen.IsRoarHeard);
 }
 
 // Its first turn announces the breath along its facing and gives the turn up; the breath comes on its next turn and

@@ -58,18 +58,16 @@ protected:
     }
 };
 
-TEST_F(IceDragon, RoarsInItsIntroductionWearingItsArmour)
+// The armour goes on as the stage starts, once the introduction is over.
+TEST_F(IceDragon, RoarsInItsIntroductionAndThenPutsOnItsArmour)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
-    support::RunFrames(60);
-    Photo("ice_dragon_intro");
+    const Introduction seen = Introduce("em004_02", [](int frame) {
+        if (frame == 60)
+            Photo("ice_dragon_intro");
+    });
+    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
+    EXPECT_TRUE(seen.IsRoarHeard);
+    EXPECT_TRUE(Await([] { return Armour() == AllPoints; }, 300)) << Armour();
 }
 
 // The armour: 0.2 times the damage with all eighteen pieces, 1.1 times with nine, twice with none.

@@ -221,12 +221,33 @@ TEST_F(ElementSpellTest, AquaGeyserThrowsEachEnemyOutOfTheJetToItsOwnSide)
     EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
 }
 
-TEST_F(ElementSpellTest, LegendaryThunderStormDropsFiveBoltsAroundTheEnemyAlongTheFlick)
+/// A flick's direction, and which of the two enemies lies along it.
+struct Aim
 {
-    // The enemy off to the side is outside the storm's cone.
+    Vec2 Direction;
+    int Along = 0;
+};
+
+void PrintTo(const Aim& aim, std::ostream* out)
+{
+    *out << "flick (" << aim.Direction.x << ", " << aim.Direction.y << ") at enemy " << aim.Along;
+}
+
+class ThunderStormTest : public ElementSpellTest, public testing::WithParamInterface<Aim>
+{
+};
+
+// One enemy stands ahead of the caster and one off to its right; whichever the flick points at takes the whole storm,
+// and the other, outside the storm's cone, none of it.
+TEST_P(ThunderStormTest, LegendaryThunderStormDropsFiveBoltsAroundTheEnemyAlongTheFlick)
+{
+    const Aim aim = GetParam();
     ASSERT_TRUE(Begin(SkillInfo::THUNDER_STORM, {{.At = {0, 3}, .Hp = StrongHp}, {.At = {6, -3}, .Hp = StrongHp}},
                       /*isLegendary=*/true));
-    ASSERT_TRUE(CastNorth());
+    const Ref<EnemyBase> target = Enemy(aim.Along);
+    const Ref<EnemyBase> spared = Enemy(1 - aim.Along);
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick(aim.Direction);
     std::set<const ShlBase*> bolts;
     std::vector<float> reaches;
     ASSERT_TRUE(Await(
@@ -234,7 +255,7 @@ TEST_F(ElementSpellTest, LegendaryThunderStormDropsFiveBoltsAroundTheEnemyAlongT
             for (const Ref<ShlBase>& bolt : ShellsIn("Blast"))
             {
                 if (bolts.insert(bolt.Get()).second)
-                    reaches.push_back((bolt->Position - Enemy(0)->Position).Length());
+                    reaches.push_back((bolt->Position - target->Position).Length());
             }
             return !IsBattle();
         },
@@ -242,8 +263,11 @@ TEST_F(ElementSpellTest, LegendaryThunderStormDropsFiveBoltsAroundTheEnemyAlongT
     ASSERT_EQ(reaches.size(), 5u);
     for (const float reach : reaches)
         EXPECT_NEAR(reach, 2, 0.01f);
-    EXPECT_EQ(Enemy(1)->DamageCtrl->HP(), StrongHp);
+    EXPECT_EQ(spared->DamageCtrl->HP(), StrongHp);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ThunderStormTest, testing::Values(Aim{{0, 1}, 0}, Aim{{1, 0}, 1}),
+                         [](const auto& info) { return info.param.Along == 0 ? "Ahead" : "ToTheRight"; });
 
 TEST_F(ElementSpellTest, HellFireSweepsOverTheWholeArena)
 {

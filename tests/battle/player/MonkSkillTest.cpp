@@ -290,6 +290,7 @@ TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByATh
 
 TEST_F(MonkSkillTest, TheHawkRushesTheEnemiesAheadNearestFirstAndLeavesAlongTheFlick)
 {
+    constexpr float LeavingReach = 10; ///< How far past the farthest enemy it is at least seen last.
     BattlePlan plan{.Party = {{.At = {0, -4}, .Hp = 20000}},
                     .Stages = {{.Enemies = {{.At = {0, 4}}, {.At = {0.5f, 0}}, {.At = {-0.5f, 2}}, {.At = {-5, 0}}}}}};
     ASSERT_TRUE(StartWith(SkillInfo::SUPER_LOIN_ILLUSION, plan));
@@ -314,6 +315,30 @@ TEST_F(MonkSkillTest, TheHawkRushesTheEnemiesAheadNearestFirstAndLeavesAlongTheF
     // The nearest goes first; a struck enemy thrown into the next may be struck out of turn.
     EXPECT_EQ(order.front(), 1);
     EXPECT_FALSE(hurt(foes[3]));
+
+    // Then the hawk flies off along the flick, far past the enemies, and is gone before the turn ends.
+    const auto hawk = [] {
+        for (const Ref<UnitBase>& unit : UnitManager::Instance()->UnitsOf(UnitManager::MOVE_LINE::PLAYER_SHELL))
+        {
+            if (unit && !unit->IsDead && unit->Fsm && unit->Fsm->IsReady() && unit->Fsm->CurrentState().Name == "Rush")
+                return unit;
+        }
+        return Ref<UnitBase>();
+    };
+    std::vector<Vec3> path;
+    ASSERT_TRUE(Await(
+        [&] {
+            const Ref<UnitBase> flying = hawk();
+            if (flying)
+                path.push_back(flying->Position.Flat());
+            return !flying && !path.empty();
+        },
+        900));
+    constexpr size_t LastFrames = 10;
+    ASSERT_GT(path.size(), LastFrames);
+    const Vec3 leaving = path.back() - path[path.size() - 1 - LastFrames];
+    EXPECT_GT(engine::Dot(leaving.Normalized(), Vec3::Forward), 0.99f) << leaving.x << ", " << leaving.z;
+    EXPECT_GT(path.back().z, foes[0]->Position.z + LeavingReach);
     ASSERT_TRUE(AwaitTurnChange());
 }
 

@@ -249,6 +249,11 @@ void PrintTo(const Rest& rest, std::ostream* out)
 class SkillSweepTest : public support::BattleFixture, public testing::WithParamInterface<Case>
 {
 protected:
+    /// A cast that logs any warning or error fails, with the lines: each is a fault of the skill's content or code.
+    void TearDown() override { EXPECT_TRUE(Logged.IsQuiet()) << "casting " << NameOf({GetParam(), 0}); }
+
+    support::UnexpectedLog Logged;
+
     static constexpr Vec2 CasterAt{0, -3};
     static constexpr Vec2 AllyAt{3, -3};
     static constexpr float FoeDistance = 3; ///< How far ahead the foe stands, unless the skill reaches less far.

@@ -3,6 +3,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/MasterDeltaTime.h"
 #include "battle/presentation/camera/CameraCtrl.h"
+#include "battle/presentation/effect/VfxCheck.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/Sequences.h"
 #include "battle/stage/StageCtrl.h"
@@ -240,5 +241,26 @@ TEST_F(PresentationTest, AnEffectFollowsItsTargetAtAnOffsetThatIgnoresTheTargets
     RunFrames(2);
     EXPECT_NEAR(engine::Distance(effect->GetNode()->Position(), Vec3{3, 1, 1}), 0, 1e-4f);
     target->Destroy();
+}
+
+// The effect check waits for the effects to load, then shows its sample, the fire wyrm's flame, on its parent.
+TEST_F(PresentationTest, TheEffectCheckShowsItsSampleOnItsParent)
+{
+    ASSERT_TRUE(Start());
+    const Ref<VfxSystem> effects = VfxSystem::Instance();
+    support::UnexpectedLog logged;
+    effects->LoadAndRegister("efp_em016_03");
+    ASSERT_TRUE(Await([&] { return !effects->IsLoading(); }));
+
+    const Ref<engine::Node> parent = engine::Node::Create("EffectParent");
+    parent->SetPosition({2, 0, 1});
+    const Ref<VfxCheck> check = engine::Node::Create("EffectCheck")->AddComponent<VfxCheck>();
+    check->parentObj = parent;
+    RunFrames(3);
+    ASSERT_TRUE(check->Shown());
+    EXPECT_NEAR(engine::Distance(check->Shown()->GetNode()->Position(), parent->Position()), 0, 1e-4f);
+    EXPECT_TRUE(logged.IsQuiet());
+    check->GetNode()->Destroy();
+    parent->Destroy();
 }
 } // namespace presentation_test

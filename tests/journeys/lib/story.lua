@@ -173,11 +173,66 @@ function story.await_list()
     story.settle_on('Quest', 4)
 end
 
+-- The server's count of the quests that the player has cleared.
+local function clears_stored() return tonumber(stored():match('"quest_clears":(%d+)')) end
+
+-- Plays the battle that has begun on auto to its end, and gives up when the continue is offered. Answers 'won' or
+-- 'lost', once the server agrees: one more quest cleared when won, and none when lost. Each model that took a turn
+-- or was busy (such as "em018_05") is noted in `seen`.
+function story.fight_to_the_end(photo, seen)
+    local clears = clears_stored()
+    local function note()
+        local state = battle()
+        for model in (state or ''):gmatch('(%w+_%w+)%(Clone%)') do seen[model] = true end
+    end
+    story.switch_to_auto()
+    local deadline = now() + 10
+    while now() < deadline do
+        note()
+        frames(1)
+    end
+    player.photo(photo .. '_battle')
+    local outcome
+    player.wait_until('the way home', function()
+        note()
+        if player.find_button('あきらめる') then
+            outcome = 'lost'
+            player.photo(photo .. '_lost')
+            player.press('あきらめる')
+            player.press('はい')
+        elseif player.find_button('ResultTap') then
+            outcome = outcome or 'won'
+        end
+        story.pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, 1500)
+    player.wait_scene('home')
+    assert(outcome, 'the battle ended in neither results nor a loss')
+    local clears_after = clears_stored()
+    local cleared = outcome == 'won' and 1 or 0
+    assert(clears_after == clears + cleared,
+        ('the battle was %s, but the server counts %d clears, then %d'):format(outcome, clears, clears_after))
+    return outcome
+end
+
+-- Whether a model of the family (such as "em018") is among those seen.
+function story.has_seen(seen, family)
+    for model in pairs(seen) do
+        if model:find(family .. '_', 1, true) == 1 then return true end
+    end
+    return false
+end
+
 -- From the home screen: opens the event whose quest list begins with the first of `quests`, waits for its first four
--- and fights the first on auto. A new player's party is no match for the event's boss yet, so the battle is given up
--- when the continue is offered. The photos take the name `photo`; `title` names the event in the failure.
-function story.lose_to_event_boss(photo, title, quests)
+-- and fights the first on auto, with the party trained as a player brings it to the events, so that on any seed it
+-- reaches the event's boss, of the family `foe` (such as "em022"), and beats it; the server must count the clear. The
+-- photos take the name `photo`; `title` names the event in the failure.
+function story.fight_event_boss(photo, title, quests, foe)
     local home = require('home')
+    home.reach()
+    require('training').train_party()
+    restart()
     home.reach()
     player.press('クエスト')
     player.press('Event')
@@ -195,21 +250,19 @@ function story.lose_to_event_boss(photo, title, quests)
     tap(row.x, row.y)
     player.press('出撃')
     player.wait_scene('battle')
-    story.switch_to_auto()
-    player.wait(10)
-    player.photo(photo .. '_battle')
-    player.wait_until('the way home', function()
-        if player.find_button('あきらめる') then
-            player.photo(photo .. '_lost')
-            player.press('あきらめる')
-            player.press('はい')
-        end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1500)
-    player.wait_scene('home')
+    local seen = {}
+    local outcome = story.fight_to_the_end(photo, seen)
+    assert(story.has_seen(seen, foe), ('%s sent no %s: %s'):format(title, foe, table.concat(story.names(seen), ', ')))
+    assert(outcome == 'won', 'a trained party lost at ' .. title)
     player.expect_no_warnings()
+end
+
+-- The names of a set, in order.
+function story.names(set)
+    local names = {}
+    for name in pairs(set) do names[#names + 1] = name end
+    table.sort(names)
+    return names
 end
 
 -- What leads on from a window over the map: the offer of a cut-off quest is taken, anything else closed.

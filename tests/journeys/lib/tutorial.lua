@@ -79,7 +79,18 @@ function tutorial.finish()
     end)
 end
 
--- The whole tutorial, from a fresh start to the name entry. Options:
+-- The longest chain of smashes that the screen shows now: 1 for "SMASH!", 2 for "SMASH!!", and so on; 0 for none.
+local function smash_chain()
+    local longest = 0
+    for _, text in ipairs(texts()) do
+        local marks = text:match('^SMASH(!+)$')
+        if marks then longest = math.max(longest, #marks) end
+    end
+    return longest
+end
+
+-- The whole tutorial, from a fresh start to the name entry, and answers the longest chain of smashes that the first
+-- flick made. Options:
 --   gentle    the first flick is a gentle one
 --   at_arrow  runs at the first lesson's arrow, before the flick that it asks for
 --   at_smash  runs once the first flick has smashed
@@ -88,11 +99,20 @@ function tutorial.play(name, options)
     tutorial.start()
     if options.at_arrow then options.at_arrow() end
     tutorial.flick(0, 1, options.gentle)
-    player.wait_text('SMASH')
+    local chain = player.wait_until('a smash', function()
+        local shown = smash_chain()
+        return shown > 0 and shown
+    end)
     if options.at_smash then options.at_smash() end
+    -- The flick's move is over once the next lesson speaks.
+    player.wait_until('the lesson after the flick', function()
+        chain = math.max(chain, smash_chain())
+        return player.sees('マナがたまる')
+    end)
     tutorial.cast_fire_ball()
     tutorial.finish()
     first_start.enter_name(name)
+    return chain
 end
 
 return tutorial

@@ -1,4 +1,5 @@
 #include "battle/stage/BattleContext.h"
+#include "engine/object/Serialization.h"
 #include "engine/platform/Strings.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
@@ -189,10 +190,11 @@ std::string Describe(const Place& place)
     return text;
 }
 
-// The members without which an answer is none, by request; any other may be left out. A home answer replaces the
-// player and what they hold; a present, an exchange, a mission, a draw, an article or an event's world without these
-// would show as something else than it is, or as long over; a matching server needs every member of its answer to be
-// reached.
+// The members without which an answer is none, by request; any other may be left out. They are named here from what
+// the game does with each answer, never read from the records under test, so that a record which stops asking for one
+// of them turns this red. A home answer replaces the player and what they hold; a present, an exchange, a mission, a
+// draw, an article or an event's world without these would show as something else than it is, or as long over; a
+// matching server needs every member of its answer to be reached.
 const std::set<std::string> Player = {"player.id",        "player.rank",      "player.total_rank_exp", "player.gold",
                                       "player.paid_coin", "player.free_coin", "player.party_number"};
 std::set<std::string> With(std::set<std::string> members, const std::set<std::string>& more)
@@ -256,6 +258,79 @@ const std::set<std::string> HomeMembers =
                                      "parties[].position", "parties[].character_player_character_id"}),
                        Under("characters[].", OwnCharacter)),
                   Under("equipments[].", Piece)));
+// Where a unit stands and faces, and when it acts: the facing decides whom an enemy goes for first and the waits how
+// often it acts, which a battle has from no one else.
+const std::set<std::string> Standing = {"position.position_id", "position.PosX", "position.PosZ", "position.AngleY",
+                                        "position.unit_appear_type"};
+// What a unit drops; in a shared battle no device sends it to another, so each must read it alike.
+const std::set<std::string> Drops = {"orb.count", "orb.material_id", "treasure.treasure_type"};
+// A battle's start: which quest and what it pays, the boost items, each stage's ground, conversations, number, kind,
+// turns and fruit, each enemy and stage object with its hit points, gold, model, variant, boss mark, place, waits and
+// drops, and each hero's place.
+const std::set<std::string> StartMembers = WithWays(With(
+    With(With(With(With(With({"quest.quest_id", "quest.base_gold", "use_attack_item", "use_defence_item",
+                              "use_mana_item", "stage_infos[].quest_stage.bg_set_id", "stage_infos[].quest_stage.id",
+                              "stage_infos[].quest_stage.stage_number", "stage_infos[].quest_stage.battle_type",
+                              "stage_infos[].quest_stage.clear_turn", "stage_infos[].quest_stage.fruit_flag",
+                              "stage_infos[].character_list[].position.PosX",
+                              "stage_infos[].character_list[].position.PosZ",
+                              "stage_infos[].character_list[].position.unit_type"},
+                             Under("stage_infos[].enemy_list[].",
+                                   {"enemy.id", "enemy.hp", "enemy.base_gold", "enemy.model_id", "is_boss",
+                                    "position.initial_wait_time", "position.reset_wait_time",
+                                    "enemy_rewards.reward.material_type", "enemy_rewards.reward.material_id"})),
+                        Under("stage_infos[].enemy_list[].", Standing)),
+                   Under("stage_infos[].enemy_list[].enemy_rewards.", Drops)),
+              Under("stage_infos[].om_list[].", {"om.id", "om.base_gold", "om.model_id"})),
+         Under("stage_infos[].om_list[].", Standing)),
+    Under("stage_infos[].om_list[].om_rewards.", Drops)));
+// A raid's start also says whether a fever keeps the heroes' mana full and which bonus order the battle is set to
+// reach; a ranking quest's, which bonus orders.
+const std::set<std::string> FeverStartMembers = WithWays(With(StartMembers, {"is_fever", "raid_bonus_order_id"}));
+const std::set<std::string> RankingStartMembers = WithWays(With(StartMembers, {"is_fever", "vsraid_bonus_order_ids"}));
+// The results show the player and each hero before and after, the totals, and every reward as what it is.
+const std::set<std::string> Summary = {"rank", "exp", "total_rank_exp", "gold", "max_equipment"};
+const std::set<std::string> Result = {"id",
+                                      "is_break",
+                                      "character.character_id",
+                                      "character.level",
+                                      "character.total_exp",
+                                      "character.add_luck",
+                                      "character.add_hero_point",
+                                      "character.hp.total",
+                                      "character.atk.total",
+                                      "character.defence.total",
+                                      "character.magic.total"};
+const std::set<std::string> Reward = {"material_type", "material_id", "count"};
+std::set<std::string> FinishMembersOf()
+{
+    std::set<std::string> members = {"other_info.total_player_exp",
+                                     "other_info.total_character_exp",
+                                     "other_info.total_gold",
+                                     "response_enemy_rewards[].treasure.treasure_type",
+                                     "luck_bonus_treasure[].character_player_character_id",
+                                     "luck_bonus_treasure[].treasure_type",
+                                     "mach_clear_rewards[].character_player_character_id",
+                                     "mach_clear_rewards[].treasure_type"};
+    for (const std::string side : {"before", "after"})
+    {
+        members = With(members, Under("response_player." + side + ".", Summary));
+        members = With(members, Under("response_characters." + side + "[].", Result));
+    }
+    for (const char* at :
+         {"quest_rewards[].", "quest_first_rewards[].", "response_enemy_orbs[].", "response_enemy_rewards[].reward.",
+          "luck_bonus_treasure[].reward.", "mach_clear_rewards[].reward."})
+        members = With(members, Under(at, Reward));
+    return WithWays(members);
+}
+const std::set<std::string> FinishMembers = FinishMembersOf();
+// A player who lends a helper, with the characters and pieces that the helper fights by.
+std::set<std::string> Lent(const std::string& list)
+{
+    return WithWays(With(With({list + "[].player_id", list + "[].helper_character_player_character_id"},
+                              Under(list + "[].characters[].", Fighter)),
+                         Under(list + "[].equipments[].", Piece)));
+}
 const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers = {
     {"/api/home/home", HomeMembers},
     {"/api/tutorial/home", HomeMembers},
@@ -272,22 +347,53 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
     {"/api/mission/receive", {"master_missions", "master_missions[].closed_at"}},
     {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
     {"/api/eventquest/world_list", {"worlds", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
+    {"/api/quest/start", StartMembers},
+    {"/api/eventquest/start", StartMembers},
+    {"/api/eventquest/multistart", StartMembers},
+    {"/api/dungeon/start", StartMembers},
+    {"/api/tutorial/quest_start", StartMembers},
+    {"/api/defence_raid/quest_start", StartMembers},
+    {"/api/defence_raid/boss_start", StartMembers},
+    {"/api/vsplayer/start", StartMembers},
+    {"/api/raid/start", FeverStartMembers},
+    {"/api/vsraid/start", RankingStartMembers},
+    {"/api/quest/finish", FinishMembers},
+    {"/api/eventquest/finish", FinishMembers},
+    {"/api/eventquest/multifinish", FinishMembers},
+    {"/api/dungeon/finish", FinishMembers},
+    {"/api/raid/finish", FinishMembers},
+    {"/api/vsraid/finish", FinishMembers},
+    {"/api/defence_raid/quest_finish", FinishMembers},
+    {"/api/defence_raid/boss_finish", FinishMembers},
+    {"/api/vsplayer/finish", FinishMembers},
+    // A draw shows each character drawn and the orbs that it turned into.
+    {"/api/gacha/v2/execute", WithWays({"result[].character_id", "result[].orb[].material_type",
+                                        "result[].orb[].material_id", "result[].orb[].count"})},
+    {"/api/character/list", WithWays(Under("characters[].", OwnCharacter))},
+    // A character evolved or past its limit is known again by what it has become.
+    {"/api/character/evolve", WithWays({"character.character.character_id"})},
+    {"/api/character/break_limit", WithWays({"character.character.character_id"})},
+    {"/api/eventquest/fixed_party_list",
+     WithWays(
+         With(With({"party_info[].position"}, Under("party_info[].detail.", Fighter)), Under("equipment[].", Piece)))},
+    // An arena opponent fights by its tactics too.
+    {"/api/vsplayer/list", WithWays(With(With({"matching_list[].player_id", "matching_list[].party_info[].position",
+                                               "matching_list[].party_info[].detail.tactics.selected_command",
+                                               "matching_list[].party_info[].detail.tactics.selected_skill"},
+                                              Under("matching_list[].party_info[].detail.", Fighter)),
+                                         Under("matching_list[].equipment[].", Piece)))},
+    {"/api/friend/list", Lent("friend_list")},
+    {"/api/player/search", Lent("friend_list")},
+    {"/api/player/suddenly_multi_search", Lent("friend_list")},
+    {"/api/friend/recommend", Lent("recommend_list")},
+    {"/api/quest/recommend", Lent("recommend_list")},
+    {"/api/raid/recommend", Lent("recommend_list")},
+    {"/api/vsraid/recommend", Lent("recommend_list")},
 };
 
 // The members that an answer of the request cannot do without, if any.
-template <class Packet>
 const std::set<std::string>* RequiredOf(std::string_view name)
 {
-    using Reply = typename Packet::ReceiveDataFormat;
-    // A record that names its own members is held to them, and to every member on the way to one.
-    if constexpr (requires { Reply::RequiredMembers(); })
-    {
-        static const std::set<std::string> named = [] {
-            const required_members::Places& places = Reply::RequiredMembers();
-            return WithWays({places.begin(), places.end()});
-        }();
-        return &named;
-    }
     const auto found = RequiredMembers.find(name);
     return found == RequiredMembers.end() ? nullptr : &found->second;
 }
@@ -325,9 +431,28 @@ protected:
         return engine::ToJson(*packet->ReceiveData);
     }
 
+    // What the reply's record makes of an answer, as JSON, whether or not the request would take it; none when it does
+    // not fit the record.
+    template <class Packet>
+    static std::optional<engine::Json> ShapeOf(const engine::Json& body)
+    {
+        using Reply = typename Packet::ReceiveDataFormat;
+        const Shared<Reply> record = New<Reply>();
+        bool fits = true;
+        engine::JsonReader reader;
+        reader.OnProblem = [&fits](const engine::JsonProblem& problem) {
+            fits = fits && problem.Kind == engine::JsonProblemKind::UnknownField;
+        };
+        reader.Read(body, engine::TypeOf<Reply>(), &*record);
+        if (!fits)
+            return std::nullopt;
+        return engine::ToJson(*record);
+    }
+
     // The answer grown until each of its lists has an element and each of its optional members a value, as far as the
-    // record takes them, so that members at every depth are there to be left out. Three rounds reach deep enough, and
-    // end on records that hold themselves.
+    // record takes them, so that members at every depth are there to be left out. It grows by the record's shape and
+    // not by what the request takes, so that a list whose elements have required members grows too. Three rounds
+    // reach deep enough, and end on records that hold themselves.
     template <class Packet>
     static engine::Json Grown(engine::Json whole)
     {
@@ -344,7 +469,7 @@ protected:
                 for (const engine::Json& element : elements)
                 {
                     const engine::Json candidate = value->IsNull() ? element : engine::Json::Array({element});
-                    if (const auto record = RecordOf<Packet>(Changed(whole, place, candidate).Dump()))
+                    if (const auto record = ShapeOf<Packet>(Changed(whole, place, candidate)))
                     {
                         whole = *record;
                         break;
@@ -360,7 +485,7 @@ protected:
     template <class Packet>
     static void ExpectTakesWhatIsLeft(const engine::Json& whole, const std::string& name)
     {
-        const std::set<std::string>* required = RequiredOf<Packet>(name);
+        const std::set<std::string>* required = RequiredOf(name);
         const auto isRequired = [&](const Place& place) { return required && required->contains(Describe(place)); };
         // The real-time answer may come without its player.
         EXPECT_EQ(RecordOf<Packet>("{}").has_value(), !required || name == "/api/player/real_time_info") << name;
