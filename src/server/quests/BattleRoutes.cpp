@@ -207,8 +207,11 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const auto known = call.Multiplayer.Battles.find(send.multi_unique_key);
     Require(known == call.Multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
             "The room plays another quest.");
-    Require(Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id), code::NotOpen,
-            "The quest is not open.");
+    // A guest plays the host's quest, which it need not have opened itself; the battle must then be one that a member
+    // who could start it has started already.
+    const bool isGuestOfStartedRoom = !send.is_create_room && known != call.Multiplayer.Battles.end();
+    Require(isGuestOfStartedRoom || Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id),
+            code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
             "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
