@@ -37,7 +37,10 @@ for id, quest in ipairs(raid_quests) do
     } })
     local order = raid_orders[id]
     master_rows('raid/bonus_order', { { id = id, quest_id = id, order_type = order[1], n_count = order[2], magnification = order[3] } })
-    waves.quest(merge(quest[5], { kind = 'Raid', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id) } }))
+    waves.quest(merge(quest[5], {
+        kind = 'Raid', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id) },
+        worth = { table = 'raid/monster_point', key = 'raid_id', event = RAID, points = quest[4] },
+    }))
 end
 
 master_rows('raid/bounus_character', {
@@ -96,7 +99,10 @@ for id, quest in ipairs(ranking_quests) do
         order_id = order_id + 1
         master_rows('vsraid/bonus_order', { { id = order_id, quest_id = id, order_type = order[1], n_count = order[2], magnification = order[3] } })
     end
-    waves.quest(merge(quest[5], { kind = 'Ranking', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id + 2) } }))
+    waves.quest(merge(quest[5], {
+        kind = 'Ranking', id = id, tier = id, boss_family = quest[5].boss_family or DRAKE, rewards = { m.orb(id + 2) },
+        worth = { table = 'vsraid/monster_point', key = 'vsraid_id', event = RANKING, points = quest[4] },
+    }))
 end
 
 master_rows('vsraid/bounus_character', {

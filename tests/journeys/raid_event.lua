@@ -70,7 +70,9 @@ local function fight(number, p)
     player.wait_scene('battle')
     story.switch_to_auto()
     local total, counting
+    local points = 0
     player.wait_until('the way back', function()
+        points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         if not total and player.sees('イベントポイント') then
             if p.skip then
                 player.press('ResultTap')
@@ -97,6 +99,8 @@ local function fight(number, p)
     end, 1200)
     player.wait_scene('home')
     player.wait_until('the raid menu again', function() return player.find_button('RaidQuest') end, 120)
+    -- The battle's box counts the points of the foes beaten as they fall.
+    assert(points > 0, 'the battle showed no points earned')
     return total, counting
 end
 

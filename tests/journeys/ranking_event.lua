@@ -55,13 +55,16 @@ local function fight_first_quest()
     player.press('出撃')
     player.wait_scene('battle')
     story.switch_to_auto()
+    local points = 0
     player.wait_until('the way back', function()
+        points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         story.pass_on()
         frames(10)
         return scene() ~= 'battle'
     end, 1200)
     player.wait_scene('home')
     player.wait_until('the ranking menu again', function() return player.find_button('RankingQuest') end, 120)
+    assert(points > 0, 'the battle showed no points earned')
     player.wait(2)
 end
 

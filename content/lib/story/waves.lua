@@ -245,12 +245,37 @@ end
 -- `obstacles` stand in the first stage (see story.obstacles). `clear_turn` is the number of turns that a defence raid's
 -- boss fight lasts: whoever stands at its end has held the boss off. `boss_lines` are what the boss says:
 -- { opening = ..., at = { { percent, line }, ... }, ending = ... }.
+-- What each foe of an event quest is worth while it is fought: `worth` = { table = a master table such as
+-- 'raid/monster_point', key = its event column, event = the event's id, points = the points of the whole battle }. The
+-- points are shared evenly, as the server shares them among the foes beaten, so that the battle's tally ends where the
+-- server's reckoning does.
+local function add_worth(worth, stages)
+    local foes = 0
+    for _, stage in ipairs(stages) do foes = foes + #stage.enemies end
+    local rows, known = master_table(worth.table), {}
+    for _, row in ipairs(rows) do
+        if row[worth.key] == worth.event then known[row.monster_id] = true end
+    end
+    local next_id = #rows + 1
+    for _, stage in ipairs(stages) do
+        for _, enemy in ipairs(stage.enemies) do
+            if not known[enemy.id] then
+                known[enemy.id] = true
+                master_rows(worth.table, { { id = next_id, [worth.key] = worth.event, monster_id = enemy.id, point = worth.points // foes } })
+                next_id = next_id + 1
+            end
+        end
+    end
+end
+
 function waves.quest(quest)
     at_end(function()
+        local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
+        if quest.worth then add_worth(quest.worth, stages) end
         server_rows('quests', { {
             kind = quest.kind, id = quest.id, rewards = quest.rewards or {},
             base_gold = quest.gold or 80 + 20 * quest.level, base_exp = 40 + 20 * quest.level, base_character_exp = 70 + 32 * quest.level,
-            stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end),
+            stages = stages,
         } })
     end)
 end

@@ -14,6 +14,14 @@ function story.stage_number()
     end
 end
 
+-- The points that a raid's or a ranking quest's battle shows it has earned so far, if it shows them.
+function story.battle_points()
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == 'ポイント' then return tonumber(((shown[index + 1] or ''):gsub(',', '')), 10) end
+    end
+end
+
 -- Presses one button that only leads on, and says whether there was one.
 function story.pass_on()
     for _, name in ipairs(PASSING_BUTTONS) do
