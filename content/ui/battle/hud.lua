@@ -32,12 +32,14 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         order = 'hud',
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
-            hideable('Field', { combo, gauges.total_damage() }),
+            hideable('Field', { combo }),
             hideable('Controls', { top_menu(), boss_gauge, gauges.events(), skill_menu }),
             -- The tutorial's arrow runs under the plates, so that it never hides a turn count.
             messages.hide_panel(), messages.finger(first_skill_button),
             hideable('Plates', { overhead.plates(boss_gauge) }),
             hideable('Numbers', overhead.numbers(boss_gauge, stamp, combo)),
+            -- The turn's total stays readable over the smash words that fly across it.
+            hideable('Total', { gauges.total_damage() }),
             messages.way_to_use_magic(),
             stamps.menu(stamp), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
         },

@@ -16,6 +16,7 @@
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
+#include "ui/battle/hud/widgets/BattleHudTotalDamage.h"
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
 #include <algorithm>
@@ -341,6 +342,14 @@ TEST_F(BattleHudTest, TheTutorialArrowRunsUnderTheTurnCounts)
     const int arrow = DrawingIndex(root, *Hud().TutorialArrow->GetNode());
     ASSERT_GE(arrow, 0);
     EXPECT_GT(DrawingIndex(root, *Hud().HoverPlate->GetNode()), arrow);
+}
+
+TEST_F(BattleHudTest, TheTurnsTotalDamageIsDrawnOverTheSmashWords)
+{
+    const engine::Node& root = *Hud().GetNode();
+    const int numbers = DrawingIndex(root, *Hud().DamagePanel->GetNode());
+    ASSERT_GE(numbers, 0);
+    EXPECT_GT(DrawingIndex(root, *Hud().TotalDamagePanel->GetNode()), numbers);
 }
 
 // The balloon over a member of a shared battle who is slow to act: over whose icon it stands, what it says and in
