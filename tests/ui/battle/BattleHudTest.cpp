@@ -11,7 +11,9 @@
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/StampKind.h"
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
+#include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
@@ -401,4 +403,46 @@ TEST_F(BattleHudTest, APauseDuringAMoveHoldsTheNextTurnUntilItCloses)
     ASSERT_TRUE(Press("バトルに戻る"));
     ASSERT_TRUE(Await([turn] { return TurnManager::Instance()->CurrentTurn != turn; }));
 }
+// A shared battle offers a few stamps by itself after a smash; the palette asked for by its button is the whole one.
+class BattleHudStampTest : public support::BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        Prepare({})->QuestCategory = QUEST_CATEGORY::MULTI;
+        ASSERT_TRUE(Enter());
+    }
+
+    // The highest point of the stamps on show, in units from the foot of the screen.
+    static float StampsTop()
+    {
+        float top = 0;
+        for (int slot = 0; slot < BattleStampGroup::SlotCount; ++slot)
+        {
+            for (const engine::Ui::ShownBox& box : engine::Ui::VisibleBoxes("Stamp" + std::to_string(slot)))
+                top = std::max(top, box.Max.y);
+        }
+        return top;
+    }
+};
+
+TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
+{
+    // The arena's border runs this far above the foot of the screen, over the skill buttons.
+    constexpr float ArenaFoot = 380;
+    BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::SMASH);
+    RunFrames(20);
+    Photo("hud_stamps_offered");
+    const float offered = StampsTop();
+    ASSERT_GT(offered, 0);
+    EXPECT_LE(offered, ArenaFoot);
+
+    BattleHudManager::Instance()->CancelMenuMessageMenu();
+    RunFrames(30);
+    BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::NORMAL);
+    RunFrames(20);
+    Photo("hud_stamps_palette");
+    EXPECT_GT(StampsTop(), offered);
+}
+
 } // namespace battle_hud_test

@@ -83,7 +83,16 @@ function stamps.menu(stamp)
             bind = 'Root', alpha = 0, active = false,
             obj('CanvasGroupManagerOld') { TransitionTime = 0.15, IsAlphaEnable = true, IsAnimationEnable = true, AnimatePosition = { 0, -80 } },
             ui.tap_area { bind = 'CommunicaitonPlate', click = 'BattleHudManager.CancelMenuMessageMenu', still = true, inset = { 0, 0, 0, 180 } },
-            ui.panel { anchor = 'bottom', at = { 0, 180 }, size = { 1060, 460 }, pages, arrow('left', pages, 'GotoPrev'), arrow('right', pages, 'GotoNext') },
+            ui.panel {
+                bind = 'PlatePlacement', anchor = 'bottom', at = { 0, 180 }, size = { 1060, 460 },
+                -- A short list that the battle offers by itself keeps to the foot of the screen, between the buttons
+                -- there, so that it never hides the arena.
+                animator {
+                    { 'palette', when = { IsAllStampMode = true }, [':scale'] = { 0, 1 }, [':y'] = { 0, 180 } },
+                    { 'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.7 }, [':y'] = { 0, -34 } },
+                },
+                pages, arrow('left', pages, 'GotoPrev'), arrow('right', pages, 'GotoNext'),
+            },
         },
     }
 end

@@ -13,8 +13,8 @@
 REFLECT(BattleStampGroup, engine::Component, FIELDS(_StampAnimatorList, _StampAnchorList));
 REFLECT(BattleHudCommunicationMenu, engine::Component,
         FIELDS(Root, StampBase, StampIdForSmash, StampIdForKillTheLashEnemy, StampIdForGetRainbowBox,
-               StampIdForGetItRecovered, StampIdForDied, CommunicaitonPlate, InfiniteScrollStampGroup,
-               ScrollButtonList));
+               StampIdForGetItRecovered, StampIdForDied, CommunicaitonPlate, InfiniteScrollStampGroup, ScrollButtonList,
+               PlatePlacement));
 
 namespace battle_hud_communication_menu
 {
@@ -119,6 +119,7 @@ void BattleHudCommunicationMenu::Request(const BattleHudGameContext& game, int l
         CurrentPriority = StampPriority::MAX;
 
     _Banishing.Stop();
+    PlatePlacement->SetBool("IsAllStampMode", IsAllStampMode);
     Root->Call();
     _SetupStampButton();
     for (const Ref<BattleStampGroup>& page : _Pages())

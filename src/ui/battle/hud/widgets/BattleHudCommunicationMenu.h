@@ -67,6 +67,9 @@ public:
     Ref<engine::Node> CommunicaitonPlate;
     Ref<InfiniteScroll> InfiniteScrollStampGroup;
     std::vector<Ref<engine::Animator>> ScrollButtonList;
+    /// Places the plate: the whole palette where the player asked for it, a short list at the foot of the screen,
+    /// under the arena.
+    Ref<engine::Animator> PlatePlacement;
 
     void Request(const BattleHudGameContext& game, int listType);
     void OnStamp(int stampId);
