@@ -55,9 +55,16 @@ local function fight_first_quest()
     player.press('出撃')
     player.wait_scene('battle')
     story.switch_to_auto()
-    local points = 0
+    local points, tally = 0, nil
     player.wait_until('the way back', function()
         points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
+        if not tally and player.sees('獲得ポイント') then
+            player.wait(4)
+            player.photo('ranking_result')
+            -- The first quest sets two bonus orders, and the breakdown lists those two and no empty row.
+            assert(#boxes('OrderRow') == 2, ('the breakdown shows %d rows of bonus orders'):format(#boxes('OrderRow')))
+            tally = true
+        end
         story.pass_on()
         frames(10)
         return scene() ~= 'battle'

@@ -29,7 +29,7 @@ end
 function common.line(words, bind, p)
     p = p or {}
     return ui.inset {
-        size = { 900, p.height or 80 },
+        name = p.name, size = { 900, p.height or 80 },
         ui.text { words, bind = p.label, align = 'left', color = p.color, inset = { p.icon and 96 or 28, 0, 380, 0 } },
         p.icon and ui.icon { sprite = p.icon, anchor = 'left', at = { 20, 0 }, size = 64 },
         p.rate and ui.label { bind = p.rate, color = theme.good, align = 'right', anchor = 'right', at = { -250, 0 }, size = { 130, 60 } },

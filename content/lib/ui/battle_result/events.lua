@@ -29,7 +29,7 @@ local function raid(slot, field, first_rows, orders)
     return tally(slot, 'ResultRaidStatus', field, {
         line('討伐ポイント', 'KillPoint'), first_rows,
         line('マナ使用ボーナス', 'UsedManaBonusPoint'), line('生存ボーナス', 'AlivePlayerBonusPoint'),
-        times(orders, function() return line('ボーナスオーダー', 'OrderBonusPoint[]', { label = 'OrderBonusLabel[]', rate = 'OrderValue[]' }) end),
+        times(orders, function() return line('ボーナスオーダー', 'OrderBonusPoint[]', { name = 'OrderRow', label = 'OrderBonusLabel[]', rate = 'OrderValue[]' }) end),
         ui.badge { 'FEVER', bind = 'UnlimitedImage', free = true, font = theme.body, anchor = 'top_left', at = { -10, 20 }, size = { 190, 64 }, angle = 12 },
         ui.label { 'ポイントが上限に達しました', bind = 'OverPointLabel', free = true, color = theme.bad, font = 32, anchor = 'bottom', at = { 0, -44 }, size = { 800, 48 } },
     })

@@ -198,6 +198,8 @@ void ResultRaidStatus::SetRankingParameter(const api::RankingFinishReply& finish
     {
         const auto order = row < orderIds.size() ? master->RankingBonusOrderData().GetData(orderIds[row]) : nullptr;
         parts::Hide(OrderBonusLabel[row], OrderBonusPoint.at(row), OrderValue.at(row));
+        // A quest with fewer orders than the rows leaves the rest out, rather than showing them empty.
+        parts::Show(OrderBonusLabel[row]->GetNode()->Parent(), order != nullptr);
         if (!order)
             continue;
         result_event_points::Reveal(OrderBonusLabel[row],
