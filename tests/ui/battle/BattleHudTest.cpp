@@ -446,3 +446,32 @@ TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
 }
 
 } // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// A boss that stands at the top of the arena, right under its own gauge.
+class BattleHudBossPlateTest : public support::BattleFixture
+{
+};
+
+TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 7}, .IsBoss = true}}}}}));
+    RunFrames(30);
+    Photo("hud_boss_high");
+    const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
+    ASSERT_TRUE(bar->GetNode()->IsActive());
+    const float barFoot = bar->ScreenCenter().y - bar->Height() * 0.5f;
+    int counts = 0;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate :
+         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+    {
+        if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
+            continue;
+        const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+        EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, barFoot);
+        ++counts;
+    }
+    EXPECT_EQ(counts, 1);
+}
+} // namespace battle_hud_test

@@ -84,6 +84,17 @@ void BattleHudCharacterHoverPlate::SetPlayerNumberAtMulti(int partyIndex)
     battle_hud_hover_plate::ShowEntry(PlayerNumberAtMulti, PlayerNumberSpriteList, partyIndex - 1);
 }
 
+float BattleHudCharacterHoverPlate::Reach() const
+{
+    const auto top = [](const Ref<engine::UiRect>& rect) { return rect->AnchoredPosition.y + rect->Height() * 0.5f; };
+    float reach = 0.0f;
+    if (TurnCountFrame && TurnCountFrame->IsActiveSelf() && TurnCount)
+        reach = std::max(reach, top(TurnCountFrame->GetComponent<engine::UiRect>()) + top(TurnCount->GetRect()));
+    if (PlayerNumberAtMulti && PlayerNumberAtMulti->GetNode()->IsActiveSelf())
+        reach = std::max(reach, top(PlayerNumberAtMulti->GetRect()));
+    return reach;
+}
+
 void BattleHudCharacterHoverPlate::SetHp(int hp, int maxHp)
 {
     if (hp > 0)
@@ -229,7 +240,9 @@ void BattleHudHoverPlate::OnLateFrame()
         }
         const float x = engine::Clamp(seen->x, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
         const float y = engine::Clamp(seen->y, HoverPlateRectY.x * panel.y, HoverPlateRectY.y * panel.y);
-        entry.Plate->SetPosition({x, hud::KeepBelow(BossHpGauge, y, panel.y)});
+        // The whole of what the plate shows, its turn count above all, stays under the boss's gauge.
+        const float reach = entry.Plate->Reach();
+        entry.Plate->SetPosition({x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach});
         _ShowValues(entry);
     }
 }

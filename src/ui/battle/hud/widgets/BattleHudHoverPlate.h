@@ -42,6 +42,8 @@ public:
     /// A number without a sprite shows no tag.
     void SetPlayerNumberAtMulti(int partyIndex);
     void SetPosition(Vec2 position) { GetRect()->AnchoredPosition = position; }
+    /// How far what the plate shows rises above the point it is placed at.
+    float Reach() const;
     void SetHp(int hp, int maxHp);
     void SetHpInstant(int hp, int maxHp);
     void SetElement(ElementID::ELEMENT element);
