@@ -16,15 +16,19 @@
 #include "net/multi/MultiPeer.h"
 #include "net/multi/MultiSweepSession.h"
 #include "support/BattleFixture.h"
+#include "support/Placements.h"
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 
 // Seeded auto battles shared by two and by four game processes: after every turn each device's hit points, positions
-// and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays every fight on two and
-// four devices for longer (scripts/multi-sweep). The skill sweep on a guest beside it (MultiSkillSweepTest.cpp) keeps a
+// and turn queue must be the host's. The ctest table is short; VANTORIN_MULTI_SWEEP=all plays, on two and four devices
+// for longer, a stage of every kind of quest and as many more quests' stages as it takes for everything that a quest
+// places to be shared (scripts/multi-sweep). The skill sweep on a guest beside it (MultiSkillSweepTest.cpp) keeps a
 // sample in ctest too; VANTORIN_MULTI_SKILL_SWEEP=all casts every skill (scripts/multi-skill-sweep).
 namespace multi_sweep_test
 {
@@ -44,8 +48,9 @@ BattlePlan::Enemy WithAppearType(BattlePlan::Enemy foe, WaveUnitAppearType appea
     return foe;
 }
 
-/// A stage of each world of the story, with its families and its boss, and one of each event boss.
-const std::map<std::string, BattlePlan::Stage>& Fights()
+/// Fights set up by hand for what some tests look for: a stage of each world of the story, with its families and its
+/// boss, and one of each event boss.
+const std::map<std::string, BattlePlan::Stage>& SetFights()
 {
     static const std::map<std::string, BattlePlan::Stage> fights = {
         {"grassland",
@@ -104,6 +109,111 @@ const std::map<std::string, BattlePlan::Stage>& Fights()
                       WithAppearType(Foe("em022_05", {0, 3}, 1), WaveUnitAppearType::Em022Core)}}},
     };
     return fights;
+}
+
+/// What a stage places that a fight must share: an enemy's model in its way of appearing, as the boss or a foe, or a
+/// stage object's model.
+using Placed = std::tuple<std::string, int, bool>;
+
+std::set<Placed> PlacedIn(const support::PlacedStage& stage)
+{
+    std::set<Placed> placed;
+    for (const support::PlacedEnemy& enemy : stage.Enemies)
+        placed.emplace(enemy.Model, enemy.AppearType, enemy.IsBoss);
+    for (const support::PlacedObject& object : stage.Objects)
+        placed.emplace(object.Model, 0, false);
+    return placed;
+}
+
+/// The quests' stages that the sweep shares, by name: first the stage of each kind of quest that places the most, then
+/// the stage that places the most of what none before has, until whatever a quest places is in one.
+const std::vector<const support::PlacedStage*>& SharedStages()
+{
+    static const std::vector<const support::PlacedStage*> shared = [] {
+        std::vector<const support::PlacedStage*> chosen;
+        std::set<Placed> unshared;
+        std::set<std::string> kinds;
+        for (const support::PlacedStage& stage : support::PlacedStages())
+        {
+            unshared.merge(PlacedIn(stage));
+            if (!stage.Enemies.empty())
+                kinds.insert(stage.Kind);
+        }
+        const auto take = [&](const std::function<bool(const support::PlacedStage&)>& isOfInterest) {
+            const support::PlacedStage* best = nullptr;
+            size_t bestCount = 0;
+            for (const support::PlacedStage& stage : support::PlacedStages())
+            {
+                if (!isOfInterest(stage) || stage.Enemies.empty())
+                    continue;
+                const size_t count =
+                    std::ranges::count_if(PlacedIn(stage), [&](const Placed& p) { return unshared.contains(p); });
+                if (!best || count > bestCount)
+                    best = &stage, bestCount = count;
+            }
+            if (!best)
+                return false;
+            chosen.push_back(best);
+            for (const Placed& placed : PlacedIn(*best))
+                unshared.erase(placed);
+            return true;
+        };
+        for (const std::string& kind : kinds)
+            take([&](const support::PlacedStage& stage) { return stage.Kind == kind; });
+        while (!unshared.empty() && take([&](const support::PlacedStage& stage) {
+            return std::ranges::any_of(PlacedIn(stage), [&](const Placed& p) { return unshared.contains(p); });
+        }))
+        {
+        }
+        return chosen;
+    }();
+    return shared;
+}
+
+/// A quest's stage as the sweep shares it: each enemy and object where the stage places it, the boss with a life that
+/// lasts the sweep's turns and the others one that lasts a few.
+BattlePlan::Stage SharedStage(const support::PlacedStage& placed)
+{
+    BattlePlan::Stage stage{.Enemies = {}};
+    for (const support::PlacedEnemy& enemy : placed.Enemies)
+        stage.Enemies.push_back(WithAppearType(Foe(enemy.Model, enemy.At, enemy.IsBoss ? 150000 : 8000, enemy.IsBoss),
+                                               static_cast<WaveUnitAppearType>(enemy.AppearType)));
+    for (const support::PlacedObject& object : placed.Objects)
+        stage.Objects.push_back({object.Model, object.At});
+    return stage;
+}
+
+/// Every fight of the sweep, by name: those set up by hand, and the quests' stages that it shares.
+const std::map<std::string, BattlePlan::Stage>& Fights()
+{
+    static const std::map<std::string, BattlePlan::Stage> fights = [] {
+        std::map<std::string, BattlePlan::Stage> all = SetFights();
+        for (const support::PlacedStage* stage : SharedStages())
+            all.emplace(stage->Name(), SharedStage(*stage));
+        return all;
+    }();
+    return fights;
+}
+
+/// The shared quests' stages that hold a boss, the first of each boss family: the fights in which the sweep kills a
+/// member or spoils a link.
+std::vector<std::string> BossFights()
+{
+    std::vector<std::string> names;
+    std::set<std::string> families;
+    for (const support::PlacedStage* stage : SharedStages())
+    {
+        const auto boss = std::ranges::find_if(stage->Enemies, &support::PlacedEnemy::IsBoss);
+        if (boss != stage->Enemies.end() && families.insert(support::FamilyOf(boss->Model)).second)
+            names.push_back(stage->Name());
+    }
+    return names;
+}
+
+bool IsFullSweep()
+{
+    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
+    return scope && std::string_view(scope) == "all";
 }
 
 BattlePlan PlanOf(const std::string& fight)
@@ -260,18 +370,60 @@ void PrintTo(const Sweep& sweep, std::ostream* out)
 
 std::vector<Sweep> Sweeps()
 {
-    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
-    if (!scope || std::string_view(scope) != "all")
-        // The volcano's minions are left touching after the first turn: pushes must wait while the devices do. The
-        // hard wood crab's pools, laid by its roll, last into the turns after it.
-        return {{"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}, {"crab_wood", 2, 14, " p2@"}};
-    std::vector<Sweep> sweeps;
-    for (const auto& [fight, stage] : Fights())
+    if (!IsFullSweep())
     {
-        for (const int members : {2, 4})
-            sweeps.push_back({fight, members, 24});
+        // The volcano's minions are left touching after the first turn: pushes must wait while the devices do. The
+        // hard wood crab's pools, laid by its roll, last into the turns after it. A stage of a multiplayer quest is
+        // shared as the quest places it.
+        std::vector<Sweep> sample = {
+            {"grassland", 2}, {"volcano", 2}, {"castle", 4}, {"knights", 4}, {"crab_wood", 2, 14, " p2@"}};
+        if (!support::MaySelectSuite("MultiSweep"))
+            return sample;
+        const auto& shared = SharedStages();
+        const auto multi =
+            std::ranges::find(shared, "Multi", [](const support::PlacedStage* stage) { return stage->Kind; });
+        if (multi != shared.end())
+            sample.push_back({(*multi)->Name(), 2});
+        return sample;
+    }
+    // Every shared stage on two or on four devices in turn, and the first of each boss family on both.
+    std::vector<Sweep> sweeps;
+    const std::vector<std::string> bosses = BossFights();
+    for (const support::PlacedStage* stage : SharedStages())
+    {
+        const std::string name = stage->Name();
+        if (std::ranges::count(bosses, name) != 0)
+            sweeps.push_back({name, 2, 24}), sweeps.push_back({name, 4, 24});
+        else
+            sweeps.push_back({name, sweeps.size() % 2 == 0 ? 2 : 4, 24});
     }
     return sweeps;
+}
+
+// The full sweep shares whatever a quest places, of every kind of quest that places anything, as it is placed.
+TEST(MultiSweepCases, ShareWhateverAQuestPlaces)
+{
+    std::set<Placed> shared;
+    std::set<std::string> sharedKinds;
+    for (const support::PlacedStage* stage : SharedStages())
+    {
+        shared.merge(PlacedIn(*stage));
+        sharedKinds.insert(stage->Kind);
+        ASSERT_TRUE(Fights().contains(stage->Name())) << stage->Name();
+    }
+    std::set<std::string> kinds;
+    for (const support::PlacedStage& stage : support::PlacedStages())
+    {
+        if (!stage.Enemies.empty())
+            kinds.insert(stage.Kind);
+        for (const auto& [model, appearType, isBoss] : PlacedIn(stage))
+            EXPECT_TRUE(shared.contains({model, appearType, isBoss}))
+                << stage.Name() << " places " << model << " as " << appearType << (isBoss ? ", its boss," : "")
+                << " and no shared stage does";
+    }
+    EXPECT_EQ(sharedKinds, kinds);
+    EXPECT_THAT(kinds, testing::IsSupersetOf(
+                           {"Story", "StoryHard", "Event", "Multi", "Dungeon", "Raid", "Ranking", "DefenceRaid"}));
 }
 
 using multi_peer::MultiSweepSession;
@@ -358,8 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Lacking{"crab_barrage", "stage_infos[].enemy_list[].position.unit_appear_type", "variant", true}),
     [](const auto& info) { return info.param.Name; });
 
-/// A member killed at some turn of a fight: in ctest the grassland's third, with VANTORIN_MULTI_SWEEP=all every fight
-/// with four devices, each losing another guest at another turn.
+/// A member killed at some turn of a fight: in ctest the grassland's third, with VANTORIN_MULTI_SWEEP=all a shared
+/// quest's stage of each boss family with four devices, each losing another guest at another turn.
 struct Kill
 {
     std::string Fight;
@@ -375,11 +527,10 @@ void PrintTo(const Kill& kill, std::ostream* out)
 
 std::vector<Kill> Kills()
 {
-    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
-    if (!scope || std::string_view(scope) != "all")
+    if (!IsFullSweep())
         return {{"grassland"}};
     std::vector<Kill> kills;
-    for (const auto& [fight, stage] : Fights())
+    for (const std::string& fight : BossFights())
     {
         const int index = static_cast<int>(kills.size());
         kills.push_back({fight, 4, static_cast<size_t>(1 + index % 3), 1 + index % 6});
@@ -451,13 +602,12 @@ std::string SpoilName(const std::optional<multi_peer::Spoil>& spoil)
 std::vector<BadLink> BadLinks()
 {
     using enum multi_peer::Spoil;
-    const char* scope = std::getenv("VANTORIN_MULTI_SWEEP");
-    if (!scope || std::string_view(scope) != "all")
+    if (!IsFullSweep())
         return {{"grassland", 3}, {"grassland", 3, Garble, 2}, {"castle", 2, Truncate, 3, 2}};
-    // Every fight on two and on four devices, each with another fault at another turn.
+    // A fight of each boss family on two and on four devices, each with another fault at another turn.
     const std::vector<std::optional<multi_peer::Spoil>> spoils = {std::nullopt, Garble, Truncate, Garbage};
     std::vector<BadLink> links;
-    for (const auto& [fight, stage] : Fights())
+    for (const std::string& fight : BossFights())
     {
         for (const int members : {2, 4})
         {
