@@ -12,7 +12,9 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "net/api/requests/QuestRequests.h"
+#include "ui/home/QuestLaunch.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataArena.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <httplib.h>
@@ -59,6 +61,13 @@ void GatherParty(BattleContext& context, const std::vector<std::string>& heroMod
     }
 }
 
+/// The kinds of quest that go by requests of their own, which the game's launch makes.
+bool IsLaunched(QUEST_CATEGORY category)
+{
+    return category == QUEST_CATEGORY::RAID || category == QUEST_CATEGORY::RANKING ||
+           category == QUEST_CATEGORY::DUNGEON || category == QUEST_CATEGORY::DEFENCE_RAID_QUEST;
+}
+
 void RequestStart(BattleContext& context)
 {
     // Event quests and the old dungeon's floors go by requests of their own with the story's records.
@@ -82,6 +91,18 @@ void RequestStart(BattleContext& context)
     }
     *context.PacketQuestStart->SendData = {.quest_id = context.QuestId, .party_number = context.PartyNumber};
     context.PacketQuestStart->Send();
+}
+
+/// Sends a request of the game's API as the signed-in player, behind the game's back.
+httplib::Result Post(const std::string& path, const std::string& body)
+{
+    // The game's own requests wait as long as its time-outs; a loaded machine may take longer than the client's
+    // default five seconds over a command that rewrites the whole player.
+    constexpr auto Patience = std::chrono::seconds(60);
+    const httplib::Headers headers = {{"Authorization", "velmar " + NewAuthSystem::Instance()->AccessToken}};
+    httplib::Client client(PacketSystem::UrlBaseOverride);
+    client.set_read_timeout(Patience);
+    return client.Post(path, headers, body, "application/json");
 }
 
 } // namespace quest_fixture
@@ -146,16 +167,18 @@ void QuestFixture::Command(const std::string& name, const std::string& body)
 
 std::string QuestFixture::Ask(const std::string& path, const std::string& body)
 {
-    // The game's own requests wait as long as its time-outs; a loaded machine may take longer than the client's
-    // default five seconds over a command that rewrites the whole player.
-    constexpr auto Patience = std::chrono::seconds(60);
-    const httplib::Headers headers = {{"Authorization", "velmar " + NewAuthSystem::Instance()->AccessToken}};
-    httplib::Client client(PacketSystem::UrlBaseOverride);
-    client.set_read_timeout(Patience);
-    const auto answer = client.Post(path, headers, body, "application/json");
+    const auto answer = quest_fixture::Post(path, body);
     if (!answer)
         return "no answer";
     return answer->status == 200 ? "" : answer->body;
+}
+
+std::optional<engine::Json> QuestFixture::Fetch(const std::string& path, const std::string& body)
+{
+    const auto answer = quest_fixture::Post(path, body);
+    if (!answer || answer->status != 200)
+        return std::nullopt;
+    return engine::Json::Parse(answer->body);
 }
 
 QuestFixture::Outcome QuestFixture::Restart()
@@ -198,19 +221,67 @@ QuestFixture::Outcome QuestFixture::Depart(int questId, const std::vector<std::s
         return restarted;
     FetchPlayer();
 
-    BattleContext& context = *BattleContext::ButtonInstance();
-    context.QuestCategory = Category;
-    context.QuestId = questId;
-    quest_fixture::GatherParty(context, heroModels);
-    quest_fixture::RequestStart(context);
-    if (Outcome started = Await([&] { return context.PacketQuestStart->IsSuccess; }); !started)
-        return started;
-    if (!context.ResumeDataExist)
-        PersistBattleResumeData::CreateResumeData();
+    if ((quest_fixture::IsLaunched(Category) || Category == QUEST_CATEGORY::PVP) && !heroModels.empty())
+        return testing::AssertionFailure()
+               << "A raid, ranking, dungeon, defence raid or arena goes with the first party.";
+    if (Category == QUEST_CATEGORY::PVP)
+    {
+        if (Outcome started = StartArenaRound(); !started)
+            return started;
+    }
+    else if (quest_fixture::IsLaunched(Category))
+    {
+        quest_launch::Start({.QuestCategory = Category, .QuestId = questId, .PartyNumber = 1});
+        const Ref<BattleContext> launched = BattleContext::Instance();
+        const Ref<PacketObject> start = quest_launch::StartRequestOf(*launched);
+        if (Outcome started = Await([&] { return start->IsSuccess; }); !started)
+            return started;
+        quest_launch::Confirm(*launched);
+    }
+    else
+    {
+        BattleContext& context = *BattleContext::ButtonInstance();
+        context.QuestCategory = Category;
+        context.QuestId = questId;
+        quest_fixture::GatherParty(context, heroModels);
+        quest_fixture::RequestStart(context);
+        if (Outcome started = Await([&] { return context.PacketQuestStart->IsSuccess; }); !started)
+            return started;
+        if (!context.ResumeDataExist)
+            PersistBattleResumeData::CreateResumeData();
+    }
     engine::Random::SetSeed(BattleSeed);
     if (awaitFlick)
         return Enter();
     LoadBattle();
+    return testing::AssertionSuccess();
+}
+
+QuestFixture::Outcome QuestFixture::StartArenaRound()
+{
+    UserDataSystem& users = *UserDataSystem::Instance();
+    const auto settled = [&] { return !users.IsUpdating(); };
+    users.RequestUpdateArenaWorldList();
+    if (Outcome listed = Await(settled); !listed)
+        return listed;
+    const auto worlds = users.GetArenaWorldListData();
+    if (!worlds || worlds->worldList.empty())
+        return testing::AssertionFailure() << "The arena lists no world.";
+    const UserDataArenaWorld& world = *worlds->worldList.front();
+    users.RequestUpdateArenaData(world.world_id, false);
+    users.RequestUpdateCharacterTacticsList();
+    if (Outcome listed = Await(settled); !listed)
+        return listed;
+    const auto arena = users.GetArenaArenaData();
+    if (!arena || arena->matchingList.empty())
+        return testing::AssertionFailure() << "The arena offers no opponent.";
+    quest_launch::Start(ArenaOrder{world.world_id, arena->arenaData.quest_id, world.vsplayer_id, 1,
+                                   arena->matchingList.front()->player_id});
+    const Ref<BattleContext> launched = BattleContext::Instance();
+    const Ref<PacketObject> start = quest_launch::StartRequestOf(*launched);
+    if (Outcome started = Await([&] { return start->IsSuccess; }); !started)
+        return started;
+    quest_launch::Confirm(*launched);
     return testing::AssertionSuccess();
 }
 

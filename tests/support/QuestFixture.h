@@ -21,6 +21,8 @@ protected:
                                  bool awaitFlick = true);
     /// Starts the game afresh and signs in, as a player who comes back does.
     [[nodiscard]] Outcome Restart();
+    /// Starts a round of the arena against the first opponent that it offers, with the first party.
+    [[nodiscard]] static Outcome StartArenaRound();
     /// Has the server hand the player every character.
     [[nodiscard]] Outcome ReceiveEveryCharacter();
     /// Has the server count the story up to that quest as cleared.
@@ -45,10 +47,13 @@ protected:
     /// Sends a request of the game's API as the signed-in player, behind the game's back; returns the refusal, or
     /// nothing when it was carried out.
     static std::string Ask(const std::string& path, const std::string& body = "{}");
+    /// The answer to a request of the game's API sent as the signed-in player, or nothing if it was refused.
+    static std::optional<engine::Json> Fetch(const std::string& path, const std::string& body = "{}");
 
     /// The battle's rolls start from this.
     uint32_t BattleSeed = 1;
-    /// What kind of quest `Depart` starts: the story, an event quest or a floor of the old dungeon.
+    /// What kind of quest `Depart` starts: the story, an event quest, a floor of either dungeon, or a quest of the
+    /// raid, the ranking or the defence raid.
     QUEST_CATEGORY Category = QUEST_CATEGORY::STORY;
 
 private:

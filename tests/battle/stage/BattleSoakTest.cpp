@@ -7,21 +7,26 @@
 #include "core/fsm/Fsm.h"
 #include "engine/math/Random.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/DefenceRaidTables.h"
+#include "masterdata/tables/DungeonTables.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
+#include "support/Placements.h"
 #include "support/QuestFixture.h"
+#include "ui/home/QuestLaunch.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
-// Seeded auto battles across the story, its hard courses, the event quests and the old dungeon's floors, against the
-// real server: no turn may stall. SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed; scripts/soak
-// runs the long form.
+// Seeded auto battles across every quest that the packed server tables hold for a player alone: the story, its hard
+// courses, the event quests, both dungeons' floors and the quests of the raid, the ranking and the defence raid,
+// against the real server: no turn may stall. SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed;
+// scripts/soak runs the long form.
 namespace battle_soak_test
 {
-constexpr int StoryQuests = 120;
 /// Quests apart from one battle to the next, so that a few battles already reach several worlds; the next number that
 /// shares no factor with the round's length is taken, so that the battles go through every quest before one comes
 /// again.
@@ -47,27 +52,49 @@ struct Quest
 {
     QUEST_CATEGORY Category = QUEST_CATEGORY::STORY;
     int Id = 1;
+    std::string Kind = "Story"; ///< As the packed quests name it.
 };
 
-/// Every quest that a player fights alone with a party of their own: the story with its hard courses, then the event
-/// quests and the old dungeon's floors in order.
+/// The kinds of quest that a player fights alone with a party of their own, in the order of the round. A defence raid's
+/// boss is fought once some player has found it, and is left out.
+const std::vector<std::pair<std::string, QUEST_CATEGORY>> Kinds = {
+    {"Story", QUEST_CATEGORY::STORY},     {"StoryHard", QUEST_CATEGORY::STORY},
+    {"Event", QUEST_CATEGORY::EVENT},     {"OldDungeon", QUEST_CATEGORY::DUNGEON_OLD},
+    {"Dungeon", QUEST_CATEGORY::DUNGEON}, {"Raid", QUEST_CATEGORY::RAID},
+    {"Ranking", QUEST_CATEGORY::RANKING}, {"DefenceRaid", QUEST_CATEGORY::DEFENCE_RAID_QUEST},
+    {"Arena", QUEST_CATEGORY::PVP},
+};
+
+/// Every such quest of the packed content: the story with its hard courses, then the event quests, both dungeons'
+/// floors, the quests of the raid, the ranking and the defence raid, and the arena's round, each kind in order.
 std::vector<Quest> Round()
 {
     std::vector<Quest> round;
-    for (int id = 1; id <= StoryQuests; ++id)
-        round.push_back({QUEST_CATEGORY::STORY, id});
     const MasterDataSystem& master = *MasterDataSystem::Instance();
-    std::vector<Quest> events;
-    for (const auto& quest : master.QuestEventQuest())
+    for (const auto& [kind, category] : Kinds)
     {
-        const auto world = master.QuestEventWorldData().GetData(quest->world_id);
-        const QUEST_CATEGORY category = world ? world->QuestType() : QUEST_CATEGORY::MULTI;
-        if (category == QUEST_CATEGORY::EVENT || category == QUEST_CATEGORY::DUNGEON_OLD)
-            events.push_back({category, quest->id});
+        std::vector<Quest> quests;
+        for (const support::PlacedStage& stage : support::PlacedStages())
+        {
+            if (stage.Kind != kind || stage.Number != 1)
+                continue;
+            const auto boss = category == QUEST_CATEGORY::DEFENCE_RAID_QUEST
+                                  ? master.DefenceRaidQuestData().GetData(stage.QuestId, true)
+                                  : nullptr;
+            if (!boss || !boss->is_boss)
+                quests.push_back({category, stage.QuestId, kind});
+        }
+        std::ranges::sort(quests, {}, &Quest::Id);
+        round.insert(round.end(), quests.begin(), quests.end());
     }
-    std::ranges::sort(events, {}, &Quest::Id);
-    round.insert(round.end(), events.begin(), events.end());
     return round;
+}
+
+/// Whether the quest goes by requests of its own kind, which the game's launch makes.
+bool IsLaunched(QUEST_CATEGORY category)
+{
+    return category != QUEST_CATEGORY::STORY && category != QUEST_CATEGORY::EVENT &&
+           category != QUEST_CATEGORY::DUNGEON_OLD && category != QUEST_CATEGORY::PVP;
 }
 
 Quest QuestOf(const Battle& battle)
@@ -100,14 +127,16 @@ auto StoryWorld(int questId)
 }
 
 /// Where a quest lies, by which the soak's summary counts: "3" or "3 hard" for the story, "event 7" for the event or
-/// dungeon of that world.
+/// old dungeon of that world, and the kind of the others ("Dungeon", "Raid", "Ranking", "DefenceRaid").
 std::string WorldOf(const Quest& quest)
 {
-    if (quest.Category != QUEST_CATEGORY::STORY)
+    if (quest.Category == QUEST_CATEGORY::EVENT || quest.Category == QUEST_CATEGORY::DUNGEON_OLD)
     {
         const auto row = MasterDataSystem::Instance()->QuestEventQuestData().GetData(quest.Id);
         return engine::Format("event {}", row ? row->world_id : 0);
     }
+    if (quest.Category != QUEST_CATEGORY::STORY)
+        return quest.Kind;
     const auto world = StoryWorld(quest.Id);
     if (!world)
         return "?";
@@ -153,8 +182,60 @@ protected:
                 TrainParty(LevelOnTheHardCourse(world->identity_id));
             return;
         }
-        OpenEventQuest(quest.Id);
-        TrainParty(LevelOnTheHardCourse(StoryWorld(StoryQuests)->identity_id));
+        if (quest.Category == QUEST_CATEGORY::DUNGEON)
+            OpenFloor(quest.Id);
+        else if (quest.Category == QUEST_CATEGORY::EVENT || quest.Category == QUEST_CATEGORY::DUNGEON_OLD)
+            OpenEventQuest(quest.Id);
+        else if (quest.Category != QUEST_CATEGORY::PVP)
+            OpenEventTime(quest.Category);
+        TrainParty(LevelOnTheHardCourse(StoryWorld(LastStoryQuest())->identity_id));
+    }
+
+    static int LastStoryQuest()
+    {
+        int last = 0;
+        for (const auto& quest : MasterDataSystem::Instance()->QuestQuest())
+            last = std::max(last, quest->id);
+        return last;
+    }
+
+    /// Meets what the server asks of a floor of the dungeon: the rank that opens its world, and the floors above.
+    static void OpenFloor(int questId)
+    {
+        const MasterDataSystem& master = *MasterDataSystem::Instance();
+        const auto floor = master.DungeonQuestData().GetData(questId);
+        if (!floor)
+            return;
+        if (const auto world = master.DungeonWorldData().GetData(floor->world_id); world && world->release_rank > 1)
+            Command("change_rank", engine::Format(R"({{"rank":{}}})", world->release_rank));
+        for (auto above = master.DungeonQuestData().GetData(floor->pre_quest_id, true); above;
+             above = master.DungeonQuestData().GetData(above->pre_quest_id, true))
+            Command("clear_dungeon", engine::Format(R"({{"quest_id":{}}})", above->id));
+    }
+
+    /// Moves the server's clock to a time at which the quests of the raid, the ranking or the defence raid run: the
+    /// last day of a raid's edition only pays rewards, and the ranking runs during its hours of the day. The moved
+    /// clock outlasts the sign-in, which the departure makes again.
+    static void OpenEventTime(QUEST_CATEGORY category)
+    {
+        const auto travel = [](const engine::DateTime& now) {
+            Command("set_clock", engine::Format(R"({{"now":"{}"}})", now.ToString()));
+        };
+        const char* list = category == QUEST_CATEGORY::RAID      ? "/api/raid/world_list"
+                           : category == QUEST_CATEGORY::RANKING ? "/api/vsraid/world_list"
+                                                                 : "/api/defence_raid/world_list";
+        const std::optional<engine::Json> answer = Fetch(list);
+        ASSERT_TRUE(answer && (*answer)["worlds"].Size() > 0) << list;
+        const engine::Json& world = (*answer)["worlds"].Items().front();
+        if (category == QUEST_CATEGORY::RANKING)
+        {
+            constexpr int Noon = 12;
+            travel(engine::DateTime::ParseOr(world["start_at"].AsString()).Date().AddHours(Noon));
+            return;
+        }
+        const char* player = category == QUEST_CATEGORY::RAID ? "raid_player" : "defence_raid_player";
+        if (world[player]["is_reward_open"].AsBool())
+            travel(engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12));
     }
 
     /// Meets what the server asks of an event quest before it lets the party in: the rank and story of its
@@ -244,18 +325,36 @@ protected:
             return signedIn;
         // Nothing is saved of a battle that reports to nobody.
         PersistBattleResumeData::ResumeData.Delete();
-        const Ref<BattleContext> context = BattleContext::ButtonInstance();
-        context->QuestCategory = Category;
-        context->QuestId = QuestOf(GetParam()).Id;
-        context->PartyNumber = 1;
-        context->PartyMember = party;
-        if (Category == QUEST_CATEGORY::STORY)
-            context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+        if (IsLaunched(Category))
+        {
+            // These go by requests of their own, which the game's own resume makes again from the start request, for
+            // the player's party.
+            FetchPlayer();
+            PersistBattleResumeData::BattleResumeData record;
+            record.QuestCategory = Category;
+            record.QuestId = QuestOf(GetParam()).Id;
+            record.PartyNumber = 1;
+            record.QuestStartJSON = startReply;
+            if (!quest_launch::Resume(record, false))
+                return testing::AssertionFailure() << "The start reply does not load again.";
+            BattleContext::Instance()->ResumeDataExist = false;
+            BattleContext::Instance()->PartyMember = party;
+        }
         else
-            context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestStart>();
-        if (!context->PacketQuestStart->JsonLoad(startReply))
-            return testing::AssertionFailure() << "The start reply does not load again.";
-        context->PacketQuestStart->ReParseFromJson();
+        {
+            const Ref<BattleContext> context = BattleContext::ButtonInstance();
+            context->QuestCategory = Category;
+            context->QuestId = QuestOf(GetParam()).Id;
+            context->PartyNumber = 1;
+            context->PartyMember = party;
+            if (Category == QUEST_CATEGORY::STORY)
+                context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectQuestStart>();
+            else
+                context->PacketQuestStart = PacketSystem::Instance()->CreatePacket<PacketObjectEventquestStart>();
+            if (!context->PacketQuestStart->JsonLoad(startReply))
+                return testing::AssertionFailure() << "The start reply does not load again.";
+            context->PacketQuestStart->ReParseFromJson();
+        }
         engine::Random::SetSeed(BattleSeed);
         if (Outcome entered = Enter(); !entered)
             return entered;
@@ -277,8 +376,8 @@ TEST_P(BattleSoak, NeverStalls)
     ASSERT_TRUE(Depart(quest.Id)) << "quest " << quest.Id;
     ASSERT_TRUE(PlayOut());
     const std::string digest = Digest();
-    std::cout << engine::Format("battle quest {} seed {} in world {}: {}\n", quest.Id, battle.Seed, WorldOf(quest),
-                                digest.substr(0, digest.find('\n')));
+    std::cout << engine::Format("battle quest {} {} seed {} in world {}: {}\n", quest.Kind, quest.Id, battle.Seed,
+                                WorldOf(quest), digest.substr(0, digest.find('\n')));
 }
 
 // Rules draw only from the units' and the battle's own chance, never from the one that effects and loading share, so
@@ -287,13 +386,16 @@ TEST_P(BattleSoak, RepeatsItsSeed)
 {
     BattleSeed = GetParam().Seed;
     StartSystems();
-    ASSERT_TRUE(SignUp());
     const Quest quest = QuestOf(GetParam());
+    // The game keeps no start of an arena's round to fight it again from: its opponent is the one the menu chose.
+    if (quest.Category == QUEST_CATEGORY::PVP)
+        GTEST_SKIP() << "An arena round cannot be fought again from its start.";
+    ASSERT_TRUE(SignUp());
     OpenTheStory(quest);
     // The server gives the quest's waves; both fights start from that reply, without it.
     ASSERT_TRUE(Depart(quest.Id, {}, false));
     const Ref<BattleContext> context = BattleContext::Instance();
-    const std::string startReply = context->PacketQuestStart->JsonSave();
+    const std::string startReply = quest_launch::StartRequestOf(*context)->JsonSave();
     const auto party = context->PartyMember;
 
     // Both fights are compared at every turn, so that a failure shows the turn where they part.
