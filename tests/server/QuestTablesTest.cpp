@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace quest_tables_test
@@ -26,6 +27,19 @@ struct PackedTables
         std::string error;
         if (!Master.LoadTables(read, error) || !Tables.Load(read, error))
             throw std::runtime_error(error);
+    }
+
+    std::set<std::string> ArenasOf(server::QuestKind kind, std::initializer_list<int> ids) const
+    {
+        std::set<std::string> arenas;
+        for (const int id : ids)
+        {
+            const server::QuestRow* quest = Tables.FindQuest(kind, id);
+            EXPECT_TRUE(quest) << "no quest " << id;
+            for (const server::StageRow& stage : quest ? quest->stages : std::vector<server::StageRow>())
+                arenas.insert(stage.stage.bg_set_id);
+        }
+        return arenas;
     }
 
     MasterDataTables Master;
@@ -65,6 +79,16 @@ TEST_F(QuestTables, AStoryConversationOpensOnlyTheStoryStageThatItNames)
             << "conversation " << conversation->id;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The basilisks' nest has a place of its own, not the ice dragon's snowfield.
+TEST_F(QuestTables, TheBasilisksNestIsNotFoughtOnTheIceDragonsSnowfield)
+{
+    using enum server::QuestKind;
+    const auto nest = Packed->ArenasOf(Event, {3601, 3602, 3603, 3604, 3605, 3606, 3607, 3608});
+    const auto trial = Packed->ArenasOf(Event, {1201, 1202, 1203, 1204, 1205});
+    for (const std::string& arena : nest)
+        EXPECT_FALSE(trial.contains(arena)) << arena;
 }
 
 } // namespace quest_tables_test
