@@ -94,12 +94,12 @@ nest_quest(1902, '猛る巨大グモ', 28, SPIDER_HARD)
 nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', '!' })
 
 -- The basilisk's nest: the poison basilisk among its mushrooms and the fire basilisk among its bomber rocks, in each of
--- their ways of appearing.
+-- their ways of appearing, in the grass of the first world, apart from the ice dragon's snowfield.
 local BASILISK_WORLD = 36
 local BASILISK, BASILISK_FIRE, BASILISK_WOOD = 36, 1, 3
 local SPREADING, OVERGROWN, FRENZIED, HARD_BARRIER, HARD_FRENZIED, BURSTING = 3601, 3602, 3611, 3612, 3613, 3691 -- its appear types
 events.world(BASILISK_WORLD, '毒蜥蜴の巣', 7, 28, { note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' })
-local nest_of_poison = { place = 3, families = { 14, 13 }, tier = 3, rewards = { m.orb(BASILISK_WOOD, 2), m.orb(BASILISK_FIRE, 2) }, boss_family = BASILISK }
+local nest_of_poison = { place = 1, families = { 14, 13 }, tier = 3, rewards = { m.orb(BASILISK_WOOD, 2), m.orb(BASILISK_FIRE, 2) }, boss_family = BASILISK }
 local function basilisk_quest(id, name, level, element, variant, stages)
     events.quest({ id = id, world_id = BASILISK_WORLD, name = name },
         merge(nest_of_poison, { level = level, boss_element = element, boss_variant = variant, stages = stages or { 'abb', '!' } }), { m.coins(10) })

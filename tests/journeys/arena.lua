@@ -20,6 +20,8 @@ local function open_arena()
     player.press('Arena')
     player.wait_until('the arena banner', function() return player.find_button('Banner') end)
     player.wait(1)
+    player.photo('arena_list')
+    assert(player.sees('アリーナ') and not player.sees('イベント'), 'the list of tournaments is headed as the events')
     player.press('Banner')
     player.wait_text('対戦相手')
     player.wait(1)
@@ -34,6 +36,13 @@ player.press('とじる')
 player.wait(1)
 player.photo('arena_top')
 assert(player.sees('おまかせ'), 'the party cards do not name their tactics')
+local function overlaps(a, b) return a.left < b.right and b.left < a.right and a.top < b.bottom and b.top < a.bottom end
+assert(#boxes('Tactics') == 4, 'the party cards have no tactics buttons')
+for _, tactics in ipairs(boxes('Tactics')) do
+    for _, part in ipairs({ 'Name', 'LevelCurrent' }) do
+        for _, box in ipairs(boxes(part)) do assert(not overlaps(tactics, box), 'a tactics button covers a ' .. part) end
+    end
+end
 
 -- Custom tactics for the first member: the nearest foe, with the first skill.
 player.press('Tactics')

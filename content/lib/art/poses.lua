@@ -12,11 +12,15 @@ local poses = {}
 
 local REST_ARM = { 8, 22, 0, 22, 0 }
 
+-- How a rig that slumps lies: its chest tips to the ground, it lists a little, its legs splay, and a winged one's long
+-- neck lets its head sink.
+local SLUMP = { pitch = 14, roll = 9, nod = 26, spread = 48 }
+
 local function limb_values(rig, pose, side, prefix, set)
     local arm = pose[side > 0 and 'ra' or 'la'] or REST_ARM
     local leg = pose[side > 0 and 'rl' or 'll'] or 0
     local other_leg = pose[side > 0 and 'll' or 'rl'] or 0
-    local spread = pose.spread or 0
+    local spread = (pose.spread or 0) + (rig.slumps and SLUMP.spread * (pose.down or 0) or 0)
 
     if rig.limbs == 'arms' then
         set(prefix .. 'Shoulder', 'Rotation', -arm[1], (arm[3] or 0) * side, arm[2] * side)
@@ -49,14 +53,13 @@ function poses.apply(rig_name, pose, set)
     local squash = (pose.squash or 0) * (rig.squash or 1) + (rig.melts and 0.45 * down or 0)
     local size = pose.size or 1
     local height = (pose.y or 0) + (rig.hover or 0) * (1 - down) - rig.lying * down
-    local fall = (rig.rolls_over or rig.melts) and 0 or rig.falls_forward and 84 or -84
+    local fall = rig.slumps and SLUMP.pitch or rig.melts and 0 or rig.falls_forward and 84 or -84
     -- Whole somersaults must stay whole on rigs that lean less.
     local pitch = (pose.pitch or 0) * (pose.tumbles and 1 or lean)
 
     set('Trans', 'Offset', pose.x or 0, height, pose.z or 0)
     set('Trans', 'Scale', size * (1 + 0.6 * squash), size * (1 - math.min(squash, 0.7)), size * (1 + 0.6 * squash))
-    set('Hip', 'Rotation', pitch + fall * down, pose.yaw or 0,
-        (pose.roll or 0) + (rig.rolls_over and 78 * down or 0))
+    set('Hip', 'Rotation', pitch + fall * down, pose.yaw or 0, (pose.roll or 0) + (rig.slumps and SLUMP.roll * down or 0))
     if rig.limbs == 'none' then
         set('Mouth', 'Rotation', 105 * (pose.lid or 0), 0, 0)
         return
@@ -64,7 +67,7 @@ function poses.apply(rig_name, pose, set)
 
     set('Chest', 'Rotation', (pose.bend or 0) * bend, (pose.twist or 0) * bend, (pose.tilt or 0) * bend)
     -- Face down, it raises its head to the players.
-    local lift = rig.falls_forward and 70 * down or 0
+    local lift = rig.falls_forward and 70 * down or rig.slumps and rig.limbs == 'wings' and -SLUMP.nod * down or 0
     set('Head', 'Rotation', (pose.nod or 0) - (rig.melts and 0 or 7) - lift, pose.look or 0, pose.cock or 0)
     set('Eyes', 'Scale', 1, math.max(0.12, pose.eyes or 1), 1)
     if rig.limbs == 'arms' then

@@ -15,7 +15,7 @@ local JOINTS = {
 -- `at` gives each joint's place in its parent; left joints mirror the right ones.
 -- `limbs` is 'arms', 'legs' or 'wings'. `lean`, `bend` and `squash` scale those parts of a pose, `hover` is the height
 -- at which it flies, and `lying` how far its hip sinks when it lies down. A rig lies on its back unless it
--- `rolls_over` onto its side, `melts` or `falls_forward` onto its face.
+-- `slumps` onto its belly with its legs splayed and its head on the ground, `melts` or `falls_forward` onto its face.
 rigs.humanoid = {
     limbs = 'arms', lying = 0.2,
     at = {
@@ -41,7 +41,7 @@ rigs.giant = {
 }
 
 rigs.beast = {
-    limbs = 'legs', lean = 0.35, bend = 0.35, lying = 0.24, rolls_over = true,
+    limbs = 'legs', lean = 0.35, bend = 0.35, lying = 0.24, slumps = true,
     at = {
         Hip = { 0, 0.58, -0.25 }, Waist = { 0, 0, 0.2 }, Chest = { 0, 0.04, 0.3 }, Head = { 0, 0.2, 0.2 },
         Eyes = { 0, 0.28, 0.1 }, Mouth = { 0, 0, 0.3 }, Tail = { 0, 0.14, -0.3 },
@@ -69,7 +69,7 @@ rigs.winged = {
 }
 
 rigs.crawler = {
-    limbs = 'legs', lean = 0.3, bend = 0.3, lying = 0.2, rolls_over = true, scuttles = true,
+    limbs = 'legs', lean = 0.3, bend = 0.3, lying = 0.2, slumps = true, scuttles = true,
     at = {
         Hip = { 0, 0.5, 0 }, Chest = { 0, 0, 0.15 }, Head = { 0, 0.05, 0.2 }, Eyes = { 0, 0.1, 0 },
         Mouth = { 0, -0.14, 0.34 }, Tail = { 0, 0.1, -0.2 }, R_Shoulder = { 0.24, 0, 0 }, R_Leg = { 0.24, 0, -0.1 },
@@ -78,7 +78,7 @@ rigs.crawler = {
 
 -- Stands on its hind legs, with wings on its shoulders' joints.
 rigs.drake = {
-    limbs = 'wings', lean = 0.45, bend = 0.6, lying = 0.25, rolls_over = true,
+    limbs = 'wings', lean = 0.45, bend = 0.6, lying = 0.25, slumps = true,
     at = {
         Hip = { 0, 0.72, 0 }, Waist = { 0, 0.15, 0.05 }, Chest = { 0, 0.3, 0.08 }, Head = { 0, 0.42, 0.16 },
         Eyes = { 0, 0.36, 0.1 }, Mouth = { 0, 0.08, 0.28 }, Tail = { 0, -0.2, -0.42 },

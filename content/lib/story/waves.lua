@@ -33,6 +33,11 @@ local OBJECT_PLACES = { { -520, -120 }, { 520, -120 }, { -200, -130 }, { 200, -1
 function waves.drop_id(tier, strength) return tier * 10 + (strength == 'strong' and 2 or 1) end
 function waves.stage_id(quest_id, number) return quest_id * 10 + number end
 
+-- The raid's and the ranking event's quests are numbered from 1, as the story's are, and a battle finds its
+-- conversations by its stage: so their stages are numbered apart, or the story's first words would open them.
+local STAGE_QUEST_OFFSETS = { Raid = 100000, Ranking = 200000 }
+local function stage_id_of(quest, number) return waves.stage_id((STAGE_QUEST_OFFSETS[quest.kind] or 0) + quest.id, number) end
+
 -- Enemies ------------------------------------------------------------------------------------------------------------
 
 -- The rows that the families themselves declare, which are tuned for level 1.
@@ -199,7 +204,7 @@ local function stage_of(quest, number, layout)
         if boss.is_boss then
             local lines = quest.boss_lines
             local function speak(place, kind, message, percent)
-                local scene = waves.stage_id(quest.id, number) * 10 + place
+                local scene = stage_id_of(quest, number) * 10 + place
                 master_rows('quest/boss_message_info', { {
                     id = scene, is_event_quest = quest.kind ~= 'Story', quest_id = quest.id, stage_number = number,
                     boss_message_type = kind, boss_hp_percent = percent or 0, scene_id = scene,
@@ -221,7 +226,7 @@ local function stage_of(quest, number, layout)
     local is_last = number == #quest.stages
     local stage = {
         stage = {
-            id = waves.stage_id(quest.id, number), stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
+            id = stage_id_of(quest, number), stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
             bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
             bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle', clear_turn = quest.clear_turn,
         },

@@ -9,7 +9,9 @@ local theme = ui.theme
 local ROOT, BG, TOP, REWARD, RANKING, RANKING_DETAILS, STRATEGY, OPPONENT_DETAILS, STRATEGY_SKILL_DETAILS, BATTLE_CONFIRM, COMMENTARY, BG1, BG2 =
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 
-local PARTY_PAGE = { 920, 330 }
+-- A party's page: its cards, with each member's tactics on a button below its card.
+local PARTY_PAGE = { 920, 370 }
+local CARD_HEIGHT = 300
 local VS_PAGE = { 920, 300 }
 -- The commands of a custom setting, by button: the lowest and highest hit points, the nearest and farthest foe, and the
 -- foes that the previous and the next member of the party attack.
@@ -46,7 +48,7 @@ end
 -- The top page -------------------------------------------------------------------------------------------------------
 
 local opponent_row = ui.group {
-    bind = 'OpponentListItemBase', size = { 1000, 170 }, active = false,
+    bind = 'OpponentListItemBase', size = { 1000, 156 }, active = false,
     ui.widget('ArenaOpponentListItem') {
         inset = 0,
         ui.image { sprite = 'row', inset = 0 },
@@ -112,9 +114,9 @@ local top = ui.canvas {
     },
     party_arrow('PreviousParty', -1), party_arrow('NextParty', 1),
     party_pointers(),
-    ui.label { '対戦相手', color = theme.gold, align = 'left', anchor = 'top_left', at = { 50, -1070 }, size = { 400, 70 } },
-    ui.button { 'リスト更新', name = 'ReloadOpponents', bind = 'ReloadOpponentButton', click = 'OnUpdateOpponentList', style = 'quiet', icon = '🔄', anchor = 'top_right', at = { -40, -1060 }, size = { 340, 100 } },
-    ui.column { bind = 'OpponentListBase', anchor = 'top', at = { 0, -1176 }, size = { 1000, 540 }, spacing = 12 },
+    ui.label { '対戦相手', color = theme.gold, align = 'left', anchor = 'top_left', at = { 50, -1106 }, size = { 400, 70 } },
+    ui.button { 'リスト更新', name = 'ReloadOpponents', bind = 'ReloadOpponentButton', click = 'OnUpdateOpponentList', style = 'quiet', icon = '🔄', anchor = 'top_right', at = { -40, -1096 }, size = { 340, 100 } },
+    ui.column { bind = 'OpponentListBase', anchor = 'top', at = { 0, -1212 }, size = { 1000, 500 }, spacing = 12 },
     opponent_row,
 }
 
@@ -353,13 +355,13 @@ template('hud/prefab/arena_menu_root.prefab', ui.menu('ArenaMenu') {
     ui.canvas { slot = BG1, ui.dim {} }, reward, ranking, strategy, battle_confirm, opponent_details,
     ui.canvas { slot = BG2, ui.dim {} }, ranking_details, skill_details,
     parts.originals {
-        ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageBasePrefab', size = PARTY_PAGE, ui.row { bind = 'ContentRoot', spacing = 8 } },
+        ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageBasePrefab', size = PARTY_PAGE, ui.row { bind = 'ContentRoot', anchor = 'top_wide', size = CARD_HEIGHT, spacing = 8 } },
         ui.widget('PartyMenuEditPartyPage') { bind = 'PartyPageVsBasePrefab', size = VS_PAGE, ui.row { bind = 'ContentRoot', spacing = 8 } },
         cards.character { bind = 'OpponentDetailCharacterBasePrefab', tap = 'OnDetail' },
         cards.character {
-            class = 'ArenaCharacterStatus', bind = 'PartyPageCharacterBasePrefab', tap = 'OnDetail', size = { 220, 320 },
+            class = 'ArenaCharacterStatus', bind = 'PartyPageCharacterBasePrefab', tap = 'OnDetail', size = { 220, CARD_HEIGHT },
             OmakaseColor = theme.rgba(theme.cream), CustomColor = theme.rgba(theme.accent),
-            ui.tap_area { name = 'Tactics', click = 'OnSetting', sprite = 'pill', color = '#0a0e24e0', anchor = 'bottom', at = { 0, -40 }, size = { 210, 96 },
+            ui.tap_area { name = 'Tactics', click = 'OnSetting', sprite = 'pill', color = '#0a0e24e0', anchor = 'bottom', at = { 0, -66 }, size = { 210, 62 },
                 ui.label { bind = 'CommandText', font = theme.small, touch = false, size = { 200, 44 } } },
         },
         detail_row,

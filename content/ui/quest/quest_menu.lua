@@ -94,10 +94,10 @@ local function reveal_effect(bind, sprite, motion)
     return ui.image { bind = bind, sprite = sprite, color = theme.bright_gold, size = 520, alpha = 1, ui.motion.animator { merge({ 'play' }, motion) } }
 end
 
-local function banner_list(slot, words, list, back)
+local function banner_list(slot, words, list, back, label)
     return ui.canvas {
         slot = slot, style = 'right',
-        ui.group { inset = parts.BODY, parts.heading { words, back = back }, ui.scroll { list = list, spacing = 28, padding = 20, inset = { 0, 150, 0, 0 } } },
+        ui.group { inset = parts.BODY, parts.heading { words, back = back, label = label }, ui.scroll { list = list, spacing = 28, padding = 20, inset = { 0, 150, 0, 0 } } },
     }
 end
 
@@ -121,7 +121,8 @@ template('hud/prefab/quest_menu_root.prefab', ui.menu('QuestMenu') {
         ui.canvas { slot = TOP, style = 'left', top_screen() },
         ui.canvas { slot = QUEST, ui.group { inset = parts.BODY, map_header() } },
         ui.canvas { slot = QUEST_BUTTON, ui.group { inset = parts.BODY, map_buttons() } },
-        banner_list(EVENT_BANNER, 'イベント', 'EventBannerListRoot', 'OnEventBannerListBack'),
+        -- The events' list, and the arena's in its place: the code names the one that it shows.
+        banner_list(EVENT_BANNER, 'イベント', 'EventBannerListRoot', 'OnEventBannerListBack', 'EventBannerTitle'),
         banner_list(DUNGEON_BANNER, 'ダンジョン', 'DungeonBannerListRoot', 'OnDungeonBannerListBack'),
         ui.canvas { slot = EVENT_DETAIL, style = 'right', event_detail() },
         ui.canvas { slot = DUNGEON_OLD, dungeon_map.old { bind = 'DungeonMap', menu = node_ref('QuestMenu') } },

@@ -86,6 +86,7 @@ public:
     Ref<QuestFirstReward> QuestRewardBasePrefab;
 
     // Events and dungeons.
+    Ref<engine::Text> EventBannerTitle; ///< Names the list that the banner canvas holds: the events or the arena.
     Ref<engine::Node> EventBannerListRoot;
     Ref<EventBannerStatus> EventBannerBasePrefab;
     Ref<engine::Image> EventDetailTopBanner;

@@ -31,6 +31,9 @@ using namespace quest_screens;
 namespace quest_events
 {
 constexpr float MusicFade = 0.2f;
+// The heading of the banner canvas, which holds either list.
+constexpr const char* EventsTitle = "イベント";
+constexpr const char* ArenaTitle = "アリーナ";
 
 std::vector<Shared<UserDataQuest>> QuestsOf(int worldId)
 {
@@ -112,6 +115,7 @@ void QuestMenu::AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWo
 
 void QuestMenu::_UpdateEventBanner()
 {
+    EventBannerTitle->SetText(quest_events::EventsTitle);
     DestroyChildren(EventBannerListRoot);
     const std::tuple<Shared<UserDataWorldChunk>, BannerFill, IdHandler> limitedEvents[] = {
         {Users()->GetRaidWorldChunkData(), &EventBannerStatus::SetRaidBanner,
@@ -381,6 +385,7 @@ void QuestMenu::_UpdateArenaBanner()
 
 void QuestMenu::_FillArenaBanners()
 {
+    EventBannerTitle->SetText(quest_events::ArenaTitle);
     DestroyChildren(EventBannerListRoot);
     const auto arenas = Users()->GetArenaWorldListData();
     for (const Shared<UserDataArenaWorld>& world : arenas ? arenas->worldList : decltype(arenas->worldList)())

@@ -7,6 +7,7 @@
 #include "battle/shell/enemy/em004/ShlDarkPrison.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/Scenes.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
@@ -148,6 +149,10 @@ TEST_F(IceDragon, GettingUpPutsTheArmourBackOn)
     ASSERT_TRUE(AwaitState(down_fw));
     support::RunFrames(30);
     Photo("ice_dragon_down");
+    // It slumps onto its belly, and does not lie as its standing figure turned on its side.
+    const Ref<engine::Node> hip = Boss()->GetNode()->FindDescendant("Hip");
+    ASSERT_TRUE(hip);
+    EXPECT_GT(engine::Dot(hip->Up(), Boss()->GetNode()->Up()), std::cos(40.0f * engine::DegToRad));
     EXPECT_EQ(Armour(), 0);
     ASSERT_TRUE(AwaitState(getup, 20000));
     ASSERT_TRUE(Watch([] { return Boss()->State() != getup; }));

@@ -1,0 +1,94 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
+#include "masterdata/MasterDataTables.h"
+#include "masterdata/tables/TextTables.h"
+#include "server/tables/ServerTables.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+namespace quest_tables_test
+{
+constexpr int BattleScene = 2;
+constexpr int WorldConversations = 1;
+
+// The packed tables, read in this process as the server reads them.
+struct PackedTables
+{
+    PackedTables()
+    {
+        engine::MountPackedContent(engine::PackedContentFolder(), {.Server = true});
+        const auto read = [](const std::string& path) -> std::optional<std::string> {
+            const auto table = engine::Assets::Load<engine::TextAsset>(path);
+            return table ? std::optional(table->Text) : std::nullopt;
+        };
+        std::string error;
+        if (!Master.LoadTables(read, error) || !Tables.Load(read, error))
+            throw std::runtime_error(error);
+    }
+
+    std::set<std::string> ArenasOf(server::QuestKind kind, std::initializer_list<int> ids) const
+    {
+        std::set<std::string> arenas;
+        for (const int id : ids)
+        {
+            const server::QuestRow* quest = Tables.FindQuest(kind, id);
+            EXPECT_TRUE(quest) << "no quest " << id;
+            for (const server::StageRow& stage : quest ? quest->stages : std::vector<server::StageRow>())
+                arenas.insert(stage.stage.bg_set_id);
+        }
+        return arenas;
+    }
+
+    MasterDataTables Master;
+    server::ServerTables Tables;
+};
+
+class QuestTables : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Packed = std::make_unique<PackedTables>(); }
+    static void TearDownTestSuite() { Packed.reset(); }
+
+    static inline std::unique_ptr<PackedTables> Packed;
+};
+
+// The raid, the ranking event, dungeons and shared battles look up the same conversations as the story, by stage
+// (only the defence raid has conversations of its own): a story world's opening words must name a stage of the story's
+// own quest and of no other.
+TEST_F(QuestTables, AStoryConversationOpensOnlyTheStoryStageThatItNames)
+{
+    int checked = 0;
+    for (const auto& conversation : Packed->Master.ConversationInfoData().LDatas)
+    {
+        if (conversation->scene_id != BattleScene || conversation->battle_quest_category != WorldConversations)
+            continue;
+        ++checked;
+        std::vector<std::string> holders;
+        for (const server::QuestRow& quest : Packed->Tables.Quests)
+        {
+            if (quest.kind == server::QuestKind::DefenceRaid)
+                continue;
+            for (const server::StageRow& stage : quest.stages)
+                if (stage.stage.id == conversation->battle_quest_target_id)
+                    holders.push_back(std::to_string(static_cast<int>(quest.kind)) + ":" + std::to_string(quest.id));
+        }
+        EXPECT_EQ(holders, std::vector<std::string>{"0:" + std::to_string(conversation->battle_quest_target_id / 10)})
+            << "conversation " << conversation->id;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The basilisks' nest has a place of its own, not the ice dragon's snowfield.
+TEST_F(QuestTables, TheBasilisksNestIsNotFoughtOnTheIceDragonsSnowfield)
+{
+    using enum server::QuestKind;
+    const auto nest = Packed->ArenasOf(Event, {3601, 3602, 3603, 3604, 3605, 3606, 3607, 3608});
+    const auto trial = Packed->ArenasOf(Event, {1201, 1202, 1203, 1204, 1205});
+    for (const std::string& arena : nest)
+        EXPECT_FALSE(trial.contains(arena)) << arena;
+}
+
+} // namespace quest_tables_test
