@@ -86,6 +86,12 @@ player.press('ゲームの遊び方')
 player.wait_text('画面をはじくと')
 back()
 player.wait_until('the page to close', function() return not player.sees('画面をはじくと') end)
+-- The stamina page tells this game's rules: the story spends none.
+player.press('スタミナと回復')
+player.wait_text('ストーリーのクエストはスタミナを使いません')
+player.photo('help_stamina')
+back()
+player.wait_until('the page to close', function() return not player.sees('スタミナを使いません') end)
 -- The questions ask before leaving the game, and then show as the game's own pages do.
 player.press('よくある質問')
 player.wait_text(LEAVING_GAME)
