@@ -57,16 +57,18 @@ master_rows('gacha/v2/gacha_add_reward', m.numbered({
     merge(m.item(m.GACHA_TICKET), { group_id = STARLIGHT_BONUS }), merge(m.gold(3000), { group_id = STARLIGHT_BONUS }),
 }, 1))
 
--- The promoted faces of the starlight gacha, each with the first of its own skills.
-local PROMOTED = { 15, 17, 22 }
+-- The promoted faces of the starlight gacha, each with the first of its own skills and its catch copy. The page
+-- opens on the first, the lottery's pick-up (content/server/gacha.lua), whose odds the page and the rates mark.
+local PROMOTED = { { 17, catch = 2 }, { 15, catch = 1 }, { 22, catch = 3 } }
 at_end(function()
     local skills = {}
     for _, row in ipairs(server_table('characters')) do skills[row.identity_id] = row.skill_ids[1] or 0 end
-    master_rows('gacha/v2/gacha_top', map(PROMOTED, function(number, order)
+    master_rows('gacha/v2/gacha_top', map(PROMOTED, function(face, order)
+        local number = face[1]
         return {
             id = order, identity_id = 1, character_id = number, active_skill_id = skills[number], ability_id = 0,
             view_order = order, x_offset = 0, y_offset = 0, scale_offset = 1000, chara_scale_offset = 1000,
-            catch_image_id = tostring(order), magic_image_id = '', url = '', is_probability_up = order == 2,
+            catch_image_id = tostring(face.catch), magic_image_id = '', url = '', is_probability_up = order == 1,
         }
     end))
 end)

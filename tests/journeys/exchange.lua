@@ -95,6 +95,7 @@ player.press('OnTabNormalButton')
 player.wait_until('the standing offers', function() return #rows() == 6 end)
 assert(player.sees('無制限') and player.sees('無期限'), 'the standing offers show a limit or an end')
 player.photo('exchange_normal')
+assert(player.find_button('Quorvel'), 'the course tab does not carry the course\'s name\n' .. player.describe_screen())
 player.press('OnTabVipButton')
 player.wait_text('交換できるアイテムはありません')
 

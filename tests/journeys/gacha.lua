@@ -82,6 +82,13 @@ player.wait_until('the store to close', function() return not player.sees('サ�
 -- An 11-draw: its answer is lost once, and the re-send under the same transaction is paid once.
 open_banner(1, 'Draw11')
 player.photo('gacha_page')
+-- The page opens on the face whose odds are raised, as the rates will say.
+local function shows(words)
+    for _, text in ipairs(texts()) do
+        if text == words then return true end
+    end
+end
+assert(shows('確率UP!') and shows('リン'), 'the page opens on a face without raised odds\n' .. player.describe_screen())
 player.press('Draw11')
 player.wait_text('サファイアを500個消費して')
 player.photo('gacha_confirm')
@@ -130,6 +137,12 @@ player.press('GachaRates')
 player.wait_text('レアリティ別の提供割合')
 player.wait(0.5)
 for _, words in ipairs { '★4', '12%', '★3', '88%' } do assert(player.sees(words), 'the rates lack ' .. words) end
+-- The raised odds are those of the face that the page led with; each name comes before its tag.
+local shown, raised = texts(), {}
+for index, text in ipairs(shown) do
+    if text == 'UP' then raised[#raised + 1] = shown[index - 1] end
+end
+assert(#raised == 1 and raised[1] == 'リン', 'the raised odds are those of ' .. table.concat(raised, ', '))
 player.photo('gacha_rates')
 player.press('RatesspecialButton')
 player.wait_text('100%')

@@ -1,6 +1,6 @@
 -- The help and hint pages of the home's sub menu. A first visit's help shows once and is then listed among the
--- guides to read again; a hint banner asks before it leaves the game. Each page is left by its back button and by
--- the back key.
+-- guides to read again; a hint banner asks before it leaves the game, then shows its page. Each page is left by its
+-- back button and by the back key.
 local home = require('home')
 local player = require('player')
 
@@ -86,6 +86,19 @@ player.press('ゲームの遊び方')
 player.wait_text('画面をはじくと')
 back()
 player.wait_until('the page to close', function() return not player.sees('画面をはじくと') end)
+-- The stamina page tells this game's rules: the story spends none.
+player.press('スタミナと回復')
+player.wait_text('ストーリーのクエストはスタミナを使いません')
+player.photo('help_stamina')
+back()
+player.wait_until('the page to close', function() return not player.sees('スタミナを使いません') end)
+-- The questions ask before leaving the game, and then show as the game's own pages do.
+player.press('よくある質問')
+player.wait_text(LEAVING_GAME)
+player.press('はい')
+player.wait_text('引き継ぎコード')
+back()
+player.wait_until('the page to close', function() return not player.sees('引き継ぎコード') end)
 leave('ヘルプ', false)
 
 -- The hints: a banner asks before leaving the game, and declining leaves the hints as they were.
@@ -105,6 +118,17 @@ player.press('いいえ')
 player.wait_until('the question to close', function() return not player.sees(LEAVING_GAME) end)
 player.wait(0.5)
 assert(player.find_button('Back'), 'the hints closed with the question')
+-- Agreeing shows the hint's page, and closing it leaves the hints as they were.
+tap(banner.x, banner.y)
+player.wait_text(LEAVING_GAME)
+player.press('はい')
+player.wait_text('水は火に強く')
+player.wait(0.5)
+player.photo('hint_page')
+back()
+player.wait_until('the page to close', function() return not player.sees('水は火に強く') end)
+player.wait(0.5)
+assert(player.find_button('Back'), 'the hints closed with their page')
 leave('ヒント', true)
 
 -- Opened again, they are the same banners, left by the back button.

@@ -42,6 +42,10 @@ player.wait(1)
 player.photo('character_list')
 player.press('ListSort')
 player.wait_button('SortOk')
+-- The job switches name the jobs as the cards do.
+for _, job in ipairs { '剣士', '騎士', 'ウォリアー', '魔法使い', '僧侶', 'アーチャー', '盗賊' } do
+    assert(player.find_button(job), 'the sort window has no switch for ' .. job .. '\n' .. player.describe_screen())
+end
 player.press('HP')
 player.press('降順')
 player.press('★5')

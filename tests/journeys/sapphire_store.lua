@@ -62,8 +62,9 @@ frames(30)
 assert(purse_shown() == before + PACK_COUNT, ('the purse shows %s after the purchase, not %d'):format(tostring(purse_shown()), before + PACK_COUNT))
 player.photo('sapphire_bought')
 player.press('OK')
--- The first purchase explains what sapphires are for, once.
+-- The first purchase explains what sapphires are for, once: the gacha first.
 frames(60)
+player.photo('sapphire_first_purchase')
 player.press('とじる')
 
 player.press('所持サファイア')
@@ -83,4 +84,13 @@ player.photo('sapphire_terms')
 back()
 player.wait_button('とじる')
 player.press('とじる')
+player.wait_until('the store to close', function() return not player.sees('サファイアショップ') end)
+
+-- The dock's shop button opens the same store.
+player.press('OnBuySapphire')
+player.wait_text('サファイアショップ')
+frames(30)
+player.photo('sapphire_from_dock')
+back()
+player.wait_until('the store to close', function() return not player.sees('サファイアショップ') end)
 player.expect_no_warnings()

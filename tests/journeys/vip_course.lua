@@ -43,7 +43,7 @@ player.wait_until("the course's page", function()
     for _, name in ipairs { 'TakeReward', 'LoginBonusCloseButton', 'SkipConversation', 'OK' } do
         if player.find_button(name) then player.press(name) end
     end
-    return player.sees('VIPログインボーナス')
+    return player.sees('Quorvelログインボーナス')
 end, 120)
 player.wait_text('2日目')
 frames(30)

@@ -5,7 +5,9 @@ local theme = ui.theme
 
 local KEYS = { '入手順', 'レア度', 'レベル', '攻撃', '防御', '魔力', 'HP', 'ラック', 'ヒーロー' }
 local ORDERS = { '昇順', '降順' }
-local JOBS = { '剣士', '騎士', '戦士', '魔法', '武闘', '弓', '盗賊' }
+-- The jobs by the names that the cards and the quest restrictions give them; the princess has no switch.
+local JOBS = { '剣士', '騎士', 'ウォリアー', '魔法使い', '僧侶', 'アーチャー', '盗賊' }
+local JOB = { 205, 96 }
 
 -- A button whose lit face the menu shows or hides by its colour.
 local function choice(words, kind, click, size)
@@ -25,10 +27,10 @@ for index, words in ipairs(ORDERS) do orders[index] = choice(words, 'Order', { '
 local jobs = {}
 for index, words in ipairs(JOBS) do
     jobs[index] = ui.tap_area {
-        sprite = 'button_quiet', click = { 'OnJob', index - 1 }, size = { 196, 96 },
+        sprite = 'button_quiet', click = { 'OnJob', index - 1 }, size = JOB,
         ui.image { bind = 'JobButtons[]', sprite = 'button_primary', inset = 0 },
-        ui.icon { sprite = icons.jobs[index], bind = 'JobImages[]', anchor = 'left', at = { 12, 0 }, size = 52 },
-        ui.label { words, bind = 'JobButtonTexts[]', font = 28, inset = { 64, 4, 8, 4 } },
+        ui.icon { sprite = icons.jobs[index], bind = 'JobImages[]', anchor = 'left', at = { 8, 0 }, size = 48 },
+        ui.label { words, bind = 'JobButtonTexts[]', font = 28, inset = { 58, 4, 4, 4 } },
     }
 end
 local rarities = {}
@@ -51,7 +53,7 @@ template('hud/common/character_sort_menu.prefab', ui.menu('CharacterSortMenu') {
             ui.grid { cell = { 196, 96 }, columns = 4, spacing = { 12, 12 }, size = { 860, 324 }, keys },
             ui.row { size = { 860, 96 }, spacing = 24, orders },
             heading('職業'),
-            ui.grid { cell = { 196, 96 }, columns = 4, spacing = { 12, 12 }, size = { 860, 204 }, jobs },
+            ui.grid { cell = JOB, columns = 4, spacing = { 12, 12 }, size = { 860, 204 }, jobs },
             heading('レア度'),
             ui.row { size = { 860, 96 }, spacing = 12, rarities },
             ui.row {

@@ -100,7 +100,7 @@ local reward_dialog = ui.canvas {
 local vip_page = ui.canvas {
     style = 'zoom',
     ui.window {
-        title = 'VIPログインボーナス', size = { 980, 0 }, padding = { 40, 100, 40, 56 }, spacing = 28,
+        title = 'Quorvelログインボーナス', size = { 980, 0 }, padding = { 40, 100, 40, 56 }, spacing = 28,
         ui.icon { bind = 'VipLoginBonusBanner', size = { 892, 240 } },
         ui.number { bind = 'VipLoginDayCount', font = theme.large, size = { 600, 90 } },
         ui.column { bind = 'VipLoginBonusRewardListRoot', size = { 860, 0 }, spacing = 12, fit = true },

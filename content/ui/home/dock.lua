@@ -71,7 +71,7 @@ local buttons = ui.row {
     small_button { 'プレゼント', icon = '🎁', click = 'OnPresent', badge = 'PresentButton' },
     small_button { 'アイテム', icon = '🎒', click = 'OnItem' },
     small_button { '交換所', icon = '⚖', click = 'OnChangeShop' },
-    small_button { 'ショップ', icon = '💎' },
+    small_button { 'ショップ', icon = '💎', click = 'OnBuySapphire' },
     small_button { 'メニュー', icon = '⚙', click = 'OnSubMenu', badge = 'SubMenuButton' },
 }
 
@@ -92,11 +92,12 @@ local carousel = ui.group {
     }),
 }
 
--- The VIP courses: the owned ones while their luck boost runs, then those on sale. The dock fills the column.
+-- The VIP courses (Quorvel, as every text calls them): the owned ones while their luck boost runs, then those on sale.
+-- The dock fills the column; a course's home banner number picks its picture.
 local VIP_BANNER = { 600, 120 }
 local function vip_picture(state, color)
-    return map({ 1, 2 }, function(number)
-        return pic.sprite(icons.banner_picture { 'VIPコース' .. number, note = state, emoji = '👑', color = color, size = VIP_BANNER })
+    return map({ 1, 2 }, function()
+        return pic.sprite(icons.banner_picture { 'Quorvel', note = state, emoji = '👑', color = color, size = VIP_BANNER })
     end)
 end
 -- The template stays outside the column, whose children every rebuild destroys.

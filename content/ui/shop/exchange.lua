@@ -30,7 +30,7 @@ local function offer_row(p)
     }))
 end
 
-local TABS = { { 'イベント', 'OnTabEventButton' }, { '通常', 'OnTabNormalButton' }, { 'VIP', 'OnTabVipButton' }, { 'アリーナ', 'OnTabArenaButton' } }
+local TABS = { { 'イベント', 'OnTabEventButton' }, { '通常', 'OnTabNormalButton' }, { 'Quorvel', 'OnTabVipButton' }, { 'アリーナ', 'OnTabArenaButton' } }
 
 local function tab_button(tab)
     return ui.tap_area {

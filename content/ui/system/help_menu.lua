@@ -5,11 +5,14 @@ local theme = ui.theme
 local INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL = 1, 2, 3, 4
 local HELP_PAGES = 7000
 
--- A page of the game's own notices, shown inside the game.
-local function inner_page(id, title, paragraphs)
+-- A page of the game's own notices.
+local function served_page(id, title, paragraphs)
     server_rows('notices', { { id = HELP_PAGES + id, title = title, paragraphs = paragraphs, at_login = false } })
-    return { help_type = INTER_WEB, url = '/notices/' .. (HELP_PAGES + id), web_title = title }
+    return { url = '/notices/' .. (HELP_PAGES + id), web_title = title }
 end
+
+-- One shown inside the game.
+local function inner_page(id, title, paragraphs) return merge({ help_type = INTER_WEB }, served_page(id, title, paragraphs)) end
 
 local topics = {
     merge({ title = 'ゲームの遊び方' }, inner_page(1, 'ゲームの遊び方', {
@@ -19,10 +22,16 @@ local topics = {
     })),
     { title = 'チュートリアル', help_type = PART_TUTORIAL },
     merge({ title = 'スタミナと回復' }, inner_page(2, 'スタミナと回復', {
-        'クエストに出かけるとスタミナを使います。スタミナは時間とともに回復します。',
-        'ランクが上がると、スタミナは全回復します。',
+        'ストーリーのクエストはスタミナを使いません。何度でも挑戦できます。',
+        'ダンジョンは1階ごとに専用のスタミナを1つ使います。スタミナは30分に1つ、3つまで回復します。サファイア10個でも回復できます。',
+        'イベントのクエストとアリーナは、それぞれのスタミナを使います。時間や日付の変わり目で回復し、サファイアでも回復できます。',
     })),
-    { title = 'よくある質問', help_type = EXTER_WEB, url = 'https://vantorin.invalid/faq' },
+    merge({ title = 'よくある質問', help_type = EXTER_WEB }, served_page(3, 'よくある質問', {
+        '【データを引き継ぎたい】メニューの「引き継ぎ」で引き継ぎコードを発行し、新しい端末で入力してください。',
+        '【スタミナが足りない】ストーリーのクエストはスタミナを使いません。ダンジョンとイベントのスタミナは時間で回復します。',
+        '【サファイアが反映されない】ショップの「所持サファイア」で購入分と無料分を確かめられます。',
+        '【困ったときは】ヘルプの「お問い合わせ」から、サポートへメールを送れます。',
+    })),
     { title = 'お問い合わせ', help_type = SUPPORT },
 }
 for position, topic in ipairs(topics) do

@@ -4,19 +4,19 @@ local cards = require('ui.cards')
 local theme = ui.theme
 
 local top = ui.canvas {
-    style = 'right',
+    slot = 1, style = 'right',
     ui.group {
         anchor = 'top_wide', at = { 0, -224 }, size = 130,
         ui.title { 'プロフィール', anchor = 'top' },
         ui.back_button { name = 'ProfileBack', click = 'OnProfileBack', anchor = 'left', at = { 24, 0 } },
     },
     ui.row {
-        anchor = 'bottom', at = { 0, 560 }, size = { 560, 104 }, spacing = 24,
+        anchor = 'bottom', at = { 0, 660 }, size = { 560, 104 }, spacing = 24,
         ui.button { 'イラスト', name = 'Show2D', click = 'OnCharacterDetail2D', size = { 260, 104 } },
         ui.button { '3D', name = 'Show3D', click = 'OnCharacterDetail3D', size = { 260, 104 } },
     },
     ui.panel {
-        anchor = 'bottom', at = { 0, 170 }, size = { 1000, 370 },
+        anchor = 'bottom', at = { 0, 272 }, size = { 1000, 370 },
         cards.character { bind = '_ProfileCharacterStatus', anchor = 'left', at = { 30, 0 } },
         ui.scroll {
             bind = '_CharacterProfileTextScrollRect', inset = { 280, 30, 30, 30 }, padding = 8,
@@ -27,7 +27,7 @@ local top = ui.canvas {
 
 -- The picture hides the stage behind it, where the model already stands for the 3D view.
 local view_2d = ui.canvas {
-    touch = false,
+    slot = 2, touch = false,
     ui.backdrop { color = '#33407a', touch = false },
     ui.group {
         anchor = 'top', at = { 0, -380 }, size = { 1000, 900 }, clip = true,
@@ -37,5 +37,6 @@ local view_2d = ui.canvas {
 
 template('hud/prefab/profile_menu_root.prefab', ui.menu('ProfileMenu') {
     order = theme.order.menu + 5,
-    ui.canvas {}, top, view_2d, ui.canvas { touch = false },
+    -- The card, the words and the back button are drawn last, over the picture.
+    ui.canvas { slot = 0 }, view_2d, ui.canvas { slot = 3, touch = false }, top,
 })

@@ -33,6 +33,11 @@ void PageViewer::Load(const std::string& url)
     Visit(_Position + 1);
 }
 
+bool PageViewer::IsOwnPage(const std::string& url)
+{
+    return url.starts_with('/') || url.starts_with(PacketSystem::Instance()->RuntimeUrlBase() + "/");
+}
+
 void PageViewer::Visit(int position)
 {
     constexpr int TimeoutSeconds = 10;
@@ -40,7 +45,7 @@ void PageViewer::Visit(int position)
     const std::string& server = PacketSystem::Instance()->RuntimeUrlBase();
     const std::string url = _History.at(position).starts_with('/') ? server + _History[position] : _History[position];
     _Request.reset();
-    if (url.starts_with(server + "/"))
+    if (IsOwnPage(url))
         _Request = std::make_unique<engine::HttpRequest>(url, std::nullopt, engine::HttpHeaders(), TimeoutSeconds);
     else
         OnLoadComplete.Raise(false, "The page is not on the game's server.");

@@ -43,6 +43,8 @@ public:
     void SetVisible(bool isVisible);
     /// The address is a path on the game's server, or begins with that server's address.
     void Load(const std::string& url);
+    /// Whether the address is a page of the game's own server, which this viewer shows.
+    static bool IsOwnPage(const std::string& url);
     bool CanGoBack() const { return _Position > 0; }
     bool CanGoForward() const { return _Position + 1 < std::ssize(_History); }
     void GoBack() { Visit(_Position - 1); }

@@ -2,6 +2,7 @@
 
 #include "app/kits/PageViewer.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Widgets.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 
 REFLECT(WebView, engine::Component, FIELDS(ViewerPrefab, headerInset, bottomInset, LeftInset, RightInset, Canvas),
@@ -67,6 +68,11 @@ bool WebView::CanGoBack() const
 bool WebView::CanGoForward() const
 {
     return _webView && _webView->CanGoForward();
+}
+
+std::string WebView::PageHeading() const
+{
+    return _webView ? _webView->Heading->Value : "";
 }
 
 void WebView::OnLoadComplete(bool success, std::string error)

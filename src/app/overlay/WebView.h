@@ -32,6 +32,8 @@ public:
     void Forward();
     bool CanGoBack() const;
     bool CanGoForward() const;
+    /// The heading of the page shown, or nothing.
+    std::string PageHeading() const;
 
 private:
     void AttachViewer();

@@ -1,5 +1,6 @@
 #include "app/overlay/WebWindow.h"
 
+#include "app/kits/PageViewer.h"
 #include "app/overlay/WebView.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/platform/Device.h"
@@ -86,6 +87,14 @@ void WebWindow::OnForward()
 
 void WebWindow::_OnOpenExternalBrowserConfirmed()
 {
+    // No browser on this system knows the game's own pages: they open here instead, as plain text, and the window
+    // tells its callbacks when it opens and when the player closes it.
+    if (PageViewer::IsOwnPage(_Url))
+    {
+        _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::WEBVIEW});
+        StartTask(_StartInternalWebView());
+        return;
+    }
     if (!engine::Device::OpenUrl(_Url))
         Log::Warning("The address {} was not opened.", _Url);
     NotifyOpened();
@@ -102,6 +111,9 @@ engine::Task WebWindow::_StartInternalWebView()
 
 void WebWindow::_OnShow()
 {
+    // A page opened without a title of its own is headed by its own heading.
+    if (Title->Value.empty())
+        Title->SetText(webView->PageHeading());
     EventCheckToggle->GetNode()->SetActive(true);
 }
 

@@ -246,6 +246,7 @@ public:
     void _OnGacha11Ticket(int gachaId);
     void _SetupGachaConfirm();
     void _UpdateSapphireNum();
+    void _OnStoreClosed();
 
     const std::map<std::string, Ref<engine::Node>>& _ResultProductType() const { return __ResultProductType; }
 

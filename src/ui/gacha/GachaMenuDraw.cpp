@@ -169,13 +169,25 @@ void GachaMenu::_GachaConfirmOk()
     Dialogs()->RequestStart(
         message, true,
         [self = Ref<GachaMenu>(this)] {
-            // After a purchase the confirmation, still open, shows the new balance.
-            CommonHudManager::Instance()->SapphireMenu->RequestStart([self] {
+            if (!self)
+                return;
+            // After a purchase the confirmation, still open, shows the new balance; and again when the store closes,
+            // for what was bought after the first purchase or answered late.
+            const Ref<SapphireMenu> store = CommonHudManager::Instance()->SapphireMenu;
+            if (!store->OnClose.Contains(self.Get(), &GachaMenu::_OnStoreClosed))
+                store->OnClose.Add(self.Get(), &GachaMenu::_OnStoreClosed);
+            store->RequestStart([self] {
                 if (self)
                     self->_SetupGachaConfirm();
             });
         },
         nullptr, RefusedTitle);
+}
+
+void GachaMenu::_OnStoreClosed()
+{
+    CommonHudManager::Instance()->SapphireMenu->OnClose.Remove(this, &GachaMenu::_OnStoreClosed);
+    _SetupGachaConfirm();
 }
 
 engine::Task GachaMenu::_WaitGachaResult()

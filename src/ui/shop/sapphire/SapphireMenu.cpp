@@ -66,6 +66,7 @@ void SapphireMenu::RequestEnd()
 {
     _RequestEndAllCanvases();
     _OnBuyCallback = nullptr;
+    OnClose.Raise();
 }
 
 void SapphireMenu::_SetupShop()

@@ -47,6 +47,10 @@ public:
     Ref<engine::Text> AgeConfirmMonth;
     Ref<engine::Text> AgeConfirmDay;
 
+    /// Raised as the store closes, whether or not anything was bought, so that the balances shown beneath it can be
+    /// read again.
+    engine::Event<> OnClose;
+
     SapphireMenu() : HudManagerBase(CanvasType::ASK_RESUME) {}
 
     void RequestStart() { RequestStart(nullptr); }
