@@ -104,11 +104,11 @@ local function comparison()
     }
 end
 
--- A button with a grey cover that takes its taps while it is shown.
+-- A button with a grey cover of its shape that takes its taps while it is shown.
 local function covered(button, cover, width)
     return ui.group {
         size = { width, 116 }, button,
-        ui.block { bind = cover, color = '#111a44c0', touch = true },
+        ui.image { bind = cover, sprite = 'button_quiet', color = '#111a44c0', touch = true },
     }
 end
 
