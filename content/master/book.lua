@@ -31,6 +31,34 @@ local function entries(book_type, books)
     master_rows('book/book_voice', voices)
 end
 
+-- Every enemy model is an entry of its own, so that the colour and rank met is the one the book lights; a boss's
+-- separable pieces (a letter after the model's number) belong to their boss's entry. The entries are numbered from 1
+-- without gaps, family by family. The families declare their number as the rows' book id, which this replaces.
+local function number_monsters(infos)
+    local keys, families = {}, {}
+    local function key_of(info) return info.model_id:match('^(em%d+_%d+)') or info.model_id end
+    for _, info in ipairs(infos) do
+        local key = key_of(info)
+        if info.book_id > 0 and not families[key] then
+            families[key] = info.book_id
+            keys[#keys + 1] = key
+        end
+    end
+    table.sort(keys, function(a, b)
+        if families[a] ~= families[b] then return families[a] < families[b] end
+        return a < b
+    end)
+    local numbers, books = {}, {}
+    for index, key in ipairs(keys) do
+        numbers[key] = index
+        books[index] = { book_id = index }
+    end
+    for _, info in ipairs(infos) do
+        if info.book_id > 0 then info.book_id = numbers[key_of(info)] end
+    end
+    return books
+end
+
 at_end(function()
     local genders = {}
     for _, identity in ipairs(master_table('character/character_identity')) do genders[identity.id] = identity.gender end
@@ -47,12 +75,5 @@ at_end(function()
     end
     entries(EQUIPMENT, equipment)
 
-    local families, seen = {}, {}
-    for _, info in ipairs(master_table('quest/enemy_info')) do
-        if info.book_id > 0 and not seen[info.book_id] then
-            seen[info.book_id] = true
-            families[#families + 1] = { book_id = info.book_id }
-        end
-    end
-    entries(MONSTER, families)
+    entries(MONSTER, number_monsters(master_table('quest/enemy_info')))
 end)

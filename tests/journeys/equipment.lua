@@ -36,6 +36,12 @@ player.press('とじる')
 player.wait_button('Back')
 player.wait(1)
 player.photo('equipment_edit')
+-- The back button and the title sit below the header bar with the player's rank, and over nothing else.
+local HEADER_BOTTOM = 184
+for _, name in ipairs({ 'Back', 'Title' }) do
+    local shown = assert(boxes(name)[1], 'no ' .. name)
+    assert(shown.top >= HEADER_BOTTOM, name .. ' lies on the header bar')
+end
 -- Both arrows of the members' swipe show whole, none cut by the edge of the screen.
 for _, arrow in ipairs({ 'SwipeLeft', 'SwipeRight' }) do
     local shown = boxes(arrow)[1]

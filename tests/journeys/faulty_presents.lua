@@ -78,6 +78,7 @@ end
 open_box()
 expect_page(1, 3)
 player.wait(1)
+assert(player.sees('受取期限'), 'the present rows do not say what their date is')
 player.photo('present_box')
 player.press('PageNext')
 expect_page(2, 3)

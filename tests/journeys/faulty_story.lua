@@ -35,11 +35,13 @@ arm({
 })
 -- Plays the battle out, and in its results sells every equipment found and follows the helper.
 local LEADING_ON = { 'SkipConversation', 'ResultTap', 'TakeReward', 'OK', 'とじる' }
+local SELL_HINT = '選んだ装備をもう一度タップすると売却に加えます'
 local function fight_then_sell_and_follow()
     story.switch_to_auto()
     local has_selected = false
     player.wait_until('the way home', function()
         local choice = not has_selected and player.find_button('すべて選択')
+        assert(not choice or player.sees(SELL_HINT), 'the results do not say how equipment is marked for sale')
         has_selected = has_selected or choice
         choice = choice or player.find_button('売却する') or player.find_button('はい') or player.find_button('ResultOk')
         for _, name in ipairs(LEADING_ON) do choice = choice or player.find_button(name) end

@@ -44,6 +44,7 @@ open_menu()
 player.wait_text(NOBODY_FOLLOWED)
 player.wait(1)
 player.photo('friends_follow_empty')
+player.expect_chosen_tab('FollowTab')
 
 -- Only a decimal player id is sent.
 player.press('SearchId')
@@ -60,6 +61,8 @@ end
 type_search('5')
 answer('見つかりませんでした。', 'OK')
 player.wait_text(other_name)
+player.wait_button('RecommendTab')
+player.expect_chosen_tab('RecommendTab')
 
 player.press('SearchId')
 type_search(other_id)

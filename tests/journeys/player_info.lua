@@ -1,5 +1,5 @@
--- The player information from the home's sub menu: its records, and a rename that is cut to ten characters when
--- typing ends, kept by the server and shown again after a restart. The menu is left by its back button and by the
+-- The player information from the home's sub menu: its records, and a rename whose field takes no more than the ten
+-- characters it promises, kept by the server and shown again after a restart. The menu is left by its back button and by the
 -- back key.
 local home = require('home')
 local player = require('player')
@@ -30,7 +30,10 @@ player.press('Rename')
 player.wait_text('現在の名前')
 assert(not player.find_button('Decide') or player.find_button('Decide').text == '決定', 'no confirm button')
 player.press('NameInput')
-enter(TYPED)
+-- Still in edit, the field has stopped at ten.
+enter(TYPED, false)
+assert(player.sees(KEPT) and not player.sees(TYPED), 'the field took more than ten characters')
+enter('')
 player.press('Decide')
 player.wait_until('the rename to end', function() return not player.sees('現在の名前') and player.sees(KEPT) end)
 assert(not player.sees(TYPED), 'the name was not cut to ten characters')

@@ -9,6 +9,9 @@ local NOTICE_BOX = 'この通知はもう表示しない'
 -- During the ranking event's hours, each arrival shows its best players; that is neither a bonus nor a notice.
 local function pass_ranking()
     if player.sees('総合ランキング') then
+        player.wait(0.5)
+        assert(player.sees('pt'), 'the ranking shows its scores without a unit')
+        player.photo('login_ranking')
         player.press('とじる')
         player.wait(1)
     end

@@ -41,6 +41,7 @@ local function heard_volume(key) return volumes()[key] end
 home.reach()
 open_settings()
 player.photo('settings_sound')
+player.expect_chosen_tab('SoundTab')
 
 slide_to('SoundBgmVolume', 0.3)
 slide_to('SoundSeVolume', 0.6)
@@ -52,12 +53,14 @@ player.press('ImageQualityTab')
 player.wait_button('OnGraphicsLevelChangeHigh')
 player.wait(0.5)
 player.photo('settings_image_quality')
+player.expect_chosen_tab('ImageQualityTab')
 assert(math.abs(stored_volume('BgmVolume') - 0.3) < 0.01, 'switching tabs did not write the settings')
 player.press('MultiTab')
 player.wait_button('FlashOn')
 player.press('FlashOn')
 player.wait(0.5)
 player.photo('settings_multi')
+player.expect_chosen_tab('MultiTab')
 leave_settings(false)
 
 -- A new start keeps the volumes and the option the back button took over.

@@ -85,6 +85,9 @@ TEST_F(ServerMission, ADailyMissionCountsTheDaysWorkAndStartsAgainTheNextDay)
     const api::DailyMissionListReply today = Dailies();
     ASSERT_EQ(StateOf(today, 1), "cleared");
     EXPECT_EQ(today.unreceived_missions.at(0).count, 1);
+    // The day's missions end at the next midnight, so that the screen counts down to it.
+    EXPECT_EQ(today.master_missions.at(0).closed_at, "2026-03-02 00:00:00");
+    EXPECT_EQ(today.master_missions.at(0).start_at, "2026-03-01 00:00:00");
     const int gold = Home().player->gold;
     Ask<api::DailyMissionListReply>("/api/daily_mission/receive", api::MissionIds{{1, 2}});
     EXPECT_EQ(Home().player->gold, gold + 1000);

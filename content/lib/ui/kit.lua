@@ -168,6 +168,20 @@ end
 function ui.column(p) return build('Column', p, nil, ui.stacking('VerticalLayout', p)) end
 function ui.row(p) return build('Row', p, nil, ui.stacking('HorizontalLayout', p)) end
 
+-- The line under the chosen tab of a row, for the page that the tab opens, so that the page says which tab it is:
+-- ui.tab_mark{ chosen = 2, cells = { { 210, bind = 'Hidden[]' }, { 210 } }, anchor, at, size, spacing as the row's }.
+-- It repeats the row's layout with empty cells, and a cell that code hides with its tab (`bind`) moves the mark along.
+function ui.tab_mark(p)
+    local height = p.size[2]
+    local cells = map(p.cells, function(cell, index)
+        return ui.group {
+            bind = cell.bind, size = { cell[1], height },
+            index == p.chosen and ui.image { name = 'TabMark', sprite = 'pill', color = theme.gold, anchor = 'bottom', at = { 0, -14 }, size = { cell[1] - 40, 10 } } or false,
+        }
+    end)
+    return ui.row { anchor = p.anchor, at = p.at, size = p.size, spacing = p.spacing, cells }
+end
+
 -- cell, and columns or rows.
 function ui.grid(p)
     return build('Grid', p, nil, ui.stacking('GridLayout', p, {

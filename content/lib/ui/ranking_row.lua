@@ -19,6 +19,8 @@ return function(p)
         ui.card { icon = 'FaceIcon', anchor = 'left', at = { 140, 0 }, size = 120 },
         ui.text { bind = 'Name', plain = true, align = 'left', anchor = 'left', at = { 280, 16 }, size = { 370, 56 } },
         ui.text { bind = 'Status', font = theme.small, color = theme.gold, align = 'left', anchor = 'left', at = { 280, -36 }, size = { 540, 40 } },
-        ui.number { bind = 'Point', align = 'right', anchor = 'right', at = { -24, 16 }, size = { 180, 56 } },
+        ui.number { bind = 'Point', align = 'right', anchor = 'right', at = { -72, 16 }, size = { 180, 56 } },
+        -- The score is the event's points; the unit says so.
+        ui.text { 'pt', font = theme.small, color = theme.mist, align = 'left', anchor = 'right', at = { -20, 10 }, size = { 48, 40 } },
     }))
 end

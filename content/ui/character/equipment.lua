@@ -104,11 +104,11 @@ local function comparison()
     }
 end
 
--- A button with a grey cover that takes its taps while it is shown.
+-- A button with a grey cover of its shape that takes its taps while it is shown.
 local function covered(button, cover, width)
     return ui.group {
         size = { width, 116 }, button,
-        ui.block { bind = cover, color = '#111a44c0', touch = true },
+        ui.image { bind = cover, sprite = 'button_quiet', color = '#111a44c0', touch = true },
     }
 end
 
@@ -163,21 +163,22 @@ local function slot(index)
     }
 end
 
-local page = ui.widget('EquipmentCharacterDetailPage') { bind = '_EquipmentCharacterDetailPageMaster', size = { 1080, 560 }, active = false }
+local page = ui.widget('EquipmentCharacterDetailPage') { bind = '_EquipmentCharacterDetailPageMaster', size = { 1080, 480 }, active = false }
 
 template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMenu') {
     order = theme.order.menu + 60,
     ui.canvas {
+        -- Just below the header bar, and above the character's model.
         ui.group {
-            anchor = 'top_wide', at = { 0, -130 }, size = 150,
+            anchor = 'top_wide', at = { 0, -192 }, size = 130,
             ui.back_button { click = 'OnEquipmentBack', anchor = 'left', at = { 24, 0 } },
-            ui.title { 'そうび', anchor = 'top', at = { 0, -24 } },
+            ui.title { 'そうび', anchor = 'top' },
         },
     },
     ui.canvas {
         style = 'bottom',
         ui.group {
-            bind = '_EquipmentSwipeObject', anchor = 'top_wide', at = { 0, -280 }, size = 560,
+            bind = '_EquipmentSwipeObject', anchor = 'top_wide', at = { 0, -356 }, size = 480,
             ui.scroll {
                 class = 'HorizontalCycleSnapScrollRect', bind = '_EquipmentCharacterDetailScrollRect', horizontal = true, PageSize = 1080, bar = false,
                 content = ui.row { bind = '_EquipmentCharacterDetailPageRoot', anchor = 'left_tall', size = 1080, spacing = 0 },

@@ -35,16 +35,19 @@ local function group_row(bind)
     }
 end
 
+local function tab(words, click) return ui.button { words, click = click, size = { 240, 110 }, font = 36 } end
+local TABS = { anchor = 'top', at = { 0, -300 }, size = { 1020, 110 }, spacing = 12 }
+local function tab_mark(chosen) return ui.tab_mark(merge(TABS, { chosen = chosen, cells = { { 240 }, { 240 }, { 240 }, { 240 } } })) end
+
 local function page(p)
     return ui.canvas {
-        slot = p.slot,
+        slot = p.slot, tab_mark(p.tab),
         ui.scroll { bind = p.view, list = p.list, inset = { 40, 430, 40, 60 }, spacing = 14, padding = 10 },
         p.empty and ui.text { p.empty_text, bind = p.empty, color = theme.mist, active = false, anchor = 'top', at = { 0, -520 }, size = { 900, 80 } },
         p.rows,
     }
 end
 
-local function tab(words, click) return ui.button { words, click = click, size = { 240, 110 }, font = 36 } end
 
 -- The pages and the use window lie inside the page area, and close with it.
 template('hud/prefab/item_menu_root.prefab', ui.menu('ItemMenu') {
@@ -59,9 +62,10 @@ template('hud/prefab/item_menu_root.prefab', ui.menu('ItemMenu') {
             ui.back_button { click = 'OnBack', anchor = 'left', at = { 24, 0 } },
             ui.title { 'アイテム', anchor = 'top', at = { 0, -24 } },
         },
-        ui.row { anchor = 'top', at = { 0, -300 }, size = { 1020, 110 }, spacing = 12, tab('装備', 'OnEquipment'), tab('素材', 'OnMaterial'), tab('秘伝書', 'OnSecretNote'), tab('貴重品', 'OnValuables') },
+        ui.row(merge(TABS, { tab('装備', 'OnEquipment'), tab('素材', 'OnMaterial'), tab('秘伝書', 'OnSecretNote'), tab('貴重品', 'OnValuables') })),
         ui.canvas {
             slot = 3,
+            tab_mark(1),
             eq.detail_card { bind = 'EquipmentEquipmentStatus', anchor = 'top', at = { 0, -430 }, width = 1000 },
             ui.button { label = 'sortword', click = 'OnOpenEquipmentSortWindow', anchor = 'top_left', at = { 40, -750 }, size = { 330, 100 }, font = 34 },
             ui.text { bind = 'sortup', font = 32, color = theme.mist, align = 'left', anchor = 'top_left', at = { 390, -770 }, size = { 160, 60 } },
@@ -71,13 +75,13 @@ template('hud/prefab/item_menu_root.prefab', ui.menu('ItemMenu') {
             ui.text { '装備を持っていません', bind = 'NoEquipmentText', color = theme.mist, active = false, anchor = 'top', at = { 0, -1000 }, size = { 900, 80 } },
             ui.text { '条件に合う装備がありません', bind = 'NoSortedEquipmentText', color = theme.mist, active = false, anchor = 'top', at = { 0, -1000 }, size = { 900, 80 } },
         },
-        page { slot = 4, view = 'ScrollrectMaterial', list = 'MaterialesContent', rows = { item_row('MaterialContentRow'), group_row('MultipleItemContentRow') } },
-        page { slot = 5, view = 'ScrollrectSecretNote', list = 'SecretNoteItemContent', empty = 'NoSecretNoteText', empty_text = '秘伝書を持っていません', rows = { group_row('SecretNoteContentRow') } },
+        page { slot = 4, tab = 2, view = 'ScrollrectMaterial', list = 'MaterialesContent', rows = { item_row('MaterialContentRow'), group_row('MultipleItemContentRow') } },
+        page { slot = 5, tab = 3, view = 'ScrollrectSecretNote', list = 'SecretNoteItemContent', empty = 'NoSecretNoteText', empty_text = '秘伝書を持っていません', rows = { group_row('SecretNoteContentRow') } },
         ui.canvas {
             slot = 6, style = 'popup',
             ui.dim {},
             ui.window { title = 'アイテム', size = { 800, 500 }, close = 'OnCloseItemWindow' },
         },
-        page { slot = 7, view = 'ScrollrectValuables', list = 'ValuablesContent', empty = 'NoValuableText', empty_text = '貴重品を持っていません', rows = { item_row('ValuableContentRow') } },
+        page { slot = 7, tab = 4, view = 'ScrollrectValuables', list = 'ValuablesContent', empty = 'NoValuableText', empty_text = '貴重品を持っていません', rows = { item_row('ValuableContentRow') } },
     },
 })

@@ -10,10 +10,10 @@ local CHARACTER_RACES = { '人間', 'エルフ', 'ドワーフ' }
 local MONSTER_RACES = { '獣', '竜', '精霊', '魔族', '神', '亜人', '不死', '甲殻', '人間', 'エルフ' }
 local ELEMENTS = { { '無', '#8a8fa8' }, { '火', '#d0492f' }, { '水', '#2f74d0' }, { '木', '#2f9a55' }, { '光', '#d0a82f' }, { '闇', '#7a4fd0' } }
 
-local function header(words, back)
+local function header(words, back, label)
     return ui.group {
         anchor = 'top_wide', at = { 0, HEADER_TOP }, size = 130,
-        ui.title { words, anchor = 'top' },
+        ui.title { words, label = label, anchor = 'top' },
         ui.back_button { name = 'Back', click = back, anchor = 'left', at = { 24, 0 } },
     }
 end
@@ -22,7 +22,7 @@ end
 local function list(p)
     return ui.canvas {
         style = 'right',
-        header(p.title, p.back),
+        header(p.title, p.back, p.title_label),
         ui.row {
             anchor = 'top', at = { 0, HEADER_TOP - 140 }, size = { 600, 64 }, spacing = 8,
             ui.label { '発見数', font = theme.body, size = { 180, 64 } },
@@ -178,7 +178,7 @@ template('hud/prefab/book_menu_root.prefab', ui.menu('BookMenu') {
     ui.canvas { touch = false },
     ui.canvas { touch = false, ui.backdrop { color = '#2a3268', touch = false } },
     top,
-    list { title = 'キャラクター図鑑', back = 'OnCharacterBack', now = 'NowCharacterNum', max = 'MaxCharacterNum',
+    list { title = 'キャラクター図鑑', title_label = 'CharacterListTitle', back = 'OnCharacterBack', now = 'NowCharacterNum', max = 'MaxCharacterNum',
         list = 'CharacterList', class = 'CharacterBookStatus', template = 'CharacterButton', row_name = 'BookRow' },
     character_detail,
     list { title = '装備図鑑', back = 'OnEquipmentBack', now = 'NowEquipmentNum', max = 'MaxEquipmentNum',

@@ -12,10 +12,14 @@ local function player_list(p)
     return ui.scroll { bind = 'ScrollRect[]', content = list, inset = { 10, 0 } }
 end
 
--- One of the two views: its list, the text for an empty one, and its action with the greyed form beside it.
+local TABS = { anchor = 'top', at = { 0, -110 }, size = { 960, 104 }, spacing = 24 }
+
+-- One of the two views: its list, the text for an empty one, its action with the greyed form beside it, and the
+-- mark under its tab.
 local function view(p)
     return ui.group {
         bind = p.bind, active = false,
+        ui.tab_mark(merge(TABS, { chosen = p.tab, cells = { { 300 }, { 300 }, { 300 } } })),
         ui.inset { inset = { 30, 300, 30, 200 }, p.list, ui.text { p.empty, bind = p.empty_bind, color = theme.mist, active = false, size = { 800, 80 } } },
         ui.button { p.action, bind = p.button, name = p.name, click = p.click, style = 'primary', anchor = 'bottom_right', at = { -40, 48 }, size = { 420, 116 }, active = false },
         ui.button { p.action, bind = p.grey, name = p.name, click = p.click, style = 'quiet', anchor = 'bottom_right', at = { -40, 48 }, size = { 420, 116 } },
@@ -23,13 +27,13 @@ local function view(p)
 end
 
 local follow_view = view {
-    bind = 'FollowObject', empty = 'フォローしているプレイヤーはいません', empty_bind = 'NotFollowText',
+    bind = 'FollowObject', tab = 1, empty = 'フォローしているプレイヤーはいません', empty_bind = 'NotFollowText',
     action = 'フォローを外す', name = 'Unfollow', click = 'OnListRemoveFollow', button = 'RemoveFollowButton', grey = 'GrayoutRemoveFollowButton',
     list = player_list { scroll = 'FriendFollowInfiniteScroll', controller = 'FriendMenuFollowLimited', list = 'FollowList', class = 'FriendMenuFollowControllerLimited' },
 }
 
 local recommend_view = view {
-    bind = 'RecommendObject', empty = 'おすすめのプレイヤーはいません', empty_bind = 'NotRecommendText',
+    bind = 'RecommendObject', tab = 2, empty = 'おすすめのプレイヤーはいません', empty_bind = 'NotRecommendText',
     action = 'フォローする', name = 'Follow', click = 'OnListAddFollow', button = 'RecommendAddButton', grey = 'GrayoutRecommendAddButton',
     list = player_list { scroll = 'FriendRecommendInfiniteScroll', controller = 'FriendMenuRecommendLimited', list = 'RecommendList', class = 'FriendMenuRecommendControllerLimited' },
 }
@@ -38,12 +42,11 @@ local lists = ui.canvas {
     style = 'popup',
     ui.window {
         title = 'フレンド', size = { 1040, 1720 },
-        ui.row {
-            anchor = 'top', at = { 0, -110 }, size = { 960, 104 }, spacing = 24,
+        ui.row(merge(TABS, {
             ui.button { 'フォロー', name = 'FollowTab', click = 'OnTopFollow', size = { 300, 104 } },
             ui.button { 'おすすめ', name = 'RecommendTab', click = 'OnTopSearch', size = { 300, 104 } },
             ui.button { 'ID検索', name = 'SearchId', icon = '🔍', click = 'OnSearchId', size = { 300, 104 } },
-        },
+        })),
         ui.row {
             anchor = 'top', at = { 0, -224 }, size = { 960, 64 }, spacing = 12,
             ui.text { 'フォロー数', color = theme.mist, align = 'right', size = { 220, 60 } },

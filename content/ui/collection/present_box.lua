@@ -19,7 +19,9 @@ local row = ui.widget('MultiStatus') {
     ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 196, -18 }, size = { 270, 52 } },
     ui.number { bind = 'Number', font = 36, align = 'left', anchor = 'top_left', at = { 476, -18 }, size = { 160, 52 } },
     ui.text { bind = 'Detail', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 196, -76 }, size = { 440, 44 } },
-    ui.text { bind = 'ReceiveDateAt', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 196, 18 }, size = { 440, 44 } },
+    -- The date is when the present expires; the label says so.
+    ui.text { '受取期限', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 196, 18 }, size = { 116, 44 } },
+    ui.text { bind = 'ReceiveDateAt', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 324, 18 }, size = { 312, 44 } },
     ui.button { '受け取る', bind = 'Receive', name = 'Receive', style = 'primary', font = 34, anchor = 'right', at = { -22, 0 }, size = { 210, 110 } },
 }
 

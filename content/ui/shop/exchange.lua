@@ -78,12 +78,13 @@ local material_line = ui.widget('RequiredMaterialItemStatus') {
     ui.label { bind = 'ItemPossenssion', font = 36, align = 'right', anchor = 'right', at = { -20, 0 }, size = { 130, 56 } },
 }
 
--- A count button, which goes on counting while it is held, with a grey cover that takes its taps while it is shown.
+-- A count button, which goes on counting while it is held, with a grey cover of its shape that takes its taps while
+-- it is shown.
 local function step_button(words, name, number, cover)
     return ui.group {
         size = { 150, 110 },
         ui.button { words, name = name, click = { 'OnDetailAddChangeItemCount', number }, hold = true, size = { 150, 110 }, font = 44 },
-        ui.block { bind = cover, color = '#111a44c0', touch = true, active = false },
+        ui.image { bind = cover, sprite = 'button_quiet', color = '#111a44c0', touch = true, active = false },
     }
 end
 

@@ -69,7 +69,7 @@ local name_entry = ui.canvas {
             ui.label { bind = '_PlayerName', plain = true, align = 'left', size = { 500, 60 } },
         },
         ui.input {
-            bind = 'PlayerName', name = 'NameInput', placeholder = 'タップして入力', size = { 760, 120 },
+            bind = 'PlayerName', name = 'NameInput', placeholder = 'タップして入力', CharacterLimit = 10, size = { 760, 120 },
             change = 'OnInputChange', finish = 'OnInputEnd', select = 'OnSelect',
         },
         ui.text { '10文字まで。他のプレイヤーにも表示されます。', size = { 780, 44 }, font = 30, color = theme.mist },

@@ -38,11 +38,22 @@ local function on_off(p)
     }
 end
 
-local function tab_page(slot, ...)
-    return ui.canvas { slot = slot, inset = { 60, 250, 60, 210 }, ui.column { anchor = 'top', size = { WIDE, 0 }, spacing = 28, fit = true, ... } }
+-- The tabs along the window's top; each page marks its own, placed from the page's top edge. The assist tab shows
+-- only once the story has taught manual control, and the mark's row hides its cell with it.
+local PAGE_INSET = { 60, 250, 60, 210 }
+local TABS = { anchor = 'top', at = { 0, -116 }, size = { 900, 104 }, spacing = 16 }
+local function tab_mark(chosen)
+    return ui.tab_mark(merge(TABS, {
+        at = { 0, TABS.at[2] + PAGE_INSET[2] }, chosen = chosen,
+        cells = { { 210, bind = 'AssistTabs[]' }, { 210 }, { 210 }, { 210 } },
+    }))
 end
 
-local sound = tab_page(3,
+local function tab_page(slot, chosen, ...)
+    return ui.canvas { slot = slot, inset = PAGE_INSET, tab_mark(chosen), ui.column { anchor = 'top', size = { WIDE, 0 }, spacing = 28, fit = true, ... } }
+end
+
+local sound = tab_page(3, 2,
     volume('BGM', 'SoundBgmVolume', 'OnSoundBgmVolumeChange'),
     volume('効果音', 'SoundSeVolume', 'OnSoundSeVolumeChange'),
     volume('ボイス', 'SoundVoiceVolume', 'OnSoundVoiceVolumeChange'),
@@ -52,7 +63,7 @@ local function level(words, change)
     return ui.toggle { words, bind = 'GraphicsQuality[]', name = change, change = change, size = { WIDE, 104 } }
 end
 
-local image_quality = tab_page(4,
+local image_quality = tab_page(4, 3,
     ui.text { '画面の描画の細かさを選びます。', color = theme.mist, size = { WIDE, 60 } },
     grouped(ui.column {
         size = { WIDE, 344 }, spacing = 16,
@@ -61,7 +72,7 @@ local image_quality = tab_page(4,
         level('超動作重視', 'OnGraphicsLevelChangeLow'),
     }))
 
-local multi = tab_page(5,
+local multi = tab_page(5, 4,
     on_off { 'ターン通知の振動', toggles = 'TurnNortification', labels = 'turnNortificationText', name = 'TurnNotice', change = 'OnTurnNortificationOnOff', on = '自分のターンが来ると振動します', off = '自分のターンでも振動しません' },
     on_off { '割り込みスタンプ', toggles = 'InterruptStamp', labels = 'interruputStampText', name = 'Stamp', change = 'OnInterruputStampOnOff', on = '仲間のスタンプを必ず表示します', off = '自分のターン中はスタンプを控えます' },
     on_off { '画面のフラッシュ', toggles = 'FlasherUI', labels = 'flasherUIText', name = 'Flash', change = 'OnFlasherOnOff', on = '大きな攻撃で画面が光ります', off = '画面は光りません' })
@@ -210,7 +221,7 @@ local function mode(words, change) return ui.toggle { words, bind = 'AssistType[
 local function flavor(words) return ui.text { words, bind = 'flavorTexts[]', font = 32, color = theme.mist, active = false, wrap = true, size = { WIDE, 160 } } end
 
 local assist = ui.canvas {
-    slot = 2, inset = { 60, 250, 60, 210 },
+    slot = 2, inset = PAGE_INSET, tab_mark(1),
     grouped(ui.row {
         anchor = 'top', size = { WIDE, 96 }, spacing = 10,
         mode('ビギナー', 'OnBegginerAssist'), mode('ミドル', 'OnMiddleAssist'), mode('マスター', 'OnMasterAssist'),
@@ -236,13 +247,12 @@ template('hud/common/setting_menu.prefab', ui.menu('SettingMenu') {
             slot = 1, style = 'popup',
             ui.window {
                 title = '設定', size = { 1000, 1560 },
-                ui.row {
-                    anchor = 'top', at = { 0, -116 }, size = { 900, 104 }, spacing = 16,
+                ui.row(merge(TABS, {
                     ui.button { '操作', name = 'AssistTab', bind = 'AssistTabs[]', click = 'OnAssist', size = { 210, 104 } },
                     ui.button { 'サウンド', name = 'SoundTab', click = 'OnSound', size = { 210, 104 } },
                     ui.button { '画質', name = 'ImageQualityTab', click = 'OnImageQuality', size = { 210, 104 } },
                     ui.button { 'マルチ', name = 'MultiTab', click = 'OnMulti', size = { 210, 104 } },
-                },
+                })),
                 assist, sound, image_quality, multi,
                 ui.back_button { click = 'OnBack', anchor = 'bottom_left', at = { 40, 50 }, size = 112 },
                 ui.button { 'ヘルプ', bind = 'HelpButton', name = 'Help', icon = '❓', click = 'OnHelpButton', style = 'quiet', anchor = 'bottom_right', at = { -40, 50 }, size = { 300, 112 } },

@@ -90,10 +90,16 @@ void Check(Call& call)
     StartMissionDay(call);
 }
 
-PacketObjectDataDailyMission ListedDaily(const MasterDataDailyMissionDailyMissionRow& row, int64_t gained)
+constexpr const char* TimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+// A daily mission runs from this midnight to the next, when its day's work starts again.
+PacketObjectDataDailyMission ListedDaily(const MasterDataDailyMissionDailyMissionRow& row, int64_t gained,
+                                         const engine::DateTime& now)
 {
     PacketObjectDataDailyMission listed;
-    static_cast<PacketObjectDataMission&>(listed) = {std::to_string(row.id), row.id, api::NoTime, api::NoTime};
+    const engine::DateTime day = now.Date();
+    static_cast<PacketObjectDataMission&>(listed) = {std::to_string(row.id), row.id,
+                                                     day.AddDays(1).ToString(TimeFormat), day.ToString(TimeFormat)};
     listed.count = static_cast<int>(std::min<int64_t>(gained, row.count));
     return listed;
 }
@@ -106,7 +112,7 @@ api::DailyMissionListReply DailyMissions(Call& call)
         if (!Master().DailyMissionDailyMissionRewardData().GetData(row->id))
             continue;
         const int64_t gained = GainedToday(call, row->MissionType());
-        const PacketObjectDataDailyMission listed = ListedDaily(*row, gained);
+        const PacketObjectDataDailyMission listed = ListedDaily(*row, gained, call.Now);
         if (records::Contains(call.Me().DailyMissions.received, row->id))
             reply.received_missions.push_back(listed);
         else if (gained >= row->count)

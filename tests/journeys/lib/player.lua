@@ -60,6 +60,15 @@ function player.find_button(label)
     end
 end
 
+-- Fails unless the one mark of the chosen tab on show lies under the tab with that label or name.
+function player.expect_chosen_tab(label)
+    local marks = boxes('TabMark')
+    assert(#marks == 1, ('%d tab marks show, not one\n%s'):format(#marks, player.describe_screen()))
+    local tab = assert(player.find_button(label), 'no tab ' .. label)
+    local centre = (marks[1].left + marks[1].right) / 2
+    assert(math.abs(centre - tab.x) < 20 and marks[1].top > tab.y, ('the mark is not under %s\n%s'):format(label, player.describe_screen()))
+end
+
 -- How many reachable buttons carry that node name.
 function player.count_buttons(name)
     local count = 0

@@ -3,7 +3,9 @@
 #include "app/overlay/ConnectionWaiting.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/TextTables.h"
 #include "net/api/UserDataSystem.h"
 #include "support/HomeMenuTest.h"
@@ -86,6 +88,27 @@ TEST_F(BookMenuTest, TheCharacterListCountsTheOwnedAndOnlyTheirRowsOpenOnceHomeH
     menu->OnCharacterDetailBack();
     ASSERT_TRUE(Await([&] { return menu->Mode() == ModeType::CHARACTER; }));
     EXPECT_FALSE(menu->CharacterIconLL->GetNode()->IsActiveSelf());
+}
+
+// An entry stands for one enemy model, so that meeting one colour lights that colour; the numbers leave no gaps.
+TEST_F(BookMenuTest, EachMonsterEntryShowsTheOneModelItsEnemiesHave)
+{
+    const auto& master = MasterDataTables::Current();
+    const size_t entries = master.GetVisibleBookDataByType(MATERIAL_TYPE::MONSTER).size();
+    ASSERT_GT(entries, 0u);
+    for (int number = 1; number <= static_cast<int>(entries); ++number)
+    {
+        ASSERT_TRUE(master.GetBookDataByBookId(MATERIAL_TYPE::MONSTER, number)) << "no entry numbered " << number;
+        ASSERT_TRUE(master.GetEnemyInfoByBookId(number)) << "entry " << number << " has no enemy";
+    }
+    for (const Shared<MasterDataEnemyInfoRow>& info : master.EnemyDataInfo().LDatas)
+    {
+        if (info->book_id == 0)
+            continue;
+        // A boss's separable pieces carry a letter after their boss's model.
+        const std::string& shown = master.GetEnemyInfoByBookId(info->book_id)->model_id;
+        EXPECT_EQ(info->model_id.substr(0, shown.size()), shown) << info->id << " lights entry " << info->book_id;
+    }
 }
 
 // The turn slider swings the model half a turn either way around its entry's angle; reset brings all back.

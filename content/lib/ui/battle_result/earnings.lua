@@ -133,6 +133,8 @@ local function item_box()
             title = '獲得アイテム', size = { 980, 0 }, padding = { 40, 84, 40, 40 }, spacing = 14, anchor = 'bottom', at = { 0, 120 },
             ui.inset { size = { 900, 4 * CELL }, ui.scroll { bind = 'ItemBoxScrollRect', content = grid, Enabled = false } },
             details(),
+            -- A tap on equipment shows it; the next tap on it marks it for sale, which the player is told here.
+            ui.text { '選んだ装備をもう一度タップすると売却に加えます', font = theme.small, color = theme.mist, size = { 900, 44 } },
             ui.inset { size = { 900, 68 }, total('売却数', 'SellCount', 28, 110), total('売却額', 'SellGold', 440, 250) },
             ui.row {
                 size = { 900, 116 }, spacing = 40,

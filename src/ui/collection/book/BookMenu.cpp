@@ -27,7 +27,7 @@ REFLECT(BookMenu, HudManagerBase,
                ScrollbarRotateYCharacter, ScrollbarRotateYEquipment, ScrollbarRotateYEnemy, ScrollbarZCharacter,
                ScrollbarZEquipment, ScrollbarZEnemy, CharacterFrame, EquipmentFrame, EnemyFrame, CharacterHideButton,
                EquipmentHideButton, EnemyHideButton, CharacterUnHideButton, EquipmentUnHideButton, EnemyUnHideButton),
-        OPTIONAL_FIELDS(CharacterWeaponType, EquipmentWeaponType, _CharacterProfileTextScrollRect),
+        OPTIONAL_FIELDS(CharacterWeaponType, EquipmentWeaponType, _CharacterProfileTextScrollRect, CharacterListTitle),
         METHODS(OnTopCharacter, OnTopBraveAwakeningCharacter, OnTopEquipment, OnTopMonster, OnCharacterBack,
                 OnBraveAwakeningCharacterBack, OnEquipmentBack, OnMonstartBack, OnTopBack, OnTopCharacterDetail,
                 OnCharacterDetailBack, OnEquipmentDetailBack, OnMonsterDetailBack, OnCharacterVoiceActivate,
@@ -41,6 +41,10 @@ namespace book_menu
 {
 
 using CanvasType = BookMenu::CanvasType;
+
+// The character list serves both the characters and their brave awakenings; its heading says which is on show.
+constexpr const char* CharacterListTitleText = "キャラクター図鑑";
+constexpr const char* BraveAwakeningListTitleText = "ブレイブ覚醒図鑑";
 
 // Every player counts these equipment entries as obtained.
 constexpr int AlwaysOwnedEquipment[] = {1, 31, 50, 75, 105, 131, 154};
@@ -207,11 +211,18 @@ void BookMenu::_OpenList(const std::function<engine::Task()>& setup, const char*
     StartTask(setup(), taskName);
 }
 
+void BookMenu::_ShowCharacterListTitle(const char* title)
+{
+    if (CharacterListTitle)
+        CharacterListTitle->SetText(title);
+}
+
 void BookMenu::OnTopCharacter()
 {
     book_menu::PlayDecide();
     _ClearDownloadData();
     _OpenList([this] { return _SetupCharacterList(); }, "_SetupCharacterList");
+    _ShowCharacterListTitle(book_menu::CharacterListTitleText);
     _RequestStartAndEnd({CanvasType::CHARACTER, CanvasType::BG},
                         {CanvasType::TOP, CanvasType::CHARACTER_DETAIL, CanvasType::CHARACTER_DETAIL_2D});
 }
@@ -221,6 +232,7 @@ void BookMenu::OnTopBraveAwakeningCharacter()
     book_menu::PlayDecide();
     _ClearDownloadData();
     _OpenList([this] { return _SetupBraveAwakeningCharacterList(); }, "_SetupBraveAwakeningCharacterList");
+    _ShowCharacterListTitle(book_menu::BraveAwakeningListTitleText);
     _RequestStartAndEnd({CanvasType::CHARACTER, CanvasType::BG},
                         {CanvasType::TOP, CanvasType::CHARACTER_DETAIL, CanvasType::CHARACTER_DETAIL_2D});
 }

@@ -67,6 +67,7 @@ public:
     // The character page.
     Ref<engine::Text> CharacterName;
     Ref<engine::Text> CharacterTitle;
+    Ref<engine::Text> CharacterListTitle;
     Ref<engine::Text> CharacterDetail;
     Ref<engine::Text> CharacterCV;
     Ref<engine::Text> CharacterGender;
@@ -178,6 +179,7 @@ private:
     void _ClearEquipmentList();
     void _ClearMonsterList();
     void _OpenList(const std::function<engine::Task()>& setup, const char* taskName);
+    void _ShowCharacterListTitle(const char* title);
     void _StopListTasks();
     /// Rows created since the last pause; the list tasks wait a frame after every IconGenerateSpeed of them.
     bool _CountRow(int& created) const;
