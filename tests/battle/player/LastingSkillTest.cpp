@@ -197,6 +197,16 @@ TEST_F(LastingSkillTest, AFireStormPillarTakesItsPlaceByLevelAndForgetsTheLastCa
             EXPECT_GT(legendDraws, plainDraws);
     }
     param->CollisionSequencePool.clear();
+
+    // The ring stays round its caster where the caster stands now: one that is pushed away takes the storm along.
+    const Ref<ShlBase> follower = castPillar(2, 0, false);
+    support::RunFrames(2);
+    const float ring = follower.As<ShlFireStorm>()->Radius;
+    Hero()->Position += Vec3{2, 0, 1};
+    support::RunFrames(1);
+    Vec3 offset = follower->Position - Hero()->Position;
+    offset.y = 0;
+    EXPECT_NEAR(offset.Length(), ring, 1e-3f);
 }
 
 // Self-buffs

@@ -53,7 +53,7 @@ void ShlActFireStorm::Init()
             Unit->CollisionManager->SetCollisionSequence(ActParam->CollisionSequencePool.front(), 0,
                                                          CollisionManager::UID_OVERRIDE::DEFAULT);
     }
-    StartPos = caster ? caster->Position : Unit->Position;
+    StartPos = Shl()->ParentUnit ? Shl()->ParentUnit->Position : Unit->Position;
     Radius = ActParam->float0;
     ExpandVelocity = ActParam->float1;
     AngularVelocity = ActParam->float2;
@@ -99,7 +99,10 @@ void ShlActFireStorm::Move()
     case RNO::MOVE: {
         timer += DeltaTime60;
         const float angle = ofs + AngularVelocity * timer / 60 * 2 * std::numbers::pi_v<float>;
-        Unit->Position = StartPos + Vec3{std::cos(angle) * r, 0, std::sin(angle) * r};
+        // The storm circles its caster where the caster stands now, so that it follows one that is pushed away; the
+        // place where it was cast serves only once the caster is gone.
+        const Ref<UnitBase> caster = Shl()->ParentUnit;
+        Unit->Position = (caster ? caster->Position : StartPos) + Vec3{std::cos(angle) * r, 0, std::sin(angle) * r};
         r = std::min(r + ExpandVelocity * Unit->DeltaTime60(), Radius);
         if (Unit->IsTimeout)
             Rno = RNO::STOP;

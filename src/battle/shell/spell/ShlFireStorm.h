@@ -41,7 +41,7 @@ public:
     float Radius = 0;
     float ExpandVelocity = 0;
     float AngularVelocity = 0; ///< Turns a second.
-    Vec3 StartPos;
+    Vec3 StartPos;             ///< Where the storm was cast: its centre once its caster is gone.
 
 private:
     static constexpr float Lifetime = 200;

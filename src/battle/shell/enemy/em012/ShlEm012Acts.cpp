@@ -254,16 +254,9 @@ protected:
     bool TrailAfterBase() const override { return false; }
 };
 
-/// The caster's fire storm, which circles its caster wherever it goes.
+/// The mage's fire storm: the same act as a player's, which circles its caster wherever it goes.
 class ShlActEm012FireStorm : public ShlActFireStorm
 {
-public:
-    void Move() override
-    {
-        if (const Ref<UnitBase> caster = Shl()->ParentUnit)
-            StartPos = caster->Position;
-        ShlActFireStorm::Move();
-    }
 };
 
 REFLECT(ShlActEm012BallMove, ShlActEmCommon);
