@@ -475,3 +475,45 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
     EXPECT_EQ(counts, 1);
 }
 } // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
+// as its own.
+class BattleHudCloseFoesTest : public support::BattleFixture
+{
+};
+
+TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 1}, {.At = {0.3f, 2}, .FirstWait = 2}}}}}));
+    RunFrames(30);
+    Photo("hud_close_foes");
+    struct Box
+    {
+        float Left, Right, Bottom, Top;
+        bool Meets(const Box& other) const
+        {
+            return Left < other.Right && other.Left < Right && Bottom < other.Top && other.Bottom < Top;
+        }
+    };
+    const auto box = [](const Ref<engine::UiRect>& rect) {
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * 0.5f;
+        return Box{center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y};
+    };
+    std::vector<std::vector<Box>> readouts;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate :
+         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+    {
+        if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
+            continue;
+        readouts.push_back({box(plate->TurnCount->GetRect()), box(plate->Element->GetRect())});
+    }
+    ASSERT_EQ(readouts.size(), 2u);
+    for (const Box& a : readouts[0])
+        for (const Box& b : readouts[1])
+            EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
+    EXPECT_TRUE(Sees("1") && Sees("2"));
+}
+} // namespace battle_hud_test
