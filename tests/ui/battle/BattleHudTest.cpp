@@ -15,6 +15,7 @@
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
+#include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
@@ -515,5 +516,37 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
         for (const Box& b : readouts[1])
             EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
     EXPECT_TRUE(Sees("1") && Sees("2"));
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// The panels at the top of the arena, a raid's bonus order and a boss's own gauge of several bars, stay readable over
+// a boss that stands right under them.
+TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
+    {
+        hud.BonusOrder->GetNode()->SetActive(false);
+        hud.OptionalGauge->GetNode()->SetActive(false);
+        panel->SetActive(true);
+        RunFrames(30);
+        Photo("hud_boss_under_" + panel->Name);
+        const Ref<engine::UiRect> rect = panel->GetComponent<engine::UiRect>();
+        const float foot = rect->ScreenCenter().y - rect->Height() * 0.5f;
+        int counts = 0;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate :
+             engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+        {
+            if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
+                continue;
+            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+            EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, foot) << panel->Name;
+            ++counts;
+        }
+        EXPECT_EQ(counts, 1);
+    }
 }
 } // namespace battle_hud_test

@@ -14,7 +14,8 @@ REFLECT(BattleHudCharacterHoverPlate, engine::Component,
                         Race));
 REFLECT(BattleHudHoverPlate, engine::Component,
         FIELDS(HoverRect, PlatePrefab, PlatePrefabNpc, HoverPlateRectX, HoverPlateRectY, HoverPlatePanelRect,
-               BossHpGauge));
+               BossHpGauge),
+        OPTIONAL_FIELDS(KeepUnder));
 
 namespace battle_hud_hover_plate
 {
@@ -279,9 +280,35 @@ void BattleHudHoverPlate::OnLateFrame()
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
     // each other: such plates move apart sideways.
     _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
+    _KeepUnderPanels(places);
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
+}
+
+void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
+{
+    constexpr float Gap = 8.0f;
+    const Vec2 origin = HoverPlatePanelRect->ScreenCenter() - HoverPlatePanelRect->Size() * 0.5f;
+    for (const Ref<engine::UiRect>& panel : KeepUnder)
+    {
+        if (!panel || !panel->GetNode()->IsActive())
+            continue;
+        const Vec2 center = panel->ScreenCenter() - origin;
+        const Vec2 half = panel->Size() * 0.5f;
+        for (size_t index = 0; index < _Entries.size(); ++index)
+        {
+            if (_Entries[index].Context->IsDrawNothing())
+                continue;
+            const Vec4 box = _Entries[index].Plate->Footprint();
+            Vec2& place = places[index];
+            const bool meets = box.z > box.x && place.x + box.x < center.x + half.x &&
+                               center.x - half.x < place.x + box.z && place.y + box.y < center.y + half.y &&
+                               center.y - half.y < place.y + box.w;
+            if (meets)
+                place.y = center.y - half.y - Gap - box.w;
+        }
+    }
 }
 
 void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right) const

@@ -89,6 +89,9 @@ public:
     Vec2 HoverPlateRectY{0.0f, 1.0f};
     Ref<engine::UiRect> HoverPlatePanelRect;
     Ref<engine::UiRect> BossHpGauge;
+    /// The panels at the top of the arena (bonus orders, a boss's own gauge, event counts) that plates stay under
+    /// while they show.
+    std::vector<Ref<engine::UiRect>> KeepUnder;
 
     void AddIcon(const Character& character) { _Add(character, PlatePrefab); }
     void AddIconNpc(const Character& character) { _Add(character, PlatePrefabNpc); }
@@ -114,6 +117,8 @@ private:
     static void _ShowValues(const Entry& entry);
     /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right].
     void _Spread(std::vector<Vec2>& places, float left, float right) const;
+    /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
+    void _KeepUnderPanels(std::vector<Vec2>& places);
 
     std::vector<Entry> _Entries;
 };
