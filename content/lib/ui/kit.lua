@@ -203,10 +203,12 @@ local function control(kind, class, p, default_size, defaults, parts)
     return result, component
 end
 
--- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink.
+-- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink;
+-- `in_place` takes no flick across it for a tap.
 function ui.tap_area(p)
     local sprite = type(p.sprite) == 'string' and skin[p.sprite] or p.sprite
-    local result, button = control('Button', 'Button', p, nil, p.still and { PressedScale = 1, DisabledBrightness = 1 },
+    local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
+    local result, button = control('Button', 'Button', p, nil, defaults,
         sprite and obj('Image') { Sprite = sprite, Color = p.tint and theme.rgba(p.tint) })
     button.Image = sprite and element.ref(result) or nil
     return result

@@ -26,6 +26,7 @@ local boss_gauge = gauges.boss()
 local combo = gauges.combo()
 local skill_menu, first_skill_button = skills.menu()
 local stamp = stamps.stamp()
+local events = gauges.events()
 template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
     obj('BattleSubHudManager') { CollectorPrefab = collector },
     ui.menu('BattleHudManager') {
@@ -33,10 +34,10 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
             hideable('Field', { combo }),
-            hideable('Controls', { top_menu(), boss_gauge, gauges.events(), skill_menu }),
+            hideable('Controls', { top_menu(), boss_gauge, events, skill_menu }),
             -- The tutorial's arrow runs under the plates, so that it never hides a turn count.
             messages.hide_panel(), messages.finger(first_skill_button),
-            hideable('Plates', { overhead.plates(boss_gauge) }),
+            hideable('Plates', { overhead.plates(boss_gauge, events) }),
             hideable('Numbers', overhead.numbers(boss_gauge, stamp, combo)),
             -- The turn's total stays readable over the smash words that fly across it.
             hideable('Total', { gauges.total_damage() }),

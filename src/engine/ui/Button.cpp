@@ -74,8 +74,10 @@ void Selectable::OnDisabled()
     _ChangeTime = -1.0f;
 }
 
-void Button::OnPointerClick(const PointerEvent&)
+void Button::OnPointerClick(const PointerEvent& event)
 {
+    if (ClicksOnlyInPlace && event.HasWandered)
+        return;
     if (IsInteractable())
         OnClick.Raise();
 }
@@ -83,4 +85,4 @@ void Button::OnPointerClick(const PointerEvent&)
 
 REFLECT(engine::Selectable, engine::Component, FIELDS(Interactable, PressedScale, DisabledBrightness),
         OPTIONAL_FIELDS(Image));
-REFLECT(engine::Button, engine::Selectable, FIELDS(OnClick));
+REFLECT(engine::Button, engine::Selectable, FIELDS(OnClick), OPTIONAL_FIELDS(ClicksOnlyInPlace));

@@ -44,6 +44,8 @@ class Button : public Selectable
 {
 public:
     Event<> OnClick;
+    /// A press whose finger wandered as far as a drag goes (a flick over the button) is no tap.
+    bool ClicksOnlyInPlace = false;
 
     void OnPointerClick(const PointerEvent& event) override;
 };

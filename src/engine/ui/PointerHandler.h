@@ -12,6 +12,8 @@ struct PointerEvent
     /// The movement since the last frame.
     Vec2 Delta{0.0f, 0.0f};
     Vec2 PressPosition{0.0f, 0.0f};
+    /// The finger has moved as far as a drag starts, whether or not a node took the drag.
+    bool HasWandered = false;
 };
 
 /// Catches the touches on its rectangle. A press goes to all handlers of the nearest node, from the touched one

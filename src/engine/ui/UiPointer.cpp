@@ -88,6 +88,7 @@ void Begin(Vec2 position)
 void BeginDrag(Vec2 direction)
 {
     press.HasWandered = true;
+    press.Event.HasWandered = true;
     press.Dragged = FindUpward(press.Touched, [direction](PointerHandler& h) { return h.TakesDrag(direction); });
     if (!press.Dragged)
         return;

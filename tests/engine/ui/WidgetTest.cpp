@@ -171,6 +171,22 @@ TEST_F(WidgetTest, DraggingARowScrollsTheListInsteadOfClicking)
     EXPECT_EQ(Clicks, 1);
 }
 
+// A button that only takes taps in place lets a flick across it pass, as the finger that wanders and comes back does
+// not; an ordinary button still takes both as taps.
+TEST_F(WidgetTest, AButtonThatClicksOnlyInPlaceTakesNoFlick)
+{
+    const Ref<Button> button = CountingButton(Screen, {800, 800});
+    Drag(Middle, Middle + Vec2{0, 300});
+    EXPECT_EQ(Clicks, 1);
+
+    button->ClicksOnlyInPlace = true;
+    Drag(Middle, Middle + Vec2{0, 300});
+    Drag(Middle, Middle + Vec2{15, 0});
+    EXPECT_EQ(Clicks, 2) << "Only the short stroke is a tap.";
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 3);
+}
+
 TEST_F(WidgetTest, AListSpringsBackFromBeyondItsEnd)
 {
     const Ref<ScrollView> view = List(3000);

@@ -30,6 +30,12 @@ function tutorial.start()
     player.press('SkipButton')
     player.press('StartTutorial')
     player.wait_scene('tutorial')
+    -- A flick over the lines is no tap: the page, once typed out, stays.
+    player.wait_text('囲まれ', 30)
+    player.wait(2)
+    tutorial.flick(0, 1)
+    frames(10)
+    assert(player.sees('囲まれ'), 'a flick over the first page turned it')
     tutorial.listen('1_opening', '囲まれ', '動かして')
     tutorial.listen('2_flick', '矢印の向き', '打ち返す')
 end

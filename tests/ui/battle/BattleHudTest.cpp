@@ -15,6 +15,7 @@
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
+#include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
@@ -473,5 +474,79 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
         ++counts;
     }
     EXPECT_EQ(counts, 1);
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
+// as its own.
+class BattleHudCloseFoesTest : public support::BattleFixture
+{
+};
+
+TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 1}, {.At = {0.3f, 2}, .FirstWait = 2}}}}}));
+    RunFrames(30);
+    Photo("hud_close_foes");
+    struct Box
+    {
+        float Left, Right, Bottom, Top;
+        bool Meets(const Box& other) const
+        {
+            return Left < other.Right && other.Left < Right && Bottom < other.Top && other.Bottom < Top;
+        }
+    };
+    const auto box = [](const Ref<engine::UiRect>& rect) {
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * 0.5f;
+        return Box{center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y};
+    };
+    std::vector<std::vector<Box>> readouts;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate :
+         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+    {
+        if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
+            continue;
+        readouts.push_back({box(plate->TurnCount->GetRect()), box(plate->Element->GetRect())});
+    }
+    ASSERT_EQ(readouts.size(), 2u);
+    for (const Box& a : readouts[0])
+        for (const Box& b : readouts[1])
+            EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
+    EXPECT_TRUE(Sees("1") && Sees("2"));
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// The panels at the top of the arena, a raid's bonus order and a boss's own gauge of several bars, stay readable over
+// a boss that stands right under them.
+TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
+    {
+        hud.BonusOrder->GetNode()->SetActive(false);
+        hud.OptionalGauge->GetNode()->SetActive(false);
+        panel->SetActive(true);
+        RunFrames(30);
+        Photo("hud_boss_under_" + panel->Name);
+        const Ref<engine::UiRect> rect = panel->GetComponent<engine::UiRect>();
+        const float foot = rect->ScreenCenter().y - rect->Height() * 0.5f;
+        int counts = 0;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate :
+             engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+        {
+            if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
+                continue;
+            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+            EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, foot) << panel->Name;
+            ++counts;
+        }
+        EXPECT_EQ(counts, 1);
+    }
 }
 } // namespace battle_hud_test

@@ -6,7 +6,7 @@ local messages = {}
 local function speech(class, field, name_plate)
     return ui.widget(class) {
         bind = field,
-        ui.tap_area { name = 'Message', bind = 'bg', sprite = 'shade', click = 'NextMessage', still = true, active = false, tint = '#060a22d0' },
+        ui.tap_area { name = 'Message', bind = 'bg', sprite = 'shade', click = 'NextMessage', still = true, in_place = true, active = false, tint = '#060a22d0' },
         ui.group {
             bind = { 'Root', 'Animator' }, alpha = 1, touch = false, active = false,
             animator {

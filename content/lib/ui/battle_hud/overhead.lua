@@ -51,9 +51,10 @@ local function plate(field, is_opponent)
     }
 end
 
-function overhead.plates(boss_gauge)
+-- `panels` are the ones at the top of the arena that the plates keep under while they show.
+function overhead.plates(boss_gauge, panels)
     return ui.widget('BattleHudHoverPlate') {
-        bind = 'HoverPlate', BossHpGauge = ui.ref(boss_gauge), HoverPlateRectX = { 0.06, 0.94 }, HoverPlateRectY = { 0.05, 0.805 },
+        bind = 'HoverPlate', BossHpGauge = ui.ref(boss_gauge), KeepUnder = map(panels, function(panel) return ui.ref(panel) end), HoverPlateRectX = { 0.06, 0.94 }, HoverPlateRectY = { 0.05, 0.805 },
         ui.group { bind = { 'HoverRect', 'HoverPlatePanelRect' } },
         ui.group { name = 'Originals', active = false, plate('PlatePrefab'), plate('PlatePrefabNpc', true) },
     }

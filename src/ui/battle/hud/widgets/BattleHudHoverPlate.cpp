@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 REFLECT(BattleHudCharacterHoverPlate, engine::Component,
         FIELDS(HpRoot, HpRect, HpDamageRect, HpBgRect, MyCanvasGroup, PlayerNumberSpriteList, ElementSpriteList, Manas,
@@ -13,7 +14,8 @@ REFLECT(BattleHudCharacterHoverPlate, engine::Component,
                         Race));
 REFLECT(BattleHudHoverPlate, engine::Component,
         FIELDS(HoverRect, PlatePrefab, PlatePrefabNpc, HoverPlateRectX, HoverPlateRectY, HoverPlatePanelRect,
-               BossHpGauge));
+               BossHpGauge),
+        OPTIONAL_FIELDS(KeepUnder));
 
 namespace battle_hud_hover_plate
 {
@@ -93,6 +95,33 @@ float BattleHudCharacterHoverPlate::Reach() const
     if (PlayerNumberAtMulti && PlayerNumberAtMulti->GetNode()->IsActiveSelf())
         reach = std::max(reach, top(PlayerNumberAtMulti->GetRect()));
     return reach;
+}
+
+Vec4 BattleHudCharacterHoverPlate::Footprint() const
+{
+    std::optional<Vec4> box;
+    const auto add = [&box](const Ref<engine::UiRect>& rect, Vec2 offset) {
+        const Vec2 center = offset + rect->AnchoredPosition;
+        const Vec2 half = rect->Size() * 0.5f;
+        const Vec4 part{center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+        box = box ? Vec4{std::min(box->x, part.x), std::min(box->y, part.y), std::max(box->z, part.z),
+                         std::max(box->w, part.w)}
+                  : part;
+    };
+    if (TurnCountFrame && TurnCountFrame->IsActiveSelf())
+    {
+        const Vec2 frame = TurnCountFrame->GetComponent<engine::UiRect>()->AnchoredPosition;
+        if (TurnCount && !TurnCount->GetText().empty())
+            add(TurnCount->GetRect(), frame);
+        for (const Ref<engine::Image>& icon : {Element, Race})
+            if (icon && icon->GetNode()->IsActiveSelf() && icon->Sprite)
+                add(icon->GetRect(), frame);
+    }
+    if (PlayerNumberAtMulti && PlayerNumberAtMulti->GetNode()->IsActiveSelf() && PlayerNumberAtMulti->Sprite)
+        add(PlayerNumberAtMulti->GetRect(), {});
+    if (HpRoot->GetNode()->IsActiveSelf())
+        add(HpRoot->GetComponent<engine::UiRect>(), {});
+    return box.value_or(Vec4{});
 }
 
 void BattleHudCharacterHoverPlate::SetHp(int hp, int maxHp)
@@ -227,8 +256,10 @@ void BattleHudHoverPlate::RemoveAllIcon()
 void BattleHudHoverPlate::OnLateFrame()
 {
     const Vec2 panel = HoverPlatePanelRect->Size();
-    for (const Entry& entry : _Entries)
+    std::vector<Vec2> places(_Entries.size());
+    for (size_t index = 0; index < _Entries.size(); ++index)
     {
+        const Entry& entry = _Entries[index];
         if (entry.Context->IsDrawNothing())
             continue;
         const std::optional<Vec2> seen =
@@ -238,12 +269,84 @@ void BattleHudHoverPlate::OnLateFrame()
             Log::Warning("The main camera is missing, so the units' plates cannot be placed.");
             return;
         }
+        // The values first, so that the plate's footprint below is that of what it shows in this frame.
+        _ShowValues(entry);
         const float x = engine::Clamp(seen->x, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
         const float y = engine::Clamp(seen->y, HoverPlateRectY.x * panel.y, HoverPlateRectY.y * panel.y);
         // The whole of what the plate shows, its turn count above all, stays under the boss's gauge.
         const float reach = entry.Plate->Reach();
-        entry.Plate->SetPosition({x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach});
-        _ShowValues(entry);
+        places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
+    }
+    // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
+    // each other: such plates move apart sideways.
+    _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
+    _KeepUnderPanels(places);
+    for (size_t index = 0; index < _Entries.size(); ++index)
+        if (!_Entries[index].Context->IsDrawNothing())
+            _Entries[index].Plate->SetPosition(places[index]);
+}
+
+void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
+{
+    constexpr float Gap = 8.0f;
+    const Vec2 origin = HoverPlatePanelRect->ScreenCenter() - HoverPlatePanelRect->Size() * 0.5f;
+    for (const Ref<engine::UiRect>& panel : KeepUnder)
+    {
+        if (!panel || !panel->GetNode()->IsActive())
+            continue;
+        const Vec2 center = panel->ScreenCenter() - origin;
+        const Vec2 half = panel->Size() * 0.5f;
+        for (size_t index = 0; index < _Entries.size(); ++index)
+        {
+            if (_Entries[index].Context->IsDrawNothing())
+                continue;
+            const Vec4 box = _Entries[index].Plate->Footprint();
+            Vec2& place = places[index];
+            const bool meets = box.z > box.x && place.x + box.x < center.x + half.x &&
+                               center.x - half.x < place.x + box.z && place.y + box.y < center.y + half.y &&
+                               center.y - half.y < place.y + box.w;
+            if (meets)
+                place.y = center.y - half.y - Gap - box.w;
+        }
+    }
+}
+
+void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right) const
+{
+    // A little air between two readouts, so that two digits side by side still read as two numbers.
+    constexpr float Gap = 12.0f;
+    constexpr int Passes = 8;
+    std::vector<Vec4> boxes(_Entries.size());
+    for (size_t index = 0; index < _Entries.size(); ++index)
+        if (!_Entries[index].Context->IsDrawNothing())
+            boxes[index] = _Entries[index].Plate->Footprint();
+    const auto shows = [](const Vec4& box) { return box.z > box.x; };
+    for (int pass = 0; pass < Passes; ++pass)
+    {
+        bool moved = false;
+        for (size_t a = 0; a < places.size(); ++a)
+            for (size_t b = a + 1; b < places.size(); ++b)
+            {
+                if (!shows(boxes[a]) || !shows(boxes[b]))
+                    continue;
+                const Vec4 boxA = boxes[a], boxB = boxes[b];
+                const bool rowsMeet =
+                    places[a].y + boxA.y < places[b].y + boxB.w && places[b].y + boxB.y < places[a].y + boxA.w;
+                // The plate further left keeps to the left; equal places part in the order of registration.
+                const bool aLeft = places[a].x <= places[b].x;
+                const size_t l = aLeft ? a : b, r = aLeft ? b : a;
+                const float overlap = places[l].x + boxes[l].z + Gap - (places[r].x + boxes[r].x);
+                if (!rowsMeet || overlap <= 0.0f)
+                    continue;
+                places[l].x -= overlap * 0.5f;
+                places[r].x += overlap * 0.5f;
+                moved = true;
+            }
+        for (size_t index = 0; index < places.size(); ++index)
+            if (shows(boxes[index]))
+                places[index].x = engine::Clamp(places[index].x, left, right);
+        if (!moved)
+            return;
     }
 }
 

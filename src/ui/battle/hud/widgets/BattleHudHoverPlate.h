@@ -44,6 +44,9 @@ public:
     void SetPosition(Vec2 position) { GetRect()->AnchoredPosition = position; }
     /// How far what the plate shows rises above the point it is placed at.
     float Reach() const;
+    /// What the plate shows, as left, bottom, right and top around the point it is placed at; all 0 when it shows
+    /// nothing.
+    Vec4 Footprint() const;
     void SetHp(int hp, int maxHp);
     void SetHpInstant(int hp, int maxHp);
     void SetElement(ElementID::ELEMENT element);
@@ -86,6 +89,9 @@ public:
     Vec2 HoverPlateRectY{0.0f, 1.0f};
     Ref<engine::UiRect> HoverPlatePanelRect;
     Ref<engine::UiRect> BossHpGauge;
+    /// The panels at the top of the arena (bonus orders, a boss's own gauge, event counts) that plates stay under
+    /// while they show.
+    std::vector<Ref<engine::UiRect>> KeepUnder;
 
     void AddIcon(const Character& character) { _Add(character, PlatePrefab); }
     void AddIconNpc(const Character& character) { _Add(character, PlatePrefabNpc); }
@@ -109,6 +115,10 @@ private:
     void _Add(const Character& character, const Ref<BattleHudCharacterHoverPlate>& prefab);
     static void _ApplyDrawFlags(const Entry& entry);
     static void _ShowValues(const Entry& entry);
+    /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right].
+    void _Spread(std::vector<Vec2>& places, float left, float right) const;
+    /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
+    void _KeepUnderPanels(std::vector<Vec2>& places);
 
     std::vector<Entry> _Entries;
 };
