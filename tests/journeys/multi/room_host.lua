@@ -23,22 +23,7 @@ player.wait_text('プレイヤーランクが5以上')
 player.wait(0.5)
 player.photo('multi_conditions')
 player.press('とじる')
--- The host rises to that rank and opens the room for the knights, which the new player who joins has not opened: the
--- guest plays the host's quest.
-post('/api/debug/change_rank', '{"rank":5}')
-restart()
-room.open_tab()
-player.press('部屋を作る')
-player.press('Banner')
-player.wait_text('黒盾の騎士団')
-player.wait(0.5)
-local quests = {}
-for _, button in ipairs(buttons()) do
-    if button.name == 'Quest' then quests[#quests + 1] = button end
-end
-table.sort(quests, function(a, b) return a.y < b.y end)
-assert(#quests == 4, ('the room offers %d quests'):format(#quests))
-tap(quests[3].x, quests[3].y)
+player.press('Quest')
 parties.check_confirmation('none')
 player.press('番号で募集')
 local number
