@@ -64,11 +64,16 @@ uint32_t Rooms::FreeNumber()
     }
 }
 
-uint32_t Rooms::NewUserId()
+// A member connects with the ids that the matching server gave it, and the others in its room know the session's time
+// and number: so the user id is what a stranger would have to guess, one in four thousand million.
+uint32_t Rooms::NewUserId(const Room& room)
 {
-    const uint32_t id = _NextUserId;
-    _NextUserId = _NextUserId == UINT32_MAX ? 1 : _NextUserId + 1;
-    return id;
+    for (;;)
+    {
+        if (const uint32_t id = _Secrets();
+            id != 0 && std::ranges::find(room.Seats, id, &Seat::UserId) == room.Seats.end())
+            return id;
+    }
 }
 
 // A reservation that never reached the session server gives its seat back.
@@ -103,7 +108,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
     room.Status = static_cast<CREATE_TYPE>(request.createType) == CREATE_TYPE::RANDOM_MATCHING
                       ? SESSION_STATUS::RANDOM_MATCHING
                       : SESSION_STATUS::SESSIONID_SEARCH;
-    room.HostId = NewUserId();
+    room.HostId = NewUserId(room);
     room.Seats[0] = {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now};
     return {.UserId = room.HostId,
             .SessionTime = room.Time,
@@ -142,7 +147,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
     if (seat == room->Seats.end())
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED2)};
-    *seat = {.UserId = NewUserId(), .ShortId = request.shortId, .ReservedAt = now};
+    *seat = {.UserId = NewUserId(*room), .ShortId = request.shortId, .ReservedAt = now};
     return {.UserId = seat->UserId,
             .SessionTime = room->Time,
             .SessionId = room->Number,
@@ -185,16 +190,17 @@ void Rooms::Leave(uint32_t number, uint32_t userId)
     PushMembers(*room);
 }
 
-void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire)
+void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
+                  bool isHostsOnly)
 {
     const std::scoped_lock lock(_Lock);
-    if (Room* room = Find(number))
+    Room* room = Find(number);
+    if (!room || !SeatOf(*room, sender) || (isHostsOnly && room->HostId != sender))
+        return;
+    for (const Seat& seat : room->Seats)
     {
-        for (const Seat& seat : room->Seats)
-        {
-            if (seat.Pass && seat.UserId != sender)
-                seat.Pass(wire);
-        }
+        if (seat.Pass && seat.UserId != sender)
+            seat.Pass(wire);
     }
 }
 

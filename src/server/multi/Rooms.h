@@ -80,9 +80,10 @@ public:
     /// The member has gone; the others hear of it. An empty room closes.
     void Leave(uint32_t number, uint32_t userId);
 
-    /// Passes a member's frame, as it came, to every other connected member of the room: every device of a session
-    /// scrambles with the same key.
-    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire);
+    /// Passes a seated member's frame, as it came, to every other connected member of the room: every device of a
+    /// session scrambles with the same key. A host's message is passed on only when the host sent it.
+    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
+               bool isHostsOnly);
     /// Only the host may start; every member hears the result.
     void Start(uint32_t number, uint32_t sender);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
@@ -93,7 +94,7 @@ private:
     Room* Find(uint32_t number);
     Seat* SeatOf(Room& room, uint32_t userId);
     uint32_t FreeNumber();
-    uint32_t NewUserId();
+    uint32_t NewUserId(const Room& room);
     void Prune(Room& room, Clock::time_point now);
     void PushMembers(const Room& room);
     void SendToAll(const Room& room, SocketData frame);
@@ -102,7 +103,8 @@ private:
     mutable std::mutex _Lock;
     std::map<uint32_t, Room> _Rooms;
     std::mt19937 _Random;
-    uint32_t _NextUserId = 1;
+    // What a member presents to take its seat must not be guessed: the ids come from the system's secret source.
+    std::random_device _Secrets;
 };
 
 } // namespace server::multi
