@@ -478,6 +478,37 @@ protected:
         return result;
     }
 
+    // A member of a sudden room, a plain socket seated through both servers under its player's short id; number 0
+    // opens the room.
+    std::unique_ptr<SessionPeer> SeatSudden(uint32_t number, int64_t shortId)
+    {
+        const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+        SessionPeer matching(MatchingPort, keys.first);
+        const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
+                                         keys.value, number, CREATE_TYPE::IKINARI_MULTI, SuddenMultiQuest, shortId);
+        EXPECT_TRUE(result && result->result == session_wire::Success);
+        auto member = std::make_unique<SessionPeer>(SessionPort, keys.first);
+        member->UserId = matching.UserId;
+        member->SessionTime = matching.SessionTime;
+        member->SessionId = matching.SessionId;
+        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+        return member;
+    }
+
+    // The member's start of the room's battle on the game server, with the lent party.
+    void StartSudden(const SessionPeer& room)
+    {
+        const auto lent = Ask<api::HomeReply>("/api/suddenly_multi/home");
+        api::MultiStartSend start{.quest_id = SuddenMultiQuest,
+                                  .multi_unique_key =
+                                      std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId)};
+        start.player_id1 = lent.player->id;
+        start.character_player_character_id1 = lent.parties.at(0).character_player_character_id;
+        ASSERT_EQ(Post("/api/eventquest/multistart", start).Status, 200);
+    }
+
+    static constexpr int SuddenMultiQuest = 119;
     std::string Guest;
 };
 
@@ -539,16 +570,10 @@ TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
     const auto cleared = Ask<api::QuestFinishReply>("/api/eventquest/multifinish", finish);
     EXPECT_TRUE(cleared.response_characters.after.empty());
 
-    // The host is paid for each guest, for three battles; a room has at most three guests.
+    // A room has at most three guests; the host's bonus for them is the next test's.
     using Sent = api::SuddenlyMultiFinishSend;
     using Reply = api::SuddenlyMultiFinishReply;
     EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{true, 4}).Code(), "REQ001");
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 2}).reward_count, 2);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 1}).reward_count, 1);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 0}).reward_count, 0);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 3);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 0);
-    EXPECT_EQ(Home().remain_suddenly_multi_count, 0);
 
     // A guest's first clear pays once and marks the player, whom the title then no longer invites.
     AsGuest([&] {
@@ -561,5 +586,57 @@ TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
         EXPECT_TRUE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
         return 0;
     });
+}
+
+// The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the
+// guests who started its battle and stayed in it to the end. The count that the client sends can only lower it.
+TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    const auto finish = [this](int count) { return Ask<Reply>("/api/suddenly_multi/finish", Sent{true, count}); };
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+
+    EXPECT_EQ(finish(3).reward_count, 0) << "paid with no room";
+    {
+        // The battle never started.
+        const auto host = SeatSudden(0, own);
+        const auto guest = SeatSudden(host->SessionId, guestId);
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        EXPECT_EQ(finish(1).reward_count, 0) << "paid for a battle that never started";
+    }
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 3);
+
+    // The host's report comes as its device leaves the room: before the server has seen it go, or after.
+    for (const bool isHostGoneFirst : {false, true})
+    {
+        auto host = SeatSudden(0, own);
+        const auto guest = SeatSudden(host->SessionId, guestId);
+        // A guest that no player's start of the battle stands behind.
+        const auto impostor = SeatSudden(host->SessionId, guestId + 1000);
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        ASSERT_TRUE(guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+        if (isHostGoneFirst)
+        {
+            host.reset();
+            while (const auto list = guest->Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+            {
+                session_wire::SessionMembers members;
+                ASSERT_TRUE(session_wire::Read(*list, members));
+                if (std::ranges::count(members.userid, 0u) == 2)
+                    break;
+            }
+        }
+        EXPECT_EQ(finish(3).reward_count, 1) << isHostGoneFirst;
+        EXPECT_EQ(finish(3).reward_count, 0) << "the room paid twice";
+        if (host)
+            EXPECT_TRUE(host->AwaitClosed(std::chrono::seconds(5)))
+                << "the host played on in a battle it reported over";
+    }
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 1);
 }
 } // namespace multi_battle_test

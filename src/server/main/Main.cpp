@@ -98,7 +98,7 @@ int Serve(const Options& options)
     const auto sessionPort = session.Bind(options.Bind, options.SessionPort);
     if (!matchingPort || !sessionPort)
         return Fail(engine::Format("cannot listen on {} for multiplayer", options.Bind));
-    api.SetMatchingServer({.value = keys.AuthKey, .port = *matchingPort, .first = keys.ConvertKey});
+    api.SetMatchingServer({.value = keys.AuthKey, .port = *matchingPort, .first = keys.ConvertKey}, rooms);
     front.AddListener({.Start =
                            [&] {
                                matching.Start(*sessionPort);

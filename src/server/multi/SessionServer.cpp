@@ -2,6 +2,8 @@
 
 #include "server/multi/FrameLink.h"
 
+#include <boost/asio/post.hpp>
+
 namespace server::multi
 {
 namespace session_server
@@ -107,8 +109,12 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
         if (const auto target = weak.lock())
             target->Pass(passed);
     };
+    const auto cut = [weak] {
+        if (const auto target = weak.lock())
+            boost::asio::post(target->Executor(), [target] { target->Close(); });
+    };
     const auto [result, order] =
-        _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass);
+        _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass, cut);
     if (result != session_wire::Success)
     {
         _Guesses.Missed(link.PeerAddress());
