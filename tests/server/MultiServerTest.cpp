@@ -8,6 +8,11 @@ namespace multi_server_test
 using namespace std::chrono_literals;
 using Peer = std::unique_ptr<SessionPeer>;
 
+// As the servers are built: the unknown rooms that one connection may name in a row, and one address's share of a
+// listener's connections.
+constexpr int MatchingServerMisses = 3;
+constexpr int ListenerShare = 1024;
+
 uint16_t Code(NET_ERROR error)
 {
     return static_cast<uint16_t>(error);
@@ -292,6 +297,138 @@ TEST_F(MultiServer, AMemberThatDropsLeavesTheListAndTheHostPassesOn)
     EXPECT_EQ(std::ranges::count(left->userid, hostId), 0);
     EXPECT_TRUE(Reaches(*third, *guest, 5));
 }
+
+// Frames that the game would take for the servers' results, or for its host's, if a guest could send them.
+TEST_F(MultiServer, OnlyPeerMessagesAreRelayedAndTheHostsOnlyFromTheHost)
+{
+    const Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    ASSERT_TRUE(AwaitMembers(*host, 2));
+    ASSERT_TRUE(AwaitMembers(*guest, 2));
+
+    const SocketData forged = SocketData::FromPayload(std::vector<uint8_t>(53, 0));
+    for (const auto kind : {MULTI_DATA_TYPE::CREATE_SESSION_RESULT, MULTI_DATA_TYPE::CONNECT_SESSION_RESULT,
+                            MULTI_DATA_TYPE::JOIN_SESSION_RESULT, MULTI_DATA_TYPE::GAME_START_RESULT,
+                            MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT, MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT,
+                            MULTI_DATA_TYPE::LAST_SELECT, MULTI_DATA_TYPE::GAME_START_SYNC})
+        guest->Write(forged, static_cast<uint8_t>(kind));
+    // A battle channel's frame has no kind of its own.
+    guest->Write(forged, static_cast<uint8_t>(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT), 30010);
+    // The relay keeps a sender's order: whatever of the above got through comes before the marker.
+    guest->Write(CharSelect(7), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT));
+    std::vector<uint8_t> relayed;
+    while (const auto frame = host->Read(10s))
+    {
+        if (session_wire::KindOf(frame->getDataType()) == MULTI_DATA_TYPE::CHAR_SELECT)
+            break;
+        relayed.push_back(frame->getDataType());
+    }
+    EXPECT_TRUE(relayed.empty()) << "the first forged type that reached the host: " << int(relayed.front());
+
+    // The host's own messages reach the guests.
+    for (const auto kind : {MULTI_DATA_TYPE::LAST_SELECT, MULTI_DATA_TYPE::GAME_START_SYNC})
+    {
+        host->Write(SocketData::FromPayload(std::vector<uint8_t>(kind == MULTI_DATA_TYPE::LAST_SELECT ? 24 : 0, 0)),
+                    static_cast<uint8_t>(kind));
+        const auto frame = guest->Await(kind, 10s);
+        ASSERT_TRUE(frame) << int(kind);
+        EXPECT_EQ(frame->getUserId(), host->UserId);
+    }
+}
+
+// A stranger who has joined knows the room's time and number; the next guest's id must still be out of its reach.
+TEST_F(MultiServer, AStrangerWhoJoinedCannotTakeTheNextGuestsSeat)
+{
+    const Peer host = Host();
+    SessionPeer stranger(MatchingPort, Keys.first);
+    ASSERT_EQ(stranger.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
+    SessionPeer guest(MatchingPort, Keys.first);
+    ASSERT_EQ(guest.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
+
+    for (const uint32_t guess : {stranger.UserId + 1, host->UserId + 2})
+    {
+        SessionPeer taker(SessionPort, Keys.first);
+        taker.UserId = guess;
+        taker.SessionTime = stranger.SessionTime;
+        taker.SessionId = stranger.SessionId;
+        taker.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        const auto refused = taker.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << guess;
+    }
+    SessionPeer seated(SessionPort, Keys.first);
+    seated.UserId = guest.UserId;
+    seated.SessionTime = guest.SessionTime;
+    seated.SessionId = guest.SessionId;
+    seated.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    const auto accepted = seated.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
+}
+
+TEST_F(MultiServer, OneConnectionTakesOneSeat)
+{
+    const Peer host = Host();
+    SessionPeer hoarder(MatchingPort, Keys.first);
+    ASSERT_EQ(hoarder.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
+    const auto second = hoarder.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->result, Code(NET_ERROR::SESSION_JOIN_FAILED1));
+    EXPECT_TRUE(hoarder.AwaitClosed(5s));
+    // Two seats are left for others.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, session_wire::Success);
+}
+
+TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
+{
+    const Peer host = Host();
+    // Numbers that no room has: the host's is the only one.
+    uint32_t guess = host->SessionId;
+    const auto nextGuess = [&guess] { return guess = guess % 99999 + 1; };
+    // Enough for the address to have used up its free guesses even on a machine slow enough to forgive some.
+    for (int connection = 0; connection < 4; ++connection)
+    {
+        SessionPeer guesser(MatchingPort, Keys.first);
+        for (int i = 0; i < MatchingServerMisses; ++i)
+        {
+            const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, nextGuess());
+            ASSERT_TRUE(answer) << connection << ' ' << i;
+            EXPECT_EQ(answer->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+        }
+        EXPECT_TRUE(guesser.AwaitClosed(5s)) << "a connection went on guessing";
+    }
+
+    // The address has used up its guesses: its requests now take turns, a second apart, also for a room that is there.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, nextGuess())->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, session_wire::Success);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
+}
+
+TEST_F(MultiServer, OneAddressCannotFillTheListener)
+{
+    const Peer host = Host();
+    SessionPeer matching(MatchingPort, Keys.first);
+    ASSERT_EQ(matching.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
+
+    // Idle connections from one address, the host's among them, up to its share of the listener.
+    std::vector<Peer> idle;
+    for (int i = 1; i < ListenerShare; ++i)
+        idle.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
+    SessionPeer beyond(SessionPort, Keys.first);
+    EXPECT_TRUE(beyond.AwaitClosed(5s)) << "the address took more than its share";
+
+    // Another device is let in.
+    SessionPeer guest(SessionPort, Keys.first, "127.0.0.2");
+    guest.UserId = matching.UserId;
+    guest.SessionTime = matching.SessionTime;
+    guest.SessionId = matching.SessionId;
+    guest.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    const auto accepted = guest.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
+}
 } // namespace multi_server_test
 
 namespace multi_battle_test
@@ -341,6 +478,37 @@ protected:
         return result;
     }
 
+    // A member of a sudden room, a plain socket seated through both servers under its player's short id; number 0
+    // opens the room.
+    std::unique_ptr<SessionPeer> SeatSudden(uint32_t number, int64_t shortId)
+    {
+        const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+        SessionPeer matching(MatchingPort, keys.first);
+        const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
+                                         keys.value, number, CREATE_TYPE::IKINARI_MULTI, SuddenMultiQuest, shortId);
+        EXPECT_TRUE(result && result->result == session_wire::Success);
+        auto member = std::make_unique<SessionPeer>(SessionPort, keys.first);
+        member->UserId = matching.UserId;
+        member->SessionTime = matching.SessionTime;
+        member->SessionId = matching.SessionId;
+        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+        return member;
+    }
+
+    // The member's start of the room's battle on the game server, with the lent party.
+    void StartSudden(const SessionPeer& room)
+    {
+        const auto lent = Ask<api::HomeReply>("/api/suddenly_multi/home");
+        api::MultiStartSend start{.quest_id = SuddenMultiQuest,
+                                  .multi_unique_key =
+                                      std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId)};
+        start.player_id1 = lent.player->id;
+        start.character_player_character_id1 = lent.parties.at(0).character_player_character_id;
+        ASSERT_EQ(Post("/api/eventquest/multistart", start).Status, 200);
+    }
+
+    static constexpr int SuddenMultiQuest = 119;
     std::string Guest;
 };
 
@@ -402,16 +570,10 @@ TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
     const auto cleared = Ask<api::QuestFinishReply>("/api/eventquest/multifinish", finish);
     EXPECT_TRUE(cleared.response_characters.after.empty());
 
-    // The host is paid for each guest, for three battles; a room has at most three guests.
+    // A room has at most three guests; the host's bonus for them is the next test's.
     using Sent = api::SuddenlyMultiFinishSend;
     using Reply = api::SuddenlyMultiFinishReply;
     EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{true, 4}).Code(), "REQ001");
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 2}).reward_count, 2);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 1}).reward_count, 1);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 0}).reward_count, 0);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 3);
-    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 0);
-    EXPECT_EQ(Home().remain_suddenly_multi_count, 0);
 
     // A guest's first clear pays once and marks the player, whom the title then no longer invites.
     AsGuest([&] {
@@ -424,5 +586,57 @@ TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
         EXPECT_TRUE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
         return 0;
     });
+}
+
+// The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the
+// guests who started its battle and stayed in it to the end. The count that the client sends can only lower it.
+TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    const auto finish = [this](int count) { return Ask<Reply>("/api/suddenly_multi/finish", Sent{true, count}); };
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+
+    EXPECT_EQ(finish(3).reward_count, 0) << "paid with no room";
+    {
+        // The battle never started.
+        const auto host = SeatSudden(0, own);
+        const auto guest = SeatSudden(host->SessionId, guestId);
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        EXPECT_EQ(finish(1).reward_count, 0) << "paid for a battle that never started";
+    }
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 3);
+
+    // The host's report comes as its device leaves the room: before the server has seen it go, or after.
+    for (const bool isHostGoneFirst : {false, true})
+    {
+        auto host = SeatSudden(0, own);
+        const auto guest = SeatSudden(host->SessionId, guestId);
+        // A guest that no player's start of the battle stands behind.
+        const auto impostor = SeatSudden(host->SessionId, guestId + 1000);
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        ASSERT_TRUE(guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+        if (isHostGoneFirst)
+        {
+            host.reset();
+            while (const auto list = guest->Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+            {
+                session_wire::SessionMembers members;
+                ASSERT_TRUE(session_wire::Read(*list, members));
+                if (std::ranges::count(members.userid, 0u) == 2)
+                    break;
+            }
+        }
+        EXPECT_EQ(finish(3).reward_count, 1) << isHostGoneFirst;
+        EXPECT_EQ(finish(3).reward_count, 0) << "the room paid twice";
+        if (host)
+            EXPECT_TRUE(host->AwaitClosed(std::chrono::seconds(5)))
+                << "the host played on in a battle it reported over";
+    }
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 1);
 }
 } // namespace multi_battle_test

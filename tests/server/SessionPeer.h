@@ -16,9 +16,16 @@
 class SessionPeer
 {
 public:
-    SessionPeer(int port, uint32_t key) : _Key(key)
+    // `from` is the loopback address that the connection comes from.
+    SessionPeer(int port, uint32_t key, const char* from = nullptr) : _Key(key)
     {
         _Socket = socket(AF_INET, SOCK_STREAM, 0);
+        if (from)
+        {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from, &source.sin_addr);
+            bind(_Socket, reinterpret_cast<sockaddr*>(&source), sizeof(source));
+        }
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         _IsOpen = connect(_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
@@ -146,9 +153,10 @@ public:
     // A create or join request with this key; the matching server's result.
     std::optional<session_wire::SessionResult> Ask(MULTI_DATA_TYPE kind, const std::string& authKey,
                                                    uint32_t number = 0, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
-                                                   int32_t questId = 10101)
+                                                   int32_t questId = 10101, int64_t shortId = 0)
     {
-        session_wire::SessionRequest request{.questId = questId, .createType = static_cast<uint8_t>(type)};
+        session_wire::SessionRequest request{
+            .questId = questId, .createType = static_cast<uint8_t>(type), .shortId = shortId};
         std::ranges::copy(SocketLib::string2byte(authKey, session_wire::AuthKeySize), request.authKey.begin());
         SessionId = number;
         WriteSystem(kind, session_wire::Frame(request));

@@ -10,9 +10,14 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace server
 {
+namespace multi
+{
+class Rooms;
+}
 
 // What holds for all players while the server runs.
 struct Operation
@@ -36,6 +41,8 @@ struct SharedBattle
     int64_t StartedAt = 0;
     api::QuestStartReply Stages;
     std::vector<Spoils> Spoils;
+    // The short ids of the players who have started it.
+    std::set<int64_t> Starters;
 };
 
 // What the multiplayer routes share while the server runs. Requests of several members come at once.
@@ -43,6 +50,8 @@ struct Multiplayer
 {
     // Where the matching server listens, and its keys; set before the first request.
     api::MatchingHostReply Matching;
+    // What the matching and session servers have seen of the rooms; none where they do not run.
+    multi::Rooms* Rooms = nullptr;
     std::mutex Lock;
     // By multi_unique_key, under the lock.
     std::map<std::string, SharedBattle> Battles;

@@ -39,8 +39,12 @@ public:
     // Any thread may call this. It throws nothing.
     ApiResponse Handle(const ApiRequest& request);
     static ApiResponse Refuse(const Refusal& refusal);
-    // Before the first request.
-    void SetMatchingServer(api::MatchingHostReply matching) { _Multiplayer.Matching = std::move(matching); }
+    // Before the first request; the rooms are those that the matching and session servers share.
+    void SetMatchingServer(api::MatchingHostReply matching, multi::Rooms& rooms)
+    {
+        _Multiplayer.Matching = std::move(matching);
+        _Multiplayer.Rooms = &rooms;
+    }
     // Before the first request: where the store sells, and the public key of its receipts.
     void SetStore(int port, std::string publicKey)
     {

@@ -91,13 +91,14 @@ int Serve(const Options& options)
     // The matching and session servers share one set of rooms and the keys that the API hands out.
     const server::multi::Keys keys = server::multi::Keys::Random();
     server::multi::Rooms rooms(options.Seed);
-    server::multi::MatchingServer matching(front.Context(), rooms, keys);
-    server::multi::SessionServer session(front.Context(), rooms, keys);
+    server::multi::GuessGuard guesses;
+    server::multi::MatchingServer matching(front.Context(), rooms, keys, guesses);
+    server::multi::SessionServer session(front.Context(), rooms, keys, guesses);
     const auto matchingPort = matching.Bind(options.Bind, options.MatchingPort);
     const auto sessionPort = session.Bind(options.Bind, options.SessionPort);
     if (!matchingPort || !sessionPort)
         return Fail(engine::Format("cannot listen on {} for multiplayer", options.Bind));
-    api.SetMatchingServer({.value = keys.AuthKey, .port = *matchingPort, .first = keys.ConvertKey});
+    api.SetMatchingServer({.value = keys.AuthKey, .port = *matchingPort, .first = keys.ConvertKey}, rooms);
     front.AddListener({.Start =
                            [&] {
                                matching.Start(*sessionPort);

@@ -16,6 +16,9 @@ constexpr size_t PrefixSize = 3;
 
 FrameLink::FrameLink(Socket socket, uint32_t key) : _Socket(std::move(socket)), _Idle(_Socket.get_executor()), _Key(key)
 {
+    boost::system::error_code error;
+    const auto peer = _Socket.remote_endpoint(error);
+    _PeerAddress = error ? std::string() : peer.address().to_string();
 }
 
 void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onClose)
@@ -153,6 +156,15 @@ void FrameLink::Close()
     _Queue.clear();
     if (_OnClose)
         std::exchange(_OnClose, {})(*this);
+}
+
+void FrameLink::After(std::chrono::steady_clock::duration wait, std::function<void()> step)
+{
+    const auto timer = std::make_shared<asio::steady_timer>(_Socket.get_executor(), wait);
+    timer->async_wait([timer, weak = weak_from_this(), step = std::move(step)](boost::system::error_code error) {
+        if (const auto self = weak.lock(); self && !error && !self->_IsClosed)
+            step();
+    });
 }
 
 std::string FrameLink::LocalAddress() const

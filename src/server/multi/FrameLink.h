@@ -38,13 +38,19 @@ public:
     /// Closes after this long without a frame from the peer.
     void SetIdleLimit(std::chrono::milliseconds limit);
     void Close();
+    /// Runs `step` on the link's strand after this long, unless the link has closed by then.
+    void After(std::chrono::steady_clock::duration wait, std::function<void()> step);
     /// The address by which the peer reached this server.
     std::string LocalAddress() const;
+    /// The peer's own address, as it was when the link opened.
+    const std::string& PeerAddress() const { return _PeerAddress; }
     Socket::executor_type Executor() { return _Socket.get_executor(); }
 
     // What the server that owns the link knows of its peer; the link's strand only.
     uint32_t UserId = 0;
     uint32_t Room = 0;
+    bool HasSeat = false; ///< A seat has been given to the link, or asked for on it.
+    int Misses = 0;       ///< Rooms named in a row that were not there.
 
 private:
     void ReadSome();
@@ -55,6 +61,7 @@ private:
     void ArmIdle();
 
     Socket _Socket;
+    std::string _PeerAddress;
     boost::asio::steady_timer _Idle;
     uint32_t _Key;
     std::chrono::milliseconds _IdleLimit{10000};

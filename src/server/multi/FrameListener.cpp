@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <map>
 #include <set>
 
 namespace server::multi
@@ -15,6 +16,10 @@ namespace frame_listener
 {
 // Beyond this a new connection is refused at once, so that a flood cannot use up the server.
 constexpr size_t MostLinks = 4096;
+// One address may hold a quarter of them, so that it takes several to fill the listener. A game holds one link at a
+// time, and the largest run of many devices on one machine, the relay's measurement, seats 400 members from one
+// address: far below this.
+constexpr size_t MostLinksPerAddress = MostLinks / 4;
 } // namespace frame_listener
 
 struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
@@ -27,6 +32,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::function<void(FrameLink&)> OnClose;
     std::mutex Lock;
     std::set<std::shared_ptr<FrameLink>> Links;
+    std::map<std::string, size_t> PerAddress;
 
     State(asio::io_context& io, uint32_t key) : Io(io), Acceptor(asio::make_strand(io)), Key(key) {}
 
@@ -48,6 +54,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (Links.size() >= frame_listener::MostLinks)
             return;
         const auto link = std::make_shared<FrameLink>(std::move(socket), Key);
+        size_t& held = PerAddress[link->PeerAddress()];
+        if (held >= frame_listener::MostLinksPerAddress)
+            return;
+        ++held;
         Links.insert(link);
         OnOpen(*link);
         link->Start(OnFrame, [weak = weak_from_this(), onClose = OnClose](FrameLink& closed) {
@@ -60,7 +70,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void Forget(FrameLink& link)
     {
         const std::scoped_lock lock(Lock);
-        std::erase_if(Links, [&link](const auto& known) { return known.get() == &link; });
+        if (std::erase_if(Links, [&link](const auto& known) { return known.get() == &link; }) == 0)
+            return;
+        if (const auto held = PerAddress.find(link.PeerAddress()); held != PerAddress.end() && --held->second == 0)
+            PerAddress.erase(held);
     }
 };
 
@@ -112,6 +125,7 @@ void FrameListener::Stop()
     {
         const std::scoped_lock lock(state->Lock);
         links.swap(state->Links);
+        state->PerAddress.clear();
     }
     for (const auto& link : links)
         asio::post(link->Executor(), [link] { link->Close(); });

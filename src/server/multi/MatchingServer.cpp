@@ -4,9 +4,16 @@
 
 namespace server::multi
 {
+namespace matching_server
+{
+uint16_t Code(NET_ERROR error)
+{
+    return static_cast<uint16_t>(error);
+}
+} // namespace matching_server
 
-MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys)
-    : _Listener(io, keys.ConvertKey), _Rooms(rooms), _Keys(keys)
+MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses)
+    : _Listener(io, keys.ConvertKey), _Rooms(rooms), _Keys(keys), _Guesses(guesses)
 {
 }
 
@@ -20,22 +27,51 @@ void MatchingServer::Start(int sessionPort)
         [](FrameLink&) {});
 }
 
-void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/) const
+void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
 {
     const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
-    const bool isJoin = kind == MULTI_DATA_TYPE::JOIN_SESSION;
-    if (kind != MULTI_DATA_TYPE::CREATE_SESSION && !isJoin)
+    if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
         return;
     session_wire::SessionRequest request;
     if (!session_wire::Read(frame, request))
         return link.Close();
+    // A room named by its number may be a guess: an address that has guessed wrong too often waits its turn.
+    if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
+    {
+        const auto wait = _Guesses.Turn(link.PeerAddress());
+        if (!wait)
+            return link.Close();
+        if (*wait > GuessGuard::Clock::duration::zero())
+        {
+            return link.After(*wait, [this, weak = link.weak_from_this(), frame, request] {
+                if (const auto waited = weak.lock())
+                    Answer(*waited, frame, request);
+            });
+        }
+    }
+    Answer(link, frame, request);
+}
 
+void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request)
+{
+    const bool isJoin = session_wire::KindOf(frame.getDataType()) == MULTI_DATA_TYPE::JOIN_SESSION;
     Rooms::Ticket ticket;
+    const bool isSecondSeat = link.HasSeat;
     if (!_Keys.Admits(request.authKey))
         ticket.Result =
-            static_cast<uint16_t>(isJoin ? NET_ERROR::ACCOUNT_CREATE_FAILED2 : NET_ERROR::ACCOUNT_CREATE_FAILED1);
+            matching_server::Code(isJoin ? NET_ERROR::ACCOUNT_CREATE_FAILED2 : NET_ERROR::ACCOUNT_CREATE_FAILED1);
+    // A connection holds one seat: the game asks once on each, and a second seat would be taken from someone else.
+    else if (isSecondSeat)
+        ticket.Result =
+            matching_server::Code(isJoin ? NET_ERROR::SESSION_JOIN_FAILED1 : NET_ERROR::SESSION_CREATE_FAILED1);
     else
         ticket = isJoin ? _Rooms.Join(request, frame.getSessionId()) : _Rooms.Create(request);
+
+    const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
+    if (isMiss)
+        _Guesses.Missed(link.PeerAddress());
+    link.Misses = isMiss ? link.Misses + 1 : 0;
+    link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
 
     session_wire::SessionResult result{.result = ticket.Result,
                                        .portNo = static_cast<uint16_t>(_SessionPort),
@@ -50,6 +86,8 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     reply.setUserId(ticket.UserId);
     reply.setSessionTime(ticket.SessionTime);
     reply.setSessionId(ticket.SessionId);
+    if (isSecondSeat || link.Misses >= MostMisses)
+        return link.SendAndClose(reply);
     link.Send(reply);
 }
 

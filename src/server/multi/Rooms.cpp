@@ -64,11 +64,16 @@ uint32_t Rooms::FreeNumber()
     }
 }
 
-uint32_t Rooms::NewUserId()
+// A member connects with the ids that the matching server gave it, and the others in its room know the session's time
+// and number: so the user id is what a stranger would have to guess, one in four thousand million.
+uint32_t Rooms::NewUserId(const Room& room)
 {
-    const uint32_t id = _NextUserId;
-    _NextUserId = _NextUserId == UINT32_MAX ? 1 : _NextUserId + 1;
-    return id;
+    for (;;)
+    {
+        if (const uint32_t id = _Secrets();
+            id != 0 && std::ranges::find(room.Seats, id, &Seat::UserId) == room.Seats.end())
+            return id;
+    }
 }
 
 // A reservation that never reached the session server gives its seat back.
@@ -103,7 +108,8 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
     room.Status = static_cast<CREATE_TYPE>(request.createType) == CREATE_TYPE::RANDOM_MATCHING
                       ? SESSION_STATUS::RANDOM_MATCHING
                       : SESSION_STATUS::SESSIONID_SEARCH;
-    room.HostId = NewUserId();
+    room.Type = static_cast<CREATE_TYPE>(request.createType);
+    room.HostId = NewUserId(room);
     room.Seats[0] = {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now};
     return {.UserId = room.HostId,
             .SessionTime = room.Time,
@@ -142,7 +148,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
     if (seat == room->Seats.end())
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED2)};
-    *seat = {.UserId = NewUserId(), .ShortId = request.shortId, .ReservedAt = now};
+    *seat = {.UserId = NewUserId(*room), .ShortId = request.shortId, .ReservedAt = now};
     return {.UserId = seat->UserId,
             .SessionTime = room->Time,
             .SessionId = room->Number,
@@ -150,7 +156,8 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
             .WorldId = room->WorldId};
 }
 
-std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass)
+std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,
+                                            Drop cut)
 {
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
@@ -159,6 +166,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
         return {rooms::Code(NET_ERROR::SESSION_NOT_EXIST2), 0};
     seat->Send = std::move(send);
     seat->Pass = std::move(pass);
+    seat->Cut = std::move(cut);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
     session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
     seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
@@ -173,28 +181,94 @@ void Rooms::Leave(uint32_t number, uint32_t userId)
     Seat* seat = room ? SeatOf(*room, userId) : nullptr;
     if (!seat)
         return;
-    *seat = {};
-    const auto next = std::ranges::find_if(room->Seats, [](const Seat& other) { return other.Send != nullptr; });
-    if (next == room->Seats.end())
+    if (room->Type == CREATE_TYPE::IKINARI_MULTI && room->Status == SESSION_STATUS::PLAYING_GAME && !room->IsEnded)
     {
-        _Rooms.erase(number);
-        return;
+        const auto now = Clock::now();
+        if (userId == room->StartedHost.UserId)
+            EndSudden(*room, now);
+        else if (const auto guest = std::ranges::find(room->StartedGuests, userId, &Starter::UserId);
+                 guest != room->StartedGuests.end())
+            guest->LeftAt = now;
     }
-    if (room->HostId == userId)
-        room->HostId = next->UserId;
-    PushMembers(*room);
+    Vacate(*room, *seat);
 }
 
-void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire)
+void Rooms::Vacate(Room& room, Seat& seat)
+{
+    const uint32_t userId = seat.UserId;
+    seat = {};
+    const auto next = std::ranges::find_if(room.Seats, [](const Seat& other) { return other.Send != nullptr; });
+    if (next == room.Seats.end())
+    {
+        _Rooms.erase(room.Number);
+        return;
+    }
+    if (room.HostId == userId)
+        room.HostId = next->UserId;
+    PushMembers(room);
+}
+
+// The host's leaving ends the battle as far as this server can tell; a guest counts if it was there at the start and
+// did not leave well before the host.
+void Rooms::EndSudden(Room& room, Clock::time_point now)
+{
+    room.IsEnded = true;
+    SuddenEnd end{.Key = (uint64_t{room.Time} << 32) + room.Number, .HostShortId = room.StartedHost.ShortId, .At = now};
+    for (const Starter& guest : room.StartedGuests)
+    {
+        if (!guest.LeftAt || now - *guest.LeftAt <= EndGrace)
+            end.Guests.push_back(guest.ShortId);
+    }
+    std::erase_if(_SuddenEnds, [now](const auto& entry) { return now - entry.second.At > SuddenEndLife; });
+    if (_SuddenEnds.size() >= MostSuddenEnds)
+        _SuddenEnds.erase(std::ranges::min_element(_SuddenEnds, {}, [](const auto& entry) { return entry.second.At; }));
+    _SuddenEnds.emplace(end.HostShortId, std::move(end));
+}
+
+std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
+                                                     const std::function<bool(const SuddenEnd&)>& isGenuine)
 {
     const std::scoped_lock lock(_Lock);
-    if (Room* room = Find(number))
+    const auto now = Clock::now();
+    // The host's report may come before its connection's end has been read.
+    for (auto& [number, room] : _Rooms)
     {
-        for (const Seat& seat : room->Seats)
+        Seat* host = SeatOf(room, room.StartedHost.UserId);
+        if (room.Type == CREATE_TYPE::IKINARI_MULTI && room.Status == SESSION_STATUS::PLAYING_GAME && !room.IsEnded &&
+            room.StartedHost.ShortId == hostShortId && host && host->Send)
         {
-            if (seat.Pass && seat.UserId != sender)
-                seat.Pass(wire);
+            EndSudden(room, now);
+            if (host->Cut)
+                host->Cut();
+            Vacate(room, *host);
+            break;
         }
+    }
+    auto newest = _SuddenEnds.end();
+    const auto [first, last] = _SuddenEnds.equal_range(hostShortId);
+    for (auto end = first; end != last; ++end)
+    {
+        if ((newest == _SuddenEnds.end() || end->second.At > newest->second.At) && isGenuine(end->second))
+            newest = end;
+    }
+    if (newest == _SuddenEnds.end())
+        return std::nullopt;
+    SuddenEnd taken = std::move(newest->second);
+    _SuddenEnds.erase(newest);
+    return taken;
+}
+
+void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
+                  bool isHostsOnly)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(number);
+    if (!room || !SeatOf(*room, sender) || (isHostsOnly && room->HostId != sender))
+        return;
+    for (const Seat& seat : room->Seats)
+    {
+        if (seat.Pass && seat.UserId != sender)
+            seat.Pass(wire);
     }
 }
 
@@ -213,6 +287,19 @@ void Rooms::Start(uint32_t number, uint32_t sender)
         return;
     }
     room->Status = SESSION_STATUS::PLAYING_GAME;
+    if (room->Type == CREATE_TYPE::IKINARI_MULTI)
+    {
+        room->StartedGuests.clear();
+        for (const Seat& member : room->Seats)
+        {
+            if (!member.Send)
+                continue;
+            if (member.UserId == sender)
+                room->StartedHost = {.UserId = member.UserId, .ShortId = member.ShortId};
+            else
+                room->StartedGuests.push_back({.UserId = member.UserId, .ShortId = member.ShortId});
+        }
+    }
     SendToAll(*room, Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 
 namespace server::multi
@@ -32,10 +33,18 @@ public:
     using Outbox = std::function<void(const SocketData& frame)>;
     /// Receives a member's frame as it travelled, scrambled and sealed, to pass on unchanged.
     using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire)>;
+    /// Cuts a member's connection.
+    using Drop = std::function<void()>;
 
     static constexpr uint32_t HighestNumber = 99999;
     static constexpr size_t MostRooms = 20000;
     static constexpr std::chrono::seconds ReservationLife{10};
+    /// Members leave a finished battle one by one as their devices get there; a guest who left this long before the
+    /// host is still counted as having stayed to the end.
+    static constexpr std::chrono::seconds EndGrace{15};
+    /// How long the end of a sudden battle waits for its host to claim the bonus, and how many ends are kept.
+    static constexpr std::chrono::hours SuddenEndLife{1};
+    static constexpr size_t MostSuddenEnds = 20000;
 
     struct Seat
     {
@@ -44,6 +53,26 @@ public:
         Clock::time_point ReservedAt;
         Outbox Send; ///< Empty until the member has connected to the session server.
         Rooms::Forward Pass;
+        Rooms::Drop Cut;
+    };
+
+    /// A member of a sudden room as its battle started.
+    struct Starter
+    {
+        uint32_t UserId = 0;
+        int64_t ShortId = 0;
+        std::optional<Clock::time_point> LeftAt;
+    };
+
+    /// How a sudden room's battle ended, as its host's bonus is paid for it.
+    struct SuddenEnd
+    {
+        /// The room's key in the game API: its time in the high half, its number in the low.
+        uint64_t Key = 0;
+        int64_t HostShortId = 0;
+        /// The short ids of the guests who were there at the start and stayed to the end.
+        std::vector<int64_t> Guests;
+        Clock::time_point At;
     };
 
     struct Room
@@ -56,6 +85,11 @@ public:
         SESSION_STATUS Status = SESSION_STATUS::SESSIONID_SEARCH;
         uint32_t HostId = 0;
         std::array<Seat, session_wire::MemberSlots> Seats{};
+        CREATE_TYPE Type = CREATE_TYPE::NONE;
+        // A sudden room's battle, from its start: who hosted it, who was there, and whether it is over.
+        Starter StartedHost;
+        std::vector<Starter> StartedGuests;
+        bool IsEnded = false;
     };
 
     /// A member's place: the ids for the header of its result.
@@ -76,25 +110,34 @@ public:
     Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
 
     /// Seats a reserved member at its connection; the result's code, and its slot.
-    std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass);
+    std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,
+                                         Drop cut);
     /// The member has gone; the others hear of it. An empty room closes.
     void Leave(uint32_t number, uint32_t userId);
 
-    /// Passes a member's frame, as it came, to every other connected member of the room: every device of a session
-    /// scrambles with the same key.
-    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire);
+    /// Passes a seated member's frame, as it came, to every other connected member of the room: every device of a
+    /// session scrambles with the same key. A host's message is passed on only when the host sent it.
+    void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
+               bool isHostsOnly);
     /// Only the host may start; every member hears the result.
     void Start(uint32_t number, uint32_t sender);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
 
     size_t Count() const;
 
+    /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
+    /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
+    std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);
+
 private:
     Room* Find(uint32_t number);
     Seat* SeatOf(Room& room, uint32_t userId);
     uint32_t FreeNumber();
-    uint32_t NewUserId();
+    uint32_t NewUserId(const Room& room);
     void Prune(Room& room, Clock::time_point now);
+    /// Empties the seat; the others hear of it, and an empty room closes.
+    void Vacate(Room& room, Seat& seat);
+    void EndSudden(Room& room, Clock::time_point now);
     void PushMembers(const Room& room);
     void SendToAll(const Room& room, SocketData frame);
     static SocketData Stamped(SocketData frame, MULTI_DATA_TYPE kind, const Room& room, uint32_t userId);
@@ -102,7 +145,9 @@ private:
     mutable std::mutex _Lock;
     std::map<uint32_t, Room> _Rooms;
     std::mt19937 _Random;
-    uint32_t _NextUserId = 1;
+    // What a member presents to take its seat must not be guessed: the ids come from the system's secret source.
+    std::random_device _Secrets;
+    std::multimap<int64_t, SuddenEnd> _SuddenEnds; ///< By host short id.
 };
 
 } // namespace server::multi

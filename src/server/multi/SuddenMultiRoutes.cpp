@@ -5,6 +5,7 @@
 #include "server/accounts/Home.h"
 #include "server/core/Router.h"
 #include "server/friends/OtherPlayers.h"
+#include "server/multi/Rooms.h"
 #include "server/multi/SuddenParty.h"
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
@@ -62,9 +63,40 @@ api::FriendListReply SuddenSearch(Call& call, const api::PlayerSearchSend& send)
     return {{PublicView(SuddenPartyOf(call, *other))}};
 }
 
+// The guests of a sudden battle that this player hosted, as the session server saw it end: each one who was there
+// from the start to the end and started the room's battle here as a player. The battle ends once, and pays once.
+int GuestsOfHostedBattle(Call& call)
+{
+    multi::Rooms* rooms = call.Multiplayer.Rooms;
+    if (!rooms)
+        return 0;
+    const int64_t own = call.Me().Account.short_id;
+    const std::scoped_lock lock(call.Multiplayer.Lock);
+    const auto startersOf = [&call](const multi::Rooms::SuddenEnd& end) -> const std::set<int64_t>* {
+        const auto battle = call.Multiplayer.Battles.find(std::to_string(end.Key));
+        return battle != call.Multiplayer.Battles.end() && battle->second.QuestId == SuddenMultiQuestId
+                   ? &battle->second.Starters
+                   : nullptr;
+    };
+    const auto end = rooms->TakeSuddenEnd(own, [&](const multi::Rooms::SuddenEnd& candidate) {
+        const auto* starters = startersOf(candidate);
+        return starters && starters->contains(own);
+    });
+    if (!end)
+        return 0;
+    const std::set<int64_t>& starters = *startersOf(*end);
+    std::set<int64_t> guests;
+    for (const int64_t guest : end->Guests)
+    {
+        if (guest != own && starters.contains(guest))
+            guests.insert(guest);
+    }
+    return static_cast<int>(guests.size());
+}
+
 // The end of a cleared sudden battle. A guest's first clear brings its own bonus; the host earns one for each guest
-// who stayed to the end, for as many battles as the table allows. The client counts the guests: the count is bounded
-// by a room's size, so a wrong one can gain at most a room's worth once.
+// who stayed to the end, for as many battles as the table allows. The guests are those that the session server saw;
+// the client's count, which leaves out a guest whose connection its battle lost, can only lower it.
 api::SuddenlyMultiFinishReply SuddenFinish(Call& call, const api::SuddenlyMultiFinishSend& send)
 {
     Player& player = call.Me();
@@ -79,10 +111,11 @@ api::SuddenlyMultiFinishReply SuddenFinish(Call& call, const api::SuddenlyMultiF
         return {};
     }
     Require(send.count >= 0 && send.count <= MostGuests, code::BadRequest, "A room holds at most three guests.");
-    if (send.count == 0 || RemainingSuddenHostBonuses(call, player) == 0)
+    const int guests = std::min(send.count, GuestsOfHostedBattle(call));
+    if (guests == 0 || RemainingSuddenHostBonuses(call, player) == 0)
         return {};
     Reward bonus = start.sudden_reward;
-    bonus.count *= send.count;
+    bonus.count *= guests;
     AddPresent(player, bonus, start.sudden_message, call.Now, Lifetime);
     ++player.SuddenHostBonuses;
     return {bonus.count};

@@ -183,7 +183,7 @@ std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send
 
 // The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the
 // lock of the shared battles.
-const SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
+SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
 {
     auto& battles = call.Multiplayer.Battles;
     std::erase_if(battles,
@@ -216,7 +216,8 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
             "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
-    const SharedBattle& battle = BattleOf(call, send);
+    SharedBattle& battle = BattleOf(call, send);
+    battle.Starters.insert(player.Account.short_id);
     // The start sent again by a member whose answer went astray: the same battle, paid once.
     if (player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
         player.Running->quest_id == send.quest_id)

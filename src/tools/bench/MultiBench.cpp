@@ -1,5 +1,5 @@
 // How fast a turn reaches the guests through the session server, what it costs on the wire, and how the session
-// server keeps up with a hundred rooms of four.
+// server keeps up with a hundred rooms of four and two hundred of two, and how soon a guest hears that its host died.
 #include "engine/scene/Frame.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/MsgUnitSync.h"
@@ -171,6 +171,7 @@ BENCHMARK(HostTurnToThreeGuests)->Iterations(200)->UseManualTime()->Unit(benchma
 void SessionServerRelay(benchmark::State& state)
 {
     const auto rooms = static_cast<size_t>(state.range(0));
+    const auto guestsPerRoom = static_cast<int>(state.range(1));
     try
     {
         bench::BenchServer server;
@@ -180,7 +181,7 @@ void SessionServerRelay(benchmark::State& state)
         for (size_t room = 0; room < rooms; ++room)
         {
             hosts.push_back(Seat(server, keys, 0));
-            for (int i = 0; i < Guests; ++i)
+            for (int i = 0; i < guestsPerRoom; ++i)
                 guests.push_back(Seat(server, keys, hosts.back()->SessionId));
         }
         // The member lists of the seating, out of the way.
@@ -242,11 +243,43 @@ void SessionServerRelay(benchmark::State& state)
 }
 
 BENCHMARK(SessionServerRelay)
-    ->ArgName("rooms")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
+    ->ArgNames({"rooms", "guests"})
+    ->Args({1, Guests})
+    ->Args({10, Guests})
+    ->Args({100, Guests})
+    ->Args({200, 1})
     ->Iterations(50)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A host that dies as a killed process does, its socket closed by the system, and the time until its guest is told.
+void KilledHostNoticed(benchmark::State& state)
+{
+    try
+    {
+        bench::BenchServer server;
+        const auto keys = server.Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host", api::Empty{});
+        bench::FrameSamples samples;
+        for (auto _ : state)
+        {
+            auto host = Seat(server, keys, 0);
+            const auto guest = Seat(server, keys, host->SessionId);
+            std::this_thread::sleep_for(50ms);
+            guest->TakeFrames();
+            const auto start = Clock::now();
+            host.reset();
+            if (!guest->Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT, Patience))
+                throw std::runtime_error("The guest never heard that its host was gone");
+            samples.Add(Clock::now() - start);
+            state.SetIterationTime(bench::SecondsSince(start));
+        }
+        samples.Report(state);
+    }
+    catch (const std::exception& error)
+    {
+        state.SkipWithError(error.what());
+    }
+}
+
+BENCHMARK(KilledHostNoticed)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace multi_bench
