@@ -1,8 +1,5 @@
-#include "engine/assets/Assets.h"
-#include "engine/assets/PackedContent.h"
-#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/TextTables.h"
-#include "server/tables/ServerTables.h"
+#include "server/PackedServerTables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +11,9 @@ namespace quest_tables_test
 constexpr int BattleScene = 2;
 constexpr int WorldConversations = 1;
 
-// The packed tables, read in this process as the server reads them.
-struct PackedTables
+// The packed tables, with the questions that these tests ask of them.
+struct PackedTables : PackedServerTables
 {
-    PackedTables()
-    {
-        engine::MountPackedContent(engine::PackedContentFolder(), {.Server = true});
-        const auto read = [](const std::string& path) -> std::optional<std::string> {
-            const auto table = engine::Assets::Load<engine::TextAsset>(path);
-            return table ? std::optional(table->Text) : std::nullopt;
-        };
-        std::string error;
-        if (!Master.LoadTables(read, error) || !Tables.Load(read, error))
-            throw std::runtime_error(error);
-    }
-
     std::set<std::string> ArenasOf(server::QuestKind kind, std::initializer_list<int> ids) const
     {
         std::set<std::string> arenas;
@@ -41,9 +26,6 @@ struct PackedTables
         }
         return arenas;
     }
-
-    MasterDataTables Master;
-    server::ServerTables Tables;
 };
 
 class QuestTables : public testing::Test

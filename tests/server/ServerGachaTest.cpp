@@ -1,10 +1,8 @@
-#include "engine/assets/Assets.h"
-#include "engine/assets/PackedContent.h"
-#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "net/api/records/CollectionRecords.h"
 #include "net/api/records/DebugRecords.h"
 #include "net/api/records/ShopRecords.h"
+#include "server/PackedServerTables.h"
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
 #include "server/shops/Lottery.h"
@@ -26,25 +24,10 @@ constexpr int VipDailyPresents = 2;
 constexpr int RankPack = 2;
 constexpr int RankPackRank = 10;
 
-// The packed tables, read in this process as the server reads them.
-struct PackedTables
+// The packed tables, with the questions that these tests ask of them.
+struct PackedTables : PackedServerTables
 {
-    PackedTables()
-    {
-        engine::MountPackedContent(engine::PackedContentFolder(), {.Server = true});
-        const auto read = [](const std::string& path) -> std::optional<std::string> {
-            const auto table = engine::Assets::Load<engine::TextAsset>(path);
-            return table ? std::optional(table->Text) : std::nullopt;
-        };
-        std::string error;
-        if (!Master.LoadTables(read, error) || !Tables.Load(read, error))
-            throw std::runtime_error(error);
-    }
-
     int RarityOf(int characterId) const { return Master.CharacterData().GetData(characterId)->rare; }
-
-    MasterDataTables Master;
-    server::ServerTables Tables;
 };
 
 class ServerGacha : public ServerProcess
