@@ -10,34 +10,12 @@ home.reach()
 player.press('クエスト')
 player.press('Event')
 -- The sanctuary's banner is the one whose list begins with the dragon's first quest.
-local first
-for number = 1, 8 do
-    story.press_event_banner(number)
-    first = player.wait_button('Quest')
-    player.wait(1)
-    if first.text:find(QUESTS[1], 1, true) then break end
-    first = nil
-    back()
-    player.wait(1)
-end
-assert(first, 'no event lists the quests of the light dragon')
+assert(story.open_event_beginning_with(QUESTS[1]), 'no event lists the quests of the light dragon')
 for _, name in ipairs(QUESTS) do player.wait_text(name) end
 player.photo('holy_dragon_sanctuary')
+local first = story.quest_named(QUESTS[1])
 tap(first.x, first.y)
 player.press('出撃')
 player.wait_scene('battle')
-story.switch_to_auto()
-player.wait(10)
-player.photo('holy_dragon_battle')
-player.wait_until('the way home', function()
-    if player.find_button('あきらめる') then
-        player.photo('holy_dragon_lost')
-        player.press('あきらめる')
-        player.press('はい')
-    end
-    story.pass_on()
-    frames(10)
-    return scene() ~= 'battle'
-end, 1500)
-player.wait_scene('home')
+story.play_out('holy_dragon')
 player.expect_no_warnings()
