@@ -1,17 +1,12 @@
 -- The light dragon's sanctuary: a new player finds its two quests in the event list, and the first is fought on auto.
 -- A new player's party is no match for it yet: the journey gives up when the continue is offered.
-local home = require('home')
 local player = require('player')
 local story = require('story')
 
 local QUESTS = { '聖竜の光', '聖竜の審判' }
 
-home.reach()
-player.press('クエスト')
-player.press('Event')
 -- The sanctuary's banner is the one whose list begins with the dragon's first quest.
-assert(story.open_event_beginning_with(QUESTS[1]), 'no event lists the quests of the light dragon')
-for _, name in ipairs(QUESTS) do player.wait_text(name) end
+story.open_event_of('the light dragon', QUESTS)
 player.photo('holy_dragon_sanctuary')
 local first = story.quest_named(QUESTS[1])
 tap(first.x, first.y)

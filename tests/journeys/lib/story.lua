@@ -184,6 +184,16 @@ function story.open_event_beginning_with(name)
     return false
 end
 
+-- From the home screen: opens the event whose quest list begins with the first of `quests`, and waits until the first
+-- `shown` of them are on show (all unless given). `title` names the event in the failure.
+function story.open_event_of(title, quests, shown)
+    require('home').reach()
+    player.press('クエスト')
+    player.press('Event')
+    assert(story.open_event_beginning_with(quests[1]), 'no event lists the quests of ' .. title)
+    for index = 1, shown or #quests do player.wait_text(quests[index]) end
+end
+
 -- The row of the list of quests on show whose text holds that name.
 function story.quest_named(name)
     for _, button in ipairs(buttons()) do
@@ -260,12 +270,8 @@ function story.fight_event_boss(photo, title, quests, foe)
     home.reach()
     require('training').train_party()
     restart()
-    home.reach()
-    player.press('クエスト')
-    player.press('Event')
-    assert(story.open_event_beginning_with(quests[1]), 'no event lists the quests of ' .. title)
     -- The list shows its first rows; the rest are further down.
-    for index = 1, 4 do player.wait_text(quests[index]) end
+    story.open_event_of(title, quests, 4)
     player.photo(photo)
     local row = story.quest_named(quests[1])
     tap(row.x, row.y)
