@@ -98,17 +98,13 @@ local function fight(photos)
     player.wait(5)
     if photos then player.photo('arena_result') end
     local seen_scores = false
-    player.wait_until('the way back', function()
+    story.home_from_battle(function()
         if photos and not seen_scores and player.sees('ベストスコア') then
             seen_scores = true
             player.wait(2)
             player.photo('arena_result_points')
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    end)
     player.wait_text('対戦相手', 120)
     player.wait(2)
 end

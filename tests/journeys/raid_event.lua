@@ -71,7 +71,8 @@ local function fight(number, p)
     story.switch_to_auto()
     local total, counting
     local points = 0
-    player.wait_until('the way back', function()
+    -- While the tally counts, nothing is passed on, so that it can be watched.
+    story.home_from_battle(function()
         points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         if not total and player.sees('イベントポイント') then
             if p.skip then
@@ -90,14 +91,10 @@ local function fight(number, p)
                     if p.tally then player.photo(p.tally) end
                 end
                 frames(5)
-                return false
+                return true
             end
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    end)
     player.wait_until('the raid menu again', function() return player.find_button('RaidQuest') end, 120)
     -- The battle's box counts the points of the foes beaten as they fall.
     assert(points > 0, 'the battle showed no points earned')

@@ -56,7 +56,7 @@ local function fight_first_quest()
     player.wait_scene('battle')
     story.switch_to_auto()
     local points, tally = 0, nil
-    player.wait_until('the way back', function()
+    story.home_from_battle(function()
         points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         if not tally and player.sees('獲得ポイント') then
             player.wait(4)
@@ -65,11 +65,7 @@ local function fight_first_quest()
             assert(#boxes('OrderRow') == 2, ('the breakdown shows %d rows of bonus orders'):format(#boxes('OrderRow')))
             tally = true
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    end)
     player.wait_until('the ranking menu again', function() return player.find_button('RankingQuest') end, 120)
     assert(points > 0, 'the battle showed no points earned')
     player.wait(2)

@@ -39,12 +39,7 @@ for index, name in ipairs(TRIALS) do
     story.switch_to_auto()
     player.wait(8)
     player.photo('trial_' .. index)
-    player.wait_until('the way home', function()
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1500)
-    player.wait_scene('home')
+    story.home_from_battle(nil, 1500)
     home.settle()
 end
 player.expect_no_warnings()

@@ -52,18 +52,14 @@ local AUTO_CALM_SECONDS = 8
 
 local function fight_resumed()
     local auto_seen_since, is_auto = nil, false
-    player.wait_until('the end of the resumed battle', function()
+    story.home_from_battle(function()
         local auto = not is_auto and player.find_button('AutoBattle')
         auto_seen_since = auto and (auto_seen_since or now()) or nil
         if auto and now() - auto_seen_since > AUTO_CALM_SECONDS then
             tap(auto.x, auto.y)
             is_auto = true
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    end)
 end
 
 -- A battle that was cut off is taken up again and fought out; then the home screen settles as usual.

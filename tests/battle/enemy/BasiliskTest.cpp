@@ -261,11 +261,6 @@ TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
 
 TEST_F(Basilisk, RoarsInItsIntroduction)
 {
-    const Introduction seen = Introduce("em036_03", [](int frame) {
-        if (frame == 60)
-            Photo("basilisk_intro");
-    });
-    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
-    EXPECT_TRUE(seen.IsRoarHeard);
+    EXPECT_TRUE(Introduce("em036_03", PhotoAt(60, "basilisk_intro")).Roared());
 }
 } // namespace basilisk_test

@@ -52,8 +52,7 @@ TEST_F(ElementalBoss, RoarsInItsIntroductionAndThenShowsItsGauge)
         support::RunFrames(1);
         shoot(frame);
     }
-    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
-    EXPECT_TRUE(seen.IsRoarHeard);
+    EXPECT_TRUE(seen.Roared());
     ASSERT_TRUE(AwaitPlayerTurn());
     Photo("boss_gauge");
 }

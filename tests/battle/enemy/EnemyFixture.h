@@ -96,25 +96,41 @@ protected:
         std::set<std::string> Motions;
         bool IsRoarHeard = false;
         int Frames = 0; ///< How long it lasted.
+
+        /// Whether it played its roar and the roar was heard.
+        [[nodiscard]] testing::AssertionResult Roared() const
+        {
+            if (Motions.contains("roar") && IsRoarHeard)
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "motions " << testing::PrintToString(Motions) << ", roar "
+                                               << (IsRoarHeard ? "heard" : "not heard");
+        }
     };
 
-    /// Loads a battle against the boss alone, runs its introduction to the end and tells what it showed; `atFrame` is
-    /// called with each frame's number on the way.
-    [[nodiscard]] Introduction Introduce(const std::string& model, const std::function<void(int)>& atFrame = {})
+    static bool IsIntroducing()
+    {
+        const Ref<GameMain> game = GameMain::Instance();
+        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
+    }
+
+    /// Loads a battle against the boss alone and runs until its introduction begins.
+    [[nodiscard]] Outcome BeginIntroduction(const std::string& model)
     {
         Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
                  .Stages = {{.Enemies = {{.Model = model, .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
         BattleContext::Instance()->InitUserData();
         engine::Scenes::Load("battle");
-        const auto isIntroducing = [] {
-            const Ref<GameMain> game = GameMain::Instance();
-            return game && !game->Enemies().empty() &&
-                   game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-        };
+        return Await(IsIntroducing);
+    }
+
+    /// Loads a battle against the boss alone, runs its introduction to the end and tells what it showed; `atFrame` is
+    /// called with each frame's number on the way.
+    [[nodiscard]] Introduction Introduce(const std::string& model, const std::function<void(int)>& atFrame = {})
+    {
         Introduction seen;
-        EXPECT_TRUE(Await(isIntroducing));
+        EXPECT_TRUE(BeginIntroduction(model));
         EXPECT_TRUE(Await([&] {
-            if (!isIntroducing())
+            if (!IsIntroducing())
                 return true;
             seen.Motions.insert(Boss()->MotionCtrl->AnimatorStateName);
             seen.IsRoarHeard = seen.IsRoarHeard || AudioSystem::Instance()->IsPlaying("se_roar");
@@ -124,6 +140,15 @@ protected:
             return false;
         }));
         return seen;
+    }
+
+    /// For `Introduce`: takes the photo `name` at that frame of the introduction.
+    static std::function<void(int)> PhotoAt(int frame, std::string name)
+    {
+        return [frame, name = std::move(name)](int now) {
+            if (now == frame)
+                Photo(name);
+        };
     }
 
     /// Runs until the boss is in `state`.

@@ -37,12 +37,7 @@ protected:
 
 TEST_F(FireWyrm, RoarsInItsIntroduction)
 {
-    const Introduction seen = Introduce("em016_01", [](int frame) {
-        if (frame == 60)
-            Photo("wyrm_intro");
-    });
-    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
-    EXPECT_TRUE(seen.IsRoarHeard);
+    EXPECT_TRUE(Introduce("em016_01", PhotoAt(60, "wyrm_intro")).Roared());
 }
 
 // Its first turn announces the breath along its facing and gives the turn up; the breath comes on its next turn and

@@ -236,14 +236,7 @@ TEST(HelmetCrabTuning, TheHeadStrikeWeakensWithDistance)
 
 TEST_F(HelmetCrab, ItsIntroductionSignsKnockDownAndDeathAreShown)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em046_04", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
+    ASSERT_TRUE(BeginIntroduction("em046_04"));
     support::RunFrames(40);
     Photo("helmet_crab_intro");
     ASSERT_TRUE(AwaitState(atk_rolling_sign_l, 40000)) << Describe();

@@ -62,12 +62,7 @@ protected:
 // The armour goes on as the stage starts, once the introduction is over.
 TEST_F(IceDragon, RoarsInItsIntroductionAndThenPutsOnItsArmour)
 {
-    const Introduction seen = Introduce("em004_02", [](int frame) {
-        if (frame == 60)
-            Photo("ice_dragon_intro");
-    });
-    EXPECT_TRUE(seen.Motions.contains("roar")) << testing::PrintToString(seen.Motions);
-    EXPECT_TRUE(seen.IsRoarHeard);
+    EXPECT_TRUE(Introduce("em004_02", PhotoAt(60, "ice_dragon_intro")).Roared());
     EXPECT_TRUE(Await([] { return Armour() == AllPoints; }, 300)) << Armour();
 }
 

@@ -283,14 +283,7 @@ TEST_F(ShieldKnight, AGuestShowsTheShieldWhereTheHostLeftIt)
 
 TEST_F(ShieldKnight, RaisesItsSwordInItsIntroduction)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em007_04", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
+    ASSERT_TRUE(BeginIntroduction("em007_04"));
     support::RunFrames(50);
     Photo("knight_intro");
 }

@@ -250,14 +250,7 @@ TEST_F(SkeletonLord, InItsLastThirdItsBlowsRunOnToThePlayerNotYetStruck)
 
 TEST_F(SkeletonLord, ItsIntroductionAngerAndDeathAreShown)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = Lord, .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
+    ASSERT_TRUE(BeginIntroduction(Lord));
     support::RunFrames(40);
     Photo("skeleton_lord_intro");
     ASSERT_TRUE(AwaitPlayerTurn());

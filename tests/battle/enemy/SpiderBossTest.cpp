@@ -381,14 +381,7 @@ TEST_F(SpiderBoss, ARollingKnockDownTumblesItToTheGround)
 
 TEST_F(SpiderBoss, ItsIntroductionAngerAndDeathAreShown)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em019_02", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
+    ASSERT_TRUE(BeginIntroduction("em019_02"));
     support::RunFrames(40);
     Photo("spider_intro");
     ASSERT_TRUE(AwaitPlayerTurn());

@@ -296,14 +296,7 @@ TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)
 
 TEST_F(Wyvern, ItsIntroductionAngerKnockDownAndDeathAreShown)
 {
-    Prepare({.Party = {{.At = {-2, -3}, .Hp = HeroHp}, {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp}},
-             .Stages = {{.Enemies = {{.Model = "em003_01", .At = {0, 3}, .Hp = BossHp, .IsBoss = true}}}}});
-    BattleContext::Instance()->InitUserData();
-    engine::Scenes::Load("battle");
-    ASSERT_TRUE(Await([] {
-        const Ref<GameMain> game = GameMain::Instance();
-        return game && !game->Enemies().empty() && game->Enemies().front()->Fsm->CurrentState().Name == "BossDemoStart";
-    }));
+    ASSERT_TRUE(BeginIntroduction("em003_01"));
     support::RunFrames(40);
     Photo("wyvern_intro");
     ASSERT_TRUE(AwaitPlayerTurn());

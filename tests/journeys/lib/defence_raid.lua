@@ -71,12 +71,7 @@ function defence_raid.fight(p)
         player.press('リタイア')
         player.press('はい')
     end
-    player.wait_until('the way back', function()
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    story.home_from_battle()
     defence_raid.await_menu()
 end
 

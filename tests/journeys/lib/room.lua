@@ -58,16 +58,12 @@ function room.fight()
     frames(60)
     player.photo('multi_battle')
     local saw_follow
-    player.wait_until('the way home', function()
+    story.home_from_battle(function()
         if not saw_follow and player.find_button('MultiFollowButton') then
             saw_follow = true
             player.photo('multi_follow')
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    end)
     return saw_follow
 end
 

@@ -77,6 +77,19 @@ function story.switch_to_auto()
     player.press('AutoBattle')
 end
 
+-- Reads on through the battle's windows and its results until the battle is left, and waits for the home screen, for
+-- `seconds` at the most (1200 unless given). `look`, if given, runs at every look first; while it answers true, nothing
+-- is passed on, so that what it watches stays on show.
+function story.home_from_battle(look, seconds)
+    player.wait_until('the way home', function()
+        if look and look() then return false end
+        story.pass_on()
+        frames(10)
+        return scene() ~= 'battle'
+    end, seconds or 1200)
+    player.wait_scene('home')
+end
+
 -- Plays the battle out, and reads through the results. `on_results`, if given, runs once they have begun.
 function story.fight(on_results)
     story.switch_to_auto()
@@ -84,12 +97,7 @@ function story.fight(on_results)
         player.wait_button('ResultTap', 1200)
         on_results()
     end
-    player.wait_until('the way home', function()
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
-    end, 1200)
-    player.wait_scene('home')
+    story.home_from_battle()
 end
 
 -- The event banners in view, from the top, each with where its top edge stands even when the list's edge hides part
@@ -176,6 +184,23 @@ function story.open_event_beginning_with(name)
     return false
 end
 
+-- From the home screen: opens the event whose quest list begins with the first of `quests`, and waits until the first
+-- `shown` of them are on show (all unless given). `title` names the event in the failure.
+function story.open_event_of(title, quests, shown)
+    require('home').reach()
+    player.press('クエスト')
+    player.press('Event')
+    assert(story.open_event_beginning_with(quests[1]), 'no event lists the quests of ' .. title)
+    for index = 1, shown or #quests do player.wait_text(quests[index]) end
+end
+
+-- The row of the list of quests on show whose text holds that name.
+function story.quest_named(name)
+    for _, button in ipairs(buttons()) do
+        if button.name == 'Quest' and button.text:find(name, 1, true) then return button end
+    end
+end
+
 -- Waits out the fanfares on the map until a list of quests stays open.
 function story.await_list()
     story.settle_on('Quest', 4)
@@ -184,25 +209,21 @@ end
 -- The server's count of the quests that the player has cleared.
 local function clears_stored() return tonumber(stored():match('"quest_clears":(%d+)')) end
 
--- Plays the battle that has begun on auto to its end, and gives up when the continue is offered. Answers 'won' or
--- 'lost', once the server agrees: one more quest cleared when won, and none when lost. Each model that took a turn
--- or was busy (such as "em018_05") is noted in `seen`.
-function story.fight_to_the_end(photo, seen)
-    local clears = clears_stored()
-    local function note()
-        local state = battle()
-        for model in (state or ''):gmatch('(%w+_%w+)%(Clone%)') do seen[model] = true end
-    end
+-- Plays the battle that has begun on auto until the way home, and gives up when the continue is offered. Ten seconds
+-- in, the photo `photo .. '_battle'` is taken, and on giving up `photo .. '_lost'`. `look`, if given, runs at every
+-- look at the battle. Answers 'lost' when it gave up, 'won' when the results were shown, and nil for neither.
+function story.play_out(photo, look)
+    look = look or function() end
     story.switch_to_auto()
     local deadline = now() + 10
     while now() < deadline do
-        note()
+        look()
         frames(1)
     end
     player.photo(photo .. '_battle')
     local outcome
-    player.wait_until('the way home', function()
-        note()
+    story.home_from_battle(function()
+        look()
         if player.find_button('あきらめる') then
             outcome = 'lost'
             player.photo(photo .. '_lost')
@@ -211,11 +232,19 @@ function story.fight_to_the_end(photo, seen)
         elseif player.find_button('ResultTap') then
             outcome = outcome or 'won'
         end
-        story.pass_on()
-        frames(10)
-        return scene() ~= 'battle'
     end, 1500)
-    player.wait_scene('home')
+    return outcome
+end
+
+-- Plays the battle that has begun as `story.play_out` does. Answers 'won' or 'lost', once the server agrees: one more
+-- quest cleared when won, and none when lost. Each model that took a turn or was busy (such as "em018_05") is noted
+-- in `seen`.
+function story.fight_to_the_end(photo, seen)
+    local clears = clears_stored()
+    local outcome = story.play_out(photo, function()
+        local state = battle()
+        for model in (state or ''):gmatch('(%w+_%w+)%(Clone%)') do seen[model] = true end
+    end)
     assert(outcome, 'the battle ended in neither results nor a loss')
     local clears_after = clears_stored()
     local cleared = outcome == 'won' and 1 or 0
@@ -241,20 +270,10 @@ function story.fight_event_boss(photo, title, quests, foe)
     home.reach()
     require('training').train_party()
     restart()
-    home.reach()
-    player.press('クエスト')
-    player.press('Event')
-    assert(story.open_event_beginning_with(quests[1]), 'no event lists the quests of ' .. title)
     -- The list shows its first rows; the rest are further down.
-    for index = 1, 4 do player.wait_text(quests[index]) end
+    story.open_event_of(title, quests, 4)
     player.photo(photo)
-    local row
-    for _, button in ipairs(buttons()) do
-        if button.name == 'Quest' and button.text:find(quests[1], 1, true) then
-            row = button
-            break
-        end
-    end
+    local row = story.quest_named(quests[1])
     tap(row.x, row.y)
     player.press('出撃')
     player.wait_scene('battle')

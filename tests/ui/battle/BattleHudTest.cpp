@@ -42,6 +42,22 @@ int DrawingIndex(const engine::Node& root, const engine::Node& wanted)
     return walk(walk, root) ? index : -1;
 }
 
+// Every two of the places stand at least a box's width apart across, or its height apart up or down, so that what
+// stands at one does not run into what stands at another. `what` names them in a failure.
+void ExpectApart(const std::vector<Vec2>& places, Vec2 box, const std::string& what = "")
+{
+    for (size_t a = 0; a < places.size(); ++a)
+    {
+        for (size_t b = a + 1; b < places.size(); ++b)
+        {
+            const Vec2 apart = places[a] - places[b];
+            EXPECT_TRUE(std::abs(apart.x) >= box.x || std::abs(apart.y) >= box.y)
+                << what << (what.empty() ? "" : ": ") << a << " at " << places[a].x << ", " << places[a].y << " and "
+                << b << " at " << places[b].x << ", " << places[b].y;
+        }
+    }
+}
+
 class BattleHudTest : public support::BattleFixture
 {
 protected:
@@ -171,18 +187,12 @@ TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
     {
         const std::vector<Vec2>& seen = places[unit->BattleHudCharacterContext.Get()];
         ASSERT_EQ(std::ssize(seen), blows) << unit->GetNode()->Name;
-        for (size_t a = 0; a < seen.size(); ++a)
+        for (const Vec2& place : seen)
         {
-            EXPECT_GE(seen[a].x, Tags.x / 2) << unit->GetNode()->Name;
-            EXPECT_LE(seen[a].x, engine::Ui::Width - Tags.x / 2) << unit->GetNode()->Name;
-            for (size_t b = a + 1; b < seen.size(); ++b)
-            {
-                const Vec2 apart = seen[a] - seen[b];
-                EXPECT_TRUE(std::abs(apart.x) >= Tags.x || std::abs(apart.y) >= Tags.y)
-                    << unit->GetNode()->Name << ": " << a << " at " << seen[a].x << ", " << seen[a].y << " and " << b
-                    << " at " << seen[b].x << ", " << seen[b].y;
-            }
+            EXPECT_GE(place.x, Tags.x / 2) << unit->GetNode()->Name;
+            EXPECT_LE(place.x, engine::Ui::Width - Tags.x / 2) << unit->GetNode()->Name;
         }
+        ExpectApart(seen, Tags, unit->GetNode()->Name);
     }
     // Numbers over different units may touch, but never run into one another on a line, where their digits would
     // read as one number.
@@ -190,15 +200,7 @@ TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
     std::vector<Vec2> all;
     for (const auto& [unit, shown] : places)
         all.insert(all.end(), shown.begin(), shown.end());
-    for (size_t a = 0; a < all.size(); ++a)
-    {
-        for (size_t b = a + 1; b < all.size(); ++b)
-        {
-            const Vec2 apart = all[a] - all[b];
-            EXPECT_TRUE(std::abs(apart.x) >= Digits.x || std::abs(apart.y) >= Digits.y)
-                << all[a].x << ", " << all[a].y << " and " << all[b].x << ", " << all[b].y;
-        }
-    }
+    ExpectApart(all, Digits);
 }
 
 TEST_F(BattleHudTest, ANumberPoppingUpOnTheFadingHitCountStandsClearOfIt)
@@ -267,15 +269,7 @@ TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
     ASSERT_EQ(places.size(), 4u);
     // What the word "SMASH!" covers at its smallest.
     constexpr Vec2 Word{300, 100};
-    for (size_t a = 0; a < places.size(); ++a)
-    {
-        for (size_t b = a + 1; b < places.size(); ++b)
-        {
-            const Vec2 apart = places[a] - places[b];
-            EXPECT_TRUE(std::abs(apart.x) >= Word.x || std::abs(apart.y) >= Word.y)
-                << places[a].x << ", " << places[a].y << " and " << places[b].x << ", " << places[b].y;
-        }
-    }
+    ExpectApart(places, Word);
 }
 
 // A smash tag whose panel is put away while it plays does not come back with the panel.
@@ -450,8 +444,39 @@ TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
 
 namespace battle_hud_test
 {
+// The turn counts over the units, on their plates.
+class BattleHudPlateTest : public support::BattleFixture
+{
+protected:
+    // The plates that show a turn count.
+    static std::vector<Ref<BattleHudCharacterHoverPlate>> CountingPlates()
+    {
+        std::vector<Ref<BattleHudCharacterHoverPlate>> plates =
+            engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>();
+        std::erase_if(plates, [](const Ref<BattleHudCharacterHoverPlate>& plate) {
+            return !plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty();
+        });
+        return plates;
+    }
+
+    // Where a box's foot stands on the screen.
+    static float Foot(const Ref<engine::UiRect>& rect) { return rect->ScreenCenter().y - rect->Height() * 0.5f; }
+
+    // The one turn count on show, the boss's, keeps under that line.
+    static void ExpectTheCountUnder(float line, const std::string& what)
+    {
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        EXPECT_EQ(plates.size(), 1u) << what;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+        {
+            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+            EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, line) << what;
+        }
+    }
+};
+
 // A boss that stands at the top of the arena, right under its own gauge.
-class BattleHudBossPlateTest : public support::BattleFixture
+class BattleHudBossPlateTest : public BattleHudPlateTest
 {
 };
 
@@ -462,26 +487,29 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
     Photo("hud_boss_high");
     const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
     ASSERT_TRUE(bar->GetNode()->IsActive());
-    const float barFoot = bar->ScreenCenter().y - bar->Height() * 0.5f;
-    int counts = 0;
-    for (const Ref<BattleHudCharacterHoverPlate>& plate :
-         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
-    {
-        if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
-            continue;
-        const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
-        EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, barFoot);
-        ++counts;
-    }
-    EXPECT_EQ(counts, 1);
+    ExpectTheCountUnder(Foot(bar), "the boss's gauge");
 }
-} // namespace battle_hud_test
 
-namespace battle_hud_test
+// The panels at the top of the arena, a raid's bonus order and a boss's own gauge of several bars, stay readable over
+// a boss that stands right under them.
+TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
 {
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
+    {
+        hud.BonusOrder->GetNode()->SetActive(false);
+        hud.OptionalGauge->GetNode()->SetActive(false);
+        panel->SetActive(true);
+        RunFrames(30);
+        Photo("hud_boss_under_" + panel->Name);
+        ExpectTheCountUnder(Foot(panel->GetComponent<engine::UiRect>()), panel->Name);
+    }
+}
+
 // Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
 // as its own.
-class BattleHudCloseFoesTest : public support::BattleFixture
+class BattleHudCloseFoesTest : public BattleHudPlateTest
 {
 };
 
@@ -504,49 +532,12 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
         return Box{center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y};
     };
     std::vector<std::vector<Box>> readouts;
-    for (const Ref<BattleHudCharacterHoverPlate>& plate :
-         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
-    {
-        if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
-            continue;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
         readouts.push_back({box(plate->TurnCount->GetRect()), box(plate->Element->GetRect())});
-    }
     ASSERT_EQ(readouts.size(), 2u);
     for (const Box& a : readouts[0])
         for (const Box& b : readouts[1])
             EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
     EXPECT_TRUE(Sees("1") && Sees("2"));
-}
-} // namespace battle_hud_test
-
-namespace battle_hud_test
-{
-// The panels at the top of the arena, a raid's bonus order and a boss's own gauge of several bars, stay readable over
-// a boss that stands right under them.
-TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
-{
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
-    BattleHudManager& hud = *BattleHudManager::Instance();
-    for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
-    {
-        hud.BonusOrder->GetNode()->SetActive(false);
-        hud.OptionalGauge->GetNode()->SetActive(false);
-        panel->SetActive(true);
-        RunFrames(30);
-        Photo("hud_boss_under_" + panel->Name);
-        const Ref<engine::UiRect> rect = panel->GetComponent<engine::UiRect>();
-        const float foot = rect->ScreenCenter().y - rect->Height() * 0.5f;
-        int counts = 0;
-        for (const Ref<BattleHudCharacterHoverPlate>& plate :
-             engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
-        {
-            if (!plate->TurnCountFrame || !plate->TurnCountFrame->IsActive() || plate->TurnCount->GetText().empty())
-                continue;
-            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
-            EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, foot) << panel->Name;
-            ++counts;
-        }
-        EXPECT_EQ(counts, 1);
-    }
 }
 } // namespace battle_hud_test
