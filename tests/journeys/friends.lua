@@ -69,6 +69,8 @@ type_search(other_id)
 player.wait_text(other_name)
 player.wait(1)
 player.photo('friends_found')
+-- What a search found is not a recommendation: the search's own tab is the one marked.
+player.expect_chosen_tab('SearchId')
 local card = player.wait_until('the found card', function()
     for _, button in ipairs(buttons()) do
         if button.name == 'Button' then return button end
@@ -77,6 +79,8 @@ end)
 tap(card.x, card.y)
 player.press('Follow')
 answer('フォローしました。', 'はい')
+player.wait_button('RecommendTab')
+player.expect_chosen_tab('RecommendTab')
 
 player.press('FollowTab')
 player.wait_text(other_name)

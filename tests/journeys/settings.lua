@@ -74,6 +74,14 @@ player.wait(0.2)
 assert(heard_volume('bgm') == 1 and heard_volume('se') == 1 and heard_volume('voice') == 1, 'the reset left a volume')
 player.press('MultiTab')
 player.wait_text('大きな攻撃で画面が光ります')
+-- The help speaks of every tab that the menu has, the first one too.
+player.press('Help')
+for _, tab in ipairs({ '操作：', 'サウンド：', '画質：', 'マルチ：' }) do player.wait_text(tab) end
+player.wait(0.5)
+player.photo('settings_help')
+back()
+player.wait_until('the help to close', function() return not player.sees('サウンド：') end)
+player.wait_button('FlashOn')
 leave_settings(true)
 assert(stored_volume('BgmVolume') == 1, 'the reset was not written on closing')
 

@@ -14,12 +14,17 @@ end
 
 local TABS = { anchor = 'top', at = { 0, -110 }, size = { 960, 104 }, spacing = 24 }
 
+local function tab_mark(chosen, bind, shown)
+    return ui.group { bind = bind, active = shown, size = { 960, 104 }, anchor = 'top', at = TABS.at, ui.tab_mark(merge(TABS, { at = { 0, 0 }, chosen = chosen, cells = { { 300 }, { 300 }, { 300 } } })) }
+end
+
 -- One of the two views: its list, the text for an empty one, its action with the greyed form beside it, and the
--- mark under its tab.
+-- mark under its tab. The recommendation view also shows what a search found, and then marks the search's tab.
 local function view(p)
     return ui.group {
         bind = p.bind, active = false,
-        ui.tab_mark(merge(TABS, { chosen = p.tab, cells = { { 300 }, { 300 }, { 300 } } })),
+        tab_mark(p.tab, p.mark),
+        p.search_mark and tab_mark(3, p.search_mark, false) or false,
         ui.inset { inset = { 30, 300, 30, 200 }, p.list, ui.text { p.empty, bind = p.empty_bind, color = theme.mist, active = false, size = { 800, 80 } } },
         ui.button { p.action, bind = p.button, name = p.name, click = p.click, style = 'primary', anchor = 'bottom_right', at = { -40, 48 }, size = { 420, 116 }, active = false },
         ui.button { p.action, bind = p.grey, name = p.name, click = p.click, style = 'quiet', anchor = 'bottom_right', at = { -40, 48 }, size = { 420, 116 } },
@@ -33,7 +38,7 @@ local follow_view = view {
 }
 
 local recommend_view = view {
-    bind = 'RecommendObject', tab = 2, empty = 'おすすめのプレイヤーはいません', empty_bind = 'NotRecommendText',
+    bind = 'RecommendObject', tab = 2, mark = 'RecommendTabMark', search_mark = 'SearchTabMark', empty = 'おすすめのプレイヤーはいません', empty_bind = 'NotRecommendText',
     action = 'フォローする', name = 'Follow', click = 'OnListAddFollow', button = 'RecommendAddButton', grey = 'GrayoutRecommendAddButton',
     list = player_list { scroll = 'FriendRecommendInfiniteScroll', controller = 'FriendMenuRecommendLimited', list = 'RecommendList', class = 'FriendMenuRecommendControllerLimited' },
 }

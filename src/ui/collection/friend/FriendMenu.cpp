@@ -23,7 +23,7 @@ REFLECT(FriendMenu, HudManagerBase,
         FIELDS(InputIdInput, InputIdShortId, FollowList, RemoveFollowButton, GrayoutRemoveFollowButton, RecommendList,
                FollowObject, RecommendObject, RecommendAddButton, GrayoutRecommendAddButton, ScrollRect, NotFollowText,
                NotRecommendText, FollowCount, FriendFollowInfiniteScroll, FriendMenuFollowLimited,
-               FriendRecommendInfiniteScroll, FriendMenuRecommendLimited),
+               FriendRecommendInfiniteScroll, FriendMenuRecommendLimited, RecommendTabMark, SearchTabMark),
         METHODS(OnTopBack, OnTopFollow, OnTopSearch, OnSearchId, OnInputIdBack, OnInputIdSearch, OnListAddFollow,
                 OnListRemoveFollow));
 
@@ -192,6 +192,8 @@ engine::Task FriendMenu::_InitializeRecommendListSequence()
         }
     }
     FriendMenuRecommendLimited->IsSearch = _IsSearch;
+    parts::Show(SearchTabMark, _IsSearch);
+    parts::Show(RecommendTabMark, !_IsSearch);
     RecommendList->SetList();
     _IsSearch = false;
     RefreshFollowCount();

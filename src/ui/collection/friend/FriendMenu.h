@@ -53,6 +53,9 @@ public:
     Ref<engine::Node> FollowObject;
     Ref<engine::Node> RecommendObject;
     Ref<engine::Node> RecommendAddButton;
+    /// The marks under the recommendation tab and under the search tab: the view shows one, by what its rows are.
+    Ref<engine::Node> RecommendTabMark;
+    Ref<engine::Node> SearchTabMark;
     Ref<engine::Node> GrayoutRecommendAddButton;
     /// The follow view's, then the recommendation view's.
     std::vector<Ref<engine::ScrollView>> ScrollRect;
