@@ -1,5 +1,6 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/CollectionRecords.h"
+#include "net/api/records/DebugRecords.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 
@@ -544,6 +545,32 @@ TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
     const int guestGold = AsGuest([&] { return Home().player->gold; });
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", Finish()); }).Status, 200);
     EXPECT_GT(AsGuest([&] { return Home().player->gold; }), guestGold);
+}
+
+// A room plays its host's quest: a new player who joins it need not have opened that quest itself, as long as the host
+// has started the battle, and its battle is then its own. Claiming to host does not open the quest to that player.
+TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
+{
+    constexpr int RankedQuest = 5003;
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    api::MultiStartSend room = Room(RankedQuest);
+    api::MultiStartSend claimed = room;
+    claimed.is_create_room = true;
+    claimed.multi_unique_key = "8589934593";
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", claimed); }).Code(), "EVT001");
+
+    room.is_create_room = true;
+    const auto hosts = Ask<api::QuestStartReply>("/api/eventquest/multistart", room);
+    room.is_create_room = false;
+    const Answer joined = AsGuest([&] { return Post("/api/eventquest/multistart", room); });
+    ASSERT_EQ(joined.Status, 200) << joined.Body;
+    EXPECT_EQ(server::ToText(joined.As<api::QuestStartReply>().stage_infos), server::ToText(hosts.stage_infos));
+    // Its battle is its own, and ends paid.
+    api::MultiFinishSend report = Finish();
+    report.quest_id = RankedQuest;
+    const int gold = AsGuest([&] { return Home().player->gold; });
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", report); }).Status, 200);
+    EXPECT_GT(AsGuest([&] { return Home().player->gold; }), gold);
 }
 
 // Sudden multiplayer: every member fights with the lent party, which grows nothing, and the end pays the bonuses.

@@ -22,7 +22,7 @@ constexpr const char* NoDailyMission = "ミッションが存在しないため�
 constexpr const char* NoSuchMission = "MIS001";
 constexpr const char* ChallengeTitle = "挑戦する";
 
-// The outside pages that special missions send the player to. The messages name no outside service by its brand.
+// The outside pages that special missions send the player to.
 struct ChallengeLink
 {
     int MissionId;
@@ -33,8 +33,8 @@ struct ChallengeLink
 const ChallengeLink* LinkOf(int missionId)
 {
     static const ChallengeLink Links[] = {
-        {DEFINES::MISSION_TWITTER, LINK_TYPE::TWITTER, "公式SNSに移動します"},
-        {DEFINES::MISSION_YOUTUBE, LINK_TYPE::YOUTUBE, "公式動画チャンネルに移動します"},
+        {DEFINES::MISSION_TWITTER, LINK_TYPE::TWITTER, "twitter公式に移動します"},
+        {DEFINES::MISSION_YOUTUBE, LINK_TYPE::YOUTUBE, "Youtube公式チャンネルに移動します"},
         {DEFINES::MISSION_COLLABO_VESPERHOLD, LINK_TYPE::VESPERHOLD, "VESPERHOLDコラボ特設サイトに移動します"},
     };
     for (const ChallengeLink& link : Links)
