@@ -1,5 +1,5 @@
 -- The picture book: an entry for every form of every character, every piece of equipment that can be owned and every
--- enemy family, each with the camera that its 3D page starts from, and the voices that its page can play.
+-- enemy model, each with the camera that its 3D page starts from, and the voices that its page can play.
 local EQUIPMENT, CHARACTER, MONSTER = 2, 3, 5
 local WOMAN = 1
 -- The basic weapons below this id are never owned, and so have no entry.
