@@ -16,11 +16,27 @@ local REST_ARM = { 8, 22, 0, 22, 0 }
 -- neck lets its head sink.
 local SLUMP = { pitch = 14, roll = 9, nod = 26, spread = 48 }
 
+-- How a rig with arms that sprawls lies where it fell: it lists to one side, its chest turns away from its hips, one
+-- leg is drawn up (or out to the side, face down), and one arm is flung out over its head while the other stays near.
+local SPRAWL = { roll = 12, tilt = 14, twist = 18, leg = 34, other_leg = 6, fling = 40, near = -38, elbow = 30 }
+
+local function sprawled_arm(arm, side, down)
+    local out, elbow = side > 0 and SPRAWL.fling or SPRAWL.near, side > 0 and 0 or SPRAWL.elbow
+    return { arm[1], arm[2] + out * down, arm[3] or 0, (arm[4] or 0) + elbow * down, arm[5] or 0 }
+end
+
 local function limb_values(rig, pose, side, prefix, set)
     local arm = pose[side > 0 and 'ra' or 'la'] or REST_ARM
     local leg = pose[side > 0 and 'rl' or 'll'] or 0
     local other_leg = pose[side > 0 and 'll' or 'rl'] or 0
-    local spread = (pose.spread or 0) + (rig.slumps and SLUMP.spread * (pose.down or 0) or 0)
+    local down = pose.down or 0
+    local spread = (pose.spread or 0) + (rig.slumps and SLUMP.spread * down or 0)
+    if rig.sprawls and down > 0 then
+        arm = sprawled_arm(arm, side, down)
+        local drawn = (side > 0 and SPRAWL.leg or SPRAWL.other_leg) * down
+        -- Face down, a leg drawn up would go into the ground: it is drawn out to the side instead.
+        if rig.falls_forward then spread = spread + drawn else leg = leg + drawn end
+    end
 
     if rig.limbs == 'arms' then
         set(prefix .. 'Shoulder', 'Rotation', -arm[1], (arm[3] or 0) * side, arm[2] * side)
@@ -59,13 +75,16 @@ function poses.apply(rig_name, pose, set)
 
     set('Trans', 'Offset', pose.x or 0, height, pose.z or 0)
     set('Trans', 'Scale', size * (1 + 0.6 * squash), size * (1 - math.min(squash, 0.7)), size * (1 + 0.6 * squash))
-    set('Hip', 'Rotation', pitch + fall * down, pose.yaw or 0, (pose.roll or 0) + (rig.slumps and SLUMP.roll * down or 0))
+    local list = rig.slumps and SLUMP.roll or rig.sprawls and SPRAWL.roll or 0
+    set('Hip', 'Rotation', pitch + fall * down, pose.yaw or 0, (pose.roll or 0) + list * down)
     if rig.limbs == 'none' then
         set('Mouth', 'Rotation', 105 * (pose.lid or 0), 0, 0)
         return
     end
 
-    set('Chest', 'Rotation', (pose.bend or 0) * bend, (pose.twist or 0) * bend, (pose.tilt or 0) * bend)
+    local twist, tilt = (pose.twist or 0) * bend, (pose.tilt or 0) * bend
+    if rig.sprawls then twist, tilt = twist + SPRAWL.twist * down, tilt + SPRAWL.tilt * down end
+    set('Chest', 'Rotation', (pose.bend or 0) * bend, twist, tilt)
     -- Face down, it raises its head to the players.
     local lift = rig.falls_forward and 70 * down or rig.slumps and rig.limbs == 'wings' and -SLUMP.nod * down or 0
     set('Head', 'Rotation', (pose.nod or 0) - (rig.melts and 0 or 7) - lift, pose.look or 0, pose.cock or 0)

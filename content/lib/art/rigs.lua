@@ -16,8 +16,9 @@ local JOINTS = {
 -- `limbs` is 'arms', 'legs' or 'wings'. `lean`, `bend` and `squash` scale those parts of a pose, `hover` is the height
 -- at which it flies, and `lying` how far its hip sinks when it lies down. A rig lies on its back unless it
 -- `slumps` onto its belly with its legs splayed and its head on the ground, `melts` or `falls_forward` onto its face.
+-- One that `sprawls` lies unevenly, twisted at the waist and with its limbs thrown apart, as a body falls.
 rigs.humanoid = {
-    limbs = 'arms', lying = 0.2,
+    limbs = 'arms', lying = 0.2, sprawls = true,
     at = {
         Hip = { 0, 0.5, 0 }, Waist = { 0, 0.08, 0 }, Chest = { 0, 0.2, 0 }, Head = { 0, 0.28, 0 },
         Eyes = { 0, 0.38, 0 }, Mouth = { 0, 0.2, 0.4 }, Swing = { 0, 0.22, -0.2 }, SwingTip = { 0, -0.3, -0.1 },
@@ -31,7 +32,7 @@ rigs.humanoid = {
 rigs.towering = merge(rigs.humanoid, { falls_forward = true })
 
 rigs.giant = {
-    limbs = 'arms', lying = 0.05,
+    limbs = 'arms', lying = 0.05, sprawls = true,
     at = {
         Hip = { 0, 0.6, 0 }, Waist = { 0, 0.1, 0 }, Chest = { 0, 0.45, 0 }, Head = { 0, 0.42, 0.2 },
         Eyes = { 0, 0.28, 0 }, Mouth = { 0, 0.06, 0.3 }, Swing = { 0, 0.4, -0.45 }, SwingTip = { 0, -0.5, -0.1 },

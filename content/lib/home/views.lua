@@ -110,8 +110,19 @@ local function party_view()
     local lens = camera({ 0, 3, -10 }, { 13, 0, 0 })
     local anchors = s.times(4, function(i) return anchor('Character', { 1.6 * s.sin(90 + 90 * i), 0, 1.6 * s.cos(90 + 90 * i) }, 90 + 90 * i) end)
     local turn = obj('AnimationClip') { Tracks = { { Property = 'Rotation', Width = 3, Ease = 'Linear', Keys = { 0, 0, 0, 0, 1, 0, 360, 0 } } } }
+    -- The members stand on the four sides of a block that turns with them: it hides whoever stands at the back, whose
+    -- hat or plume would otherwise show over the head of the member in front.
+    local block = node('Cube') {
+        obj('MeshRenderer') {
+            Mesh = s.mesh {
+                s.box(0x3D51A3, { 1.7, 2.9, 1.7 }, { 0, 1.45, 0 }, { round = 0.1, to = 0x26346E }),
+                s.box(colors.gold, { 1.78, 0.14, 1.78 }, { 0, 2.83, 0 }, { round = 0.05, gloss = true }),
+                s.box(colors.gold, { 1.78, 0.14, 1.78 }, { 0, 0.07, 0 }, { round = 0.05, gloss = true }),
+            },
+        },
+    }
     local turntable = node('Turntable') {
-        obj('Animator') { Controller = obj('AnimatorController') { States = { { Name = 'anim_cube_rotation', Clip = turn } } } }, anchors,
+        obj('Animator') { Controller = obj('AnimatorController') { States = { { Name = 'anim_cube_rotation', Clip = turn } } } }, block, anchors,
     }
     return view('Party', 'HomeViewPartyManager', merge(entrance('RightInOut', 3, lens), {
         Anchors = map(anchors, ref), CubeAnimator = ref(turntable), MoveSpeed = 0.06, AutoMoveSpeed = 1.5,

@@ -58,6 +58,19 @@ protected:
 
     static bool IsPartyHurt() { return Hero(0)->DamageCtrl->HP() < HeroHp || Hero(1)->DamageCtrl->HP() < HeroHp; }
 
+    /// Whether a fallen unit lies as a body does, not as its standing figure turned over: its chest is turned against
+    /// its hips, and one leg lies otherwise than the other.
+    static testing::AssertionResult LiesAsABody(const Ref<UnitBase>& unit)
+    {
+        const auto up = [&unit](const char* joint) { return unit->GetNode()->FindDescendant(joint)->Up(); };
+        const float waist = engine::Angle(up("Hip"), up("Chest"));
+        const float legs = std::abs(engine::Angle(up("Hip"), up("R_Leg")) - engine::Angle(up("Hip"), up("L_Leg")));
+        if (waist < 8 || legs < 10)
+            return testing::AssertionFailure() << "it lies stiff: its chest is turned " << waist
+                                               << " degrees from its hips and its legs differ by " << legs;
+        return testing::AssertionSuccess();
+    }
+
     static void SetHpRatio(Ref<UnitBase> unit, double ratio)
     {
         unit->DamageCtrl->SetHP(static_cast<int64_t>(static_cast<double>(unit->DamageCtrl->HPMax()) * ratio));

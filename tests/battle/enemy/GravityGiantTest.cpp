@@ -305,6 +305,7 @@ TEST_F(GravityGiant, IsShownAngryDownAndDying)
     EXPECT_TRUE(Boss()->IsInDown);
     support::RunFrames(20);
     Photo("gravity_down");
+    EXPECT_TRUE(LiesAsABody(Boss()));
     const Ref<Em018> boss = Boss();
     boss->DamageCtrl->SetHP(0);
     boss->IsDead = true;

@@ -322,6 +322,7 @@ TEST_F(ShieldKnight, AngerKnockDownAndDeathAreShown)
     ASSERT_TRUE(AwaitState(down_fw));
     support::RunFrames(30);
     Photo("knight_down");
+    EXPECT_TRUE(LiesAsABody(Boss()));
     const Ref<Em007> boss = Boss();
     boss->DamageCtrl->SetHP(0);
     boss->IsDead = true;

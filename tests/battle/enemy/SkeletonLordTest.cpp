@@ -208,6 +208,7 @@ TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
         return std::abs(camera->WorldToScreenPoint(joint->Position()).y - heroes);
     };
     EXPECT_LT(fromHeroes(head), fromHeroes(hip)) << "the head lies nearer the heroes than the hip";
+    EXPECT_TRUE(LiesAsABody(lord));
     ASSERT_TRUE(Watch([&] { return lord->State() != dm_blow_head; }, 600));
     EXPECT_FALSE(lord->IsGrabing);
     EXPECT_EQ(held->MoveLine(), UnitManager::MOVE_LINE::ENEMY) << "back on the field";

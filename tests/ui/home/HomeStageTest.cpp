@@ -5,6 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
+#include "ui/home/view/HomeViewPartyManager.h"
+#include "ui/home/view/HomeViewRootManager.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,53 @@ TEST_F(HomeStageTest, TheGroundScrollsAndTheSkyDrifts)
             EXPECT_LE(value, 1.0f);
         }
         camera->GetNode()->Destroy();
+    }
+}
+
+// On the party tab the member in front stands before the one at the back of the turntable, whose hat or helmet must
+// not show over the front member's head: with the turntable at rest, a member at the back leaves the picture as it was.
+TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
+{
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") != nullptr; }));
+    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+    ASSERT_TRUE(views);
+    const Ref<HomeViewPartyManager> party = views->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
+    ASSERT_TRUE(party);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr; }));
+    views->SetView(HomeViewRootManager::ViewType::PARTY);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() == party && party->IsMoved; }));
+    // The menus and the windows that greet the player would cover the turntable in the picture.
+    for (const char* covering : {"HomeRoot", "HudRoot", "DemoRoot", "CommonHudManager"})
+        Scenes::FindNode(covering)->SetActive(false);
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+
+    // Shows a model alone at a position, or nobody, and waits until the picture has settled.
+    const auto shownAlone = [&](const std::string& model, int position) {
+        for (int other = 1; other <= 4; ++other)
+            party->ClearCharacter(other);
+        if (!model.empty())
+            party->SetCharacter(model, position, 0, 0, 0, false);
+        EXPECT_TRUE(Await([&] {
+            for (int place = 1; place <= 4; ++place)
+                if (party->IsCharacterExist(place) != (place == position && !model.empty()))
+                    return false;
+            return true;
+        }));
+        support::RunFrames(30);
+        return window->Capture(0.25f);
+    };
+
+    const Bitmap empty = shownAlone("", 1);
+    // The member on the face opposite the one in front.
+    const int back = 3;
+    for (const char* model : {"pl0007", "pl0003"})
+    {
+        SCOPED_TRACE(model);
+        EXPECT_GT(Change(empty, shownAlone(model, 1)), 24) << "a member in front is not drawn";
+        EXPECT_LE(Change(empty, shownAlone(model, back)), 4) << "the member at the back shows";
     }
 }
 } // namespace home_stage_test
