@@ -102,7 +102,8 @@ function demos.announcements()
         turn_banner('PlTurnDemo', 'PLAYER TURN', '#3aa2ff', 1), turn_banner('PlTurnMultiDemo', 'YOUR TURN', '#3ad98a', 1),
         turn_banner('EmTurnDemo', 'ENEMY TURN', '#ff4a4a', -1), turn_banner('NpcTurnDemo', 'RIVAL TURN', '#c36bff', -1),
         notice('QuestTitleDemo', '', theme.gold, { bind = 'Text' }),
-        notice('LittleInKnockDownDemo', 'あと少しでダウン！', theme.accent),
+        -- Raised when the bosses are under three tenths of their hit points: nearly beaten, not knocked down.
+        notice('LittleInKnockDownDemo', 'あと少しで撃破！', theme.accent),
         notice('QuestClearTermsDemo', '規定ターンを戦い抜け！', theme.gold),
         notice('RetreatDemo', '撤退します…', theme.mist),
         demo('QuestStartDemo', slam(1.3), { rays('#ffd96ab0'), words('QUEST START!', 130, theme.accent) }),
