@@ -42,6 +42,12 @@ for _, name in ipairs({ 'Back', 'Title' }) do
     local shown = assert(boxes(name)[1], 'no ' .. name)
     assert(shown.top >= HEADER_BOTTOM, name .. ' lies on the header bar')
 end
+-- The home's tab bar is hidden whole under the screen, none of its rims showing round the panel.
+local cover = assert(boxes('TabBarCover')[1], 'nothing covers the tab bar')
+for _, tab in ipairs({ 'OnHome', 'OnGacha' }) do
+    local shown = assert(boxes(tab)[1], 'no ' .. tab)
+    assert(shown.left >= cover.left and shown.right <= cover.right and shown.top >= cover.top, tab .. ' shows beside the panel')
+end
 -- Both arrows of the members' swipe show whole, none cut by the edge of the screen.
 for _, arrow in ipairs({ 'SwipeLeft', 'SwipeRight' }) do
     local shown = boxes(arrow)[1]

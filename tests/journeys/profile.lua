@@ -25,6 +25,11 @@ player.wait(1)
 
 open_profile()
 player.photo('profile_2d')
+-- The large picture stands clear of the buttons below it, which would hide the figure's feet.
+local function overlaps(a, b) return a.left < b.right and b.left < a.right and a.top < b.bottom and b.top < a.bottom end
+local pictures, buttons = boxes('ProfilePicture'), boxes('Show2D')
+assert(#pictures == 1 and #buttons == 1, 'the picture or its button is not shown')
+assert(not overlaps(pictures[1], buttons[1]), 'the buttons cover the foot of the picture')
 player.press('Show3D')
 player.wait(1.5)
 player.photo('profile_3d')

@@ -188,6 +188,8 @@ template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMen
             ui.icon { name = 'SwipeRight', sprite = 'arrow', color = theme.gold, anchor = 'right', at = { -24, 0 }, size = 64, touch = false },
             page,
         },
+        -- The panel stands over the home's tab bar, whose rims would show round it.
+        ui.block { name = 'TabBarCover', anchor = 'bottom_wide', size = 240, color = theme.slate, touch = true },
         ui.panel {
             anchor = 'bottom', at = { 0, 24 }, size = { 1040, 1060 },
             cards.character { bind = '_EquipmentCharacterStatus', anchor = 'top_left', at = { 24, -24 } },

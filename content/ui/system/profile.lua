@@ -29,9 +29,10 @@ local top = ui.canvas {
 local view_2d = ui.canvas {
     slot = 2, touch = false,
     ui.backdrop { color = '#33407a', touch = false },
+    -- The picture stands between the title and the two buttons, whose row would otherwise hide the figure's feet.
     ui.group {
-        anchor = 'top', at = { 0, -380 }, size = { 1000, 900 }, clip = true,
-        ui.image { bind = '_CharacterIconLL', active = false, size = 900 },
+        anchor = 'top', at = { 0, -366 }, size = { 1000, 780 }, clip = true,
+        ui.image { name = 'ProfilePicture', bind = '_CharacterIconLL', active = false, size = 780 },
     },
 }
 
