@@ -66,11 +66,15 @@ end
 local function when(parameter, mode) return { Parameter = parameter, Mode = mode or 'If' } end
 
 -- A player's shadow, cast away from the boss: dark while the player's back is turned, red while it looks at the boss.
-local function shadow(color, alpha)
-    local cast = s.disc(colors.white, 0.5, { 0, 0, -0.7 }, { taper = 0.5, to_alpha = 0, flat = true })
-    return p.lasting({ cast }, color, 2.4, { Align = 'Local', alpha = alpha, queue = 'Ground', Lifetime = 0.2 })
+-- It is a long solid blot from the player's feet, so that it stands out from the player's own ring and the floor, and the
+-- red one throbs: it is the one warning that tells a player which way to turn before the flash.
+local function shadow(color, alpha, changes)
+    local cast = s.disc(colors.white, { 0.5, 1.15 }, { 0, 0, -0.58 }, { alpha = 1, to_alpha = 0.35, flat = true })
+    return p.lasting({ cast }, color, 2.4, merge({ Align = 'Local', alpha = alpha, queue = 'Ground', Lifetime = 0.2 }, changes))
 end
-switched('efp_em024_04', { 'IsActive', 'IsRed' }, { Dark = shadow(colors.ink, 0.55), Red = shadow(SHADOW_RED, 0.7) }, {
+switched('efp_em024_04', { 'IsActive', 'IsRed' }, {
+    Dark = shadow(colors.ink, 0.6), Red = shadow(SHADOW_RED, 0.95, { Pulse = 0.08, PulseRate = 3 }),
+}, {
     { 'Hidden', {}, { when('IsActive', 'IfNot') } },
     { 'Red', { Red = true }, { when('IsActive'), when('IsRed') } },
     { 'Dark', { Dark = true }, { when('IsActive'), when('IsRed', 'IfNot') } },

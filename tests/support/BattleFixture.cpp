@@ -358,11 +358,18 @@ void BattleFixture::Photo(const std::string& name)
     const char* folder = std::getenv("SHOTS");
     if (!folder)
         return;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(Picture(Scale).SavePng(std::filesystem::path(folder) / (name + ".png")));
+}
+
+engine::Bitmap BattleFixture::Picture(float scale)
+{
+    // The window is opened at the first picture and kept for the rest of the run.
     std::string error;
     static auto* const window = engine::Window::Open({.Offscreen = true}, error).release();
-    ASSERT_TRUE(window) << error;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(window->Capture(Scale).SavePng(std::filesystem::path(folder) / (name + ".png")));
+    if (!window)
+        throw std::runtime_error("no window to draw in: " + error);
+    return window->Capture(scale);
 }
 
 std::string BattleFixture::Describe()

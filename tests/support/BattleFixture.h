@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Core.h"
+#include "engine/render/Texture.h"
 #include "net/api/records/ApiEnums.h"
 #include "support/ContentServer.h"
 #include "support/Screen.h"
@@ -111,6 +112,8 @@ protected:
     static std::string Describe();
     /// Saves a picture of the screen, but only when the environment's SHOTS names a folder for it.
     static void Photo(const std::string& name);
+    /// Draws the screen as it stands, at that fraction of its size.
+    static engine::Bitmap Picture(float scale);
 
 private:
     ContentServer _content;

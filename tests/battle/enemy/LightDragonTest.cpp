@@ -6,6 +6,7 @@
 #include "battle/framework/act/AttackParam.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/stage/BattleContext.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 
 namespace light_dragon_test
@@ -48,6 +49,24 @@ protected:
     {
         hero->Rotation = hero->DispRotation = Quat::LookRotation({direction.x, 0, direction.z});
     }
+
+    /// The colour on the screen at a point of the ground that lies so far behind a hero, seen from the boss, and so far
+    /// to its side.
+    static engine::Color GroundColorBehind(const Ref<PlayerBase>& hero, float behind, float aside = 0)
+    {
+        Vec3 away = hero->Position - Boss()->Position;
+        away.y = 0;
+        away = away.Normalized();
+        const Vec3 side{away.z, 0, -away.x};
+        const Vec3 spot = UnitUtil::ToDispPosition(hero->Position) + away * behind + side * aside;
+        const Vec3 viewport = engine::Camera::Main()->WorldToViewportPoint(spot);
+        const engine::Bitmap picture = Picture(0.25f);
+        const auto pixelAt = [](float fraction, int size) {
+            return std::clamp(static_cast<int>(fraction * static_cast<float>(size)), 0, size - 1);
+        };
+        const uint8_t* pixel = picture.At(pixelAt(viewport.x, picture.Width), pixelAt(1 - viewport.y, picture.Height));
+        return engine::Color::FromBytes(pixel[0], pixel[1], pixel[2]);
+    }
 };
 
 TEST_F(LightDragon, ShowsItselfInItsIntroduction)
@@ -76,6 +95,15 @@ TEST_F(LightDragon, OpensWithTheFlashWhichSparesWhoeverLooksAway)
     EXPECT_FALSE(Boss()->isFrontSide(Hero(0)));
     EXPECT_TRUE(Boss()->isFrontSide(Hero(1)));
     Photo("light_dragon_flash_sign");
+    // The shadows are the warning, long enough to be seen beyond the hero's feet: the one of the hero who looks at the
+    // boss is plainly red, the other plainly darker than the floor beside it.
+    constexpr float ShadowMiddle = 1.7f;
+    const engine::Color facing = GroundColorBehind(Hero(0), ShadowMiddle);
+    EXPECT_GT(facing.r - std::max(facing.g, facing.b), 0.25f) << facing.ToHex();
+    const engine::Color away = GroundColorBehind(Hero(1), ShadowMiddle);
+    const engine::Color floor = GroundColorBehind(Hero(1), ShadowMiddle, ShadowMiddle);
+    EXPECT_LT(away.r - std::max(away.g, away.b), 0.05f) << away.ToHex();
+    EXPECT_LT(away.g, floor.g * 0.75f) << away.ToHex() << " on " << floor.ToHex();
     ASSERT_TRUE(Watch([&] {
         keepFacing();
         return Boss()->State() == sp03_atk;
