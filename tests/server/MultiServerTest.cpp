@@ -479,14 +479,15 @@ protected:
         return result;
     }
 
-    // A member of a sudden room, a plain socket seated through both servers under its player's short id; number 0
-    // opens the room.
-    std::unique_ptr<SessionPeer> SeatSudden(uint32_t number, int64_t shortId)
+    // A member of a room, a plain socket seated through both servers under its player's short id; number 0 opens the
+    // room for the quest.
+    std::unique_ptr<SessionPeer> SeatIn(uint32_t number, int64_t shortId, int questId = EventQuest,
+                                        CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
     {
         const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
         SessionPeer matching(MatchingPort, keys.first);
         const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
-                                         keys.value, number, CREATE_TYPE::IKINARI_MULTI, SuddenMultiQuest, shortId);
+                                         keys.value, number, type, questId, shortId);
         EXPECT_TRUE(result && result->result == session_wire::Success);
         auto member = std::make_unique<SessionPeer>(SessionPort, keys.first);
         member->UserId = matching.UserId;
@@ -497,13 +498,21 @@ protected:
         return member;
     }
 
+    std::unique_ptr<SessionPeer> SeatSudden(uint32_t number, int64_t shortId)
+    {
+        return SeatIn(number, shortId, SuddenMultiQuest, CREATE_TYPE::IKINARI_MULTI);
+    }
+
+    static std::string KeyOf(const SessionPeer& room)
+    {
+        return std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId);
+    }
+
     // The member's start of the room's battle on the game server, with the lent party.
     void StartSudden(const SessionPeer& room)
     {
         const auto lent = Ask<api::HomeReply>("/api/suddenly_multi/home");
-        api::MultiStartSend start{.quest_id = SuddenMultiQuest,
-                                  .multi_unique_key =
-                                      std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId)};
+        api::MultiStartSend start{.quest_id = SuddenMultiQuest, .multi_unique_key = KeyOf(room)};
         start.player_id1 = lent.player->id;
         start.character_player_character_id1 = lent.parties.at(0).character_player_character_id;
         ASSERT_EQ(Post("/api/eventquest/multistart", start).Status, 200);
@@ -571,6 +580,59 @@ TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
     const int gold = AsGuest([&] { return Home().player->gold; });
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", report); }).Status, 200);
     EXPECT_GT(AsGuest([&] { return Home().player->gold; }), gold);
+}
+
+// A guest plays the host's quest, which it has not opened, whether its start reaches the server before the host's or
+// after; a player who holds no guest's seat under a host who may start the quest is refused it as before.
+TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
+{
+    constexpr int KnightsQuest = 5003;
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    const api::MultiStartSend start = Room(KnightsQuest);
+    const auto startAs = [&](bool isHost, const SessionPeer& room) {
+        api::MultiStartSend send = start;
+        send.is_create_room = isHost;
+        send.multi_unique_key = KeyOf(room);
+        return isHost ? Post("/api/eventquest/multistart", send)
+                      : AsGuest([&] { return Post("/api/eventquest/multistart", send); });
+    };
+
+    for (const bool isGuestFirst : {true, false})
+    {
+        const auto host = SeatIn(0, own, KnightsQuest);
+        const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
+        const Answer first = startAs(!isGuestFirst, *host);
+        const Answer second = startAs(isGuestFirst, *host);
+        ASSERT_EQ(first.Status, 200) << isGuestFirst << first.Body;
+        ASSERT_EQ(second.Status, 200) << isGuestFirst << second.Body;
+        EXPECT_EQ(first.Body, second.Body) << "the members fight different battles";
+    }
+
+    // Not seated, seated in a room of another quest, or seated under a host who may not start it.
+    const std::string strangerToken = SignUp("チャーリー");
+    const int64_t strangerId = [&] {
+        const std::string previous = std::exchange(Token, strangerToken);
+        const int64_t id = Home().player->short_id;
+        Token = previous;
+        return id;
+    }();
+    const auto host = SeatIn(0, own, KnightsQuest);
+    const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
+    const auto otherQuest = SeatIn(0, own, EventQuest);
+    const auto seatedGuest = SeatIn(otherQuest->SessionId, guestId, EventQuest);
+    const auto lowHost = SeatIn(0, strangerId, KnightsQuest);
+    const auto underLowHost = SeatIn(lowHost->SessionId, guestId, KnightsQuest);
+    for (const SessionPeer* room : {otherQuest.get(), lowHost.get()})
+        EXPECT_EQ(startAs(false, *room).Code(), "EVT001") << KeyOf(*room);
+    const std::string previous = std::exchange(Token, strangerToken);
+    api::MultiStartSend strangers = start;
+    strangers.multi_unique_key = KeyOf(*host);
+    strangers.player_id2 = Home().player->id;
+    strangers.character_player_character_id2 = Home().parties.at(0).character_player_character_id;
+    EXPECT_EQ(Post("/api/eventquest/multistart", strangers).Code(), "EVT001");
+    Token = previous;
 }
 
 // Sudden multiplayer: every member fights with the lent party, which grows nothing, and the end pays the bonuses.

@@ -328,6 +328,22 @@ size_t Rooms::Count() const
     return _Rooms.size();
 }
 
+std::optional<int64_t> Rooms::HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const
+{
+    const std::scoped_lock lock(_Lock);
+    const auto found = _Rooms.find(static_cast<uint32_t>(key));
+    if (found == _Rooms.end() || found->second.Time != key >> 32 || found->second.QuestId != questId)
+        return std::nullopt;
+    const Room& room = found->second;
+    const auto host = std::ranges::find(room.Seats, room.HostId, &Seat::UserId);
+    const bool isGuest = std::ranges::any_of(room.Seats, [&](const Seat& seat) {
+        return rooms::IsSeated(seat) && seat.UserId != room.HostId && seat.ShortId == guestShortId;
+    });
+    if (host == room.Seats.end() || !isGuest || host->ShortId == guestShortId)
+        return std::nullopt;
+    return host->ShortId;
+}
+
 // Only the members that have connected are listed: a reservation is not yet in the room.
 void Rooms::PushMembers(const Room& room)
 {

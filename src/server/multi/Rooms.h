@@ -125,6 +125,10 @@ public:
 
     size_t Count() const;
 
+    /// The short id of the host of the room of this key (its time in the high half, its number in the low), when the
+    /// player of `guestShortId` holds another seat in it and the room was made for this quest.
+    std::optional<int64_t> HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const;
+
     /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
     /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);

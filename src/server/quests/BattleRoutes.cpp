@@ -3,6 +3,7 @@
 #include "masterdata/tables/QuestTables.h"
 #include "server/core/Router.h"
 #include "server/friends/OtherPlayers.h"
+#include "server/multi/Rooms.h"
 #include "server/multi/SuddenParty.h"
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
@@ -11,6 +12,8 @@
 #include "server/quests/Payout.h"
 #include "server/quests/Progress.h"
 #include "server/quests/Stages.h"
+
+#include <charconv>
 
 namespace server
 {
@@ -198,19 +201,39 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
     return battles[send.multi_unique_key] = std::move(battle);
 }
 
+// A guest plays the host's quest, which it need not have opened itself. The members send their starts at once, in no
+// order, so the guest is admitted by what the session server knows of its room: it holds a seat there, and the room's
+// host, a player of this server, may start the room's quest.
+bool IsSeatedGuestOfAbleHost(Call& call, const api::MultiStartSend& send)
+{
+    const std::string& text = send.multi_unique_key;
+    uint64_t key = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (send.is_create_room || !call.Multiplayer.Rooms || error != std::errc() || end != text.data() + text.size())
+        return false;
+    const auto hostShortId = call.Multiplayer.Rooms->HostOf(key, call.Me().Account.short_id, send.quest_id);
+    const auto stored = hostShortId ? call.Store.PlayerByShortId(*hostShortId) : std::nullopt;
+    if (!stored)
+        return false;
+    const Player host = ReadPlayer(*stored);
+    return host.Account.id != call.Me().Account.id &&
+           Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
+}
+
 // Each member starts for itself and pays its own stamina; they all fight the one battle of the room's key.
 api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
 {
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
+    const bool isSeatedGuest = IsSeatedGuestOfAbleHost(call, send);
     const std::scoped_lock lock(call.Multiplayer.Lock);
     const auto known = call.Multiplayer.Battles.find(send.multi_unique_key);
     Require(known == call.Multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
             "The room plays another quest.");
-    // A guest plays the host's quest, which it need not have opened itself; the battle must then be one that a member
-    // who could start it has started already.
+    // A guest whose host's start came first joins the battle that a member who could start it has rolled.
     const bool isGuestOfStartedRoom = !send.is_create_room && known != call.Multiplayer.Battles.end();
-    Require(isGuestOfStartedRoom || Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id),
+    Require(isGuestOfStartedRoom || isSeatedGuest ||
+                Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id),
             code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
             "The equipment box is full.");

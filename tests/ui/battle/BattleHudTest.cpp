@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "net/multi/MultiManager.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
@@ -539,5 +540,68 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
         for (const Box& b : readouts[1])
             EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
     EXPECT_TRUE(Sees("1") && Sees("2"));
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// In a shared battle each hero wears its player's 1P or 2P tag. Heroes of two players who end their turns together must
+// keep their tags apart, as their plates are, or neither player can tell whose hero is whose.
+class BattleHudSharedTagsTest : public support::BattleFixture
+{
+protected:
+    // Two players of the room, each owning every other hero, as the room deals them out.
+    void ShareTheParty()
+    {
+        GameMain::Instance()->IsMulti = true;
+        MultiManager& multi = *MultiManager::Instance();
+        multi.setGameMode(GAME_MODE::MULTI);
+        for (int order = 0; order < 2; ++order)
+        {
+            multi.createUserInfo(FirstUserId + order, order + 1, order == 0);
+            multi.getUserInfo(FirstUserId + order)->order = order;
+        }
+        for (int slot = 0; slot < 4; ++slot)
+            Hero(slot)->PlayUserId = FirstUserId + slot % 2;
+    }
+
+    void TearDown() override
+    {
+        if (GameMain::Instance())
+            GameMain::Instance()->IsMulti = false;
+        if (MultiManager::Instance())
+        {
+            MultiManager::Instance()->setGameMode(GAME_MODE::NONE);
+            MultiManager::Instance()->clearUserInfo();
+        }
+        support::BattleFixture::TearDown();
+    }
+
+    static constexpr uint32_t FirstUserId = 11;
+};
+
+TEST_F(BattleHudSharedTagsTest, TheTagsOfTwoPlayersHeroesStandingTogetherStayApart)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0001", .At = {0, -4}},
+                                 {.Model = "pl0003", .At = {0.2f, -4}},
+                                 {.Model = "pl0005", .At = {0.1f, -4.4f}},
+                                 {.Model = "pl0007", .At = {3, -4}}}}));
+    ShareTheParty();
+    RunFrames(30);
+    Photo("hud_shared_tags");
+    std::vector<Vec2> tags;
+    Vec2 size;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate :
+         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+    {
+        if (!plate->PlayerNumberAtMulti || !plate->PlayerNumberAtMulti->GetNode()->IsActive() ||
+            !plate->PlayerNumberAtMulti->Sprite)
+            continue;
+        const Ref<engine::UiRect> rect = plate->PlayerNumberAtMulti->GetRect();
+        tags.push_back(rect->ScreenCenter());
+        size = rect->Size();
+    }
+    ASSERT_EQ(tags.size(), 4u) << "a hero of the shared battle shows no player's tag";
+    ExpectApart(tags, size, "the players' tags");
 }
 } // namespace battle_hud_test
