@@ -114,6 +114,10 @@ player.wait_until('the link menu to close', function() return not player.sees(MA
 
 restart { device = 'third' }
 first_start.reach_title()
+-- The membership button waits for a device on which the tutorial was played to its end.
+player.wait(1)
+assert(not player.find_button('メンバー'), 'a fresh device offers the membership account')
+player.photo('migration_fresh_title')
 player.press('Migrate')
 player.press('CautionOk')
 player.press('ByMembers')

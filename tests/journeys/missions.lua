@@ -37,6 +37,12 @@ local function mission_state(path, id)
     end
 end
 
+-- How many missions of that list wait with their reward, as the server counts them.
+local function ready_count(path)
+    local entries = post(path, '{}'):match('"unreceived_missions":%[(.-)%]') or ''
+    return select(2, entries:gsub('"mission_id":', ''))
+end
+
 home.reach()
 assert(mission_state('/api/mission/list', 1) == 'master_missions', 'the first mission is not in challenge')
 assert(not player.find_button('OnMission').text:find('%d'), 'the mission badge is lit before anything was done')
@@ -79,6 +85,11 @@ player.wait_text('今日クエストを1回クリアしよう')
 player.wait(0.5)
 assert(not player.sees('無期限'), 'a daily mission claims no time limit')
 player.photo('missions_daily')
+-- The first mission's gold may clear today's gold mission, so the badge need not fall with that receipt: every
+-- mission that it counts is on show with its button.
+local ready_daily = ready_count('/api/daily_mission/list')
+assert(ready_daily >= 1 and player.count_buttons('Receive') == ready_daily,
+       ('%d daily missions are ready, %d can be received'):format(ready_daily, player.count_buttons('Receive')))
 player.press('Receive')
 take_dialog(RECEIVED)
 assert(mission_state('/api/daily_mission/list', 1) == 'received_missions', 'the daily receipt was not kept')
@@ -98,6 +109,13 @@ player.press('Receive')
 take_dialog(RECEIVED)
 player.wait_until('the special reward', function() return tonumber(user():match('"coin":(%d+)')) > coins_before end)
 leave_missions()
+-- The badge counts exactly the normal and daily rewards that wait.
+local waiting = ready_count('/api/mission/list') + ready_count('/api/daily_mission/list')
+player.wait_until('the badge to match the rewards that wait', function()
+    local badge = player.find_button('OnMission').text:match('%d+')
+    return (badge and tonumber(badge) or 0) == waiting
+end)
+player.photo('missions_badge_after')
 
 -- The first panel: the quest cleared all three of its missions.
 player.press('PanelMissionBanner')
