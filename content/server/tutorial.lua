@@ -25,7 +25,9 @@ local function arrange(stage, number)
     end
 end
 
+-- The drake cannot fall before the lesson on the enemy's turn, after the whole party's first flicks at it; its hit
+-- points outlast those four flicks, so that its gauge still shows it alive when the lesson lets it fall.
 waves.quest {
     kind = 'Tutorial', id = 1, level = 1, place = 1, families = { 1 }, fruit = false,
-    stages = { 'aa', 'aa', '!' }, hp = 10, boss_hp = 1500, arrange = arrange,
+    stages = { 'aa', 'aa', '!' }, hp = 10, boss_hp = 4000, arrange = arrange,
 }

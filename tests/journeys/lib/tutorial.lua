@@ -68,7 +68,15 @@ function tutorial.finish()
     tutorial.listen('6_clear', 'お肉は', '大きな気配')
 
     tutorial.listen('7_drake', 'ドレイクだ')
+    local lessonSeen = false
     player.wait_until('the drake to fall', function()
+        -- The drake cannot fall before the lesson on its turn; its gauge shows it alive all that time.
+        if not lessonSeen and player.sees('行動までのターン数') then
+            lessonSeen = true
+            local gauge = boxes('HpGauge')[1]
+            assert(gauge and gauge.right - gauge.left >= 20, 'the living drake shows an empty gauge at the lesson on its turn')
+            player.photo('tutorial_7_enemy_turn')
+        end
         tap(540, 960)
         tutorial.flick(math.sin(now()) / 2, math.cos(now() / 7) > -0.5 and 1 or -1)
         player.wait(0.5)
