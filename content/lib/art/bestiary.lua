@@ -40,7 +40,7 @@ return {
     [18] = family('giant', folk.gravity_titan, 1.45, { reach = 1.85 }),
     [19] = family('crawler', beasts.spider, 2.3, { reach = 1.05 }),
     [20] = family('beast', beasts.hellhound, 1.15),
-    [21] = family('humanoid', folk.skeleton, 2, { reach = 1.05, crown = 0.95, rig = 'towering' }),
+    [21] = family('humanoid', folk.skeleton, 2, { reach = 1.1, crown = 0.95, rig = 'towering' }),
     [22] = family('giant', golem.body, 1.55, { reach = 2.05, pieces = golem.pieces, piece_height = 1, piece_radius = 0.6 }),
     [23] = family('drake', oddities.drake, 1.9, { reach = 1.9 }),
     [24] = family('drake', oddities.holy_dragon, 2.2, { reach = 1.9 }),
