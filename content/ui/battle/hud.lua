@@ -34,7 +34,7 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
         ui.canvas {
             bind = 'RootCanvas', TimeControl = 'UNSCALED',
             hideable('Field', { combo }),
-            hideable('Controls', { top_menu(), boss_gauge, events, skill_menu }),
+            hideable('Controls', { top_menu(), boss_gauge, events }),
             -- The tutorial's arrow runs under the plates, so that it never hides a turn count.
             messages.hide_panel(), messages.finger(first_skill_button),
             hideable('Plates', { overhead.plates(boss_gauge, events) }),
@@ -42,7 +42,9 @@ template('hud/prefab/battle_hud_root.prefab', node('BattleHud') {
             -- The turn's total stays readable over the smash words that fly across it.
             hideable('Total', { gauges.total_damage() }),
             messages.way_to_use_magic(),
-            stamps.menu(stamp), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
+            -- The skill buttons come over the stamps offered at the foot of the screen, so that a hero's turn can
+            -- always choose a skill.
+            stamps.menu(stamp), hideable('Skills', { skill_menu }), demos.wipe_out(), demos.announcements(), messages.boss(), menus.continue(), demos.wipe(),
         },
         ui.canvas {
             bind = 'AvoidEffectCanvas', TimeControl = 'UNSCALED', TransitionTimeStart = 0,

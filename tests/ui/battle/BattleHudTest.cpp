@@ -24,6 +24,7 @@
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace battle_hud_test
@@ -405,40 +406,112 @@ class BattleHudStampTest : public support::BattleFixture
 protected:
     void SetUp() override
     {
-        Prepare({})->QuestCategory = QUEST_CATEGORY::MULTI;
+        Prepare({.Party = {{.Model = "pl0007", .Skills = {40001}}}})->QuestCategory = QUEST_CATEGORY::MULTI;
         ASSERT_TRUE(Enter());
     }
 
-    // The highest point of the stamps on show, in units from the foot of the screen.
-    static float StampsTop()
+    // The box around the stamps on show, in units from the foot and the left of the screen.
+    static engine::Ui::ShownBox StampsBox()
     {
-        float top = 0;
+        engine::Ui::ShownBox around{{engine::Ui::Width, engine::Ui::Height}, {0, 0}};
         for (int slot = 0; slot < BattleStampGroup::SlotCount; ++slot)
         {
             for (const engine::Ui::ShownBox& box : engine::Ui::VisibleBoxes("Stamp" + std::to_string(slot)))
-                top = std::max(top, box.Max.y);
+            {
+                around.Min = {std::min(around.Min.x, box.Min.x), std::min(around.Min.y, box.Min.y)};
+                around.Max = {std::max(around.Max.x, box.Max.x), std::max(around.Max.y, box.Max.y)};
+            }
         }
-        return top;
+        return around;
     }
 };
 
 TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
 {
-    // The arena's border runs this far above the foot of the screen, over the skill buttons.
+    // The arena's border runs this far above the foot of the screen, the skill buttons reach this high, and the
+    // turn's total damage reads from this far across to the right, over them.
     constexpr float ArenaFoot = 380;
-    BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::SMASH);
-    RunFrames(20);
-    Photo("hud_stamps_offered");
-    const float offered = StampsTop();
-    ASSERT_GT(offered, 0);
-    EXPECT_LE(offered, ArenaFoot);
+    constexpr float SkillsTop = 222;
+    constexpr float TotalLeft = 600;
+    float offered = 0;
+    for (const auto& [kind, name] :
+         {std::pair{StampKind::SMASH, "smash"}, {StampKind::KILL_THE_LAST_ENEMY, "last_enemy"}})
+    {
+        BattleHudManager::Instance()->CallEasyReactionStamp(kind);
+        RunFrames(20);
+        Photo(std::string("hud_stamps_offered_") + name);
+        const engine::Ui::ShownBox box = StampsBox();
+        ASSERT_GT(box.Max.y, 0) << name;
+        EXPECT_LE(box.Max.y, ArenaFoot) << name;
+        EXPECT_GE(box.Min.y, SkillsTop) << name;
+        EXPECT_GE(box.Min.x, 0) << name;
+        EXPECT_LE(box.Max.x, TotalLeft) << name;
+        offered = std::max(offered, box.Max.y);
+        ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsCommunicationMenuBusy(); }));
+    }
 
-    BattleHudManager::Instance()->CancelMenuMessageMenu();
-    RunFrames(30);
     BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::NORMAL);
     RunFrames(20);
     Photo("hud_stamps_palette");
-    EXPECT_GT(StampsTop(), offered);
+    EXPECT_GT(StampsBox().Max.y, offered);
+}
+
+// The stamps that a shared battle offers by itself leave the battle playable: its own buttons answer a tap on their
+// middle, and a flick on the arena moves the hero, while the short list is up.
+TEST_F(BattleHudStampTest, TheBattleStaysPlayableWhileStampsAreOffered)
+{
+    const auto offer = [] {
+        BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::SMASH);
+        RunFrames(40);
+        ASSERT_TRUE(BattleHudManager::Instance()->IsCommunicationMenuBusy());
+    };
+    const auto tapMiddle = [](const std::string& name) {
+        const std::vector<engine::Ui::ShownBox> boxes = engine::Ui::VisibleBoxes(name);
+        ASSERT_FALSE(boxes.empty()) << name;
+        Tap((boxes.front().Min + boxes.front().Max) * 0.5f);
+        RunFrames(10);
+    };
+    struct Control
+    {
+        std::string Name;
+        std::function<bool()> Answered;
+        std::function<void()> Undo;
+    };
+    const Control controls[] = {
+        {"MenuButton", [] { return BattleHudManager::Instance()->IsPauseMenuBusy(); },
+         [] {
+             ASSERT_TRUE(Press("バトルに戻る"));
+             ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsPauseMenuBusy(); }));
+         }},
+        {"Skill0", [] { return BattleHudManager::Instance()->GetSelectSkillIndex() == 0; },
+         [] { BattleHudManager::Instance()->CallSkillMenuOnButton(0); }},
+        {"AutoBattle", [] { return GameMain::Instance()->AutoPlay; },
+         [] {
+             ASSERT_TRUE(Press("AutoBattle"));
+             ASSERT_FALSE(GameMain::Instance()->AutoPlay);
+         }},
+    };
+    for (const Control& control : controls)
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        Hero()->Mana = FullMana;
+        RunFrames(30);
+        offer();
+        tapMiddle(control.Name);
+        const bool answered = control.Answered();
+        EXPECT_TRUE(answered) << control.Name;
+        if (answered)
+            control.Undo();
+        ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsCommunicationMenuBusy(); }));
+    }
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    offer();
+    Photo("hud_stamps_in_a_turn");
+    const Vec3 before = Hero()->Position;
+    Flick();
+    RunFrames(10);
+    EXPECT_GT((Hero()->Position - before).Length(), 1.0f) << Describe();
 }
 
 } // namespace battle_hud_test

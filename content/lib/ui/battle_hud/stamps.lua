@@ -82,15 +82,23 @@ function stamps.menu(stamp)
         ui.group {
             bind = 'Root', alpha = 0, active = false,
             obj('CanvasGroupManagerOld') { TransitionTime = 0.15, IsAlphaEnable = true, IsAnimationEnable = true, AnimatePosition = { 0, -80 } },
-            ui.tap_area { bind = 'CommunicaitonPlate', click = 'BattleHudManager.CancelMenuMessageMenu', still = true, inset = { 0, 0, 0, 180 } },
-            ui.panel {
+            -- A tap on the arena closes the stamps; the top menu above it and the buttons along the foot keep their taps.
+            ui.tap_area { bind = 'CommunicaitonPlate', click = 'BattleHudManager.CancelMenuMessageMenu', still = true, inset = { 0, 320, 0, 180 } },
+            ui.group {
                 bind = 'PlatePlacement', anchor = 'bottom', at = { 0, 180 }, size = { 1060, 460 },
-                -- A short list that the battle offers by itself keeps to the foot of the screen, between the buttons
-                -- there, so that it never hides the arena.
+                -- A short list that the battle offers by itself keeps to one row on a strip between the arena and the
+                -- skill buttons, so that it hides neither, and to the left of the turn's total damage.
                 animator {
-                    { 'palette', when = { IsAllStampMode = true }, [':scale'] = { 0, 1 }, [':y'] = { 0, 180 } },
-                    { 'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.7 }, [':y'] = { 0, -34 } },
+                    {
+                        'palette', when = { IsAllStampMode = true }, [':scale'] = { 0, 1 }, [':x'] = { 0, 0 }, [':y'] = { 0, 180 },
+                        ['StripFace:active'] = { 0, false },
+                    },
+                    {
+                        'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.65 }, [':x'] = { 0, -245 }, [':y'] = { 0, 85 },
+                        ['PaletteFace:active'] = { 0, false },
+                    },
                 },
+                ui.panel { name = 'PaletteFace', inset = 0 }, ui.panel { name = 'StripFace', at = { 0, 104 }, size = { 1060, 220 } },
                 pages, arrow('left', pages, 'GotoPrev'), arrow('right', pages, 'GotoNext'),
             },
         },
