@@ -4,6 +4,9 @@
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 
+#include <chrono>
+#include <thread>
+
 namespace multi_server_test
 {
 using namespace std::chrono_literals;
@@ -469,6 +472,16 @@ protected:
         return report;
     }
 
+    // A request as the player of this token, on a connection of its own, so that several can wait at once.
+    Answer PostAs(const std::string& token, const std::string& path, const api::MultiStartSend& send) const
+    {
+        httplib::Client http(Url);
+        http.set_read_timeout(30);
+        const httplib::Headers headers = {{"Authorization", "velmar " + token}};
+        const auto result = http.Post(path, headers, server::ToText(send), "application/json");
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
     // Runs as the guest.
     template <class Function>
     auto AsGuest(Function function)
@@ -583,7 +596,8 @@ TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
 }
 
 // A guest plays the host's quest, which it has not opened, whether its start reaches the server before the host's or
-// after; a player who holds no guest's seat under a host who may start the quest is refused it as before.
+// after: one that comes first waits a moment for the host's start. The seat alone admits no one, since a room can be
+// opened under any short id.
 TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
 {
     constexpr int KnightsQuest = 5003;
@@ -591,27 +605,59 @@ TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
     const int64_t own = Home().player->short_id;
     const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
     const api::MultiStartSend start = Room(KnightsQuest);
-    const auto startAs = [&](bool isHost, const SessionPeer& room) {
+    const auto startAs = [&](const std::string& token, bool isHost, const SessionPeer& room) {
         api::MultiStartSend send = start;
         send.is_create_room = isHost;
         send.multi_unique_key = KeyOf(room);
-        return isHost ? Post("/api/eventquest/multistart", send)
-                      : AsGuest([&] { return Post("/api/eventquest/multistart", send); });
+        return PostAs(token, "/api/eventquest/multistart", send);
     };
+    const std::string strangerToken = SignUp("チャーリー");
 
-    for (const bool isGuestFirst : {true, false})
     {
         const auto host = SeatIn(0, own, KnightsQuest);
         const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
-        const Answer first = startAs(!isGuestFirst, *host);
-        const Answer second = startAs(isGuestFirst, *host);
-        ASSERT_EQ(first.Status, 200) << isGuestFirst << first.Body;
-        ASSERT_EQ(second.Status, 200) << isGuestFirst << second.Body;
+        const Answer first = startAs(Token, true, *host);
+        const Answer second = startAs(Guest, false, *host);
+        ASSERT_EQ(first.Status, 200) << first.Body;
+        ASSERT_EQ(second.Status, 200) << second.Body;
         EXPECT_EQ(first.Body, second.Body) << "the members fight different battles";
     }
 
+    // The guest's start comes first. The room is opened under the host's short id each time; in the last case by
+    // another player, who seats a second account of its own and cannot start the quest itself.
+    struct Case
+    {
+        const char* Name;
+        std::string HostToken;
+        bool IsAdmitted;
+    };
+    for (const Case& test : {Case{"the host's start follows", Token, true}, Case{"no host's start", "", false},
+                             Case{"the host is claimed", strangerToken, false}})
+    {
+        const auto host = SeatIn(0, own, KnightsQuest);
+        const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
+        Answer guests;
+        const auto sent = std::chrono::steady_clock::now();
+        std::jthread waiting([&] { guests = startAs(Guest, false, *host); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const Answer hosts = test.HostToken.empty() ? Answer() : startAs(test.HostToken, true, *host);
+        waiting.join();
+        const auto waited = std::chrono::steady_clock::now() - sent;
+        if (test.IsAdmitted)
+        {
+            ASSERT_EQ(hosts.Status, 200) << test.Name << hosts.Body;
+            ASSERT_EQ(guests.Status, 200) << test.Name << guests.Body;
+            EXPECT_EQ(guests.Body, hosts.Body) << test.Name << ": the members fight different battles";
+            EXPECT_LT(waited, std::chrono::seconds(3)) << test.Name;
+            continue;
+        }
+        EXPECT_EQ(guests.Code(), "EVT001") << test.Name << guests.Body;
+        EXPECT_TRUE(test.HostToken.empty() || hosts.Code() == "EVT001") << test.Name << hosts.Body;
+        EXPECT_GT(waited, std::chrono::seconds(4)) << test.Name << ": the guest's start did not wait";
+        EXPECT_LT(waited, std::chrono::seconds(8)) << test.Name;
+    }
+
     // Not seated, seated in a room of another quest, or seated under a host who may not start it.
-    const std::string strangerToken = SignUp("チャーリー");
     const int64_t strangerId = [&] {
         const std::string previous = std::exchange(Token, strangerToken);
         const int64_t id = Home().player->short_id;
@@ -625,7 +671,7 @@ TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
     const auto lowHost = SeatIn(0, strangerId, KnightsQuest);
     const auto underLowHost = SeatIn(lowHost->SessionId, guestId, KnightsQuest);
     for (const SessionPeer* room : {otherQuest.get(), lowHost.get()})
-        EXPECT_EQ(startAs(false, *room).Code(), "EVT001") << KeyOf(*room);
+        EXPECT_EQ(startAs(Guest, false, *room).Code(), "EVT001") << KeyOf(*room);
     const std::string previous = std::exchange(Token, strangerToken);
     api::MultiStartSend strangers = start;
     strangers.multi_unique_key = KeyOf(*host);

@@ -8,6 +8,7 @@
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -55,6 +56,10 @@ struct Multiplayer
     std::mutex Lock;
     // By multi_unique_key, under the lock.
     std::map<std::string, SharedBattle> Battles;
+    // Told whenever a battle is added, to the guests' starts that wait for their host's.
+    std::condition_variable BattleAdded;
+    // How many guests' starts wait for their host's, under the lock.
+    int WaitingGuests = 0;
 };
 
 // One request, as its handler sees it.

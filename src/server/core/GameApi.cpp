@@ -100,7 +100,7 @@ std::string GameApi::Serve(const ApiRequest& request)
     else
     {
         _Store.InTransaction([&] { Admit(call, request); });
-        const std::scoped_lock lock(DeviceLock(call.DeviceId));
+        const DeviceTurn turn(*this, call.DeviceId);
         std::optional<Database::StoredPlayer> saved;
         _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, saved); });
         if (saved && call.Account)
@@ -115,9 +115,22 @@ std::string GameApi::Serve(const ApiRequest& request)
     return reply;
 }
 
-std::mutex& GameApi::DeviceLock(const std::string& deviceId)
+GameApi::DeviceTurn::DeviceTurn(GameApi& api, const std::string& deviceId) : _Api(api)
 {
-    return _DeviceLocks[std::hash<std::string>()(deviceId) % _DeviceLocks.size()];
+    {
+        const std::scoped_lock lock(api._DeviceLocksMutex);
+        _Lock = api._DeviceLocks.try_emplace(deviceId).first;
+        ++_Lock->second.Holders;
+    }
+    _Lock->second.Mutex.lock();
+}
+
+GameApi::DeviceTurn::~DeviceTurn()
+{
+    _Lock->second.Mutex.unlock();
+    const std::scoped_lock lock(_Api._DeviceLocksMutex);
+    if (--_Lock->second.Holders == 0)
+        _Api._DeviceLocks.erase(_Lock);
 }
 
 void GameApi::Admit(Call& call, const ApiRequest& request) const

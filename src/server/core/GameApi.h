@@ -3,7 +3,7 @@
 #include "server/core/Router.h"
 #include "server/players/RecentPlayers.h"
 
-#include <array>
+#include <map>
 #include <mutex>
 
 namespace server
@@ -55,7 +55,26 @@ public:
 private:
     std::string Serve(const ApiRequest& request);
     void Admit(Call& call, const ApiRequest& request) const;
-    std::mutex& DeviceLock(const std::string& deviceId);
+    // One lock for each device that has a request in hand, so that a request that waits for another player's holds up
+    // no other device's. It goes once no request of the device holds it or waits for it.
+    struct DeviceLock
+    {
+        std::mutex Mutex;
+        int Holders = 0;
+    };
+    // Holds the device's lock while its request runs.
+    class DeviceTurn
+    {
+    public:
+        DeviceTurn(GameApi& api, const std::string& deviceId);
+        ~DeviceTurn();
+        DeviceTurn(const DeviceTurn&) = delete;
+        DeviceTurn& operator=(const DeviceTurn&) = delete;
+
+    private:
+        GameApi& _Api;
+        std::map<std::string, DeviceLock>::iterator _Lock;
+    };
     // Sets the device's player as it is stored once the answer is committed, if it had one before.
     std::string AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
                            std::optional<Database::StoredPlayer>& saved);
@@ -67,8 +86,8 @@ private:
     Multiplayer _Multiplayer;
     std::mutex _OperationMutex;
     Router _Router;
-    // A device's requests hold the lock of its stripe while they run.
-    std::array<std::mutex, 256> _DeviceLocks;
+    std::mutex _DeviceLocksMutex;
+    std::map<std::string, DeviceLock> _DeviceLocks;
     std::string _BaseUrl;
     // Enough for every player of a busy hour to find their record again between two requests.
     RecentPlayers _Players{512};

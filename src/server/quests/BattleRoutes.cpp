@@ -14,6 +14,7 @@
 #include "server/quests/Stages.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace server
 {
@@ -198,13 +199,17 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
     SharedBattle battle{.QuestId = send.quest_id, .StartedAt = call.Seconds()};
     battle.Stages = RollStages(
         call, Found(call.Tables.FindQuest(QuestKind::Event, send.quest_id), "The quest has no stages."), battle.Spoils);
-    return battles[send.multi_unique_key] = std::move(battle);
+    SharedBattle& added = battles[send.multi_unique_key] = std::move(battle);
+    call.Multiplayer.BattleAdded.notify_all();
+    return added;
 }
 
 // A guest plays the host's quest, which it need not have opened itself. The members send their starts at once, in no
-// order, so the guest is admitted by what the session server knows of its room: it holds a seat there, and the room's
-// host, a player of this server, may start the room's quest.
-bool IsSeatedGuestOfAbleHost(Call& call, const api::MultiStartSend& send)
+// order, so a guest's start may come before its host's. What the session server knows of the room is only what its
+// members claimed there, short ids included, so it admits no one: it only tells which starts are worth holding until
+// the host's start has rolled the battle. Such a start comes from a player who holds another seat than the host's in
+// the room of that key, made for this quest, whose host is a player of this server who may start it.
+bool MayAwaitHostsStart(Call& call, const api::MultiStartSend& send)
 {
     const std::string& text = send.multi_unique_key;
     uint64_t key = 0;
@@ -220,21 +225,34 @@ bool IsSeatedGuestOfAbleHost(Call& call, const api::MultiStartSend& send)
            Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
 }
 
+// A guest's start waits this long at most for its host's, well within the client's own time-out. Each waiting start
+// holds one of the HTTP front's workers, so no more than a few wait at once; the others are judged at once.
+constexpr auto LongestHostWait = std::chrono::seconds(5);
+constexpr int MostWaitingGuests = 4;
+
 // Each member starts for itself and pays its own stamina; they all fight the one battle of the room's key.
 api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
 {
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
-    const bool isSeatedGuest = IsSeatedGuestOfAbleHost(call, send);
-    const std::scoped_lock lock(call.Multiplayer.Lock);
-    const auto known = call.Multiplayer.Battles.find(send.multi_unique_key);
-    Require(known == call.Multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
+    const bool mayStart = Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
+    const bool mayWait = !mayStart && MayAwaitHostsStart(call, send);
+    Multiplayer& multiplayer = call.Multiplayer;
+    std::unique_lock lock(multiplayer.Lock);
+    if (mayWait && !multiplayer.Battles.contains(send.multi_unique_key) &&
+        multiplayer.WaitingGuests < MostWaitingGuests)
+    {
+        ++multiplayer.WaitingGuests;
+        multiplayer.BattleAdded.wait_for(lock, LongestHostWait,
+                                         [&] { return multiplayer.Battles.contains(send.multi_unique_key); });
+        --multiplayer.WaitingGuests;
+    }
+    const auto known = multiplayer.Battles.find(send.multi_unique_key);
+    Require(known == multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
             "The room plays another quest.");
-    // A guest whose host's start came first joins the battle that a member who could start it has rolled.
-    const bool isGuestOfStartedRoom = !send.is_create_room && known != call.Multiplayer.Battles.end();
-    Require(isGuestOfStartedRoom || isSeatedGuest ||
-                Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id),
-            code::NotOpen, "The quest is not open.");
+    // A guest joins the battle that a member who could start it has rolled.
+    const bool isGuestOfStartedRoom = !send.is_create_room && known != multiplayer.Battles.end();
+    Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
             "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
