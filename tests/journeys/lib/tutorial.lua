@@ -68,6 +68,17 @@ function tutorial.finish()
     tutorial.listen('6_clear', 'お肉は', '大きな気配')
 
     tutorial.listen('7_drake', 'ドレイクだ')
+    -- The page about the number over the enemies' heads shows while that number is there to be read: over the drake,
+    -- clear of the boss's bar and of the page.
+    player.wait_text('頭上の数字', 5)
+    player.wait(0.5)
+    local counter = boxes('TurnCount')[1]
+    assert(counter, "the lesson speaks of the drake's counter, which is not shown")
+    assert(counter.left >= 0 and counter.right <= 1080 and counter.top >= 0 and counter.bottom <= 1920, 'the counter is off screen')
+    for _, name in ipairs { 'HpGauge', 'HpDamageGauge', 'Window' } do
+        assert(#boxes(name) == 0 or not player.overlaps('TurnCount', name), 'the counter lies under ' .. name)
+    end
+    tutorial.listen('7_counter', '頭上の数字')
     player.wait_until('the drake to fall', function()
         tap(540, 960)
         tutorial.flick(math.sin(now()) / 2, math.cos(now() / 7) > -0.5 and 1 or -1)
