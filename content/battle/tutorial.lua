@@ -24,11 +24,13 @@ local lessons = {
     { 'PreChangeTurnAndStageClear', stage = 2,
         { SOPHIE, 'リンゴはマナを、お肉はHPを回復します。' },
         { GARETH, '……待て。この先に大きな気配がある。' } },
+    -- The enemies' counters show only while a party member stands by, so they are explained at the drake's first
+    -- stand-by, not once its turn is near.
     { 'VsDrake', stage = 3, player = -1,
-        { ALTO, 'ドレイクだ！\n壁のはね返りやスキルも使って、\n全員で攻めるぞ！' } },
+        { ALTO, 'ドレイクだ！\n壁のはね返りやスキルも使って、\n全員で攻めるぞ！' },
+        { GARETH, '敵の頭上の数字は、行動までのターン数だ。\n0になると攻撃してくるぞ。' } },
     { 'PlayerTurnEnd', stage = 3 },
     { 'AboutEnemyTurn', stage = 3,
-        { GARETH, '敵の頭上の数字は、行動までのターン数だ。\n0になると攻撃してくるぞ。' },
         { SOPHIE, '傷ついたら、わたしのヒールを使ってくださいね。' } },
     { 'StageClear', stage = 3,
         { MYRTE, 'やったあ、わたしたちの勝ち！' },

@@ -68,10 +68,21 @@ function tutorial.finish()
     tutorial.listen('6_clear', 'お肉は', '大きな気配')
 
     tutorial.listen('7_drake', 'ドレイクだ')
+    -- The page about the number over the enemies' heads shows while that number is there to be read: over the drake,
+    -- clear of the boss's bar and of the page.
+    player.wait_text('頭上の数字', 5)
+    player.wait(0.5)
+    local counter = boxes('TurnCount')[1]
+    assert(counter, "the lesson speaks of the drake's counter, which is not shown")
+    assert(counter.left >= 0 and counter.right <= 1080 and counter.top >= 0 and counter.bottom <= 1920, 'the counter is off screen')
+    for _, name in ipairs { 'HpGauge', 'HpDamageGauge', 'Window' } do
+        assert(#boxes(name) == 0 or not player.overlaps('TurnCount', name), 'the counter lies under ' .. name)
+    end
+    tutorial.listen('7_counter', '頭上の数字')
     local lessonSeen = false
     player.wait_until('the drake to fall', function()
         -- The drake cannot fall before the lesson on its turn; its gauge shows it alive all that time.
-        if not lessonSeen and player.sees('行動までのターン数') then
+        if not lessonSeen and player.sees('ヒールを使って') then
             lessonSeen = true
             local gauge = boxes('HpGauge')[1]
             assert(gauge and gauge.right - gauge.left >= 20, 'the living drake shows an empty gauge at the lesson on its turn')
@@ -82,6 +93,7 @@ function tutorial.finish()
         player.wait(0.5)
         return player.sees('わたしたちの勝ち') or player.sees('百人力') or scene() == 'usercreate'
     end, 600)
+    assert(lessonSeen, 'the lesson on the drake\'s turn was never shown')
     -- A flick's touch may already have turned the victory's first page.
     if player.sees('わたしたちの勝ち') then tutorial.listen('8_won', 'わたしたちの勝ち', '百人力') end
     if player.sees('百人力') then tutorial.listen('8_won', '百人力') end
