@@ -274,6 +274,39 @@ TEST_F(BattleHudTest, SmashesLandingTogetherReadAsSeparateWords)
     ExpectApart(places, Word);
 }
 
+TEST_F(BattleHudTest, ASmashByAWallReadsWholeOnTheScreen)
+{
+    // Heroes by the left and the right wall, each struck by a step of a chain that pushes its word outward.
+    Hero(0)->Position = {-6.8f, 0, -4};
+    Hero(3)->Position = {6.8f, 0, 5};
+    RunFrames(2);
+    struct Smash
+    {
+        int Hero;
+        Vec2 Push;
+        int Step;
+        float Half; // half the width of the step's word, measured in the window
+    };
+    for (const Smash& smash : {Smash{0, {-1, 0}, 1, 320}, Smash{3, {1, 1}, 2, 400}, Smash{0, {-1, -1}, 0, 220}})
+    {
+        Hud().CallChainSmash(Hero(smash.Hero)->BattleHudCharacterContext, smash.Push, smash.Step, 2.0f, true);
+        RunFrames(8);
+        Photo("hud_smash_by_wall_" + std::to_string(smash.Step));
+        std::vector<Vec2> places;
+        for (const Ref<BattleHudSmashTag>& tag : engine::Scenes::FindComponents<BattleHudSmashTag>())
+        {
+            if (tag->GetNode()->IsActive())
+                places.push_back(tag->GetRect()->AnchoredPosition);
+        }
+        ASSERT_EQ(places.size(), 1u) << smash.Step;
+        EXPECT_GE(places.front().x, smash.Half) << smash.Step;
+        EXPECT_LE(places.front().x, engine::Ui::Width - smash.Half) << smash.Step;
+        EXPECT_GE(places.front().y, 100.0f) << smash.Step;
+        EXPECT_LE(places.front().y, engine::Ui::Height - 100.0f) << smash.Step;
+        RunFrames(120);
+    }
+}
+
 // A smash tag whose panel is put away while it plays does not come back with the panel.
 TEST_F(BattleHudTest, ASmashTagPutAwayWhileItPlaysIsGoneWhenItsPanelReturns)
 {

@@ -23,6 +23,14 @@ constexpr float Push = 200.0f;
 constexpr Vec2 WordBlock{420.0f, 170.0f};
 /// The shifts tried in turn for a tag that would meet another: a line up, a line down, then two.
 constexpr std::array<float, 5> Shifts{0.0f, 170.0f, -170.0f, 340.0f, -340.0f};
+/// Half of what each step's word covers about its place, its multiplier and a tilt either way included: a tag keeps
+/// this far inside the screen's edges, so that a smash by a wall or pushed toward it still reads whole.
+constexpr std::array<Vec2, 3> WordHalves{Vec2{240.0f, 160.0f}, Vec2{335.0f, 230.0f}, Vec2{460.0f, 280.0f}};
+
+float Within(float at, float half, float size)
+{
+    return half * 2.0f >= size ? size / 2.0f : std::clamp(at, half, size - half);
+}
 
 void Spread(const std::string& label, const std::vector<Ref<engine::Text>>& letters)
 {
@@ -44,9 +52,11 @@ void BattleHudSmashTag::Call(const Shared<BattleHudCharacterContext>& character,
 
     const std::string label = "x" + engine::FormatNumber(damageRate, dispInteger ? "###" : "#.#");
     Ref<AnimationHandler> animation = _Smash1stAnimation;
+    _WordHalf = WordHalves[0];
     if (chainCount == 1 || chainCount == 2)
     {
         animation = chainCount == 2 ? _Smash3rdAnimation : _Smash2ndAnimation;
+        _WordHalf = WordHalves[chainCount];
         Spread(label, chainCount == 2 ? _Smash3rdMagnificationTextList : _Smash2ndMagnificationTextList);
     }
     if (GetNode()->IsActive())
@@ -55,7 +65,7 @@ void BattleHudSmashTag::Call(const Shared<BattleHudCharacterContext>& character,
         GetNode()->Destroy();
 }
 
-std::optional<Vec2> BattleHudSmashTag::Place() const
+std::optional<Vec2> BattleHudSmashTag::Aim() const
 {
     const std::optional<Vec2> seen = hud::Project(_OriginalPosition, {engine::Ui::Width, engine::Ui::Height});
     if (!seen)
@@ -63,16 +73,28 @@ std::optional<Vec2> BattleHudSmashTag::Place() const
     return *seen + _OffsetPosition + _OffsetRandomPosition + _DispVector * battle_hud_smash_tag::Push + _Lift;
 }
 
+Vec2 BattleHudSmashTag::OnScreen(Vec2 place) const
+{
+    using battle_hud_smash_tag::Within;
+    return {Within(place.x, _WordHalf.x, engine::Ui::Width), Within(place.y, _WordHalf.y, engine::Ui::Height)};
+}
+
+std::optional<Vec2> BattleHudSmashTag::Place() const
+{
+    const std::optional<Vec2> aim = Aim();
+    return aim ? std::optional<Vec2>(OnScreen(*aim)) : std::nullopt;
+}
+
 void BattleHudSmashTag::StandClearOf(const std::vector<Ref<BattleHudSmashTag>>& shown)
 {
     using namespace battle_hud_smash_tag;
-    const std::optional<Vec2> place = Place();
-    if (!place)
+    const std::optional<Vec2> aim = Aim();
+    if (!aim)
         return;
     const auto meets = [&](float shift) {
         return std::ranges::any_of(shown, [&](const Ref<BattleHudSmashTag>& other) {
             const std::optional<Vec2> there = other && other.Get() != this ? other->Place() : std::nullopt;
-            const Vec2 apart = there.value_or(Vec2{}) - (*place + Vec2{0.0f, shift});
+            const Vec2 apart = there.value_or(Vec2{}) - OnScreen(*aim + Vec2{0.0f, shift});
             return there && std::abs(apart.x) < WordBlock.x && std::abs(apart.y) < WordBlock.y;
         });
     };

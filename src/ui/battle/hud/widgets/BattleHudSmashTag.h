@@ -30,6 +30,10 @@ protected:
 
 private:
     engine::Task _Play(Ref<AnimationHandler> animation);
+    /// Where the tag's point and its pushes put it, before it is kept on the screen.
+    std::optional<Vec2> Aim() const;
+    /// The nearest place to `place` where the tag's word lies wholly on the screen.
+    Vec2 OnScreen(Vec2 place) const;
 
     Vec2 _OffsetPosition;
     Vec2 _RandomPosition;
@@ -44,5 +48,7 @@ private:
     Vec2 _DispVector;
     Vec2 _OffsetRandomPosition;
     Vec2 _Lift;
+    /// Half of what the chosen step's word covers.
+    Vec2 _WordHalf;
     bool _IsPlaying = false;
 };
