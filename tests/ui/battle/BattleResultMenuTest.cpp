@@ -2,6 +2,7 @@
 
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
@@ -21,6 +22,7 @@
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -92,6 +94,43 @@ TEST_F(BattleResultMenuTest, HurryingEndsOnTheSameFigures)
     ASSERT_NO_FATAL_FAILURE(Win());
     EXPECT_TRUE(HurryTo(Mode::END));
     EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(FetchPlayer().rank));
+}
+
+/// The stamp of a level gained lies on the foot of its hero's portrait, inside the frame and clear of the face, for
+/// as long as it shows, its pop included.
+TEST_F(BattleResultMenuTest, ALevelUpStampStaysOnThePortraitsFoot)
+{
+    // Below the face there is only the foot of the portrait, where its stars stand.
+    constexpr float FootShare = 0.27f;
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        auto& characters = reply.response_characters;
+        for (std::size_t index = 0; index < characters.after.size() && index < characters.before.size(); ++index)
+            characters.after[index].character.level = characters.before[index].character.level + 1;
+    }));
+    const auto stamps = [] { return engine::Ui::VisibleBoxes("LevelUpAnimationText"); };
+    // The player's own figures are watched to their end, and taps go on to the heroes'.
+    for (int tap = 0; tap < 3 && Menu->Mode() != Mode::EXP_CHARACTER; ++tap)
+    {
+        RunFrames(300);
+        ASSERT_TRUE(Press("ResultTap"));
+    }
+    ASSERT_TRUE(Await([&] { return !stamps().empty(); }, 600)) << static_cast<int>(Menu->Mode());
+    Photo("result_level_up");
+    for (int frame = 0; frame < 60 && !stamps().empty(); frame += 2)
+    {
+        const auto frames = engine::Ui::VisibleBoxes("Frame");
+        for (const engine::Ui::ShownBox& stamp : stamps())
+        {
+            const auto holds = [&](const engine::Ui::ShownBox& card) {
+                return card.Min.x <= stamp.Min.x && stamp.Max.x <= card.Max.x && card.Min.y <= stamp.Min.y &&
+                       stamp.Max.y <= card.Min.y + (card.Max.y - card.Min.y) * FootShare;
+            };
+            EXPECT_TRUE(std::ranges::any_of(frames, holds))
+                << "frame " << frame << ": the stamp spans " << stamp.Min.x << ".." << stamp.Max.x << " x "
+                << stamp.Min.y << ".." << stamp.Max.y;
+        }
+        RunFrames(2);
+    }
 }
 
 /// What the results show, read from the screen: the rank, the gold won and each hero's level.

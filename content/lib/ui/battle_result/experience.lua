@@ -68,10 +68,12 @@ local function statistic(words, field, color)
     }
 end
 
+-- A stamp across the foot of the portrait, under the face; its pop stays within the frame.
 local function cheer(field, words, color)
-    return ui.number {
-        words, bind = field, font = 40, foot = color, alpha = 1, anchor = 'left', at = { -10, 0 }, size = { 250, 60 },
-        animator { { 'cheer', [':scale'] = { 0, 2.5, 0.15, 1 }, [':y'] = { 0, -10, 1.9, 40 }, [':alpha'] = { 0, 0, 0.1, 1, 1.6, 1, 1.9, 0 } } },
+    return ui.image {
+        bind = field, sprite = 'pill', color = '#060a22d0', alpha = 1, anchor = 'bottom', at = { 0, 4 }, size = { 164, 42 },
+        animator { { 'cheer', [':scale'] = { 0, 1.1, 0.15, 1 }, [':alpha'] = { 0, 0, 0.1, 1, 1.6, 1, 1.9, 0 } } },
+        ui.number { words, font = 30, foot = color, inset = { 10, 0 } },
     }
 end
 
@@ -85,6 +87,7 @@ local function character_row()
             ui.group { inset = 8, clip = true, ui.block { bind = 'IconHilight', color = '#ffffff90', angle = -20, size = { 60, 300 } } },
             ui.icon { bind = 'WeaponType', anchor = 'top_left', at = { -6, 6 }, size = 56 },
             cards.stars { anchor = 'bottom', at = { 0, -2 } },
+            cheer('LevelUpAnimationText', 'LEVEL UP!', theme.good), cheer('HeroUpAnimationText', 'HERO UP!', theme.accent),
         },
         ui.label(place(228, -12, 290, 52, { bind = 'Name' })),
         ui.text(place(524, -18, 44, 44, { 'Lv', bind = 'LevelLabel', font = theme.small })),
@@ -103,7 +106,6 @@ local function character_row()
             ui.label { bind = 'ExpNeed', font = 32, align = 'right', anchor = 'right', size = { 136, 44 } },
         })),
         common.twinkles({ { -400, 70 }, { -270, -50 }, { -290, 80 }, { -420, -40 } }, 64, { bind = 'ParticleResultTwinkle' }),
-        cheer('LevelUpAnimationText', 'LEVEL UP!', theme.good), cheer('HeroUpAnimationText', 'HERO UP!', theme.accent),
     }
 end
 
