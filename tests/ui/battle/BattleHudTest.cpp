@@ -2,6 +2,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -13,6 +14,7 @@
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/StampKind.h"
+#include "ui/battle/hud/HudSupport.h"
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
@@ -646,6 +648,60 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
         for (const Box& b : readouts[1])
             EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
     EXPECT_TRUE(Sees("1") && Sees("2"));
+}
+
+// A foe standing just behind a hero, as a mushroom behind the knight stands, is drawn over the hero's head in the view:
+// its count must not hide that head and the turn marker over it, nor be hidden by them.
+class BattleHudFoeBehindAHeroTest : public BattleHudPlateTest
+{
+};
+
+TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
+{
+    struct Case
+    {
+        std::string Name;
+        Vec2 Hero;
+        support::BattlePlan::Enemy Foe;
+    };
+    // A mushroom just behind the knight; a boss behind it at the top of the arena, whose count cannot rise over the
+    // knight's head for the boss's gauge above.
+    const std::vector<Case> cases = {
+        {"hud_foe_behind_a_hero", {0, -1}, {.Model = "em014_01", .At = {0.3f, -0.6f}, .FirstWait = 2}},
+        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true}},
+    };
+    for (const Case& each : cases)
+    {
+        ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = each.Hero}, {.Model = "pl0001", .At = {-4, -5}}},
+                           .Stages = {{.Enemies = {each.Foe}}}}));
+        RunFrames(30);
+        Photo(each.Name);
+        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        // The hero's head, from its brow, and the marker above it, up to the marker's tip.
+        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
+        std::vector<Vec2> crown;
+        for (float height = hero.Height - 0.4f; height <= Hero()->StandbyVfxHead->PositionOffset.y + 0.4f;
+             height += 0.1f)
+            crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        ASSERT_EQ(plates.size(), 1u) << each.Name;
+        const Ref<BattleHudCharacterHoverPlate>& plate = plates.front();
+        for (const Ref<engine::UiRect>& readout :
+             {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
+        {
+            if (!readout->GetNode()->IsActive())
+                continue;
+            const Vec2 center = readout->ScreenCenter();
+            const Vec2 half = readout->Size() * 0.5f;
+            for (const Vec2& point : crown)
+                EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
+                    << each.Name << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
+                    << " covers the hero's head at " << point.x << ", " << point.y;
+        }
+        EXPECT_TRUE(Sees("2")) << each.Name;
+    }
 }
 } // namespace battle_hud_test
 

@@ -55,6 +55,7 @@ end
 function overhead.plates(boss_gauge, panels)
     return ui.widget('BattleHudHoverPlate') {
         bind = 'HoverPlate', BossHpGauge = ui.ref(boss_gauge), KeepUnder = map(panels, function(panel) return ui.ref(panel) end), HoverPlateRectX = { 0.06, 0.94 }, HoverPlateRectY = { 0.05, 0.805 },
+        HeroCrown = { -60, -90, 60, 90 },
         ui.group { bind = { 'HoverRect', 'HoverPlatePanelRect' } },
         ui.group { name = 'Originals', active = false, plate('PlatePrefab'), plate('PlatePrefabNpc', true) },
     }

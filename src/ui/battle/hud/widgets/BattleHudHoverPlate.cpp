@@ -15,7 +15,7 @@ REFLECT(BattleHudCharacterHoverPlate, engine::Component,
 REFLECT(BattleHudHoverPlate, engine::Component,
         FIELDS(HoverRect, PlatePrefab, PlatePrefabNpc, HoverPlateRectX, HoverPlateRectY, HoverPlatePanelRect,
                BossHpGauge),
-        OPTIONAL_FIELDS(KeepUnder));
+        OPTIONAL_FIELDS(KeepUnder, HeroCrown));
 
 namespace battle_hud_hover_plate
 {
@@ -257,10 +257,13 @@ void BattleHudHoverPlate::OnLateFrame()
 {
     const Vec2 panel = HoverPlatePanelRect->Size();
     std::vector<Vec2> places(_Entries.size());
+    std::vector<Vec2> heads;
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
-        if (entry.Context->IsDrawNothing())
+        const bool isLivingHero =
+            entry.Context->Type == BattleHudCharacterContext::CharacterType::PLAYER && entry.Context->Hp() > 0;
+        if (entry.Context->IsDrawNothing() && !isLivingHero)
             continue;
         const std::optional<Vec2> seen =
             hud::Project(entry.Context->Position + Vec3::Up * entry.Context->Height, panel);
@@ -269,6 +272,10 @@ void BattleHudHoverPlate::OnLateFrame()
             Log::Warning("The main camera is missing, so the units' plates cannot be placed.");
             return;
         }
+        if (isLivingHero)
+            heads.push_back(*seen);
+        if (entry.Context->IsDrawNothing())
+            continue;
         // The values first, so that the plate's footprint below is that of what it shows in this frame.
         _ShowValues(entry);
         const float x = engine::Clamp(seen->x, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
@@ -277,6 +284,8 @@ void BattleHudHoverPlate::OnLateFrame()
         const float reach = entry.Plate->Reach();
         places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
     }
+    // A foe just behind a hero must not hide the hero's head and turn marker under its count.
+    _KeepOffHeroes(places, heads, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
     // each other: such plates move apart sideways.
     _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
@@ -307,6 +316,39 @@ void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
                                center.y - half.y < place.y + box.w;
             if (meets)
                 place.y = center.y - half.y - Gap - box.w;
+        }
+    }
+}
+
+void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const
+{
+    constexpr float Gap = 6.0f;
+    if (HeroCrown.z <= HeroCrown.x)
+        return;
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        const BattleHudCharacterContext& context = *_Entries[index].Context;
+        if (context.IsDrawNothing() || context.Type == BattleHudCharacterContext::CharacterType::PLAYER)
+            continue;
+        const Vec4 box = _Entries[index].Plate->Footprint();
+        if (box.z <= box.x)
+            continue;
+        Vec2& place = places[index];
+        for (const Vec2& head : heads)
+        {
+            const Vec4 crown{head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
+            const bool meets = place.x + box.x < crown.z && crown.x < place.x + box.z && place.y + box.y < crown.w &&
+                               crown.y < place.y + box.w;
+            if (!meets)
+                continue;
+            // Over the crown, still over its own unit; beside it, on the foe's side, where there is no room above.
+            const float lifted = crown.w + Gap - box.y;
+            if (lifted + box.w <= top)
+                place.y = lifted;
+            else if (place.x >= head.x)
+                place.x = crown.z + Gap - box.x;
+            else
+                place.x = crown.x - Gap - box.z;
         }
     }
 }

@@ -92,6 +92,9 @@ public:
     /// The panels at the top of the arena (bonus orders, a boss's own gauge, event counts) that plates stay under
     /// while they show.
     std::vector<Ref<engine::UiRect>> KeepUnder;
+    /// What a living hero wears over its head (the head itself, its turn marker and its tags), as left, bottom, right
+    /// and top around its plate's point; the readouts of foes standing behind it keep off it.
+    Vec4 HeroCrown{};
 
     void AddIcon(const Character& character) { _Add(character, PlatePrefab); }
     void AddIconNpc(const Character& character) { _Add(character, PlatePrefabNpc); }
@@ -119,6 +122,9 @@ private:
     void _Spread(std::vector<Vec2>& places, float left, float right) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
+    /// Lifts the plates of foes at these places over the crowns of the heroes at `heads` that they would cover, or
+    /// moves them beside the crown where they would rise above `top`.
+    void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const;
 
     std::vector<Entry> _Entries;
 };
