@@ -42,6 +42,13 @@ for _, name in ipairs({ 'Back', 'Title' }) do
     local shown = assert(boxes(name)[1], 'no ' .. name)
     assert(shown.top >= HEADER_BOTTOM, name .. ' lies on the header bar')
 end
+-- The screen and its weapon slot use the word that the party screen, the detail page and the items use.
+local function shows_exactly(words)
+    for _, text in ipairs(texts()) do
+        if text == words then return true end
+    end
+end
+assert(shows_exactly('装備') and shows_exactly('武器') and not player.sees('そうび'), 'the screen names equipment its own way')
 -- The home's tab bar is hidden whole under the screen, none of its rims showing round the panel.
 local cover = assert(boxes('TabBarCover')[1], 'nothing covers the tab bar')
 for _, tab in ipairs({ 'OnHome', 'OnGacha' }) do
@@ -83,18 +90,18 @@ local moved, wearer = stored_ornament()
 assert(moved == 20 and wearer ~= first, 'the ornament stayed with the first member')
 
 -- The weapon comes off, and the model holds its stand-in; then it goes on again.
-player.press('ぶき')
+player.press('武器')
 player.wait_button('外す')
 player.wait(1)
 player.press('外す')
-player.wait_button('ぶき')
+player.wait_button('武器')
 player.wait(1)
 player.photo('equipment_unarmed')
-player.press('ぶき')
+player.press('武器')
 pick(1)
 player.photo('equipment_compare')
 player.press('装備する')
-player.wait_button('ぶき')
+player.wait_button('武器')
 
 -- The picker and the screen are left by the back key and by their back buttons.
 player.press('お守り3')

@@ -124,13 +124,15 @@ back_to('BookRow')
 back_to('BookMonsters')
 
 -- No character has broken its limit yet: every brave awakening is a silhouette.
+assert(player.find_button('BookBraves').text == '勇者覚醒', 'the top page names the awakening its own way')
 player.press('BookBraves')
 player.wait_until('the brave awakenings', function()
     local _, total = numbers_shown()
     return total and total > 0 and not player.find_button('BookRow')
 end)
 player.wait(1)
-assert(player.sees('ブレイブ覚醒図鑑') and not player.sees('キャラクター図鑑'), 'the brave awakenings are headed as characters')
+-- Headed by the name that the character's menu gives the awakening, not as characters.
+assert(player.sees('勇者覚醒図鑑') and not player.sees('キャラクター図鑑'), 'the awakened forms are not headed by their own name')
 player.photo('book_braves')
 assert(numbers_shown() == 0, 'a brave awakening shows as obtained\n' .. player.describe_screen())
 back_to('BookMonsters')

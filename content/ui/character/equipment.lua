@@ -148,7 +148,7 @@ template('hud/prefab/equipmentchange_menu_root.prefab', ui.menu('EquipmentChange
 
 -- The equipment screen of one character ----------------------------------------------------------------------------
 
-local SLOTS = { { 'ぶき', '⚔' }, { 'お守り1', '📿' }, { 'お守り2', '📿' }, { 'お守り3', '📿' } }
+local SLOTS = { { '武器', '⚔' }, { 'お守り1', '📿' }, { 'お守り2', '📿' }, { 'お守り3', '📿' } }
 
 local function slot(index)
     local words = SLOTS[index]
@@ -172,7 +172,7 @@ template('hud/prefab/equipment_edit_menu_root.prefab', ui.menu('EquipmentEditMen
         ui.group {
             anchor = 'top_wide', at = { 0, -192 }, size = 130,
             ui.back_button { click = 'OnEquipmentBack', anchor = 'left', at = { 24, 0 } },
-            ui.title { 'そうび', anchor = 'top' },
+            ui.title { '装備', anchor = 'top' },
         },
     },
     ui.canvas {

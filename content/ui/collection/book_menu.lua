@@ -94,7 +94,7 @@ local top = ui.canvas {
     ui.window {
         title = '図鑑', size = { 880, 0 }, padding = { 60, 150, 60, 180 }, spacing = 28,
         ui.button { 'キャラクター', icon = '🧑', name = 'BookCharacters', click = 'OnTopCharacter', size = { 700, 128 } },
-        ui.button { 'ブレイブ覚醒', icon = '✨', name = 'BookBraves', click = 'OnTopBraveAwakeningCharacter', size = { 700, 128 } },
+        ui.button { '勇者覚醒', icon = '✨', name = 'BookBraves', click = 'OnTopBraveAwakeningCharacter', size = { 700, 128 } },
         ui.button { '装備', icon = '🗡', name = 'BookEquipment', click = 'OnTopEquipment', size = { 700, 128 } },
         ui.button { 'モンスター', icon = '👾', name = 'BookMonsters', click = 'OnTopMonster', size = { 700, 128 } },
         ui.back_button { click = 'OnTopBack', anchor = 'bottom_left', at = { 40, 40 }, size = 112, free = true },

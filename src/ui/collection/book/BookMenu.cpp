@@ -44,7 +44,7 @@ using CanvasType = BookMenu::CanvasType;
 
 // The character list serves both the characters and their brave awakenings; its heading says which is on show.
 constexpr const char* CharacterListTitleText = "キャラクター図鑑";
-constexpr const char* BraveAwakeningListTitleText = "ブレイブ覚醒図鑑";
+constexpr const char* BraveAwakeningListTitleText = "勇者覚醒図鑑";
 
 // Every player counts these equipment entries as obtained.
 constexpr int AlwaysOwnedEquipment[] = {1, 31, 50, 75, 105, 131, 154};
