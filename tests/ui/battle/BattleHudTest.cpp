@@ -668,20 +668,20 @@ protected:
              height += 0.1f)
             crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
         const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-        ASSERT_EQ(plates.size(), 1u) << what;
-        const Ref<BattleHudCharacterHoverPlate>& plate = plates.front();
-        for (const Ref<engine::UiRect>& readout :
-             {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
-        {
-            if (!readout->GetNode()->IsActive())
-                continue;
-            const Vec2 center = readout->ScreenCenter();
-            const Vec2 half = readout->Size() * 0.5f;
-            for (const Vec2& point : crown)
-                EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
-                    << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
-                    << " covers the hero's head at " << point.x << ", " << point.y;
-        }
+        ASSERT_FALSE(plates.empty()) << what;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+            for (const Ref<engine::UiRect>& readout :
+                 {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
+            {
+                if (!readout->GetNode()->IsActive())
+                    continue;
+                const Vec2 center = readout->ScreenCenter();
+                const Vec2 half = readout->Size() * 0.5f;
+                for (const Vec2& point : crown)
+                    EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
+                        << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
+                        << " covers the hero's head at " << point.x << ", " << point.y;
+            }
         EXPECT_TRUE(Sees("2")) << what;
     }
 };
@@ -692,18 +692,25 @@ TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
     {
         std::string Name;
         Vec2 Hero;
-        support::BattlePlan::Enemy Foe;
+        std::vector<support::BattlePlan::Enemy> Foes;
     };
     // A mushroom just behind the knight; a boss behind it at the top of the arena, whose count cannot rise over the
-    // knight's head for the boss's gauge above.
+    // knight's head for the boss's gauge above. With a second mushroom beside each, the plates that then move apart
+    // must not move back over the crown.
+    const auto mushroom = [](Vec2 at) {
+        return support::BattlePlan::Enemy{.Model = "em014_01", .At = at, .FirstWait = 2};
+    };
+    const support::BattlePlan::Enemy boss{.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true};
     const std::vector<Case> cases = {
-        {"hud_foe_behind_a_hero", {0, -1}, {.Model = "em014_01", .At = {0.3f, -0.6f}, .FirstWait = 2}},
-        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true}},
+        {"hud_foe_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f})}},
+        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {boss}},
+        {"hud_two_foes_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f}), mushroom({-0.3f, -0.6f})}},
+        {"hud_boss_and_foe_behind_a_hero", {0.3f, 4.6f}, {boss, mushroom({-0.6f, 7})}},
     };
     for (const Case& each : cases)
     {
         ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = each.Hero}, {.Model = "pl0001", .At = {-4, -5}}},
-                           .Stages = {{.Enemies = {each.Foe}}}}));
+                           .Stages = {{.Enemies = each.Foes}}}));
         RunFrames(30);
         Photo(each.Name);
         ExpectTheHerosCrownClear(each.Name);
