@@ -654,6 +654,36 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
 // its count must not hide that head and the turn marker over it, nor be hidden by them.
 class BattleHudFoeBehindAHeroTest : public BattleHudPlateTest
 {
+protected:
+    // The one foe's count, its element and its bar keep off the hero's head, from its brow, and off the marker above
+    // it, up to the marker's tip.
+    void ExpectTheHerosCrownClear(const std::string& what)
+    {
+        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
+        std::vector<Vec2> crown;
+        for (float height = hero.Height - 0.4f; height <= Hero()->StandbyVfxHead->PositionOffset.y + 0.4f;
+             height += 0.1f)
+            crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        ASSERT_FALSE(plates.empty()) << what;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+            for (const Ref<engine::UiRect>& readout :
+                 {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
+            {
+                if (!readout->GetNode()->IsActive())
+                    continue;
+                const Vec2 center = readout->ScreenCenter();
+                const Vec2 half = readout->Size() * 0.5f;
+                for (const Vec2& point : crown)
+                    EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
+                        << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
+                        << " covers the hero's head at " << point.x << ", " << point.y;
+            }
+        EXPECT_TRUE(Sees("2")) << what;
+    }
 };
 
 TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
@@ -662,45 +692,51 @@ TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
     {
         std::string Name;
         Vec2 Hero;
-        support::BattlePlan::Enemy Foe;
+        std::vector<support::BattlePlan::Enemy> Foes;
     };
     // A mushroom just behind the knight; a boss behind it at the top of the arena, whose count cannot rise over the
-    // knight's head for the boss's gauge above.
+    // knight's head for the boss's gauge above. With a second mushroom beside each, the plates that then move apart
+    // must not move back over the crown.
+    const auto mushroom = [](Vec2 at) {
+        return support::BattlePlan::Enemy{.Model = "em014_01", .At = at, .FirstWait = 2};
+    };
+    const support::BattlePlan::Enemy boss{.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true};
     const std::vector<Case> cases = {
-        {"hud_foe_behind_a_hero", {0, -1}, {.Model = "em014_01", .At = {0.3f, -0.6f}, .FirstWait = 2}},
-        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true}},
+        {"hud_foe_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f})}},
+        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {boss}},
+        {"hud_two_foes_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f}), mushroom({-0.3f, -0.6f})}},
+        {"hud_boss_and_foe_behind_a_hero", {0.3f, 4.6f}, {boss, mushroom({-0.6f, 7})}},
     };
     for (const Case& each : cases)
     {
         ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = each.Hero}, {.Model = "pl0001", .At = {-4, -5}}},
-                           .Stages = {{.Enemies = {each.Foe}}}}));
+                           .Stages = {{.Enemies = each.Foes}}}));
         RunFrames(30);
         Photo(each.Name);
-        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
-        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
-        // The hero's head, from its brow, and the marker above it, up to the marker's tip.
-        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
-        std::vector<Vec2> crown;
-        for (float height = hero.Height - 0.4f; height <= Hero()->StandbyVfxHead->PositionOffset.y + 0.4f;
-             height += 0.1f)
-            crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
-        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-        ASSERT_EQ(plates.size(), 1u) << each.Name;
-        const Ref<BattleHudCharacterHoverPlate>& plate = plates.front();
-        for (const Ref<engine::UiRect>& readout :
-             {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
+        ExpectTheHerosCrownClear(each.Name);
+    }
+}
+
+// High in the arena, a count lifted over the hero's crown would run into the panels at the top (a raid's bonus order,
+// a boss's own gauge of several bars), which send plates back down under them, onto the crown again.
+TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadUnderThePanelsAtTheTop)
+{
+    for (const float high : {3.0f, 4.0f, 5.0f})
+    {
+        ASSERT_TRUE(
+            Start({.Party = {{.Model = "pl0003", .At = {0, high}}, {.Model = "pl0001", .At = {-4, -5}}},
+                   .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.3f, high + 0.4f}, .FirstWait = 2}}}}}));
+        BattleHudManager& hud = *BattleHudManager::Instance();
+        for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
         {
-            if (!readout->GetNode()->IsActive())
-                continue;
-            const Vec2 center = readout->ScreenCenter();
-            const Vec2 half = readout->Size() * 0.5f;
-            for (const Vec2& point : crown)
-                EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
-                    << each.Name << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
-                    << " covers the hero's head at " << point.x << ", " << point.y;
+            hud.BonusOrder->GetNode()->SetActive(false);
+            hud.OptionalGauge->GetNode()->SetActive(false);
+            panel->SetActive(true);
+            RunFrames(30);
+            const std::string what = "hud_foe_behind_a_hero_under_" + panel->Name + "_" + std::to_string(high);
+            Photo(what);
+            ExpectTheHerosCrownClear(what);
         }
-        EXPECT_TRUE(Sees("2")) << each.Name;
     }
 }
 } // namespace battle_hud_test

@@ -295,9 +295,11 @@ void BattleHudHoverPlate::OnLateFrame()
             _Entries[index].Plate->SetPosition(places[index]);
 }
 
-void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
+std::optional<float> BattleHudHoverPlate::_PanelFootOver(const Vec4& box, Vec2 place) const
 {
-    constexpr float Gap = 8.0f;
+    std::optional<float> foot;
+    if (box.z <= box.x)
+        return foot;
     const Vec2 origin = HoverPlatePanelRect->ScreenCenter() - HoverPlatePanelRect->Size() * 0.5f;
     for (const Ref<engine::UiRect>& panel : KeepUnder)
     {
@@ -305,18 +307,26 @@ void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
             continue;
         const Vec2 center = panel->ScreenCenter() - origin;
         const Vec2 half = panel->Size() * 0.5f;
-        for (size_t index = 0; index < _Entries.size(); ++index)
-        {
-            if (_Entries[index].Context->IsDrawNothing())
-                continue;
-            const Vec4 box = _Entries[index].Plate->Footprint();
-            Vec2& place = places[index];
-            const bool meets = box.z > box.x && place.x + box.x < center.x + half.x &&
-                               center.x - half.x < place.x + box.z && place.y + box.y < center.y + half.y &&
-                               center.y - half.y < place.y + box.w;
-            if (meets)
-                place.y = center.y - half.y - Gap - box.w;
-        }
+        const bool meets = place.x + box.x < center.x + half.x && center.x - half.x < place.x + box.z &&
+                           place.y + box.y < center.y + half.y && center.y - half.y < place.y + box.w;
+        if (meets)
+            foot = std::min(foot.value_or(center.y - half.y), center.y - half.y);
+    }
+    return foot;
+}
+
+void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
+{
+    constexpr float Gap = 8.0f;
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        if (_Entries[index].Context->IsDrawNothing())
+            continue;
+        const Vec4 box = _Entries[index].Plate->Footprint();
+        Vec2& place = places[index];
+        // A plate sent under one panel may meet another, lower one.
+        for (std::optional<float> foot = _PanelFootOver(box, place); foot; foot = _PanelFootOver(box, place))
+            place.y = *foot - Gap - box.w;
     }
 }
 
@@ -342,8 +352,9 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
             if (!meets)
                 continue;
             // Over the crown, still over its own unit; beside it, on the foe's side, where there is no room above.
+            // A panel at the top would send a lifted plate back down onto the crown: that is no room either.
             const float lifted = crown.w + Gap - box.y;
-            if (lifted + box.w <= top)
+            if (lifted + box.w <= top && !_PanelFootOver(box, {place.x, lifted}))
                 place.y = lifted;
             else if (place.x >= head.x)
                 place.x = crown.z + Gap - box.x;

@@ -5,6 +5,7 @@
 #include "engine/ui/WidgetsFwd.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 
+#include <optional>
 #include <vector>
 
 /// The plate over one unit: turns to wait, element, HP bar, mana and tags. A template may leave parts out.
@@ -122,6 +123,8 @@ private:
     void _Spread(std::vector<Vec2>& places, float left, float right) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
+    /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
+    std::optional<float> _PanelFootOver(const Vec4& box, Vec2 place) const;
     /// Lifts the plates of foes at these places over the crowns of the heroes at `heads` that they would cover, or
     /// moves them beside the crown where they would rise above `top`.
     void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const;
