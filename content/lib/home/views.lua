@@ -42,6 +42,7 @@ local function studio(width, depth)
     local backdrop = { Shape = 'Quad', Size = { 40, 24, 1 }, Position = { 0, 2, 0 }, Tint = 0x4A62B8, EndTint = 0x111A44, Unlit = true }
     return node('Studio') {
         obj('MeshRenderer') {
+            SortingOrder = -2,
             Mesh = s.mesh {
                 s.place(backdrop, { 0, 0, depth }, { 0, depth > 0 and 0 or 180, 0 }),
                 width > 0 and s.cylinder(colors.gold, { width, 0.24 }, { 0, -0.16, 0 }, { round = 0.06, gloss = true }),
@@ -110,23 +111,22 @@ local function party_view()
     local lens = camera({ 0, 3, -10 }, { 13, 0, 0 })
     local anchors = s.times(4, function(i) return anchor('Character', { 1.6 * s.sin(90 + 90 * i), 0, 1.6 * s.cos(90 + 90 * i) }, 90 + 90 * i) end)
     local turn = obj('AnimationClip') { Tracks = { { Property = 'Rotation', Width = 3, Ease = 'Linear', Keys = { 0, 0, 0, 0, 1, 0, 360, 0 } } } }
-    -- The members stand on the four sides of a block that turns with them: it hides whoever stands at the back, whose
-    -- hat or plume would otherwise show over the head of the member in front.
-    local block = node('Cube') {
+    -- The members stand on the four sides of a turntable. Between the sides and the member at the back stands a screen
+    -- that does not turn: it hides the one at the back, whose hat or plume would otherwise show over the head of the
+    -- member in front, and leaves the members beside it whole. The screen itself is not drawn: it comes after the
+    -- pedestal and before the members, and only keeps what lies behind it from being painted over.
+    local screen = node('BackScreen') {
         obj('MeshRenderer') {
-            Mesh = s.mesh {
-                s.box(0x3D51A3, { 1.7, 2.9, 1.7 }, { 0, 1.45, 0 }, { round = 0.1, to = 0x26346E }),
-                s.box(colors.gold, { 1.78, 0.14, 1.78 }, { 0, 2.83, 0 }, { round = 0.05, gloss = true }),
-                s.box(colors.gold, { 1.78, 0.14, 1.78 }, { 0, 0.07, 0 }, { round = 0.05, gloss = true }),
-            },
+            SortingOrder = -1, SharedMaterial = obj('Material') { WritesColor = false },
+            Mesh = s.mesh { s.box(0x000000, { 1.9, 3.1, 0.1 }, { 0, 1.55, 0.6 }, { bare = true }) },
         },
     }
     local turntable = node('Turntable') {
-        obj('Animator') { Controller = obj('AnimatorController') { States = { { Name = 'anim_cube_rotation', Clip = turn } } } }, block, anchors,
+        obj('Animator') { Controller = obj('AnimatorController') { States = { { Name = 'anim_cube_rotation', Clip = turn } } } }, anchors,
     }
     return view('Party', 'HomeViewPartyManager', merge(entrance('RightInOut', 3, lens), {
         Anchors = map(anchors, ref), CubeAnimator = ref(turntable), MoveSpeed = 0.06, AutoMoveSpeed = 1.5,
-    }), { lens, turntable, studio(5, 10) })
+    }), { lens, turntable, screen, studio(5, 10) })
 end
 
 -- `lens` places its camera: { position, rotation }.

@@ -72,6 +72,9 @@ public:
     RenderQueue Queue = RenderQueue::Solid;
     /// From 0 (covers what is behind it) to 1 (is added to it); for the queues other than `Solid`.
     float Glow = 0.0f;
+    /// False for a solid that draws nothing of its own but hides what stands behind it; it must be drawn before what
+    /// it hides (a lower `SortingOrder`) and after what it should leave to be seen.
+    bool WritesColor = true;
     std::map<std::string, Color> Colors;
     std::map<std::string, float> Floats;
     std::map<std::string, Vec4> Vectors;

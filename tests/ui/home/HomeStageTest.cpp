@@ -58,6 +58,20 @@ int Change(const Bitmap& before, const Bitmap& after)
     return change;
 }
 
+/// How many pixels of a picture differ plainly from those of another: the size of what was added to it.
+int Covered(const Bitmap& before, const Bitmap& after)
+{
+    int covered = 0;
+    for (size_t i = 0; i + 3 < before.Pixels.size(); i += 4)
+    {
+        int change = 0;
+        for (size_t channel = 0; channel < 3; ++channel)
+            change = std::max(change, std::abs(before.Pixels[i + channel] - after.Pixels[i + channel]));
+        covered += change > 24 ? 1 : 0;
+    }
+    return covered;
+}
+
 // The ground and the sky behind the party keep sliding their pictures while home stands idle: a camera close to
 // each sees a picture with features across it, and sees them move.
 TEST_F(HomeStageTest, TheGroundScrollsAndTheSkyDrifts)
@@ -109,7 +123,8 @@ TEST_F(HomeStageTest, TheGroundScrollsAndTheSkyDrifts)
 }
 
 // On the party tab the member in front stands before the one at the back of the turntable, whose hat or helmet must
-// not show over the front member's head: with the turntable at rest, a member at the back leaves the picture as it was.
+// not show over the front member's head: with the turntable at rest, a member at the back leaves the picture as it was,
+// and so does the screen that hides it, which leaves the members beside it whole.
 TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
 {
     Scenes::Load(scene_names::HomeInitialize);
@@ -145,6 +160,16 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
     };
 
     const Bitmap empty = shownAlone("", 1);
+    // The screen that hides the back stands out nowhere: the stage, and a member beside it, look the same without it.
+    const Ref<Node> screen = party->GetNode()->FindDescendant("BackScreen");
+    ASSERT_TRUE(screen);
+    const auto withoutScreen = [&](const std::string& model, int position) {
+        screen->SetActive(false);
+        const Bitmap shot = shownAlone(model, position);
+        screen->SetActive(true);
+        return shot;
+    };
+    EXPECT_LE(Change(withoutScreen("", 1), empty), 4) << "the screen behind the members shows";
     // The member on the face opposite the one in front.
     const int back = 3;
     for (const char* model : {"pl0007", "pl0003"})
@@ -152,6 +177,12 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
         SCOPED_TRACE(model);
         EXPECT_GT(Change(empty, shownAlone(model, 1)), 24) << "a member in front is not drawn";
         EXPECT_LE(Change(empty, shownAlone(model, back)), 4) << "the member at the back shows";
+        // A member beside moves as it stands, so it is measured by the room that it takes.
+        for (const int beside : {2, 4})
+        {
+            const int whole = Covered(empty, withoutScreen(model, beside));
+            EXPECT_GE(Covered(empty, shownAlone(model, beside)), whole * 97 / 100) << "a member beside is cut";
+        }
     }
 }
 } // namespace home_stage_test

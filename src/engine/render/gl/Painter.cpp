@@ -276,7 +276,10 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     glUniform1f(program["outlineWidth"], outlineWidth);
     SetLighting(program, view, material, shader, light);
 
+    const GLboolean writesColor = material.WritesColor || !isSolid ? GL_TRUE : GL_FALSE;
+    glColorMask(writesColor, writesColor, writesColor, writesColor);
     Resource::In<DeviceMesh>(geometry.Device)->Draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++DrawCalls;
 }
 

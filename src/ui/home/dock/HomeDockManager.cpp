@@ -284,6 +284,11 @@ void HomeDockManager::OnPresent()
         if (!self)
             return;
         self->UpdatePresentBadge();
+        // What the box paid may have cleared a mission (today's gold, say): ask for the missions again so that the
+        // badge, refreshed each second from them, counts the new reward without waiting for another tab.
+        const Ref<UserDataSystem> user = UserDataSystem::Instance();
+        user->RequestUpdateMissionCheck();
+        user->RequestUpdateDailyMissionCheck();
         self->_Resources->PanelMissionMenu()->UpdatePanelMission();
     });
 }
