@@ -210,6 +210,7 @@ private:
     void _SetupRoomWidgets();
     void _SetupRoomLayout();
     void _UpdateRoomLayout();
+    bool _IsAnyOtherMemberUnready() const;
     void StartBattle();
     void JoinBattle();
     void _OnError();

@@ -195,6 +195,17 @@ void MultiQuestMenu::_UpdateRoomLayout()
     parts::Show(RoomReady, !isOwnReady && !isHost);
     parts::Show(ReSelect, isOwnReady && !isHost);
     parts::Show(NotActiveBg, isOwnReady && !isHost);
+    // The host's question whether to start without everyone ready no longer holds once the last member is ready:
+    // it goes away, and the start button now starts at once.
+    if (isHost && CanvasOf(Canvas::CONFIRM_BATTLE)->IsStartingOrRunning() && !_IsAnyOtherMemberUnready())
+        _RequestEnd({Canvas::FILL_BG, Canvas::CONFIRM_BATTLE});
+}
+
+bool MultiQuestMenu::_IsAnyOtherMemberUnready() const
+{
+    const int64_t own = User().player->short_id;
+    return std::ranges::any_of(Session()->getUserInfo(),
+                               [own](const auto& member) { return member->shortId != own && !member->isReady; });
 }
 
 void MultiQuestMenu::OnRoomReady(bool isReady)
@@ -219,15 +230,11 @@ void MultiQuestMenu::OnRoomStartBattle()
                              "出発できません");
         return;
     }
-    const int64_t own = User().player->short_id;
-    for (const auto& member : Session()->getUserInfo())
+    if (_IsAnyOtherMemberUnready())
     {
-        if (member->shortId != own && !member->isReady)
-        {
-            PlayDecide();
-            _RequestStart({Canvas::FILL_BG, Canvas::CONFIRM_BATTLE});
-            return;
-        }
+        PlayDecide();
+        _RequestStart({Canvas::FILL_BG, Canvas::CONFIRM_BATTLE});
+        return;
     }
     PlaySound("system_decide_03");
     parts::Show(MultiRoomFillImage, true);

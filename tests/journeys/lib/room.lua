@@ -47,6 +47,32 @@ function room.take_over()
     end
 end
 
+-- A word from one side to the other, through a file beside the room number's.
+function room.tell(word)
+    local file = assert(io.open(NUMBER_FILE .. '.' .. word, 'w'))
+    file:close()
+end
+
+-- Runs frames until the condition holds, in real time, as the other process moves at its own pace.
+function room.wait_for(what, condition)
+    local deadline = os.time() + WAIT_SECONDS
+    while not condition() do
+        if os.time() > deadline then
+            player.photo('stuck')
+            error('waited in vain for ' .. what .. '\n' .. player.describe_screen())
+        end
+        frames(10)
+    end
+end
+
+function room.await(word)
+    room.wait_for('the other side\'s ' .. word, function()
+        local file = io.open(NUMBER_FILE .. '.' .. word, 'r')
+        if file then file:close() end
+        return file ~= nil
+    end)
+end
+
 function room.type(number)
     for digit in number:gmatch('%d') do player.press(digit) end
 end

@@ -38,6 +38,8 @@ player.press('参加')
 player.wait_text('だすキャラクターを選んでください', room.WAIT_SECONDS)
 player.wait(1)
 player.photo('multi_room_guest')
+-- The host asks whether to start without this player, who then gets ready.
+room.await('asked')
 player.press('準備OK')
 assert(room.fight(), 'the results showed no follow rows')
 player.expect_no_warnings()

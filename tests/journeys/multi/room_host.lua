@@ -35,6 +35,17 @@ player.wait(1)
 player.photo('multi_room_alone')
 room.hand_over(number)
 
+-- The guest has its character but is not ready yet: the start asks first. The guest gets ready behind the question,
+-- which then no longer holds and goes away.
+local NOT_READY = '準備ができていないプレイヤーがいます'
+room.wait_for('the guest\'s character', function() return player.find_button('RoomStartBattle') end)
+player.press('RoomStartBattle')
+player.wait_text(NOT_READY)
+player.wait(0.5)
+player.photo('multi_confirm_start')
+room.tell('asked')
+room.wait_for('the question to go once the guest is ready', function() return not player.sees(NOT_READY) end)
+
 -- The guest's two slots show it ready.
 player.wait_until('the guest to be ready', function() return #boxes('ReadyMark') == 2 end, room.WAIT_SECONDS)
 player.wait(1)
