@@ -16,6 +16,7 @@
 #include "ui/battle/StampKind.h"
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
+#include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
@@ -26,6 +27,7 @@
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -613,6 +615,65 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanel
         RunFrames(30);
         Photo("hud_boss_under_" + panel->Name);
         ExpectTheCountUnder(Foot(panel->GetComponent<engine::UiRect>()), panel->Name);
+    }
+}
+
+// The countdown balloon of a slow member of a shared battle reads in a boss fight: over whichever member it stands, it
+// lies on that member's panel, above its hit points, and off the other panels, the boss's gauge, a bonus order and a
+// boss's gauge of several bars, which stand under the panels.
+TEST_F(BattleHudBossPlateTest, TheBalloonOverASlowMemberKeepsClearOfTheBossPanels)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0001", .At = {-3, -4}},
+                                 {.Model = "pl0003", .At = {-1, -5}},
+                                 {.Model = "pl0005", .At = {1, -5}},
+                                 {.Model = "pl0007", .At = {3, -4}}},
+                       .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 7}, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    hud.CallBossHp(1000, 1000);
+    hud.BonusOrder->GetNode()->SetActive(true);
+    hud.OptionalGauge->GetNode()->SetActive(true);
+    RunFrames(30);
+    using Box = std::array<float, 4>; // left, right, bottom, top
+    // A box on the screen, in canvas units, with the scale of the groups that hold it.
+    const auto box = [&hud](const Ref<engine::Node>& node) {
+        const Ref<engine::UiRect> rect = node->GetComponent<engine::UiRect>();
+        const float scale = node->WorldScale().x / hud.GetNode()->WorldScale().x;
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * (0.5f * scale);
+        return Box{center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y};
+    };
+    const auto meets = [](const Box& a, const Box& b) {
+        return a[0] < b[1] && b[0] < a[1] && a[2] < b[3] && b[2] < a[3];
+    };
+    const auto within = [](const Box& a, const Box& b) {
+        return a[0] >= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] <= b[3];
+    };
+    BattleHudTopMenu& top = *hud.TopMenu;
+    ASSERT_EQ(top.Icons.size(), 4u);
+    for (int order = 1; order <= 4; ++order)
+    {
+        top.MultiControlInActive(9, order, order % 2 == 0, 0);
+        RunFrames(2);
+        if (order == 1)
+            Photo("hud_boss_balloon");
+        const Box balloon = box(top.Ballon->GetNode());
+        const std::string where =
+            engine::Format("member {}: balloon {}..{} x {}..{}", order, balloon[0], balloon[1], balloon[2], balloon[3]);
+        const BattleHudCharacterStatus& own = *top.Icons[order - 1];
+        EXPECT_TRUE(within(balloon, box(own.GetNode()))) << where;
+        EXPECT_FALSE(meets(balloon, box(own.HpGaugeMask->Parent()))) << where << " hides the hit points";
+        std::vector<Ref<engine::Node>> others = {hud.BossHp->GetNode(), hud.BonusOrder->GetNode(),
+                                                 hud.OptionalGauge->GetNode()};
+        for (const Ref<BattleHudCharacterStatus>& icon : top.Icons)
+            if (icon.Get() != &own)
+                others.push_back(icon->GetNode());
+        for (const Ref<engine::Node>& other : others)
+        {
+            const Box them = box(other);
+            EXPECT_FALSE(meets(balloon, them))
+                << where << " meets " << other->Name << " " << them[2] << ".." << them[3];
+        }
+        top.MultiControlActive();
     }
 }
 

@@ -107,13 +107,15 @@ local function speed_clear()
     }
 end
 
--- The code places the balloon on a grid of its own; the parent stretches that onto the panels.
+-- The code places the balloon on a grid of its own; the parent stretches that onto the panels. It covers the face
+-- on the slow member's panel, above the hit points: under the panels a boss's gauge, a bonus order or a gauge of
+-- several bars may stand, and the balloon must read in every stage.
 local function balloon()
     local stretch = PANEL_SPACING / 236
     return ui.group {
-        name = 'Waiting', anchor = 'top', at = { -18 * stretch, -300 }, size = 0, scale = stretch,
+        name = 'Waiting', anchor = 'top', at = { -18 * stretch, -126 }, size = 0, scale = stretch,
         ui.balloon {
-            bind = 'Ballon', anchor = 'top', size = { 190, 90 }, active = false,
+            bind = 'Ballon', anchor = 'top', size = { 190, 80 }, active = false,
             ui.text { bind = 'BallonText' }, ui.text { bind = 'BallonCountText', font = 48, inset = { 70, 0, 10, 0 } },
             map({ '⏳', '⌛' }, function(clock) return ui.icon { clock, bind = 'SandClockIcon[]', anchor = 'left', at = { 22, 0 }, size = 56 } end),
         },
