@@ -1,4 +1,6 @@
 #include "battle/character/HitInfo.h"
+#include "battle/character/PlayerBase.h"
+#include "battle/collision/arena/BgCollision.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em036/Em036.h"
 #include "battle/framework/GameMain.h"
@@ -257,6 +259,33 @@ TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
     for (const Ref<Om0903>& rock : boss->GetBomberRockList())
         marked += rock->ToSign ? 1 : 0;
     EXPECT_EQ(marked, 2u);
+}
+
+// On a round arena the square that the search folds points into reaches past the wall at its corners; every rock is
+// laid inside the wall, clear of it by the search's margin, wherever the heroes stand.
+TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
+{
+    constexpr float Radius = 7;
+    constexpr float Margin = 2; // the rocks' margin from the wall
+    ASSERT_TRUE(Meet("em036_01"));
+    const Ref<Em036> boss = Boss();
+    const auto round = New<BgCollisionAsset>();
+    round->BgCollisionType = BgCollisionAsset::TYPE::CIRCLE;
+    round->SquareSize = {2 * Radius, 2 * Radius};
+    round->CircleRadius = Radius;
+    BgCollision::Instance()->BgCollisionAsset = round;
+    const Vec2 stands[] = {{4.5f, 4.5f}, {-4.5f, 4.5f}, {4.5f, -4.5f}, {-4.5f, -4.5f}, {0, -4.9f}};
+    const std::vector<Ref<PlayerBase>>& heroes = GameMain::Instance()->Players;
+    for (int layout = 0; layout < 20; ++layout)
+    {
+        for (size_t index = 0; index < heroes.size(); ++index)
+        {
+            const Vec2 at = stands[(index + static_cast<size_t>(layout)) % std::size(stands)];
+            heroes[index]->Position = {at.x, 0, at.y};
+        }
+        for (const Vec3& at : boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false))
+            EXPECT_LE(std::hypot(at.x, at.z), Radius - Margin + 1e-3f) << layout << ": " << at.x << ", " << at.z;
+    }
 }
 
 TEST_F(Basilisk, RoarsInItsIntroduction)

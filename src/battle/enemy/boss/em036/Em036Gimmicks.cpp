@@ -152,7 +152,23 @@ Vec3 Em036::ToInsideStage(Vec3 position, float margin, bool isSimple) const
         }
         return value;
     };
-    return {inside(position.x), position.y, inside(position.z)};
+    Vec3 folded{inside(position.x), position.y, inside(position.z)};
+    // The fold keeps a point in the arena's square; a round arena's wall cuts that square's corners off, and a rock
+    // there would lie under the wall stones with its count floating over them. It is drawn in towards the middle
+    // until it keeps the margin from the wall.
+    if (arena.BgCollisionAsset && arena.BgCollisionAsset->BgCollisionType == BgCollisionAsset::TYPE::CIRCLE)
+    {
+        const Vec3 center = arena.BgCollisionAsset->CircleCenter;
+        const float room = std::max(arena.BgCollisionAsset->CircleRadius * arena.Scale - margin, 0.0f);
+        const Vec2 offset{folded.x - center.x, folded.z - center.z};
+        const float length = offset.Length();
+        if (length > room && length > 0.0f)
+        {
+            folded.x = center.x + offset.x * room / length;
+            folded.z = center.z + offset.y * room / length;
+        }
+    }
+    return folded;
 }
 
 bool Em036::CheckDuplicationByList(const std::vector<Vec3>& list, Vec3 position, float interbal, bool checkPlayer,
