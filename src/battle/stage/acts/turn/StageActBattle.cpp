@@ -16,7 +16,6 @@ public:
 private:
     static void ShowGauges();
     static bool HasActingPlayerDroppedOut();
-    static bool IsOwnTurnCut();
     bool IsBackFromLesson() const;
 };
 
@@ -66,7 +65,7 @@ void StageActBattle::Move()
         Stage().BgColorList.push_back({background->Darkness, background->Darkness, background->Darkness, 1});
     if (Waves().IsStageClearTemp)
         SetFlowFlag("ToSlowDemo", true);
-    if (Game().IsMulti && (Game().IsMaster ? IsOwnTurnCut() : HasActingPlayerDroppedOut()))
+    if (Game().IsMulti && !Game().IsMaster && HasActingPlayerDroppedOut())
         SetFlowFlag("IsPlayUserDisconnect", true);
     if (Hud().IsPauseMenuRetire())
         SetFlowFlag("ToGameOver", true);
@@ -81,15 +80,6 @@ bool StageActBattle::HasActingPlayerDroppedOut()
     if (head && head->IsSkillReceived)
         return false;
     return multi.IsDisConnectDispMes() || (head && multi.checkDisconnect(head->PlayUserId));
-}
-
-/// The acting device whose own link went down before its player flicked (its turn time ran out once too often, or
-/// the link broke) says so at once and takes the turn over alone, instead of letting a flick go out to nobody.
-bool StageActBattle::IsOwnTurnCut()
-{
-    const MultiManager& multi = *MultiManager::Instance();
-    const Ref<PlayerBase> head = HeadPlayer();
-    return multi.IsDisConnectDispMes() && !multi.IsConnect() && head && !head->Busy();
 }
 
 void StageActBattle::Final()
