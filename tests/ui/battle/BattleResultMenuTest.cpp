@@ -96,8 +96,8 @@ TEST_F(BattleResultMenuTest, HurryingEndsOnTheSameFigures)
     EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(FetchPlayer().rank));
 }
 
-/// The stamp of a level gained lies on the foot of its hero's portrait, inside the frame and clear of the face, for
-/// as long as it shows, its pop included.
+/// The stamps of a level and a hero point gained lie on the foot of their hero's portrait, inside the frame and clear
+/// of the face, for as long as they show, their pop included.
 TEST_F(BattleResultMenuTest, ALevelUpStampStaysOnThePortraitsFoot)
 {
     // Below the face there is only the foot of the portrait, where its stars stand.
@@ -105,31 +105,42 @@ TEST_F(BattleResultMenuTest, ALevelUpStampStaysOnThePortraitsFoot)
     ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
         auto& characters = reply.response_characters;
         for (std::size_t index = 0; index < characters.after.size() && index < characters.before.size(); ++index)
+        {
             characters.after[index].character.level = characters.before[index].character.level + 1;
+            characters.after[index].character.add_hero_point = characters.before[index].character.add_hero_point + 1;
+        }
     }));
-    const auto stamps = [] { return engine::Ui::VisibleBoxes("LevelUpAnimationText"); };
+    // The level's stamp shows first, and the hero point's after it.
+    const char* shown = "LevelUpAnimationText";
+    const auto stamps = [&shown] { return engine::Ui::VisibleBoxes(shown); };
     // The player's own figures are watched to their end, and taps go on to the heroes'.
     for (int tap = 0; tap < 3 && Menu->Mode() != Mode::EXP_CHARACTER; ++tap)
     {
         RunFrames(300);
         ASSERT_TRUE(Press("ResultTap"));
     }
-    ASSERT_TRUE(Await([&] { return !stamps().empty(); }, 600)) << static_cast<int>(Menu->Mode());
-    Photo("result_level_up");
-    for (int frame = 0; frame < 60 && !stamps().empty(); frame += 2)
+    for (const char* stamp : {"LevelUpAnimationText", "HeroUpAnimationText"})
     {
-        const auto frames = engine::Ui::VisibleBoxes("Frame");
-        for (const engine::Ui::ShownBox& stamp : stamps())
+        shown = stamp;
+        ASSERT_TRUE(Await([&] { return !stamps().empty(); }, 600)) << stamp << " " << static_cast<int>(Menu->Mode());
+        for (int frame = 0; frame < 60 && !stamps().empty(); frame += 2)
         {
-            const auto holds = [&](const engine::Ui::ShownBox& card) {
-                return card.Min.x <= stamp.Min.x && stamp.Max.x <= card.Max.x && card.Min.y <= stamp.Min.y &&
-                       stamp.Max.y <= card.Min.y + (card.Max.y - card.Min.y) * FootShare;
-            };
-            EXPECT_TRUE(std::ranges::any_of(frames, holds))
-                << "frame " << frame << ": the stamp spans " << stamp.Min.x << ".." << stamp.Max.x << " x "
-                << stamp.Min.y << ".." << stamp.Max.y;
+            const auto frames = engine::Ui::VisibleBoxes("Frame");
+            for (const engine::Ui::ShownBox& box : stamps())
+            {
+                const auto holds = [&](const engine::Ui::ShownBox& card) {
+                    return card.Min.x <= box.Min.x && box.Max.x <= card.Max.x && card.Min.y <= box.Min.y &&
+                           box.Max.y <= card.Min.y + (card.Max.y - card.Min.y) * FootShare;
+                };
+                EXPECT_TRUE(std::ranges::any_of(frames, holds))
+                    << stamp << ", frame " << frame << ": the stamp spans " << box.Min.x << ".." << box.Max.x << " x "
+                    << box.Min.y << ".." << box.Max.y;
+            }
+            // Once it has popped, for a picture of it.
+            if (frame == 10)
+                Photo(std::string("result_") + stamp);
+            RunFrames(2);
         }
-        RunFrames(2);
     }
 }
 
