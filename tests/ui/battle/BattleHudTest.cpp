@@ -768,6 +768,17 @@ protected:
                         << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
                         << " covers the hero's head at " << point.x << ", " << point.y;
             }
+        // A lone foe's count, kept off the crown, stays on that foe's side of it, so that it still reads as that foe's.
+        if (plates.size() == 1)
+        {
+            const BattleHudCharacterContext& foe = *Enemy()->BattleHudCharacterContext;
+            const float head = crown.front().x;
+            const float own = origin.x + hud::Project(foe.Position + Vec3::Up * foe.Height, panel->Size()).value().x;
+            const float shown = plates.front()->TurnCount->GetRect()->ScreenCenter().x;
+            EXPECT_EQ(own < head, shown < head)
+                << what << ": the count at " << shown << " has crossed the hero's head at " << head
+                << " from its foe at " << own;
+        }
         EXPECT_TRUE(Sees("2")) << what;
     }
 };
