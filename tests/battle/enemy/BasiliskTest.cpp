@@ -262,29 +262,40 @@ TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
 }
 
 // On a round arena the square that the search folds points into reaches past the wall at its corners; every rock is
-// laid inside the wall, clear of it by the search's margin, wherever the heroes stand.
+// laid inside the wall, clear of it by the search's margin, wherever the heroes stand, also where the stage's model
+// scales the arena.
 TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
 {
-    constexpr float Radius = 7;
     constexpr float Margin = 2; // the rocks' margin from the wall
     ASSERT_TRUE(Meet("em036_01"));
     const Ref<Em036> boss = Boss();
-    const auto round = New<BgCollisionAsset>();
-    round->BgCollisionType = BgCollisionAsset::TYPE::CIRCLE;
-    round->SquareSize = {2 * Radius, 2 * Radius};
-    round->CircleRadius = Radius;
-    BgCollision::Instance()->BgCollisionAsset = round;
-    const Vec2 stands[] = {{4.5f, 4.5f}, {-4.5f, 4.5f}, {4.5f, -4.5f}, {-4.5f, -4.5f}, {0, -4.9f}};
-    const std::vector<Ref<PlayerBase>>& heroes = GameMain::Instance()->Players;
-    for (int layout = 0; layout < 20; ++layout)
+    struct Case
     {
-        for (size_t index = 0; index < heroes.size(); ++index)
+        float Radius;
+        float Scale;
+    };
+    for (const Case& arena : {Case{7, 1}, Case{10, 0.7f}})
+    {
+        const auto round = New<BgCollisionAsset>();
+        round->BgCollisionType = BgCollisionAsset::TYPE::CIRCLE;
+        round->SquareSize = {2 * arena.Radius, 2 * arena.Radius};
+        round->CircleRadius = arena.Radius;
+        BgCollision::Instance()->BgCollisionAsset = round;
+        BgCollision::Instance()->Scale = arena.Scale;
+        const float wall = arena.Radius * arena.Scale;
+        const Vec2 stands[] = {{0.64f, 0.64f}, {-0.64f, 0.64f}, {0.64f, -0.64f}, {-0.64f, -0.64f}, {0, -0.7f}};
+        const std::vector<Ref<PlayerBase>>& heroes = GameMain::Instance()->Players;
+        for (int layout = 0; layout < 20; ++layout)
         {
-            const Vec2 at = stands[(index + static_cast<size_t>(layout)) % std::size(stands)];
-            heroes[index]->Position = {at.x, 0, at.y};
+            for (size_t index = 0; index < heroes.size(); ++index)
+            {
+                const Vec2 at = stands[(index + static_cast<size_t>(layout)) % std::size(stands)] * wall;
+                heroes[index]->Position = {at.x, 0, at.y};
+            }
+            for (const Vec3& at : boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false))
+                EXPECT_LE(std::hypot(at.x, at.z), wall - Margin + 1e-3f)
+                    << "scale " << arena.Scale << ", layout " << layout << ": " << at.x << ", " << at.z;
         }
-        for (const Vec3& at : boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false))
-            EXPECT_LE(std::hypot(at.x, at.z), Radius - Margin + 1e-3f) << layout << ": " << at.x << ", " << at.z;
     }
 }
 
