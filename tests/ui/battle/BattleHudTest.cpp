@@ -18,6 +18,7 @@
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 #include "ui/battle/hud/widgets/BattleHudCharacterStatus.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
+#include "ui/battle/hud/widgets/BattleHudCounters.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
@@ -640,6 +641,36 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanel
         RunFrames(30);
         Photo("hud_boss_under_" + panel->Name);
         ExpectTheCountUnder(Foot(panel->GetComponent<engine::UiRect>()), panel->Name);
+    }
+}
+
+// The counts of a raid stand one under another at the top left: a foe's plate sent down under the first must not come
+// to rest on the one under it.
+TEST_F(BattleHudPlateTest, AFoesPlateUnderTheRaidsCountsKeepsOffEachOfThem)
+{
+    for (const Vec2 at : {Vec2{-3.5f, 5.5f}, Vec2{-3, 6.5f}, Vec2{-2.5f, 7.5f}})
+    {
+        ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em014_01", .At = at, .FirstWait = 2}}}}}));
+        BattleHudManager& hud = *BattleHudManager::Instance();
+        const std::vector<Ref<engine::Node>> counts = {hud.RaidPoint->GetNode(), hud.QuestClearCount->GetNode()};
+        for (const Ref<engine::Node>& count : counts)
+            count->SetActive(true);
+        RunFrames(30);
+        const std::string what = engine::Format("a foe at {}, {}", at.x, at.y);
+        Photo(engine::Format("hud_foe_under_raid_counts_{}", static_cast<int>(at.y)));
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        ASSERT_EQ(plates.size(), 1u) << what;
+        for (const Ref<engine::UiRect>& readout :
+             {plates[0]->TurnCount->GetRect(), plates[0]->Element->GetRect(), plates[0]->HpBgRect})
+            for (const Ref<engine::Node>& count : counts)
+            {
+                const Ref<engine::UiRect> panel = count->GetComponent<engine::UiRect>();
+                const Vec2 gap = readout->ScreenCenter() - panel->ScreenCenter();
+                const Vec2 reach = (readout->Size() + panel->Size()) * 0.5f;
+                EXPECT_FALSE(std::abs(gap.x) < reach.x && std::abs(gap.y) < reach.y)
+                    << what << ": " << readout->GetNode()->Name << " at " << readout->ScreenCenter().x << ", "
+                    << readout->ScreenCenter().y << " lies on " << count->Name;
+            }
     }
 }
 
