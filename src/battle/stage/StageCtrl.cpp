@@ -119,34 +119,19 @@ void StageCtrl::WatchBossHp()
 {
     constexpr float AlmostBeaten = 0.3f;
     const WaveManager& waves = *WaveManager::Instance();
-    if (waves.IsStageClear || BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
+    if (Rno != RNO::MOVE || waves.IsStageClear || BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
         return;
 
     int64_t hp = 0;
     int64_t hpMax = 0;
-    bool isAnyDown = false;
     for (const Ref<UnitBase>& boss : waves.BossList)
     {
-        const Ref<EnemyBase> enemy = boss.As<EnemyBase>();
-        if (!enemy)
+        if (!boss.As<EnemyBase>())
             continue;
         hp += boss->DamageCtrl->HP();
         hpMax += boss->DamageCtrl->HPMax();
-        isAnyDown = isAnyDown || enemy->IsKnockDown || enemy->IsInDown;
     }
-    // "Nearly beaten" is said to a boss that stands and can still be finished: while one lies knocked down the
-    // notice waits, and one that dies lying there clears the stage before it is raised. A notice still waiting for
-    // the turn's end when a boss is felled is taken back and raised again once it is up.
-    if (Rno == RNO::ALMOST_CLEAR)
-    {
-        if (isAnyDown && Fsm->GetBoolParameter("ToLittleInKnockDown"))
-        {
-            Rno = RNO::MOVE;
-            Fsm->SetParameter("ToLittleInKnockDown", false);
-        }
-        return;
-    }
-    if (static_cast<float>(hp) < static_cast<float>(hpMax) * AlmostBeaten && !isAnyDown)
+    if (static_cast<float>(hp) < static_cast<float>(hpMax) * AlmostBeaten)
     {
         Rno = RNO::ALMOST_CLEAR;
         Fsm->SetParameter("ToLittleInKnockDown", true);

@@ -337,28 +337,4 @@ TEST_F(Wyvern, ItsIntroductionAngerKnockDownAndDeathAreShown)
     EXPECT_FALSE(isBannerShown);
     Photo("wyvern_death");
 }
-
-TEST_F(Wyvern, ItHearsItIsNearlyBeatenOnlyOnceItStandsAgain)
-{
-    ASSERT_TRUE(BeginIntroduction("em003_01"));
-    ASSERT_TRUE(AwaitPlayerTurn());
-    const Ref<Em003> wyvern = Boss();
-    wyvern->IsKnockDown = true;
-    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
-    wyvern->toDown = true;
-    wyvern->SetDamageReaction();
-    ASSERT_TRUE(Watch([wyvern] { return wyvern->State() == down_fw; }, 600)) << Describe();
-    wyvern->DamageCtrl->SetHP(wyvern->DamageCtrl->HPMax() / 5);
-
-    // The heroes' turns pass without a blow, so turns end with the boss lying under three tenths of its hit points.
-    bool isShownWhileDown = false;
-    const auto shown = [&] {
-        const bool isBusy = BattleHudManager::Instance()->IsDemoLittleInKnockDownBusy();
-        isShownWhileDown = isShownWhileDown || (isBusy && (wyvern->IsKnockDown || wyvern->IsInDown));
-        return isBusy;
-    };
-    ASSERT_TRUE(Watch(shown, 6000)) << "the notice comes once it is up again; " << Describe();
-    EXPECT_FALSE(isShownWhileDown);
-    EXPECT_FALSE(wyvern->IsDead);
-}
 } // namespace wyvern_test
