@@ -112,31 +112,6 @@ TEST_F(BattleHudTest, ABossGaugeMeasuresHitPointsBeyondTheIntegerRange)
     EXPECT_NEAR(Hud().BossHp->HpGauge->SizeDelta.x, full / 2, 1);
 }
 
-// A boss that lives keeps a sliver of its bar in sight, however many hit points it has lost; a fallen one shows none.
-TEST_F(BattleHudTest, ABossGaugeKeepsASliverWhileTheBossLives)
-{
-    const Ref<BattleHudBossHp> gauge = Hud().BossHp;
-    Hud().CallBossHp(1'000'000, 1'000'000);
-    RunFrames(1);
-    const float full = gauge->HpGauge->SizeDelta.x;
-    ASSERT_GT(full, 100);
-    struct Case
-    {
-        int64_t Hp;
-        float Least;
-        float Most;
-    };
-    for (const Case& c : {Case{1, full * 0.01f, full * 0.03f}, Case{3'000, full * 0.01f, full * 0.03f},
-                          Case{500'000, full / 2 - 1, full / 2 + 1}, Case{0, 0, 1}})
-    {
-        Hud().CallUpdateBossHpInstant(c.Hp, 1'000'000);
-        RunFrames(2);
-        EXPECT_GE(gauge->HpGauge->SizeDelta.x, c.Least) << c.Hp;
-        EXPECT_LE(gauge->HpGauge->SizeDelta.x, c.Most) << c.Hp;
-        EXPECT_EQ(gauge->HpDamageGauge->SizeDelta.x, gauge->HpGauge->SizeDelta.x) << c.Hp;
-    }
-}
-
 // Both bars start from the size that the HP bar had when the gauge was first used, at every showing, whatever a
 // battle left them at; the full width only scales the HP that they show.
 TEST_F(BattleHudTest, ABossGaugeShowsBothBarsAtTheHpBarsFirstSize)

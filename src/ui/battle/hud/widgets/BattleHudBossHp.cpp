@@ -17,8 +17,6 @@ constexpr float TrailDelay = 1.2f;
 constexpr float TrailUnitsPerFrame = 1.3f;
 constexpr int LetterCount = 4;
 constexpr float BandPercent = 25.0f;
-/// The least share of the full bar that a boss still standing keeps, so that its last hit points stay in sight.
-constexpr float LiveSliverShare = 0.015f;
 
 /// The share of the knock-down gauge from which the letter is lit.
 float Threshold(int letter)
@@ -94,8 +92,7 @@ void BattleHudBossHp::OnFrame()
     const float rate = _NowBossMaxHp > 0
                            ? static_cast<float>(std::min(_NowBossHp, _NowBossMaxHp)) / static_cast<float>(_NowBossMaxHp)
                            : 1.0f;
-    const float sliver = _NowBossHp > 0 ? battle_hud_boss_hp::LiveSliverShare * _GaugeMaxWidth : 0.0f;
-    const float width = rate > 0.0f ? std::max(rate * _GaugeMaxWidth, sliver) : 1.0f;
+    const float width = rate > 0.0f ? rate * _GaugeMaxWidth : 1.0f;
     HpGauge->SizeDelta.x = width;
 
     float& trailWidth = HpDamageGauge->SizeDelta.x;
