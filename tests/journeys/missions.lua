@@ -3,6 +3,7 @@
 -- special mission is cleared by its visit, and the first mission panel is received to its end, whose two effects
 -- open the next panel.
 local home = require('home')
+local mission_lists = require('mission_lists')
 local player = require('player')
 local story = require('story')
 
@@ -29,22 +30,8 @@ local function take_dialog(words)
     player.wait(0.5)
 end
 
-local function mission_state(path, id)
-    local list = post(path, '{}')
-    for _, part in ipairs({ 'received_missions', 'unreceived_missions', 'master_missions' }) do
-        local entries = list:match('"' .. part .. '":%[(.-)%]') or ''
-        if entries:find('"mission_id":' .. id .. ',', 1, true) then return part end
-    end
-end
-
--- How many missions of that list wait with their reward, as the server counts them.
-local function ready_count(path)
-    local entries = post(path, '{}'):match('"unreceived_missions":%[(.-)%]') or ''
-    return select(2, entries:gsub('"mission_id":', ''))
-end
-
 home.reach()
-assert(mission_state('/api/mission/list', 1) == 'master_missions', 'the first mission is not in challenge')
+assert(mission_lists.state(mission_lists.NORMAL, 1) == 'master_missions', 'the first mission is not in challenge')
 assert(not player.find_button('OnMission').text:find('%d'), 'the mission badge is lit before anything was done')
 open_missions()
 assert(not player.find_button('Receive'), 'a mission can be received before anything was done')
@@ -67,7 +54,7 @@ player.photo('missions_cleared')
 local coins_before = tonumber(user():match('"coin":(%d+)'))
 player.press('Receive')
 take_dialog(RECEIVED)
-assert(mission_state('/api/mission/list', 1) == 'received_missions', 'the server did not keep the receipt')
+assert(mission_lists.state(mission_lists.NORMAL, 1) == 'received_missions', 'the server did not keep the receipt')
 -- Sent again, the receipt pays nothing more.
 local gold = stored():match('"gold":(%d+)')
 post('/api/mission/receive', '{"mission_ids":[1]}')
@@ -87,12 +74,12 @@ assert(not player.sees('無期限'), 'a daily mission claims no time limit')
 player.photo('missions_daily')
 -- The first mission's gold may clear today's gold mission, so the badge need not fall with that receipt: every
 -- mission that it counts is on show with its button.
-local ready_daily = ready_count('/api/daily_mission/list')
+local ready_daily = mission_lists.ready_count(mission_lists.DAILY)
 assert(ready_daily >= 1 and player.count_buttons('Receive') == ready_daily,
        ('%d daily missions are ready, %d can be received'):format(ready_daily, player.count_buttons('Receive')))
 player.press('Receive')
 take_dialog(RECEIVED)
-assert(mission_state('/api/daily_mission/list', 1) == 'received_missions', 'the daily receipt was not kept')
+assert(mission_lists.state(mission_lists.DAILY, 1) == 'received_missions', 'the daily receipt was not kept')
 
 -- A special mission is cleared by the visit that its challenge opens.
 player.press('SpecialTab')
@@ -110,11 +97,7 @@ take_dialog(RECEIVED)
 player.wait_until('the special reward', function() return tonumber(user():match('"coin":(%d+)')) > coins_before end)
 leave_missions()
 -- The badge counts exactly the normal and daily rewards that wait.
-local waiting = ready_count('/api/mission/list') + ready_count('/api/daily_mission/list')
-player.wait_until('the badge to match the rewards that wait', function()
-    local badge = player.find_button('OnMission').text:match('%d+')
-    return (badge and tonumber(badge) or 0) == waiting
-end)
+mission_lists.wait_badge(mission_lists.waiting())
 player.photo('missions_badge_after')
 
 -- The first panel: the quest cleared all three of its missions.

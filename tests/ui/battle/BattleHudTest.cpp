@@ -574,6 +574,21 @@ protected:
     // Where a box's foot stands on the screen.
     static float Foot(const Ref<engine::UiRect>& rect) { return rect->ScreenCenter().y - rect->Height() * 0.5f; }
 
+    // Shows each panel at the top of the arena alone, a raid's bonus order and then a boss's own gauge of several
+    // bars, and hands it to `check` once the plates have had time to move out of its way.
+    void WithEachTopPanelAlone(const std::function<void(const Ref<engine::Node>&)>& check)
+    {
+        BattleHudManager& hud = *BattleHudManager::Instance();
+        for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
+        {
+            hud.BonusOrder->GetNode()->SetActive(false);
+            hud.OptionalGauge->GetNode()->SetActive(false);
+            panel->SetActive(true);
+            RunFrames(30);
+            check(panel);
+        }
+    }
+
     // The one turn count on show, the boss's, keeps under that line.
     static void ExpectTheCountUnder(float line, const std::string& what)
     {
@@ -607,16 +622,10 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
 {
     ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
-    BattleHudManager& hud = *BattleHudManager::Instance();
-    for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
-    {
-        hud.BonusOrder->GetNode()->SetActive(false);
-        hud.OptionalGauge->GetNode()->SetActive(false);
-        panel->SetActive(true);
-        RunFrames(30);
+    WithEachTopPanelAlone([](const Ref<engine::Node>& panel) {
         Photo("hud_boss_under_" + panel->Name);
         ExpectTheCountUnder(Foot(panel->GetComponent<engine::UiRect>()), panel->Name);
-    }
+    });
 }
 
 // The counts of a raid stand one under another at the top left: a foe's plate sent down under the first must not come
@@ -829,17 +838,11 @@ TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadUnderThePane
         ASSERT_TRUE(
             Start({.Party = {{.Model = "pl0003", .At = {0, high}}, {.Model = "pl0001", .At = {-4, -5}}},
                    .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.3f, high + 0.4f}, .FirstWait = 2}}}}}));
-        BattleHudManager& hud = *BattleHudManager::Instance();
-        for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
-        {
-            hud.BonusOrder->GetNode()->SetActive(false);
-            hud.OptionalGauge->GetNode()->SetActive(false);
-            panel->SetActive(true);
-            RunFrames(30);
+        WithEachTopPanelAlone([this, high](const Ref<engine::Node>& panel) {
             const std::string what = "hud_foe_behind_a_hero_under_" + panel->Name + "_" + std::to_string(high);
             Photo(what);
             ExpectTheHerosCrownClear(what);
-        }
+        });
     }
 }
 } // namespace battle_hud_test
