@@ -4,6 +4,7 @@ local player = require('player')
 require('home').reach()
 
 local PACK, PACK_PRICE, PACK_COUNT = 'サファイア10個のセット', '120', 10
+local BONUS_PACK, BONUS_PRICE, BONUS_COUNT, BONUS_FREE = 'サファイア45個のセット', '480', 45, 5
 
 local function sapphires() return tonumber(user():match('"coin":(%d+)')) end
 
@@ -13,6 +14,15 @@ local function figure_after(label)
     for index, text in ipairs(shown) do
         if text == label and shown[index + 1] then return tonumber((shown[index + 1]:gsub(',', ''))) end
     end
+end
+
+-- The texts shown right after the first that reads `label`, as many as asked.
+local function texts_after(label, count)
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == label then return { table.unpack(shown, index + 1, index + count) } end
+    end
+    return {}
 end
 
 -- The sapphires in the purse at the top of the home screen, which stand before the plus that opens the store.
@@ -75,6 +85,28 @@ assert(sapphires() == before + PACK_COUNT, ('the balance is %d, not %d'):format(
 -- The pack of 10 is bought sapphires alone, and the free ones are as they were.
 assert(figure_after('購入分サファイア') == PACK_COUNT, 'the bought balance does not show the pack\n' .. player.describe_screen())
 assert(figure_after('無償サファイア') == before, 'the free balance changed\n' .. player.describe_screen())
+player.press('もどる')
+
+-- A set with free sapphires counts them in its own figure, and its row says they are part of it: the purchase brings
+-- the figure that the set names, not that figure and the free ones on top.
+local row = texts_after(BONUS_PACK, 3)
+assert(row[1] == tostring(BONUS_FREE) and row[2] == 'うち無償サファイア' and row[3] == BONUS_PRICE,
+       'the bonus pack does not read as its free part\n' .. player.describe_screen())
+player.press(BONUS_PRICE)
+player.wait_text('を受け取りますか')
+player.press('はい')
+player.wait_text('サファイアの購入が完了しました')
+frames(30)
+local total = before + PACK_COUNT + BONUS_COUNT
+assert(purse_shown() == total,
+       ('the purse shows %s after the bonus pack, not %d'):format(tostring(purse_shown()), total))
+player.press('OK')
+player.press('所持サファイア')
+player.wait_text('購入分サファイア')
+frames(30)
+local paid, free = figure_after('購入分サファイア'), figure_after('無償サファイア')
+assert(paid == PACK_COUNT + BONUS_COUNT - BONUS_FREE and free == before + BONUS_FREE,
+       'the bonus pack did not bring its paid and its free part\n' .. player.describe_screen())
 player.press('もどる')
 
 -- The legal pages open over the store, which waits beneath.

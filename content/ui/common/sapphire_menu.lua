@@ -28,10 +28,12 @@ local product = ui.widget('ShopProductStatus') {
     ui.list_row {},
     ui.icon { sprite = icons.sapphire, anchor = 'left', at = { 24, 0 }, size = 112 },
     ui.text { bind = 'Description', align = 'left', font = 38, anchor = 'top_left', at = { 160, -22 }, size = { 440, 60 } },
-    -- The bonus, and its caption with it.
+    -- The free sapphires of the set, and their caption with them. The set's description counts them already (the
+    -- server credits its paid and its free ones, which add up to that figure), so the caption says that they are
+    -- part of it: a bonus shown as something more reads as sapphires on top of the set.
     ui.label {
         bind = 'FreeCount', font = theme.small, color = '#7fe0a0', align = 'left', anchor = 'bottom_left', at = { 470, 24 }, size = { 120, 48 },
-        ui.label { '無償サファイアおまけ', font = theme.small, color = theme.gold, align = 'right', anchor = 'left', at = { -310, 0 }, size = { 300, 48 } },
+        ui.label { 'うち無償サファイア', font = theme.small, color = theme.gold, align = 'right', anchor = 'left', at = { -310, 0 }, size = { 300, 48 } },
     },
     ui.button { bind = 'Buy', label = 'Price', style = 'primary', anchor = 'right', at = { -20, 0 }, size = { 250, 112 } },
 }
