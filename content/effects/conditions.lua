@@ -56,7 +56,9 @@ effects.define {
     stopspell_02 = { p.lasting('Plus', t.dark.color, 0.8, { StartRotation = 45, at = { 0, 1.2, 0 }, Pulse = 0.1, queue = 'Overlay' }) },
     mce01_13 = following(k.raised(0.2, k.model(require('art.props').meat_l(), 1.2))),
     mce01_22 = k.vanish(t.love, 1),
-    rage_00 = following { k.aura(t.rage, 1.9), k.badge('Anger', t.rage.color, 1.3, 3.8) },
+    -- The anger mark stands at the head's side, clear of the turn count over the head and low enough to stay on its
+    -- body when the boss stands under the panels at the top.
+    rage_00 = following { k.aura(t.rage, 1.9), k.with({ at = { 1.3, 1.2, 0 } }, k.badge('Anger', t.rage.color, 1.2)) },
     axe01_04 = k.badge('Anger', t.rage.color, 0.8, 1.1),
     ['0020'] = following(k.badge('Skull', t.rage.color, 0.9, 2.7)),
     leaderbuff_00 = k.orbit('Star', t.rage.color, 3, 0.6, 0.4),

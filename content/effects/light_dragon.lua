@@ -67,13 +67,18 @@ local function when(parameter, mode) return { Parameter = parameter, Mode = mode
 
 -- A player's shadow, cast away from the boss: dark while the player's back is turned, red while it looks at the boss.
 -- It is a long solid blot from the player's feet, so that it stands out from the player's own ring and the floor, and the
--- red one throbs: it is the one warning that tells a player which way to turn before the flash.
+-- red one throbs: it is the one warning that tells a player which way to turn before the flash. The dark one is nearly
+-- black, for a dark floor and the seams of its stones are nearly as dark as a thin shadow; both are rimmed with the
+-- flash's own light, which keeps their shape plain on any floor.
+local SHADOW_DARK = 0x0B0814
 local function shadow(color, alpha, changes)
-    local cast = s.disc(colors.white, { 0.5, 1.15 }, { 0, 0, -0.58 }, { alpha = 1, to_alpha = 0.35, flat = true })
-    return p.lasting({ cast }, color, 2.4, merge({ Align = 'Local', alpha = alpha, queue = 'Ground', Lifetime = 0.2 }, changes))
+    local size, centre = { 0.5, 1.15 }, { 0, 0, -0.58 }
+    local rim = s.disc(HOLY.hot, { size[1] + 0.09, size[2] + 0.09 }, centre, { taper = 0.86, alpha = 0.9, to_alpha = 0.2, flat = true })
+    local cast = s.disc(color, size, centre, { alpha = 1, to_alpha = 0.55, flat = true })
+    return p.lasting({ rim, cast }, colors.white, 2.4, merge({ Align = 'Local', alpha = alpha, queue = 'Ground', Lifetime = 0.2 }, changes))
 end
 switched('efp_em024_04', { 'IsActive', 'IsRed' }, {
-    Dark = shadow(colors.ink, 0.6), Red = shadow(SHADOW_RED, 0.95, { Pulse = 0.08, PulseRate = 3 }),
+    Dark = shadow(SHADOW_DARK, 0.85), Red = shadow(SHADOW_RED, 0.95, { Pulse = 0.08, PulseRate = 3 }),
 }, {
     { 'Hidden', {}, { when('IsActive', 'IfNot') } },
     { 'Red', { Red = true }, { when('IsActive'), when('IsRed') } },

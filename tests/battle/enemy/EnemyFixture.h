@@ -25,11 +25,14 @@ protected:
 
     static constexpr int HeroHp = 900000;
 
+    /// The scenery that the battles of `Meet` are fought in.
+    std::string Background = support::BattlePlan::Stage{}.Background;
+
     [[nodiscard]] Outcome Meet(std::vector<Foe> foes, int attack = 500)
     {
         return Start({.Party = {{.At = {-2, -3}, .Hp = HeroHp, .Attack = attack},
                                 {.Model = "pl0003", .At = {2, -3}, .Hp = HeroHp, .Attack = attack}},
-                      .Stages = {{.Enemies = std::move(foes)}}});
+                      .Stages = {{.Enemies = std::move(foes), .Background = Background}}});
     }
 
     /// Runs until the condition holds, while the heroes let their turns pass.

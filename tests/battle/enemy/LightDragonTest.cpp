@@ -16,6 +16,9 @@ using enum Em024State;
 class LightDragon : public BossFixture<Em024, Em024State>
 {
 protected:
+    /// Its sanctuary's floor, dark and purple, on which its signs must read.
+    LightDragon() { Background = "bg005_02"; }
+
     Outcome Meet() { return MeetBoss("em024_04"); }
 
     /// Starts a chain of the boss's own during the players' turn, as if its think had chosen it.
@@ -96,14 +99,19 @@ TEST_F(LightDragon, OpensWithTheFlashWhichSparesWhoeverLooksAway)
     EXPECT_TRUE(Boss()->isFrontSide(Hero(1)));
     Photo("light_dragon_flash_sign");
     // The shadows are the warning, long enough to be seen beyond the hero's feet: the one of the hero who looks at the
-    // boss is plainly red, the other plainly darker than the floor beside it.
-    constexpr float ShadowMiddle = 1.7f;
-    const engine::Color facing = GroundColorBehind(Hero(0), ShadowMiddle);
-    EXPECT_GT(facing.r - std::max(facing.g, facing.b), 0.25f) << facing.ToHex();
-    const engine::Color away = GroundColorBehind(Hero(1), ShadowMiddle);
-    const engine::Color floor = GroundColorBehind(Hero(1), ShadowMiddle, ShadowMiddle);
-    EXPECT_LT(away.r - std::max(away.g, away.b), 0.05f) << away.ToHex();
-    EXPECT_LT(away.g, floor.g * 0.75f) << away.ToHex() << " on " << floor.ToHex();
+    // boss is plainly red, the other at most half as bright as the floor beside it along its length, which the darker
+    // seams of the floor's stones are not.
+    const auto brightness = [](engine::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; };
+    for (const float behind : {1.0f, 1.7f, 2.2f})
+    {
+        const engine::Color facing = GroundColorBehind(Hero(0), behind);
+        EXPECT_GT(facing.r - std::max(facing.g, facing.b), 0.25f) << facing.ToHex() << " at " << behind;
+        const engine::Color away = GroundColorBehind(Hero(1), behind);
+        const engine::Color floor = GroundColorBehind(Hero(1), behind, 1.7f);
+        EXPECT_LT(away.r - std::max(away.g, away.b), 0.05f) << away.ToHex() << " at " << behind;
+        EXPECT_LT(brightness(away), brightness(floor) * 0.5f)
+            << away.ToHex() << " on " << floor.ToHex() << " at " << behind;
+    }
     ASSERT_TRUE(Watch([&] {
         keepFacing();
         return Boss()->State() == sp03_atk;
