@@ -33,6 +33,7 @@
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
+#include <csignal>
 #include <lua.hpp>
 
 namespace drive
@@ -48,6 +49,8 @@ constexpr float DefaultShotScale = 0.5f;
 /// The server's clock stands still where it is set, so it is moved on this often.
 constexpr float ClockUpdateSeconds = 5.0f;
 constexpr int PostTimeoutSeconds = 10;
+/// Set by SIGTERM, such as a time limit sends: the script ends at its next frame and says where it stood.
+volatile std::sig_atomic_t stopRequested = 0;
 
 Vec2 FlipVertically(Vec2 point)
 {
@@ -333,6 +336,25 @@ int DriveScript::Erase()
     return 0;
 }
 
+std::string DriveScript::DescribeScreen()
+{
+    std::string text = "scene: " + engine::Scenes::CurrentName() + "\ntexts: ";
+    const char* separator = "";
+    for (const std::string& shown : engine::Ui::VisibleTexts())
+        text += std::exchange(separator, " | ") + shown;
+    if (const std::string battle = BattleState(); !battle.empty())
+        text += "\nbattle: " + battle;
+    return text;
+}
+
+void DriveScript::StopOnSignal()
+{
+    struct sigaction action = {};
+    action.sa_handler = [](int) { drive_script::stopRequested = 1; };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 int DriveScript::Texts()
 {
     return PushList(engine::Ui::VisibleTexts());
@@ -422,14 +444,21 @@ int DriveScript::HasQuit()
 // What a battle that seems to stand still waits for: the stage's state, whose turn it is, and the busy units.
 int DriveScript::Battle()
 {
+    const std::string text = BattleState();
+    if (text.empty())
+        lua_pushnil(_Lua);
+    else
+        lua_pushstring(_Lua, text.c_str());
+    return 1;
+}
+
+std::string DriveScript::BattleState()
+{
     const Ref<StageCtrl> stage = StageCtrl::Instance();
     const Ref<GameMain> game = GameMain::Instance();
     const Ref<TurnManager> turns = TurnManager::Instance();
     if (!stage || !game || !turns || !stage->Fsm || !stage->Fsm->IsReady())
-    {
-        lua_pushnil(_Lua);
-        return 1;
-    }
+        return "";
     const Ref<CharacterBase> head = turns->HeadUnit();
     std::string text =
         engine::Format("stage in '{}', turn {}, {}'s turn in '{}', auto {}", stage->Fsm->CurrentState().Name,
@@ -450,8 +479,7 @@ int DriveScript::Battle()
         if (enemy)
             text += " " + enemy->GetNode()->Name;
     }
-    lua_pushstring(_Lua, text.c_str());
-    return 1;
+    return text;
 }
 
 int DriveScript::LoadScene()
@@ -823,6 +851,9 @@ void DriveScript::RunFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame)
     {
+        if (drive_script::stopRequested)
+            throw std::runtime_error(
+                engine::Format("stopped from outside after {:.0f} s of play\n{}", _Elapsed, DescribeScreen()));
         engine::MainLoop::RunVirtualFrame();
         _Elapsed += engine::Time::UnscaledDelta();
         if (_Elapsed - _ClockSentAt >= drive_script::ClockUpdateSeconds)

@@ -27,6 +27,9 @@ public:
     /// Throws std::runtime_error with the script's error. Gives the number of the game's logged errors that the script
     /// has forgiven as what it provoked on purpose.
     int Run(const std::filesystem::path& script, const std::vector<std::string>& arguments);
+    /// From now on SIGTERM ends the running script at its next frame with an error that describes the screen, so that
+    /// a run stopped for taking too long tells where it waited.
+    static void StopOnSignal();
 
 private:
     template <int (DriveScript::*Method)()>
@@ -84,6 +87,10 @@ private:
     engine::Vec2 PointAt(int index) const;
     int PushList(const std::vector<std::string>& texts);
     void RunFrames(int count);
+    /// The stage's state, whose turn it is and the busy units, then the enemies on the field; empty outside a battle.
+    static std::string BattleState();
+    /// The scene, the visible texts and, in a battle, its state.
+    static std::string DescribeScreen();
     std::string PostToServer(const std::string& path, const std::string& body) const;
     void SendClockToServer();
     LocalServer& OwnServer() const;

@@ -60,6 +60,7 @@ int main(int argc, char** argv)
         engine::WallClock::Set(engine::DateTime::ParseOr(clock, usual));
         engine::Random::SetSeed(seed);
         options.LocalServerArguments = {"--seed", std::to_string(seed), "--debug-api"};
+        drive::DriveScript::StopOnSignal();
         forgiven = drive::DriveScript(options).Run(script, scriptArguments);
     }
     catch (const std::exception& error)

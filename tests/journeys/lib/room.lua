@@ -7,6 +7,7 @@ local room = {}
 
 local NUMBER_FILE = os.getenv('VANTORIN_ROOM_FILE')
 local WAIT_SECONDS = 300
+local BATTLE_SECONDS = 480
 
 function room.open_tab()
     home.reach()
@@ -77,6 +78,21 @@ function room.type(number)
     for digit in number:gmatch('%d') do player.press(digit) end
 end
 
+-- Reads on through the shared battle's windows and its results until the battle is left. A shared battle keeps to
+-- real time, at the pace of its slower device, so the wait counts real seconds and gives up well inside the runner's
+-- limit. `look`, if given, runs at every look first; while it answers true, nothing is passed on.
+function room.leave_battle(look)
+    local deadline = os.time() + BATTLE_SECONDS
+    while scene() == 'battle' do
+        if not (look and look()) then story.pass_on() end
+        frames(10)
+        if os.time() > deadline then
+            player.photo('stuck')
+            error('waited in vain for the way out of the battle\n' .. player.describe_screen())
+        end
+    end
+end
+
 -- Plays the shared battle out and reads through the results, which show the partner's follow row.
 function room.fight()
     player.wait_scene('battle', WAIT_SECONDS)
@@ -84,12 +100,13 @@ function room.fight()
     frames(60)
     player.photo('multi_battle')
     local saw_follow
-    story.home_from_battle(function()
+    room.leave_battle(function()
         if not saw_follow and player.find_button('MultiFollowButton') then
             saw_follow = true
             player.photo('multi_follow')
         end
     end)
+    player.wait_scene('home')
     return saw_follow
 end
 

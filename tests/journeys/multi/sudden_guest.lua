@@ -41,11 +41,7 @@ player.photo('sudden_room_guest')
 
 player.wait_scene('battle', room.WAIT_SECONDS)
 require('story').switch_to_auto()
-player.wait_until('the way out of the battle', function()
-    require('story').pass_on()
-    frames(10)
-    return scene() ~= 'battle'
-end, 1200)
+room.leave_battle()
 player.wait_scene('suddenmultientry', room.WAIT_SECONDS)
 player.wait_text('参加ボーナス', room.WAIT_SECONDS)
 player.wait(1)
