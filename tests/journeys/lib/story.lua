@@ -72,9 +72,18 @@ function story.start_newest()
 end
 
 -- Leaves the flicks to the auto battle.
+-- A tap whose release falls on something that has come over the button meanwhile switches nothing, and in a shared
+-- battle without a turn time a device that nobody plays holds every device for ever: so the battle is asked whether
+-- it plays itself, and the button is pressed again while it does not.
 function story.switch_to_auto()
     story.settle_on('AutoBattle', 8)
     player.press('AutoBattle')
+    player.wait_until('the battle to play itself', function()
+        local state = battle()
+        if not state or state:find(', auto on', 1, true) then return true end
+        frames(15)
+        if (battle() or ''):find(', auto off', 1, true) then player.press('AutoBattle') end
+    end)
 end
 
 -- Reads on through the battle's windows and its results until the battle is left, and waits for the home screen, for
