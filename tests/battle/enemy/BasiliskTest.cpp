@@ -261,12 +261,13 @@ TEST_F(Basilisk, AFrenzySignWithFewRocksMarksThoseThereAre)
     EXPECT_EQ(marked, 2u);
 }
 
-// On a round arena the square that the search folds points into reaches past the wall at its corners; every rock is
-// laid inside the wall, clear of it by the search's margin, wherever the heroes stand, also where the stage's model
-// scales the arena.
+// A round arena's asset, as the game packs it, has a radius and no square size. Every rock is laid inside the wall,
+// clear of it by the search's margin, and apart from the others, wherever the heroes stand, also where the stage's
+// model scales the arena.
 TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
 {
-    constexpr float Margin = 2; // the rocks' margin from the wall
+    constexpr float Margin = 2;   // the rocks' margin from the wall
+    constexpr float Apart = 1.5f; // well over a rock's width, less than the search's spacing of 2.5
     ASSERT_TRUE(Meet("em036_01"));
     const Ref<Em036> boss = Boss();
     struct Case
@@ -274,11 +275,10 @@ TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
         float Radius;
         float Scale;
     };
-    for (const Case& arena : {Case{7, 1}, Case{10, 0.7f}})
+    for (const Case& arena : {Case{7.5f, 1}, Case{10, 0.7f}})
     {
         const auto round = New<BgCollisionAsset>();
         round->BgCollisionType = BgCollisionAsset::TYPE::CIRCLE;
-        round->SquareSize = {2 * arena.Radius, 2 * arena.Radius};
         round->CircleRadius = arena.Radius;
         BgCollision::Instance()->BgCollisionAsset = round;
         BgCollision::Instance()->Scale = arena.Scale;
@@ -292,9 +292,16 @@ TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
                 const Vec2 at = stands[(index + static_cast<size_t>(layout)) % std::size(stands)] * wall;
                 heroes[index]->Position = {at.x, 0, at.y};
             }
-            for (const Vec3& at : boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false))
+            const std::vector<Vec3> rocks = boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false);
+            for (size_t index = 0; index < rocks.size(); ++index)
+            {
+                const Vec3 at = rocks[index];
                 EXPECT_LE(std::hypot(at.x, at.z), wall - Margin + 1e-3f)
                     << "scale " << arena.Scale << ", layout " << layout << ": " << at.x << ", " << at.z;
+                for (size_t other = 0; other < index; ++other)
+                    EXPECT_GE(engine::Distance(at, rocks[other]), Apart)
+                        << "scale " << arena.Scale << ", layout " << layout << ": rocks " << other << " and " << index;
+            }
         }
     }
 }

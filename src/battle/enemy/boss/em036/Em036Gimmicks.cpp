@@ -136,7 +136,14 @@ std::vector<Vec3> Em036::CreateRandomPosision(int count, float interbal, float m
 Vec3 Em036::ToInsideStage(Vec3 position, float margin, bool isSimple) const
 {
     const BgCollision& arena = *BgCollision::Instance();
-    const float half = arena.BgCollisionAsset ? arena.BgCollisionAsset->SquareSize.x * arena.Scale * 0.5f - margin : 0;
+    // A round arena's asset has a radius and no square size: its square is the one around the circle. Folding into a
+    // square of no size would put every point on one of four spots beside the middle, and rocks laid on one another.
+    const bool isRound =
+        arena.BgCollisionAsset && arena.BgCollisionAsset->BgCollisionType == BgCollisionAsset::TYPE::CIRCLE;
+    const float width = !arena.BgCollisionAsset ? 0
+                        : isRound               ? 2 * arena.BgCollisionAsset->CircleRadius
+                                                : arena.BgCollisionAsset->SquareSize.x;
+    const float half = arena.BgCollisionAsset ? width * arena.Scale * 0.5f - margin : 0;
     const auto inside = [&](float value) {
         if (value > half)
         {
@@ -156,7 +163,7 @@ Vec3 Em036::ToInsideStage(Vec3 position, float margin, bool isSimple) const
     // The fold keeps a point in the arena's square; a round arena's wall cuts that square's corners off, and a rock
     // there would lie under the wall stones with its count floating over them. It is drawn in towards the middle
     // until it keeps the margin from the wall.
-    if (arena.BgCollisionAsset && arena.BgCollisionAsset->BgCollisionType == BgCollisionAsset::TYPE::CIRCLE)
+    if (isRound)
     {
         const Vec3 center = arena.BgCollisionAsset->CircleCenter;
         const float room = std::max(arena.BgCollisionAsset->CircleRadius * arena.Scale - margin, 0.0f);
