@@ -19,7 +19,8 @@ local row = ui.widget('MultiStatus') {
         ui.icon { bind = 'Gold', sprite = icons.coin, inset = ICON * 0.1, active = false },
         ui.icon { bind = 'Face', inset = ICON * 0.05, active = false },
     },
-    ui.text { bind = 'Detail', font = 32, align = 'left', wrap = true, anchor = 'top_left', at = { 196, -14 }, size = { 460, 90 } },
+    -- As wide as the room left of the buttons, so that a description breaks only when it cannot fit there.
+    ui.text { bind = 'Detail', font = 32, align = 'left', wrap = true, anchor = 'top_left', at = { 196, -14 }, size = { 472, 90 } },
     ui.label { bind = 'Name', font = theme.small, align = 'left', anchor = 'top_left', at = { 196, -112 }, size = { 300, 44 } },
     ui.number { bind = 'Number', font = theme.small, align = 'left', anchor = 'top_left', at = { 500, -112 }, size = { 140, 44 } },
     ui.group {
@@ -29,8 +30,8 @@ local row = ui.widget('MultiStatus') {
         ui.text { bind = 'Progress', font = 28, color = theme.mist, align = 'right', anchor = 'top_right', at = { 0, 8 }, size = { 260, 34 } },
     },
     ui.text { bind = 'RestTime', font = 28, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 196, 48 }, size = { 240, 34 }, obj('RestTimeText') {} },
-    ui.button { '受け取る', bind = 'Receive', name = 'Receive', style = 'primary', font = 34, anchor = 'right', at = { -22, 0 }, size = { 210, 110 }, active = false },
-    ui.button { '挑戦する', bind = 'Charenge', name = 'Challenge', style = 'good', font = 34, anchor = 'right', at = { -22, 0 }, size = { 210, 110 }, active = false },
+    ui.button { '受け取る', bind = 'Receive', name = 'Receive', style = 'primary', font = 34, anchor = 'right', at = { -22, 0 }, size = { 200, 110 }, active = false },
+    ui.button { '挑戦する', bind = 'Charenge', name = 'Challenge', style = 'good', font = 34, anchor = 'right', at = { -22, 0 }, size = { 200, 110 }, active = false },
     ui.group {
         bind = 'IsClear', anchor = 'right', at = { -40, 0 }, size = { 180, 110 }, active = false,
         ui.image { sprite = 'pill', color = '#2f9e4f' },

@@ -123,6 +123,28 @@ TEST_F(MissionMenuTest, ADailyReceiptThatTheServerFindsNoMissionForSaysSo)
     ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
 }
 
+// The day's goals are short: each is written on one line, and the line keeps clear of the row's buttons.
+TEST_F(MissionMenuTest, DailyGoalsKeepToOneLineBesideTheButtons)
+{
+    menu->OnDailyList();
+    ASSERT_TRUE(Shown(MissionMenu::CanvasType::DAILY_LIST));
+    ASSERT_EQ(Rows(menu->DailyMissionRoot), 4);
+    for (const Ref<engine::Node>& node : menu->DailyMissionRoot->Children())
+    {
+        const Ref<MultiStatus> row = node->GetComponent<MultiStatus>();
+        if (!row || !node->IsActiveSelf())
+            continue;
+        const Ref<engine::UiRect> text = row->Detail->GetRect();
+        EXPECT_LE(row->Detail->PreferredWidth(), text->Width()) << row->Detail->GetText() << " wraps";
+        const float textRight = text->ScreenCenter().x + text->Width() / 2.0f;
+        for (const Ref<engine::Button>& button : {row->Receive, row->Charenge})
+        {
+            const Ref<engine::UiRect> rect = button->GetRect();
+            EXPECT_LT(textRight, rect->ScreenCenter().x - rect->Width() / 2.0f) << row->Detail->GetText();
+        }
+    }
+}
+
 } // namespace mission_menu_test
 
 namespace mission_menu_test
