@@ -77,6 +77,8 @@ player.wait_text('大きな攻撃で画面が光ります')
 -- The help speaks of every tab that the menu has, the first one too.
 player.press('Help')
 for _, tab in ipairs({ '操作：', 'サウンド：', '画質：', 'マルチ：' }) do player.wait_text(tab) end
+-- The first tab shows only once the story has taught manual flicks, and the help says so to a player who lacks it.
+player.wait_text('習うと現れるタブです')
 player.wait(0.5)
 player.photo('settings_help')
 back()

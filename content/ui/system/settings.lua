@@ -264,7 +264,7 @@ template('hud/common/setting_menu.prefab', ui.menu('SettingMenu') {
 local SETTINGMENU_HELP = 6
 local HELP_NOTICE = 910
 server_rows('notices', { { id = HELP_NOTICE, title = '設定のヘルプ', at_login = false, paragraphs = {
-    '操作：はじく操作の補助を選びます。ビギナーはおまかせ、ミドルとマスターは項目ごとに調整できます。',
+    '操作：はじく操作の補助を選びます。ストーリーで自分ではじく操作を習うと現れるタブです。ビギナーはおまかせ、ミドルとマスターは項目ごとに調整できます。',
     'サウンド：BGM・効果音・ボイスの音量を調整します。変更はすぐに反映されます。',
     '画質：描画の細かさを選びます。動作が重いときは「超動作重視」を選んでください。',
     'マルチ：マルチプレイ中の振動やスタンプ、画面のフラッシュを切り替えます。',
