@@ -53,6 +53,37 @@ TEST_P(ActingDeviceCut, TheActingDeviceIsToldOfItsOwnCutButNotOfBeingLeftAlone)
     EXPECT_TRUE(GameMain::Instance()->IsMaster);
 }
 
+// A flick that left before the link broke still plays out in full; the loss is told once the hero has stopped.
+TEST_F(ActingDeviceCut, AMoveUnderWayWhenTheLinkBreaksPlaysOutBeforeTheLossIsTold)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 5}}}}}}));
+    BeHost(true);
+    MultiManager& multi = *MultiManager::Instance();
+    multi.BeginPlaying();
+    multi.createUserInfo(multi.getUserId(), 0, true);
+    multi.createUserInfo(PartnerId, 0, false);
+    multi.KeepsRealTime = false;
+    ASSERT_TRUE(IsAwaitingFlick());
+    Flick({-1, 0});
+    ASSERT_TRUE(Await([] { return Hero()->Busy(); }, 30)) << Describe();
+    Peer.reset();
+    bool isCutSeenMoving = false;
+    bool isToldMoving = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            if (!Hero()->Busy())
+                return true;
+            isCutSeenMoving |= !multi.IsConnect();
+            isToldMoving |= StageState() == "DispDisconnect_Battle";
+            return false;
+        },
+        900))
+        << Describe();
+    ASSERT_TRUE(isCutSeenMoving) << "the link held until the hero had stopped";
+    EXPECT_FALSE(isToldMoving) << "the hero's move was broken off";
+    ASSERT_TRUE(Await([] { return Sees("通信が切断されました。"); }, 600)) << Describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, ActingDeviceCut, testing::Bool(),
                          [](const auto& info) { return info.param ? "WithAPartner" : "LeftAlone"; });
 } // namespace acting_device_cut_test
