@@ -1,7 +1,5 @@
 #include "battle/character/motion/MotionCtrl.h"
-#include "battle/collision/arena/BgCollision.h"
 #include "battle/enemy/EnemyFixture.h"
-#include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/UnitSetup.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "engine/particles/ParticleAtlas.h"
@@ -10,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "support/DrawnBody.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 
@@ -32,31 +31,11 @@ std::vector<Vec3> DrawnBody(const Ref<UnitBase>& unit)
     return points;
 }
 
-/// Every vertex of a unit's drawn body, flattened onto the game plane.
-std::vector<Vec3> DrawnFootprint(const Ref<UnitBase>& unit)
-{
-    std::vector<Vec3> points;
-    std::vector<engine::Mat4> joints;
-    for (const Ref<engine::MeshRendererBase>& renderer :
-         unit->GetNode()->GetComponentsInChildren<engine::MeshRendererBase>())
-    {
-        if (!renderer->Mesh)
-            continue;
-        renderer->GetJointMatrices(joints);
-        for (const engine::MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
-        {
-            const Vec3 shown = UnitUtil::FromDispPositionBug(joints.at(vertex.Joint).TransformPoint(vertex.Position));
-            points.push_back({shown.x, 0, shown.z});
-        }
-    }
-    return points;
-}
-
-/// How far the drawn body stretches from the unit's feet.
+/// How far the drawn body stretches from the unit's feet on the game plane, as it faces now.
 float DrawnReach(const Ref<UnitBase>& unit)
 {
     float reach = 0;
-    for (const Vec3& point : DrawnFootprint(unit))
+    for (const Vec3& point : support::DrawnFootprint(unit))
         reach = std::max(reach, Vec2{point.x - unit->Position.x, point.z - unit->Position.z}.Length());
     return reach;
 }
@@ -105,12 +84,7 @@ TEST_P(BossFootprint, KnockedIntoTheWallItStaysInside)
             support::RunFrames(1);
         }
     };
-    const auto outside = [] {
-        int count = 0;
-        for (const Vec3& point : DrawnFootprint(Enemy()))
-            count += BgCollision::Instance()->isOutsidePoint(point, 0) ? 1 : 0;
-        return count;
-    };
+    const auto outside = [] { return support::DrawnOutsideArena(Enemy()); };
     knock({0.4f, 0, 0}, 30);
     EXPECT_EQ(outside(), 0) << "against the side wall at x " << Enemy()->Position.x;
     Enemy()->MotionCtrl->SetMotion("down_fw");
