@@ -276,7 +276,9 @@ TEST_F(FencerSkillTest, TheLegendarySonicBladeCutsThroughTheFoeOnADashThatRaises
 
 TEST_F(FencerSkillTest, FlareRideWithNoFoeAlongTheFlickLandsAsFarAsTheFlickIsStrong)
 {
-    ASSERT_TRUE(StartWith(SkillInfo::FLARE_RIDE, {.Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
+    // The fencer starts right of the middle, so that the longest flight still ends short of the left wall.
+    ASSERT_TRUE(
+        StartWith(SkillInfo::FLARE_RIDE, {.Party = {{.At = {3, 0}}}, .Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
     const Vec3 start = Hero()->Position;
     ASSERT_TRUE(ChooseFirstSkill());
     Flick({-1, 0});
