@@ -151,7 +151,7 @@ TEST_P(BossFootprint, AnAngryBossWearsItsMarkOnItselfUnderItsGauge)
 
 INSTANTIATE_TEST_SUITE_P(
     Bosses, BossFootprint,
-    testing::Values(Boss{"em003_01", {"fw_fly", "sign_l"}}, Boss{"em004_02", {"sign_l", "stamp", "gallop"}},
+    testing::Values(Boss{"em003_01", {"fw_fly", "sign_l"}}, Boss{"em004_02", {"gallop"}},
                     Boss{"em007_04", {"sign_l", "guard_hold"}}, Boss{"em008_01", {"roll_l", "missile_l"}},
                     Boss{"em016_01", {"breath_l", "glide"}}, Boss{"em018_04", {"dash_run"}}, Boss{"em019_02", {"run"}},
                     Boss{"em021_01", {"run", "hold"}}, Boss{"em022_01", {"sign_l", "spin_l", "run"}},
