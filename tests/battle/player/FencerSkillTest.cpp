@@ -208,9 +208,9 @@ TEST_F(FencerSkillTest, StingerThrustsForItsTimeInTheOpenAndStopsAtOnceOnTheWall
     for (const auto& [way, nearsWall] : cases)
     {
         SCOPED_TRACE(nearsWall);
-        // Near the southern wall, with the foe out of the way.
+        // Near the southern wall, clear of it by the fencer's reach, with the foe out of the way.
         ASSERT_TRUE(
-            StartWith(SkillInfo::STINGER, {.Party = {{.At = {-4, -7}}}, .Stages = {{.Enemies = {{.At = {5, 8}}}}}}));
+            StartWith(SkillInfo::STINGER, {.Party = {{.At = {-4, -6.5f}}}, .Stages = {{.Enemies = {{.At = {5, 8}}}}}}));
         ASSERT_TRUE(ChooseFirstSkill());
         const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
         Flick(way);
