@@ -190,6 +190,13 @@ TEST_F(MultiServer, RefusesUnknownRoomsFullRoomsAndWrongKeys)
         EXPECT_EQ(NetError::Texts(static_cast<NET_ERROR>(result->result))[0],
                   kind == MULTI_DATA_TYPE::JOIN_SESSION ? "参加できませんでした" : "募集の開始をできませんでした");
     }
+
+    // An invited newcomer typing the number of a room made for another quest is told there is no such room.
+    const Peer numbered = Host();
+    const auto invited = Request(MULTI_DATA_TYPE::JOIN_SESSION, numbered->SessionId, CREATE_TYPE::IKINARI_MULTI);
+    ASSERT_TRUE(invited);
+    EXPECT_EQ(invited->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, numbered->SessionId)->result, session_wire::Success);
 }
 
 TEST_F(MultiServer, ARandomJoinFindsAnOpenRoomOfTheQuestOrSaysThereIsNone)

@@ -142,6 +142,11 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     {
         return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
     }
+    // A newcomer who was invited can fight only the invitation's quest, with the party lent for it: any other room is
+    // one that does not exist for them, rather than one that lets them in and then cannot start their battle.
+    if (static_cast<CREATE_TYPE>(request.createType) == CREATE_TYPE::IKINARI_MULTI &&
+        room->Type != CREATE_TYPE::IKINARI_MULTI)
+        return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
     Prune(*room, now);
     if (room->Status == SESSION_STATUS::PLAYING_GAME || room->Status == SESSION_STATUS::BREAK)
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED1)};
