@@ -1,5 +1,6 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/CollectionRecords.h"
+#include "net/api/records/DebugRecords.h"
 #include "net/api/records/FriendRecords.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/RecordLists.h"
@@ -117,6 +118,34 @@ TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
         Ask<api::FollowReply>("/api/friend/follow", api::TargetPlayerIds{{"forged", helper.player_id}});
     EXPECT_EQ(followed.sucess_player_ids, std::vector<std::string>{helper.player_id});
     EXPECT_EQ(Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.front().player_id, helper.player_id);
+}
+
+// The players whom the server makes up keep ahead of the player's highest character, so they grow between two
+// requests when the player does; at any one moment every list gives the same record of them.
+TEST_F(ServerQuest, AnotherPlayerIsOneRecordOnEveryListAndGrowsWithThePlayer)
+{
+    // A held clock, so that the two lists cannot fall on either side of a second.
+    SetClock("2026-03-01 12:00:00");
+    const std::string other = Ask<api::RecommendListReply>("/api/friend/recommend").recommend_list.front().player_id;
+    Ask("/api/friend/follow", api::TargetPlayerIds{{other}});
+    const auto seen = [&] {
+        const auto helpers = Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list;
+        const auto follows = Ask<api::FriendListReply>("/api/friend/list").friend_list;
+        const auto* helper = records::Locate(helpers, &PacketObjectDataSharedPlayer::player_id, other);
+        const auto* followed = records::Locate(follows, &PacketObjectDataSharedPlayer::player_id, other);
+        EXPECT_TRUE(helper && followed);
+        EXPECT_EQ(helper ? server::ToText(*helper) : "", followed ? server::ToText(*followed) : "");
+        return followed ? *followed : PacketObjectDataSharedPlayer();
+    };
+    const auto levelOf = [](const PacketObjectDataSharedPlayer& player) {
+        const auto* lent = records::Locate(player.characters, &PacketObjectDataCharacter::id,
+                                           player.helper_character_player_character_id);
+        return lent ? lent->character.level : 0;
+    };
+    const int before = levelOf(seen());
+    ASSERT_GT(before, 0);
+    Ask("/api/debug/level_up", api::DebugCharacterLevel{Home().characters.at(0).id, before + 4});
+    EXPECT_GT(levelOf(seen()), before);
 }
 
 TEST_F(ServerQuest, ASearchFindsAnotherPlayerByIdAndOtherwiseNobody)
