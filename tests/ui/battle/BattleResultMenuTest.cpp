@@ -7,6 +7,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/ItemTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/ApiEnums.h"
 #include "net/api/records/DefenceRaidRecords.h"
@@ -368,6 +369,76 @@ TEST_P(ItemBoxScrollTest, FollowsTheBoxesOnlyPastTheFourthRow)
 INSTANTIATE_TEST_SUITE_P(Hauls, ItemBoxScrollTest,
                          testing::Values(GridScroll{16, 0, 0}, GridScroll{17, 0, 1}, GridScroll{20, 0, 1},
                                          GridScroll{21, 0, 2}, GridScroll{16, 1, 1}));
+
+/// How the item box comes to its end, and whether that brings up the last piece of equipment as if tapped.
+struct ItemBoxEnd
+{
+    const char* Name;
+    bool HasLuck = false;
+    bool TapsBoxes = false; // while the enemies' boxes are still presenting
+    bool TapsLuck = false;  // once the luck bonus is announced
+    bool SelectsLast = false;
+};
+
+class ItemBoxEndTest : public BattleResultMenuTest, public testing::WithParamInterface<ItemBoxEnd>
+{
+};
+
+TEST_P(ItemBoxEndTest, SelectsTheLastPieceUnlessTheLuckBonusIsCutShort)
+{
+    const ItemBoxEnd end = GetParam();
+    Shared<UserDataEquipment> piece;
+    ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
+        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
+        ASSERT_FALSE(owned.empty());
+        piece = owned.front();
+        PacketObjectDataEnemyReward dropped =
+            Dropped(MATERIAL_TYPE::EQUIPMENT, piece->equipment_id, TREASURE_TYPE::BRONZE);
+        dropped.equipment_player_equipment_id = piece->id;
+        reply.response_enemy_rewards.assign(2, dropped);
+        reply.luck_bonus_treasure.clear();
+        if (end.HasLuck)
+            reply.luck_bonus_treasure = {
+                {.character_player_character_id = BattleContext::Instance()->PartyMember[0].Character->id,
+                 .treasure_type = static_cast<int>(TREASURE_TYPE::SILVER),
+                 .reward = dropped.reward,
+                 .equipment_player_equipment_id = piece->id}};
+    }));
+    ASSERT_TRUE(piece);
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    if (end.TapsBoxes)
+    {
+        RunFrames(30);
+        ASSERT_FALSE(ItemBoxIcons().front()->IsAnimationEnd());
+        Menu->OnTap();
+    }
+    if (end.TapsLuck)
+    {
+        ASSERT_TRUE(Await([] { return Sees("ラックボーナス"); }));
+        Menu->OnTap();
+    }
+    ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+    RunFrames(30);
+    Photo(std::string("result_box_end_") + end.Name);
+
+    const std::vector<Ref<ResultBox>> icons = ItemBoxIcons();
+    ASSERT_EQ(icons.size(), end.HasLuck ? 3u : 2u);
+    for (size_t index = 0; index < icons.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(icons[index]->SelectCirsor->IsActiveSelf(), end.SelectsLast && index + 1 == icons.size());
+    }
+    const auto row = MasterDataSystem::Instance()->EquipmentData().GetData(piece->equipment_id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Sees(row->name), end.SelectsLast) << "the chosen piece's card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ItemBoxEndTest,
+                         testing::Values(ItemBoxEnd{"Watched", true, false, false, true},
+                                         ItemBoxEnd{"BoxesTappedWithoutLuck", false, true, false, true},
+                                         ItemBoxEnd{"LuckCutShort", true, false, true, false},
+                                         ItemBoxEnd{"BoxesAndLuckTapped", true, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 /// How a reward's box opens: slowly and sparkling if it is premium.
 struct Opening

@@ -242,7 +242,8 @@ private:
     void _FollowBoxes(size_t shown, size_t total);
     void _ScrollToRow(int row, float seconds);
     void _TapItemBox();
-    void _EndItemBox();
+    /// Lets the player choose and sell; `selectsLast` brings up the last piece of equipment as if it had been tapped.
+    void _EndItemBox(bool selectsLast);
     Treasures _MarkedForSale() const;
     void _UpdateSellGold();
     void SellEquipment(const std::vector<std::string>& equipmentIds);

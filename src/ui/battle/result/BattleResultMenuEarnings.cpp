@@ -193,7 +193,7 @@ engine::Task BattleResultMenu::_StartEarnItemBoxAnimationAsync()
         co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isLuckOver);
         co_await _OpenBoxes(_Luck, false);
     }
-    _EndItemBox();
+    _EndItemBox(true);
 }
 
 engine::Task BattleResultMenu::_ViewBoxes(Haul haul, bool scrolls)
@@ -253,6 +253,7 @@ void BattleResultMenu::_TapItemBox()
     if (!_IsItemBoxSetup || IsItemBoxAllAnimationEnd)
         return;
     // The first tap skips the enemies' boxes, and a second one the luck bonus.
+    const bool cutsLuckShort = _Earned.HasEnded() && !_Luck.HasEnded();
     for (const Ref<ResultBox>& box : (_Earned.HasEnded() ? _Luck : _Earned).All())
         box->SkipBoxAnimation();
     engine::Tween::Stop(GetNode());
@@ -262,10 +263,12 @@ void BattleResultMenu::_TapItemBox()
         return;
     StopTask("_StartEarnItemBoxAnimationAsync");
     hud::Show(_CutInLuckBonus, false);
-    _EndItemBox();
+    // Without a luck bonus the box ends as if it had been watched through; a luck bonus cut short leaves the choice
+    // to the player.
+    _EndItemBox(!cutsLuckShort);
 }
 
-void BattleResultMenu::_EndItemBox()
+void BattleResultMenu::_EndItemBox(bool selectsLast)
 {
     _RequestEnd(CanvasType::TAP);
     IsItemBoxAllAnimationEnd = true;
@@ -276,14 +279,14 @@ void BattleResultMenu::_EndItemBox()
         for (const Ref<ResultBox>& box : haul->All())
         {
             const Ref<ResultEquipmentStatus> treasure = box.As<ResultEquipmentStatus>();
-            if (treasure && treasure->IsEquipment())
+            if (!treasure || !treasure->IsEquipment())
+            {
+                box->SetNotSaleIcon();
+            }
+            else if (selectsLast)
             {
                 OnSelectedIcon(box);
                 isAnySelected = true;
-            }
-            else
-            {
-                box->SetNotSaleIcon();
             }
         }
     }
