@@ -28,6 +28,9 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/AccountRecords.h"
+#include "net/multi/MultiManager.h"
+#include "net/multi/sync/BattleMessages.h"
+#include "net/multi/sync/MsgUnitSync.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
 #include "userdata/UserDataPlayer.h"
@@ -464,6 +467,17 @@ std::string DriveScript::BattleState()
         engine::Format("stage in '{}', turn {}, {}'s turn in '{}', auto {}", stage->Fsm->CurrentState().Name,
                        turns->CurrentTurn, head ? head->GetNode()->Name : "nobody",
                        head ? drive_script::StateOf(*head) : "", game->AutoPlay ? "on" : "off");
+    // In a shared battle, where the turn change's handshake stands and what each of its channels holds.
+    if (game->IsMulti)
+    {
+        const auto held = [](const auto& channel) { return channel ? channel->getReceiveDataNum() : -1; };
+        const Ref<MultiManager> multi = MultiManager::Instance();
+        text += engine::Format(", turn change step {} (queue records {}, confirmations {}, reports {}, {} confirmed), "
+                               "{}, {} connected",
+                               static_cast<int>(turns->Rno), held(turns->MsgUnitSync), held(turns->MsgTurnSync),
+                               held(turns->MsgTurnEndSync), turns->TrunEndRecievedList.size(),
+                               game->IsMaster ? "host" : "guest", multi ? multi->getConnectUserCount() : 0);
+    }
     for (const MoveLine& line : UnitManager::Instance()->MoveLines)
     {
         for (const Ref<UnitBase>& unit : line.UnitList)
