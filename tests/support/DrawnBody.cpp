@@ -25,6 +25,13 @@ void ForEachDrawnVertex(const Ref<UnitBase>& unit, const std::function<void(Vec3
 
 namespace support
 {
+std::vector<Vec3> DrawnBody(const Ref<UnitBase>& unit)
+{
+    std::vector<Vec3> points;
+    drawn_body::ForEachDrawnVertex(unit, [&](Vec3 shown) { points.push_back(shown); });
+    return points;
+}
+
 std::vector<Vec3> DrawnFootprint(const Ref<UnitBase>& unit)
 {
     std::vector<Vec3> points;

@@ -2,10 +2,14 @@
 
 #include "core/Core.h"
 
+#include <vector>
+
 class UnitBase;
 
 namespace support
 {
+/// Every vertex of a unit's drawn body, its weapons too, where it is drawn.
+std::vector<Vec3> DrawnBody(const Ref<UnitBase>& unit);
 /// Every vertex of a unit's drawn body, its weapons too, flattened onto the game plane.
 std::vector<Vec3> DrawnFootprint(const Ref<UnitBase>& unit);
 /// How far the drawn body stretches from the unit's feet, whichever way it faces. The game plane is the drawn ground

@@ -14,22 +14,7 @@
 
 namespace boss_footprint_test
 {
-/// Every vertex of a unit's drawn body, where it is drawn.
-std::vector<Vec3> DrawnBody(const Ref<UnitBase>& unit)
-{
-    std::vector<Vec3> points;
-    std::vector<engine::Mat4> joints;
-    for (const Ref<engine::MeshRendererBase>& renderer :
-         unit->GetNode()->GetComponentsInChildren<engine::MeshRendererBase>())
-    {
-        if (!renderer->Mesh)
-            continue;
-        renderer->GetJointMatrices(joints);
-        for (const engine::MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
-            points.push_back(joints.at(vertex.Joint).TransformPoint(vertex.Position));
-    }
-    return points;
-}
+using support::DrawnBody;
 
 /// A boss, and the poses that it holds long enough to be seen against the wall besides standing and lying down: its
 /// signs held over the players' turns, its runs along the wall and its long blows.
