@@ -182,10 +182,7 @@ TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
         SCOPED_TRACE(turn);
         for (const Ref<ShlMineTrap>& mine : mines)
             EXPECT_TRUE(IsIn(mine, "Wait1"));
-        // A short flick away from the mines, which lie at the wall behind the thief.
-        ASSERT_TRUE(AwaitPlayerTurn());
-        Flick({0, 1}, 40);
-        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(PlayTurn({0, -1}));
     }
     const int turnsSoFar = GameMain::Instance()->PlayerActionCountInStage;
     int frame = 0, goneAt = -1, nextTurnAt = -1;
