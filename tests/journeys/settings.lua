@@ -77,8 +77,9 @@ player.wait_text('大きな攻撃で画面が光ります')
 -- The help speaks of every tab that the menu has, the first one too.
 player.press('Help')
 for _, tab in ipairs({ '操作：', 'サウンド：', '画質：', 'マルチ：' }) do player.wait_text(tab) end
--- The first tab shows only once the story has taught manual flicks, and the help says so to a player who lacks it.
-player.wait_text('習うと現れるタブです')
+-- The first tab shows only once the second world's last area is cleared, and the help names that area to a player who
+-- lacks the tab; a new player, who has flicked by hand from the first battle, would look for it in vain otherwise.
+player.wait_text('「砂竜の神殿」をクリアすると現れるタブです')
 player.wait(0.5)
 player.photo('settings_help')
 back()

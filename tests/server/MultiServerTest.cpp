@@ -191,12 +191,28 @@ TEST_F(MultiServer, RefusesUnknownRoomsFullRoomsAndWrongKeys)
                   kind == MULTI_DATA_TYPE::JOIN_SESSION ? "参加できませんでした" : "募集の開始をできませんでした");
     }
 
-    // An invited newcomer typing the number of a room made for another quest is told there is no such room.
-    const Peer numbered = Host();
-    const auto invited = Request(MULTI_DATA_TYPE::JOIN_SESSION, numbered->SessionId, CREATE_TYPE::IKINARI_MULTI);
-    ASSERT_TRUE(invited);
-    EXPECT_EQ(invited->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
-    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, numbered->SessionId)->result, session_wire::Success);
+    // An invited newcomer typing the number of a room made for another quest, by number or for random matching, is
+    // told there is no such room; anybody else typing it gets in, as does the newcomer in an invitation's room.
+    struct Entry
+    {
+        CREATE_TYPE Room;
+        CREATE_TYPE Guest;
+        uint16_t Expected;
+    };
+    for (const auto& [type, guest, expected] : std::vector<Entry>{
+             {CREATE_TYPE::SESSION_SEARCH, CREATE_TYPE::IKINARI_MULTI, Code(NET_ERROR::SESSION_NOT_EXIST4)},
+             {CREATE_TYPE::RANDOM_MATCHING, CREATE_TYPE::IKINARI_MULTI, Code(NET_ERROR::SESSION_NOT_EXIST4)},
+             {CREATE_TYPE::IKINARI_MULTI, CREATE_TYPE::IKINARI_MULTI, session_wire::Success},
+             {CREATE_TYPE::SESSION_SEARCH, CREATE_TYPE::SESSION_SEARCH, session_wire::Success},
+             {CREATE_TYPE::RANDOM_MATCHING, CREATE_TYPE::SESSION_SEARCH, session_wire::Success},
+         })
+    {
+        const Peer numbered = Host(type);
+        const auto joined = Request(MULTI_DATA_TYPE::JOIN_SESSION, numbered->SessionId, guest);
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(joined->result, expected)
+            << "room " << static_cast<int>(type) << ", guest " << static_cast<int>(guest);
+    }
 }
 
 TEST_F(MultiServer, ARandomJoinFindsAnOpenRoomOfTheQuestOrSaysThereIsNone)

@@ -306,6 +306,38 @@ TEST_F(Basilisk, LaysItsRocksInsideARoundArena)
     }
 }
 
+// The search keeps its rocks in the arena's square shrunk by the stage model's scale and the margin, wherever the
+// heroes stand, even those outside that square.
+TEST_F(Basilisk, LaysItsRocksInsideAScaledSquareArena)
+{
+    constexpr float Margin = 2;
+    constexpr float Scale = 0.5f;
+    constexpr float Width = 20;
+    ASSERT_TRUE(Meet("em036_01"));
+    const Ref<Em036> boss = Boss();
+    const auto square = New<BgCollisionAsset>();
+    square->BgCollisionType = BgCollisionAsset::TYPE::SQUARE;
+    square->SquareSize = {Width, Width};
+    BgCollision::Instance()->BgCollisionAsset = square;
+    BgCollision::Instance()->Scale = Scale;
+    const float half = Width * Scale / 2 - Margin;
+    const Vec2 stands[] = {{7, 7}, {-7, 6}, {6, -7}, {-2, -7}, {0, 4}};
+    const std::vector<Ref<PlayerBase>>& heroes = GameMain::Instance()->Players;
+    for (int layout = 0; layout < 10; ++layout)
+    {
+        for (size_t index = 0; index < heroes.size(); ++index)
+        {
+            const Vec2 at = stands[(index + static_cast<size_t>(layout)) % std::size(stands)];
+            heroes[index]->Position = {at.x, 0, at.y};
+        }
+        for (const Vec3& at : boss->CreateRandomPosision(5, 2.5f, Margin, true, true, false))
+        {
+            EXPECT_LE(std::abs(at.x), half + 1e-3f) << "layout " << layout << ": " << at.x << ", " << at.z;
+            EXPECT_LE(std::abs(at.z), half + 1e-3f) << "layout " << layout << ": " << at.x << ", " << at.z;
+        }
+    }
+}
+
 TEST_F(Basilisk, RoarsInItsIntroduction)
 {
     EXPECT_TRUE(Introduce("em036_03", PhotoAt(60, "basilisk_intro")).Roared());

@@ -4,6 +4,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/audio/AudioSystem.h"
@@ -12,6 +13,7 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
+#include "ui/battle/BattleHudManager.h"
 
 namespace battle_test
 {
@@ -42,6 +44,62 @@ TEST_P(JobTest, ClearsAQuestUnattended)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, JobTest, testing::Range(1, 9));
+
+// The bosses are nearly beaten the first time their hit points together fall under three tenths, also while one lies
+// knocked down; the notice comes once, and healing them and bringing them low again does not bring it back.
+TEST_F(BattleTest, TheNearlyBeatenNoticeComesOnceWhenTheBossesFallUnderThreeTenths)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 6}, .Hp = 1000, .IsBoss = true}}}}}));
+    StageCtrl& stage = *StageCtrl::Instance();
+    const Ref<EnemyBase> boss = Enemy();
+    const auto isRaised = [&stage] { return stage.Fsm->GetBoolParameter("ToLittleInKnockDown"); };
+    int notices = 0;
+    bool wasShown = false;
+    const auto watch = [&] {
+        const bool isShown = BattleHudManager::Instance()->IsDemoLittleInKnockDownBusy();
+        notices += isShown && !wasShown ? 1 : 0;
+        wasShown = isShown;
+        return !isShown && IsAwaitingFlick() && !GameMain::Instance()->IsGameBusy();
+    };
+    // The hero's turn passes without a flick, and the turn comes round to a hero again.
+    const auto playQuietTurn = [&]() -> Outcome {
+        if (Outcome ready = Await(watch); !ready || !PassHeroTurn())
+            return testing::AssertionFailure() << "no hero awaits a flick; " << Describe();
+        if (Outcome left = Await([&] { return !watch(); }); !left)
+            return left;
+        return Await(watch, 6000);
+    };
+
+    // A defence raid's boss is never said to be nearly beaten.
+    BattleContext& context = *BattleContext::Instance();
+    const QUEST_CATEGORY category = std::exchange(context.QuestCategory, QUEST_CATEGORY::DEFENCE_RAID_BOSS);
+    boss->DamageCtrl->SetHP(100);
+    RunFrames(5);
+    EXPECT_EQ(stage.Rno, StageCtrl::RNO::MOVE) << "in a defence raid";
+    context.QuestCategory = category;
+
+    boss->DamageCtrl->SetHP(300);
+    RunFrames(5);
+    EXPECT_EQ(stage.Rno, StageCtrl::RNO::MOVE) << "three tenths are not under three tenths";
+    EXPECT_FALSE(isRaised());
+
+    boss->IsKnockDown = true;
+    boss->DamageCtrl->SetHP(299);
+    RunFrames(5);
+    EXPECT_EQ(stage.Rno, StageCtrl::RNO::ALMOST_CLEAR);
+    EXPECT_TRUE(isRaised()) << "a boss lying knocked down is nearly beaten too";
+    boss->IsKnockDown = false;
+    ASSERT_TRUE(playQuietTurn());
+    EXPECT_EQ(notices, 1);
+
+    boss->DamageCtrl->SetHP(1000);
+    ASSERT_TRUE(playQuietTurn());
+    boss->DamageCtrl->SetHP(100);
+    ASSERT_TRUE(playQuietTurn());
+    EXPECT_EQ(stage.Rno, StageCtrl::RNO::ALMOST_CLEAR);
+    EXPECT_FALSE(isRaised());
+    EXPECT_EQ(notices, 1) << "the notice came back";
+}
 
 TEST_F(BattleTest, TheSameSeedAndFlicksGiveTheSamePoses)
 {

@@ -112,6 +112,30 @@ TEST_F(BattleHudTest, ABossGaugeMeasuresHitPointsBeyondTheIntegerRange)
     EXPECT_NEAR(Hud().BossHp->HpGauge->SizeDelta.x, full / 2, 1);
 }
 
+// The bar is the boss's share of its hit points and no more, down to its last few, so that it tells truly how much is
+// left; only a fallen boss keeps a bar one unit wide.
+TEST_F(BattleHudTest, ABossGaugeIsExactlyTheShareOfHitPointsLeft)
+{
+    constexpr int64_t MaxHp = 1000;
+    const Ref<EnemyBase> boss = Enemy();
+    boss->IsBoss = true;
+    boss->DamageCtrl->SetHPMax(MaxHp);
+    boss->DamageCtrl->SetHP(MaxHp);
+    Hud().CallBossHp(MaxHp, MaxHp);
+    RunFrames(3);
+    const float full = Hud().BossHp->HpGauge->SizeDelta.x;
+    ASSERT_GT(full, 100);
+    for (const int64_t hp : {int64_t{700}, int64_t{5}, int64_t{1}})
+    {
+        boss->DamageCtrl->SetHP(hp);
+        RunFrames(3);
+        EXPECT_NEAR(Hud().BossHp->HpGauge->SizeDelta.x, full * static_cast<float>(hp) / MaxHp, 0.01f) << hp;
+    }
+    boss->DamageCtrl->SetHP(0);
+    RunFrames(3);
+    EXPECT_EQ(Hud().BossHp->HpGauge->SizeDelta.x, 1.0f);
+}
+
 // Both bars start from the size that the HP bar had when the gauge was first used, at every showing, whatever a
 // battle left them at; the full width only scales the HP that they show.
 TEST_F(BattleHudTest, ABossGaugeShowsBothBarsAtTheHpBarsFirstSize)
