@@ -1,5 +1,6 @@
 -- The icon of a reward of any kind: rewards.icon{ bind = 'Field', size = 140 } is a MultiIcon; `count = false` leaves
--- out its number.
+-- out its number, and `count = 'beside'` writes it to the right of the icon, in a box `count_width` wide, for a
+-- small icon whose figure may be long.
 local icons = require('ui.icons')
 local ui = require('ui.kit')
 
@@ -7,15 +8,19 @@ local rewards = {}
 
 function rewards.icon(p)
     local size = p.size or 140
-    local shows_count = p.count ~= false
-    p.count = nil
+    local shows_count, beside = p.count ~= false, p.count == 'beside'
+    local count_width = p.count_width or 120
+    p.count, p.count_width = nil, nil
+    local number = shows_count and beside
+        and ui.number { bind = 'Number', font = 28, align = 'left', anchor = 'left', at = { size + 4, 0 }, size = { count_width, size * 0.5 } }
+        or shows_count and ui.number { bind = 'Number', font = math.max(28, size // 5), align = 'right', anchor = 'bottom_right', at = { -4, 0 }, size = { size - 8, size * 0.32 } }
     return ui.widget('MultiIcon')(merge(p, {
         size = size,
         ui.image { bind = 'IconBase', sprite = 'inset', active = false },
         ui.icon { bind = 'Sapphire', sprite = icons.sapphire, inset = size * 0.1, active = false },
         ui.icon { bind = 'Gold', sprite = icons.coin, inset = size * 0.1, active = false },
         ui.icon { bind = 'Face', inset = size * 0.05, active = false },
-        shows_count and ui.number { bind = 'Number', font = math.max(28, size // 5), align = 'right', anchor = 'bottom_right', at = { -4, 0 }, size = { size - 8, size * 0.32 } },
+        number or nil,
     }))
 end
 

@@ -53,16 +53,17 @@ local function evolution_card(bind, confirm)
             ui.label { bind = 'EvolutionNeedGold', font = 40, align = 'left', anchor = 'top', at = { 170, -314 }, size = { 320, 56 } },
             ui.text { '進化素材', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -376 }, size = { 400, 44 } },
             ui.group { anchor = 'top', at = { 0, -426 }, size = { 1000, SLOT_SIZE }, slots },
-            ui.text { '使う素材を選んでください', bind = 'SelectMaterialText', font = 26, color = theme.mist, anchor = 'top', at = { 0, -646 }, size = { 800, 40 }, active = false },
-            ui.text { '使える素材がありません', bind = 'NoSelectMaterialText', font = 26, color = theme.bad, anchor = 'top', at = { 0, -646 }, size = { 800, 40 }, active = false },
+            ui.text { '使う素材を選んでください', bind = 'SelectMaterialText', font = 26, color = theme.mist, anchor = 'top', at = { 0, -644 }, size = { 800, 40 }, active = false },
+            ui.text { '使える素材がありません', bind = 'NoSelectMaterialText', font = 26, color = theme.bad, anchor = 'top', at = { 0, -644 }, size = { 800, 40 }, active = false },
+            -- The hint, the badges of what is missing and the button are stacked without overlapping.
             ui.row {
-                bind = 'CantEvolutionConditions', anchor = 'top', at = { 0, -690 }, size = { 900, 44 }, spacing = 16, active = false,
+                bind = 'CantEvolutionConditions', anchor = 'top', at = { 0, -684 }, size = { 900, 44 }, spacing = 16, active = false,
                 condition('レベル不足'), condition('ゴールド不足'), condition('素材不足'),
             },
             -- The card's button only shows whether all is ready; the tap over it asks in any case, so that what is
             -- missing can be told.
             ui.tap_area {
-                name = 'EvolutionConfirm', click = 'EvolutionMenu.OnConfirmEvolution', anchor = 'bottom', at = { 0, 20 }, size = { 440, 116 }, active = not confirm,
+                name = 'EvolutionConfirm', click = 'EvolutionMenu.OnConfirmEvolution', anchor = 'bottom', at = { 0, 14 }, size = { 440, 116 }, active = not confirm,
                 ui.button { '進化する', bind = 'EvolveButton', style = 'primary', touch = false },
             },
         },

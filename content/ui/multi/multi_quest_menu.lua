@@ -142,7 +142,8 @@ local function room()
                 ui.text { '部屋番号', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 40, -20 }, size = { 200, 44 } },
                 ui.number { bind = 'RoomRoomNo', font = 64, align = 'left', anchor = 'top_left', at = { 40, -64 }, size = { 300, 90 } },
                 ui.label { bind = 'QuestMenuQuestName', font = 40, align = 'left', anchor = 'top_left', at = { 360, -28 }, size = { 640, 60 } },
-                ui.number { bind = 'QuestMenuDifficulty', align = 'left', anchor = 'top_left', at = { 360, -96 }, size = { 200, 50 } },
+                ui.text { '難易度', font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { 360, -98 }, size = { 110, 50 } },
+                ui.number { bind = 'QuestMenuDifficulty', align = 'left', anchor = 'top_left', at = { 476, -96 }, size = { 200, 50 } },
                 parts.no_continue_mark { bind = 'NoContinueRoomImage', anchor = 'top_right', at = { -30, -96 } },
                 ui.row {
                     anchor = 'bottom_left', at = { 40, 20 }, size = { 960, 56 }, align = 'left', spacing = 8,

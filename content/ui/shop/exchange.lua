@@ -6,13 +6,19 @@ local theme = ui.theme
 
 local ROOT, BG, LIST, DETAIL, FILTER_BG, FILTER = 0, 1, 2, 3, 4, 5
 local PRICES = 3
+-- The room for a price's figure beside its icon: "×10000" at the smallest text size.
+local PRICE_COUNT = 120
 local ROW = { 1000, 224 }
 
 -- A row: the reward, its name, closing and remaining count, and the price icons joined by plus signs.
 local function offer_row(p)
     local prices = {}
     for index = 1, PRICES do
-        prices[#prices + 1] = rewards.icon { bind = 'RequiredMaterialIcons[]', size = 80 }
+        -- The figure goes beside the small icon, so that a price in gold keeps all its digits at full size.
+        prices[#prices + 1] = ui.group {
+            size = { 80 + 4 + PRICE_COUNT, 80 },
+            rewards.icon { bind = 'RequiredMaterialIcons[]', size = 80, anchor = 'left', count = 'beside', count_width = PRICE_COUNT },
+        }
         if index < PRICES then prices[#prices + 1] = ui.label { '+', bind = 'RequiredMaterialPlusIcons[]', font = 40, size = { 36, 80 }, active = false } end
     end
     return ui.widget('ChangeItemStatus')(merge({ size = ROW }, p, {
@@ -24,7 +30,7 @@ local function offer_row(p)
             ui.text { bind = 'ItemReceiveDataAt', font = 28, align = 'left', anchor = 'top_left', at = { 276, -76 }, size = { 400, 40 } },
             ui.text { '残り', font = 26, color = theme.mist, align = 'left', anchor = 'top_right', at = { -200, -24 }, size = { 70, 40 } },
             ui.label { bind = 'ItemRemainChangeCount', font = 34, align = 'right', anchor = 'top_right', at = { -24, -20 }, size = { 170, 48 } },
-            ui.row { anchor = 'bottom_left', at = { 196, 10 }, size = { 460, 80 }, spacing = 6, align = 'left', prices },
+            ui.row { anchor = 'bottom_left', at = { 196, 10 }, size = { 580, 80 }, spacing = 6, align = 'left', prices },
             ui.button { '詳細', bind = 'DetailButton', click = 'OnChangeItemDetail', anchor = 'bottom_right', at = { -24, 16 }, size = { 180, 96 }, font = 32, active = false },
         },
     }))

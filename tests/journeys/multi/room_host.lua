@@ -32,6 +32,7 @@ player.wait_until('a room number', function()
     return number
 end, room.WAIT_SECONDS)
 player.wait(1)
+assert(player.sees('難易度'), 'the room shows the quest\'s difficulty without saying what the figure is')
 player.photo('multi_room_alone')
 room.hand_over(number)
 

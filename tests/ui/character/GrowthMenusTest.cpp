@@ -7,6 +7,8 @@
 #include "net/api/requests/DebugRequests.h"
 #include "support/HomeMenuTest.h"
 #include "ui/character/cards/ItemStatus.h"
+#include "ui/character/growth/EvolutionMenu.h"
+#include "ui/character/growth/EvolutionStatus.h"
 #include "ui/character/growth/HeroPointMenu.h"
 #include "ui/character/growth/LimitBreakSphereMenu.h"
 #include "ui/character/growth/LuckMenu.h"
@@ -207,6 +209,32 @@ TEST_F(GrowthMenusTest, ALearnThatTheServerRefusesIsNeitherPaidNorCelebrated)
     EXPECT_EQ(Live()->GetSecretNote(hero, 1)->level, 1);
     EXPECT_EQ(menu->Nodes().front()->OpenText->Value, "強化");
     EXPECT_TRUE(menu->Nodes().front()->ChangeEquipmentButton->IsActiveSelf());
+}
+
+// A first-level hero without the orbs is told what it lacks, in badges that stand clear above the evolve button.
+TEST_F(GrowthMenusTest, TheMissingConditionsOfAnEvolutionStandClearOfItsButton)
+{
+    const Ref<EvolutionMenu> menu = resources->EvolutionMenu();
+    menu->RequestStart(hero, resources, nullptr);
+    const Ref<EvolutionStatus> card = menu->EvolutionStatus;
+    ASSERT_TRUE(Await([&] { return card->CantEvolutionConditions->IsActive() && !menu->IsTransition(); }));
+    support::RunFrames(1);
+    const Ref<engine::UiRect> button = card->EvolveButton->GetRect();
+    const float buttonTop = button->ScreenCenter().y + button->Height() / 2.0f;
+    const float buttonBottom = button->ScreenCenter().y - button->Height() / 2.0f;
+    int shown = 0;
+    for (const Ref<engine::Node>& badge : card->EvolutionConditions)
+    {
+        if (!badge->IsActive())
+            continue;
+        ++shown;
+        const Ref<engine::UiRect> rect = badge->GetComponent<engine::UiRect>();
+        const float bottom = rect->ScreenCenter().y - rect->Height() / 2.0f;
+        const float top = rect->ScreenCenter().y + rect->Height() / 2.0f;
+        EXPECT_TRUE(bottom >= buttonTop || top <= buttonBottom)
+            << bottom << " to " << top << " against the button's " << buttonBottom << " to " << buttonTop;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 } // namespace growth_menus_test

@@ -7,6 +7,7 @@
 #include "net/api/requests/DebugRequests.h"
 #include "net/api/requests/ShopRequests.h"
 #include "support/GameTest.h"
+#include "ui/collection/reward/MultiIcon.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -147,6 +148,35 @@ TEST_F(ChangeItemMenuTest, AnUnlimitedOfferStopsAtWhatThePlayerHolds)
     const std::string local = ItemsAndGold();
     Refresh();
     EXPECT_EQ(ItemsAndGold(), local);
+}
+
+// A price reads as its whole figure at the size of the row's other small words: "×10000" gold is not squeezed into
+// the width of its little icon.
+TEST_F(ChangeItemMenuTest, EveryPriceCountIsDrawnAtFullSize)
+{
+    menu->RequestStart([this] { ++opens; }, [this] { ++closes; });
+    ASSERT_TRUE(Await([this] { return !menu->Rows().empty() && !menu->IsTransition(); }));
+    int counted = 0;
+    for (const bool normalTab : {false, true})
+    {
+        if (normalTab)
+        {
+            menu->OnTabNormalButton();
+            ASSERT_TRUE(Await([this] { return !menu->IsTransition(); }));
+        }
+        support::RunFrames(1);
+        for (const Ref<ChangeItemStatus>& row : menu->Rows())
+            for (const Ref<MultiIcon>& icon : row->RequiredMaterialIcons)
+            {
+                if (!icon->GetNode()->IsActive() || icon->GetCount() <= 0)
+                    continue;
+                const Ref<engine::Text> number = icon->Number;
+                EXPECT_GE(number->FontSize, 28) << number->GetText();
+                EXPECT_LE(number->PreferredWidth(), number->GetRect()->Width()) << number->GetText() << " is squeezed";
+                ++counted;
+            }
+    }
+    EXPECT_GT(counted, 0);
 }
 
 TEST_F(ChangeItemMenuTest, TheFilterCategoryOfAnOfferFollowsItsReward)
