@@ -33,6 +33,9 @@ local function open_ranking()
     player.press('Event')
     player.wait_until('the event banners', function() return player.find_button('Banner') end)
     player.wait(1)
+    -- Outside the ranking hours, and after the quest period, the banner marks the tally beside its countdown.
+    local tallying = ranking_world():find('"is_ranking":false') ~= nil
+    assert((player.sees('集計中') ~= nil) == tallying, tallying and 'the banner hides the tally' or 'the banner shows a tally in the ranking hours')
     -- The running raid comes first, then the ranking event.
     local found = 0
     for _, button in ipairs(buttons()) do
