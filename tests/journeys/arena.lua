@@ -48,6 +48,15 @@ end
 player.press('Tactics')
 player.wait_text('作戦設定')
 player.wait(1)
+-- Under おまかせ the dim takes each heading whole or not at all, and its note stands on a plate over the buttons.
+local function inside(a, b) return a.left >= b.left and a.right <= b.right and a.top >= b.top and a.bottom <= b.bottom end
+local dim = assert(boxes('GrayOut')[1], 'おまかせ dims nothing')
+for _, name in ipairs({ 'TargetLabel', 'SkillLabel' }) do
+    local heading = assert(boxes(name)[1], 'no heading ' .. name)
+    assert(inside(heading, dim) or not overlaps(heading, dim), 'the dim cuts through the heading ' .. name)
+end
+assert(#boxes('OmakaseNote') == 1, 'the おまかせ note has no plate')
+player.photo('arena_tactics_omakase')
 player.press('TacticsMode')
 player.press('Command3')
 player.wait(1)

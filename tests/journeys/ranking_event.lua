@@ -33,6 +33,9 @@ local function open_ranking()
     player.press('Event')
     player.wait_until('the event banners', function() return player.find_button('Banner') end)
     player.wait(1)
+    -- Outside the ranking hours, and after the quest period, the banner marks the tally beside its countdown.
+    local tallying = ranking_world():find('"is_ranking":false') ~= nil
+    assert((player.sees('集計中') ~= nil) == tallying, tallying and 'the banner hides the tally' or 'the banner shows a tally in the ranking hours')
     -- The running raid comes first, then the ranking event.
     local found = 0
     for _, button in ipairs(buttons()) do
@@ -71,6 +74,18 @@ local function fight_first_quest()
     player.wait(2)
 end
 
+-- The buttons to the day before and after are named, so that the day back is not taken for the page's back button.
+local day_buttons_seen = 0
+local function check_day_buttons()
+    for _, day in ipairs({ { 'RankingRecordPreviousButton', '前日' }, { 'RankingRecordFollowingButton', '翌日' } }) do
+        local button = player.find_button(day[1])
+        if button then
+            day_buttons_seen = day_buttons_seen + 1
+            assert(button.text:find(day[2], 1, true), ('the button %s is not named %s'):format(day[1], day[2]))
+        end
+    end
+end
+
 local function look_at(button, name, wait_for)
     player.press(button)
     player.wait_text(wait_for)
@@ -92,6 +107,7 @@ player.photo('ranking_after_battle')
 assert(player.sees('1位'), 'the battle did not put the player first in the group')
 
 look_at('RankingList', 'ranking_group', 'リーグ昇格条件15位以上')
+check_day_buttons()
 assert(player.sees('順位キープでリーグ昇格！'), 'the own row does not promise the promotion')
 player.press('Back')
 look_at('TopRankers', 'ranking_top', 'の強者たち')
@@ -120,6 +136,7 @@ pass_time(1.5 * HOUR)
 open_ranking()
 player.wait_text('前日の結果です')
 player.wait(1)
+check_day_buttons()
 player.photo('ranking_yesterday')
 player.press('Back')
 player.wait_text('リーグ昇格!!')
@@ -149,4 +166,12 @@ open_ranking()
 player.wait_text('報酬受け取り期間')
 player.wait(1)
 player.photo('ranking_reward_period')
+-- Days into the event, the list leads back to the days before.
+player.press('RankingList')
+player.wait(2)
+player.photo('ranking_reward_period_list')
+check_day_buttons()
+assert(day_buttons_seen > 0, 'the ranking list never offered another day')
+player.press('Back')
+player.wait(1)
 player.expect_no_warnings()

@@ -117,8 +117,9 @@ local ranking_list = ui.recycled {
     obj('RankingListControllerLimited') { rankingQuestMenu = node_ref('RankingQuestMenu') },
 }
 
-local function day_button(name, click, glyph_angle, x)
-    return ui.round_button { name = name, bind = name, click = click, glyph = 'arrow', glyph_angle = glyph_angle, anchor = 'bottom', at = { x, 60 }, size = 104 }
+-- Named under their arrows, since the day back would otherwise look like the page's own back button beside it.
+local function day_button(words, name, click, glyph_angle, x)
+    return ui.round_button { words, name = name, bind = name, click = click, glyph = 'arrow', glyph_angle = glyph_angle, anchor = 'bottom', at = { x, 70 }, size = 104 }
 end
 
 local ranking_page = ui.canvas {
@@ -140,8 +141,8 @@ local ranking_page = ui.canvas {
             ui.scroll { bind = 'ScrollRectRanking', inset = 8, bar = false, content = ranking_list },
             ui.image { bind = 'ScrollBarRanking', sprite = 'pill', color = '#ffffff30', anchor = 'right_tall', size = { 8, 0 }, inset = { 0, 20 } },
             ui.text { 'ランキングはまだありません', bind = 'RankingRecordEmptyMessage', color = theme.mist, size = { 800, 80 }, active = false } },
-        day_button('RankingRecordPreviousButton', 'OnPreviousDayRanking', 180, 160),
-        day_button('RankingRecordFollowingButton', 'OnFollowingDayRanking', 0, 320),
+        day_button('前日', 'RankingRecordPreviousButton', 'OnPreviousDayRanking', 180, 160),
+        day_button('翌日', 'RankingRecordFollowingButton', 'OnFollowingDayRanking', 0, 320),
         ui.back_button { click = 'OnRankingListBack', anchor = 'bottom_left', at = { 40, 60 } },
     },
 }
