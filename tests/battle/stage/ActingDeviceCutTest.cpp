@@ -32,7 +32,7 @@ TEST_P(ActingDeviceCut, TheActingDeviceIsToldOfItsOwnCutButNotOfBeingLeftAlone)
         multi.createUserInfo(PartnerId, 0, false);
     multi.KeepsRealTime = false;
     ASSERT_TRUE(IsAwaitingFlick());
-    Peer.reset();
+    ASSERT_TRUE(BreakLink());
     ASSERT_TRUE(Await([&] { return !multi.IsConnect(); }, 300)) << Describe();
 
     if (hasPartner)
@@ -66,7 +66,7 @@ TEST_F(ActingDeviceCut, AMoveUnderWayWhenTheLinkBreaksPlaysOutBeforeTheLossIsTol
     ASSERT_TRUE(IsAwaitingFlick());
     Flick({-1, 0});
     ASSERT_TRUE(Await([] { return Hero()->Busy(); }, 30)) << Describe();
-    Peer.reset();
+    ASSERT_TRUE(BreakLink());
     bool isCutSeenMoving = false;
     bool isToldMoving = false;
     ASSERT_TRUE(Await(
