@@ -50,6 +50,17 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Drops the far side, as a partner whose link breaks, and waits until the connection's worker has seen the link
+    /// down. The worker looks at its socket on passes of its own, in real time, so a battle whose frames do not keep
+    /// real time could run through any number of them before then; from here on the next frame sees the loss.
+    [[nodiscard]] testing::AssertionResult BreakLink()
+    {
+        Peer.reset();
+        if (!LoopbackPeer::Await([] { return !MultiManager::Instance()->isConnect(); }))
+            return testing::AssertionFailure() << "the connection never saw its link go down";
+        return testing::AssertionSuccess();
+    }
+
     void TearDown() override
     {
         if (GameMain::Instance())
