@@ -9,6 +9,13 @@ local PLAIN_SWORD_GOLD, STAR_CHARM_GOLD = 100, 2000
 local SWORDS = 19
 
 local function stored_gold() return tonumber(post('/api/home/home', '{}'):match('"gold":(%d+)')) end
+local function with_commas(number) return (tostring(number):reverse():gsub('(%d%d%d)', '%1,'):reverse():gsub('^,', '')) end
+
+-- The dock's header stands over the sale page, its gold showing the figure given, and its store button takes a tap.
+local function gold_in_sight(figure, when)
+    assert(player.find_button('BuySapphire'), 'the sale page covers the header ' .. when)
+    assert(player.sees(with_commas(figure)), ('the header does not show %d gold %s'):format(figure, when))
+end
 local function stored_pieces()
     local count = 0
     for _ in post('/api/home/home', '{}'):gmatch('"equipment_player_equipment_id"') do count = count + 1 end
@@ -55,6 +62,7 @@ player.photo('smith')
 player.press('OnSmithSell')
 player.wait_until('the sale list', function() return #cards() >= pieces end)
 player.wait(1)
+gold_in_sight(gold, 'while choosing')
 player.photo('smith_sale')
 
 -- Every card in turn: the worn ones are refused by name, and the twenty-first that could be sold is one too many.
@@ -90,6 +98,8 @@ assert(stored_pieces() == pieces - 20, ('the server kept %d pieces of %d'):forma
 
 -- The sword that is left, once locked on its card, is refused as a favourite.
 player.wait_until('the list to refill', function() return #cards() == pieces - 20 end)
+player.wait(0.5)
+gold_in_sight(gold + worth, 'after the sale')
 local sword = cards()[#cards()]
 assert(pick(sword) == nil, 'the last sword was refused')
 player.press('UnLockButton')

@@ -45,16 +45,18 @@ local function counter(caption, bind, x)
     }
 end
 
+-- The sale page starts below the dock's header, as the top page does, so that the player's gold stays in sight while
+-- choosing and after a sale.
 local sale = ui.canvas {
     slot = SMITH_SELL, style = 'bottom',
     ui.group {
-        anchor = 'top_wide', at = { 0, -40 }, size = 140,
+        anchor = 'top_wide', at = { 0, -240 }, size = 140,
         ui.back_button { name = 'SmithSellBack', click = 'OnSmithSellBack', anchor = 'left', at = { 24, 0 } },
         ui.title { '装備売却', anchor = 'center' },
     },
-    eq.detail_card { bind = 'EquipmentEquipmentStatus', anchor = 'top', at = { 0, -190 }, width = 1020 },
+    eq.detail_card { bind = 'EquipmentEquipmentStatus', anchor = 'top', at = { 0, -390 }, width = 1020 },
     ui.panel {
-        anchor = 'bottom', at = { 0, 24 }, size = { 1040, 1380 },
+        anchor = 'bottom', at = { 0, 24 }, size = { 1040, 1180 },
         ui.button { label = 'SortedText', name = 'SmithSort', click = 'OnOpenEquipmentSortWindow', anchor = 'top_left', at = { 20, -20 }, size = { 280, 104 }, font = 34 },
         ui.text { bind = 'Orderedtext', font = 32, color = theme.mist, anchor = 'top_left', at = { 310, -44 }, size = { 110, 56 } },
         ui.text { '所持数', font = theme.small, color = theme.mist, align = 'right', anchor = 'top_right', at = { -250, -44 }, size = { 140, 56 } },
@@ -73,7 +75,8 @@ local sale = ui.canvas {
 }
 
 template('hud/prefab/smith_menu_root.prefab', ui.menu('SmithMenu') {
-    order = theme.order.menu + 60,
+    -- Over the party screen and under the dock, whose header with the player's gold stays shown on both pages.
+    order = theme.order.menu + 40,
     ui.canvas { slot = ROOT },
     front,
     comment,
