@@ -1,5 +1,6 @@
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/framework/act/ActionManager.h"
+#include "battle/stage/TurnManager.h"
 #include "net/multi/MultiManager.h"
 #include "support/SyncedFixture.h"
 
@@ -11,7 +12,7 @@ class GuestDeath : public support::SyncedFixture<EnemyFixture>
 protected:
     static constexpr uint32_t HostId = 4242;
 
-    [[nodiscard]] Outcome KillOnAGuest(Ref<EnemyBase> enemy)
+    void JoinAsGuest()
     {
         BeHost(false);
         MultiManager& multi = *MultiManager::Instance();
@@ -19,6 +20,12 @@ protected:
         multi.createUserInfo(multi.getUserId(), 0, true);
         multi.createUserInfo(HostId, 0, false);
         GameMain::Instance()->masterUserId = HostId;
+    }
+
+    [[nodiscard]] Outcome KillOnAGuest(Ref<EnemyBase> enemy)
+    {
+        if (!Peer)
+            JoinAsGuest();
         // As the turn's unit sync tells a guest of a death.
         enemy->DamageCtrl->SetHP(0);
         enemy->OnSyncDie();
@@ -61,6 +68,24 @@ TEST_P(GuestDeathAfterADrop, TheBodyStopsWaitingForTheHostOnceItsWordCanNoLonger
     else
         multi.addConnectList(false, HostId);
     EXPECT_TRUE(Await([&] { return enemy->Fsm->CurrentState().Name == "DieEnd"; }, 300)) << Describe();
+}
+
+// The two devices disagree on a kill and the host's word of the death does not come: the body may neither hold the
+// battle busy nor hold the turn change back, or both devices wait for each other for ever. The guest reaches the
+// turn's handshake, whose unit sync then settles the death either way.
+TEST_F(GuestDeath, AnUnconfirmedDeathLetsTheTurnChange)
+{
+    ASSERT_TRUE(Meet({{.At = {0, 3}, .FirstWait = 30}, {.At = {2, 4}, .FirstWait = 30}}));
+    const Ref<EnemyBase> enemy = Enemy();
+    ASSERT_TRUE(KillOnAGuest(enemy)) << Describe();
+
+    // The hero's own move is played out and its turn ends, as on the device that flicked it.
+    ASSERT_TRUE(Await([] { return PassHeroTurn(); })) << Describe();
+    Hero(0)->Fsm->ShiftState("Footwork");
+    const TurnManager& turns = *TurnManager::Instance();
+    EXPECT_TRUE(Await([&] { return turns.Rno == TurnManager::RNO::WAIT_UNIT_SYNC; }, 600)) << Describe();
+    EXPECT_TRUE(IsIn(enemy, "EmActDropItem")) << Describe();
+    EXPECT_FALSE(enemy->Busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, GuestDeathAfterADrop, testing::Values(Drop::OwnLink, Drop::MasterLeft),
