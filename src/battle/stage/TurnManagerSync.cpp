@@ -30,6 +30,14 @@ bool IsSettled(Ref<ActionManager> acts)
            acts->CurrentAction->ActParam->SyncChangeTurn != ActionParam::SYNC_TYPE::NONE;
 }
 
+/// A guest's enemy whose death the host has not confirmed waits, idle, in its death acts for the turn change: the
+/// host's unit sync then either confirms the death or, when the host saw it live, brings it back.
+bool IsAwaitingDeathWord(Ref<CharacterBase> unit)
+{
+    const Ref<EnemyBase> enemy = unit.As<EnemyBase>();
+    return enemy && !GameMain::Instance()->IsMaster && enemy->IsDead && !enemy->DieReq && !enemy->Busy();
+}
+
 /// Everything that may have state of its own to exchange, in the order that all devices keep.
 UnitList SyncedUnits()
 {
@@ -107,10 +115,10 @@ void TurnManager::ChangeTurnByDisconnectUser()
 
 bool TurnManager::WaitSyncChangeTurn() const
 {
-    using turn_manager_sync::IsSettled;
+    using namespace turn_manager_sync;
     return std::ranges::all_of(NodeList, [](const Shared<Node>& node) {
         const Ref<CharacterBase> unit = node->Unit;
-        return !unit ||
+        return !unit || IsAwaitingDeathWord(unit) ||
                (IsSettled(unit->ActionManager) && (!unit.As<EnemyBase>() || IsSettled(unit->ActionManagerSub)));
     });
 }

@@ -321,10 +321,17 @@ void MultiConnection::sendSocketData(engine::TcpSocket& socket)
 
 bool MultiConnection::readSocketData(engine::TcpSocket& socket)
 {
-    if (_PartialSince && std::chrono::steady_clock::now() - *_PartialSince > multi_connection::PartialFrameLimit)
+    // What has arrived is read before a partial frame's age is judged: a worker that was held up for a while may find
+    // the rest of the frame already waiting.
+    if (!ReadAvailable(socket))
     {
         return false;
     }
+    return !_PartialSince || std::chrono::steady_clock::now() - *_PartialSince <= multi_connection::PartialFrameLimit;
+}
+
+bool MultiConnection::ReadAvailable(engine::TcpSocket& socket)
+{
     std::array<uint8_t, MULTI_DATA::SEND_BUF_SIZE> piece{};
     while (tRno == THREAD_RNO::MAINLOOP && socket.IsReadable())
     {

@@ -75,6 +75,8 @@ public:
     /// Delivers the frames that arrived before their channel existed.
     void DeployReceiveDataList();
     void ClearReceiveDataList();
+    /// Holds the worker between its steps for as long as the lock is kept, as a busy machine may.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldWorker() { return std::unique_lock(lockThis); }
 
 protected:
     /// Closes the connection and forgets every queued frame and every channel.
@@ -99,6 +101,7 @@ private:
     void sendSocketData(engine::TcpSocket& socket);
     /// False when the stream is broken or cannot be trusted any more.
     bool readSocketData(engine::TcpSocket& socket);
+    bool ReadAvailable(engine::TcpSocket& socket);
     bool RouteCompleteFrames();
     void Route(SocketData frame);
 

@@ -47,6 +47,27 @@ TEST(MultiConnection, ReassemblesFramesAndHoldsEarlyOnesForTheirChannelOnce)
     EXPECT_EQ(late.getReceiveDataNum(), 1);
 }
 
+// A worker held up for longer than a frame may stay incomplete reads what came meanwhile before it judges the frame's
+// age: the rest that has arrived completes it, and the link holds.
+TEST(MultiConnection, ReadsTheRestOfAFrameThatCameWhileTheWorkerWasHeldUp)
+{
+    const LoopbackPeer peer;
+    const Ref<MultiManager> manager = MultiManager::Instance();
+    manager->BeginPlaying();
+    MsgTurnSync channel;
+    const std::vector<uint8_t> bytes = LoopbackPeer::OnWire(channel.NetworkId(), {0, 0, 1, 0});
+    peer.Write(std::span(bytes).first(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    {
+        const auto held = manager->HoldWorker();
+        peer.Write(std::span(bytes).subspan(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+    }
+    ASSERT_TRUE(LoopbackPeer::Await([&] { return channel.receiveDataToClass(); }));
+    EXPECT_EQ(channel.Turn, 256);
+    EXPECT_TRUE(manager->isConnect());
+}
+
 /// A frame spoilt on the way: one byte flipped, or the frame cut short with nothing after it.
 struct Break
 {

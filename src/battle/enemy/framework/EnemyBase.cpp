@@ -368,6 +368,12 @@ bool EnemyBase::AwaitDeathFromHost()
     const Ref<MultiManager> multi = MultiManager::Instance();
     if (!DieReq && (!multi || !multi->IsConnect() || GameMain::Instance()->checkDisconnectMasterUserId()))
         DieReq = true;
+    // A body that held the battle busy could never give its turn back, and the turn change that brings the host's word
+    // could never come; once the word is here, the act is as busy as it says.
+    if (!DieReq)
+        SetBusy(false);
+    else if (const auto& act = ActionManager->CurrentAction; act && act->ActParam)
+        SetBusy(act->ActParam->Busy);
     return DieReq;
 }
 

@@ -201,7 +201,8 @@ public:
     void OnDie(HitInfo& mine, HitInfo& other) override;
     void OnSyncDie() override;
     void OnErase() override;
-    /// Whether the death is certain. A guest waits for the host's word, giving up its turns meanwhile.
+    /// Whether the death is certain. A guest waits for the host's word, giving up its turns meanwhile; while it waits
+    /// the body keeps nothing busy and lets the turn change, whose unit sync settles a death that the host never saw.
     bool AwaitDeathFromHost();
     void DropItems();
 
