@@ -182,7 +182,10 @@ TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
         SCOPED_TRACE(turn);
         for (const Ref<ShlMineTrap>& mine : mines)
             EXPECT_TRUE(IsIn(mine, "Wait1"));
-        ASSERT_TRUE(PlayTurn({0, -1}));
+        // A short flick away from the mines, which lie at the wall behind the thief.
+        ASSERT_TRUE(AwaitPlayerTurn());
+        Flick({0, 1}, 40);
+        ASSERT_TRUE(AwaitTurnChange());
     }
     const int turnsSoFar = GameMain::Instance()->PlayerActionCountInStage;
     int frame = 0, goneAt = -1, nextTurnAt = -1;
