@@ -411,6 +411,29 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
     EXPECT_EQ(cutsLogged, cuts) << "each cut notes its end in the log";
 }
 
+TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
+{
+    // The fencer faces north, well off the middle of the arena, and the foe comes at its back from the south.
+    ASSERT_TRUE(
+        StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {3, -2}}, {.At = {-4, 3}}},
+                                        .Stages = {{.Enemies = {{.At = {3, -5.5f}, .FirstWait = 1, .Wait = 9}}}}}));
+    int answers = 0;
+    Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+        answers += other.AttackParam() && other.AttackParam()->SkillId == SkillInfo::RED_LINE ? 1 : 0;
+        return true;
+    });
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await(
+        [&] {
+            if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
+                Flick({-1, 0});
+            return answers > 0 || IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero();
+        },
+        1800));
+    EXPECT_GT(answers, 0) << Describe();
+}
+
 // Final Attack
 // ------------------------------------------------------------------------------------------------------------
 
