@@ -28,15 +28,15 @@ local function line(length, fields)
     }, { ClassName = 'ShlDefault' })
 end
 
--- The stance feels a toucher coming a little before it arrives, so that the answer can meet it.
+-- The stance feels a toucher coming a little before it arrives, from whichever side, so that the answer can meet it.
 local SENSE = 1.6
-local guard = motion('guard_fw', { flows.sensor(acts.sphere(SENSE)) }, { keep = true })
+local guard = motion('guard_fw', { flows.sensor(acts.sphere(SENSE), 'WIDE') }, { keep = true })
 local function answer(name, shell)
     return {
         state(name) {
             act('PlActRedLineAttack1Shl', {
                 motion = motion('slash', nil, { vfx = { acts.vfx('efp_swing_slash', 4) }, se = { acts.sound('se_swing_l', 4) } }),
-                TurnTo = 'TARGET_ONCE', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Shl = { acts.spawn(shell, { Delay = 4, TurnTo = 'NONE' }) },
+                TurnTo = 'TARGET_UNIT_ONCE', physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Shl = { acts.spawn(shell, { Delay = 4, TurnTo = 'NONE' }) },
             }),
             to(name .. 'Cut', 'IsMotionEnd'),
         },
@@ -45,7 +45,7 @@ local function answer(name, shell)
                 motion = motion('thrust', { acts.strike(blow(RED_LINE, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.capsule(1, 0, 1.8), 6, 16) }, {
                     vfx = { acts.vfx('efp_swing_heavy', 6) }, se = { acts.sound('se_swing_l', 6) },
                 }),
-                TurnTo = 'TARGET_ONCE', physics = { SpeedXZ = 0.2, Friction = 0.03 }, ActionType = 'ATTACK',
+                TurnTo = 'TARGET_UNIT_ONCE', physics = { SpeedXZ = 0.2, Friction = 0.03 }, ActionType = 'ATTACK',
             }),
             to('Footwork', 'IsMotionEnd'),
         },

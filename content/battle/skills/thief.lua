@@ -34,7 +34,7 @@ skills.define {
                 motion = motion('thrust', { acts.strike(stab, acts.capsule(0.8, 0, 1.6), 6, 14) }, {
                     vfx = { acts.vfx('efp_swing_thrust', 6) }, se = { acts.sound('se_swing_l', 6) },
                 }),
-                physics = { SpeedXZ = 0.05, Friction = 0.01 }, TurnTo = 'TARGET', ActionType = 'ATTACK',
+                physics = { SpeedXZ = 0.05, Friction = 0.01 }, TurnTo = 'TARGET_UNIT_ONCE', ActionType = 'ATTACK',
             }),
             to('End', 'IsMotionEnd'),
         },

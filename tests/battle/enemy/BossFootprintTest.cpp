@@ -1,7 +1,5 @@
 #include "battle/character/motion/MotionCtrl.h"
-#include "battle/collision/arena/BgCollision.h"
 #include "battle/enemy/EnemyFixture.h"
-#include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/UnitSetup.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "engine/particles/ParticleAtlas.h"
@@ -10,109 +8,84 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "support/DrawnBody.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudBossHp.h"
 
 namespace boss_footprint_test
 {
-/// Every vertex of a unit's drawn body, where it is drawn.
-std::vector<Vec3> DrawnBody(const Ref<UnitBase>& unit)
-{
-    std::vector<Vec3> points;
-    std::vector<engine::Mat4> joints;
-    for (const Ref<engine::MeshRendererBase>& renderer :
-         unit->GetNode()->GetComponentsInChildren<engine::MeshRendererBase>())
-    {
-        if (!renderer->Mesh)
-            continue;
-        renderer->GetJointMatrices(joints);
-        for (const engine::MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
-            points.push_back(joints.at(vertex.Joint).TransformPoint(vertex.Position));
-    }
-    return points;
-}
+using support::DrawnBody;
 
-/// Every vertex of a unit's drawn body, flattened onto the game plane.
-std::vector<Vec3> DrawnFootprint(const Ref<UnitBase>& unit)
+/// A boss, and the poses that it holds long enough to be seen against the wall besides standing and lying down: its
+/// signs held over the players' turns, its runs along the wall and its long blows.
+struct Boss
 {
-    std::vector<Vec3> points;
-    std::vector<engine::Mat4> joints;
-    for (const Ref<engine::MeshRendererBase>& renderer :
-         unit->GetNode()->GetComponentsInChildren<engine::MeshRendererBase>())
-    {
-        if (!renderer->Mesh)
-            continue;
-        renderer->GetJointMatrices(joints);
-        for (const engine::MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
-        {
-            const Vec3 shown = UnitUtil::FromDispPositionBug(joints.at(vertex.Joint).TransformPoint(vertex.Position));
-            points.push_back({shown.x, 0, shown.z});
-        }
-    }
-    return points;
-}
+    std::string Model;
+    std::vector<std::string> Poses;
+};
 
-/// How far the drawn body stretches from the unit's feet.
-float DrawnReach(const Ref<UnitBase>& unit)
+void PrintTo(const Boss& boss, std::ostream* out)
 {
-    float reach = 0;
-    for (const Vec3& point : DrawnFootprint(unit))
-        reach = std::max(reach, Vec2{point.x - unit->Position.x, point.z - unit->Position.z}.Length());
-    return reach;
+    *out << boss.Model;
 }
 
 /// The eight bosses that the story and the events put in front of players, and the others of their kind.
-class BossFootprint : public EnemyFixture, public testing::WithParamInterface<std::string>
+class BossFootprint : public EnemyFixture, public testing::WithParamInterface<Boss>
 {
 protected:
     [[nodiscard]] Outcome MeetAt(Vec2 at)
     {
-        return Meet({{.Model = GetParam(), .At = at, .Hp = 3000000, .FirstWait = 9, .IsBoss = true}});
+        return Meet({{.Model = GetParam().Model, .At = at, .Hp = 3000000, .FirstWait = 9, .IsBoss = true}});
     }
 
-    /// The largest reach over some frames of the motion that plays now.
-    static float WatchReach(int frames)
+    /// The largest reach, over every facing, in some frames of a pose.
+    static float WatchReach(const std::string& pose, int frames)
     {
+        Enemy()->MotionCtrl->SetMotion(pose, 0, 0);
         float reach = 0;
-        for (int frame = 0; frame < frames; ++frame)
+        for (int frame = 1; frame <= frames; ++frame)
         {
             support::RunFrames(1);
-            reach = std::max(reach, DrawnReach(Enemy()));
+            if (frame % 4 == 0)
+                reach = std::max(reach, support::DrawnReach(Enemy()));
         }
         return reach;
     }
 };
 
-// The circle that keeps a boss off the wall holds all of its drawn body, standing and lying down, so that nothing of
-// it is ever drawn over the wall.
-TEST_P(BossFootprint, TheWallCircleHoldsTheDrawnBodyStandingAndDown)
+// The circle that keeps a boss off the wall holds all of its drawn body, standing, lying down and in its long poses,
+// whichever way it faces, so that nothing of it is ever drawn over the wall.
+TEST_P(BossFootprint, TheWallCircleHoldsTheDrawnBodyInEveryPoseAndFacing)
 {
     ASSERT_TRUE(MeetAt({0, 2}));
     const float wall = Enemy()->UnitSetup->BgCollisionSize;
-    EXPECT_LE(WatchReach(120), wall) << "standing";
-    Enemy()->MotionCtrl->SetMotion("down_fw");
-    EXPECT_LE(WatchReach(60), wall) << "down";
+    std::vector<std::string> poses{"fw", "down_fw"};
+    poses.insert(poses.end(), GetParam().Poses.begin(), GetParam().Poses.end());
+    for (const std::string& pose : poses)
+        EXPECT_LE(WatchReach(pose, 48), wall) << pose;
 }
 
-// Driven hard into a side wall and a corner, standing and then lying down, the boss stops with all of its body inside.
+// Driven hard into a side wall facing along it and across it, and lying down into a corner, the boss stops with all
+// of its body inside.
 TEST_P(BossFootprint, KnockedIntoTheWallItStaysInside)
 {
     ASSERT_TRUE(MeetAt({3, 2}));
-    const auto knock = [](Vec3 velocity, int frames) {
+    const auto knock = [](Vec3 velocity, int frames, std::optional<Vec3> facing = std::nullopt) {
         for (int frame = 0; frame < frames; ++frame)
         {
             Enemy()->Velocity = velocity;
+            if (facing)
+                Enemy()->Rotation = Enemy()->DispRotation = Quat::LookRotation(*facing);
             support::RunFrames(1);
         }
     };
-    const auto outside = [] {
-        int count = 0;
-        for (const Vec3& point : DrawnFootprint(Enemy()))
-            count += BgCollision::Instance()->isOutsidePoint(point, 0) ? 1 : 0;
-        return count;
-    };
-    knock({0.4f, 0, 0}, 30);
-    EXPECT_EQ(outside(), 0) << "against the side wall at x " << Enemy()->Position.x;
+    const auto outside = [] { return support::DrawnOutsideArena(Enemy()); };
+    for (const Vec3 facing : {Vec3::Back, Vec3::Right, Vec3::Forward})
+    {
+        knock({0.4f, 0, 0}, 30, facing);
+        EXPECT_EQ(outside(), 0) << "against the side wall at x " << Enemy()->Position.x << " facing " << facing.x
+                                << ", " << facing.z;
+    }
     Enemy()->MotionCtrl->SetMotion("down_fw");
     knock({0.3f, 0, 0.3f}, 60);
     EXPECT_EQ(outside(), 0) << "down in the corner at " << Enemy()->Position.x << ", " << Enemy()->Position.z;
@@ -161,8 +134,12 @@ TEST_P(BossFootprint, AnAngryBossWearsItsMarkOnItselfUnderItsGauge)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFootprint,
-                         testing::Values("em003_01", "em004_02", "em007_04", "em008_01", "em016_01", "em018_04",
-                                         "em019_02", "em021_01", "em022_01", "em023_01", "em024_04", "em028_03",
-                                         "em036_03", "em046_01"));
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossFootprint,
+    testing::Values(Boss{"em003_01", {"fw_fly", "sign_l"}}, Boss{"em004_02", {"gallop"}},
+                    Boss{"em007_04", {"sign_l", "guard_hold"}}, Boss{"em008_01", {"roll_l", "missile_l"}},
+                    Boss{"em016_01", {"breath_l", "glide"}}, Boss{"em018_04", {"dash_run"}}, Boss{"em019_02", {"run"}},
+                    Boss{"em021_01", {"run", "hold"}}, Boss{"em022_01", {"sign_l", "spin_l", "run"}},
+                    Boss{"em023_01", {"gallop", "sleep"}}, Boss{"em024_04", {"glide"}}, Boss{"em028_03", {"rush_l"}},
+                    Boss{"em036_03", {"crawl", "coil"}}, Boss{"em046_01", {"roll_l", "head_l"}}));
 } // namespace boss_footprint_test

@@ -208,9 +208,9 @@ TEST_F(FencerSkillTest, StingerThrustsForItsTimeInTheOpenAndStopsAtOnceOnTheWall
     for (const auto& [way, nearsWall] : cases)
     {
         SCOPED_TRACE(nearsWall);
-        // Near the southern wall, with the foe out of the way.
+        // Near the southern wall, clear of it by the fencer's reach, with the foe out of the way.
         ASSERT_TRUE(
-            StartWith(SkillInfo::STINGER, {.Party = {{.At = {-4, -7}}}, .Stages = {{.Enemies = {{.At = {5, 8}}}}}}));
+            StartWith(SkillInfo::STINGER, {.Party = {{.At = {-4, -6.5f}}}, .Stages = {{.Enemies = {{.At = {5, 8}}}}}}));
         ASSERT_TRUE(ChooseFirstSkill());
         const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
         Flick(way);
@@ -276,16 +276,25 @@ TEST_F(FencerSkillTest, TheLegendarySonicBladeCutsThroughTheFoeOnADashThatRaises
 
 TEST_F(FencerSkillTest, FlareRideWithNoFoeAlongTheFlickLandsAsFarAsTheFlickIsStrong)
 {
-    ASSERT_TRUE(StartWith(SkillInfo::FLARE_RIDE, {.Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
-    const Vec3 start = Hero()->Position;
-    ASSERT_TRUE(ChooseFirstSkill());
-    Flick({-1, 0});
-    ASSERT_TRUE(AwaitTurnChange());
-    const Vec3 travelled = Hero()->Position - start;
-    // A flick reaches from 2.5 to 8 along it by its strength; the dash beneath the flight only creeps.
-    EXPECT_NEAR(travelled.x, -std::lerp(2.5f, 8.0f, Hero()->FlickLevel), 0.5f);
-    EXPECT_NEAR(travelled.z, 0, 0.5f);
-    EXPECT_EQ(Loss(Enemy()), 0);
+    // The aim lies 2.5 to 8 along the flick by its strength. The flight covers a tenth of the way to it in each frame
+    // from 85 to 95 of the motion, eleven tenths in all, and the dash beneath creeps 0.01 a frame at full strength over
+    // the ride's 110 frames. The fencer starts right of the middle, so that the longest flight ends short of the left
+    // wall.
+    for (const float pixelsPerFrame : {40.0f, 90.0f})
+    {
+        SCOPED_TRACE(pixelsPerFrame);
+        ASSERT_TRUE(
+            StartWith(SkillInfo::FLARE_RIDE, {.Party = {{.At = {3, 0}}}, .Stages = {{.Enemies = {{.At = {6, 6}}}}}}));
+        const Vec3 start = Hero()->Position;
+        ASSERT_TRUE(ChooseFirstSkill());
+        Flick({-1, 0}, pixelsPerFrame);
+        ASSERT_TRUE(AwaitTurnChange());
+        const Vec3 travelled = Hero()->Position - start;
+        const float level = Hero()->FlickLevel;
+        EXPECT_NEAR(travelled.x, -(1.1f * std::lerp(2.5f, 8.0f, level) + 1.1f * level), 0.3f) << "level " << level;
+        EXPECT_NEAR(travelled.z, 0, 0.3f);
+        EXPECT_EQ(Loss(Enemy()), 0);
+    }
 }
 
 TEST_F(FencerSkillTest, LethalStrikeHurtsADownedFoeByItsTunedRateAndPutsTheRateBack)
@@ -400,6 +409,29 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
     EXPECT_FALSE(Hero()->TargetCharacter);
     EXPECT_GE(cuts, 1);
     EXPECT_EQ(cutsLogged, cuts) << "each cut notes its end in the log";
+}
+
+TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
+{
+    // The fencer faces north, well off the middle of the arena, and the foe comes at its back from the south.
+    ASSERT_TRUE(
+        StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {3, -2}}, {.At = {-4, 3}}},
+                                        .Stages = {{.Enemies = {{.At = {3, -5.5f}, .FirstWait = 1, .Wait = 9}}}}}));
+    int answers = 0;
+    Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+        answers += other.AttackParam() && other.AttackParam()->SkillId == SkillInfo::RED_LINE ? 1 : 0;
+        return true;
+    });
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    ASSERT_TRUE(Await(
+        [&] {
+            if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
+                Flick({-1, 0});
+            return answers > 0 || IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero();
+        },
+        1800));
+    EXPECT_GT(answers, 0) << Describe();
 }
 
 // Final Attack

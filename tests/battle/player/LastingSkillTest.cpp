@@ -302,7 +302,9 @@ TEST_F(LastingSkillTest, BerserkerGrowsWhileTheWarriorHitsAndEndsAfterATurnWitho
 
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FLOAT_EQ(rate(), 1.55f) << "a stage stronger for the next turn";
-    ASSERT_TRUE(PlayTurn({0, -1}));
+    // A short flick away from the foe, which does not come back off the wall to it.
+    Flick({0, -1}, 40);
+    ASSERT_TRUE(AwaitTurnChange());
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(rate(), 1) << "a turn without a hit ends the berserk";
     EXPECT_EQ(Hero()->GetDefDamageRate(CharacterBase::DEF_DAMAGE_RATE::BERSERKER), 1);

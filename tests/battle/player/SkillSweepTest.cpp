@@ -180,6 +180,9 @@ const std::set<int> LeavesAMark{SkillInfo::PHYSICAL_HUNT};
 const std::set<int> ArmsItsCaster{SkillInfo::JUNE_BLADE};
 /// Skills whose strength stays with the caster for the rest of the battle, held by a controller that rides on it.
 const std::set<int> LastsTheBattle{SkillInfo::OVER_DRIVE};
+/// Skills whose blows are struck by the caster's allies, which rush to its side along its flick and strike toward
+/// it: their foe is one that stands just behind the caster, within the strikes' reach.
+const std::set<int> RalliesItsAllies{SkillInfo::DAIGOUREI};
 
 /// Skills whose sweep fails for a reason not yet settled, with what it saw; each is skipped until that is done.
 const std::map<int, const char*> KnownFaults{};
@@ -258,6 +261,8 @@ protected:
     static constexpr Vec2 AllyAt{3, -3};
     static constexpr float FoeDistance = 3; ///< How far ahead the foe stands, unless the skill reaches less far.
     static constexpr float LobbedFoeDistance = 5;
+    static constexpr float RallyReach = 1.2f; ///< How far behind a rallying caster its foe stands.
+    static constexpr Vec3 StanceAt{0, 0, 0};  ///< Where an opponent's stance waits to be struck.
     static constexpr int StrongHp = 90000;
     static constexpr int MostHeldTurns = 5;
 
@@ -466,14 +471,20 @@ protected:
                 }
                 if (caster->IsNpc && Casts == 0 && caster->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::SELECT)
                 {
-                    // The opponent casts at a player standing where the foe of a single-device cast stands.
+                    // The opponent casts at a player standing where the foe of a single-device cast stands. A stance
+                    // waits in the middle of the arena, with room all round as a single-device caster has, so that
+                    // the flick that strikes it carries on past it clear of the walls and its answer meets the
+                    // striker there.
+                    if (kind == Kind::STANCE)
+                        caster->Position = StanceAt;
                     const Ref<UnitBase> foe = Foes().front();
                     const Vec3 apart = foe->Position - caster->Position;
-                    foe->Position =
-                        caster->Position + Vec3{apart.x, 0, apart.z}.Normalized() * FoeDistanceFor(*Skill());
+                    const bool rallies = RalliesItsAllies.contains(GetParam().Skill);
+                    foe->Position = caster->Position + Vec3{apart.x, 0, apart.z}.Normalized() *
+                                                           (rallies ? RallyReach : FoeDistanceFor(*Skill()));
                     caster->Mana = FullMana;
                     caster->AISelectedSkillIndex = PlayerBase::SKILL1;
-                    caster->AISelectedFlickDir = Aim(kind);
+                    caster->AISelectedFlickDir = rallies ? -Aim(kind) : Aim(kind);
                     caster->AISelectedFlickLevel = 1;
                     caster->SetTargetUnit(kind == Kind::DAMAGE ? Foes().front() : Ref<UnitBase>(Ally()));
                 }

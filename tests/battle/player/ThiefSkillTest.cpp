@@ -182,7 +182,10 @@ TEST_F(ThiefSkillTest, AnUntouchedMineExpiresAtItsThrowersThirdTurnStart)
         SCOPED_TRACE(turn);
         for (const Ref<ShlMineTrap>& mine : mines)
             EXPECT_TRUE(IsIn(mine, "Wait1"));
-        ASSERT_TRUE(PlayTurn({0, -1}));
+        // A short flick away from the mines, which lie at the wall behind the thief.
+        ASSERT_TRUE(AwaitPlayerTurn());
+        Flick({0, 1}, 40);
+        ASSERT_TRUE(AwaitTurnChange());
     }
     const int turnsSoFar = GameMain::Instance()->PlayerActionCountInStage;
     int frame = 0, goneAt = -1, nextTurnAt = -1;
@@ -354,6 +357,32 @@ TEST_F(ThiefSkillTest, AirKillingMeetsTheNextBlowByVanishingAndCuttingThroughThe
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_EQ(Hero()->DamageCtrl->HP(), thiefHp);
     EXPECT_FALSE(Hero()->ShlSkillCtrlList[PlayerBase::SKILL1] && !Hero()->ShlSkillCtrlList[PlayerBase::SKILL1]->IsDead);
+}
+
+TEST_F(ThiefSkillTest, TheLegendaryBackstabTurnsFromItsLandingToStabTheFoeItJumpedBehind)
+{
+    // The foe faces the thief from between it and the middle of the arena, so that the jump lands it between the foe
+    // and the middle.
+    ASSERT_TRUE(StartWith(SkillInfo::BACKSTAB,
+                          {.Party = {{.At = {1, -6}}}, .Stages = {{.Enemies = {{.At = {1, -3.5f}, .FirstWait = 9}}}}}));
+    Hero()->PassiveId.back() = SkillInfo::BACKSTAB * 10 + 1;
+    int stabs = 0;
+    float aim = 0; ///< How squarely the thief faced the foe as the stab landed.
+    Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
+        if (!other.AttackParam() || other.AttackParam()->SkillId != SkillInfo::BACKSTAB)
+            return true;
+        ++stabs;
+        aim = engine::Dot(Hero()->Forward(), (Enemy()->Position - Hero()->Position).Normalized());
+        return true;
+    });
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    ASSERT_TRUE(Await([&] { return skill->CurrentState().Name == "Jump"; }, 120));
+    ASSERT_TRUE(AwaitTurnChange());
+    // The jump ends facing away from the foe; the stab turns back on it.
+    EXPECT_EQ(stabs, 1);
+    EXPECT_GT(aim, 0.9f);
 }
 
 TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
