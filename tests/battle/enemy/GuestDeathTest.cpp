@@ -73,6 +73,23 @@ TEST_P(GuestDeathAfterADrop, TheBodyStopsWaitingForTheHostOnceItsWordCanNoLonger
     EXPECT_TRUE(Await([&] { return enemy->Fsm->CurrentState().Name == "DieEnd"; }, 300)) << Describe();
 }
 
+// The host's word that comes in time ends the idle wait: the vanish holds the battle as it does on the host, and the
+// body goes on to its end.
+TEST_F(GuestDeath, TheHostsWordInTimePlaysTheVanishOutBusy)
+{
+    ASSERT_TRUE(Meet({{.At = {0, 3}, .FirstWait = 30}, {.At = {2, 4}, .FirstWait = 30}}));
+    const Ref<EnemyBase> enemy = Enemy();
+    ASSERT_TRUE(KillOnAGuest(enemy)) << Describe();
+    support::RunFrames(2);
+    ASSERT_FALSE(enemy->Busy());
+
+    // As the host's die message for this enemy sets it.
+    enemy->DieReq = true;
+    support::RunFrames(2);
+    EXPECT_TRUE(enemy->Busy()) << Describe();
+    EXPECT_TRUE(Await([&] { return enemy->Fsm->CurrentState().Name == "DieEnd"; }, 120)) << Describe();
+}
+
 /// What the host saw of the enemy that this guest saw die.
 enum class HostSaw
 {
@@ -150,6 +167,8 @@ TEST_P(GuestDeathUnconfirmed, TheTurnChangesAndTheHostsStateStands)
     {
         EXPECT_FALSE(enemy->IsDead) << Describe();
         EXPECT_EQ(enemy->DamageCtrl->HP(), hp);
+        // The wait cleared nothing of the body, so the living enemy keeps its plate.
+        EXPECT_TRUE(enemy->HpGaugeDisp);
         EXPECT_TRUE(Await([&] { return !IsIn(enemy, "EmActDropItem") && !enemy->Busy(); }, 120)) << Describe();
     }
     else
