@@ -87,7 +87,7 @@ skills.define {
                 motion = motion('lance_dash', { acts.strike(thrust, acts.capsule(1, 0.2, 2.2), 10, 22) }, {
                     vfx = { acts.vfx('efp_swing_thrust', 10) }, se = { acts.sound('se_swing_l', 10) },
                 }),
-                physics = { SpeedXZ = 0.18, Friction = 0.01 }, TurnTo = 'TARGET', ActionType = 'ATTACK', Camera = { acts.camera('FocusUnit') },
+                physics = { SpeedXZ = 0.18, Friction = 0.01 }, TurnTo = 'TARGET_UNIT_ONCE', ActionType = 'ATTACK', Camera = { acts.camera('FocusUnit') },
             }),
             to('End', 'IsMotionEnd'),
         },

@@ -141,7 +141,7 @@ skills.define {
                 motion = motion('hunt_blow', { acts.strike(blow(PHYSICAL_HUNT, 'dark', 'l', 100, { HitDir = 'BLOW_SPREAD', Orientation = 'WIDE' }), acts.sphere(2.4), BLOW_FRAME, BLOW_FRAME + 6) }, {
                     vfx = { acts.vfx('efp_cast_dark'), acts.burst('efp_blast_dark', BLOW_FRAME) }, se = { acts.sound('se_swing_l', BLOW_FRAME) },
                 }),
-                physics = { SpeedXZ = 0 }, TurnTo = 'TARGET', ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 10, Keep = 80, Out = 20 } },
+                physics = { SpeedXZ = 0 }, TurnTo = 'NONE', ActionType = 'ATTACK', SuperArmor = true, BgColor = { { In = 10, Keep = 80, Out = 20 } },
             }),
             to('End', 'IsMotionEnd'),
         },
@@ -380,7 +380,7 @@ local function spider_blow(name, physics)
             motion = motion('thrust', { acts.strike(blow(SPIDER_CATCH, 'slash', 'l', 100, { HitDir = 'BLOW_SPREAD' }), acts.capsule(0.9, 0, 1.6), 4, 24) }, {
                 vfx = { acts.vfx('efp_swing_thrust', 6) }, se = { acts.sound('se_swing_l', 6) },
             }),
-            physics = physics, TurnTo = 'TARGET', ActionType = 'ATTACK',
+            physics = physics, TurnTo = 'TARGET_UNIT_ONCE', ActionType = 'ATTACK',
         }),
         to('End', 'IsMotionEnd'),
     }

@@ -106,6 +106,19 @@ TEST_F(KnightAndWarriorTest, KonshintukiBendsTowardTheEnemyEvenBehindTheFlick)
     EXPECT_GT(Loss(Enemy()), 0);
 }
 
+TEST_F(KnightAndWarriorTest, KonshintukiThrustsAtTheEnemyItDashedTo)
+{
+    // Off the arena's middle line, so that a thrust turned toward the middle would look well away from the enemy.
+    ASSERT_TRUE(Choose(SkillInfo::KONSHINTUKI, {.Party = {{.Model = Knight, .At = {3, -3}}},
+                                                .Stages = {{.Enemies = {{.At = {3, 0.5f}, .FirstWait = 9}}}}}));
+    Flick({0, 1});
+    ASSERT_TRUE(Await([] { return SkillState() == "Attack"; }, 300));
+    support::RunFrames(2);
+    EXPECT_GT(engine::Dot(Hero()->Forward(), (Enemy()->Position - Hero()->Position).Normalized()), 0.9f);
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_GT(Loss(Enemy()), 0);
+}
+
 TEST_F(KnightAndWarriorTest, KonshintukiWithoutALivingEnemyIsAPlainDash)
 {
     ASSERT_TRUE(Choose(SkillInfo::KONSHINTUKI,

@@ -385,6 +385,49 @@ TEST_F(ThiefSkillTest, TheLegendaryBackstabTurnsFromItsLandingToStabTheFoeItJump
     EXPECT_GT(aim, 0.9f);
 }
 
+/// A thief skill, whether the thief holds its legendary passive, and the state of its closing blow.
+struct ClosingBlow
+{
+    SkillInfo::SKILL_ID Skill;
+    bool IsLegendary;
+    const char* State;
+
+    friend void PrintTo(const ClosingBlow& blow, std::ostream* out)
+    {
+        *out << blow.Skill << (blow.IsLegendary ? " legendary, " : ", ") << blow.State;
+    }
+};
+
+class ClosingBlowTest : public ThiefSkillTest, public testing::WithParamInterface<ClosingBlow>
+{
+};
+
+TEST_P(ClosingBlowTest, FacesThePreyWhereverTheMiddleOfTheArenaLies)
+{
+    const auto [skill, isLegendary, blowState] = GetParam();
+    // Off the arena's middle line, so that a turn toward the middle would look well away from the prey.
+    ASSERT_TRUE(
+        StartWith(skill, {.Party = {{.At = {3, -3}}}, .Stages = {{.Enemies = {{.At = {3, 2}, .FirstWait = 9}}}}}));
+    if (isLegendary)
+        Hero()->PassiveId.back() = skill * 10 + 1;
+    ASSERT_TRUE(ChooseFirstSkill());
+    Flick();
+    const Ref<SorvaneLibrary::Fsm> flow = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
+    ASSERT_TRUE(Await([&] { return flow->CurrentState().Name == blowState; }, 600)) << Describe();
+    support::RunFrames(2);
+    EXPECT_GT(engine::Dot(Hero()->Forward(), (Enemy()->Position - Hero()->Position).Normalized()), 0.9f) << Describe();
+    ASSERT_TRUE(AwaitTurnChange());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thief, ClosingBlowTest,
+                         testing::Values(ClosingBlow{SkillInfo::PHYSICAL_HUNT, false, "Attack"},
+                                         ClosingBlow{SkillInfo::SPIDER_CATCH, false, "Attack"},
+                                         ClosingBlow{SkillInfo::SPIDER_CATCH, true, "AttackLege"}),
+                         [](const auto& info) {
+                             return engine::Format("Skill{}{}", static_cast<int>(info.param.Skill),
+                                                   info.param.IsLegendary ? "Legendary" : "");
+                         });
+
 TEST_F(ThiefSkillTest, APlainFlickCountsItsHitsOnEachCharacterForThatMoveOnly)
 {
     ASSERT_TRUE(StartWith(SkillInfo::BOMB, Duel));
