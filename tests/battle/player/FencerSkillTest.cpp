@@ -417,9 +417,16 @@ TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
     ASSERT_TRUE(
         StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {3, -2}}, {.At = {-4, 3}}},
                                         .Stages = {{.Enemies = {{.At = {3, -5.5f}, .FirstWait = 1, .Wait = 9}}}}}));
-    int answers = 0;
+    // Both answers must find it: the red line, a shell of its own, and then the fencer's own cut.
+    int lines = 0, cuts = 0;
+    float aim = 0; ///< How squarely the fencer faced the foe as its cut landed.
     Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
-        answers += other.AttackParam() && other.AttackParam()->SkillId == SkillInfo::RED_LINE ? 1 : 0;
+        if (other.AttackParam() && other.AttackParam()->SkillId == SkillInfo::RED_LINE)
+        {
+            ++(other.Unit == Hero() ? cuts : lines);
+            if (other.Unit == Hero())
+                aim = engine::Dot(Hero()->Forward(), (Enemy()->Position - Hero()->Position).Normalized());
+        }
         return true;
     });
     ASSERT_TRUE(ChooseFirstSkill());
@@ -428,10 +435,12 @@ TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
         [&] {
             if (IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(1))
                 Flick({-1, 0});
-            return answers > 0 || IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero();
+            return cuts > 0 || IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero();
         },
         1800));
-    EXPECT_GT(answers, 0) << Describe();
+    EXPECT_GT(lines, 0) << Describe();
+    EXPECT_GT(cuts, 0) << Describe();
+    EXPECT_GT(aim, 0.9f) << "lines " << lines << ", cuts " << cuts;
 }
 
 // Final Attack
