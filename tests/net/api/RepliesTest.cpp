@@ -345,6 +345,10 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
       "change_items[].closed_at"}},
     {"/api/mission/list", {"master_missions", "master_missions[].closed_at"}},
     {"/api/mission/receive", {"master_missions", "master_missions[].closed_at"}},
+    // A panel list that lacks its panels would retire every panel held, and a panel without its id would be looked for
+    // in the master table as panel 0.
+    {"/api/panel_mission/open_panel_ids", {"open_panel_ids", "open_panel_ids[].id"}},
+    {"/api/panel_mission/receive", {"new_open_panel_ids", "new_open_panel_ids[].id"}},
     {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
     {"/api/eventquest/world_list", {"worlds", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
     {"/api/quest/start", StartMembers},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -26,6 +27,10 @@ struct DailyMissionListReply
 
 struct OpenPanelIdsReply
 {
+    // The list, and each panel's id: a panel that the list leaves out is retired, and one without its id would be
+    // looked for in the master table as panel 0.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataPanel> open_panel_ids;
 };
 
@@ -49,6 +54,9 @@ struct PanelMissionReceiveSend
 
 struct PanelMissionReceiveReply : PanelMissionListReply
 {
+    // Each opened panel's id, for the same reason as in the open panel list.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<PacketObjectDataPanel> new_open_panel_ids;
     bool is_complete = false;
 };
