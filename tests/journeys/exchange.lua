@@ -1,11 +1,13 @@
 -- The item exchange from the dock: an offer's count stops at its stock, exchanging the whole stock takes the summed
--- price once and removes the offer from the list, the reward waits in the present box, and the filter narrows the list
--- to the kind of reward chosen.
+-- price once and removes the offer from the list, the reward waits in the present box, the filter narrows the list
+-- to the kind of reward chosen, and the dock's header stays in sight with the gold that an exchange left.
 local player = require('player')
 local home = require('home')
 
 local FIRE_ORB, WATER_ORB, HERO_MEDAL = 1, 2, 43
 local ORBS_EACH, STOCK, MEDALS_EACH = 10, 3, 5
+-- The fire crystal of the standing offers, bought with fire orbs and gold.
+local CRYSTAL_ORBS, CRYSTAL_GOLD = 20, 2000
 
 local function rows()
     local found = {}
@@ -14,6 +16,12 @@ local function rows()
     end
     table.sort(found, function(a, b) return a.y < b.y end)
     return found
+end
+
+-- The first page of the standing offers, from the fire crystal down: more rows than the list shows at once.
+local function standing_offers()
+    local shown = rows()
+    return #shown >= 5 and shown[1].text:find('火の結晶', 1, true) ~= nil
 end
 
 local function stored_items(id)
@@ -25,6 +33,15 @@ local function stored_items(id)
     return 0
 end
 
+local function stored_gold() return tonumber(post('/api/home/home', '{}'):match('"gold":(%d+)')) end
+local function with_commas(number) return (tostring(number):reverse():gsub('(%d%d%d)', '%1,'):reverse():gsub('^,', '')) end
+
+-- The dock's header stands over the exchange, its gold showing the figure given, and its store button takes a tap.
+local function gold_in_sight(figure, when)
+    assert(player.find_button('BuySapphire'), 'the exchange covers the header ' .. when)
+    assert(player.sees(with_commas(figure)), ('the header does not show %d gold %s'):format(figure, when))
+end
+
 local function presents_of(id)
     local answer = post('/api/present/list', '{}')
     local total = 0
@@ -34,15 +51,18 @@ end
 
 home.reach()
 for _, orb in ipairs({ FIRE_ORB, WATER_ORB }) do
-    post('/api/debug/add_item', ('{"material_id":%d,"material_type":7,"count":%d}'):format(orb, ORBS_EACH * STOCK))
+    local count = ORBS_EACH * STOCK + (orb == FIRE_ORB and CRYSTAL_ORBS or 0)
+    post('/api/debug/add_item', ('{"material_id":%d,"material_type":7,"count":%d}'):format(orb, count))
 end
 restart()
 home.reach()
 local fire, water = stored_items(FIRE_ORB), stored_items(WATER_ORB)
+local gold = stored_gold()
 
 player.press('OnChangeShop')
 player.wait_until('the offers', function() return #rows() == 3 end)
 player.wait(1)
+gold_in_sight(gold, 'on the list')
 player.photo('exchange_list')
 assert(player.sees('3回') and player.sees('2030年12月31日23時'), 'the medals offer shows neither its stock nor its end')
 
@@ -84,6 +104,9 @@ player.photo('exchange_list_after')
 
 -- Gold only.
 player.press('ChangeItemFilter')
+player.wait_button('FilterOk')
+player.wait(0.3)
+assert(not player.find_button('BuySapphire'), 'the header stands over the filter window')
 player.press('Filter2')
 player.press('FilterOk')
 player.wait_until('the gold offer alone', function() return #rows() == 1 end)
@@ -92,9 +115,27 @@ player.photo('exchange_filtered')
 
 -- The standing offers, and an empty tab.
 player.press('OnTabNormalButton')
-player.wait_until('the standing offers', function() return #rows() == 6 end)
+player.wait_until('the standing offers', standing_offers)
 assert(player.sees('無制限') and player.sees('無期限'), 'the standing offers show a limit or an end')
 player.photo('exchange_normal')
+
+-- The fire crystal, paid partly in gold: the header shows what is left once the exchange is through.
+tap(rows()[1].x, rows()[1].y)
+player.wait_button('ChangeItemChange')
+player.wait(0.8)
+gold_in_sight(gold, 'on the detail')
+player.press('ChangeItemChange')
+player.wait_text('選択したアイテムと交換しますか？')
+player.press('はい')
+player.wait_text('アイテムはプレゼントボックスへ送られます。')
+player.press('はい')
+player.press('ChangeItemDetailBack')
+player.wait_until('the standing offers again', standing_offers)
+player.wait(0.5)
+assert(stored_gold() == gold - CRYSTAL_GOLD, 'the server took ' .. gold - stored_gold() .. ' gold for the crystal')
+gold_in_sight(gold - CRYSTAL_GOLD, 'after an exchange paid in gold')
+player.photo('exchange_paid_in_gold')
+
 assert(player.find_button('Quorvel'), 'the course tab does not carry the course\'s name\n' .. player.describe_screen())
 player.press('OnTabVipButton')
 player.wait_text('交換できるアイテムはありません')

@@ -163,13 +163,17 @@ local function status_panel(slot)
     }
 end
 
+-- The home's own panels draw a little lower than the header and footer: the item exchange, opened from them, covers
+-- them and leaves the header with the player's gold and sapphires in sight above it.
+local function home_panels() return obj('Canvas') { SortOrder = theme.order.menu + 44 } end
+
 template('hud/prefab/home_dock_root.prefab', ui.menu('HomeDockManager') {
     order = theme.order.menu + 50,
     ui.canvas {
         slot = 0,
-        ui.canvas { slot = 3, style = 'right', carousel, vip_courses },
-        ui.canvas { slot = 4, style = 'left', buttons, panel_missions },
-        ui.canvas { slot = 5, map({ 1, 2, 3, 4 }, status_panel) },
+        ui.canvas { slot = 3, style = 'right', home_panels(), carousel, vip_courses },
+        ui.canvas { slot = 4, style = 'left', home_panels(), buttons, panel_missions },
+        ui.canvas { slot = 5, home_panels(), map({ 1, 2, 3, 4 }, status_panel) },
         ui.canvas { slot = 1, style = 'bottom', footer },
         ui.canvas { slot = 2, style = 'top', header },
     },

@@ -47,17 +47,18 @@ local function tab_button(tab)
     }
 end
 
+-- The list and the detail start below the dock's header, which stays over the exchange with the player's gold.
 local list = ui.canvas {
     slot = LIST, style = 'bottom',
     ui.group {
-        anchor = 'top_wide', at = { 0, -40 }, size = 140,
+        anchor = 'top_wide', at = { 0, -240 }, size = 140,
         ui.back_button { name = 'ChangeItemClose', click = 'OnListClose', anchor = 'left', at = { 24, 0 } },
         ui.title { '交換所', anchor = 'center' },
         ui.round_button { name = 'ChangeItemFilter', click = 'OnListFilter', icon = '🔍', anchor = 'right', at = { -24, 0 }, size = 104 },
     },
-    ui.row { anchor = 'top', at = { 0, -200 }, size = { 1000, 104 }, spacing = 14, map(TABS, tab_button) },
+    ui.row { anchor = 'top', at = { 0, -400 }, size = { 1000, 104 }, spacing = 14, map(TABS, tab_button) },
     ui.panel {
-        anchor = 'bottom', at = { 0, 40 }, size = { 1040, 1530 },
+        anchor = 'bottom', at = { 0, 40 }, size = { 1040, 1330 },
         ui.scroll { bind = 'ListChangeItemScrollRect', list = 'ListChangeItemRoot', inset = { 20, 20, 20, 150 }, spacing = 16, padding = 4 },
         ui.text { '交換できるアイテムはありません', bind = 'ListNoItemText', color = theme.mist, active = false, size = { 900, 80 } },
         ui.group {
@@ -97,13 +98,13 @@ end
 local detail = ui.canvas {
     slot = DETAIL, style = 'bottom',
     ui.group {
-        anchor = 'top_wide', at = { 0, -40 }, size = 140,
+        anchor = 'top_wide', at = { 0, -240 }, size = 140,
         ui.back_button { name = 'ChangeItemDetailBack', click = 'OnDetailBack', anchor = 'left', at = { 24, 0 } },
         ui.title { '交換', anchor = 'center' },
     },
-    offer_row { bind = 'DetailChangeItem', anchor = 'top', at = { 0, -200 } },
+    offer_row { bind = 'DetailChangeItem', anchor = 'top', at = { 0, -400 } },
     ui.panel {
-        anchor = 'bottom', at = { 0, 40 }, size = { 1040, 1420 },
+        anchor = 'bottom', at = { 0, 40 }, size = { 1040, 1220 },
         ui.text { '必要なアイテム', font = theme.body, color = theme.gold, align = 'left', anchor = 'top_left', at = { 40, -24 }, size = { 600, 56 } },
         ui.scroll { bind = 'DetailRequireMaterialScrollRect', list = 'DetailRequireMaterialRoot', inset = { 20, 100, 20, 420 }, spacing = 12, padding = 4 },
         ui.text { '交換回数', font = theme.body, color = theme.gold, anchor = 'bottom', at = { 0, 320 }, size = { 400, 56 } },
@@ -121,8 +122,12 @@ local detail = ui.canvas {
 
 local KINDS = { 'オーブ', 'ゴールド', '装備', 'その他' }
 
+-- The filter window and its shade cover the dock's header too, as a window over the whole screen does; the window over
+-- its shade, whichever of the two opens first.
+local function over_dock(step) return obj('Canvas') { SortOrder = theme.order.menu + 80 + step } end
+
 local filter = ui.canvas {
-    slot = FILTER, style = 'zoom',
+    slot = FILTER, style = 'zoom', over_dock(1),
     ui.window {
         title = '絞り込み', size = { 900, 640 },
         ui.grid {
@@ -145,12 +150,13 @@ local filter = ui.canvas {
 }
 
 template('hud/prefab/change_item_menu_root.prefab', ui.menu('ChangeItemMenu') {
-    order = theme.order.menu + 80, ListPerPage = 6,
+    -- Over the smith and the home's panels, under the dock's header.
+    order = theme.order.menu + 45, ListPerPage = 6,
     FilterActiveColor = theme.rgba(theme.gold), FilterPassiveColor = theme.rgba('#6b7491'),
     ui.canvas { slot = ROOT },
     ui.canvas { slot = BG, ui.backdrop {} },
     list,
     detail,
-    ui.canvas { slot = FILTER_BG, ui.dim {} },
+    ui.canvas { slot = FILTER_BG, over_dock(0), ui.dim {} },
     filter,
 })
