@@ -54,6 +54,7 @@ local cover = assert(boxes('TabBarCover')[1], 'nothing covers the tab bar')
 for _, tab in ipairs({ 'OnHome', 'OnGacha' }) do
     local shown = assert(boxes(tab)[1], 'no ' .. tab)
     assert(shown.left >= cover.left and shown.right <= cover.right and shown.top >= cover.top, tab .. ' shows beside the panel')
+    assert(player.drawn_over('TabBarCover', tab), tab .. ' is drawn over the cover of the tab bar')
 end
 -- Both arrows of the members' swipe show whole, none cut by the edge of the screen.
 for _, arrow in ipairs({ 'SwipeLeft', 'SwipeRight' }) do

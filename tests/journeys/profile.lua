@@ -30,6 +30,11 @@ local function overlaps(a, b) return a.left < b.right and b.left < a.right and a
 local pictures, buttons = boxes('ProfilePicture'), boxes('Show2D')
 assert(#pictures == 1 and #buttons == 1, 'the picture or its button is not shown')
 assert(not overlaps(pictures[1], buttons[1]), 'the buttons cover the foot of the picture')
+-- The page's title, back button, card and words show over the picture and its backdrop, not behind them.
+for _, name in ipairs({ 'ProfileBack', 'ProfileCard', 'ProfileWords', 'Show2D' }) do
+    assert(player.drawn_over(name, 'ProfileBackdrop'), name .. ' is drawn behind the picture\'s backdrop')
+end
+assert(player.sees('プロフィール'), 'the page has no title')
 player.press('Show3D')
 player.wait(1.5)
 player.photo('profile_3d')

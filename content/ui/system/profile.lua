@@ -16,11 +16,11 @@ local top = ui.canvas {
         ui.button { '3D', name = 'Show3D', click = 'OnCharacterDetail3D', size = { 260, 104 } },
     },
     ui.panel {
-        anchor = 'bottom', at = { 0, 272 }, size = { 1000, 370 },
+        name = 'ProfileCard', anchor = 'bottom', at = { 0, 272 }, size = { 1000, 370 },
         cards.character { bind = '_ProfileCharacterStatus', anchor = 'left', at = { 30, 0 } },
         ui.scroll {
             bind = '_CharacterProfileTextScrollRect', inset = { 280, 30, 30, 30 }, padding = 8,
-            ui.text { bind = '_CharacterProfileText', align = 'left', wrap = true, fit = 'height', size = { 660, 0 }, LineSpacing = 1.15 },
+            ui.text { name = 'ProfileWords', bind = '_CharacterProfileText', align = 'left', wrap = true, fit = 'height', size = { 660, 0 }, LineSpacing = 1.15 },
         },
     },
 }
@@ -28,7 +28,7 @@ local top = ui.canvas {
 -- The picture hides the stage behind it, where the model already stands for the 3D view.
 local view_2d = ui.canvas {
     slot = 2, touch = false,
-    ui.backdrop { color = '#33407a', touch = false },
+    ui.backdrop { name = 'ProfileBackdrop', color = '#33407a', touch = false },
     -- The picture stands between the title and the two buttons, whose row would otherwise hide the figure's feet.
     ui.group {
         anchor = 'top', at = { 0, -366 }, size = { 1000, 780 }, clip = true,

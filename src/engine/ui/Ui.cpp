@@ -173,11 +173,13 @@ std::vector<Ui::ReachableButton> Ui::ReachableButtons()
 std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
 {
     std::vector<ShownBox> boxes;
-    for (const UiElement& element : ui_queries::AllElements())
+    const std::vector<UiElement> elements = ui_queries::AllElements();
+    for (size_t depth = 0; depth < elements.size(); ++depth)
     {
+        const UiElement& element = elements[depth];
         const Box box = element.VisibleBox();
         if (element.Node->Name == name && element.IsVisible() && !box.IsEmpty())
-            boxes.push_back({box.Min, box.Max});
+            boxes.push_back({box.Min, box.Max, depth});
     }
     return boxes;
 }

@@ -24,6 +24,8 @@ public:
     {
         Vec2 Min;
         Vec2 Max;
+        /// Its place among all the elements drawn, back to front: one drawn later has a greater depth.
+        size_t Depth = 0;
     };
 
     /// A control that a tap at Position would reach now.

@@ -401,6 +401,8 @@ int DriveScript::Boxes()
             lua_pushnumber(_Lua, value);
             lua_setfield(_Lua, -2, key);
         }
+        lua_pushinteger(_Lua, static_cast<lua_Integer>(box.Depth));
+        lua_setfield(_Lua, -2, "depth");
         lua_rawseti(_Lua, -2, ++count);
     }
     return 1;

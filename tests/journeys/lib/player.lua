@@ -2,6 +2,7 @@
 --   frames(n)  now()  scene()  texts()  buttons()  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text [, submit])  erase(n)
 --   key(name) (presses and releases a keyboard key: "1", "Keypad 1", "Q", ":", "Space", "F1")
+--   boxes(name) (each visible element of that name: left, top, right, bottom, and depth, its place in the drawing order)
 --   battle() (in a battle: the stage's state, whose turn it is (in a shared battle also the turn change's step and what its channels hold) and the busy units, then the enemies on the field, as text; otherwise nil)
 --   volumes() (what the audio system plays at: bgm, se, voice)  opened_url() (the last address handed to the desktop)
 --   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  restart{ device = name }  kill_server()
@@ -88,6 +89,20 @@ function player.overlaps(first, second)
         end
     end
     return false
+end
+
+-- Whether each visible element of the first name is drawn after every element of the second that it lies over, and
+-- so shows over it; a name that shows nothing fails.
+function player.drawn_over(first, second)
+    local firsts, seconds = boxes(first), boxes(second)
+    assert(#firsts > 0 and #seconds > 0, ('nothing named %s or %s is shown'):format(first, second))
+    for _, a in ipairs(firsts) do
+        for _, b in ipairs(seconds) do
+            local meet = a.left < b.right and b.left < a.right and a.top < b.bottom and b.top < a.bottom
+            if meet and a.depth < b.depth then return false end
+        end
+    end
+    return true
 end
 
 function player.wait_scene(name, seconds)
