@@ -367,11 +367,13 @@ TEST_F(ThiefSkillTest, TheLegendaryBackstabTurnsFromItsLandingToStabTheFoeItJump
                           {.Party = {{.At = {1, -6}}}, .Stages = {{.Enemies = {{.At = {1, -3.5f}, .FirstWait = 9}}}}}));
     Hero()->PassiveId.back() = SkillInfo::BACKSTAB * 10 + 1;
     int stabs = 0;
+    int rate = 0;  ///< The stab's attack rate: the back attack's is twice the plain one's.
     float aim = 0; ///< How squarely the thief faced the foe as the stab landed.
     Enemy()->CollisionManager->OnDamage.Add(Enemy().Get(), [&](HitInfo&, HitInfo& other) {
         if (!other.AttackParam() || other.AttackParam()->SkillId != SkillInfo::BACKSTAB)
             return true;
         ++stabs;
+        rate = other.AttackParam()->AttackRate;
         aim = engine::Dot(Hero()->Forward(), (Enemy()->Position - Hero()->Position).Normalized());
         return true;
     });
@@ -380,9 +382,10 @@ TEST_F(ThiefSkillTest, TheLegendaryBackstabTurnsFromItsLandingToStabTheFoeItJump
     const Ref<SorvaneLibrary::Fsm> skill = Hero()->SkillParam[PlayerBase::SKILL1]->Fsm;
     ASSERT_TRUE(Await([&] { return skill->CurrentState().Name == "Jump"; }, 120));
     ASSERT_TRUE(AwaitTurnChange());
-    // The jump ends facing away from the foe; the stab turns back on it.
+    // The jump ends facing away from the foe; the stab turns back on it, and so strikes it in the back.
     EXPECT_EQ(stabs, 1);
     EXPECT_GT(aim, 0.9f);
+    EXPECT_EQ(rate, 200) << "the stab from behind was not taken for a back attack";
 }
 
 /// A thief skill, whether the thief holds its legendary passive, and the state of its closing blow.
