@@ -592,30 +592,63 @@ TEST_F(MultiBattle, TheRoomsMembersFightOneBattleAndEachIsPaidOnce)
     EXPECT_GT(AsGuest([&] { return Home().player->gold; }), guestGold);
 }
 
-// A room plays its host's quest: a new player who joins it need not have opened that quest itself, as long as the host
-// has started the battle, and its battle is then its own. Claiming to host does not open the quest to that player.
+// A room plays its host's quest: a guest seated in it need not have opened that quest itself, once the host has started
+// the battle, and its battle is then its own. Neither claiming to host nor knowing the key of a started battle opens
+// the quest to a player who holds no seat in that room.
 TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
 {
     constexpr int RankedQuest = 5003;
     Ask("/api/debug/change_rank", api::DebugRank{5});
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    const auto host = SeatIn(0, own, RankedQuest);
     api::MultiStartSend room = Room(RankedQuest);
+    room.multi_unique_key = KeyOf(*host);
     api::MultiStartSend claimed = room;
     claimed.is_create_room = true;
-    claimed.multi_unique_key = "8589934593";
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", claimed); }).Code(), "EVT001");
 
     room.is_create_room = true;
     const auto hosts = Ask<api::QuestStartReply>("/api/eventquest/multistart", room);
     room.is_create_room = false;
-    const Answer joined = AsGuest([&] { return Post("/api/eventquest/multistart", room); });
+    const auto guestStarts = [&] { return AsGuest([&] { return Post("/api/eventquest/multistart", room); }); };
+    EXPECT_EQ(guestStarts().Code(), "EVT001") << "a player seated in no room joined the battle of its key";
+    {
+        const auto otherRoom = SeatIn(0, own, RankedQuest);
+        const auto elsewhere = SeatIn(otherRoom->SessionId, guestId, RankedQuest);
+        EXPECT_EQ(guestStarts().Code(), "EVT001") << "a player seated in another room joined the battle of its key";
+    }
+
+    auto guest = SeatIn(host->SessionId, guestId, RankedQuest);
+    const Answer joined = guestStarts();
     ASSERT_EQ(joined.Status, 200) << joined.Body;
     EXPECT_EQ(server::ToText(joined.As<api::QuestStartReply>().stage_infos), server::ToText(hosts.stage_infos));
+
+    // The start sent again once the guest has left the room, as after a lost answer: the same battle, paid once.
+    const auto hasMembers = [&](int count) {
+        while (const auto frame = host->Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+        {
+            if (multi_server_test::MemberCount(multi_server_test::MembersOf(*frame)) == count)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(hasMembers(2));
+    guest.reset();
+    ASSERT_TRUE(hasMembers(1));
+    const PacketObjectDataPlayer before = *AsGuest([&] { return Home().player; });
+    const Answer again = guestStarts();
+    ASSERT_EQ(again.Status, 200) << again.Body;
+    EXPECT_EQ(again.Body, joined.Body);
+    const PacketObjectDataPlayer after = *AsGuest([&] { return Home().player; });
+    EXPECT_EQ(after.dungeon_stamina, before.dungeon_stamina);
+    EXPECT_EQ(after.total_quest_challenge_count, before.total_quest_challenge_count);
+
     // Its battle is its own, and ends paid.
-    api::MultiFinishSend report = Finish();
+    api::MultiFinishSend report = Finish(room.multi_unique_key);
     report.quest_id = RankedQuest;
-    const int gold = AsGuest([&] { return Home().player->gold; });
     EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multifinish", report); }).Status, 200);
-    EXPECT_GT(AsGuest([&] { return Home().player->gold; }), gold);
+    EXPECT_GT(AsGuest([&] { return Home().player->gold; }), after.gold);
 }
 
 // A guest plays the host's quest, which it has not opened, whether its start reaches the server before the host's or

@@ -204,12 +204,13 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
     return added;
 }
 
-// A guest plays the host's quest, which it need not have opened itself. The members send their starts at once, in no
-// order, so a guest's start may come before its host's. What the session server knows of the room is only what its
-// members claimed there, short ids included, so it admits no one: it only tells which starts are worth holding until
-// the host's start has rolled the battle. Such a start comes from a player who holds another seat than the host's in
-// the room of that key, made for this quest, whose host is a player of this server who may start it.
-bool MayAwaitHostsStart(Call& call, const api::MultiStartSend& send)
+// A guest plays the host's quest, which it need not have opened itself: a guest is a player who holds another seat than
+// the host's in the room of that key, made for this quest, whose host is a player of this server who may start it. The
+// key is only the room's time and number, so holding it proves nothing. What the session server knows of the room is
+// only what its members claimed there, short ids included, so the seat alone admits no one either: a guest joins only
+// a battle that a member who may start the quest has rolled. The members send their starts at once, in no order, so a
+// guest's start may come before its host's, and is then held until the host's has rolled the battle.
+bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
 {
     const std::string& text = send.multi_unique_key;
     uint64_t key = 0;
@@ -236,10 +237,10 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
     const bool mayStart = Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
-    const bool mayWait = !mayStart && MayAwaitHostsStart(call, send);
+    const bool isGuest = !mayStart && IsGuestOfRoom(call, send);
     Multiplayer& multiplayer = call.Multiplayer;
     std::unique_lock lock(multiplayer.Lock);
-    if (mayWait && !multiplayer.Battles.contains(send.multi_unique_key) &&
+    if (isGuest && !multiplayer.Battles.contains(send.multi_unique_key) &&
         multiplayer.WaitingGuests < MostWaitingGuests)
     {
         ++multiplayer.WaitingGuests;
@@ -250,8 +251,12 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const auto known = multiplayer.Battles.find(send.multi_unique_key);
     Require(known == multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
             "The room plays another quest.");
-    // A guest joins the battle that a member who could start it has rolled.
-    const bool isGuestOfStartedRoom = !send.is_create_room && known != multiplayer.Battles.end();
+    // A guest joins the battle that its host has rolled. One that was admitted is admitted again when it sends its
+    // start again, whether or not it is still seated.
+    const bool isRunning = player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
+                           player.Running->quest_id == send.quest_id;
+    const bool isGuestOfStartedRoom =
+        !send.is_create_room && known != multiplayer.Battles.end() && (isGuest || isRunning);
     Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
             "The equipment box is full.");
@@ -260,8 +265,7 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     SharedBattle& battle = BattleOf(call, send);
     battle.Starters.insert(player.Account.short_id);
     // The start sent again by a member whose answer went astray: the same battle, paid once.
-    if (player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
-        player.Running->quest_id == send.quest_id)
+    if (isRunning)
         return battle.Stages;
     SpendStamina(player, terms.Stamina, call.Seconds());
     player.Running =
