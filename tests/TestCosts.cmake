@@ -3,6 +3,7 @@
 # battles last, and end on them. Tests that no pattern matches keep ctest's own cost. The first pattern that a name
 # matches gives its cost.
 set(test_costs
+    "^MultiPacing\\." 75
     "^journey\\.faulty_first_start$" 70
     "^journey\\.multi_room$" 55
     "^soak\\.kills$" 50

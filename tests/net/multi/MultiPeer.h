@@ -31,6 +31,10 @@ struct Role
     /// How a sweeping peer ends once asked to stop, to try the sweep's judgement of endings: "fails", "leaks" or
     /// "hangs"; empty for a plain return.
     std::string Ending;
+    /// How a sweeping peer's frames come once its battle has begun: "uneven" for the clock of a device that draws
+    /// unevenly and now and then stalls, "even" for even ones. With either, its report of a turn also tells how the
+    /// turn ended on the device itself, before the host's state was applied; empty is even frames without that.
+    std::string Pacing;
 };
 
 /// Starts a game-tests process that plays one member of a session against the given matching server: a plain member,

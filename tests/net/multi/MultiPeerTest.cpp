@@ -220,7 +220,8 @@ Role ReadRole()
             .Skill = fields.size() > 8 ? std::stoi(fields[8]) : 0,
             .IsLegendary = fields.size() > 9 && fields[9] == "1",
             .Lacks = fields.size() > 10 ? fields[10] : "",
-            .Ending = fields.size() > 11 ? fields[11] : ""};
+            .Ending = fields.size() > 11 ? fields[11] : "",
+            .Pacing = fields.size() > 12 ? fields[12] : ""};
 }
 
 std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matching, const Role& role)
@@ -228,9 +229,9 @@ std::unique_ptr<engine::ChildProcess> Start(const api::MatchingHostReply& matchi
     setenv("VANTORIN_PEER_MATCHING", engine::Format("{}:{}", matching.host, matching.port).c_str(), 1);
     setenv("VANTORIN_PEER_KEYS", engine::Format("{}:{}", matching.first, matching.value).c_str(), 1);
     setenv("VANTORIN_PEER_ROLE",
-           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room,
+           engine::Format("{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}:{}", role.IsHost ? "host" : "guest", role.Room,
                           role.Members, role.Plays ? 1 : 0, role.Fight, role.Turns, role.Idle ? 1 : 0, role.Stamp,
-                          role.Skill, role.IsLegendary ? 1 : 0, role.Lacks, role.Ending)
+                          role.Skill, role.IsLegendary ? 1 : 0, role.Lacks, role.Ending, role.Pacing)
                .c_str(),
            1);
     // A peer runs its one test, whichever shard of a sweep the starting process runs.

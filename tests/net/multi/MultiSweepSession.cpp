@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/api/requests/AccountRequests.h"
 #include "net/multi/MultiManager.h"
+#include "support/engine/EngineTest.h"
 
 #include <fmt/ranges.h>
 
@@ -130,6 +131,7 @@ void SweepPeer::SetUp()
 
 void SweepPeer::TearDown()
 {
+    support::SetFramePacing({});
     BattleFixture::TearDown();
     TellLogged();
 }

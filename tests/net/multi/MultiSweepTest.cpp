@@ -18,6 +18,7 @@
 #include "net/multi/MultiSweepSession.h"
 #include "support/BattleFixture.h"
 #include "support/Placements.h"
+#include "support/engine/EngineTest.h"
 #include "ui/battle/hud/widgets/BattleHudStamp.h"
 
 #include <cstdlib>
@@ -184,13 +185,26 @@ BattlePlan::Stage SharedStage(const support::PlacedStage& placed)
     return stage;
 }
 
-/// Every fight of the sweep, by name: those set up by hand, and the quests' stages that it shares.
+constexpr int SuddenQuestId = 119;
+
+bool IsSuddenStage(const support::PlacedStage& stage)
+{
+    return stage.Kind == "Multi" && stage.QuestId == SuddenQuestId;
+}
+
+/// Every fight of the sweep, by name: those set up by hand, the quests' stages that it shares and the stages of the
+/// sudden quest.
 const std::map<std::string, BattlePlan::Stage>& Fights()
 {
     static const std::map<std::string, BattlePlan::Stage> fights = [] {
         std::map<std::string, BattlePlan::Stage> all = SetFights();
         for (const support::PlacedStage* stage : SharedStages())
             all.emplace(stage->Name(), SharedStage(*stage));
+        for (const support::PlacedStage& stage : support::PlacedStages())
+        {
+            if (IsSuddenStage(stage))
+                all.emplace(stage.Name(), SharedStage(stage));
+        }
         return all;
     }();
     return fights;
@@ -322,6 +336,24 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     }
     if (!role.Idle)
         ASSERT_TRUE(Await([] { return Press("AutoBattle"); }));
+    if (role.Pacing == "uneven")
+        support::SetFramePacing([frame = 0]() mutable { return support::UnevenFrameSeconds(frame++); });
+    // A paced device also tells how it saw the turn end, before the host's state was applied: the two devices' own
+    // battles must have come out alike, not only the host's corrections.
+    const bool tellsOwnEnd = !role.Pacing.empty();
+    std::string ownEnd;
+    int ownEndTurn = -1;
+    const auto noteOwnEnd = [&] {
+        const Ref<TurnManager> turns = TurnManager::Instance();
+        using enum TurnManager::RNO;
+        const bool isEnding =
+            turns && (turns->Rno == CHANGE_TURN_START || turns->Rno == WAIT_UNIT_SYNC || turns->Rno == WAIT_TURN_SYNC);
+        if (tellsOwnEnd && isEnding && ownEndTurn != turns->CurrentTurn)
+        {
+            ownEndTurn = turns->CurrentTurn;
+            ownEnd = multi_peer::Digest();
+        }
+    };
 
     int lastTurn = TurnManager::Instance()->CurrentTurn;
     int turns = 0;
@@ -337,6 +369,7 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
         }
         if (manager->IsError() || isBattleOver())
             return true;
+        noteOwnEnd();
         if (TurnManager::Instance()->CurrentTurn == lastTurn)
             return ++framesSinceTurn > StalledTurnFrames;
         lastTurn = TurnManager::Instance()->CurrentTurn;
@@ -366,7 +399,8 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
             Say("stalled " + engine::ReplaceAll(Describe(), "\n", " / "));
             return;
         }
-        Say(engine::Format("turn {} {} owners {}", lastTurn, multi_peer::Digest(), Owners()));
+        Say(engine::Format("turn {} {} owners {}{}", lastTurn, multi_peer::Digest(), Owners(),
+                           tellsOwnEnd ? " ended as " + ownEnd : ""));
         if (++turns == 1 && role.Stamp != 0)
             manager->SendStamp(static_cast<uint8_t>(role.Stamp));
     }
@@ -476,6 +510,65 @@ TEST_P(MultiSweep, EveryDeviceAgreesWithTheHostAfterEveryTurn)
 INSTANTIATE_TEST_SUITE_P(, MultiSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {
     return engine::Format("{}_{}", info.param.Fight, info.param.Members);
 });
+
+/// The real frames of the two devices of a fight, each even or "uneven".
+struct Pacing
+{
+    std::string Fight;
+    std::string Host;
+    std::string Guest;
+    std::string Name;
+};
+
+void PrintTo(const Pacing& pacing, std::ostream* out)
+{
+    *out << pacing.Name;
+}
+
+class MultiPacing : public MultiSweepSession, public testing::WithParamInterface<Pacing>
+{
+};
+
+// Every device steps the shared battle by the same time, whatever its own frames take: a device that draws unevenly
+// and stalls now and then, beside one that keeps an even pace, ends every turn of its own as the host does, before
+// the host's state corrects it, and agrees with the host after it.
+TEST_P(MultiPacing, DevicesWhoseFramesComeUnevenlyStillAgreeAfterEveryTurn)
+{
+    constexpr int Turns = 12;
+    const Pacing& pacing = GetParam();
+    multi_peer::Role host = {.Members = 2, .Fight = pacing.Fight, .Turns = Turns, .Pacing = pacing.Host};
+    multi_peer::Role guest = host;
+    guest.Pacing = pacing.Guest;
+    ASSERT_NO_FATAL_FAILURE(StartPeers(host, {guest}));
+    bool isOver = false;
+    for (int turn = 0; turn < Turns && !isOver; ++turn)
+    {
+        const std::string truth = Next(0);
+        isOver = truth == "done";
+        ASSERT_TRUE(isOver || truth.starts_with("turn ")) << "the host after " << turn << " turns: " << truth << "\n"
+                                                          << OutputOf(0);
+        ASSERT_EQ(Next(1), truth) << "the guest after " << turn << " turns\n" << OutputOf(1);
+    }
+    // Each device has played its last turn before it is asked to stop.
+    for (size_t i = 0; i < Peers.size() && !isOver; ++i)
+        EXPECT_EQ(Next(i), "done");
+}
+
+/// The sudden quest's last stage, with the most enemies, on a device that draws unevenly beside one that does not,
+/// the host's or the guest's.
+std::vector<Pacing> Pacings()
+{
+    const auto& stages = support::PlacedStages();
+    const auto last = std::ranges::find_if(stages.rbegin(), stages.rend(), IsSuddenStage);
+    if (last == stages.rend())
+        return {};
+    const std::string fight = last->Name();
+    return {{fight, "even", "uneven", fight + "_UnevenGuest"}, {fight, "uneven", "even", fight + "_UnevenHost"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiPacing,
+                         testing::ValuesIn(support::MaySelectSuite("MultiPacing") ? Pacings() : std::vector<Pacing>()),
+                         [](const auto& info) { return info.param.Name; });
 
 /// A member of the start answer that a guest's answer comes without, in a fight whose units set it.
 struct Lacking

@@ -3,6 +3,7 @@
 #include "engine/scene/Frame.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace support
 namespace engine_test_detail
 {
 std::vector<ExpectedLog*> expectations;
+std::function<float()> pacing;
 
 class TextFiles : public engine::AssetSource
 {
@@ -87,9 +89,25 @@ bool RunUntil(const std::function<bool()>& condition, int maxFrames)
     {
         if (condition())
             return true;
-        RunFrames();
+        RunFrames(1, engine_test_detail::pacing ? engine_test_detail::pacing() : FrameSeconds);
     }
     return condition();
+}
+
+void SetFramePacing(std::function<float()> nextFrameSeconds)
+{
+    engine_test_detail::pacing = std::move(nextFrameSeconds);
+}
+
+float UnevenFrameSeconds(int frame)
+{
+    constexpr std::array<float, 5> Lengths{1.0f / 30, 1.0f / 24, 1.0f / 45, 1.0f / 33, 1.0f / 27};
+    constexpr int StallEvery = 97;
+    constexpr int StallFrames = 3;
+    constexpr float StallSeconds = 0.1f;
+    if (frame % StallEvery < StallFrames)
+        return StallSeconds;
+    return Lengths.at(static_cast<size_t>(frame) % Lengths.size());
 }
 
 ExpectedLog::ExpectedLog(std::string text) : _text(std::move(text))

@@ -15,8 +15,15 @@ inline constexpr float FrameSeconds = 1.0f / 60;
 // Every test starts on a fresh engine, and fails if it logs an error that it does not expect.
 
 void RunFrames(int count = 1, float deltaSeconds = FrameSeconds);
-/// False if the condition did not come true in time.
+/// False if the condition did not come true in time. Its frames are `FrameSeconds` long unless a pacing is set.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
+
+/// Gives the length of each frame that `RunUntil` runs from now on, as a real window's uneven clock would; an empty
+/// one goes back to even frames. It is called once before each of those frames.
+void SetFramePacing(std::function<float()> nextFrameSeconds);
+/// The length of a frame of a device that draws unevenly, counted from 0: between 24 and 45 frames a second, with a
+/// stall of three frames of a tenth of a second each every 97 frames.
+float UnevenFrameSeconds(int frame);
 
 /// Expects at least one warning or error containing this text before it goes out of scope, and excuses all that do.
 class ExpectedLog
