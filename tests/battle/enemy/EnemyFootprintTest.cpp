@@ -1,0 +1,83 @@
+#include "battle/character/motion/MotionCtrl.h"
+#include "battle/enemy/EnemyFixture.h"
+#include "battle/framework/records/UnitSetup.h"
+#include "support/DrawnBody.h"
+
+namespace enemy_footprint_test
+{
+/// Every family of ordinary enemies that the quests place, each by its broadest kind: the large, the leaders with
+/// their finery, the captain with his crown. Each is met alone, and its drawn body held against the circle that keeps
+/// it off the arena's wall.
+class EnemyFootprint : public EnemyFixture, public testing::WithParamInterface<std::string>
+{
+protected:
+    [[nodiscard]] Outcome MeetAt(Vec2 at)
+    {
+        return Meet({{.Model = GetParam(), .At = at, .Hp = 3000000, .FirstWait = 9}});
+    }
+
+    /// The largest reach over some frames of a motion (the one that plays now when none is named).
+    static float WatchReach(int frames, const char* motion = nullptr)
+    {
+        if (motion)
+            Enemy()->MotionCtrl->SetMotion(motion);
+        float reach = 0;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            support::RunFrames(1);
+            reach = std::max(reach, support::DrawnReach(Enemy()));
+        }
+        return reach;
+    }
+
+    /// Drives the enemy, turned to a heading, in a motion with a velocity for some frames; the most of its drawn
+    /// vertices outside the arena in any of them.
+    static int Knock(const char* motion, float heading, Vec3 velocity, int frames)
+    {
+        Enemy()->MotionCtrl->SetMotion(motion);
+        int outside = 0;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            Enemy()->Rotation = Quat::AngleAxis(heading, Vec3::Up);
+            Enemy()->Velocity = velocity;
+            support::RunFrames(1);
+            outside = std::max(outside, support::DrawnOutsideArena(Enemy()));
+        }
+        return outside;
+    }
+};
+
+// The circle holds the drawn body, whichever way it faces, in every pose that it keeps against a wall: standing, blown
+// through the air, striking the wall and lying down.
+TEST_P(EnemyFootprint, TheWallCircleHoldsTheDrawnBodyInEveryPoseByTheWall)
+{
+    ASSERT_TRUE(MeetAt({0, 2}));
+    const float wall = Enemy()->UnitSetup->BgCollisionSize;
+    EXPECT_LE(WatchReach(120), wall) << "standing";
+    for (const char* motion : {"dm_blow_l", "dm_wall", "down_fw"})
+        EXPECT_LE(WatchReach(40, motion), wall) << motion;
+}
+
+// Blown backwards into the side wall and striking it, and then lying down driven into a corner in each heading, it is
+// drawn inside all along.
+TEST_P(EnemyFootprint, KnockedIntoTheWallAndLyingByItItStaysInside)
+{
+    ASSERT_TRUE(MeetAt({2, 2}));
+    constexpr float FacingAwayFromTheEastWall = -90;
+    EXPECT_EQ(Knock("dm_blow_l", FacingAwayFromTheEastWall, {0.5f, 0, 0}, 30), 0)
+        << "blown into the side wall at x " << Enemy()->Position.x;
+    EXPECT_EQ(Knock("dm_wall", FacingAwayFromTheEastWall, {0.2f, 0, 0}, 18), 0)
+        << "striking the wall at x " << Enemy()->Position.x;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+        EXPECT_EQ(Knock("down_fw", heading, {0.3f, 0, 0.3f}, 40), 0)
+            << "down in the corner at " << Enemy()->Position.x << ", " << Enemy()->Position.z << " heading " << heading;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,
+                         testing::Values("em001_01", "em002_21", "em005_01", "em006_23", "em009_21", "em010_21",
+                                         "em011_21", "em012_31", "em013_03", "em014_01", "em015_01", "em020_01",
+                                         "em025_21", "em026_01", "em027_21", "em033_01", "em034_01", "em035_01",
+                                         "em037_21", "em038_01", "em041_13", "em042_11", "em046_22", "em047_21",
+                                         "em048_01", "em049_21", "em050_21", "em052_21", "em053_01", "em054_01",
+                                         "em055_01"));
+} // namespace enemy_footprint_test
