@@ -1,4 +1,5 @@
 #include "battle/character/motion/MotionCtrl.h"
+#include "battle/collision/arena/BgCollision.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/framework/records/UnitSetup.h"
 #include "support/DrawnBody.h"
@@ -11,6 +12,18 @@ namespace enemy_footprint_test
 class EnemyFootprint : public EnemyFixture, public testing::WithParamInterface<std::string>
 {
 protected:
+    /// How much wider than the standing body its circle may be, which a player does not see as a bounce off nothing.
+    static constexpr float StandingSlack = 0.25f;
+
+    /// How many drawn vertices lie within some distance of the arena's wall.
+    static int NearWall(float distance)
+    {
+        int count = 0;
+        for (const Vec3& point : support::DrawnFootprint(Enemy()))
+            count += BgCollision::Instance()->isOutsidePoint(point, -2 * distance) ? 1 : 0;
+        return count;
+    }
+
     [[nodiscard]] Outcome MeetAt(Vec2 at)
     {
         return Meet({{.Model = GetParam(), .At = at, .Hp = 3000000, .FirstWait = 9}});
@@ -47,15 +60,19 @@ protected:
     }
 };
 
-// The circle holds the drawn body, whichever way it faces, in every pose that it keeps against a wall: standing, blown
-// through the air, striking the wall and lying down.
-TEST_P(EnemyFootprint, TheWallCircleHoldsTheDrawnBodyInEveryPoseByTheWall)
+// On its feet the circle holds the drawn body and is not much wider than it, so that it meets a wall where its body
+// does; off its feet, blown through the air, striking the wall and lying down, the circle that it then has holds it.
+TEST_P(EnemyFootprint, TheWallCircleFitsTheDrawnBodyOnItsFeetAndHoldsItOffThem)
 {
     ASSERT_TRUE(MeetAt({0, 2}));
-    const float wall = Enemy()->UnitSetup->BgCollisionSize;
-    EXPECT_LE(WatchReach(120), wall) << "standing";
+    const float standing = WatchReach(120);
+    EXPECT_LE(standing, Enemy()->WallRadius()) << "standing";
+    EXPECT_LE(Enemy()->WallRadius(), standing + StandingSlack) << "standing";
     for (const char* motion : {"dm_blow_l", "dm_wall", "down_fw"})
-        EXPECT_LE(WatchReach(40, motion), wall) << motion;
+    {
+        const float reach = WatchReach(40, motion);
+        EXPECT_LE(reach, Enemy()->WallRadius()) << motion;
+    }
 }
 
 // Blown backwards into the side wall and striking it, and then lying down driven into a corner in each heading, it is
@@ -71,6 +88,24 @@ TEST_P(EnemyFootprint, KnockedIntoTheWallAndLyingByItItStaysInside)
     for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
         EXPECT_EQ(Knock("down_fw", heading, {0.3f, 0, 0.3f}, 40), 0)
             << "down in the corner at " << Enemy()->Position.x << ", " << Enemy()->Position.z << " heading " << heading;
+}
+
+// Walking into the side wall it stops where its body meets the wall, turned any way; knocked down there, its circle
+// grows, and the body slides in off the wall as it falls instead of lying across it.
+TEST_P(EnemyFootprint, OnItsFeetItMeetsTheWallWithItsBodyAndFallingThereSlidesInOffIt)
+{
+    ASSERT_TRUE(MeetAt({2, 2}));
+    int nearest = 0;
+    for (float heading = 0; heading < 360; heading += 45)
+    {
+        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 30), 0) << "walking into the wall heading " << heading;
+        nearest = std::max(nearest, NearWall(StandingSlack));
+    }
+    EXPECT_GT(nearest, 0) << "stopped short of the wall at x " << Enemy()->Position.x;
+
+    Enemy()->MotionCtrl->SetMotion("down_fw");
+    support::RunFrames(40);
+    EXPECT_EQ(support::DrawnOutsideArena(Enemy()), 0) << "lying by the wall at x " << Enemy()->Position.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,
