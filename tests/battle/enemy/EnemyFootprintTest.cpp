@@ -14,6 +14,8 @@ class EnemyFootprint : public EnemyFixture, public testing::WithParamInterface<s
 protected:
     /// How much wider than the standing body its circle may be, which a player does not see as a bounce off nothing.
     static constexpr float StandingSlack = 0.25f;
+    /// How far a body falling by the wall may be drawn in off it in one frame.
+    static constexpr float MostSlideAFrame = 0.2f;
 
     /// How many drawn vertices lie within some distance of the arena's wall.
     static int NearWall(float distance)
@@ -103,9 +105,17 @@ TEST_P(EnemyFootprint, OnItsFeetItMeetsTheWallWithItsBodyAndFallingThereSlidesIn
     }
     EXPECT_GT(nearest, 0) << "stopped short of the wall at x " << Enemy()->Position.x;
 
+    // Its circle grows a little each frame, so that the body slides in rather than jumps.
     Enemy()->MotionCtrl->SetMotion("down_fw");
-    support::RunFrames(40);
+    float slide = 0;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        const Vec3 was = Enemy()->Position;
+        support::RunFrames(1);
+        slide = std::max(slide, engine::Distance(was, Enemy()->Position));
+    }
     EXPECT_EQ(support::DrawnOutsideArena(Enemy()), 0) << "lying by the wall at x " << Enemy()->Position.x;
+    EXPECT_LE(slide, MostSlideAFrame) << "jumped off the wall as it fell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,
