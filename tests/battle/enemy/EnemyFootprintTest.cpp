@@ -118,6 +118,22 @@ TEST_P(EnemyFootprint, OnItsFeetItMeetsTheWallWithItsBodyAndFallingThereSlidesIn
     EXPECT_LE(slide, MostSlideAFrame) << "jumped off the wall as it fell";
 }
 
+// Struck dead on its feet by the wall, turned any way, it collapses and lies dead there inside the wall. The
+// collapse itself passes in a moment, as the other falls do, and only where it ends is held.
+TEST_P(EnemyFootprint, DyingByTheWallItLiesInside)
+{
+    ASSERT_TRUE(MeetAt({2, 2}));
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+    {
+        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 20), 0) << "walking into the wall heading " << heading;
+        (void)Knock("die", heading, {0.1f, 0, 0}, 50);
+        EXPECT_EQ(support::DrawnOutsideArena(Enemy()), 0)
+            << "collapsed by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_EQ(Knock("dead", heading, {0.1f, 0, 0}, 30), 0)
+            << "dead by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        (void)Knock("getup", heading, {}, 30);
+    }
+}
 INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,
                          testing::Values("em001_01", "em002_21", "em005_01", "em006_23", "em009_21", "em010_21",
                                          "em011_21", "em012_31", "em013_03", "em014_01", "em015_01", "em020_01",

@@ -216,9 +216,9 @@ Shared<EnemySetup> EnemyBase::EnemySetup() const
 
 namespace enemy_base
 {
-/// The motions in which the body lies, flies, rolls or staggers, and so stretches further than on its feet.
-constexpr std::array<std::string_view, 7> OffItsFeetMotions{"down",    "getup",    "dm_blow", "dm_wall",
-                                                            "dm_roll", "dm_bound", "dm_heavy"};
+/// The motions in which the body lies, flies, rolls, staggers or falls dead, and so stretches further than on its feet.
+constexpr std::array<std::string_view, 9> OffItsFeetMotions{"down",     "getup",    "dm_blow", "dm_wall", "dm_roll",
+                                                            "dm_bound", "dm_heavy", "die",     "dead"};
 } // namespace enemy_base
 
 float EnemyBase::WallRadius() const
