@@ -1,9 +1,11 @@
 -- The look of each enemy family, by its number. The shape tells the family, the colour its element, and size and
 -- finery its type. `height` and `radius` are before `scale`; `crown` is where finery sits above the joint "Head".
--- `reach`, also before `scale`, is how far the drawn body stretches from the feet at most (tail, wings, arms, the body
--- lying down, its held signs and runs), whichever way it faces: the arena is drawn deepened, so that a body turned
--- across the screen reaches farther on the ground than one turned up it. A boss keeps that much from the arena's wall,
--- so that none of it is drawn across the wall.
+-- `reach`, also before `scale`, is how far the drawn body stretches from the feet at most (tail, wings, arms, weapons and
+-- finery, its held signs and runs), whichever way it faces: the arena is drawn deepened, so that a body turned across
+-- the screen reaches farther on the ground than one turned up it. A boss's is measured standing and lying down, an
+-- ordinary family's on its feet. An ordinary family whose body stretches further off its feet, staggering, blown
+-- through the air, striking the wall and lying down, gives that as `down_reach`. Each enemy keeps that much from the
+-- arena's wall, so that none of it is drawn across the wall and it meets the wall where its body does.
 local beasts = require('art.monsters.beasts')
 local folk = require('art.monsters.folk')
 local golem = require('art.monsters.golem')
@@ -23,48 +25,48 @@ local SHAPES = {
 local function family(rig, parts, scale, changes) return merge(SHAPES[rig], { rig = rig, parts = parts, scale = scale }, changes) end
 
 return {
-    [1] = family('humanoid', folk.goblin, 0.9),
-    [2] = family('giant', folk.golem, 1.35),
+    [1] = family('humanoid', folk.goblin, 0.9, { reach = 1.15, down_reach = 1.95 }),
+    [2] = family('giant', folk.golem, 1.35, { reach = 1.7, down_reach = 2.4 }),
     [3] = family('drake', oddities.wyvern, 1.8, { reach = 2.4 }),
     [4] = family('drake', oddities.ice_dragon, 2.1, { reach = 2.05 }),
-    [5] = family('humanoid', folk.shield_bearer, 1.05),
-    [6] = family('beast', beasts.hound, 0.9),
+    [5] = family('humanoid', folk.shield_bearer, 1.05, { reach = 1, down_reach = 1.75 }),
+    [6] = family('beast', beasts.hound, 0.9, { reach = 1.3 }),
     [7] = family('humanoid', folk.shield_knight, 1.3, { reach = 2.05 }),
     [8] = family('crawler', beasts.crab, 2.1, { reach = 1.45 }),
-    [9] = family('humanoid', folk.lizardman, 1.05),
-    [10] = family('humanoid', folk.skeleton, 0.95),
-    [11] = family('blob', oddities.cactus, 1.05, { height = 1.6, crown = 1.1 }),
-    [12] = family('humanoid', folk.warlock, 0.95, { crown = 1.5 }),
-    [13] = family('beast', beasts.wolf, 1.15),
-    [14] = family('blob', oddities.mushroom, 1, { height = 1.65, crown = 1.18 }),
-    [15] = family('giant', warband.demon, 1.05),
+    [9] = family('humanoid', folk.lizardman, 1.05, { reach = 1.2, down_reach = 1.95 }),
+    [10] = family('humanoid', folk.skeleton, 0.95, { reach = 1.1, down_reach = 1.95 }),
+    [11] = family('blob', oddities.cactus, 1.05, { reach = 0.75, down_reach = 1, height = 1.6, crown = 1.1 }),
+    [12] = family('humanoid', folk.warlock, 0.95, { reach = 1.25, down_reach = 2.5, crown = 1.5 }),
+    [13] = family('beast', beasts.wolf, 1.15, { reach = 1.3 }),
+    [14] = family('blob', oddities.mushroom, 1, { reach = 1, down_reach = 1.25, height = 1.65, crown = 1.18 }),
+    [15] = family('giant', warband.demon, 1.05, { reach = 1.65, down_reach = 2.2 }),
     [16] = family('drake', oddities.drake, 2.2, { reach = 1.95 }),
     [18] = family('giant', folk.gravity_titan, 1.45, { reach = 2.3 }),
     [19] = family('crawler', beasts.spider, 2.3, { reach = 1.1 }),
-    [20] = family('beast', beasts.hellhound, 1.15),
+    [20] = family('beast', beasts.hellhound, 1.15, { reach = 1.35 }),
     [21] = family('humanoid', folk.skeleton, 2, { reach = 1.5, crown = 0.95, rig = 'towering' }),
     [22] = family('giant', golem.body, 1.55, { reach = 2.5, pieces = golem.pieces, piece_height = 1, piece_radius = 0.6 }),
     [23] = family('drake', oddities.drake, 1.9, { reach = 2.05 }),
     [24] = family('drake', oddities.holy_dragon, 2.2, { reach = 2.0 }),
-    [25] = family('blob', oddities.slime, 1),
-    [26] = family('winged', oddities.bat, 1),
-    [27] = family('beast', beasts.raccoon, 0.95),
+    [25] = family('blob', oddities.slime, 1, { reach = 0.8, down_reach = 1 }),
+    [26] = family('winged', oddities.bat, 1, { reach = 1.55 }),
+    [27] = family('beast', beasts.raccoon, 0.95, { reach = 1.35, down_reach = 1.55 }),
     [28] = family('blob', oddities.slime, 2.4, { reach = 1.0, height = 1.4, crown = 0.7 }),
-    [33] = family('crawler', beasts.crab, 1.05),
-    [34] = family('crawler', beasts.spider, 0.62),
-    [35] = family('beast', beasts.boar, 1.1),
+    [33] = family('crawler', beasts.crab, 1.05, { reach = 1.35 }),
+    [34] = family('crawler', beasts.spider, 0.62, { reach = 1.1 }),
+    [35] = family('beast', beasts.boar, 1.1, { reach = 1.25, down_reach = 1.4 }),
     [36] = family('beast', beasts.basilisk, 2.3, { reach = 2.15 }),
-    [37] = family('winged', oddities.hawk, 1.05),
-    [38] = family('giant', folk.ogre, 1.15),
-    [41] = family('humanoid', folk.goblin_archer, 0.9, { crown = 1.2 }),
-    [42] = family('crawler', beasts.spider, 1.1),
+    [37] = family('winged', oddities.hawk, 1.05, { reach = 1.45 }),
+    [38] = family('giant', folk.ogre, 1.15, { reach = 2.6, down_reach = 3.1 }),
+    [41] = family('humanoid', folk.goblin_archer, 0.9, { reach = 1.05, down_reach = 2.25, crown = 1.2 }),
+    [42] = family('crawler', beasts.spider, 1.1, { reach = 1, down_reach = 1.1 }),
     [46] = family('crawler', beasts.helmet_crab, 2.0, { reach = 1.35 }),
-    [47] = family('humanoid', folk.sealer, 0.95, { crown = 1.25 }),
-    [48] = family('beast', beasts.armadillo, 1.1),
-    [49] = family('humanoid', warband.summoner, 1, { crown = 1.1 }),
-    [50] = family('humanoid', folk.dark_knight, 1.1),
-    [52] = family('humanoid', folk.poisoner, 1, { crown = 1.3 }),
-    [53] = family('humanoid', warband.armoured, 1.15),
-    [54] = family('humanoid', warband.berserker, 1.1, { crown = 1.25 }),
-    [55] = family('humanoid', warband.monk, 1.05),
+    [47] = family('humanoid', folk.sealer, 0.95, { reach = 1.25, down_reach = 2.3, crown = 1.25 }),
+    [48] = family('beast', beasts.armadillo, 1.1, { reach = 1.15 }),
+    [49] = family('humanoid', warband.summoner, 1, { reach = 1.25, down_reach = 2.15, crown = 1.1 }),
+    [50] = family('humanoid', folk.dark_knight, 1.1, { reach = 1.2, down_reach = 1.95 }),
+    [52] = family('humanoid', folk.poisoner, 1, { reach = 1.25, down_reach = 2.35, crown = 1.3 }),
+    [53] = family('humanoid', warband.armoured, 1.15, { reach = 1.35, down_reach = 2.05 }),
+    [54] = family('humanoid', warband.berserker, 1.1, { reach = 1.4, down_reach = 2.25, crown = 1.25 }),
+    [55] = family('humanoid', warband.monk, 1.05, { reach = 0.95, down_reach = 1.45 }),
 }

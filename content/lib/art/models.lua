@@ -72,7 +72,7 @@ models.enemy = memoized(models.enemies, function(id)
     local finery = rank.finery and s.on('Head', s.place(rank.finery(tone), { 0, family.crown, 0 })) or false
     return declare_figure('enemy', id, {
         Rig = family.rig, Scale = scale, Height = s.tidy(family.height * scale), Radius = s.tidy(family.radius * scale), Face = family.face,
-        Reach = family.reach and s.tidy(family.reach * scale),
+        Reach = family.reach and s.tidy(family.reach * scale), DownReach = family.down_reach and s.tidy(family.down_reach * scale),
     }, { family.parts(tone), finery })
 end)
 

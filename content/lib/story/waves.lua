@@ -5,6 +5,9 @@
 -- A stage is one letter for each enemy, the first standing at the back. 'a' is a plain member of the first family and
 -- 'b' of the second; a capital is that family's strongest kind; '!' is the boss. A digit places that entry of `objects`.
 -- '&' is the giant of one of the families, with the skills of a chieftain, or else the same as 'A'.
+local arenas = require('art.places.arenas')
+local models = require('art.models')
+
 local waves = { TIERS = 6 }
 
 local BIG, ELITE, LEADER = 1, 2, 3
@@ -29,6 +32,7 @@ local FORMATIONS = {
     { { 0, 500 }, { -330, 380 }, { 330, 380 }, { -400, 100 }, { 400, 100 }, { 0, 150 } },
 }
 local OBJECT_PLACES = { { -520, -120 }, { 520, -120 }, { -200, -130 }, { 200, -130 } }
+local HUNDREDTHS, ROOM = 100, 5
 
 function waves.drop_id(tier, strength) return tier * 10 + (strength == 'strong' and 2 or 1) end
 function waves.stage_id(quest_id, number) return quest_id * 10 + number end
@@ -116,7 +120,9 @@ local function chieftain_of(quest)
     for _, family in ipairs(quest.families) do
         local giant = nearest { family = family, is_boss = true, element = quest.element }
         if giant and giant.family == family and giant.type == BIG then
+            local model = models.enemy(giant.model)
             return {
+                wall = model.Reach or model.Radius,
                 id = scaled(giant, quest.level, 1, nil, power_of(quest, false), hp_share(quest, false)), is_boss = false,
                 drop_id = waves.drop_id(quest.tier or 1, 'strong'), position = { unit_appear_type = CHIEFTAIN_APPEAR_TYPES[family] },
             }
@@ -147,7 +153,9 @@ local function enemy_of(letter, quest, number)
     -- model stands in for nothing.
     local is_named = is_boss and quest.boss_model == enemy.model
     local toughness = (enemy.type ~= 0 or is_named) and 1 or is_boss and 6 or is_strong and 2 or 1
+    local model = models.enemy(enemy.model)
     return {
+        wall = model.Reach or model.Radius,
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
         is_boss = is_boss and enemy.type == BIG,
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
@@ -167,14 +175,30 @@ end
 
 local function position(place, id, fields) return merge({ PosX = place[1], PosZ = place[2], position_id = id }, fields) end
 
+-- A formation place moved in as far as an enemy with that wall circle needs, so that its whole body starts inside the
+-- arena, round or square.
+local function inside(place, wall, is_round)
+    local room = function(half) return math.max(0, math.floor(half - wall * HUNDREDTHS - ROOM)) end
+    if is_round then
+        local most, length = room(arenas.RADIUS * HUNDREDTHS), math.sqrt(place[1] ^ 2 + place[2] ^ 2)
+        if length <= most then return place end
+        return { math.floor(place[1] * most / length), math.floor(place[2] * most / length) }
+    end
+    local x, z = room(arenas.SQUARE[1] / 2 * HUNDREDTHS), room(arenas.SQUARE[2] / 2 * HUNDREDTHS)
+    return { math.max(-x, math.min(x, place[1])), math.max(-z, math.min(z, place[2])) }
+end
+
 local function stage_of(quest, number, layout)
     local enemies, objects = {}, {}
     for letter in layout:gmatch('[%a!&]') do enemies[#enemies + 1] = enemy_of(letter, quest, number) end
     for digit in layout:gmatch('%d') do objects[#objects + 1] = object_of((quest.objects or {})[tonumber(digit)]) end
 
     -- Waiting times count rounds, so the enemies strike in two alternating halves.
+    local is_round = number == #quest.stages and quest.round_finale ~= false
     for index, enemy in ipairs(enemies) do
-        enemy.position = position(FORMATIONS[#enemies][index], index, merge(enemy.position, {
+        local place = inside(FORMATIONS[#enemies][index], enemy.wall, is_round)
+        enemy.wall = nil
+        enemy.position = position(place, index, merge(enemy.position, {
             AngleY = FACING_PLAYERS, unit_type = 'em', initial_wait_time = 2 - index % 2, reset_wait_time = enemy.is_boss and 1 or 2,
         }))
     end
@@ -223,11 +247,10 @@ local function stage_of(quest, number, layout)
         end
     end
 
-    local is_last = number == #quest.stages
     local stage = {
         stage = {
             id = stage_id_of(quest, number), stage_number = number, battle_type = ELIMINATION, fruit_flag = quest.fruit ~= false,
-            bg_set_id = ('bg%03d_%02d'):format(quest.place, is_last and quest.round_finale ~= false and 2 or 1),
+            bg_set_id = ('bg%03d_%02d'):format(quest.place, is_round and 2 or 1),
             bgm_id = layout:find('!') and 'bgm_boss' or 'bgm_battle', clear_turn = quest.clear_turn,
         },
         players = map(PLAYER_PLACES, function(place, slot) return position(place, 10 + slot, { unit_type = 'ch' .. slot }) end),

@@ -435,6 +435,11 @@ bool CharacterBase::IsBossSize() const
     return model && model->IsBossSize();
 }
 
+float CharacterBase::WallRadius() const
+{
+    return UnitSetup->BgCollisionSize;
+}
+
 bool CharacterBase::CanMove()
 {
     return !IsDead && !IsTrap() && !IsFreeze() && !IsStun() && !IsBigchef() && !CannotAct();

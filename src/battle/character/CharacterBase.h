@@ -139,6 +139,8 @@ public:
     Shared<::CharacterModelSetup> CharacterModelSetup() const;
     Shared<::CharacterBundle> CharacterBundle() const;
     bool IsBossSize() const;
+    /// The radius of the circle that keeps the character off the arena's wall.
+    virtual float WallRadius() const;
 
     // Flags and kinds
     bool CheckFlag(int flag) const { return ((Flag | InstantFlag) & flag) != 0; }
@@ -567,4 +569,5 @@ private:
     ActionParam::ACTION_TYPE _ActionType = ActionParam::ACTION_TYPE::NONE;
     ActionParam::PUSH_TYPE _PushType = ActionParam::PUSH_TYPE::NORMAL;
     ActionParam::BG_PUSH_TYPE _BgPushType = ActionParam::BG_PUSH_TYPE::NORMAL;
+    float _LastWallRadius = 0; ///< The wall circle of the last sweep.
 };

@@ -53,6 +53,8 @@ constexpr float PositionBiasHeight = 20;
 // The big-chef figure is smaller than the character that it hides.
 constexpr float BigchefRadiusRate = 0.25f;
 constexpr float BigchefOffsetRate = 0.7f;
+/// How fast, in units a frame, a wall circle grows.
+constexpr float WallRadiusGrowth = 0.15f;
 constexpr float BigchefGaugeHeightRate = 0.7f;
 constexpr float DeathNudgeSpeed = 0.001f;
 } // namespace character_frame
@@ -214,12 +216,25 @@ void CharacterBase::SweepWalls()
     if (!arena)
         return;
 
-    float radius = UnitSetup->BgCollisionSize;
+    float radius = WallRadius();
     Vec3 offset{0, 0, UnitSetup->BgCollisionOfsZ};
+    // A circle that grows by the wall, as an enemy falls there, already reaches across it, which no sweep meets; it
+    // grows a little each frame and is drawn in along the line from the arena's middle, so the body slides off the
+    // wall rather than jumps.
+    const float lastRadius = std::exchange(_LastWallRadius, radius);
+    const bool isGrowing = lastRadius > 0 && radius > lastRadius && !IsBigchef();
+    if (isGrowing)
+        _LastWallRadius = radius = std::min(radius, lastRadius + character_frame::WallRadiusGrowth * DeltaTime60());
     if (IsBigchef())
     {
         radius = CharacterModelSetup()->BigChefScale * character_frame::BigchefRadiusRate;
         offset.z = radius * character_frame::BigchefOffsetRate;
+    }
+    if (isGrowing)
+    {
+        BgHitInfo across;
+        if (arena->IsHit(Vec3::Zero, Position + offset, radius, across, this))
+            Position = across.HitPos - offset;
     }
 
     // Each sweep ends at the corrected position, so the second one resolves the other wall of a corner.

@@ -122,7 +122,7 @@ void CharacterBase::MoveUnitForce(Vec3 velocity)
     // A character that is dragged into a wall slides along it.
     BgHitInfo wall;
     const Ref<BgCollision> arena = BgCollision::Instance();
-    if (arena && arena->IsHit(Position, Position + velocity, UnitSetup->BgCollisionSize, wall, this))
+    if (arena && arena->IsHit(Position, Position + velocity, WallRadius(), wall, this))
     {
         const Vec3 tangent = WallTangent(wall);
         velocity = tangent * engine::Dot(velocity, tangent);

@@ -141,5 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Boss{"em016_01", {"breath_l", "glide"}}, Boss{"em018_04", {"dash_run"}}, Boss{"em019_02", {"run"}},
                     Boss{"em021_01", {"run", "hold"}}, Boss{"em022_01", {"sign_l", "spin_l", "run"}},
                     Boss{"em023_01", {"gallop", "sleep"}}, Boss{"em024_04", {"glide"}}, Boss{"em028_03", {"rush_l"}},
-                    Boss{"em036_03", {"crawl", "coil"}}, Boss{"em046_01", {"roll_l", "head_l"}}));
+                    Boss{"em036_03", {"crawl", "coil"}}, Boss{"em046_01", {"roll_l", "head_l"}},
+                    Boss{"em046_22", {"roll_l", "head_l"}}));
 } // namespace boss_footprint_test

@@ -157,6 +157,16 @@ TEST_F(Warband, AHurtDemonBitesAGoblinAndHealsByWhatItBit)
     EXPECT_LT(goblin->DamageCtrl->HP(), goblinHp);
 }
 
+// Out of its bite's reach, though close enough that their wall circles would meet, the demon walks up before it lunges.
+TEST_F(Warband, AHurtDemonOutOfItsBitesReachWalksUpToItsMealBeforeItLunges)
+{
+    ASSERT_TRUE(Meet({Eager("em015_01", {0, 2}), {.Model = "em001_01", .At = {2.4f, 2}, .FirstWait = 9, .Wait = 9}}));
+    const Ref<EnemyBase> demon = Enemy();
+    SetHpRatio(demon, 0.4);
+    ASSERT_TRUE(Watch([&] { return Action(demon) == "Lunge" || Action(demon) == "BiteWalk"; })) << Action(demon);
+    EXPECT_EQ(Action(demon), "BiteWalk");
+}
+
 TEST_F(Warband, TheDemonsChargePlansEachTurnAfreshAndRunsThroughEachPlayerOnce)
 {
     ASSERT_TRUE(Meet({Eager("em015_01", {0, 2})}));

@@ -110,8 +110,9 @@ TEST_F(ArcherSkillTest, ALobbedArrowFliesOverABystanderAndComesDownOnItsTargetAf
 
 TEST_F(ArcherSkillTest, ChouDoKyuusArrowGoesThroughALineOfEnemiesShakingTheScreenAtEachHit)
 {
-    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60021}}},
-                       .Stages = {{.Enemies = {{.At = {0, 0}}, {.At = {0, 4}}}}}}));
+    // The line stands south of the middle, so that neither enemy is thrown into the north wall or onto the other.
+    ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -5.5f}, .Skills = {60021}}},
+                       .Stages = {{.Enemies = {{.At = {0, -1.5f}}, {.At = {0, 2.5f}}}}}}));
     ASSERT_TRUE(Shoot({0, 1}));
     int shakes = 0;
     int hits = 0;

@@ -323,7 +323,10 @@ TEST_F(KnightAndWarriorTest, WarCryDrawsTheEnemyAndReservesADamageUp)
 
 TEST_F(KnightAndWarriorTest, BerserkerRagesAStageATurnWhileBlowsLandAndCalmsAfterTheLastEvenWithABlow)
 {
-    const BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -3}}}};
+    // The enemy stands south of the middle, so that the first blow throws it no further than the north wall, from
+    // which it comes back in front of the warrior for the last.
+    const BattlePlan plan{.Party = {{.Model = Warrior, .At = {0, -4.2f}}},
+                          .Stages = {{.Enemies = {{.At = {0, -1.2f}}}}}};
     ASSERT_TRUE(Choose(SkillInfo::BERSERKER, plan));
     Flick();
     // The turn of the roar is the first stage.

@@ -11,6 +11,8 @@
 #include "core/fsm/Fsm.h"
 #include "support/BattleFixture.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -214,9 +216,20 @@ TEST_F(ElementSpellTest, AquaGeyserThrowsEachEnemyOutOfTheJetToItsOwnSide)
 {
     ASSERT_TRUE(Begin(SkillInfo::AQUA_GEYSER, {{.At = {-0.4f, 0}, .Hp = StrongHp}, {.At = {0.4f, 4}, .Hp = StrongHp}}));
     ASSERT_TRUE(CastNorth());
-    ASSERT_TRUE(AwaitTurnChange());
-    EXPECT_LT(Enemy(0)->Position.x, -1);
-    EXPECT_GT(Enemy(1)->Position.x, 1);
+    // Where each first lies clear of the jet: a throw that reaches the side wall brings the body back across the
+    // jet, so where it ends says nothing of the side it was thrown to.
+    std::array<std::optional<float>, 2> clear;
+    ASSERT_TRUE(Await([&] {
+        for (size_t index = 0; index < clear.size(); ++index)
+        {
+            const float x = Enemy(static_cast<int>(index))->Position.x;
+            if (!clear[index] && std::abs(x) > 1)
+                clear[index] = x;
+        }
+        return !IsBattle();
+    }));
+    EXPECT_LT(clear[0].value_or(0), -1);
+    EXPECT_GT(clear[1].value_or(0), 1);
     EXPECT_LT(Enemy(0)->DamageCtrl->HP(), StrongHp);
     EXPECT_LT(Enemy(1)->DamageCtrl->HP(), StrongHp);
 }

@@ -413,10 +413,11 @@ TEST_F(FencerSkillTest, RedLineAnswersAFoeThatComesAtTheWaitingFencerAndEndsAsIt
 
 TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
 {
-    // The fencer faces north, well off the middle of the arena, and the foe comes at its back from the south.
+    // The fencer faces north, well off the middle of the arena, and the foe comes at its back from the south; the
+    // line throws it into the south wall, from which it comes back onto the cut.
     ASSERT_TRUE(
-        StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {3, -2}}, {.At = {-4, 3}}},
-                                        .Stages = {{.Enemies = {{.At = {3, -5.5f}, .FirstWait = 1, .Wait = 9}}}}}));
+        StartWith(SkillInfo::RED_LINE, {.Party = {{.At = {3, -0.8f}}, {.At = {-4, 3}}},
+                                        .Stages = {{.Enemies = {{.At = {3, -4.3f}, .FirstWait = 1, .Wait = 9}}}}}));
     // Both answers must find it: the red line, a shell of its own, and then the fencer's own cut.
     int lines = 0, cuts = 0;
     float aim = 0; ///< How squarely the fencer faced the foe as its cut landed.

@@ -4,6 +4,7 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/character/joint/JointCrush.h"
+#include "battle/character/motion/MotionCtrl.h"
 #include "battle/collision/buff/BuffManager.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
@@ -211,6 +212,24 @@ void EnemyBase::Resurrect(int64_t hp, RESURRECT_TYPE shiftState, bool playSe)
 Shared<EnemySetup> EnemyBase::EnemySetup() const
 {
     return UnitSetup.As<::EnemySetup>();
+}
+
+namespace enemy_base
+{
+/// The motions in which the body lies, flies, rolls, staggers or falls dead, and so stretches further than on its feet.
+constexpr std::array<std::string_view, 9> OffItsFeetMotions{"down",     "getup",    "dm_blow", "dm_wall", "dm_roll",
+                                                            "dm_bound", "dm_heavy", "die",     "dead"};
+} // namespace enemy_base
+
+float EnemyBase::WallRadius() const
+{
+    const Shared<::EnemySetup> setup = EnemySetup();
+    if (!setup || setup->DownBgCollisionSize <= 0 || !MotionCtrl)
+        return CharacterBase::WallRadius();
+    const std::string_view motion = MotionCtrl->AnimatorStateName;
+    const bool isOffItsFeet = std::ranges::any_of(enemy_base::OffItsFeetMotions,
+                                                  [&](std::string_view start) { return motion.starts_with(start); });
+    return isOffItsFeet ? setup->DownBgCollisionSize : CharacterBase::WallRadius();
 }
 
 bool EnemyBase::IsLeader() const

@@ -64,6 +64,8 @@ public:
     void Resurrect(int64_t hp, RESURRECT_TYPE shiftState, bool playSe) override;
 
     Shared<::EnemySetup> EnemySetup() const;
+    /// The down circle while the enemy is off its feet, lying or blown or staggering, when its set-up gives one.
+    float WallRadius() const override;
     bool IsLeader() const;
     UnitList EnemyUnits() override;
     UnitList TargetableEnemyUnits() override;

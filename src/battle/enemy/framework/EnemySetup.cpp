@@ -5,4 +5,5 @@ REFLECT_ENUM(ENEMY_SPECIES, NONE, KOBOLT, ORC, WYVERN, DRAKE, DAEMON_KEEPER, HEL
              GOLEM, BEHEMOTH, RAGUEL, SLIME_SPHERE, SLIME_CUBE, VOMBA, GECKO, LARVAS, OGRE, THOTH, STACHEL, MORVASTEL);
 REFLECT(EnemySetup, CharacterSetup,
         FIELDS(AngerHpBorder, AngerGaugeMax, AngerAttackRate, AngerDamageRate, AngerTurnNum, DownGaugeMax, WeakParam,
-               ShrinkFrictionRatio, BodyBlownFrictionRatio, RollingBlownFrictionRatio, LeaderBuff, EnemySpecies));
+               ShrinkFrictionRatio, BodyBlownFrictionRatio, RollingBlownFrictionRatio, LeaderBuff, EnemySpecies,
+               DownBgCollisionSize));

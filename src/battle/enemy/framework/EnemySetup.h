@@ -58,4 +58,7 @@ public:
     float RollingBlownFrictionRatio = 1;
     EmLeaderBuffManager::BuffEffect LeaderBuff;
     ENEMY_SPECIES EnemySpecies = ENEMY_SPECIES::NONE;
+    /// The wall circle while it is off its feet, whose drawn body then stretches further than standing; 0 keeps
+    /// `BgCollisionSize`.
+    float DownBgCollisionSize = 0;
 };

@@ -195,11 +195,13 @@ TEST_F(AutoBattleChoice, HealFieldIsLaidWhereTheHurtPartyStands)
     EXPECT_GT(Distance(field, Hero(3)->Position), FieldRadius);
 }
 
-// Death Reverse holds through its caster's next turn: taking it then would only spend the mana.
+// Death Reverse holds through its caster's next turn: taking it then would only spend the mana. The foe is a small
+// spider: against a goblin, whose wall circle now holds its body lying down, the flick outscores the stance on every
+// free turn, and the stance would never be seen taken again.
 TEST_F(AutoBattleChoice, StanceIsNotTakenAgainWhileItHolds)
 {
     ASSERT_TRUE(Start({.Party = {{.At = {0, -1}, .Hp = HeroHp, .Skills = {SkillInfo::DEATH_REVERSE * 10 + 1}}},
-                       .Stages = {{.Enemies = {{.At = {0, 1}, .FirstWait = 99, .Wait = 99}}}}}));
+                       .Stages = {{.Enemies = {{.Model = "em034_01", .At = {0, 1}, .FirstWait = 99, .Wait = 99}}}}}));
     std::vector<Turn> seen;
     ASSERT_TRUE(Watch(8, seen));
     ASSERT_EQ(seen.size(), 8u);

@@ -2,6 +2,9 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/character/act/TurnActs.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/shape/CollisionAssets.h"
+#include "battle/collision/shape/CollisionManager.h"
+#include "battle/collision/shape/CollisionShape.h"
 #include "battle/enemy/family/em015/Em015.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/CharacterModelSetup.h"
@@ -12,6 +15,26 @@
 
 namespace em015_planning
 {
+/// The mean radius of the primitives with which a unit pushes others, 0 when it pushes with none.
+float PushRadius(const UnitBase& unit)
+{
+    if (!unit.CollisionManager)
+        return 0;
+    float sum = 0;
+    int count = 0;
+    for (const Shared<CollisionShape>& shape : unit.CollisionManager->CollisionShapes)
+    {
+        if (!shape->SrcCollisionShapeAsset->Push())
+            continue;
+        for (const Shared<CollisionPrimitive>& primitive : shape->CollisionPrimitives)
+        {
+            sum += primitive->Radius;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : 0;
+}
+
 Ref<Em015> Demon(const CharacterActBase& act)
 {
     return act.Enemy().As<Em015>();
@@ -416,7 +439,7 @@ class Em015ActCheckTargetBite : public ActRouteThink
         Unit->SetTargetUnit(bestTarget);
         Unit->TargetPos = bestTarget->Position;
         const float between = engine::Distance(Unit->Position, bestTarget->Position);
-        const float touching = Unit->UnitSetup->BgCollisionSize + bestTarget->UnitSetup->BgCollisionSize;
+        const float touching = em015_planning::PushRadius(*Unit) + em015_planning::PushRadius(*bestTarget);
         if (between < attackRange || between < touching)
             Fsm->SetParameter("ToAttack", true);
         InitRoute();
