@@ -339,15 +339,28 @@ TEST_F(StoryBattleTest, PlatesFollowTheirUnits)
     EXPECT_GT((OnScreen(*hero, screen) - start).Length(), 150);
     ExpectPlatesOverTheirUnits();
 }
+/// A world's last quest, and the first words of each line that its boss says: two as its stage opens, two at half
+/// its hit points, and one or two as it falls.
+struct BossTalk
+{
+    int Quest;
+    int PartyLevel;
+    std::vector<std::string> Lines;
+};
+
+class BossTalkTest : public StoryBattleTest, public testing::WithParamInterface<BossTalk>
+{
+};
+
 // A world's boss speaks as its stage opens, once its hit points have fallen to half, and as it falls; each line once,
 // with its face beside it. Each line of its words is a line of the window of its own, which the window marks as one
 // that a tap moves on, since the battle waits for that tap.
-TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsItFalls)
+TEST_P(BossTalkTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsItFalls)
 {
-    constexpr int BossQuest = 12;
-    ASSERT_TRUE(ClearStoryUpTo(BossQuest - 1));
-    TrainParty(12);
-    ASSERT_TRUE(Depart(BossQuest));
+    const BossTalk& talk = GetParam();
+    ASSERT_TRUE(ClearStoryUpTo(talk.Quest - 1));
+    TrainParty(talk.PartyLevel);
+    ASSERT_TRUE(Depart(talk.Quest));
     std::vector<std::string> said;
     std::string saying;
     bool faced = true;
@@ -373,19 +386,24 @@ TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndA
         }
         return Ref<EnemyBase>();
     };
+    const auto saidSoFar = [&](std::size_t count) {
+        std::vector<testing::Matcher<std::string>> heard;
+        for (std::size_t index = 0; index < count; ++index)
+            heard.push_back(testing::StartsWith(talk.Lines[index]));
+        return testing::ElementsAreArray(heard);
+    };
 
     ASSERT_TRUE(FightUntil([&] {
         listen();
         return StageCtrl::Instance()->IsLastStage() && boss() && IsAwaitingLivingHero();
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者")));
+    EXPECT_THAT(said, saidSoFar(2));
     boss()->DamageCtrl->SetHP(boss()->DamageCtrl->HPMax() / 2 + 1);
     ASSERT_TRUE(FightUntil([&] {
         listen();
         return said.size() == 4 || boss()->DamageCtrl->HPRatio() < 0.3f;
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者"),
-                                           testing::StartsWith("ぬうっ"), testing::StartsWith("人の子")));
+    EXPECT_THAT(said, saidSoFar(4));
 
     boss()->DamageCtrl->SetHP(1);
     boss()->OnDeadlyPoison();
@@ -393,9 +411,15 @@ TEST_F(StoryBattleTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndA
         listen();
         return StageCtrl::Instance()->Fsm->CurrentState().Name == "QuestClear";
     }));
-    EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("グルル"), testing::StartsWith("小さき者"),
-                                           testing::StartsWith("ぬうっ"), testing::StartsWith("人の子"),
-                                           testing::StartsWith("まさか"), testing::StartsWith("このわし")));
+    EXPECT_THAT(said, saidSoFar(talk.Lines.size()));
     EXPECT_TRUE(faced);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, BossTalkTest,
+    testing::Values(BossTalk{12, 12, {"グルル", "小さき者", "ぬうっ", "人の子", "まさか", "このわし"}},
+                    BossTalk{24, 25, {"砂の神殿", "ここが", "この熱に", "ならば", "灯は"}},
+                    BossTalk{36, 35, {"頂まで", "その身ごと", "我が氷を", "小癪な", "春の風が", "また吹く"}},
+                    BossTalk{48, 45, {"灯の炎は", "まとめて", "グオオ", "まだ燃え", "火が"}},
+                    BossTalk{60, 55, {"よくぞ玉座", "だが星は", "我が骨を", "おのれ", "ばかな", "星の光が"}}));
 } // namespace story_battle_test

@@ -575,4 +575,59 @@ TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
     tally.SkipAnimation();
     EXPECT_EQ(tally.GetPoint->GetText(), "1234");
 }
+
+struct RankUpTap
+{
+    int Quest;
+    /// The player's rank before the quest, and the experience short of the next one.
+    int Rank;
+    int Short;
+    int RanksGained;
+    /// Frames from the gauge's first show to the tap.
+    int TapAfter;
+};
+
+/// Ranks gained in a quest, and the results tapped through while the rank's gauge counts up: wherever the tap falls,
+/// the gauge ends on the rank and the points to the next that the player now has.
+class RankUpTapTest : public BattleResultMenuTest, public testing::WithParamInterface<RankUpTap>
+{
+};
+
+TEST_P(RankUpTapTest, EndsOnThePlayersOwnRankAndRemainder)
+{
+    const RankUpTap& given = GetParam();
+    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(ClearStoryUpTo(given.Quest - 1));
+    Command("change_rank", engine::Format(R"({{"rank":{}}})", given.Rank));
+    Command("add_player_exp",
+            engine::Format(R"({{"add_exp":{}}})", totalOf(given.Rank + 1) - totalOf(given.Rank) - given.Short));
+    ASSERT_NO_FATAL_FAILURE(Win(given.Quest));
+    ASSERT_TRUE(Await([&] { return Menu->ExpPlayer->Rank->GetText() == std::to_string(given.Rank); }));
+    RunFrames(given.TapAfter);
+    ASSERT_TRUE(Press("ResultTap"));
+
+    const UserDataPlayer kept = FetchPlayer();
+    ASSERT_EQ(kept.rank, given.Rank + given.RanksGained);
+    const auto expectShown = [&](const char* when) {
+        EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(kept.rank)) << when;
+        EXPECT_EQ(Menu->ExpPlayer->ExpNeed->GetText(), "あと" + std::to_string(totalOf(kept.rank + 1) - kept.exp))
+            << when;
+    };
+    // A tap while the rank-up window shows closes only the window, and the gauge fills on to its end.
+    RunFrames(60);
+    expectShown("after the first tap");
+    ASSERT_TRUE(Await([this] {
+        if (Menu->Mode() == Mode::RANK_UP)
+            std::ignore = Press("ResultTap");
+        return Menu->Mode() == Mode::EXP_CHARACTER;
+    }));
+    expectShown("once the rank-up has been passed");
+}
+
+// From before the gauge moves, through its full fills and rank steps, to its last fill and past its end.
+INSTANTIATE_TEST_SUITE_P(TapAfterFrames, RankUpTapTest,
+                         testing::Values(RankUpTap{1, 2, 1, 1, 20}, RankUpTap{1, 2, 1, 1, 70},
+                                         RankUpTap{12, 1, 60, 2, 0}, RankUpTap{12, 1, 60, 2, 30},
+                                         RankUpTap{12, 1, 60, 2, 55}));
 } // namespace battle_result_menu_test
