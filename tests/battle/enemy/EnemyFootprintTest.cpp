@@ -63,14 +63,15 @@ protected:
 };
 
 // On its feet the circle holds the drawn body and is not much wider than it, so that it meets a wall where its body
-// does; off its feet, blown through the air, striking the wall and lying down, the circle that it then has holds it.
+// does; off its feet, staggering, blown through the air, striking the wall, bounding down, lying, getting up and lying
+// dead, the circle that it then has holds it.
 TEST_P(EnemyFootprint, TheWallCircleFitsTheDrawnBodyOnItsFeetAndHoldsItOffThem)
 {
     ASSERT_TRUE(MeetAt({0, 2}));
     const float standing = WatchReach(120);
     EXPECT_LE(standing, Enemy()->WallRadius()) << "standing";
     EXPECT_LE(Enemy()->WallRadius(), standing + StandingSlack) << "standing";
-    for (const char* motion : {"dm_blow_l", "dm_wall", "down_fw"})
+    for (const char* motion : {"dm_heavy", "dm_blow_l", "dm_wall", "dm_bound", "down_fw", "getup", "dead"})
     {
         const float reach = WatchReach(40, motion);
         EXPECT_LE(reach, Enemy()->WallRadius()) << motion;
