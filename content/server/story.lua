@@ -30,7 +30,7 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
-        hard = { vigour = 1.6, power = 5.3, boss_vigour = 1, boss_power = 0.8, joins = { 16, 17 } },
+        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.6, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
