@@ -63,15 +63,15 @@ protected:
 };
 
 // On its feet the circle holds the drawn body and is not much wider than it, so that it meets a wall where its body
-// does; off its feet, staggering, blown through the air, striking the wall, bounding down, lying, getting up and lying
-// dead, the circle that it then has holds it.
+// does; off its feet, staggering, blown through the air, striking the wall, bounding down, lying, getting up,
+// collapsing dead and lying dead, the circle that it then has holds it.
 TEST_P(EnemyFootprint, TheWallCircleFitsTheDrawnBodyOnItsFeetAndHoldsItOffThem)
 {
     ASSERT_TRUE(MeetAt({0, 2}));
     const float standing = WatchReach(120);
     EXPECT_LE(standing, Enemy()->WallRadius()) << "standing";
     EXPECT_LE(Enemy()->WallRadius(), standing + StandingSlack) << "standing";
-    for (const char* motion : {"dm_heavy", "dm_blow_l", "dm_wall", "dm_bound", "down_fw", "getup", "dead"})
+    for (const char* motion : {"dm_heavy", "dm_blow_l", "dm_wall", "dm_bound", "down_fw", "getup", "die", "dead"})
     {
         const float reach = WatchReach(40, motion);
         EXPECT_LE(reach, Enemy()->WallRadius()) << motion;
@@ -119,17 +119,16 @@ TEST_P(EnemyFootprint, OnItsFeetItMeetsTheWallWithItsBodyAndFallingThereSlidesIn
     EXPECT_LE(slide, MostSlideAFrame) << "jumped off the wall as it fell";
 }
 
-// Struck dead on its feet by the wall, turned any way, it collapses and lies dead there inside the wall. The
-// collapse itself passes in a moment, as the other falls do, and only where it ends is held.
+// Struck dead on its feet by the wall, turned any way, it collapses and lies dead there inside the wall: every frame
+// of the collapse is held, its first ones too, while the circle is still growing from the standing one.
 TEST_P(EnemyFootprint, DyingByTheWallItLiesInside)
 {
     ASSERT_TRUE(MeetAt({2, 2}));
-    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+    for (float heading = 0; heading < 360; heading += 45)
     {
         EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 20), 0) << "walking into the wall heading " << heading;
-        (void)Knock("die", heading, {0.1f, 0, 0}, 50);
-        EXPECT_EQ(support::DrawnOutsideArena(Enemy()), 0)
-            << "collapsed by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_EQ(Knock("die", heading, {0.1f, 0, 0}, 50), 0)
+            << "collapsing by the wall at x " << Enemy()->Position.x << " heading " << heading;
         EXPECT_EQ(Knock("dead", heading, {0.1f, 0, 0}, 30), 0)
             << "dead by the wall at x " << Enemy()->Position.x << " heading " << heading;
         (void)Knock("getup", heading, {}, 30);
