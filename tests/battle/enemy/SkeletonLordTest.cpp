@@ -179,6 +179,34 @@ TEST_F(SkeletonLord, EatsForStrengthButABombedSkeletonBlowsUp)
     EXPECT_FALSE(lord->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER)) << "no strength from a bomb";
 }
 
+// A hero's blow that makes it flinch in its own turn, before or after its swing, ends that turn: it swings once a
+// turn. Once the heroes have moved it thinks again.
+TEST_F(SkeletonLord, AFlinchInItsOwnTurnEndsThatTurn)
+{
+    for (const Em021State struck : {dash_normal, atk_nomrl})
+    {
+        SCOPED_TRACE(static_cast<int>(struck));
+        ASSERT_TRUE(Meet());
+        const Ref<Em021> lord = Boss();
+        lord->summonTimer = 1000;
+        ASSERT_TRUE(AwaitState(struck, 20000)) << Describe();
+        if (struck == atk_nomrl)
+            ASSERT_TRUE(Watch([&] { return IsPartyHurt(); }, 120)) << Describe();
+        lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+        lord->toShrink = true;
+        lord->SetDamageReaction();
+        ASSERT_TRUE(Watch([&] { return lord->State() != struck; }, 10)) << Describe();
+
+        int thinks = 0;
+        ASSERT_TRUE(Watch([&] {
+            thinks += lord->State() == think;
+            return !lord->IsMyTurn;
+        })) << Describe();
+        EXPECT_EQ(thinks, 0) << "it thought again in the turn that it had begun";
+        ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
+    }
+}
+
 // A blow that knocks it down makes it drop what it holds; it gets to its feet again. It falls on its face towards the
 // heroes: lying back, so tall a body would reach over the far wall and under the boss gauge.
 TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
