@@ -207,6 +207,26 @@ TEST_F(SkeletonLord, AFlinchInItsOwnTurnEndsThatTurn)
     }
 }
 
+// A blow that catches it in its wait once its turn has come but before the battle has settled costs it nothing: it
+// still thinks in that turn.
+TEST_F(SkeletonLord, AFlinchBeforeItsMoveLeavesItItsTurn)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em021> lord = Boss();
+    lord->summonTimer = 1000;
+    ASSERT_TRUE(Watch([&] { return lord->IsMyTurn; }, 20000)) << Describe();
+    ASSERT_EQ(lord->State(), fw) << Describe();
+    Hero(0)->SetBusy(true);
+    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    lord->toShrink = true;
+    lord->SetDamageReaction();
+    ASSERT_TRUE(Watch([&] { return lord->State() != fw; }, 10)) << Describe();
+    ASSERT_TRUE(Watch([&] { return lord->State() == fw; }, 600)) << Describe();
+    Hero(0)->SetBusy(false);
+    EXPECT_TRUE(Watch([&] { return lord->State() == think || !lord->IsMyTurn; })) << Describe();
+    EXPECT_EQ(lord->State(), think) << "it lost the turn that a blow had only delayed: " << Describe();
+}
+
 // A blow that knocks it down makes it drop what it holds; it gets to its feet again. It falls on its face towards the
 // heroes: lying back, so tall a body would reach over the far wall and under the boss gauge.
 TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)
