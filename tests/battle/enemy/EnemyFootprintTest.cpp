@@ -16,6 +16,10 @@ protected:
     static constexpr float StandingSlack = 0.25f;
     /// How far a body falling by the wall may be drawn in off it in one frame.
     static constexpr float MostSlideAFrame = 0.2f;
+    /// How fast a wall circle grows, in units a frame, so that a body by the wall slides in off it.
+    static constexpr float GrowthAFrame = 0.15f;
+    /// How long a heavy stagger lasts.
+    static constexpr int StaggerFrames = 42;
 
     /// How many drawn vertices lie within some distance of the arena's wall.
     static int NearWall(float distance)
@@ -45,11 +49,10 @@ protected:
         return reach;
     }
 
-    /// Drives the enemy, turned to a heading, in a motion with a velocity for some frames; the most of its drawn
-    /// vertices outside the arena in any of them.
-    static int Knock(const char* motion, float heading, Vec3 velocity, int frames)
+    /// Keeps the enemy turned to a heading and pressed by a velocity for some frames; the most of its drawn vertices
+    /// outside the arena in any of them.
+    static int Press(float heading, Vec3 velocity, int frames)
     {
-        Enemy()->MotionCtrl->SetMotion(motion);
         int outside = 0;
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -59,6 +62,20 @@ protected:
             outside = std::max(outside, support::DrawnOutsideArena(Enemy()));
         }
         return outside;
+    }
+
+    /// Drives the enemy in a motion, turned and pressed as `Press` does.
+    static int Knock(const char* motion, float heading, Vec3 velocity, int frames)
+    {
+        Enemy()->MotionCtrl->SetMotion(motion);
+        return Press(heading, velocity, frames);
+    }
+
+    /// Shifts the enemy's flow to a reaction, as a blow does, and holds it as `Press` does while the reaction plays.
+    static int React(const char* state, float heading, Vec3 velocity, int frames)
+    {
+        Enemy()->Fsm->ShiftState(state);
+        return Press(heading, velocity, frames);
     }
 };
 
@@ -132,6 +149,26 @@ TEST_P(EnemyFootprint, DyingByTheWallItLiesInside)
         EXPECT_EQ(Knock("dead", heading, {0.1f, 0, 0}, 30), 0)
             << "dead by the wall at x " << Enemy()->Position.x << " heading " << heading;
         (void)Knock("getup", heading, {}, 30);
+    }
+}
+// Struck hard on its feet by the wall, turned any way, it staggers; knocked down on its head there, it bounds onto the
+// ground, lies and gets up; its body stays inside the wall all along. The stagger throws the body back faster than its
+// circle may grow without a jump, and so the frames in which the circle grows pass, as a collapse does, and the rest is
+// held.
+TEST_P(EnemyFootprint, StaggeringAndKnockedDownByTheWallItStaysInside)
+{
+    ASSERT_TRUE(MeetAt({2, 2}));
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+    {
+        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 30), 0) << "walking into the wall heading " << heading;
+        const float standing = Enemy()->WallRadius();
+        (void)React("Weak", heading, {0.1f, 0, 0}, 1);
+        const int growing = static_cast<int>(std::ceil((Enemy()->WallRadius() - standing) / GrowthAFrame));
+        (void)Press(heading, {0.1f, 0, 0}, growing);
+        EXPECT_EQ(Press(heading, {0.1f, 0, 0}, StaggerFrames - 1 - growing), 0)
+            << "staggering by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_EQ(React("HeadBlown1", heading, {0.1f, 0, 0}, 150), 0)
+            << "knocked down by the wall at x " << Enemy()->Position.x << " heading " << heading;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,
