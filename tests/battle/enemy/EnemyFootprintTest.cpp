@@ -16,8 +16,9 @@ protected:
     static constexpr float StandingSlack = 0.25f;
     /// How far a body falling by the wall may be drawn in off it in one frame.
     static constexpr float MostSlideAFrame = 0.2f;
-    /// How fast a wall circle grows, in units a frame, so that a body by the wall slides in off it.
-    static constexpr float GrowthAFrame = 0.15f;
+    /// How far a staggering body by the wall may be drawn in off it in one frame: the stagger's pose throws the body
+    /// back by up to three quarters of a unit a frame, and the circle follows it at about half that.
+    static constexpr float MostStaggerSlideAFrame = 0.45f;
     /// How long a heavy stagger lasts.
     static constexpr int StaggerFrames = 42;
 
@@ -152,21 +153,26 @@ TEST_P(EnemyFootprint, DyingByTheWallItLiesInside)
     }
 }
 // Struck hard on its feet by the wall, turned any way, it staggers; knocked down on its head there, it bounds onto the
-// ground, lies and gets up; its body stays inside the wall all along. The stagger throws the body back faster than its
-// circle may grow without a jump, and so the frames in which the circle grows pass, as a collapse does, and the rest is
-// held.
+// ground, lies and gets up; its body stays inside the wall all along, and the stagger draws it in off the wall in a
+// slide, not a jump.
 TEST_P(EnemyFootprint, StaggeringAndKnockedDownByTheWallItStaysInside)
 {
     ASSERT_TRUE(MeetAt({2, 2}));
     for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
     {
         EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 30), 0) << "walking into the wall heading " << heading;
-        const float standing = Enemy()->WallRadius();
-        (void)React("Weak", heading, {0.1f, 0, 0}, 1);
-        const int growing = static_cast<int>(std::ceil((Enemy()->WallRadius() - standing) / GrowthAFrame));
-        (void)Press(heading, {0.1f, 0, 0}, growing);
-        EXPECT_EQ(Press(heading, {0.1f, 0, 0}, StaggerFrames - 1 - growing), 0)
-            << "staggering by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        int outside = 0;
+        float slide = 0;
+        for (int frame = 0; frame < StaggerFrames; ++frame)
+        {
+            const Vec3 was = Enemy()->Position;
+            const Vec3 press{0.1f, 0, 0};
+            outside = std::max(outside, frame == 0 ? React("Weak", heading, press, 1) : Press(heading, press, 1));
+            // Only the pull off the side wall: the stagger's own knock may carry the body along it.
+            slide = std::max(slide, was.x - Enemy()->Position.x);
+        }
+        EXPECT_EQ(outside, 0) << "staggering by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_LE(slide, MostStaggerSlideAFrame) << "jumped off the wall as it staggered, heading " << heading;
         EXPECT_EQ(React("HeadBlown1", heading, {0.1f, 0, 0}, 150), 0)
             << "knocked down by the wall at x " << Enemy()->Position.x << " heading " << heading;
     }
