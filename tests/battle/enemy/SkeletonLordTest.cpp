@@ -207,6 +207,30 @@ TEST_F(SkeletonLord, AFlinchInItsOwnTurnEndsThatTurn)
     }
 }
 
+// A turn that opens with a skeleton held up is spent on the throw: a flinch as it throws ends that turn.
+TEST_F(SkeletonLord, AFlinchAsItThrowsAfterItsHoldEndsThatTurn)
+{
+    ASSERT_TRUE(Meet({{LightSkeleton, {-1.5f, 0}}, {LightSkeleton, {4, 6}}}));
+    const Ref<Em021> lord = Boss();
+    lord->summonTimer = 1000;
+    SetHpRatio(lord, 0.7);
+    ASSERT_EQ(NextChoice().first, Attack::THROW_ATTACK);
+    ASSERT_TRUE(AwaitState(throw_sign_l)) << Describe();
+    ASSERT_TRUE(Watch([&] { return lord->IsMyTurn && lord->State() != throw_sign_l; }, 20000)) << Describe();
+    ASSERT_EQ(lord->State(), throw_atk) << Describe();
+    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    lord->toShrink = true;
+    lord->SetDamageReaction();
+
+    int thinks = 0;
+    ASSERT_TRUE(Watch([&] {
+        thinks += lord->State() == think;
+        return !lord->IsMyTurn;
+    })) << Describe();
+    EXPECT_EQ(thinks, 0) << "it thought again in the turn of its throw";
+    ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
+}
+
 // A blow that catches it in its wait once its turn has come but before the battle has settled costs it nothing: it
 // still thinks in that turn.
 TEST_F(SkeletonLord, AFlinchBeforeItsMoveLeavesItItsTurn)

@@ -277,6 +277,7 @@ std::string EnemyBase::GetAilingMotionName()
 
 void EnemyBase::ChangeTurnByTime()
 {
+    TurnGivenUpInAct = true;
     if (IsMyTurn)
         StageCtrl::Instance()->ChangeTurnByTime(UnitParam->Agility, this);
     SetBusy(false);

@@ -257,6 +257,8 @@ public:
     Shared<::DropData> DropData;
     int RaidPoint = 0;
     bool IsBoss = false;
+    /// Set when the act under way gives up the turn; cleared as each act of the main flow begins.
+    bool TurnGivenUpInAct = false;
     std::string AppearState; ///< The sub flow's state that plays its entrance.
     int EnemyFlag = 0;
     bool MarkerVfxOff = false;
