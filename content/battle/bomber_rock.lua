@@ -13,7 +13,8 @@ local own_motions = motions.set('prop', {
     roll = { like = 'turn', frames = 40 },
     burst = { like = 'vanish', frames = 20, loop = false },
 })
-local body = acts.collision { acts.body(0.9) }
+local RADIUS = 0.9
+local body = acts.collision { acts.body(RADIUS) }
 -- Whom a rolling rock runs into: it breaks there.
 local bump = acts.attack { kind = 'blunt', weight = 's', SkillId = 'OM_SKILL01', AttackRate = 10, Blow = 20 }
 -- The blast; the players take the entry of the pool, the boss and the other rocks the whole of it.
@@ -31,7 +32,8 @@ end
 objects.declare {
     number = 903, class = 'Om0903', prop = 'bomber_rock', shadow = 1.8,
     setup = {
-        Collision = body, PushWeight = 300, HpGaugeDisp = true,
+        -- The wall turns a rolling rock back and stops one that is pushed, as it does the heroes.
+        Collision = body, PushWeight = 300, PushScr = true, BgCollisionSize = RADIUS, BgCollisionOfsZ = 0, HpGaugeDisp = true,
         AnimatorController = asset('battle/om/om0903.controller', own_motions.Controller),
         MotionList = asset('battle/om/om0903.motion_list.asset', own_motions.List),
     },
@@ -53,7 +55,7 @@ objects.declare {
         },
         state('Roll') {
             act('Om0903ActRoll', 'roll', {
-                Busy = true, CollisionSequence = acts.collision { acts.body(0.9), acts.strike(bump, acts.sphere(1)) },
+                Busy = true, CollisionSequence = acts.collision { acts.body(RADIUS), acts.strike(bump, acts.sphere(1)) },
                 float0 = 0.45, float1 = 0.006, float2 = 0.55, float3 = 2.2, Timeout = 600,
             }),
             to('Disappear', 'ToDisappear'), to('Explosion', 'ToExplosion'), to('ExplosionFrensy', 'ToFrensy'), to('Fw', ABORTED),

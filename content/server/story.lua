@@ -30,7 +30,7 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
-        hard = { vigour = 1.3, power = 5, boss_vigour = 1, boss_power = 0.8, joins = { 16, 17 } },
+        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.6, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
@@ -53,7 +53,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, boss_family = ICE_DRAGON, hard_boss = ICE_DRAGON_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1.3, boss_power = 0.95,
-        hard = { vigour = 0.7, power = 1.8, boss_vigour = 0.6, boss_power = 0.7, stand_in_vigour = 0.5, stand_in_power = 1.1, joins = { 20, 25 } },
+        hard = { vigour = 0.825, power = 1.75, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, joins = { 20, 25 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         boss_lines = { opening = '頂まで登ってきたか。\nその身ごと凍りつくがいい！', at = { { 50, '我が氷を砕くだと……！？\n小癪な者どもめ！' } }, ending = '春の風が……\nまた吹くというのか……' },
         talk = {
@@ -64,7 +64,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 }, boss_family = WYRM, hard_boss = WYRM_FIRE_UP,
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1,
-        hard = { vigour = 0.65, power = 2.0, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
+        hard = { vigour = 0.65, power = 2.1, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         boss_lines = { opening = '灯の炎は我がものだ！\nまとめて焼きつくしてくれる！', at = { { 50, 'グオオ……まだだ！\nまだ燃えつきはせぬ！' } }, ending = '火が……消えていく……' },
         talk = {
@@ -75,7 +75,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, boss_family = SKELETON_LORD, hard_boss = LORD_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
-        hard = { vigour = 0.6, power = 2.2, boss_vigour = 0.6, boss_power = 1.0, joins = { 23, 24 } },
+        hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.2, boss_power = 0.8, joins = { 23, 24 } },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '骸骨王の玉座', 50, 2, 20 } },
         boss_lines = { opening = 'よくぞ玉座まで来た。\nだが星は二度と夜空に戻らぬ！', at = { { 50, '我が骨をここまで砕くとは……！\nおのれ、星の子らめ！' } }, ending = 'ばかな……\n星の光が……まぶしい……' },
         talk = {

@@ -154,6 +154,8 @@ function bosses.flow(boss)
             state('fw') {
                 act(class('Fw'), merge(bosses.waiting, { motion = { 'fw', keep = true } }, boss.fw)),
                 to('dead', 'IsDead'),
+                -- A boss that a blow sent back to its wait after its turn had begun does not get another go.
+                to('ChangeTurn', ENDED, 'HasActed'),
                 boss.before_think or false,
                 to('think', ENDED),
             },

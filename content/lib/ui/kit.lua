@@ -306,10 +306,13 @@ function ui.input(p)
     return result
 end
 
+-- The bar starts hidden: a working view shows it each frame when something lies out of sight, and one that is switched
+-- off (a list still being filled) should not suggest more than it holds.
 local function scroll_bar()
     local handle = ui.image { name = 'Handle', sprite = 'pill', color = theme.gold }
     return ui.image {
         name = 'Scrollbar', sprite = 'pill', color = '#00000060', anchor = 'right_tall', size = 12, inset = { 0, 8 }, at = { -4, 0 },
+        active = false,
         obj('Scrollbar') { HandleRect = element.ref(handle), PressedScale = 1 }, handle,
     }
 end

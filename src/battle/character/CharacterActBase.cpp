@@ -162,6 +162,8 @@ void CharacterActBase::Init()
         ActParam = ActionParam::Default();
 
     CharacterBase& character = *Character();
+    if (const Ref<EnemyBase> enemy = Enemy(); enemy && IsOnMainFsm())
+        enemy->TurnGivenUpInAct = false;
     character.SetBusy(ActParam->Busy);
     IsMotionSet = false;
     TryFirstMotion();
@@ -378,6 +380,11 @@ void CharacterActBase::Final()
         Unit->TimeoutTime = 0;
     }
     Fsm->SetParameter("IsTimeout", false);
+    // A boss's act that gave up the turn and ends of itself once the turn is back (an announced attack's warning)
+    // begins what the boss does in that turn: a blow that sends it to its wait afterwards must not give it another go.
+    if (const Ref<EnemyBase> enemy = Enemy();
+        enemy && enemy->IsBoss && IsOnMainFsm() && enemy->TurnGivenUpInAct && enemy->IsMyTurn && isEndAction(false))
+        enemy->SetFsmParameter("HasActed", true);
 
     ActionVfxCtrl()->Finish();
     ActionSeCtrl()->Final();

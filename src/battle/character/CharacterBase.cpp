@@ -440,6 +440,11 @@ float CharacterBase::WallRadius() const
     return UnitSetup->BgCollisionSize;
 }
 
+float CharacterBase::WallRadiusGrowth() const
+{
+    return 0.15f;
+}
+
 bool CharacterBase::CanMove()
 {
     return !IsDead && !IsTrap() && !IsFreeze() && !IsStun() && !IsBigchef() && !CannotAct();

@@ -141,6 +141,9 @@ public:
     bool IsBossSize() const;
     /// The radius of the circle that keeps the character off the arena's wall.
     virtual float WallRadius() const;
+    /// How far, in units a frame, the wall circle may grow from one frame to the next, so that a body by the wall
+    /// slides in off it rather than jumps.
+    virtual float WallRadiusGrowth() const;
 
     // Flags and kinds
     bool CheckFlag(int flag) const { return ((Flag | InstantFlag) & flag) != 0; }

@@ -53,8 +53,6 @@ constexpr float PositionBiasHeight = 20;
 // The big-chef figure is smaller than the character that it hides.
 constexpr float BigchefRadiusRate = 0.25f;
 constexpr float BigchefOffsetRate = 0.7f;
-/// How fast, in units a frame, a wall circle grows.
-constexpr float WallRadiusGrowth = 0.15f;
 constexpr float BigchefGaugeHeightRate = 0.7f;
 constexpr float DeathNudgeSpeed = 0.001f;
 } // namespace character_frame
@@ -224,7 +222,7 @@ void CharacterBase::SweepWalls()
     const float lastRadius = std::exchange(_LastWallRadius, radius);
     const bool isGrowing = lastRadius > 0 && radius > lastRadius && !IsBigchef();
     if (isGrowing)
-        _LastWallRadius = radius = std::min(radius, lastRadius + character_frame::WallRadiusGrowth * DeltaTime60());
+        _LastWallRadius = radius = std::min(radius, lastRadius + WallRadiusGrowth() * DeltaTime60());
     if (IsBigchef())
     {
         radius = CharacterModelSetup()->BigChefScale * character_frame::BigchefRadiusRate;

@@ -9,6 +9,7 @@
 #include "battle/object/mushroom/Om0901.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/wave/WaveUnitAppearType.h"
+#include "core/math/MathExt.h"
 #include "engine/scene/Scenes.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/StageObjectMessages.h"
@@ -335,6 +336,62 @@ TEST_F(Basilisk, LaysItsRocksInsideAScaledSquareArena)
             EXPECT_LE(std::abs(at.x), half + 1e-3f) << "layout " << layout << ": " << at.x << ", " << at.z;
             EXPECT_LE(std::abs(at.z), half + 1e-3f) << "layout " << layout << ": " << at.x << ", " << at.z;
         }
+    }
+}
+
+// A rock set rolling at a round arena's wall bounces off it and rolls back, and never leaves the arena, however fast
+// or aslant it is sent.
+TEST_F(Basilisk, ARollingRockBouncesOffARoundWall)
+{
+    constexpr float Radius = 7.5f;
+    ASSERT_TRUE(Meet("em036_01"));
+    ASSERT_TRUE(Watch([] { return Boss()->GetBomberRockNum() == 5 && !Boss()->IsBomberRockBusy(); }));
+    const auto round = New<BgCollisionAsset>();
+    round->BgCollisionType = BgCollisionAsset::TYPE::CIRCLE;
+    round->CircleRadius = Radius;
+    BgCollision::Instance()->BgCollisionAsset = round;
+    BgCollision::Instance()->Scale = 1;
+    // The heroes and the boss stand on the far side, the other rocks out of the way.
+    const std::vector<Ref<PlayerBase>>& heroes = GameMain::Instance()->Players;
+    for (size_t index = 0; index < heroes.size(); ++index)
+        heroes[index]->Position = {-5 + static_cast<float>(index), 0, -4};
+    Boss()->Position = Boss()->OldPosition = {-3, 0, 3};
+    const std::vector<Ref<Om0903>> rocks = Boss()->GetBomberRockList();
+    for (size_t index = 1; index < rocks.size(); ++index)
+        rocks[index]->Position = rocks[index]->OldPosition = {-5.5f + static_cast<float>(index), 0, 0.5f};
+    const Ref<Om0903> rock = rocks.front();
+    ASSERT_TRUE(Watch([&] { return rock->Fsm->CurrentState().Name == "Fw"; }, 60));
+    struct Send
+    {
+        float Angle; // from the +x axis, in degrees
+        float Speed;
+    };
+    for (const Send& send : {Send{0, 0.45f}, Send{35, 0.55f}, Send{-60, 0.8f}})
+    {
+        SCOPED_TRACE(testing::Message() << send.Angle << " degrees at " << send.Speed);
+        rock->Position = rock->OldPosition = rock->DispPosition = {2, 0, 0};
+        const float angle = send.Angle * engine::DegToRad;
+        const Vec3 along{std::cos(angle), 0, std::sin(angle)};
+        rock->Rotation = rock->DispRotation = MathExt::LookAtYZ(rock->Rotation, Vec3::Up, along);
+        rock->InitSpeed = send.Speed;
+        rock->Fsm->SetParameter("ToRoll", true);
+        ASSERT_TRUE(Watch([&] { return rock->Speed() > 0; }, 30));
+        float farthest = 0;
+        bool cameBack = false;
+        for (int frame = 0; frame < 400 && rock->Speed() > 0; ++frame)
+        {
+            support::RunFrames(1);
+            const float out = std::hypot(rock->Position.x, rock->Position.z);
+            farthest = std::max(farthest, out);
+            ASSERT_LE(out, Radius) << "frame " << frame << ": " << rock->Position.x << ", " << rock->Position.z;
+            cameBack = farthest > Radius - 2 && out < farthest - 1;
+            if (cameBack)
+                break;
+        }
+        EXPECT_TRUE(cameBack) << "it went no farther than " << farthest;
+        // Stopped on its way back, before it runs into anyone, it rests again.
+        rock->Velocity = {};
+        ASSERT_TRUE(Watch([&] { return rock->Fsm->CurrentState().Name == "Fw"; }, 60));
     }
 }
 

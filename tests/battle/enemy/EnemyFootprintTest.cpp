@@ -16,6 +16,11 @@ protected:
     static constexpr float StandingSlack = 0.25f;
     /// How far a body falling by the wall may be drawn in off it in one frame.
     static constexpr float MostSlideAFrame = 0.2f;
+    /// How far a staggering body by the wall may be drawn in off it in one frame: the stagger's pose throws the body
+    /// back by up to three quarters of a unit a frame, and the circle follows it at about half that.
+    static constexpr float MostStaggerSlideAFrame = 0.45f;
+    /// How long a heavy stagger lasts.
+    static constexpr int StaggerFrames = 42;
 
     /// How many drawn vertices lie within some distance of the arena's wall.
     static int NearWall(float distance)
@@ -45,11 +50,10 @@ protected:
         return reach;
     }
 
-    /// Drives the enemy, turned to a heading, in a motion with a velocity for some frames; the most of its drawn
-    /// vertices outside the arena in any of them.
-    static int Knock(const char* motion, float heading, Vec3 velocity, int frames)
+    /// Keeps the enemy turned to a heading and pressed by a velocity for some frames; the most of its drawn vertices
+    /// outside the arena in any of them.
+    static int Press(float heading, Vec3 velocity, int frames)
     {
-        Enemy()->MotionCtrl->SetMotion(motion);
         int outside = 0;
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -60,17 +64,32 @@ protected:
         }
         return outside;
     }
+
+    /// Drives the enemy in a motion, turned and pressed as `Press` does.
+    static int Knock(const char* motion, float heading, Vec3 velocity, int frames)
+    {
+        Enemy()->MotionCtrl->SetMotion(motion);
+        return Press(heading, velocity, frames);
+    }
+
+    /// Shifts the enemy's flow to a reaction, as a blow does, and holds it as `Press` does while the reaction plays.
+    static int React(const char* state, float heading, Vec3 velocity, int frames)
+    {
+        Enemy()->Fsm->ShiftState(state);
+        return Press(heading, velocity, frames);
+    }
 };
 
 // On its feet the circle holds the drawn body and is not much wider than it, so that it meets a wall where its body
-// does; off its feet, blown through the air, striking the wall and lying down, the circle that it then has holds it.
+// does; off its feet, staggering, blown through the air, striking the wall, bounding down, lying, getting up,
+// collapsing dead and lying dead, the circle that it then has holds it.
 TEST_P(EnemyFootprint, TheWallCircleFitsTheDrawnBodyOnItsFeetAndHoldsItOffThem)
 {
     ASSERT_TRUE(MeetAt({0, 2}));
     const float standing = WatchReach(120);
     EXPECT_LE(standing, Enemy()->WallRadius()) << "standing";
     EXPECT_LE(Enemy()->WallRadius(), standing + StandingSlack) << "standing";
-    for (const char* motion : {"dm_blow_l", "dm_wall", "down_fw"})
+    for (const char* motion : {"dm_heavy", "dm_blow_l", "dm_wall", "dm_bound", "down_fw", "getup", "die", "dead"})
     {
         const float reach = WatchReach(40, motion);
         EXPECT_LE(reach, Enemy()->WallRadius()) << motion;
@@ -118,20 +137,44 @@ TEST_P(EnemyFootprint, OnItsFeetItMeetsTheWallWithItsBodyAndFallingThereSlidesIn
     EXPECT_LE(slide, MostSlideAFrame) << "jumped off the wall as it fell";
 }
 
-// Struck dead on its feet by the wall, turned any way, it collapses and lies dead there inside the wall. The
-// collapse itself passes in a moment, as the other falls do, and only where it ends is held.
+// Struck dead on its feet by the wall, turned any way, it collapses and lies dead there inside the wall: every frame
+// of the collapse is held, its first ones too, while the circle is still growing from the standing one.
 TEST_P(EnemyFootprint, DyingByTheWallItLiesInside)
+{
+    ASSERT_TRUE(MeetAt({2, 2}));
+    for (float heading = 0; heading < 360; heading += 45)
+    {
+        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 20), 0) << "walking into the wall heading " << heading;
+        EXPECT_EQ(Knock("die", heading, {0.1f, 0, 0}, 50), 0)
+            << "collapsing by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_EQ(Knock("dead", heading, {0.1f, 0, 0}, 30), 0)
+            << "dead by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        (void)Knock("getup", heading, {}, 30);
+    }
+}
+// Struck hard on its feet by the wall, turned any way, it staggers; knocked down on its head there, it bounds onto the
+// ground, lies and gets up; its body stays inside the wall all along, and the stagger draws it in off the wall in a
+// slide, not a jump.
+TEST_P(EnemyFootprint, StaggeringAndKnockedDownByTheWallItStaysInside)
 {
     ASSERT_TRUE(MeetAt({2, 2}));
     for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
     {
-        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 20), 0) << "walking into the wall heading " << heading;
-        (void)Knock("die", heading, {0.1f, 0, 0}, 50);
-        EXPECT_EQ(support::DrawnOutsideArena(Enemy()), 0)
-            << "collapsed by the wall at x " << Enemy()->Position.x << " heading " << heading;
-        EXPECT_EQ(Knock("dead", heading, {0.1f, 0, 0}, 30), 0)
-            << "dead by the wall at x " << Enemy()->Position.x << " heading " << heading;
-        (void)Knock("getup", heading, {}, 30);
+        EXPECT_EQ(Knock("fw", heading, {0.2f, 0, 0}, 30), 0) << "walking into the wall heading " << heading;
+        int outside = 0;
+        float slide = 0;
+        for (int frame = 0; frame < StaggerFrames; ++frame)
+        {
+            const Vec3 was = Enemy()->Position;
+            const Vec3 press{0.1f, 0, 0};
+            outside = std::max(outside, frame == 0 ? React("Weak", heading, press, 1) : Press(heading, press, 1));
+            // Only the pull off the side wall: the stagger's own knock may carry the body along it.
+            slide = std::max(slide, was.x - Enemy()->Position.x);
+        }
+        EXPECT_EQ(outside, 0) << "staggering by the wall at x " << Enemy()->Position.x << " heading " << heading;
+        EXPECT_LE(slide, MostStaggerSlideAFrame) << "jumped off the wall as it staggered, heading " << heading;
+        EXPECT_EQ(React("HeadBlown1", heading, {0.1f, 0, 0}, 150), 0)
+            << "knocked down by the wall at x " << Enemy()->Position.x << " heading " << heading;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Families, EnemyFootprint,

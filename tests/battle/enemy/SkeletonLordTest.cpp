@@ -179,6 +179,78 @@ TEST_F(SkeletonLord, EatsForStrengthButABombedSkeletonBlowsUp)
     EXPECT_FALSE(lord->BuffParam->IsBuff(SkillEffectID::DAMAGE_UP_PER)) << "no strength from a bomb";
 }
 
+// A hero's blow that makes it flinch in its own turn, before or after its swing, ends that turn: it swings once a
+// turn. Once the heroes have moved it thinks again.
+TEST_F(SkeletonLord, AFlinchInItsOwnTurnEndsThatTurn)
+{
+    for (const Em021State struck : {dash_normal, atk_nomrl})
+    {
+        SCOPED_TRACE(static_cast<int>(struck));
+        ASSERT_TRUE(Meet());
+        const Ref<Em021> lord = Boss();
+        lord->summonTimer = 1000;
+        ASSERT_TRUE(AwaitState(struck, 20000)) << Describe();
+        if (struck == atk_nomrl)
+            ASSERT_TRUE(Watch([&] { return IsPartyHurt(); }, 120)) << Describe();
+        lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+        lord->toShrink = true;
+        lord->SetDamageReaction();
+        ASSERT_TRUE(Watch([&] { return lord->State() != struck; }, 10)) << Describe();
+
+        int thinks = 0;
+        ASSERT_TRUE(Watch([&] {
+            thinks += lord->State() == think;
+            return !lord->IsMyTurn;
+        })) << Describe();
+        EXPECT_EQ(thinks, 0) << "it thought again in the turn that it had begun";
+        ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
+    }
+}
+
+// A turn that opens with a skeleton held up is spent on the throw: a flinch as it throws ends that turn.
+TEST_F(SkeletonLord, AFlinchAsItThrowsAfterItsHoldEndsThatTurn)
+{
+    ASSERT_TRUE(Meet({{LightSkeleton, {-1.5f, 0}}, {LightSkeleton, {4, 6}}}));
+    const Ref<Em021> lord = Boss();
+    lord->summonTimer = 1000;
+    SetHpRatio(lord, 0.7);
+    ASSERT_EQ(NextChoice().first, Attack::THROW_ATTACK);
+    ASSERT_TRUE(AwaitState(throw_sign_l)) << Describe();
+    ASSERT_TRUE(Watch([&] { return lord->IsMyTurn && lord->State() != throw_sign_l; }, 20000)) << Describe();
+    ASSERT_EQ(lord->State(), throw_atk) << Describe();
+    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    lord->toShrink = true;
+    lord->SetDamageReaction();
+
+    int thinks = 0;
+    ASSERT_TRUE(Watch([&] {
+        thinks += lord->State() == think;
+        return !lord->IsMyTurn;
+    })) << Describe();
+    EXPECT_EQ(thinks, 0) << "it thought again in the turn of its throw";
+    ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
+}
+
+// A blow that catches it in its wait once its turn has come but before the battle has settled costs it nothing: it
+// still thinks in that turn.
+TEST_F(SkeletonLord, AFlinchBeforeItsMoveLeavesItItsTurn)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em021> lord = Boss();
+    lord->summonTimer = 1000;
+    ASSERT_TRUE(Watch([&] { return lord->IsMyTurn; }, 20000)) << Describe();
+    ASSERT_EQ(lord->State(), fw) << Describe();
+    Hero(0)->SetBusy(true);
+    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    lord->toShrink = true;
+    lord->SetDamageReaction();
+    ASSERT_TRUE(Watch([&] { return lord->State() != fw; }, 10)) << Describe();
+    ASSERT_TRUE(Watch([&] { return lord->State() == fw; }, 600)) << Describe();
+    Hero(0)->SetBusy(false);
+    EXPECT_TRUE(Watch([&] { return lord->State() == think || !lord->IsMyTurn; })) << Describe();
+    EXPECT_EQ(lord->State(), think) << "it lost the turn that a blow had only delayed: " << Describe();
+}
+
 // A blow that knocks it down makes it drop what it holds; it gets to its feet again. It falls on its face towards the
 // heroes: lying back, so tall a body would reach over the far wall and under the boss gauge.
 TEST_F(SkeletonLord, DropsWhatItHoldsWhenKnockedDown)

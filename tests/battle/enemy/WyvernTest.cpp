@@ -251,6 +251,47 @@ TEST_F(Wyvern, FlyingCutsBlowsAndArrowsFillItsGauge)
     }
 }
 
+// A flinch in the air in its own turn, once it has taken off, ends that turn as it does on the ground.
+TEST_F(Wyvern, AFlinchInTheAirInItsOwnTurnEndsThatTurn)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em003> wyvern = Boss();
+    ASSERT_EQ(Choices(3).back(), Attack::FLAP);
+    ASSERT_TRUE(Watch([&] { return wyvern->IsFlying && wyvern->IsMyTurn && wyvern->State() != think; }, 600))
+        << Describe();
+    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    wyvern->toShrink = true;
+    wyvern->SetDamageReaction();
+
+    int thinks = 0;
+    ASSERT_TRUE(Watch([&] {
+        thinks += wyvern->State() == think;
+        return !wyvern->IsMyTurn;
+    })) << Describe();
+    EXPECT_EQ(thinks, 0) << "it thought again in the turn that it had begun";
+    EXPECT_TRUE(wyvern->IsFlying);
+    ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
+}
+
+// A turn that opens in its breath's warning is spent on the breath: a flinch as it breathes ends that turn.
+TEST_F(Wyvern, AFlinchAsItBreathesAfterItsWarningEndsThatTurn)
+{
+    ASSERT_TRUE(Meet());
+    const Ref<Em003> wyvern = Boss();
+    ASSERT_TRUE(AwaitState(breath_sign_l, 40000)) << Describe();
+    ASSERT_TRUE(Watch([&] { return wyvern->IsMyTurn && wyvern->State() != breath_sign_l; }, 20000)) << Describe();
+    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    wyvern->toShrink = true;
+    wyvern->SetDamageReaction();
+
+    int thinks = 0;
+    ASSERT_TRUE(Watch([&] {
+        thinks += wyvern->State() == think;
+        return !wyvern->IsMyTurn;
+    })) << Describe();
+    EXPECT_EQ(thinks, 0) << "it thought again in the turn of its breath";
+}
+
 // Dying in the air it falls to its death; frozen in the air it falls frozen; knocked down in the air it falls and its
 // count starts again; a hit that does harm during the spin's warning sets the spin off at once.
 TEST_F(Wyvern, FallsFromTheAirAndSpinsWhenHitDuringItsWarning)

@@ -1,5 +1,6 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/effect/VfxObject.h"
@@ -740,6 +741,55 @@ TEST_F(BattleHudBossPlateTest, TheBalloonOverASlowMemberKeepsClearOfTheBossPanel
         top.MultiControlActive();
     }
 }
+
+// Bosses that wear parts about their heads: the light dragon its halo of beads and, while it is up, its barrier, the
+// wyvern its wings, the golem its limbs and the basilisk its crest. Whatever of them lies behind the turn count must
+// not show through it, or a bead beside a "1" reads as "1,".
+class BattleHudBossCountTest : public BattleHudPlateTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BattleHudBossCountTest, NothingOfTheBossShowsThroughItsTurnCount)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = GetParam(), .At = {0, 3}, .IsBoss = true}}}}}));
+    if (const Ref<Em024> dragon = Enemy().As<Em024>())
+        dragon->SetBarrier(true);
+    RunFrames(30);
+    Photo(std::string("hud_count_over_") + GetParam());
+    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+    ASSERT_EQ(plates.size(), 1u);
+    const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
+    const float shrink = count->GetNode()->WorldScale().x / BattleHudManager::Instance()->GetNode()->WorldScale().x;
+    const Vec2 center = count->ScreenCenter();
+    const Vec2 half = count->Size() * (0.5f * shrink);
+
+    // The pixels of the count's box, as drawn now.
+    constexpr float Scale = 0.5f;
+    const auto countBox = [&] {
+        const engine::Bitmap picture = Picture(Scale);
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
+             y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
+            for (int x = static_cast<int>((center.x - half.x) * Scale);
+                 x < static_cast<int>((center.x + half.x) * Scale); ++x)
+                pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
+        return pixels;
+    };
+    const std::vector<uint8_t> withBoss = countBox();
+    ASSERT_FALSE(withBoss.empty());
+    Enemy()->GetNode()->SetActive(false);
+    for (const Ref<VfxObject>& effect : engine::Scenes::FindComponents<VfxObject>())
+        effect->GetNode()->SetActive(false);
+    const std::vector<uint8_t> withoutBoss = countBox();
+    ASSERT_EQ(withBoss.size(), withoutBoss.size());
+    int changed = 0;
+    for (size_t index = 0; index < withBoss.size(); index += 4)
+        changed += !std::equal(&withBoss[index], &withBoss[index] + 4, &withoutBoss[index]);
+    EXPECT_EQ(changed, 0) << "of " << withBoss.size() / 4 << " pixels in the count at " << center.x << ", " << center.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BattleHudBossCountTest,
+                         testing::Values("em024_04", "em003_01", "em022_01", "em036_03"));
 
 // Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
 // as its own.

@@ -440,6 +440,31 @@ INSTANTIATE_TEST_SUITE_P(Ends, ItemBoxEndTest,
                                          ItemBoxEnd{"BoxesAndLuckTapped", true, true, true, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(BattleResultMenuTest, TheTapPromptLastsAsLongAsTheItemBoxReveal)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
+        ASSERT_FALSE(owned.empty());
+        PacketObjectDataEnemyReward dropped =
+            Dropped(MATERIAL_TYPE::EQUIPMENT, owned.front()->equipment_id, TREASURE_TYPE::BRONZE);
+        dropped.equipment_player_equipment_id = owned.front()->id;
+        reply.response_enemy_rewards.assign(2, dropped);
+        reply.luck_bonus_treasure.clear();
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    const Ref<engine::Node> bar = Menu->ItemBoxScrollRect->VerticalScrollbar->GetNode();
+    RunFrames(30);
+    Photo("result_box_reveal");
+    ASSERT_FALSE(Menu->IsItemBoxAllAnimationEnd);
+    EXPECT_TRUE(Sees("TAP")) << "a tap still skips the boxes";
+    EXPECT_FALSE(bar->IsActive()) << "two boxes leave nothing to scroll to";
+
+    ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+    RunFrames(30);
+    EXPECT_FALSE(Sees("TAP"));
+    EXPECT_FALSE(bar->IsActive());
+}
+
 /// How a reward's box opens: slowly and sparkling if it is premium.
 struct Opening
 {

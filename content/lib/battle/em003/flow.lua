@@ -59,7 +59,10 @@ return function(body)
         -- Its wait in the air.
         state('fw_fly') {
             act('Em003ActFw', merge(bosses.waiting, { motion = { 'fw_fly', keep = true } })),
-            to('fall_to_die', 'IsDead'), to('think', ENDED),
+            to('fall_to_die', 'IsDead'),
+            -- Struck back into it after its turn had begun, it has had its go.
+            to('ChangeTurn', ENDED, 'HasActed'),
+            to('think', ENDED),
         },
 
         -- On the ground: a run and a bite, and once it is hurt the spin's warning and the spin.

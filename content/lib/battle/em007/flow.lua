@@ -33,6 +33,8 @@ return function(body)
         state('fw_noshield') {
             act('Em007Actfw', waiting('fw_noshield')),
             to('dead', 'IsDead'),
+            -- Struck back into it after its turn had begun, it has had its go.
+            to('ChangeTurn', ENDED, 'HasActed'),
             to('charge_noshield', ENDED, LIGHT), to('charge_noshield', ENDED, AS_LIGHT),
             to('think', ENDED),
         },

@@ -33,6 +33,9 @@ local function plate(field, is_opponent)
         },
         ui.group {
             bind = 'TurnCountFrame', at = { 0, 40 }, size = 0, active = false,
+            -- A solid badge first, so that nothing of the unit behind (a dragon's beads, a golem's arms) runs into the
+            -- digits; it holds the count with a corner to spare, and the race of an opponent too.
+            ui.image { bind = 'TurnCountBacking', sprite = 'round', color = theme.night, at = { is_opponent and 16 or 2, -2 }, size = { is_opponent and 168 or 140, 76 } },
             ui.icon { bind = 'Element', at = { -32, -4 }, size = 48 },
             is_opponent and ui.icon { bind = 'Race', at = { 70, -4 }, size = 44 },
             ui.number { bind = 'TurnCount', font = 48, outline = 7, at = { 20, 0 }, size = { 70, 60 } },

@@ -219,6 +219,10 @@ namespace enemy_base
 /// The motions in which the body lies, flies, rolls, staggers or falls dead, and so stretches further than on its feet.
 constexpr std::array<std::string_view, 9> OffItsFeetMotions{"down",     "getup",    "dm_blow", "dm_wall", "dm_roll",
                                                             "dm_bound", "dm_heavy", "die",     "dead"};
+/// A heavy stagger throws the body back by up to about 1.8 units in its first five frames, more than a third of a unit
+/// a frame on average, while a fall reaches out at less than the ordinary growth.
+constexpr std::string_view StaggerMotion = "dm_heavy";
+constexpr float StaggerWallRadiusGrowth = 0.4f;
 } // namespace enemy_base
 
 float EnemyBase::WallRadius() const
@@ -230,6 +234,12 @@ float EnemyBase::WallRadius() const
     const bool isOffItsFeet = std::ranges::any_of(enemy_base::OffItsFeetMotions,
                                                   [&](std::string_view start) { return motion.starts_with(start); });
     return isOffItsFeet ? setup->DownBgCollisionSize : CharacterBase::WallRadius();
+}
+
+float EnemyBase::WallRadiusGrowth() const
+{
+    const bool isStaggering = MotionCtrl && MotionCtrl->AnimatorStateName.starts_with(enemy_base::StaggerMotion);
+    return isStaggering ? enemy_base::StaggerWallRadiusGrowth : CharacterBase::WallRadiusGrowth();
 }
 
 bool EnemyBase::IsLeader() const
@@ -267,6 +277,7 @@ std::string EnemyBase::GetAilingMotionName()
 
 void EnemyBase::ChangeTurnByTime()
 {
+    TurnGivenUpInAct = true;
     if (IsMyTurn)
         StageCtrl::Instance()->ChangeTurnByTime(UnitParam->Agility, this);
     SetBusy(false);

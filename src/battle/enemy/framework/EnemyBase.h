@@ -66,6 +66,8 @@ public:
     Shared<::EnemySetup> EnemySetup() const;
     /// The down circle while the enemy is off its feet, lying or blown or staggering, when its set-up gives one.
     float WallRadius() const override;
+    /// Faster in a heavy stagger, whose pose throws the body back faster than a fall does.
+    float WallRadiusGrowth() const override;
     bool IsLeader() const;
     UnitList EnemyUnits() override;
     UnitList TargetableEnemyUnits() override;
@@ -255,6 +257,8 @@ public:
     Shared<::DropData> DropData;
     int RaidPoint = 0;
     bool IsBoss = false;
+    /// Set when the act under way gives up the turn; cleared as each act of the main flow begins.
+    bool TurnGivenUpInAct = false;
     std::string AppearState; ///< The sub flow's state that plays its entrance.
     int EnemyFlag = 0;
     bool MarkerVfxOff = false;

@@ -1,6 +1,7 @@
 #include "battle/enemy/act/boss/EmActBossFootwork.h"
 
 #include "battle/character/CharacterBase.h"
+#include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/presentation/effect/VfxSystem.h"
 
@@ -22,6 +23,9 @@ void EmActBossFootwork::Final()
 {
     CharacterActBase::Final();
     StopSmokeEffect();
+    // A wait that ends in the boss's own turn starts what it does in that turn; the flag falls as its next turn comes.
+    if (const Ref<EnemyBase> enemy = Enemy(); enemy && enemy->IsMyTurn && isEndAction(false))
+        enemy->SetFsmParameter("HasActed", true);
 }
 
 void EmActBossFootwork::CreateSmokeEffect()

@@ -10,8 +10,8 @@
 REFLECT(BattleHudCharacterHoverPlate, engine::Component,
         FIELDS(HpRoot, HpRect, HpDamageRect, HpBgRect, MyCanvasGroup, PlayerNumberSpriteList, ElementSpriteList, Manas,
                RaceSpriteList),
-        OPTIONAL_FIELDS(Icon, TurnCountFrame, TurnCount, PlayerNumberAtMulti, SupportPlayerTag, Element, ManaRoot,
-                        Race));
+        OPTIONAL_FIELDS(Icon, TurnCountFrame, TurnCount, TurnCountBacking, PlayerNumberAtMulti, SupportPlayerTag,
+                        Element, ManaRoot, Race));
 REFLECT(BattleHudHoverPlate, engine::Component,
         FIELDS(HoverRect, PlatePrefab, PlatePrefabNpc, HoverPlateRectX, HoverPlateRectY, HoverPlatePanelRect,
                BossHpGauge),
@@ -90,8 +90,14 @@ float BattleHudCharacterHoverPlate::Reach() const
 {
     const auto top = [](const Ref<engine::UiRect>& rect) { return rect->AnchoredPosition.y + rect->Height() * 0.5f; };
     float reach = 0.0f;
-    if (TurnCountFrame && TurnCountFrame->IsActiveSelf() && TurnCount)
-        reach = std::max(reach, top(TurnCountFrame->GetComponent<engine::UiRect>()) + top(TurnCount->GetRect()));
+    if (TurnCountFrame && TurnCountFrame->IsActiveSelf())
+    {
+        const float frame = TurnCountFrame->GetComponent<engine::UiRect>()->AnchoredPosition.y;
+        for (const Ref<engine::UiRect>& part :
+             {TurnCount ? TurnCount->GetRect() : nullptr, TurnCountBacking ? TurnCountBacking->GetRect() : nullptr})
+            if (part)
+                reach = std::max(reach, frame + top(part));
+    }
     if (PlayerNumberAtMulti && PlayerNumberAtMulti->GetNode()->IsActiveSelf())
         reach = std::max(reach, top(PlayerNumberAtMulti->GetRect()));
     return reach;
@@ -113,6 +119,8 @@ Vec4 BattleHudCharacterHoverPlate::Footprint() const
         const Vec2 frame = TurnCountFrame->GetComponent<engine::UiRect>()->AnchoredPosition;
         if (TurnCount && !TurnCount->GetText().empty())
             add(TurnCount->GetRect(), frame);
+        if (TurnCountBacking && TurnCountBacking->GetNode()->IsActiveSelf())
+            add(TurnCountBacking->GetRect(), frame);
         for (const Ref<engine::Image>& icon : {Element, Race})
             if (icon && icon->GetNode()->IsActiveSelf() && icon->Sprite)
                 add(icon->GetRect(), frame);

@@ -15,6 +15,9 @@ public:
     Ref<engine::Image> Icon;
     Ref<engine::Node> TurnCountFrame;
     Ref<engine::Text> TurnCount;
+    /// The solid badge under the count and its icons, in the frame, so that whatever of the unit or of the arena lies
+    /// behind never runs into the digits.
+    Ref<engine::Image> TurnCountBacking;
     Ref<engine::CanvasGroup> HpRoot;
     Ref<engine::UiRect> HpRect;
     Ref<engine::UiRect> HpDamageRect;
