@@ -172,4 +172,22 @@ protected:
     {
         return Watch([state] { return Boss()->State() == state; }, maxFrames);
     }
+
+    /// Makes the boss flinch where it stands, as a blow that shrinks it does.
+    static void Flinch()
+    {
+        const Ref<BossType> boss = Boss();
+        boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+        boss->toShrink = true;
+        boss->SetDamageReaction();
+    }
+
+    /// Runs until the boss's turn is over, counting in `thinks` the frames that it spends in `thinking` on the way.
+    [[nodiscard]] static Outcome AwaitTurnEnd(State thinking, int& thinks)
+    {
+        return Watch([&] {
+            thinks += Boss()->State() == thinking;
+            return !Boss()->IsMyTurn;
+        });
+    }
 };

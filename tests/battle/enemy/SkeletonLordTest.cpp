@@ -192,16 +192,11 @@ TEST_F(SkeletonLord, AFlinchInItsOwnTurnEndsThatTurn)
         ASSERT_TRUE(AwaitState(struck, 20000)) << Describe();
         if (struck == atk_nomrl)
             ASSERT_TRUE(Watch([&] { return IsPartyHurt(); }, 120)) << Describe();
-        lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-        lord->toShrink = true;
-        lord->SetDamageReaction();
+        Flinch();
         ASSERT_TRUE(Watch([&] { return lord->State() != struck; }, 10)) << Describe();
 
         int thinks = 0;
-        ASSERT_TRUE(Watch([&] {
-            thinks += lord->State() == think;
-            return !lord->IsMyTurn;
-        })) << Describe();
+        ASSERT_TRUE(AwaitTurnEnd(think, thinks)) << Describe();
         EXPECT_EQ(thinks, 0) << "it thought again in the turn that it had begun";
         ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
     }
@@ -218,15 +213,10 @@ TEST_F(SkeletonLord, AFlinchAsItThrowsAfterItsHoldEndsThatTurn)
     ASSERT_TRUE(AwaitState(throw_sign_l)) << Describe();
     ASSERT_TRUE(Watch([&] { return lord->IsMyTurn && lord->State() != throw_sign_l; }, 20000)) << Describe();
     ASSERT_EQ(lord->State(), throw_atk) << Describe();
-    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    lord->toShrink = true;
-    lord->SetDamageReaction();
+    Flinch();
 
     int thinks = 0;
-    ASSERT_TRUE(Watch([&] {
-        thinks += lord->State() == think;
-        return !lord->IsMyTurn;
-    })) << Describe();
+    ASSERT_TRUE(AwaitTurnEnd(think, thinks)) << Describe();
     EXPECT_EQ(thinks, 0) << "it thought again in the turn of its throw";
     ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
 }
@@ -241,9 +231,7 @@ TEST_F(SkeletonLord, AFlinchBeforeItsMoveLeavesItItsTurn)
     ASSERT_TRUE(Watch([&] { return lord->IsMyTurn; }, 20000)) << Describe();
     ASSERT_EQ(lord->State(), fw) << Describe();
     Hero(0)->SetBusy(true);
-    lord->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    lord->toShrink = true;
-    lord->SetDamageReaction();
+    Flinch();
     ASSERT_TRUE(Watch([&] { return lord->State() != fw; }, 10)) << Describe();
     ASSERT_TRUE(Watch([&] { return lord->State() == fw; }, 600)) << Describe();
     Hero(0)->SetBusy(false);

@@ -259,15 +259,10 @@ TEST_F(Wyvern, AFlinchInTheAirInItsOwnTurnEndsThatTurn)
     ASSERT_EQ(Choices(3).back(), Attack::FLAP);
     ASSERT_TRUE(Watch([&] { return wyvern->IsFlying && wyvern->IsMyTurn && wyvern->State() != think; }, 600))
         << Describe();
-    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    wyvern->toShrink = true;
-    wyvern->SetDamageReaction();
+    Flinch();
 
     int thinks = 0;
-    ASSERT_TRUE(Watch([&] {
-        thinks += wyvern->State() == think;
-        return !wyvern->IsMyTurn;
-    })) << Describe();
+    ASSERT_TRUE(AwaitTurnEnd(think, thinks)) << Describe();
     EXPECT_EQ(thinks, 0) << "it thought again in the turn that it had begun";
     EXPECT_TRUE(wyvern->IsFlying);
     ASSERT_TRUE(AwaitState(think, 20000)) << "it never acted again: " << Describe();
@@ -280,15 +275,10 @@ TEST_F(Wyvern, AFlinchAsItBreathesAfterItsWarningEndsThatTurn)
     const Ref<Em003> wyvern = Boss();
     ASSERT_TRUE(AwaitState(breath_sign_l, 40000)) << Describe();
     ASSERT_TRUE(Watch([&] { return wyvern->IsMyTurn && wyvern->State() != breath_sign_l; }, 20000)) << Describe();
-    wyvern->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    wyvern->toShrink = true;
-    wyvern->SetDamageReaction();
+    Flinch();
 
     int thinks = 0;
-    ASSERT_TRUE(Watch([&] {
-        thinks += wyvern->State() == think;
-        return !wyvern->IsMyTurn;
-    })) << Describe();
+    ASSERT_TRUE(AwaitTurnEnd(think, thinks)) << Describe();
     EXPECT_EQ(thinks, 0) << "it thought again in the turn of its breath";
 }
 
