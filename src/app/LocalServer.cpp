@@ -1,5 +1,6 @@
 #include "app/LocalServer.h"
 
+#include "core/ServerListeners.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/object/Log.h"
 #include "engine/platform/ChildProcess.h"
@@ -64,16 +65,13 @@ void LocalServer::Start(const std::string& port)
 
 void LocalServer::AwaitListening()
 {
-    constexpr std::string_view Announcement = "listening on ";
     constexpr float StartTimeoutSeconds = 60.0f;
 
-    while (const std::optional<std::string> line = _Process ? _Process->ReadLine(StartTimeoutSeconds) : std::nullopt)
+    if (const std::optional<ServerListeners> listeners =
+            _Process ? ServerListeners::Read(*_Process, StartTimeoutSeconds) : std::nullopt)
     {
-        if (line->starts_with(Announcement))
-        {
-            _Url = line->substr(Announcement.size());
-            return;
-        }
+        _Url = listeners->Url(ServerListeners::Api);
+        return;
     }
     const std::filesystem::path program = engine::ProgramFolder() / "vantorin-server";
     throw std::runtime_error("The local server " + program.string() + " did not start.");

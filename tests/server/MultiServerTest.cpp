@@ -1,10 +1,15 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/CollectionRecords.h"
 #include "net/api/records/DebugRecords.h"
+#include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 
+#include <sys/resource.h>
+
+#include <atomic>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace multi_server_test
@@ -12,10 +17,25 @@ namespace multi_server_test
 using namespace std::chrono_literals;
 using Peer = std::unique_ptr<SessionPeer>;
 
-// As the servers are built: the unknown rooms that one connection may name in a row, and one address's share of a
-// listener's connections.
+// As the servers are built: the unknown rooms that one connection may name in a row, the requests that it may make,
+// how long it stays unanswered, one address's share of the session listener's connections, and how long a seat is
+// held for a member who has not come.
 constexpr int MatchingServerMisses = 3;
-constexpr int ListenerShare = 1024;
+constexpr int MatchingServerAnswers = 3;
+constexpr auto MatchingLinkLife = 10s;
+constexpr int ListenerShare = 64;
+constexpr auto ReservationLife = 10s;
+// Each address of a crowd once held this many connections of either listener, which let a few of them fill it.
+constexpr int FormerAddressShare = 1024;
+// Addresses that one machine can take on the loopback network.
+constexpr std::array<const char*, 8> Crowd = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5",
+                                              "127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"};
+// Guessing crowds come from 127.0.1.2 on, apart from the single players of 127.0.0.x.
+constexpr int GuessersFrom = 250;
+// The largest frame that a member may send to the others.
+constexpr size_t LargestRelayed = 16 * 1024;
+// The wrong room numbers that the whole server takes before every numbered join takes its turn.
+constexpr int ServerFreeGuesses = 60;
 
 uint16_t Code(NET_ERROR error)
 {
@@ -49,6 +69,29 @@ protected:
         Keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
     }
 
+    // Idle connections to the port, this many from each address of the crowd, whether the server keeps them or not.
+    std::vector<Peer> Flood(int port, int perAddress) const
+    {
+        std::vector<Peer> held;
+        for (const char* from : Crowd)
+        {
+            for (int i = 0; i < perAddress; ++i)
+                held.push_back(std::make_unique<SessionPeer>(port, Keys.first, from));
+        }
+        return held;
+    }
+
+    // Lets this process open as many descriptors as a flood takes; false when the system does not allow it.
+    static bool AllowDescriptors(rlim_t count)
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+        return limit.rlim_cur >= count;
+    }
+
     // What the matching server says to a create (number 0) or a join request.
     std::optional<session_wire::SessionResult> Request(MULTI_DATA_TYPE kind, uint32_t number = 0,
                                                        CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
@@ -68,10 +111,7 @@ protected:
         EXPECT_TRUE(result && result->result == session_wire::Success);
         EXPECT_EQ(result->portNo, SessionPort);
         auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first);
-        member->UserId = matching.UserId;
-        member->SessionTime = matching.SessionTime;
-        member->SessionId = matching.SessionId;
-        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        member->Connect(matching);
         // Before the first member list, or the member would not find itself in it.
         const auto first = member->Read();
         EXPECT_TRUE(first && session_wire::KindOf(first->getDataType()) == MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
@@ -84,10 +124,7 @@ protected:
         const auto result = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value, 0, type);
         EXPECT_TRUE(result && result->result == session_wire::Success);
         auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first);
-        member->UserId = matching.UserId;
-        member->SessionTime = matching.SessionTime;
-        member->SessionId = matching.SessionId;
-        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        member->Connect(matching);
         EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
         return member;
     }
@@ -288,12 +325,13 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
     EXPECT_TRUE(Reaches(*guest, *host, 1));
     EXPECT_TRUE(Reaches(*host, *guest, 1));
 
-    // The largest frame there can be goes through whole.
-    SocketData largest = SocketData::FromPayload(std::vector<uint8_t>(UINT16_MAX - MULTI_DATA::EMPTY_FRAME_SIZE, 9));
+    // The largest frame that a member may send goes through whole.
+    SocketData largest =
+        SocketData::FromPayload(std::vector<uint8_t>(LargestRelayed - MULTI_DATA::EMPTY_FRAME_SIZE, 9));
     guest->Write(largest, 0, 30010);
     // The member list that the vandal's departure pushes may come first.
     std::optional<SocketData> relayed;
-    while ((relayed = host->Read()) && relayed->getSize() != UINT16_MAX)
+    while ((relayed = host->Read()) && relayed->getSize() != LargestRelayed)
     {
     }
     ASSERT_TRUE(relayed) << "the largest frame did not arrive whole";
@@ -307,6 +345,58 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
         EXPECT_TRUE(AwaitMembers(*host, 3));
     }
     EXPECT_TRUE(Reaches(*guest, *host, 4));
+}
+
+// What one member may send is bounded well above the game's own traffic, so that a member that floods the room is cut
+// off before one that reads slowly falls behind.
+TEST_F(MultiServer, AMemberThatFloodsTheRoomIsCutBeforeASlowReaderFallsBehind)
+{
+    constexpr uint16_t BattleChannel = 30010;
+    // The most that the game sends at once: the records of a turn change, the units' own among them, and more.
+    const Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    ASSERT_TRUE(AwaitMembers(*host, 2));
+    for (int i = 0; i < 200; ++i)
+        guest->Write(SocketData::FromPayload(std::vector<uint8_t>(40, static_cast<uint8_t>(i))), 0, BattleChannel);
+    guest->Write(SocketData::FromPayload(std::vector<uint8_t>(12000, 1)), 0, BattleChannel);
+    int arrived = 0;
+    while (const auto frame = host->Read(5s))
+    {
+        if (frame->getNetworkId() == BattleChannel && ++arrived == 201)
+            break;
+    }
+    EXPECT_EQ(arrived, 201) << "the game's own burst was cut short";
+
+    struct Flood
+    {
+        size_t FrameBytes;
+        int Frames;
+    };
+    for (const auto& [frameBytes, frames] : {Flood{60000, 200}, Flood{8000, 1500}})
+    {
+        const Peer room = Host();
+        const Peer slow = Seat(room->SessionId);
+        const Peer griefer = Seat(room->SessionId);
+        ASSERT_TRUE(AwaitMembers(*slow, 3));
+        const int small = 4096;
+        setsockopt(slow->Descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+
+        std::jthread flood([&, frameBytes, frames] {
+            const SocketData big = SocketData::FromPayload(std::vector<uint8_t>(frameBytes, 7));
+            for (int i = 0; i < frames; ++i)
+                griefer->Write(big, 0, BattleChannel);
+        });
+        // The slow member reads 64 KB a second.
+        const auto until = std::chrono::steady_clock::now() + 4s;
+        while (std::chrono::steady_clock::now() < until)
+        {
+            const auto frame = slow->Read(100ms);
+            if (frame)
+                std::this_thread::sleep_for(std::chrono::microseconds(frame->getSize() * 1000000 / 65536));
+        }
+        EXPECT_TRUE(griefer->AwaitClosed(10s)) << frameBytes;
+        EXPECT_TRUE(Reaches(*room, *slow, 8, 30s)) << frameBytes << ": the slow member was dropped";
+    }
 }
 
 TEST_F(MultiServer, AMemberThatDropsLeavesTheListAndTheHostPassesOn)
@@ -384,10 +474,7 @@ TEST_F(MultiServer, AStrangerWhoJoinedCannotTakeTheNextGuestsSeat)
         EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << guess;
     }
     SessionPeer seated(SessionPort, Keys.first);
-    seated.UserId = guest.UserId;
-    seated.SessionTime = guest.SessionTime;
-    seated.SessionId = guest.SessionId;
-    seated.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    seated.Connect(guest);
     const auto accepted = seated.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
@@ -433,6 +520,203 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
 }
 
+// A crowd of addresses guessing room numbers as fast as the server answers is held to one line for them all, and
+// every guess is answered.
+TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
+{
+    const Peer host = Host();
+    constexpr int Addresses = 64;
+    constexpr auto Attack = 8s;
+    std::atomic<int> judged = 0;
+    std::atomic<int> deferred = 0;
+    std::atomic<int> unanswered = 0;
+    std::atomic<uint32_t> next = host->SessionId;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> guessers;
+        for (int i = 0; i < Addresses; ++i)
+        {
+            guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
+                while (std::chrono::steady_clock::now() - started < Attack)
+                {
+                    const uint32_t number = next.fetch_add(1) % 99999 + 1;
+                    if (number == host->SessionId)
+                        continue;
+                    SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
+                    const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
+                                                    CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+                    if (!answer)
+                        ++unanswered;
+                    else if (answer->result == Code(NET_ERROR::SESSION_NOT_EXIST4))
+                        ++judged;
+                    else if (answer->result == Code(NET_ERROR::NEW_FAILED2))
+                        ++deferred;
+                }
+            });
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_GT(deferred, 0);
+    // Beyond what the server takes at full speed and the one quick guess of each address, which may overlap, about two
+    // numbers a second at the most: all 99,999 take many hours.
+    const double rate = std::max(0, judged - ServerFreeGuesses - Addresses) / seconds;
+    std::cout << judged << " numbers judged in " << seconds << " s, " << deferred << " told to wait; at most " << rate
+              << " a second beyond the first " << ServerFreeGuesses + Addresses << "\n";
+    EXPECT_LT(judged, ServerFreeGuesses + Addresses + 4 * seconds);
+}
+
+// While a crowd of addresses guesses, a friend from an address that has named no wrong number is let into the room
+// by its number at once.
+TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
+{
+    const Peer host = Host();
+    constexpr int Addresses = 64;
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> deferred = 0;
+    std::atomic<uint32_t> next = host->SessionId;
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < Addresses; ++i)
+    {
+        guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
+            while (isFlooding)
+            {
+                const uint32_t number = next.fetch_add(1) % 99999 + 1;
+                if (number == host->SessionId)
+                    continue;
+                SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
+                const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
+                                                CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+                if (answer && answer->result == Code(NET_ERROR::NEW_FAILED2))
+                    ++deferred;
+            }
+        });
+    }
+    const auto floodBegun = std::chrono::steady_clock::now();
+    while (deferred == 0 && std::chrono::steady_clock::now() - floodBegun < 20s)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_GT(deferred, 0) << "the crowd never filled the server's line";
+
+    const auto begun = std::chrono::steady_clock::now();
+    SessionPeer friendly(MatchingPort, Keys.first, "127.0.0.20");
+    const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
+                                     CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+    const auto waited = std::chrono::steady_clock::now() - begun;
+    isFlooding = false;
+    guessers.clear();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, session_wire::Success);
+    EXPECT_LT(waited, 1s) << "the friend waited on the crowd's line";
+}
+
+// One player guessing behind an address that others share (a carrier's, a school's) holds back only the numbered joins
+// from it, and those are answered: a seat taken with its right ids, or a room made, is never held up.
+TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
+{
+    const char* const shared = "127.0.0.9";
+    const Peer other = Host();
+    std::atomic<uint32_t> guess = other->SessionId;
+    const auto guessFromShared = [&](std::chrono::milliseconds wait) {
+        SessionPeer guesser(MatchingPort, Keys.first, shared);
+        return guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, guess.fetch_add(1) % 99999 + 1,
+                           CREATE_TYPE::SESSION_SEARCH, 10101, 0, wait);
+    };
+    // More than the address may guess at once, even on a machine slow enough to forgive one.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(guessFromShared(5s));
+    // The address's line is full.
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < 8; ++i)
+        guessers.emplace_back([&] { guessFromShared(10s); });
+    std::this_thread::sleep_for(300ms);
+
+    // A host behind the address makes its room and takes its seat at once.
+    const auto begun = std::chrono::steady_clock::now();
+    SessionPeer matching(MatchingPort, Keys.first, shared);
+    const auto made = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->result, session_wire::Success);
+    SessionPeer host(SessionPort, Keys.first, shared);
+    host.Connect(matching);
+    const auto seated = host.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    ASSERT_TRUE(seated);
+    EXPECT_EQ(BitConv::To<uint16_t>(seated->Payload(), 0), session_wire::Success);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s) << "the seat waited for the guesser's turns";
+
+    // A friend behind the address is answered, if only to come back later; one elsewhere gets in at once.
+    SessionPeer behind(MatchingPort, Keys.first, shared);
+    const auto answer = behind.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host.SessionId,
+                                   CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+    ASSERT_TRUE(answer) << "a friend's join went unanswered";
+    EXPECT_TRUE(answer->result == session_wire::Success || answer->result == Code(NET_ERROR::NEW_FAILED2));
+    const auto elsewhere = std::chrono::steady_clock::now();
+    SessionPeer friendly(MatchingPort, Keys.first, "127.0.0.10");
+    EXPECT_EQ(friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host.SessionId)->result, session_wire::Success);
+    EXPECT_LT(std::chrono::steady_clock::now() - elsewhere, 1s);
+}
+
+// Wrong seat ids count against the address as wrong numbers do; and a join whose turn is too far off is told to come
+// back later, with a text that the game shows, rather than held or left unanswered.
+TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
+{
+    const Peer host = Host();
+    const auto join = [&](const char* from, std::chrono::milliseconds wait = 5s) {
+        SessionPeer joiner(MatchingPort, Keys.first, from);
+        return joiner.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId % 99999 + 1,
+                          CREATE_TYPE::SESSION_SEARCH, 10101, 0, wait);
+    };
+    const auto timed = [](const auto& ask) {
+        const auto begun = std::chrono::steady_clock::now();
+        ask();
+        return std::chrono::steady_clock::now() - begun;
+    };
+
+    for (int i = 0; i < 10; ++i)
+    {
+        SessionPeer taker(SessionPort, Keys.first, "127.0.0.11");
+        taker.UserId = host->UserId + 1 + static_cast<uint32_t>(i);
+        taker.SessionTime = host->SessionTime;
+        taker.SessionId = host->SessionId;
+        taker.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        const auto refused = taker.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
+    }
+    for (const auto& [from, isHeld] : {std::pair{"127.0.0.11", true}, std::pair{"127.0.0.12", false}})
+    {
+        join(from);
+        const auto waited = timed([&] { join(from); });
+        if (isHeld)
+            EXPECT_GE(waited, 900ms) << from;
+        else
+            EXPECT_LT(waited, 900ms) << from;
+    }
+
+    // Turns a second apart: of eight joins at once, the last ones would wait more than five seconds.
+    const char* const crowded = "127.0.0.13";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(join(crowded)->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    std::vector<std::optional<session_wire::SessionResult>> answers(8);
+    std::vector<std::chrono::steady_clock::duration> waits(answers.size());
+    {
+        std::vector<std::jthread> joins;
+        for (size_t i = 0; i < answers.size(); ++i)
+            joins.emplace_back([&, i] { waits[i] = timed([&] { answers[i] = join(crowded, 10s); }); });
+    }
+    int toldToWait = 0;
+    for (size_t i = 0; i < answers.size(); ++i)
+    {
+        ASSERT_TRUE(answers[i]) << "a join went unanswered";
+        if (answers[i]->result != Code(NET_ERROR::NEW_FAILED2))
+            continue;
+        ++toldToWait;
+        EXPECT_LT(waits[i], 1s) << "a join was held before it was told to wait";
+        EXPECT_EQ(NetError::Texts(NET_ERROR::NEW_FAILED2)[0], "参加できませんでした");
+    }
+    EXPECT_GE(toldToWait, 1);
+    EXPECT_LE(toldToWait, 4);
+}
+
 TEST_F(MultiServer, OneAddressCannotFillTheListener)
 {
     const Peer host = Host();
@@ -448,13 +732,134 @@ TEST_F(MultiServer, OneAddressCannotFillTheListener)
 
     // Another device is let in.
     SessionPeer guest(SessionPort, Keys.first, "127.0.0.2");
-    guest.UserId = matching.UserId;
-    guest.SessionTime = matching.SessionTime;
-    guest.SessionId = matching.SessionId;
-    guest.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    guest.Connect(matching);
     const auto accepted = guest.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
+}
+
+TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)
+{
+    // From several addresses, well-sealed frames that the matching server has no answer for, every half second.
+    std::vector<Peer> talkers;
+    for (size_t i = 0; i < 4; ++i)
+        talkers.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, Crowd[i]));
+    const auto opened = std::chrono::steady_clock::now();
+    while (std::ranges::any_of(talkers, &SessionPeer::IsOpen) &&
+           std::chrono::steady_clock::now() - opened < MatchingLinkLife + 5s)
+    {
+        for (const Peer& talker : talkers)
+        {
+            if (!talker->IsOpen())
+                continue;
+            talker->WriteSystem(MULTI_DATA_TYPE::PERIOD_CONTACT);
+            talker->Write(CharSelect(1), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT));
+            talker->AwaitClosed(500ms / talkers.size());
+        }
+    }
+    EXPECT_TRUE(std::ranges::none_of(talkers, &SessionPeer::IsOpen)) << "talk kept a connection open";
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, MatchingLinkLife + 3s);
+
+    // Answers keep it only as long as a game could want: it asks once.
+    SessionPeer asker(MatchingPort, Keys.first, Crowd[4]);
+    for (int i = 0; i < MatchingServerAnswers; ++i)
+    {
+        const auto answer = asker.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, 0, CREATE_TYPE::RANDOM_MATCHING);
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->result, Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1));
+    }
+    EXPECT_TRUE(asker.AwaitClosed(5s)) << "a connection went on asking";
+}
+
+TEST_F(MultiServer, ACrowdOfAddressesCannotFillEitherListener)
+{
+    if (!AllowDescriptors(2 * Crowd.size() * (FormerAddressShare + 1) + 1000))
+        GTEST_SKIP() << "the system allows too few open descriptors for the crowd";
+    // As many idle connections as each address of the crowd could once hold, and one more; the session server's are
+    // the first to go, once they have not connected within their time.
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<Peer> sessions = Flood(SessionPort, FormerAddressShare + 1);
+    const std::vector<Peer> matchings = Flood(MatchingPort, FormerAddressShare + 1);
+    ASSERT_LT(std::chrono::steady_clock::now() - started, MatchingLinkLife / 2) << "the crowd came too slowly";
+
+    // A new player still makes a room and takes its seat, and a friend joins it.
+    const Peer host = Host();
+    const Peer guest = Seat(host->SessionId);
+    EXPECT_TRUE(AwaitMembers(*host, 2));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, MatchingLinkLife) << "the crowd may have gone by now";
+}
+
+TEST_F(MultiServer, AFloodOnTheMultiplayerServersLeavesTheApiItsDescriptors)
+{
+    if (!AllowDescriptors(2 * Crowd.size() * (FormerAddressShare + 1) + 1000))
+        GTEST_SKIP() << "the system allows too few open descriptors for the crowd";
+    // As on most systems, the server starts allowed far fewer descriptors than it may raise its allowance to.
+    Stop();
+    SoftDescriptorLimit = 1024;
+    Start({"--debug-api"});
+    SetClock("2026-03-01 12:00:00");
+    Keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+
+    // A bystander asks for its home page again and again, each time on a connection of its own, while the flood comes
+    // and holds.
+    std::atomic<bool> isFlooding = true;
+    double slowest = 0;
+    int failed = 0;
+    std::jthread bystander([&] {
+        while (isFlooding)
+        {
+            const auto asked = std::chrono::steady_clock::now();
+            httplib::Client http(Url);
+            http.set_read_timeout(20);
+            const auto home =
+                http.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+            failed += !home || home->status != 200;
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+        }
+    });
+    const std::vector<Peer> sessions = Flood(SessionPort, FormerAddressShare + 1);
+    const std::vector<Peer> matchings = Flood(MatchingPort, FormerAddressShare + 1);
+    std::this_thread::sleep_for(1s);
+    isFlooding = false;
+    bystander.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_LT(slowest, 1.0) << "seconds for the slowest";
+}
+
+TEST_F(MultiServer, ARandomJoinerIsSentOnlyToARoomWhoseHostHasTakenItsSeat)
+{
+    // Rooms open to random matching, made from several addresses by hosts that never take their seats.
+    for (int i = 0; i < 40; ++i)
+    {
+        SessionPeer maker(MatchingPort, Keys.first, Crowd[i % Crowd.size()]);
+        const auto made = maker.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value, 0, CREATE_TYPE::RANDOM_MATCHING);
+        ASSERT_TRUE(made && made->result == session_wire::Success) << i;
+    }
+    const auto none = Request(MULTI_DATA_TYPE::JOIN_SESSION, 0, CREATE_TYPE::RANDOM_MATCHING);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->result, Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1));
+
+    const Peer host = Host(CREATE_TYPE::RANDOM_MATCHING);
+    const Peer guest = Seat(0, CREATE_TYPE::RANDOM_MATCHING);
+    EXPECT_EQ(guest->SessionId, host->SessionId);
+}
+
+TEST_F(MultiServer, ARoomWhoseHostNeverCameBreaksUpAndItsMembersHearIt)
+{
+    // The host's link fails between the two servers: it has its room's number, and never takes the seat.
+    SessionPeer lost(MatchingPort, Keys.first);
+    const auto made = lost.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+    ASSERT_TRUE(made && made->result == session_wire::Success);
+    const Peer guest = Seat(lost.SessionId);
+
+    // As the game hears it: the room's status is now BREAK. Then the room is gone.
+    const auto broken = guest->Await(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT, ReservationLife + 3s);
+    ASSERT_TRUE(broken) << "the guest was left waiting in the room";
+    EXPECT_EQ(BitConv::To<uint16_t>(broken->Payload(), 0), session_wire::Success);
+    EXPECT_EQ(broken->Payload()[2], static_cast<uint8_t>(SESSION_STATUS::BREAK));
+    EXPECT_TRUE(guest->AwaitClosed(2s));
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, lost.SessionId)->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
 }
 } // namespace multi_server_test
 
@@ -526,10 +931,7 @@ protected:
                                          keys.value, number, type, questId, shortId);
         EXPECT_TRUE(result && result->result == session_wire::Success);
         auto member = std::make_unique<SessionPeer>(SessionPort, keys.first);
-        member->UserId = matching.UserId;
-        member->SessionTime = matching.SessionTime;
-        member->SessionId = matching.SessionId;
-        member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        member->Connect(matching);
         EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
         return member;
     }
@@ -761,22 +1163,55 @@ TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
     const auto cleared = Ask<api::QuestFinishReply>("/api/eventquest/multifinish", finish);
     EXPECT_TRUE(cleared.response_characters.after.empty());
 
-    // A room has at most three guests; the host's bonus for them is the next test's.
+    // A room has at most three guests; the bonuses for them are the next tests'.
     using Sent = api::SuddenlyMultiFinishSend;
-    using Reply = api::SuddenlyMultiFinishReply;
     EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{true, 4}).Code(), "REQ001");
+}
 
-    // A guest's first clear pays once and marks the player, whom the title then no longer invites.
-    AsGuest([&] {
-        const auto presents = [&] { return Ask<api::PresentListReply>("/api/present/list").presents.size(); };
-        const size_t before = presents();
-        EXPECT_FALSE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
-        Ask<Reply>("/api/suddenly_multi/finish", Sent{false, 0});
-        Ask<Reply>("/api/suddenly_multi/finish", Sent{false, 0});
-        EXPECT_EQ(presents(), before + 1);
-        EXPECT_TRUE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
-        return 0;
+// A guest's first clear pays once and marks the player, whom the title then no longer invites; but only for a sudden
+// room that the session server saw the guest in, from the start of its battle to its end.
+TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    const auto presents = [&] {
+        return AsGuest([&] { return Ask<api::PresentListReply>("/api/present/list").presents.size(); });
+    };
+    const auto isMarked = [&] {
+        return AsGuest([&] { return Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear; });
+    };
+    const auto claim = [&] { return AsGuest([&] { return Post("/api/suddenly_multi/finish", Sent{false, 0}); }); };
+    const size_t before = presents();
+
+    EXPECT_EQ(claim().Status, 200);
+    EXPECT_EQ(presents(), before) << "paid with no room";
+    {
+        const auto host = SeatSudden(0, own);
+        const auto guest = SeatSudden(host->SessionId, guestId);
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        EXPECT_EQ(claim().Status, 200);
+        EXPECT_EQ(presents(), before) << "paid for a battle that never started";
+    }
+    EXPECT_FALSE(isMarked());
+
+    // The guest's device reports a moment before its host's has left the room.
+    auto host = SeatSudden(0, own);
+    auto guest = SeatSudden(host->SessionId, guestId);
+    StartSudden(*host);
+    AsGuest([&] { return StartSudden(*guest), 0; });
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    guest.reset();
+    std::jthread leaving([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        host.reset();
     });
+    EXPECT_EQ(claim().Status, 200);
+    EXPECT_EQ(claim().Status, 200);
+    EXPECT_EQ(presents(), before + 1);
+    EXPECT_TRUE(isMarked());
 }
 
 // The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the
@@ -829,5 +1264,56 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
                 << "the host played on in a battle it reported over";
     }
     EXPECT_EQ(Home().remain_suddenly_multi_count, 1);
+}
+
+// Members leave a finished battle one by one; a guest who left more than 15 s before the host did not stay to the end,
+// and brings neither the host's bonus nor its own.
+TEST_F(MultiBattle, ASuddenGuestWhoLeftLongBeforeTheHostDoesNotCount)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    const int64_t own = Home().player->short_id;
+    struct Member
+    {
+        std::string Token;
+        std::unique_ptr<SessionPeer> Seat;
+    };
+    std::vector<Member> guests;
+    for (const std::string& token : {Guest, SignUp("デルタ"), SignUp("エコー")})
+        guests.push_back({token});
+    const auto as = [this](const std::string& token, const auto& work) {
+        const std::string previous = std::exchange(Token, token);
+        work();
+        Token = previous;
+    };
+
+    auto host = SeatSudden(0, own);
+    StartSudden(*host);
+    for (Member& guest : guests)
+    {
+        as(guest.Token, [&] {
+            guest.Seat = SeatSudden(host->SessionId, Home().player->short_id);
+            StartSudden(*guest.Seat);
+        });
+    }
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    for (Member& guest : guests)
+        ASSERT_TRUE(guest.Seat->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    // The first leaves well before the host, the second a moment before it, the third with it.
+    guests[0].Seat.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16500));
+    guests[1].Seat.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    host.reset();
+    guests[2].Seat.reset();
+
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 3}).reward_count, 2);
+    for (size_t i = 0; i < guests.size(); ++i)
+    {
+        as(guests[i].Token, [&] {
+            Ask<Reply>("/api/suddenly_multi/finish", Sent{false, 0});
+            EXPECT_EQ(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear, i != 0) << i;
+        });
+    }
 }
 } // namespace multi_battle_test

@@ -1,7 +1,10 @@
+#include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
+#include "server/accounts/AccountKeys.h"
 #include "server/core/Refusal.h"
 
 #include <latch>
+#include <map>
 #include <thread>
 
 // Taking an account to another device, by a migration code or by a membership account.
@@ -66,6 +69,40 @@ protected:
         senders.clear();
         return answers;
     }
+
+    // A device registered from the address.
+    Device NewDeviceAt(const std::string& address, const std::string& name)
+    {
+        const std::string secret = SecretOf(name);
+        const auto result =
+            PostFromAddress(Url, address, "/auth/register", server::ToText(api::RegisterSend{.secret_key = secret}));
+        EXPECT_TRUE(result && result->status == 200) << address;
+        return {result ? server::FromText<api::RegisterReply>(result->body).device_id : "", secret};
+    }
+
+    Answer MigrateFrom(const std::string& address, const Device& device, const std::string& password,
+                       const std::string& path, const std::string& name)
+    {
+        const auto result = PostFromAddress(Url, address, path,
+                                            server::ToText(api::MigrateSend{name, password, device.Id, device.Secret}));
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
+    // A new player, whose device becomes the old one and whose user code the code.
+    void StartOwner(const std::string& name)
+    {
+        Token = SignUp(name);
+        Old = NewDevice(name);
+        UserCode = std::to_string(Home().player->short_id);
+    }
+
+    static std::string CodeOf(const Answer& answer, bool isCode)
+    {
+        return isCode ? answer.As<api::MigrationError>().code : answer.Code();
+    }
+
+    static constexpr const char* CodePath = "/auth/email/migrate";
+    static constexpr const char* MemberPath = "/auth/velmarmembers/migrate";
 
     Device Old;
     std::string UserCode;
@@ -161,7 +198,7 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
 
     const Device fresh = NewDevice("ベータ");
     const std::string path = "/auth/velmarmembers/migrate";
-    EXPECT_EQ(Migrate(fresh, Password, path, "nobody@example.org").Code(), "VME022");
+    EXPECT_EQ(Migrate(fresh, Password, path, "nobody@example.org").Code(), "VME004");
     EXPECT_EQ(Migrate(fresh, "wrong1234", path, "me@example.org").Code(), "VME004");
     EXPECT_NE(Migrate(Old, Password, path, "me@example.org").Body.find("Missing DEVICE_ID"), std::string::npos);
     const Answer moved = Migrate(fresh, Password, path, "me@example.org");
@@ -229,4 +266,232 @@ TEST_F(ServerMigration, PasswordsSentAtOnceAreTriedThreeTimesAtMost)
         EXPECT_EQ(isCode ? late.As<api::MigrationError>().code : late.Code(), isCode ? "002" : "VME006") << late.Body;
         EXPECT_EQ(TokenOf(Old).Status, 200);
     }
+}
+
+// Outsiders who know a player's user code or membership address, each from an address of its own, lock only
+// themselves out of it: the owner's new device, from another address, still has its own three tries.
+TEST_F(ServerMigration, OutsidersWrongTriesLockOnlyTheirOwnAddressesOut)
+{
+    for (const bool isCode : {true, false})
+    {
+        SCOPED_TRACE(isCode ? "migration code" : "membership account");
+        const std::string owner = isCode ? "持ち主甲" : "持ち主乙";
+        StartOwner(owner);
+        const std::string name = isCode ? UserCode : "owner@example.org";
+        if (isCode)
+            ASSERT_EQ(Publish(Password).Status, 200);
+        else
+            ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{name, Password, true, Old.Id}).Status,
+                      200);
+        const char* path = isCode ? CodePath : MemberPath;
+        const std::vector<std::string> lockedOut =
+            isCode ? std::vector<std::string>{"001", "001", "001", "002"}
+                   : std::vector<std::string>{"VME004", "VME004", "VME005", "VME006"};
+        for (int outsider = 0; outsider < 3; ++outsider)
+        {
+            const std::string address = LoopbackAddress(outsider);
+            const Device device = NewDeviceAt(address, owner + "の敵" + std::to_string(outsider));
+            std::vector<std::string> codes;
+            for (size_t i = 0; i < lockedOut.size(); ++i)
+                codes.push_back(CodeOf(MigrateFrom(address, device, "wrong1234", path, name), isCode));
+            EXPECT_EQ(codes, lockedOut) << address;
+        }
+
+        const std::string home = LoopbackAddress(10);
+        const Device fresh = NewDeviceAt(home, owner + "の新しい端末");
+        EXPECT_EQ(CodeOf(MigrateFrom(home, fresh, "typo12345", path, name), isCode), lockedOut.front());
+        const Answer moved = MigrateFrom(home, fresh, Password, path, name);
+        ASSERT_EQ(moved.Status, 200) << moved.Body;
+        EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
+    }
+}
+
+// Guessing stays bounded for a crowd too: the wrong tries of all addresses together lock the code for everyone, the
+// owner too, until a day has passed.
+TEST_F(ServerMigration, ACrowdsTriesTogetherLockTheCodeForEveryone)
+{
+    ASSERT_EQ(Publish(Password).Status, 200);
+    const int addresses = (server::TriesBeforeKeyLock + server::TriesBeforeLock - 1) / server::TriesBeforeLock;
+    const Device device = NewDevice("群衆");
+    std::atomic<int> next = 0;
+    std::atomic<int> wrong = 0;
+    std::vector<std::jthread> crowd;
+    for (int sender = 0; sender < 8; ++sender)
+        crowd.emplace_back([&] {
+            for (int n = next++; n < addresses; n = next++)
+                for (int i = 0; i < server::TriesBeforeLock; ++i)
+                {
+                    // A try that finds every hashing slot taken is not judged, and so counts nothing: send it again.
+                    std::string code;
+                    do
+                        code = CodeOf(MigrateFrom(LoopbackAddress(n), device, "wrong1234", CodePath, UserCode), true);
+                    while (code == server::code::Busy);
+                    wrong += code == "001";
+                }
+        });
+    crowd.clear();
+    EXPECT_EQ(wrong, server::TriesBeforeKeyLock);
+
+    const std::string home = LoopbackAddress(addresses + 1);
+    const Device fresh = NewDeviceAt(home, "持ち主の新しい端末");
+    const auto locked = MigrateFrom(home, fresh, Password, CodePath, UserCode).As<api::MigrationError>();
+    EXPECT_EQ(locked.code, "002");
+    EXPECT_GT(locked.expires_in, 23 * 60 * 60);
+    SetClock("2026-03-02 12:30:00");
+    EXPECT_EQ(MigrateFrom(home, fresh, Password, CodePath, UserCode).Status, 200);
+}
+
+// Whether an address has a membership account cannot be told from the login's answers.
+TEST_F(ServerMigration, AMembershipLoginAnswersAlikeWhetherOrNotTheAddressIsLinked)
+{
+    ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{"linked@example.org", Password, true, Old.Id})
+                  .Status,
+              200);
+    const Device fresh = NewDevice("ベータ");
+    std::map<std::string, std::vector<std::string>> answers;
+    for (const std::string name : {"linked@example.org", "unlinked@example.org"})
+        for (int i = 0; i < 4; ++i)
+        {
+            const Answer answer = Migrate(fresh, "wrong1234", MemberPath, name);
+            answers[name].push_back(std::to_string(answer.Status) + " " + answer.Body);
+        }
+    EXPECT_EQ(answers["linked@example.org"], answers["unlinked@example.org"]);
+    EXPECT_NE(answers["unlinked@example.org"].back().find("VME006"), std::string::npos);
+}
+
+// Players who link one new address at once, each from an address of its own: one is linked and told so, and every
+// other is told that the address is taken.
+TEST_F(ServerMigration, PlayersLinkingOneAddressAtOnceAreEachToldTheTruth)
+{
+    constexpr int Players = 30;
+    std::vector<std::string> tokens;
+    std::vector<std::string> devices;
+    for (int i = 0; i < Players; ++i)
+    {
+        const std::string name = "連携" + std::to_string(i);
+        tokens.push_back(SignUp(name));
+        devices.push_back(NewDevice(name).Id);
+    }
+    std::vector<Answer> answers(Players);
+    std::latch ready(Players);
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < Players; ++i)
+        senders.emplace_back([&, i] {
+            const std::string body =
+                server::ToText(api::MembersConnectSend{"shared@example.org", Password, true, devices[i]});
+            ready.arrive_and_wait();
+            if (const auto result =
+                    PostFromAddress(Url, LoopbackAddress(i), "/api/velmarmembers/connect", body, tokens[i]))
+                answers[i] = {result->status, result->body};
+        });
+    senders.clear();
+
+    int told = 0;
+    int linked = 0;
+    int refused = 0;
+    for (int i = 0; i < Players; ++i)
+    {
+        const bool isTold = answers[i].Status == 200;
+        told += isTold;
+        Token = tokens[i];
+        const Answer status = Post("/api/velmarmembers/status", api::MembersStatusSend{devices[i]});
+        const bool isLinked = status.Status == 200;
+        linked += isLinked;
+        EXPECT_EQ(isTold, isLinked) << answers[i].Body;
+        // Those that came while the server was busy hashing the others' passwords are told to try again.
+        if (!isTold)
+            EXPECT_TRUE(answers[i].Code() == "VME023" || answers[i].Code() == server::code::Busy) << answers[i].Body;
+        refused += answers[i].Code() == "VME023";
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(linked, 1);
+}
+
+// A flood of publishing from 48 devices on 8 addresses: each device and each address has its share and is then told
+// that the server is busy, and the hashing of the passwords leaves the workers that another player's requests need.
+TEST_F(ServerMigration, APublishingFloodIsBoundedAndLeavesWorkersForOthers)
+{
+    constexpr int Flooders = 48;
+    constexpr int Addresses = 8;
+    constexpr int PerDevice = 5;
+    constexpr int PerAddress = 20;
+    constexpr auto Flood = std::chrono::seconds(4);
+    struct Flooder
+    {
+        Device Own;
+        std::string Code;
+        std::string Address;
+        int Published = 0;
+        int Busy = 0;
+        int Other = 0;
+    };
+    std::vector<Flooder> flooders;
+    const std::string own = Token;
+    for (int i = 0; i < Flooders; ++i)
+    {
+        const std::string name = "洪水" + std::to_string(i);
+        Token = SignUp(name);
+        flooders.push_back({NewDevice(name), std::to_string(Home().player->short_id), LoopbackAddress(i % Addresses)});
+    }
+    Token = own;
+
+    // The bystander's own pace without the flood, so that a slow build or a busy machine is not taken for a flood
+    // that holds the workers.
+    const auto paceOf = [this](std::chrono::milliseconds span) {
+        std::vector<double> waits;
+        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < span;)
+        {
+            const auto asked = std::chrono::steady_clock::now();
+            Home();
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+        }
+        std::ranges::sort(waits);
+        return waits;
+    };
+    const std::vector<double> alone = paceOf(std::chrono::seconds(1));
+    const double aloneP90 = alone.at(alone.size() * 9 / 10);
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> flood;
+    for (Flooder& flooder : flooders)
+        flood.emplace_back([&] {
+            httplib::Client http(Url);
+            http.set_interface(flooder.Address);
+            http.set_read_timeout(60);
+            const std::string body = server::ToText(
+                api::EmailRegisterSend{true, flooder.Code, Password, flooder.Own.Id, flooder.Own.Secret});
+            while (!isOver)
+            {
+                const auto result = http.Post("/auth/email/register", body, "application/json");
+                const int status = result ? result->status : 0;
+                const bool isBusy =
+                    status == 503 && server::FromText<api::MigrationError>(result->body).code == server::code::Busy;
+                (status == 200 ? flooder.Published : isBusy ? flooder.Busy : flooder.Other)++;
+            }
+        });
+    const std::vector<double> waits = paceOf(Flood);
+    isOver = true;
+    flood.clear();
+
+    // A flood that took every worker held each of the bystander's requests for a whole hashing, some 20,000 rounds.
+    const double p90 = waits.at(waits.size() * 9 / 10);
+    EXPECT_LT(p90, std::max(100.0, 10 * aloneP90))
+        << "the bystander's p90 in ms, over " << waits.size() << " requests, against " << aloneP90 << " alone";
+    std::map<std::string, int> byAddress;
+    int busy = 0;
+    int published = 0;
+    for (const Flooder& flooder : flooders)
+    {
+        EXPECT_LE(flooder.Published, PerDevice) << flooder.Address;
+        EXPECT_EQ(flooder.Other, 0) << flooder.Address;
+        byAddress[flooder.Address] += flooder.Published;
+        busy += flooder.Busy;
+        published += flooder.Published;
+    }
+    EXPECT_GT(published, 0);
+    for (const auto& [address, published] : byAddress)
+        EXPECT_LE(published, PerAddress) << address;
+    EXPECT_GT(busy, 0);
 }

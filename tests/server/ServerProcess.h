@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ServerListeners.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
@@ -58,33 +59,31 @@ protected:
     [[nodiscard]] bool TryStart(std::vector<std::string> options, int port = 0, bool withLog = false)
     {
         _Process = Launch(std::move(options), port, withLog);
-        // The multiplayer listeners and the store are announced first, the game API last.
-        for (std::optional<std::string> line = _Process->ReadLine(30); line; line = _Process->ReadLine(30))
+        const std::optional<ServerListeners> listeners = ServerListeners::Read(*_Process, 30);
+        if (!listeners)
         {
-            const int announced = std::stoi(line->substr(line->rfind(':') + 1));
-            if (!line->starts_with("listening on "))
-            {
-                (line->starts_with("matching") ? MatchingPort
-                 : line->starts_with("store")  ? StorePort
-                                               : SessionPort) = announced;
-                continue;
-            }
-            Url = line->substr(line->find("http"));
-            Port = announced;
-            Http = std::make_unique<httplib::Client>(Url);
-            return true;
+            _Process.reset();
+            return false;
         }
-        _Process.reset();
-        return false;
+        MatchingPort = listeners->Port(ServerListeners::Matching);
+        SessionPort = listeners->Port(ServerListeners::Session);
+        StorePort = listeners->Port(ServerListeners::Store);
+        Url = listeners->Url(ServerListeners::Api);
+        Port = listeners->Port(ServerListeners::Api);
+        Http = std::make_unique<httplib::Client>(Url);
+        return true;
     }
 
     std::unique_ptr<engine::ChildProcess> Launch(std::vector<std::string> options, int port, bool withLog) const
     {
         options.insert(options.end(), {"--data", Folder.string(), "--port", std::to_string(port), "--seed", "7"});
         const auto program = engine::ProgramFolder() / "vantorin-server";
-        if (!withLog)
+        if (!withLog && !SoftDescriptorLimit)
             return engine::ChildProcess::Start(program, options);
-        options.insert(options.begin(), {"-c", R"(exec "$0" "$@" 2>&1)", program.string()});
+        const std::string limit =
+            SoftDescriptorLimit ? engine::Format("ulimit -S -n {} && ", *SoftDescriptorLimit) : std::string();
+        options.insert(options.begin(),
+                       {"-c", limit + R"(exec "$0" "$@")" + (withLog ? " 2>&1" : ""), program.string()});
         return engine::ChildProcess::Start("/bin/sh", options);
     }
 
@@ -172,6 +171,8 @@ protected:
     int MatchingPort = 0;
     int SessionPort = 0;
     int StorePort = 0;
+    // The soft limit of open descriptors that the server starts with, when not the test's own.
+    std::optional<int> SoftDescriptorLimit;
 
 private:
     std::unique_ptr<engine::ChildProcess> _Process;

@@ -72,6 +72,15 @@ public:
         Write(std::move(frame), session_wire::SystemType(kind));
     }
 
+    // Asks the session server for the seat that the matching server handed to `ticket`.
+    void Connect(const SessionPeer& ticket)
+    {
+        UserId = ticket.UserId;
+        SessionTime = ticket.SessionTime;
+        SessionId = ticket.SessionId;
+        WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+    }
+
     // The next whole frame, unscrambled; none when nothing complete comes within the time or the link closed.
     std::optional<SocketData> Read(std::chrono::milliseconds wait = std::chrono::seconds(5))
     {
@@ -153,14 +162,15 @@ public:
     // A create or join request with this key; the matching server's result.
     std::optional<session_wire::SessionResult> Ask(MULTI_DATA_TYPE kind, const std::string& authKey,
                                                    uint32_t number = 0, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
-                                                   int32_t questId = 10101, int64_t shortId = 0)
+                                                   int32_t questId = 10101, int64_t shortId = 0,
+                                                   std::chrono::milliseconds wait = std::chrono::seconds(5))
     {
         session_wire::SessionRequest request{
             .questId = questId, .createType = static_cast<uint8_t>(type), .shortId = shortId};
         std::ranges::copy(SocketLib::string2byte(authKey, session_wire::AuthKeySize), request.authKey.begin());
         SessionId = number;
         WriteSystem(kind, session_wire::Frame(request));
-        const auto reply = Await(static_cast<MULTI_DATA_TYPE>(static_cast<int>(kind) + 1));
+        const auto reply = Await(static_cast<MULTI_DATA_TYPE>(static_cast<int>(kind) + 1), wait);
         if (!reply)
             return std::nullopt;
         UserId = reply->getUserId();

@@ -7,9 +7,14 @@
 namespace server
 {
 
-// Wrong tries that lock a key, and for how long.
+// Wrong tries by one address that lock it out of a key, and for how long. An outsider's tries lock only the outsider
+// out, so that a player whose code or address others know keeps its own tries.
 inline constexpr int TriesBeforeLock = 3;
 inline constexpr int64_t LockSeconds = 24 * 60 * 60;
+// Wrong tries by all addresses together that lock the key itself for as long: the bound on guessing that no number of
+// addresses lifts. Against a password of 8 letters and digits, a crowd that spends them all on each day of a code's
+// week has judged 2,100 of its 2e14 passwords; to keep the owner out, it needs 100 addresses of its own every day.
+inline constexpr int TriesBeforeKeyLock = 300;
 
 // The device that sends its own id and secret, as requests without a token do; none when the two do not belong
 // together.
@@ -19,13 +24,20 @@ bool IsOwnDevice(Call& call, const std::string& deviceId, const std::string& sec
 // now opens the device of the player that it moved, which is the answer that it lost.
 std::optional<std::string> MovedDevice(Call& call, const std::string& secretKey, const std::string& playerId);
 
-// A new random salt, and the stretched, salted hash of a password under it.
+// A new random salt, and the stretched, salted hash of a password under it. Only a few requests hash at once: when
+// the server is too busy for one more, `busy` is thrown.
 std::string NewSalt();
-std::string HashPassword(const std::string& salt, const std::string& password);
-bool IsPassword(const Database::AccountKey& key, const std::string& password);
+// `mayHash`, asked once a slot is had, can still turn the request away as busy: a bound that it keeps is then spent
+// only by requests that are carried out.
+std::string HashPassword(Call& call, const std::string& salt, const std::string& password, const Refusal& busy,
+                         const std::function<bool()>& mayHash = {});
 
-// Counts a try of the key before its password is judged, so that the lock holds against tries sent all at once.
+// Counts a try of the key by the caller's address before its password is judged, so that the locks hold against
+// tries sent all at once; a name that has no key counts alike.
 Database::CountedTry CountTry(Call& call, const char* kind, const std::string& name);
+// Judges the password of a try that counted. A name without a key takes as long as a wrong password. When the server
+// is too busy, or the address has had too many passwords judged of late, the try is taken back and `busy` thrown.
+bool JudgeTry(Call& call, const Database::CountedTry& counted, const std::string& password, const Refusal& busy);
 // A right password: what its try counted, and a lock that it closed, are taken back.
 void ForgiveTries(Call& call, const Database::CountedTry& counted);
 

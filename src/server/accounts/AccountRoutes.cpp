@@ -21,6 +21,11 @@ constexpr int64_t ShortIdCount = 900'000'000;
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
 {
     Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
+    // A device that registers again is told its id whatever its address has made.
+    if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
+        return {*known};
+    if (!call.Bounds.DevicesPerAddress.Take(call.Address, call.Seconds()))
+        throw Refusal{code::Busy, "This address has made many devices of late; try again later.", status::Unavailable};
     return {call.Store.RegisterDevice(send.secret_key)};
 }
 
@@ -115,6 +120,8 @@ api::SignupReply Signup(Call& call, const api::SignupSend& send)
 {
     Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
     const bool isNew = !call.Account;
+    if (isNew && !call.Bounds.PlayersPerAddress.Take(call.Address, call.Seconds()))
+        throw Refusal{code::Busy, "This address has made many players of late; try again later.", status::Unavailable};
     if (isNew)
         CreatePlayer(call, send.name);
     call.Me().Account.name = send.name;

@@ -35,6 +35,12 @@ bool IsAddress(const std::string& email)
            email.find_first_of(" \t\r\n") == std::string::npos;
 }
 
+// Linking or trying an address when the server, or this client's share of it, is busy.
+Refusal Busy()
+{
+    return {.Code = code::Busy, .Reason = "The server is busy; try again in a moment.", .Status = status::Unavailable};
+}
+
 // The player id that the requests name must be the caller's own device.
 void RequireSelf(Call& call, const std::string& playerId)
 {
@@ -59,16 +65,19 @@ api::MembersConnectReply Connect(Call& call, const api::MembersConnectSend& send
     if (call.Store.FindAccountKey(MemberKind, KeyOf(send.email)) ||
         call.Store.AccountKeyOfPlayer(MemberKind, call.Me().Account.id))
         Refuse("VME023", "The address is linked already.");
+    // The snapshot's look above lets through every player who links the same new address at once; the write lets
+    // only the first, and tells the others as it would have.
     const std::string salt = NewSalt();
-    call.Store.SaveAccountKey({.Kind = MemberKind,
-                               .Name = KeyOf(send.email),
-                               .PlayerId = call.Me().Account.id,
-                               .SecretHash = HashPassword(salt, send.password),
-                               .Salt = salt,
-                               .ExpiresAt = 0,
-                               .Failures = 0,
-                               .LockedUntil = 0,
-                               .Label = send.email});
+    call.Store.AddAccountKey({.Kind = MemberKind,
+                              .Name = KeyOf(send.email),
+                              .PlayerId = call.Me().Account.id,
+                              .SecretHash = HashPassword(call, salt, send.password, Busy()),
+                              .Salt = salt,
+                              .ExpiresAt = 0,
+                              .Failures = 0,
+                              .LockedUntil = 0,
+                              .Label = send.email},
+                             {"VME023", "The address is linked already."});
     return {true};
 }
 
@@ -86,23 +95,25 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
         Refuse("VLD114", "The password is too short.");
     if (letters > LongestPassword)
         Refuse("VLD115", "The password is too long.");
-    // The try counts before the password is judged; the third wrong one locks the address.
+    // No text that is no address can have been linked, and none is kept for it.
+    if (!IsAddress(send.email))
+        Refuse("VME004", "The address or the password is not right.");
+    // The try counts before the password is judged, whether or not the address is linked, and the answers are alike:
+    // they tell nobody who has an account. The third wrong one from a client's address locks it out of the address.
     const Database::CountedTry counted = CountTry(call, MemberKind, KeyOf(send.email));
-    const auto& key = counted.Key;
-    if (!key)
-        Refuse("VME022", "No game account is linked to this address.");
     if (counted.Number == 0)
         Refuse("VME006", "The input is locked.");
-    if (!IsPassword(*key, send.password))
+    if (!JudgeTry(call, counted, send.password, Busy()))
     {
         if (counted.Number == TriesBeforeLock)
             Refuse("VME005", "Locked Device");
         Refuse("VME004", "The address or the password is not right.");
     }
+    const Database::AccountKey& key = counted.Key.value();
     ForgiveTries(call, counted);
-    if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
+    if (call.Store.DeviceOfPlayer(key.PlayerId) == send.device_id)
         Refuse("MIG000", "Missing DEVICE_ID: the account is already on this device.", true);
-    return {MoveAccount(call, *key, send.device_id, send.secret_key)};
+    return {MoveAccount(call, key, send.device_id, send.secret_key)};
 }
 
 } // namespace membership_routes

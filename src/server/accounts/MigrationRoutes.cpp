@@ -55,6 +55,17 @@ void Validate(const std::string& userCode, const std::string& password)
         Refuse(error);
 }
 
+// Publishing or trying a code when the server, or this client's share of it, is busy: the menu shows its general error,
+// and the player may try again.
+Refusal Busy()
+{
+    return {.Code = code::Busy,
+            .Reason = "",
+            .Status = status::Unavailable,
+            .Body = ToText(api::MigrationError{.code = code::Busy}),
+            .KeepsChanges = false};
+}
+
 void RequireDevice(Call& call, const std::string& deviceId, const std::string& secretKey)
 {
     if (!IsOwnDevice(call, deviceId, secretKey))
@@ -74,12 +85,17 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
     const auto shortId = engine::ParseInt64(send.email);
     if (!stored || !shortId || ReadPlayer(*stored).Account.short_id != *shortId)
         RefuseCode("002");
+    // Each device and each address may publish a few codes, then one now and then.
+    const auto mayHash = [&] {
+        return call.Bounds.PublishesPerAddress.Take(call.Address, call.Seconds()) &&
+               call.Bounds.PublishesPerDevice.Take(send.device_id, call.Seconds());
+    };
 
     const std::string salt = NewSalt();
     call.Store.SaveAccountKey({.Kind = CodeKind,
                                .Name = std::to_string(*shortId),
                                .PlayerId = stored->Id,
-                               .SecretHash = HashPassword(salt, send.password),
+                               .SecretHash = HashPassword(call, salt, send.password, Busy(), mayHash),
                                .Salt = salt,
                                .ExpiresAt = call.Seconds() + CodeLifetimeSeconds,
                                .Failures = 0,
@@ -108,15 +124,22 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
     const auto shortId = IsDigits(send.email) ? engine::ParseInt64(send.email) : std::nullopt;
     if (!shortId)
         Refuse({.code = "001"});
-    // The try counts before the password is judged; the third wrong one locks the code.
-    const Database::CountedTry counted = CountTry(call, CodeKind, std::to_string(*shortId));
+    // A code that is not there counts no try.
+    const std::string name = std::to_string(*shortId);
+    const auto isLive = [&](const std::optional<Database::AccountKey>& key) {
+        return key && (key->ExpiresAt == 0 || key->ExpiresAt > call.Seconds());
+    };
+    if (!isLive(call.Store.FindAccountKey(CodeKind, name)))
+        Refuse({.code = "001"});
+    // The try counts before the password is judged; the third wrong one from an address locks it out of the code.
+    const Database::CountedTry counted = CountTry(call, CodeKind, name);
     const auto& key = counted.Key;
-    if (!key || (key->ExpiresAt != 0 && key->ExpiresAt <= call.Seconds()))
+    if (!isLive(key))
         Refuse({.code = "001"});
     if (counted.Number == 0)
-        Refuse(
-            {.code = "002", .expires_in = static_cast<int>(std::max<int64_t>(key->LockedUntil - call.Seconds(), 0))});
-    if (!IsPassword(*key, send.password))
+        Refuse({.code = "002",
+                .expires_in = static_cast<int>(std::max<int64_t>(counted.LockedUntil - call.Seconds(), 0))});
+    if (!JudgeTry(call, counted, send.password, Busy()))
         Refuse({.code = "001", .trial_counter = counted.Number});
     if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
     {

@@ -2,6 +2,7 @@
 
 #include "net/api/records/AccountRecords.h"
 #include "net/api/records/RecordLists.h"
+#include "server/core/ClientBounds.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
 #include "server/core/Refusal.h"
@@ -73,10 +74,13 @@ struct Call
     // The request's own copy, which the server takes over once the request has been carried out.
     server::Operation& Operation;
     server::Multiplayer& Multiplayer;
+    ClientBounds& Bounds;
     // The game's time, which is AheadOfUtc.
     engine::DateTime Now;
     // The address by which clients reach this server.
     std::string BaseUrl;
+    // The client's address, as the bounds on one client count it.
+    std::string Address;
     // Empty on routes that need no token.
     std::string DeviceId;
     // The token's player, if the device has signed up. What the handler changes in it is saved.

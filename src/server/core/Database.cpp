@@ -4,6 +4,7 @@
 #include "engine/platform/TextFormat.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <unordered_map>
@@ -77,6 +78,10 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS account_keys (kind TEXT NOT NULL, name TEXT NOT NULL, player_id TEXT NOT NULL,
         secret_hash TEXT NOT NULL, salt TEXT NOT NULL, expires_at INTEGER NOT NULL, failures INTEGER NOT NULL,
         locked_until INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY (kind, name), UNIQUE (kind, player_id));
+    CREATE TABLE IF NOT EXISTS key_tries (kind TEXT NOT NULL, name TEXT NOT NULL, trier TEXT NOT NULL,
+        failures INTEGER NOT NULL, locked_until INTEGER NOT NULL, counted_at INTEGER NOT NULL,
+        PRIMARY KEY (kind, name, trier));
+    CREATE INDEX IF NOT EXISTS key_tries_by_age ON key_tries (counted_at);
 )";
 
 // Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
@@ -221,28 +226,100 @@ std::optional<Database::AccountKey> SelectAccountKey(Database::Connection& sql, 
     });
 }
 
-// The try that reaches the limit locks the key and starts the count again; the new values are computed from the row's
-// old ones, within the one statement.
+// A party's tries of one key.
+struct TrierCount
+{
+    int Failures = 0;
+    int64_t LockedUntil = 0;
+};
+
+TrierCount SelectTrierCount(Database::Connection& sql, const std::string& kind, const std::string& name,
+                            const std::string& trier)
+{
+    Bound statement(sql, "SELECT failures, locked_until FROM key_tries WHERE kind = ? AND name = ? AND trier = ?", kind,
+                    name, trier);
+    if (!statement->executeStep())
+        return {};
+    return {statement->getColumn(0).getInt(), statement->getColumn(1).getInt64()};
+}
+
+void SaveTrierCount(Database::Connection& sql, const std::string& kind, const std::string& name,
+                    const std::string& trier, const TrierCount& count, int64_t now)
+{
+    if (count.Failures == 0 && count.LockedUntil <= now)
+    {
+        Execute(sql, "DELETE FROM key_tries WHERE kind = ? AND name = ? AND trier = ?", kind, name, trier);
+        return;
+    }
+    Execute(sql, "INSERT OR REPLACE INTO key_tries VALUES (?, ?, ?, ?, ?, ?)", kind, name, trier, count.Failures,
+            count.LockedUntil, now);
+}
+
+// The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
+// forgotten as long after its last try as a lock lasts.
 Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::string& kind, const std::string& name,
-                                        int64_t now, int limit, int64_t lockUntil)
+                                        const std::string& trier, int64_t now, const Database::TryLimits& limits)
 {
     return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
-        const std::string count = engine::Format(
-            "UPDATE account_keys SET failures = CASE WHEN failures + 1 >= ?1 THEN 0 ELSE failures + 1 END, "
-            "locked_until = CASE WHEN failures + 1 >= ?1 THEN ?2 ELSE locked_until END "
-            "WHERE kind = ?3 AND name = ?4 AND locked_until <= ?5 AND (expires_at = 0 OR expires_at > ?5) "
-            "RETURNING {}",
-            AccountKeyColumns);
+        const int64_t memory = limits.LockUntil - now;
+        Execute(sql, "DELETE FROM key_tries WHERE counted_at < ? AND locked_until <= ?", now - memory, now);
+        Database::CountedTry counted{
+            .Key = SelectAccountKey(sql, "name", kind, name), .Kind = kind, .Name = name, .Trier = trier};
+        auto& key = counted.Key;
+        if (key && key->ExpiresAt != 0 && key->ExpiresAt <= now)
+            return counted;
+        if (key && key->LockedUntil > now)
         {
-            Bound counted(sql, count, limit, lockUntil, kind, name, now);
-            if (auto key = StepToAccountKey(counted))
-            {
-                const int number = key->LockedUntil > now ? limit : key->Failures;
-                return Database::CountedTry{std::move(key), number};
-            }
+            counted.LockedUntil = key->LockedUntil;
+            return counted;
         }
-        return Database::CountedTry{SelectAccountKey(sql, "name", kind, name), 0};
+        TrierCount count = SelectTrierCount(sql, kind, name, trier);
+        if (count.LockedUntil > now)
+        {
+            counted.LockedUntil = count.LockedUntil;
+            return counted;
+        }
+        counted.Number = count.Failures + 1;
+        count.Failures = counted.Number >= limits.PerTrier ? 0 : counted.Number;
+        if (counted.Number >= limits.PerTrier)
+            count.LockedUntil = counted.LockedUntil = limits.LockUntil;
+        SaveTrierCount(sql, kind, name, trier, count, now);
+        if (!key)
+            return counted;
+        ++key->Failures;
+        if (key->Failures >= limits.Ceiling)
+        {
+            key->Failures = 0;
+            key->LockedUntil = counted.LockedUntil = limits.LockUntil;
+            counted.LockedKey = true;
+        }
+        Execute(sql, "UPDATE account_keys SET failures = ?, locked_until = ? WHERE kind = ? AND name = ?",
+                key->Failures, key->LockedUntil, kind, name);
+        return counted;
     });
+}
+
+// Undoes what the count did: the try's own lock is lifted, and its count goes down by one.
+void TakeBackAccountKeyTry(Database::Connection& sql, const Database::CountedTry& counted,
+                           const Database::TryLimits& limits, int64_t now)
+{
+    const std::string& kind = counted.Kind;
+    const std::string& name = counted.Name;
+    TrierCount count = SelectTrierCount(sql, kind, name, counted.Trier);
+    if (counted.Number >= limits.PerTrier && count.LockedUntil == counted.LockedUntil)
+        count = {limits.PerTrier - 1, 0};
+    else
+        count.Failures = std::max(count.Failures - 1, 0);
+    SaveTrierCount(sql, kind, name, counted.Trier, count, now);
+    if (!counted.Key)
+        return;
+    if (counted.LockedKey)
+        Execute(
+            sql,
+            "UPDATE account_keys SET failures = ?, locked_until = 0 WHERE kind = ? AND name = ? AND locked_until = ?",
+            limits.Ceiling - 1, kind, name, counted.LockedUntil);
+    else
+        Execute(sql, "UPDATE account_keys SET failures = MAX(failures - 1, 0) WHERE kind = ? AND name = ?", kind, name);
 }
 
 } // namespace database
@@ -440,7 +517,8 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
                 for (const Write& write : *queued->Writes)
                     write(*_Writer);
             }
-            catch (const std::exception&)
+            // A refusal too, from a write that finds what the request's snapshot could not.
+            catch (...)
             {
                 queued->Error = std::current_exception();
                 _Writer->Exec("ROLLBACK TO request");
@@ -514,9 +592,9 @@ void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std
                              shortId, deviceId, state));
 }
 
-void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t now)
+void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt)
 {
-    Later(database::Deferred("UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, now, playerId));
+    Later(database::Deferred("UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, activeAt, playerId));
 }
 
 std::optional<Database::StoredPlayer> Database::PlayerOfDevice(const std::string& deviceId)
@@ -536,7 +614,8 @@ std::optional<Database::StoredPlayer> Database::PlayerByShortId(int64_t shortId)
 
 std::vector<std::string> Database::RecentPlayerIds(int count)
 {
-    database::Bound statement(Reader(), "SELECT id FROM players ORDER BY changed_at DESC LIMIT ?", count);
+    database::Bound statement(Reader(), "SELECT id FROM players WHERE changed_at > 0 ORDER BY changed_at DESC LIMIT ?",
+                              count);
     std::vector<std::string> ids;
     while (statement->executeStep())
         ids.push_back(statement->getColumn(0).getString());
@@ -568,35 +647,65 @@ std::optional<Database::AccountKey> Database::AccountKeyOfPlayer(const std::stri
     return database::SelectAccountKey(Reader(), "player_id", kind, playerId);
 }
 
+// A new key starts with no tries counted, and so ends every lock of the old one.
 void Database::SaveAccountKey(const AccountKey& key)
 {
+    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ?", key.Kind, key.Name));
     Later(database::Deferred("INSERT OR REPLACE INTO account_keys VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", key.Kind,
                              key.Name, key.PlayerId, key.SecretHash, key.Salt, key.ExpiresAt, key.Failures,
                              key.LockedUntil, key.Label));
 }
 
+void Database::AddAccountKey(const AccountKey& key, const Refusal& clash)
+{
+    Later([key, clash](Connection& sql) {
+        try
+        {
+            database::Execute(sql, "INSERT INTO account_keys VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", key.Kind, key.Name,
+                              key.PlayerId, key.SecretHash, key.Salt, key.ExpiresAt, key.Failures, key.LockedUntil,
+                              key.Label);
+        }
+        catch (const SQLite::Exception& error)
+        {
+            if (error.getErrorCode() != SQLITE_CONSTRAINT)
+                throw;
+            throw clash;
+        }
+    });
+}
+
 void Database::DeleteAccountKey(const std::string& kind, const std::string& name)
 {
+    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ?", kind, name));
     Later(database::Deferred("DELETE FROM account_keys WHERE kind = ? AND name = ?", kind, name));
 }
 
-Database::CountedTry Database::CountTry(const std::string& kind, const std::string& name, int64_t now, int limit,
-                                        int64_t lockUntil)
+Database::CountedTry Database::CountTry(const std::string& kind, const std::string& name, const std::string& trier,
+                                        int64_t now, const TryLimits& limits)
 {
     Reader();
     CountedTry counted;
     // Not kept for the end of the request, as its other writes are: a try that waited for them would be judged
     // against a count that the tries beside it have not raised yet.
-    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, now, limit, lockUntil); }});
+    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, trier, now, limits); }});
     return counted;
 }
 
-void Database::ForgiveTries(const std::string& kind, const std::string& name, int64_t lockedUntil)
+void Database::TakeBackTry(const CountedTry& counted, const TryLimits& limits, int64_t now)
 {
+    Reader();
+    Commit({[&](Connection& sql) { database::TakeBackAccountKeyTry(sql, counted, limits, now); }});
+}
+
+void Database::ForgiveTries(const CountedTry& counted)
+{
+    const int64_t lockedUntil = counted.LockedUntil;
+    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ? AND trier = ?", counted.Kind,
+                             counted.Name, counted.Trier));
     Later(database::Deferred("UPDATE account_keys SET failures = 0, "
                              "locked_until = CASE WHEN locked_until = ? THEN 0 ELSE locked_until END "
                              "WHERE kind = ? AND name = ?",
-                             lockedUntil, kind, name));
+                             counted.LockedKey ? lockedUntil : int64_t{0}, counted.Kind, counted.Name));
 }
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/core/Refusal.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -56,14 +58,32 @@ public:
         std::string Label; // What the player typed as its name.
     };
 
-    // One try of a key's password, as it was counted before the password was judged.
+    // One try of a key's password, as it was counted before the password was judged. Tries are counted for each
+    // party that makes them (an address), so that one party's wrong tries lock only that party out of the key; the
+    // key also counts all of them together, and the try that reaches its ceiling locks the key for everyone.
     struct CountedTry
     {
-        // The key as it stands after the count, or as it stood when nothing was counted; none when it is gone.
+        // The key as it stands after the count, or as it stood when nothing was counted; none when there is none.
         std::optional<AccountKey> Key;
-        // Which of the tries that the lock allows this one is, from 1; 0 when the key was locked or expired, and so
-        // the password must not be judged.
+        std::string Kind;
+        std::string Name;
+        std::string Trier;
+        // Which of the tries that the party's lock allows this one is, from 1; 0 when the party or the key was locked,
+        // or the key expired, and so the password must not be judged.
         int Number = 0;
+        // Until when the lock that turned the try away, or that the try closed, holds; 0 for none.
+        int64_t LockedUntil = 0;
+        // Whether this try reached the key's ceiling and so locked the key itself.
+        bool LockedKey = false;
+    };
+
+    // What a try is counted against: the party's own limit, the key's ceiling for all parties, and the end of a lock
+    // that either closes.
+    struct TryLimits
+    {
+        int PerTrier = 0;
+        int Ceiling = 0;
+        int64_t LockUntil = 0;
     };
 
     // The replies that a device may have kept at once; its oldest go first.
@@ -85,7 +105,8 @@ public:
     std::optional<std::string> DeviceOfToken(const std::string& token, int64_t now);
 
     void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId, const std::string& state);
-    void SavePlayer(const std::string& playerId, const std::string& state, int64_t now);
+    // A player is among the recently active ones only once it has played: `activeAt` is 0 until then.
+    void SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt);
     // A damaged row throws an error that names its table and key.
     std::optional<StoredPlayer> PlayerOfDevice(const std::string& deviceId);
     std::optional<StoredPlayer> PlayerById(const std::string& playerId);
@@ -101,14 +122,23 @@ public:
     std::optional<AccountKey> AccountKeyOfPlayer(const std::string& kind, const std::string& playerId);
     // Replaces the key of that name and any other key of that kind of the same player.
     void SaveAccountKey(const AccountKey& key);
+    // Adds a key whose name and player have none of that kind yet. Two requests that add clashing keys at once are
+    // both let through by their snapshots; the second to be written is refused whole with `clash`.
+    void AddAccountKey(const AccountKey& key, const Refusal& clash);
     void DeleteAccountKey(const std::string& kind, const std::string& name);
-    // Counts a try of the key's password and, when it is try number `limit`, locks the key until `lockUntil` and starts
-    // the count again. The count and the lock are one write, committed before this returns and kept whatever the
-    // request does after: tries that come together are each counted, and no more than `limit` are judged before the
-    // lock. A locked or expired key counts nothing.
-    CountedTry CountTry(const std::string& kind, const std::string& name, int64_t now, int limit, int64_t lockUntil);
-    // After a right password the count starts again, and the lock that its own try closed, `lockedUntil`, is lifted.
-    void ForgiveTries(const std::string& kind, const std::string& name, int64_t lockedUntil);
+    // Counts a try of the key's password by `trier`, whether or not the key exists. When it is the party's try number
+    // `PerTrier`, the party is locked out of the key until `LockUntil` and its count starts again; when it is the
+    // key's try number `Ceiling` of all parties together, the key itself is locked so. The counts and the locks are
+    // one write, committed before this returns and kept whatever the request does after: tries that come together are
+    // each counted, and no more than the limits are judged before a lock. A locked party, a locked key or an expired
+    // key counts nothing.
+    CountedTry CountTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now,
+                        const TryLimits& limits);
+    // A try that was counted but could not be judged is taken back at once, with the lock that it closed.
+    void TakeBackTry(const CountedTry& counted, const TryLimits& limits, int64_t now);
+    // After a right password the party's count and the key's start again, and the locks that its own try closed are
+    // lifted.
+    void ForgiveTries(const CountedTry& counted);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
     // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share.

@@ -21,6 +21,15 @@ std::vector<int> VersionNumbers(const std::string& version)
                         [](const std::string& piece) { return engine::ParseInt(piece).value_or(0); });
 }
 
+// A player enters the lists of players that others are shown once it has cleared a quest: accounts that are only made
+// and never played stay out of them.
+bool HasPlayed(const Player& player)
+{
+    return !player.StoryClears.empty() || !player.EventClears.empty() || !player.DungeonClears.empty() ||
+           !player.RaidClears.empty() || !player.RankingClears.empty() || !player.DefenceRaidClears.empty() ||
+           !player.ArenaClears.empty();
+}
+
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
@@ -77,7 +86,7 @@ std::string GameApi::Serve(const ApiRequest& request)
     }
     Operation operation = before;
     const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
-    Call call = {_Store, _Tables, _Dice, operation, _Multiplayer, now, _BaseUrl};
+    Call call = {_Store, _Tables, _Dice, operation, _Multiplayer, _Bounds, now, _BaseUrl, request.Address};
     std::string reply;
     if (route->Access == Access::Anyone)
     {
@@ -195,7 +204,7 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     std::string after = call.Account ? ToText(call.Me()) : "";
     if (after != before)
     {
-        _Store.SavePlayer(call.Me().Account.id, after, call.Seconds());
+        _Store.SavePlayer(call.Me().Account.id, after, game_api::HasPlayed(call.Me()) ? call.Seconds() : 0);
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
     }

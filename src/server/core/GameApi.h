@@ -17,6 +17,8 @@ struct ApiRequest
     std::string AppVersion;
     std::string ContentVersion;
     std::string TransactionId;
+    // The client's address, by which the bounds on one client are kept.
+    std::string Address;
 };
 
 struct ApiResponse
@@ -84,6 +86,7 @@ private:
     Dice _Dice;
     Operation _Operation;
     Multiplayer _Multiplayer;
+    ClientBounds _Bounds;
     std::mutex _OperationMutex;
     Router _Router;
     std::mutex _DeviceLocksMutex;

@@ -1,5 +1,6 @@
 #include "server/core/HttpConnection.h"
 
+#include "server/core/ClientAddress.h"
 #include "server/core/GameApi.h"
 #include "server/core/HttpServer.h"
 
@@ -34,10 +35,17 @@ bool IsMalformed(const boost::system::error_code& error)
            error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
+std::string PeerAddressOf(const boost::asio::ip::tcp::socket& socket)
+{
+    boost::system::error_code error;
+    const auto remote = socket.remote_endpoint(error);
+    return error ? std::string() : ClientAddressOf(remote.address());
+}
+
 } // namespace http_connection
 
 HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server)
-    : _Stream(std::move(socket)), _Server(server)
+    : _Stream(std::move(socket)), _Server(server), _PeerAddress(http_connection::PeerAddressOf(_Stream.socket()))
 {
     boost::system::error_code ignored;
     _Stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);

@@ -31,6 +31,9 @@ public:
     void CloseIfWaiting();
 
     Request& TakenRequest() { return _Request; }
+    // Who the client is, as far as the bounds on what one client may ask go: its IPv4 address, or the /64 network of
+    // its IPv6 one, which one host commonly holds whole.
+    const std::string& PeerAddress() const { return _PeerAddress; }
     // When it began to wait for its client, in the steady clock's ticks, or 0 while a request is being answered.
     int64_t WaitingSince() const { return _WaitingSince; }
 
@@ -48,6 +51,7 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _Parser;
     Request _Request;
     HttpServer& _Server;
+    std::string _PeerAddress;
     std::atomic<int64_t> _WaitingSince = 0;
 };
 

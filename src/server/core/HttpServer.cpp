@@ -15,8 +15,6 @@
 #include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include <sys/resource.h>
-
 namespace server
 {
 namespace http_server
@@ -30,8 +28,6 @@ using Request = HttpConnection::Request;
 constexpr std::string_view JsonType = "application/json; charset=UTF-8";
 constexpr std::string_view HtmlType = "text/html; charset=UTF-8";
 constexpr size_t LongestApiName = 100;
-// Descriptors that the process keeps for itself besides its connections: the database, its logs, the listeners.
-constexpr rlim_t SpareDescriptors = 64;
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
 
 http::message_generator Reply(const Request& request, http::status status, std::string_view type, std::string body)
@@ -53,7 +49,7 @@ http::message_generator NotFound(const Request& request)
 }
 
 http::message_generator AnswerApi(const HttpServer::ApiHandler& api, const Request& request, std::string_view path,
-                                  std::string body)
+                                  std::string body, const std::string& address)
 {
     const auto header = [&](auto field) { return std::string(request[field]); };
     const ApiResponse answer = api({
@@ -63,6 +59,7 @@ http::message_generator AnswerApi(const HttpServer::ApiHandler& api, const Reque
         .AppVersion = header("X-velmar-Application-Version"),
         .ContentVersion = header("X-velmar-Dlc-Version"),
         .TransactionId = header("X-VELMAR-TRANSACTION"),
+        .Address = address,
     });
     return Reply(request, static_cast<http::status>(answer.Status), JsonType, answer.Body);
 }
@@ -162,22 +159,6 @@ http::message_generator SendFile(const Request& request, const std::filesystem::
     return answer;
 }
 
-// As many connections as the process may open, within MaxConnections.
-size_t ConnectionLimit()
-{
-    rlimit limit = {};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return HttpServer::MaxConnections;
-    if (limit.rlim_cur < limit.rlim_max)
-    {
-        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, HttpServer::MaxConnections + SpareDescriptors);
-        setrlimit(RLIMIT_NOFILE, &limit);
-        getrlimit(RLIMIT_NOFILE, &limit);
-    }
-    const rlim_t usable = limit.rlim_cur > 2 * SpareDescriptors ? limit.rlim_cur - SpareDescriptors : SpareDescriptors;
-    return std::min<size_t>(HttpServer::MaxConnections, usable);
-}
-
 } // namespace http_server
 
 struct HttpServer::Listening
@@ -194,10 +175,8 @@ struct HttpServer::Listening
 };
 
 HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables,
-                       std::filesystem::path publicFolder, const std::string& contentVersion)
-    : HttpServer(
-          front, [&api](const ApiRequest& request) { return api.Handle(request); }, WorkerCount,
-          http_server::ConnectionLimit())
+                       std::filesystem::path publicFolder, const std::string& contentVersion, size_t maxConnections)
+    : HttpServer(front, [&api](const ApiRequest& request) { return api.Handle(request); }, WorkerCount, maxConnections)
 {
     _Tables = &tables;
     _PublicFolder = std::move(publicFolder);
@@ -307,7 +286,7 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
         return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
                                                        guard = boost::asio::make_work_guard(_Front.Context())] {
             Request& taken = connection->TakenRequest();
-            connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body())));
+            connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress()));
         });
     }
     if (!_Tables)
@@ -315,7 +294,7 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
     if (isRead && path == "/dlc/locations")
         return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
                                                        guard = boost::asio::make_work_guard(_Front.Context())] {
-            connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}"));
+            connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress()));
         });
     if (isRead && path == "/notices")
         return connection->Send(ListNotices(*_Tables, request));

@@ -11,10 +11,10 @@ namespace server
 class HttpConnection;
 
 // Puts the game API, the downloadable content and the notices on one port of the network front, or, for a party of
-// its own such as the store, only the requests that it answers. A connection holds
-// no thread while its client is slow: a request must arrive whole within RequestSeconds, and once MaxConnections are
-// open the one that has waited longest for its client is closed to make room. The API's requests are answered on a
-// pool of their own, since they wait for the database.
+// its own such as the store, only the requests that it answers. A connection holds no thread while its client is
+// slow: a request must arrive whole within RequestSeconds, and once the server's limit of connections is open (its
+// share of the process's descriptors, at most MaxConnections) the one that has waited longest for its client is
+// closed to make room. The API's requests are answered on a pool of their own, since they wait for the database.
 class HttpServer
 {
 public:
@@ -27,7 +27,7 @@ public:
     using ApiHandler = std::function<ApiResponse(const ApiRequest&)>;
 
     HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables, std::filesystem::path publicFolder,
-               const std::string& contentVersion);
+               const std::string& contentVersion, size_t maxConnections);
     // Serves nothing but the handler's requests, with at most that many connections open.
     HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections);
     ~HttpServer();

@@ -20,12 +20,19 @@ inline constexpr const char* UnknownPath = "REQ002";
 inline constexpr const char* NotFound = "OWN001";
 inline constexpr const char* CannotPay = "PAY001";
 inline constexpr const char* NotAllowed = "RUL001";
+// The equipment box holds more than its limit, which no quest may be started with.
+inline constexpr const char* BoxFull = "EQP001";
+// A defence raid boss that is gone, or that admits no more fighters.
+inline constexpr const char* BossClosed = "DRB001";
 inline constexpr const char* NotOpen = "EVT001";
 inline constexpr const char* NotStarted = "QST001";
 inline constexpr const char* ShopClosed = "SHP001";
 inline constexpr const char* ExchangeClosed = "CHI001";
 inline constexpr const char* NoMission = "MIS001";
 inline constexpr const char* Internal = "SRV001";
+// The client has asked for this more often than one client may, or the server has no room for it now: it may ask
+// again later.
+inline constexpr const char* Busy = "SRV002";
 } // namespace code
 
 namespace status

@@ -1,9 +1,11 @@
+#include "core/ServerListeners.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Strings.h"
+#include "server/core/DescriptorBudget.h"
 #include "server/core/HttpServer.h"
 #include "server/multi/MatchingServer.h"
 #include "server/multi/SessionServer.h"
@@ -84,16 +86,20 @@ int Serve(const Options& options)
     std::filesystem::create_directories(options.Data);
     server::Database store(options.Data / "server.db");
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi);
-    // Every listener's sockets wait on the front's threads; the HTTP server answers on them.
+    // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
+    // most its share of the descriptors, so that none can be starved by a flood on another.
+    const auto budget = server::DescriptorBudget::TakeForProcess();
+    static_assert(server::store::StoreServer::MaxConnections <= server::DescriptorBudget::WantedStore);
+    static_assert(server::HttpServer::MaxConnections == server::DescriptorBudget::WantedApi);
     server::NetworkFront front;
-    server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version);
+    server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version, budget.Api);
 
     // The matching and session servers share one set of rooms and the keys that the API hands out.
     const server::multi::Keys keys = server::multi::Keys::Random();
     server::multi::Rooms rooms(options.Seed);
     server::multi::GuessGuard guesses;
-    server::multi::MatchingServer matching(front.Context(), rooms, keys, guesses);
-    server::multi::SessionServer session(front.Context(), rooms, keys, guesses);
+    server::multi::MatchingServer matching(front.Context(), rooms, keys, guesses, budget.Matching);
+    server::multi::SessionServer session(front.Context(), rooms, keys, guesses, budget.Session);
     const auto matchingPort = matching.Bind(options.Bind, options.MatchingPort);
     const auto sessionPort = session.Bind(options.Bind, options.SessionPort);
     if (!matchingPort || !sessionPort)
@@ -123,10 +129,13 @@ int Serve(const Options& options)
     const std::string listening = engine::Format("http://{}:{}", options.Bind, *port);
     api.SetBaseUrl(options.Url.empty() ? listening : options.Url);
     // The game waits for the last line.
-    std::cout << "matching listening on tcp://" << options.Bind << ':' << *matchingPort << '\n';
-    std::cout << "session listening on tcp://" << options.Bind << ':' << *sessionPort << '\n';
-    std::cout << "store listening on http://" << options.Bind << ':' << *storePort << '\n';
-    std::cout << "listening on " << listening << std::endl;
+    const auto address = [&](std::string_view scheme, auto listenerPort) {
+        return engine::Format("{}://{}:{}", scheme, options.Bind, listenerPort);
+    };
+    std::cout << ServerListeners::Announcement(ServerListeners::Matching, address("tcp", *matchingPort)) << '\n'
+              << ServerListeners::Announcement(ServerListeners::Session, address("tcp", *sessionPort)) << '\n'
+              << ServerListeners::Announcement(ServerListeners::Store, address("http", *storePort)) << '\n'
+              << ServerListeners::Announcement(ServerListeners::Api, listening) << std::endl;
     front.Run(StopRequested);
     return EXIT_SUCCESS;
 }

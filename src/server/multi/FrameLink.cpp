@@ -1,5 +1,7 @@
 #include "server/multi/FrameLink.h"
 
+#include "server/core/ClientAddress.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
@@ -18,7 +20,7 @@ FrameLink::FrameLink(Socket socket, uint32_t key) : _Socket(std::move(socket)), 
 {
     boost::system::error_code error;
     const auto peer = _Socket.remote_endpoint(error);
-    _PeerAddress = error ? std::string() : peer.address().to_string();
+    _PeerAddress = error ? std::string() : ClientAddressOf(peer.address());
 }
 
 void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onClose)
@@ -33,9 +35,10 @@ void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onCl
     });
 }
 
-void FrameLink::SetIdleLimit(std::chrono::milliseconds limit)
+void FrameLink::SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames)
 {
     _IdleLimit = limit;
+    _IsIdleRenewedByFrames = isRenewedByFrames;
     ArmIdle();
 }
 
@@ -88,7 +91,8 @@ void FrameLink::OnFrame(SocketData frame)
         return Close();
     const auto wire = std::make_shared<const std::vector<uint8_t>>(frame.data);
     frame.decode(_Key);
-    ArmIdle();
+    if (_IsIdleRenewedByFrames)
+        ArmIdle();
     _OnFrame(*this, frame, wire);
 }
 
@@ -156,6 +160,15 @@ void FrameLink::Close()
     _Queue.clear();
     if (_OnClose)
         std::exchange(_OnClose, {})(*this);
+}
+
+void FrameLink::CloseWhenSent()
+{
+    asio::post(_Socket.get_executor(), [self = shared_from_this()] {
+        self->_CloseWhenSent = true;
+        if (!self->_IsWriting)
+            self->Close();
+    });
 }
 
 void FrameLink::After(std::chrono::steady_clock::duration wait, std::function<void()> step)

@@ -35,14 +35,17 @@ public:
     void SendAndClose(const SocketData& frame);
     /// Any thread. A frame that is scrambled and sealed already.
     void Pass(const Wire& wire) { Enqueue(wire, false); }
-    /// Closes after this long without a frame from the peer.
-    void SetIdleLimit(std::chrono::milliseconds limit);
+    /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends
+    /// does not put the end off: only the owner's next call does.
+    void SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames = true);
     void Close();
+    /// Any thread. Closes once everything queued has gone out.
+    void CloseWhenSent();
     /// Runs `step` on the link's strand after this long, unless the link has closed by then.
     void After(std::chrono::steady_clock::duration wait, std::function<void()> step);
     /// The address by which the peer reached this server.
     std::string LocalAddress() const;
-    /// The peer's own address, as it was when the link opened.
+    /// Who the peer is, as the bounds on one client count it (`ClientAddressOf`), as it was when the link opened.
     const std::string& PeerAddress() const { return _PeerAddress; }
     Socket::executor_type Executor() { return _Socket.get_executor(); }
 
@@ -51,6 +54,7 @@ public:
     uint32_t Room = 0;
     bool HasSeat = false; ///< A seat has been given to the link, or asked for on it.
     int Misses = 0;       ///< Rooms named in a row that were not there.
+    int Answers = 0;      ///< Requests that the server has answered on the link.
 
 private:
     void ReadSome();
@@ -65,6 +69,7 @@ private:
     boost::asio::steady_timer _Idle;
     uint32_t _Key;
     std::chrono::milliseconds _IdleLimit{10000};
+    bool _IsIdleRenewedByFrames = true;
     FrameHandler _OnFrame;
     std::function<void(FrameLink&)> _OnClose;
     std::array<uint8_t, 8192> _Chunk{};

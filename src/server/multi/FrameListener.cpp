@@ -3,6 +3,7 @@
 #include "server/multi/FrameLink.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
 #include <map>
@@ -14,19 +15,17 @@ namespace asio = boost::asio;
 
 namespace frame_listener
 {
-// Beyond this a new connection is refused at once, so that a flood cannot use up the server.
-constexpr size_t MostLinks = 4096;
-// One address may hold a quarter of them, so that it takes several to fill the listener. A game holds one link at a
-// time, and the largest run of many devices on one machine, the relay's measurement, seats 400 members from one
-// address: far below this.
-constexpr size_t MostLinksPerAddress = MostLinks / 4;
+// Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
+constexpr auto AcceptPause = std::chrono::milliseconds(50);
 } // namespace frame_listener
 
 struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
 {
     asio::io_context& Io;
     asio::ip::tcp::acceptor Acceptor;
+    asio::steady_timer Pause{Acceptor.get_executor()};
     uint32_t Key;
+    FrameListener::Limits Limits;
     std::function<void(FrameLink&)> OnOpen;
     FrameLink::FrameHandler OnFrame;
     std::function<void(FrameLink&)> OnClose;
@@ -34,7 +33,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::set<std::shared_ptr<FrameLink>> Links;
     std::map<std::string, size_t> PerAddress;
 
-    State(asio::io_context& io, uint32_t key) : Io(io), Acceptor(asio::make_strand(io)), Key(key) {}
+    State(asio::io_context& io, uint32_t key, FrameListener::Limits limits)
+        : Io(io), Acceptor(asio::make_strand(io)), Key(key), Limits(limits)
+    {
+    }
 
     void Accept()
     {
@@ -43,19 +45,26 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (error == asio::error::operation_aborted || !self->Acceptor.is_open())
                 return;
             if (!error)
+            {
                 self->Adopt(std::move(socket));
-            self->Accept();
+                return self->Accept();
+            }
+            self->Pause.expires_after(frame_listener::AcceptPause);
+            self->Pause.async_wait([self](boost::system::error_code) {
+                if (self->Acceptor.is_open())
+                    self->Accept();
+            });
         });
     }
 
     void Adopt(asio::ip::tcp::socket socket)
     {
         const std::scoped_lock lock(Lock);
-        if (Links.size() >= frame_listener::MostLinks)
+        if (Links.size() >= Limits.Links)
             return;
         const auto link = std::make_shared<FrameLink>(std::move(socket), Key);
         size_t& held = PerAddress[link->PeerAddress()];
-        if (held >= frame_listener::MostLinksPerAddress)
+        if (held >= Limits.LinksPerAddress)
             return;
         ++held;
         Links.insert(link);
@@ -77,7 +86,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 };
 
-FrameListener::FrameListener(asio::io_context& io, uint32_t key) : _State(std::make_shared<State>(io, key)) {}
+FrameListener::FrameListener(asio::io_context& io, uint32_t key, Limits limits)
+    : _State(std::make_shared<State>(io, key, limits))
+{
+}
 
 FrameListener::~FrameListener()
 {
@@ -120,6 +132,7 @@ void FrameListener::Stop()
     asio::post(state->Acceptor.get_executor(), [state] {
         boost::system::error_code ignored;
         state->Acceptor.close(ignored);
+        state->Pause.cancel();
     });
     std::set<std::shared_ptr<FrameLink>> links;
     {

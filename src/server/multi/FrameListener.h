@@ -18,11 +18,18 @@ namespace server::multi
 
 class FrameLink;
 
-/// A TCP listener that gives every connection its own link and hands its frames to the server that owns it.
+/// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Beyond
+/// its limits a new connection is closed at once, so that a flood cannot use up the server.
 class FrameListener
 {
 public:
-    FrameListener(boost::asio::io_context& io, uint32_t key);
+    struct Limits
+    {
+        size_t Links = 0;
+        size_t LinksPerAddress = 0;
+    };
+
+    FrameListener(boost::asio::io_context& io, uint32_t key, Limits limits);
     ~FrameListener();
     FrameListener(const FrameListener&) = delete;
 

@@ -2,6 +2,9 @@
 
 #include "server/multi/FrameLink.h"
 
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
 namespace server::multi
 {
 namespace matching_server
@@ -12,19 +15,46 @@ uint16_t Code(NET_ERROR error)
 }
 } // namespace matching_server
 
-MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses)
-    : _Listener(io, keys.ConvertKey), _Rooms(rooms), _Keys(keys), _Guesses(guesses)
+MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
+                               size_t mostLinks)
+    : _Listener(io, keys.ConvertKey,
+                {.Links = mostLinks, .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare)}),
+      _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(io))
 {
 }
 
 void MatchingServer::Start(int sessionPort)
 {
     _SessionPort = sessionPort;
-    // A client asks once and then moves on to the session server.
+    // A client asks once and then moves on to the session server: whatever else it sends keeps nothing open.
     _Listener.Start(
-        [](FrameLink& link) { link.SetIdleLimit(std::chrono::seconds(10)); },
+        [](FrameLink& link) { link.SetIdleLimit(LinkLife, false); },
         [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
         [](FrameLink&) {});
+    boost::asio::post(_Sweep.get_executor(), [this] { Sweep(); });
+}
+
+void MatchingServer::Stop()
+{
+    _Listener.Stop();
+    boost::asio::post(_Sweep.get_executor(), [this] {
+        _IsStopped = true;
+        _Sweep.cancel();
+    });
+}
+
+// The members of a room whose host never took its seat are told as soon as the host's reservation runs out. The
+// timer's strand runs this.
+void MatchingServer::Sweep()
+{
+    if (_IsStopped)
+        return;
+    _Rooms.Sweep();
+    _Sweep.expires_after(SweepPeriod);
+    _Sweep.async_wait([this](boost::system::error_code error) {
+        if (!error)
+            Sweep();
+    });
 }
 
 void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
@@ -35,19 +65,26 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     session_wire::SessionRequest request;
     if (!session_wire::Read(frame, request))
         return link.Close();
-    // A room named by its number may be a guess: an address that has guessed wrong too often waits its turn.
+    // A room named by its number may be a guess: from an address that has guessed wrong of late, it waits its turn
+    // while there are too many wrong ones about, and is told to come back later, as the game tells a player when the
+    // server is crowded, when its turn is too far off.
     if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
     {
-        const auto wait = _Guesses.Turn(link.PeerAddress());
-        if (!wait)
-            return link.Close();
-        if (*wait > GuessGuard::Clock::duration::zero())
+        const std::string address = link.PeerAddress();
+        const auto verdict = _Guesses.Turn(address);
+        if (!verdict.Wait)
+            return Reply(link, true, {.Result = matching_server::Code(NET_ERROR::NEW_FAILED2)}, true);
+        if (*verdict.Wait > GuessGuard::Clock::duration::zero())
         {
-            return link.After(*wait, [this, weak = link.weak_from_this(), frame, request] {
+            return link.After(*verdict.Wait, [this, weak = link.weak_from_this(), frame, request] {
                 if (const auto waited = weak.lock())
                     Answer(*waited, frame, request);
             });
         }
+        Answer(link, frame, request);
+        if (verdict.IsUnmarked)
+            _Guesses.Judged(address);
+        return;
     }
     Answer(link, frame, request);
 }
@@ -72,7 +109,12 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
         _Guesses.Missed(link.PeerAddress());
     link.Misses = isMiss ? link.Misses + 1 : 0;
     link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
+    ++link.Answers;
+    Reply(link, isJoin, ticket, isSecondSeat || link.Misses >= MostMisses || link.Answers >= MostAnswers);
+}
 
+void MatchingServer::Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ticket, bool thenClose)
+{
     session_wire::SessionResult result{.result = ticket.Result,
                                        .portNo = static_cast<uint16_t>(_SessionPort),
                                        .questId = ticket.QuestId,
@@ -86,9 +128,10 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
     reply.setUserId(ticket.UserId);
     reply.setSessionTime(ticket.SessionTime);
     reply.setSessionId(ticket.SessionId);
-    if (isSecondSeat || link.Misses >= MostMisses)
+    if (thenClose)
         return link.SendAndClose(reply);
     link.Send(reply);
+    link.SetIdleLimit(LinkLife, false);
 }
 
 } // namespace server::multi

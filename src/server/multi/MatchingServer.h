@@ -4,6 +4,8 @@
 #include "server/multi/GuessGuard.h"
 #include "server/multi/Rooms.h"
 
+#include <boost/asio/steady_timer.hpp>
+
 namespace server::multi
 {
 
@@ -13,23 +15,36 @@ class MatchingServer
 public:
     /// Rooms that a connection may name in a row that are not there; the last is answered and the connection cut.
     static constexpr int MostMisses = 3;
+    /// Requests that one connection may make: the game asks once on each. The last is answered and the link closed.
+    static constexpr int MostAnswers = 3;
+    /// How long a connection may wait for its request, or stay once answered. Only an answer renews it.
+    static constexpr std::chrono::seconds LinkLife{10};
+    /// One address may hold this share of the listener's connections: a game holds one for a moment as it asks.
+    static constexpr size_t AddressShare = 64;
+    /// How often rooms whose host never came are closed.
+    static constexpr std::chrono::seconds SweepPeriod{1};
 
-    MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses);
+    /// `mostLinks` is the listener's share of the process's descriptors.
+    MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     /// `sessionPort` is where the results send the members.
     void Start(int sessionPort);
-    void Stop() { _Listener.Stop(); }
+    void Stop();
 
 private:
     void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire);
     void Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request);
+    void Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ticket, bool thenClose);
+    void Sweep();
 
     FrameListener _Listener;
     Rooms& _Rooms;
     const Keys& _Keys;
     GuessGuard& _Guesses;
     int _SessionPort = 0;
+    boost::asio::steady_timer _Sweep;
+    bool _IsStopped = false; ///< On the sweep's strand.
 };
 
 } // namespace server::multi

@@ -18,9 +18,30 @@ bool IsSeated(const Rooms::Seat& seat)
     return seat.UserId != 0;
 }
 
+// A room is offered to random joiners only once its host has taken the seat: until then it may never start.
 bool IsOpenTo(const Rooms::Room& room, const session_wire::SessionRequest& request)
 {
-    return room.Status == SESSION_STATUS::RANDOM_MATCHING && (request.questId == 0 || room.QuestId == request.questId);
+    const auto host = std::ranges::find(room.Seats, room.HostId, &Rooms::Seat::UserId);
+    return room.Status == SESSION_STATUS::RANDOM_MATCHING &&
+           (request.questId == 0 || room.QuestId == request.questId) && host != room.Seats.end() && host->Send;
+}
+
+// Takes out of `ends` the newest of one player's ends that the caller finds genuine.
+std::optional<Rooms::SuddenEnd> TakeNewest(std::multimap<int64_t, Rooms::SuddenEnd>& ends, int64_t shortId,
+                                           const std::function<bool(const Rooms::SuddenEnd&)>& isGenuine)
+{
+    auto newest = ends.end();
+    const auto [first, last] = ends.equal_range(shortId);
+    for (auto end = first; end != last; ++end)
+    {
+        if ((newest == ends.end() || end->second.At > newest->second.At) && isGenuine(end->second))
+            newest = end;
+    }
+    if (newest == ends.end())
+        return std::nullopt;
+    Rooms::SuddenEnd taken = std::move(newest->second);
+    ends.erase(newest);
+    return taken;
 }
 } // namespace rooms
 
@@ -76,13 +97,51 @@ uint32_t Rooms::NewUserId(const Room& room)
     }
 }
 
-// A reservation that never reached the session server gives its seat back.
-void Rooms::Prune(Room& room, Clock::time_point now)
+// A reservation that never reached the session server gives its seat back. A room whose host never came can never
+// start, so it breaks up; one that nobody holds a seat in goes.
+bool Rooms::Prune(Room& room, Clock::time_point now)
 {
+    bool isHostGone = false;
     for (Seat& seat : room.Seats)
     {
         if (rooms::IsSeated(seat) && !seat.Send && now - seat.ReservedAt > ReservationLife)
+        {
+            isHostGone = isHostGone || seat.UserId == room.HostId;
             seat = {};
+        }
+    }
+    if (isHostGone)
+        Disband(room);
+    return !isHostGone && std::ranges::any_of(room.Seats, rooms::IsSeated);
+}
+
+void Rooms::SweepAll(Clock::time_point now)
+{
+    for (auto room = _Rooms.begin(); room != _Rooms.end();)
+        room = Prune(room->second, now) ? std::next(room) : _Rooms.erase(room);
+}
+
+void Rooms::Sweep()
+{
+    const std::scoped_lock lock(_Lock);
+    SweepAll(Clock::now());
+}
+
+// The members hear it as the game hears that its room has broken up: a status change to BREAK.
+void Rooms::Disband(Room& room)
+{
+    room.Status = SESSION_STATUS::BREAK;
+    session_wire::SessionStatusResult result{.result = session_wire::Success,
+                                             .status = static_cast<uint8_t>(room.Status)};
+    for (Seat& seat : room.Seats)
+    {
+        if (!seat.Send)
+            continue;
+        seat.Send(
+            Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT, room, seat.UserId));
+        if (seat.Cut)
+            seat.Cut();
+        seat = {};
     }
 }
 
@@ -90,11 +149,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
-    std::erase_if(_Rooms, [now](const auto& entry) {
-        return std::ranges::none_of(entry.second.Seats, [now](const Seat& seat) {
-            return rooms::IsSeated(seat) && (seat.Send || now - seat.ReservedAt <= ReservationLife);
-        });
-    });
+    SweepAll(now);
     if (_Rooms.size() >= MostRooms)
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
@@ -125,9 +180,9 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     Room* room = nullptr;
     if (number == 0)
     {
+        SweepAll(now);
         for (auto& [_, candidate] : _Rooms)
         {
-            Prune(candidate, now);
             if (rooms::IsOpenTo(candidate, request) &&
                 std::ranges::any_of(candidate.Seats, std::not_fn(rooms::IsSeated)))
             {
@@ -142,12 +197,16 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     {
         return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
     }
+    else if (!Prune(*room, now))
+    {
+        _Rooms.erase(number);
+        return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
+    }
     // A newcomer who was invited can fight only the invitation's quest, with the party lent for it: any other room is
     // one that does not exist for them, rather than one that lets them in and then cannot start their battle.
     if (static_cast<CREATE_TYPE>(request.createType) == CREATE_TYPE::IKINARI_MULTI &&
         room->Type != CREATE_TYPE::IKINARI_MULTI)
         return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
-    Prune(*room, now);
     if (room->Status == SESSION_STATUS::PLAYING_GAME || room->Status == SESSION_STATUS::BREAK)
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED1)};
     const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
@@ -166,6 +225,12 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
 {
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
+    // A reservation that has run out is no longer held, and a room whose host's has is no more.
+    if (room && room->Time == time && !Prune(*room, Clock::now()))
+    {
+        _Rooms.erase(number);
+        room = nullptr;
+    }
     Seat* seat = room && room->Time == time ? SeatOf(*room, userId) : nullptr;
     if (!seat || seat->Send)
         return {rooms::Code(NET_ERROR::SESSION_NOT_EXIST2), 0};
@@ -224,10 +289,45 @@ void Rooms::EndSudden(Room& room, Clock::time_point now)
         if (!guest.LeftAt || now - *guest.LeftAt <= EndGrace)
             end.Guests.push_back(guest.ShortId);
     }
-    std::erase_if(_SuddenEnds, [now](const auto& entry) { return now - entry.second.At > SuddenEndLife; });
-    if (_SuddenEnds.size() >= MostSuddenEnds)
-        _SuddenEnds.erase(std::ranges::min_element(_SuddenEnds, {}, [](const auto& entry) { return entry.second.At; }));
-    _SuddenEnds.emplace(end.HostShortId, std::move(end));
+    const auto keep = [now](std::multimap<int64_t, SuddenEnd>& ends, int64_t shortId, const SuddenEnd& added) {
+        std::erase_if(ends, [now](const auto& entry) { return now - entry.second.At > SuddenEndLife; });
+        if (ends.size() >= MostSuddenEnds)
+            ends.erase(std::ranges::min_element(ends, {}, [](const auto& entry) { return entry.second.At; }));
+        ends.emplace(shortId, added);
+    };
+    for (const int64_t guest : end.Guests)
+        keep(_SuddenGuestEnds, guest, end);
+    keep(_SuddenEnds, end.HostShortId, end);
+    _SuddenEnded.notify_all();
+}
+
+bool Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait)
+{
+    std::unique_lock lock(_Lock);
+    const auto isPlaying = [&] {
+        return std::ranges::any_of(_Rooms, [guestShortId](const auto& entry) {
+            const Room& room = entry.second;
+            return room.Type == CREATE_TYPE::IKINARI_MULTI && room.Status == SESSION_STATUS::PLAYING_GAME &&
+                   !room.IsEnded && std::ranges::any_of(room.StartedGuests, [guestShortId](const Starter& guest) {
+                       return guest.ShortId == guestShortId;
+                   });
+        });
+    };
+    const auto isEnded = [&] { return _SuddenGuestEnds.contains(guestShortId); };
+    if (!isEnded() && _WaitingGuests < MostWaitingGuests && isPlaying())
+    {
+        ++_WaitingGuests;
+        _SuddenEnded.wait_for(lock, wait, [&] { return isEnded() || !isPlaying(); });
+        --_WaitingGuests;
+    }
+    return isEnded();
+}
+
+std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId,
+                                                          const std::function<bool(const SuddenEnd&)>& isGenuine)
+{
+    const std::scoped_lock lock(_Lock);
+    return rooms::TakeNewest(_SuddenGuestEnds, guestShortId, isGenuine);
 }
 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
@@ -249,18 +349,7 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
             break;
         }
     }
-    auto newest = _SuddenEnds.end();
-    const auto [first, last] = _SuddenEnds.equal_range(hostShortId);
-    for (auto end = first; end != last; ++end)
-    {
-        if ((newest == _SuddenEnds.end() || end->second.At > newest->second.At) && isGenuine(end->second))
-            newest = end;
-    }
-    if (newest == _SuddenEnds.end())
-        return std::nullopt;
-    SuddenEnd taken = std::move(newest->second);
-    _SuddenEnds.erase(newest);
-    return taken;
+    return rooms::TakeNewest(_SuddenEnds, hostShortId, isGenuine);
 }
 
 void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,

@@ -4,6 +4,7 @@
 #include "net/multi/wire/SessionRecords.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,6 +46,7 @@ public:
     /// How long the end of a sudden battle waits for its host to claim the bonus, and how many ends are kept.
     static constexpr std::chrono::hours SuddenEndLife{1};
     static constexpr size_t MostSuddenEnds = 20000;
+    static constexpr int MostWaitingGuests = 4;
 
     struct Seat
     {
@@ -123,6 +125,10 @@ public:
     void Start(uint32_t number, uint32_t sender);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
 
+    /// Gives back the seats of reservations that ran out, and closes every room whose host's ran out: its members
+    /// hear that the room has broken up, and their connections close.
+    void Sweep();
+
     size_t Count() const;
 
     /// The short id of the host of the room of this key (its time in the high half, its number in the low), when the
@@ -132,13 +138,24 @@ public:
     /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
     /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);
+    /// Waits, at most this long, for the end of a sudden battle that this player started as a guest and that is still
+    /// under way: the guest's device may report its end before the host's has left. Whether such an end is known.
+    /// Only a few wait at once; the others are answered at once.
+    bool AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait);
+    /// Takes the newest end of a sudden battle in which this player was a guest from the start to the end, and that
+    /// `isGenuine` accepts; each is taken once, and apart from its host's.
+    std::optional<SuddenEnd> TakeSuddenGuestEnd(int64_t guestShortId,
+                                                const std::function<bool(const SuddenEnd&)>& isGenuine);
 
 private:
     Room* Find(uint32_t number);
     Seat* SeatOf(Room& room, uint32_t userId);
     uint32_t FreeNumber();
     uint32_t NewUserId(const Room& room);
-    void Prune(Room& room, Clock::time_point now);
+    /// Whether the room stays once its lapsed reservations are given back.
+    bool Prune(Room& room, Clock::time_point now);
+    void SweepAll(Clock::time_point now);
+    void Disband(Room& room);
     /// Empties the seat; the others hear of it, and an empty room closes.
     void Vacate(Room& room, Seat& seat);
     void EndSudden(Room& room, Clock::time_point now);
@@ -151,7 +168,10 @@ private:
     std::mt19937 _Random;
     // What a member presents to take its seat must not be guessed: the ids come from the system's secret source.
     std::random_device _Secrets;
-    std::multimap<int64_t, SuddenEnd> _SuddenEnds; ///< By host short id.
+    std::multimap<int64_t, SuddenEnd> _SuddenEnds;      ///< By host short id.
+    std::multimap<int64_t, SuddenEnd> _SuddenGuestEnds; ///< By the short id of each guest who counted.
+    std::condition_variable _SuddenEnded;
+    int _WaitingGuests = 0;
 };
 
 } // namespace server::multi

@@ -2,8 +2,6 @@
 
 #include "server/multi/FrameLink.h"
 
-#include <boost/asio/post.hpp>
-
 namespace server::multi
 {
 namespace session_server
@@ -36,8 +34,27 @@ Traffic TrafficOf(const SocketData& frame)
 }
 } // namespace session_server
 
-SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses)
-    : _Listener(io, keys.ConvertKey), _Rooms(rooms), _Guesses(guesses)
+bool SendAllowance::Take(size_t bytes, Clock::time_point now)
+{
+    if (_Refilled)
+    {
+        const double seconds = std::chrono::duration<double>(now - *_Refilled).count();
+        _Bytes = std::min(BurstBytes, _Bytes + seconds * BytesPerSecond);
+        _Frames = std::min(BurstFrames, _Frames + seconds * FramesPerSecond);
+    }
+    _Refilled = now;
+    if (bytes > MostFrameBytes || static_cast<double>(bytes) > _Bytes || _Frames < 1)
+        return false;
+    _Bytes -= static_cast<double>(bytes);
+    _Frames -= 1;
+    return true;
+}
+
+SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
+                             size_t mostLinks)
+    : _Listener(io, keys.ConvertKey,
+                {.Links = mostLinks, .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare)}),
+      _Rooms(rooms), _Guesses(guesses)
 {
 }
 
@@ -47,8 +64,11 @@ void SessionServer::Start()
         [](FrameLink& link) { link.SetIdleLimit(HandshakeLimit); },
         [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
         [this](FrameLink& link) {
-            if (link.UserId != 0)
-                _Rooms.Leave(link.Room, link.UserId);
+            if (link.UserId == 0)
+                return;
+            _Rooms.Leave(link.Room, link.UserId);
+            const std::scoped_lock lock(_AllowanceLock);
+            _Allowances.erase(&link);
         });
 }
 
@@ -57,6 +77,14 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const Fram
     using session_server::Traffic;
     if (link.UserId == 0)
         return OnConnect(link, frame);
+    // A member that sends more than the game ever would is cut off before the others fall behind on it.
+    bool isAllowed = false;
+    {
+        const std::scoped_lock lock(_AllowanceLock);
+        isAllowed = _Allowances[&link].Take(frame.getSize(), SendAllowance::Clock::now());
+    }
+    if (!isAllowed)
+        return link.Close();
     // A member speaks only for itself, and only in its own room.
     if (frame.getUserId() != link.UserId || frame.getSessionId() != link.Room)
         return;
@@ -76,25 +104,16 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const Fram
     }
 }
 
-// A seat is taken by ids that cannot be guessed; an address that keeps trying wrong ones waits its turn.
+// A seat is taken by ids that cannot be guessed, and one whose ids are right is taken at once, whoever shares the
+// address; wrong ones count against the address's numbered joins.
 void SessionServer::OnConnect(FrameLink& link, const SocketData& frame)
 {
-    // What comes while the request waits its turn is dropped.
+    // What comes after a refused request, before the link has closed, is dropped.
     if (link.HasSeat)
         return;
     if (session_wire::KindOf(frame.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
         return link.Close();
     link.HasSeat = true;
-    const auto wait = _Guesses.Turn(link.PeerAddress());
-    if (!wait)
-        return link.Close();
-    if (*wait > GuessGuard::Clock::duration::zero())
-    {
-        return link.After(*wait, [this, weak = link.weak_from_this(), frame] {
-            if (const auto waited = weak.lock())
-                Seat(*waited, frame);
-        });
-    }
     Seat(link, frame);
 }
 
@@ -109,15 +128,16 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
         if (const auto target = weak.lock())
             target->Pass(passed);
     };
+    // What the member has been sent still goes out, so that it hears why.
     const auto cut = [weak] {
         if (const auto target = weak.lock())
-            boost::asio::post(target->Executor(), [target] { target->Close(); });
+            target->CloseWhenSent();
     };
     const auto [result, order] =
         _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass, cut);
     if (result != session_wire::Success)
     {
-        _Guesses.Missed(link.PeerAddress());
+        _Guesses.MissedSeat(link.PeerAddress());
         session_wire::ConnectSessionResult refusal{.result = result};
         SocketData reply = session_wire::Frame(refusal);
         reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));

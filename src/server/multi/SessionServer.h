@@ -4,8 +4,37 @@
 #include "server/multi/GuessGuard.h"
 #include "server/multi/Rooms.h"
 
+#include <map>
+#include <mutex>
+
 namespace server::multi
 {
+
+/// What one member may send through the session server, which passes it on to every other member of the room. The
+/// game sends a few dozen records at a turn change, the largest, its units' turn record, some hundreds of bytes to a
+/// few kilobytes; the bounds stand well above that and well below what a member that reads slowly would fall behind
+/// on, so that only a member that cannot keep up with the game's own traffic is dropped for its backlog.
+class SendAllowance
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr size_t MostFrameBytes = 16 * 1024;
+    /// Sent at once...
+    static constexpr double BurstBytes = 64 * 1024;
+    static constexpr double BurstFrames = 256;
+    /// ...and then at no more than this.
+    static constexpr double BytesPerSecond = 16 * 1024;
+    static constexpr double FramesPerSecond = 64;
+
+    /// Whether a frame of this size may go now; it is taken from the allowance.
+    bool Take(size_t bytes, Clock::time_point now);
+
+private:
+    double _Bytes = BurstBytes;
+    double _Frames = BurstFrames;
+    std::optional<Clock::time_point> _Refilled;
+};
 
 /// The session server: the members of a room talk to each other through it, and it tells them who is there.
 class SessionServer
@@ -14,8 +43,12 @@ public:
     static constexpr std::chrono::seconds HandshakeLimit{10};
     /// The game sends a keep-alive every ten seconds.
     static constexpr std::chrono::seconds IdleLimit{40};
+    /// One address may hold this share of the listener's connections: a game holds one while it is in a room, and the
+    /// devices behind one address (a household, a school, a party on one network) hold one each, some tens at most.
+    static constexpr size_t AddressShare = 128;
 
-    SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses);
+    /// `mostLinks` is the listener's share of the process's descriptors.
+    SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     void Start();
@@ -29,6 +62,9 @@ private:
     FrameListener _Listener;
     Rooms& _Rooms;
     GuessGuard& _Guesses;
+    /// The seated members' allowances, by link.
+    std::mutex _AllowanceLock;
+    std::map<const FrameLink*, SendAllowance> _Allowances;
 };
 
 } // namespace server::multi

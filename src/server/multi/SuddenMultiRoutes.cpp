@@ -94,9 +94,34 @@ int GuestsOfHostedBattle(Call& call)
     return static_cast<int>(guests.size());
 }
 
-// The end of a cleared sudden battle. A guest's first clear brings its own bonus; the host earns one for each guest
-// who stayed to the end, for as many battles as the table allows. The guests are those that the session server saw;
-// the client's count, which leaves out a guest whose connection its battle lost, can only lower it.
+// Whether this player was a guest of a sudden battle, as the session server saw it, from its start to its end, and
+// started that battle here as a player. Each such battle counts once for the guest.
+bool IsGuestOfEndedBattle(Call& call)
+{
+    multi::Rooms* rooms = call.Multiplayer.Rooms;
+    if (!rooms)
+        return false;
+    const int64_t own = call.Me().Account.short_id;
+    // A guest's device reports as it leaves the battle, which may be a moment before its host's.
+    constexpr auto LongestEndWait = std::chrono::seconds(2);
+    if (!rooms->AwaitSuddenGuestEnd(own, LongestEndWait))
+        return false;
+    const std::scoped_lock lock(call.Multiplayer.Lock);
+    return rooms
+        ->TakeSuddenGuestEnd(own,
+                             [&](const multi::Rooms::SuddenEnd& end) {
+                                 const auto battle = call.Multiplayer.Battles.find(std::to_string(end.Key));
+                                 return end.HostShortId != own && battle != call.Multiplayer.Battles.end() &&
+                                        battle->second.QuestId == SuddenMultiQuestId &&
+                                        battle->second.Starters.contains(own);
+                             })
+        .has_value();
+}
+
+// The end of a cleared sudden battle. A guest's first clear of a battle that the session server saw brings its own
+// bonus; the host earns one for each guest who stayed to the end, for as many battles as the table allows. The guests
+// are those that the session server saw; the client's count, which leaves out a guest whose connection its battle
+// lost, can only lower it.
 api::SuddenlyMultiFinishReply SuddenFinish(Call& call, const api::SuddenlyMultiFinishSend& send)
 {
     Player& player = call.Me();
@@ -105,9 +130,11 @@ api::SuddenlyMultiFinishReply SuddenFinish(Call& call, const api::SuddenlyMultiF
     const engine::TimeSpan Lifetime = engine::TimeSpan::FromDays(30);
     if (!send.is_host)
     {
-        if (!player.IsSuddenMultiClear)
+        if (!player.IsSuddenMultiClear && IsGuestOfEndedBattle(call))
+        {
             AddPresent(player, start.sudden_reward, start.sudden_message, call.Now, Lifetime);
-        player.IsSuddenMultiClear = true;
+            player.IsSuddenMultiClear = true;
+        }
         return {};
     }
     Require(send.count >= 0 && send.count <= MostGuests, code::BadRequest, "A room holds at most three guests.");

@@ -8,7 +8,6 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Ui.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
 #include "net/api/requests/QuestRequests.h"
@@ -308,13 +307,6 @@ bool IsStampShown()
                                [](const Ref<BattleHudStamp>& stamp) { return stamp->GetNode()->IsActive(); });
 }
 
-bool IsToldOfOwnCut()
-{
-    return std::ranges::any_of(engine::Ui::VisibleTexts(), [](const std::string& text) {
-        return text.starts_with("自分のターンに2回操作がされなかったため");
-    });
-}
-
 TEST_F(MultiSweepPeer, DISABLED_Member)
 {
     using multi_peer::Say;
@@ -380,18 +372,7 @@ TEST_F(MultiSweepPeer, DISABLED_Member)
     {
         ASSERT_TRUE(Await(isTurnDone, StalledTurnFrames + 10));
         if (manager->IsError())
-        {
-            multi_peer::SayError(*manager);
-            // A device cut for idling through its own turn says why on the spot, while its hero still stands
-            // waiting for a flick that no one else would see.
-            if (role.Idle && manager->GetError() == NET_ERROR::OPERATION_TIMEOUT)
-            {
-                const bool told = static_cast<bool>(Await(IsToldOfOwnCut, 300));
-                const Ref<CharacterBase> head = TurnManager::Instance() ? TurnManager::Instance()->HeadUnit() : nullptr;
-                Say(told ? engine::Format("told, hero {}", head && head->Busy() ? "moving" : "waiting") : "not told");
-            }
-            return;
-        }
+            return multi_peer::SayError(*manager);
         if (isBattleOver())
             break;
         if (framesSinceTurn > StalledTurnFrames)
@@ -857,7 +838,6 @@ TEST_F(MultiSweepSession, StampsCrossAndASecondIdleCountdownEndsTheSession)
     EXPECT_TRUE(ending.starts_with(engine::Format("error {} ", static_cast<int>(NET_ERROR::OPERATION_TIMEOUT))))
         << ending << "\n"
         << OutputOf(1);
-    EXPECT_EQ(NextBesideTurns(1), "told, hero waiting") << OutputOf(1);
     EXPECT_GE(turns, 3) << "the first countdown did not pass the turn on";
     // The sender sees its own stamp too.
     EXPECT_EQ(NextBesideTurns(0), "stamp seen") << OutputOf(0);

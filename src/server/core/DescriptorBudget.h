@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace server
+{
+
+// How the process's open descriptors are shared among its listeners. Each listener holds at most its share, so that
+// a flood of one kind of connection runs into its own limit and never takes the descriptors that another listener,
+// above all the game API, needs.
+struct DescriptorBudget
+{
+    // What each listener would hold when the process may open enough.
+    static constexpr size_t WantedApi = 4000;
+    // The store's connections are few and bounded by the store itself; they are set aside whatever the limit.
+    static constexpr size_t WantedStore = 256;
+    static constexpr size_t WantedMatching = 4096;
+    static constexpr size_t WantedSession = 8192;
+    // Kept for the process itself: the database and its journal, the logs, the listening sockets, and a connection
+    // that a full listener accepts only to close.
+    static constexpr size_t Spare = 128;
+
+    size_t Api = WantedApi;
+    size_t Matching = WantedMatching;
+    size_t Session = WantedSession;
+
+    static constexpr size_t Wanted() { return WantedApi + WantedStore + WantedMatching + WantedSession + Spare; }
+
+    // The shares of `limit` descriptors. When they cannot all be had, the API takes half of what is left after the
+    // spare and the store, and the multiplayer servers share the other half, the session server taking two parts of
+    // three.
+    static DescriptorBudget Of(uint64_t limit);
+    // Raises the process's soft limit towards what the listeners want, as far as the hard limit allows, and shares
+    // what it then has.
+    static DescriptorBudget TakeForProcess();
+};
+
+} // namespace server

@@ -1,0 +1,91 @@
+#include "net/api/records/BattleRecords.h"
+#include "net/api/records/FriendRecords.h"
+#include "net/api/records/RecordLists.h"
+#include "server/AddressedClient.h"
+#include "server/ServerProcess.h"
+#include "server/core/Refusal.h"
+
+// What one client address may make of accounts, and who is shown to others.
+class ServerAccountBounds : public ServerProcess
+{
+protected:
+    // As many as a party of players who start together may make at once from one address.
+    static constexpr int Burst = 200;
+
+    Answer PostAt(const std::string& address, const std::string& path, const std::string& body,
+                  const std::string& token = "")
+    {
+        const auto result = PostFromAddress(Url, address, path, body, token);
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
+    Answer RegisterAt(const std::string& address, const std::string& secret)
+    {
+        return PostAt(address, "/auth/register", server::ToText(api::RegisterSend{.secret_key = secret}));
+    }
+
+    // A new device's token, the device registered from the address.
+    std::string TokenAt(const std::string& address, const std::string& secret)
+    {
+        const std::string device = RegisterAt(address, secret).As<api::RegisterReply>().device_id;
+        return PostAt(address, "/auth/accesstoken",
+                      server::ToText(api::AccessTokenSend{.device_id = device, .secret_key = secret}))
+            .As<api::AccessTokenReply>()
+            .access_token;
+    }
+
+    static bool IsBusy(const Answer& answer) { return answer.Status == 503 && answer.Code() == server::code::Busy; }
+};
+
+// A client that makes accounts in a loop gets a party's worth at once and then one a minute; a device that registers
+// again, another address, and a rename are not held back by it.
+TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
+{
+    const std::string maker = LoopbackAddress(0);
+    for (int i = 0; i < Burst; ++i)
+        ASSERT_EQ(RegisterAt(maker, SecretOf("端末" + std::to_string(i))).Status, 200) << i;
+    EXPECT_TRUE(IsBusy(RegisterAt(maker, SecretOf("一つ多い端末"))));
+    const Answer again = RegisterAt(maker, SecretOf("端末0"));
+    ASSERT_EQ(again.Status, 200);
+    EXPECT_EQ(again.Body, RegisterAt(LoopbackAddress(1), SecretOf("端末0")).Body);
+    EXPECT_EQ(RegisterAt(LoopbackAddress(1), SecretOf("隣の端末")).Status, 200);
+
+    // Devices made on two addresses sign up from a third.
+    std::vector<std::string> tokens;
+    for (int i = 0; i <= Burst; ++i)
+        tokens.push_back(TokenAt(LoopbackAddress(3 + i % 2), SecretOf("新人" + std::to_string(i))));
+    const std::string signer = LoopbackAddress(2);
+    const auto signUp = [&](int i) {
+        return PostAt(signer, "/api/player/signup", server::ToText(api::SignupSend{"新人", true}), tokens.at(i));
+    };
+    for (int i = 0; i < Burst; ++i)
+        ASSERT_EQ(signUp(i).Status, 200) << i;
+    EXPECT_TRUE(IsBusy(signUp(Burst)));
+    EXPECT_EQ(PostAt(signer, "/api/player/signup", server::ToText(api::SignupSend{"改名", true}), tokens.at(0)).Status,
+              200);
+
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(signUp(Burst).Status, 200);
+    EXPECT_EQ(RegisterAt(maker, SecretOf("一つ多い端末")).Status, 200);
+}
+
+// Only players who have cleared a quest are shown to others: accounts made and never played stay out.
+TEST_F(ServerAccountBounds, PlayersWhoNeverPlayedAreNotRecommended)
+{
+    const std::string own = Token;
+    Token = SignUp("新顔");
+    const std::string newcomer = Home().player->id;
+    const auto isRecommended = [&] {
+        const std::string other = std::exchange(Token, own);
+        const auto list = Ask<api::RecommendListReply>("/api/friend/recommend").recommend_list;
+        Token = other;
+        return records::Locate(list, &PacketObjectDataSharedPlayer::player_id, newcomer) != nullptr;
+    };
+    EXPECT_FALSE(isRecommended());
+
+    Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
+    api::QuestFinishSend report;
+    report.quest_id = 1;
+    Ask<api::QuestFinishReply>("/api/quest/finish", report);
+    EXPECT_TRUE(isRecommended());
+}
