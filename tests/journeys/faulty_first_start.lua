@@ -13,7 +13,8 @@ local ROWS = {
     { '/auth/accesstoken', B, { 'missing', 'late' } },
     { '/dlc/locations', B, { 'missing' } },
     { '/api/player/signin', B },
-    { '/api/tutorial/home', B },
+    -- A refused tutorial home leaves no player to set the tutorial battle up for, and is asked for again.
+    { '/api/tutorial/home', { 'cut', 'garble', 'types', 'error', 'page', 'banned' } },
     { '/api/tutorial/quest_start', F },
     { '/api/player/signup', F, { 'late' } },
     { '/api/home/home', F, { 'missing' } },

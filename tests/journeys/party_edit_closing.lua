@@ -1,6 +1,6 @@
--- The party editor left while its pages slide away: a swipe across them and a press of its OK change no party, and
--- the game follows no edit that has ended. First left unchanged by its OK, then changed and dropped from the question
--- that its back button asks.
+-- The party editor left while its pages slide away: a swipe across them, a swap of two members and a press of its OK
+-- change no party, and the game follows no edit that has ended. First left unchanged by its OK, then changed and
+-- dropped from the question that its back button asks.
 local player = require('player')
 local home = require('home')
 local parties = require('parties')
@@ -12,7 +12,11 @@ player.press('OnParty')
 home.dismiss_until('PartyEdit')
 parties.open_editor()
 local before = stored()
+local slots = parties.cards_between(160, 480)
 player.press('EditOk')
+-- Two members swapped on the sliding page: the edit that they would change has ended.
+tap(slots[1].x, slots[1].y)
+tap(slots[2].x, slots[2].y)
 drag(800, 320, 200, 320, 4)
 player.wait_button('PartyEdit')
 player.wait(1)

@@ -39,8 +39,15 @@ engine::Task TutorialInitializeRoot::_Initialize()
     userData->Initialize();
     co_await LoadBattleAssets();
 
-    userData->RequestUpdateTutorialData();
-    co_await engine::While([userData] { return userData->IsUpdating(); });
+    // A refused answer leaves no player to set the battle up for, so it is asked for again, as the quest start is
+    // below; each refusal counts towards the packet system's retry dialog, whose other choice is the title.
+    while (true)
+    {
+        const UserDataSystem::Outcome outcome = userData->RequestUpdateTutorialData();
+        co_await engine::While([userData] { return userData->IsUpdating(); });
+        if (outcome->IsSuccess && userData->GetUserData())
+            break;
+    }
     const Ref<BattleContext> battle = CreateBattleContext();
     co_await StartQuest(battle);
     battle->InitUserData();

@@ -227,6 +227,70 @@ bool PacketObject::ReadAnswer()
     return true;
 }
 
+namespace packet_object
+{
+
+// A number named `id` or `..._id` names the row of a master table that the game looks up by it, and taken at its
+// default it would name row 0, which no table has. An id given as text names something held or another player, or a
+// picture or sound, and may be empty for none; the requests that cannot do without one name it themselves.
+bool IsIdentifier(const engine::FieldInfo& field)
+{
+    return field.Type->Is == engine::TypeInfo::Kind::Integer && (field.Name == "id" || field.Name.ends_with("_id"));
+}
+
+bool NeedsRecord(const engine::ClassInfo& info);
+
+// Whether an answer cannot be without the field: an id, or a record that holds one however deep. A list may be empty,
+// and an optional or shared record may be absent, so neither needs to be there.
+bool IsNeeded(const engine::FieldInfo& field)
+{
+    return IsIdentifier(field) ||
+           (field.Type->Is == engine::TypeInfo::Kind::Record && NeedsRecord(engine::RequireClass(*field.Type->Class)));
+}
+
+bool NeedsRecord(const engine::ClassInfo& info)
+{
+    return std::ranges::any_of(info.WrittenFields, [&info](size_t index) { return IsNeeded(info.Fields[index]); });
+}
+
+// Whether the value, as the reader takes it into that type, has every id that the game would look up: none left out,
+// and no record that holds one given as null. What has the wrong kind the reader itself refuses.
+bool HasIdentifiers(const engine::Json& json, const engine::TypeInfo& type)
+{
+    using Kind = engine::TypeInfo::Kind;
+    switch (type.Is)
+    {
+    case Kind::List:
+        return !json.IsArray() || std::ranges::all_of(json.Items(), [&type](const engine::Json& item) {
+            return HasIdentifiers(item, *type.Element);
+        });
+    case Kind::Map:
+        return !json.IsObject() || std::ranges::all_of(json.Items(), [&type](const engine::Json& item) {
+            return HasIdentifiers(item, *type.Element);
+        });
+    case Kind::Optional: return json.IsNull() || HasIdentifiers(json, *type.Element);
+    case Kind::Record:
+    case Kind::Shared: {
+        if (!json.IsObject())
+            return !(json.IsNull() && type.Is == Kind::Record && NeedsRecord(engine::RequireClass(*type.Class)));
+        const engine::ClassInfo* info = &engine::RequireClass(*type.Class);
+        if (const engine::Json* named = json.Find("$class"); named && named->IsString())
+        {
+            if (const engine::ClassInfo* derived = engine::FindClass(named->AsString()); derived && derived->IsA(*info))
+                info = derived;
+        }
+        return std::ranges::all_of(info->WrittenFields, [&](size_t index) {
+            const engine::FieldInfo& field = info->Fields[index];
+            const engine::Json* member = json.Find(field.Name);
+            return member ? HasIdentifiers(*member, *field.Type) : !IsNeeded(field);
+        });
+    }
+    default: return true;
+    }
+}
+
+} // namespace packet_object
+
 bool PacketObject::ReadReply(const engine::Json& json, const engine::TypeInfo& type, void* record)
 {
     bool fits = true;
@@ -235,7 +299,8 @@ bool PacketObject::ReadReply(const engine::Json& json, const engine::TypeInfo& t
         fits = fits && problem.Kind == engine::JsonProblemKind::UnknownField;
     };
     reader.Read(json, type, record);
-    return fits;
+    // An answer given as a whole as null (one that carries no data) is the record at its defaults.
+    return fits && (json.IsNull() || packet_object::HasIdentifiers(json, type));
 }
 
 namespace packet_object

@@ -402,6 +402,28 @@ const std::set<std::string>* RequiredOf(std::string_view name)
     return found == RequiredMembers.end() ? nullptr : &found->second;
 }
 
+// Besides, no answer can do without a numbered id, by which the game finds a row of a master table, nor without a
+// record on the way to one: left out, it would be taken as row 0. A list may still be left out, as it is then empty,
+// and so may the real-time answer's player, which says that nothing has changed.
+bool IsIdOrWayToOne(const Place& place, const engine::Json& answer, const std::vector<Place>& places,
+                    std::string_view name)
+{
+    const auto isId = [&answer](const Place& at) {
+        const engine::Json* value = &answer;
+        for (const std::string& step : at)
+            value = step == "[]" ? &value->Items()[0] : &(*value)[step];
+        return (at.back() == "id" || at.back().ends_with("_id")) && value->IsNumber();
+    };
+    if (isId(place))
+        return true;
+    if (name == "/api/player/real_time_info" && place == Place{"player"})
+        return false;
+    return std::ranges::any_of(places, [&](const Place& other) {
+        return other.size() > place.size() && std::equal(place.begin(), place.end(), other.begin()) && isId(other) &&
+               std::find(other.begin() + place.size(), other.end(), "[]") == other.end();
+    });
+}
+
 class Replies : public support::OnlineFixture
 {
 protected:
@@ -490,11 +512,17 @@ protected:
     static void ExpectTakesWhatIsLeft(const engine::Json& whole, const std::string& name)
     {
         const std::set<std::string>* required = RequiredOf(name);
-        const auto isRequired = [&](const Place& place) { return required && required->contains(Describe(place)); };
-        // The real-time answer may come without its player.
-        EXPECT_EQ(RecordOf<Packet>("{}").has_value(), !required || name == "/api/player/real_time_info") << name;
         const engine::Json grown = Grown<Packet>(whole);
-        for (const Place& place : PlacesIn(grown))
+        const std::vector<Place> places = PlacesIn(grown);
+        const auto isRequired = [&](const Place& place) {
+            return (required && required->contains(Describe(place))) || IsIdOrWayToOne(place, grown, places, name);
+        };
+        // The real-time answer may come without its player.
+        const bool needsAMember =
+            (required && name != "/api/player/real_time_info") ||
+            std::ranges::any_of(places, [&](const Place& place) { return place.size() == 1 && isRequired(place); });
+        EXPECT_EQ(RecordOf<Packet>("{}").has_value(), !needsAMember) << name;
+        for (const Place& place : places)
         {
             const std::string body = Changed(grown, place, std::nullopt).Dump();
             const auto record = RecordOf<Packet>(body);
@@ -571,6 +599,36 @@ TEST_F(Replies, AnExchangeListWhoseEntriesLackTheirOfferIsRefused)
     for (const char* place : {"change_items[].change_item_id", "change_items[].remain_count", "change_items[].can_exec",
                               "change_items[].closed_at"})
         EXPECT_TRUE(IsRefusedWithout<PacketObjectChangeItemList>(whole, place)) << place;
+}
+
+// A list whose entries the game looks up by their id is refused, and so asked for again, when an entry's id is left
+// out or of another kind, or the entry is null: it would be taken as row 0 of the master table.
+TEST_F(Replies, AListWhoseEntriesLackTheirIdOrGiveItInAnotherKindIsRefused)
+{
+    const struct
+    {
+        const char* Entry;
+        bool IsTaken;
+    } cases[] = {
+        {R"({"id":3,"closed_at":"2030-01-01 00:00:00"})", true},
+        {R"({"closed_at":"2030-01-01 00:00:00"})", false},
+        {R"({"id":"3","closed_at":"2030-01-01 00:00:00"})", false},
+        {R"({"id":3.5,"closed_at":"2030-01-01 00:00:00"})", false},
+        {R"({"id":null,"closed_at":"2030-01-01 00:00:00"})", false},
+        {R"({"id":true,"closed_at":"2030-01-01 00:00:00"})", false},
+        {"null", false},
+    };
+    for (const auto& entry : cases)
+    {
+        const std::string worlds = engine::Format(R"({{"worlds":[{{"id":1,"closed_at":""}},{}]}})", entry.Entry);
+        EXPECT_EQ(RecordOf<PacketObjectDungeonWorldList>(worlds).has_value(), entry.IsTaken) << worlds;
+        // The same entry in the picture book, whose entries name the character they show.
+        const std::string book =
+            engine::Format(R"({{"book_list":[{}]}})", engine::ReplaceAll(entry.Entry, "\"id\"", "\"book_id\""));
+        EXPECT_EQ(RecordOf<PacketObjectBookList>(book).has_value(), entry.IsTaken) << book;
+    }
+    // An empty list names nothing to look up.
+    EXPECT_TRUE(RecordOf<PacketObjectDungeonWorldList>(R"({"worlds":[]})"));
 }
 
 // A battle alone has from its start answer alone how often each enemy acts and whom it faces first, which stage's

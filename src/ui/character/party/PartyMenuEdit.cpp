@@ -203,6 +203,9 @@ void PartyMenu::OnEditCharacterArrow(int step)
 
 void PartyMenu::OnEditPartyCharacter(const std::string&, int index)
 {
+    // The cards of an edit already dropped or applied stay in reach while its page slides away; they change nothing.
+    if (!EditCopy())
+        return;
     PlayDecide();
     if (index == _SelectedCurrentPartyIndex)
     {
@@ -219,6 +222,8 @@ void PartyMenu::OnEditPartyCharacter(const std::string&, int index)
 
 void PartyMenu::OnEditCharacterCharacter(const std::string& characterId, int index)
 {
+    if (!EditCopy())
+        return;
     PlayDecide();
     if (index == _SelectedCurrentCharacterIndex)
     {
