@@ -37,8 +37,14 @@ Player ReadPlayer(const Database::StoredPlayer& stored)
     const auto json = engine::Json::Parse(stored.State);
     if (!json || !json->IsObject())
         throw std::runtime_error(engine::Format("table players, row of id {}: the state is not JSON", stored.Id));
+    // A key that no field takes any more, or a value of another kind, is left out of the player and is gone with the
+    // next write: it is reported, so that a renamed or retyped field cannot drop what players hold without a word.
     Player player;
-    engine::FromJson(*json, player);
+    engine::JsonReader reader;
+    reader.OnProblem = [&](const engine::JsonProblem& problem) {
+        engine::Log::Warning("table players, row of id {}: {}", stored.Id, problem.Text);
+    };
+    reader.Read(*json, engine::TypeOf<Player>(), &player);
     return player;
 }
 
