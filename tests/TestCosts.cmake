@@ -4,6 +4,7 @@
 # matches gives its cost.
 set(test_costs
     "^MultiPacing\\." 75
+    "^bench\\.quick$" 70
     "^journey\\.faulty_first_start$" 70
     "^journey\\.multi_room$" 55
     "^soak\\.kills$" 50
@@ -32,7 +33,7 @@ set(test_costs
     "^journey\\.(arena|raid_event|map_left_early)$" 9
     "^(Pace/|journey\\.grow_board_unanswered$)" 8
     "^journey\\.(gacha|dungeons|support_mail|random_input|defence_raid)$" 7
-    "^(content-check|journey\\.crab_beach)$" 6
+    "^(content-check|journey\\.crab_beach|pack\\..*)$" 6
     "^(QuestTest\\.AContinue|ServerLoadSoak\\.|AutoBattleSweep\\.|MultiConnection/BrokenStream\\.)" 5
     "^(journey\\.|Soak/BattleSoak\\.|HardCoursePace\\.)" 3)
 

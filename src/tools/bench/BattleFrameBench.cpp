@@ -4,6 +4,7 @@
 #include "support/engine/EngineTest.h"
 #include "tools/bench/BossBattle.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 
 namespace battle_frame_bench
 {
@@ -60,7 +61,7 @@ BENCHMARK(BossBattleFrame)
     ->ArgName("scale")
     ->Arg(1)
     ->Arg(4)
-    ->Iterations(3600)
+    ->Iterations(bench::Runs(3600, bench::QuickFrames))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -77,13 +78,13 @@ constexpr const char* OtherBosses[] = {"em007_04", "em007_05", "em019_02", "em00
     for (const char* boss : OtherBosses)
         benchmark::RegisterBenchmark((std::string("OtherBossFrame/") + boss).c_str(),
                                      [boss](benchmark::State& state) { OtherBossFrame(state, boss); })
-            ->Iterations(3600)
+            ->Iterations(bench::Runs(3600, bench::QuickFrames))
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
 BENCHMARK_CAPTURE(GolemFrame, em022_05, std::string("em022_05"))
-    ->Iterations(3600)
+    ->Iterations(bench::Runs(3600, bench::QuickFrames))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 } // namespace battle_frame_bench

@@ -5,6 +5,7 @@
 #include "support/engine/EngineTest.h"
 #include "tools/bench/BossBattle.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 
 namespace battle_load_bench
 {
@@ -40,5 +41,5 @@ void BattleLoad(benchmark::State& state)
     }
 }
 
-BENCHMARK(BattleLoad)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleLoad)->Iterations(bench::Runs(10))->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace battle_load_bench

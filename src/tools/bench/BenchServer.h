@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ServerListeners.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
@@ -24,16 +25,12 @@ public:
             other && *other ? std::filesystem::path(other) : engine::ProgramFolder() / "vantorin-server";
         _Process = engine::ChildProcess::Start(
             program, {"--data", _Folder.string(), "--port", "0", "--seed", "1", "--debug-api"});
-        // The multiplayer listeners are announced before the game API.
-        std::optional<std::string> line;
-        while ((line = _Process->ReadLine(PatienceSeconds)) && !line->starts_with("listening on "))
-        {
-            const int port = std::stoi(line->substr(line->rfind(':') + 1));
-            (line->starts_with("matching") ? MatchingPort : SessionPort) = port;
-        }
-        if (!line)
+        const std::optional<ServerListeners> listeners = ServerListeners::Read(*_Process, PatienceSeconds);
+        if (!listeners)
             throw std::runtime_error("The server did not start");
-        _Http = std::make_unique<httplib::Client>(line->substr(line->find("http")));
+        MatchingPort = listeners->Port(ServerListeners::Matching);
+        SessionPort = listeners->Port(ServerListeners::Session);
+        _Http = std::make_unique<httplib::Client>(listeners->Url(ServerListeners::Api));
         _Http->set_tcp_nodelay(true);
 
         const std::string secret = "a-long-enough-secret-of-the-bench";

@@ -7,6 +7,7 @@
 #include "support/engine/EngineTest.h"
 #include "tools/bench/FrameSamples.h"
 #include "tools/bench/HomeVisit.h"
+#include "tools/bench/QuickRun.h"
 #include "ui/character/list/CharacterListMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 
@@ -160,6 +161,9 @@ void DrawnCharacterListScroll(benchmark::State& state)
     state.counters["within_33ms_pct"] = samples.PercentWithin(FrameBudgetMs);
 }
 
-BENCHMARK(OpenCharacterListWork)->Iterations(Openings)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawnCharacterListScroll)->Iterations(ScrolledFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCharacterListWork)->Iterations(bench::Runs(Openings))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnCharacterListScroll)
+    ->Iterations(bench::Runs(ScrolledFrames, bench::QuickFrames))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace character_list_bench

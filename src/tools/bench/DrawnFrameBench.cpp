@@ -10,6 +10,7 @@
 #include "tools/bench/BossBattle.h"
 #include "tools/bench/FrameSamples.h"
 #include "tools/bench/HomeVisit.h"
+#include "tools/bench/QuickRun.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/view/demo/HomeDemoManager.h"
 
@@ -150,7 +151,16 @@ void DrawnGachaDemoFrame(benchmark::State& state)
     state.counters["demo_resting"] = demos->IsGachaDemoBusy() ? 0 : 1;
 }
 
-BENCHMARK(DrawnBattleFrame)->Iterations(MeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawnHomeFrame)->Iterations(MeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawnGachaDemoFrame)->Iterations(GachaDemoFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnBattleFrame)
+    ->Iterations(bench::Runs(MeasuredFrames, bench::QuickFrames))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnHomeFrame)
+    ->Iterations(bench::Runs(MeasuredFrames, bench::QuickFrames))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnGachaDemoFrame)
+    ->Iterations(bench::Runs(GachaDemoFrames, bench::QuickFrames))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace drawn_frame_bench

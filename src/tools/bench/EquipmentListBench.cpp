@@ -9,6 +9,7 @@
 #include "support/engine/EngineTest.h"
 #include "tools/bench/FrameSamples.h"
 #include "tools/bench/HomeVisit.h"
+#include "tools/bench/QuickRun.h"
 #include "ui/character/equipment/EquipmentList.h"
 #include "ui/character/items/ItemMenu.h"
 #include "ui/character/sort/EquipmentSortMenu.h"
@@ -173,9 +174,12 @@ void DrawnEquipmentListScroll(benchmark::State& state)
 BENCHMARK(OpenEquipmentList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A fixed count, so that the box is made once for each key.
 BENCHMARK(SortWholeBox)
-    ->Iterations(50)
+    ->Iterations(bench::Runs(50))
     ->ArgName("key")
     ->DenseRange(0, static_cast<int>(EquipmentSortMenu::SortType::HP_SORT))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawnEquipmentListScroll)->Iterations(MeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnEquipmentListScroll)
+    ->Iterations(bench::Runs(MeasuredFrames, bench::QuickFrames))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace equipment_list_bench

@@ -4,6 +4,7 @@
 #include "net/api/records/ShopRecords.h"
 #include "tools/bench/BenchServer.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 
 namespace gacha_server_bench
 {
@@ -36,5 +37,5 @@ void ElevenDrawOnTheServer(benchmark::State& state)
     state.counters["p99_ms"] = draws.Percentile(0.99);
 }
 
-BENCHMARK(ElevenDrawOnTheServer)->Iterations(Draws)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ElevenDrawOnTheServer)->Iterations(bench::Runs(Draws))->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace gacha_server_bench

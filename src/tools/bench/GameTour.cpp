@@ -260,7 +260,7 @@ bool GameTour::VisitEveryScreen()
         {"store", {{"BuySapphire"}}, "Buy", "とじる", HomeTop},
         {"store from the gacha", {{"OnGacha"}, {"GachaBuySapphire"}}, "Buy", "とじる", GachaTop},
         // The home banner of the VIP course, which the layout leaves unnamed.
-        {"VIP course", {{"Button", FromTop(760, 510)}}, "Quorvelとは？", "とじる", HomeTop},
+        {"VIP course", {{"Button", FromTop(760, 510)}}, "Quorvel 30日コースとは？", "とじる", HomeTop},
         {"presents", {{"OnPresent"}}, "ReceiveAll", "Back", HomeTop},
         {"missions", {{"OnMission"}}, "DailyTab", "Back", HomeTop},
         {"friends", {{"FriendMenu"}}, "SearchId", "Back", HomeTop},

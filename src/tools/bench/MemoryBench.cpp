@@ -1,6 +1,7 @@
 // How much memory the game holds without drawing once a new player has opened every screen and played fifty battles,
 // and whether fifty more make it grow.
 #include "tools/bench/GameTour.h"
+#include "tools/bench/QuickRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@
 
 namespace memory_bench
 {
-constexpr int Battles = 50;
+const int Battles = bench::Runs(50);
 
 constexpr double Megabyte = 1024.0 * 1024.0;
 

@@ -7,6 +7,7 @@
 #include "support/engine/EngineTest.h"
 #include "tools/bench/BenchServer.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 
 #include <poll.h>
 
@@ -19,17 +20,29 @@ using Clock = bench::FrameSamples::Clock;
 
 constexpr int Guests = 3;
 constexpr auto Patience = 10s;
+// The host's turns are this far apart at the least. The game sends a turn's record every few seconds; back to back,
+// some 600 bytes each 16 ms, the host would send twice what the session server lets one member keep up for long.
+constexpr auto TurnSpacing = 50ms;
 constexpr uint16_t RelayChannel = 30100;
 
-/// A member seated through the matching server by hand, connected to the session server.
-std::unique_ptr<SessionPeer> Seat(const bench::BenchServer& server, const api::MatchingHostReply& keys, uint32_t room)
+/// The loopback address of the n-th member. Each member comes from an address of its own, as players do, so that the
+/// bounds that a server sets on one address are not what is measured.
+std::string MemberAddress(size_t member)
 {
-    SessionPeer matching(server.MatchingPort, keys.first);
+    constexpr size_t PerBlock = 250;
+    return engine::Format("127.0.{}.{}", 1 + member / PerBlock, 1 + member % PerBlock);
+}
+
+/// A member seated through the matching server by hand, connected to the session server.
+std::unique_ptr<SessionPeer> Seat(const bench::BenchServer& server, const api::MatchingHostReply& keys, uint32_t room,
+                                  const std::string& from)
+{
+    SessionPeer matching(server.MatchingPort, keys.first, from.c_str());
     const auto kind = room == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION;
     const auto result = matching.Ask(kind, keys.value, room);
     if (!result || result->result != session_wire::Success)
         throw std::runtime_error("The matching server refused a seat");
-    auto member = std::make_unique<SessionPeer>(server.SessionPort, keys.first);
+    auto member = std::make_unique<SessionPeer>(server.SessionPort, keys.first, from.c_str());
     member->UserId = matching.UserId;
     member->SessionTime = matching.SessionTime;
     member->SessionId = matching.SessionId;
@@ -152,6 +165,7 @@ void HostTurnToThreeGuests(benchmark::State& state)
             }
             samples.Add(Clock::now() - start);
             state.SetIterationTime(bench::SecondsSince(start));
+            std::this_thread::sleep_until(start + TurnSpacing);
         }
         samples.Report(state);
         MsgTurnSync turn;
@@ -166,7 +180,7 @@ void HostTurnToThreeGuests(benchmark::State& state)
     }
 }
 
-BENCHMARK(HostTurnToThreeGuests)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HostTurnToThreeGuests)->Iterations(bench::Runs(200))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void SessionServerRelay(benchmark::State& state)
 {
@@ -180,9 +194,10 @@ void SessionServerRelay(benchmark::State& state)
         std::vector<std::unique_ptr<SessionPeer>> guests;
         for (size_t room = 0; room < rooms; ++room)
         {
-            hosts.push_back(Seat(server, keys, 0));
+            hosts.push_back(Seat(server, keys, 0, MemberAddress(hosts.size() + guests.size())));
             for (int i = 0; i < guestsPerRoom; ++i)
-                guests.push_back(Seat(server, keys, hosts.back()->SessionId));
+                guests.push_back(
+                    Seat(server, keys, hosts.back()->SessionId, MemberAddress(hosts.size() + guests.size())));
         }
         // The member lists of the seating, out of the way.
         std::this_thread::sleep_for(200ms);
@@ -248,7 +263,7 @@ BENCHMARK(SessionServerRelay)
     ->Args({10, Guests})
     ->Args({100, Guests})
     ->Args({200, 1})
-    ->Iterations(50)
+    ->Iterations(bench::Runs(50))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -260,10 +275,11 @@ void KilledHostNoticed(benchmark::State& state)
         bench::BenchServer server;
         const auto keys = server.Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host", api::Empty{});
         bench::FrameSamples samples;
+        size_t members = 0;
         for (auto _ : state)
         {
-            auto host = Seat(server, keys, 0);
-            const auto guest = Seat(server, keys, host->SessionId);
+            auto host = Seat(server, keys, 0, MemberAddress(members++));
+            const auto guest = Seat(server, keys, host->SessionId, MemberAddress(members++));
             std::this_thread::sleep_for(50ms);
             guest->TakeFrames();
             const auto start = Clock::now();
@@ -281,5 +297,5 @@ void KilledHostNoticed(benchmark::State& state)
     }
 }
 
-BENCHMARK(KilledHostNoticed)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KilledHostNoticed)->Iterations(bench::Runs(50))->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace multi_bench

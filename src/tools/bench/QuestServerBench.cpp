@@ -1,5 +1,6 @@
 // How long the local server takes to answer a quest's start and its finish over loopback HTTP: for one client, for
 // many at once, and for one client among a crowd of slow connections.
+#include "core/ServerListeners.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
@@ -9,6 +10,7 @@
 #include "net/api/records/EditRecords.h"
 #include "server/RawConnection.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 
 #include <httplib.h>
 #include <sys/resource.h>
@@ -20,8 +22,8 @@ namespace quest_server_bench
 constexpr int FirstQuest = 1;
 constexpr float PatienceSeconds = 30;
 constexpr int ConcurrentClients = 50;
-constexpr int RoundsPerClient = 100;
-constexpr int SlowConnections = 1000;
+const int RoundsPerClient = bench::Runs(100, 2);
+const size_t SlowConnections = static_cast<size_t>(bench::Runs(1000, 30));
 // Another server program to measure, such as the build before a change, side by side.
 constexpr const char* ServerVariable = "VANTORIN_BENCH_SERVER";
 
@@ -39,15 +41,11 @@ public:
     {
         _Process = engine::ChildProcess::Start(
             ServerProgram(), {"--data", _Folder.string(), "--port", "0", "--seed", "1", "--debug-api"});
-        // The multiplayer listeners are announced before the game API.
-        std::optional<std::string> line;
-        while ((line = _Process->ReadLine(PatienceSeconds)) && !line->starts_with("listening on "))
-        {
-        }
-        if (!line)
+        const std::optional<ServerListeners> listeners = ServerListeners::Read(*_Process, PatienceSeconds);
+        if (!listeners)
             throw std::runtime_error("The server did not start");
-        Url = line->substr(line->find("http"));
-        Port = std::stoi(Url.substr(Url.rfind(':') + 1));
+        Url = listeners->Url(ServerListeners::Api);
+        Port = listeners->Port(ServerListeners::Api);
     }
 
     ~QuestServer()
@@ -280,9 +278,21 @@ void QuestsAmidSlowConnections(benchmark::State& state)
     state.counters["max_ms"] = std::max(starts.Percentile(1), finishes.Percentile(1));
 }
 
-BENCHMARK(QuestStartAndFinish)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(QuestStartAndFinish)->Iterations(bench::Runs(200))->UseManualTime()->Unit(benchmark::kMillisecond);
 // A quest every 50 ms for each of 50 clients offers 2,000 requests a second; 0 is flat out.
-BENCHMARK(ConcurrentQuests)->Arg(50)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConcurrentQuests)
+    ->Arg(50)
+    ->Arg(0)
+    ->Iterations(bench::Runs(3))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 // Long enough that the trickling connections meet their deadline and are opened again.
-BENCHMARK(QuestsAmidSlowConnections)->MinTime(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void ForTwelveSeconds(benchmark::internal::Benchmark* measure)
+{
+    if (bench::IsQuickRun())
+        measure->Iterations(1);
+    else
+        measure->MinTime(12);
+}
+BENCHMARK(QuestsAmidSlowConnections)->Apply(ForTwelveSeconds)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace quest_server_bench

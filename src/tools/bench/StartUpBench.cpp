@@ -14,6 +14,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "tools/bench/FrameSamples.h"
+#include "tools/bench/QuickRun.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
@@ -82,7 +83,7 @@ void FirstLogo(benchmark::State& state)
     std::filesystem::remove_all(profile);
 }
 
-BENCHMARK(FirstLogo)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLogo)->Iterations(bench::Runs(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace start_up_bench
 
 namespace bench
