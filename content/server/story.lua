@@ -149,7 +149,7 @@ local function add_quest(course, number, area, area_id, step)
         return merge(reward, { group_id = id })
     end), id * 10))
     waves.quest {
-        kind = 'Story', id = id, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
+        kind = 'Story', id = id, area = area_name, level = level, place = number, element = world.element, tier = course == 1 and number or waves.TIERS,
         boss_family = world.boss_family, boss_element = world.boss_element, boss_variant = course > 1 and world.hard_boss or nil, obstacles = (obstacles[number] or {})[index],
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,

@@ -262,6 +262,7 @@ end
 
 -- `place` picks the scenery, `tier` the drops, and `element` the enemies' colour where they have it, or
 -- `stage_elements[stage]` that of one stage's.
+-- `area` names the story area that the quest belongs to, for the messages about it.
 -- `hp` replaces the hit points of plain enemies, `boss_hp` those of the boss, `boss_family` its family (the drake's by default), `boss_variant` is the boss's appear type,
 -- `boss_model` picks one kind of the boss's family by its model, `boss_parts` lists the parts that stand with a many-part
 -- boss, each { model = a model id with %d for the element, appear_type =, is_boss = whether it is the boss's own row },
@@ -296,8 +297,25 @@ local function add_worth(worth, stages)
     end
 end
 
+-- A family that no enemy declares would be filled with whichever declared enemy comes nearest, without a word: so
+-- every family that the quest names must be declared by the time that the content is read.
+local function check_families(quest, caller)
+    local declared = {}
+    for _, enemy in ipairs(originals()) do declared[enemy.family] = true end
+    local function check(family, field)
+        if declared[family] then return end
+        error(('%s: %s quest %d%s names the enemy family %s in %s, which no enemy declares'):format(caller, quest.kind,
+            quest.id, quest.area and (' (area ' .. quest.area .. ')') or '', tostring(family), field), 0)
+    end
+    for _, family in ipairs(quest.families) do check(family, 'families') end
+    if quest.boss_family then check(quest.boss_family, 'boss_family') end
+end
+
 function waves.quest(quest)
+    local where = debug.getinfo(2, 'Sl')
+    local caller = ('%s:%d'):format(where.short_src, where.currentline)
     at_end(function()
+        check_families(quest, caller)
         local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
         if quest.worth then add_worth(quest.worth, stages) end
         server_rows('quests', { {

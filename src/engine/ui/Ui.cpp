@@ -163,7 +163,8 @@ std::vector<Ui::ReachableButton> Ui::ReachableButtons()
         {
             if (PressTargetAt(elements, box.At(spot)).Get() != element.Node)
                 continue;
-            buttons.push_back({element.Node->Name, Caption(elements, element.Node), box.At(spot)});
+            buttons.push_back(
+                {element.Node->Name, Caption(elements, element.Node), box.At(spot), box.Min, box.Max, element.Node});
             break;
         }
     }
@@ -182,5 +183,18 @@ std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
             boxes.push_back({box.Min, box.Max, depth});
     }
     return boxes;
+}
+
+Ui::ShownBox Ui::VisibleBoxOf(const Node& node)
+{
+    const std::vector<UiElement> elements = ui_queries::AllElements();
+    for (size_t depth = 0; depth < elements.size(); ++depth)
+    {
+        const UiElement& element = elements[depth];
+        const Box box = element.VisibleBox();
+        if (element.Node == &node && element.IsVisible() && !box.IsEmpty())
+            return {box.Min, box.Max, depth};
+    }
+    return {};
 }
 } // namespace engine

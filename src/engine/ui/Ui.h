@@ -28,12 +28,15 @@ public:
         size_t Depth = 0;
     };
 
-    /// A control that a tap at Position would reach now.
+    /// A control that a tap at Position would reach now, and the part of it that shows.
     struct ReachableButton
     {
         std::string Name;
         std::string Text;
         Vec2 Position;
+        Vec2 Min;
+        Vec2 Max;
+        Ref<Node> Control;
     };
 
     /// Turns the finger into press, click and drag events.
@@ -59,5 +62,7 @@ public:
     static std::vector<ReachableButton> ReachableButtons();
     /// The visible parts of the elements of nodes with that name, back to front.
     static std::vector<ShownBox> VisibleBoxes(const std::string& name);
+    /// The visible part of the node's own element; empty when it has none or it does not show.
+    static ShownBox VisibleBoxOf(const Node& node);
 };
 } // namespace engine

@@ -53,6 +53,8 @@ ContentCheck::ContentCheck(const std::filesystem::path& folder)
     }
 }
 
+ContentCheck::ContentCheck(std::map<std::string, Shared<engine::Asset>> assets) : _Assets(std::move(assets)) {}
+
 ContentCheck::~ContentCheck()
 {
     engine::Assets::SetProblemHandler(nullptr);

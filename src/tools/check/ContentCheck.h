@@ -15,11 +15,15 @@ class ContentCheck
 public:
     /// Mounts and loads everything; what the reader refuses is already a problem.
     explicit ContentCheck(const std::filesystem::path& folder);
+    /// Checks these assets alone, by their paths, as the rules' own tests do.
+    explicit ContentCheck(std::map<std::string, Shared<engine::Asset>> assets);
     ~ContentCheck();
 
     void RunRules();
     void Report(const std::string& assetPath, const std::string& problem);
     int ProblemCount() const { return static_cast<int>(_Problems.size()); }
+    /// Each problem found, by the asset's path.
+    const std::set<std::pair<std::string, std::string>>& Problems() const { return _Problems; }
 
     const std::map<std::string, Shared<engine::Asset>>& Assets() const { return _Assets; }
 

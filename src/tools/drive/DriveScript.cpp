@@ -55,6 +55,9 @@ constexpr int PostTimeoutSeconds = 10;
 /// Set by SIGTERM, such as a time limit sends: the script ends at its next frame and says where it stood.
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// The name of the node of each framed window that the interface's layouts build.
+constexpr std::string_view WindowName = "Window";
+
 Vec2 FlipVertically(Vec2 point)
 {
     return {point.x, engine::Screen::Height - point.y};
@@ -363,6 +366,20 @@ int DriveScript::Texts()
     return PushList(engine::Ui::VisibleTexts());
 }
 
+void DriveScript::PushBox(engine::Vec2 min, engine::Vec2 max)
+{
+    // Flipped, the upper corner becomes the top left.
+    const Vec2 topLeft = drive_script::FlipVertically({min.x, max.y});
+    const Vec2 bottomRight = drive_script::FlipVertically({max.x, min.y});
+    const std::pair<const char*, float> corners[] = {
+        {"left", topLeft.x}, {"top", topLeft.y}, {"right", bottomRight.x}, {"bottom", bottomRight.y}};
+    for (const auto& [key, value] : corners)
+    {
+        lua_pushnumber(_Lua, value);
+        lua_setfield(_Lua, -2, key);
+    }
+}
+
 int DriveScript::Buttons()
 {
     lua_newtable(_Lua);
@@ -379,6 +396,18 @@ int DriveScript::Buttons()
         lua_setfield(_Lua, -2, "x");
         lua_pushnumber(_Lua, point.y);
         lua_setfield(_Lua, -2, "y");
+        PushBox(button.Min, button.Max);
+        // The framed window that the button stands in, if it stands in one.
+        Ref<engine::Node> window = button.Control ? button.Control->Parent() : nullptr;
+        while (window && window->Name != drive_script::WindowName)
+            window = window->Parent();
+        const engine::Ui::ShownBox frame = window ? engine::Ui::VisibleBoxOf(*window) : engine::Ui::ShownBox{};
+        if (frame.Max.x > frame.Min.x && frame.Max.y > frame.Min.y)
+        {
+            lua_newtable(_Lua);
+            PushBox(frame.Min, frame.Max);
+            lua_setfield(_Lua, -2, "window");
+        }
         lua_rawseti(_Lua, -2, ++count);
     }
     return 1;
@@ -390,17 +419,8 @@ int DriveScript::Boxes()
     lua_Integer count = 0;
     for (const engine::Ui::ShownBox& box : engine::Ui::VisibleBoxes(TextAt(1)))
     {
-        // Flipped, the upper corner becomes the top left.
-        const Vec2 topLeft = drive_script::FlipVertically({box.Min.x, box.Max.y});
-        const Vec2 bottomRight = drive_script::FlipVertically({box.Max.x, box.Min.y});
         lua_newtable(_Lua);
-        const std::pair<const char*, float> corners[] = {
-            {"left", topLeft.x}, {"top", topLeft.y}, {"right", bottomRight.x}, {"bottom", bottomRight.y}};
-        for (const auto& [key, value] : corners)
-        {
-            lua_pushnumber(_Lua, value);
-            lua_setfield(_Lua, -2, key);
-        }
+        PushBox(box.Min, box.Max);
         lua_pushinteger(_Lua, static_cast<lua_Integer>(box.Depth));
         lua_setfield(_Lua, -2, "depth");
         lua_rawseti(_Lua, -2, ++count);

@@ -52,6 +52,8 @@ private:
     int Erase();
     int Texts();
     int Buttons();
+    /// Sets the box's sides, in the script's screen from the top left, on the table at the top of the stack.
+    void PushBox(engine::Vec2 min, engine::Vec2 max);
     int Boxes();
     int Shot();
     int Warnings();

@@ -89,6 +89,32 @@ TEST_F(ArcherSkillTest, AShotGlancesOffTwoWallsAndStopsAtTheThird)
     EXPECT_EQ(Enemy()->DamageCtrl->HPRatio(), 1);
 }
 
+// The archer's flick shoots from afar too, but only the arrows of its skills count as arrows: the golem's knock-down
+// gauge, the flyers' falls and the ranged defence all read the flag that the damage formula makes of a hit.
+TEST_F(ArcherSkillTest, OnlyTheArrowsOfItsSkillsHitAsArrows)
+{
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = Archer, .At = {0, -3}, .Skills = {60001}}}, .Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+    std::vector<bool> asArrows;
+    float lastHp = 1;
+    const auto noteHits = [&] {
+        const Ref<::DamageCtrl> damage = Enemy()->DamageCtrl;
+        if (damage->HPRatio() < lastHp)
+            asArrows.push_back(damage->isArrowDamage);
+        lastHp = damage->HPRatio();
+    };
+
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Flick({0, 1});
+    ASSERT_TRUE(Await([&] { return noteHits(), !asArrows.empty() && IsAwaitingFlick(); }));
+    EXPECT_THAT(asArrows, testing::Each(false)) << "the flick's shot";
+
+    asArrows.clear();
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([&] { return noteHits(), !asArrows.empty(); }));
+    EXPECT_THAT(asArrows, testing::Each(true)) << "the skill's arrow";
+}
+
 TEST_F(ArcherSkillTest, ALobbedArrowFliesOverABystanderAndComesDownOnItsTargetAfterTwoSeconds)
 {
     ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60041}}},

@@ -1,6 +1,7 @@
 -- The tour of every menu, opened by taps from where the game opens it, and left twice: once by its own way back (a
 -- back button, a close button, or for a tab of the dock the dock's home button) and once by the back key. Each time
--- the screen it was opened from must be back in reach, and the menu gone.
+-- the screen it was opened from must be back in reach, and the menu gone. The home screen and each menu must keep the
+-- buttons in reach inside their windows and clear of each other.
 local home = require('home')
 local player = require('player')
 local tour = {}
@@ -39,7 +40,7 @@ local MENUS = {
     { 'gacha shop', open = { 'OnGacha', 'Tab1' }, shown = 'Tab0', leave = 'OnHome', from = HOME_TOP },
     { 'store', open = { 'BuySapphire' }, shown = 'Buy', leave = 'とじる', from = HOME_TOP },
     { 'store from the gacha', open = { 'OnGacha', 'GachaBuySapphire' }, shown = 'Buy', leave = 'とじる', from = GACHA_TOP },
-    { 'VIP course', open = { vip_banner }, shown = 'Quorvelとは？', leave = 'とじる', from = HOME_TOP },
+    { 'VIP course', open = { vip_banner }, shown = 'Quorvel 30日コースとは？', leave = 'とじる', from = HOME_TOP },
     { 'presents', open = { 'OnPresent' }, shown = 'ReceiveAll', leave = 'Back', from = HOME_TOP },
     { 'missions', open = { 'OnMission' }, shown = 'DailyTab', leave = 'Back', from = HOME_TOP },
     { 'friends', open = { 'FriendMenu' }, shown = 'SearchId', leave = 'Back', from = HOME_TOP },
@@ -129,8 +130,10 @@ function tour.run(hooks)
         if hooks.opened then hooks.opened(menu) end
         return how == 'open'
     end
+    player.expect_tidy_layout('the home screen')
     for _, menu in ipairs(MENUS) do
         if enter(menu) then
+            player.expect_tidy_layout(menu[1])
             player.photo('menu_' .. menu[1]:gsub('%W', '_'))
             player.press(menu.leave)
             expect_left(menu, menu.leave, hooks)
