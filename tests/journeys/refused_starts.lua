@@ -22,19 +22,58 @@ local function expect_notice(text, button, picture)
     player.press(button)
 end
 
-home.reach()
-player.press('クエスト')
-player.press('Event')
-story.press_event_banner(1)
+local WARRIOR = 5
+
+local function open_trial()
+    home.reach()
+    player.press('クエスト')
+    player.press('Event')
+    story.press_event_banner(1)
+    press_containing('剣と魔法の試練')
+end
+
+local function set_party(slots)
+    local members = {}
+    for position, id in ipairs(slots) do
+        members[position] = ('{"character_player_character_id":"%s","number":1,"position":%d}'):format(id, position)
+    end
+    post('/api/debug/set_party', ('{"party_number":1,"member":[%s]}'):format(table.concat(members, ',')))
+end
+
+local function refused_with(helper, picture)
+    press_containing(helper)
+    player.press('交代する')
+    player.press('出撃')
+    player.wait_text('【出撃可能な職業】')
+    expect_notice('条件を満たしていないメンバーがいます。', 'とじる', picture)
+    player.press('助っ人を外す')
+end
 
 -- The trial admits no warrior, borrowed or not.
-press_containing('剣と魔法の試練')
-press_containing('ごんぞう')
-player.press('交代する')
-player.press('出撃')
-player.wait_text('【出撃可能な職業】')
-expect_notice('条件を満たしていないメンバーがいます。', 'とじる', 'restricted')
-player.press('助っ人を外す')
+open_trial()
+refused_with('ごんぞう', 'restricted')
+
+-- An own warrior is no more welcome for making room for a borrowed swordsman.
+local party = {}
+local slots = '"character_player_character_id":"([^"]+)","number":(%d+),"position":(%d+)'
+for id, number, position in post('/api/party/list', '{}'):gmatch(slots) do
+    if number == '1' then party[tonumber(position)] = id end
+end
+assert(#party == 4, ('the first party has %d members'):format(#party))
+post('/api/debug/add_character', ('{"character_id":%d}'):format(WARRIOR))
+-- A new player has no warrior of their own; the id of the one given comes just before its kind.
+local home_answer, warrior = post('/api/home/home', '{}'), nil
+local kind_at = assert(home_answer:find('"character_id":' .. WARRIOR .. ',', 1, true), 'the player has no warrior')
+for from, id in home_answer:gmatch('()"id":"([^"]+)","character":') do
+    if from < kind_at then warrior = id end
+end
+set_party({ party[1], party[2], party[3], assert(warrior) })
+restart()
+open_trial()
+refused_with('ひなた', 'restricted_own')
+set_party(party)
+restart()
+open_trial()
 
 -- The box overflows without the game's knowledge, so it is the server that says no, as often as it is asked.
 for _ = 1, EQUIPMENT_LIMIT do post('/api/debug/add_equipment', ('{"equipment_id":%d}'):format(FIRST_ORNAMENT)) end

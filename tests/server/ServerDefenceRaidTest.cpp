@@ -183,6 +183,25 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
         Ask<api::CountReply>("/api/defence_raid/boss_beat_count_self_reward_count", api::DefenceRaidId{Raid}).count, 1);
 }
 
+// A rescuer who may not join learns why: a full equipment box and a boss that is gone are refused each by its own code.
+TEST_F(ServerDefenceRaid, ARescuerRefusedForAFullBoxIsToldSoAndNotThatTheBossIsGone)
+{
+    static constexpr int Ornament = 901, Limit = 500;
+    const std::string rescuer = SignUpAnother("ベータ");
+    PlayQuest();
+    const PacketObjectDataDefenceRaidBoss boss = OwnBosses().at(0);
+    Retreat(boss, 4000);
+    Ask("/api/defence_raid/rescue_request", api::DefenceRaidBossId{Raid, boss.id});
+
+    Token = rescuer;
+    for (int added = 0; added < Limit; ++added)
+        Ask("/api/debug/add_equipment", api::DebugEquipment{Ornament});
+    const api::DefenceRaidBossStartSend rescue{{boss.quest_id, 1}, boss.id};
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", rescue).Code(), server::code::BoxFull);
+    const api::DefenceRaidBossStartSend gone{{boss.quest_id, 1}, boss.id + 1};
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", gone).Code(), server::code::BossClosed);
+}
+
 TEST_F(ServerDefenceRaid, TheBoxSellsItsChestsOnceEachAndStartsItsNextLoopOnlyWhenItsFeaturedPrizeIsOut)
 {
     const auto prizes = [this] { return Ask<api::BoxListReply>("/api/defence_raid/box_list", api::BoxId{BoxGroup}); };

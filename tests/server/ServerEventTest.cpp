@@ -4,6 +4,8 @@
 #include "net/api/records/RecordLists.h"
 #include "server/ServerProcess.h"
 
+#include <set>
+
 // Raids and ranking events, played against the server as the game plays them.
 class ServerEvent : public ServerProcess
 {
@@ -179,6 +181,29 @@ TEST_F(ServerEvent, ADayOfTheRankingIsTalliedIntoTheNextLeagueAndItsRewardOnce)
     EXPECT_TRUE(Ask<api::RankingRewardCheckReply>("/api/vsraid/ranking_reward_check", api::VsRaidId{Ranking})
                     .ranking_reward_ids.empty());
     EXPECT_TRUE(RankingWorld().vsraid_player_daily.is_received_ranking_reward);
+}
+
+// A ranking lists each player once, and no two of its rivals under the same name, on any day of the event.
+TEST_F(ServerEvent, EachRankingListNamesEveryPlayerOnce)
+{
+    const engine::DateTime start = engine::DateTime::ParseOr(RankingWorld().start_at);
+    for (int day = 0; day < 4; ++day)
+    {
+        Travel(start.AddDays(day).ToString("yyyy-MM-dd") + " 20:00:00");
+        SCOPED_TRACE(day);
+        const auto total = Ask<api::RankingReply>("/api/vsraid/total_ranking", api::RankingTotalSend{Ranking, 0});
+        const auto group = Ask<api::RankingReply>("/api/vsraid/ranking", api::RankingGroupSend{0, Ranking});
+        for (const auto* list : {&total.players, &group.players})
+        {
+            ASSERT_EQ(list->size(), 30u);
+            std::set<std::string> ids, names;
+            for (const api::RankingPlayer& player : *list)
+            {
+                EXPECT_TRUE(ids.insert(player.player_id).second) << player.player_id << " is listed twice";
+                EXPECT_TRUE(names.insert(player.player_name).second) << player.player_name << " is listed twice";
+            }
+        }
+    }
 }
 
 TEST_F(ServerEvent, TheRankingsPotionRestoresOnePointOfStamina)

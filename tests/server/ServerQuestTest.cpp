@@ -5,6 +5,9 @@
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/RecordLists.h"
 #include "server/ServerProcess.h"
+#include "server/core/Refusal.h"
+
+#include <ranges>
 
 class ServerQuest : public ServerProcess
 {
@@ -118,6 +121,50 @@ TEST_F(ServerQuest, ASupportTakesAMembersPlaceAndCanBeFollowed)
         Ask<api::FollowReply>("/api/friend/follow", api::TargetPlayerIds{{"forged", helper.player_id}});
     EXPECT_EQ(followed.sucess_player_ids, std::vector<std::string>{helper.player_id});
     EXPECT_EQ(Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list.front().player_id, helper.player_id);
+}
+
+// The trial admits swordsmen, knights, mages and priests. Every member of the party that the start names is held to
+// that, the one that a support character replaces too, and the support character is held to it on its own.
+TEST_F(ServerQuest, ARestrictionHoldsTheWholePartyAndTheSupportCharacterOnItsOwn)
+{
+    constexpr int Trial = 1004;
+    constexpr int Swordsman = 2;
+    constexpr int Warrior = 5;
+    const auto helpers = Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list;
+    const auto lending = [&](int characterId) {
+        const auto helper = std::ranges::find_if(helpers, [&](const PacketObjectDataSharedPlayer& other) {
+            const auto* lent = records::Locate(other.characters, &PacketObjectDataCharacter::id,
+                                               other.helper_character_player_character_id);
+            return lent && lent->character.character_id == characterId;
+        });
+        return helper == helpers.end() ? PacketObjectDataSharedPlayer() : *helper;
+    };
+    const PacketObjectDataSharedPlayer admitted = lending(Swordsman);
+    const PacketObjectDataSharedPlayer restricted = lending(Warrior);
+    ASSERT_FALSE(admitted.player_id.empty() || restricted.player_id.empty());
+    const auto borrowing = [&](const PacketObjectDataSharedPlayer& helper, const std::string& out) {
+        return api::QuestStartSend{Trial, 1, helper.player_id, out, helper.helper_character_player_character_id};
+    };
+
+    std::vector<PacketObjectDataParty> parties = Home().parties;
+    auto last = std::ranges::max_element(
+        parties, {}, [](const PacketObjectDataParty& slot) { return std::pair(slot.number == 1, slot.position); });
+    const std::string own = last->character_player_character_id;
+    EXPECT_EQ(Post("/api/eventquest/start", borrowing(restricted, own)).Code(), server::code::NotAllowed);
+
+    Ask("/api/debug/add_character", api::DebugCharacter{Warrior});
+    const auto characters = Home().characters;
+    const auto warrior = std::ranges::find_if(characters | std::views::reverse, [](const auto& character) {
+        return character.character.character_id == Warrior;
+    });
+    last->character_player_character_id = warrior->id;
+    Ask("/api/debug/set_party", api::PartySetSend{1, parties});
+    EXPECT_EQ(Post("/api/eventquest/start", api::QuestStartSend{Trial, 1}).Code(), server::code::NotAllowed);
+    EXPECT_EQ(Post("/api/eventquest/start", borrowing(admitted, warrior->id)).Code(), server::code::NotAllowed);
+
+    last->character_player_character_id = own;
+    Ask("/api/debug/set_party", api::PartySetSend{1, parties});
+    Ask("/api/eventquest/start", borrowing(admitted, own));
 }
 
 // The players whom the server makes up keep ahead of the player's highest character, so they grow between two

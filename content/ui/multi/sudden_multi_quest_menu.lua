@@ -22,20 +22,26 @@ local function page(slot, title, body, ok_words, ok_click)
     }
 end
 
+-- The host's page makes the room only when the player asks for one; on either page the back key goes back.
+local function info_page(bind, words, go)
+    return ui.column {
+        bind = bind, size = { 780, 0 }, spacing = 36, fit = true,
+        ui.text { words, size = { 780, 300 }, LineSpacing = 1.15 },
+        ui.row {
+            size = { 780, 116 }, spacing = 30,
+            ui.button { 'もどる', click = 'OnBack', style = 'quiet', size = { 300, 116 }, parts.back_key() },
+            ui.button { go, click = 'OnInfoOk', style = 'primary', size = { 420, 116 } },
+        },
+    }
+end
+
 local function info()
     return ui.canvas {
         slot = INFO, style = 'popup',
         ui.window {
             title = 'いきなりマルチ', size = { 900, 0 }, padding = { 56, 120, 56, 60 }, spacing = 36,
-            ui.text {
-                '友達を招待して、いっしょに\nクエストに挑戦しよう！\n参加した友達の人数だけ\nガチャチケットをプレゼント！',
-                bind = 'TextHostInfo', size = { 780, 300 }, LineSpacing = 1.15,
-            },
-            ui.text {
-                '友達から届いた部屋番号を入力して\nいっしょにクエストに挑戦しよう！\nはじめてのクリアで\nガチャチケットをプレゼント！',
-                bind = 'TextGuestInfo', size = { 780, 300 }, LineSpacing = 1.15,
-            },
-            ui.button { 'OK', click = 'OnInfoOk', style = 'primary', size = { 460, 116 } },
+            info_page('TextHostInfo', '友達を招待して、いっしょに\nクエストに挑戦しよう！\n参加した友達の人数だけ\nガチャチケットをプレゼント！', '部屋を作る'),
+            info_page('TextGuestInfo', '友達から届いた部屋番号を入力して\nいっしょにクエストに挑戦しよう！\nはじめてのクリアで\nガチャチケットをプレゼント！', 'OK'),
         },
     }
 end

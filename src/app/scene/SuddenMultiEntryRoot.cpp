@@ -23,8 +23,9 @@ REFLECT(SuddenMultiEntryRoot, engine::Component);
 namespace sudden_multi_entry_root
 {
 constexpr const char* Music = "bgm_10003";
-/// A player who has never played signs up under this name; the room shows it until they choose their own.
-constexpr const char* NewPlayerName = "PlayerName";
+/// A player who has never played signs up under this name, which other players see in the arena and among the
+/// helpers until the player enters their own at the end of the tutorial.
+constexpr const char* NewPlayerName = "新米冒険者";
 
 Ref<SuddenMultiQuestMenu> Menu()
 {

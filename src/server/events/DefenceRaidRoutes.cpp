@@ -141,8 +141,7 @@ api::QuestStartReply Depart(Call& call, const EventTerms& terms, const api::Defe
                             int bossId)
 {
     Player& player = call.Me();
-    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
-            "The equipment box is full.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
     const MasterDataDefenceRaidQuestRow& row = QuestOf(terms, send.quest_id);
     const api::QuestStartSend party = {send.quest_id, send.party_number};
     RunningQuest quest = {QuestKind::DefenceRaid, send.quest_id, MusterParty(call, party, row.restriction_id)};
@@ -221,7 +220,7 @@ int BossFightCost(const DefenceRaidBossView& boss, const MasterDataDefenceRaidQu
     if (boss.OwnerId == playerId)
         return hasFought ? quest.stamina : 0;
     Require(boss.Boss.is_rescue, code::NotAllowed, "The boss's finder has not asked for rescue.");
-    Require(hasFought || std::ssize(boss.Fighters) < event.limit_entry_count, code::NotAllowed,
+    Require(hasFought || std::ssize(boss.Fighters) < event.limit_entry_count, code::BossClosed,
             "The boss admits nobody more.");
     return quest.rescue_stamina;
 }
@@ -237,7 +236,7 @@ api::QuestStartReply StartBoss(Call& call, const api::DefenceRaidBossStartSend& 
     const EventTerms terms = Terms();
     RequireQuestsOpen(call);
     const auto boss = Find(call, terms, send.defence_raid_boss_id);
-    Require(boss && boss->IsAlive(call.Seconds()) && boss->Boss.quest_id == send.quest_id, code::NotAllowed,
+    Require(boss && boss->IsAlive(call.Seconds()) && boss->Boss.quest_id == send.quest_id, code::BossClosed,
             "The boss is gone.");
     const MasterDataDefenceRaidDefenceRaidRow& event = EventRow(terms);
     const int cost = BossFightCost(*boss, QuestOf(terms, send.quest_id), event, call.Me().Account.id);

@@ -71,8 +71,7 @@ api::QuestStartReply Start(Call& call, const EventTerms& terms, const api::Quest
     Require(terms.HasQuest(send.quest_id), code::NotOpen, "The quest is not the event's.");
     if (terms.Kind == QuestKind::Ranking)
         Require(leagues::Hours::Of(terms).IsOpen(call.Now), code::NotOpen, "The day's ranking is not running.");
-    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
-            "The equipment box is full.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
 
     RunningQuest quest = {terms.Kind, send.quest_id, MusterParty(call, send, RestrictionOf(terms, send.quest_id))};
     quest.bonus_rate = BonusRate(call, terms, send, quest.member_ids);

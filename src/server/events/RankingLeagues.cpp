@@ -35,9 +35,10 @@ Entry Rival(Call& call, const std::string& key, int index, int dayPoints, double
     const auto& rivals = call.Tables.Rivals;
     Entry entry;
     entry.player_id = "ranker-" + std::to_string(hash % 1000000);
-    // Ten beginnings and six endings give thirty names that differ within a group, each group in its own order.
-    entry.name = std::string(NameParts[(hash % std::size(NameParts) + index) % std::size(NameParts)]) +
-                 NameEnds[index % std::size(NameEnds)];
+    // Ten beginnings and six endings give thirty names that differ within a list, each list in its own order: the
+    // list's key, the same for all of its rivals, picks where the beginnings start.
+    const uint64_t first = Mix(key) % std::size(NameParts);
+    entry.name = std::string(NameParts[(first + index) % std::size(NameParts)]) + NameEnds[index % std::size(NameEnds)];
     entry.point = static_cast<int>(dayPoints * share);
     entry.character_id = rivals.empty() || rivals[index % rivals.size()].party.empty()
                              ? 1

@@ -72,6 +72,9 @@ std::vector<std::string> Muster(Call& call, const api::QuestStartSend& send, int
                         &PacketObjectDataParty::position);
     std::vector<std::string> memberIds = records::Map(slots, &PacketObjectDataParty::character_player_character_id);
     Require(!memberIds.empty(), code::NotAllowed, "The party is empty.");
+    // The whole party is held to the restriction, the member who makes room too, and the support character on its own.
+    for (const std::string& memberId : memberIds)
+        RequireAdmitted(OwnedCharacter(call.Me(), memberId), restrictionId);
 
     if (!send.with_player_id.empty())
     {
@@ -83,8 +86,6 @@ std::vector<std::string> Muster(Call& call, const api::QuestStartSend& send, int
         Require(std::erase(memberIds, send.out_character_player_character_id) == 1, code::NotAllowed,
                 "The member who makes room is not in the party.");
     }
-    for (const std::string& memberId : memberIds)
-        RequireAdmitted(OwnedCharacter(call.Me(), memberId), restrictionId);
     return memberIds;
 }
 
@@ -104,8 +105,7 @@ api::QuestStartReply Start(Call& call, const api::QuestStartSend& send)
 {
     Player& player = call.Me();
     Require(Progress(player, call.Seconds()).CanStart(Kind, send.quest_id), code::NotOpen, "The quest is not open.");
-    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
-            "The equipment box is full.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
 
     const Terms terms = TermsOf(Kind, send.quest_id);
     RunningQuest quest = {Kind, send.quest_id, Muster(call, send, terms.RestrictionId)};
@@ -258,8 +258,7 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const bool isGuestOfStartedRoom =
         !send.is_create_room && known != multiplayer.Battles.end() && (isGuest || isRunning);
     Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
-    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::NotAllowed,
-            "The equipment box is full.");
+    Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
     SharedBattle& battle = BattleOf(call, send);

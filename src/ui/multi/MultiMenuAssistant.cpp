@@ -8,6 +8,7 @@
 #include "net/multi/MultiManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
+#include "ui/quest/QuestRefusal.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/HudHomeQuestRestriction.h"
 #include "userdata/UserDataUser.h"
@@ -54,6 +55,8 @@ void MultiMenuAssistant::_InitializeParameter()
     _IsSessionRunning = _IsSessionLocked = _IsPendingSessionEvent = _IsPendingSessionError = false;
     _IsPendingGuestStartBattleEvent = _IsUpdatePlayersBusy = false;
     _IsErrorInternal = _IsError = _IsSuddenMultiDataActive = false;
+    _StartRefusalTitle.clear();
+    _StartRefusalMessage.clear();
     _RoomNumber.clear();
     DestroyContext();
     _WorldId = _AreaId = _QuestId = _PartyIndex = 0;
@@ -556,6 +559,9 @@ engine::Task MultiMenuAssistant::_StartBattleSetupBattleContext()
     if (start->IsProcessError)
     {
         _IsErrorInternal = true;
+        const QuestRefusal refusal = QuestRefusal::Of(*start);
+        _StartRefusalTitle = refusal.Title;
+        _StartRefusalMessage = refusal.Message;
         co_return;
     }
     battle->PacketQuestStart = start->CreateEventquestStart();
@@ -573,13 +579,18 @@ engine::Task MultiMenuAssistant::_TerminateOnError(bool errorMessage, bool callO
 {
     _IsSessionRunning = false;
     const Ref<MultiManager> manager = Manager();
+    // The texts are taken before the session ends, which forgets its error.
+    const auto texts = manager->GetErrorString();
+    // The others in the room learn at once that this device has gone, rather than once its player has read why.
+    manager->FinalManager();
     if (errorMessage)
     {
-        const auto texts = manager->GetErrorString();
         ShowSpinner(false);
-        // A refused start may leave the manager without an error of its own; the player still learns why.
-        const std::string message = texts[1].empty() ? "通信エラーが発生しました。" : texts[1];
-        const std::string title = texts[0].empty() ? "エラー" : texts[0];
+        // A refused start leaves the manager without an error of its own; the player still learns why.
+        const bool isRefused = texts[1].empty() && !_StartRefusalMessage.empty();
+        const std::string message =
+            !texts[1].empty() ? texts[1] : (isRefused ? _StartRefusalMessage : "通信エラーが発生しました。");
+        const std::string title = !texts[0].empty() ? texts[0] : (isRefused ? _StartRefusalTitle : "エラー");
         const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
         dialog->RequestStart(message + "\n", "OK", "", false, {}, {}, title);
         co_await engine::NextFrame();
@@ -592,7 +603,6 @@ engine::Task MultiMenuAssistant::_TerminateOnError(bool errorMessage, bool callO
         users->RequestUpdateUserData();
         co_await engine::While([users] { return users->IsUpdating(); });
     }
-    manager->FinalManager();
     ShowSpinner(false);
     DestroyContext();
     if (callOnError && _OnError)

@@ -100,6 +100,10 @@ private:
     Callback _OnCharacterChange;
     Callback _OnError;
     bool _IsErrorInternal = false;
+    // Why the game server turned down this device's start of the battle, in the texts the player reads; empty while
+    // no start was refused.
+    std::string _StartRefusalTitle;
+    std::string _StartRefusalMessage;
     bool _IsError = false;
     bool _IsSuddenMultiDataActive = false;
     CREATE_TYPE _RoomType = CREATE_TYPE::NONE;

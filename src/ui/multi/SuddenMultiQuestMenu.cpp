@@ -172,7 +172,8 @@ void SuddenMultiQuestMenu::OnLineInvite()
 
 void SuddenMultiQuestMenu::OnBack()
 {
-    if (CanvasOf(CanvasType::ROOM_NO)->IsRunning())
+    // The back key closes the explanation as it closes the keypad: nothing was made, and the player goes back.
+    if (CanvasOf(CanvasType::ROOM_NO)->IsRunning() || CanvasOf(CanvasType::INFO)->IsRunning())
     {
         PlayCancel();
         _IsStartBattleCanceled = true;

@@ -4,6 +4,9 @@ local defence_raid = require('defence_raid')
 local home = require('home')
 local player = require('player')
 
+local EQUIPMENT_LIMIT = 500
+local ORNAMENT = 901
+
 home.reach()
 defence_raid.train_party()
 restart()
@@ -15,6 +18,20 @@ player.wait_button('RescueFight')
 player.photo('defence_raid_rescue_list')
 assert(player.sees('救援中'), 'the rescue row does not show that rescue was asked')
 
+-- A rescuer whose equipment box has overflowed behind the game's back is told so, not that the boss is gone or full;
+-- once the box has room, the rescue starts.
+player.press('RescueFight')
+player.wait_button('出撃')
+for _ = 1, EQUIPMENT_LIMIT do post('/api/debug/add_equipment', ('{"equipment_id":%d}'):format(ORNAMENT)) end
+player.press('出撃')
+player.wait_text('装備の所持数が上限を超えています。')
+assert(not player.sees('ボスが既にいなくなっているか'), player.describe_screen())
+player.wait(0.5)
+player.photo('defence_raid_rescue_box_full')
+player.press('OK')
+post('/api/debug/large_box', '{"characters":0,"equipments":0}')
+defence_raid.await_menu()
+player.press('RescueList')
 player.press('RescueFight')
 player.wait_button('出撃')
 defence_raid.fight()
@@ -34,4 +51,4 @@ player.press('ReceiveBossReward')
 player.wait_text('報酬を1件受け取りました。')
 player.press('OK')
 assert(defence_raid.points() > points, 'the rescuer was not paid')
-player.expect_no_warnings()
+player.expect_no_warnings('/api/defence_raid/boss_start')

@@ -29,6 +29,32 @@ function room.hand_over(number)
     os.rename(NUMBER_FILE .. '.part', NUMBER_FILE)
 end
 
+-- On a quest's confirmation: the host recruits by number, hands the number to the guest and waits until the guest is
+-- seated and ready. `formed`, if given, runs while the room is still alone, and `joined` once the number is handed
+-- over, before the wait.
+function room.recruit_by_number(formed, joined)
+    player.press('番号で募集')
+    local number
+    player.wait_until('a room number', function()
+        number = room.number()
+        return number
+    end, WAIT_SECONDS)
+    if formed then formed() end
+    room.hand_over(number)
+    if joined then joined() end
+    player.wait_until('the guest to be ready', function() return #boxes('ReadyMark') == 2 end, WAIT_SECONDS)
+    player.wait(1)
+end
+
+-- From the multiplayer tab: the host makes a room of the first quest of the first banner and recruits by number.
+function room.host_by_number()
+    player.press('部屋を作る')
+    player.press('Banner')
+    player.wait_text('クエストを選ぶ')
+    player.press('Quest')
+    room.recruit_by_number()
+end
+
 -- The host may still be on its way to the room: the wait is in real time, since a game without a window runs its
 -- own clock far faster than the other process moves.
 function room.take_over()
@@ -99,8 +125,17 @@ function room.fight()
     story.switch_to_auto()
     frames(60)
     player.photo('multi_battle')
-    local saw_follow
+    local saw_follow, saw_strip
     room.leave_battle(function()
+        -- The stamps that the battle offers by itself after a partner's chain smash keep clear of the turn's total.
+        if #boxes('StripFace') > 0 and #boxes('TotalDamageBand') > 0 then
+            assert(not player.overlaps('StripFace', 'TotalDamageBand'),
+                'the offered stamps cover the total damage\n' .. player.describe_screen())
+            if not saw_strip then
+                saw_strip = true
+                player.photo('multi_stamp_strip')
+            end
+        end
         if not saw_follow and player.find_button('MultiFollowButton') then
             saw_follow = true
             player.photo('multi_follow')

@@ -25,32 +25,33 @@ player.photo('multi_conditions')
 player.press('とじる')
 player.press('Quest')
 parties.check_confirmation('none')
-player.press('番号で募集')
-local number
-player.wait_until('a room number', function()
-    number = room.number()
-    return number
-end, room.WAIT_SECONDS)
-player.wait(1)
-assert(player.sees('難易度'), 'the room shows the quest\'s difficulty without saying what the figure is')
-player.photo('multi_room_alone')
-room.hand_over(number)
-
 -- The guest has its character but is not ready yet: the start asks first. The guest gets ready behind the question,
--- which then no longer holds and goes away.
+-- which then no longer holds and goes away. Then the guest's two slots show it ready.
 local NOT_READY = '準備ができていないプレイヤーがいます'
-room.wait_for('the guest\'s character', function() return player.find_button('RoomStartBattle') end)
-player.press('RoomStartBattle')
-player.wait_text(NOT_READY)
-player.wait(0.5)
-player.photo('multi_confirm_start')
-room.tell('asked')
-room.wait_for('the question to go once the guest is ready', function() return not player.sees(NOT_READY) end)
-
--- The guest's two slots show it ready.
-player.wait_until('the guest to be ready', function() return #boxes('ReadyMark') == 2 end, room.WAIT_SECONDS)
-player.wait(1)
+room.recruit_by_number(function()
+    player.wait(1)
+    assert(player.sees('難易度'), 'the room shows the quest\'s difficulty without saying what the figure is')
+    player.photo('multi_room_alone')
+end, function()
+    room.wait_for('the guest\'s character', function() return player.find_button('RoomStartBattle') end)
+    player.press('RoomStartBattle')
+    player.wait_text(NOT_READY)
+    player.wait(0.5)
+    player.photo('multi_confirm_start')
+    room.tell('asked')
+    room.wait_for('the question to go once the guest is ready', function() return not player.sees(NOT_READY) end)
+end)
 player.photo('multi_room')
 player.press('RoomStartBattle')
+
+-- A shared battle goes on under the pause menu, and so does the host's time to flick, which shows over the menu.
+player.wait_scene('battle', room.WAIT_SECONDS)
+room.wait_for('the host\'s time to flick', function() return #boxes('Ballon') > 0 end)
+player.press('MenuButton')
+player.wait_button('バトルに戻る')
+assert(#boxes('Ballon') > 0 and player.drawn_over('Ballon', 'Dim'),
+    'the pause menu hides the host\'s time to flick\n' .. player.describe_screen())
+player.photo('multi_pause_timer')
+player.press('バトルに戻る')
 assert(room.fight(), 'the results showed no follow rows')
 player.expect_no_warnings()

@@ -36,6 +36,9 @@ player.press('クリア')
 room.type(room.take_over())
 player.press('参加')
 player.wait_text('ホストの出発を待っています', room.WAIT_SECONDS)
+-- Until the tutorial asks for a name, other players see the newcomer under a Japanese one.
+local signed_up = post('/api/home/home', '{}')
+assert(signed_up:find('"name":"新米冒険者"', 1, true), 'the new player has no name of their own: ' .. signed_up:sub(1, 300))
 player.wait(1)
 player.photo('sudden_room_guest')
 

@@ -5,11 +5,21 @@ local room = require('room')
 local story = require('story')
 
 room.open_tab()
+-- The back key closes the explanation and leaves the lobby as it was, with no room made.
+player.press('SuddenMulti')
+player.wait_text('友達を招待して', room.WAIT_SECONDS)
+player.wait(1)
+back()
+player.wait_until('the lobby again', function()
+    return not player.sees('友達を招待して') and player.find_button('SuddenMulti') ~= nil
+end, room.WAIT_SECONDS)
+player.wait(2)
+assert(not room.number(), 'the back key made a room')
 player.press('SuddenMulti')
 player.wait_text('友達を招待して', room.WAIT_SECONDS)
 player.wait(1)
 player.photo('sudden_info')
-player.press('OK')
+player.press('部屋を作る')
 local number
 player.wait_until('a room number', function()
     number = room.number()

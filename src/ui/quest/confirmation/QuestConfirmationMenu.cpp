@@ -16,6 +16,7 @@
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/PlayerList.h"
 #include "ui/quest/confirmation/QuestSummary.h"
+#include "userdata/UserDataUser.h"
 
 using namespace quest_screens;
 
@@ -222,7 +223,11 @@ void QuestConfirmationMenu::EnterRoom(const std::function<void(int)>& enter)
 
 bool QuestConfirmationMenu::CheckParty(bool isMulti)
 {
-    if (_Restriction.CheckQuestStartRestriction(RestrictedMembers(isMulti), isMulti))
+    // The numbered party that the start names, also when the quest is fought with a fixed party: that party comes
+    // from the server with the quest, and the numbered one is what the server musters and admits. Each of its members
+    // counts, the one that a support character replaces too.
+    if (_Restriction.CheckQuestStartRestriction(User().GetPartyCharacters(_Order.PartyNumber), isMulti) &&
+        IsSupportCharacterAdmitted(isMulti))
         return true;
     FillWarning(isMulti);
     _RequestStart({CanvasType::WARNING_QUEST_START_RESTRICTION, CanvasType::WARNING_BG});

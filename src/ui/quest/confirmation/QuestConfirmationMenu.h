@@ -150,9 +150,8 @@ private:
 
     // QuestConfirmationParty.cpp
     UserDataCharacters Members() const;
-    /// The members of the numbered party that the start names, for a single-player start with the support character
-    /// in the place of the one who stays behind; a fixed party has no part in it.
-    UserDataCharacters RestrictedMembers(bool isMulti) const;
+    /// Whether the support character of a single-player start may go on the quest; with none, it passes.
+    bool IsSupportCharacterAdmitted(bool isMulti) const;
     void _SetupPartySelect();
     /// The shared detail panel on a shown member: an own, a borrowed or a fixed one.
     void OpenDetail(const std::string& characterId) const;

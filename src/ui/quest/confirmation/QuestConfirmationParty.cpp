@@ -27,23 +27,16 @@ UserDataCharacters QuestConfirmationMenu::Members() const
     return fixed ? fixed->GetFixedPartyCharacters() : UserDataCharacters();
 }
 
-// The restriction is held against the numbered party that the start request names, also when the quest is fought
-// with a fixed party: that party comes from the server with the quest, and the numbered one is what the server
-// musters and admits. For a single-player start the support character is counted in the place of the member it
-// replaces, because the server admits it by the same rule: without it here, a restricted support character would pass
-// the decide and the start would come back refused, instead of the warning that lists the jobs and races allowed. A
-// multiplayer room takes no support character, whatever an earlier opening chose.
-UserDataCharacters QuestConfirmationMenu::RestrictedMembers(bool isMulti) const
+// A support character is held to the quest's restriction on its own, as the server holds it: the party it joins has
+// been checked whole, the member that it replaces too, and without this a restricted one would pass the decide and
+// the start would come back refused, instead of the warning that lists the jobs and races allowed. A multiplayer room
+// takes no support character, whatever an earlier opening chose.
+bool QuestConfirmationMenu::IsSupportCharacterAdmitted(bool isMulti) const
 {
-    UserDataCharacters members = User().GetPartyCharacters(_Order.PartyNumber);
-    const Shared<UserDataSharedPlayer> guest =
-        isMulti || _Order.GuestPlayerId.empty() ? nullptr : Users()->GetSharedPlayer(_Order.GuestPlayerId);
-    for (Shared<UserDataCharacter>& member : members)
-    {
-        if (guest && member && member->id == _Order.GuestOutCharacterId)
-            member = guest->HelperCharacter;
-    }
-    return members;
+    if (isMulti || _Order.GuestPlayerId.empty())
+        return true;
+    const Shared<UserDataSharedPlayer> guest = Users()->GetSharedPlayer(_Order.GuestPlayerId);
+    return !guest || !guest->HelperCharacter || _Restriction.CheckRestriction(*guest->HelperCharacter);
 }
 
 void QuestConfirmationMenu::_SetupPartySelect()

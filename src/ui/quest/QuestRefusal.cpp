@@ -1,0 +1,18 @@
+#include "ui/quest/QuestRefusal.h"
+
+#include "net/api/PacketObject.h"
+
+QuestRefusal QuestRefusal::Of(const PacketState& start, std::string_view general)
+{
+    const std::string_view code = start.ErrorCode;
+    if (code == BoxFull)
+        return {"装備がいっぱいです",
+                "装備の所持数が上限を超えています。\n鍛冶屋で売却や合成をしてから\nクエストに出発しましょう。"};
+    if (code == NoStamina)
+        return {"エラー", "クエストを開始するためのスタミナが足りません。"};
+    if (code == Closed)
+        return {"エラー", "クエストの開催期間は終了しました。"};
+    if (code == BossClosed)
+        return {"エラー", "ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。"};
+    return {"エラー", std::string(general)};
+}

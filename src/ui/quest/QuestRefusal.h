@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct PacketState;
+
+// What a player reads when the server turns down the start of a quest: the refusal's code says why, and a cause
+// that the game has a text for is told in that text.
+struct QuestRefusal
+{
+    // The codes of the causes that the game tells apart.
+    static constexpr std::string_view BoxFull = "EQP001";
+    static constexpr std::string_view NoStamina = "PAY001";
+    static constexpr std::string_view Closed = "EVT001";
+    static constexpr std::string_view BossClosed = "DRB001";
+
+    std::string Title;
+    std::string Message;
+
+    // The notice for a refused start; a cause without a text of its own gets the general message.
+    static QuestRefusal Of(const PacketState& start, std::string_view general = "クエストに出発できませんでした");
+};
