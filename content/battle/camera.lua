@@ -48,7 +48,7 @@ local game_camera = template('battle/common/game_camera.prefab', node('GameCamer
     obj('PlDieShaderHold') {}, obj('AddColorShaderHold') {}, obj('StencilDarkMaskHold') { Mask = node_ref('mask') },
     node('DarkMask') {
         Id = 'mask', Active = false,
-        effects.nodes(backdrop('Square', colors.ink, 400, 100, -1, { alpha = 0.6, queue = 'Ground' })),
+        effects.nodes(backdrop('Square', colors.ink, 400, 100, -1, { alpha = 0.6, queue = 'Ground', unbounded = true })),
     },
 })
 

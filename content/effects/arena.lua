@@ -10,8 +10,9 @@ local FENCE, ENEMY, BOSS, TURN = 0x8FE8FF, 0xFF5A6E, 0xD85AFF, 0x5FE8FF
 -- The round fence is modelled at this radius; a straight one is 2 long. The battle scales both to the arena.
 local FENCE_RADIUS = 7
 
+-- The border's own lines and posts stand on the arena's edge, so the cut that keeps signs inside it leaves them whole.
 local function line(width, color, alpha, order)
-    return p.lasting('Square', color, 1, { Align = 'Local', Stretch = { width, 1, 2.04 }, alpha = alpha, queue = 'Ground', SortingOrder = order })
+    return p.lasting('Square', color, 1, { Align = 'Local', Stretch = { width, 1, 2.04 }, alpha = alpha, queue = 'Ground', SortingOrder = order, unbounded = true })
 end
 
 local function hot_line(tone) return { line(0.9, tone.color, 0.45, 0), line(0.35, tone.color, 0.9, 1), line(0.08, colors.white, 1, 2) } end
@@ -19,7 +20,7 @@ local function hot_line(tone) return { line(0.9, tone.color, 0.45, 0), line(0.35
 local function pod(sparkles)
     local crystal = s.lathe(FENCE, { 0, 0.15, 0.26, 0.62, 0, 1.25 }, nil, { sides = 4, to = colors.white, bare = true })
     return {
-        k.model(crystal, 1, { Spin = 70, SizeOverLife = { 0.2, 1, 1 } }), p.lasting('Glow', FENCE, 1.8, { Align = 'Local', queue = 'Ground' }),
+        k.model(crystal, 1, { Spin = 70, SizeOverLife = { 0.2, 1, 1 } }), p.lasting('Glow', FENCE, 1.8, { Align = 'Local', queue = 'Ground', unbounded = true }),
         sparkles and p.flow('Sparkle', FENCE, 3, 0.35, 0.3) or nil,
     }
 end
@@ -63,7 +64,7 @@ effects.define {
     damagewall_plain = hot_line(t.plain), damagewall_fire = hot_line(t.fire), damagewall_water = hot_line(t.water),
     damagewall_wood = hot_line(t.wood), damagewall_light = hot_line(t.light), damagewall_dark = hot_line(t.dark),
     circlefence_01 = { p.lasting({ s.disc(FENCE, 14.3, nil, { taper = 0.958, alpha = 0.35, flat = true }), s.disc(colors.white, 14.08, nil, { taper = 0.989, alpha = 0.9, flat = true }) },
-        colors.white, FENCE_RADIUS / 7, { queue = 'Ground' }) },
+        colors.white, FENCE_RADIUS / 7, { queue = 'Ground', unbounded = true }) },
     circlefence_00 = { p.flash('Sparkle', FENCE, 3, 0.35, { at = { 0, 0.7, 0 } }) },
     battlesquarepod_00 = pod(true), battlesquarepod_01 = arriving_pod(true), battlesquarepod_10 = arriving_pod(true),
     battlesquarepodlight_00 = pod(false), battlesquarepodlight_01 = arriving_pod(false), battlesquarepodlight_10 = arriving_pod(false),

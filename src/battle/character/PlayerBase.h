@@ -214,6 +214,8 @@ public:
     void CreatePlayerMarker();
     void CreateOthersPlayerMarker();
     void DeletePlayerMarker(bool forceInArena);
+    /// From the start of its turn to its end the mover shows through whatever stands in front of it.
+    void ShowAsMover(bool isMoving);
     /// Plays the attack voice, once in a turn.
     void PlayFirstAttackVoice();
 

@@ -84,6 +84,13 @@ void PlayerBase::ExecuteHealBuff()
     Fsm->SetParameter("ToHealBuff", true);
 }
 
+void PlayerBase::ShowAsMover(bool isMoving)
+{
+    // The gold of the marks over the head, so that a figure lost behind a boss still reads as the one that moves.
+    constexpr engine::Color MoverTint{1.0f, 0.84f, 0.3f, 0.72f};
+    SetShowThrough(isMoving ? MoverTint : engine::Color::Clear, MoverShowOrder);
+}
+
 void PlayerBase::CreatePlayerMarker()
 {
     if (!StandbyVfx)
@@ -108,6 +115,8 @@ void PlayerBase::CreateOthersPlayerMarker()
 
 void PlayerBase::DeletePlayerMarker(bool forceInArena)
 {
+    if (forceInArena)
+        ShowAsMover(false);
     if (forceInArena || !IsArenaBattle())
         DropVfxAtOnce(StandbyVfx);
     DropVfxAtOnce(StandbyVfxHead);

@@ -344,6 +344,14 @@ public:
     void EnumMesh();
     void getMaterials();
     void setMaterialColor(float r, float g, float b);
+    /// Lets the unit's shape show in `tint` where other models stand in front of it; the units with the higher
+    /// `order` show over those with a lower. A clear tint ends it.
+    void SetShowThrough(const engine::Color& tint, int order);
+    /// The one whose turn it is shows over everybody; any other foe over the heroes and a boss, so that one wholly
+    /// behind a boss is still seen there; a boss, fainter, over the heroes.
+    static constexpr int MoverShowOrder = 3;
+    static constexpr int FoeShowOrder = 2;
+    static constexpr int BossShowOrder = 1;
 
     // The hit protocol (UnitBaseHit.cpp). Each hook gets this unit's side first; false stops the hit.
     virtual bool OnAttack(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }

@@ -110,3 +110,14 @@ void UnitBase::setMaterialColor(float r, float g, float b)
         material->SetColor("_AddColor", {r, g, b, 0});
     }
 }
+
+void UnitBase::SetShowThrough(const engine::Color& tint, int order)
+{
+    for (const Ref<engine::Renderer>& renderer : GetComponentsInChildren<engine::Renderer>())
+    {
+        if (renderer->CurrentMaterial().Queue != engine::RenderQueue::Solid)
+            continue;
+        renderer->GetMaterial()->HiddenTint = tint;
+        renderer->SortingOrder = tint.a > 0.0f ? order : 0;
+    }
+}

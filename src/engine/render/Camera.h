@@ -64,6 +64,9 @@ public:
     Shared<RenderTexture> TargetTexture;
     /// Draws solid meshes with this shader in place of their own.
     std::optional<Shader> ReplacementShader;
+    /// What the ground queue draws in batches (markers, pools, glows) is cut to the box on the screen of this rectangle
+    /// of the plane y = 0, given by its corners (x, z of the one, then of the other); none cuts nothing.
+    std::optional<Vec4> GroundBounds;
     /// Full-screen materials that the picture goes through after the scene. One whose "_Rate" is 0 costs nothing.
     std::vector<Shared<Material>> ImagePasses;
 

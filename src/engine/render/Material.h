@@ -75,6 +75,12 @@ public:
     /// False for a solid that draws nothing of its own but hides what stands behind it; it must be drawn before what
     /// it hides (a lower `SortingOrder`) and after what it should leave to be seen.
     bool WritesColor = true;
+    /// For a solid mesh: where other solids stand in front of it, its shape shows through them in this colour, so
+    /// that what matters is never lost behind them. Such meshes are drawn after the other solids, by their
+    /// `SortingOrder`; a clear colour (the usual) shows nothing.
+    Color HiddenTint = Color::Clear;
+    /// For the ground queue: a camera's ground bounds leave it whole (a shade over all that the camera shows).
+    bool Unbounded = false;
     std::map<std::string, Color> Colors;
     std::map<std::string, float> Floats;
     std::map<std::string, Vec4> Vectors;

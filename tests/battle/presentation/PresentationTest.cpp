@@ -9,6 +9,7 @@
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/BattleFixture.h"
@@ -59,6 +60,38 @@ TEST_F(PresentationTest, TheCameraFollowsAFlickAndNeverShowsTheSceneryEdge)
         ASSERT_GE(std::min(low.x - Camera()->OuterBorderMin.x, low.z - Camera()->OuterBorderMin.z), -0.01f);
         ASSERT_LE(std::max(high.x - Camera()->OuterBorderMax.x, high.z - Camera()->OuterBorderMax.z), 0.01f);
     }
+}
+
+TEST_F(PresentationTest, TheHeroWhoseTurnItIsShowsThroughABossInFrontOfItUntilItsTurnEnds)
+{
+    // Both heroes stand right behind the dragon, as seen from the camera.
+    ASSERT_TRUE(Start({.Party = {{.At = {-0.6f, 3.5f}}, {.At = {0.6f, 3.5f}}},
+                       .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 1.5f}, .IsBoss = true}}}}}));
+    Photo("hero_behind_boss");
+    const auto tintOf = [](Ref<UnitBase> unit) { return unit->Meshes.at(0)->CurrentMaterial().HiddenTint.a; };
+    const auto mover = [&] { return tintOf(Hero(0)) > 0 ? Hero(0) : Hero(1); };
+    const Ref<PlayerBase> first = mover();
+    EXPECT_GT(tintOf(Enemy()), 0) << "a boss shows through the heroes piled on it";
+    EXPECT_GT(tintOf(first), tintOf(Enemy())) << "the mover shows over the boss, and more strongly";
+    EXPECT_EQ(first, GameMain::Instance()->ActivePlayer());
+    EXPECT_EQ(tintOf(first == Hero(0) ? Hero(1) : Hero(0)), 0) << "only the mover stands out";
+
+    const engine::Bitmap shown = Picture(0.25f);
+    first->ShowAsMover(false);
+    const engine::Bitmap hidden = Picture(0.25f);
+    first->ShowAsMover(true);
+    int changed = 0;
+    for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+        changed +=
+            std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 2] - hidden.Pixels[i + 2]) > 40;
+    EXPECT_GT(changed, 40) << "the hero's shape must be seen over the boss";
+
+    ASSERT_TRUE(PassHeroTurn());
+    ASSERT_TRUE(AwaitTurnChange());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    EXPECT_NE(GameMain::Instance()->ActivePlayer(), first);
+    EXPECT_EQ(tintOf(first), 0) << "once its turn is over it is drawn as everybody else";
+    EXPECT_GT(tintOf(GameMain::Instance()->ActivePlayer()), 0);
 }
 
 TEST_F(PresentationTest, EveryFramingCopesWithAQuietArena)

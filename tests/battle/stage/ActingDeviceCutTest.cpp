@@ -8,62 +8,70 @@
 
 namespace acting_device_cut_test
 {
-/// The device whose hero is about to be flicked, in a room with a partner or, once all partners have gone, alone.
+/// The host, whose first hero is about to be flicked, in a room where the second hero is a partner's or, once all
+/// partners have gone, alone with both heroes.
 class ActingDeviceCut : public support::SyncedFixture<support::BattleFixture>, public testing::WithParamInterface<bool>
 {
 protected:
     static constexpr uint32_t PartnerId = 4242;
 
     static std::string StageState() { return StageCtrl::Instance()->Fsm->CurrentState().Name; }
+    static bool IsToldOfCut() { return Sees("通信が切断されました。"); }
+
+    [[nodiscard]] testing::AssertionResult Seat(bool hasPartner)
+    {
+        if (!Start({.Party = {{}, {}}, .Stages = {{.Enemies = {{.At = {4, 5}}}}}}))
+            return testing::AssertionFailure() << "the battle did not start";
+        BeHost(true);
+        MultiManager& multi = *MultiManager::Instance();
+        multi.BeginPlaying();
+        multi.createUserInfo(multi.getUserId(), 0, true);
+        for (const Ref<PlayerBase>& hero : GameMain::Instance()->Players)
+            hero->MyUserId = hero->PlayUserId = multi.getUserId();
+        if (hasPartner)
+        {
+            multi.createUserInfo(PartnerId, 1, false);
+            Hero(1)->MyUserId = Hero(1)->PlayUserId = PartnerId;
+        }
+        multi.KeepsRealTime = false;
+        return IsAwaitingFlick() ? testing::AssertionSuccess() : testing::AssertionFailure() << Describe();
+    }
 };
 
-// When the acting device's own link breaks while the room still holds its partner, the player is told on the spot,
-// before a flick that nobody would see, and plays on alone. A device whose session ended because nobody else was left
-// has lost no link of its own: nothing is said and its hero's turn simply goes on.
-TEST_P(ActingDeviceCut, TheActingDeviceIsToldOfItsOwnCutButNotOfBeingLeftAlone)
+// The acting device whose own link breaks keeps its turn: its player flicks and the move plays out. While the room
+// still holds its partner, the loss is told once the partner's hero is to act, a command that can never come, and the
+// device then takes that hero over and plays on alone. A device whose session ended because nobody else was left has
+// lost no link of its own: nothing is said at all.
+TEST_P(ActingDeviceCut, TheActingDeviceKeepsItsTurnAndHearsOfItsCutWhenThePartnerIsToAct)
 {
     const bool hasPartner = GetParam();
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 5}}}}}}));
-    BeHost(true);
+    ASSERT_TRUE(Seat(hasPartner));
     MultiManager& multi = *MultiManager::Instance();
-    multi.BeginPlaying();
-    multi.createUserInfo(multi.getUserId(), 0, true);
-    if (hasPartner)
-        multi.createUserInfo(PartnerId, 0, false);
-    multi.KeepsRealTime = false;
-    ASSERT_TRUE(IsAwaitingFlick());
     ASSERT_TRUE(BreakLink());
     ASSERT_TRUE(Await([&] { return !multi.IsConnect(); }, 300)) << Describe();
+    support::RunFrames(90);
+    EXPECT_EQ(StageState(), "Battle") << Describe();
+    EXPECT_FALSE(IsToldOfCut()) << "the player was told while their own hero was to act";
+    ASSERT_TRUE(PlayTurn({-1, 0})) << Describe();
 
     if (hasPartner)
     {
-        ASSERT_TRUE(Await([] { return Sees("通信が切断されました。"); }, 300)) << Describe();
-        EXPECT_EQ(StageState(), "DispDisconnect_Battle");
-        EXPECT_FALSE(Hero()->Busy()) << "the hero moved before its player was told";
+        ASSERT_TRUE(Await(IsToldOfCut, 900)) << Describe();
+        EXPECT_FALSE(Hero()->Busy());
         ASSERT_TRUE(Press("はい")) << Describe();
         EXPECT_FALSE(multi.IsDisConnectDispMes()) << "the loss is still to be explained";
-    }
-    else
-    {
-        support::RunFrames(90);
-        EXPECT_EQ(StageState(), "Battle") << Describe();
-        EXPECT_FALSE(Sees("通信が切断されました。"));
+        EXPECT_EQ(Hero(1)->PlayUserId, multi.getUserId()) << "the partner's hero was not taken over";
     }
     ASSERT_TRUE(PlayTurn({-1, 0})) << Describe();
+    EXPECT_FALSE(IsToldOfCut());
     EXPECT_TRUE(GameMain::Instance()->IsMaster);
 }
 
-// A flick that left before the link broke still plays out in full; the loss is told once the hero has stopped.
+// A flick that left before the link broke still plays out in full, and the loss is told only after it.
 TEST_F(ActingDeviceCut, AMoveUnderWayWhenTheLinkBreaksPlaysOutBeforeTheLossIsTold)
 {
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 5}}}}}}));
-    BeHost(true);
+    ASSERT_TRUE(Seat(true));
     MultiManager& multi = *MultiManager::Instance();
-    multi.BeginPlaying();
-    multi.createUserInfo(multi.getUserId(), 0, true);
-    multi.createUserInfo(PartnerId, 0, false);
-    multi.KeepsRealTime = false;
-    ASSERT_TRUE(IsAwaitingFlick());
     Flick({-1, 0});
     ASSERT_TRUE(Await([] { return Hero()->Busy(); }, 30)) << Describe();
     ASSERT_TRUE(BreakLink());
@@ -81,7 +89,7 @@ TEST_F(ActingDeviceCut, AMoveUnderWayWhenTheLinkBreaksPlaysOutBeforeTheLossIsTol
         << Describe();
     ASSERT_TRUE(isCutSeenMoving) << "the link held until the hero had stopped";
     EXPECT_FALSE(isToldMoving) << "the hero's move was broken off";
-    ASSERT_TRUE(Await([] { return Sees("通信が切断されました。"); }, 600)) << Describe();
+    ASSERT_TRUE(Await(IsToldOfCut, 900)) << Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ActingDeviceCut, testing::Bool(),

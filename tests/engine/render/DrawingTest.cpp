@@ -2,8 +2,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "support/engine/EngineTest.h"
@@ -27,6 +29,13 @@ Ref<MeshRenderer> SpawnSquare(Vec3 position, Color color)
     square->GetNode()->SetLocalScale({2, 2, 2});
     square->GetMaterial()->SetColor("_Color", color);
     return square;
+}
+
+// The colour of the picture halfway across, at the given share of its height from the top.
+std::string MiddleColorAt(const Bitmap& picture, float fromTop)
+{
+    const uint8_t* pixel = picture.At(picture.Width / 2, ToInt(fromTop * picture.Height));
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2]).ToHex();
 }
 
 TEST(CameraTest, ARayThroughAProjectedPointMeetsTheNearestColliderOnItsLayer)
@@ -94,11 +103,7 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     SpawnSquare({0, 3, 1}, Color::White);
     SpawnSquare({0, -3, 0}, Color::White)->GetNode()->Layer = Layers::FromName("3DTarget");
 
-    const auto colorAt = [&](float fromTop) {
-        const Bitmap picture = window->Capture(0.1f);
-        const uint8_t* pixel = picture.At(picture.Width / 2, ToInt(fromTop * picture.Height));
-        return Color::FromBytes(pixel[0], pixel[1], pixel[2]).ToHex();
-    };
+    const auto colorAt = [&](float fromTop) { return MiddleColorAt(window->Capture(0.1f), fromTop); };
     EXPECT_EQ(colorAt(0.2f), "FF0000FF");
     EXPECT_EQ(colorAt(0.8f), "0000FFFF");
 
@@ -108,6 +113,55 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     camera->ImagePasses.push_back(tint);
     EXPECT_EQ(colorAt(0.2f), "FFFF00FF");
 }
+TEST(WindowTest, ASolidMarkedToShowThroughIsTintedWhereOthersHideItAndOnlyThere)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Ref<Camera> camera = SpawnCamera(true);
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    // Both marked squares are older than the one in front, so only the order of drawing lets them show through it.
+    const Ref<MeshRenderer> hidden = SpawnSquare({0, 3, 1}, Color::White);
+    hidden->GetMaterial()->HiddenTint = Color::Green;
+    const Ref<MeshRenderer> free = SpawnSquare({0, -3, 1}, Color::White);
+    free->GetMaterial()->HiddenTint = Color::Green;
+    SpawnSquare({0, 3, 0}, Color::Red);
+
+    const Bitmap picture = window->Capture(0.1f);
+    const auto colorAt = [&](float fromTop) { return MiddleColorAt(picture, fromTop); };
+    EXPECT_EQ(colorAt(0.2f), "00FF00FF");
+    EXPECT_EQ(colorAt(0.8f), "FFFFFFFF");
+}
+
+TEST(WindowTest, TheGroundQueueIsCutToTheCamerasGroundBoundsUnlessItsMaterialIsUnbounded)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    // Looking straight down on the ground, with z going up the picture.
+    const Ref<Camera> camera = SpawnCamera(true);
+    camera->GetNode()->SetPosition({0, 10, 0});
+    camera->GetNode()->SetEulerAngles({90, 0, 0});
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    camera->GroundBounds = Vec4{-1, -1, 1, 1};
+    const Ref<SpriteRenderer> marker = support::Spawn<SpriteRenderer>();
+    marker->Sprite = New<Sprite>();
+    marker->Sprite->Size = {400, 400};
+    marker->FacesCamera = true;
+    marker->GetMaterial()->Queue = RenderQueue::Ground;
+
+    const auto colorAt = [&](float fromTop) { return MiddleColorAt(window->Capture(0.1f), fromTop); };
+    // The marker reaches two units each way; the bounds one.
+    EXPECT_EQ(colorAt(0.5f), "FFFFFFFF");
+    EXPECT_EQ(colorAt(0.35f), "0000FFFF");
+    EXPECT_EQ(colorAt(0.65f), "0000FFFF");
+
+    marker->GetMaterial()->Unbounded = true;
+    EXPECT_EQ(colorAt(0.35f), "FFFFFFFF");
+}
+
 TEST(WindowTest, ShowsAFrameWithNothingDrawnOnItAsPlainBlack)
 {
     std::string error;

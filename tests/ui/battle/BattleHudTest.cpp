@@ -3,8 +3,12 @@
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -509,6 +513,10 @@ TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
         EXPECT_GE(box.Min.y, SkillsTop) << name;
         EXPECT_GE(box.Min.x, 0) << name;
         EXPECT_LE(box.Max.x, TotalLeft) << name;
+        // The strip behind them runs off the left of the screen, and ends short of the total's box.
+        const std::vector<engine::Ui::ShownBox> strip = engine::Ui::VisibleBoxes("StripFace");
+        ASSERT_EQ(strip.size(), 1u) << name;
+        EXPECT_LE(strip[0].Max.x, TotalLeft) << name;
         offered = std::max(offered, box.Max.y);
         ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsCommunicationMenuBusy(); }));
     }
@@ -599,12 +607,12 @@ protected:
     // Where a box's foot stands on the screen.
     static float Foot(const Ref<engine::UiRect>& rect) { return rect->ScreenCenter().y - rect->Height() * 0.5f; }
 
-    // Shows each panel at the top of the arena alone, a raid's bonus order and then a boss's own gauge of several
-    // bars, and hands it to `check` once the plates have had time to move out of its way.
+    // Shows each panel at the top of the arena alone, a boss's own gauge of several bars (a raid's bonus order stands
+    // under the arena), and hands it to `check` once the plates have had time to move out of its way.
     void WithEachTopPanelAlone(const std::function<void(const Ref<engine::Node>&)>& check)
     {
         BattleHudManager& hud = *BattleHudManager::Instance();
-        for (const Ref<engine::Node>& panel : {hud.BonusOrder->GetNode(), hud.OptionalGauge->GetNode()})
+        for (const Ref<engine::Node>& panel : {hud.OptionalGauge->GetNode()})
         {
             hud.BonusOrder->GetNode()->SetActive(false);
             hud.OptionalGauge->GetNode()->SetActive(false);
@@ -642,8 +650,8 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
     ExpectTheCountUnder(Foot(bar), "the boss's gauge");
 }
 
-// The panels at the top of the arena, a raid's bonus order and a boss's own gauge of several bars, stay readable over
-// a boss that stands right under them.
+// The panel at the top of the arena, a boss's own gauge of several bars, stays readable over a boss that stands right
+// under it.
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)
 {
     ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {1, 7}, .IsBoss = true}}}}}));
@@ -981,5 +989,203 @@ TEST_F(BattleHudSharedTagsTest, TheTagsOfTwoPlayersHeroesStandingTogetherStayApa
     }
     ASSERT_EQ(tags.size(), 4u) << "a hero of the shared battle shows no player's tag";
     ExpectApart(tags, size, "the players' tags");
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// An event's counts and orders lie on the scenery under the arena: they hide no hero and no foe, nor the arena's rim,
+// nor the buttons at the foot of the screen, nor each other when they show together.
+TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {2, -4}}, {.Model = "pl0001", .At = {-3.5f, 6.5f}}},
+                       .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 5}, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    hud.CallBossHp(1000, 1000);
+    const auto& camera = *CameraCtrl::Instance();
+    // Where the units may go, on the screen, in canvas units from the bottom left.
+    Vec4 arena{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec3 corner :
+         {camera.StageBorderMin, camera.StageBorderMax, Vec3{camera.StageBorderMin.x, 0, camera.StageBorderMax.z},
+          Vec3{camera.StageBorderMax.x, 0, camera.StageBorderMin.z}})
+    {
+        // The field's depth is drawn stretched, so that the tilted view shows it square.
+        const Vec3 seen =
+            engine::Camera::Main()->WorldToViewportPoint({corner.x, 0, corner.z * StageCtrl::Instance()->ZRate});
+        const Vec2 point{seen.x * engine::Screen::Width, seen.y * engine::Screen::Height};
+        arena = {std::min(arena.x, point.x), std::min(arena.y, point.y), std::max(arena.z, point.x),
+                 std::max(arena.w, point.y)};
+    }
+    const auto boxOf = [](const Ref<engine::UiRect>& rect) {
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * 0.5f;
+        return Vec4{center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+    };
+    const auto meet = [](const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+    // The corner buttons, and the skill buttons where four of them stand.
+    const std::vector<Vec4> buttons{
+        {14, 24, 146, 156}, {934, 24, 1066, 156}, {540 - 1.5f * 190 - 86, 136 - 86, 540 + 1.5f * 190 + 86, 136 + 86}};
+    // Where the turn's total comes in: no count goes under it, though an order may for the moments that it shows.
+    const Vec4 total = boxOf(hud.TotalDamagePanel->Root->GetComponent<engine::UiRect>());
+    ASSERT_GT(total.z, total.x + 100);
+    ASSERT_GT(total.y, 100) << "the total stands over the skill buttons";
+
+    // The sets that events show together: a raid's or a ranking's, a defence raid's, a golem's.
+    const std::vector<std::vector<Ref<engine::Node>>> sets{
+        {hud.RaidPoint->GetNode(), hud.BonusOrder->GetNode()},
+        {hud.RaidPoint->GetNode(), hud.RankingBonusOrder->GetNode()},
+        {hud.BossTotalDamage->GetNode(), hud.QuestClearCount->GetNode()},
+        {hud.GolemFinalModeCount->GetNode()},
+    };
+    for (const auto& set : sets)
+    {
+        for (const Ref<engine::Node>& panel : set)
+            panel->SetActive(true);
+        RunFrames(2);
+        Photo("hud_event_" + set.front()->Name + "_" + set.back()->Name);
+        for (size_t index = 0; index < set.size(); ++index)
+        {
+            const Vec4 box = boxOf(set[index]->GetComponent<engine::UiRect>());
+            EXPECT_FALSE(meet(box, arena)) << set[index]->Name << " lies over the arena";
+            for (const Vec4& button : buttons)
+                EXPECT_FALSE(meet(box, button)) << set[index]->Name << " lies over a button";
+            const bool isOrder =
+                set[index] == hud.BonusOrder->GetNode() || set[index] == hud.RankingBonusOrder->GetNode();
+            EXPECT_TRUE(isOrder || !meet(box, total)) << set[index]->Name << " lies under the turn's total";
+            for (size_t other = index + 1; other < set.size(); ++other)
+                EXPECT_FALSE(meet(box, boxOf(set[other]->GetComponent<engine::UiRect>())))
+                    << set[index]->Name << " lies over " << set[other]->Name;
+        }
+        for (const Ref<engine::Node>& panel : set)
+            panel->SetActive(false);
+    }
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// A foe hidden among four heroes piled round it: its count stays near it, off each hero's head, and still reads.
+TEST_F(BattleHudPlateTest, TheCountOfAFoeAmongPiledHeroesStaysNearItAndOffTheirHeads)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = {0.2f, -1.2f}},
+                                 {.Model = "pl0001", .At = {-0.3f, -0.3f}},
+                                 {.Model = "pl0005", .At = {0.3f, 0.6f}},
+                                 {.Model = "pl0007", .At = {-0.2f, 1.5f}}},
+                       .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 0}, .FirstWait = 2}}}}}));
+    RunFrames(30);
+    Photo("hud_foe_among_heroes");
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+    const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+    const auto onScreen = [&](const BattleHudCharacterContext& unit) {
+        return origin + hud::Project(unit.Position + Vec3::Up * unit.Height, panel->Size()).value();
+    };
+    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+    ASSERT_EQ(plates.size(), 1u);
+    const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
+    const Vec2 own = onScreen(*Enemy()->BattleHudCharacterContext);
+    // About a head's height: what lies further off reads as somebody else's.
+    EXPECT_LT((count->ScreenCenter() - own).Length(), 220) << "the count has drifted from its foe";
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        const Vec2 head = onScreen(*Hero(slot)->BattleHudCharacterContext);
+        const Vec2 gap = count->ScreenCenter() - head;
+        EXPECT_FALSE(std::abs(gap.x) < count->Width() * 0.5f && std::abs(gap.y) < count->Height() * 0.5f)
+            << "the count covers hero " << slot << "'s head";
+    }
+    EXPECT_TRUE(Sees("2"));
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// Foes one above the other in the view, and a small spider wholly behind the great one: each count reads as its own
+// foe's, and no foe is lost behind another.
+class BattleHudFoesInARowTest : public BattleHudPlateTest
+{
+protected:
+    // A count's box on the screen, widened on every side by `margin`.
+    static Vec4 BoxOf(const Ref<engine::UiRect>& rect, float margin = 0.0f)
+    {
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * 0.5f + Vec2{margin, margin};
+        return {center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+    }
+    static bool Meet(const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+    // Where a point of a unit, `height` over its feet, is seen.
+    static Vec2 Seen(const BattleHudCharacterContext& unit, float height)
+    {
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        return origin + hud::Project(unit.Position + Vec3::Up * height, panel->Size()).value();
+    }
+    // The plate that belongs to that enemy: the counting plate nearest to where its count would stand.
+    static Ref<BattleHudCharacterHoverPlate> PlateOf(int enemy)
+    {
+        const Vec2 own =
+            Seen(*Enemy(enemy)->BattleHudCharacterContext, Enemy(enemy)->BattleHudCharacterContext->Height);
+        Ref<BattleHudCharacterHoverPlate> nearest;
+        float best = 1e9f;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+            if (const float off = (plate->TurnCount->GetRect()->ScreenCenter() - own).Length(); off < best)
+                best = off, nearest = plate;
+        return nearest;
+    }
+};
+
+TEST_F(BattleHudFoesInARowTest, TheCountOfTheFoeInFrontKeepsOffTheBodyOfTheOneBehind)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 1.2f}, .FirstWait = 2},
+                                               {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 2}}}}}));
+    RunFrames(30);
+    Photo("hud_foes_in_a_row");
+    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+    ASSERT_EQ(plates.size(), 2u);
+    const BattleHudCharacterContext& front = *Enemy(0)->BattleHudCharacterContext;
+    const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
+    ASSERT_LT(Seen(front, 0).y, Seen(back, 0).y) << "the first foe must stand in front";
+    // The foe behind, from its feet to its head, as the line that the count of the one in front must not cover.
+    for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+    {
+        const Vec4 count = BoxOf(plate->TurnCount->GetRect());
+        for (float height = 0.0f; height <= back.Height; height += 0.1f)
+        {
+            const Vec2 point = Seen(back, height);
+            const bool isOwn = plate == PlateOf(1);
+            EXPECT_TRUE(isOwn || !Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
+                << "the front foe's count at " << count.x << ".." << count.z << " x " << count.y << ".." << count.w
+                << " covers the foe behind at " << point.x << ", " << point.y;
+        }
+    }
+    // Each count still stands by its own foe, nearer to its head than the other's, and the two are not a column.
+    for (int foe = 0; foe < 2; ++foe)
+    {
+        const Vec2 shown = PlateOf(foe)->TurnCount->GetRect()->ScreenCenter();
+        const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
+        EXPECT_LT((shown - Seen(unit, unit.Height)).Length(), 160) << "foe " << foe << "'s count has left it";
+    }
+    EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
+        << "the counts touch";
+}
+
+TEST_F(BattleHudFoesInARowTest, ASmallSpiderBehindTheGreatOneIsSeenAndItsCountStandsApart)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em019_02", .At = {0, 2}, .FirstWait = 2, .IsBoss = true},
+                                               {.Model = "em034_01", .At = {0, 3.2f}, .FirstWait = 2}}}}}));
+    RunFrames(30);
+    Photo("hud_spider_behind_the_great_spider");
+    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
+        << "the small spider's count is stacked on the boss's";
+
+    // The small spider's shape shows through the great one where it hides.
+    const engine::Bitmap shown = Picture(0.25f);
+    Enemy(1)->SetShowThrough(engine::Color::Clear, 0);
+    const engine::Bitmap hidden = Picture(0.25f);
+    int changed = 0;
+    for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+        changed +=
+            std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) > 30;
+    EXPECT_GT(changed, 20) << "the small spider is lost behind the boss";
 }
 } // namespace battle_hud_test

@@ -23,7 +23,8 @@ parts.GROW = { 0.15, 0.7, 0.92, 1 }
 parts.SHRINK = { 1, 0.8, 0 }
 
 -- One emitter. Its description holds fields of ParticleSystem and ParticleRenderer, and also `count` (one burst), `at`,
--- `rot`, `queue` (a RenderQueue) and `on_stop` (it plays only when the effect is stopped).
+-- `rot`, `queue` (a RenderQueue), `unbounded` (on the ground, not cut to the arena) and `on_stop` (it plays only when
+-- the effect is stopped).
 function parts.node(name, description, extra_component)
     local system, renderer = {}, {}
     for key, value in pairs(description) do
@@ -34,7 +35,7 @@ function parts.node(name, description, extra_component)
         end
     end
     system.Bursts = description.count and { { Count = description.count } }
-    renderer.SharedMaterial = description.queue and obj('Material') { Shader = 'Unlit', Queue = description.queue }
+    renderer.SharedMaterial = description.queue and obj('Material') { Shader = 'Unlit', Queue = description.queue, Unbounded = description.unbounded }
     return node(name) {
         Position = description.at, Rotation = description.rot,
         obj('ParticleSystem', system), obj('ParticleRenderer', renderer), extra_component,

@@ -85,7 +85,7 @@ function gauges.total_damage()
                 { 'enter', when = { IsActive = true }, [':alpha'] = { 0, 0, 0.1, 1 }, [':x'] = { 0, 200, 0.15, 0 } },
                 { 'rest', when = { IsActive = false } },
             },
-            ui.band { anchor = 'left', at = { 0, -18 }, size = { 900, 92 } },
+            ui.band { name = 'TotalDamageBand', anchor = 'left', at = { 0, -18 }, size = { 900, 92 } },
             ui.label { 'TOTAL DAMAGE', font = 30, color = theme.gold, anchor = 'top_right', at = { -30, 6 }, size = { 300, 44 }, align = 'right' },
             ui.group {
                 bind = 'AnimatorShake', shaker(),
@@ -108,9 +108,20 @@ local function counter(class, field, words, place)
     }, place))
 end
 
+-- An event's counts and its order stand on the scenery under the arena, in a row over the skill buttons and the
+-- corner buttons, so that they cover neither the fight nor those buttons. The counts keep left of where the turn's
+-- total comes in; the order, the only other thing that an event with an order shows, lies beside its count and goes
+-- under the total for the moments that the total shows.
+local EVENT_ROW, COUNT_SIZE = 236, { 280, 104 }
+local event_places = {
+    first = { anchor = 'bottom_left', at = { 16, EVENT_ROW }, size = COUNT_SIZE },
+    second = { anchor = 'bottom_left', at = { 308, EVENT_ROW }, size = COUNT_SIZE },
+    order = { anchor = 'bottom_left', at = { 308, EVENT_ROW + 20 } },
+}
+
 local function bonus_order(field)
     return ui.widget('BattleHudBonusOrder') {
-        bind = field, anchor = 'top_right', at = { -16, -400 }, size = { 700, 64 }, active = false,
+        bind = field, anchor = event_places.order.anchor, at = event_places.order.at, size = { 700, 64 }, active = false,
         ui.image { sprite = 'pill', color = '#060a22b0' },
         ui.text { bind = { 'BonusOrderText', 'AchievedAnimator' }, font = 32, inset = { 76, 0, 20, 0 }, ui.letter_pop { Hop = 20 } },
         ui.image { bind = 'AchievedImage', sprite = 'check', anchor = 'left', size = 72, Enabled = false },
@@ -144,12 +155,12 @@ local function optional_gauge()
 end
 
 function gauges.events()
-    local first, second = { anchor = 'top_left', at = { 16, -400 } }, { anchor = 'top_left', at = { 16, -512 } }
+    local first, second = event_places.first, event_places.second
     return {
         counter('BattleHudRaidPoint', 'RaidPoint', 'ポイント', first),
         counter('BattleHudBossTotalDamage', 'BossTotalDamage', '合計ダメージ', first),
         counter('BattleHudQuestClearCount', 'QuestClearCount', '残りターン', second),
-        counter('BattleHudGolemFinalModeCount', 'GolemFinalModeCount', '最終形態まで', { anchor = 'top_left', at = { 16, -624 } }),
+        counter('BattleHudGolemFinalModeCount', 'GolemFinalModeCount', '最終形態まで', event_places.first),
         counter('BattleHudArenaRemainingTurn', 'ArenaRemainingTurn', '残りターン', { anchor = 'top', at = { 0, -314 } }),
         counter('BattleHudArenaDamageBonus', 'ArenaDamageBonus', 'ダメージボーナス', { anchor = 'bottom', at = { 0, 30 } }),
         bonus_order('BonusOrder'), bonus_order('RankingBonusOrder'), optional_gauge(),

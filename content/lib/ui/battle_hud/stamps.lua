@@ -94,11 +94,12 @@ function stamps.menu(stamp)
                         ['StripFace:active'] = { 0, false },
                     },
                     {
-                        'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.65 }, [':x'] = { 0, -245 }, [':y'] = { 0, 85 },
+                        'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.65 }, [':x'] = { 0, -250 }, [':y'] = { 0, 85 },
                         ['PaletteFace:active'] = { 0, false },
                     },
                 },
-                ui.panel { name = 'PaletteFace', inset = 0 }, ui.panel { name = 'StripFace', at = { 0, 104 }, size = { 1060, 220 } },
+                -- The strip ends just past its fourth stamp, short of the total's box on its right.
+                ui.panel { name = 'PaletteFace', inset = 0 }, ui.panel { name = 'StripFace', at = { -40, 104 }, size = { 980, 220 } },
                 pages, arrow('left', pages, 'GotoPrev'), arrow('right', pages, 'GotoNext'),
             },
         },

@@ -109,11 +109,13 @@ end
 
 -- The code places the balloon on a grid of its own; the parent stretches that onto the panels. It covers the face
 -- on the slow member's panel, above the hit points: under the panels a boss's gauge, a bonus order or a gauge of
--- several bars may stand, and the balloon must read in every stage.
+-- several bars may stand, and the balloon must read in every stage. A shared battle goes on under the pause menu, and
+-- so does the slow member's time: the balloon is drawn over the menu's shade, where the player can read it.
 local function balloon()
     local stretch = PANEL_SPACING / 236
     return ui.group {
         name = 'Waiting', anchor = 'top', at = { -18 * stretch, -126 }, size = 0, scale = stretch,
+        obj('Canvas') { SortOrder = theme.order.hud + 1 },
         ui.balloon {
             bind = 'Ballon', anchor = 'top', size = { 190, 80 }, active = false,
             ui.text { bind = 'BallonText' }, ui.text { bind = 'BallonCountText', font = 48, inset = { 70, 0, 10, 0 } },

@@ -66,7 +66,6 @@ public:
         float PoisonScale() const { return poisonScale; }
         void SetPoisonScale(float scale) { poisonScale = scale; }
         int PoisonIndex() const { return poisonIndex; }
-        bool Breathed() const { return breathed; }
 
         VfxHandle PoisonVfx;
 

@@ -3,6 +3,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/ObjectPoolSingleton.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/player/act/PlDieShaderHold.h"
 #include "battle/presentation/camera/CameraActBase.h"
 #include "battle/presentation/camera/CameraSetup.h"
@@ -157,6 +158,13 @@ void CameraCtrl::SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax)
     InnerBorderMax = stageMax + rim;
     OuterBorderMin = CurrentBorderMin = bgMin;
     OuterBorderMax = CurrentBorderMax = bgMax;
+    // Markers, pools and glows on the ground end at the arena's walls, as what they show does.
+    if (CameraComponent)
+    {
+        const Vec3 low = UnitUtil::ToDispPosition(stageMin);
+        const Vec3 high = UnitUtil::ToDispPosition(stageMax);
+        CameraComponent->GroundBounds = Vec4{low.x, low.z, high.x, high.z};
+    }
 }
 
 Ref<UnitBase> CameraCtrl::GetActiveUnit() const

@@ -82,7 +82,14 @@ void Enlist(Ref<EnemyBase> enemy, const WaveUnitRT& record, const MasterDataEnem
     if (record.Boss)
     {
         enemy->IsBoss = true;
+        // Faint, so that the heroes piled on a boss stay readable while its shape shows through them.
+        enemy->SetShowThrough({0.62f, 0.3f, 0.72f, 0.38f}, UnitBase::BossShowOrder);
         WaveManager::Instance()->BossList.push_back(enemy);
+    }
+    else
+    {
+        // A foe standing behind a boss or among heroes is still seen where it stands, faint, in its own warm hue.
+        enemy->SetShowThrough({0.95f, 0.45f, 0.3f, 0.34f}, UnitBase::FoeShowOrder);
     }
 }
 

@@ -88,13 +88,43 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
     const Ref<Node> node = camera.GetNode();
     const ViewFrame frame{node->Position(), node->Rotation(), node->Right(), node->Up(), node->Forward()};
     Gather(camera, frame);
+    _groundClip.reset();
+    if (const std::optional<Vec4>& bounds = camera.GroundBounds)
+    {
+        // In screen points, as clips are.
+        Vec2 low{1e9f, 1e9f};
+        Vec2 high{-1e9f, -1e9f};
+        for (const Vec2 corner : {Vec2{bounds->x, bounds->y}, Vec2{bounds->z, bounds->w}, Vec2{bounds->x, bounds->w},
+                                  Vec2{bounds->z, bounds->y}})
+        {
+            const Vec3 seen = camera.WorldToViewportPoint({corner.x, 0.0f, corner.y});
+            const Vec2 point{seen.x * Screen::Width, seen.y * Screen::Height};
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        _groundClip = Rect{low.x, low.y, std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)};
+    }
     if (camera.Clear == Camera::ClearMode::SolidColor)
         _painter.Clear(view, camera.BackgroundColor);
     else if (camera.Clear == Camera::ClearMode::DepthOnly && !_items.empty())
         _painter.Clear(view, std::nullopt);
 
-    for (const Item& item : _items)
-        DrawItem(item, camera, view, frame);
+    for (size_t first = 0; first < _items.size();)
+    {
+        // Meshes that show through and share an order show through what came before them, never through each
+        // other: so a figure's weapon does not tint its arm.
+        size_t end = first + 1;
+        if (_items[first].ShowsThrough)
+        {
+            while (end < _items.size() && _items[end].ShowsThrough && _items[end].Order == _items[first].Order)
+                ++end;
+            for (size_t i = first; i < end; ++i)
+                DrawHiddenShape(_items[i], view);
+        }
+        for (size_t i = first; i < end; ++i)
+            DrawItem(_items[i], camera, view, frame);
+        first = end;
+    }
     Flush(view);
 
     for (const Shared<Material>& pass : camera.ImagePasses)
@@ -111,13 +141,17 @@ void FramePainter::Gather(const Camera& camera, const ViewFrame& frame)
         const Ref<Node> node = renderer->GetNode();
         if (!Layers::Contains(camera.CullingMask, node->Layer))
             continue;
-        const RenderQueue queue = renderer->CurrentMaterial().Queue;
+        const Material& material = renderer->CurrentMaterial();
+        const RenderQueue queue = material.Queue;
         const float nearness =
             queue > RenderQueue::Solid ? Dot(frame.Position - node->Position(), frame.Forward) : 0.0f;
-        _items.push_back({renderer, queue, renderer->SortingOrder, nearness});
+        const bool showsThrough = queue == RenderQueue::Solid && material.HiddenTint.a > 0.0f;
+        _items.push_back({renderer, queue, showsThrough, renderer->SortingOrder, nearness});
     }
-    std::ranges::stable_sort(_items, {},
-                             [](const Item& item) { return std::tuple(item.Queue, item.Order, item.Nearness); });
+    // What shows through the solids comes after all that may hide it.
+    std::ranges::stable_sort(_items, {}, [](const Item& item) {
+        return std::tuple(item.Queue, item.ShowsThrough, item.Order, item.Nearness);
+    });
 }
 
 void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame)
@@ -128,6 +162,8 @@ void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& 
         DrawState state;
         state.Picture = material.GetTexture().Get();
         state.DepthTest = item.Queue == RenderQueue::Solid || item.Queue == RenderQueue::Transparent;
+        if (item.Queue == RenderQueue::Ground && !material.Unbounded)
+            state.Clip = _groundClip;
         _list.SetState(state);
         batched->AddTriangles(_list, frame);
         return;
@@ -141,6 +177,16 @@ void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& 
     const Shader shader =
         item.Queue == RenderQueue::Solid ? camera.ReplacementShader.value_or(material.Shader) : material.Shader;
     _painter.DrawMesh(view, *model->Mesh, _joints, material, shader, Light::On(model->GetNode()->Layer));
+}
+
+void FramePainter::DrawHiddenShape(const Item& item, const View& view)
+{
+    auto* model = dynamic_cast<MeshRendererBase*>(item.Source);
+    if (!model || !model->Mesh)
+        return;
+    Flush(view);
+    model->GetJointMatrices(_joints);
+    _painter.DrawHiddenShape(view, *model->Mesh, _joints, item.Source->CurrentMaterial().HiddenTint);
 }
 
 void FramePainter::Flush(const View& view)

@@ -28,6 +28,7 @@ private:
     {
         Renderer* Source;
         RenderQueue Queue;
+        bool ShowsThrough;
         int Order;
         /// Zero for the queues that do not sort by it.
         float Nearness;
@@ -39,6 +40,8 @@ private:
     void DrawCamera(const Camera& camera, Target& screen);
     void Gather(const Camera& camera, const ViewFrame& frame);
     void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
+    /// The tint of a mesh that shows through, where what is drawn already hides it.
+    void DrawHiddenShape(const Item& item, const View& view);
     void Flush(const View& view);
 
     Painter _painter;
@@ -46,6 +49,8 @@ private:
     /// The interface, gathered before the cameras under it draw.
     DrawList _interface;
     std::vector<Item> _items;
+    /// The camera's ground bounds on the screen, while it draws.
+    std::optional<Rect> _groundClip;
     std::vector<Mat4> _joints;
 };
 } // namespace engine::gl

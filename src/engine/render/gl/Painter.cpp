@@ -128,9 +128,12 @@ void Painter::Clear(const View& view, std::optional<Color> color)
 {
     Activate(view);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    _shapeMark = 0;
     if (color)
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 Target& Painter::TargetOf(const RenderTexture& texture)
@@ -231,13 +234,9 @@ void Painter::SetLighting(Program& program, const View& view, const Material& ma
     painter::SetColor(program["addColor"], material.GetColor("_AddColor"));
 }
 
-void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
-                       const Material& material, Shader shader, const Color& light)
+const MeshGeometry* Painter::Place(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                                   float& outlineWidth)
 {
-    // This may photograph a model, so it comes before any state is set.
-    const Shared<Texture> texture = material.GetTexture();
-    const GLuint textureId = texture ? TextureId(texture.Get()) : 0;
-
     _jointsToView.clear();
     for (const Mat4& joint : jointsToWorld)
         _jointsToView.push_back(view.WorldToView * joint);
@@ -245,12 +244,26 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     const float pixelsPerUnit = view.PixelsPerUnit(origin.TransformPoint(Vec3::Zero).z);
     const MeshGeometry& geometry = mesh.Geometry(pixelsPerUnit * origin.TransformVector(Vec3::Up).Length());
     const float outlinePixels = Clamp(painter::OutlineWidth * pixelsPerUnit, view.OutlineRange.x, view.OutlineRange.y);
-    const float outlineWidth = outlinePixels / pixelsPerUnit;
+    outlineWidth = outlinePixels / pixelsPerUnit;
     // The vertex stage of a software renderer runs on this thread, so what lies outside the view is not sent.
     if (!MaySee(view, geometry, outlineWidth))
-        return;
+        return nullptr;
     if (!Resource::In<DeviceMesh>(geometry.Device))
         geometry.Device.Resource = std::make_unique<DeviceMesh>(geometry);
+    return &geometry;
+}
+
+void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                       const Material& material, Shader shader, const Color& light)
+{
+    // This may photograph a model, so it comes before any state is set.
+    const Shared<Texture> texture = material.GetTexture();
+    const GLuint textureId = texture ? TextureId(texture.Get()) : 0;
+
+    float outlineWidth = 0.0f;
+    const MeshGeometry* geometry = Place(view, mesh, jointsToWorld, outlineWidth);
+    if (!geometry)
+        return;
 
     const Color tint = material.Tint();
     const float alpha = Clamp01(tint.a);
@@ -258,7 +271,7 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     const bool isOpaque = isSolid || material.Queue == RenderQueue::Backdrop;
     Activate(view);
     glEnable(GL_CULL_FACE);
-    painter::Switch(GL_BLEND, !isOpaque || geometry.HasTranslucency || alpha < 1.0f);
+    painter::Switch(GL_BLEND, !isOpaque || geometry->HasTranslucency || alpha < 1.0f);
     painter::Switch(GL_DEPTH_TEST, isSolid || material.Queue == RenderQueue::Transparent);
     glDepthMask(isSolid);
 
@@ -268,7 +281,8 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
     program.Use();
     glBindTexture(GL_TEXTURE_2D, textureId);
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
-    glUniformMatrix4fv(program["jointsToView"], static_cast<GLsizei>(_jointsToView.size()), GL_FALSE, origin.Data());
+    glUniformMatrix4fv(program["jointsToView"], static_cast<GLsizei>(_jointsToView.size()), GL_FALSE,
+                       _jointsToView.front().Data());
     glUniform4f(program["color"], tint.r * alpha, tint.g * alpha, tint.b * alpha, alpha * (1.0f - material.Glow));
     const Vec2 scale = material.GetTextureScale();
     const Vec2 offset = material.GetTextureOffset();
@@ -278,8 +292,46 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
 
     const GLboolean writesColor = material.WritesColor || !isSolid ? GL_TRUE : GL_FALSE;
     glColorMask(writesColor, writesColor, writesColor, writesColor);
-    Resource::In<DeviceMesh>(geometry.Device)->Draw();
+    Resource::In<DeviceMesh>(geometry->Device)->Draw();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ++DrawCalls;
+}
+
+void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                              const Color& color)
+{
+    float outlineWidth = 0.0f;
+    const MeshGeometry* geometry = Place(view, mesh, jointsToWorld, outlineWidth);
+    if (!geometry)
+        return;
+
+    // Each pixel of the shape is tinted once, however many of its parts lie over one another there.
+    _shapeMark = _shapeMark % 255 + 1;
+    Activate(view);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_NOTEQUAL, _shapeMark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+
+    Program& program = _programs.Shape;
+    program.Use();
+    glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
+    glUniformMatrix4fv(program["jointsToView"], static_cast<GLsizei>(_jointsToView.size()), GL_FALSE,
+                       _jointsToView.front().Data());
+    const float alpha = Clamp01(color.a);
+    glUniform4f(program["color"], color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+    glUniform4f(program["uvTransform"], 1.0f, 1.0f, 0.0f, 0.0f);
+    glUniform1f(program["outlineWidth"], outlineWidth);
+    glUniform1f(program["takesLight"], 0.0f);
+    painter::SetColor(program["addColor"], Color{0.0f, 0.0f, 0.0f, 0.0f});
+    Resource::In<DeviceMesh>(geometry->Device)->Draw();
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
     ++DrawCalls;
 }
 

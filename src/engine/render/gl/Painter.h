@@ -45,6 +45,8 @@ public:
     void Clear(const View& view, std::optional<Color> color);
     void DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Material& material,
                   Shader shader, const Color& light);
+    /// Tints in one flat colour the pixels where the mesh stands behind what is drawn already, and nowhere else.
+    void DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color);
     /// Clip rectangles are screen points, and the viewport is taken for the whole screen.
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
@@ -67,6 +69,9 @@ private:
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);
     /// False when none of the joints' bounds reaches into the view, which `_jointsToView` gives.
     bool MaySee(const View& view, const MeshGeometry& geometry, float margin) const;
+    /// Fills `_jointsToView` and gives the geometry to draw, or none when the mesh lies outside the view.
+    const MeshGeometry* Place(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                              float& outlineWidth);
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
 
     int _samples;
@@ -79,5 +84,7 @@ private:
     std::vector<Mat4> _jointsToView;
     Target* _unusedTarget = nullptr;
     Color _firstClear;
+    /// What the last hidden shape wrote into the stencil since the last clear.
+    int _shapeMark = 0;
 };
 } // namespace engine::gl

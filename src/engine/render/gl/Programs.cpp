@@ -33,7 +33,11 @@ void main()
     vec4 point = toView * vec4(position, 1.0);
     point.xyz += surfaceNormal * (outlineWidth * traits.y);
     gl_Position = projection * point;
+#ifdef FLAT
+    surfaceColor = color;
+#else
     surfaceColor = tint * color;
+#endif
     surfaceUv = uv * uvTransform.xy + uvTransform.zw;
     litAndGlossy = traits.zw * takesLight;
 })";
@@ -168,6 +172,7 @@ Programs::Programs()
     : Mesh(programs::MeshVertex, programs::MeshFragment, "#define LIT\n"),
       TexturedMesh(programs::MeshVertex, programs::MeshFragment, "#define LIT\n#define TEXTURED\n"),
       Backdrop(programs::MeshVertex, programs::MeshFragment, "#define TEXTURED\n"),
+      Shape(programs::MeshVertex, programs::MeshFragment, "#define FLAT\n"),
       Batch(programs::BatchVertex, programs::BatchFragment),
       GreyedBatch(programs::BatchVertex, programs::BatchFragment, "#define GREYED\n"),
       ScreenPass(programs::ScreenPassVertex, programs::ScreenPassFragment)

@@ -42,6 +42,8 @@ struct Programs
     Program TexturedMesh;
     /// A textured mesh without light, which is what fills most of the screen.
     Program Backdrop;
+    /// A mesh in one colour, without light.
+    Program Shape;
     Program Batch;
     Program GreyedBatch;
     Program ScreenPass;

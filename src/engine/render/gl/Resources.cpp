@@ -105,7 +105,7 @@ Target::Target(int width, int height, int samples, bool mipmaps) : DeviceTexture
         glBindFramebuffer(GL_FRAMEBUFFER, _sampledFrame);
         _sampledColor = resources::AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, Width, Height);
     }
-    _depth = resources::AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, Width, Height);
+    _depth = resources::AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Width, Height);
 }
 
 Target::~Target()

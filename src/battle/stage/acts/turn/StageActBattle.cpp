@@ -16,7 +16,6 @@ public:
 private:
     static void ShowGauges();
     static bool HasActingPlayerDroppedOut();
-    static bool IsOwnTurnCut();
     bool IsBackFromLesson() const;
 };
 
@@ -66,7 +65,9 @@ void StageActBattle::Move()
         Stage().BgColorList.push_back({background->Darkness, background->Darkness, background->Darkness, 1});
     if (Waves().IsStageClearTemp)
         SetFlowFlag("ToSlowDemo", true);
-    if (Game().IsMulti && (Game().IsMaster ? IsOwnTurnCut() : HasActingPlayerDroppedOut()))
+    // A guest watches here for the acting player's loss. The acting device keeps its turn whatever becomes of its own
+    // link, and hears of any loss at the turn change, where the disconnection step lets it play on alone.
+    if (Game().IsMulti && !Game().IsMaster && HasActingPlayerDroppedOut())
         SetFlowFlag("IsPlayUserDisconnect", true);
     if (Hud().IsPauseMenuRetire())
         SetFlowFlag("ToGameOver", true);
@@ -81,19 +82,6 @@ bool StageActBattle::HasActingPlayerDroppedOut()
     if (head && head->IsSkillReceived)
         return false;
     return multi.IsDisConnectDispMes() || (head && multi.checkDisconnect(head->PlayUserId));
-}
-
-/// The acting device whose own link went down before its player flicked (its turn time ran out once too often, or
-/// the link broke) says so at once and takes the turn over alone, instead of letting a flick go out to nobody.
-/// Its partners then still count as in the room, since no word of their leaving can come any more. A session that
-/// ended because no partner was left is no cut of this device's own: there is nothing to tell, as the disconnection
-/// step holds for a device left alone, and the turn goes on.
-bool StageActBattle::IsOwnTurnCut()
-{
-    const MultiManager& multi = *MultiManager::Instance();
-    const Ref<PlayerBase> head = HeadPlayer();
-    const bool isOwnLinkDown = multi.IsDisConnectDispMes() && !multi.IsConnect();
-    return isOwnLinkDown && multi.getConnectUserCount() > 1 && head && !head->Busy();
 }
 
 void StageActBattle::Final()

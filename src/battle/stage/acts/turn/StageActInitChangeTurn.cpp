@@ -35,6 +35,11 @@ void StageActInitChangeTurn::Init()
     if (HeadPlayer() && ((HeadPlayer()->IsPlayer && IsLastOfSide(*HeadPlayer())) || Waves().IsStageClear))
         Stage().PlayerTurnEnd();
 
+    for (const PlayerList* side : {&Game().Players, &Game().Npcs})
+    {
+        for (const Ref<PlayerBase>& member : *side)
+            member->ShowAsMover(false);
+    }
     if (!IsArena())
     {
         Stage().DeleteEnemyMarker();

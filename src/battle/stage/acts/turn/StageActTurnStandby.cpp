@@ -92,7 +92,10 @@ void StageActTurnStandby::Init()
     const Ref<CharacterBase> head = Turns().HeadUnit();
     NoteActingSide(head);
     if (const Ref<PlayerBase> player = head.As<PlayerBase>())
+    {
         PreparePlayerTurn(player);
+        player->ShowAsMover(true);
+    }
     for (const Ref<UnitBase>& unit : MoveLineGroups::AllUnits())
     {
         if (!unit->IsDead && unit->StatusManager)

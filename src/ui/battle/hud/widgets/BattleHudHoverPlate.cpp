@@ -266,6 +266,7 @@ void BattleHudHoverPlate::OnLateFrame()
     const Vec2 panel = HoverPlatePanelRect->Size();
     std::vector<Vec2> places(_Entries.size());
     std::vector<Vec2> heads;
+    std::vector<std::optional<Vec4>> bodies(_Entries.size());
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
@@ -284,6 +285,9 @@ void BattleHudHoverPlate::OnLateFrame()
             heads.push_back(*seen);
         if (entry.Context->IsDrawNothing())
             continue;
+        if (entry.Context->Type != BattleHudCharacterContext::CharacterType::PLAYER)
+            if (const std::optional<Vec2> foot = hud::Project(entry.Context->Position, panel))
+                bodies[index] = _BodyBetween(*foot, *seen);
         // The values first, so that the plate's footprint below is that of what it shows in this frame.
         _ShowValues(entry);
         const float x = engine::Clamp(seen->x, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
@@ -294,6 +298,8 @@ void BattleHudHoverPlate::OnLateFrame()
     }
     // A foe just behind a hero must not hide the hero's head and turn marker under its count.
     _KeepOffHeroes(places, heads, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
+    // Nor may a foe's count lie on the body of another foe standing above it in the view, where it reads as that one's.
+    _KeepOffFoes(places, bodies);
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
     // each other: such plates move apart sideways.
     _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
@@ -352,6 +358,9 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
         if (box.z <= box.x)
             continue;
         Vec2& place = places[index];
+        // Among several heroes, lift after lift would carry a count far above the foe that it belongs to: it rises
+        // over one crown at most, and goes beside the others.
+        const float highest = place.y + (HeroCrown.w - HeroCrown.y) + Gap;
         for (const Vec2& head : heads)
         {
             const Vec4 crown{head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
@@ -362,12 +371,55 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
             // Over the crown, still over its own unit; beside it, on the foe's side, where there is no room above.
             // A panel at the top would send a lifted plate back down onto the crown: that is no room either.
             const float lifted = crown.w + Gap - box.y;
-            if (lifted + box.w <= top && !_PanelFootOver(box, {place.x, lifted}))
+            if (lifted + box.w <= top && lifted <= highest && !_PanelFootOver(box, {place.x, lifted}))
                 place.y = lifted;
             else if (place.x >= head.x)
                 place.x = crown.z + Gap - box.x;
             else
                 place.x = crown.x - Gap - box.z;
+        }
+    }
+}
+
+Vec4 BattleHudHoverPlate::_BodyBetween(Vec2 foot, Vec2 head)
+{
+    // About as wide as a figure is tall, narrower than the shapes of the largest foes, which is the safe side.
+    constexpr float HalfWidthShare = 0.4f;
+    const float halfWidth = std::abs(head.y - foot.y) * HalfWidthShare;
+    return {foot.x - halfWidth, std::min(foot.y, head.y), foot.x + halfWidth, std::max(foot.y, head.y)};
+}
+
+void BattleHudHoverPlate::_KeepOffFoes(std::vector<Vec2>& places, const std::vector<std::optional<Vec4>>& bodies) const
+{
+    constexpr float Gap = 6.0f;
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        if (_Entries[index].Context->IsDrawNothing() || !bodies[index])
+            continue;
+        const Vec4 box = _Entries[index].Plate->Footprint();
+        if (box.z <= box.x)
+            continue;
+        Vec2& place = places[index];
+        for (size_t other = 0; other < _Entries.size(); ++other)
+        {
+            if (other == index || !bodies[other])
+                continue;
+            const Vec4& body = *bodies[other];
+            const Vec4& own = *bodies[index];
+            // Only the foe in front gives way: one further back, maybe wholly hidden behind the other, has its count
+            // over itself and nowhere else.
+            if (own.y >= body.y)
+                continue;
+            const bool meets = place.x + box.x < body.z && body.x < place.x + box.z && place.y + box.y < body.w &&
+                               body.y < place.y + box.w;
+            if (!meets)
+                continue;
+            // Beside the other's shape, on this foe's side of it; further than a plate's width off, it would leave its
+            // own foe too, and it stays.
+            const bool isRight = own.x + own.z >= body.x + body.z;
+            const float moved = isRight ? body.z + Gap - box.x : body.x - Gap - box.z;
+            if (std::abs(moved - place.x) <= box.z - box.x)
+                place.x = moved;
         }
     }
 }

@@ -131,6 +131,11 @@ private:
     /// Lifts the plates of foes at these places over the crowns of the heroes at `heads` that they would cover, or
     /// moves them beside the crown where they would rise above `top`.
     void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const;
+    /// The screen box (left, bottom, right, top) of a unit's shape that stands on `foot` and reaches to `head`.
+    static Vec4 _BodyBetween(Vec2 foot, Vec2 head);
+    /// Moves the plates of foes at these places beside the bodies of the other foes that stand above them in the
+    /// view and that they would cover; a foe with no body holds none.
+    void _KeepOffFoes(std::vector<Vec2>& places, const std::vector<std::optional<Vec4>>& bodies) const;
 
     std::vector<Entry> _Entries;
 };
