@@ -1,4 +1,5 @@
--- The VIP course, which the texts call Quorvel: bought with bought sapphires, its luck boost lasts 30 days.
+-- The VIP courses go by the name Quorvel, and each course by a name of its own. The one course on sale is bought with
+-- bought sapphires, and its luck boost lasts 30 days.
 local icons = require('ui.icons')
 local m = require('materials')
 local pic = require('ui.picture')
@@ -8,7 +9,8 @@ local COURSE = 4
 local DAILY_PRESENTS = 2
 local LOGIN_DAYS, DAILY_COINS, LAST_DAY_COINS = 30, 20, 100
 local VIP = 4
-local look = { 'Quorvel', note = '30日間 幸運アップ', emoji = '👑', color = '#8a5fd0' }
+local COURSE_NAME = 'Quorvel 30日コース'
+local look = { COURSE_NAME, note = '30日間 幸運アップ', emoji = '👑', color = '#8a5fd0' }
 pic.asset(('hud/icon/gacha_banner/icon_gachabanner_shop%d.png'):format(COURSE), icons.banner_picture(merge({ size = { 960, 300 } }, look)))
 pic.asset(('hud/icon/shop_article/icon_shop_article_shop%d.png'):format(COURSE),
     icons.banner_picture(merge({ size = { 960, 540 } }, look, { note = 'ログインごとにサファイア' })))
@@ -17,8 +19,8 @@ master_rows('shop/article', { {
     id = COURSE, shop_id = 1, payment_amount = 480, limit_player_rank = 0, rank_pack_description = '',
     description = '30日間、ログインするたびにサファイアが届きます。\nパーティの幸運も上がります。',
     banner_image_id = 'shop' .. COURSE, article_image_id = 'shop' .. COURSE, view_order = 4, is_vip = true,
-    article_name = 'Quorvel', add_vip_luck = 10, vip_home_banner_id = 1,
-    vip_description = 'Quorvelは、ひと月のあいだ冒険をちょっと楽にする特典です。\n購入分サファイア480個で入れます。',
+    article_name = COURSE_NAME, add_vip_luck = 10, vip_home_banner_id = 1,
+    vip_description = COURSE_NAME .. 'は、ひと月のあいだ冒険をちょっと楽にする特典です。\n購入分サファイア480個で入れます。',
 } })
 
 -- The purchase itself brings a ticket; then each day's first login brings sapphires, and the last day more.

@@ -170,9 +170,12 @@ local function floors(first_id, first_level, design, add)
     end
 end
 
+-- A dungeon of the old kind shows the first of the dungeon banners, whatever its own number; that one is this one's.
+local old_dungeon_look = { '忘れられた坑道', note = '負けると拠点まで戻される', emoji = '⛏', color = '#a0622d' }
+icons.banner('dungeon', 0, old_dungeon_look)
 master_rows('quest/event_world', { {
     id = OLD_DUNGEON_WORLD, name = '忘れられた坑道', quest_type = OLD_DUNGEON, view_order = 2,
-    banner_id = icons.banner('dungeon', OLD_DUNGEON_WORLD, { '忘れられた坑道', note = '負けると拠点まで戻される', emoji = '⛏', color = '#a0622d' }),
+    banner_id = icons.banner('dungeon', OLD_DUNGEON_WORLD, old_dungeon_look),
 } })
 server_rows('periods', { { kind = 'Event', world_id = OLD_DUNGEON_WORLD, days = 91 } })
 floors(2001, 38, { place = 4, families = { 2, 42, 26 } }, function(row, design, floor)

@@ -11,7 +11,7 @@ local function bonus(id, fields, rewards)
     end))
 end
 
-bonus(1, { name = 'ログインボーナス', detail = '今日も冒険に出かけよう！', login_bonus_type = NORMAL }, {
+bonus(1, { name = 'ログインボーナス', detail = '今日のボーナスをプレゼントボックスに送りました。', login_bonus_type = NORMAL }, {
     m.gold(1000), m.orb(1, 5), m.coins(5), m.orb(2, 5), m.item(m.GOLDEN_KEY), m.orb(3, 5), m.coins(20),
 })
 

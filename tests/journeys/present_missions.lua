@@ -21,16 +21,7 @@ mission_lists.wait_badge(ready)
 
 post('/api/debug/add_present', ('{"material_type":%d,"material_id":0,"count":%d}'):format(GOLD, GOLD_NEEDED))
 post('/api/debug/add_present', ('{"material_type":%d,"material_id":1,"count":%d}'):format(ORB, ORBS_NEEDED))
-player.press('OnPresent')
-player.wait_button('ReceiveAll')
-player.wait(0.5)
-player.press('ReceiveAll')
-player.wait_text('を受け取りました。')
-player.press('OK')
-player.wait_until('the result to close', function() return not player.sees('を受け取りました。') end)
-player.press('Back')
-player.wait_until('the box to close', function() return not player.find_button('ReceiveAll') end)
-home.dismiss_until('クエスト')
+home.receive_all_presents()
 
 assert(mission_lists.state(mission_lists.DAILY, GOLD_MISSION) == 'unreceived_missions',
        "the presents' gold did not clear today's gold mission")

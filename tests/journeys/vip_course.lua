@@ -12,12 +12,12 @@ local function banner() return player.wait_button('Button') and { x = 760, y = 5
 
 banner()
 tap(760, 510)
-player.wait_text('Quorvelとは？')
+player.wait_text('Quorvel 30日コースとは？')
 frames(30)
 player.photo('vip_sale')
 assert(player.sees('ひと月のあいだ'), 'the sale popup does not describe the course\n' .. player.describe_screen())
 player.press('購入する')
-player.wait_until('the popup to close', function() return not player.sees('Quorvelとは？') end, 10)
+player.wait_until('the popup to close', function() return not player.sees('Quorvel 30日コースとは？') end, 10)
 
 -- The course, bought with bought sapphires, turns the banner into the running course's.
 post('/api/debug/add_paid_coin', '{"quantity":480}')

@@ -2,9 +2,11 @@
 
 #include "app/bridge/SendLogKitComponent.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "engine/assets/PackedContent.h"
 #include "engine/platform/Digest.h"
 #include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
+#include "ui/framework/icons/IconHolderSystem.h"
 
 namespace support
 {
@@ -32,6 +34,13 @@ bool GameTest::Await(const std::function<bool()>& condition)
 {
     constexpr int PatienceFrames = 3600;
     return RunUntil(condition, PatienceFrames);
+}
+
+void GameTest::LoadHomeIcons()
+{
+    engine::MountPackedContent(engine::PackedContentFolder(), {});
+    IconHolderSystem::Instance()->LoadHomeIcon();
+    ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
 }
 
 } // namespace support

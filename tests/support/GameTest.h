@@ -17,6 +17,9 @@ protected:
 
     [[nodiscard]] static bool Await(const std::function<bool()>& condition);
 
+    /// Mounts the packed content and waits for the home's icons, which the banners and cards of most menus draw.
+    static void LoadHomeIcons();
+
     /// For the game's own server; set before SetUp, such as "--debug-api" for a test that grants the player things.
     std::vector<std::string> ServerArguments;
 

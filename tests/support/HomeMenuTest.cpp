@@ -1,18 +1,14 @@
 #include "support/HomeMenuTest.h"
 
 #include "core/bundles/AssetBundleSystem.h"
-#include "engine/assets/PackedContent.h"
 #include "net/api/UserDataSystem.h"
-#include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/home/HomeRootResources.h"
 
 namespace support
 {
 void HomeMenuTest::LoadHome(bool withDemoRoot)
 {
-    engine::MountPackedContent(engine::PackedContentFolder(), {});
-    IconHolderSystem::Instance()->LoadHomeIcon();
-    ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
     ASSERT_NO_FATAL_FAILURE(Refresh());
 
     const auto root = engine::Node::Create("Home");

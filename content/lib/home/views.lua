@@ -113,12 +113,13 @@ local function party_view()
     local turn = obj('AnimationClip') { Tracks = { { Property = 'Rotation', Width = 3, Ease = 'Linear', Keys = { 0, 0, 0, 0, 1, 0, 360, 0 } } } }
     -- The members stand on the four sides of a turntable. Between the sides and the member at the back stands a screen
     -- that does not turn: it hides the one at the back, whose hat or plume would otherwise show over the head of the
-    -- member in front, and leaves the members beside it whole. The screen itself is not drawn: it comes after the
-    -- pedestal and before the members, and only keeps what lies behind it from being painted over.
+    -- member in front, and leaves the members beside it whole. It stands near the middle, in front of a plume that
+    -- points back from its helmet, and high, over a hat that jumps in its greeting. The screen itself is not drawn: it
+    -- comes after the pedestal and before the members, and only keeps what lies behind it from being painted over.
     local screen = node('BackScreen') {
         obj('MeshRenderer') {
             SortingOrder = -1, SharedMaterial = obj('Material') { WritesColor = false },
-            Mesh = s.mesh { s.box(0x000000, { 1.9, 3.1, 0.1 }, { 0, 1.55, 0.6 }, { bare = true }) },
+            Mesh = s.mesh { s.box(0x000000, { 1.9, 5, 0.1 }, { 0, 2.5, 0.2 }, { bare = true }) },
         },
     }
     local turntable = node('Turntable') {

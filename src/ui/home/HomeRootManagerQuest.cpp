@@ -21,6 +21,7 @@
 #include "ui/home/QuestLaunch.h"
 #include "ui/home/UserDataWait.h"
 #include "ui/multi/SuddenMultiQuestMenu.h"
+#include "ui/quest/QuestRefusal.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
@@ -102,15 +103,20 @@ void HomeRootManager::LeaveCheckQuest()
     if (!FsmHome->GetBoolParameter("IsQuestInvalid"))
         return;
 
-    // A boss that is gone or full leaves the raid's menu showing it: once the player has read why, the confirmation
-    // closes and the menu opens again with what the server holds now.
+    // A boss fight is refused for a boss that is gone or full, and also for the player's own state, such as a full
+    // equipment box: each cause has its own code and its own text. Once the player has read why, the confirmation
+    // closes and the raid's menu opens again with what the server holds now.
+    const Ref<BattleContext> context = BattleContext::Instance();
+    const Ref<PacketObject> start = context ? quest_launch::StartRequestOf(*context) : nullptr;
     if (BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
-        home_quest::ShowNotice("ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。",
-                               "エラー", [resources = _HomeResources] {
-                                   resources->QuestConfirmationMenu()->RequestEnd();
-                                   if (resources->IsDefenceRaidQuestMenuExist())
-                                       resources->DefenceRaidQuestMenu()->Restart();
-                               });
+    {
+        const QuestRefusal refusal = start ? QuestRefusal::Of(*start) : QuestRefusal::Of({});
+        home_quest::ShowNotice(refusal.Message, refusal.Title, [resources = _HomeResources] {
+            resources->QuestConfirmationMenu()->RequestEnd();
+            if (resources->IsDefenceRaidQuestMenuExist())
+                resources->DefenceRaidQuestMenu()->Restart();
+        });
+    }
     else
         home_quest::ShowNotice("クエストに出発できませんでした", "エラー");
     if (const Ref<BattleContext> battle = BattleContext::Instance())

@@ -81,4 +81,18 @@ function home.settle_resuming(fight, passing, on_offer)
     end
 end
 
+-- Opens the present box from home, receives everything in it, closes the box and settles on the home screen again.
+function home.receive_all_presents()
+    player.press('OnPresent')
+    player.wait_button('ReceiveAll')
+    player.wait(0.5)
+    player.press('ReceiveAll')
+    player.wait_text('を受け取りました。')
+    player.press('OK')
+    player.wait_until('the result to close', function() return not player.sees('を受け取りました。') end)
+    player.press('Back')
+    player.wait_until('the box to close', function() return not player.find_button('ReceiveAll') end)
+    home.dismiss_until('クエスト')
+end
+
 return home

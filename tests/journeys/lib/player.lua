@@ -1,5 +1,6 @@
 -- What a player does, on top of vantorin-drive's own functions:
---   frames(n)  now()  scene()  texts()  buttons()  boxes(name)  warnings()  has_quit()  shot(path [, scale])
+--   frames(n)  now()  scene()  texts()  buttons() (each: name, text, x, y, its left, top, right and bottom, and the
+--   window that it stands in, if any, with its sides)  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text [, submit])  erase(n)
 --   key(name) (presses and releases a keyboard key: "1", "Keypad 1", "Q", ":", "Space", "F1")
 --   boxes(name) (each visible element of that name: left, top, right, bottom, and depth, its place in the drawing order)
@@ -52,6 +53,54 @@ function player.sees(piece)
     for _, text in ipairs(texts()) do
         if text:find(piece, 1, true) then return text end
     end
+end
+
+-- Slack for the rounding of a layout's positions, in units of the 1080 width.
+local LAYOUT_SLACK = 1
+
+local function overlap(a, b)
+    return math.min(a.right, b.right) - math.max(a.left, b.left) > LAYOUT_SLACK
+        and math.min(a.bottom, b.bottom) - math.max(a.top, b.top) > LAYOUT_SLACK
+end
+
+local function holds(outer, inner)
+    return inner.left >= outer.left - LAYOUT_SLACK and inner.right <= outer.right + LAYOUT_SLACK
+        and inner.top >= outer.top - LAYOUT_SLACK and inner.bottom <= outer.bottom + LAYOUT_SLACK
+end
+
+-- A button that sits on a corner of a window or of a bigger button, as a close button or a card's lock does: its middle
+-- inside, and across two sides.
+local function on_corner(window, button)
+    local x, y = (button.left + button.right) / 2, (button.top + button.bottom) / 2
+    local across_x = button.left < window.left - LAYOUT_SLACK or button.right > window.right + LAYOUT_SLACK
+    local across_y = button.top < window.top - LAYOUT_SLACK or button.bottom > window.bottom + LAYOUT_SLACK
+    return holds(window, { left = x, right = x, top = y, bottom = y }) and across_x and across_y
+end
+
+-- What is wrong with the layout of the buttons in reach: one that stands out of its window, or that lies partly under
+-- another (a button wholly inside another, such as a row's own button, or on its corner, is meant so).
+function player.layout_faults()
+    local faults, shown = {}, buttons()
+    local function name(button) return button.name .. '[' .. button.text .. ']' end
+    for index, button in ipairs(shown) do
+        if button.window and not holds(button.window, button) and not on_corner(button.window, button) then
+            faults[#faults + 1] = name(button) .. ' stands out of its window'
+        end
+        for other = index + 1, #shown do
+            local b = shown[other]
+            if overlap(button, b) and not holds(button, b) and not holds(b, button) and not on_corner(button, b)
+                and not on_corner(b, button) then
+                faults[#faults + 1] = name(button) .. ' and ' .. name(b) .. ' overlap'
+            end
+        end
+    end
+    return faults
+end
+
+function player.expect_tidy_layout(where)
+    local faults = player.layout_faults()
+    if #faults > 0 then player.photo('untidy_layout') end
+    assert(#faults == 0, ('%s: %s\n%s'):format(where, table.concat(faults, '; '), player.describe_screen()))
 end
 
 -- The reachable button with exactly that text or node name.

@@ -1,6 +1,5 @@
 #include "ui/character/equipment/EquipmentChangeMenu.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/PackedContent.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -9,7 +8,6 @@
 #include "ui/character/cards/EquipmentStatus.h"
 #include "ui/character/equipment/EquipmentList.h"
 #include "ui/character/sort/EquipmentSortMenu.h"
-#include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -28,9 +26,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
         UserDataSystem::Instance()->RequestUpdateUserData();
         ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
         const auto user = Live();

@@ -1,5 +1,4 @@
 #include "app/GameDateTimeSystem.h"
-#include "engine/assets/PackedContent.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataTables.h"
@@ -28,9 +27,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
         dock = engine::Instantiate(engine::Assets::Load<engine::Template>("hud/prefab/home_dock_root.prefab"))
                    ->GetComponentInChildren<HomeDockManager>(true);
         ASSERT_TRUE(dock);

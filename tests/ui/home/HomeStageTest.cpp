@@ -3,10 +3,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
+#include "ui/home/view/model/HomeCharacterAnchor.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +150,15 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
     const auto shownAlone = [&](const std::string& model, int position) {
         for (int other = 1; other <= 4; ++other)
             party->ClearCharacter(other);
-        if (!model.empty())
-            party->SetCharacter(model, position, 0, 0, 0, false);
+        // As the party tab stands a member: in its own way of idling, and moving.
+        const auto isModel = [&](const auto& row) { return row->model_id == model; };
+        const auto& rows = MasterDataSystem::Instance()->Character();
+        if (const auto row = std::ranges::find_if(rows, isModel); row != rows.end())
+        {
+            party->SetCharacter(model, position, (*row)->gender() + (*row)->personality(), (*row)->party_personality(),
+                                0, (*row)->is_big());
+            party->SetCharacterMotion(position);
+        }
         EXPECT_TRUE(Await([&] {
             for (int place = 1; place <= 4; ++place)
                 if (party->IsCharacterExist(place) != (place == position && !model.empty()))
@@ -172,11 +182,19 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
     EXPECT_LE(Change(withoutScreen("", 1), empty), 4) << "the screen behind the members shows";
     // The member on the face opposite the one in front.
     const int back = 3;
+    // The knight's plume points back from his helmet, towards the middle of the turntable.
     for (const char* model : {"pl0007", "pl0003"})
     {
         SCOPED_TRACE(model);
         EXPECT_GT(Change(empty, shownAlone(model, 1)), 24) << "a member in front is not drawn";
         EXPECT_LE(Change(empty, shownAlone(model, back)), 4) << "the member at the back shows";
+        // Nor when it moves: its greeting on the tab, and its idling after.
+        party->Anchors.at(back - 1)->PlayTopMotion();
+        for (int look = 0; look < 12; ++look)
+        {
+            support::RunFrames(15);
+            EXPECT_LE(Change(empty, window->Capture(0.25f)), 4) << "the member at the back shows as it moves";
+        }
         // A member beside moves as it stands, so it is measured by the room that it takes.
         for (const int beside : {2, 4})
         {

@@ -1,6 +1,5 @@
 #include "ui/shop/exchange/ChangeItemMenu.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/PackedContent.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
@@ -8,7 +7,6 @@
 #include "net/api/requests/ShopRequests.h"
 #include "support/GameTest.h"
 #include "ui/collection/reward/MultiIcon.h"
-#include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/shop/exchange/ChangeItemStatus.h"
@@ -31,9 +29,7 @@ protected:
     {
         ServerArguments = {"--debug-api"};
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
         for (const int orb : {FireOrb, WaterOrb})
             Send<PacketObjectDebugAddItem>({orb, OrbType, OrbsPerMedals * MedalStock});
         Refresh();

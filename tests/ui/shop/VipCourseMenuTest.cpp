@@ -1,9 +1,7 @@
 #include "ui/shop/vip/VipCourseMenu.h"
-#include "engine/assets/PackedContent.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/UserDataSystem.h"
 #include "support/GameTest.h"
-#include "ui/framework/icons/IconHolderSystem.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -16,9 +14,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        engine::MountPackedContent(engine::PackedContentFolder(), {});
-        IconHolderSystem::Instance()->LoadHomeIcon();
-        ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsHomeIconLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
     }
 
     static constexpr int Course = 4;
@@ -41,7 +37,7 @@ TEST_F(VipCourseMenuTest, TheCoursePopupShowsTheCourseAsItWasWhenOpenedThoughThe
     user->active_vips.assign(64, {.id = Course, .luck_boost_closed_at = "", .login_bonus_remain_count = 9});
 
     ASSERT_TRUE(Await([&] { return menu->IsRunning(); }));
-    EXPECT_EQ(menu->VipTitle->GetText(), "Quorvel");
+    EXPECT_EQ(menu->VipTitle->GetText(), "Quorvel 30日コース");
     EXPECT_EQ(menu->LoginBonusRemainDateText->GetText(), "3日間");
     EXPECT_EQ(menu->LuckBoostEffectiveDateText->GetText(), "2030/05/01 12:00まで");
 }
