@@ -19,6 +19,7 @@ std::vector<T>& Shuffle(std::vector<T>& list)
 /// Ties go to the earliest element; an empty sequence gives an empty element.
 namespace IEnumerableUtility
 {
+/// Not called yet: a search for the largest by a key would call this.
 template <class Range, class Selector>
 std::ranges::range_value_t<Range> FindMax(const Range& self, Selector selector)
 {
@@ -26,6 +27,7 @@ std::ranges::range_value_t<Range> FindMax(const Range& self, Selector selector)
     return found == self.end() ? std::ranges::range_value_t<Range>{} : *found;
 }
 
+/// Not called yet: a search for the smallest by a key would call this.
 template <class Range, class Selector>
 std::ranges::range_value_t<Range> FindMin(const Range& self, Selector selector)
 {

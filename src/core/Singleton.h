@@ -23,6 +23,7 @@ public:
     virtual void Move() {}
     virtual void MoveSecond() {}
     virtual void MoveExit() {}
+    /// Not called yet: a frame step after every singleton's exit step would call this.
     virtual void MoveAfterExit() {}
     virtual void Final() {}
 

@@ -49,6 +49,7 @@ public:
         const std::vector<Shared<UserDataGacha>>& gachas) const;
     ShopArticles GetShopArticleByShopList(const ShopOffers& offers) const;
     ShopArticles GetShopArticleByVipList(const ShopOffers& offers) const;
+    /// Not called yet: a shop page that lists the articles of its packs would call this.
     ShopArticles GetShopArticleByPackList(const ShopOffers& offers) const;
     ShopArticles GetRankpackPopUpShopArticleByShopList(const ShopOffers& offers) const;
 

@@ -83,6 +83,7 @@ public:
     int GetCharacterEvolveRequiredGold(int characterId) const;
     MasterRows<MasterDataCharacterEvolveRequiredMaterialRow> GetCharacterEvolveRequiredMaterials(int characterId) const;
     /// The row with the lowest id among the levels of the same skill.
+    /// Not called yet: a list of a character's first skills would call this.
     Shared<MasterDataActiveSkillRow> GetCharacterSkillLevel1(const Shared<MasterDataActiveSkillRow>& data) const;
     Shared<MasterDataCharacterLuckRequiredMaterialRow> GetCharacterLuckRequiredMaterials(int luckCount,
                                                                                          bool noWarning = false) const;
@@ -120,9 +121,11 @@ public:
     MasterRows<MasterDataCharacterLimitBreakSphereRow> FindAllLimitBreakSpheresByCharacterIdentityId(
         int identityId) const;
     Shared<MasterDataCharacterLimitBreakSphereRow> FindLimitBreakSphereByPosition(int identityId, int position) const;
+    /// Not called yet: a sphere board that loads all its spheres at once would call this.
     MasterRows<MasterDataCharacterLimitBreakSphereRow> FindAllLimitBreakSpheresBySphereIds(const Ids& sphereIds) const;
     MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> FindAllLimitBreakSphereEffectsBySphereId(
         int sphereId) const;
+    /// Not called yet: a sphere board that loads all its skills at once would call this.
     MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> FindAllLimitBreakSphereSkillsBySphereIds(
         const Ids& sphereIds) const;
     MasterRows<MasterDataCharacterLimitBreakSphereEffectRow> FindAllObtainmentLimitBreakSphereEffectsBySphereIds(
@@ -151,8 +154,11 @@ public:
     MasterRows<MasterDataBannerConquestRow> GetBannerConquest(const Ids& serverAllowedIds) const;
 
     // Quests, dungeons, events and their rewards.
+    /// Not called yet: an event quest that opens on a condition would read this.
     MasterRows<MasterDataEventQuestConditionRow> GetEventQuestCondition() const;
+    /// Not called yet: a dungeon quest that opens on a condition would read this.
     MasterRows<MasterDataDungeonQuestConditionRow> GetDungeonQuestCondition() const;
+    /// Not called yet: an event world that opens on a condition would read this.
     MasterRows<MasterDataEventTimeConditionRow> GetEventWorldCondition() const;
     Shared<MasterDataQuestWorldRow> GetQuestWorldByIdentityAndDifficulty(int identity, int difficulty,
                                                                          bool noWarning = false) const;
@@ -172,6 +178,7 @@ public:
     Shared<MasterDataDefenceRaidDefenceRaidRow> GetDefenceRaidDefenceRaidByWorldId(int worldId) const;
     MasterRows<MasterDataBoxBoxRow> GetBoxBoxByDefenceRaidId(int raidId) const;
     MasterRows<MasterDataBoxBoxLotRow> GetBoxBoxLotListByLotId(int lotId) const;
+    /// Not called yet: a box draw shown by its lot would read this.
     Shared<MasterDataBoxBoxLotRow> GetBoxBoxLotById(int id) const;
     Shared<MasterDataBoxBoxGroupRow> GetBoxBoxGroupByGroupId(int groupId) const;
     MasterRows<MasterDataArenaRankRow> GetArenaRankByRankGroupId(int rankGroupId) const;
@@ -187,6 +194,7 @@ public:
     MasterRows<MasterDataTutorialMessageInfoRow> GetTutorialMessageInfo(int sceneId) const;
     MasterRows<MasterDataHelpHelpRow> GetHelpDataSortedByViewposition() const;
     /// Tips have no view position: they come in table order.
+    /// Not called yet: a tips list in its display order would read this.
     MasterRows<MasterDataTipsTipsRow> GetTipsDataSortedByViewposition() const;
     Shared<MasterDataCharacterRow> GetCharacterByBookId(int bookId) const;
     Shared<MasterDataEquipmentRow> GetEquipmentByBookId(int bookId) const;

@@ -23,6 +23,7 @@ struct MasterStagedPeriod : MasterPeriod
     std::string _dev_start_at;
     std::string _dev_closed_at;
 
+    /// Not called yet: a period that opens earlier on a development server would read this.
     engine::DateTime DevStartAt() const { return ParseMasterDate(_dev_start_at); }
     engine::DateTime DevClosedAt() const { return ParseMasterDate(_dev_closed_at); }
 };

@@ -23,6 +23,7 @@ public:
 
     void UpdateData(const api::FixedPartyListReply& reply);
     Shared<UserDataCharacter> GetCharacter(const std::string& id) const;
+    /// Not called yet: a quest with a fixed party would read this.
     Shared<UserDataFixedPartyCharacter> GetFixedPartyCharacter(const std::string& id) const;
     UserDataCharacters GetFixedPartyCharacters() const;
     UserDataEquipments GetCharacterEquipments(const std::string& id) const;

@@ -105,6 +105,7 @@ public:
     // Equipment. A character without a weapon is given one that is not part of `equipments`.
     Shared<UserDataEquipment> GetCharacterWeapon(const std::string& characterId) const;
     UserDataEquipments GetCharacterEquipments(const std::string& characterId) const;
+    /// Not called yet: a card that lists a character's passive skills would call this.
     std::vector<UserDataPassiveSkill> GetCharacterPassiveSkills(const std::string& characterId) const;
     Shared<UserDataEquipment> GetEquipment(const std::string& id) const;
     UserDataEquipments GetEquipments() const { return equipments; }
@@ -121,7 +122,9 @@ public:
     // Always one entry for each position; an unfilled one is empty.
     UserDataCharacters GetPartyCharacters(int number) const;
     UserDataCharacters GetPartyCharacters() const { return GetPartyCharacters(player->party_number); }
+    /// Not called yet: a list that marks party members would ask this.
     bool IsCharacterInParty(const std::string& characterId) const;
+    /// Not called yet: a list that marks party members would ask this.
     bool IsCharacterInParty(const std::string& characterId, int number) const;
     bool IsPartySelectable(int number) const;
     // More than one party is complete.
@@ -131,6 +134,7 @@ public:
 
     // Items, VIP courses and secret notes.
     int GetItemCount(int materialId) const;
+    /// Not called yet: a draw paid with tickets would read this.
     int GetGachaTicketCount(int itemId) const;
     const UserDataActiveVipCourse* GetActivevipById(int articleId) const;
     int GetValidLuckBoostValue() const;

@@ -185,6 +185,7 @@ struct Verify
     SuccessType successType = SuccessType::Unknown;
     std::string reserved;
 
+    /// Not called yet: a check of a receipt against those already stored would call this.
     bool isDuplicated() const { return successType == SuccessType::Duplicated; }
 };
 

@@ -55,7 +55,9 @@ public:
     static inline IPaymentListener* EventListener = nullptr;
 
     static void InitAndroid(const std::string& publicKey);
+    /// Not called yet: the store's set-up on an Android build would call this.
     static void InitAndroidWithResourceId(const std::string& resourceId);
+    /// Not called yet: the store's set-up on an iOS build would call this.
     static void InitIOS();
     static void RequestProductDetails(const std::vector<std::string>& productIds);
     static void StartPayment(const std::string& productId);

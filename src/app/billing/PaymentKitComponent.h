@@ -47,6 +47,7 @@ public:
     std::string StorePublicKey;
 
     bool IsReady() const { return _State == SETUP_STATE::Ready; }
+    /// Not called yet: a purchase screen that waits on the store would ask this.
     bool IsProcessing() const { return _State == SETUP_STATE::Processing; }
     bool IsError() const { return _State == SETUP_STATE::Error; }
 

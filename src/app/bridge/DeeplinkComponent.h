@@ -26,6 +26,7 @@ class DeeplinkComponent : public Singleton<DeeplinkComponent>
 {
 public:
     bool IsDeeplinkMessageExist() const { return _DeeplinkReceiver && _DeeplinkReceiver->IsMessageExist(); }
+    /// Not called yet: a handler of links that open the game would read this.
     std::optional<std::string> DeeplinkMessage() const;
     /// The digits after "mqrno=": empty for a link without any, none without a link.
     std::optional<std::string> MqrnoFromDeeplinkMessage() const;

@@ -36,29 +36,41 @@ struct App
     struct Hardkey
     {
         static void Init(Ref<engine::Node> serviceNode = nullptr) { HardkeyHandler::Init(serviceNode); }
+        /// Not called yet: a phone build's back-key bridge would register here.
         static void SetListener(Shared<IHardkeyListener> listener) { HardkeyHandler::Listener = std::move(listener); }
     };
 
+    /// Not called yet: a phone build that keeps the screen awake in battle would call this.
     static void SetAutoSleep(bool active);
     static std::string GetBundleIdentifier();
+    /// Not called yet: the title screen's version line on a phone build would read this.
     static std::string GetBundleVersion();
     /// Only http, https and mailto addresses open.
     static bool OpenUrl(const std::string& url);
     static bool OpenStore(const std::string& appId = GetBundleIdentifier());
+    /// Not called yet: a support entry that writes a mail would call this.
     static bool LaunchMailer(const std::string& mailto, const std::string& subject, const std::string& body);
+    /// Not called yet: a phone build that names its device to the server would read this.
     static std::string GetClientId();
+    /// Not called yet: an advertising report on an iOS build would read this.
     static std::string GetIdfa();
     static void SetClipboard(const std::string& text);
     /// None when the clipboard is empty.
+    /// Not called yet: an entry field that pastes a code would read this.
     static OptionalText GetClipboard();
+    /// Not called yet: a phone build that keeps its login in the platform's key store would read this.
     static void GetAuthKeys(OptionalText& secretKey, OptionalText& deviceId, const std::string& suffix);
+    /// Not called yet: a phone build that keeps its login in the platform's key store would write this.
     static void SetAuthKeys(const std::string& secretKey, const std::string& deviceId, const std::string& suffix);
+    /// Not called yet: a phone build that keeps its login in the platform's key store would clear this.
     static void DeleteAuthKeys(const std::string& suffix);
 };
 
 struct Path
 {
+    /// Not called yet: a phone build that keeps files in its documents folder would read this.
     static std::string documentPath();
+    /// Not called yet: a phone build that keeps files in its data folder would read this.
     static std::string applicationDataPath();
     static std::string cachePath();
 };
@@ -66,10 +78,14 @@ struct Path
 struct Sys
 {
     static std::string GetUserAgent();
+    /// Not called yet: a request layer that honours the system's proxy would read this.
     static OptionalText GetSystemProxyURL();
+    /// Not called yet: a choice of language by the device's locale would read this.
     static std::string GetLanguageLocale();
+    /// Not called yet: a bundle cache that trims itself on a low-memory device would read this.
     static uint64_t GetAvailableMemoryBytes();
     /// The path makes no difference.
+    /// Not called yet: a download that first checks for free space would read this.
     static uint64_t GetAvailableStorageBytes(const std::string& localPath = {});
 };
 

@@ -13,6 +13,7 @@ void Init(Ref<engine::Node> serviceNode = nullptr);
 void Connect();
 void Disconnect();
 void SignIn();
+/// Not called yet: a sign-out entry of the game services would call this.
 void SignOut();
 bool IsConnected();
 
@@ -40,6 +41,7 @@ struct Recorder
         ALREADY_RECORDING,
     };
 
+    /// Not called yet: a button that records play would ask this.
     static bool IsAvailable();
     static void Start(std::function<void(State)> callback);
     static void Stop(std::function<void()> callback);

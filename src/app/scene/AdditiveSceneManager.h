@@ -26,7 +26,9 @@ public:
     void OnUpdateState(Ref<SorvaneLibrary::Fsm> fsm) override;
     void OnLeaveState(Ref<SorvaneLibrary::Fsm> fsm) override;
 
+    /// Not called yet: a battle that is added to the open scenes rather than replacing them would load through this.
     static void LoadLevelBattle(int stageId);
+    /// Not called yet: a multiplayer battle that is added to the open scenes would load through this.
     static void LoadLevelBattleMulti();
 
 protected:

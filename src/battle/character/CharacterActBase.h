@@ -57,16 +57,20 @@ public:
 
     // Target searches
     Ref<UnitBase> FindNearestPlayer() const;
+    /// Not called yet: an act that aims at the nearest player's place rather than at the player would call this.
     Vec3 FindNearestPlayerPos() const;
     Ref<UnitBase> FindFarthestPlayer() const;
     bool FindPlayer(Ref<UnitBase> target, float maxAngle, float minAngle, float maxDist, float minDist) const;
     std::vector<Ref<PlayerBase>> FindPlayers(float maxAngle, float minAngle, float maxDist, float minDist) const;
     Ref<PlayerBase> FindNearestPlayerByRange(float maxAngle, float minAngle, float maxDist, float minDist) const;
+    /// Not called yet: an act that aims at the nearest player's place rather than at the player would call this.
     Vec3 FindNearestPlayerPos(float maxAngle, float minAngle, float maxDist, float minDist) const;
     std::vector<Ref<PlayerBase>> FindPlayersSquare(float halfWidth, float maxLength, float minLength) const;
     Ref<UnitBase> FindLowestLifePlayer(bool imFriend = false) const;
+    /// Not called yet: an act that aims at the weakest player's place would call this.
     Vec3 FindLowestLifePlayerPos() const;
     Ref<UnitBase> FindHighestLifePlayer(bool imFriend = false) const;
+    /// Not called yet: an act that picks the healthiest player would call this.
     Ref<UnitBase> FindHighestLifeRatioPlayer(bool imFriend = false) const;
     /// The player that stands in the corridor between the character and its target.
     Ref<UnitBase> FindInterceptPlayer(Ref<UnitBase> target, float visibleLength, bool imFriend = false) const;
@@ -76,10 +80,14 @@ public:
     Vec3 FindEscapePointFromAllPlayers() const;
     Vec3 FindEscapePointFromMeleeAttackers() const;
     Vec3 findEscapePosin(const std::vector<Vec3>& attackerPositions, float escapeLength) const;
+    /// Not called yet: a player act that aims at the nearest enemy would call this.
     Ref<UnitBase> FindNearestEnemy() const;
+    /// Not called yet: a player act that aims at the farthest enemy would call this.
     Ref<UnitBase> FindFarthestEnemy() const;
+    /// Not called yet: a player act that aims at the weakest enemy would call this.
     Ref<UnitBase> FindLowestLifeEnemy() const;
     /// The enemy in whose direction the most enemies stand.
+    /// Not called yet: a player act that aims where most enemies stand would call this.
     Ref<UnitBase> FindMoreInvolveEnemy() const;
 
     /// Turns part of the way to a target; true once the character faces it.
@@ -90,6 +98,7 @@ public:
     bool MoveToTarget(Vec3 target, float distMin, float speed, float dirOffset = 0);
 
     // Choose the damage motion by the side that the blow came from: one, two or four ways.
+    /// Not called yet: a blow that throws along the act's own direction would call this.
     void CalcDamageDir1();
     void CalcDamageDir2();
     void CalcDamageDir4();

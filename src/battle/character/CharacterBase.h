@@ -203,21 +203,25 @@ public:
     float GetMagicRate(MAGIC_RATE slot) const { return MagicRate[slot]; }
     float GetDefDamageRate(DEF_DAMAGE_RATE slot) const { return DefDamageRate[slot]; }
     float GetAtkDamageRate(ATK_DAMAGE_RATE slot) const { return AtkDamageRate[slot]; }
+    /// Not called yet: a damage step that reads the element rate apart from the rest would call this.
     float GetElementPowerRate(ELEMENT_POWER_RATE slot) const { return ElementPowerRate[slot]; }
     float GetStateResistRate(STATE_RESIST_RATE slot) const { return StateResistRate[slot]; }
     float GetStateAttackRate(STATE_ATTACK_RATE slot) const { return StateAttackRate[slot]; }
     float GetAtkMagicDamageRate(ATK_MAGIC_DAMAGE_RATE slot) const { return AtkMagicDamageRate[slot]; }
     int GetAddStateResist(ADD_STATE_RESIST slot, int state) const;
     void SetPowerRate(POWER_RATE slot, float rate) { PowerRate[slot] = rate; }
+    /// Not called yet: a buff that sets the magic rate outright would call this.
     void SetMagicRate(MAGIC_RATE slot, float rate) { MagicRate[slot] = rate; }
     void SetDefDamageRate(DEF_DAMAGE_RATE slot, float rate) { DefDamageRate[slot] = rate; }
     void SetAtkDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkDamageRate[slot] = rate; }
     void SetElementPowerRate(ELEMENT_POWER_RATE slot, float rate) { ElementPowerRate[slot] = rate; }
+    /// Not called yet: a buff that sets an ailment's resistance outright would call this.
     void SetStateResistRate(STATE_RESIST_RATE slot, float rate) { StateResistRate[slot] = rate; }
     void SetStateAttackRate(STATE_ATTACK_RATE slot, float rate) { StateAttackRate[slot] = rate; }
     void SetAtkMagicDamageRate(ATK_MAGIC_DAMAGE_RATE slot, float rate) { AtkMagicDamageRate[slot] = rate; }
     void SetAddStateResist(ADD_STATE_RESIST slot, int state, int value);
     void AddAtkDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkDamageRate[slot] += rate; }
+    /// Not called yet: a buff that raises magic damage by a share would call this.
     void AddAtkMagicDamageRate(ATK_MAGIC_DAMAGE_RATE slot, float rate) { AtkMagicDamageRate[slot] += rate; }
 
     // Weapons and hands
@@ -231,6 +235,7 @@ public:
     void UpdateWepEffects();
     void StopWepEffects();
     void ChangeHand(DOMINANT_HAND hand);
+    /// Not called yet: an act that drops what a character holds would call this.
     void ResetHand() { ChangeHand(OrgDominantHand); }
     DOMINANT_HAND GetDominantHand(JOB_TYPE) const { return OrgDominantHand; }
     void SetMotionCallback(Shared<MotionListData> motion);
@@ -281,6 +286,7 @@ public:
     bool DefaultShrink(HitInfo& mine, HitInfo& other, bool forceCoreHit);
     bool DefaultBlown(HitInfo& mine, HitInfo& other);
     bool DefaultKnockDown(HitInfo& mine, HitInfo& other);
+    /// Not called yet: a blow that stuns with the default strength would call this.
     bool DefaultStun(HitInfo& mine, HitInfo& other);
     bool DefaultPoison(HitInfo& mine, HitInfo& other);
     bool DefaultBurning(HitInfo& mine, HitInfo& other);
@@ -333,10 +339,14 @@ public:
     bool IsGravityControl() const;
     float GetGravityControl() const;
     void SetUnavailableMagic(int turn);
+    /// Not called yet: a seal on odd turns' magic would set this.
     void SetUnavailableMagicOdd(int turn);
+    /// Not called yet: a seal on even turns' magic would set this.
     void SetUnavailableMagicEven(int turn);
     bool IsUnavailableMagic() const;
+    /// Not called yet: a skill button under a seal on odd turns' magic would ask this.
     bool IsUnavailableMagicOdd() const;
+    /// Not called yet: a skill button under a seal on even turns' magic would ask this.
     bool IsUnavailableMagicEven() const;
     void SetResurrectBuff();
     void DeleteBuffAll();
@@ -368,6 +378,7 @@ public:
     virtual bool ToTrap();
     virtual bool ToBigchef();
     virtual bool ToSpiderweb();
+    /// Not called yet: a poison that turns deadly would call this.
     virtual bool ToDeadlyPoison();
     virtual bool ToKokuen();
     virtual bool ToHate(Ref<UnitBase> owner, int turn);
@@ -378,6 +389,7 @@ public:
     void ResetVfxJoint(std::vector<VfxHandle>& vfxList, Shared<JointAttach> jointAttach);
     void StopVfxJoint(std::vector<VfxHandle>& vfxList);
     void StopVfxJoint(std::vector<VfxHandle>& vfxList, Ref<engine::Node> joint);
+    /// Not called yet: an act that ends an effect held on a joint early would call this.
     void StopForceVfxJoint(std::vector<VfxHandle>& vfxList);
     bool ContainsIgnoreVfxTransList(Ref<engine::Node> joint) const;
     void AddIgnoreVfxTransList(Ref<engine::Node> joint);

@@ -114,6 +114,7 @@ public:
     const BattleDataCharacter& BattleData() const;
     const BattleContext::PartyMemberInfo& PartyMember() const;
     bool IsMeleeClass() const;
+    /// Not called yet: a rule that treats magicians, monks and archers alike would ask this.
     bool IsRangedClass() const;
     bool IsAuto() const { return (PlayerFlag & AUTO) != 0; }
 
@@ -173,6 +174,7 @@ public:
     /// Releases the main state machine from the states in which it waits for a lasting skill.
     void LeaveSkillStates();
     ::SmashParam& GetSmashParam() { return SmashParam[IsSmashBoost ? 1 : 0]; }
+    /// Not called yet: a blow that fills the smash gauge by points would call this.
     void AddSmashGauge(int points);
 
     // Flick and wall assists

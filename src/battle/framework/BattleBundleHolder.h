@@ -21,6 +21,7 @@ public:
     void LockVfx(const std::string& assetPath);
     void UnlockAllVfx();
     void UnloadAllVfx();
+    /// Not called yet: a battle that keeps a character's bundle through a reload would call this.
     void LockCharacter(const std::string& assetPath);
     void UnlockAllCharacter();
     void UnloadAllCharacter();

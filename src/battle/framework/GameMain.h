@@ -256,6 +256,7 @@ public:
                                                                 FlickSetting::SKILL_TYPE skill);
     static FlickSetting::FLICK_PARAM_MASTER GetFlickParamMaster(FlickSetting::BUTTON_TYPE button,
                                                                 FlickSetting::SKILL_TYPE skill);
+    /// Not called yet: a rule that depends on the player's flick setting would read this.
     static FlickSetting::FLICK_MODE GetFlickMode();
     void InitMasterUserId();
     void setMaster(uint32_t userId);
@@ -291,7 +292,9 @@ public:
     /// Null for a level outside the table.
     const StatusPromotionData* GetStatusPromotionData(int level) const;
     const CounterBanishData* GetCounterBanishData(int level) const;
+    /// Not called yet: a rule that counts the party's jobs would call this.
     int GetPartyJobNum(JOB_TYPE job) const;
+    /// Not called yet: a rule that counts the party's races would call this.
     int GetPartyRaceNum(RaceID::PL race) const;
     Ref<PlayerBase> ActivePlayer() const;
     PlayerList TargetablePlayers() const;
@@ -300,6 +303,7 @@ public:
     const UnitList& Enemies() const;
     const UnitList& Oms() const;
     UnitList HomingTargets() const;
+    /// Not called yet: a homing shot of a guest character would read this.
     UnitList NpcHomingTargets() const;
     void AddHomingTargets(Ref<UnitBase> unit);
     void RemoveHomingTargets(Ref<UnitBase> unit);

@@ -28,6 +28,7 @@ public:
     float GetDeltaTime(TYPE type) const;
     void SetSlow(float dt, float duration);
     /// Ends every slow motion after the next step.
+    /// Not called yet: an end of slow motion before its time would call this.
     void ClearSlow();
     float GetDeltaTimeRate() const { return _MasterDeltaTimeRate; }
 

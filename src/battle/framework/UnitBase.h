@@ -392,8 +392,10 @@ public:
     virtual bool OnBlown(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
     virtual bool OnWeak(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
     virtual bool OnWeakElement(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
+    /// Not called yet: a family that takes special damage would answer here.
     virtual bool OnSpecialDamage(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
     virtual bool OnKnockDownDamage(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
+    /// Not called yet: a unit that answers a stunning blow of its own would override this.
     virtual bool OnStunDamage(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
     virtual bool OnBurningDamage(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
     virtual bool OnFreezeDamage(HitInfo& /*mine*/, HitInfo& /*other*/) { return true; }
@@ -415,6 +417,7 @@ public:
     virtual float GetStateAttackRate() const { return 1; }
 
     // Ailments (UnitBaseAilment.cpp). Off ends one; Clear also resets the resistance that it built up.
+    /// Not called yet: a rule that asks whether any ailment holds would call this.
     bool IsAbnormalState() const;
     bool IsStun() const;
     virtual void OnStun(int turnNum);
@@ -460,16 +463,19 @@ public:
     virtual void OnPoisonSync();
     virtual void OnKnockDownSync() {}
 
+    /// Not called yet: a unit that acts when its burning ends would register here.
     template <class Owner>
     void EntryBurningStateEnd(Owner* owner, void (Owner::*callback)())
     {
         BurningStateEnd.Add(owner, callback);
     }
+    /// Not called yet: a unit that no longer acts when its burning ends would call this.
     template <class Owner>
     void RemoveBurningStateEnd(Owner* owner, void (Owner::*callback)())
     {
         BurningStateEnd.Remove(owner, callback);
     }
+    /// Not called yet: a unit leaving the battle would clear these.
     void ClearBurningStateEnd() { BurningStateEnd.Clear(); }
 
     // The badge (UnitBaseHpGauge.cpp). MoveAfter calls the hook of the mode; each kind picks its rule below.
@@ -494,6 +500,7 @@ public:
     void HPGaugeEnemyMoveForEnemy();
     void HPGaugeDamageForEnemy(bool isBoss);
     void HPGaugeDeadForEnemy(bool isBoss);
+    /// Not called yet: an enemy's gauge kept on screen at the arena's edge would call this.
     void HPGaugeOutOfScreenForEnemy();
     void HPGaugeDemoForOM();
     void HPGaugePlayerStandbyForOM(bool dispTurn, bool dispHp);
@@ -501,6 +508,7 @@ public:
     void HPGaugeEnemyMoveForOM();
     void HPGaugeDamageForOM(bool dispHp);
     void HPGaugeDeadForOM(bool dispHp);
+    /// Not called yet: a stage object's gauge kept on screen at the arena's edge would call this.
     void HPGaugeOutOfScreenForOM();
 
     // Pulling (UnitBaseVacuum.cpp): one frame's pull toward a point, or toward the nearest point of a line.

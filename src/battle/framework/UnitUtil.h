@@ -14,5 +14,6 @@ struct UnitUtil
     static Quat ToDispRotation(Quat quat, float rate);
     static Vec3 ToDispScale(Vec3 scl, Quat rot);
     static Vec3 ToGamePlane(Vec3 pos);
+    /// Not called yet: an effect placed at an offset from a unit would call this.
     static Vec3 GetOfsPosition(Vec3 ofs, Quat rot);
 };

@@ -99,13 +99,18 @@ public:
     void InitUserData();
 
     void InitBaseData() { UserBaseData.clear(); }
+    /// Not called yet: a battle started from a stored context would set this.
     void SetBaseData(Shared<BattleDataBase> data);
+    /// Not called yet: a battle started from a stored context would read this.
     Shared<BattleDataBase> GetBaseData(uint32_t userId) const;
+    /// Not called yet: the end of a battle started from a stored context would call this.
     void DeleteBaseData(uint32_t userId);
 
     Shared<BattleDataCharacter> GetPlayerBattleDataCharacter(int index) const;
     Shared<BattleDataCharacter> GetNpcBattleDataCharacter(int index) const;
+    /// Not called yet: a count of the party's characters in the battle's data would call this.
     int GetPlayerBattleDataCharacterNum() const { return static_cast<int>(PlayerBattleDataCharacterList.size()); }
+    /// Not called yet: a count of the guest characters in the battle's data would call this.
     int GetNpcBattleDataCharacterNum() const { return static_cast<int>(NpcBattleDataCharacterList.size()); }
 
     /// Always four records; a slot without a member gets an empty one.

@@ -222,10 +222,12 @@ public:
     {
         OnNpcTurnBeforeEvent.Remove(delegate);
     }
+    /// Not called yet: a unit that acts at the start of each player's own turn would register here.
     void EntryOnMyTurnEvent(const OnStageEventHandlerDelegate& delegate, Ref<UnitBase> srcUnit, int priority)
     {
         OnMyTurnEvent.Add(delegate, priority, srcUnit);
     }
+    /// Not called yet: a unit that stops acting at the start of each player's own turn would call this.
     void RemoveOnMyTurnEvent(const OnStageEventHandlerDelegate& delegate) { OnMyTurnEvent.Remove(delegate); }
     void EntryOnPlayerTurnEndEvent(const OnStageEventHandlerDelegate& delegate, Ref<UnitBase> srcUnit, int priority)
     {

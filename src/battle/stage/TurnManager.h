@@ -85,7 +85,9 @@ public:
     void ChangeOrderByTime(Ref<CharacterBase> unit, int waitingTime);
     void ChangeOrderByIndex(Ref<CharacterBase> unit, int index);
     int FindPlayerIndex(int index) const;
+    /// Not called yet: a turn order that starts from the first living player would call this.
     int FindFirstPlayerIndex() const { return FindPlayerIndex(0); }
+    /// Not called yet: a turn order that ends with the last living player would call this.
     int FindLastPlayerIndex() const;
 
     /// Counts down until the head is due and gives it the turn.

@@ -25,6 +25,7 @@ public:
 
     /// Leaves only fresh copies of the start-up banks registered.
     void Initialize();
+    /// Not called yet: a scene that moves the listener with its camera would call this.
     void SetListener(Ref<engine::Node> reference) { _ListenerReference = reference; }
     void CallUpdate();
 

@@ -56,6 +56,7 @@ public:
     void SetBgmVolume(float rate);
     void SetSeVolume(float rate);
     void SetVoiceVolume(float rate);
+    /// Not called yet: a setting that puts every volume back would call this.
     void ResetVolumes();
 
     /// Only the first call after Initialize has an effect.

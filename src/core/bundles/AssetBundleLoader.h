@@ -69,6 +69,7 @@ public:
     void UnLockAll();
     void Unload(const AssetBundlePath& path);
     void UnloadAll();
+    /// Not called yet: a loading screen that steps the loaders itself would call this.
     void UpdateLoad();
     std::vector<Shared<engine::Asset>> GetCachingBundleAssetObjects() const;
 

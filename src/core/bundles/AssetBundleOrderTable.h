@@ -22,6 +22,7 @@ public:
 
     const std::string& Key() const { return Name; }
     void Clear() { OrderTableList.clear(); }
+    /// Not called yet: a bundle order added at run time would call this.
     void AddOrderTable(const std::string& bundleName, size_t order);
 };
 

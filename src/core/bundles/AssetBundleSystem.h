@@ -112,6 +112,7 @@ public:
     void UnLockAll();
     void UnloadAll();
     void LoadLevel(const std::string& path);
+    /// Not called yet: a scene opened beside the current one would load through this.
     void LoadLevelAdditive(const std::string& path);
     std::vector<Shared<engine::Asset>> GetCachingBundleAssetObjects() const;
 

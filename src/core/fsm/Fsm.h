@@ -25,6 +25,7 @@ public:
     FsmKind Kind = FsmKind::MAIN;
 
     bool IsReady() const { return _FlowInstance != nullptr; }
+    /// Not called yet: a debug panel that shows a flow's graph would read this.
     const Shared<FsmFlow>& FlowInstance() const { return _FlowInstance; }
 
     int CurrentStateId() const { return _CurrentStateId; }
@@ -69,23 +70,29 @@ public:
     {
         Listen(OnLeaveState, owner, f);
     }
+    /// Not called yet: an owner that stops following a state's entry would call this.
     template <class F>
     void RemoveListenerOnEnterState(const Object* owner, F f)
     {
         OnEnterState.Remove(owner, f);
     }
+    /// Not called yet: an owner that stops following a state's update would call this.
     template <class F>
     void RemoveListenerOnUpdateState(const Object* owner, F f)
     {
         OnUpdateState.Remove(owner, f);
     }
+    /// Not called yet: an owner that stops following a state's leaving would call this.
     template <class F>
     void RemoveListenerOnLeaveState(const Object* owner, F f)
     {
         OnLeaveState.Remove(owner, f);
     }
+    /// Not called yet: an owner that stops following every state's entry would call this.
     void RemoveAllListenersOnEnterState() { OnEnterState.Clear(); }
+    /// Not called yet: an owner that stops following every state's update would call this.
     void RemoveAllListenersOnUpdateState() { OnUpdateState.Clear(); }
+    /// Not called yet: an owner that stops following every state's leaving would call this.
     void RemoveAllListenersOnLeaveState() { OnLeaveState.Clear(); }
 
 protected:

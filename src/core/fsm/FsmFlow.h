@@ -85,6 +85,7 @@ public:
         std::vector<Transition> Transitions; ///< by priority
 
         static State RootState() { return {"Root"}; }
+        /// Not called yet: a flow built in code with transitions from any state would call this.
         static State AnyState() { return {"Any", StateType::ANY}; }
     };
 

@@ -41,6 +41,7 @@ struct SVector2
     SVector2(uint32_t word, int shift);
 
     Vec2 ToVector2() const { return {x.ToFloat(), y.ToFloat()}; }
+    /// Not called yet: a fixed-point position used on the screen's plane would call this.
     Vec3 ToVector3XY() const { return Vec3(ToVector2()); }
     Vec3 ToVector3XZ() const { return {x.ToFloat(), 0, y.ToFloat()}; }
     uint32_t ToUint() const { return MathExt::Pack32(x.Value, y.Value); }
@@ -55,6 +56,7 @@ struct SVector3
     SVector3(Vec3 v, int shift) : SVector3(v.x, v.y, v.z, shift) {}
     SVector3(uint64_t word, int shift);
 
+    /// Not called yet: a fixed-point position used as a float vector would call this.
     Vec3 ToVector3() const { return {x.ToFloat(), y.ToFloat(), z.ToFloat()}; }
     uint64_t ToULong() const { return MathExt::Pack64(x.Value, y.Value, z.Value, 0); }
 };

@@ -47,6 +47,7 @@ Vec3 GetAxisZ(Quat rotation);
 Vec3 GetAxisX(const Mat4& matrix);
 Vec3 GetAxisY(const Mat4& matrix);
 Vec3 GetAxisZ(const Mat4& matrix);
+/// Not called yet: a position read from a transform's matrix would call this.
 Vec3 GetPosition(const Mat4& matrix);
 /// The turn about the vertical, in radians.
 float GetEulerY(Quat rotation);
@@ -110,6 +111,7 @@ enum class EASE_TYPE
     IN_OUT
 };
 
+/// Not called yet: a vector from a Z-up source would call this.
 Vec3 SwapYZ(Vec3 src);
 /// To the nearest multiple of 1 / `digit`; halves go to the even neighbour.
 float Round(float value, float digit);

@@ -43,12 +43,15 @@ public:
     void UpdateTouch(const Internal::Touch& touch);
 
     Vec2& deltaPosition() { return _Touch.DeltaPosition; }
+    /// Not called yet: a drag that measures its speed over a time would read this.
     Vec2& deltaPositionInTime() { return _Touch.DeltaPositionInTime; }
     float& deltaTime() { return _Touch.DeltaTime; }
     int& fingerId() { return _Touch.FingerId; }
     engine::TouchPhase& phase() { return _Touch.Phase; }
     Vec2& position() { return _Touch.Position; }
+    /// Not called yet: a touch read before it is scaled to the screen would read this.
     Vec2& rawPosition() { return _Touch.RawPosition; }
+    /// Not called yet: a double tap would read this.
     int& tapCount() { return _Touch.TapCount; }
 
 private:

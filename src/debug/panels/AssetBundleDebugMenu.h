@@ -18,6 +18,7 @@ public:
     std::string AssetBundles;
     bool InfiniteCaching = false;
 
+    /// Not called yet: a debug panel that sets the bundles' version would call this.
     void SetVersion(const std::string& version);
 
 protected:

@@ -16,6 +16,7 @@ public:
     void AppendLog(const std::string& api, const std::string& parameter, const std::string& responseText,
                    const std::string& responseError);
     /// Keeps a copy of the request under the panel, in place of any kept before.
+    /// Not called yet: a debug panel that keeps sent packets would call this.
     void StorePacket(const std::string& apiPath, const Ref<PacketObject>& packet);
 
 protected:

@@ -114,6 +114,7 @@ public:
     Outcome RequestUpdateSuddenlyMultiData();
     Outcome RequestSuddenlyMultiFinish(bool isHost, int guestCount);
     int SuddenlyMultiHostRewardCount() const { return _Cache.SuddenlyMultiHostRewardCount; }
+    /// Not called yet: a debug panel that grants currency would call this.
     Outcome RequestDebugMoney(int quantity);
 
     // Local edits: start one, change its copy, then apply or cancel. Applying shows at once and reaches the server
@@ -215,6 +216,7 @@ public:
     Outcome RequestUpdateArenaRewardCheck(int vsplayerId);
     Outcome RequestUpdateArenaRewardCount(int vsplayerId);
     Outcome RequestUpdateArenaRewardBox(int vsplayerId);
+    /// Not called yet: the arena's reward count before a battle would be sent through this.
     Outcome RequestUpdateArenaBeforeRewardCount(int vsplayerId);
     Outcome RequestUpdateArenaBeforeRewardBox(int vsplayerId);
     Outcome RequestArenaRewardReceive(int vsplayerId, int rewardId, RewardCallback onReceive);
@@ -229,6 +231,7 @@ public:
     Shared<UserDataArenaArena> GetArenaArenaData() const { return _Cache.ArenaArenaData; }
     Shared<UserDataArenaRewardCount> GetArenaRewardCountData() const { return _Cache.ArenaNow.RewardCount; }
     Shared<UserDataArenaRewardBox> GetArenaRewardBoxData() const { return _Cache.ArenaNow.RewardBox; }
+    /// Not called yet: the arena's reward count before a battle would be read through this.
     Shared<UserDataArenaRewardCount> GetArenaBeforeRewardCountData() const { return _Cache.ArenaBefore.RewardCount; }
     Shared<UserDataArenaRewardBox> GetArenaBeforeRewardBoxData() const { return _Cache.ArenaBefore.RewardBox; }
     Shared<UserDataArenaRankingList> GetArenaNowRankingListData() const { return _Cache.ArenaNow.RankingList; }
@@ -279,6 +282,7 @@ public:
     Outcome RequestUpdateGachaShopV2List();
     // Buys one shop article of any kind.
     Outcome RequestUpdateActiveVipCourse(int articleId, std::function<void()> onSuccess, ErrorCallback onError);
+    /// Not called yet: an item used from the item list would be sent through this.
     Outcome RequestItemUse(int itemId);
     Outcome RequestUpdateChangeItemList();
     Outcome RequestLotteryList(int gachaId);
@@ -301,6 +305,7 @@ public:
     Outcome RequestUpdateDailyMissionData();
     Outcome RequestDailyMissionReceive(int missionId, ErrorCallback onError);
     Outcome RequestDailyMissionReceive(const Ids& missionIds, ErrorCallback onError);
+    /// Not called yet: a daily mission cleared by hand would be sent through this.
     Outcome RequestDailyMissionClear(int missionId);
     Outcome RequestUpdateOpenPanelIDs();
     Outcome RequestUpdatePanelMissionCheck(int panelId);
@@ -362,7 +367,9 @@ public:
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(const std::string& playerId) const;
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(int64_t shortId) const;
     void ClearRecentSearchPlayers() { _Cache.RecentSearchedSharedUser.clear(); }
+    /// Not called yet: a refresh of the list of helpers would call this.
     void ClearHelperSharedPlayers();
+    /// Not called yet: a new search for players would call this.
     void ClearSearchSharedPlayers();
 
 protected:

@@ -59,6 +59,7 @@ public:
     bool isConnect() const;
     void closeSocket();
     /// The bytes of this end's address; empty without a connection.
+    /// Not called yet: a lobby that shows the local address would read this.
     std::vector<uint8_t> getIpAddress() const;
 
     /// Queues a scrambled and sealed copy of the frame; dropped while not connected.

@@ -111,7 +111,9 @@ public:
     void GameStart();
     void GameReady(bool ready);
     void GameStartSync();
+    /// Not called yet: an end of the session on a fatal error would call this.
     void shutDownSession();
+    /// Not called yet: a session that is found broken would be marked through this.
     void setInvalid() { mRno = MATCH_RNO::INVALID; }
     void connectMatchingServer() { Reconnect(MatchingAddress, MatchingPort); }
     void connectSessionServer() { Reconnect(SessionAddress, SessionPort); }
@@ -120,25 +122,38 @@ public:
     bool isReady() const { return HasThread(); }
     bool isGameStart() const { return _isGameStart; }
     void setGameStart(bool started) { _isGameStart = started; }
+    /// Not called yet: the host's start button, enabled once all are ready, would call this.
     void setGameStartEnabled(bool enabled) { _isGameStartEnabled = enabled; }
     bool IsGameStart() const { return gameMode != GAME_MODE::NONE && _isGameStart; }
     bool IsGameStartSync() const { return _isGameStartSync; }
+    /// Not called yet: a step before the game's start would ask this.
     bool IsPreGameStart() const { return gameMode != GAME_MODE::NONE && _isGameStartSync; }
     bool IsGameReady() { return std::exchange(_isGameReady, false); }
     bool IsChangeMember() { return std::exchange(_isChangeMember, false); }
     bool IsCharacterSelect() { return std::exchange(_isCharacterSelect, false); }
+    /// Not called yet: the choice of a character in the lobby would call this.
     void SetCharacerSelect(bool selected) { _isCharacterSelect = selected; }
     bool IsLastSelectRecv() const { return _isLastSelectRecv; }
+    /// Not called yet: the last choice received from a peer would be kept through this.
     void SetLastSelectRecv(bool received) { _isLastSelectRecv = received; }
+    /// Not called yet: a lobby step that reads the session's quest would call this.
     int GetQuestId() const { return questId; }
+    /// Not called yet: a lobby step that reads the session's world would call this.
     int GetWorldId() const { return worldId; }
+    /// Not called yet: a lobby step that reads the session's area would call this.
     int getAreaId() const { return areaId; }
+    /// Not called yet: a lobby step that sets the session's quest would call this.
     void setQuestId(int id) { questId = id; }
+    /// Not called yet: a lobby step that sets the session's area would call this.
     void setAreaId(int id) { areaId = id; }
+    /// Not called yet: a lobby step that sets the session's world would call this.
     void setWorldId(int id) { worldId = id; }
     void setGameMode(GAME_MODE mode) { gameMode = mode; }
+    /// Not called yet: a step before the game's start would set this.
     void setPreGameStart(bool started) { _isGameStartSync = started; }
+    /// Not called yet: a lobby step that reads the session's state would call this.
     SESSION_STATUS GetSessionStatus() const { return sessionStatus; }
+    /// Not called yet: a lobby step that sets the session's state would call this.
     void SetSessionStatus(SESSION_STATUS status) { sessionStatus = status; }
     /// Handles one frame of the matching channel; a frame that is short, or comes from the wrong member, changes
     /// nothing.
@@ -202,10 +217,14 @@ public:
     bool IsCreateUser() const { return createUserId == 0 || createUserId == userId; }
     bool IsConnectCreateUser() const;
     void addConnectList(bool flag, uint32_t id) { connectList.push_back({flag, id}); }
+    /// Not called yet: a new session that forgets earlier peers would call this.
     void clearConnectList() { connectList.clear(); }
     /// Whether the member's first pending event is an arrival.
+    /// Not called yet: a lobby that greets a newly joined peer would call this.
     bool checkNewConnect(uint32_t id) const;
+    /// Not called yet: a lobby that shows who opened the room would call this.
     uint32_t getCreateUserId() const { return createUserId; }
+    /// Not called yet: a lobby that records who opened the room would call this.
     void setCreateUserId(uint32_t id) { createUserId = id; }
     /// Hands over the pending connect events; departed members stop being shown.
     void getConnectList(std::vector<ConnectInfo>& events);

@@ -54,6 +54,7 @@ public:
     bool DrawBuffIcon = false;
 
     int TurnCount() const { return _TurnCount; }
+    /// Not called yet: a gauge that shows the most pressing turn count would read this.
     int TurnCountPriority() const { return _TurnCountPriority; }
     int Hp() const { return _Hp; }
     int HpMax() const { return _HpMax; }
@@ -67,14 +68,17 @@ public:
     void SetMana(int value);
     void SetManaMax(int value) { Store(_ManaMax, value, _IsManaChanged); }
 
+    /// Not called yet: a gauge that redraws when a turn count changes would ask this.
     bool IsTurnCountChanged() const { return _IsTurnCountChanged; }
     bool IsHpChanged() const { return _IsHpChanged; }
     bool IsManaChanged() const { return _IsManaChanged; }
+    /// Not called yet: a gauge that has redrawn its turn count would call this.
     void ClearTurnCountChange() { _IsTurnCountChanged = false; }
     void ClearHpChange() { _IsHpChanged = false; }
     void ClearManaChange() { _IsManaChanged = false; }
 
     void CreateSkillInfo(int num) { SkillList.assign(static_cast<size_t>(num), {}); }
+    /// Not called yet: a skill button whose glow has already started would call this.
     void SetSkillUsableAnimationAlreadyPlaying(int listId);
     /// For each skill slot, whether its "now usable" animation is due.
     std::vector<bool> IsPossibleSkillUsableAnimation() const;

@@ -145,6 +145,7 @@ public:
     void CallSkillMenu(const Character& character, const std::vector<int>& passiveId,
                        const std::vector<Shared<SkillParam>>& skillParam);
     void CallSkillMenuOnButton(int index);
+    /// Not called yet: a step that reads the skill chosen on the HUD would call this.
     int GetSelectSkillId() const;
     int GetSelectSkillIndex() const;
     void CancelSkillMenu(int useButtonIndex);
@@ -154,6 +155,8 @@ public:
     void StartTutorialWayToUseMagic(Ref<engine::UiRect> targetSkillIcon, const std::string& skillName);
 
     // Pause and continue.
+    /// Not called yet: the way a scripted step, not the pause button, would open the pause menu: without a sound and
+    /// whatever MenuActive says, and never in the first tutorial battle.
     void CallPauseMenu(const Game& game);
     void CancelPauseMenu();
     bool IsPauseMenuBusy() const;
@@ -163,6 +166,7 @@ public:
     bool CallContinueResend(const Game& game);
     bool IsContinueMenuIsResult() const;
     bool IsContinueMenuIsContinue() const;
+    /// Not called yet: a step that waits on the continue menu would ask this.
     bool IsContinueMenuBusy() const;
     void CallContinueWaitMenu(const Game& game);
     void CancelContinueWaitMenu();
@@ -170,6 +174,7 @@ public:
     void CallResurrectionDemo();
 
     // Stamps.
+    /// Not called yet: a stamp menu opened from outside the HUD would call this.
     void CallCommunicationMenu(const Game& game);
     void CallEasyReactionStamp(int stampListType);
     bool IsCommunicationMenuIsResult() const;
@@ -273,11 +278,14 @@ public:
     bool IsDemoCutinBusy() const;
     void CallDemoGameOver();
     void CallGameoverBlackout();
+    /// Not called yet: a battle that ends during its game-over demo would stop it here.
     void CancelDemoGameOver();
     bool IsDemoGameOverBusy() const;
     /// The result menu draws the title, so there is nothing here to wait for or to cancel.
     void CallDemoQuestClear();
+    /// Not called yet: a battle that ends during its clear demo would stop it here.
     void CancelDemoQuestClear() {}
+    /// Not called yet: a step that waits on the clear demo would ask this.
     bool IsDemoQuestClearBusy() const { return false; }
     void CallDemoPlTurn();
     bool IsDemoPlTurnBusy() const;
@@ -287,16 +295,22 @@ public:
     bool IsDemoEmTurnBusy() const;
     void CallDemoNpcTurn();
     bool IsDemoNPcTurnBusy() const;
+    /// Not called yet: a battle that shows its title demo from outside would call this.
     void CallDemoTitleStart();
+    /// Not called yet: a battle that ends during its title demo would stop it here.
     void CancelDemoQuestTitle();
+    /// Not called yet: a step that waits on the title demo would ask this.
     bool IsDemoQuestTitleBusy() const;
     void CallDemoQuestStart();
+    /// Not called yet: a battle that ends during its start demo would stop it here.
     void CancelDemoQuestStart();
     bool IsDemoQuestStartBusy() const;
     void CallDemoStageStart();
+    /// Not called yet: a battle that ends during a stage's start demo would stop it here.
     void CancelDemoStageStart();
     bool IsDemoStageStartBusy() const;
     void CallDemoPvpStart();
+    /// Not called yet: a battle that ends during its versus start demo would stop it here.
     void CancelDemoPvpStart();
     bool IsDemoPvpStartBusy() const;
     void CallDemoWarning(int enemyId);
@@ -306,13 +320,17 @@ public:
     void CancelDemoLittleInKnockDown();
     bool IsDemoLittleInKnockDownBusy() const;
     void CallDemoQuestClearTarms();
+    /// Not called yet: a battle that ends during its clear-terms demo would stop it here.
     void CancelDemoQuestClearTarms();
     bool IsDemoQuestClearTarmsBusy() const;
     void CallDemoGolemFinalModeCount();
+    /// Not called yet: a battle that ends during the golem's final count would stop it here.
     void CancelDemoGolemFinalModeCount();
     bool IsDemoGolemFinalModeCountBusy() const;
     void CallDemoRetreat();
+    /// Not called yet: a battle that ends during its retreat demo would stop it here.
     void CancelDemoRetreat();
+    /// Not called yet: a step that waits on the retreat demo would ask this.
     bool IsDemoRetreatBusy() const;
 
 protected:

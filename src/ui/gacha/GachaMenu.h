@@ -210,6 +210,7 @@ public:
     void CallDoorTapButton() override;
     void CancelDoorTapButton() override;
     void AddBurnOut() override;
+    /// Not called yet: a draw ended before its film would call this.
     void CallBurnOut();
     void CancelBurnOut();
     void CancelAllInDemoHud() override;
@@ -248,6 +249,7 @@ public:
     void _UpdateSapphireNum();
     void _OnStoreClosed();
 
+    /// Not called yet: a draw result that tells the kinds of products apart would call this.
     const std::map<std::string, Ref<engine::Node>>& _ResultProductType() const { return __ResultProductType; }
 
 protected:

@@ -115,26 +115,41 @@ public:
     Ref<::HomePointHolder> HomePointHolder() { return _Get<::HomePointHolder>("HomePointHolder"); }
 
     // Whether a menu has been made; these never make one.
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsHomeBgExist() const { return _Exists("HomeBgManager"); }
     bool IsHomeDockExist() const { return _Exists("HomeDockManager"); }
     bool IsQuestMenuExist() const { return _Exists("QuestMenu"); }
     bool IsDungeonMenuExist() const { return _Exists("DungeonMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsHomeSubMenuExist() const { return _Exists("HomeSubMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsEquipmentOverWindowExist() const { return _Exists("EquipmentOverWindow"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsItemMenuExist() const { return _Exists("ItemMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsEquipmentChangeMenuExist() const { return _Exists("EquipmentChangeMenu"); }
     bool IsEquipmentEditMenuExist() const { return _Exists("EquipmentEditMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsLoginBonusMenuExist() const { return _Exists("LoginBonusMenu"); }
     bool IsPartyMenuExist() const { return _Exists("PartyMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsPresentMenuExist() const { return _Exists("PresentMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsMissionMenuExist() const { return _Exists("MissionMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsPanelMissionMenuExist() const { return _Exists("PanelMissionMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsFriendMenuExist() const { return _Exists("FriendMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsBookMenuExist() const { return _Exists("BookMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsPlayerInfoMenuExist() const { return _Exists("PlayerInfoMenu"); }
     bool IsProfileMenuExist() const { return _Exists("ProfileMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsHintMenuExist() const { return _Exists("HintMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsHelpMenuExist() const { return _Exists("HelpMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsTutorialListMenuExist() const { return _Exists("TutorialListMenu"); }
     bool IsCharacterListMenuExist() const { return _Exists("CharacterListMenu"); }
     bool IsCharacterMenuExist() const { return _Exists("CharacterMenu"); }
@@ -145,19 +160,26 @@ public:
     bool IsHeroPointMenuExist() const { return _Exists("HeroPointMenu"); }
     bool IsLimitBreakPointMenuExist() const { return _Exists("LimitBreakPointMenu"); }
     bool IsLuckMenuExist() const { return _Exists("LuckMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsSecretNoteMenuExist() const { return _Exists("SecretNoteMenu"); }
     bool IsSmithMenuExist() const { return _Exists("SmithMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsOfferItemMenuExist() const { return _Exists("OfferItemMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsVipCourseMenuExist() const { return _Exists("VipCourseMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsChangeItemMenuExist() const { return _Exists("ChangeItemMenu"); }
     bool IsBraveAwakingMenuExist() const { return _Exists("BraveAwakingMenu"); }
     bool IsGachaMenuExist() const { return _Exists("GachaMenu"); }
     bool IsRaidQuestMenuExist() const { return _Exists("RaidQuestMenu"); }
     bool IsRankingQuestMenuExist() const { return _Exists("RankingQuestMenu"); }
     bool IsDefenceRaidQuestMenuExist() const { return _Exists("DefenceRaidQuestMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsDefenceRaidBoxMenuExist() const { return _Exists("DefenceRaidBoxMenu"); }
     bool IsArenaMenuExist() const { return _Exists("ArenaMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsQuestConfirmationMenuExist() const { return _Exists("QuestConfirmationMenu"); }
+    /// Not called yet: a step that must not make this menu, only ask for it, would call this.
     bool IsTutorialEndImgExist() const { return _Exists("TutorialEndImg"); }
 
 private:

@@ -39,7 +39,9 @@ public:
     void ChangeCharacterSelect(int partyPosition);
     void HostStartBattle(Callback onSuccess, Callback onFail);
     void GuestStartBattle(Callback onSuccess, Callback onFail);
+    /// Not called yet: a lobby step that fails would end through this.
     void _CallTerminateOnError();
+    /// Not called yet: a lobby step that succeeds would end through this.
     void _TerminateOnSuccess() { _IsSessionRunning = false; }
 
     bool IsSessionLocked() const { return _IsSessionLocked; }
@@ -49,6 +51,7 @@ public:
     int AreaId() const { return _AreaId; }
     int QuestId() const { return _QuestId; }
     int PartyIndex() const { return _PartyIndex; }
+    /// Not called yet: a lobby step that lists the members would read this.
     const std::vector<int64_t>& PlayerIds() const { return _PlayerIds; }
     const std::vector<int>& PartyPositionInSlot() const { return _PartyPositionInSlot; }
     const std::vector<int>& MainPartyPositions() const { return _MainPartyPositions; }

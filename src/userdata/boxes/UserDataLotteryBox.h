@@ -39,6 +39,7 @@ public:
     std::vector<Shared<UserDataLottery>> lotteries;
 
     void UpdateData(const api::LotteryListReply& reply, int gachaId);
+    /// Not called yet: a box screen that lists every lottery would call this.
     const std::vector<Shared<UserDataLottery>>& GetAllLotteries() const { return lotteries; }
     Shared<UserDataLottery> GetLottery(int gachaId) const;
     void ClearLotteryData() { lotteries.clear(); }

@@ -31,5 +31,6 @@ class UserDataArenaRewardCount
 public:
     int count = 0;
 
+    /// Not called yet: the arena's reward count would be read through this.
     int GetArenaRewardCount() const { return count; }
 };

@@ -48,5 +48,6 @@ public:
     UserDataCharacters AllCharacters() const;
     Shared<UserDataCharacter> GetCharacter(const std::string& id) const;
     UserDataEquipments GetCharacterEquipments(const std::string& id) const;
+    /// Not called yet: a card that lists a character's passive skills would call this.
     std::vector<UserDataPassiveSkill> GetCharacterPassiveSkills(const std::string& id) const;
 };

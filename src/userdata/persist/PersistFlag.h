@@ -13,6 +13,7 @@ public:
         const std::string& LVersionOnLaunch();
         bool IsLVersionOld() const;
         /// True during the whole first run after an update.
+        /// Not called yet: a launch that warns of an old version would ask this.
         bool IsLVersionOnLaunchOld();
         void UpdateVersion();
         void ResetAllInfo();

@@ -86,6 +86,7 @@ public:
         void ResetGreenMasterFlickParam(const FlickCustomValue& defaults);
         void ResetWhiteMasterFlickParam(const FlickCustomValue& defaults);
         void ResetSoundsInfo();
+        /// Not called yet: a profile that forgets its last multiplayer room would call this.
         void ResetMultiInfo();
         /// Pushes the volumes, the render scale and the button type to the running systems.
         void Apply() const;

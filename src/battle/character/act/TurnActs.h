@@ -33,6 +33,7 @@ public:
         RouteMove = true;
     }
     /// Holds the search back, or lets it go on.
+    /// Not called yet: a route act whose move is switched on from outside would call this.
     void setRouteMove(bool value) { RouteMove = value; }
 
 protected:

@@ -39,6 +39,7 @@ public:
     /// Reads the animated pose, lets the expressions change it and writes it back.
     void Update();
     void AddExpression(Shared<Expression> expression);
+    /// Not called yet: a face change that is undone before its time would call this.
     void RemoveExpression(Shared<Expression> expression);
 
     Ref<engine::Node> Transform;

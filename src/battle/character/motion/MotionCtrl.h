@@ -31,6 +31,7 @@ public:
     void AddMotionList(Shared<MotionList> list);
     void RemoveMotionList(Shared<MotionList> list);
     void AddMotionSwitchList(Shared<MotionSwitchList> list);
+    /// Not called yet: an act that stops swapping motions would call this.
     void RemoveSwitchMotionList(Shared<MotionSwitchList> list);
 
     /// Plays a motion. A negative `interFrame` blends for the motion's own time.

@@ -35,6 +35,7 @@ public:
     /// Places spread over the arena, `inside` away from its walls.
     std::vector<Vec3> GetWayPoint(float inside) const;
     std::vector<Vec3> GetCorners(float inside) const;
+    /// Not called yet: a spawn at a free place of the arena would call this.
     bool GetRandomPosition(Vec3& position) const;
     Vec3 GetCecterPosition() const;
     /// Bends a smash that starts next to a round wall along that wall.

@@ -79,6 +79,7 @@ public:
     static Vec3 getNextPosition(const Vec3& position, std::vector<Vec3>& route, float distance);
 
     static const std::array<VertexRatio, 8>& Get8vertexRatio();
+    /// Not called yet: a path step that weighs the four corners of its cell would call this.
     static const std::array<VertexRatio, 4>& Get4vertexRatio();
     /// Whether two segments meet on the ground plane, ends included.
     static bool CrossCheck(const Vec3& l1, const Vec3& l2, const Vec3& l3, const Vec3& l4);

@@ -30,6 +30,7 @@ public:
     Shared<BuffData> CreateBuf(Ref<UnitBase> unit, int id);
     /// Fills the id's entry and starts its effect.
     Shared<BuffData> AddBuf(int id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
+    /// Not called yet: a buff that is written whole into its record would call this.
     void SetBuf(int id, int value, int turn, int count, BuffData::DEC_TYPE decType, uint32_t uid);
     void OnBuff(int id);
     void OffBuff(int id);

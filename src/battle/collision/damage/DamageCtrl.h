@@ -181,6 +181,7 @@ public:
     bool TurnUpdateState(TurnUpdate kind);
 
     static UnitRecords getParam(Ref<UnitBase> unit);
+    /// Not called yet: a hit that reads the effect of the skill that made it would call this.
     static SkillEffect getSkillEffect(const HitInfo& attackerHitInfo);
     static bool IsMagicDamage(const HitInfo& attackerHitInfo);
     static bool IsArrowDamage(const HitInfo& attackerHitInfo);

@@ -104,8 +104,10 @@ public:
     void ClearPoison();
     void OnPoisonSync() { Start(STATE::POISON); }
     void OnFreezeStep1() { Start(STATE::FREEZE_STEP1); }
+    /// Not called yet: thawing from the first stage of freezing would call this.
     void OffFreezeStep1() { DeleteStatus(STATE::FREEZE_STEP1); }
     void OnFreezeStep2() { Start(STATE::FREEZE_STEP2); }
+    /// Not called yet: thawing from the second stage of freezing would call this.
     void OffFreezeStep2() { DeleteStatus(STATE::FREEZE_STEP2); }
     void OnTrap() { Start(STATE::TRAP); }
     void OffTrap() { DeleteStatus(STATE::TRAP); }
@@ -122,6 +124,7 @@ public:
     void OnKokuen();
     void OffKokuen() { EndCounted(STATE::KOKUEN); }
     void ClearKokuen() { OffKokuen(); }
+    /// Not called yet: a guest's copy of the black-smoke state would call this.
     void OnKokuenSync() { Start(STATE::KOKUEN); }
 
 private:

@@ -30,7 +30,9 @@ public:
 
     void Init() override;
 
+    /// Not called yet: a follower kept from attacking by its leader would call this.
     void SetAttackEnable(bool enable) { attackEnable = enable; }
+    /// Not called yet: a follower kept from attacking by its leader would ask this.
     bool GetAttackEnable() const { return attackEnable; }
     void BackupTarget() { TempTargetUnit = TargetUnit(); }
     void RestoreTarget();

@@ -23,6 +23,7 @@ public:
     EmState(const std::vector<std::string>& names, SorvaneLibrary::Fsm& fsm, bool allowsAbsent = false);
 
     const std::string& ToString(int index) const { return _StateParam.at(index).name; }
+    /// Not called yet: a lookup of a state by its name would call this.
     int ToId(int index) const { return _StateParam.at(index).id; }
     /// These answer -1 for a state that the enumeration lacks.
     int ToIndex(const std::string& name) const;

@@ -94,8 +94,10 @@ public:
     void SetSubAction(const std::string& stateName);
     bool IsFsmFreeze() const;
     bool IsFsmStun() const;
+    /// Not called yet: a family that takes special damage would set it up here.
     bool SpecialDamageSetup(AttackParam::DAMAGE_REACTION reaction);
     /// Blows the enemy out of a special damage state; false if it is in none.
+    /// Not called yet: a family that takes special damage would check it here.
     bool SpDamageCheck(HitInfo& mine, HitInfo& other);
 
     // Hits and ailments (EnemyBaseHit.cpp).

@@ -14,6 +14,7 @@ public:
 class EnemyIcon : public engine::Component
 {
 public:
+    /// Not called yet: a list that shows an enemy's icon would call this.
     void SetIcon(int id)
     {
         _IconUpdating = true;

@@ -53,18 +53,24 @@ public:
         void CreatePoison();
         void MovePoison();
         void StopPoison();
+        /// Not called yet: a step that tells the cloud's effect from its collision would ask this.
         bool IsPoisonVfx() const { return static_cast<bool>(PoisonVfx); }
         Ref<Om0901> Owner() const { return owner; }
         bool IsBreath() const { return isBreath; }
         void SetIsBreath(bool breath) { isBreath = breath; }
+        /// Not called yet: a drift step that shows where a particle heads would read this.
         Ref<engine::Node> DesiredLocation() const { return desiredLocation; }
         void SetDesiredLocation(Ref<engine::Node> node) { desiredLocation = node; }
+        /// Not called yet: a drift step slowed while the boss breathes would read this.
         float MoveScale() const { return moveScale; }
         void SetMoveScale(float scale) { moveScale = scale; }
+        /// Not called yet: a drift step that follows the boss's breath would read this.
         float BreathScale() const { return breathScale; }
         void SetBreathScale(float scale) { breathScale = scale; }
+        /// Not called yet: a step that sizes the cloud by its level would read this.
         float PoisonScale() const { return poisonScale; }
         void SetPoisonScale(float scale) { poisonScale = scale; }
+        /// Not called yet: a step that finds a cloud by its place in the list would read this.
         int PoisonIndex() const { return poisonIndex; }
 
         VfxHandle PoisonVfx;

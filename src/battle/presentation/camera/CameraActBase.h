@@ -42,6 +42,7 @@ public:
     void Final() override;
 
     Ref<::CameraCtrl> CameraCtrl() const;
+    /// Not called yet: a camera act that ends from outside would call this.
     void SetActionEnd() const;
     /// Whether the unit is a shell that the request asks to frame.
     virtual bool CheckTargetShl(Ref<UnitBase> unit, ShellFilter filter) const;

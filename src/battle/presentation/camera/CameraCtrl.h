@@ -65,7 +65,9 @@ public:
                    float priorityFrame = 0);
     /// From now on, that unit's requests for that state pin themselves.
     void SetSecurePriority(const std::string& state, Ref<UnitBase> source);
+    /// Not called yet: a camera act that gives up its hold early would call this.
     void CancelSecurePriority();
+    /// Not called yet: a camera act that yields to a stronger one would read this.
     int GetPriority() const;
 
     // Quakes; periods are in seconds.
@@ -98,6 +100,7 @@ public:
 
     // The player's view of the whole arena.
     void EnableZoomCamera(bool enable);
+    /// Not called yet: a debug key that switches the camera would call this.
     void ToggleCamera();
     void ZoomCamera();
     void ResumeCamera();

@@ -8,6 +8,7 @@ class VfxCheck : public engine::Component
 {
 public:
     void updateEm16Fire() { PlayOnParent("efp_em016_03"); }
+    /// Not called yet: a check of the thunder storm's effects each frame would call this.
     void updateSkill4020ThunderStorm() { PlayOnParent("efp_groundthunder_00"); }
 
     /// Stretches the bow's rope from the parent to the target.

@@ -23,6 +23,7 @@ public:
 
     void LoadAndRegister(const std::string& vfxName);
     /// Effects are loaded one by one, so a set has nothing to load.
+    /// Not called yet: a set of effects loaded together would register through this.
     void LoadAndRegisterSet(const std::string&) {}
     /// Loads the effect if need be, then makes `count` spare copies.
     void Pool(const std::string& vfxName, int count);
@@ -47,6 +48,7 @@ public:
     VfxHandle Play(const std::string& vfxName, Ref<engine::Node> parent, Vec3 position, Quat rotation, Vec3 scale,
                    Ref<DeltaTimeCtrl> timeControl, bool createDummy = false);
     /// Makes the copy a real child of `parent`.
+    /// Not called yet: an effect played by its old name would go through this.
     VfxHandle PlayOld(const std::string& vfxName, Ref<engine::Node> parent, Ref<DeltaTimeCtrl> timeControl);
 
     void StopAll();

@@ -16,6 +16,7 @@ public:
     engine::Rect CameraRect() const;
     Vec2 Resolution() const { return ReferenceResolution; }
     /// The cameras never letterbox the picture themselves.
+    /// Not called yet: a layout that waits for the window's shape to settle would ask this.
     bool IsStableAspect() const { return false; }
 
     Ref<engine::Camera> ReferenceCamera;

@@ -13,6 +13,7 @@ public:
 class VfxList : public Table<VfxListData>
 {
 public:
+    /// Not called yet: a lookup by the file's extension would call this.
     static std::string GetExt() { return ".vfxlist"; }
 
     /// The effect behind an alias; the alias itself when the table has none for it.
@@ -30,6 +31,7 @@ public:
 class SEList : public Table<SEListData>
 {
 public:
+    /// Not called yet: a lookup by the file's extension would call this.
     static std::string GetExt() { return ".selist"; }
 
     /// The sound behind an alias; empty when the table has none for it.

@@ -44,6 +44,7 @@ public:
 
     /// Eased progress from `start` to `end` of a quarter sine, over t from 0 to 1.
     static float DecProgress(float t, float start, float end);
+    /// Not called yet: a ring that shows how far the blade has come would read this.
     static float AccProgress(float t) { return 1 - DecProgress(1 - t, 0, 1); }
 
     RNO Rno = RNO::INIT;

@@ -126,7 +126,9 @@ public:
     void SetAtkPhysicalDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkPhysicalDamageRate[slot] = rate; }
     void SetAtkMagicDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkMagicDamageRate[slot] = rate; }
     void AddAtkDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkDamageRate[slot] += rate; }
+    /// Not called yet: a shell whose physical damage is raised by a share would call this.
     void AddAtkPhysicalDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkPhysicalDamageRate[slot] += rate; }
+    /// Not called yet: a shell whose magic damage is raised by a share would call this.
     void AddAtkMagicDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkMagicDamageRate[slot] += rate; }
 
     // Lock-on: counts down the distance to the unit that the casting player aims at.

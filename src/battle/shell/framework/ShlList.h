@@ -46,6 +46,7 @@ public:
     void Add(Ref<ShlBase> shell);
     void Remove(Ref<ShlBase> shell);
     void Clear() { list.clear(); }
+    /// Not called yet: a step over the latest shell of the list would call this.
     Ref<ShlBase> GetLast() const;
     /// Takes up to `num` of the oldest shells out without ending them.
     std::vector<Ref<ShlBase>> RemoveNum(int num);

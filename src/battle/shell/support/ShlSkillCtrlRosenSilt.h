@@ -17,6 +17,7 @@ public:
     void StopRozenChildVfx();
     bool CutDamage(HitInfo& mine, HitInfo& other);
 
+    /// Not called yet: a second hit in one frame, which the cut has already lessened, would ask this.
     bool AlreadyCutDamage() const { return alreadyCutDamage; }
 
     bool alreadyCutDamage = false;

@@ -51,6 +51,7 @@ public:
     void DropOrb(const Vec3& position, const std::vector<int>& itemIds);
     void DropCoin(const Vec3& position, int gold, int baseNum, bool isBoss, const Vec3& velocity);
     /// Scatters single coins in a circle.
+    /// Not called yet: a single coin dropped by a hit would call this.
     void DropCoinOne(int count, const Vec3& position, int gold, float scale, float speedRatio);
     void ChainMana(Ref<UnitBase> startUnit, Ref<PlayerBase> target, int smashCount);
     void KnockDownEffect(Ref<EnemyBase> enemy, int value);
@@ -85,6 +86,7 @@ public:
     /// A landing point clear of the characters and of other fruit.
     Vec3 CalcDropPosition() const;
     /// Sends every fruit to the player who needs it most.
+    /// Not called yet: a fruit that carries over to the next stage would read this.
     void GetFruitNextStage();
 
 private:

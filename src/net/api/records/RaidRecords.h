@@ -24,6 +24,7 @@ struct RaidPlayer
     bool is_reward_open = false;
     int raid_fever_count = 0;
 
+    /// Not called yet: a raid screen that shows when its fever ends would read this.
     engine::DateTime RaidFeverClosedAt() const { return TimeOrEarliest(raid_fever_closed_at); }
     engine::DateTime RaidStaminaUpdatedAt() const { return TimeOrEarliest(raid_stamina_updated_at); }
 };

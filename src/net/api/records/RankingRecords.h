@@ -37,6 +37,7 @@ struct RankingPlayerDaily
     int daily_point = 0;
 
     RANKING_LEAGUE League() const { return static_cast<RANKING_LEAGUE>(league); }
+    /// Not called yet: a ranking screen that shows the raid's day would read this.
     engine::DateTime VsRaidDate() const { return TimeOrEarliest(vsraid_date); }
 };
 

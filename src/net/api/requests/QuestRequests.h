@@ -92,6 +92,7 @@ class PacketObjectDungeonFinish
     : public FinishRequest<"/api/dungeon/finish", api::QuestFinishSend, api::QuestFinishReply>
 {
 public:
+    /// Not called yet: a resent dungeon result would be rebuilt through this.
     void RetrieveDungeonFinishSendData(Ref<PacketObjectQuestFinish> packet)
     {
         RetrieveEventquestFinishSendData(packet);

@@ -136,7 +136,9 @@ public:
     void Fields(MessageCodec& codec) override { codec(AttackType, TargetPlayerMask); }
 
     void init();
+    /// Not called yet: a host that names the enemy's target in its message would call this.
     void SetTargetPlayer(Ref<PlayerBase> player);
+    /// Not called yet: a guest that reads the enemy's target from the message would call this.
     std::vector<Ref<PlayerBase>> GetPlayerTarget() const;
 };
 

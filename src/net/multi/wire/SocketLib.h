@@ -109,6 +109,7 @@ inline constexpr auto readUInt32 = read<uint32_t>;
 /// Exactly `length` bytes: the text, cut or padded with zeros.
 std::vector<uint8_t> string2byte(const std::string& text, int length);
 /// Dotted decimal, least significant byte first.
+/// Not called yet: a lobby that shows the local address as text would call this.
 std::string getIpAddressString(uint32_t address);
 } // namespace SocketLib
 

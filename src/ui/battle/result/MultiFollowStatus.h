@@ -29,6 +29,7 @@ public:
     /// The partner is followed already: nothing to choose.
     void SetFollow();
     /// The partner follows the player.
+    /// Not called yet: a result screen that offers to follow a guest would call this.
     void SetFollower();
     void SetCallBackOnToggle(std::function<void(bool)> onToggle) { _OnToggle = std::move(onToggle); }
     void OnValueChanged();

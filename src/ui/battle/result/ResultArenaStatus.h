@@ -53,6 +53,7 @@ public:
 
     void Setup();
     void SkipAnimation();
+    /// Not called yet: a result step that waits until its figures are set would ask this.
     bool IsSetParameter() const { return _IsSetParameter; }
     bool IsAnimationEnd() const { return _IsAnimationEnd; }
 

@@ -65,6 +65,7 @@ public:
     void SetBonusIconDefenceRaid(const MasterRow& data) { SetBonusIcons(data, RaidType::DEFENCE); }
     void SetBonusIcons(const MasterRow& data, RaidType raidType);
     void SetBonusIcons(const MasterRow& data, QUEST_CATEGORY category);
+    /// Not called yet: a character card that plays a film would call this.
     void SetMovieURL(const std::string& url);
 
     const std::string& CharacterId() const { return _CharacterId; }

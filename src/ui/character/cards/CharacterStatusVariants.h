@@ -64,5 +64,6 @@ public:
     Ref<engine::Image> Icon, Type;
     std::vector<Ref<engine::Image>> Stars;
 
+    /// Not called yet: a card that changes its icon would call this.
     void SetIcon(Shared<engine::Sprite> icon, Shared<engine::Sprite> type, int rarity);
 };

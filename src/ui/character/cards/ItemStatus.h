@@ -17,12 +17,14 @@ public:
     void SetItem(int id, int number, int own_number, bool is_valuable = false);
     /// Leaves the numbers as they are. False when there is no such item.
     bool SetResultItem(int id);
+    /// Not called yet: a shop row that shows an item would call this.
     void SetShopItem(int id, int number, int article_id, const std::string& article_description, int price);
     /// Fills the member cards with the player's counts of these items.
     void SetMultiItems(const std::vector<int>& ids, const std::string& name);
     void ClearItem();
 
     void SetSelected(bool selected);
+    /// Not called yet: a row that shows too few orbs would call this.
     void OrbNotEnough(bool judge);
 
     /// The item last shown; for a shop item, its article.

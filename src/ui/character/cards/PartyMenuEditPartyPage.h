@@ -14,6 +14,7 @@ public:
 
     void LayoutPageContent(Cards contents, bool activate);
     /// Takes the cards off the page again; they stay their maker's.
+    /// Not called yet: a party page that clears its cards would call this.
     void DeLayoutPageContent(bool deactivate);
     const Cards& GetPageContent() const { return _CharacterList; }
 

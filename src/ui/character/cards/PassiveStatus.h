@@ -22,6 +22,7 @@ public:
     void ClearPassive();
     void SetPassive(const Shared<MasterDataPassiveSkillRow>& passive);
     void SetPassive(const UserDataPassiveSkill& passive);
+    /// Not called yet: a passive card that shows its materials would call this.
     void SetMaterialCount(int count);
     /// Hears the id of the passive skill when its enchant button is tapped.
     void SetButtonCallback(std::function<void(int)> onEnchant) { _OnEnchant = std::move(onEnchant); }

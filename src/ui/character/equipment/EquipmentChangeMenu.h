@@ -43,8 +43,10 @@ public:
 
     bool IsBusy() const override { return HudManagerBase::IsBusy() || _IsPause; }
     bool IsCanceling() const { return IsBusy() && _IsCanceling; }
+    /// Not called yet: a step that waits while the menu is paused would ask this.
     bool IsPause() const { return _IsPause; }
     bool IsChanged() const { return _FromEquipmentId != _ToEquipmentId; }
+    /// Not called yet: a menu opened on one piece of equipment would call this.
     const std::string& FromEquipmentId() const { return _FromEquipmentId; }
     const std::string& ToEquipmentId() const { return _ToEquipmentId; }
     EQUIPMENT_TYPE EquipmentType() const { return _EquipmentType; }

@@ -41,6 +41,7 @@ public:
 
 private:
     void InitializAwakeningPage();
+    /// Not called yet: a result page of awakening shown on its own would call this.
     void InitializAwakeningResultPage() {}
     void ClearLoadedCharacterIcon();
     engine::Task _FillAwakeningPage();

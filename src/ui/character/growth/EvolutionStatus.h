@@ -37,6 +37,7 @@ public:
     void SetStatus(const Shared<UserDataCharacter>& character, bool isConfirm);
     void MaterialSelectFrame(int index);
     void NoSelectFrame();
+    /// Not called yet: an evolution card that shows its materials would call this.
     void SetEvolveMaterial(int index);
     void HideFrame();
     void UnHideFrame();

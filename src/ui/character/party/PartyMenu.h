@@ -78,6 +78,7 @@ public:
     void RequestEnd(Ref<HomeRootResources> resources);
     void InternalPrefabClose();
     void RequestRestart();
+    /// Not called yet: a detail page opened from the party would read this.
     const std::string& CurrentDetailCharacterId() const { return _CurrentDetailCharacterId; }
 
     // The top's buttons.

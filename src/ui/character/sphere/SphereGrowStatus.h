@@ -71,6 +71,7 @@ public:
     void SetupLimitBreakSphereDialog(const std::string& characterId, int position, bool isBraveLock);
     /// The arrows page through what the spheres give, round and round.
     void OnChangeAbirity(int step);
+    /// Not called yet: a sphere opened with gems would ask this.
     static bool CheckCanSapphireOpen(const std::vector<int>& sphereIds);
 
     const std::vector<ObtainmentForm>& Obtainments() const { return _Obtainments; }

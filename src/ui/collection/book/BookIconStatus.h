@@ -16,6 +16,7 @@ public:
 
     void Set(int book_id);
     void SetUnGet(int book_id);
+    /// Not called yet: a picture book that marks new entries would call this.
     void SetNew(bool isnew);
 
 protected:

@@ -12,6 +12,7 @@ public:
     Ref<engine::Button> Button;
 
     void AddListener(std::function<void(int)> action, int index);
+    /// Not called yet: a reward button that is shut while a request runs would call this.
     void SetInteractive(bool interactive);
 
 private:

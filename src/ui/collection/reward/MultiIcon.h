@@ -15,6 +15,7 @@ public:
     const std::string& GetName() const { return _Name; }
     int GetCount() const { return _Count; }
     /// Dims gold and sapphires; other pictures keep their colour.
+    /// Not called yet: an icon of a reward not yet earned would call this.
     void GrayoutIcon();
 
 private:

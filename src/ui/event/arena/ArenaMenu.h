@@ -146,6 +146,7 @@ public:
     void OnBackButton();
     void OnInformation();
     void OnUpdateOpponentList();
+    /// Not called yet: the arena's detail of an opponent would be filled here.
     void SetupOpponentDetail();
 
     // The party choice and the battle confirmation.

@@ -65,7 +65,9 @@ public:
     /// Rows are filled only while set: it is cleared from a tap until the new list has arrived.
     bool IsUpdate = false;
 
+    /// Not called yet: a ranking list that caps its rows would call this.
     void SetMax(int count) { max = count; }
+    /// Not called yet: a ranking list that refreshes would call this.
     void SetUpdate(bool isUpdate) { IsUpdate = isUpdate; }
     void OnPostSetupItems() override;
     void OnUpdateItem(int itemCount, Ref<engine::Node> obj) override;

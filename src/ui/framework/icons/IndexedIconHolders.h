@@ -120,12 +120,16 @@ class IconHolderQuestTop : public IndexedIconHolder
     REFLECTED;
 
 public:
+    /// Not called yet: an event banner without an icon of its own would read this.
     Shared<engine::Sprite> GetDefalutEventIcon() const { return GetEventIcon(0); }
     Shared<engine::Sprite> GetEventIcon(int id) const { return _Find(_EventIcon, id); }
+    /// Not called yet: a world banner without an icon of its own would read this.
     Shared<engine::Sprite> GetDefalutWorldIcon() const { return GetWorldIcon(0); }
     Shared<engine::Sprite> GetWorldIcon(int id) const { return _Find(_WorldIcon, id); }
+    /// Not called yet: a dungeon banner without an icon of its own would read this.
     Shared<engine::Sprite> GetDefalutDungeonIcon() const { return GetDungeonIcon(0); }
     Shared<engine::Sprite> GetDungeonIcon(int id) const { return _Find(_DungeonIcon, id); }
+    /// Not called yet: an arena banner without an icon of its own would read this.
     Shared<engine::Sprite> GetDefalutArenaIcon() const { return GetArenaIcon(0); }
     Shared<engine::Sprite> GetArenaIcon(int id) const { return _Find(_ArenaIcon, id); }
 
@@ -143,6 +147,7 @@ class IconHolderArenaBannerS : public engine::Component
 
 public:
     Shared<engine::Sprite> GetIconNormal() const { return _IconNormal; }
+    /// Not called yet: a finished arena banner would read this.
     Shared<engine::Sprite> GetFinishedIconNormal() const { return _FinishedIconNormal; }
     Shared<engine::Sprite> GetBgNormal() const { return _BgNormal; }
     Shared<engine::Sprite> GetIconSpecial() const { return _IconSpecial; }

@@ -70,6 +70,7 @@ public:
     bool IsBusy() const { return _State || _TransitionRate != 0.0f; }
     bool IsRunning() const { return _State && _TransitionRate == 1.0f; }
     bool IsStartingOrRunning() const { return _State; }
+    /// Not called yet: a step that waits for a menu's panels to close would ask this.
     bool IsEndingOrIdling() const { return !_State; }
     bool IsTransition() const;
 

@@ -24,6 +24,7 @@ public:
     /// Hides the canvas at once, unless it has been called or cancelled already.
     void Setup();
     void Call();
+    /// Not called yet: a panel forced to its end state would call this.
     void CallForce();
     void Cancel();
     void CancelForce();

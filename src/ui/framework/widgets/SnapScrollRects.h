@@ -30,6 +30,7 @@ public:
     }
     virtual void ChangePosition(int pageNumber, bool immediate);
     /// Moves to the last page when the current one is gone.
+    /// Not called yet: a snapping list that is moved by code would call this.
     virtual void ValidatePosition(bool immediate);
 
     void OnBeginDrag(const engine::PointerEvent& event) override;

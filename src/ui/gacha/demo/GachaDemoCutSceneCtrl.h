@@ -174,7 +174,9 @@ public:
     void TapDoorIntaraction() override;
     bool IsDemoStart() const override { return _IsDemoStart; }
     bool isDemoBusy() const override;
+    /// Not called yet: a cut-in that jumps to its film would call this.
     void ToDemo();
+    /// Not called yet: a cut-in that goes back to its opening would call this.
     void ToPreDemo();
 
     /// The node below `model` that carries its animator, or the last one on the way down.

@@ -70,6 +70,7 @@ public:
     // These do not nest: the last request that names a canvas decides.
     void HideMenu();
     void UnhideMenu();
+    /// Not called yet: a page that hides the header would call this.
     void HideHeaderMenu() { _RequestEnd(CanvasType::HEADER); }
     void UnhideHeaderMenu() { _RequestStart(CanvasType::HEADER); }
     void HideFooterMenu() { _RequestEnd(CanvasType::FOOTER); }
@@ -78,8 +79,10 @@ public:
     /// Closes what belongs to the home screen alone.
     void CancelHomeMenu();
     void CallLeftMenu();
+    /// Not called yet: a page that closes the left menu from outside would call this.
     void CancelLeftMenu() { CloseIfBusy(CanvasType::LEFT_SIDE); }
     void CallRightMenu();
+    /// Not called yet: a page that closes the right menu from outside would call this.
     void CancelRightMenu() { CloseIfBusy(CanvasType::RIGHT_SIDE); }
 
     StateType State() const { return _State; }

@@ -21,11 +21,15 @@ public:
 
     void SetEnemy(const std::string& modelId, int positionId);
     void ClearEnemy(int positionId) { SetEnemy("", positionId); }
+    /// Not called yet: a home scene whose enemy model acts would call this.
     void CallEnemyAction(int positionId) { EnemyAnchors.at(positionId - 1)->CallAction(); }
 
     void SetOther(const std::string& modelId, int positionId);
+    /// Not called yet: a home view that removes its extra models would call this.
     void ClearOther(int positionId) { SetOther("", positionId); }
+    /// Not called yet: a home view whose extra models act would call this.
     void CallOtherAction(int positionId) { OtherAnchors.at(positionId - 1)->CallAction(); }
+    /// Not called yet: a home view whose extra models act in turn would call this.
     void CallOtherSubAction(int positionId) { OtherAnchors.at(positionId - 1)->CallSubAction(); }
 
 protected:
@@ -44,8 +48,10 @@ public:
     Vec3 CameraZoomEndPosition;
     float CameraZoomEndOrthoSize = 0.0f;
 
+    /// Not called yet: a home view that zooms in on a model would call this.
     void SetZoom(bool zoom) { _IsZoom = zoom; }
     /// Jumps back to the start setting.
+    /// Not called yet: a home view that ends its zoom would call this.
     void ClearZoom();
 
 protected:

@@ -12,5 +12,6 @@ public:
     void SetEnemy(const std::string& modelId, int positionId, float scale, Vec3 offset);
     void ClearEnemy(int positionId) { EnemyAnchors.at(positionId - 1)->ClearEnemy(); }
     void ClearAllEnemy();
+    /// Not called yet: the raid's home view whose boss acts on a tap would call this.
     void CallEnemyAction(int positionId) { EnemyAnchors.at(positionId - 1)->CallAction(); }
 };

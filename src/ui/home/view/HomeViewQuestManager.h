@@ -40,6 +40,7 @@ public:
     engine::Task SetLineAsync(Vec2 pointPosition, Vec2 pointPositionPre);
     /// Stands the leader on the area and sends the camera there.
     void SetAnchor(int worldId, int areaId);
+    /// Not called yet: a quest map moved to a point by code would call this.
     void SetCameraPosition(int worldId, int areaId) { _SendCameraTo(GetPointPosition(worldId, areaId)); }
     int SelectedAreaId() const { return PointManager->TouchedPoint()->AreaId(); }
 

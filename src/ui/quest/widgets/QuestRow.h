@@ -20,6 +20,7 @@ public:
     virtual void ClearQuest();
     void SetButtonCallback(Callback onClick) { _OnClick = std::move(onClick); }
     void SetButtonRewardCallback(Callback onClick) { _OnClickReward = std::move(onClick); }
+    /// Not called yet: a quest row whose reward opens on a tap would call this.
     const Callback& ClickReward() const { return _OnClickReward; }
     void OnClick();
     void OnClickReward();

@@ -47,6 +47,7 @@ public:
     void SetPointReward(const Shared<UserDataRaidReward>& reward);
     void SetRankingPointReward(const Shared<UserDataRaidReward>& reward);
     void SetDefenceRaidBossBeatCountReward(const Shared<UserDataRaidReward>& reward);
+    /// Not called yet: a reward list that clears its rows would call this.
     void ClearPointReward() { _RewardId = 0; }
     void SetCallback(std::function<void(int rewardId)> onReceive) { _OnReceive = std::move(onReceive); }
     void OnReceive();

@@ -58,7 +58,9 @@ public:
 
     void AddListener(std::function<void(int)> action, int index);
     void SetPosition(Vec2 position);
+    /// Not called yet: a quest button that changes its icon would call this.
     void SetIcon(int id);
+    /// Not called yet: a quest button shut while a request runs would call this.
     void SetInteractive(bool interactive);
 
 private:

@@ -18,8 +18,10 @@ public:
 
     /// An empty id empties the row.
     void SetProduct(const std::string& productId);
+    /// Not called yet: a shop row that is emptied would call this.
     void ClearProduct() { SetProduct({}); }
     void SetButtonCallback(Callback onBuy) { _OnBuy = std::move(onBuy); }
+    /// Not called yet: a purchase started from this row would read this.
     const std::string& ProductId() const { return _ProductId; }
 
     void OnBuy();

@@ -45,6 +45,7 @@ public:
     float MoveTime = 0.5f;
 
     void SetCharaType(int slot) { _CharaTargetType = slot; }
+    /// Not called yet: a conversation that places its speaker would read this.
     int CharaTargetType() const { return _CharaTargetType; }
     /// The action is given the command's target type.
     void SetCallbackOnEnd(std::function<void(int)> action) { _OnEnd.push_back(std::move(action)); }

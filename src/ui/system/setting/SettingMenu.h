@@ -119,8 +119,11 @@ public:
     void OnBegginerAssist(bool isOn);
     void OnMiddleAssist(bool isOn);
     void OnMasterAssist(bool isOn);
+    /// Not called yet: a settings button for beginners would call this.
     void OnBegginerSetup() { _ShowFlavor(0); }
+    /// Not called yet: a settings button for easy aiming would call this.
     void OnEasyAssistSetUp() { _ShowFlavor(1); }
+    /// Not called yet: a settings button for no aiming help would call this.
     void OnManiacAssistSetUp() { _ShowFlavor(2); }
 
     void OnAssistOnOff() { _GrayOutMiddle(0, AssistOnOff, 0, false); }
@@ -145,9 +148,13 @@ public:
     void _SetUpAdjust(float) { _AdjustBorders(1); }
     void SetUpWhiteTypeAdjust(float) { _AdjustBorders(2); }
     void _SetUpWhiteTypeAdjust(float) { _AdjustBorders(3); }
+    /// Not called yet: a settings page with the green adjustment would call this.
     void SetupAdjustGreenUi() { _SetupAdjustUi(0); }
+    /// Not called yet: a settings page with the green adjustment would call this.
     void _SetupAdjustGreenUi() { _SetupAdjustUi(1); }
+    /// Not called yet: a settings page with the white adjustment would call this.
     void SetupAdjustWhiteUi() { _SetupAdjustUi(2); }
+    /// Not called yet: a settings page with the white adjustment would call this.
     void _SetupAdjustWhiteUi() { _SetupAdjustUi(3); }
     void SetupMoveText();
 

@@ -61,6 +61,7 @@ public:
     public:
         explicit IceManager(Em004& owner) : em(owner) {}
 
+        /// Not called yet: a step over every ice of the boss would read this.
         const std::vector<VfxHandle>& IceList() const { return dynamicIceList; }
         bool IsBrokenAllIce() const { return isBrokenAllIce; }
         void SetIsBrokenAllIce(bool broken) { isBrokenAllIce = broken; }
@@ -70,6 +71,7 @@ public:
         int LiveMask() const;
         void SpawnIceAllOver();
         void SpawnPinPointIce(FrozenAttachPoint point, float scale, bool ignoreParentScale);
+        /// Not called yet: a step that finds the ice around a player would call this.
         VfxHandle GetWrappingIce(FrozenAttachPoint point) const;
         void DestroyPinPointIce(int mask);
         void BreakAllIce();
@@ -286,9 +288,12 @@ public:
     bool IsEventQuest() const { return IsEventQuestHard() || IsEventQuestNormal(); }
     bool IsEventQuestHard() const;
     bool IsEventQuestNormal() const;
+    /// Not called yet: the boss's act in the tutorial would ask this.
     bool IsInTutorial() const;
     bool IsIceRaid() const;
+    /// Not called yet: an act that speaks only once per turn would ask this.
     bool CanPlayVoice() const { return !IsDead; }
+    /// Not called yet: an act that shows its sign only once would ask this.
     bool IsIndication() const { return NowSituation == EmSituation::SKILL2; }
     bool OldSituationTailAttack() const;
     bool IsCounterLoop() const;
@@ -304,6 +309,7 @@ public:
 
     // States and situations.
     EmStateIndex State() const;
+    /// Not called yet: a step that reads the boss's state as a number would call this.
     int GetCurrentIndex() const { return static_cast<int>(State()); }
     void Shift(EmStateIndex state);
     void SetSituation(EmSituation value, bool overwrite);

@@ -70,8 +70,10 @@ public:
         return engine::Dot(MathExt::GetAxisZ(forward.Rotation), (other.Position - forward.Position).Normalized());
     }
 
+    /// Not called yet: a choice of attack by the angle to its target would call this.
     static bool AngleContainedInRange(float angle, float min, float max) { return min <= angle && angle <= max; }
 
+    /// Not called yet: the boss's voice on being bound would be chosen here.
     bool CheckShiftToBoundVoice() const
     {
         return Em->IsAnger && !Em->AlreadyBoundVoiceOnAnger && !Em->AngerCondition->IsAngerByCounter() &&
@@ -79,6 +81,7 @@ public:
     }
 
     /// Whether a player stands in the long rectangle behind the dragon.
+    /// Not called yet: a choice of attack by whether its target stands in a rectangle would call this.
     bool InRect() const
     {
         const Vec3 position = Em->Position;

@@ -146,9 +146,11 @@ public:
     bool AngerEternal() const { return AngerEternalTurnCount > 3; }
     /// Turns a step toward the largest group of players; true once it faces them, or has none to face.
     bool LookManyPlayers(CharacterActBase& act, float angle);
+    /// Not called yet: an act that turns the boss back to its target would call this.
     bool LookBack(Ref<UnitBase> unit) const;
     int FindPlayersNumAround(Ref<UnitBase> targetUnit, float maxAng, float minAng, float maxDist) const;
     /// The player with the most others close around it.
+    /// Not called yet: a choice of whom to strike would call this.
     Ref<UnitBase> FindTargetPlayer() const;
 
     // Hits (Em007Hit.cpp).
@@ -181,6 +183,7 @@ public:
 
     // The shield and the thrown weapons (Em007Shield.cpp).
     bool IsShield() const { return isShield; }
+    /// Not called yet: a hit on the shield, apart from the body, would call this.
     int shieldHit() const { return shieldhit; }
     bool toShieldBreak() const;
     void SetShield();
@@ -197,6 +200,7 @@ public:
 
     // Thunder (Em007Thunder.cpp).
     int ThunderLevel() const;
+    /// Not called yet: the light variant's thunder act would ask this.
     bool IsThunderBreak() const { return ThunderPoint == 0; }
     void ChangeThunderPoint(POINT_TYPE type);
     void ChangeThunderPoint(int point, bool limit);

@@ -70,6 +70,7 @@ public:
     void InitVacuumPlayers();
     /// One frame of the pull; true while it lasts.
     bool MoveVacuumPlayers(const std::vector<Ref<PlayerBase>>& players);
+    /// Not called yet: a drawing-in of every player at once would call this.
     int VacuumPlayers(float spd);
     /// One frame of a straight move; true on arrival.
     bool MoveToTarget(Ref<UnitBase> unit, float speed);

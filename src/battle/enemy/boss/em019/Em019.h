@@ -93,6 +93,7 @@ public:
 
     // Targets.
     Ref<UnitBase> FindFrontPlayer(float maxAngle) const;
+    /// Not called yet: a catch that picks its own target would call this.
     Ref<UnitBase> FindCatchTarget() const;
     static int FindEscapeAreaEm019(float dist, Ref<UnitBase> enemy);
 

@@ -108,6 +108,7 @@ public:
     void Final() override;
     ElementID::ELEMENT GetElementType() const;
     EmStateIndex State() const;
+    /// Not called yet: a step that reads the boss's state as a number would call this.
     int GetCurrentIndex() const { return static_cast<int>(State()); }
     void SetSituation(EmSituation value, bool overwrite = true);
     bool IsHpAtMost(float ratio) const;

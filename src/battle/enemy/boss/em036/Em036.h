@@ -138,6 +138,7 @@ public:
     void SetBerserkMode();
     void StopBerserkMode();
     void ClearPoisonMist();
+    /// Not called yet: the boss's own acts read BerserkModeCounter directly; this is the count for code outside it.
     int GetBerserkModeCount() const { return BerserkModeCounter; }
     void CountBerserkMode() { ++BerserkModeCounter; }
     bool CheckEndBerserkMode() const { return mode == MODE::BERSERK && BerserkModeCounter >= BerserkModeTurnCount; }
@@ -146,6 +147,7 @@ public:
     void SetFlameBarrier();
     void ClearFlameBarrier();
     void SetBarrier(bool on);
+    /// Not called yet: a hit that the flame barrier turns back would ask this.
     bool IsFlameBarrier() const { return isBarrier; }
     void InitFire();
     void SendUnitTurnSyncEm036();
@@ -157,6 +159,7 @@ public:
     Ref<PlayerBase> findNearestPoisonPlayer() const;
     /// The nearest close fighter, else the first target. Kept as one of the family's finders, though no act of
     /// this boss picks its target so yet.
+    /// Not called yet: an attack on the nearest melee player would call this.
     Ref<PlayerBase> findNearestMeleePlayer() const;
     /// Whoever hurt it most of late, else the nearest; none when nobody can be targeted.
     Ref<PlayerBase> getTargetPlayer();
@@ -187,7 +190,9 @@ public:
     void EraseBomberRock(const Ref<Om0903>& rock);
     int GetBomberRockNum() const { return static_cast<int>(BomberRockList.size()); }
     // Kept with the rest of the rock list's questions, which the rocks and acts ask; nothing asks these two yet.
+    /// Not called yet: a choice of whether to drop more rocks would ask this.
     bool IsEmptyBomberRock() const { return BomberRockList.empty(); }
+    /// Not called yet: a choice of whether to drop more rocks would read this.
     int GetPassiveRocksNum() const;
     bool SetBomberRockAppearOneByOne();
     void SetBomberRockAppearByIndex(int index);

@@ -39,6 +39,7 @@ public:
     bool ToHate(Ref<UnitBase> owner, int turn) override { return false; }
 
     void setTargetList(const std::vector<int>* route);
+    /// Not called yet: a bite that lists its possible targets would read this.
     const std::vector<int>& getTargetList() const { return targetList; }
     int getTargetListCount() const { return static_cast<int>(targetList.size()); }
     Ref<UnitBase> getTargetListUnit(int n) const;

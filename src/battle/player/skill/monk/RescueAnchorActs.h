@@ -42,6 +42,7 @@ public:
     void AddPushed(Ref<UnitBase> tar);
 
     /// The ally of the player line in the cone, as the hand skills search the enemies.
+    /// Not called yet: a shell that follows the anchor's target would read this.
     Ref<UnitBase> GetRALockOnTargetUnit(RALockOnType type, Vec3 direction, float rangeDegrees, Vec3 reference) const;
 
     RNO Rno = RNO::INIT;

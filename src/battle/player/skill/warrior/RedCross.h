@@ -17,7 +17,9 @@ public:
     SkillParamSkill3018();
 
     void Move() override;
+    /// Not called yet: the skill's start, if it held state of its own, would run here.
     void SkillInit() {}
+    /// Not called yet: the skill's end, if it held state of its own, would run here.
     void SkillFinal() {}
 
     Vec3 destpos;

@@ -283,6 +283,7 @@ public:
     }
 
     /// The member after this one in the party's order, when it could join a cross now; itself otherwise.
+    /// Not called yet: a dash that picks its next target after each hit would call this.
     Ref<PlayerBase> SearchAfterCharacter()
     {
         constexpr size_t LastMember = 3;

@@ -57,6 +57,7 @@ public:
     void SetCurrent() { Current->SetActive(true); }
     void SetClearCurrent() { Current->SetActive(false); }
     void SetEnable(bool isEnabled) { _IsEnable = isEnabled; }
+    /// Not called yet: a skill button that greys out outside its owner's turn would ask this.
     bool IsUsableInPlayerTurn() const { return _IsUsableInPlayerTurn; }
     void SetIsUsableInPlayerTurn(bool isUsable);
     /// Lights the pips that a skill of this cost would spend.

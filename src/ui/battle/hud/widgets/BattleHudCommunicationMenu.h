@@ -79,6 +79,7 @@ public:
     void ClearResult();
     void ResetTimerToWait() { _TimerToWaitForClick = 0.0f; }
     /// Taps a random stamp of the first page.
+    /// Not called yet: a device that plays by itself would send its stamps through this.
     void AutoTapStamp();
 
     bool IsBusy() const;

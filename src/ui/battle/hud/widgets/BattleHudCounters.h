@@ -65,6 +65,7 @@ public:
     Ref<engine::Image> Icon;
     Ref<engine::Text> TurnCount;
 
+    /// Not called yet: a timeline that changes its icon would call this.
     void SetIcon(Shared<engine::Sprite> sprite);
     /// `count` starts at 0 and is shown from 1; -1 shows nothing.
     void SetTurnCount(int count);

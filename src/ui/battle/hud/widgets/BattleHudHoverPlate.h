@@ -41,6 +41,7 @@ public:
     void SetDrawSupportPlayerTag(bool draw);
     void SetDrawManaGauge(bool draw);
 
+    /// Not called yet: a hover plate that changes its icon would call this.
     void SetIcon(Shared<engine::Sprite> sprite);
     void SetTurnCount(int count);
     /// A number without a sprite shows no tag.

@@ -94,6 +94,7 @@ public:
     /// `count` is 1 once a turn has already run out of time.
     void MultiControlInActive(int sec, int order, bool isStayUser, int count);
     void MultiControlActive();
+    /// Not called yet: a menu shut when a guest's device goes idle would call this.
     void MultiInActiveShutOut();
 
 protected:

@@ -55,6 +55,7 @@ public:
     void OpenTreasureBox();
     void SkipBoxAnimation();
     bool IsAnimationEnd() const { return _IsAnimationEnd; }
+    /// Not called yet: a box result that tells materials apart would call this.
     int _MaterialType() const { return _MyReward ? _MyReward->material_type : 0; }
 
 private:

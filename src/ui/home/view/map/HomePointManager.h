@@ -25,6 +25,7 @@ public:
     engine::Task AddLineAsync(Vec2 pointPosition, Vec2 pointPositionPre);
     void ClearPoint();
 
+    /// Not called yet: a map step that waits while a finger is down would ask this.
     bool IsTouching() const { return _IsTouching; }
     /// The first point until one has been tapped.
     Ref<HomePoint> TouchedPoint() const { return _Points.at(_TouchedPoint); }

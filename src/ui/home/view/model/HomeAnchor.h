@@ -12,6 +12,7 @@ public:
     Ref<engine::Node> Rotator;
 
     const std::string& CurrentModelId() const { return _CurrentModelId; }
+    /// Not called yet: an anchor put back to its place would read this.
     Vec3 DefaultLocalPosition();
     Quat DefaultLocalRotation();
     /// Turns the rotator back to how the scene had it, and gives it.

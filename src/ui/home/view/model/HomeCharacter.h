@@ -83,6 +83,7 @@ public:
     void SetPartyPersonality(int partyPersonality) { _PartyPersonality = partyPersonality; }
     void SetSilhouette();
     void SetChangeMotion(Shared<engine::AnimatorController> controller);
+    /// Not called yet: a home model centred by code would call this.
     void SetCenterPosition();
     /// Has it strike its appeal pose at the next chance.
     void SetPartyTopMotion() { _IsTopMotion = true; }

@@ -70,5 +70,6 @@ public:
     float Scale = 1.0f;
 
     void EnableScale(bool isEnable);
+    /// Not called yet: a home model sized by its character would read this.
     float GetCharacterScale() const { return Scale; }
 };

@@ -15,6 +15,7 @@ public:
     std::vector<Shared<engine::RenderTexture>> Textures;
 
     /// None for an index outside the list.
+    /// Not called yet: a view that draws a model into a picture would read this.
     Shared<engine::RenderTexture> GetRenderTexture(int index) const;
     virtual bool IsBusy() const { return true; }
 };
