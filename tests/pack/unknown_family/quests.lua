@@ -1,4 +1,4 @@
--- A story quest whose area names an enemy family that no enemy declares, beside one that is declared: packing fails.
+-- A story quest whose last family is one that no enemy declares, after one that is declared: packing fails.
 local waves = require('story.waves')
 
 master_rows('quest/enemy_info', { { id = 1, model_id = 'em001_01', type_id = 0, element_id = 1 } })
