@@ -1,3 +1,4 @@
+#include "core/Defines.h"
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/CollectionRecords.h"
 #include "net/api/records/DebugRecords.h"
@@ -7,6 +8,7 @@
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
 
+#include <array>
 #include <ranges>
 
 class ServerQuest : public ServerProcess
@@ -165,6 +167,62 @@ TEST_F(ServerQuest, ARestrictionHoldsTheWholePartyAndTheSupportCharacterOnItsOwn
     last->character_player_character_id = own;
     Ask("/api/debug/set_party", api::PartySetSend{1, parties});
     Ask("/api/eventquest/start", borrowing(admitted, own));
+}
+
+// In a shared room the trial lets in a party with up to two members whom it turns away (warriors and archers here),
+// counting all four of the numbered party whichever of them take a seat; only a member whom it admits takes one.
+TEST_F(ServerQuest, ASharedRoomTakesAPartyWithUpToTwoRestrictedMembersAndSeatsOnlyAdmittedOnes)
+{
+    constexpr int Trial = 1004;
+    constexpr std::array TurnedAway = {5, 6, 11};
+    std::vector<std::string> outsiders;
+    for (const int characterId : TurnedAway)
+    {
+        Ask("/api/debug/add_character", api::DebugCharacter{characterId});
+        const auto characters = Home().characters;
+        const auto added = std::ranges::find_if(
+            characters, [&](const auto& character) { return character.character.character_id == characterId; });
+        ASSERT_NE(added, characters.end());
+        outsiders.push_back(added->id);
+    }
+
+    const std::vector<PacketObjectDataParty> parties = Home().parties;
+    struct Case
+    {
+        const char* Name;
+        int TurnedAway;
+        bool SeatsOne;
+        bool IsAdmitted;
+    };
+    int room = 0;
+    for (const Case& test :
+         {Case{"two wait", 2, false, true}, Case{"three wait", 3, false, false}, Case{"one is seated", 1, true, false}})
+    {
+        // They take the last places of the first party; its first member is admitted in every case.
+        std::vector<PacketObjectDataParty> party = parties;
+        int placed = 0;
+        for (int position = DEFINES::PLAYER_PARTY_MEMBER_COUNT; position > 1 && placed < test.TurnedAway; --position)
+        {
+            const auto slot = std::ranges::find_if(party, [&](const PacketObjectDataParty& place) {
+                return place.number == 1 && place.position == position;
+            });
+            ASSERT_NE(slot, party.end());
+            slot->character_player_character_id = outsiders.at(placed++);
+        }
+        Ask("/api/debug/set_party", api::PartySetSend{1, party});
+        const auto first = std::ranges::find_if(
+            party, [](const PacketObjectDataParty& place) { return place.number == 1 && place.position == 1; });
+        api::MultiStartSend start{
+            .quest_id = Trial, .is_create_room = true, .multi_unique_key = std::to_string(4294967296 + ++room)};
+        start.player_id1 = start.player_id3 = Home().player->id;
+        start.character_player_character_id1 = first->character_player_character_id;
+        start.character_player_character_id3 = test.SeatsOne ? outsiders.at(0) : "";
+        const Answer answer = Post("/api/eventquest/multistart", start);
+        if (test.IsAdmitted)
+            EXPECT_EQ(answer.Status, 200) << test.Name << ": " << answer.Body;
+        else
+            EXPECT_EQ(answer.Code(), server::code::NotAllowed) << test.Name;
+    }
 }
 
 // The players whom the server makes up keep ahead of the player's highest character, so they grow between two

@@ -47,11 +47,11 @@ Terms TermsOf(QuestKind kind, int questId)
     return {floor->continuable_count, floor->restriction_id, floor->stamina};
 }
 
-void RequireAdmitted(const PacketObjectDataCharacter& member, int restrictionId)
+bool IsAdmitted(const PacketObjectDataCharacter& member, int restrictionId)
 {
     const auto restriction = Master().QuestRestrictionData().GetData(restrictionId, true);
     if (!restriction)
-        return;
+        return true;
     const auto& form = FormOf(member);
     const int jobs = restriction->job_restriction_group_id;
     const int races = restriction->race_restriction_group_id;
@@ -61,7 +61,12 @@ void RequireAdmitted(const PacketObjectDataCharacter& member, int restrictionId)
     const bool racePasses =
         races == 0 || records::Find(Master().GetQuestRaceRestrictionListByJobGroupId(races),
                                     &MasterDataQuestRaceRestrictionGroupRow::race_id, form.race_id());
-    Require(jobPasses && racePasses, code::NotAllowed, "A member may not enter this quest.");
+    return jobPasses && racePasses;
+}
+
+void RequireAdmitted(const PacketObjectDataCharacter& member, int restrictionId)
+{
+    Require(IsAdmitted(member, restrictionId), code::NotAllowed, "A member may not enter this quest.");
 }
 
 // The player's own characters that go, by position, once the support character has taken somebody's place.
@@ -160,7 +165,12 @@ void Continue(Call& call, const api::QuestContinueSend& send)
 constexpr int64_t SharedBattleSeconds = 6 * 60 * 60;
 constexpr size_t MostSharedBattles = 10000;
 
-// The player's own characters of the room's party, which names every member's.
+// A party goes into a shared room with at most this many members whom the quest turns away.
+constexpr int MostRestrictedInRoom = 2;
+
+// The player's own characters of the room's party, which names every member's. As in the game, the player's current
+// numbered party may hold up to two members whom the quest turns away, each of its four counted and nobody else's,
+// and only members whom it admits take a seat.
 std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send, int restrictionId)
 {
     const std::array<std::pair<std::string, std::string>, 4> party = {{
@@ -172,12 +182,19 @@ std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send
     // The sudden quest is fought with a lent party, which nothing of the battle grows.
     const bool isSudden = send.quest_id == SuddenMultiQuestId;
     Player lent = isSudden ? SuddenPartyOf(call, call.Me()) : Player();
+    Player& owner = isSudden ? lent : call.Me();
+    const auto restricted = std::ranges::count_if(
+        records::Where(owner.Parties, &PacketObjectDataParty::number, owner.Account.party_number),
+        [&](const PacketObjectDataParty& slot) {
+            return !IsAdmitted(OwnedCharacter(owner, slot.character_player_character_id), restrictionId);
+        });
+    Require(restricted <= MostRestrictedInRoom, code::NotAllowed, "Too many of the party may not enter this quest.");
     std::vector<std::string> memberIds;
     for (const auto& [playerId, characterId] : party)
     {
         if (playerId == call.Me().Account.id && !characterId.empty())
         {
-            RequireAdmitted(OwnedCharacter(isSudden ? lent : call.Me(), characterId), restrictionId);
+            RequireAdmitted(OwnedCharacter(owner, characterId), restrictionId);
             memberIds.push_back(characterId);
         }
     }
