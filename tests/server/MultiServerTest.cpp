@@ -101,6 +101,19 @@ protected:
         return matching.Ask(kind, key.empty() ? Keys.value : key, number, type);
     }
 
+    // A guess from one address of a crowd: a join by the next room number in turn, from 1 to 99999 and round again,
+    // passing over the one room that there is.
+    std::optional<session_wire::SessionResult> GuessAnother(std::atomic<uint32_t>& next, uint32_t roomNumber,
+                                                            const std::string& from) const
+    {
+        uint32_t number = next.fetch_add(1) % 99999 + 1;
+        while (number == roomNumber)
+            number = next.fetch_add(1) % 99999 + 1;
+        SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
+        return guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 0,
+                           10s);
+    }
+
     // A member that has made or joined a room and has connected to the session server.
     Peer Seat(uint32_t number, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
     {
@@ -539,12 +552,7 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
             guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
                 while (std::chrono::steady_clock::now() - started < Attack)
                 {
-                    const uint32_t number = next.fetch_add(1) % 99999 + 1;
-                    if (number == host->SessionId)
-                        continue;
-                    SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
-                    const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
-                                                    CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+                    const auto answer = GuessAnother(next, host->SessionId, from);
                     if (!answer)
                         ++unanswered;
                     else if (answer->result == Code(NET_ERROR::SESSION_NOT_EXIST4))
@@ -581,12 +589,7 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
         guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
             while (isFlooding)
             {
-                const uint32_t number = next.fetch_add(1) % 99999 + 1;
-                if (number == host->SessionId)
-                    continue;
-                SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
-                const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
-                                                CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+                const auto answer = GuessAnother(next, host->SessionId, from);
                 if (answer && answer->result == Code(NET_ERROR::NEW_FAILED2))
                     ++deferred;
             }
