@@ -1217,6 +1217,65 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
     EXPECT_TRUE(isMarked());
 }
 
+// Guests' requests that wait for their host hold one of the API's workers each. Guests' starts waiting for a start
+// that never comes and a sudden guest's report of its end share one bound, so that together with the hashing of
+// passwords they never hold every worker: once the starts have taken it, the report is judged at once.
+TEST_F(MultiBattle, GuestsWaitingForTheirHostsShareOneBound)
+{
+    constexpr int KnightsQuest = 5003;
+    constexpr int MostWaiting = 4;
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+
+    // A sudden battle under way, the guest in it from its start.
+    const auto sudden = SeatSudden(0, own);
+    const auto suddenGuest = SeatSudden(sudden->SessionId, guestId);
+    StartSudden(*sudden);
+    AsGuest([&] { return StartSudden(*suddenGuest), 0; });
+    sudden->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(suddenGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+
+    // Players seated under this host, two in each of its rooms, each of whose starts waits for a host's start that
+    // never comes.
+    const api::MultiStartSend start = Room(KnightsQuest);
+    std::vector<std::unique_ptr<SessionPeer>> rooms;
+    std::vector<std::unique_ptr<SessionPeer>> seats;
+    std::vector<std::string> tokens;
+    std::vector<api::MultiStartSend> sends;
+    for (int i = 0; i < MostWaiting; ++i)
+    {
+        if (i % 2 == 0)
+            rooms.push_back(SeatIn(0, own, KnightsQuest));
+        const SessionPeer& room = *rooms.back();
+        tokens.push_back(SignUp("待ち人" + std::to_string(i)));
+        const std::string previous = std::exchange(Token, tokens.back());
+        seats.push_back(SeatIn(room.SessionId, Home().player->short_id, KnightsQuest));
+        Token = previous;
+        sends.push_back(start);
+        sends.back().is_create_room = false;
+        sends.back().multi_unique_key = KeyOf(room);
+    }
+    std::vector<Answer> starts(MostWaiting);
+    const auto sent = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> waiting;
+        for (int i = 0; i < MostWaiting; ++i)
+            waiting.emplace_back([&, i] { starts[i] = PostAs(tokens[i], "/api/eventquest/multistart", sends[i]); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+        const auto asked = std::chrono::steady_clock::now();
+        const Answer claim =
+            AsGuest([&] { return Post("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{false, 0}); });
+        EXPECT_EQ(claim.Status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500))
+            << "the sudden guest waited beside every waiting start";
+    }
+    EXPECT_GT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(4)) << "the starts did not wait";
+    for (const Answer& answer : starts)
+        EXPECT_EQ(answer.Code(), "EVT001") << answer.Body;
+}
+
 // The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the
 // guests who started its battle and stayed in it to the end. The count that the client sends can only lower it.
 TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)

@@ -59,7 +59,10 @@ struct Multiplayer
     std::map<std::string, SharedBattle> Battles;
     // Told whenever a battle is added, to the guests' starts that wait for their host's.
     std::condition_variable BattleAdded;
-    // How many guests' starts wait for their host's, under the lock.
+    // Each guest's request that waits for its host (a start for the host's start, a sudden battle's end for the
+    // host's leaving) holds one of the API's workers; together no more than a few wait at once, so that they and the
+    // hashing of passwords never hold every worker. The others are judged at once. Under the lock.
+    static constexpr int MostWaitingGuests = 4;
     int WaitingGuests = 0;
 };
 

@@ -102,9 +102,23 @@ bool IsGuestOfEndedBattle(Call& call)
     if (!rooms)
         return false;
     const int64_t own = call.Me().Account.short_id;
-    // A guest's device reports as it leaves the battle, which may be a moment before its host's.
+    // A guest's device reports as it leaves the battle, which may be a moment before its host's. The wait counts among
+    // the guests' waits, and when they are all taken the end is judged as it stands.
     constexpr auto LongestEndWait = std::chrono::seconds(2);
-    if (!rooms->AwaitSuddenGuestEnd(own, LongestEndWait))
+    Multiplayer& multiplayer = call.Multiplayer;
+    bool mayWait = false;
+    {
+        const std::scoped_lock lock(multiplayer.Lock);
+        mayWait = multiplayer.WaitingGuests < Multiplayer::MostWaitingGuests;
+        multiplayer.WaitingGuests += mayWait ? 1 : 0;
+    }
+    const bool isEnded = rooms->AwaitSuddenGuestEnd(own, mayWait ? LongestEndWait : std::chrono::seconds(0));
+    if (mayWait)
+    {
+        const std::scoped_lock lock(multiplayer.Lock);
+        --multiplayer.WaitingGuests;
+    }
+    if (!isEnded)
         return false;
     const std::scoped_lock lock(call.Multiplayer.Lock);
     return rooms

@@ -243,10 +243,9 @@ bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
            Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
 }
 
-// A guest's start waits this long at most for its host's, well within the client's own time-out. Each waiting start
-// holds one of the HTTP front's workers, so no more than a few wait at once; the others are judged at once.
+// A guest's start waits this long at most for its host's, well within the client's own time-out; it counts among the
+// guests' waits that `Multiplayer` bounds.
 constexpr auto LongestHostWait = std::chrono::seconds(5);
-constexpr int MostWaitingGuests = 4;
 
 // Each member starts for itself and pays its own stamina; they all fight the one battle of the room's key.
 api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
@@ -258,7 +257,7 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     Multiplayer& multiplayer = call.Multiplayer;
     std::unique_lock lock(multiplayer.Lock);
     if (isGuest && !multiplayer.Battles.contains(send.multi_unique_key) &&
-        multiplayer.WaitingGuests < MostWaitingGuests)
+        multiplayer.WaitingGuests < Multiplayer::MostWaitingGuests)
     {
         ++multiplayer.WaitingGuests;
         multiplayer.BattleAdded.wait_for(lock, LongestHostWait,
