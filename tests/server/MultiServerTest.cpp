@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -164,6 +165,48 @@ protected:
                 return frame->getUserId() == from.UserId;
         }
         return false;
+    }
+
+    // Starts the server again with these limits of open descriptors.
+    void Restart(int softLimit, std::optional<int> hardLimit)
+    {
+        Stop();
+        SoftDescriptorLimit = softLimit;
+        HardDescriptorLimit = hardLimit;
+        Start({"--debug-api"});
+        SetClock("2026-03-01 12:00:00");
+        Keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+    }
+
+    struct Bystander
+    {
+        int Failed = 0;
+        double Slowest = 0;
+    };
+
+    // A bystander asks for its home page again and again, each time on a connection of its own, while `flood` comes
+    // and holds.
+    Bystander HomeWhile(const std::function<void()>& flood) const
+    {
+        std::atomic<bool> isFlooding = true;
+        Bystander seen;
+        std::jthread bystander([&] {
+            while (isFlooding)
+            {
+                const auto asked = std::chrono::steady_clock::now();
+                httplib::Client http(Url);
+                http.set_read_timeout(20);
+                const auto home =
+                    http.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+                seen.Failed += !home || home->status != 200;
+                seen.Slowest = std::max(
+                    seen.Slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+            }
+        });
+        flood();
+        isFlooding = false;
+        bystander.join();
+        return seen;
     }
 
     api::MatchingHostReply Keys;
@@ -797,37 +840,41 @@ TEST_F(MultiServer, AFloodOnTheMultiplayerServersLeavesTheApiItsDescriptors)
     if (!AllowDescriptors(2 * Crowd.size() * (FormerAddressShare + 1) + 1000))
         GTEST_SKIP() << "the system allows too few open descriptors for the crowd";
     // As on most systems, the server starts allowed far fewer descriptors than it may raise its allowance to.
-    Stop();
-    SoftDescriptorLimit = 1024;
-    Start({"--debug-api"});
-    SetClock("2026-03-01 12:00:00");
-    Keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
-
-    // A bystander asks for its home page again and again, each time on a connection of its own, while the flood comes
-    // and holds.
-    std::atomic<bool> isFlooding = true;
-    double slowest = 0;
-    int failed = 0;
-    std::jthread bystander([&] {
-        while (isFlooding)
-        {
-            const auto asked = std::chrono::steady_clock::now();
-            httplib::Client http(Url);
-            http.set_read_timeout(20);
-            const auto home =
-                http.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
-            failed += !home || home->status != 200;
-            slowest =
-                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
-        }
+    Restart(1024, std::nullopt);
+    const Bystander seen = HomeWhile([&] {
+        const std::vector<Peer> sessions = Flood(SessionPort, FormerAddressShare + 1);
+        const std::vector<Peer> matchings = Flood(MatchingPort, FormerAddressShare + 1);
+        std::this_thread::sleep_for(1s);
     });
-    const std::vector<Peer> sessions = Flood(SessionPort, FormerAddressShare + 1);
-    const std::vector<Peer> matchings = Flood(MatchingPort, FormerAddressShare + 1);
-    std::this_thread::sleep_for(1s);
-    isFlooding = false;
-    bystander.join();
-    EXPECT_EQ(failed, 0);
-    EXPECT_LT(slowest, 1.0) << "seconds for the slowest";
+    EXPECT_EQ(seen.Failed, 0);
+    EXPECT_LT(seen.Slowest, 1.0) << "seconds for the slowest";
+}
+
+// A process that may open only 4,096 descriptors, and a crowd of addresses that each stay within their share of the
+// multiplayer listeners but together open more connections than the process may hold: the listeners keep to their
+// shares of the descriptors, and the API keeps its own.
+TEST_F(MultiServer, AFloodBeyondTheProcesssDescriptorsLeavesTheApiItsShare)
+{
+    constexpr int HardLimit = 4096;
+    constexpr int SessionFlooders = 160;
+    constexpr int MatchingFlooders = 80;
+    constexpr int PerAddress = 26;
+    if (!AllowDescriptors((SessionFlooders + MatchingFlooders) * PerAddress + 1000))
+        GTEST_SKIP() << "the system allows too few open descriptors for the crowd";
+    Restart(1024, HardLimit);
+    const Bystander seen = HomeWhile([&] {
+        std::vector<Peer> held;
+        for (int i = 0; i < SessionFlooders + MatchingFlooders; ++i)
+        {
+            const std::string from = LoopbackAddress(i);
+            for (int n = 0; n < PerAddress; ++n)
+                held.push_back(std::make_unique<SessionPeer>(i < SessionFlooders ? SessionPort : MatchingPort,
+                                                             Keys.first, from.c_str()));
+        }
+        std::this_thread::sleep_for(3s);
+    });
+    EXPECT_EQ(seen.Failed, 0);
+    EXPECT_LT(seen.Slowest, 1.0) << "seconds for the slowest";
 }
 
 TEST_F(MultiServer, ARandomJoinerIsSentOnlyToARoomWhoseHostHasTakenItsSeat)

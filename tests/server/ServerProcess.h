@@ -78,10 +78,11 @@ protected:
     {
         options.insert(options.end(), {"--data", Folder.string(), "--port", std::to_string(port), "--seed", "7"});
         const auto program = engine::ProgramFolder() / "vantorin-server";
-        if (!withLog && !SoftDescriptorLimit)
+        if (!withLog && !SoftDescriptorLimit && !HardDescriptorLimit)
             return engine::ChildProcess::Start(program, options);
         const std::string limit =
-            SoftDescriptorLimit ? engine::Format("ulimit -S -n {} && ", *SoftDescriptorLimit) : std::string();
+            (SoftDescriptorLimit ? engine::Format("ulimit -S -n {} && ", *SoftDescriptorLimit) : std::string()) +
+            (HardDescriptorLimit ? engine::Format("ulimit -H -n {} && ", *HardDescriptorLimit) : std::string());
         options.insert(options.begin(),
                        {"-c", limit + R"(exec "$0" "$@")" + (withLog ? " 2>&1" : ""), program.string()});
         return engine::ChildProcess::Start("/bin/sh", options);
@@ -173,6 +174,8 @@ protected:
     int StorePort = 0;
     // The soft limit of open descriptors that the server starts with, when not the test's own.
     std::optional<int> SoftDescriptorLimit;
+    // The limit that the server may not raise its own beyond.
+    std::optional<int> HardDescriptorLimit;
 
 private:
     std::unique_ptr<engine::ChildProcess> _Process;
