@@ -895,6 +895,30 @@ TEST_F(MultiServer, ARandomJoinerIsSentOnlyToARoomWhoseHostHasTakenItsSeat)
     EXPECT_EQ(guest->SessionId, host->SessionId);
 }
 
+// A client that makes rooms in a loop and never takes their seats, from one address, is told that the server is full
+// once it holds as many as a crowd of players behind one address would: rooms are left for everyone else, and a host
+// who takes its seat is not counted.
+TEST_F(MultiServer, OneAddressMakingRoomsItNeverTakesCannotFillTheServer)
+{
+    constexpr int MostAwaited = 64;
+    const char* const maker = "127.0.0.2";
+    const auto make = [&](const char* from) {
+        SessionPeer matching(MatchingPort, Keys.first, from);
+        return matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value)->result;
+    };
+    // One of the address's hosts takes its seat.
+    SessionPeer seated(MatchingPort, Keys.first, maker);
+    ASSERT_EQ(seated.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value)->result, session_wire::Success);
+    SessionPeer host(SessionPort, Keys.first, maker);
+    host.Connect(seated);
+    ASSERT_TRUE(host.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+
+    for (int i = 0; i < MostAwaited; ++i)
+        ASSERT_EQ(make(maker), session_wire::Success) << i;
+    EXPECT_EQ(make(maker), Code(NET_ERROR::SESSION_SERVER_FULL1));
+    EXPECT_EQ(make("127.0.0.3"), session_wire::Success);
+}
+
 TEST_F(MultiServer, ARoomWhoseHostNeverCameBreaksUpAndItsMembersHearIt)
 {
     // The host's link fails between the two servers: it has its room's number, and never takes the seat.

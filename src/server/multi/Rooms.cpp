@@ -145,12 +145,18 @@ void Rooms::Disband(Room& room)
     }
 }
 
-Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
+Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const std::string& makerAddress)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
     SweepAll(now);
-    if (_Rooms.size() >= MostRooms)
+    const auto isAwaitedFromMaker = [&makerAddress](const auto& entry) {
+        const Room& room = entry.second;
+        const auto host = std::ranges::find(room.Seats, room.HostId, &Seat::UserId);
+        return room.MakerAddress == makerAddress && host != room.Seats.end() && !host->Send;
+    };
+    if (_Rooms.size() >= MostRooms ||
+        static_cast<size_t>(std::ranges::count_if(_Rooms, isAwaitedFromMaker)) >= MostAwaitedPerAddress)
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
     const uint32_t number = FreeNumber();
@@ -164,6 +170,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request)
                       ? SESSION_STATUS::RANDOM_MATCHING
                       : SESSION_STATUS::SESSIONID_SEARCH;
     room.Type = static_cast<CREATE_TYPE>(request.createType);
+    room.MakerAddress = makerAddress;
     room.HostId = NewUserId(room);
     room.Seats[0] = {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now};
     return {.UserId = room.HostId,

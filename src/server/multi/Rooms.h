@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace server::multi
 {
@@ -39,6 +40,10 @@ public:
 
     static constexpr uint32_t HighestNumber = 99999;
     static constexpr size_t MostRooms = 20000;
+    /// Rooms whose host has not taken the seat yet that one address may hold: a game takes its seat a moment after it
+    /// made its room, and the players behind one address are some tens at most. Beyond it the address is told that the
+    /// server is full, so that a few addresses making rooms in a loop cannot fill the server for everyone.
+    static constexpr size_t MostAwaitedPerAddress = 64;
     static constexpr std::chrono::seconds ReservationLife{10};
     /// Members leave a finished battle one by one as their devices get there; a guest who left this long before the
     /// host is still counted as having stayed to the end.
@@ -88,6 +93,8 @@ public:
         uint32_t HostId = 0;
         std::array<Seat, session_wire::MemberSlots> Seats{};
         CREATE_TYPE Type = CREATE_TYPE::NONE;
+        /// Who made the room, as the bounds on one client count it.
+        std::string MakerAddress;
         // A sudden room's battle, from its start: who hosted it, who was there, and whether it is over.
         Starter StartedHost;
         std::vector<Starter> StartedGuests;
@@ -107,7 +114,8 @@ public:
 
     explicit Rooms(uint64_t seed = std::random_device()());
 
-    Ticket Create(const session_wire::SessionRequest& request);
+    /// `makerAddress` is the client's, as `ClientAddressOf` names it.
+    Ticket Create(const session_wire::SessionRequest& request, const std::string& makerAddress);
     /// Number 0 joins any room that is open to random matching for the same quest.
     Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
 
