@@ -71,9 +71,19 @@ local function equipment(row, passive_id)
 end
 
 local GRADES = {
-    { rare = 2, power = 40, base_gold = 100, detail = '手になじむ、使い込まれた武器。' },
-    { rare = 3, power = 130, base_gold = 500, detail = '蒼い銀で鍛えられた業物。' },
-    { rare = 4, power = 280, base_gold = 2000, detail = '夜明けの光を宿すという伝説の武器。' },
+    { rare = 2, power = 40, base_gold = 100 },
+    { rare = 3, power = 130, base_gold = 500 },
+    { rare = 4, power = 280, base_gold = 2000 },
+}
+-- What each weapon's page says of it, by kind and then by grade; the princess bears the fencer's swords.
+local WEAPON_DETAILS = {
+    swd = { '旅立つ者が最初に手にする、まっすぐな片手剣。', '蒼い銀で鍛えられた、刃こぼれ知らずの剣。', '夜明けの光を宿すという、伝説の聖剣。' },
+    lnc = { '騎士見習いが稽古に使う、柄の長い槍。', '蒼い銀の穂先が、盾ごと敵を貫く。', '夜明けの光をまとい、闇を突き破る聖なる槍。' },
+    axe = { '森で使い込まれた、重くて頑丈な斧。', '蒼い銀で鍛えた、戦のための大きな斧。', 'ひと振りで大地を割るという、夜明けの大斧。' },
+    wnd = { '樫の木を削った素朴な杖。魔力をよく通す。', '先端の蒼い宝玉が、魔力を澄ませる杖。', '星の声を聞く賢者が使ったという杖。' },
+    mce = { '巡礼の僧が身を守るために携える、小ぶりのメイス。', '蒼い銀の頭に、祈りの言葉が刻まれたメイス。', '天の輪を戴き、癒やしの力を宿すメイス。' },
+    bow = { '森の狩人が愛用する、軽くて引きやすい弓。', '蒼い銀で補強された、遠くまで届く弓。', '夜明けの光を矢に乗せて放つ、伝説の弓。' },
+    knf = { '懐に忍ばせておける、小さな短剣。', '蒼い銀の刃に、毒を塗った短剣。', '夜明けの光を宿す秘刃。強い毒が塗られている。' },
 }
 local IS_CASTER = { [4] = true, [5] = true }
 -- The thief's finer knives are smeared with poison: the ailment and its amount by grade, which a flick's blow carries.
@@ -91,7 +101,7 @@ for job, kind in ipairs(cast.weapon_kinds) do
     for grade, figures in ipairs(GRADES) do
         local weapon = cast.by_id[('%s%04d'):format(kind, grade)]
         equipment(merge({
-            id = m.weapon_id(job, grade), name = weapon.name, detail = figures.detail, model_id = weapon.id,
+            id = m.weapon_id(job, grade), name = weapon.name, detail = WEAPON_DETAILS[kind][grade], model_id = weapon.id,
             equipment_type = WEAPON, job_type_id = job, rare = figures.rare, base_gold = figures.base_gold,
             atk = IS_CASTER[job] and figures.power // 2 or figures.power, magic = IS_CASTER[job] and figures.power or 0,
         }, ailment_of(job, grade)), IS_CASTER[job] and MAGIC_UP or ATTACK_UP)
