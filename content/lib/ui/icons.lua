@@ -87,8 +87,19 @@ icons.elements = by_id('element', { [0] = '⚪', '🔥', '💧', '🍃', '⭐', 
     return { medallion(theme.elements[id]), pic.emoji { character, size = 70, silhouette = true, outline = 4, outline_color = theme.darker(theme.elements[id], 0.65) } }
 end)
 
-icons.jobs = by_id('job', { '🗡', '🛡', '🪓', '🪄', '📿', '🏹', '🔪', '🎺' }, function(character)
-    return { medallion(theme.slate), emblem(character, 76) }
+-- The magician's staff is drawn upright with its orb: the wand's glyph, a thin diagonal stick, reads as the fencer's
+-- sword at the size of a card's corner.
+local function staff()
+    return {
+        pic.line { points = { { -20, -44 }, { 6, 20 } }, radius = 7, fill = '#b0743a', outline = 4 },
+        pic.ellipse { at = { 10, 30 }, size = 50, blur = 12, fill = '#9ad8ff90' },
+        pic.ellipse { at = { 10, 30 }, size = 34, fill = '#e4f5ff', fade = '#3a78e0', gradient = 'Radial', outline = 4 },
+        pic.star { at = { -22, 30 }, size = 26, tips = 4, inner = 0.35, fill = theme.bright_gold, outline = 2 },
+    }
+end
+
+icons.jobs = by_id('job', { '🗡', '🛡', '🪓', staff, '📿', '🏹', '🔪', '🎺' }, function(character)
+    return { medallion(theme.slate), type(character) == 'function' and character() or emblem(character, 76) }
 end)
 
 icons.races = by_id('race', { '🧑', '🧝', '🧔' }, function(character) return { medallion(theme.slate, theme.mist), emblem(character, 76) } end)
