@@ -911,6 +911,35 @@ TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
     }
 }
 
+// The drake with the healer just behind it: the healer's head and marker rise out of the drake's, where the boss's
+// count stands. The count keeps off them and yet stays level with the drake's head, beside the healer's, rather than
+// going up over the healer's hat, far above the drake.
+TEST_F(BattleHudFoeBehindAHeroTest, ABossesTurnCountGoesBesideTheHeadOfTheHeroBehindIt)
+{
+    for (const Vec2 healer : {Vec2{0.0f, 3.4f}, Vec2{0.6f, 3.0f}, Vec2{-0.8f, 3.6f}, Vec2{0.4f, 2.6f}})
+    {
+        const std::string what = "hud_healer_behind_the_drake_" + std::to_string(healer.x);
+        ASSERT_TRUE(
+            Start({.Party = {{.Model = "pl0009", .At = healer}, {.Model = "pl0001", .At = {-4, -5}}},
+                   .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 1}, .FirstWait = 2, .IsBoss = true}}}}}));
+        RunFrames(30);
+        Photo(what);
+        ExpectTheHerosCrownClear(what);
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const BattleHudCharacterContext& drake = *Enemy()->BattleHudCharacterContext;
+        const Vec2 own = origin + hud::Project(drake.Position + Vec3::Up * drake.Height, panel->Size()).value();
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+        {
+            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+            // Its frame stands the count a little over the point it is placed at; a lift over the crown would take
+            // it twice as high again.
+            EXPECT_LT(count->ScreenCenter().y - own.y, count->Height() * 1.5f)
+                << what << ": the count at " << count->ScreenCenter().y << " has left the drake's head at " << own.y;
+        }
+    }
+}
+
 // High in the arena, a count lifted over the hero's crown would run into the panels at the top (a raid's bonus order,
 // a boss's own gauge of several bars), which send plates back down under them, onto the crown again.
 TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadUnderThePanelsAtTheTop)

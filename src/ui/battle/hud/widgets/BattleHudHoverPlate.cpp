@@ -297,7 +297,7 @@ void BattleHudHoverPlate::OnLateFrame()
         places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
     }
     // A foe just behind a hero must not hide the hero's head and turn marker under its count.
-    _KeepOffHeroes(places, heads, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
+    _KeepOffHeroes(places, heads, bodies, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
     // Nor may a foe's count lie on the body of another foe standing above it in the view, where it reads as that one's.
     _KeepOffFoes(places, bodies);
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
@@ -344,7 +344,8 @@ void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
     }
 }
 
-void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const
+void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads,
+                                         const std::vector<std::optional<Vec4>>& bodies, float top) const
 {
     constexpr float Gap = 6.0f;
     if (HeroCrown.z <= HeroCrown.x)
@@ -368,15 +369,27 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
                                crown.y < place.y + box.w;
             if (!meets)
                 continue;
-            // Over the crown, still over its own unit; beside it, on the foe's side, where there is no room above.
-            // A panel at the top would send a lifted plate back down onto the crown: that is no room either.
+            // Beside the crown, on the foe's side, while the plate there still lies over a good part of its own
+            // foe: a boss is wide enough for that, and a count lifted over the crown would stand far above it, on
+            // the hat of the hero behind. A smaller foe's count goes over the crown, still over its own unit, unless
+            // there is no room above; a panel at the top would send a lifted plate back down onto the crown, which
+            // is no room either.
+            const float beside = place.x >= head.x ? crown.z + Gap - box.x : crown.x - Gap - box.z;
             const float lifted = crown.w + Gap - box.y;
+            if (bodies[index])
+            {
+                const Vec4& body = *bodies[index];
+                const float overBody = std::min(beside + box.z, body.z) - std::max(beside + box.x, body.x);
+                if (overBody * 3.0f >= box.z - box.x)
+                {
+                    place.x = beside;
+                    continue;
+                }
+            }
             if (lifted + box.w <= top && lifted <= highest && !_PanelFootOver(box, {place.x, lifted}))
                 place.y = lifted;
-            else if (place.x >= head.x)
-                place.x = crown.z + Gap - box.x;
             else
-                place.x = crown.x - Gap - box.z;
+                place.x = beside;
         }
     }
 }

@@ -129,9 +129,11 @@ private:
     void _KeepUnderPanels(std::vector<Vec2>& places);
     /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
     std::optional<float> _PanelFootOver(const Vec4& box, Vec2 place) const;
-    /// Lifts the plates of foes at these places over the crowns of the heroes at `heads` that they would cover, or
-    /// moves them beside the crown where they would rise above `top`.
-    void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, float top) const;
+    /// Moves the plates of foes at these places beside the crowns of the heroes at `heads` that they would cover,
+    /// where they still lie over their own foe's body (of `bodies`) there, and else lifts them over the crown, or
+    /// beside it where they would rise above `top`.
+    void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads,
+                        const std::vector<std::optional<Vec4>>& bodies, float top) const;
     /// The screen box (left, bottom, right, top) of a unit's shape that stands on `foot` and reaches to `head`.
     static Vec4 _BodyBetween(Vec2 foot, Vec2 head);
     /// Moves the plates of foes at these places beside the bodies of the other foes that stand above them in the
