@@ -5,6 +5,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxObject.h"
+#include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
 #include "engine/platform/Screen.h"
@@ -31,6 +32,7 @@
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "ui/battle/hud/widgets/BattleHudTotalDamage.h"
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
+#include "userdata/UserDataCharacter.h"
 
 #include <algorithm>
 #include <array>
@@ -936,6 +938,41 @@ TEST_F(BattleHudFoeBehindAHeroTest, ABossesTurnCountGoesBesideTheHeadOfTheHeroBe
             // it twice as high again.
             EXPECT_LT(count->ScreenCenter().y - own.y, count->Height() * 1.5f)
                 << what << ": the count at " << count->ScreenCenter().y << " has left the drake's head at " << own.y;
+        }
+    }
+}
+
+// A borrowed hero wears the 助っ人 tag over its head; on its own turn the turn marker comes down onto that head too,
+// and neither may hide the other.
+TEST_F(BattleHudFoeBehindAHeroTest, TheSupportTagKeepsOffTheTurnMarker)
+{
+    for (const std::string& model : {std::string("pl0007"), std::string("pl0003")})
+    {
+        Prepare({.Party = {{.Model = model, .At = {0, -2}}, {.Model = "pl0001", .At = {-4, -5}}}})
+            ->PartyMember.front()
+            .Character->IsHelper = true;
+        ASSERT_TRUE(Enter());
+        RunFrames(30);
+        Photo("hud_support_tag_" + model);
+        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
+        std::vector<Ref<engine::Image>> tags;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate :
+             engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+            if (plate->SupportPlayerTag && plate->SupportPlayerTag->GetNode()->IsActive())
+                tags.push_back(plate->SupportPlayerTag);
+        ASSERT_EQ(tags.size(), 1u) << model << ": the borrowed hero shows no tag";
+        const Vec2 center = tags[0]->GetRect()->ScreenCenter();
+        const Vec2 half = tags[0]->GetRect()->Size() * 0.5f;
+        // The marker, from its point down over the head to the top of its arrow.
+        const float marker = Hero()->StandbyVfxHead->PositionOffset.y;
+        for (float height = marker - 0.4f; height <= marker + 0.4f; height += 0.05f)
+        {
+            const Vec2 point = origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value();
+            EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
+                << model << ": the tag at " << center.x << ", " << center.y << " covers the marker at " << point.y;
         }
     }
 }

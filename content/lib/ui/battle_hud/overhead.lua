@@ -47,8 +47,9 @@ local function plate(field, is_opponent)
             end),
         },
         ui.image { bind = 'PlayerNumberAtMulti', at = { 0, 40 }, size = { 96, 84 }, active = false },
+        -- Over the turn marker, which comes down onto the head of the hero whose turn it is.
         ui.image {
-            bind = 'SupportPlayerTag', sprite = 'pill', color = '#11945ae0', at = { 0, 20 }, size = { 112, 42 }, active = false,
+            bind = 'SupportPlayerTag', sprite = 'pill', color = '#11945ae0', at = { 0, 74 }, size = { 112, 42 }, active = false,
             ui.text { '助っ人', font = theme.small, color = theme.white },
         },
     }
@@ -58,7 +59,7 @@ end
 function overhead.plates(boss_gauge, panels)
     return ui.widget('BattleHudHoverPlate') {
         bind = 'HoverPlate', BossHpGauge = ui.ref(boss_gauge), KeepUnder = map(panels, function(panel) return ui.ref(panel) end), HoverPlateRectX = { 0.06, 0.94 }, HoverPlateRectY = { 0.05, 0.805 },
-        HeroCrown = { -60, -90, 60, 90 },
+        HeroCrown = { -60, -90, 60, 96 },
         ui.group { bind = { 'HoverRect', 'HoverPlatePanelRect' } },
         ui.group { name = 'Originals', active = false, plate('PlatePrefab'), plate('PlatePrefabNpc', true) },
     }
