@@ -8,17 +8,25 @@ local BOUNCE, SHAKE, SINK = 0, 1, 2
 
 -- A stamp's id is its place here.
 local catalogue = {
-    { '👋', 'よろしく！', BOUNCE }, { '👍', 'ナイス！', BOUNCE }, { '🎉', 'やったね！', BOUNCE }, { '🙏', 'ありがとう', BOUNCE },
-    { '😲', 'すごい！', SHAKE }, { '💪', 'まかせて', SHAKE }, { '😭', 'ごめん…', SINK }, { '🆘', 'たすけて！', SHAKE },
-    { '🤔', 'うーん', SINK }, { '🔥', 'いくぞ！', SHAKE }, { '🌈', 'ラッキー！', BOUNCE }, { '🍵', 'おつかれ', SINK },
+    { '👋', 'よろしく', BOUNCE }, { '👍', 'ナイス！', BOUNCE }, { '🎉', 'やった！', BOUNCE }, { '🙏', 'ありがと', BOUNCE },
+    { '😲', 'すごい！', SHAKE }, { '💪', 'まかせて', SHAKE }, { '😭', 'ごめん…', SINK }, { '🆘', 'たすけて', SHAKE },
+    { '🤔', 'うーん', SINK }, { '🔥', 'いくぞ！', SHAKE }, { '🌈', 'ラッキー', BOUNCE }, { '🍵', 'おつかれ', SINK },
 }
 
+-- The short list that the battle offers by itself shows the stamps at this share of their size, and their captions
+-- must still read as the smallest text of the HUD does: so a caption is this large on its stamp, and short enough to
+-- keep that size across the stamp's width.
+local STRIP_SCALE = 0.65
+local CAPTION, CAPTION_WIDTH = 44, 196
+assert(CAPTION * STRIP_SCALE >= theme.small, 'the offered stamps\' captions are smaller than any other text of the HUD')
+
 local formats = map(catalogue, function(entry, id)
+    assert(utf8.len(entry[2]) * CAPTION <= CAPTION_WIDTH, ('the caption %s would shrink to fit its stamp'):format(entry[2]))
     return {
         Id = id, ReactionType = entry[3], ViewOrder = id,
         Sprite = pic.sprite {
-            size = 200, pic.emoji { entry[1], at = { 0, 22 }, size = 130, outline = 7, outline_color = theme.white },
-            pic.text { entry[2], at = { 0, -64 }, size = 42, width = 184, outline = 6 },
+            size = 200, pic.emoji { entry[1], at = { 0, 26 }, size = 122, outline = 7, outline_color = theme.white },
+            pic.text { entry[2], at = { 0, -66 }, size = CAPTION, width = CAPTION_WIDTH, outline = 6 },
         },
     }
 end)
@@ -94,7 +102,7 @@ function stamps.menu(stamp)
                         ['StripFace:active'] = { 0, false },
                     },
                     {
-                        'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, 0.65 }, [':x'] = { 0, -250 }, [':y'] = { 0, 85 },
+                        'reactions', when = { IsAllStampMode = false }, [':scale'] = { 0, STRIP_SCALE }, [':x'] = { 0, -250 }, [':y'] = { 0, 85 },
                         ['PaletteFace:active'] = { 0, false },
                     },
                 },
