@@ -22,6 +22,11 @@ local function open_arena()
     player.wait(1)
     player.photo('arena_list')
     assert(player.sees('アリーナ') and not player.sees('イベント'), 'the list of tournaments is headed as the events')
+    -- The banner's number after its stamina icons is the stamina beyond them: it carries a plus, as on the arena's page,
+    -- so that five icons and a 0 do not read as no stamina.
+    local sign, beyond = boxes('StaminaPlusSign')[1], boxes('StaminaPlusText')[1]
+    assert(sign and beyond and sign.right <= beyond.left + 1 and sign.bottom > beyond.top and sign.top < beyond.bottom,
+        'the stamina beyond the banner\'s icons has no plus before it\n' .. player.describe_screen())
     player.press('Banner')
     player.wait_text('対戦相手')
     player.wait(1)

@@ -70,7 +70,9 @@ function rows.banner(p)
             ui.row {
                 bind = 'StaminaBase', anchor = 'bottom_left', at = { 30, 16 }, size = { 360, 50 }, align = 'left', spacing = 4,
                 map({ 1, 2, 3, 4, 5 }, function() return ui.icon { '⚔', bind = 'StaminaIcons[]', size = 46 } end),
-                ui.label { bind = 'StaminaPlusText', font = theme.small, size = { 70, 46 } },
+                -- The number counts only the stamina beyond the five icons, so it reads as more, as on the arena's page.
+                ui.label { '+', name = 'StaminaPlusSign', font = theme.small, size = { 26, 46 } },
+                ui.label { bind = 'StaminaPlusText', font = theme.small, align = 'left', size = { 70, 46 } },
             },
         },
     }
