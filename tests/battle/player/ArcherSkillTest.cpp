@@ -115,6 +115,28 @@ TEST_F(ArcherSkillTest, OnlyTheArrowsOfItsSkillsHitAsArrows)
     EXPECT_THAT(asArrows, testing::Each(true)) << "the skill's arrow";
 }
 
+// Reaching from afar makes no arrow of a hit: the magician's laser is a long-range skill, and no hit of it counts as
+// one, so the ranged defence and the arrow bonuses are left to the archer.
+TEST_F(ArcherSkillTest, AnotherJobsLongRangeSkillHitsAsNoArrow)
+{
+    constexpr const char* Magician = "pl0007";
+    constexpr int Laser = 40011;
+    ASSERT_TRUE(Start(
+        {.Party = {{.Model = Magician, .At = {0, -3}, .Skills = {Laser}}}, .Stages = {{.Enemies = {{.At = {0, 1}}}}}}));
+    std::vector<bool> asArrows;
+    float lastHp = 1;
+    ASSERT_TRUE(AwaitPlayerTurn());
+    ASSERT_TRUE(Shoot({0, 1}));
+    ASSERT_TRUE(Await([&] {
+        const Ref<::DamageCtrl> damage = Enemy()->DamageCtrl;
+        if (damage->HPRatio() < lastHp)
+            asArrows.push_back(damage->isArrowDamage);
+        lastHp = damage->HPRatio();
+        return !asArrows.empty();
+    }));
+    EXPECT_THAT(asArrows, testing::Each(false));
+}
+
 TEST_F(ArcherSkillTest, ALobbedArrowFliesOverABystanderAndComesDownOnItsTargetAfterTwoSeconds)
 {
     ASSERT_TRUE(Start({.Party = {{.Model = Archer, .At = {0, -4}, .Skills = {60041}}},
