@@ -92,6 +92,19 @@ TEST_F(ActingDeviceCut, AMoveUnderWayWhenTheLinkBreaksPlaysOutBeforeTheLossIsTol
     ASSERT_TRUE(Await(IsToldOfCut, 900)) << Describe();
 }
 
+// A partner who leaves while the turn changes never answers the change: the host hears of it there, instead of waiting
+// on the change for good, and its disconnection step takes the change on.
+TEST_F(ActingDeviceCut, APartnerWhoLeavesDuringTheTurnChangeIsHeardOfThere)
+{
+    ASSERT_TRUE(Seat(true));
+    Flick({-1, 0});
+    ASSERT_TRUE(Await([] { return StageState() == "ChangeTurn"; }, 900)) << Describe();
+    support::RunFrames(30);
+    ASSERT_EQ(StageState(), "ChangeTurn") << "the change went on without the partner's answer";
+    MultiManager::Instance()->addConnectList(false, PartnerId);
+    EXPECT_TRUE(Await([] { return StageState() == "DispDisconnect_ChangeTurn"; }, 60)) << Describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, ActingDeviceCut, testing::Bool(),
                          [](const auto& info) { return info.param ? "WithAPartner" : "LeftAlone"; });
 } // namespace acting_device_cut_test
