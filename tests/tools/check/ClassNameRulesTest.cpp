@@ -3,8 +3,10 @@
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
+#include "battle/presentation/camera/CameraActBase.h"
 #include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/framework/ShlSetup.h"
+#include "battle/stage/acts/FsmComponentStageCtrl.h"
 #include "core/fsm/FsmFlow.h"
 #include "tools/check/ContentCheck.h"
 
@@ -81,6 +83,14 @@ TEST(ClassNameRules, ReportsEachNameThatCreatesNoClassOfItsBase)
         {"route walk", FlowActingBy<FsmComponentActionState>("Walk", "ActRouteMoveTo"), ""},
         {"the stop act", FlowActingBy<FsmComponentActionState>("Stop", "NUllAction"), ""},
         {"the default act", FlowActingBy<FsmComponentShlState>("Fly", ""), ""},
+        {"misspelt camera act", FlowActingBy<FsmComponentCamera>("Focus", "CameraActFocusTrak"),
+         "battle/sample.asset: state 'Focus' acts by 'CameraActFocusTrak', which is no class"},
+        {"stage act as the camera's", FlowActingBy<FsmComponentCamera>("Focus", "StageActChangeTurn"),
+         "battle/sample.asset: state 'Focus' acts by 'StageActChangeTurn', which is not a kind of CameraActBase"},
+        {"sound camera act", FlowActingBy<FsmComponentCamera>("Focus", "CameraActFocusTrack"), ""},
+        {"camera act as the stage's", FlowActingBy<FsmComponentStageCtrl>("ChangeTurn", "CameraActFocusTrack"),
+         "battle/sample.asset: state 'ChangeTurn' acts by 'CameraActFocusTrack', which is not a kind of StageActBase"},
+        {"sound stage act", FlowActingBy<FsmComponentStageCtrl>("ChangeTurn", "StageActChangeTurn"), ""},
         {"misspelt shell", UnitOfClass<ShlSetup>("ShlSkillCtrlSuperArmr"),
          "battle/sample.asset: the unit's class 'ShlSkillCtrlSuperArmr' (ClassName) is no class"},
         {"a character as a shell", UnitOfClass<ShlSetup>("PlayerBase"),
