@@ -202,6 +202,33 @@ TEST_F(ServerDefenceRaid, ARescuerRefusedForAFullBoxIsToldSoAndNotThatTheBossIsG
     EXPECT_EQ(Post("/api/defence_raid/boss_start", gone).Code(), server::code::BossClosed);
 }
 
+// A boss that has as many fighters as the raid admits turns a further rescuer away by the code of a boss gone or full,
+// which the game tells in its own words, and not by the code of any other refusal.
+TEST_F(ServerDefenceRaid, ARescuerPastTheBossLimitOfFightersIsToldItIsFull)
+{
+    constexpr int Limit = 4;
+    std::vector<std::string> rescuers;
+    for (int number = 1; number <= Limit; ++number)
+        rescuers.push_back(SignUpAnother(engine::Format("救援{}", number)));
+    PlayQuest();
+    const PacketObjectDataDefenceRaidBoss boss = OwnBosses().at(0);
+    Retreat(boss, 100);
+    Ask("/api/defence_raid/rescue_request", api::DefenceRaidBossId{Raid, boss.id});
+
+    for (int joined = 1; joined < Limit; ++joined)
+    {
+        Token = rescuers[joined - 1];
+        PlayQuest(); // only a player who has played is seen by the others
+        Retreat(boss, 100);
+    }
+    Token = rescuers.back();
+    const api::DefenceRaidBossStartSend late{{boss.quest_id, 1}, boss.id};
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", late).Code(), server::code::BossClosed);
+    // One who has fought it already comes back to it.
+    Token = rescuers.front();
+    StartBoss(boss);
+}
+
 TEST_F(ServerDefenceRaid, TheBoxSellsItsChestsOnceEachAndStartsItsNextLoopOnlyWhenItsFeaturedPrizeIsOut)
 {
     const auto prizes = [this] { return Ask<api::BoxListReply>("/api/defence_raid/box_list", api::BoxId{BoxGroup}); };
