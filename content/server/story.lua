@@ -30,7 +30,7 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
-        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.6, joins = { 16, 17 } },
+        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
@@ -75,7 +75,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, boss_family = SKELETON_LORD, hard_boss = LORD_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
-        hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.2, boss_power = 0.8, joins = { 23, 24 } },
+        hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.35, boss_power = 0.65, joins = { 23, 24 } },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '骸骨王の玉座', 50, 2, 20 } },
         boss_lines = { opening = 'よくぞ玉座まで来た。\nだが星は二度と夜空に戻らぬ！', at = { { 50, '我が骨をここまで砕くとは……！\nおのれ、星の子らめ！' } }, ending = 'ばかな……\n星の光が……まぶしい……' },
         talk = {
