@@ -320,6 +320,36 @@ TEST_F(StoryBattleTest, TheSkillMenuOffersTheActingHerosSkillsAtTheirCost)
     }
 }
 
+// The lesson on magic names the skill that has become usable while nothing is chosen, but only while it plays; it
+// plays once until the menu closes, and holds the acting hero still meanwhile.
+TEST_F(StoryBattleTest, TheLessonOnMagicNamesTheSkillOnlyWhileItPlays)
+{
+    ASSERT_TRUE(Depart());
+    ASSERT_TRUE(AwaitPlayerTurn());
+    const Ref<PlayerBase> hero = Acting();
+    hero->RecoveryMana(hero->ManaMax);
+    RunFrames(30);
+    const SkillParam& first = *hero->SkillParam.at(1);
+    const std::string caption = first.SkillName + " Lv" + std::to_string(first.SkillLevel);
+    ASSERT_FALSE(Sees(caption));
+
+    GameMain::Instance()->SetFlag(GameMain::DISP_WAY_TO_USE_SKILL_TUTORIAL, true);
+    BattleHudManager::Instance()->CallSkillMenuUpdateButton(true);
+    EXPECT_TRUE(Await([] { return Sees("マジックが使えるぞ！"); }, 30));
+    EXPECT_TRUE(hero->PlayerFlag & PlayerBase::NO_INPUT);
+    ASSERT_TRUE(Await([&] { return Sees(caption); }, 120));
+    Photo("story_way_to_use_magic");
+    EXPECT_EQ(BattleHudManager::Instance()->GetSelectSkillIndex(), -1);
+
+    ASSERT_TRUE(Await([&] { return !Sees(caption); }, 120));
+    EXPECT_FALSE(Sees("マジックが使えるぞ！"));
+    EXPECT_FALSE(hero->PlayerFlag & PlayerBase::NO_INPUT);
+
+    BattleHudManager::Instance()->CallSkillMenuUpdateButton(true);
+    RunFrames(90);
+    EXPECT_FALSE(Sees("マジックが使えるぞ！") || Sees(caption));
+}
+
 TEST_F(StoryBattleTest, PlatesFollowTheirUnits)
 {
     ASSERT_TRUE(Depart());
