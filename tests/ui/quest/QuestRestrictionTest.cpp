@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/QuestTables.h"
 #include "support/GameTest.h"
+#include "support/MasterRows.h"
 #include "ui/quest/confirmation/HudHomeQuestRestriction.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +95,50 @@ TEST_F(QuestRestrictionTest, TheWarningAndTheIconsShowTheJobsThatMayGo)
     open.SetRestrictionJobAndRaceIcons(jobs, races);
     for (const auto& icon : jobs)
         EXPECT_EQ(icon->Color, engine::Color::White);
+}
+
+// A restricted kind whose group has no rows lets nobody of that kind go, but names nobody either: its icons stay white
+// and the warning has no heading for it.
+TEST_F(QuestRestrictionTest, AnEmptyGroupTurnsEverybodyAwayAndDimsNoIcon)
+{
+    const auto& master = *MasterDataSystem::Instance();
+    const int restrictionId = master.QuestEventQuestData().GetData(Trial)->restriction_id;
+    constexpr int NoRows = 999;
+    ASSERT_TRUE(master.GetQuestJobRestrictionListByJobGroupId(NoRows).empty());
+    ASSERT_TRUE(master.GetQuestRaceRestrictionListByJobGroupId(NoRows).empty());
+    const struct
+    {
+        int JobGroup, RaceGroup;
+        bool JobsLit, RacesLit;
+        std::string Warning;
+    } cases[] = {
+        {NoRows, 0, true, true, ""},
+        {NoRows, NoRows, true, true, ""},
+        // Beside a group that has rows, only that kind's icons are dimmed.
+        {0, NoRows, true, true, ""},
+        {1, NoRows, false, true, "【出撃可能な職業】\n剣士\n騎士\n魔法使い\n僧侶\n"},
+    };
+    for (const auto& test : cases)
+    {
+        support::FillMasterRows(MasterDataSystem::Instance()->QuestRestrictionData(),
+                                {fmt::format(R"("id":{},"job_restriction_group_id":{},"race_restriction_group_id":{})",
+                                             restrictionId, test.JobGroup, test.RaceGroup)});
+        const auto restriction = Restriction();
+        EXPECT_FALSE(restriction.CheckQuestStartRestriction(Party({}), true)) << test.JobGroup << test.RaceGroup;
+        EXPECT_EQ(restriction.ViableJobRaceNames(), test.Warning);
+
+        HudHomeQuestRestriction::Icons jobs, races;
+        for (int i = 0; i < 7; ++i)
+            jobs.push_back(support::Spawn<engine::Image>());
+        for (int i = 0; i < 3; ++i)
+            races.push_back(support::Spawn<engine::Image>());
+        restriction.SetRestrictionJobAndRaceIcons(jobs, races);
+        const auto allWhite = [](const HudHomeQuestRestriction::Icons& icons) {
+            return std::ranges::all_of(icons, [](const auto& icon) { return icon->Color == engine::Color::White; });
+        };
+        EXPECT_EQ(allWhite(jobs), test.JobsLit) << test.JobGroup << test.RaceGroup;
+        EXPECT_EQ(allWhite(races), test.RacesLit) << test.JobGroup << test.RaceGroup;
+    }
 }
 
 } // namespace quest_restriction_test

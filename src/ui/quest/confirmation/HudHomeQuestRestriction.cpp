@@ -67,8 +67,11 @@ void HudHomeQuestRestriction::SetRestrictionJobAndRaceIcons(const Icons& jobIcon
 
 void HudHomeQuestRestriction::SetIconsColorList(const Allowed& allowed, const Icons& icons)
 {
+    // A group without rows names nobody to light up, so the icons stay white as for an unrestricted kind, although
+    // nobody of that kind passes the check.
+    const bool dims = allowed && !allowed->empty();
     for (int i = 0; i < std::ssize(icons); ++i)
-        icons[i]->Color = Allows(allowed, i + 1) ? engine::Color::White : quest_restriction::Dimmed;
+        icons[i]->Color = !dims || Allows(allowed, i + 1) ? engine::Color::White : quest_restriction::Dimmed;
 }
 
 std::string HudHomeQuestRestriction::ViableJobRaceNames() const
