@@ -20,6 +20,12 @@
 
 using namespace quest_screens;
 
+namespace quest_confirmation
+{
+/// How long after the back button the support list is emptied: the closing canvas still shows it until then.
+constexpr float ListShutDelay = 0.2f;
+} // namespace quest_confirmation
+
 REFLECT(QuestConfirmationMenu, HudManagerBase,
         FIELDS(QuestMenuQuestName, QuestMenuNoContinueLabel, QuestMenuDifficulty, QuestMenuJobIcons, QuestMenuRaceIcons,
                PartyPageBasePrefab, PartyPageCharacterBasePrefab, QuestMenuPartyNumber, FixedPartyNumberColor,
@@ -80,16 +86,21 @@ void QuestConfirmationMenu::RequestStartMulti(int worldId, int areaId, int quest
 void QuestConfirmationMenu::Open(QUEST_CATEGORY category, int worldId, int areaId, int questId,
                                  ConfirmationMenuType layout)
 {
-    // Every opening starts without a borrowed character: one chosen before may have left the refreshed list or changed
-    // its lent character, and a defence raid or a fixed party shows no list in which to see or release it.
-    _Order = {};
+    // The support player chosen before stays chosen until it is released or the party is swiped away. An opening
+    // without the support list (a defence raid, a fixed party) keeps it for a later one, but does not lend it.
+    const QuestOrder kept = std::exchange(_Order, {});
+    _Order.GuestPlayerId = kept.GuestPlayerId;
+    _Order.GuestCharacterId = kept.GuestCharacterId;
+    _Order.GuestOutCharacterId = kept.GuestOutCharacterId;
     _Order.QuestCategory = category;
     _Order.WorldId = worldId;
     _Order.AreaId = areaId;
     _Order.QuestId = questId;
     _Order.IsFixedParty = HasFixedParty();
+    _OffersSupport = layout == ConfirmationMenuType::QUEST && !_Order.IsFixedParty;
     _Restriction = {category, questId};
     ClearDecided();
+    StopTask("DisableInfiniteScroll");
     StopTask("_QuestOpen");
     StartTask(_QuestOpen(layout), "_QuestOpen");
 }
@@ -134,6 +145,18 @@ void QuestConfirmationMenu::_SetupQuestMenu()
     parts::Show(QuestMenuInfiniteScroll, !_Order.IsFixedParty);
     parts::Show(DisableHelperText, _Order.IsFixedParty);
     _SetupPartySelect();
+    if (_OffersSupport)
+    {
+        // A kept choice whose lender has gone, lends another character now, or whose member is not in the party shown
+        // would be refused at the start: it gives way to no support player.
+        if (!_Order.GuestPlayerId.empty() && !KeptGuestCharacter())
+        {
+            _Order.GuestPlayerId.clear();
+            _Order.GuestCharacterId.clear();
+            _Order.GuestOutCharacterId.clear();
+        }
+        _UpdateQuestMenu();
+    }
     CloseSelector();
 }
 
@@ -207,6 +230,18 @@ void QuestConfirmationMenu::OnQuestMenuDecide()
     }
 }
 
+QuestOrder QuestConfirmationMenu::Order() const
+{
+    QuestOrder order = _Order;
+    if (!_OffersSupport)
+    {
+        order.GuestPlayerId.clear();
+        order.GuestCharacterId.clear();
+        order.GuestOutCharacterId.clear();
+    }
+    return order;
+}
+
 void QuestConfirmationMenu::ClearDecided()
 {
     _IsDecided = false;
@@ -265,4 +300,17 @@ void QuestConfirmationMenu::OnQuestMenuBack()
 {
     PlayCancel();
     RequestEnd();
+    StopTask("DisableInfiniteScroll");
+    StartTask(DisableInfiniteScroll(), "DisableInfiniteScroll");
+}
+
+engine::Task QuestConfirmationMenu::DisableInfiniteScroll()
+{
+    co_await engine::Seconds(quest_confirmation::ListShutDelay);
+    QuestMenuScrollRect->SetVerticalNormalizedPosition(1.0f);
+    QuestMenuInfiniteScroll->Clear();
+    QuestMenuSupportLimited->SetEnabled(false);
+    QuestMenuInfiniteScroll->Clear();
+    QuestMenuInfiniteScroll->SetEnabled(false);
+    QuestMenuInfiniteScroll->GetNode()->SetActive(false);
 }

@@ -114,7 +114,8 @@ public:
     void RequestEnd() { _RequestEndAllCanvases(); }
 
     bool IsDecided() const { return _IsDecided; }
-    const QuestOrder& Order() const { return _Order; }
+    /// The decision; it names a support player only for an opening that offered the support list.
+    QuestOrder Order() const;
     void ClearDecided();
 
     // Buttons.
@@ -147,6 +148,8 @@ private:
     bool CheckParty(bool isMulti);
     void FillWarning(bool isMulti);
     void EnterRoom(const std::function<void(int)>& enter);
+    /// Empties and switches off the support list a moment after the menu has begun to close.
+    engine::Task DisableInfiniteScroll();
 
     // QuestConfirmationParty.cpp
     UserDataCharacters Members() const;
@@ -160,6 +163,8 @@ private:
     void ShowPartyNumber();
     void _UpdateCurrentPartyNumber();
     void _UpdateQuestMenu();
+    /// The support character of a kept choice, while its lender still lends it and the member it replaces is shown.
+    Shared<UserDataCharacter> KeptGuestCharacter() const;
     engine::Task RequestAndSetSupportPlayer();
     void _OnListClickCallback(const std::string& playerId);
     void _SetupSelectCharacter();
@@ -167,7 +172,9 @@ private:
     void DropGuest();
     void CloseSelector();
 
-    QuestOrder _Order; ///< Holds a support player only once the choice is confirmed.
+    /// Holds a support player only once the choice is confirmed; that choice is kept from one opening to the next.
+    QuestOrder _Order;
+    bool _OffersSupport = false; ///< This opening shows the support list.
     HudHomeQuestRestriction _Restriction;
     bool _IsDecided = false;
     Lobby _Lobby;

@@ -33,7 +33,7 @@ UserDataCharacters QuestConfirmationMenu::Members() const
 // takes no support character, whatever an earlier opening chose.
 bool QuestConfirmationMenu::IsSupportCharacterAdmitted(bool isMulti) const
 {
-    if (isMulti || _Order.GuestPlayerId.empty())
+    if (isMulti || !_OffersSupport || _Order.GuestPlayerId.empty())
         return true;
     const Shared<UserDataSharedPlayer> guest = Users()->GetSharedPlayer(_Order.GuestPlayerId);
     return !guest || !guest->HelperCharacter || _Restriction.CheckRestriction(*guest->HelperCharacter);
@@ -134,14 +134,31 @@ void QuestConfirmationMenu::_UpdateCurrentPartyNumber()
 
 void QuestConfirmationMenu::_UpdateQuestMenu()
 {
+    if (_PartyPages.empty())
+        return;
     const UserDataCharacters members = Members();
+    const Shared<UserDataCharacter> guest = KeptGuestCharacter();
     const auto& cards = _PartyPages.at(_CurrentPartyPageIndex)->GetPageContent();
-    for (size_t i = 0; i < cards.size(); ++i)
+    for (size_t i = 0; i < cards.size() && i < members.size(); ++i)
     {
-        const bool isGuest = members[i]->id == _Order.GuestOutCharacterId;
-        ShowOnCard(*cards[i], isGuest ? Users()->GetSharedPlayer(_Order.GuestPlayerId)->HelperCharacter : members[i]);
+        const bool isGuest = guest && members[i]->id == _Order.GuestOutCharacterId;
+        ShowOnCard(*cards[i], isGuest ? guest : members[i]);
         cards[i]->SetGuest(isGuest);
     }
+}
+
+Shared<UserDataCharacter> QuestConfirmationMenu::KeptGuestCharacter() const
+{
+    if (!_OffersSupport || _Order.GuestPlayerId.empty())
+        return nullptr;
+    const Shared<UserDataSharedPlayer> lender = Users()->GetSharedPlayer(_Order.GuestPlayerId);
+    if (!lender || !lender->HelperCharacter || lender->HelperCharacter->id != _Order.GuestCharacterId)
+        return nullptr;
+    const UserDataCharacters members = Members();
+    const bool isShown = std::ranges::any_of(members, [this](const Shared<UserDataCharacter>& member) {
+        return member && member->id == _Order.GuestOutCharacterId;
+    });
+    return isShown ? lender->HelperCharacter : nullptr;
 }
 
 engine::Task QuestConfirmationMenu::RequestAndSetSupportPlayer()
@@ -154,6 +171,10 @@ engine::Task QuestConfirmationMenu::RequestAndSetSupportPlayer()
     else
         co_await Fetch(Users()->RequestUpdateQuestHelper());
 
+    // The back button switches the list off; it comes back on here.
+    QuestMenuInfiniteScroll->GetNode()->SetActive(true);
+    QuestMenuInfiniteScroll->SetEnabled(true);
+    QuestMenuSupportLimited->SetEnabled(true);
     QuestMenuSupportLimited->max = static_cast<int>(Users()->GetHelpPlayers().size());
     QuestMenuSupportLimited->Category = _Order.QuestCategory;
     QuestMenuInfiniteScroll->SetPreAnchoredPosition(0.0f);
