@@ -1,6 +1,7 @@
 #include "battle/stage/BattleContext.h"
 #include "engine/object/Serialization.h"
 #include "engine/platform/Strings.h"
+#include "masterdata/enums/QuestCategory.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
@@ -350,7 +351,10 @@ const std::map<std::string, std::set<std::string>, std::less<>> RequiredMembers 
     {"/api/panel_mission/open_panel_ids", {"open_panel_ids", "open_panel_ids[].id"}},
     {"/api/panel_mission/receive", {"new_open_panel_ids", "new_open_panel_ids[].id"}},
     {"/api/gacha_shop/v2/list", {"gachas", "gachas[].closed_at", "shops", "shops[].closed_at"}},
-    {"/api/eventquest/world_list", {"worlds", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
+    // An event list's group without its kind would be merged into the story's tree.
+    {"/api/eventquest/world_list", {"worlds", "worlds[].quest_type", "worlds[].worlds", "worlds[].worlds[].closed_at"}},
+    {"/api/eventquest/area_list", {"areas", "areas[].quest_type"}},
+    {"/api/eventquest/list", {"event_quests", "event_quests[].quest_type"}},
     {"/api/quest/start", StartMembers},
     {"/api/eventquest/start", StartMembers},
     {"/api/eventquest/multistart", StartMembers},
@@ -599,6 +603,26 @@ TEST_F(Replies, AnExchangeListWhoseEntriesLackTheirOfferIsRefused)
     for (const char* place : {"change_items[].change_item_id", "change_items[].remain_count", "change_items[].can_exec",
                               "change_items[].closed_at"})
         EXPECT_TRUE(IsRefusedWithout<PacketObjectChangeItemList>(whole, place)) << place;
+}
+
+// The event lists come in groups, each of one kind of quest, which says which of the game's trees it fills: a group
+// whose kind is left out would be taken as the story's, and its worlds, areas or quests would replace the story's own
+// or be dropped as worlds that the story does not hold. Such an answer is asked for again.
+TEST_F(Replies, AnEventListGroupWithoutItsKindIsRefused)
+{
+    constexpr int Multi = static_cast<int>(QUEST_CATEGORY::MULTI);
+    api::EventWorldListReply worlds;
+    worlds.worlds.push_back({Multi, {{.id = 20, .closed_at = api::NoTime}, {.id = 28, .closed_at = api::NoTime}}});
+    EXPECT_TRUE(IsRefusedWithout<PacketObjectEventquestWorldList>(engine::ToJson(worlds), "worlds[].quest_type"));
+
+    api::EventAreaListReply areas;
+    areas.areas.push_back({Multi, 20, {2001, 2002}});
+    areas.areas.push_back({Multi, 28, {2801}});
+    EXPECT_TRUE(IsRefusedWithout<PacketObjectEventquestAreaList>(engine::ToJson(areas), "areas[].quest_type"));
+
+    api::EventQuestListReply quests;
+    quests.event_quests.push_back({Multi, 20, 2001, {{.quest_id = 5001, .world_id = 20, .area_id = 2001}}});
+    EXPECT_TRUE(IsRefusedWithout<PacketObjectEventquestList>(engine::ToJson(quests), "event_quests[].quest_type"));
 }
 
 // A list whose entries the game looks up by their id is refused, and so asked for again, when an entry's id is left

@@ -31,3 +31,21 @@ REFLECT(api::DungeonQuest, void,
 REFLECT(api::DungeonQuestGroup, void, FIELDS(world_id, quests));
 REFLECT(api::DungeonListReply, void, FIELDS(event_quests));
 REFLECT(api::LargeScaleEventOpenListReply, void, FIELDS(raid_ids, vsraid_ids, defence_raid_ids));
+
+const required_members::Places& api::EventWorldListReply::RequiredMembers()
+{
+    static const required_members::Places places = {"worlds[].quest_type"};
+    return places;
+}
+
+const required_members::Places& api::EventAreaListReply::RequiredMembers()
+{
+    static const required_members::Places places = {"areas[].quest_type"};
+    return places;
+}
+
+const required_members::Places& api::EventQuestListReply::RequiredMembers()
+{
+    static const required_members::Places places = {"event_quests[].quest_type"};
+    return places;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/api/records/CommonRecords.h"
+#include "net/api/records/RequiredMembers.h"
 
 namespace api
 {
@@ -83,12 +84,16 @@ struct EventWorldListSend
 
 struct EventWorldGroup
 {
-    int quest_type = 0;
+    int quest_type = 0; // Which tree the group fills.
     std::vector<PacketObjectDataEventWorld> worlds;
 };
 
 struct EventWorldListReply
 {
+    // Each group's kind: taken at its default, a group would be merged into the story's tree as if its worlds were the
+    // story's, and the story menu would lose its own.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<EventWorldGroup> worlds;
     std::vector<int> clear_world_ids;
 };
@@ -102,6 +107,10 @@ struct EventAreaGroup
 
 struct EventAreaListReply
 {
+    // Each group's kind, for the same reason: an event's areas would replace those of the story world of the same id,
+    // or be dropped with a warning where the story has no such world.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<EventAreaGroup> areas;
 };
 
@@ -135,6 +144,9 @@ struct EventQuestGroup
 
 struct EventQuestListReply
 {
+    // Each group's kind, for the same reason: an event's quests would land in the story's tree.
+    static const required_members::Places& RequiredMembers();
+
     std::vector<EventQuestGroup> event_quests;
 };
 
