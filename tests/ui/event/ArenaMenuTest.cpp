@@ -3,7 +3,10 @@
 #include "engine/ui/Widgets.h"
 #include "net/api/UserDataSystem.h"
 #include "support/HomeMenuTest.h"
+#include "support/engine/EngineTest.h"
 #include "ui/event/arena/ArenaCharacterStatus.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
 #include "userdata/UserDataCharacterTacticsList.h"
 #include "userdata/UserDataUser.h"
@@ -119,5 +122,39 @@ TEST_F(ArenaMenuTest, TheReceivedMessageMergesRewardsOfOneName)
     EXPECT_EQ(menu->Message, "ゴールド×7000\nサファイア×5\nを受け取りました。");
     menu->ToAllMessge({2, 2});
     EXPECT_EQ(menu->Message, "ゴールド×10000\nを受け取りました。");
+}
+// The server refuses the list of a world that is no arena: the menu opens no page, tells the player that the arena is
+// not open and goes back, also after a visit to the real arena, whose data would otherwise stand in for the refused.
+class ArenaMenuRefused : public support::HomeMenuTest
+{
+};
+
+TEST_F(ArenaMenuRefused, ARefusedListTellsThePlayerAndGoesBack)
+{
+    constexpr int NoArena = 99;
+    const auto idle = [] { return !UserDataSystem::Instance()->IsUpdating(); };
+    ASSERT_NO_FATAL_FAILURE(LoadHome());
+    UserDataSystem::Instance()->RequestUpdateArenaWorldList();
+    ASSERT_TRUE(Await(idle));
+    const Ref<ArenaMenu> menu = resources->ArenaMenu();
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const support::ExpectedLog refused("/api/vsplayer/list is failed");
+    for (const bool isVisitedBefore : {false, true})
+    {
+        if (isVisitedBefore)
+        {
+            menu->RequestStart(ArenaWorld, nullptr, nullptr, resources);
+            ASSERT_TRUE(Await([&] { return menu->IsSetupTop && idle(); }));
+            menu->OnBackButton();
+        }
+        int backs = 0;
+        menu->RequestStart(NoArena, [&backs] { ++backs; }, nullptr, resources);
+        ASSERT_TRUE(Await([&] { return dialog->IsBusy() && !dialog->IsTransition(); })) << isVisitedBefore;
+        EXPECT_EQ(dialog->TitleText->GetText(), "アリーナ");
+        EXPECT_FALSE(menu->IsSetupTop);
+        dialog->OkButton->OnClick.Raise();
+        ASSERT_TRUE(Await([&] { return backs == 1 && !dialog->IsBusy(); })) << isVisitedBefore;
+    }
+    EXPECT_EQ(refused.Count(), 2);
 }
 } // namespace arena_menu_test

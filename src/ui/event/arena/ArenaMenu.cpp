@@ -55,6 +55,8 @@ constexpr int FirstVisitTutorial = 29;
 constexpr const char* ArenaMusic = "bgm_00022";
 constexpr const char* HomeMusic = "bgm_00004";
 constexpr float MusicFade = 0.2f;
+constexpr const char* NotOpenMessage = "現在、大会は開催されていません。\n大会が開催されるまでお待ちください。";
+constexpr const char* NotOpenTitle = "アリーナ";
 
 engine::Task WhileUpdating()
 {
@@ -118,8 +120,17 @@ engine::Task ArenaMenu::_WaitUpdateAndSetup()
     Waiting()->RequestStart();
     users->RequestUpdateUserData();
     co_await WhileUpdating();
-    users->RequestUpdateArenaData(WorldId, false);
+    const auto listed = users->RequestUpdateArenaData(WorldId, false);
     co_await WhileUpdating();
+    // A refused list leaves nothing of this arena to show, and what an earlier visit left is not this arena's now: the
+    // player is told that it is not open and goes back to the map.
+    if (!listed->IsSuccess || !users->GetArenaArenaData())
+    {
+        Waiting()->RequestEnd();
+        SharedDialog()->RequestStart(
+            NotOpenMessage, false, [self = Ref<ArenaMenu>(this)] { self->_Leave(); }, nullptr, NotOpenTitle);
+        co_return;
+    }
     const auto world = users->GetArenaWorldListData()->GetWorld(WorldId);
     VsPlayerId = world ? world->vsplayer_id : 0;
     QuestId = users->GetArenaArenaData()->arenaData.quest_id;
@@ -314,8 +325,13 @@ void ArenaMenu::OnInformation()
 
 void ArenaMenu::OnBackButton()
 {
+    arena_menu::Play("system_cancel_01");
+    _Leave();
+}
+
+void ArenaMenu::_Leave()
+{
     using namespace arena_menu;
-    Play("system_cancel_01");
     AudioSystem::Instance()->Stop(ArenaMusic, MusicFade);
     Play(HomeMusic);
     if (_OnBack)

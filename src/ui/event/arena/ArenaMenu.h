@@ -214,6 +214,7 @@ protected:
 
 private:
     engine::Task _WaitUpdateAndSetup();
+    void _Leave();
     void SetupTop();
     void SetupTopOuterPeriod();
     void _SetupTopCommon();
