@@ -79,6 +79,9 @@ home.reach()
 -- One level short: the card says why, and the dialog stops the evolution.
 open_evolution()
 player.photo('evolution_card_short')
+-- However tall the next form's picture stands, it passes behind the screen's title.
+local title, picture = boxes('EvolutionTitle')[1], boxes('CharacterEvolutionIconLL')[1]
+assert(title and picture and title.depth > picture.depth, 'the next form\'s picture is drawn over the title')
 player.press('EvolutionConfirm')
 player.wait_text('レベルが最大でないため')
 player.wait(0.5)

@@ -85,12 +85,13 @@ template('hud/prefab/evolution_menu_root.prefab', ui.menu('EvolutionMenu') {
         slot = ROOT,
         ui.canvas {
             slot = EVOLUTION, style = 'right',
+            evolution_card('EvolutionStatus', false),
+            -- Drawn after the card: a tall picture (a hat, raised arms) passes behind the title, never over it.
             ui.group {
                 anchor = 'top_wide', at = { 0, -224 }, size = 130,
-                ui.title { '進化', anchor = 'top' },
+                ui.title { '進化', name = 'EvolutionTitle', anchor = 'top' },
                 ui.back_button { name = 'EvolutionBack', click = 'OnEvolutionBack', sound = false, anchor = 'left', at = { 24, 0 } },
             },
-            evolution_card('EvolutionStatus', false),
         },
     },
     ui.canvas { slot = EVOLUTION_RESULT, style = 'zoom',
