@@ -82,6 +82,18 @@ player.wait_until('the store to close', function() return not player.sees('ã‚µãƒ
 -- An 11-draw: its answer is lost once, and the re-send under the same transaction is paid once.
 open_banner(1, 'Draw11')
 player.photo('gacha_page')
+-- The balance reads as one line: each figure is as wide as its digits, and the bracket closes right after the last.
+-- Widths in units of the 960 wide balance row, where a digit of these figures takes less than 28; the row has had a
+-- moment to fit itself to the figures just written.
+player.wait(0.3)
+local row = boxes('SapphireOwn')[1]
+local unit = (row.right - row.left) / 960
+for name, figure in pairs { SapphireOwnCount = coins(), SapphirePurchaseCount = PAID, SapphireFreeCount = coins() - PAID } do
+    local box = boxes(name)[1]
+    local width = (box.right - box.left) / unit
+    assert(width <= #tostring(figure) * 28, ('%s is %.0f wide for its figure %d'):format(name, width, figure))
+end
+assert((boxes('SapphireOwnClose')[1].left - boxes('SapphireFreeCount')[1].right) / unit < 20, 'the bracket floats after the free count')
 -- The page opens on the face whose odds are raised, as the rates will say.
 local function shows(words)
     for _, text in ipairs(texts()) do

@@ -141,13 +141,16 @@ local function owned_counts(p)
             bind = 'SapphireOwn', anchor = 'top', size = { 960, 70 }, active = false,
             ui.row {
                 size = { 920, 64 }, spacing = 10,
+                -- Every part is as wide as its words, so that the brackets close round their figures.
                 ui.icon { sprite = icons.sapphire, size = 52 },
-                ui.number { bind = 'SapphireOwnCount', font = 36, align = 'left', size = { 160, 56 } },
-                ui.text { '（購入分', font = theme.small, color = theme.mist, size = { 130, 56 } },
-                ui.number { bind = 'SapphirePurchaseCount', font = 32, align = 'left', size = { 120, 56 } },
-                ui.text { '無料分', font = theme.small, color = theme.mist, size = { 90, 56 } },
-                ui.number { bind = 'SapphireFreeCount', font = 32, align = 'left', size = { 120, 56 } },
-                ui.text { '）', font = theme.small, color = theme.mist, size = { 30, 56 } },
+                ui.number { bind = 'SapphireOwnCount', font = 36, fit = 'width', size = { 0, 56 } },
+                ui.group { size = { 24, 56 } },
+                ui.text { '（購入分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
+                ui.number { bind = 'SapphirePurchaseCount', font = 32, fit = 'width', size = { 0, 56 } },
+                ui.group { size = { 12, 56 } },
+                ui.text { '無料分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
+                ui.number { bind = 'SapphireFreeCount', font = 32, fit = 'width', size = { 0, 56 } },
+                ui.text { '）', name = 'SapphireOwnClose', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
             },
         },
         ui.inset {
