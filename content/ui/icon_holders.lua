@@ -25,17 +25,19 @@ end
 
 -- The quest rows of each event show their level's banner in a frame of this size.
 local QUEST_ICON_SIZES = { raid = { 300, 176 }, ranking = { 300, 190 } }
+-- The weekly events' banners name the running event (as the server's tables call it) over its kind.
 for name, look in pairs {
-    raid = { 'レイドバトル', emoji = '🐲', color = '#c23b4a' }, ranking = { 'ランキングバトル', emoji = '🏆', color = '#d08a1c' },
+    raid = { '竜王討伐戦', note = 'レイドバトル', emoji = '🐲', color = '#c23b4a' },
+    ranking = { '闘技の大祭', note = 'ランキングバトル', emoji = '🏆', color = '#d08a1c' },
 } do
     holder(name .. '_eventbanner_s', 'RaidEventBannerS', { _Icon = banner(look), _FinishedIcon = finished(look) })
     holder(name .. '_quest', 'RaidQuest', {
         Bg = background(look.color),
-        Icons = map({ '初級', '中級', '上級', '超級' }, function(level) return banner(merge(look, { level, size = QUEST_ICON_SIZES[name] })) end),
+        Icons = map({ '初級', '中級', '上級', '超級' }, function(level) return banner(merge(look, { level, note = false, size = QUEST_ICON_SIZES[name] })) end),
     })
 end
 
-local defence = { '防衛レイド', emoji = '🏰', color = '#2f8f7a' }
+local defence = { '古城防衛戦', note = '防衛レイド', emoji = '🏰', color = '#2f8f7a' }
 holder('defenceraid_banner_s', 'DefenceRaidBannerS', { _Icon = banner(defence), _FinishedIcon = finished(defence) })
 
 local arena = { 'アリーナ', emoji = '⚔', color = '#b8402f' }
