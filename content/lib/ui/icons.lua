@@ -149,9 +149,20 @@ icons.sphere = registry('sphere', function(character, color)
     return { medallion(color, theme.white), emblem(character, 68) }
 end)
 
+-- The key's glyph is forged in iron, but the one key of the game is the golden key: it is cast in gold, with a
+-- little of the glyph's own shading left over it.
+local function golden(character)
+    return {
+        pic.emoji { character, size = 108, silhouette = true, fill = '#ffe066', fade = theme.bronze, outline = 4, outline_color = '#5a2300' },
+        pic.emoji { character, size = 108, fill = '#ffffff48' },
+    }
+end
+local golden_items = { ['🗝'] = true }
+
 -- For an item also 'orb' or 'gem', drawn in the element's colour.
 icons.item = registry('item', function(character, color)
     if character == 'gem' then return gem(color) end
+    if golden_items[character] then return golden(character) end
     if character ~= 'orb' then return emblem(character, 108) end
     return {
         pic.ellipse { size = 104, fill = theme.lighter(color, 0.55), fade = theme.darker(color, 0.25), gradient = 'Radial', outline = 5 },
