@@ -13,6 +13,7 @@
 #include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "ui/battle/result/BattleHudResultRankUpAnimation.h"
 #include "ui/battle/result/ResultBoxes.h"
 #include "ui/battle/result/ResultCharacterStatus.h"
 #include "ui/battle/result/ResultEventPoints.h"
@@ -599,6 +600,44 @@ TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
     EXPECT_EQ(tally.GetPoint->GetText(), "1234");
     tally.SkipAnimation();
     EXPECT_EQ(tally.GetPoint->GetText(), "1234");
+}
+
+// The words of the rank-up caption zoom in and out beside each other: in no frame of the window, from its opening to
+// the last word's departure, is one drawn over the other.
+TEST_F(BattleResultMenuTest, TheRankUpCaptionsWordsNeverLieOverEachOther)
+{
+    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
+    ASSERT_TRUE(Restart());
+    Command("change_rank", R"({"rank":2})");
+    Command("add_player_exp", engine::Format(R"({{"add_exp":{}}})", totalOf(3) - totalOf(2) - 1));
+    ASSERT_NO_FATAL_FAILURE(Win(1));
+    ASSERT_TRUE(Await([this] { return Menu->Mode() == Mode::RANK_UP; }));
+
+    int zoomedFrames = 0;
+    for (int frame = 0; frame < 180; ++frame)
+    {
+        std::vector<std::pair<float, float>> spans;
+        bool zoomed = false;
+        for (const Ref<BattleHudResultRankUpWordAnimation>& word :
+             Menu->GetNode()->GetComponentsInChildren<BattleHudResultRankUpWordAnimation>())
+        {
+            if (!word->GetComponent<engine::Image>()->IsEnabled())
+                continue;
+            const Ref<engine::UiRect> rect = word->GetComponent<engine::UiRect>();
+            rect->Refresh();
+            const float left = rect->GetNode()->TransformPoint({rect->LocalMin().x, 0.0f, 0.0f}).x;
+            const float right = rect->GetNode()->TransformPoint({rect->LocalMax().x, 0.0f, 0.0f}).x;
+            zoomed = zoomed || rect->GetNode()->LocalScale().x > 1.2f;
+            spans.emplace_back(std::min(left, right), std::max(left, right));
+        }
+        std::ranges::sort(spans);
+        for (size_t i = 1; i < spans.size(); ++i)
+            ASSERT_LE(spans[i - 1].second, spans[i].first + 1.0f) << "frame " << frame;
+        if (zoomed && spans.size() == 2)
+            ++zoomedFrames;
+        RunFrames(1);
+    }
+    EXPECT_GT(zoomedFrames, 0) << "the words never zoomed while both were shown";
 }
 
 struct RankUpTap

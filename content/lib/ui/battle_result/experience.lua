@@ -13,13 +13,18 @@ local function player()
     })
 end
 
-local function rank_up_word(words, x, width, wait)
+-- A word of the caption grows and shrinks about the edge it shares with the other, so that the two come in and go
+-- out side by side and neither is ever drawn over the other.
+local CAPTION_SEAM = 80
+
+local function rank_up_word(words, side, width, wait)
     local sprite = pic.sprite {
         size = { width, 220 },
         pic.text { words, size = 170, width = width - 30, fill = theme.bright_gold, fade = theme.accent, outline = 12, outline_color = '#5a2300' },
     }
     return ui.owned('BattleHudResultRankUpWordAnimation', ui.image {
-        bind = '_TargetWordAnimation[]', sprite = sprite, at = { x, 190 }, size = { width, 220 },
+        bind = '_TargetWordAnimation[]', sprite = sprite, at = { CAPTION_SEAM, 190 }, size = { width, 220 },
+        pivot = { side == 'left' and 1 or 0, 0.5 },
         ui.image { bind = '_FlareWord', sprite = 'glow', inset = -90 },
     }, { _WaitTime = wait })
 end
@@ -40,7 +45,7 @@ local function rank_up()
                 ui.dim { touch = false },
                 ui.image { sprite = 'rays', color = theme.gold, at = { 0, 150 }, size = 1500, ui.motion.spin(14) },
                 ui.band { name = 'Band', at = { 0, -70 }, size = { 1400, 300 } },
-                rank_up_word('RANK', -200, 560, 0), rank_up_word('UP!', 270, 380, 0.12),
+                rank_up_word('RANK', 'left', 560, 0), rank_up_word('UP!', 'right', 380, 0.12),
                 ui.label { 'ランク', font = 52, color = theme.gold, at = { -170, -30 }, size = { 220, 80 } },
                 ui.number {
                     bind = { 'BattleResultMenu.RankUpRank', '_TargetTypefaceAnimation[]' }, font = 140, at = { 110, -20 }, size = { 320, 170 },
