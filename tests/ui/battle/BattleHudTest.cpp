@@ -993,6 +993,24 @@ TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadUnderThePane
         });
     }
 }
+
+// A mushroom beside the knight has its count just clear of his head; a second one right behind it has its count
+// there too, and the two counts parting must not carry the first back over the knight's head.
+TEST_F(BattleHudFoeBehindAHeroTest, ACountPartingFromAnotherStaysOffTheHerosHead)
+{
+    for (const float beside : {1.3f, 1.5f})
+    {
+        const std::string what = "hud_foe_beside_a_hero_" + std::to_string(beside);
+        ASSERT_TRUE(
+            Start({.Party = {{.Model = "pl0003", .At = {0, -1}}, {.Model = "pl0001", .At = {-4, -5}}},
+                   .Stages = {{.Enemies = {{.Model = "em014_01", .At = {beside, -0.8f}, .FirstWait = 2},
+                                           {.Model = "em014_01", .At = {beside + 0.1f, -0.4f}, .FirstWait = 1}}}}}));
+        RunFrames(30);
+        Photo(what);
+        ExpectTheHerosCrownClear(what);
+        EXPECT_TRUE(Sees("1")) << what;
+    }
+}
 } // namespace battle_hud_test
 
 namespace battle_hud_test
@@ -1253,5 +1271,46 @@ TEST_F(BattleHudFoesInARowTest, ASmallSpiderBehindTheGreatOneIsSeenAndItsCountSt
         changed +=
             std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) > 30;
     EXPECT_GT(changed, 20) << "the small spider is lost behind the boss";
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// The foe in front gives way beside the body of the one behind it; a third foe at its side, whose count stands where
+// it gave way to, must not push it back onto that body ("2 over 2").
+TEST_F(BattleHudFoesInARowTest, TheCountOfTheFoeInFrontStaysOffTheOneBehindWithAThirdBesideIt)
+{
+    for (const float aside : {1.6f, 1.8f})
+    {
+        const std::string what = "hud_foes_in_a_row_and_beside_" + std::to_string(aside);
+        ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.1f, 1.2f}, .FirstWait = 2},
+                                                   {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 3},
+                                                   {.Model = "em014_01", .At = {aside, 1.2f}, .FirstWait = 1}}}}}));
+        RunFrames(30);
+        Photo(what);
+        const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
+        std::map<std::string, Vec4> counts;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+            counts[plate->TurnCount->GetText()] = BoxOf(plate->TurnCount->GetRect());
+        ASSERT_EQ(counts.size(), 3u) << what;
+        for (const std::string& other : {std::string("2"), std::string("1")})
+            for (float height = 0.0f; height <= back.Height; height += 0.1f)
+            {
+                const Vec2 point = Seen(back, height);
+                const Vec4& count = counts[other];
+                EXPECT_FALSE(Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
+                    << what << ": the count " << other << " at " << count.x << ".." << count.z << " x " << count.y
+                    << ".." << count.w << " covers the foe behind at " << point.x << ", " << point.y;
+            }
+        // Each count still stands by its own foe.
+        for (const auto& [foe, text] : std::vector<std::pair<int, std::string>>{{0, "2"}, {1, "3"}, {2, "1"}})
+        {
+            const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
+            const Vec4& count = counts[text];
+            const Vec2 center{(count.x + count.z) * 0.5f, (count.y + count.w) * 0.5f};
+            EXPECT_LT((center - Seen(unit, unit.Height)).Length(), 160)
+                << what << ": the count " << text << " has left its foe";
+        }
+    }
 }
 } // namespace battle_hud_test

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 REFLECT(BattleHudCharacterHoverPlate, engine::Component,
         FIELDS(HpRoot, HpRect, HpDamageRect, HpBgRect, MyCanvasGroup, PlayerNumberSpriteList, ElementSpriteList, Manas,
@@ -296,14 +297,21 @@ void BattleHudHoverPlate::OnLateFrame()
         const float reach = entry.Plate->Reach();
         places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
     }
+    // Where each plate would stand over its own unit, before anything moves it aside.
+    const std::vector<Vec2> own = places;
     // A foe just behind a hero must not hide the hero's head and turn marker under its count.
     _KeepOffHeroes(places, heads, bodies, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
     // Nor may a foe's count lie on the body of another foe standing above it in the view, where it reads as that one's.
     _KeepOffFoes(places, bodies);
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
     // each other: such plates move apart sideways.
-    _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
+    // The parting keeps to the two rules above, so that a count made to give way does not slide back onto a head or
+    // a body.
+    _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
     _KeepUnderPanels(places);
+    // Each step above keeps to its own rule and may break another's; whatever count still lies on a head or a body is
+    // set beside it where that is free of all of them.
+    _Settle(places, own, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
@@ -437,7 +445,29 @@ void BattleHudHoverPlate::_KeepOffFoes(std::vector<Vec2>& places, const std::vec
     }
 }
 
-void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right) const
+bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
+                                        const std::vector<std::optional<Vec4>>& bodies) const
+{
+    // Only a foe's readouts keep off heads and bodies; a hero's plate has nothing to keep off.
+    if (!bodies[index])
+        return false;
+    const auto meets = [&](const Vec4& area) {
+        return place.x + box.x < area.z && area.x < place.x + box.z && place.y + box.y < area.w &&
+               area.y < place.y + box.w;
+    };
+    if (HeroCrown.z > HeroCrown.x)
+        for (const Vec2& head : heads)
+            if (meets({head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w}))
+                return true;
+    const Vec4& own = *bodies[index];
+    for (size_t other = 0; other < bodies.size(); ++other)
+        if (other != index && bodies[other] && own.y < bodies[other]->y && meets(*bodies[other]))
+            return true;
+    return false;
+}
+
+void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
+                                  const std::vector<std::optional<Vec4>>& bodies) const
 {
     // A little air between two readouts, so that two digits side by side still read as two numbers.
     constexpr float Gap = 12.0f;
@@ -464,8 +494,20 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
                 const float overlap = places[l].x + boxes[l].z + Gap - (places[r].x + boxes[r].x);
                 if (!rowsMeet || overlap <= 0.0f)
                     continue;
-                places[l].x -= overlap * 0.5f;
-                places[r].x += overlap * 0.5f;
+                // A move is barred when it brings the plate onto what it keeps off; one that lies there already may
+                // still move, it can come to no worse place.
+                const auto barred = [&](size_t index, float by) {
+                    const Vec2 to{engine::Clamp(places[index].x + by, left, right), places[index].y};
+                    return _CoversOthers(index, boxes[index], to, heads, bodies) &&
+                           !_CoversOthers(index, boxes[index], places[index], heads, bodies);
+                };
+                float leftShare = 0.5f;
+                if (barred(l, -overlap * 0.5f) && !barred(r, overlap))
+                    leftShare = 0.0f;
+                else if (barred(r, overlap * 0.5f) && !barred(l, -overlap))
+                    leftShare = 1.0f;
+                places[l].x -= overlap * leftShare;
+                places[r].x += overlap * (1.0f - leftShare);
                 moved = true;
             }
         for (size_t index = 0; index < places.size(); ++index)
@@ -473,6 +515,56 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
                 places[index].x = engine::Clamp(places[index].x, left, right);
         if (!moved)
             return;
+    }
+}
+
+void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
+                                  const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const
+{
+    constexpr float Gap = 6.0f;
+    std::vector<Vec4> boxes(_Entries.size());
+    for (size_t index = 0; index < _Entries.size(); ++index)
+        if (!_Entries[index].Context->IsDrawNothing())
+            boxes[index] = _Entries[index].Plate->Footprint();
+    const auto shows = [](const Vec4& box) { return box.z > box.x; };
+    const auto meets = [](const Vec4& a, Vec2 at, const Vec4& area) {
+        return at.x + a.x < area.z && area.x < at.x + a.z && at.y + a.y < area.w && area.y < at.y + a.w;
+    };
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        const Vec4& box = boxes[index];
+        if (!shows(box) || !_CoversOthers(index, box, places[index], heads, bodies))
+            continue;
+        // The places beside each crown and body, as near to its own unit as may be; further than two plates' widths
+        // off it would read as another unit's, and it stays.
+        std::vector<Vec4> areas;
+        if (HeroCrown.z > HeroCrown.x)
+            for (const Vec2& head : heads)
+                areas.push_back(
+                    {head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w});
+        for (size_t other = 0; other < bodies.size(); ++other)
+            if (other != index && bodies[other] && bodies[index]->y < bodies[other]->y)
+                areas.push_back(*bodies[other]);
+        const float width = box.z - box.x;
+        std::optional<float> best;
+        for (const Vec4& area : areas)
+            for (const float x : {area.x - Gap - box.z, area.z + Gap - box.x})
+            {
+                const Vec2 to{x, places[index].y};
+                if (x < left || x > right || std::abs(x - own[index].x) > 2.0f * width ||
+                    _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
+                    continue;
+                const bool crowded = std::ranges::any_of(std::views::iota(size_t{0}, places.size()), [&](size_t other) {
+                    return other != index && shows(boxes[other]) &&
+                           meets(box, to,
+                                 {places[other].x + boxes[other].x - Gap, places[other].y + boxes[other].y,
+                                  places[other].x + boxes[other].z + Gap, places[other].y + boxes[other].w});
+                });
+                if (!crowded && (!best || std::abs(x - own[index].x) < std::abs(*best - own[index].x)))
+                    best = x;
+            }
+        if (best)
+            places[index].x = *best;
     }
 }
 

@@ -123,8 +123,20 @@ private:
     void _Add(const Character& character, const Ref<BattleHudCharacterHoverPlate>& prefab);
     static void _ApplyDrawFlags(const Entry& entry);
     static void _ShowValues(const Entry& entry);
-    /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right].
-    void _Spread(std::vector<Vec2>& places, float left, float right) const;
+    /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right]. Of two
+    /// plates that part, one that would come onto a crown of `heads` or a body of `bodies` that it keeps off stays, and
+    /// the other moves the whole way, where that one is free to.
+    void _Spread(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
+                 const std::vector<std::optional<Vec4>>& bodies) const;
+    /// Sets each foe's plate that still covers a crown or a body it keeps off beside one of them, at the place nearest
+    /// to its own of `own`, inside [left, right], that covers none, meets no other plate and runs into no panel; with
+    /// no such place near, it stays.
+    void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
+                 const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const;
+    /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `heads` or
+    /// the body of another foe of `bodies` that stands above it in the view.
+    bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
+                       const std::vector<std::optional<Vec4>>& bodies) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
     /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
