@@ -67,6 +67,8 @@ public:
     /// What the ground queue draws in batches (markers, pools, glows) is cut to the box on the screen of this rectangle
     /// of the plane y = 0, given by its corners (x, z of the one, then of the other); none cuts nothing.
     std::optional<Vec4> GroundBounds;
+    /// Cuts the ground queue to the ellipse that fills the ground bounds instead, as the walls of a round arena do.
+    bool GroundIsRound = false;
     /// Full-screen materials that the picture goes through after the scene. One whose "_Rate" is 0 costs nothing.
     std::vector<Shared<Material>> ImagePasses;
 

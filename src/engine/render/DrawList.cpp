@@ -15,8 +15,8 @@ PackedColor PackColor(const Color& color, float glow)
 
 bool DrawState::operator==(const DrawState& other) const
 {
-    return Picture == other.Picture && Clip == other.Clip && Saturation == other.Saturation &&
-           DepthTest == other.DepthTest;
+    return Picture == other.Picture && Clip == other.Clip && RoundCut == other.RoundCut &&
+           Saturation == other.Saturation && DepthTest == other.DepthTest;
 }
 
 void DrawList::AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d)

@@ -36,6 +36,9 @@ struct DrawState
     const Texture* Picture = nullptr;
     /// In screen points.
     std::optional<Rect> Clip;
+    /// An ellipse on the ground plane y = 0 (its centre's x and z, then its half widths along x and z). A fragment
+    /// is left out where the line of sight through it meets the ground outside the ellipse.
+    std::optional<Vec4> RoundCut;
     /// 0 is grey, 1 full colour.
     float Saturation = 1.0f;
     bool DepthTest = false;

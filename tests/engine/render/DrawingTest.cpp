@@ -162,6 +162,50 @@ TEST(WindowTest, TheGroundQueueIsCutToTheCamerasGroundBoundsUnlessItsMaterialIsU
     EXPECT_EQ(colorAt(0.35f), "FFFFFFFF");
 }
 
+TEST(WindowTest, TheGroundQueueOfARoundArenaIsCutToTheCircleInItsGroundBounds)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Ref<SpriteRenderer> marker = support::Spawn<SpriteRenderer>();
+    marker->Sprite = New<Sprite>();
+    marker->Sprite->Size = {400, 400};
+    marker->FacesCamera = true;
+    marker->GetMaterial()->Queue = RenderQueue::Ground;
+
+    for (const bool orthographic : {true, false})
+    {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        // Looking straight down on the ground; the marker reaches two units each way, the circle one.
+        const Ref<Camera> camera = SpawnCamera(orthographic);
+        camera->GetNode()->SetPosition({0, 10, 0});
+        camera->GetNode()->SetEulerAngles({90, 0, 0});
+        camera->BackgroundColor = Color::Blue;
+        camera->CullingMask = Layers::Mask(Layers::Default);
+        camera->GroundBounds = Vec4{-1, -1, 1, 1};
+        camera->GroundIsRound = true;
+
+        const Bitmap picture = window->Capture(0.1f);
+        const auto colorAt = [&](float x, float z) {
+            const Vec3 seen = camera->WorldToViewportPoint({x, 0, z});
+            const uint8_t* pixel = picture.At(ToInt(seen.x * picture.Width), ToInt((1.0f - seen.y) * picture.Height));
+            return Color::FromBytes(pixel[0], pixel[1], pixel[2]).ToHex();
+        };
+        struct Case
+        {
+            float X;
+            float Z;
+            const char* Color;
+        };
+        // The corners of the box lie outside the circle, its sides' middles just inside.
+        for (const Case& point : {Case{0, 0, "FFFFFFFF"}, Case{0.6f, 0.6f, "FFFFFFFF"}, Case{0, -0.9f, "FFFFFFFF"},
+                                  Case{0.85f, 0.85f, "0000FFFF"}, Case{-0.85f, 0.85f, "0000FFFF"},
+                                  Case{-0.8f, -0.8f, "0000FFFF"}, Case{1.5f, 0, "0000FFFF"}})
+            EXPECT_EQ(colorAt(point.X, point.Z), point.Color) << point.X << ", " << point.Z;
+        camera->GetNode()->Destroy();
+    }
+}
+
 TEST(WindowTest, ShowsAFrameWithNothingDrawnOnItAsPlainBlack)
 {
     std::string error;

@@ -89,6 +89,7 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
     const ViewFrame frame{node->Position(), node->Rotation(), node->Right(), node->Up(), node->Forward()};
     Gather(camera, frame);
     _groundClip.reset();
+    _groundRound.reset();
     if (const std::optional<Vec4>& bounds = camera.GroundBounds)
     {
         // In screen points, as clips are.
@@ -103,6 +104,10 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
             high = {std::max(high.x, point.x), std::max(high.y, point.y)};
         }
         _groundClip = Rect{low.x, low.y, std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)};
+        // The box on the screen holds the ellipse's picture, so the box still saves the pixels beyond it.
+        if (camera.GroundIsRound)
+            _groundRound = Vec4{(bounds->x + bounds->z) / 2, (bounds->y + bounds->w) / 2,
+                                std::abs(bounds->z - bounds->x) / 2, std::abs(bounds->w - bounds->y) / 2};
     }
     if (camera.Clear == Camera::ClearMode::SolidColor)
         _painter.Clear(view, camera.BackgroundColor);
@@ -163,7 +168,10 @@ void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& 
         state.Picture = material.GetTexture().Get();
         state.DepthTest = item.Queue == RenderQueue::Solid || item.Queue == RenderQueue::Transparent;
         if (item.Queue == RenderQueue::Ground && !material.Unbounded)
+        {
             state.Clip = _groundClip;
+            state.RoundCut = _groundRound;
+        }
         _list.SetState(state);
         batched->AddTriangles(_list, frame);
         return;

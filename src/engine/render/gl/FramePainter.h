@@ -51,6 +51,8 @@ private:
     std::vector<Item> _items;
     /// The camera's ground bounds on the screen, while it draws.
     std::optional<Rect> _groundClip;
+    /// The ellipse of a round camera's ground bounds on the ground, while it draws.
+    std::optional<Vec4> _groundRound;
     std::vector<Mat4> _joints;
 };
 } // namespace engine::gl

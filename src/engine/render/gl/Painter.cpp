@@ -352,6 +352,9 @@ void Painter::DrawBatches(const View& view, const DrawList& list)
 
     const Mat4 worldToClip = view.Projection() * view.WorldToView;
     const float pixelsPerPoint = view.Viewport.height / Screen::Height;
+    const Mat4 viewToWorld = view.WorldToView.Inverse();
+    const Vec3 eye = viewToWorld.Translation();
+    const Vec3 sight = viewToWorld.Columns[2].XYZ();
     const Program* inUse = nullptr;
     for (size_t i = 0; i < textureIds.size(); ++i)
     {
@@ -363,7 +366,12 @@ void Painter::DrawBatches(const View& view, const DrawList& list)
             inUse = &program;
             program.Use();
             glUniformMatrix4fv(program["worldToClip"], 1, GL_FALSE, worldToClip.Data());
+            glUniform3f(program["eye"], eye.x, eye.y, eye.z);
+            glUniform3f(program["sight"], sight.x, sight.y, sight.z);
+            glUniform1f(program["orthographic"], view.Orthographic ? 1.0f : 0.0f);
         }
+        const Vec4 roundCut = batch.State.RoundCut.value_or(Vec4{});
+        glUniform4f(program["roundCut"], roundCut.x, roundCut.y, roundCut.z, roundCut.w);
         if (isGreyed)
             glUniform1f(program["saturation"], batch.State.Saturation);
 

@@ -77,18 +77,27 @@ layout(location = 2) in vec4 tint;
 uniform mat4 worldToClip;
 out vec4 surfaceColor;
 out vec2 surfaceUv;
+out vec3 surfacePosition;
 void main()
 {
     gl_Position = worldToClip * vec4(position, 1.0);
     surfaceColor = tint;
     surfaceUv = uv;
+    surfacePosition = position;
 })";
 
 constexpr const char* BatchFragment = R"(
 uniform sampler2D picture;
 uniform float saturation;
+// Centre (x, z) and half widths of an ellipse on the ground y = 0; no half width, no cut.
+uniform vec4 roundCut;
+// The eye of a perspective view; the direction of sight of an orthographic one.
+uniform vec3 eye;
+uniform vec3 sight;
+uniform float orthographic;
 in vec4 surfaceColor;
 in vec2 surfaceUv;
+in vec3 surfacePosition;
 out vec4 result;
 void main()
 {
@@ -96,6 +105,17 @@ void main()
 #ifdef GREYED
     result.rgb = mix(vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), result.rgb, saturation);
 #endif
+    if (roundCut.z > 0.0)
+    {
+        // Where the line of sight through this point meets the ground, so that a sign standing up is cut where its
+        // picture crosses the rim, as a flat one is.
+        vec3 along = orthographic > 0.5 ? sight : surfacePosition - eye;
+        vec3 ground = abs(along.y) > 1e-6 ? surfacePosition - along * (surfacePosition.y / along.y) : surfacePosition;
+        float reach = length((ground.xz - roundCut.xy) / roundCut.zw);
+        // Fades over about a pixel, so that the rim is smooth.
+        float pixel = max(fwidth(reach), 1e-6);
+        result *= clamp((1.0 - reach) / pixel + 0.5, 0.0, 1.0);
+    }
 })";
 
 constexpr const char* ScreenPassVertex = R"(
