@@ -71,11 +71,12 @@ void StageCtrl::ReportArenaSizeToCamera(const ::BgModelSetup& setup) const
     const float halfWidth = setup.OrthographicWidthInMaya / stage_ctrl_arena::HundredthsPerUnit / 2;
     const Vec3 background{halfWidth, 0, halfWidth};
     Vec3 arena = background;
-    if (BgCollisionAsset->BgCollisionType == ::BgCollisionAsset::TYPE::CIRCLE)
+    const bool isRound = BgCollisionAsset->BgCollisionType == ::BgCollisionAsset::TYPE::CIRCLE;
+    if (isRound)
         arena = {BgCollisionAsset->CircleRadius, 0, BgCollisionAsset->CircleRadius};
     else if (BgCollisionAsset->BgCollisionType == ::BgCollisionAsset::TYPE::SQUARE)
         arena = {BgCollisionAsset->SquareSize.x / 2, 0, BgCollisionAsset->SquareSize.y / 2};
-    CameraCtrl::Instance()->SetBgSize(-arena, arena, -background, background);
+    CameraCtrl::Instance()->SetBgSize(-arena, arena, -background, background, isRound);
 }
 
 void StageCtrl::DeleteBgModel()

@@ -1,7 +1,9 @@
 #include "battle/character/PlayerBase.h"
+#include "battle/collision/arena/BgCollision.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/MasterDeltaTime.h"
+#include "battle/framework/UnitUtil.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxCheck.h"
 #include "battle/presentation/effect/VfxSystem.h"
@@ -61,6 +63,45 @@ TEST_F(PresentationTest, TheCameraFollowsAFlickAndNeverShowsTheSceneryEdge)
         ASSERT_LE(std::max(high.x - Camera()->OuterBorderMax.x, high.z - Camera()->OuterBorderMax.z), 0.01f);
     }
 }
+
+// Signs on the ground end where the walls stop units: just inside a wall is inside the cut, just beyond it outside,
+// all round a round arena and on a square one's sides and corners.
+class GroundCutTest : public PresentationTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(GroundCutTest, FollowsTheArenasWalls)
+{
+    const std::string background = GetParam();
+    ASSERT_TRUE(Start({.Stages = {{.Background = background}}}));
+    const engine::Camera& camera = *Camera()->CameraComponent;
+    ASSERT_TRUE(camera.GroundBounds);
+    const Vec4 box = *camera.GroundBounds;
+    const bool isRound = camera.GroundIsRound;
+    EXPECT_EQ(isRound, background == "bg001_02");
+    const auto isCut = [&](Vec3 position) {
+        const Vec3 shown = UnitUtil::ToDispPosition(position);
+        const Vec2 centre{(box.x + box.z) / 2, (box.y + box.w) / 2};
+        const Vec2 offset{(shown.x - centre.x) / std::abs(box.z - box.x) * 2,
+                          (shown.z - centre.y) / std::abs(box.w - box.y) * 2};
+        return isRound ? offset.Length() > 1 : std::max(std::abs(offset.x), std::abs(offset.y)) > 1;
+    };
+    const BgCollision& walls = *BgCollision::Instance();
+    for (int step = 0; step < 16; ++step)
+    {
+        const float angle = static_cast<float>(step) * engine::Pi / 8;
+        const Vec3 direction{std::cos(angle), 0, std::sin(angle)};
+        // The farthest a unit may stand that way.
+        float reach = 0;
+        while (!walls.isOutsidePoint(direction * (reach + 0.01f), 0))
+            reach += 0.01f;
+        EXPECT_FALSE(isCut(direction * (reach - 0.05f))) << "at " << angle;
+        EXPECT_TRUE(isCut(direction * (reach + 0.05f))) << "at " << angle;
+    }
+}
+
+// A square arena and a round one.
+INSTANTIATE_TEST_SUITE_P(Shapes, GroundCutTest, testing::Values("bg001_01", "bg001_02"));
 
 TEST_F(PresentationTest, TheHeroWhoseTurnItIsShowsThroughABossInFrontOfItUntilItsTurnEnds)
 {

@@ -149,7 +149,7 @@ Shared<CameraSetup> CameraCtrl::CameraSetup() const
     return UnitSetup.As<::CameraSetup>();
 }
 
-void CameraCtrl::SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax)
+void CameraCtrl::SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax, bool isRound)
 {
     const Vec3 rim{camera_ctrl::InnerBorderRim, 0, camera_ctrl::InnerBorderRim};
     StageBorderMin = stageMin;
@@ -158,12 +158,14 @@ void CameraCtrl::SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax)
     InnerBorderMax = stageMax + rim;
     OuterBorderMin = CurrentBorderMin = bgMin;
     OuterBorderMax = CurrentBorderMax = bgMax;
-    // Markers, pools and glows on the ground end at the arena's walls, as what they show does.
+    // Markers, pools and glows on the ground end at the arena's walls, as what they show does: a round arena's
+    // wall is the circle that fills the stage's box.
     if (CameraComponent)
     {
         const Vec3 low = UnitUtil::ToDispPosition(stageMin);
         const Vec3 high = UnitUtil::ToDispPosition(stageMax);
         CameraComponent->GroundBounds = Vec4{low.x, low.z, high.x, high.z};
+        CameraComponent->GroundIsRound = isRound;
     }
 }
 

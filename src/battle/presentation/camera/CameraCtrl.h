@@ -96,7 +96,7 @@ public:
     Ref<UnitBase> GetActiveUnit() const;
     Vec3 WorldToScreenPointWithoutQuake(Vec3 point) const;
     Shared<::CameraSetup> CameraSetup() const;
-    void SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax);
+    void SetBgSize(Vec3 stageMin, Vec3 stageMax, Vec3 bgMin, Vec3 bgMax, bool isRound = false);
 
     // The player's view of the whole arena.
     void EnableZoomCamera(bool enable);
