@@ -26,11 +26,13 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 -- the level that the normal course leaves it) while its foes keep growing with the quests' levels; a fiercer boss
 -- variant hurts by its ways more than by its strength, and so is given little `boss_power`. Where no family of an area
 -- has a giant, the strongest kind of its first family stands in at the giant's place beside another of its kind, and
--- `stand_in_vigour` and `stand_in_power` keep the pair from wearing the party down one by one.
+-- `stand_in_vigour` and `stand_in_power` keep the pair from wearing the party down one by one. A hard course's last
+-- quest sets its strongest kind before the boss, which the party must get past with enough left for the boss, at
+-- `last_strong_vigour` and `last_strong_power` where they are given.
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
-        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, joins = { 16, 17 } },
+        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, last_strong_vigour = 1.5, last_strong_power = 3.0, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
@@ -64,7 +66,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 }, boss_family = WYRM, hard_boss = WYRM_FIRE_UP,
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1,
-        hard = { vigour = 0.65, power = 2.1, boss_vigour = 0.55, boss_power = 0.75, joins = { 21, 22 } },
+        hard = { vigour = 0.65, power = 2.1, boss_vigour = 0.55, boss_power = 0.75, last_strong_vigour = 0.5, last_strong_power = 1.4, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         boss_lines = { opening = '灯の炎は我がものだ！\nまとめて焼きつくしてくれる！', at = { { 50, 'グオオ……まだだ！\nまだ燃えつきはせぬ！' } }, ending = '火が……消えていく……' },
         talk = {
@@ -137,6 +139,7 @@ local function add_quest(course, number, area, area_id, step)
     local index = (area - 1) * QUESTS_PER_AREA + step
     local level = courses[course].first_level + ((number - 1) * #layouts + index - 1) * 2 // 3
     local tuning = course == 1 and world or world.hard or {}
+    local is_last = index == #layouts
     local area_name = world.areas[area][1]
     local name = assert((QUEST_NAMES[area_name] or {})[step], ('%s has no name for its quest %d'):format(area_name, step))
     assert(not name:find(area_name, 1, true), name .. ' repeats the name of its area')
@@ -154,8 +157,9 @@ local function add_quest(course, number, area, area_id, step)
         families = { table.unpack(world.areas[area], 2) }, objects = { BARREL }, rewards = { m.orb(world.element) },
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
         stand_in_vigour = tuning.stand_in_vigour, stand_in_power = tuning.stand_in_power,
+        strong_vigour = is_last and tuning.last_strong_vigour or nil, strong_power = is_last and tuning.last_strong_power or nil,
         stages = course == 1 and number == 1 and FIRST_WORLD_LAYOUTS[index] or layouts[index],
-        boss_lines = index == #layouts and world.boss_lines or nil,
+        boss_lines = is_last and world.boss_lines or nil,
     }
 end
 

@@ -136,9 +136,16 @@ local function stand_in_quest(quest)
     return merge(quest, { vigour = quest.stand_in_vigour or quest.vigour, power = quest.stand_in_power or quest.power })
 end
 
-local function enemy_of(letter, quest, number)
-    if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest), number) end
+-- The quest as its strongest kinds see it, where it gives them figures of their own.
+local function strong_quest(quest)
+    if not (quest.strong_vigour or quest.strong_power) then return quest end
+    return merge(quest, { vigour = quest.strong_vigour or quest.vigour, power = quest.strong_power or quest.power })
+end
+
+local function enemy_of(letter, quest, number, is_stand_in)
+    if letter == '&' then return chieftain_of(quest) or enemy_of('A', stand_in_quest(quest), number, true) end
     local is_boss, is_strong = letter == '!', letter:match('%u') ~= nil
+    if is_strong and not is_stand_in then quest = strong_quest(quest) end
     local family = is_boss and (quest.boss_family or BOSS_FAMILY) or quest.families[(letter:lower():byte() - ('a'):byte()) % #quest.families + 1]
     local leads = is_strong and quest.leaders
     local enemy = nearest {
@@ -268,7 +275,8 @@ end
 -- boss, each { model = a model id with %d for the element, appear_type =, is_boss = whether it is the boss's own row },
 -- `vigour` and `power` multiply every foe's hit points and attacks, and `boss_vigour` and `boss_power`
 -- the boss's in their place, `stand_in_vigour` and `stand_in_power`
--- those of the strongest kind that stands at '&' for a missing giant,
+-- those of the strongest kind that stands at '&' for a missing giant, `strong_vigour` and `strong_power` those of the
+-- strongest kinds that the capitals place,
 -- `leaders` makes a capital the family's leader where it has one, `variants[stage][letter]` gives those enemies of
 -- that stage an appear type of their own, and `arrange(stage, number)` may move anybody.
 -- `obstacles` stand in the first stage (see story.obstacles). `clear_turn` is the number of turns that a defence raid's
