@@ -1,5 +1,6 @@
 -- A party that breaks a quest's restriction, a start that the server refuses, and an overfull equipment box.
 local home = require('home')
+local parties = require('parties')
 local player = require('player')
 local story = require('story')
 
@@ -32,14 +33,6 @@ local function open_trial()
     press_containing('剣と魔法の試練')
 end
 
-local function set_party(slots)
-    local members = {}
-    for position, id in ipairs(slots) do
-        members[position] = ('{"character_player_character_id":"%s","number":1,"position":%d}'):format(id, position)
-    end
-    post('/api/debug/set_party', ('{"party_number":1,"member":[%s]}'):format(table.concat(members, ',')))
-end
-
 local function refused_with(helper, picture)
     press_containing(helper)
     player.press('交代する')
@@ -54,24 +47,13 @@ open_trial()
 refused_with('ごんぞう', 'restricted')
 
 -- An own warrior is no more welcome for making room for a borrowed swordsman.
-local party = {}
-local slots = '"character_player_character_id":"([^"]+)","number":(%d+),"position":(%d+)'
-for id, number, position in post('/api/party/list', '{}'):gmatch(slots) do
-    if number == '1' then party[tonumber(position)] = id end
-end
-assert(#party == 4, ('the first party has %d members'):format(#party))
+local party = parties.first()
 post('/api/debug/add_character', ('{"character_id":%d}'):format(WARRIOR))
--- A new player has no warrior of their own; the id of the one given comes just before its kind.
-local home_answer, warrior = post('/api/home/home', '{}'), nil
-local kind_at = assert(home_answer:find('"character_id":' .. WARRIOR .. ',', 1, true), 'the player has no warrior')
-for from, id in home_answer:gmatch('()"id":"([^"]+)","character":') do
-    if from < kind_at then warrior = id end
-end
-set_party({ party[1], party[2], party[3], assert(warrior) })
+parties.set_first({ party[1], party[2], party[3], parties.own(WARRIOR) })
 restart()
 open_trial()
 refused_with('ひなた', 'restricted_own')
-set_party(party)
+parties.set_first(party)
 restart()
 open_trial()
 

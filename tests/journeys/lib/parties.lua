@@ -22,6 +22,38 @@ end
 
 function parties.current() return post('/api/home/home', '{}'):match('"party_number":(%d+)') end
 
+-- The ids of the first party's members, by position, as the server keeps them.
+function parties.first()
+    local party = {}
+    local slots = '"character_player_character_id":"([^"]+)","number":(%d+),"position":(%d+)'
+    for id, number, position in post('/api/party/list', '{}'):gmatch(slots) do
+        if number == '1' then party[tonumber(position)] = id end
+    end
+    assert(#party == 4, ('the first party has %d members'):format(#party))
+    return party
+end
+
+-- Behind the game's back: the first party takes these members, by position. The game learns of it on its next start.
+function parties.set_first(ids)
+    local members = {}
+    for position, id in ipairs(ids) do
+        members[position] = ('{"character_player_character_id":"%s","number":1,"position":%d}'):format(id, position)
+    end
+    post('/api/debug/set_party', ('{"party_number":1,"member":[%s]}'):format(table.concat(members, ',')))
+end
+
+-- The id of the player's last character of this kind: in the home's answer, a character's id comes just before its
+-- kind.
+function parties.own(character_id)
+    local answer, found = post('/api/home/home', '{}'), nil
+    local kind_at = assert(answer:find('"character_id":' .. character_id .. ',', 1, true), 'the player has no character ' .. character_id)
+    for from, id in answer:gmatch('()"id":"([^"]+)","character":') do
+        if from < kind_at then found = id end
+    end
+    assert(found, 'no id before character ' .. character_id)
+    return found
+end
+
 -- On the party screen: gives party 2 four members and leaves it shown, so that it becomes the current party.
 function parties.complete_second()
     parties.open_editor()
