@@ -20,17 +20,27 @@ server_rows('notices', { { id = CO_OP_NOTICE, title = 'みんなで討伐につ�
 } } })
 server_rows('periods', { { kind = 'Event', world_id = CO_OP_WORLD, days = 91 } })
 
-local function co_op_quest(id, name, design, rewards, world)
-    master_rows('quest/event_quest', { {
-        id = id, world_id = world or CO_OP_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
+-- `row`, if given, adds to or overrides the quest's own row (its world, its restriction).
+local function co_op_quest(id, name, design, rewards, row)
+    master_rows('quest/event_quest', { merge({
+        id = id, world_id = CO_OP_WORLD, name = name, cource = 1, view_order = id, difficulty_desc = tostring(design.level),
         first_reward_group_id = id, continuable_count = CONTINUE_PRICE,
-    } })
+    }, row or {}) })
     master_rows('quest/event_reward_group', m.numbered(map(rewards, function(reward) return merge(reward, { group_id = id }) end), id * 10))
     waves.quest(merge(design, { kind = 'Event', id = id }))
 end
 
 co_op_quest(5001, '草原の大暴れ', { level = 3, tier = 1, place = 1, families = { 25, 34 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(1, 2) } }, { m.coins(5) })
-co_op_quest(5002, '坑道の主', { level = 8, tier = 2, place = 4, families = { 2, 42 }, stages = { 'abb', 'Aab' }, rewards = { m.orb(3, 2) } }, { m.coins(10) })
+-- The mine's shafts are too narrow for spells and arrows: only those who fight up close go in. A party may still bring
+-- up to two others, who wait outside while the rest take their seats.
+local SHAFT_RESTRICTION = 2
+local SWORDSMAN, KNIGHT, WARRIOR, THIEF = 1, 2, 3, 7
+co_op_quest(5002, '坑道の主', { level = 8, tier = 2, place = 4, families = { 2, 42 }, stages = { 'abb', 'Aab' }, rewards = { m.orb(3, 2) } }, { m.coins(10) },
+    { restriction_id = SHAFT_RESTRICTION })
+master_rows('quest/restriction', { { id = SHAFT_RESTRICTION, job_restriction_group_id = SHAFT_RESTRICTION } })
+master_rows('quest/job_restriction_group', map({ SWORDSMAN, KNIGHT, WARRIOR, THIEF }, function(job)
+    return { id = SHAFT_RESTRICTION * 100 + job, job_restriction_group_id = SHAFT_RESTRICTION, job_id = job }
+end))
 co_op_quest(5004, '巨大グモ討伐', { level = 20, tier = 3, place = 4, families = { 34, 42 }, boss_family = 19, boss_element = 2, stages = { 'ab', '!' }, rewards = { m.orb(2, 2) } }, { m.coins(10) })
 co_op_quest(5003, '黒盾の騎士団', { level = 14, tier = 2, place = 5, families = { 50, 10 }, boss_family = 7, boss_element = 5, stages = { 'ab', '!' }, rewards = { m.orb(5, 2) } }, { m.coins(10) })
 
@@ -43,7 +53,7 @@ master_rows('quest/event_world', { {
 } })
 server_rows('periods', { { kind = 'Event', world_id = SUDDEN_WORLD, days = 91 } })
 co_op_quest(SUDDEN_QUEST, 'はじめての共闘', { level = 2, tier = 1, place = 1, families = { 1, 25 }, stages = { 'ab', 'Aab' }, rewards = { m.orb(3, 1) } },
-    { m.coins(5) }, SUDDEN_WORLD)
+    { m.coins(5) }, { world_id = SUDDEN_WORLD })
 
 -- The black knights' order receives only players of some standing.
 master_rows('quest/event_quest_condition', { { id = 5003, event_quest_id = 5003, rank = 5 } })

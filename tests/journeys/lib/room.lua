@@ -46,13 +46,41 @@ function room.recruit_by_number(formed, joined)
     player.wait(1)
 end
 
--- From the multiplayer tab: the host makes a room of the first quest of the first banner and recruits by number.
-function room.host_by_number()
+-- From the multiplayer tab: opens the confirmation of the first banner's quest of that name, or of its first quest.
+function room.choose_quest(name)
     player.press('部屋を作る')
     player.press('Banner')
     player.wait_text('クエストを選ぶ')
-    player.press('Quest')
+    if not name then return player.press('Quest') end
+    local row = player.wait_until('the quest ' .. name, function()
+        for _, button in ipairs(buttons()) do
+            if button.name == 'Quest' and button.text:find(name, 1, true) then return button end
+        end
+    end)
+    tap(row.x, row.y)
+end
+
+-- From the multiplayer tab: the host makes a room of the first quest of the first banner and recruits by number.
+function room.host_by_number()
+    room.choose_quest()
     room.recruit_by_number()
+end
+
+-- The room's cards of members whom the quest turns away.
+function room.turned_away_marks()
+    local count = 0
+    for _, text in ipairs(texts()) do
+        if text == '出撃不可' then count = count + 1 end
+    end
+    return count
+end
+
+-- From the multiplayer tab: a guest joins the host's room by its number, and is answered.
+function room.join_by_number()
+    player.press('部屋に参加する')
+    player.press('部屋番号で参加')
+    room.type(room.take_over())
+    player.press('参加')
 end
 
 -- The host may still be on its way to the room: the wait is in real time, since a game without a window runs its
