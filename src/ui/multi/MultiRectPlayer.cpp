@@ -26,16 +26,16 @@ REFLECT(MultiRawImageConnector, engine::Component, FIELDS(Index));
 
 void MultiRawImageConnector::OnFrame()
 {
-    if (_IsConnected)
-        return;
+    // The figures' textures change when the home scene is loaded again, and the room's panels may look before the
+    // new view has given its own; a panel held to the old ones would show the figures of a room long gone.
     const HomeMultiViewManager::TextureList& textures = HomeMultiViewManager::MultiRenderTextures();
     if (Index < 0 || Index >= std::ssize(textures) || !textures[Index])
         return;
-    if (const Ref<engine::RawImage> image = GetNode()->GetComponent<engine::RawImage>())
-    {
-        image->Texture = textures[Index];
-        _IsConnected = true;
-    }
+    const Ref<engine::RawImage> image = GetNode()->GetComponent<engine::RawImage>();
+    if (!image)
+        return;
+    image->Texture = textures[Index];
+    _IsConnected = true;
 }
 
 void MultiRectPlayer::SetPlayer(const Shared<UserDataPlayer>& player)
