@@ -32,10 +32,13 @@ at_end(function()
     } })
 end)
 
--- Name, and the character that they lend; the rest of their party follows it in the cast.
-local rivals = { { 'ひなた', 2 }, { 'ごんぞう', 5 }, { 'つきよ', 8 }, { 'こはる', 12 }, { 'くろねこ', 13 }, { 'あおい', 4 }, { 'だいち', 10 }, { 'すばる', 15 } }
+-- Name, the character that they lend and their rank; the rest of their party follows the character in the cast.
+local rivals = {
+    { 'ひなた', 2, 14 }, { 'ごんぞう', 5, 37 }, { 'つきよ', 8, 9 }, { 'こはる', 12, 52 },
+    { 'くろねこ', 13, 23 }, { 'あおい', 4, 6 }, { 'だいち', 10, 68 }, { 'すばる', 15, 31 },
+}
 server_rows('rivals', map(rivals, function(rival, number)
     local party = {}
     for place = 0, 3 do party[place + 1] = armed((rival[2] + place * 3 - 1) % #cast.heroes + 1) end
-    return { id = 'rival-' .. number, short_id = 1000 + number, name = rival[1], lead = 1 + number % 4, party = party }
+    return { id = 'rival-' .. number, short_id = 1000 + number, name = rival[1], lead = 1 + number % 4, rank = rival[3], party = party }
 end))

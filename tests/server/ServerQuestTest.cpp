@@ -9,7 +9,9 @@
 #include "server/core/Refusal.h"
 
 #include <array>
+#include <map>
 #include <ranges>
+#include <set>
 
 class ServerQuest : public ServerProcess
 {
@@ -251,6 +253,26 @@ TEST_F(ServerQuest, AnotherPlayerIsOneRecordOnEveryListAndGrowsWithThePlayer)
     ASSERT_GT(before, 0);
     Ask("/api/debug/level_up", api::DebugCharacterLevel{Home().characters.at(0).id, before + 4});
     EXPECT_GT(levelOf(seen()), before);
+}
+
+// The rank beside a support character is its lender's, whatever the rank of the player who asks.
+TEST_F(ServerQuest, EachSupportPlayerShowsARankOfTheirOwn)
+{
+    const auto ranks = [&] {
+        std::map<std::string, int> byPlayer;
+        for (const auto& helper : Ask<api::RecommendListReply>("/api/quest/recommend").recommend_list)
+            byPlayer[helper.player_id] = helper.player_rank;
+        return byPlayer;
+    };
+    Ask("/api/debug/change_rank", api::DebugRank{1});
+    const std::map<std::string, int> before = ranks();
+    ASSERT_GT(before.size(), 2u);
+    std::set<int> distinct;
+    for (const auto& [id, rank] : before)
+        distinct.insert(rank);
+    EXPECT_GT(distinct.size(), before.size() / 2) << "most support players share one rank";
+    Ask("/api/debug/change_rank", api::DebugRank{40});
+    EXPECT_EQ(ranks(), before);
 }
 
 TEST_F(ServerQuest, ASearchFindsAnotherPlayerByIdAndOtherwiseNobody)

@@ -2,6 +2,8 @@
 
 #include "server/players/Roster.h"
 
+#include <algorithm>
+
 namespace server
 {
 namespace other_players
@@ -19,7 +21,7 @@ Player MakeRival(Call& call, const RivalRow& rival)
         member.level = level + rival.lead;
 
     Player player = MakePlayer(call, rival.id, rival.short_id, rival.name, party);
-    player.Account.rank = std::min(call.Me().Account.rank + rival.lead, player.Account.max_rank);
+    player.Account.rank = std::clamp(rival.rank, 1, player.Account.max_rank);
     player.LastLoginAt = call.Now.AddHours(-rival.lead).ToString();
     return player;
 }

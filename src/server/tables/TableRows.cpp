@@ -10,7 +10,7 @@ REFLECT(server::QuestRow, void, FIELDS(kind, id, base_gold, base_exp, base_chara
 REFLECT(server::Growth, void, FIELDS(base, per_level));
 REFLECT(server::CharacterRow, void, FIELDS(identity_id, hp, atk, defence, magic, skill_ids, ability_ids));
 REFLECT(server::Member, void, FIELDS(character_id, level, equipment_ids, skill_ids));
-REFLECT(server::RivalRow, void, FIELDS(id, short_id, name, lead, party));
+REFLECT(server::RivalRow, void, FIELDS(id, short_id, name, lead, rank, party));
 REFLECT(server::PeriodRow, void, FIELDS(kind, world_id, days));
 REFLECT(server::ConversationRow, void, FIELDS(id, commands));
 REFLECT(server::ExchangeRow, void, FIELDS(id, stock, closed_at));

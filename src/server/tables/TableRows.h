@@ -99,13 +99,15 @@ struct Member
     std::vector<int> skill_ids;     // In place of the character's own, if any are given.
 };
 
-// A player that the server makes up, who keeps this far ahead of whoever meets them.
+// A player that the server makes up, whose characters keep this far ahead of whoever meets them. Their rank is their
+// own, as another player's would be.
 struct RivalRow
 {
     std::string id;
     int64_t short_id = 0;
     std::string name;
     int lead = 0;
+    int rank = 1;
     std::vector<Member> party;
 };
 
