@@ -211,6 +211,8 @@ private:
     void StopMapSequences();
     void _BlockMap(bool isBlocked);
     int TakeDueTutorial(const UserDataQuest& quest) const;
+    /// Opens the guide that an area's list chose while the map was still showing a battle's news.
+    void OpenHeldTutorial();
 
     // QuestMenuWorlds.cpp
     void OpenWorldSelectWindow(int openWorldId, int hiddenIdentityId);
@@ -299,4 +301,6 @@ private:
     bool _IsPlayAnimationOnNewQuest = false;
     bool _IsMapBlocking = false;
     bool _IsNewWorldRelease = false;
+    /// The guide that an area's list chose during the map's news, kept for their end; 0 for none.
+    int _HeldTutorial = 0;
 };

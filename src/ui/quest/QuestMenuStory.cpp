@@ -126,6 +126,7 @@ engine::Task QuestMenu::_SetQuestViewAsync()
     }
     co_await engine::While([this] { return _IsPlayAnimationOnNewQuest; });
     _StartTutorialWindow();
+    OpenHeldTutorial();
     OfferRankUpItem();
     _News = {};
     _BlockMap(false);
@@ -250,6 +251,7 @@ void QuestMenu::StopMapSequences()
         _BlockMap(false);
     _IsPlayAnimationOnNewQuest = false;
     _News = {};
+    _HeldTutorial = 0;
 }
 
 engine::Task QuestMenu::_CallAreaSequence()
@@ -302,7 +304,17 @@ engine::Task QuestMenu::_CallAreaSequence()
         co_await engine::Seconds(NewQuestTime);
     }
     _IsPlayAnimationOnNewQuest = false;
-    if (tutorial != 0)
+    // Within the map's news (a world's clear, the way to a new world) the guide waits for their end, rather than
+    // standing over them and being carried along to the next world's map.
+    if (tutorial != 0 && _IsMapBlocking)
+        _HeldTutorial = tutorial;
+    else if (tutorial != 0)
+        CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
+}
+
+void QuestMenu::OpenHeldTutorial()
+{
+    if (const int tutorial = std::exchange(_HeldTutorial, 0))
         CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
 }
 
