@@ -105,14 +105,32 @@ player.press('PanelMissionBanner')
 player.wait_text('クエストを1回クリア')
 player.wait(0.5)
 player.photo('panel_missions')
-for count = 1, 3 do
+for count = 1, 2 do
     player.press('GetReward')
     take_dialog('を受け取りました。')
-    if count < 3 then assert(not player.sees('パネルコンプリート'), 'the panel completed early') end
+    assert(not player.sees('パネルコンプリート'), 'the panel completed early')
 end
-player.wait_text('パネルコンプリート')
-player.photo('panel_complete')
-player.wait_text('コンプリート報酬獲得')
+-- The last receipt's OK starts the two flourishes, one after the other. Their words stay inside the screen from their
+-- first frame to their last: none is cut by its edges.
+player.press('GetReward')
+player.wait_text('を受け取りました。')
+player.press('OK')
+local flourish_frames, complete_seen, prize_seen = 0, false, false
+player.wait_until('the flourishes to end', function()
+    local screen, words = boxes('Skip')[1], boxes('Words')[1]
+    complete_seen = complete_seen or player.sees('パネルコンプリート') ~= nil
+    prize_seen = prize_seen or player.sees('コンプリート報酬獲得') ~= nil
+    if screen and words then
+        flourish_frames = flourish_frames + 1
+        assert(words.left > screen.left and words.right < screen.right,
+               ('the words of a flourish are cut at frame %d\n%s'):format(flourish_frames, player.describe_screen()))
+    end
+    if flourish_frames == 20 then player.photo('panel_complete') end
+    frames(1)
+    return prize_seen and not screen
+end, 20)
+assert(complete_seen, 'the panel was never shown complete')
+assert(flourish_frames > 40, 'the flourishes showed their words for only a moment')
 player.wait_text('クエストを10回クリア', 20)
 player.wait(0.5)
 player.photo('panel_next')

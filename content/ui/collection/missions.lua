@@ -125,13 +125,14 @@ local item = ui.widget('PanelMissionItemStatus') {
     },
 }
 
--- A timed flourish over the whole screen, which a tap cuts short.
+-- A timed flourish over the whole screen, which a tap cuts short. The words, nearly as wide as the screen, grow into
+-- place and swell only a little past their size, so that no letter is ever cut by the screen's edges.
 local function effect(bind, words, color)
     return ui.widget('PanelMissionEffectStatus') {
         bind = bind, active = false, alpha = 1, playbackTime = 1.6, enableSkip = true,
         ui.motion.animator { {
             'burst', [':alpha'] = { 0, 0, 0.15, 1, 1.3, 1, 1.6, 0 },
-            ['Words:scale'] = { 0, 2.4, 0.25, 0.95, 0.4, 1 }, ['Rays:angle'] = { 0, 0, 1.6, -60 },
+            ['Words:scale'] = { 0, 0.4, 0.2, 1.05, 0.35, 1 }, ['Rays:angle'] = { 0, 0, 1.6, -60 },
         } },
         ui.dim { touch = false },
         ui.image { name = 'Rays', sprite = 'rays', color = color, size = 1500 },
