@@ -652,6 +652,72 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
     ExpectTheCountUnder(Foot(bar), "the boss's gauge");
 }
 
+// A boss pressed against the top of the arena, where its gauge holds its count down: the count comes down beside the
+// boss's head, not onto its face, and still stands by the boss rather than by anything else.
+TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesideItsHead)
+{
+    // The shield knight, the great spider, the ice dragon and the gravity giant, at the top rim and at its corner.
+    for (const char* model : {"em007_04", "em019_02", "em004_02", "em018_05"})
+        for (const Vec2 at : {Vec2{0, 7}, Vec2{-3, 6.5f}})
+        {
+            const std::string what = engine::Format("{} at {}, {}", model, at.x, at.y);
+            ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = model, .At = at, .FirstWait = 2, .IsBoss = true}}}}}));
+            RunFrames(30);
+            Photo(engine::Format("hud_boss_pressed_{}_{}", model, static_cast<int>(at.x)));
+            const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+            const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+            const BattleHudCharacterContext& boss = *Enemy()->BattleHudCharacterContext;
+            const Vec2 head = origin + hud::Project(boss.Position + Vec3::Up * boss.Height, panel->Size()).value();
+            const Vec2 feet = origin + hud::Project(boss.Position, panel->Size()).value();
+            // The great spider brings its young: the boss's count is the one nearest over it.
+            Ref<engine::UiRect> count;
+            for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+                if (const Ref<engine::UiRect> shown = plate->TurnCount->GetRect();
+                    !count || (shown->ScreenCenter() - head).Length() < (count->ScreenCenter() - head).Length())
+                    count = shown;
+            ASSERT_TRUE(count) << what;
+            const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
+            EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, Foot(bar)) << what;
+
+            // Where the boss is drawn under the count, with the plates put away.
+            constexpr float Scale = 0.5f;
+            const Vec2 center = count->ScreenCenter();
+            const Vec2 half = count->Size() * 0.5f;
+            const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+            plateLayer->SetActive(false);
+            const auto boxPixels = [&] {
+                const engine::Bitmap picture = Picture(Scale);
+                std::vector<uint8_t> pixels;
+                for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
+                     y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
+                    for (int x = static_cast<int>((center.x - half.x) * Scale);
+                         x < static_cast<int>((center.x + half.x) * Scale); ++x)
+                        pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
+                return pixels;
+            };
+            const std::vector<uint8_t> withBoss = boxPixels();
+            Enemy()->GetNode()->SetActive(false);
+            const std::vector<uint8_t> withoutBoss = boxPixels();
+            Enemy()->GetNode()->SetActive(true);
+            plateLayer->SetActive(true);
+            ASSERT_EQ(withBoss.size(), withoutBoss.size()) << what;
+            int covered = 0;
+            for (size_t index = 0; index < withBoss.size(); index += 4)
+                covered += std::abs(withBoss[index] - withoutBoss[index]) +
+                               std::abs(withBoss[index + 1] - withoutBoss[index + 1]) >
+                           30;
+            EXPECT_LT(covered * 4, static_cast<int>(withBoss.size() / 4))
+                << what << ": the count at " << center.x << ", " << center.y << " lies on the boss, " << covered
+                << " of " << withBoss.size() / 4 << " pixels";
+
+            // Still the boss's: beside it, level with its body, not off across the arena.
+            const float tall = std::abs(head.y - feet.y);
+            EXPECT_LT(std::abs(center.x - head.x), tall + count->Width())
+                << what << ": the count at " << center.x << " has left the boss at " << head.x;
+            EXPECT_GT(center.y, feet.y) << what << ": the count has sunk below the boss";
+        }
+}
+
 // The panel at the top of the arena, a boss's own gauge of several bars, stays readable over a boss that stands right
 // under it.
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)

@@ -4,6 +4,7 @@
 #include "ui/battle/hud/HudSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <ranges>
@@ -268,6 +269,7 @@ void BattleHudHoverPlate::OnLateFrame()
     std::vector<Vec2> places(_Entries.size());
     std::vector<Vec2> heads;
     std::vector<std::optional<Vec4>> bodies(_Entries.size());
+    std::vector<float> free(_Entries.size());
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
@@ -296,7 +298,15 @@ void BattleHudHoverPlate::OnLateFrame()
         // The whole of what the plate shows, its turn count above all, stays under the boss's gauge.
         const float reach = entry.Plate->Reach();
         places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
+        free[index] = y;
     }
+    const auto notePressed = [&] {
+        _Pressed.assign(_Entries.size(), false);
+        for (size_t index = 0; index < _Entries.size(); ++index)
+            _Pressed[index] = bodies[index] && places[index].y < free[index] - 1.0f;
+    };
+    notePressed();
+    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies, false);
     // Where each plate would stand over its own unit, before anything moves it aside.
     const std::vector<Vec2> own = places;
     // A foe just behind a hero must not hide the hero's head and turn marker under its count.
@@ -309,6 +319,11 @@ void BattleHudHoverPlate::OnLateFrame()
     // a body.
     _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
     _KeepUnderPanels(places);
+    // A foe high in the arena, a boss above all, has its count held down by the panels at the top onto its own body:
+    // that count goes beside the body, at the height it is held to, where it still reads as the foe's and leaves its
+    // face to be seen. The boss's gauge held it first, above; the panels may hold it lower still.
+    notePressed();
+    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies, true);
     // Each step above keeps to its own rule and may break another's; whatever count still lies on a head or a body is
     // set beside it where that is free of all of them.
     _Settle(places, own, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
@@ -463,7 +478,60 @@ bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 plac
     for (size_t other = 0; other < bodies.size(); ++other)
         if (other != index && bodies[other] && own.y < bodies[other]->y && meets(*bodies[other]))
             return true;
-    return false;
+    return index < _Pressed.size() && _Pressed[index] && meets(_Whole(own));
+}
+
+Vec4 BattleHudHoverPlate::_Whole(const Vec4& body)
+{
+    // A foe's legs, arms, wings and shield reach out beyond the box that other counts keep off; its own count, set
+    // beside it, stands clear of them too.
+    const float reach = (body.w - body.y) * 0.2f;
+    return {body.x - reach, body.y, body.z + reach, body.w};
+}
+
+void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left, float right,
+                                          const std::vector<Vec2>& heads,
+                                          const std::vector<std::optional<Vec4>>& bodies, bool hasParted) const
+{
+    constexpr float Gap = 6.0f;
+    const Vec2 panel = HoverPlatePanelRect->Size();
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        if (!_Pressed[index])
+            continue;
+        const Vec4 box = _Entries[index].Plate->Footprint();
+        const Vec4 body = _Whole(*bodies[index]);
+        Vec2& place = places[index];
+        const bool meets = place.x + box.x < body.z && body.x < place.x + box.z && place.y + box.y < body.w &&
+                           body.y < place.y + box.w;
+        if (box.z <= box.x || !meets)
+            continue;
+        // Toward the middle of the arena first, where there is room; then the other side; with neither free it stays,
+        // still readable on its badge.
+        const float toRight = body.z + Gap - box.x;
+        const float toLeft = body.x - Gap - box.z;
+        const bool rightFirst = (body.x + body.z) * 0.5f < panel.x * 0.5f;
+        for (const float x : rightFirst ? std::array{toRight, toLeft} : std::array{toLeft, toRight})
+        {
+            const Vec2 to{x, place.y};
+            if (x < left || x > right || _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
+                continue;
+            // Once the counts have parted, nor onto another count, which the parting has set clear of this one.
+            const bool crowded =
+                hasParted && std::ranges::any_of(std::views::iota(size_t{0}, places.size()), [&](size_t other) {
+                    if (other == index || _Entries[other].Context->IsDrawNothing())
+                        return false;
+                    const Vec4 them = _Entries[other].Plate->Footprint();
+                    return them.z > them.x && to.x + box.x < places[other].x + them.z + Gap &&
+                           places[other].x + them.x - Gap < to.x + box.z && to.y + box.y < places[other].y + them.w &&
+                           places[other].y + them.y < to.y + box.w;
+                });
+            if (crowded)
+                continue;
+            place = to;
+            break;
+        }
+    }
 }
 
 void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,

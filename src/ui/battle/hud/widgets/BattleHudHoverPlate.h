@@ -134,7 +134,8 @@ private:
     void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
                  const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const;
     /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `heads` or
-    /// the body of another foe of `bodies` that stands above it in the view.
+    /// the body of another foe of `bodies` that stands above it in the view, or, held down by the panels at the top,
+    /// its own foe's body.
     bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
                        const std::vector<std::optional<Vec4>>& bodies) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
@@ -152,5 +153,16 @@ private:
     /// view and that they would cover; a foe with no body holds none.
     void _KeepOffFoes(std::vector<Vec2>& places, const std::vector<std::optional<Vec4>>& bodies) const;
 
+    /// Sets the plate of a foe that the panels at the top hold down onto its own body beside that body, level with it,
+    /// toward the middle of the panel where that is free, inside [left, right]; once the plates have parted
+    /// (`hasParted`), only where it meets no other plate either.
+    void _KeepOffOwnBody(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
+                         const std::vector<std::optional<Vec4>>& bodies, bool hasParted) const;
+    /// A foe's body box widened to what it holds out at its sides.
+    static Vec4 _Whole(const Vec4& body);
+
     std::vector<Entry> _Entries;
+    /// Of each plate in this frame, whether the panels at the top hold it below the point it belongs at; such a plate
+    /// keeps off its own foe's body as well.
+    std::vector<bool> _Pressed;
 };
