@@ -192,6 +192,61 @@ TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
     EXPECT_GE(laterCritical.front().Min.y, laterWeak.front().Max.y);
 }
 
+// Two foes standing together are each struck from behind in one sweep: each says its own 「BACK ATTACK」 over itself,
+// and the two words, and the totals that come after them, do not print over one another.
+TEST_F(BattleHudTest, TheWordsOfTwoFoesStruckTogetherStandApart)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}}, {.At = {0.4f, 2.2f}}}}}}));
+    for (int foe = 0; foe < 2; ++foe)
+        Hud().CallDamage(Enemy(foe)->BattleHudCharacterContext, {0, 1}, -1, BattleHudDamageType::NORMAL, true, false,
+                         false);
+    RunFrames(5);
+    for (int foe = 0; foe < 2; ++foe)
+        Hud().CallDamage(Enemy(foe)->BattleHudCharacterContext, {0, 1}, 727 + foe, BattleHudDamageType::NORMAL, false,
+                         false, false);
+    RunFrames(15);
+    Photo("hud_two_foes_back_attacked");
+    const auto meet = [](const engine::Ui::ShownBox& a, const engine::Ui::ShownBox& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    // Each foe's word and total, as far as their letters reach; a foe's total comes under its own word, and keeps off
+    // the other's.
+    const auto letters = [](const Ref<engine::Text>& text) {
+        engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*text->GetNode());
+        const float centre = (box.Min.x + box.Max.x) * 0.5f;
+        const float half = std::min(text->PreferredWidth(), text->GetRect()->Width()) * 0.5f * (box.Max.x - box.Min.x) /
+                           text->GetRect()->Width();
+        box.Min.x = centre - half;
+        box.Max.x = centre + half;
+        return box;
+    };
+    std::map<const BattleHudCharacterContext*, engine::Ui::ShownBox> words, totals;
+    for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
+    {
+        if (!number->GetNode()->IsActive())
+            continue;
+        for (int foe = 0; foe < 2; ++foe)
+        {
+            const BattleHudCharacterContext* unit = Enemy(foe)->BattleHudCharacterContext.Get();
+            if (!number->IsOver(*unit))
+                continue;
+            if (!number->Damage->GetText().empty())
+                totals[unit] = letters(number->Damage);
+            for (const Ref<engine::Text>& word : number->GetNode()->GetComponentsInChildren<engine::Text>())
+                if (word->GetNode()->Name == "DamageTagBackattack" && word->GetNode()->IsActive())
+                    words[unit] = letters(word);
+        }
+    }
+    ASSERT_EQ(words.size(), 2u) << "each foe says its word once";
+    ASSERT_EQ(totals.size(), 2u);
+    const BattleHudCharacterContext* first = Enemy(0)->BattleHudCharacterContext.Get();
+    const BattleHudCharacterContext* second = Enemy(1)->BattleHudCharacterContext.Get();
+    EXPECT_FALSE(meet(words[first], words[second])) << "the two words print over one another";
+    EXPECT_FALSE(meet(totals[first], words[second])) << "the first foe's total prints over the second's word";
+    EXPECT_FALSE(meet(totals[second], words[first])) << "the second foe's total prints over the first's word";
+    EXPECT_TRUE(Sees("727") && Sees("728"));
+}
+
 TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
 {
     // Blows landing in a quick run on a unit in the middle, on one near the left side and one at the right wall.

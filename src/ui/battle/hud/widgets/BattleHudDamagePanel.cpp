@@ -79,7 +79,13 @@ std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
         const Vec2 inwards = SideSlots.at(slot % SideSlots.size());
         position += position.x < panel.x * 0.5f ? inwards : Vec2{-inwards.x, inwards.y};
     }
-    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y, panel.y)};
+    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y + _Raise, panel.y)};
+}
+
+void BattleHudDamage::Raise(float by)
+{
+    _Raise = by;
+    OnLateFrame();
 }
 
 void BattleHudDamage::TakeSlot(int slot)
@@ -114,6 +120,12 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
     number->TakeSlot(isWordsOnly ? 0 : _FreeSlot(number));
     if (!isWordsOnly)
         _Shown.push_back(number);
+    // Two units struck together would have their words print over one another: the later ones stand above.
+    if (isWordsOnly && (isBackAttack || isWeakPoint || isCritical))
+    {
+        _RaiseClearOfWords(number);
+        _ShownWords.push_back(number);
+    }
     if (isBackAttack || isWeakPoint)
         _ShowTag(isBackAttack ? DamageTagBackattackPrefab : DamageTagWeakpointPrefab, character, number->GetNode());
     if (isCritical)
@@ -195,10 +207,30 @@ Ref<BattleHudDamage> BattleHudDamagePanel::_Take(std::vector<Ref<BattleHudDamage
     return number;
 }
 
+void BattleHudDamagePanel::_RaiseClearOfWords(const Ref<BattleHudDamage>& words)
+{
+    using namespace battle_hud_damage_panel;
+    std::erase_if(_ShownWords, [](const Ref<BattleHudDamage>& shown) { return !shown; });
+    // A line of words, with a little air over it; a few lines up reach clear of the words of a small crowd and still
+    // stand over their own unit.
+    constexpr float Line = 64;
+    constexpr int Steps = 4;
+    const auto meetsOthers = [&] {
+        const Vec2 place = words->Position->AnchoredPosition;
+        return std::ranges::any_of(_ShownWords, [&](const Ref<BattleHudDamage>& shown) {
+            const Vec2 apart = shown->Position->AnchoredPosition - place;
+            return !shown->SharesUnitWith(*words) && std::abs(apart.x) < TagBlock.x && std::abs(apart.y) < Line;
+        });
+    };
+    for (int step = 1; step <= Steps && meetsOthers(); ++step)
+        words->Raise(Line * static_cast<float>(step));
+}
+
 int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
 {
     using namespace battle_hud_damage_panel;
     std::erase_if(_Shown, [](const Ref<BattleHudDamage>& shown) { return !shown; });
+    std::erase_if(_ShownWords, [](const Ref<BattleHudDamage>& shown) { return !shown; });
     // How much of the numbers shown now the place would cover. Those of the unit's own count for more than all others
     // together, since they share its colour; of the others, a number half met is better than one whose digits would
     // run into this one's and read as a single number.
@@ -213,6 +245,15 @@ int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
             const float height = std::max(0.0f, TagBlock.y - std::abs(apart.y));
             if (place && width > 0 && height > 0)
                 covered += shown->SharesUnitWith(*number) ? ownWeight : width * height;
+        }
+        // The words that another unit's hit said without a number are as much in the way as that unit's numbers.
+        for (const Ref<BattleHudDamage>& shown : _ShownWords)
+        {
+            const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
+            const float width = std::max(0.0f, TagBlock.x - std::abs(apart.x));
+            const float height = std::max(0.0f, TagBlock.y - std::abs(apart.y));
+            if (place && width > 0 && height > 0 && !shown->SharesUnitWith(*number))
+                covered += width * height;
         }
         return covered;
     };

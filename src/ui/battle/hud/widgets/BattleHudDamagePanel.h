@@ -35,6 +35,8 @@ public:
     void TakeSlot(int slot);
     bool IsOver(const BattleHudCharacterContext& character) const { return _Context.Get() == &character; }
     bool SharesUnitWith(const BattleHudDamage& other) const { return _Context == other._Context; }
+    /// Lifts the number this far over its place, so that the words of units standing together stand one over another.
+    void Raise(float by);
 
 protected:
     void OnLateFrame() override;
@@ -44,6 +46,7 @@ private:
     Vec3 _OriginalPosition;
     Vec2 _RandomPosition;
     int _Slot = 0;
+    float _Raise = 0;
 };
 
 /// The word beside a number that says what made the hit special.
@@ -115,11 +118,15 @@ private:
 
     /// The first place for the number that no number shown now covers, nor the hit count, or else the least crowded.
     int _FreeSlot(const Ref<BattleHudDamage>& number);
+    /// Lifts words said without a number over their unit until they clear the words of other units said just before.
+    void _RaiseClearOfWords(const Ref<BattleHudDamage>& words);
     /// Where the hit count stands while it shows, as lower and upper corners in the panel's units from its lower left.
     std::optional<std::pair<Vec2, Vec2>> _ComboBox() const;
 
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
     std::vector<Ref<BattleHudDamage>> _Shown;
+    /// The words said without a number, over their units, while they show.
+    std::vector<Ref<BattleHudDamage>> _ShownWords;
     std::vector<Ref<BattleHudSmashTag>> _ShownSmashTags;
 };
