@@ -359,7 +359,8 @@ local function result_page(canvas, title, slots, back, footers)
     }
 end
 
-local result1 = result_page(RESULT1, 'ガチャ結果', { ui.group { anchor = 'top', at = { 0, -220 }, size = { 480, 680 }, result_slot('Result1ResultStatus', 2) } },
+-- The one card stands low, over the drawn character's body, so that its face shows above it.
+local result1 = result_page(RESULT1, 'ガチャ結果', { ui.group { anchor = 'top', at = { 0, -900 }, size = { 384, 536 }, result_slot('Result1ResultStatus', 1.6) } },
     'OnResult1Back', { footer('GachaResult01Footer'), footer('PaidGachaResult01Footer') })
 
 local eleven = {}

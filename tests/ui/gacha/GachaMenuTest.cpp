@@ -2,6 +2,8 @@
 
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ShopTables.h"
@@ -11,7 +13,9 @@
 #include "support/HomeMenuTest.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/widgets/TextFrameSizeFitter.h"
 #include "ui/gacha/GachaInfo.h"
+#include "ui/gacha/GachaResultStatus.h"
 #include "ui/gacha/GachaStatus.h"
 #include "ui/gacha/LotteryListItemStatus.h"
 #include "ui/home/HomeRootResources.h"
@@ -199,5 +203,29 @@ TEST_F(GachaMenuTest, TheRatesPageListsTheRaritiesAndCharactersAndRebuildsOnlyFo
 
     menu->OnCloseLotteryList();
     EXPECT_FALSE(UserDataSystem::Instance()->GetLottery(102));
+}
+
+/// The upper and lower edges of a node on the screen, in canvas units.
+struct Edges
+{
+    float Top;
+    float Bottom;
+};
+
+Edges EdgesOf(const Ref<engine::Node>& node)
+{
+    const Ref<engine::UiRect> rect = node->GetComponent<engine::UiRect>();
+    const float middle = rect->ScreenCenter().y;
+    return {middle + rect->Height() / 2, middle - rect->Height() / 2};
+}
+
+// The show ends on the drawn character standing in the doorway, its face in the upper half of the screen down to about
+// a twentieth below the middle; the single result's card stands under that.
+TEST_F(GachaMenuTest, TheSingleResultsCardLeavesTheDrawnCharactersFaceInView)
+{
+    constexpr float LowestChin = engine::Ui::Height * 0.51f;
+    EXPECT_LE(EdgesOf(menu->Result1ResultStatus->GetNode()).Top, LowestChin);
+    EXPECT_GE(EdgesOf(menu->Result1ResultStatus->GetNode()).Bottom, EdgesOf(menu->GachaResult01Footer->GetNode()).Top)
+        << "the card runs into the draw buttons under it";
 }
 } // namespace gacha_menu_test
