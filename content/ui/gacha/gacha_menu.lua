@@ -19,7 +19,8 @@ local function rgba(color) return theme.rgba(color) end
 
 -- A text in a frame that grows with it.
 local function fitted_text(bind, p)
-    local words = ui.text(merge({ name = 'Words', wrap = true, fit = 'height', align = 'left', anchor = 'top', size = { 900, 0 } }, p))
+    -- The frame grows by the padding round the words, so they stand half of it down from its top.
+    local words = ui.text(merge({ name = 'Words', wrap = true, fit = 'height', align = 'left', anchor = 'top', at = { 0, -20 }, size = { 900, 0 } }, p))
     return ui.group {
         bind = bind, name = bind, size = { 940, 200 },
         obj('TextFrameSizeFitter') { TargetText = element.ref(words), PaddingWidth = 40, PaddingHeight = 40 },
@@ -167,7 +168,7 @@ end
 
 local function gacha_page(bind, accent)
     return ui.widget('GachaStatus') {
-        bind = bind, size = { PAGE_WIDTH, 1300 }, active = false, PromotionSwapTimer = 0.4, PromotionSwapInterval = 4,
+        bind = bind, size = { PAGE_WIDTH, 1350 }, active = false, PromotionSwapTimer = 0.4, PromotionSwapInterval = 4,
         ui.band { anchor = 'top', size = { 960, 96 }, color = accent, ui.label { bind = 'GachaTitle', font = theme.heading } },
         ui.group {
             name = 'Picture', anchor = 'top', at = { 0, -110 }, size = { 960, 560 },
@@ -195,8 +196,9 @@ local function gacha_page(bind, accent)
             anchor = 'top', at = { 0, -806 }, size = { 960, 200 }, spacing = 40,
             draw_buttons('01', '1回ガチャ'), draw_buttons('11', '11回ガチャ'),
         },
-        owned_counts { anchor = 'top', at = { 0, -1030 } },
-        ui.button { 'サファイア購入', bind = 'BuySapphireButton', name = 'PageBuySapphire', icon = '💎', click = 'GachaMenu.OnTopBuySapphire', anchor = 'top', at = { 0, -1190 }, size = { 440, 100 }, active = false },
+        -- Below the draws' counts of what is left, which hang under their buttons.
+        owned_counts { anchor = 'top', at = { 0, -1080 } },
+        ui.button { 'サファイア購入', bind = 'BuySapphireButton', name = 'PageBuySapphire', icon = '💎', click = 'GachaMenu.OnTopBuySapphire', anchor = 'top', at = { 0, -1240 }, size = { 440, 100 }, active = false },
     }
 end
 

@@ -219,6 +219,24 @@ Edges EdgesOf(const Ref<engine::Node>& node)
     return {middle + rect->Height() / 2, middle - rect->Height() / 2};
 }
 
+TEST_F(GachaMenuTest, WhatADrawHasLeftAndTheShopsWordsStandClearOfTheirNeighbours)
+{
+    const Ref<GachaStatus> page = Page(PaidOnlyIdentity);
+    RunFrames(2);
+    ASSERT_TRUE(page->Gacha01SapphireRemainCountFrame->IsActive());
+    ASSERT_TRUE(page->SapphireOwn->IsActive());
+    EXPECT_GE(EdgesOf(page->Gacha01SapphireRemainCountFrame).Bottom, EdgesOf(page->SapphireOwn).Top)
+        << "the count of draws left hangs over the balance row";
+
+    menu->DescriptionFrame->GetNode()->SetActive(true);
+    menu->DescriptionFrame->SetText("ゴールド×50000\n\n何回でも購入できます。");
+    RunFrames(2);
+    const Edges frame = EdgesOf(menu->DescriptionFrame->GetNode());
+    const Edges words = EdgesOf(menu->DescriptionFrame->TargetText->GetNode());
+    EXPECT_GE(frame.Top - words.Top, 10.0f) << "the words touch the top of their box";
+    EXPECT_GE(words.Bottom - frame.Bottom, 10.0f) << "the words run out of the bottom of their box";
+}
+
 // The show ends on the drawn character standing in the doorway, its face in the upper half of the screen down to about
 // a twentieth below the middle; the single result's card stands under that.
 TEST_F(GachaMenuTest, TheSingleResultsCardLeavesTheDrawnCharactersFaceInView)
