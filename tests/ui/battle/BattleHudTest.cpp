@@ -8,6 +8,8 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
+#include "battle/stage/tutorial/ShlTutorialCtrl.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -465,6 +468,25 @@ TEST_F(BattleHudTest, TheTutorialArrowRunsUnderTheTurnCounts)
     const int arrow = DrawingIndex(root, *Hud().TutorialArrow->GetNode());
     ASSERT_GE(arrow, 0);
     EXPECT_GT(DrawingIndex(root, *Hud().HoverPlate->GetNode()), arrow);
+}
+
+// The finger's arrow and the lesson's flick check must agree: a flick along the arrow is taken and one against it is
+// not, also when the target stands so close to the hero that the two overlap on the screen.
+TEST_F(BattleHudTest, TheTutorialArrowPointsTheWayItsFlickIsTaken)
+{
+    const Vec3 hero = GameMain::Instance()->ActivePlayer()->Position;
+    for (const Vec3 offset : {Vec3{0, 0, 0.3f}, Vec3{0, 0, -0.2f}, Vec3{0.25f, 0, 0.1f}, Vec3{0, 0, 4}, Vec3{-3, 0, 2}})
+    {
+        const Vec3 target = hero + offset;
+        ShlTutorialCtrl::DrawArrow(hero, target);
+        RunFrames(2);
+        // The arrow's picture runs up the screen before the finger is turned; screen up is north and right is east.
+        const float turn = Hud().TutorialArrow->Finger->GetNode()->LocalEulerAngles().z * engine::DegToRad;
+        const Vec3 along{-std::sin(turn), 0, std::cos(turn)};
+        EXPECT_TRUE(ShlTutorialCtrl::CheckFlick(target, along)) << offset.x << ", " << offset.z;
+        EXPECT_FALSE(ShlTutorialCtrl::CheckFlick(target, -along)) << offset.x << ", " << offset.z;
+        ShlTutorialCtrl::StopArrow();
+    }
 }
 
 TEST_F(BattleHudTest, TheTurnsTotalDamageIsDrawnOverTheSmashWords)

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "ui/battle/BattleHudManager.h"
 
+#include <algorithm>
+
 REFLECT(ShlTutorialCtrl, ShlBase);
 
 void ShlTutorialCtrl::Init()
@@ -52,8 +54,12 @@ void ShlTutorialCtrl::DrawArrow(const Vec3& from, const Vec3& to)
 
 void ShlTutorialCtrl::DrawArrow2D(Vec2 from, Vec2 to)
 {
+    // The arrow leaves a little room in front of the one who flicks. When the target stands closer than that room,
+    // the arrow starts halfway instead: starting past the target would turn it round, away from the target.
     constexpr float GapBeforeArrow = 0.1f;
-    BattleHudManager::Instance()->CallTutorialArrow(from + (to - from).Normalized() * GapBeforeArrow, to);
+    const Vec2 way = to - from;
+    const float gap = std::min(GapBeforeArrow, way.Length() / 2);
+    BattleHudManager::Instance()->CallTutorialArrow(from + way.Normalized() * gap, to);
 }
 
 void ShlTutorialCtrl::StopArrow()
