@@ -3,11 +3,16 @@ local first_start = require('first_start')
 local player = require('player')
 local tutorial = {}
 
--- Flicks up the screen (positive dy) or across it. A gentle flick is only just fast enough to launch.
-function tutorial.flick(dx, dy, gentle)
+-- Flicks up the screen (positive dy) or across it, from the middle of the field or from `y`. A gentle flick is only
+-- just fast enough to launch.
+function tutorial.flick(dx, dy, gentle, y)
     local length = gentle and 160 or 400
-    drag(540, 900, 540 + length * dx, 900 - length * dy, 5)
+    y = y or 900
+    drag(540, y, 540 + length * dx, y - length * dy, 5)
 end
+
+-- The field's lowest row, just above its wall: the band of the skill buttons below wants a faster finger.
+tutorial.FIELD_BOTTOM = 1490
 
 -- Reads a lesson, given a piece of each of its pages.
 function tutorial.listen(name, ...)
@@ -37,7 +42,8 @@ function tutorial.start()
     frames(10)
     assert(player.sees('囲まれ'), 'a flick over the first page turned it')
     tutorial.listen('1_opening', '囲まれ', '動かして')
-    tutorial.listen('2_flick', '矢印の向き', '打ち返す')
+    -- The lesson lets the flick begin anywhere on the field, and no farther: the first flick begins at its bottom.
+    tutorial.listen('2_flick', 'フィールドのどこからでも', '打ち返す')
 end
 
 -- The mage's lesson: the fire ball is chosen and flicked at the enemy.
@@ -124,7 +130,7 @@ function tutorial.play(name, options)
     options = options or {}
     tutorial.start()
     if options.at_arrow then options.at_arrow() end
-    tutorial.flick(0, 1, options.gentle)
+    tutorial.flick(0, 1, options.gentle, tutorial.FIELD_BOTTOM)
     local chain = player.wait_until('a smash', function()
         local shown = smash_chain()
         return shown > 0 and shown
