@@ -32,7 +32,7 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 local worlds = {
     {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
-        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, last_strong_vigour = 1.5, last_strong_power = 3.0, joins = { 16, 17 } },
+        hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, last_strong_vigour = 1.5, last_strong_power = 2.0, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
         boss_lines = { opening = 'グルル……星の灯はわたさぬぞ、\n小さき者どもめ！', at = { { 50, 'ぬうっ……！\n人の子にしては、なかなかやる！' } }, ending = 'まさか……\nこのわしが敗れるとは……' },
         talk = {
@@ -55,7 +55,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, boss_family = ICE_DRAGON, hard_boss = ICE_DRAGON_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1.3, boss_power = 0.95,
-        hard = { vigour = 0.825, power = 1.75, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, joins = { 20, 25 } },
+        hard = { vigour = 0.825, power = 1.75, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, last_strong_vigour = 0.6, last_strong_power = 1.2, joins = { 20, 25 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         boss_lines = { opening = '頂まで登ってきたか。\nその身ごと凍りつくがいい！', at = { { 50, '我が氷を砕くだと……！？\n小癪な者どもめ！' } }, ending = '春の風が……\nまた吹くというのか……' },
         talk = {
