@@ -3,6 +3,7 @@
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/MaterialType.h"
@@ -440,6 +441,41 @@ INSTANTIATE_TEST_SUITE_P(Ends, ItemBoxEndTest,
                                          ItemBoxEnd{"LuckCutShort", true, false, true, false},
                                          ItemBoxEnd{"BoxesAndLuckTapped", true, true, true, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A tap on a box that is still closed only opens it: the piece that comes up chosen is marked for sale by a second
+// tap of the player's, never by the tap that opened it.
+TEST_F(BattleResultMenuTest, ATapOnAClosedBoxOpensItWithoutMarkingItsPieceForSale)
+{
+    Shared<UserDataEquipment> piece;
+    ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
+        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
+        ASSERT_FALSE(owned.empty());
+        piece = owned.front();
+        PacketObjectDataEnemyReward dropped =
+            Dropped(MATERIAL_TYPE::EQUIPMENT, piece->equipment_id, TREASURE_TYPE::BRONZE);
+        dropped.equipment_player_equipment_id = piece->id;
+        reply.response_enemy_rewards = {dropped};
+        reply.luck_bonus_treasure.clear();
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    RunFrames(30);
+    const Ref<ResultEquipmentStatus> icon = ItemBoxIcons().front().As<ResultEquipmentStatus>();
+    ASSERT_TRUE(icon);
+    ASSERT_FALSE(icon->IsAnimationEnd());
+    const engine::Vec2 onTheBox = icon->GetNode()->GetComponent<engine::UiRect>()->ScreenCenter();
+
+    Tap(onTheBox);
+    RunFrames(30);
+    ASSERT_TRUE(Menu->IsItemBoxAllAnimationEnd);
+    EXPECT_TRUE(icon->SelectCirsor->IsActiveSelf()) << "the opened piece comes up chosen";
+    EXPECT_FALSE(icon->IsSelling()) << "the tap that opened the box marked its piece";
+    EXPECT_EQ(Menu->SellCount->GetText(), "0");
+
+    Tap(onTheBox);
+    EXPECT_TRUE(icon->IsSelling());
+    Tap(onTheBox);
+    EXPECT_FALSE(icon->IsSelling());
+}
 
 TEST_F(BattleResultMenuTest, TheTapPromptLastsAsLongAsTheItemBoxReveal)
 {
