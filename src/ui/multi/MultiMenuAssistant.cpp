@@ -318,6 +318,15 @@ engine::Task MultiMenuAssistant::_UpdatePlayers()
     const Ref<UserDataSystem> users = Users();
     const std::vector<int64_t> ids = Manager()->GetShortIdList();
     const int64_t own = OwnShortId();
+    // A co-player's follow mark comes only from the follow list. A game started straight into the multiplayer
+    // menu has never asked for it, and the offer after the battle would take every co-player for a stranger.
+    const bool meetsSomeone =
+        std::ranges::any_of(ids, [&](int64_t id) { return id != own && std::ranges::count(_PlayerIds, id) == 0; });
+    if (meetsSomeone)
+    {
+        users->RequestUpdateFriendListFollow(false);
+        co_await engine::While([users] { return users->IsUpdating(); });
+    }
     for (const int64_t id : ids)
     {
         if (id == own || std::ranges::count(_PlayerIds, id) > 0)

@@ -102,10 +102,12 @@ function room.take_over()
     end
 end
 
--- A word from one side to the other, through a file beside the room number's.
-function room.tell(word)
-    local file = assert(io.open(NUMBER_FILE .. '.' .. word, 'w'))
+-- A word from one side to the other, through a file beside the room number's, with what it says, if anything.
+function room.tell(word, text)
+    local file = assert(io.open(NUMBER_FILE .. '.' .. word .. '.part', 'w'))
+    file:write(text or '')
     file:close()
+    os.rename(NUMBER_FILE .. '.' .. word .. '.part', NUMBER_FILE .. '.' .. word)
 end
 
 -- Runs frames until the condition holds, in real time, as the other process moves at its own pace.
@@ -120,12 +122,18 @@ function room.wait_for(what, condition)
     end
 end
 
+-- Waits for the other side's word, and answers what it says.
 function room.await(word)
+    local text
     room.wait_for('the other side\'s ' .. word, function()
         local file = io.open(NUMBER_FILE .. '.' .. word, 'r')
-        if file then file:close() end
+        if file then
+            text = file:read('a')
+            file:close()
+        end
         return file ~= nil
     end)
+    return text
 end
 
 function room.type(number)

@@ -1,6 +1,6 @@
 -- A guest of the host's restricted quest: with a party of which three members may not go, the game turns it away with
 -- the jobs that the quest admits, and the server refuses the same start; with its first party as it was, it joins,
--- sees its own two members marked, and fights.
+-- sees its own two members marked, and fights; the host, whom it followed before, is not offered again.
 local home = require('home')
 local parties = require('parties')
 local player = require('player')
@@ -11,6 +11,9 @@ local ARCHER = 11
 local TURNED_AWAY = 'RUL001'
 
 home.reach()
+-- The guest has followed the host in an earlier session; every start below is a fresh one.
+local host = room.await('host_id')
+post('/api/friend/follow', ('{"target_player_ids":["%s"]}'):format(host))
 local party = parties.first()
 -- The archer in the swordsman's place: only the knight is left for the mine's shafts.
 parties.set_first({ parties.own(ARCHER), party[2], party[3], party[4] })
@@ -47,5 +50,6 @@ player.wait(1)
 assert(room.turned_away_marks() == 2, 'the guest\'s mage and priest are not marked\n' .. player.describe_screen())
 player.photo('multi_restricted_room_guest')
 player.press('準備OK')
-room.fight()
+-- Nobody is left to follow, though this game never opened a menu that shows the follow list.
+assert(not room.fight(), 'the host, already followed, was offered again')
 player.expect_no_warnings('/api/eventquest/multistart')

@@ -18,6 +18,7 @@ end
 
 -- With the archer in the swordsman's place, three of the party may not go: the confirmation makes no room for it.
 home.reach()
+room.tell('host_id', assert(post('/api/home/home', '{}'):match('"player":{[^{}]-"id":"([^"]+)"'), 'no player id'))
 local party = parties.first()
 parties.set_first({ parties.own(ARCHER), party[2], party[3], party[4] })
 restart()
