@@ -1,4 +1,5 @@
--- A party that breaks a quest's restriction, a start that the server refuses, and an overfull equipment box.
+-- A party that breaks a quest's restriction, a start that the server refuses, and an overfull equipment box that
+-- sends the player home or to the smith.
 local home = require('home')
 local parties = require('parties')
 local player = require('player')
@@ -74,3 +75,12 @@ home.settle()
 assert(not player.find_button('Event'), player.describe_screen())
 player.photo('equipment_home')
 player.expect_no_warnings('/api/eventquest/start')
+
+-- The multiplayer tab meets the same overfull box; its smith button leads to the smith, where pieces can be sold.
+restart()
+home.reach()
+player.press('マルチ')
+expect_notice('装備の所持数が上限を超えています。', '鍛冶屋へ', 'equipment_over_multi')
+home.dismiss_until('OnSmithSell')
+player.wait_text('ゴールドで買い取るぜ', 10)
+player.photo('equipment_over_smith')

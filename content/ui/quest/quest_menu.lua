@@ -152,7 +152,7 @@ template('hud/prefab/equipment_over_root.prefab', ui.menu('EquipmentOverWindow')
             ui.row {
                 size = { 820, 116 }, spacing = 40,
                 ui.button { 'ホームへ', click = 'OnHome', style = 'quiet', parts.back_key() },
-                ui.button { '鍛冶屋へ', click = 'OnSmith', style = 'primary', disabled = true },
+                ui.button { '鍛冶屋へ', click = 'OnSmith', style = 'primary' },
             },
         },
     },
