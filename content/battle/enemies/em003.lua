@@ -5,6 +5,7 @@ local bosses = require('battle.bosses')
 local enemies = require('battle.enemies')
 
 local NO_COMBO, FIERCE = 301, 302 -- its appear types
+local FLIGHT_HEIGHT = 1.8 -- how high its body rides while it flies
 
 enemies.family {
     number = 3, name = 'ワイバーン', description = '空と地を行き来する飛竜。\n空にいる間は矢で落とせ。', race = 'DRAGON', species = 'WYVERN',
@@ -26,6 +27,9 @@ enemies.family {
         breath = { like = 'breath', frames = 80, loop = false },
     }),
     body = function(model) return acts.body(model.Radius, acts.sphere(model.Radius * 0.45, -model.Radius * 0.85, { Weak = true, WeakId = 'ID01' })) end,
+    -- Its count stands over its head whenever it is on the ground, standing or down, and over its body risen into the
+    -- air while it flies (see `em003::FlightHeight`).
+    markers = function(model) return model.Height + FLIGHT_HEIGHT + 0.2, model.Height + 0.2 end,
     flow = function(enemy) return require('battle.em003.flow')(enemy.body) end,
     setup = {
         Blown = 240,

@@ -191,13 +191,17 @@ local function declare_setup(family, kind, model)
     for _, row in ipairs(set.List.List) do row.CollisionSequence = row.CollisionSequence or body end
 
     local group = family.is_boss and 'BOSS' or 'ENEMY'
+    -- Its marker's heights: over the body, and lower over the body lying down. A family that keeps the lower one
+    -- while it stands, or whose body rides above the ground, gives its own (`markers`, from the model).
+    local marker_up, marker_down = model.Height + 0.2, model.Height * 0.6
+    if family.markers then marker_up, marker_down = family.markers(model) end
     return asset(path .. 'setup.asset', obj('EnemySetup', merge({
         ClassName = family.class or ('Em%03d'):format(family.number),
         AnimatorController = set.Controller, MotionBank = { set.List }, FreezeCollisionSequence = body,
         FsmFlow = family.flow and family.flow(enemy) or main_flow(family, enemy), FsmFlowSub = sub_flow(family, enemy),
         HitGroup = group, PushGroup = group, PushWeight = family.is_boss and 2000 or 100, Blown = kind == enemies.BIG and 200 or 60,
         BgCollisionSize = model.Reach or model.Radius, DownBgCollisionSize = model.DownReach, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
-        UIOffset = model.Height + 0.2, UIOffsetDown = model.Height * 0.6,
+        UIOffset = marker_up, UIOffsetDown = marker_down,
         EnemySpecies = family.species, LeaderBuff = kind == enemies.LEADER and { AttackUp = 30, MagicAttackUp = 30 } or nil,
     }, family.setup)))
 end

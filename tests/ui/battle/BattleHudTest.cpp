@@ -1,5 +1,6 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/enemy/boss/em003/Em003.h"
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
@@ -943,6 +944,73 @@ TEST_P(BattleHudBossCountTest, NothingOfTheBossShowsThroughItsTurnCount)
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BattleHudBossCountTest,
                          testing::Values("em024_04", "em003_01", "em022_01", "em036_03"));
+
+// The wyvern's count stands over its head, not on its face: on the ground anywhere in the arena, and over its body
+// risen into the air while it flies.
+TEST_F(BattleHudBossPlateTest, TheWyvernsTurnCountKeepsOffItsBodyOnTheGroundAndInFlight)
+{
+    for (const bool flying : {false, true})
+        for (const Vec2 at : {Vec2{0, 0}, Vec2{-2, 1.5f}})
+        {
+            const std::string what = engine::Format("{} at {}, {}", flying ? "flying" : "standing", at.x, at.y);
+            ASSERT_TRUE(
+                Start({.Stages = {{.Enemies = {{.Model = "em003_01", .At = at, .FirstWait = 2, .IsBoss = true}}}}}));
+            const Ref<Em003> wyvern = Enemy().As<Em003>();
+            ASSERT_TRUE(wyvern) << what;
+            wyvern->IsFlying = flying;
+            RunFrames(60);
+            ASSERT_EQ(wyvern->FlightLift > 1, flying) << what;
+            Photo(engine::Format("hud_wyvern_count_{}_{}", flying ? "flying" : "standing", static_cast<int>(at.y)));
+            const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+            ASSERT_EQ(plates.size(), 1u) << what;
+            const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
+            const float shrink =
+                count->GetNode()->WorldScale().x / BattleHudManager::Instance()->GetNode()->WorldScale().x;
+            const Vec2 center = count->ScreenCenter();
+            const Vec2 half = count->Size() * (0.5f * shrink);
+
+            // The pixels under the count's box with the plates put away, with and without the wyvern.
+            constexpr float Scale = 0.5f;
+            const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+            plateLayer->SetActive(false);
+            const auto boxPixels = [&] {
+                const engine::Bitmap picture = Picture(Scale);
+                std::vector<uint8_t> pixels;
+                for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
+                     y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
+                    for (int x = static_cast<int>((center.x - half.x) * Scale);
+                         x < static_cast<int>((center.x + half.x) * Scale); ++x)
+                        pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
+                return pixels;
+            };
+            const std::vector<uint8_t> withBoss = boxPixels();
+            wyvern->GetNode()->SetActive(false);
+            for (const Ref<VfxObject>& effect : engine::Scenes::FindComponents<VfxObject>())
+                effect->GetNode()->SetActive(false);
+            const std::vector<uint8_t> withoutBoss = boxPixels();
+            wyvern->GetNode()->SetActive(true);
+            plateLayer->SetActive(true);
+            ASSERT_FALSE(withBoss.empty()) << what;
+            ASSERT_EQ(withBoss.size(), withoutBoss.size()) << what;
+            int covered = 0;
+            for (size_t index = 0; index < withBoss.size(); index += 4)
+                covered += std::abs(withBoss[index] - withoutBoss[index]) +
+                               std::abs(withBoss[index + 1] - withoutBoss[index + 1]) >
+                           30;
+            EXPECT_LT(covered * 4, static_cast<int>(withBoss.size() / 4))
+                << what << ": the count at " << center.x << ", " << center.y << " lies on the wyvern, " << covered
+                << " of " << withBoss.size() / 4 << " pixels";
+
+            // Still its own: over it or, held down by the gauge, beside its head; not off across the arena.
+            const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+            const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+            const BattleHudCharacterContext& boss = *wyvern->BattleHudCharacterContext;
+            const Vec2 head = origin + hud::Project(boss.Position + Vec3::Up * boss.Height, panel->Size()).value();
+            const Vec2 feet = origin + hud::Project(boss.Position, panel->Size()).value();
+            EXPECT_LT(std::abs(center.x - head.x), std::abs(head.y - feet.y) + count->Width()) << what;
+            EXPECT_GT(center.y, feet.y) << what;
+        }
+}
 
 // Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
 // as its own.
