@@ -11,6 +11,7 @@
 #include "battle/shell/fencer/ShlJuneBlade.h"
 #include "battle/shell/fencer/ShlLaVieEnRose.h"
 #include "battle/shell/fencer/ShlSoulBreak.h"
+#include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
@@ -24,10 +25,12 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace fencer_skill_test
 {
 using support::BattlePlan;
+using support::RunFrames;
 
 class FencerSkillTest : public support::BattleFixture
 {
@@ -442,6 +445,74 @@ TEST_F(FencerSkillTest, RedLineFeelsAFoeComingFromBehindAndTurnsItsAnswerOnIt)
     EXPECT_GT(lines, 0) << Describe();
     EXPECT_GT(cuts, 0) << Describe();
     EXPECT_GT(aim, 0.9f) << "lines " << lines << ", cuts " << cuts;
+}
+
+// Death Reverse
+// ------------------------------------------------------------------------------------------------------------
+
+// The stance is still held as the fencer's next turn begins; when it breaks while that turn's skill waits to be
+// launched, that skill goes on. Chosen by touch, another skill or the stance again; or on auto, by the battle AI.
+TEST_F(FencerSkillTest, ABrokenDeathReverseLeavesTheSkillOfTheFencersNextTurnToGoOn)
+{
+    enum class Next
+    {
+        OtherSkill,
+        SameSkill,
+        Auto,
+    };
+    StartSystems();
+    const auto rowOf = [](SkillInfo::SKILL_ID skill) {
+        return FirstRow(MasterDataSystem::Instance()->ActiveSkill(),
+                        [&](const auto& row) { return row.model_id == skill && row.level == 1; })
+            ->id;
+    };
+    for (const auto& [next, name] :
+         {std::pair{Next::OtherSkill, "another skill by touch"},
+          std::pair{Next::SameSkill, "the stance again by touch"}, std::pair{Next::Auto, "on auto"}})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(
+            Start({.Party = {{.At = {0, -3}, .Skills = {rowOf(SkillInfo::DEATH_REVERSE), rowOf(SkillInfo::FLASH_RUSH)}},
+                             {.At = {3, -3}}},
+                   .Stages = {{.Enemies = {{.At = {0, 4}}}}}}));
+        ASSERT_TRUE(ChooseFirstSkill());
+        Flick();
+        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(AwaitPlayerTurn());
+        ASSERT_EQ(GameMain::Instance()->ActivePlayer(), Hero(1));
+        Flick({0, -1});
+        ASSERT_TRUE(AwaitTurnChange());
+        ASSERT_TRUE(Await([] { return IsAwaitingFlick() && GameMain::Instance()->ActivePlayer() == Hero(); }))
+            << Describe();
+        const Ref<ShlSkillCtrl> stance = Hero()->ShlSkillCtrlList.at(PlayerBase::SKILL1);
+        ASSERT_TRUE(stance && !stance->IsDead) << "the stance lasts into the fencer's next turn";
+
+        Hero()->Mana = FullMana;
+        if (next == Next::Auto)
+        {
+            GameMain::Instance()->AutoPlay = true;
+            ASSERT_TRUE(Await([] { return Hero()->AutoMoveRno == PlayerBase::AUTO_MOVE_RNO::WAIT; })) << Describe();
+        }
+        else
+        {
+            RunFrames(30);
+            ASSERT_TRUE(Press(next == Next::OtherSkill ? "Skill1" : "Skill0"));
+            RunFrames(20);
+        }
+        const SkillInfo::SKILL_ID chosen = Hero()->SelectedSkillId;
+        ASSERT_NE(chosen, SkillInfo::NONE);
+        const Ref<SorvaneLibrary::Fsm> flow =
+            Hero()->SkillParam.at(Hero()->ConvertSkillIdToIndex(chosen, Hero()->SelectedSkillLevel))->Fsm;
+        ASSERT_EQ(flow->CurrentState().Name, "Standby");
+
+        stance->ActIdle();
+        if (next != Next::Auto)
+            Flick();
+        EXPECT_TRUE(AwaitTurnChange()) << "skill " << chosen << " in '" << flow->CurrentState().Name << "'\n"
+                                       << Describe();
+        EXPECT_TRUE(Hero()->IsSkillDone);
+        GameMain::Instance()->AutoPlay = false;
+    }
 }
 
 // Final Attack

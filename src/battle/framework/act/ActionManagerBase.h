@@ -56,6 +56,17 @@ public:
         SetAction(engine::ClassOf<T>(), param, fsm);
     }
 
+    /// The machine whose state runs the act that this manager runs from its next step on: a pending request's, or
+    /// else the current act's. None for an act that no state started.
+    Ref<SorvaneLibrary::Fsm> ActFsm() const
+    {
+        if (RequestedActionType)
+        {
+            return Fsm;
+        }
+        return CurrentAction ? CurrentAction->Fsm : nullptr;
+    }
+
     void Move()
     {
         if (RequestedActionType)

@@ -4,6 +4,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/act/ActionManager.h"
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
@@ -155,15 +156,20 @@ void ShlSkillCtrl::RemoveTurnEndEvent()
         stage->RemoveOnNpcTurnEndEvent(handler);
 }
 
+// The controller ends only its own run of the skill. Once the owner has moved on to another skill, or has started
+// this one again from its stand-by, the act on the owner's sub act manager is that new run's: stopping it would leave
+// the new run's flow in a state without an act, and the owner's turn would wait for it for ever.
 void ShlSkillCtrl::EndSubFsm()
 {
-    if (SkillFsm)
+    const bool isRunOver = SkillFsm && SkillFsm->CurrentState().Name == "Standby";
+    if (SkillFsm && !isRunOver)
         SkillFsm->ShiftState("Root");
     if (Fsm->IsIntParameterExist("SkillPhase"))
         Fsm->SetParameter("SkillPhase", 0);
     if (const Ref<PlayerBase> player = Player())
     {
-        player->EndSubAction();
+        if (!SkillFsm || (!isRunOver && player->ActionManagerSub->ActFsm() == SkillFsm))
+            player->EndSubAction();
         player->LeaveSkillStates();
     }
 }
