@@ -22,12 +22,6 @@ story.switch_to_auto()
 -- up the map stays on one world: the guide comes after the map's news, not over the world window or the move.
 local READING_SECONDS = 3
 
-local function quest_row()
-    for _, button in ipairs(buttons()) do
-        if button.name == 'Quest' and button.text:find('難易度', 1, true) then return button end
-    end
-end
-
 local showings, shown_since, shown_over = 0, nil, nil
 local function world_shown()
     if player.sees('ワールド選択') then return 'the world window' end
@@ -54,7 +48,7 @@ local calm_since
 player.wait_until('the third world to settle', function()
     if not watch_guide() then story.pass_on() end
     frames(5)
-    local settled = player.sees('ワールド3') and quest_row() and not shown_since
+    local settled = player.sees('ワールド3') and story.quest_row() and not shown_since
     calm_since = settled and (calm_since or now()) or nil
     return calm_since and now() - calm_since > 6
 end, 180)

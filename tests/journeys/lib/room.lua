@@ -52,11 +52,7 @@ function room.choose_quest(name)
     player.press('Banner')
     player.wait_text('クエストを選ぶ')
     if not name then return player.press('Quest') end
-    local row = player.wait_until('the quest ' .. name, function()
-        for _, button in ipairs(buttons()) do
-            if button.name == 'Quest' and button.text:find(name, 1, true) then return button end
-        end
-    end)
+    local row = player.wait_until('the quest ' .. name, function() return story.quest_named(name) end)
     tap(row.x, row.y)
 end
 

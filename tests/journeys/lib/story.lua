@@ -320,16 +320,13 @@ local CURRENT_AREA_YS = { CURRENT_AREA[2], 940, 1220 }
 local REOPEN_SECONDS = 4
 local reopen_tries = 0
 
-local function quest_row()
-    for _, button in ipairs(buttons()) do
-        if button.name == 'Quest' and button.text:find('難易度', 1, true) then return button end
-    end
-end
+-- A row of the list of quests on show: each gives its difficulty.
+function story.quest_row() return story.quest_named('難易度') end
 
 local function reopen_list()
     local closed_since
     player.wait_until('a list of quests', function()
-        if quest_row() then return true end
+        if story.quest_row() then return true end
         local dismissing = leading_on()
         if dismissing then
             tap(dismissing.x, dismissing.y)
