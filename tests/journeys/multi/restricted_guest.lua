@@ -36,7 +36,7 @@ local me = post('/api/home/home', '{}'):match('"player":{[^{}]-"id":"([^"]+)"')
 local start = ('{"quest_id":%d,"is_create_room":true,"multi_unique_key":"9000000001","player_id1":"%s",' ..
     '"character_player_character_id1":"%s"}'):format(SHAFT_QUEST, assert(me, 'no player id'), party[3])
 local started, answer = pcall(post, '/api/eventquest/multistart', start)
-assert(not started and tostring(answer):find(TURNED_AWAY, 1, true), 'the server did not turn the party away: ' .. tostring(answer))
+assert(not started and tostring(answer):find(TURNED_AWAY, 1, true), 'the server did not turn the party away: ' .. tostring(answer):sub(1, 160))
 room.tell('turned_away')
 player.press('とじる')
 player.wait_button('部屋に参加する', room.WAIT_SECONDS)
