@@ -29,6 +29,26 @@ void ShowEntry(const Ref<engine::Image>& image, const std::vector<Shared<engine:
     if (image)
         image->Sprite = index >= 0 && index < std::ssize(sprites) ? sprites[index] : nullptr;
 }
+
+/// Whether a plate of this footprint standing at `place` lies over the screen box `area` (left, bottom, right, top).
+bool Meets(const Vec4& box, Vec2 place, const Vec4& area)
+{
+    return place.x + box.x < area.z && area.x < place.x + box.z && place.y + box.y < area.w && area.y < place.y + box.w;
+}
+
+/// Whether the plate at `index`, of this footprint, standing at `to`, comes within `gap` sideways of another shown
+/// plate of `boxes` at `places`.
+bool Crowds(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places, const std::vector<Vec4>& boxes,
+            float gap)
+{
+    return std::ranges::any_of(std::views::iota(size_t{0}, places.size()), [&](size_t other) {
+        const Vec4& them = boxes[other];
+        return other != index && them.z > them.x &&
+               Meets(box, to,
+                     {places[other].x + them.x - gap, places[other].y + them.y, places[other].x + them.z + gap,
+                      places[other].y + them.w});
+    });
+}
 } // namespace battle_hud_hover_plate
 
 void BattleHudCharacterHoverPlate::SetDrawIcon(bool draw)
@@ -344,9 +364,8 @@ std::optional<float> BattleHudHoverPlate::_PanelFootOver(const Vec4& box, Vec2 p
             continue;
         const Vec2 center = panel->ScreenCenter() - origin;
         const Vec2 half = panel->Size() * 0.5f;
-        const bool meets = place.x + box.x < center.x + half.x && center.x - half.x < place.x + box.z &&
-                           place.y + box.y < center.y + half.y && center.y - half.y < place.y + box.w;
-        if (meets)
+        if (battle_hud_hover_plate::Meets(box, place,
+                                          {center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y}))
             foot = std::min(foot.value_or(center.y - half.y), center.y - half.y);
     }
     return foot;
@@ -387,10 +406,8 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
         const float highest = place.y + (HeroCrown.w - HeroCrown.y) + Gap;
         for (const Vec2& head : heads)
         {
-            const Vec4 crown{head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
-            const bool meets = place.x + box.x < crown.z && crown.x < place.x + box.z && place.y + box.y < crown.w &&
-                               crown.y < place.y + box.w;
-            if (!meets)
+            const Vec4 crown = _CrownOf(head);
+            if (!battle_hud_hover_plate::Meets(box, place, crown))
                 continue;
             // Beside the crown, on the foe's side, while the plate there still lies over a good part of its own
             // foe: a boss is wide enough for that, and a count lifted over the crown would stand far above it, on
@@ -446,9 +463,7 @@ void BattleHudHoverPlate::_KeepOffFoes(std::vector<Vec2>& places, const std::vec
             // over itself and nowhere else.
             if (own.y >= body.y)
                 continue;
-            const bool meets = place.x + box.x < body.z && body.x < place.x + box.z && place.y + box.y < body.w &&
-                               body.y < place.y + box.w;
-            if (!meets)
+            if (!battle_hud_hover_plate::Meets(box, place, body))
                 continue;
             // Beside the other's shape, on this foe's side of it; further than a plate's width off, it would leave its
             // own foe too, and it stays.
@@ -460,19 +475,30 @@ void BattleHudHoverPlate::_KeepOffFoes(std::vector<Vec2>& places, const std::vec
     }
 }
 
+std::vector<Vec4> BattleHudHoverPlate::_Footprints() const
+{
+    std::vector<Vec4> boxes(_Entries.size());
+    for (size_t index = 0; index < _Entries.size(); ++index)
+        if (!_Entries[index].Context->IsDrawNothing())
+            boxes[index] = _Entries[index].Plate->Footprint();
+    return boxes;
+}
+
+Vec4 BattleHudHoverPlate::_CrownOf(Vec2 head) const
+{
+    return {head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
+}
+
 bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
                                         const std::vector<std::optional<Vec4>>& bodies) const
 {
     // Only a foe's readouts keep off heads and bodies; a hero's plate has nothing to keep off.
     if (!bodies[index])
         return false;
-    const auto meets = [&](const Vec4& area) {
-        return place.x + box.x < area.z && area.x < place.x + box.z && place.y + box.y < area.w &&
-               area.y < place.y + box.w;
-    };
+    const auto meets = [&](const Vec4& area) { return battle_hud_hover_plate::Meets(box, place, area); };
     if (HeroCrown.z > HeroCrown.x)
         for (const Vec2& head : heads)
-            if (meets({head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w}))
+            if (meets(_CrownOf(head)))
                 return true;
     const Vec4& own = *bodies[index];
     for (size_t other = 0; other < bodies.size(); ++other)
@@ -495,6 +521,7 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
 {
     constexpr float Gap = 6.0f;
     const Vec2 panel = HoverPlatePanelRect->Size();
+    const std::vector<Vec4> boxes = _Footprints();
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         if (!_Pressed[index])
@@ -502,9 +529,7 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
         const Vec4 box = _Entries[index].Plate->Footprint();
         const Vec4 body = _Whole(*bodies[index]);
         Vec2& place = places[index];
-        const bool meets = place.x + box.x < body.z && body.x < place.x + box.z && place.y + box.y < body.w &&
-                           body.y < place.y + box.w;
-        if (box.z <= box.x || !meets)
+        if (box.z <= box.x || !battle_hud_hover_plate::Meets(box, place, body))
             continue;
         // Toward the middle of the arena first, where there is room; then the other side; with neither free it stays,
         // still readable on its badge.
@@ -517,16 +542,7 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
             if (x < left || x > right || _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
                 continue;
             // Once the counts have parted, nor onto another count, which the parting has set clear of this one.
-            const bool crowded =
-                hasParted && std::ranges::any_of(std::views::iota(size_t{0}, places.size()), [&](size_t other) {
-                    if (other == index || _Entries[other].Context->IsDrawNothing())
-                        return false;
-                    const Vec4 them = _Entries[other].Plate->Footprint();
-                    return them.z > them.x && to.x + box.x < places[other].x + them.z + Gap &&
-                           places[other].x + them.x - Gap < to.x + box.z && to.y + box.y < places[other].y + them.w &&
-                           places[other].y + them.y < to.y + box.w;
-                });
-            if (crowded)
+            if (hasParted && battle_hud_hover_plate::Crowds(index, box, to, places, boxes, Gap))
                 continue;
             place = to;
             break;
@@ -540,10 +556,7 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
     // A little air between two readouts, so that two digits side by side still read as two numbers.
     constexpr float Gap = 12.0f;
     constexpr int Passes = 8;
-    std::vector<Vec4> boxes(_Entries.size());
-    for (size_t index = 0; index < _Entries.size(); ++index)
-        if (!_Entries[index].Context->IsDrawNothing())
-            boxes[index] = _Entries[index].Plate->Footprint();
+    const std::vector<Vec4> boxes = _Footprints();
     const auto shows = [](const Vec4& box) { return box.z > box.x; };
     for (int pass = 0; pass < Passes; ++pass)
     {
@@ -590,14 +603,8 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                                   const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const
 {
     constexpr float Gap = 6.0f;
-    std::vector<Vec4> boxes(_Entries.size());
-    for (size_t index = 0; index < _Entries.size(); ++index)
-        if (!_Entries[index].Context->IsDrawNothing())
-            boxes[index] = _Entries[index].Plate->Footprint();
+    const std::vector<Vec4> boxes = _Footprints();
     const auto shows = [](const Vec4& box) { return box.z > box.x; };
-    const auto meets = [](const Vec4& a, Vec2 at, const Vec4& area) {
-        return at.x + a.x < area.z && area.x < at.x + a.z && at.y + a.y < area.w && area.y < at.y + a.w;
-    };
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Vec4& box = boxes[index];
@@ -608,8 +615,7 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
         std::vector<Vec4> areas;
         if (HeroCrown.z > HeroCrown.x)
             for (const Vec2& head : heads)
-                areas.push_back(
-                    {head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w});
+                areas.push_back(_CrownOf(head));
         for (size_t other = 0; other < bodies.size(); ++other)
             if (other != index && bodies[other] && bodies[index]->y < bodies[other]->y)
                 areas.push_back(*bodies[other]);
@@ -622,12 +628,7 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                 if (x < left || x > right || std::abs(x - own[index].x) > 2.0f * width ||
                     _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
                     continue;
-                const bool crowded = std::ranges::any_of(std::views::iota(size_t{0}, places.size()), [&](size_t other) {
-                    return other != index && shows(boxes[other]) &&
-                           meets(box, to,
-                                 {places[other].x + boxes[other].x - Gap, places[other].y + boxes[other].y,
-                                  places[other].x + boxes[other].z + Gap, places[other].y + boxes[other].w});
-                });
+                const bool crowded = battle_hud_hover_plate::Crowds(index, box, to, places, boxes, Gap);
                 if (!crowded && (!best || std::abs(x - own[index].x) < std::abs(*best - own[index].x)))
                     best = x;
             }

@@ -133,6 +133,10 @@ private:
     /// no such place near, it stays.
     void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
                  const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const;
+    /// Each plate's footprint; an empty box for a plate that draws nothing.
+    std::vector<Vec4> _Footprints() const;
+    /// The screen box of the crown of a hero whose head stands at `head`.
+    Vec4 _CrownOf(Vec2 head) const;
     /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `heads` or
     /// the body of another foe of `bodies` that stands above it in the view, or, held down by the panels at the top,
     /// its own foe's body.
