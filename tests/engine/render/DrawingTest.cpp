@@ -32,6 +32,30 @@ Ref<MeshRenderer> SpawnSquare(Vec3 position, Color color)
 }
 
 // The colour of the picture halfway across, at the given share of its height from the top.
+// A camera looking straight down on the ground, with z going up the picture, whose ground queue is cut to the unit
+// square about the middle.
+Ref<Camera> SpawnGroundCamera(bool orthographic)
+{
+    const Ref<Camera> camera = SpawnCamera(orthographic);
+    camera->GetNode()->SetPosition({0, 10, 0});
+    camera->GetNode()->SetEulerAngles({90, 0, 0});
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    camera->GroundBounds = Vec4{-1, -1, 1, 1};
+    return camera;
+}
+
+// A white marker in the ground queue that reaches two units each way from the middle.
+Ref<SpriteRenderer> SpawnGroundMarker()
+{
+    const Ref<SpriteRenderer> marker = support::Spawn<SpriteRenderer>();
+    marker->Sprite = New<Sprite>();
+    marker->Sprite->Size = {400, 400};
+    marker->FacesCamera = true;
+    marker->GetMaterial()->Queue = RenderQueue::Ground;
+    return marker;
+}
+
 std::string MiddleColorAt(const Bitmap& picture, float fromTop)
 {
     const uint8_t* pixel = picture.At(picture.Width / 2, ToInt(fromTop * picture.Height));
@@ -139,18 +163,8 @@ TEST(WindowTest, TheGroundQueueIsCutToTheCamerasGroundBoundsUnlessItsMaterialIsU
     std::string error;
     const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
     ASSERT_TRUE(window) << error;
-    // Looking straight down on the ground, with z going up the picture.
-    const Ref<Camera> camera = SpawnCamera(true);
-    camera->GetNode()->SetPosition({0, 10, 0});
-    camera->GetNode()->SetEulerAngles({90, 0, 0});
-    camera->BackgroundColor = Color::Blue;
-    camera->CullingMask = Layers::Mask(Layers::Default);
-    camera->GroundBounds = Vec4{-1, -1, 1, 1};
-    const Ref<SpriteRenderer> marker = support::Spawn<SpriteRenderer>();
-    marker->Sprite = New<Sprite>();
-    marker->Sprite->Size = {400, 400};
-    marker->FacesCamera = true;
-    marker->GetMaterial()->Queue = RenderQueue::Ground;
+    SpawnGroundCamera(true);
+    const Ref<SpriteRenderer> marker = SpawnGroundMarker();
 
     const auto colorAt = [&](float fromTop) { return MiddleColorAt(window->Capture(0.1f), fromTop); };
     // The marker reaches two units each way; the bounds one.
@@ -167,22 +181,13 @@ TEST(WindowTest, TheGroundQueueOfARoundArenaIsCutToTheCircleInItsGroundBounds)
     std::string error;
     const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
     ASSERT_TRUE(window) << error;
-    const Ref<SpriteRenderer> marker = support::Spawn<SpriteRenderer>();
-    marker->Sprite = New<Sprite>();
-    marker->Sprite->Size = {400, 400};
-    marker->FacesCamera = true;
-    marker->GetMaterial()->Queue = RenderQueue::Ground;
+    SpawnGroundMarker();
 
     for (const bool orthographic : {true, false})
     {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
-        // Looking straight down on the ground; the marker reaches two units each way, the circle one.
-        const Ref<Camera> camera = SpawnCamera(orthographic);
-        camera->GetNode()->SetPosition({0, 10, 0});
-        camera->GetNode()->SetEulerAngles({90, 0, 0});
-        camera->BackgroundColor = Color::Blue;
-        camera->CullingMask = Layers::Mask(Layers::Default);
-        camera->GroundBounds = Vec4{-1, -1, 1, 1};
+        // The marker reaches two units each way, the circle one.
+        const Ref<Camera> camera = SpawnGroundCamera(orthographic);
         camera->GroundIsRound = true;
 
         const Bitmap picture = window->Capture(0.1f);
