@@ -197,10 +197,15 @@ TEST_F(BattleHudTest, AFlurryOfHitsSaysEachWordOnceAndApart)
 }
 
 // Two foes standing together are each struck from behind in one sweep: each says its own 「BACK ATTACK」 over itself,
-// and the two words, and the totals that come after them, do not print over one another.
-TEST_F(BattleHudTest, TheWordsOfTwoFoesStruckTogetherStandApart)
+// and the two words, and the totals that come after them, do not print over one another. The second foe stands just
+// behind the first, or just in front of it, where the first one's total would come down onto its word.
+class BattleHudTwoFoesStruckTest : public BattleHudTest, public testing::WithParamInterface<Vec2>
 {
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}}, {.At = {0.4f, 2.2f}}}}}}));
+};
+
+TEST_P(BattleHudTwoFoesStruckTest, TheirWordsAndTotalsStandApart)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}}, {.At = GetParam()}}}}}));
     for (int foe = 0; foe < 2; ++foe)
         Hud().CallDamage(Enemy(foe)->BattleHudCharacterContext, {0, 1}, -1, BattleHudDamageType::NORMAL, true, false,
                          false);
@@ -209,7 +214,7 @@ TEST_F(BattleHudTest, TheWordsOfTwoFoesStruckTogetherStandApart)
         Hud().CallDamage(Enemy(foe)->BattleHudCharacterContext, {0, 1}, 727 + foe, BattleHudDamageType::NORMAL, false,
                          false, false);
     RunFrames(15);
-    Photo("hud_two_foes_back_attacked");
+    Photo(GetParam().y < 2 ? "hud_two_foes_back_attacked_in_front" : "hud_two_foes_back_attacked");
     const auto meet = [](const engine::Ui::ShownBox& a, const engine::Ui::ShownBox& b) {
         return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
     };
@@ -250,6 +255,8 @@ TEST_F(BattleHudTest, TheWordsOfTwoFoesStruckTogetherStandApart)
     EXPECT_FALSE(meet(totals[second], words[first])) << "the second foe's total prints over the first's word";
     EXPECT_TRUE(Sees("727") && Sees("728"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, BattleHudTwoFoesStruckTest, testing::Values(Vec2{0.4f, 2.2f}, Vec2{0.3f, 1.8f}));
 
 TEST_F(BattleHudTest, NumbersShownTogetherOverOneUnitStandApartAndOnScreen)
 {
