@@ -691,6 +691,19 @@ protected:
         return plates;
     }
 
+    // The pixels of the screen box of this centre and half size, in a picture taken now at this scale.
+    static std::vector<uint8_t> BoxPixels(Vec2 center, Vec2 half, float scale)
+    {
+        const engine::Bitmap picture = Picture(scale);
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * scale);
+             y < static_cast<int>((engine::Ui::Height - center.y + half.y) * scale); ++y)
+            for (int x = static_cast<int>((center.x - half.x) * scale);
+                 x < static_cast<int>((center.x + half.x) * scale); ++x)
+                pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
+        return pixels;
+    }
+
     // Where a box's foot stands on the screen.
     static float Foot(const Ref<engine::UiRect>& rect) { return rect->ScreenCenter().y - rect->Height() * 0.5f; }
 
@@ -770,16 +783,7 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesi
             const Vec2 half = count->Size() * 0.5f;
             const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
             plateLayer->SetActive(false);
-            const auto boxPixels = [&] {
-                const engine::Bitmap picture = Picture(Scale);
-                std::vector<uint8_t> pixels;
-                for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
-                     y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
-                    for (int x = static_cast<int>((center.x - half.x) * Scale);
-                         x < static_cast<int>((center.x + half.x) * Scale); ++x)
-                        pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
-                return pixels;
-            };
+            const auto boxPixels = [&] { return BoxPixels(center, half, Scale); };
             const std::vector<uint8_t> withBoss = boxPixels();
             Enemy()->GetNode()->SetActive(false);
             const std::vector<uint8_t> withoutBoss = boxPixels();
@@ -926,16 +930,7 @@ TEST_P(BattleHudBossCountTest, NothingOfTheBossShowsThroughItsTurnCount)
 
     // The pixels of the count's box, as drawn now.
     constexpr float Scale = 0.5f;
-    const auto countBox = [&] {
-        const engine::Bitmap picture = Picture(Scale);
-        std::vector<uint8_t> pixels;
-        for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
-             y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
-            for (int x = static_cast<int>((center.x - half.x) * Scale);
-                 x < static_cast<int>((center.x + half.x) * Scale); ++x)
-                pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
-        return pixels;
-    };
+    const auto countBox = [&] { return BoxPixels(center, half, Scale); };
     const std::vector<uint8_t> withBoss = countBox();
     ASSERT_FALSE(withBoss.empty());
     Enemy()->GetNode()->SetActive(false);
