@@ -263,6 +263,14 @@ PacketObjectDataEnemyReward DroppedNote(TREASURE_TYPE box)
 {
     return Dropped(MATERIAL_TYPE::ITEM, SecretNoteId, box);
 }
+
+// A bronze box holding this piece of the player's own equipment.
+PacketObjectDataEnemyReward DroppedPiece(const UserDataEquipment& piece)
+{
+    PacketObjectDataEnemyReward dropped = Dropped(MATERIAL_TYPE::EQUIPMENT, piece.equipment_id, TREASURE_TYPE::BRONZE);
+    dropped.equipment_player_equipment_id = piece.id;
+    return dropped;
+}
 } // namespace
 
 TEST_F(BattleResultMenuTest, SecretNotesLieAfterTheOtherBoxesAndAreShownButNeverSold)
@@ -394,9 +402,7 @@ TEST_P(ItemBoxEndTest, SelectsTheLastPieceUnlessTheLuckBonusIsCutShort)
         const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
         ASSERT_FALSE(owned.empty());
         piece = owned.front();
-        PacketObjectDataEnemyReward dropped =
-            Dropped(MATERIAL_TYPE::EQUIPMENT, piece->equipment_id, TREASURE_TYPE::BRONZE);
-        dropped.equipment_player_equipment_id = piece->id;
+        const PacketObjectDataEnemyReward dropped = DroppedPiece(*piece);
         reply.response_enemy_rewards.assign(2, dropped);
         reply.luck_bonus_treasure.clear();
         if (end.HasLuck)
@@ -451,9 +457,7 @@ TEST_F(BattleResultMenuTest, ATapOnAClosedBoxOpensItWithoutMarkingItsPieceForSal
         const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
         ASSERT_FALSE(owned.empty());
         piece = owned.front();
-        PacketObjectDataEnemyReward dropped =
-            Dropped(MATERIAL_TYPE::EQUIPMENT, piece->equipment_id, TREASURE_TYPE::BRONZE);
-        dropped.equipment_player_equipment_id = piece->id;
+        const PacketObjectDataEnemyReward dropped = DroppedPiece(*piece);
         reply.response_enemy_rewards = {dropped};
         reply.luck_bonus_treasure.clear();
     }));
@@ -482,10 +486,7 @@ TEST_F(BattleResultMenuTest, TheTapPromptLastsAsLongAsTheItemBoxReveal)
     ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
         const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
         ASSERT_FALSE(owned.empty());
-        PacketObjectDataEnemyReward dropped =
-            Dropped(MATERIAL_TYPE::EQUIPMENT, owned.front()->equipment_id, TREASURE_TYPE::BRONZE);
-        dropped.equipment_player_equipment_id = owned.front()->id;
-        reply.response_enemy_rewards.assign(2, dropped);
+        reply.response_enemy_rewards.assign(2, DroppedPiece(*owned.front()));
         reply.luck_bonus_treasure.clear();
     }));
     ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
