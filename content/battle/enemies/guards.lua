@@ -46,6 +46,9 @@ enemies.family {
     number = 48, name = 'アルマジロ', description = '殴られると丸まって身を守る。\n魔法や矢なら転がせる。', race = 'CRUST',
     stats = { hp = 420, atk = 250, defence = 60 }, kinds = { enemies.PLAIN, enemies.ELITE },
     effects = { 'efp_em005guard_00' }, main = guard,
+    -- Curled up in its guard it keeps its marker at the lower height, so that height clears the curled shell, which
+    -- stands at about 0.85 of its full height.
+    markers = function(model) return model.Height + 0.2, model.Height * 0.85 + 0.2 end,
     setup = { AdjustParam = obj('Em048AdjustParam') { RollingRatio = 1.5, RollingSpeedRatio = 1.1, MeleeDamageCutRate = 0.4 } },
     turn = function(enemy)
         return {

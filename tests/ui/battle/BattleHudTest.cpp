@@ -4,12 +4,14 @@
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/framework/records/CharacterSetup.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/TurnManager.h"
 #include "battle/stage/tutorial/ShlTutorialCtrl.h"
+#include "core/fsm/Fsm.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "net/multi/MultiManager.h"
 #include "support/BattleFixture.h"
+#include "support/DrawnBody.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/StampKind.h"
@@ -1012,6 +1015,58 @@ TEST_F(BattleHudBossPlateTest, TheWyvernsTurnCountKeepsOffItsBodyOnTheGroundAndI
             EXPECT_LT(std::abs(center.x - head.x), std::abs(head.y - feet.y) + count->Width()) << what;
             EXPECT_GT(center.y, feet.y) << what;
         }
+}
+
+// The armadillo curled up behind its guard keeps its count just over its shell: neither on the shell nor floating
+// off it.
+TEST_F(BattleHudPlateTest, TheCountOfTheArmadilloInItsGuardSitsJustOverItsShell)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em048_01", .At = {0, 0}}}}}}));
+    const Ref<EnemyBase> armadillo = Enemy();
+    Flick();
+    ASSERT_TRUE(Await([&] { return armadillo->Fsm->CurrentState().Name == "Guard"; }, 200));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // The hero that struck it stays on top of it; it steps off so that the count has only the shell to keep clear of.
+    Hero()->Position = {3, 0, -4};
+    RunFrames(30);
+    Photo("hud_armadillo_guard_count");
+    const BattleHudCharacterContext& context = *armadillo->BattleHudCharacterContext;
+    ASSERT_FLOAT_EQ(context.Height, armadillo->CharacterSetup()->UIOffsetDown) << "not in its guard";
+
+    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+    ASSERT_EQ(plates.size(), 1u);
+    const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
+    const float shrink = count->GetNode()->WorldScale().x / BattleHudManager::Instance()->GetNode()->WorldScale().x;
+    const Vec2 center = count->ScreenCenter();
+    const Vec2 half = count->Size() * (0.5f * shrink);
+
+    constexpr float Scale = 0.5f;
+    const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+    plateLayer->SetActive(false);
+    const std::vector<uint8_t> withIt = BoxPixels(center, half, Scale);
+    armadillo->GetNode()->SetActive(false);
+    const std::vector<uint8_t> withoutIt = BoxPixels(center, half, Scale);
+    armadillo->GetNode()->SetActive(true);
+    plateLayer->SetActive(true);
+    ASSERT_FALSE(withIt.empty());
+    ASSERT_EQ(withIt.size(), withoutIt.size());
+    int covered = 0;
+    for (size_t index = 0; index < withIt.size(); index += 4)
+        covered += std::abs(withIt[index] - withoutIt[index]) + std::abs(withIt[index + 1] - withoutIt[index + 1]) > 30;
+    EXPECT_LT(covered * 4, static_cast<int>(withIt.size() / 4))
+        << "the count at " << center.x << ", " << center.y << " lies on the shell, " << covered << " of "
+        << withIt.size() / 4 << " pixels";
+
+    // Its foot stands no more than its own height over the top of the drawn shell.
+    float top = 0;
+    for (const Vec3& point : support::DrawnBody(armadillo))
+        top = std::max(top, point.y - armadillo->Position.y);
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+    const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+    const Vec2 shell = origin + hud::Project(context.Position + Vec3::Up * top, panel->Size()).value();
+    EXPECT_LT(center.y - half.y - shell.y, half.y * 2)
+        << "the count at " << center.y << " floats off the shell's top at " << shell.y;
+    EXPECT_LT(std::abs(center.x - shell.x), half.x * 2) << "the count has left the armadillo";
 }
 
 // Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
