@@ -1,8 +1,10 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/DefenceRaidTables.h"
 #include "masterdata/tables/DungeonTables.h"
 #include "masterdata/tables/QuestTables.h"
+#include "masterdata/tables/RaidTables.h"
 #include "support/GameTest.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/IndexedIconHolders.h"
@@ -48,6 +50,43 @@ TEST_F(EventBannerStatusTest, EachDungeonBannerBearsItsDungeonsName)
             EXPECT_THAT(Words(banners->GetIcon(0)), testing::Contains(world->name));
         }
     EXPECT_TRUE(hasOldDungeon);
+}
+
+// The weekly events' banners carry, after their emblem, the event's name as the tables call it and its kind beneath,
+// and still name it once finished;
+// their quests' level banners, after the emblem, carry the level alone.
+TEST_F(EventBannerStatusTest, WeeklyEventBannersBearTheEventsNameOverItsKind)
+{
+    const IconHolderSystem& icons = *IconHolderSystem::Instance();
+    const MasterDataSystem& master = *MasterDataSystem::Instance();
+    ASSERT_FALSE(master.RaidWorld().empty());
+    ASSERT_FALSE(master.RankingWorld().empty());
+    ASSERT_FALSE(master.DefenceRaidWorld().empty());
+    const struct
+    {
+        const char* Kind;
+        const EventBannerPairHolder* Banners;
+        std::string Name;
+    } weeklies[] = {
+        {"レイドバトル", icons.RaidEventBannerS.Get(), master.RaidWorld().front()->name},
+        {"ランキングバトル", icons.RankingEventBannerS.Get(), master.RankingWorld().front()->name},
+        {"防衛レイド", icons.DefenceRaidBannerS.Get(), master.DefenceRaidWorld().front()->name},
+    };
+    for (const auto& weekly : weeklies)
+    {
+        SCOPED_TRACE(weekly.Kind);
+        ASSERT_TRUE(weekly.Banners);
+        EXPECT_THAT(Words(weekly.Banners->GetIcon()), testing::ElementsAre(testing::_, weekly.Name, weekly.Kind));
+        EXPECT_THAT(Words(weekly.Banners->GetFinishedIcon()), testing::Contains(weekly.Name));
+    }
+    const char* const Levels[] = {"初級", "中級", "上級", "超級"};
+    for (const Ref<IconHolderRaidQuest>& quests : {icons.RaidQuest, icons.RankingQuest})
+    {
+        ASSERT_TRUE(quests);
+        ASSERT_EQ(quests->Icons.size(), std::size(Levels));
+        for (size_t level = 0; level < std::size(Levels); ++level)
+            EXPECT_THAT(Words(quests->Icons[level]), testing::ElementsAre(testing::_, Levels[level]));
+    }
 }
 
 } // namespace event_banner_status_test
