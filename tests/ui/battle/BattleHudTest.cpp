@@ -1582,3 +1582,214 @@ TEST_F(BattleHudFoesInARowTest, TheCountOfTheFoeInFrontStaysOffTheOneBehindWithA
     }
 }
 } // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// Boards as crowded as play leaves them, read off pictures of real fights: the golem's limbs among the heroes, and a
+// spiderling half behind the priestess. Whatever the layout, a player must see at once which foe each count is for.
+class BattleHudCrowdedBoardTest : public BattleHudPlateTest
+{
+protected:
+    struct Unit
+    {
+        std::string Model;
+        Vec2 Seen;    // where its feet stand in the picture, in pixels
+        int Wait = 0; // a foe's count; 0 for a hero
+    };
+    struct Layout
+    {
+        std::string Name;
+        Vec2 Window; // the picture's size in pixels
+        std::vector<Unit> Units;
+    };
+
+    // Where a point of a picture of this size lies on the screen: the screen is drawn across the middle of the window
+    // at the largest scale that shows it whole.
+    static Vec2 OnScreen(const Layout& layout, Vec2 pixel)
+    {
+        const float scale = std::min(layout.Window.x / engine::Ui::Width, layout.Window.y / engine::Ui::Height);
+        return {(pixel.x - (layout.Window.x - engine::Ui::Width * scale) * 0.5f) / scale,
+                engine::Ui::Height - pixel.y / scale};
+    }
+
+    // Which pixels of a picture at `Scale` show each of these units: those that change when it is taken away.
+    static constexpr float Scale = 0.25f;
+    static std::vector<std::vector<Vec2>> Outlines(const std::vector<Ref<engine::Node>>& units)
+    {
+        const engine::Bitmap all = Picture(Scale);
+        std::vector<std::vector<Vec2>> outlines;
+        for (const Ref<engine::Node>& unit : units)
+        {
+            unit->SetActive(false);
+            const engine::Bitmap without = Picture(Scale);
+            unit->SetActive(true);
+            std::vector<Vec2>& outline = outlines.emplace_back();
+            for (int y = 0; y < all.Height; ++y)
+                for (int x = 0; x < all.Width; ++x)
+                {
+                    const uint8_t* a = all.At(x, y);
+                    const uint8_t* b = without.At(x, y);
+                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30)
+                        outline.push_back({x / Scale, engine::Ui::Height - y / Scale});
+                }
+        }
+        return outlines;
+    }
+
+    static float Apart(const Vec4& box, const std::vector<Vec2>& outline)
+    {
+        float best = 1e9f;
+        for (const Vec2& point : outline)
+        {
+            const float x = std::max({0.0f, box.x - point.x, point.x - box.z});
+            const float y = std::max({0.0f, box.y - point.y, point.y - box.w});
+            best = std::min(best, std::sqrt(x * x + y * y));
+        }
+        return best;
+    }
+
+    void Check(const Layout& layout)
+    {
+        const std::string& what = layout.Name;
+        support::BattlePlan plan{.Party = {}, .Stages = {{.Enemies = {}, .Background = "bg001_02"}}};
+        std::vector<Vec2> wanted;
+        for (const Unit& unit : layout.Units)
+        {
+            if (unit.Wait == 0)
+                plan.Party.push_back({.Model = unit.Model});
+            else
+                plan.Stages[0].Enemies.push_back({.Model = unit.Model, .FirstWait = unit.Wait});
+            wanted.push_back(OnScreen(layout, unit.Seen));
+        }
+        // Each unit is placed, seen where it settles, and moved by what it missed, until all stand where the picture
+        // has them. The plan's places are measured alike across and up the screen, whatever the camera's tilt.
+        float missed = 0.0f;
+        for (int round = 0; round < 5; ++round)
+        {
+            ASSERT_TRUE(Start(plan)) << what;
+            RunFrames(30);
+            const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+            const float step = hud::Project(Vec3{1, 0, 0}, panel->Size()).value().x -
+                               hud::Project(Vec3{0, 0, 0}, panel->Size()).value().x;
+            missed = 0.0f;
+            int hero = 0, foe = 0;
+            for (size_t index = 0; index < layout.Units.size(); ++index)
+            {
+                const bool isHero = layout.Units[index].Wait == 0;
+                const Vec3 now =
+                    (isHero ? Hero(hero)->BattleHudCharacterContext : Enemy(foe)->BattleHudCharacterContext)->Position;
+                const Vec2 off = wanted[index] - hud::Project(now, panel->Size()).value();
+                missed = std::max(missed, off.Length());
+                (isHero ? plan.Party[hero++].At : plan.Stages[0].Enemies[foe++].At) += off / step;
+            }
+            if (missed < 6.0f)
+                break;
+        }
+        ASSERT_LT(missed, 6.0f) << what << ": the units could not be stood where the picture has them";
+        Photo(what);
+
+        std::vector<Ref<engine::Node>> heroes, foes;
+        for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
+            heroes.push_back(Hero(slot)->GetNode());
+        for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
+            foes.push_back(Enemy(index)->GetNode());
+        const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+        plateLayer->SetActive(false);
+        const std::vector<std::vector<Vec2>> heroOutlines = Outlines(heroes);
+        const std::vector<std::vector<Vec2>> foeOutlines = Outlines(foes);
+        plateLayer->SetActive(true);
+
+        // Each foe's count, on its badge, found by the number it shows.
+        std::vector<Vec4> counts;
+        for (int index = 0; index < std::ssize(foes); ++index)
+        {
+            const std::string text = std::to_string(Enemy(index)->BattleHudCharacterContext->TurnCount());
+            std::optional<Vec4> found;
+            for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+                if (plate->TurnCount->GetText() == text)
+                {
+                    const Ref<engine::UiRect> badge =
+                        plate->TurnCountBacking ? plate->TurnCountBacking->GetRect() : plate->TurnCount->GetRect();
+                    const Vec2 center = badge->ScreenCenter();
+                    const Vec2 half = badge->Size() * 0.5f;
+                    found = Vec4{center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+                }
+            ASSERT_TRUE(found) << what << ": no count " << text;
+            counts.push_back(*found);
+        }
+        for (size_t foe = 0; foe < counts.size(); ++foe)
+        {
+            const Vec4& count = counts[foe];
+            const std::string where =
+                engine::Format("{}: foe {}'s count at {}..{} x {}..{}", what, foe, count.x, count.z, count.y, count.w);
+            // Touching its own foe's outline, or over it.
+            const float own = Apart(count, foeOutlines[foe]);
+            EXPECT_LE(own, 32.0f) << where << " stands " << own << " off its foe";
+            // Its middle plainly nearer to its own foe than to any other (a count that stands as near to two foes reads
+            // as either's), and nearer to its foe than any other count's.
+            constexpr float Plainly = 16.0f;
+            const auto middle = [](const Vec4& box) {
+                const Vec2 center{(box.x + box.z) * 0.5f, (box.y + box.w) * 0.5f};
+                return Vec4{center.x, center.y, center.x, center.y};
+            };
+            const float mine = Apart(middle(count), foeOutlines[foe]);
+            for (size_t other = 0; other < counts.size(); ++other)
+                if (other != foe)
+                {
+                    EXPECT_GE(Apart(middle(count), foeOutlines[other]), mine + Plainly)
+                        << where << " is as near foe " << other;
+                    EXPECT_GE(Apart(middle(counts[other]), foeOutlines[foe]), mine)
+                        << where << " is no nearer it than foe " << other << "'s count";
+                }
+            // Off every hero, body and head.
+            const auto inside = [&](const Vec2& point) {
+                return point.x > count.x && point.x < count.z && point.y > count.y && point.y < count.w;
+            };
+            for (size_t hero = 0; hero < heroOutlines.size(); ++hero)
+            {
+                const auto covered = std::ranges::count_if(heroOutlines[hero], inside);
+                const float area = (count.z - count.x) * (count.w - count.y) * Scale * Scale;
+                EXPECT_LT(covered, area * 0.08f) << where << " covers hero " << hero << ", " << covered << " pixels";
+            }
+            // And never stacked on another count.
+            for (size_t other = foe + 1; other < counts.size(); ++other)
+                EXPECT_FALSE(counts[foe].x < counts[other].z + 6 && counts[other].x < counts[foe].z + 6 &&
+                             counts[foe].y < counts[other].w + 6 && counts[other].y < counts[foe].w + 6)
+                    << where << " meets foe " << other << "'s";
+        }
+    }
+};
+
+TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
+{
+    // The golem split into its core and four limbs: mushrooms stand in for the limbs, a goblin for the core.
+    const std::vector<Layout> layouts = {
+        // The knight come up beside the lower limb, the fencer beside him (900 x 900).
+        {"hud_crowd_golem_limbs_by_the_knight",
+         {900, 900},
+         {{"pl0001", {360, 345}},
+          {"pl0002", {410, 350}},
+          {"pl0005", {530, 415}},
+          {"pl0004", {570, 390}},
+          {"em014_01", {275, 360}, 1},
+          {"em014_01", {415, 285}, 2},
+          {"em001_01", {500, 335}, 3},
+          {"em014_01", {605, 380}, 4},
+          {"em014_01", {470, 420}, 5}}},
+        // A spiderling half behind the priestess, another one above it (540 x 960).
+        {"hud_crowd_spiderling_behind_the_priestess",
+         {540, 960},
+         {{"pl0002", {185, 455}},
+          {"pl0001", {210, 580}},
+          {"pl0005", {380, 640}},
+          {"pl0004", {270, 700}},
+          {"em034_01", {160, 505}, 1},
+          {"em034_01", {270, 480}, 2},
+          {"em034_01", {370, 520}, 3},
+          {"em034_01", {95, 590}, 4},
+          {"em034_01", {425, 610}, 5}}},
+    };
+    for (const Layout& layout : layouts)
+        Check(layout);
+}
+} // namespace battle_hud_test

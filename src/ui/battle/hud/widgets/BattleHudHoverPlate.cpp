@@ -49,6 +49,21 @@ bool Crowds(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& pla
                       places[other].y + them.w});
     });
 }
+
+/// How far apart two screen boxes (left, bottom, right, top) stand; 0 when they meet.
+float Apart(const Vec4& a, const Vec4& b)
+{
+    const float x = std::max({0.0f, b.x - a.z, a.x - b.z});
+    const float y = std::max({0.0f, b.y - a.w, a.y - b.w});
+    return std::sqrt(x * x + y * y);
+}
+
+/// The area that two screen boxes share.
+float Overlap(const Vec4& a, const Vec4& b)
+{
+    return std::max(0.0f, std::min(a.z, b.z) - std::max(a.x, b.x)) *
+           std::max(0.0f, std::min(a.w, b.w) - std::max(a.y, b.y));
+}
 } // namespace battle_hud_hover_plate
 
 void BattleHudCharacterHoverPlate::SetDrawIcon(bool draw)
@@ -288,6 +303,7 @@ void BattleHudHoverPlate::OnLateFrame()
     const Vec2 panel = HoverPlatePanelRect->Size();
     std::vector<Vec2> places(_Entries.size());
     std::vector<Vec2> heads;
+    std::vector<Vec4> heroes;
     std::vector<std::optional<Vec4>> bodies(_Entries.size());
     std::vector<float> free(_Entries.size());
     for (size_t index = 0; index < _Entries.size(); ++index)
@@ -305,7 +321,11 @@ void BattleHudHoverPlate::OnLateFrame()
             return;
         }
         if (isLivingHero)
+        {
             heads.push_back(*seen);
+            if (const std::optional<Vec2> foot = hud::Project(entry.Context->Position, panel))
+                heroes.push_back(_BodyBetween(*foot, *seen));
+        }
         if (entry.Context->IsDrawNothing())
             continue;
         if (entry.Context->Type != BattleHudCharacterContext::CharacterType::PLAYER)
@@ -335,18 +355,19 @@ void BattleHudHoverPlate::OnLateFrame()
     _KeepOffFoes(places, bodies);
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
     // each other: such plates move apart sideways.
-    // The parting keeps to the two rules above, so that a count made to give way does not slide back onto a head or
-    // a body.
-    _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
+    _Spread(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
     _KeepUnderPanels(places);
     // A foe high in the arena, a boss above all, has its count held down by the panels at the top onto its own body:
     // that count goes beside the body, at the height it is held to, where it still reads as the foe's and leaves its
     // face to be seen. The boss's gauge held it first, above; the panels may hold it lower still.
     notePressed();
     _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies, true);
-    // Each step above keeps to its own rule and may break another's; whatever count still lies on a head or a body is
-    // set beside it where that is free of all of them.
-    _Settle(places, own, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies);
+    // Each step above keeps to its own rule and may break another's: a count carried onto a hero, away from its foe,
+    // nearer another foe or against another count is set round its own foe where it is plainly that foe's.
+    _Settle(places, own,
+            {HoverPlateRectX.x * panel.x, HoverPlateRectY.x * panel.y, HoverPlateRectX.y * panel.x,
+             hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y)},
+            heads, heroes, bodies);
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
@@ -504,7 +525,7 @@ bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 plac
     for (size_t other = 0; other < bodies.size(); ++other)
         if (other != index && bodies[other] && own.y < bodies[other]->y && meets(*bodies[other]))
             return true;
-    return index < _Pressed.size() && _Pressed[index] && meets(_Whole(own));
+    return false;
 }
 
 Vec4 BattleHudHoverPlate::_Whole(const Vec4& body)
@@ -550,8 +571,7 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
     }
 }
 
-void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
-                                  const std::vector<std::optional<Vec4>>& bodies) const
+void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right) const
 {
     // A little air between two readouts, so that two digits side by side still read as two numbers.
     constexpr float Gap = 12.0f;
@@ -575,20 +595,9 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
                 const float overlap = places[l].x + boxes[l].z + Gap - (places[r].x + boxes[r].x);
                 if (!rowsMeet || overlap <= 0.0f)
                     continue;
-                // A move is barred when it brings the plate onto what it keeps off; one that lies there already may
-                // still move, it can come to no worse place.
-                const auto barred = [&](size_t index, float by) {
-                    const Vec2 to{engine::Clamp(places[index].x + by, left, right), places[index].y};
-                    return _CoversOthers(index, boxes[index], to, heads, bodies) &&
-                           !_CoversOthers(index, boxes[index], places[index], heads, bodies);
-                };
-                float leftShare = 0.5f;
-                if (barred(l, -overlap * 0.5f) && !barred(r, overlap))
-                    leftShare = 0.0f;
-                else if (barred(r, overlap * 0.5f) && !barred(l, -overlap))
-                    leftShare = 1.0f;
-                places[l].x -= overlap * leftShare;
-                places[r].x += overlap * (1.0f - leftShare);
+                // Each gives half the way; what either comes onto is put right once all have parted.
+                places[l].x -= overlap * 0.5f;
+                places[r].x += overlap * 0.5f;
                 moved = true;
             }
         for (size_t index = 0; index < places.size(); ++index)
@@ -599,42 +608,119 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
     }
 }
 
-void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
-                                  const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const
+void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
+                                  const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
+                                  const std::vector<std::optional<Vec4>>& bodies) const
 {
     constexpr float Gap = 6.0f;
+    constexpr int Passes = 3;
     const std::vector<Vec4> boxes = _Footprints();
-    const auto shows = [](const Vec4& box) { return box.z > box.x; };
+    // The counts that stand amiss are taken up together and set down one by one: two of them may each hold the place
+    // the other belongs at (two foes one above the other, each count beside the other foe), and neither could move
+    // while the other stayed.
+    std::vector<Vec4> standing = boxes;
+    std::vector<size_t> amiss;
     for (size_t index = 0; index < _Entries.size(); ++index)
-    {
-        const Vec4& box = boxes[index];
-        if (!shows(box) || !_CoversOthers(index, box, places[index], heads, bodies))
-            continue;
-        // The places beside each crown and body, as near to its own unit as may be; further than two plates' widths
-        // off it would read as another unit's, and it stays.
-        std::vector<Vec4> areas;
-        if (HeroCrown.z > HeroCrown.x)
-            for (const Vec2& head : heads)
-                areas.push_back(_CrownOf(head));
-        for (size_t other = 0; other < bodies.size(); ++other)
-            if (other != index && bodies[other] && bodies[index]->y < bodies[other]->y)
-                areas.push_back(*bodies[other]);
-        const float width = box.z - box.x;
-        std::optional<float> best;
-        for (const Vec4& area : areas)
-            for (const float x : {area.x - Gap - box.z, area.z + Gap - box.x})
+        if (boxes[index].z > boxes[index].x && bodies[index] &&
+            _Fault(index, boxes[index], places[index], places, boxes, heads, heroes, bodies) > 0.0f)
+            amiss.push_back(index);
+    for (const size_t index : amiss)
+        standing[index] = {};
+    // One set down may free a better place for one set down before it: a few passes.
+    for (int pass = 0; pass < Passes; ++pass)
+        for (const size_t index : amiss)
+        {
+            const Vec4& box = boxes[index];
+            const Vec4 body = _Whole(*bodies[index]);
+            const auto fault = [&](Vec2 to) { return _Fault(index, box, to, places, standing, heads, heroes, bodies); };
+            const float now = fault(places[index]);
+            standing[index] = box;
+            if (now <= 0.0f)
+                continue;
+            // Places round the foe's outline: along its top and its foot, and down each of its sides; then over the foe
+            // itself, the last resort of a crowded board, which still reads as its own.
+            std::vector<Vec2> tries{own[index]};
+            constexpr int Steps = 6;
+            for (int step = 0; step <= Steps; ++step)
             {
-                const Vec2 to{x, places[index].y};
-                if (x < left || x > right || std::abs(x - own[index].x) > 2.0f * width ||
-                    _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
-                    continue;
-                const bool crowded = battle_hud_hover_plate::Crowds(index, box, to, places, boxes, Gap);
-                if (!crowded && (!best || std::abs(x - own[index].x) < std::abs(*best - own[index].x)))
-                    best = x;
+                const float share = static_cast<float>(step) / Steps;
+                const float x = engine::Lerp(body.x - box.z, body.z - box.x, share);
+                const float y = engine::Lerp(body.y - box.w, body.w - box.y, share);
+                tries.push_back({x, body.w + Gap - box.y});
+                tries.push_back({x, body.y - Gap - box.w});
+                tries.push_back({body.x - Gap - box.z, y});
+                tries.push_back({body.z + Gap - box.x, y});
+                for (int across = 1; across < Steps; ++across)
+                    tries.push_back(
+                        {engine::Lerp(body.x - box.x, body.z - box.z, static_cast<float>(across) / Steps), y});
             }
-        if (best)
-            places[index].x = *best;
+            Vec2 best = places[index];
+            float bestFault = now, bestOff = (places[index] - own[index]).Length();
+            for (const Vec2& to : tries)
+            {
+                if (to.x < range.x || to.x > range.z || to.y < range.y || to.y + box.w > range.w ||
+                    _PanelFootOver(box, to))
+                    continue;
+                const float worse = fault(to);
+                const float off = (to - own[index]).Length();
+                // Only a place that is plainly better moves the count: among equals it keeps where it stands.
+                if (worse < bestFault - 0.5f || (worse <= bestFault + 0.5f && worse < now - 0.5f && off < bestOff))
+                    best = to, bestFault = worse, bestOff = off;
+            }
+            places[index] = best;
+        }
+}
+
+float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
+                                  const std::vector<Vec4>& boxes, const std::vector<Vec2>& heads,
+                                  const std::vector<Vec4>& heroes, const std::vector<std::optional<Vec4>>& bodies) const
+{
+    namespace plate = battle_hud_hover_plate;
+    constexpr float Gap = 6.0f;
+    // How near a count stands to its foe for a player to see it belongs there.
+    constexpr float Touch = 24.0f;
+    // How much nearer to its own foe than to any other a count stands, so that which is whose is no guess.
+    constexpr float Clearly = 32.0f;
+    const Vec4 shown{to.x + box.x, to.y + box.y, to.x + box.z, to.y + box.w};
+    const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
+    const Vec4 body = _Whole(*bodies[index]);
+    // Each fault grows with how much of it there is, up to its full weight, so that of two poor places the better one
+    // is taken.
+    const auto covering = [&](const Vec4& what) { return std::min(1.0f, 3.0f * plate::Overlap(shown, what) / area); };
+    const auto within = [](float by) { return engine::Clamp(by / Clearly, 0.0f, 2.0f); };
+    float fault = 0.0f;
+    // Worst of all, two counts on one another, or so close that they read as one number.
+    if (plate::Crowds(index, box, to, places, boxes, Gap))
+        fault += 10000.0f;
+    if (HeroCrown.z > HeroCrown.x)
+        for (const Vec2& head : heads)
+            fault += 5000.0f * covering(_CrownOf(head));
+    for (const Vec4& hero : heroes)
+        fault += 2000.0f * covering(hero);
+    // Which foe a count is read as is judged by its middle: one that stands as near to two foes is either's, and one
+    // that stands nearer to another foe than that foe's own count takes that foe's reading.
+    const auto middleOf = [](Vec2 place, const Vec4& of) {
+        const Vec2 middle{place.x + (of.x + of.z) * 0.5f, place.y + (of.y + of.w) * 0.5f};
+        return Vec4{middle.x, middle.y, middle.x, middle.y};
+    };
+    const Vec4 middle = middleOf(to, box);
+    const float near = plate::Apart(middle, body);
+    for (size_t other = 0; other < bodies.size(); ++other)
+    {
+        if (other == index || !bodies[other])
+            continue;
+        const Vec4 theirBody = _Whole(*bodies[other]);
+        const float there = plate::Apart(middle, theirBody);
+        fault += 1500.0f * within(near + Clearly - there);
+        if (const Vec4& theirs = boxes[other]; theirs.z > theirs.x)
+            fault += 1500.0f * within(plate::Apart(middleOf(places[other], theirs), theirBody) + Clearly - there);
     }
+    // Straying from its foe is worse the further it goes; covering its own foe, beyond the edge that a count over its
+    // head always takes, is the least fault.
+    if (const float mine = plate::Apart(shown, body); mine > Touch)
+        fault += 1000.0f + (mine - Touch) * 10.0f;
+    fault += 300.0f * std::max(0.0f, plate::Overlap(shown, body) / area - 1.0f / 3.0f);
+    return fault;
 }
 
 std::vector<BattleHudHoverPlate::Entry>::iterator BattleHudHoverPlate::_Find(const Character& character)

@@ -123,23 +123,27 @@ private:
     void _Add(const Character& character, const Ref<BattleHudCharacterHoverPlate>& prefab);
     static void _ApplyDrawFlags(const Entry& entry);
     static void _ShowValues(const Entry& entry);
-    /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right]. Of two
-    /// plates that part, one that would come onto a crown of `heads` or a body of `bodies` that it keeps off stays, and
-    /// the other moves the whole way, where that one is free to.
-    void _Spread(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
+    /// Moves the plates at these places sideways until what they show no longer overlaps, inside [left, right]; what a
+    /// plate comes onto by parting is put right by `_Settle`.
+    void _Spread(std::vector<Vec2>& places, float left, float right) const;
+    /// The last word on where each foe's count stands: a count that is not plainly its own foe's (touching that foe's
+    /// outline, off every hero's crown and body, nearer its own foe than any other, clear of the other counts) moves to
+    /// the place round that foe, or over it, with the fewest such faults, nearest to `own`; with none better, it stays.
+    /// `range` bounds the places as left, bottom, right and top.
+    void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
+                 const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
                  const std::vector<std::optional<Vec4>>& bodies) const;
-    /// Sets each foe's plate that still covers a crown or a body it keeps off beside one of them, at the place nearest
-    /// to its own of `own`, inside [left, right], that covers none, meets no other plate and runs into no panel; with
-    /// no such place near, it stays.
-    void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, float left, float right,
-                 const std::vector<Vec2>& heads, const std::vector<std::optional<Vec4>>& bodies) const;
+    /// How badly the count of the foe at `index`, of this footprint, would stand at `to` among the other plates, the
+    /// heroes' heads and bodies and the foes' bodies: 0 where it is plainly that foe's and hides nothing it should not.
+    float _Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
+                 const std::vector<Vec4>& boxes, const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
+                 const std::vector<std::optional<Vec4>>& bodies) const;
     /// Each plate's footprint; an empty box for a plate that draws nothing.
     std::vector<Vec4> _Footprints() const;
     /// The screen box of the crown of a hero whose head stands at `head`.
     Vec4 _CrownOf(Vec2 head) const;
     /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `heads` or
-    /// the body of another foe of `bodies` that stands above it in the view, or, held down by the panels at the top,
-    /// its own foe's body.
+    /// the body of another foe of `bodies` that stands above it in the view.
     bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
                        const std::vector<std::optional<Vec4>>& bodies) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
@@ -166,7 +170,7 @@ private:
     static Vec4 _Whole(const Vec4& body);
 
     std::vector<Entry> _Entries;
-    /// Of each plate in this frame, whether the panels at the top hold it below the point it belongs at; such a plate
-    /// keeps off its own foe's body as well.
+    /// Of each plate in this frame, whether the panels at the top hold it below the point it belongs at, onto its own
+    /// foe's body.
     std::vector<bool> _Pressed;
 };
