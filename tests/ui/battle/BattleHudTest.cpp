@@ -34,6 +34,7 @@
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+#include "ui/battle/hud/widgets/BattleHudSkillMenu.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "ui/battle/hud/widgets/BattleHudTotalDamage.h"
@@ -1347,7 +1348,7 @@ TEST_F(BattleHudSharedTagsTest, TheTagsOfTwoPlayersHeroesStandingTogetherStayApa
 namespace battle_hud_test
 {
 // An event's counts and orders lie on the scenery under the arena: they hide no hero and no foe, nor the arena's rim,
-// nor the buttons at the foot of the screen, nor each other when they show together.
+// nor the buttons at the foot of the screen, nor each other when they show together, nor the chosen skill's name.
 TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
 {
     ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {2, -4}}, {.Model = "pl0001", .At = {-3.5f, 6.5f}}},
@@ -1381,6 +1382,12 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
     const Vec4 total = boxOf(hud.TotalDamagePanel->Root->GetComponent<engine::UiRect>());
     ASSERT_GT(total.z, total.x + 100);
     ASSERT_GT(total.y, 100) << "the total stands over the skill buttons";
+    // The name of a chosen skill shows over any event's row.
+    const std::vector<Ref<engine::Text>>& captions = hud.SkillMenu->SkillNameTextList;
+    ASSERT_FALSE(captions.empty());
+    const Vec4 caption = boxOf(captions.front()->GetRect());
+    EXPECT_FALSE(meet(caption, arena)) << "the skill's name, " << caption.y << " to " << caption.w
+                                       << ", lies over the arena from " << arena.y;
 
     // The sets that events show together: a raid's or a ranking's, a defence raid's, a golem's.
     const std::vector<std::vector<Ref<engine::Node>>> sets{
@@ -1404,6 +1411,7 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
             const bool isOrder =
                 set[index] == hud.BonusOrder->GetNode() || set[index] == hud.RankingBonusOrder->GetNode();
             EXPECT_TRUE(isOrder || !meet(box, total)) << set[index]->Name << " lies under the turn's total";
+            EXPECT_FALSE(meet(box, caption)) << set[index]->Name << " lies under the skill's name";
             for (size_t other = index + 1; other < set.size(); ++other)
                 EXPECT_FALSE(meet(box, boxOf(set[other]->GetComponent<engine::UiRect>())))
                     << set[index]->Name << " lies over " << set[other]->Name;

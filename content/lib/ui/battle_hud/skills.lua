@@ -55,9 +55,11 @@ local function button(slot)
     })
 end
 
+-- The chosen skill's name stands over the row of an event's counts and order (ui.battle_hud.gauges), on the rim's
+-- stones under the arena, so that it covers neither them nor a fighter.
 local function caption()
     return ui.label {
-        bind = 'SkillNameTextList[]', font = 52, anchor = 'bottom', at = { 0, 256 }, size = { 900, 80 }, alpha = 0,
+        bind = 'SkillNameTextList[]', font = 40, anchor = 'bottom', at = { 0, 342 }, size = { 900, 48 }, alpha = 0,
         animator {
             { 'closed', trigger = 'CloseText' },
             { 'open', trigger = 'OpenText', [':alpha'] = { 0, 0, 0.12, 1 }, [':x'] = { 0, 120, 0.15, 0 } },
