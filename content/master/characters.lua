@@ -198,6 +198,18 @@ local later_skills = {
 local newer_skills = {
     [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016, 2003, 2018 },
 }
+-- A job with no skills of its own lends its characters these, by the ids of their skills. The princess strikes with
+-- the fencers' blows and sword, so she bears their light blade; as the royal she calls her allies to her side with the
+-- knights' command and blesses one of them as the monks do.
+local borrowed_skills = {
+    [8] = { 1033, 2007, 5014 }, -- Magic Blade, Daigourei and Shukufuku
+}
+-- Abilities that a character holds from the start, by the cast's numbers; the growth tables define them.
+local ROYAL_PRESENCE = 4
+local born_abilities = {
+    [15] = { ROYAL_PRESENCE }, -- Estelle, whose presence lifts her allies in a shared battle
+}
+
 local function is_listed(lists, job, id)
     for _, listed in ipairs(lists[job] or {}) do if id // 10 == listed then return true end end
     return false
@@ -229,7 +241,18 @@ local function shared_out(number, job, ids)
     return table.move(sorted, 1, math.min(#sorted, SKILL_SLOTS), 1, {})
 end
 
+local function level_one_of(models)
+    local ids = {}
+    for _, model in ipairs(models) do
+        for _, skill in ipairs(master_table('skill/active_skill')) do
+            if skill.model_id == model and (skill.level or 1) == 1 then ids[#ids + 1] = skill.id end
+        end
+    end
+    return ids
+end
+
 local function starting_skills(number, job)
+    if borrowed_skills[job] then return level_one_of(borrowed_skills[job]) end
     local ids = map(master_table('skill/active_skill'), function(skill)
         return skill.model_id // 1000 == job and (skill.level or 1) == 1 and skill.id or nil
     end)
@@ -266,7 +289,7 @@ end
 
 at_end(function()
     server_rows('characters', map(cast.heroes, function(hero, number)
-        local row = { identity_id = number, skill_ids = starting_skills(number, hero.job) }
+        local row = { identity_id = number, skill_ids = starting_skills(number, hero.job), ability_ids = born_abilities[number] }
         for _, name in ipairs { 'hp', 'atk', 'defence', 'magic' } do
             local base = jobs[hero.job][name]
             row[name] = { base = base, per_level = base * GROWTH_PER_LEVEL }
@@ -275,13 +298,14 @@ at_end(function()
     end))
 end)
 
--- A job's costly skills are announced by a cut-in of whoever uses them.
+-- A job's costly skills, and those that a job without skills borrows, are announced by a cut-in of whoever uses them.
 local CUT_IN_MANA = 3
 at_end(function()
     local rows = {}
     for _, character in ipairs(master_table('character/character')) do
         for _, skill in ipairs(master_table('skill/active_skill')) do
-            local is_of_job = skill.model_id // 1000 == cast.heroes[character.identity_id].job
+            local job = cast.heroes[character.identity_id].job
+            local is_of_job = skill.model_id // 1000 == job or is_listed({ [job] = borrowed_skills[job] }, job, skill.id)
             if is_of_job and (skill.level or 1) == 1 and (skill.use_mana or 0) >= CUT_IN_MANA then
                 table.insert(rows, {
                     id = #rows + 1, character_id = character.id, skill_id = skill.model_id, skill_lv_min = 1,

@@ -23,9 +23,10 @@ local effects = {
 -- Abilities that a board teaches. Each effect merges with a second value of itself as its parameter row says: a
 -- race's share adds up, an element's flat power keeps the larger, and raised skills stand side by side.
 local ADD, LARGER, SIDE_BY_SIDE = 0, 1, 2
-local BEAST_ATK_PERUP, FIRE_ATK_PLUS, SKILL_LEVEL_UP = 22, 11, 80
+local BEAST_ATK_PERUP, FIRE_ATK_PLUS, SKILL_LEVEL_UP, MULTI_ALL_UNIT_DAMAGE_UP_PER = 22, 11, 80, 140
 master_rows('skill/ability_param', {
     { id = BEAST_ATK_PERUP, ability_type = ADD, is_percent = true },
+    { id = MULTI_ALL_UNIT_DAMAGE_UP_PER, ability_type = ADD, is_percent = true },
     { id = FIRE_ATK_PLUS, ability_type = LARGER },
     { id = SKILL_LEVEL_UP, ability_type = SIDE_BY_SIDE },
 })
@@ -42,9 +43,14 @@ local abilities = {
         id = 3, name = '急所の見切り', description = 'バックスタブのスキルレベルが1上がる。', look = { '🗡' },
         effect_id = SKILL_LEVEL_UP, effect_value = 7010,
     },
+    -- Held from the start rather than learnt on a board (content/master/characters.lua).
+    royal = {
+        id = 4, name = '王家の威光', description = 'マルチプレイで、仲間全員の\n与えるダメージが10％上がる。', look = { '👑', 4 },
+        effect_id = MULTI_ALL_UNIT_DAMAGE_UP_PER, effect_value = 1000,
+    },
 }
 -- `look`: the emoji and element of its icon, which its cell on the board shows too.
-for _, key in ipairs { 'hunter', 'flame', 'backstab' } do
+for _, key in ipairs { 'hunter', 'flame', 'backstab', 'royal' } do
     local row = merge(abilities[key], { icon_id = icons.ability(table.unpack(abilities[key].look)), level = 1 })
     row.look = nil
     master_rows('skill/ability', { row })

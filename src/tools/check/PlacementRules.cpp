@@ -228,6 +228,10 @@ void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& ma
     std::set<int> held;
     for (const engine::Json& character : cast.Items())
     {
+        // Every hero can be had from the gacha, so one without a skill leaves its player a bare flick.
+        if (character["skill_ids"].Items().empty())
+            content.Report(CastPath,
+                           engine::Format("the character {} holds no skill", character["identity_id"].AsInteger()));
         for (const engine::Json& row : character["skill_ids"].Items())
             held.insert(static_cast<int>(row.AsInteger()) / LevelsPerSkill);
     }

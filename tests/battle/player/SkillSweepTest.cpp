@@ -826,6 +826,23 @@ TEST_F(CastTest, ChoosingASkillLightsItsManaAndItsFlickPlaysTheCutIn)
     EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 900));
 }
 
+// The princess's job has no skills of its own: she borrows others', whose flows run on her body, and the costly ones
+// are announced by her own cut-in as the job's own are for their bearers.
+TEST_F(CastTest, ThePrincessStrikesWithABorrowedBlade)
+{
+    ASSERT_TRUE(Cast(SkillInfo::MAGIC_BLADE, {.Party = {{.Model = "pl0015", .At = {0, -3}}}}));
+    EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 900));
+    EXPECT_TRUE(AwaitTurnChange());
+}
+
+TEST_F(CastTest, ThePrincessesBorrowedCommandPlaysHerCutIn)
+{
+    ASSERT_TRUE(
+        Cast(SkillInfo::DAIGOUREI,
+             {.Party = {{.Model = "pl0015", .At = {0, -4}}, {.At = {-3, -5}}, {.Model = "pl0003", .At = {3, -5}}}}));
+    EXPECT_TRUE(Await([] { return BattleHudManager::Instance()->IsDemoCutinBusy(); }, 120));
+}
+
 class AutoHealTest : public CastTest, public testing::WithParamInterface<SkillInfo::SKILL_ID>
 {
 };
