@@ -1349,6 +1349,8 @@ namespace battle_hud_test
 {
 // An event's counts and orders lie on the scenery under the arena: they hide no hero and no foe, nor the arena's rim,
 // nor the buttons at the foot of the screen, nor each other when they show together, nor the chosen skill's name.
+// They keep to the foot of the screen that the camera leaves free when it closes in on a hit, so that no fighter it
+// frames then comes under them.
 TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
 {
     ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {2, -4}}, {.Model = "pl0001", .At = {-3.5f, 6.5f}}},
@@ -1408,6 +1410,8 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
             EXPECT_FALSE(meet(box, arena)) << set[index]->Name << " lies over the arena";
             for (const Vec4& button : buttons)
                 EXPECT_FALSE(meet(box, button)) << set[index]->Name << " lies over a button";
+            EXPECT_LE(box.w, camera.DispAreaBottomBattle * engine::Screen::Height)
+                << set[index]->Name << " reaches over the foot that a hit's close-up leaves free";
             const bool isOrder =
                 set[index] == hud.BonusOrder->GetNode() || set[index] == hud.RankingBonusOrder->GetNode();
             EXPECT_TRUE(isOrder || !meet(box, total)) << set[index]->Name << " lies under the turn's total";

@@ -109,15 +109,26 @@ local function counter(class, field, words, place)
 end
 
 -- An event's counts and its order stand on the scenery under the arena, in a row over the skill buttons and the
--- corner buttons, so that they cover neither the fight nor those buttons. The counts keep left of where the turn's
--- total comes in; the order, the only other thing that an event with an order shows, lies beside its count and goes
--- under the total for the moments that the total shows.
-local EVENT_ROW, COUNT_SIZE = 236, { 280, 104 }
+-- corner buttons, so that they cover neither the fight nor those buttons. The row keeps inside the foot of the screen
+-- that the battle camera leaves to the interface when it closes in on a hit (a sixth of the height less a little), so
+-- that it covers no fighter that the camera frames there either; each count is one line, its words and its figure
+-- side by side. The counts keep left of where the turn's total comes in; the order, the only other thing that an event
+-- with an order shows, lies beside its count and goes under the total for the moments that the total shows.
+local EVENT_ROW, COUNT_SIZE = 226, { 284, 58 }
 local event_places = {
-    first = { anchor = 'bottom_left', at = { 16, EVENT_ROW }, size = COUNT_SIZE },
+    first = { anchor = 'bottom_left', at = { 14, EVENT_ROW }, size = COUNT_SIZE },
     second = { anchor = 'bottom_left', at = { 308, EVENT_ROW }, size = COUNT_SIZE },
-    order = { anchor = 'bottom_left', at = { 308, EVENT_ROW + 20 } },
+    order = { anchor = 'bottom_left', at = { 308, EVENT_ROW - 3 } },
 }
+
+local function event_count(class, field, words, place)
+    return ui.widget(class)(merge({
+        bind = field, active = false,
+        ui.panel { touch = false },
+        ui.text { words, font = 24, color = theme.gold, align = 'left', anchor = 'left', at = { 12, 0 }, size = { 148, 40 } },
+        ui.number { '0', bind = { 'CountText', 'AddPointAnimator' }, font = 36, align = 'right', anchor = 'right', at = { -10, 0 }, size = { 126, 50 }, ui.letter_pop() },
+    }, place))
+end
 
 local function bonus_order(field)
     return ui.widget('BattleHudBonusOrder') {
@@ -157,10 +168,10 @@ end
 function gauges.events()
     local first, second = event_places.first, event_places.second
     return {
-        counter('BattleHudRaidPoint', 'RaidPoint', 'ポイント', first),
-        counter('BattleHudBossTotalDamage', 'BossTotalDamage', '合計ダメージ', first),
-        counter('BattleHudQuestClearCount', 'QuestClearCount', '残りターン', second),
-        counter('BattleHudGolemFinalModeCount', 'GolemFinalModeCount', '最終形態まで', event_places.first),
+        event_count('BattleHudRaidPoint', 'RaidPoint', 'ポイント', first),
+        event_count('BattleHudBossTotalDamage', 'BossTotalDamage', '合計ダメージ', first),
+        event_count('BattleHudQuestClearCount', 'QuestClearCount', '残りターン', second),
+        event_count('BattleHudGolemFinalModeCount', 'GolemFinalModeCount', '最終形態まで', first),
         counter('BattleHudArenaRemainingTurn', 'ArenaRemainingTurn', '残りターン', { anchor = 'top', at = { 0, -314 } }),
         counter('BattleHudArenaDamageBonus', 'ArenaDamageBonus', 'ダメージボーナス', { anchor = 'bottom', at = { 0, 30 } }),
         bonus_order('BonusOrder'), bonus_order('RankingBonusOrder'), optional_gauge(),

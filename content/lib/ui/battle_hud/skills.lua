@@ -59,7 +59,7 @@ end
 -- stones under the arena, so that it covers neither them nor a fighter.
 local function caption()
     return ui.label {
-        bind = 'SkillNameTextList[]', font = 40, anchor = 'bottom', at = { 0, 342 }, size = { 900, 48 }, alpha = 0,
+        bind = 'SkillNameTextList[]', font = 44, anchor = 'bottom', at = { 0, 300 }, size = { 900, 52 }, alpha = 0,
         animator {
             { 'closed', trigger = 'CloseText' },
             { 'open', trigger = 'OpenText', [':alpha'] = { 0, 0, 0.12, 1 }, [':x'] = { 0, 120, 0.15, 0 } },
