@@ -445,6 +445,24 @@ TEST_F(MeleeSkillTest, ChargeLanceWaitsThroughTheAlliesTurnsAndGrowsWithThem)
     };
     EXPECT_GT(damageWith(2, false), damageWith(0, true) * 1.3);
 }
+// The turn that chooses the lance is spent standing in the charge; the release, once the side's turns are over, runs
+// the whole dash through the foe and on.
+TEST_F(MeleeSkillTest, ChargeLanceStandsInItsTurnAndThenDashesFarThroughTheFoe)
+{
+    ASSERT_TRUE(StartWith(SkillInfo::CHARGE_LANCE, {.Party = {{.Model = "pl0003", .At = {0, -6}}, {.At = {-5, -6}}}}));
+    ASSERT_TRUE(ChooseFirstSkill());
+    const Vec3 start = Hero()->Position;
+    Flick();
+    ASSERT_TRUE(AwaitTurnChange());
+    EXPECT_LT((Hero()->Position - start).Length(), 0.5f) << "the knight moved while charging";
+    ASSERT_TRUE(AwaitPlayerTurn());
+    Flick({0, -1});
+    ASSERT_TRUE(Await([] { return Loss(Enemy()) > 0; }, 900));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    // From six metres south of the foe, past it, towards the northern wall.
+    EXPECT_GT(Hero()->Position.z - start.z, 9.0f) << Describe();
+}
+
 TEST_F(MeleeSkillTest, ExecutionChargesThroughTheAlliesTurnsAndFallsTheHeavierForThem)
 {
     const auto damageWith = [&](int allies) {
