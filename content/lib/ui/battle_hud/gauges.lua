@@ -114,7 +114,7 @@ end
 -- that it covers no fighter that the camera frames there either; each count is one line, its words and its figure
 -- side by side. The counts keep left of where the turn's total comes in; the order, the only other thing that an event
 -- with an order shows, lies beside its count and goes under the total for the moments that the total shows.
-local EVENT_ROW, COUNT_SIZE = 226, { 284, 58 }
+local EVENT_ROW, COUNT_SIZE = 234, { 284, 50 }
 local event_places = {
     first = { anchor = 'bottom_left', at = { 14, EVENT_ROW }, size = COUNT_SIZE },
     second = { anchor = 'bottom_left', at = { 308, EVENT_ROW }, size = COUNT_SIZE },
@@ -125,19 +125,19 @@ local function event_count(class, field, words, place)
     return ui.widget(class)(merge({
         bind = field, active = false,
         ui.panel { touch = false },
-        ui.text { words, font = 24, color = theme.gold, align = 'left', anchor = 'left', at = { 12, 0 }, size = { 148, 40 } },
-        ui.number { '0', bind = { 'CountText', 'AddPointAnimator' }, font = 36, align = 'right', anchor = 'right', at = { -10, 0 }, size = { 126, 50 }, ui.letter_pop() },
+        ui.text { words, font = 24, color = theme.gold, align = 'left', anchor = 'left', at = { 12, 0 }, size = { 148, 38 } },
+        ui.number { '0', bind = { 'CountText', 'AddPointAnimator' }, font = 34, align = 'right', anchor = 'right', at = { -10, 0 }, size = { 126, 46 }, ui.letter_pop() },
     }, place))
 end
 
 local function bonus_order(field)
     return ui.widget('BattleHudBonusOrder') {
-        bind = field, anchor = event_places.order.anchor, at = event_places.order.at, size = { 700, 64 }, active = false,
+        bind = field, anchor = event_places.order.anchor, at = event_places.order.at, size = { 700, 56 }, active = false,
         ui.image { sprite = 'pill', color = '#060a22b0' },
         ui.text { bind = { 'BonusOrderText', 'AchievedAnimator' }, font = 32, inset = { 76, 0, 20, 0 }, ui.letter_pop { Hop = 20 } },
-        ui.image { bind = 'AchievedImage', sprite = 'check', anchor = 'left', size = 72, Enabled = false },
+        ui.image { bind = 'AchievedImage', sprite = 'check', anchor = 'left', size = 56, Enabled = false },
         map({ 1, 2, 3, 4, 5 }, function(count)
-            return ui.image { bind = 'AchievedImageList[]', sprite = 'star', anchor = 'left', size = 76, active = false, ui.label { tostring(count), font = 30 } }
+            return ui.image { bind = 'AchievedImageList[]', sprite = 'star', anchor = 'left', size = 58, active = false, ui.label { tostring(count), font = 26 } }
         end),
     }
 end
