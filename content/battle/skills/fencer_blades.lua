@@ -52,7 +52,7 @@ skills.define {
         state('Start') { to('Draw', 'Effect1'), to('Throw') },
         state('Draw') {
             act(nil, {
-                motion = motion('charge_s', nil, { vfx = { acts.burst('efp_cast_light', 0) }, se = { acts.sound('se_cast', 0) } }), TurnTo = 'INPUT_DIR',
+                motion = motion('charge_s', nil, { vfx = { acts.vfx('efp_cast_light', 0) }, se = { acts.sound('se_cast', 0) } }), TurnTo = 'INPUT_DIR',
                 physics = { SpeedXZ = 0 }, ActionType = 'ATTACK', Camera = { acts.camera('Iaikiri') },
             }),
             to('Cut', 'IsMotionEnd'),
@@ -156,7 +156,7 @@ skills.define {
         state('Start') {
             act(nil, {
                 motion = motion('slash', { acts.strike(blow(MAGIC_BLADE, 'light', 'm', 60), acts.capsule(1.4, 0.4, 2), 8, 18) }, {
-                    vfx = { acts.burst('efp_cast_light', 0), acts.vfx('efp_swing_slash', 8) }, se = { acts.sound('se_cast', 0), acts.sound('se_swing_l', 8) },
+                    vfx = { acts.vfx('efp_cast_light', 0), acts.vfx('efp_swing_slash', 8) }, se = { acts.sound('se_cast', 0), acts.sound('se_swing_l', 8) },
                 }),
                 TurnTo = 'INPUT_DIR', physics = { SpeedXZ = 0.12, Friction = 0.02 }, ActionType = 'ATTACK',
                 Shl = { acts.spawn(bolt, { Delay = 12, Position = { 0, 0, 1.5 } }) }, Camera = { acts.camera('FocusBusy') },

@@ -72,7 +72,7 @@ skills.define {
     flow = {
         state('Start') { melee.dash('PlActAmbushMove', { speed = 0.36, frames = 36 }), to('Hide', 'IsActionEnd') },
         state('Hide') {
-            act('PlActAmbushBuff', { motion = motion('dash_e', nil, { vfx = { acts.burst('efp_cast_dark') } }), physics = { Friction = 0.03 } }),
+            act('PlActAmbushBuff', { motion = motion('dash_e', nil, { vfx = { acts.vfx('efp_cast_dark') } }), physics = { Friction = 0.03 } }),
             to('End', 'IsMotionEnd'),
         },
     },

@@ -14,6 +14,7 @@
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/skill/SkillParam.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/shell/support/ShlSkillCtrl.h"
 #include "battle/shell/thief/ShlCatBumper.h"
 #include "battle/shell/thief/ShlMineTrap.h"
@@ -24,6 +25,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -776,6 +778,15 @@ INSTANTIATE_TEST_SUITE_P(Authored, SkillSweepTest,
 class CastTest : public support::BattleFixture
 {
 protected:
+    /// The effects of that name still playing.
+    static int Playing(const std::string& effect)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(engine::Scenes::FindComponents<VfxObject>(), [&](const auto& vfx) {
+                return vfx->IsAlive() && vfx->GetNode()->Name.starts_with(effect);
+            }));
+    }
+
     /// Starts a battle in which the first hero uses the skill, at level 1, towards the north.
     [[nodiscard]] Outcome Cast(SkillInfo::SKILL_ID skill, BattlePlan plan)
     {
@@ -794,6 +805,8 @@ TEST_F(CastTest, AmbushHidesTheThief)
     ASSERT_TRUE(Cast(SkillInfo::AMBUSH, {.Party = {{.Model = "pl0013", .At = {3, -4}}}}));
     ASSERT_TRUE(AwaitTurnChange());
     EXPECT_EQ(Hero()->BuffParam->GetValue(SkillEffectID::AMBUSH), 5000);
+    support::RunFrames(60);
+    EXPECT_EQ(Playing("efp_cast_dark"), 0) << "the circle that the thief cast on is still under it";
 }
 
 TEST_F(CastTest, ChoosingASkillLightsItsManaAndItsFlickPlaysTheCutIn)
@@ -830,9 +843,12 @@ TEST_F(CastTest, ChoosingASkillLightsItsManaAndItsFlickPlaysTheCutIn)
 // are announced by her own cut-in as the job's own are for their bearers.
 TEST_F(CastTest, ThePrincessStrikesWithABorrowedBlade)
 {
-    ASSERT_TRUE(Cast(SkillInfo::MAGIC_BLADE, {.Party = {{.Model = "pl0015", .At = {0, -3}}}}));
+    ASSERT_TRUE(Cast(SkillInfo::MAGIC_BLADE,
+                     {.Party = {{.Model = "pl0015", .At = {0, -5}}}, .Stages = {{.Enemies = {{.At = {0, 4}}}}}}));
     EXPECT_TRUE(Await([] { return Enemy()->DamageCtrl->HP() < Enemy()->DamageCtrl->HPMax(); }, 900));
     EXPECT_TRUE(AwaitTurnChange());
+    support::RunFrames(60);
+    EXPECT_EQ(Playing("efp_cast_light"), 0) << "the circle that the blade was charged on is still under her";
 }
 
 TEST_F(CastTest, ThePrincessesBorrowedCommandPlaysHerCutIn)
