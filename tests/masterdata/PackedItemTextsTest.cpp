@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace packed_item_texts_test
@@ -37,6 +38,30 @@ TEST(PackedItemTexts, EveryPieceThatCanBeOwnedIsDescribedInItsOwnWords)
             << name << " and " << first->second << " share the description \"" << detail << "\"";
     }
     EXPECT_GT(owned, 0);
+    engine::Assets::UnmountAll();
+}
+
+// A hero who wears no weapon shows the one it holds bare-handed; were it named like a weapon that can be owned, the
+// player would take the two for one piece, the bare one without figures.
+TEST(PackedItemTexts, TheWeaponHeldBareHandedIsNamedUnlikeAnyOwnedPiece)
+{
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
+    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/equipment/equipment.json");
+    ASSERT_TRUE(table);
+    const std::optional<engine::Json> rows = engine::Json::Parse(table->Text);
+    ASSERT_TRUE(rows && rows->IsArray());
+
+    std::set<std::string> ownedNames, bareNames;
+    for (const engine::Json& row : rows->Items())
+    {
+        const engine::Json& fields = row["fields"];
+        auto& names = fields["rare"].AsInteger() < LowestOwnedRarity ? bareNames : ownedNames;
+        names.insert(fields["name"].AsString());
+    }
+    EXPECT_FALSE(bareNames.empty());
+    for (const std::string& name : bareNames)
+        EXPECT_FALSE(ownedNames.contains(name))
+            << name << " is both a bare hand's weapon and a piece that can be owned";
     engine::Assets::UnmountAll();
 }
 } // namespace packed_item_texts_test

@@ -220,12 +220,15 @@ local WEAPON_NAMES = {
     { '小さな短剣', '蒼銀の短剣', '暁の秘刃' },
 }
 
--- Number 9999 is what a character holds when nothing is equipped.
+-- Number 9999 is what a character holds when nothing is equipped: it looks like the first grade, but is a plainer
+-- thing with a name of its own, so that a hero's bare hands are never taken for a weapon that can be owned.
+local BARE_NAMES = { '木の剣', '木の槍', '石の斧', '木の枝', '木の棍棒', '木の弓', '石のナイフ' }
 for job, names in ipairs(WEAPON_NAMES) do
     for _, number in ipairs { 1, 2, 3, 9999 } do
         local grade = names[number] and number or 1
         local kind = cast.weapon_kinds[job]
-        local entry = { id = ('%s%04d'):format(kind, number), name = names[grade], job = job, kind = kind, grade = grade }
+        local name = number == 9999 and BARE_NAMES[job] or names[grade]
+        local entry = { id = ('%s%04d'):format(kind, number), name = name, job = job, kind = kind, grade = grade }
         table.insert(cast.weapons, entry)
         cast.by_id[entry.id] = entry
     end
