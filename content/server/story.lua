@@ -55,7 +55,7 @@ local worlds = {
     {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, boss_family = ICE_DRAGON, hard_boss = ICE_DRAGON_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1.3, boss_power = 0.95,
-        hard = { vigour = 0.825, power = 1.75, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, last_strong_vigour = 0.6, last_strong_power = 1.2, joins = { 20, 25 } },
+        hard = { vigour = 0.825, power = 1.85, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, last_strong_vigour = 0.6, last_strong_power = 1.2, joins = { 20, 25 } },
         areas = { { '粉雪の峠', 34, 13, 47 }, { '凍てつく湖', 33, 25, 37 }, { '巨人の氷洞', 38, 26, 34 }, { '氷竜の頂', 2, 13, 12 } },
         boss_lines = { opening = '頂まで登ってきたか。\nその身ごと凍りつくがいい！', at = { { 50, '我が氷を砕くだと……！？\n小癪な者どもめ！' } }, ending = '春の風が……\nまた吹くというのか……' },
         talk = {
