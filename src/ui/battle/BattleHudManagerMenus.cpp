@@ -184,6 +184,10 @@ void BattleHudManager::CallCommunicationMenu(const Game& game)
 
 void BattleHudManager::CallEasyReactionStamp(int stampListType)
 {
+    // The pause menu puts the plate away when it opens; a reaction offered while it stays open would come up beneath
+    // it.
+    if (PauseMenu->IsBusy())
+        return;
     CommunicationMenu->ResetTimerToWait();
     CommunicationMenu->CommunicaitonPlate->SetActive(true);
     CommunicationMenu->Request(*_Game, stampListType);

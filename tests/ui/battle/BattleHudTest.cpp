@@ -618,6 +618,25 @@ TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
     EXPECT_GT(StampsBox().Max.y, offered);
 }
 
+// The pause menu puts the stamps away when it opens, and a reaction offered while it is open does not come up beneath
+// it; once it has closed, the next one does.
+TEST_F(BattleHudStampTest, AReactionOfferedUnderThePauseMenuStaysAway)
+{
+    ASSERT_TRUE(Press("MenuButton"));
+    RunFrames(30);
+    ASSERT_TRUE(BattleHudManager::Instance()->IsPauseMenuBusy());
+    BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::SMASH);
+    RunFrames(20);
+    EXPECT_FALSE(BattleHudManager::Instance()->IsCommunicationMenuBusy());
+    EXPECT_TRUE(engine::Ui::VisibleBoxes("StripFace").empty());
+
+    ASSERT_TRUE(Press("バトルに戻る"));
+    ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsPauseMenuBusy(); }));
+    BattleHudManager::Instance()->CallEasyReactionStamp(StampKind::SMASH);
+    RunFrames(20);
+    EXPECT_TRUE(BattleHudManager::Instance()->IsCommunicationMenuBusy());
+}
+
 // The stamps that a shared battle offers by itself leave the battle playable: its own buttons answer a tap on their
 // middle, and a flick on the arena moves the hero, while the short list is up.
 TEST_F(BattleHudStampTest, TheBattleStaysPlayableWhileStampsAreOffered)
