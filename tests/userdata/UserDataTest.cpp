@@ -2,6 +2,7 @@
 #include "masterdata/MasterDataTables.h"
 #include "net/api/records/AccountRecords.h"
 #include "net/api/records/ArenaRecords.h"
+#include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/records/EquipmentRules.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/RaidRecords.h"
@@ -138,4 +139,21 @@ TEST_F(UserData, APartyRuleOnAnyCopyButAPartyEditChangesNothing)
         user.SetPartyCharacter(1, 1, "a");
         EXPECT_TRUE(user.parties.empty());
     }
+}
+
+// The event world list gives the wait for the next stamina point at the moment it came in; a gauge set up again from
+// the same list minutes later must count it down from then, not start it over.
+TEST_F(UserData, AnEventStaminaWaitCountsDownFromTheListThatGaveIt)
+{
+    support::FillMasterRows(Tables.DefenceRaidWorldData(), {R"("id":7)"});
+    const engine::DateTime received(2026, 12, 31, 21, 0, 0);
+    api::DefenceRaidWorldListReply reply;
+    reply.worlds.push_back(
+        {.id = 7, .defence_raid_player = {.defence_raid_stamina = 2, .defence_raid_stamina_remain_time = 1300}});
+    UserDataWorldChunk tree;
+    tree.UpdateData(reply, received);
+    const auto world = tree.GetWorld(7);
+    ASSERT_TRUE(world);
+    for (const auto& [later, wait] : std::vector<std::pair<int, int>>{{0, 1300}, {331, 969}, {1400, -100}})
+        EXPECT_EQ(world->EventStaminaRemainAt(received + engine::TimeSpan::FromSeconds(later)), wait) << later;
 }

@@ -4,6 +4,8 @@
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/records/RecordLists.h"
 
+#include <algorithm>
+
 int UserDataArea::ClearCountSum() const
 {
     int sum = 0;
@@ -26,6 +28,15 @@ std::vector<Shared<UserDataQuest>> UserDataWorld::GetAllQuests() const
     for (const auto& area : Areas)
         quests.insert(quests.end(), area->Quests.begin(), area->Quests.end());
     return quests;
+}
+
+int UserDataWorld::EventStaminaRemainAt(engine::DateTime now) const
+{
+    // A world filled by hand, with no list behind it, gives its wait as it stands.
+    if (EventStaminaRemainFrom == engine::DateTime())
+        return event_stamina_remain_time;
+    const int64_t elapsed = static_cast<int64_t>((now - EventStaminaRemainFrom).TotalSeconds());
+    return static_cast<int>(event_stamina_remain_time - std::max<int64_t>(elapsed, 0));
 }
 
 void UserDataWorldChunk::SetWorldClear(const std::vector<int>& clearWorldIds)

@@ -68,6 +68,8 @@ public:
     bool is_reward_open = false;
     engine::DateTime EventFeverClosedAt;
     engine::DateTime EventStaminaUpdatedAt;
+    // When the event world list that gave event_stamina_remain_time came in: the wait it gives shrinks from then on.
+    engine::DateTime EventStaminaRemainFrom;
     bool is_clear = false;
     bool is_ranking = false;
     RANKING_LEAGUE next_league = RANKING_LEAGUE::NONE;
@@ -87,6 +89,8 @@ public:
     int ClearCountSum() const;
     bool HasDummyArea() const { return Areas.size() == 1 && Areas.front()->Id == 0; }
     std::vector<Shared<UserDataQuest>> GetAllQuests() const;
+    // The wait for the next event stamina point at `now`; below zero once that point is due.
+    int EventStaminaRemainAt(engine::DateTime now) const;
 };
 
 // The worlds, areas and quests that the server offers in one quest category, filled in by its list answers.
@@ -107,9 +111,9 @@ public:
     void UpdateData(const api::DungeonQuestGroup& group);
     void UpdateData(const api::RaidWorldListReply& reply, engine::DateTime now);
     void UpdateData(const api::RaidQuest& group);
-    void UpdateData(const api::RankingWorldListReply& reply);
+    void UpdateData(const api::RankingWorldListReply& reply, engine::DateTime now);
     void UpdateData(const api::RankingQuest& group);
-    void UpdateData(const api::DefenceRaidWorldListReply& reply);
+    void UpdateData(const api::DefenceRaidWorldListReply& reply, engine::DateTime now);
     void UpdateData(const api::DefenceRaidQuestListReply& reply, int worldId);
     void SetWorldClear(const std::vector<int>& clearWorldIds);
     // Removes areas without quests, then worlds without areas.

@@ -249,6 +249,7 @@ void UserDataWorldChunk::UpdateData(const api::RaidWorldListReply& reply, engine
                                                                             : engine::DateTime::MinValue();
                     world.EventStaminaUpdatedAt = standing.RaidStaminaUpdatedAt();
                     world.event_stamina_remain_time = standing.raid_stamina_remain_time;
+                    world.EventStaminaRemainFrom = now;
                     world.is_reward_open = standing.is_reward_open;
                     world.event_fever_count = standing.raid_fever_count;
                 });
@@ -261,10 +262,10 @@ void UserDataWorldChunk::UpdateData(const api::RaidQuest& group)
               })));
 }
 
-void UserDataWorldChunk::UpdateData(const api::RankingWorldListReply& reply)
+void UserDataWorldChunk::UpdateData(const api::RankingWorldListReply& reply, engine::DateTime now)
 {
     MergeWorlds(reply.worlds, merges::Tables().RankingWorldData(),
-                [](UserDataWorld& world, const api::RankingWorld& listed) {
+                [now](UserDataWorld& world, const api::RankingWorld& listed) {
                     world.ClosedAt = listed.VsRaidEventClosedAt();
                     world.is_ranking = listed.is_ranking;
                     world.next_league = listed.NextLeague();
@@ -282,6 +283,7 @@ void UserDataWorldChunk::UpdateData(const api::RankingWorldListReply& reply)
                     world.event_fever_count = standing.vsraid_fever_count;
                     world.EventStaminaUpdatedAt = standing.VsRaidStaminaUpdatedAt();
                     world.event_stamina_remain_time = standing.vsraid_stamina_remain_time;
+                    world.EventStaminaRemainFrom = now;
                     world.is_reward_open = standing.is_reward_open;
 
                     const api::RankingPlayerDaily& daily = listed.vsraid_player_daily;
@@ -299,10 +301,10 @@ void UserDataWorldChunk::UpdateData(const api::RankingQuest& group)
               })));
 }
 
-void UserDataWorldChunk::UpdateData(const api::DefenceRaidWorldListReply& reply)
+void UserDataWorldChunk::UpdateData(const api::DefenceRaidWorldListReply& reply, engine::DateTime now)
 {
     MergeWorlds(reply.worlds, merges::Tables().DefenceRaidWorldData(),
-                [](UserDataWorld& world, const api::DefenceRaidWorld& listed) {
+                [now](UserDataWorld& world, const api::DefenceRaidWorld& listed) {
                     const api::DefenceRaidPlayer& standing = listed.defence_raid_player;
                     world.ClosedAt = listed.ClosedAt();
                     world.RewardClosedAt = listed.RewardClosedAt();
@@ -311,6 +313,7 @@ void UserDataWorldChunk::UpdateData(const api::DefenceRaidWorldListReply& reply)
                     world.raid_event_id = standing.defence_raid_id;
                     world.now_event_stamina = standing.defence_raid_stamina;
                     world.event_stamina_remain_time = standing.defence_raid_stamina_remain_time;
+                    world.EventStaminaRemainFrom = now;
                     world.point = standing.now_point;
                     world.is_reward_open = standing.is_reward_open;
                 });

@@ -1,3 +1,4 @@
+#include "app/GameDateTimeSystem.h"
 #include "net/api/requests/DefenceRaidRequests.h"
 #include "net/api/service/RequestQueue.h"
 #include "userdata/boxes/UserDataDefenceRaid.h"
@@ -8,7 +9,9 @@
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidWorldList()
 {
-    return Request<PacketObjectDefenceRaidWorldList>({}, cache::Into(_Cache.DefenceRaidWorldChunkData));
+    return Request<PacketObjectDefenceRaidWorldList>({}, [this](const auto& reply) {
+        cache::Fill(_Cache.DefenceRaidWorldChunkData).UpdateData(reply, GameDateTimeSystem::Now());
+    });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidQuestList(int defenceRaidId, int worldId)

@@ -1,3 +1,4 @@
+#include "app/GameDateTimeSystem.h"
 #include "masterdata/RankingLeagueHelper.h"
 #include "net/api/requests/RankingRequests.h"
 #include "net/api/service/RequestQueue.h"
@@ -10,7 +11,7 @@
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingWorldList()
 {
     return Request<PacketObjectRankingWorldList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RANKING]).UpdateData(reply);
+        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RANKING]).UpdateData(reply, GameDateTimeSystem::Now());
         RequestUpdateRankingQuestList(records::Map(reply.worlds, &api::RankingWorld::id));
     });
 }

@@ -140,7 +140,11 @@ void DefenceRaidStamina::SetUp(int worldId, int cycleSeconds)
 {
     const auto chunk = UserDataSystem::Instance()->GetDefenceRaidWorldChunkData();
     if (const auto world = chunk ? chunk->GetWorld(worldId) : nullptr)
-        SetData(GameDateTimeSystem::Now(), world->event_stamina_remain_time, cycleSeconds, world->now_event_stamina);
+    {
+        // The list may be minutes old when the top is set up again: count its wait down to now.
+        const engine::DateTime now = GameDateTimeSystem::Now();
+        SetData(now, world->EventStaminaRemainAt(now), cycleSeconds, world->now_event_stamina);
+    }
 }
 
 // The boss panel -----------------------------------------------------------------------------------------------------

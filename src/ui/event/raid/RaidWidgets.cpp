@@ -63,7 +63,10 @@ void RaidStamina::SetUp(int worldId, int cycleSeconds)
     const auto chunk = UserDataSystem::Instance()->GetRaidWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(worldId) : nullptr;
     if (world)
-        SetData(GameDateTimeSystem::Now(), world->event_stamina_remain_time, cycleSeconds, world->now_event_stamina);
+    {
+        const engine::DateTime now = GameDateTimeSystem::Now();
+        SetData(now, world->EventStaminaRemainAt(now), cycleSeconds, world->now_event_stamina);
+    }
 }
 
 void RaidRewardControllerLimited::OnPostSetupItems()

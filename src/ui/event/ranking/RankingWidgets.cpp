@@ -73,7 +73,10 @@ void RankingStamina::SetUp(int worldId, int cycleSeconds)
     const auto chunk = UserDataSystem::Instance()->GetRankingWorldChunkData();
     const auto world = chunk ? chunk->GetWorld(worldId) : nullptr;
     if (world)
-        SetData(GameDateTimeSystem::Now(), world->event_stamina_remain_time, cycleSeconds, world->now_event_stamina);
+    {
+        const engine::DateTime now = GameDateTimeSystem::Now();
+        SetData(now, world->EventStaminaRemainAt(now), cycleSeconds, world->now_event_stamina);
+    }
 }
 
 void RankingRewardControllerLimited::OnPostSetupItems()
