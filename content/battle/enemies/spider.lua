@@ -46,12 +46,13 @@ enemies.family {
             },
             state('Dash') {
                 act('Em042ActMoveAttack', {
-                    motions = { { 'dash_s', se = { acts.sound('se_dash') }, collision = dash_shapes(enemy, 1) }, { 'dash_l', collision = dash_shapes(enemy, 1) } },
+                    motions = { { 'dash_s', se = { acts.sound('se_dash') }, collision = dash_shapes(enemy, 1) }, { 'dash_l', collision = dash_shapes(enemy, 1), keeps_hits = true } },
                     physics = { SpeedXZ = 0.34, Friction = 0.006 }, Timeout = 50, ActionType = 'MOVE',
                 }),
                 to('Brake', TIMEOUT),
             },
-            state('Brake') { act('Em042ActMoveEnd', { motion = { 'dash_e', collision = dash_shapes(enemy, 1) }, Timeout = 40 }), to('End', TIMEOUT) },
+            -- The brake goes on with the dash's hits: only a rebound from a wall lets it strike those struck again.
+            state('Brake') { act('Em042ActMoveEnd', { motion = { 'dash_e', collision = dash_shapes(enemy, 1), keeps_hits = true }, Timeout = 40 }), to('End', TIMEOUT) },
             state('Steal') {
                 act('Em042ActChainSteal', {
                     motions = {

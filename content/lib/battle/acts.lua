@@ -141,18 +141,21 @@ function acts.collision(clips) return obj('CollisionSequence') { List = clips } 
 
 -- Acts -----------------------------------------------------------------------------------------------------------------
 
--- motion{ 'atk', collision = { clips }, vfx = { rows }, se = { rows }, quake = { rows }, frame = 0, keep = true }
--- With `keep`, a motion that is already playing goes on instead of starting over.
+-- motion{ 'atk', collision = { clips }, vfx = { rows }, se = { rows }, quake = { rows }, frame = 0, keep = true,
+-- keeps_hits = true }
+-- With `keep`, a motion that is already playing goes on instead of starting over. With `keeps_hits`, its collision
+-- goes on with the hits of the motion before it: a unit that the same strike has already hit is not hit again.
 function acts.motion(description)
     if type(description) == 'string' then description = { description } end
     sequences.gather(description[1], description.se)
     return merge({
         Motion = { MotionName = description[1], Frame = description.frame, SkipSameMotion = description.keep },
-        CollisionSequence = description.collision and acts.collision(description.collision),
+        CollisionSequence = description.collision
+            and (description.keeps_hits and obj('CollisionSequence') { List = description.collision, KeepUID = true } or acts.collision(description.collision)),
         Vfx = description.vfx,
         SE = description.se,
         Quake = description.quake,
-    }, check_shorthands(description, ' frame keep collision vfx se quake '))
+    }, check_shorthands(description, ' frame keep keeps_hits collision vfx se quake '))
 end
 
 -- act('ActName', { motion = ..., motions = { up to four }, physics = { ... }, Timeout = 60 }): a character state's data.

@@ -378,6 +378,54 @@ TEST_F(Family, ADashTrailPointsTheWayTheEnemyMovesToEitherSide)
     }
 }
 
+// One dash of the spider strikes each hero once: its long stride and its brake go on with the same strike, and only a
+// rebound from a wall lets it strike again those whom it has struck. The giant stays over the heroes that it runs
+// down, so that a brake that started a strike of its own would strike them all a second time.
+TEST_F(Family, ASpidersDashStrikesEachHeroOnceBetweenRebounds)
+{
+    for (const char* model : {"em042_01", "em042_15"})
+    {
+        ASSERT_TRUE(Meet({Eager(model, {0, 1})})) << model;
+        const Ref<EnemyBase> spider = Enemy();
+        int rebounds = 0;
+        std::map<int, int> struckAfterRebound; // hero -> the rebounds before its last strike
+        std::vector<std::string> twice;
+        std::array<int64_t, 2> hp = {Hero(0)->DamageCtrl->HP(), Hero(1)->DamageCtrl->HP()};
+        Vec3 heading;
+        bool wasDashing = false;
+        ASSERT_TRUE(Watch(
+            [&] {
+                const std::string action = Action(spider);
+                const bool isDashing = action == "Dash" || action == "Brake";
+                const Vec3 velocity = spider->Velocity.Flat();
+                if (isDashing && wasDashing && velocity.Length() > 0.01f && heading.Length() > 0.01f &&
+                    engine::Dot(velocity.Normalized(), heading.Normalized()) < 0.9f)
+                    ++rebounds;
+                if (velocity.Length() > 0.01f)
+                    heading = velocity;
+                for (int hero = 0; hero < 2; ++hero)
+                {
+                    const int64_t now = Hero(hero)->DamageCtrl->HP();
+                    if (now < hp.at(hero) && isDashing)
+                    {
+                        if (const auto last = struckAfterRebound.find(hero);
+                            last != struckAfterRebound.end() && last->second == rebounds)
+                            twice.push_back(engine::Format("hero {} in {}", hero, action));
+                        struckAfterRebound[hero] = rebounds;
+                    }
+                    hp.at(hero) = now;
+                }
+                const bool ended = wasDashing && !isDashing;
+                wasDashing = isDashing;
+                return ended;
+            },
+            3000))
+            << model << " " << Action(spider);
+        EXPECT_FALSE(struckAfterRebound.empty()) << model << ": the dash struck nobody";
+        EXPECT_THAT(twice, testing::IsEmpty()) << model;
+    }
+}
+
 TEST_F(Family, TheChiefCallsFourHoundsInAndSendsThemOnTheParty)
 {
     ASSERT_TRUE(Meet({Eager("em013_11", {0, 3})}));
