@@ -586,11 +586,14 @@ protected:
 
 TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
 {
-    // The arena's border runs this far above the foot of the screen, the skill buttons reach this high, and the
-    // turn's total damage reads from this far across to the right, over them.
+    // The arena's border runs this far above the foot of the screen, and the skill buttons reach this high. The
+    // turn's total damage reads at the right, from where its box begins.
     constexpr float ArenaFoot = 380;
     constexpr float SkillsTop = 222;
-    constexpr float TotalLeft = 600;
+    const Ref<engine::UiRect> total =
+        BattleHudManager::Instance()->TotalDamagePanel->Root->GetComponent<engine::UiRect>();
+    const float totalLeft = total->ScreenCenter().x - total->Width() * 0.5f;
+    ASSERT_GT(totalLeft, 300);
     float offered = 0;
     for (const auto& [kind, name] :
          {std::pair{StampKind::SMASH, "smash"}, {StampKind::KILL_THE_LAST_ENEMY, "last_enemy"}})
@@ -603,11 +606,11 @@ TEST_F(BattleHudStampTest, TheStampsOfferedUnaskedStayBelowTheArena)
         EXPECT_LE(box.Max.y, ArenaFoot) << name;
         EXPECT_GE(box.Min.y, SkillsTop) << name;
         EXPECT_GE(box.Min.x, 0) << name;
-        EXPECT_LE(box.Max.x, TotalLeft) << name;
+        EXPECT_LE(box.Max.x, totalLeft) << name;
         // The strip behind them runs off the left of the screen, and ends short of the total's box.
         const std::vector<engine::Ui::ShownBox> strip = engine::Ui::VisibleBoxes("StripFace");
         ASSERT_EQ(strip.size(), 1u) << name;
-        EXPECT_LE(strip[0].Max.x, TotalLeft) << name;
+        EXPECT_LE(strip[0].Max.x, totalLeft) << name;
         offered = std::max(offered, box.Max.y);
         ASSERT_TRUE(Await([] { return !BattleHudManager::Instance()->IsCommunicationMenuBusy(); }));
     }
@@ -1399,16 +1402,23 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
     // The corner buttons, and the skill buttons where four of them stand.
     const std::vector<Vec4> buttons{
         {14, 24, 146, 156}, {934, 24, 1066, 156}, {540 - 1.5f * 190 - 86, 136 - 86, 540 + 1.5f * 190 + 86, 136 + 86}};
-    // Where the turn's total comes in: no count goes under it, though an order may for the moments that it shows.
-    const Vec4 total = boxOf(hud.TotalDamagePanel->Root->GetComponent<engine::UiRect>());
-    ASSERT_GT(total.z, total.x + 100);
-    ASSERT_GT(total.y, 100) << "the total stands over the skill buttons";
     // The name of a chosen skill shows over any event's row.
     const std::vector<Ref<engine::Text>>& captions = hud.SkillMenu->SkillNameTextList;
     ASSERT_FALSE(captions.empty());
     const Vec4 caption = boxOf(captions.front()->GetRect());
     EXPECT_FALSE(meet(caption, arena)) << "the skill's name, " << caption.y << " to " << caption.w
                                        << ", lies over the arena from " << arena.y;
+    // Where the turn's total comes in: no count goes under it, though an order may for the moments that it shows. It
+    // comes in with every hit, the close-up's too, and may still show while the next hero's buttons come up.
+    const Vec4 total = boxOf(hud.TotalDamagePanel->Root->GetComponent<engine::UiRect>());
+    ASSERT_GT(total.z, total.x + 100);
+    EXPECT_FALSE(meet(total, arena)) << "the turn's total lies over the arena";
+    for (const Vec4& button : buttons)
+        EXPECT_FALSE(meet(total, button)) << "the turn's total, " << total.x << " to " << total.z << " across and "
+                                          << total.y << " to " << total.w << " up, lies over a button";
+    EXPECT_LE(total.w, camera.DispAreaBottomBattle * engine::Screen::Height)
+        << "the turn's total reaches over the foot that a hit's close-up leaves free";
+    EXPECT_FALSE(meet(total, caption)) << "the turn's total lies under the skill's name";
 
     // The sets that events show together: a raid's or a ranking's, a defence raid's, a golem's.
     const std::vector<std::vector<Ref<engine::Node>>> sets{

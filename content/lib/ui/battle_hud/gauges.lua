@@ -75,23 +75,29 @@ function gauges.combo()
     }
 end
 
+-- The turn's total reads on one line, its title and its figure side by side, at the right end of the row that an
+-- event's counts keep to: inside the foot of the screen that the battle camera leaves to the interface when it closes
+-- in on a hit, and above the skill buttons and the corner button, so that it covers no fighter the camera frames and
+-- no button. The stamps that the battle offers after a smash keep to its left.
+local TOTAL_ROW, TOTAL_HEIGHT = 234, 52
+
 function gauges.total_damage()
     return ui.widget('BattleHudTotalDamage') {
         bind = 'TotalDamagePanel', OutWaitTime = 0.9, InWaitTime = 0.1,
         ui.group {
-            bind = { 'Root', 'AnimatorInOut' }, anchor = 'bottom_right', at = { 0, 250 }, size = { 480, 130 }, alpha = 0,
+            bind = { 'Root', 'AnimatorInOut' }, anchor = 'bottom_right', at = { 0, TOTAL_ROW }, size = { 480, TOTAL_HEIGHT }, alpha = 0,
             animator {
                 { 'out' },
                 { 'enter', when = { IsActive = true }, [':alpha'] = { 0, 0, 0.1, 1 }, [':x'] = { 0, 200, 0.15, 0 } },
                 { 'rest', when = { IsActive = false } },
             },
-            ui.band { name = 'TotalDamageBand', anchor = 'left', at = { 0, -18 }, size = { 900, 92 } },
-            ui.label { 'TOTAL DAMAGE', font = 30, color = theme.gold, anchor = 'top_right', at = { -30, 6 }, size = { 300, 44 }, align = 'right' },
+            ui.band { name = 'TotalDamageBand', anchor = 'left', size = { 900, TOTAL_HEIGHT } },
+            ui.label { 'TOTAL DAMAGE', font = 24, color = theme.gold, anchor = 'left', at = { 44, 0 }, size = { 190, 40 }, align = 'left' },
             ui.group {
                 bind = 'AnimatorShake', shaker(),
                 map({ 0, 1, 2, 3, 4, 5 }, function(digit)
                     return ui.number {
-                        bind = 'TotalDamageCountList[]', font = 76, anchor = 'right', at = { -26 - digit * 48, -18 }, size = { 56, 90 }, active = false, ui.letter_pop(),
+                        bind = 'TotalDamageCountList[]', font = 48, anchor = 'right', at = { -24 - digit * 31, 0 }, size = { 36, TOTAL_HEIGHT }, active = false, ui.letter_pop(),
                     }
                 end),
             },
