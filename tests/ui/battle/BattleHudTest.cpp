@@ -830,6 +830,11 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesi
             EXPECT_LT(std::abs(center.x - head.x), tall + count->Width())
                 << what << ": the count at " << center.x << " has left the boss at " << head.x;
             EXPECT_GT(center.y, feet.y) << what << ": the count has sunk below the boss";
+            // At the corner the ice dragon and the gravity giant leave room for the count toward the middle of the
+            // arena, clear of the gauge's bars (the broader knight and spider do not): it goes there, not out toward
+            // the rim.
+            if (at.x < 0 && (model == std::string_view("em004_02") || model == std::string_view("em018_05")))
+                EXPECT_GT(center.x, head.x) << what << ": the count went to the rim's side of the boss";
         }
 }
 
