@@ -271,6 +271,18 @@ PacketObjectDataEnemyReward DroppedPiece(const UserDataEquipment& piece)
     dropped.equipment_player_equipment_id = piece.id;
     return dropped;
 }
+
+// The first piece of the player's own equipment; the test fails when there is none.
+Shared<UserDataEquipment> FirstOwnedPiece()
+{
+    const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
+    if (owned.empty())
+    {
+        ADD_FAILURE() << "the player owns no equipment";
+        return nullptr;
+    }
+    return owned.front();
+}
 } // namespace
 
 TEST_F(BattleResultMenuTest, SecretNotesLieAfterTheOtherBoxesAndAreShownButNeverSold)
@@ -399,9 +411,8 @@ TEST_P(ItemBoxEndTest, SelectsTheLastPieceUnlessTheLuckBonusIsCutShort)
     const ItemBoxEnd end = GetParam();
     Shared<UserDataEquipment> piece;
     ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
-        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
-        ASSERT_FALSE(owned.empty());
-        piece = owned.front();
+        piece = FirstOwnedPiece();
+        ASSERT_TRUE(piece);
         const PacketObjectDataEnemyReward dropped = DroppedPiece(*piece);
         reply.response_enemy_rewards.assign(2, dropped);
         reply.luck_bonus_treasure.clear();
@@ -454,9 +465,8 @@ TEST_F(BattleResultMenuTest, ATapOnAClosedBoxOpensItWithoutMarkingItsPieceForSal
 {
     Shared<UserDataEquipment> piece;
     ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
-        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
-        ASSERT_FALSE(owned.empty());
-        piece = owned.front();
+        piece = FirstOwnedPiece();
+        ASSERT_TRUE(piece);
         const PacketObjectDataEnemyReward dropped = DroppedPiece(*piece);
         reply.response_enemy_rewards = {dropped};
         reply.luck_bonus_treasure.clear();
@@ -484,9 +494,9 @@ TEST_F(BattleResultMenuTest, ATapOnAClosedBoxOpensItWithoutMarkingItsPieceForSal
 TEST_F(BattleResultMenuTest, TheTapPromptLastsAsLongAsTheItemBoxReveal)
 {
     ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
-        const UserDataEquipments owned = UserDataSystem::Instance()->GetUserData()->GetEquipments();
-        ASSERT_FALSE(owned.empty());
-        reply.response_enemy_rewards.assign(2, DroppedPiece(*owned.front()));
+        const Shared<UserDataEquipment> piece = FirstOwnedPiece();
+        ASSERT_TRUE(piece);
+        reply.response_enemy_rewards.assign(2, DroppedPiece(*piece));
         reply.luck_bonus_treasure.clear();
     }));
     ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
