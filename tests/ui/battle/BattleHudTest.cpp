@@ -730,6 +730,30 @@ protected:
         return pixels;
     }
 
+    // Of the screen box of this centre and half size, with the plates put away: how many pixels clearly change when
+    // the unit (and, with `effects`, every effect) is hidden, and how many pixels the box holds. The effects stay
+    // hidden.
+    static std::pair<int, int> PixelsOfUnitUnder(Vec2 center, Vec2 half, const Ref<engine::Node>& unit,
+                                                 bool effects = false)
+    {
+        constexpr float Scale = 0.5f;
+        const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+        plateLayer->SetActive(false);
+        const std::vector<uint8_t> with = BoxPixels(center, half, Scale);
+        unit->SetActive(false);
+        if (effects)
+            for (const Ref<VfxObject>& effect : engine::Scenes::FindComponents<VfxObject>())
+                effect->GetNode()->SetActive(false);
+        const std::vector<uint8_t> without = BoxPixels(center, half, Scale);
+        unit->SetActive(true);
+        plateLayer->SetActive(true);
+        EXPECT_EQ(with.size(), without.size());
+        int covered = 0;
+        for (size_t index = 0; index + 3 < std::min(with.size(), without.size()); index += 4)
+            covered += std::abs(with[index] - without[index]) + std::abs(with[index + 1] - without[index + 1]) > 30;
+        return {covered, static_cast<int>(with.size() / 4)};
+    }
+
     // Where a box's foot stands on the screen.
     static float Foot(const Ref<engine::UiRect>& rect) { return rect->ScreenCenter().y - rect->Height() * 0.5f; }
 
@@ -803,27 +827,12 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesi
             const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
             EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, Foot(bar)) << what;
 
-            // Where the boss is drawn under the count, with the plates put away.
-            constexpr float Scale = 0.5f;
+            // Where the boss is drawn under the count.
             const Vec2 center = count->ScreenCenter();
             const Vec2 half = count->Size() * 0.5f;
-            const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
-            plateLayer->SetActive(false);
-            const auto boxPixels = [&] { return BoxPixels(center, half, Scale); };
-            const std::vector<uint8_t> withBoss = boxPixels();
-            Enemy()->GetNode()->SetActive(false);
-            const std::vector<uint8_t> withoutBoss = boxPixels();
-            Enemy()->GetNode()->SetActive(true);
-            plateLayer->SetActive(true);
-            ASSERT_EQ(withBoss.size(), withoutBoss.size()) << what;
-            int covered = 0;
-            for (size_t index = 0; index < withBoss.size(); index += 4)
-                covered += std::abs(withBoss[index] - withoutBoss[index]) +
-                               std::abs(withBoss[index + 1] - withoutBoss[index + 1]) >
-                           30;
-            EXPECT_LT(covered * 4, static_cast<int>(withBoss.size() / 4))
-                << what << ": the count at " << center.x << ", " << center.y << " lies on the boss, " << covered
-                << " of " << withBoss.size() / 4 << " pixels";
+            const auto [covered, pixels] = PixelsOfUnitUnder(center, half, Enemy()->GetNode());
+            EXPECT_LT(covered * 4, pixels) << what << ": the count at " << center.x << ", " << center.y
+                                           << " lies on the boss, " << covered << " of " << pixels << " pixels";
 
             // Still the boss's: beside it, level with its body, not off across the arena.
             const float tall = std::abs(head.y - feet.y);
@@ -1002,37 +1011,11 @@ TEST_F(BattleHudBossPlateTest, TheWyvernsTurnCountKeepsOffItsBodyOnTheGroundAndI
             const Vec2 center = count->ScreenCenter();
             const Vec2 half = count->Size() * (0.5f * shrink);
 
-            // The pixels under the count's box with the plates put away, with and without the wyvern.
-            constexpr float Scale = 0.5f;
-            const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
-            plateLayer->SetActive(false);
-            const auto boxPixels = [&] {
-                const engine::Bitmap picture = Picture(Scale);
-                std::vector<uint8_t> pixels;
-                for (int y = static_cast<int>((engine::Ui::Height - center.y - half.y) * Scale);
-                     y < static_cast<int>((engine::Ui::Height - center.y + half.y) * Scale); ++y)
-                    for (int x = static_cast<int>((center.x - half.x) * Scale);
-                         x < static_cast<int>((center.x + half.x) * Scale); ++x)
-                        pixels.insert(pixels.end(), picture.At(x, y), picture.At(x, y) + 4);
-                return pixels;
-            };
-            const std::vector<uint8_t> withBoss = boxPixels();
-            wyvern->GetNode()->SetActive(false);
-            for (const Ref<VfxObject>& effect : engine::Scenes::FindComponents<VfxObject>())
-                effect->GetNode()->SetActive(false);
-            const std::vector<uint8_t> withoutBoss = boxPixels();
-            wyvern->GetNode()->SetActive(true);
-            plateLayer->SetActive(true);
-            ASSERT_FALSE(withBoss.empty()) << what;
-            ASSERT_EQ(withBoss.size(), withoutBoss.size()) << what;
-            int covered = 0;
-            for (size_t index = 0; index < withBoss.size(); index += 4)
-                covered += std::abs(withBoss[index] - withoutBoss[index]) +
-                               std::abs(withBoss[index + 1] - withoutBoss[index + 1]) >
-                           30;
-            EXPECT_LT(covered * 4, static_cast<int>(withBoss.size() / 4))
-                << what << ": the count at " << center.x << ", " << center.y << " lies on the wyvern, " << covered
-                << " of " << withBoss.size() / 4 << " pixels";
+            // The pixels under the count's box, with and without the wyvern and its effects.
+            const auto [covered, pixels] = PixelsOfUnitUnder(center, half, wyvern->GetNode(), true);
+            ASSERT_GT(pixels, 0) << what;
+            EXPECT_LT(covered * 4, pixels) << what << ": the count at " << center.x << ", " << center.y
+                                           << " lies on the wyvern, " << covered << " of " << pixels << " pixels";
 
             // Still its own: over it or, held down by the gauge, beside its head; not off across the arena.
             const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
@@ -1068,22 +1051,10 @@ TEST_F(BattleHudPlateTest, TheCountOfTheArmadilloInItsGuardSitsJustOverItsShell)
     const Vec2 center = count->ScreenCenter();
     const Vec2 half = count->Size() * (0.5f * shrink);
 
-    constexpr float Scale = 0.5f;
-    const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
-    plateLayer->SetActive(false);
-    const std::vector<uint8_t> withIt = BoxPixels(center, half, Scale);
-    armadillo->GetNode()->SetActive(false);
-    const std::vector<uint8_t> withoutIt = BoxPixels(center, half, Scale);
-    armadillo->GetNode()->SetActive(true);
-    plateLayer->SetActive(true);
-    ASSERT_FALSE(withIt.empty());
-    ASSERT_EQ(withIt.size(), withoutIt.size());
-    int covered = 0;
-    for (size_t index = 0; index < withIt.size(); index += 4)
-        covered += std::abs(withIt[index] - withoutIt[index]) + std::abs(withIt[index + 1] - withoutIt[index + 1]) > 30;
-    EXPECT_LT(covered * 4, static_cast<int>(withIt.size() / 4))
-        << "the count at " << center.x << ", " << center.y << " lies on the shell, " << covered << " of "
-        << withIt.size() / 4 << " pixels";
+    const auto [covered, pixels] = PixelsOfUnitUnder(center, half, armadillo->GetNode());
+    ASSERT_GT(pixels, 0);
+    EXPECT_LT(covered * 4, pixels) << "the count at " << center.x << ", " << center.y << " lies on the shell, "
+                                   << covered << " of " << pixels << " pixels";
 
     // Its foot stands no more than its own height over the top of the drawn shell.
     float top = 0;
