@@ -1805,6 +1805,20 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"em034_01", {370, 520}, 3},
           {"em034_01", {95, 590}, 4},
           {"em034_01", {425, 610}, 5}}},
+        // Two limbs one above the other, the knight beside the lower one and the magician left of the upper (540 x
+        // 960): the upper limb's count has the core above it, the knight's crown to its right, a body to its left and
+        // the lower limb below.
+        {"hud_crowd_golem_limbs_stacked",
+         {540, 960},
+         {{"pl0001", {300, 269}},
+          {"pl0002", {200, 375}},
+          {"pl0004", {337, 431}},
+          {"pl0005", {387, 637}},
+          {"em014_01", {205, 280}, 1},
+          {"em001_01", {285, 340}, 2},
+          {"em014_01", {295, 430}, 3},
+          {"em014_01", {270, 495}, 4},
+          {"em014_01", {425, 420}, 5}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);

@@ -650,9 +650,11 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                 tries.push_back({x, body.y - Gap - box.w});
                 tries.push_back({body.x - Gap - box.z, y});
                 tries.push_back({body.z + Gap - box.x, y});
-                for (int across = 1; across < Steps; ++across)
+                // Over the foe, with the count's middle anywhere across it: a count about as wide as its foe still
+                // has room to stand to one side of it, clear of a hero beside it.
+                for (int across = 0; across <= Steps; ++across)
                     tries.push_back(
-                        {engine::Lerp(body.x - box.x, body.z - box.z, static_cast<float>(across) / Steps), y});
+                        {engine::Lerp(body.x, body.z, static_cast<float>(across) / Steps) - (box.x + box.z) * 0.5f, y});
             }
             Vec2 best = places[index];
             float bestFault = now, bestOff = (places[index] - own[index]).Length();
