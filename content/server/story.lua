@@ -101,6 +101,10 @@ local FIRST_WORLD_LAYOUTS = {
     { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' },
     [8] = { 'abc', 'aab', 'Bbca11' }, [9] = { 'abc11', 'acab', '&Ab' },
 }
+-- The hard course's fort keeps its numbers, yet it too sets no more than one shield bearer in a stage.
+local HARD_FIRST_WORLD_LAYOUTS = {
+    [8] = { 'abc', 'abbc', 'Bbac11' }, [9] = { 'abc11', 'acabb', '&Abb' },
+}
 -- Each area's three quests. A quest's name is its own: the menus show it under or beside its area's name.
 local QUEST_NAMES = {
     ['風車の丘'] = { 'そよ風の小道', '回る風車', '丘の見張り番' },
@@ -158,7 +162,7 @@ local function add_quest(course, number, area, area_id, step)
         vigour = tuning.vigour, power = tuning.power, boss_vigour = tuning.boss_vigour, boss_power = tuning.boss_power,
         stand_in_vigour = tuning.stand_in_vigour, stand_in_power = tuning.stand_in_power,
         strong_vigour = is_last and tuning.last_strong_vigour or nil, strong_power = is_last and tuning.last_strong_power or nil,
-        stages = course == 1 and number == 1 and FIRST_WORLD_LAYOUTS[index] or layouts[index],
+        stages = number == 1 and (course == 1 and FIRST_WORLD_LAYOUTS or HARD_FIRST_WORLD_LAYOUTS)[index] or layouts[index],
         boss_lines = is_last and world.boss_lines or nil,
     }
 end

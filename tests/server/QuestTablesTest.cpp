@@ -1,3 +1,4 @@
+#include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/TextTables.h"
 #include "server/PackedServerTables.h"
 
@@ -5,6 +6,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace quest_tables_test
 {
@@ -71,6 +73,34 @@ TEST_F(QuestTables, TheBasilisksNestIsNotFoughtOnTheIceDragonsSnowfield)
     const auto trial = Packed->ArenasOf(Event, {1201, 1202, 1203, 1204, 1205});
     for (const std::string& arena : nest)
         EXPECT_FALSE(trial.contains(arena)) << arena;
+}
+
+// A shield bearer turns its shield to the heroes and takes no blow head on, so the first world's fort sets no more than
+// one in a stage on either course: two would hold a stage up for round after round.
+TEST_F(QuestTables, TheFirstWorldSetsNoMoreThanOneShieldBearerInAStage)
+{
+    constexpr std::string_view ShieldBearer = "em005";
+    constexpr int HardFirstQuest = 61;
+    int bearers = 0;
+    for (const int first : {1, HardFirstQuest})
+        for (int id = first; id < first + 12; ++id)
+        {
+            const server::QuestRow* quest = Packed->Tables.FindQuest(server::QuestKind::Story, id);
+            ASSERT_TRUE(quest) << "no quest " << id;
+            for (const server::StageRow& stage : quest->stages)
+            {
+                int inStage = 0;
+                for (const server::Placement& enemy : stage.enemies)
+                {
+                    const auto row = Packed->Master.EnemyData().GetData(enemy.id);
+                    ASSERT_TRUE(row) << "an unknown enemy " << enemy.id;
+                    inStage += row->model_id().starts_with(ShieldBearer);
+                }
+                EXPECT_LE(inStage, 1) << "stage " << stage.stage.id;
+                bearers += inStage;
+            }
+        }
+    EXPECT_GT(bearers, 0);
 }
 
 } // namespace quest_tables_test
