@@ -4,7 +4,9 @@ local icons = require('ui.icons')
 local theme, animator = ui.theme, ui.motion.animator
 local skills = {}
 
-local SPACING, SLOTS = 190, { 0, 1, 2, 3 }
+-- A button swells to 1.3 times its size when its skill becomes usable. At that size the outer ones still keep the gap
+-- that the buttons keep between them at rest from the corner buttons (ui.battle_hud.top_menu).
+local SIZE, SPACING, SLOTS = 168, 186, { 0, 1, 2, 3 }
 
 -- Centres the buttons that the character has.
 local function entrance(slot)
@@ -35,7 +37,7 @@ end
 local function button(slot)
     return ui.owned('BattleHudSkillButton', ui.tap_area {
         name = 'Skill' .. slot, bind = { 'SkillButtons[]', 'BattleHudSkillButton._ButtonAnimator' }, click = { 'OnButton', slot },
-        anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { 0, 136 }, size = 172, active = false,
+        anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { 0, 136 }, size = SIZE, active = false,
         entrance(slot),
         ui.group {
             name = 'Look', bind = '_BgIconAnimator', alpha = 1, looks(),

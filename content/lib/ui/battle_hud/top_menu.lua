@@ -139,8 +139,11 @@ local assist_on = { mode_face('assist_on', GREEN, '🎯', 'アシスト'), mode_
 local assist_off = { mode_face('assist_off', GREY, '👆', 'フリー'), mode_face('assist_b', GREY, '👆', '設定B') }
 local manual, auto = mode_face('manual', GREY, '🤖', 'オート'), mode_face('auto', theme.accent, '🤖', 'オート中')
 
+-- The corner buttons sit close in the corners, so that a skill button at the end of its row may swell beside them.
+local CORNER_SIZE = 124
 local function mode_buttons()
-    local left, right = { anchor = 'bottom_left', at = { 14, 24 }, size = 132 }, { anchor = 'bottom_right', at = { -14, 24 }, size = 132 }
+    local left = { anchor = 'bottom_left', at = { 8, 16 }, size = CORNER_SIZE }
+    local right = { anchor = 'bottom_right', at = { -8, 16 }, size = CORNER_SIZE }
     return {
         ui.group(merge(left, {
             name = 'AssistSwitch', bind = 'AutomacicButtonSwitchAnimation',
@@ -161,7 +164,7 @@ local function mode_buttons()
                 { 'away', when = { IsAutomaticButtonActive = true } },
                 { 'shown', when = { IsAutomaticButtonActive = false }, ['MessageButton:active'] = { 0, true } },
             },
-            ui.round_button { name = 'MessageButton', icon = '💬', size = 132, click = 'BattleHudManager.OnBottomMenuMessageMenu', active = false },
+            ui.round_button { name = 'MessageButton', icon = '💬', size = CORNER_SIZE, click = 'BattleHudManager.OnBottomMenuMessageMenu', active = false },
         })),
         ui.tap_area(merge(right, { name = 'AutoBattle', bind = 'BattleAutoButtonImage', sprite = manual, click = 'OnBattleAutoButtonClick', sound = 'system_decide_01' })),
         ui.image(merge(right, { bind = 'BattleAutoButtonDisable', sprite = manual, color = '#707070', active = false })),
