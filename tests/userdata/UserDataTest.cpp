@@ -6,6 +6,7 @@
 #include "net/api/records/EquipmentRules.h"
 #include "net/api/records/QuestListRecords.h"
 #include "net/api/records/RaidRecords.h"
+#include "net/api/records/RankingRecords.h"
 #include "net/api/records/RecordLists.h"
 #include "support/MasterRows.h"
 #include "support/engine/EngineTest.h"
@@ -14,6 +15,8 @@
 #include "userdata/boxes/UserDataRaidRewardBox.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
+
+#include <functional>
 
 class UserData : public testing::Test
 {
@@ -141,19 +144,43 @@ TEST_F(UserData, APartyRuleOnAnyCopyButAPartyEditChangesNothing)
     }
 }
 
-// The event world list gives the wait for the next stamina point at the moment it came in; a gauge set up again from
-// the same list minutes later must count it down from then, not start it over.
+// Each event's world list gives the wait for its next stamina point as it stood when the list came in; a gauge set up
+// again later counts that wait down from then, whichever of the three events it is.
 TEST_F(UserData, AnEventStaminaWaitCountsDownFromTheListThatGaveIt)
 {
-    support::FillMasterRows(Tables.DefenceRaidWorldData(), {R"("id":7)"});
     const engine::DateTime received(2026, 12, 31, 21, 0, 0);
-    api::DefenceRaidWorldListReply reply;
-    reply.worlds.push_back(
-        {.id = 7, .defence_raid_player = {.defence_raid_stamina = 2, .defence_raid_stamina_remain_time = 1300}});
-    UserDataWorldChunk tree;
-    tree.UpdateData(reply, received);
-    const auto world = tree.GetWorld(7);
-    ASSERT_TRUE(world);
-    for (const auto& [later, wait] : std::vector<std::pair<int, int>>{{0, 1300}, {331, 969}, {1400, -100}})
-        EXPECT_EQ(world->EventStaminaRemainAt(received + engine::TimeSpan::FromSeconds(later)), wait) << later;
+    constexpr int World = 7, Wait = 1300;
+    const std::vector<std::pair<const char*, std::function<void(UserDataWorldChunk&)>>> lists{
+        {"defence raid",
+         [&](UserDataWorldChunk& tree) {
+             support::FillMasterRows(Tables.DefenceRaidWorldData(), {R"("id":7)"});
+             api::DefenceRaidWorldListReply reply;
+             reply.worlds.push_back({.id = World, .defence_raid_player = {.defence_raid_stamina_remain_time = Wait}});
+             tree.UpdateData(reply, received);
+         }},
+        {"raid",
+         [&](UserDataWorldChunk& tree) {
+             support::FillMasterRows(Tables.RaidWorldData(), {R"("id":7)"});
+             api::RaidWorldListReply reply;
+             reply.worlds.push_back({.id = World, .raid_player = {.raid_stamina_remain_time = Wait}});
+             tree.UpdateData(reply, received);
+         }},
+        {"ranking",
+         [&](UserDataWorldChunk& tree) {
+             support::FillMasterRows(Tables.RankingWorldData(), {R"("id":7)"});
+             api::RankingWorldListReply reply;
+             reply.worlds.push_back({.id = World, .vsraid_player = {.vsraid_stamina_remain_time = Wait}});
+             tree.UpdateData(reply, received);
+         }},
+    };
+    for (const auto& [event, fill] : lists)
+    {
+        UserDataWorldChunk tree;
+        fill(tree);
+        const auto world = tree.GetWorld(World);
+        ASSERT_TRUE(world) << event;
+        for (const auto& [later, wait] : std::vector<std::pair<int, int>>{{0, 1300}, {331, 969}, {1400, -100}})
+            EXPECT_EQ(world->EventStaminaRemainAt(received + engine::TimeSpan::FromSeconds(later)), wait)
+                << event << " " << later;
+    }
 }
