@@ -1,7 +1,11 @@
 #include "ui/shop/vip/VipCourseMenu.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/UserDataSystem.h"
 #include "support/GameTest.h"
+#include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 
@@ -40,6 +44,30 @@ TEST_F(VipCourseMenuTest, TheCoursePopupShowsTheCourseAsItWasWhenOpenedThoughThe
     EXPECT_EQ(menu->VipTitle->GetText(), "Quorvel 30日コース");
     EXPECT_EQ(menu->LoginBonusRemainDateText->GetText(), "3日間");
     EXPECT_EQ(menu->LuckBoostEffectiveDateText->GetText(), "2030/05/01 12:00まで");
+}
+
+// The brand is one name and each course has its own: both of the course's banners, in the shop's list and on its page,
+// are titled with the course's name, as its popup is.
+TEST_F(VipCourseMenuTest, BothOfTheCoursesBannersBearTheCoursesOwnName)
+{
+    const IconHolderSystem& icons = *IconHolderSystem::Instance();
+    for (const Ref<OnDemandIconHolder>& banners :
+         {icons.GachaBanner.As<OnDemandIconHolder>(), icons.ShopArticle.As<OnDemandIconHolder>()})
+    {
+        ASSERT_TRUE(banners);
+        const std::string banner = "shop" + std::to_string(Course);
+        banners->LoadIcon(banner);
+        ASSERT_TRUE(Await([&] { return banners->IsIconLoaded(banner); }));
+        const Shared<engine::Sprite> sprite = banners->GetIcon(banner);
+        const Shared<engine::Picture> picture =
+            sprite ? sprite->GetTexture().As<engine::Picture>() : Shared<engine::Picture>();
+        ASSERT_TRUE(picture);
+        std::vector<std::string> words;
+        for (const engine::PictureLayer& layer : picture->Layers)
+            if (!layer.Text.empty())
+                words.push_back(layer.Text);
+        EXPECT_THAT(words, testing::Contains("Quorvel 30日コース"));
+    }
 }
 
 } // namespace vip_course_menu_test
