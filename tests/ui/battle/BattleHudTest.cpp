@@ -1377,7 +1377,7 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
     const auto meet = [](const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
     // The corner buttons, and the skill buttons where four of them stand.
     const std::vector<Vec4> buttons{
-        {8, 16, 132, 140}, {948, 16, 1072, 140}, {540 - 1.5f * 186 - 84, 136 - 84, 540 + 1.5f * 186 + 84, 136 + 84}};
+        {8, 16, 132, 140}, {948, 16, 1072, 140}, {540 - 1.5f * 200 - 71, 136 - 71, 540 + 1.5f * 200 + 71, 136 + 71}};
     // The name of a chosen skill shows over any event's row.
     const std::vector<Ref<engine::Text>>& captions = hud.SkillMenu->SkillNameTextList;
     ASSERT_FALSE(captions.empty());
@@ -1433,34 +1433,29 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
 
 namespace battle_hud_test
 {
-// The buttons at the foot of the screen, a hero's four skills between the corner buttons, keep apart: each two keep at
-// least the gap that the skill buttons keep between them, also while a skill button at the end of the row swells as
-// its skill becomes usable. The window shows the phone's screen scaled to fit, so the gaps are counted in the pixels
-// of a tall window and of a square one.
+// The buttons at the foot of the screen, a hero's four skills between the corner buttons, keep apart, also while the
+// skill buttons swell as their skills become usable. Several skills may become usable on one turn, when a hero's mana
+// passes several costs at once, and then their buttons swell together; all four do so here, which is the most that
+// they can grow. The window shows the phone's screen scaled to fit, so the gaps are counted in the pixels of a tall
+// window and of a square one.
 TEST_F(BattleHudPlateTest, TheButtonsAtTheFootKeepApartAtEitherWindowSize)
 {
     ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .Skills = {40001, 40011, 40021, 40031}}}}));
     RunFrames(60);
-    std::vector<std::pair<std::string, engine::Ui::ShownBox>> buttons;
-    for (const char* name : {"Assist", "Skill0", "Skill1", "Skill2", "Skill3", "AutoBattle"})
-    {
-        const std::vector<engine::Ui::ShownBox> shown = engine::Ui::VisibleBoxes(name);
-        ASSERT_EQ(shown.size(), 1u) << name << " does not show";
-        buttons.emplace_back(name, shown.front());
-    }
-    // The gap between two skill buttons side by side.
-    float row = engine::Ui::Width;
-    for (size_t slot = 1; slot + 2 < buttons.size(); ++slot)
-        row = std::min(row, buttons[slot + 1].second.Min.x - buttons[slot].second.Max.x);
-    ASSERT_GT(row, 0) << "the skill buttons touch";
-
-    // A skill button swells to this many times its size when its skill becomes usable.
-    constexpr float Swollen = 1.3f;
-    const auto swollen = [](engine::Ui::ShownBox box) {
-        const Vec2 center = (box.Min + box.Max) * 0.5f;
-        const Vec2 half = (box.Max - box.Min) * (0.5f * Swollen);
-        return engine::Ui::ShownBox{center - half, center + half};
+    const std::vector<std::string> names{"Assist", "Skill0", "Skill1", "Skill2", "Skill3", "AutoBattle"};
+    const auto boxes = [&names] {
+        std::vector<engine::Ui::ShownBox> shown;
+        for (const std::string& name : names)
+        {
+            const std::vector<engine::Ui::ShownBox> found = engine::Ui::VisibleBoxes(name);
+            EXPECT_EQ(found.size(), 1u) << name << " does not show";
+            shown.push_back(found.empty() ? engine::Ui::ShownBox{} : found.front());
+        }
+        return shown;
     };
+    const std::vector<engine::Ui::ShownBox> rest = boxes();
+    ASSERT_FALSE(HasFailure());
+
     // The pixels clear between two boxes, across or up and down, whichever is more, in a window that shows the screen
     // at that scale.
     const auto gap = [](const engine::Ui::ShownBox& a, const engine::Ui::ShownBox& b, float scale) {
@@ -1470,23 +1465,33 @@ TEST_F(BattleHudPlateTest, TheButtonsAtTheFootKeepApartAtEitherWindowSize)
         };
         return std::max(clear(a.Min.x, a.Max.x, b.Min.x, b.Max.x), clear(a.Min.y, a.Max.y, b.Min.y, b.Max.y));
     };
-    for (const auto& [window, scale] :
-         {std::pair{"540 x 960", 960 / engine::Ui::Height}, std::pair{"900 x 900", 900 / engine::Ui::Height}})
+    // Every two buttons keep at least this much of the screen between them, in whole pixels of the window.
+    constexpr float Clear = 12;
+    const std::vector<std::pair<const char*, float>> windows{{"540 x 960", 960 / engine::Ui::Height},
+                                                             {"900 x 900", 900 / engine::Ui::Height}};
+    const auto expectApart = [&](const std::vector<engine::Ui::ShownBox>& shown, const std::string& when) {
+        for (const auto& [window, scale] : windows)
+            for (size_t a = 0; a < shown.size(); ++a)
+                for (size_t b = a + 1; b < shown.size(); ++b)
+                    EXPECT_GE(gap(shown[a], shown[b], scale), std::floor(Clear * scale))
+                        << window << ", " << when << ": " << names[a] << " and " << names[b] << " stand too close";
+    };
+    expectApart(rest, "at rest");
+
+    // All four swell together, and are followed through the whole swell, frame by frame.
+    for (const Ref<BattleHudSkillButton>& button : BattleHudManager::Instance()->SkillMenu->SkillButtons)
+        button->ButtonUsableReaction();
+    float largest = 0;
+    for (int frame = 0; frame < 50; ++frame)
     {
-        // The gap between two skill buttons side by side, in the same pixels.
-        float least = engine::Ui::Width;
-        for (size_t slot = 1; slot + 2 < buttons.size(); ++slot)
-            least = std::min(least, gap(buttons[slot].second, buttons[slot + 1].second, scale));
-        for (size_t a = 0; a < buttons.size(); ++a)
-            for (size_t b = a + 1; b < buttons.size(); ++b)
-                EXPECT_GE(gap(buttons[a].second, buttons[b].second, scale), least)
-                    << window << ": " << buttons[a].first << " and " << buttons[b].first << " stand too close";
-        for (const size_t end : {size_t{1}, buttons.size() - 2})
-            for (const size_t corner : {size_t{0}, buttons.size() - 1})
-                EXPECT_GE(gap(swollen(buttons[end].second), buttons[corner].second, scale), least)
-                    << window << ": " << buttons[end].first << ", swollen, comes too close to "
-                    << buttons[corner].first;
+        RunFrames(1);
+        const std::vector<engine::Ui::ShownBox> shown = boxes();
+        largest = std::max(largest, (shown[1].Max.x - shown[1].Min.x) / (rest[1].Max.x - rest[1].Min.x));
+        // The first frame where they come too close tells enough.
+        if (!HasFailure())
+            expectApart(shown, "swelling, frame " + std::to_string(frame));
     }
+    EXPECT_NEAR(largest, 1.3f, 0.01f) << "the buttons did not swell to 1.3 times their size";
 }
 } // namespace battle_hud_test
 

@@ -4,9 +4,10 @@ local icons = require('ui.icons')
 local theme, animator = ui.theme, ui.motion.animator
 local skills = {}
 
--- A button swells to 1.3 times its size when its skill becomes usable. At that size the outer ones still keep the gap
--- that the buttons keep between them at rest from the corner buttons (ui.battle_hud.top_menu).
-local SIZE, SPACING, SLOTS = 168, 186, { 0, 1, 2, 3 }
+-- A button swells to 1.3 times its size when its skill becomes usable, and a hero whose mana passes several costs at
+-- once has several swell together, all four at most. The row is laid out for that: four swollen buttons still keep a
+-- gap of 15 between them and from the corner buttons (ui.battle_hud.top_menu), which leaves them this size.
+local SIZE, SPACING, SLOTS = 142, 200, { 0, 1, 2, 3 }
 
 -- Centres the buttons that the character has.
 local function entrance(slot)
@@ -41,18 +42,18 @@ local function button(slot)
         entrance(slot),
         ui.group {
             name = 'Look', bind = '_BgIconAnimator', alpha = 1, looks(),
-            ui.image { name = 'Rays', sprite = 'rays', color = '#ffe36a', size = 380, alpha = 0 },
-            ui.image { name = 'Glow', sprite = 'glow', color = theme.mana, size = 340, alpha = 0 },
+            ui.image { name = 'Rays', sprite = 'rays', color = '#ffe36a', size = 320, alpha = 0 },
+            ui.image { name = 'Glow', sprite = 'glow', color = theme.mana, size = 288, alpha = 0 },
             ui.icon { bind = 'Icon' },
             ui.image {
-                name = 'Cost', sprite = 'pill', color = '#3f6fe0', anchor = 'bottom', at = { 0, -20 }, size = { 116, 54 },
+                name = 'Cost', sprite = 'pill', color = '#3f6fe0', anchor = 'bottom', at = { 0, -18 }, size = { 104, 48 },
                 ui.image { bind = 'ManaOverlay', sprite = 'pill', color = theme.accent, active = false },
                 ui.image { sprite = 'outline', color = theme.cream },
-                ui.icon { sprite = icons.mana, anchor = 'left', at = { 12, 0 }, size = 42 },
-                ui.text { bind = 'Mana', font = 40, inset = { 48, 0, 10, 2 } },
+                ui.icon { sprite = icons.mana, anchor = 'left', at = { 10, 0 }, size = 38 },
+                ui.text { bind = 'Mana', font = 36, inset = { 44, 0, 8, 2 } },
             },
-            ui.icon { '🚫', bind = 'SaledIcon', inset = 16, active = false },
-            ui.image { bind = 'UsableEffect', sprite = 'sparkle', at = { 54, 54 }, size = 110, Additive = true, active = false, ui.motion.spin(1.5) },
+            ui.icon { '🚫', bind = 'SaledIcon', inset = 14, active = false },
+            ui.image { bind = 'UsableEffect', sprite = 'sparkle', at = { 46, 46 }, size = 94, Additive = true, active = false, ui.motion.spin(1.5) },
         },
     })
 end
