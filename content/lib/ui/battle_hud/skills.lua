@@ -53,7 +53,7 @@ local function button(slot)
                 ui.text { bind = 'Mana', font = 36, inset = { 44, 0, 8, 2 } },
             },
             ui.icon { '🚫', bind = 'SaledIcon', inset = 14, active = false },
-            ui.image { bind = 'UsableEffect', sprite = 'sparkle', at = { 46, 46 }, size = 94, Additive = true, active = false, ui.motion.spin(1.5) },
+            ui.image { bind = 'UsableEffect', sprite = 'sparkle', at = { 40, 44 }, size = 86, Additive = true, active = false, ui.motion.spin(1.5) },
         },
     })
 end
