@@ -103,4 +103,29 @@ TEST_F(QuestTables, TheFirstWorldSetsNoMoreThanOneShieldBearerInAStage)
     EXPECT_GT(bearers, 0);
 }
 
+// A giant stands in a story quest with its family's chieftain skills, as the warband event's spider fights: the story's
+// giant spider must therefore catch and chain steal on both courses, under its chieftain's appear type.
+TEST_F(QuestTables, TheStorysGiantSpiderFightsAsAChieftain)
+{
+    constexpr std::string_view Spider = "em042";
+    constexpr int Giant = 1, SpiderChieftain = 4201;
+    int giants = 0;
+    for (const server::QuestRow& quest : Packed->Tables.Quests)
+    {
+        if (quest.kind != server::QuestKind::Story)
+            continue;
+        for (const server::StageRow& stage : quest.stages)
+            for (const server::Placement& enemy : stage.enemies)
+            {
+                const auto row = Packed->Master.EnemyData().GetData(enemy.id);
+                ASSERT_TRUE(row) << "an unknown enemy " << enemy.id;
+                if (!row->model_id().starts_with(Spider) || row->type_id() != Giant)
+                    continue;
+                EXPECT_EQ(enemy.position.unit_appear_type, SpiderChieftain) << "stage " << stage.stage.id;
+                ++giants;
+            }
+    }
+    EXPECT_GT(giants, 0);
+}
+
 } // namespace quest_tables_test

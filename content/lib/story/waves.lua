@@ -14,7 +14,7 @@ local BIG, ELITE, LEADER = 1, 2, 3
 local ELIMINATION = 1
 local BOSS_OPENS, BOSS_HURT, BOSS_FALLS = 1, 2, 3
 local BOSS_FAMILY = 23
-local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101 }
+local CHIEFTAIN_APPEAR_TYPES = { [9] = 901, [37] = 3701, [41] = 4101, [42] = 4201 }
 -- The variant that a family's strongest kind plays in each element: the casters' and the sealers' elites each have a
 -- spell of their own.
 local ELITE_APPEAR_TYPES = { [12] = { 1221, 1222, 1223, 1224, 1225 }, [47] = { 4721, 4722, 4723, 4724, 4725 } }
