@@ -1433,6 +1433,48 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
 
 namespace battle_hud_test
 {
+// Each of an event's counts reads as its words and, beside them, its figure: the figure keeps clear of the words even
+// at its largest, the whole life of the light dragon that the defence raid sends (six figures).
+TEST_F(BattleHudPlateTest, AnEventsCountKeepsItsLargestFigureClearOfItsWords)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0007", .At = {2, -4}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    // As far as the letters reach across, in screen units: the words stand at the left of their box, the figure at
+    // the right of its own, and a text too long for its box is drawn smaller to fit it.
+    const auto letters = [](const Ref<engine::Text>& text) {
+        engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*text->GetNode());
+        const float drawn = std::min(text->PreferredWidth(), text->GetRect()->Width()) * (box.Max.x - box.Min.x) /
+                            text->GetRect()->Width();
+        if (text->Align == engine::Alignment::MiddleRight)
+            box.Min.x = box.Max.x - drawn;
+        else
+            box.Max.x = box.Min.x + drawn;
+        return box;
+    };
+    const std::vector<BattleHudCounter*> counts{hud.RaidPoint.Get(), hud.BossTotalDamage.Get(),
+                                                hud.QuestClearCount.Get(), hud.GolemFinalModeCount.Get()};
+    for (BattleHudCounter* count : counts)
+    {
+        count->GetNode()->SetActive(true);
+        count->CountText->SetText("220000");
+        RunFrames(2);
+        Ref<engine::Text> words;
+        for (const Ref<engine::Text>& text : count->GetNode()->GetComponentsInChildren<engine::Text>())
+            if (text != count->CountText)
+                words = text;
+        ASSERT_TRUE(words) << count->GetNode()->Name << " has no words";
+        const engine::Ui::ShownBox said = letters(words);
+        const engine::Ui::ShownBox figure = letters(count->CountText);
+        EXPECT_GE(figure.Min.x - said.Max.x, 4)
+            << count->GetNode()->Name << ": its figure, from " << figure.Min.x << ", runs into its words \""
+            << words->GetText() << "\", to " << said.Max.x;
+        count->GetNode()->SetActive(false);
+    }
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
 // The buttons at the foot of the screen, a hero's four skills between the corner buttons, keep apart, also while the
 // skill buttons swell as their skills become usable. Several skills may become usable on one turn, when a hero's mana
 // passes several costs at once, and then their buttons swell together; all four do so here, which is the most that

@@ -132,7 +132,9 @@ local function event_count(class, field, words, place)
         bind = field, active = false,
         ui.panel { touch = false },
         ui.text { words, font = 24, color = theme.gold, align = 'left', anchor = 'left', at = { 12, 0 }, size = { 148, 38 } },
-        ui.number { '0', bind = { 'CountText', 'AddPointAnimator' }, font = 34, align = 'right', anchor = 'right', at = { -10, 0 }, size = { 126, 46 }, ui.letter_pop() },
+        -- The figure's box starts clear of where the words end, so that six figures, a light dragon's whole life, are
+        -- drawn a little smaller rather than into the words.
+        ui.number { '0', bind = { 'CountText', 'AddPointAnimator' }, font = 34, align = 'right', anchor = 'right', at = { -10, 0 }, size = { 112, 46 }, ui.letter_pop() },
     }, place))
 end
 
