@@ -66,4 +66,18 @@ const MeshGeometry& Mesh::Geometry(float pixelsPerUnit) const
     }
     return *_levels[level];
 }
+
+void PlaceJointBounds(const MeshGeometry& geometry, std::span<const Mat4> jointsTo, std::vector<Vec4>& spheres)
+{
+    const size_t count = std::min(geometry.JointBounds.size(), jointsTo.size());
+    spheres.clear();
+    for (size_t joint = 0; joint < count; ++joint)
+    {
+        const Vec4& sphere = geometry.JointBounds[joint];
+        const Mat4& to = jointsTo[joint];
+        const float stretch =
+            std::max({to.Columns[0].XYZ().Length(), to.Columns[1].XYZ().Length(), to.Columns[2].XYZ().Length()});
+        spheres.push_back(sphere.w < 0.0f ? sphere : Vec4{to.TransformPoint(sphere.XYZ()), sphere.w * stretch});
+    }
+}
 } // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,9 +84,16 @@ struct MeshGeometry
     std::vector<uint32_t> Indices;
     /// For each joint, a sphere (centre and radius) in its space around its vertices; a radius below 0 for none.
     std::vector<Vec4> JointBounds;
+    /// For each joint, the box in its space round its vertices, which hugs a flat or long part far closer than its
+    /// sphere; none for a joint without vertices.
+    std::vector<std::optional<Bounds>> JointBoxes;
     bool HasTranslucency = false;
     mutable DeviceSlot Device;
 };
+
+/// Carries each joint's bounding sphere of `geometry` into the space that `jointsTo` takes that joint to: its centre
+/// there, and its radius grown by the joint's greatest stretch. A joint without vertices keeps a radius below 0.
+void PlaceJointBounds(const MeshGeometry& geometry, std::span<const Mat4> jointsTo, std::vector<Vec4>& spheres);
 
 /// A model described as a list of shapes. It is turned into triangles when first drawn, as finely as its size on
 /// the screen deserves.

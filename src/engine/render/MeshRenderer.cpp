@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/object/Log.h"
 #include "engine/object/Reflect.h"
 #include "engine/scene/Node.h"
@@ -16,6 +18,31 @@ Ref<MeshRenderer> MeshRenderer::CreateQuad(const std::string& name, Ref<Node> pa
     renderer->Mesh = engine::Mesh::CreateQuad();
     renderer->SetMaterial(New<Material>(Shader::Unlit));
     return renderer;
+}
+
+void MeshRendererBase::GetPosedParts(std::vector<PosedPart>& parts)
+{
+    parts.clear();
+    if (!Mesh)
+        return;
+    GetJointMatrices(_posed);
+    // The coarsest triangles: every level of detail wraps the same shapes, and this one costs the least to make.
+    const MeshGeometry& geometry = Mesh->Geometry(0.0f);
+    PlaceJointBounds(geometry, _posed, _spheres);
+    for (size_t joint = 0; joint < std::min(geometry.JointBoxes.size(), _spheres.size()); ++joint)
+    {
+        const std::optional<Bounds>& box = geometry.JointBoxes[joint];
+        // A joint that is gone or switched off is shrunk to nothing.
+        if (!box || _spheres[joint].w <= 0.0f)
+            continue;
+        PosedPart& part = parts.emplace_back();
+        part.Sphere = _spheres[joint];
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            part.Corners[corner] = _posed[joint].TransformPoint(box->Center + Scale(box->Extents, side));
+        }
+    }
 }
 
 void MeshRenderer::GetJointMatrices(std::vector<Mat4>& matrices)

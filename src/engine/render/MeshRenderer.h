@@ -11,8 +11,22 @@ class MeshRendererBase : public Renderer
 public:
     /// The world matrix of each of the mesh's joints.
     virtual void GetJointMatrices(std::vector<Mat4>& matrices) = 0;
+    /// Where each joint's part of the mesh lies as posed now, in world space: it is inside both.
+    struct PosedPart
+    {
+        /// The sphere round it, as the painter culls by: centre and radius.
+        Vec4 Sphere;
+        /// The corners of the box round it, which hugs a flat or long part far closer.
+        std::array<Vec3, 8> Corners;
+    };
+    /// The parts of the joints that show; a joint that is gone, switched off or without vertices gives none.
+    void GetPosedParts(std::vector<PosedPart>& parts);
 
     Shared<engine::Mesh> Mesh;
+
+private:
+    std::vector<Mat4> _posed;
+    std::vector<Vec4> _spheres;
 };
 
 /// Draws a rigid mesh at its node.

@@ -121,6 +121,7 @@ MeshGeometry GeometryBuilder::Finish()
         sphere = {center, std::max(sphere.w, (vertex.Position - center).Length())};
     }
 
+    _geometry.JointBoxes = std::move(boxes);
     _geometry.HasTranslucency = !_translucent.empty();
     _geometry.Indices.insert(_geometry.Indices.end(), _outlines.begin(), _outlines.end());
     _geometry.Indices.insert(_geometry.Indices.end(), _translucent.begin(), _translucent.end());

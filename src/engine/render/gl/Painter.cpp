@@ -69,21 +69,12 @@ bool View::MaySee(Vec3 center, float radius) const
     return isWithin(center.x, HalfHeight * aspect) && isWithin(center.y, HalfHeight);
 }
 
-bool Painter::MaySee(const View& view, const MeshGeometry& geometry, float margin) const
+bool Painter::MaySee(const View& view, const MeshGeometry& geometry, float margin)
 {
-    const size_t count = std::min(geometry.JointBounds.size(), _jointsToView.size());
-    for (size_t joint = 0; joint < count; ++joint)
-    {
-        const Vec4& sphere = geometry.JointBounds[joint];
-        if (sphere.w < 0.0f)
-            continue;
-        const Mat4& toView = _jointsToView[joint];
-        const float stretch = std::max(
-            {toView.Columns[0].XYZ().Length(), toView.Columns[1].XYZ().Length(), toView.Columns[2].XYZ().Length()});
-        if (view.MaySee(toView.TransformPoint(sphere.XYZ()), sphere.w * stretch + margin))
-            return true;
-    }
-    return false;
+    PlaceJointBounds(geometry, _jointsToView, _spheresInView);
+    return std::ranges::any_of(_spheresInView, [&](const Vec4& sphere) {
+        return sphere.w >= 0.0f && view.MaySee(sphere.XYZ(), sphere.w + margin);
+    });
 }
 
 void Painter::ClearBeforeFirstUse(Target& target, const Color& color)

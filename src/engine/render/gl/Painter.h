@@ -68,7 +68,7 @@ private:
     GLuint TextureId(const Texture* texture);
     std::unique_ptr<Target> Photograph(const ModelPicture& picture);
     /// False when none of the joints' bounds reaches into the view, which `_jointsToView` gives.
-    bool MaySee(const View& view, const MeshGeometry& geometry, float margin) const;
+    bool MaySee(const View& view, const MeshGeometry& geometry, float margin);
     /// Fills `_jointsToView` and gives the geometry to draw, or none when the mesh lies outside the view.
     const MeshGeometry* Place(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
                               float& outlineWidth);
@@ -82,6 +82,8 @@ private:
     /// What `Prepare` draws on.
     std::unique_ptr<Target> _rehearsal;
     std::vector<Mat4> _jointsToView;
+    /// The joints' bounds in view space, of the mesh last placed.
+    std::vector<Vec4> _spheresInView;
     Target* _unusedTarget = nullptr;
     Color _firstClear;
     /// What the last hidden shape wrote into the stencil since the last clear.
