@@ -390,6 +390,9 @@ void CharacterBase::UpdateHudContext()
     context.SetMana(Mana);
     context.SetManaMax(ManaMax);
     context.Position = context.DamagePosition = UnitUtil::ToDispPosition(Position);
+    context.Shapes = Meshes;
+    if (const Ref<PlayerBase> player = Ref<CharacterBase>(this).As<PlayerBase>())
+        context.WearsTurnMarker = static_cast<bool>(player->StandbyVfxHead);
     context.ElementId = UnitParam->Element;
     context.RaceId = UnitParam->PlRace;
 

@@ -4,6 +4,11 @@
 #include "masterdata/enums/ElementID.h"
 #include "masterdata/enums/RaceID.h"
 
+namespace engine
+{
+class Renderer;
+}
+
 /// What the HUD knows of one unit. The unit rewrites it every frame; only real changes raise the changed flags.
 class BattleHudCharacterContext
 {
@@ -44,6 +49,11 @@ public:
     Vec3 Position{}; ///< In display space.
     Vec3 DamagePosition{};
     float Height = 0; ///< Of the plate above Position.
+    /// The unit's drawn model, whose posed joints give the box it covers on the screen; empty for a unit drawn
+    /// otherwise.
+    std::vector<Ref<engine::Renderer>> Shapes;
+    /// A hero that wears the marker of whose turn it is over its head.
+    bool WearsTurnMarker = false;
 
     bool DrawIcon = false;
     bool DrawHpGauge = false;

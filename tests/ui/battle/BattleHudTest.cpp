@@ -1718,6 +1718,7 @@ protected:
         std::string Model;
         Vec2 Seen;    // where its feet stand in the picture, in pixels
         int Wait = 0; // a foe's count; 0 for a hero
+        bool Boss = false;
     };
     struct Layout
     {
@@ -1781,7 +1782,7 @@ protected:
             if (unit.Wait == 0)
                 plan.Party.push_back({.Model = unit.Model});
             else
-                plan.Stages[0].Enemies.push_back({.Model = unit.Model, .FirstWait = unit.Wait});
+                plan.Stages[0].Enemies.push_back({.Model = unit.Model, .FirstWait = unit.Wait, .IsBoss = unit.Boss});
             wanted.push_back(OnScreen(layout, unit.Seen));
         }
         // Each unit is placed, seen where it settles, and moved by what it missed, until all stand where the picture
@@ -1874,6 +1875,17 @@ protected:
                 const float area = (count.z - count.x) * (count.w - count.y) * Scale * Scale;
                 EXPECT_LT(covered, area * 0.08f) << where << " covers hero " << hero << ", " << covered << " pixels";
             }
+            // A boss is big enough to hold its count by its head, where a player looks for it.
+            if (plan.Stages[0].Enemies[foe].IsBoss)
+            {
+                const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+                const BattleHudCharacterContext& boss = *Enemy(static_cast<int>(foe))->BattleHudCharacterContext;
+                const Vec2 head = panel->ScreenCenter() - panel->Size() * 0.5f +
+                                  hud::Project(boss.Position + Vec3::Up * boss.Height, panel->Size()).value();
+                const Vec2 center{(count.x + count.z) * 0.5f, (count.y + count.w) * 0.5f};
+                EXPECT_LT((center - head).Length(), count.z - count.x)
+                    << where << " has left its head at " << head.x << ", " << head.y;
+            }
             // And never stacked on another count.
             for (size_t other = foe + 1; other < counts.size(); ++other)
                 EXPECT_FALSE(counts[foe].x < counts[other].z + 6 && counts[other].x < counts[foe].z + 6 &&
@@ -1925,6 +1937,41 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"em014_01", {295, 430}, 3},
           {"em014_01", {270, 495}, 4},
           {"em014_01", {425, 420}, 5}}},
+        // The upper-left limb beside the core's top, the knight half behind the fencer at its left (900 x 900): its
+        // count must not stand straight over the core's, where either could be taken for the other's.
+        {"hud_crowd_golem_limb_over_the_core",
+         {900, 900},
+         {{"pl0001", {368, 362}},
+          {"pl0007", {462, 462}},
+          {"pl0003", {333, 316}},
+          {"pl0009", {518, 368}},
+          {"em014_01", {375, 282}, 1},
+          {"em001_01", {430, 338}, 2},
+          {"em014_01", {392, 410}, 3},
+          {"em014_01", {572, 380}, 4},
+          {"em014_01", {458, 402}, 5}}},
+        // The centre limb straight behind the magician, the right limb a little beyond her (900 x 900): the centre
+        // limb's count must not stand beside her hat as near the right limb as its own.
+        {"hud_crowd_golem_limb_behind_the_magician",
+         {900, 900},
+         {{"pl0001", {298, 302}},
+          {"pl0007", {462, 462}},
+          {"pl0003", {352, 325}},
+          {"pl0009", {515, 368}},
+          {"em014_01", {354, 282}, 1},
+          {"em001_01", {425, 335}, 2},
+          {"em014_01", {392, 410}, 3},
+          {"em014_01", {575, 385}, 4},
+          {"em014_01", {457, 400}, 5}}},
+        // The shield knight standing at the top rim, under its gauge, with the magician, the priestess and the fencer
+        // piled on it and the knight on turn far below (540 x 960): its count must not go off over the fencer's hair.
+        {"hud_crowd_knight_piled_at_the_rim",
+         {540, 960},
+         {{"pl0003", {185, 660}},
+          {"pl0001", {357, 347}},
+          {"pl0007", {243, 342}},
+          {"pl0009", {310, 370}},
+          {"em007_05", {301, 310}, 1, true}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);

@@ -296,6 +296,7 @@ void OmBase::UpdatePanel()
     panel.SetHp(std::max(static_cast<int>(DamageCtrl->HP()), IsDead ? 0 : 1));
     panel.SetHpMax(static_cast<int>(DamageCtrl->HPMax()));
     panel.Position = panel.DamagePosition = UnitUtil::ToDispPosition(Position);
+    panel.Shapes = Meshes;
     panel.Height = OmSetup()->UIOffset;
     if (const auto hud = BattleHudManager::Instance())
     {

@@ -3,6 +3,7 @@
 #include "core/audio/AudioSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Widgets.h"
 
 #include <algorithm>
@@ -55,6 +56,48 @@ std::optional<Vec2> Project(Vec3 point, Vec2 panelSize)
         return std::nullopt;
     const Vec3 viewport = camera->WorldToViewportPoint(point);
     return Vec2{viewport.x * panelSize.x, viewport.y * panelSize.y};
+}
+
+std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
+{
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const auto grow = [](std::optional<Vec4>& box, const Vec4& by) {
+        box = box ? Vec4{std::min(box->x, by.x), std::min(box->y, by.y), std::max(box->z, by.z), std::max(box->w, by.w)}
+                  : by;
+    };
+    std::optional<Vec4> whole;
+    std::vector<engine::MeshRendererBase::PosedPart> parts;
+    for (const Ref<engine::Renderer>& renderer : models)
+    {
+        const Ref<engine::MeshRendererBase> model = renderer.As<engine::MeshRendererBase>();
+        if (!model || !model->IsActiveAndEnabled())
+            continue;
+        model->GetPosedParts(parts);
+        for (const engine::MeshRendererBase::PosedPart& part : parts)
+        {
+            // A part lies inside both its box and its sphere: the box is the closer round a flat or long part, the
+            // sphere round a rounded one that the tilted view sees past its box's corners.
+            std::optional<Vec4> corners;
+            for (const Vec3& corner : part.Corners)
+                if (const Vec3 seen = camera->WorldToViewportPoint(corner); seen.z > camera->NearClip)
+                    grow(corners,
+                         {seen.x * panelSize.x, seen.y * panelSize.y, seen.x * panelSize.x, seen.y * panelSize.y});
+            const Vec3 middle = camera->WorldToViewportPoint(part.Sphere.XYZ());
+            if (!corners || middle.z <= camera->NearClip)
+                continue;
+            const float across = part.Sphere.w / (2.0f * camera->HalfHeightAt(middle.z));
+            const Vec2 half{across / camera->Aspect() * panelSize.x, across * panelSize.y};
+            const Vec2 center{middle.x * panelSize.x, middle.y * panelSize.y};
+            const Vec4 round{center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+            const Vec4 both{std::max(corners->x, round.x), std::max(corners->y, round.y), std::min(corners->z, round.z),
+                            std::min(corners->w, round.w)};
+            if (both.x < both.z && both.y < both.w)
+                grow(whole, both);
+        }
+    }
+    return whole;
 }
 
 float KeepBelow(const Ref<engine::UiRect>& bossGauge, float y, float panelHeight)

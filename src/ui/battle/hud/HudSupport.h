@@ -11,7 +11,8 @@
 namespace engine
 {
 class Animator;
-}
+class Renderer;
+} // namespace engine
 
 /// Small steps that many of the battle's widgets take.
 namespace hud
@@ -40,6 +41,9 @@ void Replay(const Ref<engine::TextAnimation>& animation);
 
 /// Where the main camera sees a point, in a panel of this size from its lower left; none without that camera.
 std::optional<Vec2> Project(Vec3 point, Vec2 panelSize);
+/// The box (left, bottom, right, top) in such a panel that these models, as posed now, cover in the main camera's view,
+/// by the boxes round their joints' parts; none when none of them is shown or there is no such camera.
+std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize);
 /// The height `y` in such a panel, lowered to stay under the boss's gauge while that shows.
 float KeepBelow(const Ref<engine::UiRect>& bossGauge, float y, float panelHeight);
 /// A cosmetic offset of up to `reach` to either side.

@@ -58,6 +58,18 @@ float Apart(const Vec4& a, const Vec4& b)
     return std::sqrt(x * x + y * y);
 }
 
+/// How far a point stands from the rounded shape that fills a screen box (left, bottom, right, top), along the line to
+/// the box's middle; 0 inside. Bodies are drawn round, so a point off a box's corner stands well clear of what is
+/// drawn.
+float FromShape(Vec2 point, const Vec4& box)
+{
+    const Vec2 middle{(box.x + box.z) * 0.5f, (box.y + box.w) * 0.5f};
+    const Vec2 half{std::max(1.0f, (box.z - box.x) * 0.5f), std::max(1.0f, (box.w - box.y) * 0.5f)};
+    const Vec2 off = point - middle;
+    const float reach = std::sqrt((off.x / half.x) * (off.x / half.x) + (off.y / half.y) * (off.y / half.y));
+    return reach <= 1.0f ? 0.0f : off.Length() * (1.0f - 1.0f / reach);
+}
+
 /// The area that two screen boxes share.
 float Overlap(const Vec4& a, const Vec4& b)
 {
@@ -303,9 +315,18 @@ void BattleHudHoverPlate::OnLateFrame()
     const Vec2 panel = HoverPlatePanelRect->Size();
     std::vector<Vec2> places(_Entries.size());
     std::vector<Vec2> heads;
+    // Each living hero's crown: all of it, which a count set off its own foe keeps clear of, since one right over a
+    // hat reads as that hero's; and only up to what is drawn where it wears no turn marker, which a count over its own
+    // foe showing above the hat may come down to.
+    std::vector<Vec4> crowns;
+    std::vector<Vec4> fitted;
+    // Each living hero's foot height and drawn box, for what of the foes behind it it hides.
+    std::vector<std::pair<float, Vec4>> fronts;
     std::vector<Vec4> heroes;
     std::vector<std::optional<Vec4>> bodies(_Entries.size());
     std::vector<float> free(_Entries.size());
+    // What each foe's model covers on the screen in this frame, measured once for every step below.
+    _Drawn.assign(_Entries.size(), std::nullopt);
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
@@ -323,14 +344,25 @@ void BattleHudHoverPlate::OnLateFrame()
         if (isLivingHero)
         {
             heads.push_back(*seen);
+            const std::optional<Vec4> drawn = hud::DrawnBox(entry.Context->Shapes, panel);
+            crowns.push_back(_CrownOver(*seen, std::nullopt));
+            fitted.push_back(_CrownOver(*seen, entry.Context->WearsTurnMarker ? std::nullopt : drawn));
             if (const std::optional<Vec2> foot = hud::Project(entry.Context->Position, panel))
-                heroes.push_back(_BodyBetween(*foot, *seen));
+            {
+                // The box from feet to head guesses at a body with no posed model.
+                heroes.push_back(drawn.value_or(_BodyBetween(*foot, *seen)));
+                if (drawn)
+                    fronts.emplace_back(foot->y, *drawn);
+            }
         }
         if (entry.Context->IsDrawNothing())
             continue;
         if (entry.Context->Type != BattleHudCharacterContext::CharacterType::PLAYER)
             if (const std::optional<Vec2> foot = hud::Project(entry.Context->Position, panel))
+            {
                 bodies[index] = _BodyBetween(*foot, *seen);
+                _Drawn[index] = hud::DrawnBox(entry.Context->Shapes, panel);
+            }
         // The values first, so that the plate's footprint below is that of what it shows in this frame.
         _ShowValues(entry);
         const float x = engine::Clamp(seen->x, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x);
@@ -340,17 +372,21 @@ void BattleHudHoverPlate::OnLateFrame()
         places[index] = {x, hud::KeepBelow(BossHpGauge, y + reach, panel.y) - reach};
         free[index] = y;
     }
+    _Shown.assign(_Entries.size(), Vec4{});
+    for (size_t index = 0; index < _Entries.size(); ++index)
+        if (bodies[index])
+            _Shown[index] = _ShownPart(_Whole(index, bodies), bodies[index]->y, fronts);
     const auto notePressed = [&] {
         _Pressed.assign(_Entries.size(), false);
         for (size_t index = 0; index < _Entries.size(); ++index)
             _Pressed[index] = bodies[index] && places[index].y < free[index] - 1.0f;
     };
     notePressed();
-    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies, false);
+    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, crowns, bodies, false);
     // Where each plate would stand over its own unit, before anything moves it aside.
     const std::vector<Vec2> own = places;
     // A foe just behind a hero must not hide the hero's head and turn marker under its count.
-    _KeepOffHeroes(places, heads, bodies, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
+    _KeepOffHeroes(places, heads, fitted, bodies, hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y));
     // Nor may a foe's count lie on the body of another foe standing above it in the view, where it reads as that one's.
     _KeepOffFoes(places, bodies);
     // Units that stand close must not have their counts run together ("1" and "2" read as "12") or their tags cover
@@ -361,13 +397,13 @@ void BattleHudHoverPlate::OnLateFrame()
     // that count goes beside the body, at the height it is held to, where it still reads as the foe's and leaves its
     // face to be seen. The boss's gauge held it first, above; the panels may hold it lower still.
     notePressed();
-    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, heads, bodies, true);
+    _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, crowns, bodies, true);
     // Each step above keeps to its own rule and may break another's: a count carried onto a hero, away from its foe,
     // nearer another foe or against another count is set round its own foe where it is plainly that foe's.
     _Settle(places, own,
             {HoverPlateRectX.x * panel.x, HoverPlateRectY.x * panel.y, HoverPlateRectX.y * panel.x,
              hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y)},
-            heads, heroes, bodies);
+            fitted, heroes, bodies);
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
@@ -408,6 +444,7 @@ void BattleHudHoverPlate::_KeepUnderPanels(std::vector<Vec2>& places)
 }
 
 void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads,
+                                         const std::vector<Vec4>& crowns,
                                          const std::vector<std::optional<Vec4>>& bodies, float top) const
 {
     constexpr float Gap = 6.0f;
@@ -425,9 +462,10 @@ void BattleHudHoverPlate::_KeepOffHeroes(std::vector<Vec2>& places, const std::v
         // Among several heroes, lift after lift would carry a count far above the foe that it belongs to: it rises
         // over one crown at most, and goes beside the others.
         const float highest = place.y + (HeroCrown.w - HeroCrown.y) + Gap;
-        for (const Vec2& head : heads)
+        for (size_t hero = 0; hero < heads.size(); ++hero)
         {
-            const Vec4 crown = _CrownOf(head);
+            const Vec2& head = heads[hero];
+            const Vec4& crown = crowns[hero];
             if (!battle_hud_hover_plate::Meets(box, place, crown))
                 continue;
             // Beside the crown, on the foe's side, while the plate there still lies over a good part of its own
@@ -505,12 +543,17 @@ std::vector<Vec4> BattleHudHoverPlate::_Footprints() const
     return boxes;
 }
 
-Vec4 BattleHudHoverPlate::_CrownOf(Vec2 head) const
+Vec4 BattleHudHoverPlate::_CrownOver(Vec2 head, const std::optional<Vec4>& drawn) const
 {
-    return {head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
+    Vec4 crown{head.x + HeroCrown.x, head.y + HeroCrown.y, head.x + HeroCrown.z, head.y + HeroCrown.w};
+    // Above the head the crown keeps room for the turn marker; a hero without it wears nothing over what is drawn of it
+    // (its tags are on its own plate, which the counts keep off as they keep off any other).
+    if (drawn)
+        crown.w = std::min(crown.w, std::max(head.y, drawn->w));
+    return crown;
 }
 
-bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
+bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec4>& crowns,
                                         const std::vector<std::optional<Vec4>>& bodies) const
 {
     // Only a foe's readouts keep off heads and bodies; a hero's plate has nothing to keep off.
@@ -518,8 +561,8 @@ bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 plac
         return false;
     const auto meets = [&](const Vec4& area) { return battle_hud_hover_plate::Meets(box, place, area); };
     if (HeroCrown.z > HeroCrown.x)
-        for (const Vec2& head : heads)
-            if (meets(_CrownOf(head)))
+        for (const Vec4& crown : crowns)
+            if (meets(crown))
                 return true;
     const Vec4& own = *bodies[index];
     for (size_t other = 0; other < bodies.size(); ++other)
@@ -528,7 +571,25 @@ bool BattleHudHoverPlate::_CoversOthers(size_t index, const Vec4& box, Vec2 plac
     return false;
 }
 
-Vec4 BattleHudHoverPlate::_Whole(const Vec4& body)
+Vec4 BattleHudHoverPlate::_ShownPart(Vec4 whole, float foot, const std::vector<std::pair<float, Vec4>>& fronts)
+{
+    // A hero standing lower in the view is nearer and drawn over the foe: spanning the foe's whole width from below, it
+    // leaves only what rises above it. One that hides all of it leaves the whole, which is still where the foe is. (A
+    // hero's box is loose at its sides, round arms and weapons held out, so a hero beside the foe is not taken to hide
+    // that side.)
+    for (const auto& [theirFoot, hero] : fronts)
+    {
+        // A tenth of the foe's width spared at each edge: what peeps out that little past a hero does not read as the
+        // foe.
+        const float spare = (whole.z - whole.x) * 0.1f;
+        if (theirFoot < foot && hero.x <= whole.x + spare && hero.z >= whole.z - spare && hero.y <= whole.y &&
+            hero.w < whole.w)
+            whole.y = std::max(whole.y, hero.w);
+    }
+    return whole;
+}
+
+Vec4 BattleHudHoverPlate::_Around(const Vec4& body)
 {
     // A foe's legs, arms, wings and shield reach out beyond the box that other counts keep off; its own count, set
     // beside it, stands clear of them too.
@@ -536,8 +597,14 @@ Vec4 BattleHudHoverPlate::_Whole(const Vec4& body)
     return {body.x - reach, body.y, body.z + reach, body.w};
 }
 
+Vec4 BattleHudHoverPlate::_Whole(size_t index, const std::vector<std::optional<Vec4>>& bodies) const
+{
+    // What the posed model covers; with no model posed, a guess round the body.
+    return _Drawn[index] ? *_Drawn[index] : _Around(*bodies[index]);
+}
+
 void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left, float right,
-                                          const std::vector<Vec2>& heads,
+                                          const std::vector<Vec4>& crowns,
                                           const std::vector<std::optional<Vec4>>& bodies, bool hasParted) const
 {
     constexpr float Gap = 6.0f;
@@ -548,7 +615,9 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
         if (!_Pressed[index])
             continue;
         const Vec4 box = _Entries[index].Plate->Footprint();
-        const Vec4 body = _Whole(*bodies[index]);
+        // Beside the body itself, which is what the count must leave to be seen: a boss's legs, arms or wings, which
+        // its drawn box takes in, may lie under a count that still reads as its own.
+        const Vec4 body = _Around(*bodies[index]);
         Vec2& place = places[index];
         if (box.z <= box.x || !battle_hud_hover_plate::Meets(box, place, body))
             continue;
@@ -560,7 +629,7 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
         for (const float x : rightFirst ? std::array{toRight, toLeft} : std::array{toLeft, toRight})
         {
             const Vec2 to{x, place.y};
-            if (x < left || x > right || _CoversOthers(index, box, to, heads, bodies) || _PanelFootOver(box, to))
+            if (x < left || x > right || _CoversOthers(index, box, to, crowns, bodies) || _PanelFootOver(box, to))
                 continue;
             // Once the counts have parted, nor onto another count, which the parting has set clear of this one.
             if (hasParted && battle_hud_hover_plate::Crowds(index, box, to, places, boxes, Gap))
@@ -609,7 +678,7 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
 }
 
 void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
-                                  const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
+                                  const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
                                   const std::vector<std::optional<Vec4>>& bodies) const
 {
     constexpr float Gap = 6.0f;
@@ -622,7 +691,7 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
     std::vector<size_t> amiss;
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (boxes[index].z > boxes[index].x && bodies[index] &&
-            _Fault(index, boxes[index], places[index], places, boxes, heads, heroes, bodies) > 0.0f)
+            _Fault(index, boxes[index], places[index], places, boxes, crowns, heroes, bodies) > 0.0f)
             amiss.push_back(index);
     for (const size_t index : amiss)
         standing[index] = {};
@@ -631,8 +700,10 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
         for (const size_t index : amiss)
         {
             const Vec4& box = boxes[index];
-            const Vec4 body = _Whole(*bodies[index]);
-            const auto fault = [&](Vec2 to) { return _Fault(index, box, to, places, standing, heads, heroes, bodies); };
+            const Vec4& body = _Shown[index];
+            const auto fault = [&](Vec2 to) {
+                return _Fault(index, box, to, places, standing, crowns, heroes, bodies);
+            };
             const float now = fault(places[index]);
             standing[index] = box;
             if (now <= 0.0f)
@@ -674,7 +745,7 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
 }
 
 float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
-                                  const std::vector<Vec4>& boxes, const std::vector<Vec2>& heads,
+                                  const std::vector<Vec4>& boxes, const std::vector<Vec4>& crowns,
                                   const std::vector<Vec4>& heroes, const std::vector<std::optional<Vec4>>& bodies) const
 {
     namespace plate = battle_hud_hover_plate;
@@ -685,7 +756,7 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     constexpr float Clearly = 32.0f;
     const Vec4 shown{to.x + box.x, to.y + box.y, to.x + box.z, to.y + box.w};
     const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
-    const Vec4 body = _Whole(*bodies[index]);
+    const Vec4& body = _Shown[index];
     // Each fault grows with how much of it there is, up to its full weight, so that of two poor places the better one
     // is taken.
     const auto covering = [&](const Vec4& what) { return std::min(1.0f, 3.0f * plate::Overlap(shown, what) / area); };
@@ -695,33 +766,32 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     if (plate::Crowds(index, box, to, places, boxes, Gap))
         fault += 10000.0f;
     if (HeroCrown.z > HeroCrown.x)
-        for (const Vec2& head : heads)
-            fault += 5000.0f * covering(_CrownOf(head));
+        for (const Vec4& crown : crowns)
+            fault += 5000.0f * covering(crown);
     for (const Vec4& hero : heroes)
         fault += 2000.0f * covering(hero);
     // Which foe a count is read as is judged by its middle: one that stands as near to two foes is either's, and one
     // that stands nearer to another foe than that foe's own count takes that foe's reading.
     const auto middleOf = [](Vec2 place, const Vec4& of) {
-        const Vec2 middle{place.x + (of.x + of.z) * 0.5f, place.y + (of.y + of.w) * 0.5f};
-        return Vec4{middle.x, middle.y, middle.x, middle.y};
+        return Vec2{place.x + (of.x + of.z) * 0.5f, place.y + (of.y + of.w) * 0.5f};
     };
-    const Vec4 middle = middleOf(to, box);
-    const float near = plate::Apart(middle, body);
+    const Vec2 middle = middleOf(to, box);
+    const float near = plate::FromShape(middle, body);
     for (size_t other = 0; other < bodies.size(); ++other)
     {
         if (other == index || !bodies[other])
             continue;
-        const Vec4 theirBody = _Whole(*bodies[other]);
-        const float there = plate::Apart(middle, theirBody);
+        const Vec4& theirBody = _Shown[other];
+        const float there = plate::FromShape(middle, theirBody);
         fault += 1500.0f * within(near + Clearly - there);
         if (const Vec4& theirs = boxes[other]; theirs.z > theirs.x)
-            fault += 1500.0f * within(plate::Apart(middleOf(places[other], theirs), theirBody) + Clearly - there);
+            fault += 1500.0f * within(plate::FromShape(middleOf(places[other], theirs), theirBody) + Clearly - there);
     }
-    // Straying from its foe is worse the further it goes; covering its own foe, beyond the edge that a count over its
-    // head always takes, is the least fault.
+    // Straying from its foe is worse the further it goes; covering its own foe's body, beyond the edge that a count
+    // over its head always takes, is the least fault (what it holds out round its body may lie under the count).
     if (const float mine = plate::Apart(shown, body); mine > Touch)
         fault += 1000.0f + (mine - Touch) * 10.0f;
-    fault += 300.0f * std::max(0.0f, plate::Overlap(shown, body) / area - 1.0f / 3.0f);
+    fault += 300.0f * std::max(0.0f, plate::Overlap(shown, *bodies[index]) / area - 1.0f / 3.0f);
     return fault;
 }
 

@@ -131,29 +131,31 @@ private:
     /// the place round that foe, or over it, with the fewest such faults, nearest to `own`; with none better, it stays.
     /// `range` bounds the places as left, bottom, right and top.
     void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
-                 const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
+                 const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
                  const std::vector<std::optional<Vec4>>& bodies) const;
     /// How badly the count of the foe at `index`, of this footprint, would stand at `to` among the other plates, the
     /// heroes' heads and bodies and the foes' bodies: 0 where it is plainly that foe's and hides nothing it should not.
     float _Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
-                 const std::vector<Vec4>& boxes, const std::vector<Vec2>& heads, const std::vector<Vec4>& heroes,
+                 const std::vector<Vec4>& boxes, const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
                  const std::vector<std::optional<Vec4>>& bodies) const;
     /// Each plate's footprint; an empty box for a plate that draws nothing.
     std::vector<Vec4> _Footprints() const;
-    /// The screen box of the crown of a hero whose head stands at `head`.
-    Vec4 _CrownOf(Vec2 head) const;
-    /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `heads` or
-    /// the body of another foe of `bodies` that stands above it in the view.
-    bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec2>& heads,
+    /// The screen box of the crown of a hero whose head stands at `head` and whose model, as posed now, covers `drawn`:
+    /// all of `HeroCrown`, or, for a hero with no turn marker to make room for (`drawn` given), only up to what is
+    /// drawn.
+    Vec4 _CrownOver(Vec2 head, const std::optional<Vec4>& drawn) const;
+    /// Whether the plate of the foe at `index`, of this footprint, at `place`, would cover a hero's crown of `crowns`
+    /// or the body of another foe of `bodies` that stands above it in the view.
+    bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec4>& crowns,
                        const std::vector<std::optional<Vec4>>& bodies) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
     /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
     std::optional<float> _PanelFootOver(const Vec4& box, Vec2 place) const;
-    /// Moves the plates of foes at these places beside the crowns of the heroes at `heads` that they would cover,
-    /// where they still lie over their own foe's body (of `bodies`) there, and else lifts them over the crown, or
-    /// beside it where they would rise above `top`.
-    void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads,
+    /// Moves the plates of foes at these places beside the crowns (of `crowns`) of the heroes at `heads` that they
+    /// would cover, where they still lie over their own foe's body (of `bodies`) there, and else lifts them over the
+    /// crown, or beside it where they would rise above `top`.
+    void _KeepOffHeroes(std::vector<Vec2>& places, const std::vector<Vec2>& heads, const std::vector<Vec4>& crowns,
                         const std::vector<std::optional<Vec4>>& bodies, float top) const;
     /// The screen box (left, bottom, right, top) of a unit's shape that stands on `foot` and reaches to `head`.
     static Vec4 _BodyBetween(Vec2 foot, Vec2 head);
@@ -164,13 +166,23 @@ private:
     /// Sets the plate of a foe that the panels at the top hold down onto its own body beside that body, level with it,
     /// toward the middle of the panel where that is free, inside [left, right]; once the plates have parted
     /// (`hasParted`), only where it meets no other plate either.
-    void _KeepOffOwnBody(std::vector<Vec2>& places, float left, float right, const std::vector<Vec2>& heads,
+    void _KeepOffOwnBody(std::vector<Vec2>& places, float left, float right, const std::vector<Vec4>& crowns,
                          const std::vector<std::optional<Vec4>>& bodies, bool hasParted) const;
-    /// A foe's body box widened to what it holds out at its sides.
-    static Vec4 _Whole(const Vec4& body);
+    /// What shows of a foe that covers `whole` and stands at the height `foot` in the view, with the heroes of `fronts`
+    /// (foot height and drawn box) that stand in front of it drawn over it.
+    static Vec4 _ShownPart(Vec4 whole, float foot, const std::vector<std::pair<float, Vec4>>& fronts);
+    /// A foe's body box widened to what it may hold out at its sides.
+    static Vec4 _Around(const Vec4& body);
+    /// All that the foe at `index` covers on the screen: what its posed model is drawn over, or, with none, `_Around`
+    /// its body box of `bodies`.
+    Vec4 _Whole(size_t index, const std::vector<std::optional<Vec4>>& bodies) const;
 
     std::vector<Entry> _Entries;
     /// Of each plate in this frame, whether the panels at the top hold it below the point it belongs at, onto its own
     /// foe's body.
     std::vector<bool> _Pressed;
+    /// Of each foe's plate in this frame, the box its posed model covers on the screen; none for a foe without one.
+    std::vector<std::optional<Vec4>> _Drawn;
+    /// Of each foe's plate in this frame, what of the foe shows past the heroes drawn over it.
+    std::vector<Vec4> _Shown;
 };
