@@ -50,6 +50,8 @@ public:
         AttackType = ATTACK_TYPE::NONE;
     }
 
+    /// Not called yet: a think that asks for a share of HP left would call this; the armour think reads the ratio
+    /// itself.
     bool CheckHp(float ratio) const { return em053::CheckHp(*this, ratio); }
 
     ATTACK_TYPE AttackType = ATTACK_TYPE::NONE;

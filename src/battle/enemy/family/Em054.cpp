@@ -49,6 +49,8 @@ public:
         AttackType = ATTACK_TYPE::NONE;
     }
 
+    /// Not called yet: a think that asks for a share of HP left would call this; the swordsman think reads the ratio
+    /// itself.
     bool CheckHp(float ratio) const { return em054::CheckHp(*this, ratio); }
 
     ATTACK_TYPE AttackType = ATTACK_TYPE::NONE;

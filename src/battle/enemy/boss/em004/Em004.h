@@ -283,6 +283,7 @@ public:
     bool IsFire() const { return Element() == 1; }
     bool IsWater() const { return Element() == 2; }
     bool isWood() const { return Element() == 3; }
+    /// Not called yet: a rule that singles out a light-element golem would ask this.
     bool IsLight() const { return Element() == 4; }
     bool IsDark() const { return Element() == 5; }
     bool IsEventQuest() const { return IsEventQuestHard() || IsEventQuestNormal(); }
