@@ -54,6 +54,7 @@ struct App
     static std::string GetClientId();
     /// Not called yet: an advertising report on an iOS build would read this.
     static std::string GetIdfa();
+    /// Not called yet: a button that copies a code for the player would call this.
     static void SetClipboard(const std::string& text);
     /// None when the clipboard is empty.
     /// Not called yet: an entry field that pastes a code would read this.

@@ -12,6 +12,7 @@ namespace MathExt
 uint32_t Pack32(int16_t x, int16_t y);
 uint64_t Pack64(int16_t x, int16_t y, int16_t z, int16_t w);
 std::array<int16_t, 2> Unpack32(uint32_t word);
+/// Not called yet: a vector read back from four packed values would call this.
 std::array<int16_t, 4> Unpack64(uint64_t word);
 } // namespace MathExt
 

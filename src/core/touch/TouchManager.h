@@ -22,6 +22,7 @@ public:
     Shared<TouchInfo> GetTouchUi(int index) const { return TouchAt(TouchTargetType::UI, index); }
 
     /// Arms a synthetic touch that replaces the real ones in the next step.
+    /// Not called yet: a scripted tap, such as a tutorial that presses for the player, would call this.
     void GenerateTouchInfo(Vec2 position, engine::TouchPhase phase);
     void CallUpdate();
 

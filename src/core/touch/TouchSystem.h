@@ -18,5 +18,6 @@ public:
     SorvaneLibrary::TouchList touchesUi() const { return Manager->touchesUi(); }
     Shared<SorvaneLibrary::TouchInfo> GetTouchGame(int index) const { return Manager->GetTouchGame(index); }
     Shared<SorvaneLibrary::TouchInfo> GetTouchUi(int index) const { return Manager->GetTouchUi(index); }
+    /// Not called yet: a scripted tap, such as a tutorial that presses for the player, would call this.
     void GenerateTouchInfo(Vec2 position, engine::TouchPhase phase) { Manager->GenerateTouchInfo(position, phase); }
 };
