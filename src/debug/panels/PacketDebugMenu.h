@@ -13,6 +13,7 @@ public:
     DebugAction ClearLog;
     std::string PacketLog;
 
+    /// Not called yet: a request layer that logs each answer for the packet panel would call this.
     void AppendLog(const std::string& api, const std::string& parameter, const std::string& responseText,
                    const std::string& responseError);
     /// Keeps a copy of the request under the panel, in place of any kept before.
