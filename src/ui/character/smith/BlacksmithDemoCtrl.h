@@ -79,6 +79,7 @@ class BlacksmithDemoPlate : public engine::Component
 public:
     Ref<engine::SpriteRenderer> Sprite;
 
+    /// Not called yet: a smith scene that shows the item it makes would call this.
     void SetSprite(Shared<engine::Sprite> picture);
 };
 
