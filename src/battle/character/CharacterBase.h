@@ -303,6 +303,7 @@ public:
     void SetupPressBlown(HitInfo& mine, HitInfo& other, float blowRate);
     void SetupRollingBlown(HitInfo& mine, HitInfo& other, float blowRate);
     void SetupKirimomi(HitInfo& mine, HitInfo& other, float blowRate);
+    /// Not called yet: a reaction that passes the hit's core result for a spinning blow would call this.
     void SetupKirimomi(HitInfo& mine, HitInfo& other, HIT_CORE_RESULT core, float blowRate);
     void SetupWallBlown(HitInfo& mine, HitInfo& other, float blowRate);
     void SetupHeadBlown(HitInfo& mine, HitInfo& other, float blowRate);

@@ -26,6 +26,7 @@ public:
 
     void SetRaid(RAID_BONUS_ORDER_TYPE type, int value, bool isFever);
     bool IsRaid() const { return isRaid; }
+    /// Not called yet: a raid bonus that holds for one kind of order only would ask this.
     bool CheckType(RAID_BONUS_ORDER_TYPE type) const { return isRaid && type == bonusOrderType; }
     bool CheckUnlimitedMode() const { return isRaid && isFeverTime; }
     void AddPoint(int point) { RaidPoint += point; }

@@ -97,7 +97,6 @@ public:
     void SetMode(MODE value) { mode = value; }
     bool IsRaising() const { return isRaising; }
     void SetIsRaising(bool raising) { isRaising = raising; }
-    bool IsFirst() const { return isFirst; }
     bool IsPoisonMode() const { return mode > MODE::MUSHROOM_LARGE; }
     int GetPoisonLevel() const;
     /// The growth step before a player turn; the first after planting only passes.
