@@ -18,12 +18,6 @@ REFLECT(ResultRankGauge, engine::Component, FIELDS(Rank, ExpNeed, ExpGaugeMask, 
 REFLECT(ResultPlayerStatus, ResultRankGauge);
 REFLECT(ResultPvPPlayerStatus, ResultRankGauge, FIELDS(Point));
 
-void ResultRankGauge::ClearPlayer()
-{
-    parts::SetAll("-", Rank, ExpNeed);
-    _ShowGauge(0.0f);
-}
-
 void ResultRankGauge::StartAnimation()
 {
     if (!_IsAnimationEnd)

@@ -25,7 +25,6 @@ public:
     std::function<void()> OnAnimationEnd;
     int MaxRank = 0;
 
-    void ClearPlayer();
     void StartAnimation();
     void SkipAnimation();
     bool IsAnimationEnd() const { return _IsAnimationEnd; }

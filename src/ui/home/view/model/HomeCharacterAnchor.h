@@ -44,7 +44,6 @@ public:
     void SetLayerName(const std::string& layerName);
 
     bool IsExist() const { return !_CurrentModelId.empty(); }
-    bool IsBig() const { return _IsBig; }
 
 protected:
     void OnFrame() override;
