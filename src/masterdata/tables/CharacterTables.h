@@ -95,11 +95,9 @@ struct MasterDataCharacterRow
     int race_id() const { return Identity().race_id; }
     const std::string& detail() const { return Identity().detail; }
     const std::string& gacha_comment() const { return Identity().gacha_comment; }
-    const std::string& gacha_conflict_comment() const { return Identity().gacha_conflict_comment; }
     const std::string& evolve_comment() const { return Identity().evolve_comment; }
     int gender() const { return Identity().gender; }
     int personality() const { return Identity().personality; }
-    int gacha_personality() const { return Identity().gacha_personality; }
     int battle_personality() const { return Identity().battle_personality; }
     int party_personality() const { return Identity().party_personality; }
     const std::string& english_name() const { return Identity().english_name; }

@@ -62,6 +62,7 @@ struct MasterDataEnemyRow
 
     const std::string& description() const { return Info().description; }
     int icon_id() const { return Info().icon_id; }
+    /// Not called yet: a screen that shows an enemy's picture by its number would read this.
     int img_id() const { return Info().img_id; }
     const std::string& model_id() const { return Info().model_id; }
     const std::string& name() const { return Info().name; }
