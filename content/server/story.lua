@@ -66,7 +66,7 @@ local worlds = {
     {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 }, boss_family = WYRM, hard_boss = WYRM_FIRE_UP,
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1,
-        hard = { vigour = 0.65, power = 2.1, boss_vigour = 0.5, boss_power = 0.6, last_strong_vigour = 0.4, last_strong_power = 1.2, joins = { 21, 22 } },
+        hard = { vigour = 0.75, power = 2.1, boss_vigour = 0.5, boss_power = 0.6, last_strong_vigour = 0.4, last_strong_power = 1.0, joins = { 21, 22 } },
         areas = { { '火の粉の山道', 20, 26, 52 }, { '溶岩の川', 9, 25, 20 }, { '黒鉄の坑道', 2, 42, 41 }, { '炎竜の火口', 38, 20, 12 } },
         boss_lines = { opening = '灯の炎は我がものだ！\nまとめて焼きつくしてくれる！', at = { { 50, 'グオオ……まだだ！\nまだ燃えつきはせぬ！' } }, ending = '火が……消えていく……' },
         talk = {
