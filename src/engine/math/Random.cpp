@@ -1,6 +1,7 @@
 #include "engine/math/Random.h"
 
 #include <random>
+#include <vector>
 
 namespace engine::Random
 {
@@ -8,7 +9,21 @@ namespace random_detail
 {
 // Only the generator's raw output is used: the standard distributions differ between libraries.
 std::mt19937_64 generator{std::random_device()()};
+/// The streams that stand aside while a `Seeded` lives, innermost last.
+std::vector<std::mt19937_64> setAside;
 } // namespace random_detail
+
+Seeded::Seeded(uint64_t seed)
+{
+    random_detail::setAside.push_back(random_detail::generator);
+    random_detail::generator.seed(seed);
+}
+
+Seeded::~Seeded()
+{
+    random_detail::generator = random_detail::setAside.back();
+    random_detail::setAside.pop_back();
+}
 
 void SetSeed(uint64_t seed)
 {

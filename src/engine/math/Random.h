@@ -14,4 +14,16 @@ float Range(float min, float max);
 int Range(int min, int max);
 
 Vec3 OnUnitSphere();
+
+/// While it lives, the draws above come from a generator of its own, started from the seed given; the cosmetic
+/// stream then goes on where it stood. For a show whose length something waits on, so that how many numbers other
+/// effects drew before it cannot change how long it takes.
+class Seeded
+{
+public:
+    explicit Seeded(uint64_t seed);
+    ~Seeded();
+    Seeded(const Seeded&) = delete;
+    Seeded& operator=(const Seeded&) = delete;
+};
 } // namespace engine::Random
