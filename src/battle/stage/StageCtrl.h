@@ -111,6 +111,10 @@ public:
     /// Chance for the rules that belong to no one unit, seeded from `RandomSeed` alike on every device. Effects and
     /// loading never draw from it, so that the same seed and input give the same battle.
     ::RandomExt RuleRandom{0};
+    /// Chance for the flights of the mana and coins that the fight wins, seeded from `RandomSeed` too. They are only
+    /// shown, but the turn waits for them to land, and the fight goes on moving while it waits; drawn from the cosmetic
+    /// source, their length would hang on whatever effects drew before, in this battle or an earlier one.
+    ::RandomExt RewardFlightRandom{0};
     Ref<::StageActionManager> StageActionManager;
 
     // The turn.

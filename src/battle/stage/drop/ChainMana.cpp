@@ -5,6 +5,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/player/skill/PassiveParam.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropManager.h"
 #include "battle/stage/drop/RewardLayer.h"
 
@@ -51,19 +52,19 @@ void ChainMana::Init(Ref<UnitBase> start, Ref<PlayerBase> target, int smashes)
     _Center = start->Position;
     targetPlayer = target;
     smashCount = smashes;
-    lr = engine::Random::Range(0, 2) == 0 ? -1 : 1;
+    lr = StageCtrl::Instance()->RewardFlightRandom.Range(0, 1) == 0 ? -1 : 1;
     _TurnSpeed = {0, DrawTurnSpeed(), DrawTurnSpeed()};
     _Reach = {0, DrawReach(), DrawReach()};
 }
 
 float ChainMana::DrawTurnSpeed() const
 {
-    return engine::Random::Range(chain_mana::ROT_SPEED_MIN, chain_mana::ROT_SPEED_MAX) * lr;
+    return StageCtrl::Instance()->RewardFlightRandom.Range(chain_mana::ROT_SPEED_MIN, chain_mana::ROT_SPEED_MAX) * lr;
 }
 
 float ChainMana::DrawReach()
 {
-    return engine::Random::Range(chain_mana::ROT_LENGTH_MIN, chain_mana::ROT_LENGTH_MAX);
+    return StageCtrl::Instance()->RewardFlightRandom.Range(chain_mana::ROT_LENGTH_MIN, chain_mana::ROT_LENGTH_MAX);
 }
 
 bool ChainMana::Appear()

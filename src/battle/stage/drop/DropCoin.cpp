@@ -1,6 +1,7 @@
 #include "battle/stage/drop/DropCoin.h"
 
 #include "battle/framework/GameMain.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropManager.h"
 #include "battle/stage/drop/RewardLayer.h"
 #include "core/audio/AudioSystem.h"
@@ -69,6 +70,11 @@ void DropCoin::prepare()
     coinWork = MintCoins(Gold, BaseNum, IsBoss ? BossExtraMid / divisor : 0, IsBoss ? BossExtraBig / divisor : 0);
     ps = GetComponent<engine::ParticleSystem>();
     ps->MaxParticles = static_cast<int>(coinWork.size());
+    // The coins' throws come from the battle's seed, for the stage's end waits until the last has landed.
+    RandomExt& flights = StageCtrl::Instance()->RewardFlightRandom;
+    for (CoinWork& coin : coinWork)
+        coin.throwSpeed = flights.Range(ThrowMin, ThrowMax);
+    const engine::Random::Seeded seeded(flights.Raw());
     ps->Play();
     ps->Emit(ps->MaxParticles);
     AudioSystem::Instance()->Play("bsystem_drop_coin_01");
@@ -102,8 +108,7 @@ void DropCoin::updateParticle(CoinWork& coin, engine::Particle& particle) const
     {
     case Phase::Launch:
         particle.Size = coin.size;
-        particle.Velocity =
-            particle.Velocity * (IsBoss ? BossLaunchFactor : 1) + Velocity * engine::Random::Range(ThrowMin, ThrowMax);
+        particle.Velocity = particle.Velocity * (IsBoss ? BossLaunchFactor : 1) + Velocity * coin.throwSpeed;
         coin.rno = Phase::Bounce;
         break;
     case Phase::Bounce: Bounce(coin, particle); break;

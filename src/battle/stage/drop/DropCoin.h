@@ -31,6 +31,7 @@ public:
         float size = 1;
         Vec3 dir;
         float timer = 0;
+        float throwSpeed = 0; ///< How hard it is thrown, times the drop's own velocity.
     };
 
     static constexpr int COIN_MAX = 200;

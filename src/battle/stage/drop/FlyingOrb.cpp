@@ -3,6 +3,7 @@
 #include "battle/collision/arena/Bezier.h"
 #include "battle/framework/GameMain.h"
 #include "battle/presentation/effect/VfxSystem.h"
+#include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/RewardLayer.h"
 #include "core/audio/AudioSystem.h"
 
@@ -68,7 +69,8 @@ void FlyingOrb::initpos(const Vec3& screenPoint)
     destination = screenPoint;
     spos = _Position;
     const float way = engine::Distance(spos, RewardLayer::FromScreen(destination));
-    mpos = spos + (spos - opos).Normalized() * (way * engine::Random::Range(SwingMin, SwingMax));
+    mpos =
+        spos + (spos - opos).Normalized() * (way * StageCtrl::Instance()->RewardFlightRandom.Range(SwingMin, SwingMax));
 }
 
 void FlyingOrb::Fly()

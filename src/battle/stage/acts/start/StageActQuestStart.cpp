@@ -37,6 +37,8 @@ private:
     static constexpr int GreeterCount = 3;
     static constexpr int TutorialQuestId = 999999;
     static constexpr float FadeInSeconds = 0.5f;
+    /// Sets the flights' stream apart from the rules', which start from the same seed.
+    static constexpr uint32_t RewardFlightSalt = 0x5f3759dfu;
 
     void ChooseSeed() const;
     void EnterPlayers() const;
@@ -80,6 +82,7 @@ void StageActQuestStart::ChooseSeed() const
     Stage().RandomSeed =
         Game().IsMulti ? static_cast<int>(multi->GetSessionId() + multi->getSessionTime()) : Game().SoloSeed;
     Stage().RuleRandom.Init(static_cast<uint32_t>(Stage().RandomSeed));
+    Stage().RewardFlightRandom.Init(static_cast<uint32_t>(Stage().RandomSeed) ^ RewardFlightSalt);
 }
 
 void StageActQuestStart::EnterPlayers() const
