@@ -24,6 +24,7 @@
 #include "support/BattleFixture.h"
 #include "support/DrawnBody.h"
 #include "ui/battle/BattleHudCharacterContext.h"
+#include "ui/battle/BattleHudGameContext.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/StampKind.h"
 #include "ui/battle/hud/HudSupport.h"
@@ -34,6 +35,7 @@
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 #include "ui/battle/hud/widgets/BattleHudEventWidgets.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+#include "ui/battle/hud/widgets/BattleHudPauseMenu.h"
 #include "ui/battle/hud/widgets/BattleHudSkillMenu.h"
 #include "ui/battle/hud/widgets/BattleHudSmashTag.h"
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
@@ -544,6 +546,30 @@ TEST_F(BattleHudTest, ThePauseMenuClosesWithoutRetiring)
     ASSERT_TRUE(Press("バトルに戻る"));
     ASSERT_TRUE(Await([] { return !Hud().IsPauseMenuBusy(); }));
     EXPECT_FALSE(Hud().IsPauseMenuRetire());
+}
+
+// A shared battle runs on under the menu, so what it counts must not go stale while the menu stays open.
+TEST_F(BattleHudTest, ThePauseMenuFollowsTheBattleWhileItStaysOpen)
+{
+    BattleHudGameContext& game = *GameMain::Instance()->BattleHudGameContext;
+    game.StageNum = 1;
+    game.StageMax = 2;
+    ASSERT_TRUE(Press("MenuButton"));
+    RunFrames(30);
+    const BattleHudPauseMenu& menu = *Hud().PauseMenu;
+    ASSERT_EQ(menu.StageNum->GetText(), "1");
+
+    game.StageNum = 2;
+    game.EarnTreasureGold = 3;
+    game.EarnSecretNoteSilver = 1;
+    RunFrames(2);
+    EXPECT_EQ(menu.StageNum->GetText(), "2");
+    EXPECT_EQ(menu.StageMax->GetText(), "2");
+    EXPECT_EQ(menu.EarnTreasureGold->GetText(), "x3");
+    EXPECT_EQ(menu.EarnSecretNoteSilver->GetText(), "x1");
+    Photo("hud_pause_stage_two");
+    ASSERT_TRUE(Press("バトルに戻る"));
+    ASSERT_TRUE(Await([] { return !Hud().IsPauseMenuBusy(); }));
 }
 
 // The move in play finishes behind the menu, but the next one waits until the menu has closed.

@@ -22,9 +22,7 @@ void BattleHudPauseMenu::Request(const Game& game)
 {
     _Context = game;
     _ShowQuestName();
-    StageNum->SetText(std::to_string(game->StageNum));
-    StageMax->SetText(std::to_string(game->StageMax));
-    _ShowFinds();
+    _ShowProgress();
     Root->PopupCall();
 }
 
@@ -76,6 +74,20 @@ void BattleHudPauseMenu::OnRetire()
 void BattleHudPauseMenu::OnCreated()
 {
     Root->Setup();
+}
+
+void BattleHudPauseMenu::OnFrame()
+{
+    // A shared battle goes on under the open menu: keep the stage and the finds as they are now.
+    if (_Context && IsBusy())
+        _ShowProgress();
+}
+
+void BattleHudPauseMenu::_ShowProgress()
+{
+    StageNum->SetText(std::to_string(_Context->StageNum));
+    StageMax->SetText(std::to_string(_Context->StageMax));
+    _ShowFinds();
 }
 
 void BattleHudPauseMenu::_ShowQuestName()

@@ -22,9 +22,12 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
     void _ShowQuestName();
+    /// The stage counter and the finds, which the battle changes while the menu is open.
+    void _ShowProgress();
     void _Retire();
 
     bool _IsRetire = false;
