@@ -255,13 +255,14 @@ local shop = ui.canvas {
 
 local confirm = ui.canvas {
     slot = CONFIRM, style = 'popup',
+    -- The window follows what it holds: a pack bought in the shop shows no picture, and its words move up.
     ui.window {
-        title = '確認', size = { 960, 760 },
-        ui.icon { bind = 'GachaConfirmSapphireImage', sprite = icons.sapphire, anchor = 'top', at = { 0, -120 }, size = 120 },
-        ui.icon { bind = 'GachaConfirmTicketImage', anchor = 'top', at = { 0, -120 }, size = 120, active = false },
-        ui.text { bind = 'GachaConfirmString', anchor = 'top', at = { 0, -250 }, size = { 860, 200 }, wrap = true },
+        title = '確認', size = { 960, 0 }, padding = { 50, 110, 50, 50 }, spacing = 30,
+        ui.icon { bind = 'GachaConfirmSapphireImage', sprite = icons.sapphire, size = 120 },
+        ui.icon { bind = 'GachaConfirmTicketImage', size = 120, active = false },
+        ui.text { bind = 'GachaConfirmString', size = { 860, 0 }, wrap = true, fit = 'height' },
         ui.inset {
-            bind = 'GachaConfirmSapphirePossessionFrame', anchor = 'top', at = { 0, -470 }, size = { 860, 80 },
+            bind = 'GachaConfirmSapphirePossessionFrame', size = { 860, 80 },
             ui.row {
                 size = { 840, 64 }, spacing = 14,
                 ui.icon { sprite = icons.sapphire, size = 52 },
@@ -272,7 +273,7 @@ local confirm = ui.canvas {
             },
         },
         ui.row {
-            anchor = 'bottom', at = { 0, 50 }, size = { 860, 116 }, spacing = 60,
+            size = { 860, 116 }, spacing = 60,
             ui.button { 'キャンセル', name = 'ConfirmCancel', click = 'OnConfirmCancel', style = 'quiet', size = { 340, 116 }, obj('AndroidBackButton') {} },
             ui.button { 'OK', name = 'ConfirmOk', click = 'OnConfirmOk', style = 'primary', size = { 340, 116 } },
         },

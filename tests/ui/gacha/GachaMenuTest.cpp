@@ -16,11 +16,14 @@
 #include "ui/framework/widgets/TextFrameSizeFitter.h"
 #include "ui/gacha/GachaInfo.h"
 #include "ui/gacha/GachaResultStatus.h"
+#include "ui/gacha/GachaShopBannerStatus.h"
 #include "ui/gacha/GachaStatus.h"
 #include "ui/gacha/LotteryListItemStatus.h"
 #include "ui/home/HomeRootResources.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
+
+#include <algorithm>
 
 namespace gacha_menu_test
 {
@@ -235,6 +238,41 @@ TEST_F(GachaMenuTest, WhatADrawHasLeftAndTheShopsWordsStandClearOfTheirNeighbour
     const Edges words = EdgesOf(menu->DescriptionFrame->TargetText->GetNode());
     EXPECT_GE(frame.Top - words.Top, 10.0f) << "the words touch the top of their box";
     EXPECT_GE(words.Bottom - frame.Bottom, 10.0f) << "the words run out of the bottom of their box";
+}
+
+// A pack bought in the shop has no picture above its words, where a draw shows its currency: the confirmation closes
+// up over the gap instead of leaving the picture's room empty.
+TEST_F(GachaMenuTest, TheShopsConfirmationClosesUpOverTheMissingPicture)
+{
+    UserDataSystem::Instance()->GetUserData()->player->coin = 1000;
+    menu->OnTabShopButton();
+    RunFrames(2);
+    ASSERT_GE(Banners(), 1u);
+    const auto& banners = menu->TopBannerButtonRoot->Children();
+    const auto shown =
+        std::ranges::find_if(banners, [](const Ref<engine::Node>& node) { return node->IsActiveSelf(); });
+    ASSERT_NE(shown, banners.end());
+    (*shown)->GetComponentInChildren<GachaShopBannerStatus>()->OnClick();
+    ASSERT_TRUE(Await([] { return Sees("購入する"); })) << "the pack's page does not open";
+    RunFrames(30);
+    menu->OnClickBuyButton();
+    ASSERT_TRUE(Await([] { return Sees("商品を購入します。"); }));
+    RunFrames(20);
+
+    const Ref<engine::Node> window = menu->GachaConfirmString->GetNode()->Parent();
+    ASSERT_FALSE(menu->GachaConfirmSapphireImage->IsActiveSelf());
+    const Edges bare = EdgesOf(window);
+    // The title's ribbon hangs about a hundred units into the window.
+    EXPECT_LE(bare.Top - EdgesOf(menu->GachaConfirmString->GetNode()).Top, 140.0f)
+        << "the words stand under an empty band";
+
+    menu->GachaConfirmSapphireImage->SetActive(true);
+    RunFrames(2);
+    const Edges pictured = EdgesOf(window);
+    EXPECT_LE(pictured.Top - EdgesOf(menu->GachaConfirmSapphireImage).Top, 140.0f);
+    EXPECT_GT(pictured.Top - pictured.Bottom, bare.Top - bare.Bottom + 100)
+        << "the picture's room stays when it is gone";
+    menu->OnConfirmCancel();
 }
 
 // The show ends on the drawn character standing in the doorway, its face in the upper half of the screen down to about
