@@ -11,9 +11,12 @@ function rewards.icon(p)
     local shows_count, beside = p.count ~= false, p.count == 'beside'
     local count_width = p.count_width or 120
     p.count, p.count_width = nil, nil
+    -- A count over the icon stands in from its frame by its outline too, which is drawn round the letters.
+    local font = math.max(28, size // 5)
+    local inside = 4 + math.ceil(font / 9)
     local number = shows_count and beside
         and ui.number { bind = 'Number', font = 28, align = 'left', anchor = 'left', at = { size + 4, 0 }, size = { count_width, size * 0.5 } }
-        or shows_count and ui.number { bind = 'Number', font = math.max(28, size // 5), align = 'right', anchor = 'bottom_right', at = { -4, 0 }, size = { size - 8, size * 0.32 } }
+        or shows_count and ui.number { bind = 'Number', font = font, align = 'right', anchor = 'bottom_right', at = { -inside, 0 }, size = { size - 2 * inside, size * 0.32 } }
     return ui.widget('MultiIcon')(merge(p, {
         size = size,
         ui.image { bind = 'IconBase', sprite = 'inset', active = false },
