@@ -132,6 +132,9 @@ master_rows('vsraid/ranking_reward', ranking_rewards)
 -- damage of every fight, its finder's and its rescuers'. Each boss beaten by its finder brings on the next, tougher one.
 local DEFENCE_RAID, DEFENCE_RAID_WORLD = 1, 1
 local BOSS_FIGHT_TURNS = 8
+-- A boss stands at the map's right-hand place, where a dragon's wing would reach past the screen's edge, so it stands
+-- this far towards the middle (thousandths of a unit, along the model's own x: it faces the camera, so that is left).
+local BOSS_MAP_NUDGE = 500
 local FIRE, LIGHT = 1, 4
 master_rows('defence_raid/defence_raid', { {
     id = DEFENCE_RAID, name = '古城防衛戦', world_id = DEFENCE_RAID_WORLD, view_order = 1, limit_entry_count = 4,
@@ -152,7 +155,7 @@ for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil
     master_rows('defence_raid/quest', { {
         id = id, defence_raid_id = DEFENCE_RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], location = quest[4],
-        model_id = quest[5], model_scale = is_boss and 500 or 1000, model_offset_x = 0, model_offset_y = 0, model_offset_z = 0,
+        model_id = quest[5], model_scale = is_boss and 500 or 1000, model_offset_x = is_boss and BOSS_MAP_NUDGE or 0, model_offset_y = 0, model_offset_z = 0,
         is_boss = is_boss, continuable_count = is_boss and 0 or CONTINUE_PRICE, rescue_stamina = quest.rescue or 0,
         boss_hp = quest.boss_hp or 0, view_item_id = quest.view_item or 0,
     } })

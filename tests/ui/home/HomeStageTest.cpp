@@ -1,12 +1,16 @@
 #include "app/SceneNames.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/DefenceRaidTables.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
+#include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
+#include "ui/home/view/HomeViewDefenceRaidManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "ui/home/view/model/HomeCharacterAnchor.h"
@@ -202,5 +206,52 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
             EXPECT_GE(Covered(empty, shownAlone(model, beside)), whole * 97 / 100) << "a member beside is cut";
         }
     }
+}
+// Each model of the defence raid's map, the bosses with their wings too, stands whole on the screen at its place.
+TEST_F(HomeStageTest, TheDefenceRaidsEnemiesStandWholeOnItsMap)
+{
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") != nullptr; }));
+    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+    const Ref<HomeViewDefenceRaidManager> map =
+        views->GetView<HomeViewDefenceRaidManager>(HomeViewRootManager::ViewType::DEFENCE_RAID);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr; }));
+    views->SetView(HomeViewRootManager::ViewType::DEFENCE_RAID);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() == map; }));
+    const Ref<Camera> lens = map->GetNode()->GetComponentInChildren<Camera>();
+    ASSERT_TRUE(lens);
+
+    constexpr float Rate = DefenceRaidQuestMenu::MODEL_VIEW_DATA_RATE;
+    int looked = 0;
+    for (const auto& quest : MasterDataSystem::Instance()->DefenceRaidQuest())
+    {
+        map->ClearAllEnemy();
+        map->SetEnemy(quest->model_id, quest->location, quest->model_scale / Rate,
+                      {quest->model_offset_x / Rate, quest->model_offset_y / Rate, quest->model_offset_z / Rate});
+        const Ref<Node> root = map->EnemyAnchors.at(quest->location - 1)->EnemyRoot;
+        ASSERT_TRUE(Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; }))
+            << quest->model_id;
+        support::RunFrames(10);
+        float left = 1, right = 0;
+        std::vector<Mat4> joints;
+        for (const Ref<MeshRendererBase>& renderer : root->GetComponentsInChildren<MeshRendererBase>())
+        {
+            if (!renderer->Mesh)
+                continue;
+            renderer->GetJointMatrices(joints);
+            for (const MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
+            {
+                const float across =
+                    lens->WorldToViewportPoint(joints.at(vertex.Joint).TransformPoint(vertex.Position)).x;
+                left = std::min(left, across);
+                right = std::max(right, across);
+            }
+        }
+        EXPECT_GE(left, 0.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's left edge";
+        EXPECT_LE(right, 1.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's right edge";
+        ++looked;
+    }
+    EXPECT_GT(looked, 0);
 }
 } // namespace home_stage_test
