@@ -94,7 +94,9 @@ public:
     bool TurnToTarget(Ref<UnitBase> target, float lerpRate, float dirOffset = 0, float rotAccDist = 0);
     bool TurnToTarget(Vec3 target, float lerpRate, float dirOffset = 0, float rotAccDist = 0);
     /// Eases toward a target; true once the character is within `distMin` of it.
+    /// Not called yet: an act that walks its character up to a unit would call this.
     bool MoveToTarget(Ref<UnitBase> target, float distMin, float speed, float dirOffset = 0);
+    /// Not called yet: an act that walks its character up to a point would call this.
     bool MoveToTarget(Vec3 target, float distMin, float speed, float dirOffset = 0);
 
     // Choose the damage motion by the side that the blow came from: one, two or four ways.

@@ -208,6 +208,7 @@ public:
     float GetStateResistRate(STATE_RESIST_RATE slot) const { return StateResistRate[slot]; }
     float GetStateAttackRate(STATE_ATTACK_RATE slot) const { return StateAttackRate[slot]; }
     float GetAtkMagicDamageRate(ATK_MAGIC_DAMAGE_RATE slot) const { return AtkMagicDamageRate[slot]; }
+    /// Not called yet: a rule that reads one source's share of a state resist would call this.
     int GetAddStateResist(ADD_STATE_RESIST slot, int state) const;
     void SetPowerRate(POWER_RATE slot, float rate) { PowerRate[slot] = rate; }
     /// Not called yet: a buff that sets the magic rate outright would call this.

@@ -113,6 +113,7 @@ public:
     static Shared<::PlayerAdjustParam> PlayerAdjustParam();
     const BattleDataCharacter& BattleData() const;
     const BattleContext::PartyMemberInfo& PartyMember() const;
+    /// Not called yet: a think that singles out close-combat players would ask this.
     bool IsMeleeClass() const;
     /// Not called yet: a rule that treats magicians, monks and archers alike would ask this.
     bool IsRangedClass() const;

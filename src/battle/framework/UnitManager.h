@@ -64,6 +64,7 @@ public:
     void MoveSecond() override;
     void MoveExit() override;
     void MoveAfter();
+    /// Not called yet: a battle that ends every unit at once would call this.
     void KillAll();
     void Final() override;
 

@@ -202,6 +202,7 @@ public:
     /// Ends the turn; a caller that is not at the head of the queue is ignored.
     void ChangeTurnByTime(int waitingTime, Ref<CharacterBase> caller);
     void ChangeOrderByTime(Ref<CharacterBase> unit, int waitingTime);
+    /// Not called yet: a rule that moves a unit to a set place in the turn order would call this.
     void ChangeOrderByIndex(Ref<CharacterBase> unit, int index);
     void PlayerTurnEnd();
 

@@ -69,6 +69,7 @@ public:
     /// Searches at once; getRoute has the result.
     bool crateRouteAtOnePush(Ref<UnitBase> fromUnit, Ref<UnitBase> toUnit);
     bool isMakeEnd() const { return Progress == PROGRESS::MAKEEND; }
+    /// Not called yet: a walker that waits for an idle path maker would ask this.
     bool isEnabled() const { return Progress == PROGRESS::WAIT; }
     void resetRoute();
 

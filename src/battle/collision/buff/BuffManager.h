@@ -37,6 +37,7 @@ public:
     void DeleteBuffAll();
     void ClearBuffAll();
     int GetBuffCount() const;
+    /// Not called yet: a rule that counts a unit's debuffs would call this.
     int GetDebuffCount() const;
 
     /// Counts a turn off every buff that this character has granted to anyone.

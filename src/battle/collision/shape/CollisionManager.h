@@ -148,6 +148,7 @@ public:
     void SetMotionCallback(const MotionListData& motion);
     void SetCollisionSequence(Shared<::CollisionSequence> sequence, float frame = 0,
                               UID_OVERRIDE uidOverride = UID_OVERRIDE::DEFAULT, bool clearShapes = true);
+    /// Not called yet: a motion that starts its hit shapes part-way through would call this.
     void SetCollisionSequence(const MotionListData& motion, float frame);
     void Clear();
     /// Makes the shapes created from now on count as a new attack.

@@ -41,10 +41,12 @@ public:
     void Final() override;
 
     Ref<ShlEm052PoisonMistSwamp> SetPoisonSwamp();
+    /// Not called yet: a think that lays a swamp off to one side would call this.
     Ref<ShlEm052PoisonMistSwamp> SetPoisonSwamp(float offset, float angle);
     Shared<MsgRetainUnitsSync> CreatePoisonMessage();
     void AddSwampList(Ref<ShlEm052PoisonMistSwamp> swamp);
     void DelSwampList(Ref<ShlEm052PoisonMistSwamp> swamp);
+    /// Not called yet: a think that ends every swamp at once would call this.
     void AllShlActionEnd();
 
 private:

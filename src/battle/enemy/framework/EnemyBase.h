@@ -89,10 +89,13 @@ public:
     void SetFsmParameter(Ref<SorvaneLibrary::Fsm> fsm) const;
     void SetFsmParameter(const std::string& name, bool value) const;
     void SetFsmParameter(const std::string& name, int value) const;
+    /// Not called yet: a think that feeds its flows a number would call this.
     void SetFsmParameter(const std::string& name, float value) const;
     void SetFlying(bool flying);
     void SetSubAction(const std::string& stateName);
+    /// Not called yet: a think that waits out a freeze would ask this.
     bool IsFsmFreeze() const;
+    /// Not called yet: a think that waits out a stun would ask this.
     bool IsFsmStun() const;
     /// Not called yet: a family that takes special damage would set it up here.
     bool SpecialDamageSetup(AttackParam::DAMAGE_REACTION reaction);

@@ -50,6 +50,7 @@ public:
     /// Counts down, after each player turn.
     void OnPlayerTurnBeforeEvent() { --TurnCount; }
     void SetDisappear();
+    /// Not called yet: a rule that spares a rock still counting down would ask this.
     bool IsPassive() const { return TurnCount > 1; }
     float Speed() const { return Velocity.Length(); }
     void SetVfxTarget();

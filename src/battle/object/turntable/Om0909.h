@@ -23,6 +23,7 @@ public:
     void RemoveList(Ref<UnitBase> target) { std::erase(lockon, target); }
     void ClearList();
     const UnitList& GetList() const { return lockon; }
+    /// Not called yet: a rule that breaks the turret outright would call this.
     void ActBreak();
 
 private:

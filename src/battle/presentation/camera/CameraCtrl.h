@@ -64,6 +64,7 @@ public:
                    BG_DISP_BORDER border = BG_DISP_BORDER::SMALL, CAMERA_PRIORITY priority = CAMERA_PRIORITY::DEFAULT,
                    float priorityFrame = 0);
     /// From now on, that unit's requests for that state pin themselves.
+    /// Not called yet: an act that pins its own camera requests would call this.
     void SetSecurePriority(const std::string& state, Ref<UnitBase> source);
     /// Not called yet: a camera act that gives up its hold early would call this.
     void CancelSecurePriority();
@@ -81,6 +82,7 @@ public:
 
     // The box to show, as the acts set it; the margin is added to its size.
     void SetCameraPos(const UnitList& units, Vec3 margin);
+    /// Not called yet: an act that frames a single unit would call this.
     void SetCameraPos(Ref<UnitBase> unit, Vec3 margin);
     void SetCameraPos(const std::vector<Vec3>& points, Vec3 margin);
     void SetCameraPos(Vec3 center, float scale, Vec3 margin);

@@ -23,6 +23,7 @@ public:
                                                 ROTATION_MODE rotationMode, Vec3 rotationRandom,
                                                 LOW_GRAPHICS_TYPE lowGraphicsType);
     /// A scale or an interval of 0 in the record stands for the default.
+    /// Not called yet: an act that starts a generator from a stored record would call this.
     static Ref<VfxGenerator> CreateVfxGenerator(const VfxGeneratorData& data, Ref<UnitBase> target,
                                                 LOW_GRAPHICS_TYPE lowGraphicsType);
     /// How many copies suit the present graphics level.

@@ -21,6 +21,7 @@ public:
     void StopGetEffect();
 
     void CallSmashEffectStart(Vec2 point);
+    /// Not called yet: a flick line that restarts from the finger would call this.
     void CallSmashEffectUpdate(Vec2 point);
     void CallSmashEffectUpdate(Vec2 base, Vec2 current);
     /// Shows the arrow of that flick level.

@@ -120,6 +120,7 @@ public:
     float GetAtkPhysicalDamageRate() const override { return Combine(AtkPhysicalDamageRate); }
     float GetAtkMagicDamageRate() const override { return Combine(AtkMagicDamageRate); }
     float GetAtkDamageRate(ATK_DAMAGE_RATE slot) const { return AtkDamageRate[slot]; }
+    /// Not called yet: a rule that reads one source's physical rate would call this.
     float GetAtkPhysicalDamageRate(ATK_DAMAGE_RATE slot) const { return AtkPhysicalDamageRate[slot]; }
     float GetAtkMagicDamageRate(ATK_DAMAGE_RATE slot) const { return AtkMagicDamageRate[slot]; }
     void SetAtkDamageRate(ATK_DAMAGE_RATE slot, float rate) { AtkDamageRate[slot] = rate; }

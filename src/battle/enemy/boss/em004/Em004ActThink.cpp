@@ -107,6 +107,7 @@ public:
         return false;
     }
 
+    /// Not called yet: a think that picks a hand by the player's side would call this.
     static bool isLeftHand(Vec3 origin, Vec3 other)
     {
         const Vec3 from = UnitUtil::ToDispPosition(origin), to = UnitUtil::ToDispPosition(other);

@@ -59,6 +59,7 @@ public:
     void Shift(EmStateIndex state);
     bool IsWood() const;
     bool IsWater() const;
+    /// Not called yet: a rule that singles out a dark-element boss would ask this.
     bool IsDark() const;
     int Element() const;
     bool IsAppear(WaveUnitAppearType type) const { return AppearType == type; }

@@ -78,6 +78,7 @@ public:
     void OnCounter(HitInfo& attackerHit);
     void ForceAddKnockDownGauge(int value);
     int TurnCount() const { return turnCount; }
+    /// Not called yet: a think that counts its own turns would call this.
     int IncrementTurnCount() { return ++turnCount; }
     bool MisstakeBlackHole() const { return mistakeBlackHole; }
     void MisstakeBlackHole(bool value) { mistakeBlackHole = value; }

@@ -113,6 +113,7 @@ public:
     float rushScale = 0.6f;
 
     /// The point of a quadratic curve at `t`.
+    /// Not called yet: a move along a curve would call this.
     static Vec3 culcBezie(Vec3 p1, Vec3 p2, Vec3 p3, float t)
     {
         return p1 + (p2 - p1) * (2 * t) + (p1 - p2 * 2 + p3) * (t * t);

@@ -164,6 +164,7 @@ public:
     /// Whoever hurt it most of late, else the nearest; none when nobody can be targeted.
     Ref<PlayerBase> getTargetPlayer();
     void SetVfxTargetSp2(Vec3 position, float size);
+    /// Not called yet: an attack that marks a sweep in front of the boss would call this.
     void SetVfxTargetSp3(float angle, float width, float range);
     int GetVfxTargetCount() const { return static_cast<int>(VfxTargetList.size()); }
     void ClearVfxTarget();

@@ -257,6 +257,7 @@ class PlActHoujouNoMaiBuf : public MaiBuf
 {
 public:
     /// The dancer's running Houjou no Mai controller, if any.
+    /// Not called yet: a dance act that stops a running controller's effect would call this.
     Ref<ShlSkillCtrl> GetShlSkillCtrl() const
     {
         for (const Ref<ShlSkillCtrl>& controller : Player()->ShlSkillCtrlList)
