@@ -49,6 +49,7 @@ public:
     void SetControlValue(const ControlKey& key, float rate);
     float GetControlValue(const ControlKey& key) const;
     void SetControlDefaultValue(const ControlKey& key);
+    /// Not called yet: a reset that puts every mixer control back would call this.
     void SetControlDefaultValue();
 
 protected:

@@ -45,6 +45,7 @@ public:
     void StopCategory(AudioCategoryType category, std::optional<float> fadeOut = {});
     void StopAll();
     void Pause();
+    /// Not called yet: a pause menu that resumes the game's sound would call this.
     void UnPause();
     bool IsPlaying(const std::string& name) const;
 

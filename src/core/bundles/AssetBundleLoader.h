@@ -61,6 +61,7 @@ public:
         return holder ? holder->AssetAs<T>(path.AssetName) : nullptr;
     }
     bool IsLoading() const;
+    /// Not called yet: a screen that waits for one bundle's download would ask this.
     bool IsDownloaded(const AssetBundlePath& path) const;
     bool IsLoaded(const AssetBundlePath& path) const;
     bool IsLoadedOrLoading(const AssetBundlePath& path) const;

@@ -111,6 +111,7 @@ public:
     void Unload(const std::string& path);
     void UnLockAll();
     void UnloadAll();
+    /// Not called yet: a scene change that opens a scene on its own would call this.
     void LoadLevel(const std::string& path);
     /// Not called yet: a scene opened beside the current one would load through this.
     void LoadLevelAdditive(const std::string& path);

@@ -46,6 +46,7 @@ public:
     float GetFloatParameter(std::string_view name);
     bool IsBoolParameterExist(std::string_view name);
     bool IsIntParameterExist(std::string_view name);
+    /// Not called yet: a think that feeds a flow only the numbers it declares would ask this.
     bool IsFloatParameterExist(std::string_view name);
 
     bool IsStateExist(std::string_view name) const;

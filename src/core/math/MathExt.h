@@ -86,6 +86,7 @@ bool FindIntersection(const AgRay& ray, float ray_width, const AgSphere& sphere,
                       IntersectInfo& result1);
 
 // Touching is no overlap.
+/// Not called yet: a hit test between boxes would call this; the rectangle and range forms serve it.
 bool IsIntersect(const AgAABB& aabb0, const AgAABB& aabb1);
 bool IsIntersect(const AgRect& rect0, const AgRect& rect1);
 bool IsIntersect(const AgRange& range0, const AgRange& range1);
