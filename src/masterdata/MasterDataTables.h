@@ -191,6 +191,7 @@ public:
     MasterRows<MasterDataBossMessageRow> GetBossMessage(int sceneId) const;
     MasterRows<MasterDataBossMessageInfoRow> GetBossMessageInfo(bool isEventQuest, int questId, int stageNumber) const;
     MasterRows<MasterDataTutorialMessageRow> GetTutorialMessage(int sceneId) const;
+    /// Not called yet: a tutorial that shows a scene's messages would call this.
     MasterRows<MasterDataTutorialMessageInfoRow> GetTutorialMessageInfo(int sceneId) const;
     MasterRows<MasterDataHelpHelpRow> GetHelpDataSortedByViewposition() const;
     /// Tips have no view position: they come in table order.

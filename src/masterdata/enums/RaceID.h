@@ -35,5 +35,6 @@ public:
 
     /// The display name of a playable race; empty for an unknown one.
     static std::string GetPlRaceString(int index);
+    /// Not called yet: a screen that names a race by its value would call this.
     static std::string GetPlRaceString(PL race);
 };

@@ -123,6 +123,7 @@ struct MasterDataCharacterRow
     JOB_TYPE JobType() const { return static_cast<JOB_TYPE>(job_type_id()); }
 
     /// This changes every form of the character.
+    /// Not called yet: a rule that renames a character in every form would call this.
     void SetName(std::string newName);
 };
 

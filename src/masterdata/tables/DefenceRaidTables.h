@@ -64,6 +64,7 @@ struct MasterDataDefenceRaidQuestRow
     bool is_fixed_party = false;
     int fixed_party_group_id = 0;
 
+    /// Not called yet: a defeat screen that offers a continue would ask this.
     bool IsContinuable() const { return continuable_count != 0; }
     bool HasViewItem() const { return view_item_id != 0; }
 };

@@ -51,6 +51,7 @@ struct MasterDataDungeonRow
     bool is_challenge = false;
     int restriction_id = 0;
 
+    /// Not called yet: a defeat screen that offers a continue would ask this.
     bool is_continuable() const { return continuable_count != 0; }
     Vec2 PointPosition() const { return {point_x, point_y}; }
 };

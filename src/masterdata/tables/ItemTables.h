@@ -95,6 +95,7 @@ struct MasterDataItemRow
     bool forcibly_hide = false;
     int view_position = 0;
 
+    /// Not called yet: an item icon that picks its frame by type would ask this.
     ITEM_ICON_TYPE IconType() const { return static_cast<ITEM_ICON_TYPE>(icon_type); }
 };
 

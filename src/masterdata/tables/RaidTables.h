@@ -94,6 +94,7 @@ struct MasterDataRaidQuestRow
     bool is_fixed_party = false;
     int fixed_party_group_id = 0;
 
+    /// Not called yet: a defeat screen that offers a continue would ask this.
     bool is_continuable() const { return continuable_count != 0; }
 };
 
@@ -113,6 +114,7 @@ struct MasterDataRankingQuestRow
     int stamina = 0;
     int restriction_id = 0;
 
+    /// Not called yet: a defeat screen that offers a continue would ask this.
     bool is_continuable() const { return continuable_count != 0; }
 };
 
@@ -229,6 +231,7 @@ struct MasterDataRankingPointRewardRow : MasterMaterial
     int reward_type = 0;
     int64_t point = 0;
 
+    /// Not called yet: a ranking reward list split by kind would ask this.
     RAID_POINT_REWARD_TYPE RewardType() const { return static_cast<RAID_POINT_REWARD_TYPE>(reward_type); }
 };
 

@@ -195,6 +195,7 @@ struct MasterDataBannerConquestRow
     int image_id = 0;
     std::string url;
 
+    /// Not called yet: a list that orders conquest banners would ask this.
     BANNER_POSITION ViewPosition() const { return static_cast<BANNER_POSITION>(view_position); }
 };
 
