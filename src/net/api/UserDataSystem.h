@@ -175,6 +175,7 @@ public:
     Outcome RequestUpdateRaidRewardCheck(int raidId);
     Outcome RequestUpdateRaidRewardCount(int raidId);
     Outcome RequestUpdateRaidRewardData(int raidId);
+    /// Not called yet: a raid reward list that receives one reward at a time would call this.
     Outcome RequestRaidRewardReceive(int raidId, int rewardId, RewardCallback onReceive);
     Outcome RequestRaidRewardReceive(int raidId, const Ids& rewardIds, RewardCallback onReceive);
     Shared<UserDataWorldChunk> GetRaidWorldChunkData() const { return _GetWorldChunkData(QUEST_CATEGORY::RAID); }
@@ -193,6 +194,7 @@ public:
     Outcome RequestUpdateRankingPointRewardCheck(int vsraidId);
     Outcome RequestUpdateRankingPointRewardCount(int vsraidId);
     Outcome RequestUpdateRankingPointRewardData(int vsraidId);
+    /// Not called yet: a ranking reward list that receives one reward at a time would call this.
     Outcome RequestRankingPointRewardReceive(int vsraidId, int rewardId, RewardCallback onReceive);
     Outcome RequestRankingPointRewardReceive(int vsraidId, const Ids& rewardIds, RewardCallback onReceive);
     Outcome RequestUpdateRankingRanking(int vsraidId, int beforeCountDate);
@@ -221,6 +223,7 @@ public:
     Outcome RequestUpdateArenaBeforeRewardBox(int vsplayerId);
     Outcome RequestArenaRewardReceive(int vsplayerId, int rewardId, RewardCallback onReceive);
     Outcome RequestArenaRewardReceive(int vsplayerId, const Ids& rewardIds, RewardCallback onReceive);
+    /// Not called yet: an arena reward list that receives one reward at a time would call this.
     Outcome RequestArenaBeforeRewardReceive(int vsplayerId, int rewardId, RewardCallback onReceive);
     Outcome RequestArenaBeforeRewardReceive(int vsplayerId, const Ids& rewardIds, RewardCallback onReceive);
     Outcome RequestUpdateArenaNowRankingList(int vsplayerId);
@@ -364,6 +367,7 @@ public:
     int CountRecommendPlayers() const;
     Shared<UserDataSharedPlayer> GetSharedPlayer(const std::string& playerId) const;
     Shared<UserDataSharedPlayer> GetSharedPlayer(int64_t shortId) const;
+    /// Not called yet: a sudden-battle card that looks a player up by id would call this.
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(const std::string& playerId) const;
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(int64_t shortId) const;
     void ClearRecentSearchPlayers() { _Cache.RecentSearchedSharedUser.clear(); }

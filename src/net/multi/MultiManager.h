@@ -191,6 +191,7 @@ public:
     void createUserInfo(uint32_t id, int64_t memberShortId, bool isMyself);
     void deleteUserInfo(uint32_t id);
     void clearUserInfo() { userInfoList.clear(); }
+    /// Not called yet: a message that names a peer by its short id would call this.
     int64_t getShortId(uint32_t id) const;
     std::vector<int64_t> GetShortIdList() const;
     /// -1 when the member is absent.

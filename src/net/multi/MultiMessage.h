@@ -64,8 +64,10 @@ public:
     Frame getReceiveData(uint8_t type, bool isFirst);
     void deleteReceiveData(int index);
     void deleteReceiveData(const Frame& frame);
+    /// Not called yet: a reader that drops the oldest or newest frame of a kind would call this.
     void deleteReceiveData(uint8_t type, bool isFirst) { deleteReceiveData(getReceiveData(type, isFirst)); }
     void deleteReceiveDataAll();
+    /// Not called yet: a reader that drops every frame of a kind would call this.
     void deleteReceiveDataAll(uint8_t type);
 
     /// Whether a frame has arrived since the flag was last cleared.
