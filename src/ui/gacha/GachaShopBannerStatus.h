@@ -24,6 +24,7 @@ public:
                    std::function<void(int)> onClick);
     void SetBanner(const MasterDataShopArticleRow& article, engine::DateTime endTime, std::function<void(int)> onClick);
     /// For show only: no countdown, and no tap.
+    /// Not called yet: a banner for an article without an end time would call this.
     void SetBanner(const MasterDataShopArticleRow& article);
     void ClearBanner();
     void OnClick();

@@ -53,7 +53,9 @@ public:
     bool IsStartBattleCanceled() const { return _IsStartBattleCanceled; }
     bool IsStartBattleResulted() const { return _IsStartBattleCanceled || _IsStartBattleDecided; }
     bool IsResultEnd() const { return _IsResultEnd; }
+    /// Not called yet: a home view that colours the sudden room's players would call this.
     std::vector<int64_t> RoomPlayerIdsInSlot() const;
+    /// Not called yet: a home view that places the sudden room's characters would call this.
     const std::vector<int>& RoomPartyPositionInSlot() const;
 
     void RequestStartHostStart(std::function<void()> onExit);
@@ -87,6 +89,7 @@ public:
 private:
     void _Setup();
     void _RoomSetupOnSetup();
+    /// Not called yet: a reset of the menu between rooms would call this.
     void _InitializeParameter();
     void _ClearResults();
     void _SetupRoom();

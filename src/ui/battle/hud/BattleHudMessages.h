@@ -95,6 +95,7 @@ class BattleHudTutorialMessage : public BattleHudMessageWindow
 public:
     Ref<engine::Text> ChName;
 
+    /// Not called yet: a tutorial that reads a scene's messages without the HUD would call this.
     static MasterRows<MasterDataTutorialMessageInfoRow> SetTutorialMessage(int sceneId);
     void Call(int sceneId);
 

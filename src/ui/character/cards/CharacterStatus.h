@@ -55,6 +55,7 @@ public:
 
     // Showing a character clears all marks but the guest's, so set them afterwards.
     void SetSelected(bool selected);
+    /// Not called yet: a list that marks the card in use would call this.
     void SetCurrent(bool current);
     void SetUsed(bool used);
     void SetGuest(bool guest);
@@ -77,6 +78,7 @@ public:
     void SetButtonCallback(Callback callback) { _OnClick = std::move(callback); }
     void SetButtonCallback(IndexCallback callback) { _OnClickWithIndex = std::move(callback); }
     void SetOnDetail(Callback callback) { _OnDetail = std::move(callback); }
+    /// Not called yet: a list that opens details by the card's place would call this.
     void SetOnDetail(IndexCallback callback) { _OnDetailWithIndex = std::move(callback); }
 
     void OnClick() { Report(_OnClick); }

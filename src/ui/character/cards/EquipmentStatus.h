@@ -41,6 +41,7 @@ public:
     void SetSelected(bool selected);
     void SetFrameSelected(bool selected);
     void SetEquiped(bool current);
+    /// Not called yet: an equipment list that marks what another character wears would call this.
     void SetUsed(bool used);
 
     void OnClickFace();

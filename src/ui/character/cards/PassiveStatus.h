@@ -29,6 +29,7 @@ public:
 
     /// A rate is kept per ten thousand and shown per hundred.
     static std::string ValueToText(const MasterDataPassiveSkillRow& passive, int value, bool withPercentSign);
+    /// Not called yet: a card that shows an owned passive's value would call this.
     static std::string ValueToText(const UserDataPassiveSkill& passive, int value, bool withPercentSign);
 
 protected:

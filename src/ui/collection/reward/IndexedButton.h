@@ -11,6 +11,7 @@ class IndexedButton : public engine::Component
 public:
     Ref<engine::Button> Button;
 
+    /// Not called yet: a reward menu built round these buttons would call this.
     void AddListener(std::function<void(int)> action, int index);
     /// Not called yet: a reward button that is shut while a request runs would call this.
     void SetInteractive(bool interactive);

@@ -19,7 +19,9 @@ public:
     void SetWeapon(const std::string& equipmentId, int positionId) { AnchorAt(positionId)->SetWeapon(equipmentId); }
     void CallCharacterAction(int positionId, int action) { AnchorAt(positionId)->CallAction(action); }
 
+    /// Not called yet: a home view that shows an enemy model would call this.
     void SetEnemy(const std::string& modelId, int positionId);
+    /// Not called yet: a home view that removes its enemy model would call this.
     void ClearEnemy(int positionId) { SetEnemy("", positionId); }
     /// Not called yet: a home scene whose enemy model acts would call this.
     void CallEnemyAction(int positionId) { EnemyAnchors.at(positionId - 1)->CallAction(); }

@@ -20,6 +20,7 @@ public:
     void SetCharacter(const std::string& modelId, int personality, float modelScale, int scale3d);
     void SetEquipment(const std::string& modelId, float modelScale, int scale3d);
     void SetEnemy(const std::string& modelId, float modelScale, int scale3d);
+    /// Not called yet: a book page that shows a character with its weapon would call this.
     void SetWeapon(const std::string& equipmentId) { Anchor->SetWeapon(equipmentId); }
     void ClearAll();
     /// `cameraY` is in thousandths.

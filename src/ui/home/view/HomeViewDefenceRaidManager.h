@@ -10,6 +10,7 @@ public:
     std::vector<Ref<HomeEnemyAnchor>> EnemyAnchors;
 
     void SetEnemy(const std::string& modelId, int positionId, float scale, Vec3 offset);
+    /// Not called yet: a raid menu that removes one enemy model would call this.
     void ClearEnemy(int positionId) { EnemyAnchors.at(positionId - 1)->ClearEnemy(); }
     void ClearAllEnemy();
     /// Not called yet: the raid's home view whose boss acts on a tap would call this.

@@ -22,6 +22,7 @@ public:
     /// Drops the selection, and has the rows made and filled anew.
     void SetList();
     void SetSelected();
+    /// Not called yet: a list that marks the chosen helper as followed would call this.
     void SetFollow(bool follow);
     /// Lets a card report to this list, and shows whether it is the selected one.
     void Adopt(PlayerStatus& card);

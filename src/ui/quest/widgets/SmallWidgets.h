@@ -56,6 +56,7 @@ public:
     Ref<engine::Button> Button;
     std::vector<Shared<engine::Sprite>> Icons;
 
+    /// Not called yet: a quest list built round these buttons would call this.
     void AddListener(std::function<void(int)> action, int index);
     void SetPosition(Vec2 position);
     /// Not called yet: a quest button that changes its icon would call this.
