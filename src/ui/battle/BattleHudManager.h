@@ -110,6 +110,8 @@ public:
 
     // The HUD as a whole. Whatever shows something first brings the HUD up.
     void Call();
+    /// Not called yet: a battle that takes the HUD down before its end would call this; the clearing of the characters
+    /// serves it.
     void Cancel();
     void SetMenuActive(bool active);
     void Hide(bool hide);
