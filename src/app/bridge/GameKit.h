@@ -21,6 +21,7 @@ struct Achievements
 {
     static void Show();
     static void Unlock(const std::string& id);
+    /// Not called yet: an achievement that fills in steps would call this.
     static void SetProgress(const std::string& id, double percent);
 };
 

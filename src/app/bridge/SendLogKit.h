@@ -57,15 +57,21 @@ public:
     static void Initialize(const std::string& appName, const std::string& envName, const std::string& deviceID,
                            const std::string& serverURL);
     static void AddTagSetting(const std::string& tagPattern);
+    /// Not called yet: a set-up that tunes a tag's buffering and level would call this.
     static void AddTagSetting(const std::string& tagPattern, int bufferLimit, double interval, int retryMax,
                               LOGLEVEL logLevelThreshold);
     static void PostLog(const LogData::Text& key, const LogData::Text& message, const std::string& tag,
                         LOGLEVEL logLevel);
+    /// Not called yet: a record of one message would call this; the key-and-message form serves it.
     static void PostLog(const std::string& message, const std::string& tag, LOGLEVEL logLevel);
     static void PostLog(const LogData& data, const std::string& tag, LOGLEVEL logLevel);
+    /// Not called yet: a profile that changes its device would call this.
     static void SetDeviceID(const std::string& deviceID);
+    /// Not called yet: a setting that quiets a tag would call this.
     static void SetLogLevelThreshold(const std::string& tagPattern, LOGLEVEL logLevel);
+    /// Not called yet: a sign-out that drops unsent records would call this.
     static void LogClear();
+    /// Not called yet: a set-up that takes its tags from the server would call this.
     static void DownloadConfigFile(const std::string& url);
 
 private:
