@@ -128,6 +128,7 @@ public:
     bool IsClear(int worldId) const;
     bool IsClear(int worldId, int areaId) const;
     bool IsClear(int worldId, int areaId, int questId) const;
+    /// Not called yet: a record screen that counts every clear would call this; the world and area sums serve it.
     int ClearCountSum() const;
 
 private:
