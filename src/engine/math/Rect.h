@@ -12,8 +12,6 @@ struct Rect
     float width = 0;
     float height = 0;
 
-    static constexpr Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
-
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Size() const { return {width, height}; }
@@ -21,8 +19,6 @@ struct Rect
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
-    Rect Intersection(const Rect& other) const;
 
     constexpr bool operator==(const Rect&) const = default;
 };

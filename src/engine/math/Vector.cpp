@@ -1,6 +1,5 @@
 #include "engine/math/Vector.h"
 
-#include "engine/math/Quat.h"
 #include "engine/object/Reflect.h"
 
 #include <algorithm>
@@ -60,29 +59,9 @@ Vec3 ClampLength(Vec3 vector, float maxLength)
     return vector.LengthSquared() > maxLength * maxLength ? vector.Normalized() * maxLength : vector;
 }
 
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)
-{
-    return MoveTowards(Vec3(from), Vec3(to), maxStep).XY();
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep)
 {
     const float distance = Distance(from, to);
     return distance <= maxStep || distance == 0 ? to : from + (to - from) / distance * maxStep;
-}
-
-Vec3 Slerp(Vec3 from, Vec3 to, float t)
-{
-    t = Clamp01(t);
-    return RotateTowards(from, to, Angle(from, to) * DegToRad * t, std::abs(to.Length() - from.Length()) * t);
-}
-
-Vec3 RotateTowards(Vec3 from, Vec3 to, float maxRadians, float maxLengthStep)
-{
-    if (from == Vec3::Zero || to == Vec3::Zero)
-        return MoveTowards(from, to, maxLengthStep);
-    const float degrees = std::min(Angle(from, to), maxRadians * RadToDeg);
-    const Quat turn = Quat::AngleAxis(degrees, TurnAxis(from, to));
-    return turn * from.Normalized() * MoveTowards(from.Length(), to.Length(), maxLengthStep);
 }
 } // namespace engine

@@ -58,7 +58,6 @@ struct Vec3
     Vec3 Normalized() const;
 
     constexpr Vec2 XY() const { return {x, y}; }
-    constexpr Vec2 XZ() const { return {x, z}; }
     constexpr Vec3 WithY(float height) const { return {x, height, z}; }
     /// Its shadow on the ground.
     constexpr Vec3 Flat() const { return WithY(0); }
@@ -135,9 +134,5 @@ float Angle(Vec3 from, Vec3 to);
 Vec3 Project(Vec3 vector, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 Vec3 ClampLength(Vec3 vector, float maxLength);
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// Turns the direction evenly and blends the length.
-Vec3 Slerp(Vec3 from, Vec3 to, float t);
-Vec3 RotateTowards(Vec3 from, Vec3 to, float maxRadians, float maxLengthStep);
 } // namespace engine

@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,12 +61,6 @@ bool TcpSocket::IsReadable() const
 bool TcpSocket::IsWritable() const
 {
     return IsReadyFor(POLLOUT);
-}
-
-int TcpSocket::Available() const
-{
-    int count = 0;
-    return ::ioctl(_Socket, FIONREAD, &count) == 0 ? count : 0;
 }
 
 std::vector<uint8_t> TcpSocket::LocalAddress() const

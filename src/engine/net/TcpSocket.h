@@ -29,7 +29,6 @@ public:
     /// Also true once the peer has closed, with nothing available.
     bool IsReadable() const;
     bool IsWritable() const;
-    int Available() const;
     /// The bytes of this end's address.
     std::vector<uint8_t> LocalAddress() const;
 
