@@ -44,7 +44,9 @@ struct Recorder
 
     /// Not called yet: a button that records play would ask this.
     static bool IsAvailable();
+    /// Not called yet: a button that records play would call this; the observer's start serves it.
     static void Start(std::function<void(State)> callback);
+    /// Not called yet: a button that ends a recording would call this; the observer's stop serves it.
     static void Stop(std::function<void()> callback);
 };
 
