@@ -134,6 +134,7 @@ public:
     void ChangeSelectIcon(int index);
     void SetIsAlreadyUsedCharacter(int charNumber, bool isAlreadyUsed);
     void AllResetIsAlreadyUsedCharacter();
+    /// Not called yet: a speed-clear quest that shows its turn count would call this; the top menu's setter serves it.
     void SetSpeedClearCountNum(int count);
     bool IsAutomaticButtonActive() const;
     void SetIsAutomaticButtonActive(bool active);
