@@ -1998,6 +1998,26 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"pl0007", {243, 342}},
           {"pl0009", {310, 370}},
           {"em007_05", {301, 310}, 1, true}}},
+        // The raid's drake with a goblin at its left, the heroes in a row below, the priestess on turn (900 x 900): the
+        // drake's count must stand by its head, not over the goblin's as if the two made a stack.
+        {"hud_crowd_goblin_beside_the_drake",
+         {900, 900},
+         {{"pl0009", {557, 605}},
+          {"pl0003", {340, 607}},
+          {"pl0001", {410, 582}},
+          {"pl0007", {490, 582}},
+          {"em001_01", {389, 370}, 1},
+          {"em023_01", {510, 374}, 2, true}}},
+        // A spiderling right under the great spider, the fencer half behind the spider and the others below, the fencer
+        // below on turn (900 x 900): its count must stand by it, not over the boss's legs.
+        {"hud_crowd_spiderling_under_the_great_spider",
+         {900, 900},
+         {{"pl0001", {480, 572}},
+          {"pl0001", {362, 317}},
+          {"pl0007", {480, 470}},
+          {"pl0007", {557, 600}},
+          {"em019_02", {300, 380}, 2, true},
+          {"em034_03", {280, 457}, 1}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);
