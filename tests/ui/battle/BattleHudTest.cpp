@@ -873,6 +873,49 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesi
         }
 }
 
+// The gauge holds the drake's count down by a few units only, where it still overlaps no more than the top of the
+// head: the count stays over the head, where a player looks for it. Held down by the whole of its height, it goes
+// beside the body, off the face.
+TEST_F(BattleHudBossPlateTest, ATurnCountHeldDownByAHairStaysOverTheBossesHead)
+{
+    struct Case
+    {
+        float Share; // how far the gauge holds the count down, in counts' heights
+        bool OverTheHead;
+    };
+    for (const Case each : {Case{0.05f, true}, Case{0.17f, true}, Case{1.0f, false}})
+    {
+        const std::string what = engine::Format("held down by {} of the count's height", each.Share);
+        ASSERT_TRUE(
+            Start({.Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 1}, .FirstWait = 2, .IsBoss = true}}}}}));
+        RunFrames(30);
+        BattleHudHoverPlate& layer = *BattleHudManager::Instance()->HoverPlate;
+        const Ref<engine::UiRect> panel = layer.HoverPlatePanelRect;
+        const BattleHudCharacterContext& drake = *Enemy()->BattleHudCharacterContext;
+        const Vec2 seen = hud::Project(drake.Position + Vec3::Up * drake.Height, panel->Size()).value();
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        ASSERT_EQ(plates.size(), 1u) << what;
+        const Ref<engine::UiRect> count = plates.front()->TurnCount->GetRect();
+        // The gauge's foot brought down to where it holds the top of the plate that much under the head.
+        const Ref<engine::UiRect> gauge = layer.BossHpGauge;
+        ASSERT_TRUE(gauge->GetNode()->IsActiveSelf()) << what;
+        const float clearance = (gauge->Height() + gauge->SizeDelta.y) * 0.5f;
+        gauge->AnchoredPosition.y =
+            seen.y + plates.front()->Reach() - each.Share * count->Height() + clearance - panel->Size().y * 0.5f;
+        RunFrames(5);
+        Photo(engine::Format("hud_boss_held_{}", static_cast<int>(each.Share * 100)));
+        const Vec2 head = panel->ScreenCenter() - panel->Size() * 0.5f + seen;
+        const Vec2 center = count->ScreenCenter();
+        if (each.OverTheHead)
+            EXPECT_LT((center - head).Length(), count->Width())
+                << what << ": the count at " << center.x << ", " << center.y << " has left the head at " << head.x
+                << ", " << head.y;
+        else
+            EXPECT_GT(std::abs(center.x - head.x), count->Width())
+                << what << ": the count at " << center.x << " stays on the face at " << head.x;
+    }
+}
+
 // The panel at the top of the arena, a boss's own gauge of several bars, stays readable over a boss that stands right
 // under it.
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderThePanelsAtTheTop)

@@ -376,10 +376,18 @@ void BattleHudHoverPlate::OnLateFrame()
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (bodies[index])
             _Shown[index] = _ShownPart(_Whole(index, bodies), bodies[index]->y, fronts);
+    // A count is pressed when held down onto its body by a real part of its own height. One held only a few units
+    // into the top of the head still reads as that foe's where it stands, over the head; sent beside the body it would
+    // stand off by a wing or a leg for a difference no player sees.
+    constexpr float PressedShare = 1.0f / 3.0f;
     const auto notePressed = [&] {
         _Pressed.assign(_Entries.size(), false);
         for (size_t index = 0; index < _Entries.size(); ++index)
-            _Pressed[index] = bodies[index] && places[index].y < free[index] - 1.0f;
+        {
+            const Ref<engine::Text>& count = _Entries[index].Plate->TurnCount;
+            const float tolerance = std::max(1.0f, count ? count->GetRect()->Height() * PressedShare : 0.0f);
+            _Pressed[index] = bodies[index] && places[index].y < free[index] - tolerance;
+        }
     };
     notePressed();
     _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, crowns, bodies, false);
