@@ -77,7 +77,7 @@ local worlds = {
     {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, boss_family = SKELETON_LORD, hard_boss = LORD_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
-        hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.0, boss_power = 0.65, last_strong_vigour = 0.6, last_strong_power = 1.15, joins = { 23, 24 } },
+        hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.0, boss_power = 0.6, last_strong_vigour = 0.6, last_strong_power = 1.15, joins = { 23, 24 } },
         areas = { { '嘆きの城門', 10, 26 }, { '影の回廊', 50, 42, 10 }, { '星なき塔', 12, 50, 37 }, { '骸骨王の玉座', 50, 2, 20 } },
         boss_lines = { opening = 'よくぞ玉座まで来た。\nだが星は二度と夜空に戻らぬ！', at = { { 50, '我が骨をここまで砕くとは……！\nおのれ、星の子らめ！' } }, ending = 'ばかな……\n星の光が……まぶしい……' },
         talk = {
