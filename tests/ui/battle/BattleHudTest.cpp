@@ -48,6 +48,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace battle_hud_test
 {
@@ -1589,10 +1590,20 @@ TEST_F(BattleHudPlateTest, TheButtonsAtTheFootKeepApartAtEitherWindowSize)
     };
     expectApart(rest, "at rest");
 
+    // The buttons are round, and so is the ground that a spinning sparkle sweeps: how far such a disc keeps from a
+    // button's ring, given the disc's middle and radius on the screen.
+    const auto roundGap = [](Vec2 middle, float radius, const engine::Ui::ShownBox& button) {
+        return (middle - (button.Min + button.Max) * 0.5f).Length() - radius - (button.Max.x - button.Min.x) * 0.5f;
+    };
+
     // All four swell together, and are followed through the whole swell, frame by frame.
-    for (const Ref<BattleHudSkillButton>& button : BattleHudManager::Instance()->SkillMenu->SkillButtons)
+    const std::vector<Ref<BattleHudSkillButton>>& buttons = BattleHudManager::Instance()->SkillMenu->SkillButtons;
+    for (const Ref<BattleHudSkillButton>& button : buttons)
         button->ButtonUsableReaction();
     float largest = 0;
+    // The nearest that a shown sparkle comes to the ring of the button on its right, and where.
+    std::optional<float> closest;
+    std::string closestWhere;
     for (int frame = 0; frame < 50; ++frame)
     {
         RunFrames(1);
@@ -1601,8 +1612,27 @@ TEST_F(BattleHudPlateTest, TheButtonsAtTheFootKeepApartAtEitherWindowSize)
         // The first frame where they come too close tells enough.
         if (!HasFailure())
             expectApart(shown, "swelling, frame " + std::to_string(frame));
+        for (size_t slot = 0; slot < buttons.size(); ++slot)
+        {
+            if (!buttons[slot]->UsableEffect->IsActive())
+                continue;
+            // The sparkle turns, so its drawn box grows and shrinks; its middle and its size as laid out do not.
+            const engine::Ui::ShownBox turned = engine::Ui::VisibleBoxOf(*buttons[slot]->UsableEffect);
+            const float scale = (shown[slot + 1].Max.x - shown[slot + 1].Min.x) / buttons[slot]->GetRect()->Width();
+            const float radius = buttons[slot]->UsableEffect->GetComponent<engine::UiRect>()->Width() * 0.5f * scale;
+            const float gap = roundGap((turned.Min + turned.Max) * 0.5f, radius, shown[slot + 2]);
+            if (!closest || gap < *closest)
+            {
+                closest = gap;
+                closestWhere = "frame " + std::to_string(frame) + ", the sparkle of " + names[slot + 1] +
+                               " by the ring of " + names[slot + 2];
+            }
+        }
     }
     EXPECT_NEAR(largest, 1.3f, 0.01f) << "the buttons did not swell to 1.3 times their size";
+    // The sparkle at a swollen button's upper corner stays on its own button, off the ring of the next one.
+    ASSERT_TRUE(closest) << "no sparkle showed while the buttons swelled";
+    EXPECT_GE(*closest, 4.0f) << closestWhere;
 }
 } // namespace battle_hud_test
 
