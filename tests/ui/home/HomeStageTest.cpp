@@ -1,4 +1,6 @@
 #include "app/SceneNames.h"
+#include "core/Defines.h"
+#include "core/bundles/AssetBundleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -7,13 +9,18 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/DefenceRaidTables.h"
+#include "net/api/PacketSystem.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DefenceRaidRequests.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
+#include "ui/home/HomeRootResources.h"
 #include "ui/home/view/HomeViewDefenceRaidManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "ui/home/view/model/HomeCharacterAnchor.h"
+#include "userdata/boxes/UserDataDefenceRaid.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +214,27 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
         }
     }
 }
+
+/// How far across the screen, from 0 at its left edge to 1 at its right, the posed models under `root` are drawn.
+std::pair<float, float> Across(const Camera& lens, const Ref<Node>& root)
+{
+    float left = 1, right = 0;
+    std::vector<Mat4> joints;
+    for (const Ref<MeshRendererBase>& renderer : root->GetComponentsInChildren<MeshRendererBase>())
+    {
+        if (!renderer->Mesh)
+            continue;
+        renderer->GetJointMatrices(joints);
+        for (const MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
+        {
+            const float across = lens.WorldToViewportPoint(joints.at(vertex.Joint).TransformPoint(vertex.Position)).x;
+            left = std::min(left, across);
+            right = std::max(right, across);
+        }
+    }
+    return {left, right};
+}
+
 // Each model of the defence raid's map, the bosses with their wings too, stands whole on the screen at its place.
 TEST_F(HomeStageTest, TheDefenceRaidsEnemiesStandWholeOnItsMap)
 {
@@ -233,25 +261,54 @@ TEST_F(HomeStageTest, TheDefenceRaidsEnemiesStandWholeOnItsMap)
         ASSERT_TRUE(Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; }))
             << quest->model_id;
         support::RunFrames(10);
-        float left = 1, right = 0;
-        std::vector<Mat4> joints;
-        for (const Ref<MeshRendererBase>& renderer : root->GetComponentsInChildren<MeshRendererBase>())
-        {
-            if (!renderer->Mesh)
-                continue;
-            renderer->GetJointMatrices(joints);
-            for (const MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
-            {
-                const float across =
-                    lens->WorldToViewportPoint(joints.at(vertex.Joint).TransformPoint(vertex.Position)).x;
-                left = std::min(left, across);
-                right = std::max(right, across);
-            }
-        }
+        const auto [left, right] = Across(*lens, root);
         EXPECT_GE(left, 0.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's left edge";
         EXPECT_LE(right, 1.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's right edge";
         ++looked;
     }
     EXPECT_GT(looked, 0);
+}
+
+// The raid's own menu, opened as the quest list opens it, stands the boss that a quest has called up whole on its map,
+// with the place and size that its quest gives it.
+TEST_F(HomeStageTest, TheDefenceRaidMenuStandsTheBossItCalledUpWholeOnTheMap)
+{
+    const auto world = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
+    const auto start = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestStart>();
+    start->SendData->quest_id = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
+    start->SendData->party_number = 1;
+    start->Send();
+    ASSERT_TRUE(Await([&] { return start->IsDone(); }));
+    // The last day of each week's raid is left for its rewards, and its quests do not start.
+    if (start->ErrorCode == "EVT001")
+        GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
+    ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
+    const auto finish = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestFinish>();
+    finish->SendData->quest_id = start->SendData->quest_id;
+    finish->Send();
+    ASSERT_TRUE(Await([&] { return finish->IsDone(); }));
+    ASSERT_TRUE(finish->ReceiveData->is_emergence) << "the first quest called up no boss";
+
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") && Scenes::FindNode("HomeRoot"); }));
+    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+    const Ref<HomeRootResources> resources = Scenes::FindNode("HomeRoot")->GetComponent<HomeRootResources>();
+    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr && !AssetBundleSystem::Instance()->IsLoading(); }));
+    const Ref<DefenceRaidQuestMenu> menu = resources->DefenceRaidQuestMenu();
+    ASSERT_TRUE(menu);
+    const Ref<HomeViewDefenceRaidManager> map =
+        views->GetView<HomeViewDefenceRaidManager>(HomeViewRootManager::ViewType::DEFENCE_RAID);
+    menu->RequestStart(world->world_id, nullptr, resources, views, false, DEFINES::UNINITIALIZE_BEFORE_RANK);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() == map; }));
+
+    const auto boss = UserDataSystem::Instance()->GetMyDefenceRaidBoss(world->id);
+    ASSERT_TRUE(boss) << "the menu shows no boss of the player's own";
+    const auto quest = MasterDataSystem::Instance()->DefenceRaidQuestData().GetData(boss->quest_id);
+    const Ref<Node> root = map->EnemyAnchors.at(quest->location - 1)->EnemyRoot;
+    ASSERT_TRUE(Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; })) << quest->model_id;
+    support::RunFrames(10);
+    const auto [left, right] = Across(*map->GetNode()->GetComponentInChildren<Camera>(), root);
+    EXPECT_GE(left, 0.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's left edge";
+    EXPECT_LE(right, 1.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's right edge";
 }
 } // namespace home_stage_test
