@@ -31,6 +31,7 @@
 #include "battle/shell/thief/ShlTrap.h"
 #include "battle/shell/thief/ShlTrickAxel.h"
 #include "core/fsm/Fsm.h"
+#include "engine/math/Random.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "net/multi/sync/SkillMessages.h"
@@ -146,6 +147,47 @@ TEST_F(ThiefSkillTest, LegendaryBombsSitOutTheThrowersTurnThenGoOffFiveFramesApa
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_FALSE(Enemy()->IsTemporarySuperArmorByTimer());
 }
+// The blasts of bombs that share a carrier stand a little apart, and each strikes where it stands: where that is
+// must come from the battle, not from what other effects happened to draw before it.
+TEST_F(ThiefSkillTest, LegendaryBlastsStandWhereTheBattleSaysWhateverElseDrewBeforeThem)
+{
+    const auto blasts = [&](int drawnBefore) {
+        std::map<int, Vec3> where;
+        if (!StartWith(SkillInfo::BOMB, Duel))
+            return where;
+        Hero()->PassiveId.back() = SkillInfo::BOMB * 10 + 1;
+        EXPECT_TRUE(ChooseFirstSkill());
+        Flick();
+        EXPECT_TRUE(Await([] { return BombsOn(*Enemy()).size() == 3; }, 900)) << Describe();
+        EXPECT_TRUE(AwaitPlayerTurn());
+        const std::vector<Ref<ShlBomb>> bombs = BombsOn(*Enemy());
+        for (int draw = 0; draw < drawnBefore; ++draw)
+            engine::Random::Value();
+        Flick();
+        EXPECT_TRUE(Await(
+            [&] {
+                for (int i = 0; i < std::ssize(bombs); ++i)
+                {
+                    if (!where.contains(i) && bombs[i]->Fsm->CurrentState().Name.starts_with("Explosion"))
+                        where[i] = bombs[i]->Position;
+                }
+                return where.size() == bombs.size();
+            },
+            900))
+            << Describe();
+        return where;
+    };
+    const std::map<int, Vec3> first = blasts(0);
+    const std::map<int, Vec3> again = blasts(7);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(again.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FLOAT_EQ(first.at(i).x, again.at(i).x) << "bomb " << i;
+        EXPECT_FLOAT_EQ(first.at(i).z, again.at(i).z) << "bomb " << i;
+    }
+}
+
 TEST_F(ThiefSkillTest, ASecondBoobyTrapRemovesTheFirst)
 {
     ASSERT_TRUE(StartWith(SkillInfo::BOOBY_TRAP, Duel));

@@ -17,11 +17,12 @@
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/presentation/sequence/VfxSequence.h"
 #include "battle/shell/framework/ShlActBase.h"
+#include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
+#include "engine/math/Random.h"
 #include "net/multi/sync/SkillMessages.h"
 
 #include <algorithm>
-#include <random>
 
 REFLECT(ShlBomb, ShlBomberBase);
 REFLECT(ShlBalloonBomb, ShlBomb);
@@ -69,6 +70,14 @@ Slot SlotOf(int index, int count)
         return Two[index];
     }
     return {};
+}
+
+/// The seed of a blast's scatter: the battle's seed, alike on every device, and the bomb's own number.
+uint64_t ScatterSeed(const ShlBase& bomb)
+{
+    const Ref<StageCtrl> stage = StageCtrl::Instance();
+    const auto battle = static_cast<uint32_t>(stage ? stage->RandomSeed : 0);
+    return uint64_t{battle} << 32 | bomb.UID;
 }
 
 /// The place of a bomb among the bombs of its carrier, and their count.
@@ -490,6 +499,9 @@ private:
 class ShlActBomberExplosion : public ShlActBase
 {
 public:
+    /// How far the blast of a bomb moved aside may also move along z, either way.
+    static constexpr float ScatterZ = 0.8f;
+
     void Init() override
     {
         ShlActBase::Init();
@@ -500,10 +512,12 @@ public:
         const float aside = shl_bomb::SlotOf(index, count).Spread;
         if (aside == 0)
             return;
-        // Only the look of the blast is scattered, so the platform's source serves and the battle's stays in step.
-        static std::mt19937 scatter{std::random_device{}()};
+        // The blast strikes where the shell stands, so its scatter decides whom it reaches. It is drawn from the
+        // platform's source, leaving the battle's stream as it was, but under a seed of this battle's and this bomb's
+        // own: what other effects drew before it must not move it, nor may a device's entropy.
+        const engine::Random::Seeded seeded(shl_bomb::ScatterSeed(*shell));
         shell->Position.x += aside;
-        shell->Position.z += std::uniform_real_distribution<float>(-0.8f, 0.8f)(scatter);
+        shell->Position.z += engine::Random::Range(-ScatterZ, ScatterZ);
     }
 
     void OnCreateVfx(const VfxClipList& clips) override
