@@ -83,6 +83,7 @@ struct AgCircle
     float radius = 0;
 
     AgCircle() = default;
+    /// Not called yet: a test against a flat ring in space would build one by this.
     AgCircle(Vec3 pos, Vec3 normal, float radius);
 };
 

@@ -12,6 +12,7 @@ public:
     void updateSkill4020ThunderStorm() { PlayOnParent("efp_groundthunder_00"); }
 
     /// Stretches the bow's rope from the parent to the target.
+    /// Not called yet: a check of the bow's rope each frame would call this.
     void updateSkill6007Aranawa();
 
     /// The sample effect being shown, if any.

@@ -55,6 +55,7 @@ public:
     void DropCoinOne(int count, const Vec3& position, int gold, float scale, float speedRatio);
     void ChainMana(Ref<UnitBase> startUnit, Ref<PlayerBase> target, int smashCount);
     void KnockDownEffect(Ref<EnemyBase> enemy, int value);
+    /// Not called yet: a stage that raises a damage wall of its own would call this.
     Ref<OmBase> CreateDamageWall();
     void RemoveCoinList(Ref<::DropCoin> coin);
     bool RemoveChainManaList(Ref<::ChainMana> orb);

@@ -22,6 +22,7 @@ public:
     std::vector<Shared<StageInfoData>> StageInfoList;
 
     QuestInfo() = default;
+    /// Not called yet: a quest fought from its set-up asset, without the server, would be built by this.
     explicit QuestInfo(const QuestSetup& setup);
     explicit QuestInfo(const api::QuestStartReply& reply);
 
