@@ -8,6 +8,7 @@
 #include "battle/stage/drop/DropData.h"
 #include "battle/stage/drop/DropManager.h"
 #include "battle/stage/setup/StageInfoData.h"
+#include "engine/math/Random.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudGameContext.h"
 
@@ -34,11 +35,12 @@ TEST(Coins, ShareOutAllTheGoldHoweverMuchItIs)
 class RewardTest : public support::BattleFixture
 {
 protected:
-    void SetUp() override
+    static support::BattlePlan Plan()
     {
-        ASSERT_TRUE(Start(
-            {.Stages = {{.Enemies = {{.At = {0, -1}, .Hp = 1, .FirstWait = 99}, {.At = {5, 6}, .FirstWait = 99}}}}}));
+        return {.Stages = {{.Enemies = {{.At = {0, -1}, .Hp = 1, .FirstWait = 99}, {.At = {5, 6}, .FirstWait = 99}}}}};
     }
+
+    void SetUp() override { ASSERT_TRUE(Start(Plan())); }
 
     static const std::vector<Ref<Om0400>>& Fruit() { return DropManager::Instance()->FruitList; }
 };
@@ -83,6 +85,31 @@ TEST_F(RewardTest, FruitThatNobodyTakesShrinksAndThenVanishes)
     EXPECT_EQ(kinds.front(), FRUIT::MANA_MID);
     EXPECT_EQ(kinds.back(), FRUIT::MANA_SML);
 }
+
+// The turn waits for the mana that smashes win to reach their heroes, and the fight goes on moving meanwhile, so the
+// orbs' flights must come from the battle, not from whatever other effects drew before them.
+TEST_F(RewardTest, ManaOrbsTakeAsLongToLandWhateverElseDrewBeforeThem)
+{
+    const auto frames = [] {
+        for (int orb = 0; orb < 3; ++orb)
+            DropManager::Instance()->ChainMana(Enemy(1), Hero(), 1);
+        int count = 0;
+        const bool landed = Await(
+            [&] {
+                ++count;
+                return !DropManager::Instance()->IsChainManaBusy();
+            },
+            900);
+        EXPECT_TRUE(landed) << Describe();
+        return count;
+    };
+    const int first = frames();
+    ASSERT_TRUE(Start(Plan()));
+    for (int draw = 0; draw < 7; ++draw)
+        engine::Random::Value();
+    EXPECT_EQ(frames(), first);
+}
+
 /// Some families always leave the same fruit: a boar leaves a small meat each time it falls.
 class EnemyFruitTest : public support::BattleFixture
 {
