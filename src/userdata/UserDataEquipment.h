@@ -37,7 +37,6 @@ public:
     int equipment_type() const;
 
     int skill_count() const { return static_cast<int>(passive_skills.size()); }
-    /// Not called yet: a synthesis that raises one passive of a piece would call this.
     UserDataPassiveSkill* GetPassiveSkill(int skillId);
     void SortPassives();
     // Whether one and the same piece has moved to another wearer or position.

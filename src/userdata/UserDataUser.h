@@ -144,6 +144,7 @@ public:
 
     // Edit rules. Each works only on a copy of its own kind, most only once, and none checks that the player can pay.
     void SetEquipment(const std::string& equipmentId, const std::string& ownerId, int position);
+    /// Not called yet: a screen that raises a passive of a piece with spare pieces would call this.
     void SetSynthesis(const std::string& equipmentId, int passiveSkillId, const std::vector<std::string>& materialIds);
     void SetSell(const std::vector<std::string>& equipmentIds);
     void SetBookmark(const std::string& equipmentId);
