@@ -1987,9 +1987,29 @@ protected:
             }
             // And never stacked on another count.
             for (size_t other = foe + 1; other < counts.size(); ++other)
-                EXPECT_FALSE(counts[foe].x < counts[other].z + 6 && counts[other].x < counts[foe].z + 6 &&
-                             counts[foe].y < counts[other].w + 6 && counts[other].y < counts[foe].w + 6)
+            {
+                const Vec4& theirs = counts[other];
+                EXPECT_FALSE(count.x < theirs.z + 6 && theirs.x < count.z + 6 && count.y < theirs.w + 6 &&
+                             theirs.y < count.w + 6)
                     << where << " meets foe " << other << "'s";
+                // Nor in one column with it: two badges that share a good part of their width, one just over the
+                // other, are read as a pair, and either could be taken for the other's foe's. A quarter of the
+                // width shared with less than half a badge's height between is such a pair; badges that share only
+                // a sliver diagonally, or stand side by side, read apart once a little air shows between them.
+                const float shared = std::min(count.z, theirs.z) - std::max(count.x, theirs.x);
+                const float between = std::max(theirs.y - count.w, count.y - theirs.w);
+                const float narrower = std::min(count.z - count.x, theirs.z - theirs.x);
+                const float lower = std::min(count.w - count.y, theirs.w - theirs.y);
+                EXPECT_FALSE(shared > narrower * 0.25f && between < lower * 0.5f)
+                    << where << " stands in one column with foe " << other << "'s at " << theirs.x << ".." << theirs.z
+                    << " x " << theirs.y << ".." << theirs.w << ", " << shared << " across and " << between
+                    << " between";
+                // And with no air between, corner to corner, they run together.
+                const float across = std::max(0.0f, -shared), down = std::max(0.0f, between);
+                EXPECT_GE(std::sqrt(across * across + down * down), 12.0f)
+                    << where << " touches foe " << other << "'s at " << theirs.x << ".." << theirs.z << " x "
+                    << theirs.y << ".." << theirs.w;
+            }
         }
     }
 };
@@ -2091,6 +2111,20 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"pl0007", {557, 600}},
           {"em019_02", {300, 380}, 2, true},
           {"em034_03", {280, 457}, 1}}},
+        // Two limbs one above the other in the view, the upper one by the knight with the fencer hidden behind him,
+        // the lower one behind the magician, the knight on turn (900 x 900): their two counts must not stand in one
+        // column, where a player pairs them the wrong way round.
+        {"hud_crowd_golem_limb_counts_in_a_column",
+         {900, 900},
+         {{"pl0003", {355, 332}},
+          {"pl0001", {374, 304}},
+          {"pl0007", {480, 492}},
+          {"pl0009", {540, 422}},
+          {"em014_01", {287, 357}, 1},
+          {"em014_01", {410, 343}, 2},
+          {"em001_01", {505, 345}, 3},
+          {"em014_01", {603, 372}, 4},
+          {"em014_01", {480, 422}, 5}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);
