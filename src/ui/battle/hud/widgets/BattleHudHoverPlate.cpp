@@ -58,6 +58,18 @@ float Apart(const Vec4& a, const Vec4& b)
     return std::sqrt(x * x + y * y);
 }
 
+/// Whether two counts' screen boxes (left, bottom, right, top) read as a pair, either one taken for the other's: one
+/// just over the other sharing a good part of their width, or, at any side, with no air between them.
+bool Paired(const Vec4& a, const Vec4& b)
+{
+    constexpr float Air = 12.0f;
+    const float shared = std::min(a.z, b.z) - std::max(a.x, b.x);
+    const float between = std::max(b.y - a.w, a.y - b.w);
+    const float narrower = std::min(a.z - a.x, b.z - b.x);
+    const float lower = std::min(a.w - a.y, b.w - b.y);
+    return (shared > narrower * 0.25f && between < lower * 0.5f) || Apart(a, b) < Air;
+}
+
 /// How far a point stands from the rounded shape that fills a screen box (left, bottom, right, top), along the line to
 /// the box's middle; 0 inside. Bodies are drawn round, so a point off a box's corner stands well clear of what is
 /// drawn.
@@ -773,6 +785,14 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     // Worst of all, two counts on one another, or so close that they read as one number.
     if (plate::Crowds(index, box, to, places, boxes, Gap))
         fault += 10000.0f;
+    // Two foes' counts in one column, or corner to corner, are read as a pair and may be paired the wrong way round.
+    // That is less than a count gone from its foe, which reads as nobody's: it does not send a count off to be clear.
+    for (size_t other = 0; other < boxes.size(); ++other)
+        if (const Vec4& theirs = boxes[other];
+            other != index && bodies[other] && theirs.z > theirs.x &&
+            plate::Paired(shown, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
+                                  places[other].y + theirs.w}))
+            fault += 800.0f;
     if (HeroCrown.z > HeroCrown.x)
         for (const Vec4& crown : crowns)
             fault += 5000.0f * covering(crown);
