@@ -44,7 +44,7 @@ local worlds = {
     {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 }, boss_family = WYVERN,
         vigour = 0.8, power = 1.5, boss_vigour = 1.2, boss_power = 1.0,
-        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 0.65, stand_in_power = 0.8, joins = { 18, 19 } },
+        hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 0.6, stand_in_power = 0.8, joins = { 18, 19 } },
         areas = { { 'サボテン街道', 11, 48 }, { 'かげろうのオアシス', 33, 9, 11 }, { '砂に沈んだ都', 10, 27, 42 }, { '砂竜の神殿', 9, 12, 48 } },
         boss_lines = { opening = '砂の神殿へようこそ。\nここがおまえたちの墓場だ！', at = { { 50, 'この熱に耐えるとは……\nならば本気で焼きはらってくれる！' } }, ending = '灯は……持っていくがいい……' },
         talk = {
