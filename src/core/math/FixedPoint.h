@@ -53,8 +53,10 @@ struct SVector3
     Fixed16 x, y, z;
 
     SVector3() = default;
+    /// Not called yet: a position sent to the guests in three fixed-point numbers would call these two.
     SVector3(float x, float y, float z, int shift) : x(x, shift), y(y, shift), z(z, shift) {}
     SVector3(Vec3 v, int shift) : SVector3(v.x, v.y, v.z, shift) {}
+    /// Not called yet: a guest reading such a position back from its word would call this.
     SVector3(uint64_t word, int shift);
 
     /// Not called yet: a fixed-point position used as a float vector would call this.

@@ -19,6 +19,7 @@ struct AxisPairLookAt
     int UpAxis;
 
     Quat operator()(Quat src, Vec3 Dir, Vec3 Up) const;
+    /// Not called yet: an object turned as a whole matrix that keeps its place would call this.
     Mat4 operator()(const Mat4& src, Vec3 Dir, Vec3 Up) const { return (*this)(src, Dir, Up, src.Translation()); }
     Mat4 operator()(const Mat4& src, Vec3 Dir, Vec3 Up, Vec3 pos) const;
 };
@@ -29,6 +30,7 @@ struct SingleAxisLookAt
     int Axis;
 
     Quat operator()(Quat src, Vec3 Dir) const;
+    /// Not called yet: an object turned onto one axis as a whole matrix would call these two.
     Mat4 operator()(const Mat4& src, Vec3 Dir) const { return (*this)(src, Dir, src.Translation()); }
     Mat4 operator()(const Mat4& src, Vec3 Dir, Vec3 pos) const;
 };
