@@ -19,6 +19,7 @@ struct MasterDataDungeonWorldRow
     int now_last_layer = 0;
     int last_layer = 0;
 
+    /// Not called yet: a dungeon screen that tells one kind of dungeon from another would read this.
     QUEST_CATEGORY QuestType() const { return static_cast<QUEST_CATEGORY>(quest_type); }
 };
 

@@ -60,6 +60,7 @@ struct MasterDataEnemyRow
     /// The shared name and looks; blank ones, with a warning, if the table lacks them.
     const MasterDataEnemyInfoRow& Info() const;
 
+    /// Not called yet: a profile of the enemy would read these two.
     const std::string& description() const { return Info().description; }
     int icon_id() const { return Info().icon_id; }
     /// Not called yet: a screen that shows an enemy's picture by its number would read this.
@@ -70,6 +71,7 @@ struct MasterDataEnemyRow
     int element_id() const { return Info().element_id; }
     int race_id() const { return Info().race_id; }
     int book_id() const { return Info().book_id; }
+    /// Not called yet: a profile that shows the enemy's model would read this.
     int profile_scale_3d() const { return Info().profile_scale_3d; }
 };
 

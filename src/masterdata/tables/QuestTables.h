@@ -130,6 +130,7 @@ struct MasterDataQuestEventQuestRow
     int view_order = 0;
     int restriction_id = 0;
 
+    /// Not called yet: a list of event quests split by difficulty would read this.
     QUEST_LEVEL Cource() const { return static_cast<QUEST_LEVEL>(cource); }
     bool is_continuable() const { return continuable_count != 0; }
     Vec2 PointPosition() const { return {point_x, point_y}; }

@@ -162,6 +162,7 @@ struct MasterDataShopProductRow
     int additional_paid_coin = 0;
     int additional_free_coin = 0;
 
+    /// Not called yet: a product card that shows how many sapphires a purchase brings would call this.
     int count() const { return additional_paid_coin + additional_free_coin; }
 };
 
