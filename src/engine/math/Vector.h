@@ -27,10 +27,6 @@ struct Vec2
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2& operator+=(Vec2 v) { return *this = *this + v; }
-    constexpr Vec2& operator-=(Vec2 v) { return *this = *this - v; }
-    constexpr Vec2& operator*=(float s) { return *this = *this * s; }
-    constexpr Vec2& operator/=(float s) { return *this = *this / s; }
-    friend constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
     constexpr bool operator==(const Vec2& v) const
     {
         return (*this - v).LengthSquared() < VectorEpsilon * VectorEpsilon;
@@ -63,7 +59,6 @@ struct Vec3
     constexpr Vec3 Flat() const { return WithY(0); }
 
     constexpr float& operator[](int axis) { return axis == 0 ? x : (axis == 1 ? y : z); }
-    constexpr float operator[](int axis) const { return axis == 0 ? x : (axis == 1 ? y : z); }
 
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator+(Vec3 v) const { return {x + v.x, y + v.y, z + v.z}; }
@@ -73,7 +68,6 @@ struct Vec3
     constexpr Vec3& operator+=(Vec3 v) { return *this = *this + v; }
     constexpr Vec3& operator-=(Vec3 v) { return *this = *this - v; }
     constexpr Vec3& operator*=(float s) { return *this = *this * s; }
-    constexpr Vec3& operator/=(float s) { return *this = *this / s; }
     friend constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
     constexpr bool operator==(const Vec3& v) const
     {

@@ -44,8 +44,6 @@ struct TimeSpan
     double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
 
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(Ticks + other.Ticks); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(Ticks - other.Ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-Ticks); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 };

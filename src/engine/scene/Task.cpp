@@ -69,11 +69,6 @@ Wait Seconds(float seconds)
     return {Wait::For::Seconds, seconds};
 }
 
-Wait RealSeconds(float seconds)
-{
-    return {Wait::For::RealSeconds, seconds};
-}
-
 Wait Until(std::function<bool()> condition)
 {
     return {Wait::For::Condition, 0, std::move(condition)};

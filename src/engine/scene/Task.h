@@ -19,7 +19,6 @@ struct Wait
         NextFrame,
         EndOfFrame,
         Seconds,
-        RealSeconds,
         Condition
     };
 
@@ -105,9 +104,8 @@ private:
 Wait NextFrame();
 /// After drawing, before this frame's destructions.
 Wait EndOfFrame();
-/// Both wait at least one frame.
+/// Waits at least one frame.
 Wait Seconds(float seconds);
-Wait RealSeconds(float seconds);
 /// Both test at once, and then once a frame.
 Wait Until(std::function<bool()> condition);
 Wait While(std::function<bool()> condition);

@@ -24,7 +24,6 @@ bool IsDueAfterUpdates(TaskRun& run)
     case Wait::For::NextFrame: return true;
     case Wait::For::EndOfFrame: return false;
     case Wait::For::Seconds: return (wait.SecondsLeft -= Time::Delta()) <= 0;
-    case Wait::For::RealSeconds: return (wait.SecondsLeft -= Time::UnscaledDelta()) <= 0;
     case Wait::For::Condition: break;
     }
     return wait.IsOver();
