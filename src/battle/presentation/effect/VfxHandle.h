@@ -20,8 +20,6 @@ public:
     /// The effect, or null once this playing is over.
     VfxObject* Get() const;
 
-    bool operator==(const VfxHandle& other) const { return Get() == other.Get(); }
-
 private:
     Ref<VfxObject> _Effect;
     int _Generation = 0;
