@@ -2125,6 +2125,19 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"em001_01", {505, 345}, 3},
           {"em014_01", {603, 372}, 4},
           {"em014_01", {480, 422}, 5}}},
+        // Three limbs close round the one behind the magician, the core above them (900 x 900): the upper limb's count
+        // has another count at either side of its free places, and must still not stand over the lower limb's.
+        {"hud_crowd_golem_limb_counts_round_one",
+         {900, 900},
+         {{"pl0003", {355, 332}},
+          {"pl0001", {374, 304}},
+          {"pl0007", {480, 492}},
+          {"pl0009", {540, 422}},
+          {"em014_01", {379, 387}, 1},
+          {"em014_01", {427, 375}, 2},
+          {"em001_01", {505, 345}, 3},
+          {"em014_01", {580, 361}, 4},
+          {"em014_01", {464, 416}, 5}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);
