@@ -629,6 +629,48 @@ TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
     EXPECT_EQ(users.CountFollowPlayers(), 1);
 }
 
+/// After a shared battle each co-player's row starts as "won't follow": OK follows only the rows ticked, and the
+/// count beside them shows the follows that OK would make.
+class CoPlayerFollowTest : public BattleResultMenuTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CoPlayerFollowTest, OkFollowsOnlyATickedRow)
+{
+    const bool isTicked = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Win());
+    UserDataSystem& users = *UserDataSystem::Instance();
+    users.RequestUpdateQuestHelper();
+    ASSERT_TRUE(Await([&] { return !users.GetHelpPlayers().empty(); }));
+    const Shared<UserDataSharedPlayer> coPlayer = users.GetHelpPlayers().front();
+    BattleContext::Instance()->QuestCategory = QUEST_CATEGORY::MULTI;
+    BattleContext::Instance()->PartyMember.back() = {.PlayerId = coPlayer->Player->id,
+                                                     .Character = coPlayer->HelperCharacter,
+                                                     .ShortId = coPlayer->Player->short_id};
+
+    ASSERT_TRUE(HurryTo(Mode::FOLLOW));
+    ASSERT_TRUE(Await([this] { return Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsRunning(); }));
+    EXPECT_TRUE(Await([] { return Sees("フォローしない"); }));
+    EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "0");
+    if (isTicked)
+    {
+        ASSERT_TRUE(Press("FollowRow"));
+        EXPECT_TRUE(Sees("フォローする"));
+        EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "1");
+    }
+    ASSERT_TRUE(Press("OK"));
+    if (isTicked)
+    {
+        ASSERT_TRUE(Await([] { return Sees("フォローしました"); }));
+        ASSERT_TRUE(Press("はい"));
+    }
+    EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
+    EXPECT_EQ(users.CountFollowPlayers(), isTicked ? 1 : 0);
+    EXPECT_EQ(users.GetSharedPlayer(coPlayer->Player->id)->IsFollow, isTicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticked, CoPlayerFollowTest, testing::Bool());
+
 TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
 {
     ASSERT_TRUE(Depart());
