@@ -140,11 +140,6 @@ void Assets::UnmountAll()
     assets_detail::mounted.clear();
 }
 
-bool Assets::Exists(const std::string& path)
-{
-    return assets_detail::SourceOf(path) != nullptr;
-}
-
 Shared<Asset> Assets::Load(const std::string& path)
 {
     const Shared<AssetSource> source = assets_detail::SourceOf(path);

@@ -43,7 +43,6 @@ void Mount(Shared<AssetSource> source);
 void Unmount(const Shared<AssetSource>& source);
 void UnmountAll();
 
-bool Exists(const std::string& path);
 Shared<Asset> Load(const std::string& path);
 
 /// Empty when there is no such asset or it is no `T`.

@@ -16,7 +16,6 @@ class BundleSource : public AssetSource
 public:
     explicit BundleSource(std::shared_ptr<Bundle> bundle);
 
-    const std::set<std::string>& Paths() const { return _Paths; }
     bool Contains(const std::string& path) const override { return _Paths.contains(path); }
     std::optional<std::string> ReadFile(const std::string& path) const override;
 

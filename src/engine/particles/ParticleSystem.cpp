@@ -98,11 +98,6 @@ void ParticleSystem::Stop()
     ForSelfAndChildren([](ParticleSystem& system) { system._emitting = false; });
 }
 
-void ParticleSystem::Clear()
-{
-    ForSelfAndChildren([](ParticleSystem& system) { system.Particles.clear(); });
-}
-
 bool ParticleSystem::IsAlive()
 {
     bool alive = false;

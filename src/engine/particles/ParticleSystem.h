@@ -53,8 +53,6 @@ public:
     void Play();
     /// Stops emitting; the live particles finish.
     void Stop();
-    /// Removes the live particles.
-    void Clear();
     /// Adds particles now, playing or not.
     void Emit(int count);
     /// Moves this emitter on by that many seconds.

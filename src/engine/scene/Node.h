@@ -66,7 +66,6 @@ public:
     Vec3 Position() const { return WorldMatrix().Translation(); }
     Quat Rotation() const;
     Vec3 WorldScale() const;
-    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 angles) { SetRotation(Quat::Euler(angles)); }

@@ -44,7 +44,6 @@ public:
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
     void StopMovement() { Velocity = {0.0f, 0.0f}; }
-    bool IsDragging() const { return _IsDragged; }
 
     bool TakesPress() const override { return false; }
     bool TakesDrag(Vec2 direction) const override;

@@ -35,7 +35,6 @@ public:
     void Play();
     /// Halts at the present progress.
     void Stop() { _IsPlaying = false; }
-    bool IsPlaying() const { return _IsPlaying; }
     LetterPose PoseOf(int letter, int letterCount) const;
 
 protected:
