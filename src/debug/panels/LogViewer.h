@@ -42,7 +42,6 @@ public:
     void MergeWaitingLogs();
 
     bool IsPaused() const { return _IsPaused; }
-    const std::vector<std::string>& Waiting() const { return WaitingLogs; }
 
 protected:
     void OnCreated() override;

@@ -423,12 +423,6 @@ void Rooms::ChangeStatus(uint32_t number, uint32_t sender, uint8_t status)
         PushMembers(*room);
 }
 
-size_t Rooms::Count() const
-{
-    const std::scoped_lock lock(_Lock);
-    return _Rooms.size();
-}
-
 std::optional<int64_t> Rooms::HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const
 {
     const std::scoped_lock lock(_Lock);

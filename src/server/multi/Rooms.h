@@ -137,8 +137,6 @@ public:
     /// hear that the room has broken up, and their connections close.
     void Sweep();
 
-    size_t Count() const;
-
     /// The short id of the host of the room of this key (its time in the high half, its number in the low), when the
     /// player of `guestShortId` holds another seat in it and the room was made for this quest.
     std::optional<int64_t> HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const;

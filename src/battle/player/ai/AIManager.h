@@ -24,7 +24,6 @@ struct AIResult
 class AIManager : public engine::Component
 {
 public:
-    void Init() { Player = nullptr; }
     AIResult ExecuteAI();
     /// Draws whether the skill is considered in this turn.
     void CalcDemand(SkillParam& skill);

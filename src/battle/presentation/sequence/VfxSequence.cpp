@@ -70,11 +70,6 @@ void VfxClip::Stop(VfxSequence::STOP_TYPE stopType)
         VfxObject->StopForce();
 }
 
-void VfxClip::StopForce()
-{
-    VfxObject->StopForce();
-}
-
 void VfxClip::CreateEffect()
 {
     const ::VfxSequence& row = *VfxSequence;

@@ -97,7 +97,6 @@ public:
     /// Ends the effect as its row says.
     void Finish();
     void Stop(VfxSequence::STOP_TYPE stopType);
-    void StopForce();
 
     VfxHandle VfxObject;
     Shared<::VfxSequence> VfxSequence;

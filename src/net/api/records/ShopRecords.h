@@ -24,8 +24,6 @@ struct GachaOrb
     int material_type = 0;
     int material_id = 0;
     int count = 0;
-
-    MATERIAL_TYPE MaterialType() const { return static_cast<MATERIAL_TYPE>(material_type); }
 };
 
 struct GachaResult

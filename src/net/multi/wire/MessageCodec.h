@@ -55,9 +55,7 @@ private:
         }
     }
 
-    void Visit(Vec2& value) { (*this)(value.x, value.y); }
     void Visit(Vec3& value) { (*this)(value.x, value.y, value.z); }
-    void Visit(Vec4& value) { (*this)(value.x, value.y, value.z, value.w); }
 
     template <class T, size_t N>
     void Visit(std::array<T, N>& values)

@@ -159,7 +159,6 @@ public:
     /// After a retreat from a defence raid's boss.
     void RequestStartLose(const BattleHudResultContext& context);
     void RequestStartPvP(const BattleHudResultContext& context);
-    void RequestEnd() { _RequestEnd({CanvasType::ROOT, CanvasType::PLAYER_EXP}); }
     bool IsEnd() const { return IsBusy() && _Mode == ModeType::END; }
     ModeType Mode() const { return _Mode; }
 

@@ -49,8 +49,6 @@ public:
     /// Toggles the lock of a piece through one bookmark edit.
     static void CallbackOnListEquipmentLock(const std::string& equipmentId);
 
-    const Shared<UserDataCharacter>& Shown() const { return _Character; }
-
 private:
     void Open(const Shared<UserDataCharacter>& character, UserDataEquipments equipments, bool can_lock_change);
     void _UpdateStatus();

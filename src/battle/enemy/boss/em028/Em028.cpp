@@ -68,11 +68,6 @@ void Em028::Final()
     VfxTarget.Final();
 }
 
-Em028State Em028::State() const
-{
-    return static_cast<EmStateIndex>(EmState.ToIndex(Fsm->CurrentStateId()));
-}
-
 void Em028::Shift(EmStateIndex state)
 {
     Fsm->ShiftState(EmState.ToString(static_cast<int>(state)));

@@ -40,7 +40,6 @@ public:
     void Init() override;
     void Move() override;
     void Final() override;
-    EmStateIndex State() const;
     void SetSituation(EmSituation value, bool overwrite = true);
     void ClearVfxTarget();
     /// Closes the black hole, if one is open.
