@@ -27,6 +27,7 @@ public:
     };
 
     void Init();
+    /// Not called yet: a unit whose end drops its timed speed changes would call this.
     void Final();
     /// The once-per-frame step; it runs before anything of the unit reads its frame time.
     void UpdateDeltatTime();

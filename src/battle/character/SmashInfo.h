@@ -29,6 +29,7 @@ public:
 class SmashParam
 {
 public:
+    /// Not called yet: a skill record that is reused or copied would call these.
     void Clear() { SmashInfo = nullptr; }
     void Copy(const SmashParam& source) { SmashInfo = source.SmashInfo; }
 

@@ -35,6 +35,7 @@ public:
     std::array<_Work, static_cast<size_t>(TYPE::NUM)> Work;
     bool Busy = false;
 
+    /// Not called yet: a battle that resets its colour overlays would call this.
     void Init();
     /// Holds the colour for `frame` frames between its fades; a negative `frame` holds it until ResetColor.
     void SetColor(TYPE type, engine::Color color, float frame, float fadeInFrame, float fadeOutFrame);

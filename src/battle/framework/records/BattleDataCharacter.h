@@ -9,6 +9,7 @@ struct BattleDataBase
     uint32_t userId = 0;
     int64_t shortId = 0;
 
+    /// Not called yet: a record that is filled again for another player would clear itself with this.
     void Init() { *this = {}; }
 };
 
@@ -31,5 +32,6 @@ struct BattleDataCharacter : BattleDataBase
     std::array<int, 4> activeSkillValue{};
     bool isBrave = false;
 
+    /// Not called yet: a record that is filled again for another character would clear itself with this.
     void Init() { *this = {}; }
 };

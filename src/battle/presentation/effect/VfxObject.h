@@ -54,6 +54,7 @@ public:
     bool IsAlive() const;
     /// Makes a used copy ready to play again.
     void Reset();
+    /// Not called yet: a stress view that counts one effect's particles would read this.
     int ParticleCount() const;
 
     /// Runs the effect on a unit's clock, and re-arms the force-stop timer.

@@ -55,6 +55,7 @@ public:
     void StopForceAll();
     /// The effects that have started and not yet gone back to their pools.
     int VfxCount() const { return static_cast<int>(_RunningVfx.size()); }
+    /// Not called yet: a stress view that counts the battle's particles would read this.
     int ParticleCount() const;
 
     /// Templates that the scene brings along.

@@ -49,6 +49,7 @@ public:
     void Move();
     /// Lets every tint fade out; the clips leave when they have.
     void Finish();
+    /// Not called yet: a battle that ends its background colour early would call this.
     void Kill() { Finish(); }
     void Final() { Finish(); }
 

@@ -41,6 +41,7 @@ struct WaveUnitAsset : TableData
     UnitType unit_type = UnitType::EM;
     WaveUnitAppearType unit_appear_type = WaveUnitAppearType::Default;
 
+    /// Not called yet: a wave that places a unit from its row would read this.
     Vec3 Position() const { return {x, y, z}; }
 };
 

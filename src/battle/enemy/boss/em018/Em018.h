@@ -77,6 +77,7 @@ public:
     bool MoveToTarget(Vec3 position, float speed);
     void OnCounter(HitInfo& attackerHit);
     void ForceAddKnockDownGauge(int value);
+    /// Not called yet: a think step that acts on the boss's own turn count would read this.
     int TurnCount() const { return turnCount; }
     /// Not called yet: a think that counts its own turns would call this.
     int IncrementTurnCount() { return ++turnCount; }

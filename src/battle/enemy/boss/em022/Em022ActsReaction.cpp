@@ -147,6 +147,7 @@ public:
 
     RNO Rno = RNO::INIT;
 
+    /// Not called yet: a damage end started with its own parameters would take them from this.
     static Shared<ActionParam> Param() { return New<ActionParam>(); }
 
 private:

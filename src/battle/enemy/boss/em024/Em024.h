@@ -17,6 +17,7 @@ class Em024ShadowControl
 public:
     Em024ShadowControl(Ref<CharacterBase> boss, Ref<CharacterBase> player);
 
+    /// Not called yet: a shadow that is set up after it is made would start with this.
     void Init() {}
     void Move(bool isActive, bool isRed);
     void Final();

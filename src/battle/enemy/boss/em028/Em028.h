@@ -40,6 +40,7 @@ public:
     void Init() override;
     void Move() override;
     void Final() override;
+    /// Not called yet: a think step that tells the state machine the boss's situation would call this.
     void SetSituation(EmSituation value, bool overwrite = true);
     void ClearVfxTarget();
     /// Closes the black hole, if one is open.
