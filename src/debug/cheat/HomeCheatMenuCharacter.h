@@ -23,6 +23,7 @@ public:
     Ref<engine::Slider> LvSlider;
     Ref<engine::Text> LvText;
 
+    /// Not called yet: a cheat menu that lists level rows would fill each with this.
     void Reset(const UserDataCharacter& data, LevelCallback callbackOnLvSet);
     void OnLvChange(float value);
     void OnLvSet();

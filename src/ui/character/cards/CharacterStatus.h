@@ -72,6 +72,7 @@ public:
     const std::string& CharacterId() const { return _CharacterId; }
     /// The master id; -1 without an owned character.
     int CharacterIdNum() const { return _CharacterIdNum; }
+    /// Not called yet: a list that finds a card by its place would read this.
     int Index() const { return _Index; }
     void SetIndex(int index) { _Index = index; }
 

@@ -21,5 +21,6 @@ public:
     void RequestStart(const std::string& message) { RequestStart(message, _DefaultStartTime()); }
     void RequestEnd() { _RequestEndAllCanvases(); }
     /// Opens for a flow state that carries a notification; other state data is ignored.
+    /// Not called yet: a flow state that carries a notification would hand it over with this.
     void Request(const engine::Object* fsmData);
 };

@@ -66,6 +66,7 @@ public:
     Ref<engine::Text> TimeString;
     engine::DateTime Time;
 
+    /// Not called yet: a countdown that shows the time left to a date would be set with this.
     void SetUp(engine::DateTime time) { Time = time; }
 
 protected:

@@ -27,6 +27,7 @@ public:
 
     void Call(int count);
     void ResetCount();
+    /// Not called yet: a combo that is cut short would hide its count with this.
     void Cancel() { GetNode()->SetActive(false); }
     /// The grade of the goal, from 0 to TopGrade.
     int ComboEvaluation() const;
@@ -85,6 +86,7 @@ public:
     /// Starts over for a new combo, without an animation.
     void ClearDisp();
     void Cancel() { _OutTimer = OutWaitTime; }
+    /// Not called yet: a HUD that waits for the combo panel to leave would ask this.
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsComboVisible() const { return _IsComboStarted; }
     /// The count's text while a player can read it, fading out included; null once it has gone.

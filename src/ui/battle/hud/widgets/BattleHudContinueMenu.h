@@ -28,6 +28,7 @@ public:
     void Cancel();
     bool IsResult() const { return _IsResult; }
     bool IsContinue() const { return _IsContinue; }
+    /// Not called yet: a battle flow that waits for the continue dialog would ask this.
     bool IsBusy() const;
     /// Sends again the continue that the saved battle of an interrupted game was paying for, and decides on its answer
     /// without offering anything. False, and nothing decided, when there is none.
@@ -79,6 +80,7 @@ public:
 
     void Request(const Shared<BattleHudGameContext>& game);
     void Cancel();
+    /// Not called yet: a battle flow that waits for the continue wait dialog would ask this.
     bool IsBusy() const;
 
 protected:

@@ -92,6 +92,7 @@ public:
     void CallChainSmash(const Character& character, Vec2 dispVector, int chainCount, float damageRate,
                         bool dispInteger);
     void CallStamp(int stampId, int playerNumber);
+    /// Not called yet: a HUD that waits for the damage tags to leave would ask this.
     bool IsBusy() const { return Root->IsActiveSelf(); }
 
 protected:

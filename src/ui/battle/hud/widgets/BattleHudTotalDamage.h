@@ -25,6 +25,7 @@ public:
     void Call(int total);
     void Cancel();
     void ClearDisp();
+    /// Not called yet: a HUD that waits for the total damage to leave would ask this.
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsTotalDamageVisible() const { return _IsAnimationStarted; }
     void OnStartShakeAnimation();

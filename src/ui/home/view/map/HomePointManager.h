@@ -19,6 +19,7 @@ public:
     void ClearCallback() { _OnTouched = nullptr; }
 
     Ref<HomePoint> AddPoint(int worldId, int areaId, Vec2 position, int type, float popTime, const std::string& text);
+    /// Not called yet: a map that marks one area's point would look it up with this.
     Ref<HomePoint> GetPoint(int worldId, int areaId) const;
     void AddLine(Vec2 pointPosition, Vec2 pointPositionPre);
     /// The same, one dot after another.

@@ -127,6 +127,7 @@ public:
 
     void StartFade() { _State = true; }
     void EndFade() { _State = false; }
+    /// Not called yet: a scene binding that waits for the change fade would ask this.
     bool IsFaded() const { return _State && _Rate == 1.0f; }
 
     void InstantFade()
