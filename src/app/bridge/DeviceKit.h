@@ -24,6 +24,7 @@ public:
     static inline Shared<IHardkeyListener> Listener;
 
     /// Without a node it makes one that survives scene loads.
+    /// Not called yet: a phone build that listens for the back key would call this.
     static void Init(Ref<engine::Node> serviceNode = nullptr);
     void Hardkey_OnBackKey(const std::string& msg);
 
@@ -35,6 +36,7 @@ struct App
 {
     struct Hardkey
     {
+        /// Not called yet: a phone build that listens for the back key would call this.
         static void Init(Ref<engine::Node> serviceNode = nullptr) { HardkeyHandler::Init(serviceNode); }
         /// Not called yet: a phone build's back-key bridge would register here.
         static void SetListener(Shared<IHardkeyListener> listener) { HardkeyHandler::Listener = std::move(listener); }
@@ -93,6 +95,7 @@ struct Sys
 struct MarshalSupport
 {
     /// Reads and releases a string handle of the library's.
+    /// Not called yet: a native call that answers with a string handle would read it with this.
     static OptionalText ToString(void* handle);
 };
 

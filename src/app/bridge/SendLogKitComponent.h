@@ -23,6 +23,7 @@ public:
     std::string TutorialLogHost;
 
     void Initialize();
+    /// Not called yet: a game event that reports itself to the remote log would call these.
     void SendLog(const std::string& tag, SendLogKitLevel level, const std::string& logKey, const std::string& logValue);
     /// Key, value, key, value; an empty list or one of odd length sends nothing.
     void SendLog(const std::string& tag, SendLogKitLevel level, const std::vector<std::string>& logs);

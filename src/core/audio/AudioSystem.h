@@ -41,15 +41,18 @@ public:
     void Play(const std::string& name, std::optional<float> fadeIn = {});
     void Play(const Shared<SEList>& aliases, const std::string& alias, std::optional<float> fadeIn = {});
     void Stop(const std::string& name, std::optional<float> fadeOut = {});
+    /// Not called yet: a sound stopped by its alias in a bank list would call this.
     void Stop(const Shared<SEList>& aliases, const std::string& alias, std::optional<float> fadeOut = {});
     void StopCategory(AudioCategoryType category, std::optional<float> fadeOut = {});
     void StopAll();
+    /// Not called yet: a pause menu that silences the game's sound would call this.
     void Pause();
     /// Not called yet: a pause menu that resumes the game's sound would call this.
     void UnPause();
     bool IsPlaying(const std::string& name) const;
 
     // Rates from 0 to 1.
+    /// Not called yet: a sound setting that shows the master volume would read this.
     float MasterVolume() const;
     float BgmVolume() const;
     float SeVolume() const;

@@ -23,6 +23,7 @@ public:
         std::string BundleName;
         std::vector<std::string> AssetNames;
 
+        /// Not called yet: a look-up of which bundle packs an asset would call this.
         bool Contains(const std::string& assetName) const;
         void Add(const std::string& assetName) { AssetNames.push_back(assetName); }
     };

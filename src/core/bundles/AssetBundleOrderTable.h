@@ -15,6 +15,7 @@ public:
         std::vector<std::string> AssetNames;
 
         bool Contains(const std::string& bundleName) const;
+        /// Not called yet: a tool that builds the order table would call this.
         void Add(const std::string& bundleName) { AssetNames.push_back(bundleName); }
     };
 

@@ -61,6 +61,7 @@ public:
 
     /// Restarts; the content set is prepared again once the login knows its addresses.
     void Initialize();
+    /// Not called yet: a settings entry that frees the downloaded bundles would call this.
     engine::Task ClearCache();
     void RequestStartCaching(bool cacheAll);
 

@@ -133,8 +133,10 @@ public:
     uint8_t AttackType = 0;
     uint8_t TargetPlayerMask = 0;
 
+    /// Not called yet: a boss that shares its choice of attack and targets would send these fields.
     void Fields(MessageCodec& codec) override { codec(AttackType, TargetPlayerMask); }
 
+    /// Not called yet: a boss that shares its choice of attack would clear the record with this.
     void init();
     /// Not called yet: a host that names the enemy's target in its message would call this.
     void SetTargetPlayer(Ref<PlayerBase> player);
