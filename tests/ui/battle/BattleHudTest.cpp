@@ -2138,6 +2138,15 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"em001_01", {505, 345}, 3},
           {"em014_01", {580, 361}, 4},
           {"em014_01", {464, 416}, 5}}},
+        // The ice dragon where its stage starts, high in the arena with its head under its gauge, the heroes in a row
+        // far below and the priestess on turn (900 x 900): its count comes down beside its head, not out at a wing tip.
+        {"hud_crowd_ice_dragon_where_it_starts",
+         {900, 900},
+         {{"pl0009", {557, 598}},
+          {"pl0003", {345, 600}},
+          {"pl0001", {412, 575}},
+          {"pl0007", {487, 572}},
+          {"em004_02", {450, 375}, 1, true}}},
     };
     for (const Layout& layout : layouts)
         Check(layout);
