@@ -642,11 +642,16 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
         if (box.z <= box.x || !battle_hud_hover_plate::Meets(box, place, body))
             continue;
         // Toward the middle of the arena first, where there is room; then the other side; with neither free it stays,
-        // still readable on its badge.
-        const float toRight = body.z + Gap - box.x;
-        const float toLeft = body.x - Gap - box.z;
+        // still readable on its badge. Right beside the head first, then out past the wings or arms.
         const bool rightFirst = (body.x + body.z) * 0.5f < panel.x * 0.5f;
-        for (const float x : rightFirst ? std::array{toRight, toLeft} : std::array{toLeft, toRight})
+        const std::array<float, 2> wide = {body.z + Gap - box.x, body.x - Gap - box.z};
+        const std::optional<std::array<float, 2>> head = _BesideHead(*bodies[index], _Drawn[index], box, place, Gap);
+        std::vector<float> sides;
+        if (head)
+            sides = rightFirst ? std::vector{(*head)[0], (*head)[1]} : std::vector{(*head)[1], (*head)[0]};
+        sides.push_back(rightFirst ? wide[0] : wide[1]);
+        sides.push_back(rightFirst ? wide[1] : wide[0]);
+        for (const float x : sides)
         {
             const Vec2 to{x, place.y};
             if (x < left || x > right || _CoversOthers(index, box, to, crowns, bodies) || _PanelFootOver(box, to))
@@ -658,6 +663,28 @@ void BattleHudHoverPlate::_KeepOffOwnBody(std::vector<Vec2>& places, float left,
             break;
         }
     }
+}
+
+std::optional<std::array<float, 2>> BattleHudHoverPlate::_BesideHead(const Vec4& body, const std::optional<Vec4>& drawn,
+                                                                     const Vec4& box, Vec2 place, float gap)
+{
+    // A head is narrow beside the shoulders, wings or arms of a big foe: a count just off it, level with it, lies over
+    // no more than a horn or a wing's root and reads at once as that foe's. Out past the wing tips it reads as
+    // nobody's where other foes stand near. A count held down further, to the chest or the feet, has the body itself
+    // at its side, and goes past it.
+    constexpr float HeadHalfShare = 0.15f;
+    constexpr float HeadTallShare = 0.25f;
+    const float tall = body.w - body.y;
+    if (place.y + (box.y + box.w) * 0.5f < body.w - tall * HeadTallShare)
+        return std::nullopt;
+    // Nor does a foe risen into the air, drawn clear of the ground it stands over, have a narrow head: it flies with
+    // its wings spread level with it.
+    constexpr float RisenShare = 0.1f;
+    if (drawn && drawn->y > body.y + tall * RisenShare)
+        return std::nullopt;
+    const float middle = (body.x + body.z) * 0.5f;
+    const float half = tall * HeadHalfShare;
+    return std::array{middle + half + gap - box.x, middle - half - gap - box.z};
 }
 
 void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float right) const

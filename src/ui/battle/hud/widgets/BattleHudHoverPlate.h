@@ -5,6 +5,7 @@
 #include "engine/ui/WidgetsFwd.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -168,6 +169,11 @@ private:
     /// (`hasParted`), only where it meets no other plate either.
     void _KeepOffOwnBody(std::vector<Vec2>& places, float left, float right, const std::vector<Vec4>& crowns,
                          const std::vector<std::optional<Vec4>>& bodies, bool hasParted) const;
+    /// The places across (right, then left) where a plate of footprint `box` held at `place` stands `gap` off the
+    /// head of a foe of this body box and, if posed, `drawn` box; none where it is held below the head or the foe is
+    /// drawn clear of the ground.
+    static std::optional<std::array<float, 2>> _BesideHead(const Vec4& body, const std::optional<Vec4>& drawn,
+                                                           const Vec4& box, Vec2 place, float gap);
     /// What shows of a foe that covers `whole` and stands at the height `foot` in the view, with the heroes of `fronts`
     /// (foot height and drawn box) that stand in front of it drawn over it.
     static Vec4 _ShownPart(Vec4 whole, float foot, const std::vector<std::pair<float, Vec4>>& fronts);
