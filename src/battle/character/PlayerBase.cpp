@@ -142,6 +142,7 @@ void PlayerBase::Move()
         Mana = ManaMax;
     GotStatusAbnormal = false;
     UpdateHudTags();
+    KeepHeadMarksInView();
 }
 
 void PlayerBase::UpdateHudTags()

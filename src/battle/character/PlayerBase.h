@@ -217,6 +217,11 @@ public:
     void CreatePlayerMarker();
     void CreateOthersPlayerMarker();
     void DeletePlayerMarker(bool forceInArena);
+    /// Lowers the marks over the head while their place lies under the boss's gauge, so that the mover's arrow stays in
+    /// sight at the top of the arena; elsewhere they stand at their own height.
+    void KeepHeadMarksInView();
+    /// The height of the marks over the head by the model's size, before anything lowers them.
+    float HeadMarkHeight() const;
     /// From the start of its turn to its end the mover shows through whatever stands in front of it.
     void ShowAsMover(bool isMoving);
     /// Plays the attack voice, once in a turn.

@@ -12,7 +12,9 @@
 #include "battle/stage/drop/ChainMana.h"
 #include "battle/stage/drop/DropManager.h"
 #include "core/fsm/Fsm.h"
+#include "engine/render/Camera.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +23,8 @@ namespace player_turn
 {
 constexpr float WearyHpRatio = 0.2f;
 constexpr float HeavyDamageRatio = 0.5f;
+/// How far the arrow over the head reaches up the view from its point, at the top of its pulse.
+constexpr float HeadMarkReach = 0.8f;
 } // namespace player_turn
 
 void PlayerBase::OnMyTurnEnterPlayerBase()
@@ -91,6 +95,44 @@ void PlayerBase::ShowAsMover(bool isMoving)
     SetShowThrough(isMoving ? MoverTint : engine::Color::Clear, MoverShowOrder);
 }
 
+float PlayerBase::HeadMarkHeight() const
+{
+    const bool isLarge = CharacterModelSetup()->ModelSize == CharacterModelSetup::MODEL_SIZE::LARGE;
+    return isLarge ? PlayerAdjustParam()->MarkerOffsetLarge : PlayerAdjustParam()->MarkerOffsetSmall;
+}
+
+void PlayerBase::KeepHeadMarksInView()
+{
+    if (!StandbyVfxHead && !StandbyVfxHead2)
+        return;
+    float height = HeadMarkHeight();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    if (camera && hud && hud->HoverPlate)
+    {
+        const float clear = hud->HoverPlate->ClearOfBossGauge();
+        const Vec3 feet = GetNode()->Position();
+        const Vec3 up = camera->GetNode()->Up() * player_turn::HeadMarkReach;
+        const auto reachesUnder = [&](float at) {
+            return camera->WorldToViewportPoint(feet + Vec3::Up * at + up).y > clear;
+        };
+        // The highest place whose arrow ends below the gauge, found by halving; at worst the feet.
+        if (reachesUnder(height))
+        {
+            float low = 0;
+            for (int step = 0; step < 12; ++step)
+            {
+                const float middle = (low + height) * 0.5f;
+                (reachesUnder(middle) ? height : low) = middle;
+            }
+            height = low;
+        }
+    }
+    for (const VfxHandle& mark : {StandbyVfxHead, StandbyVfxHead2})
+        if (mark)
+            mark->PositionOffset = Vec3::Up * height;
+}
+
 void PlayerBase::CreatePlayerMarker()
 {
     if (!StandbyVfx)
@@ -98,9 +140,7 @@ void PlayerBase::CreatePlayerMarker()
     if (StandbyVfxHead || StandbyVfxHead2 || !GameMain::Instance()->IsMaster)
         return;
 
-    const bool isLarge = CharacterModelSetup()->ModelSize == CharacterModelSetup::MODEL_SIZE::LARGE;
-    const Vec3 offset =
-        Vec3::Up * (isLarge ? PlayerAdjustParam()->MarkerOffsetLarge : PlayerAdjustParam()->MarkerOffsetSmall);
+    const Vec3 offset = Vec3::Up * HeadMarkHeight();
     StandbyVfxHead = PlayFollowingVfx("efp_0011");
     StandbyVfxHead->PositionOffset = offset;
     StandbyVfxHead2 = PlayFollowingVfx("efp_0012");

@@ -827,6 +827,41 @@ TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossStandingHighStaysUnderItsGauge
     ExpectTheCountUnder(Foot(bar), "the boss's gauge");
 }
 
+// The hero whose turn it is, standing at the top rim right under the boss's gauge, still shows its arrow: about as
+// much of it is seen below the gauge as of the arrow of a hero in the open field.
+TEST_F(BattleHudBossPlateTest, TheMoversArrowAtTheTopRimIsSeenBelowTheBossGauge)
+{
+    const auto arrowSeen = [this](Vec2 at, const std::string& what) {
+        EXPECT_TRUE(
+            Start({.Party = {{.At = at}}, .Stages = {{.Enemies = {{.At = {-4, 1}, .FirstWait = 3, .IsBoss = true}}}}}));
+        RunFrames(30);
+        Photo("hud_mover_arrow_" + what);
+        const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
+        const Ref<VfxObject> arrow = Hero()->StandbyVfxHead;
+        EXPECT_TRUE(bar->GetNode()->IsActive() && arrow) << what;
+        if (!arrow)
+            return 0;
+        // Everything under the gauge's foot, with the plates put away.
+        const Vec2 half{engine::Ui::Width * 0.5f, Foot(bar) * 0.5f};
+        const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+        plateLayer->SetActive(false);
+        const std::vector<uint8_t> with = BoxPixels(half, half, 0.5f);
+        arrow->GetNode()->SetActive(false);
+        const std::vector<uint8_t> without = BoxPixels(half, half, 0.5f);
+        arrow->GetNode()->SetActive(true);
+        plateLayer->SetActive(true);
+        int seen = 0;
+        for (size_t index = 0; index + 3 < std::min(with.size(), without.size()); index += 4)
+            seen += std::abs(with[index] - without[index]) + std::abs(with[index + 1] - without[index + 1]) > 30;
+        return seen;
+    };
+    const int inTheOpen = arrowSeen({0, -4}, "open");
+    ASSERT_GT(inTheOpen, 20);
+    for (const Vec2 at : {Vec2{0, 7}, Vec2{2.5f, 6.4f}})
+        EXPECT_GT(arrowSeen(at, engine::Format("rim_{}", static_cast<int>(at.x))) * 2, inTheOpen)
+            << "at " << at.x << ", " << at.y;
+}
+
 // A boss pressed against the top of the arena, where its gauge holds its count down: the count comes down beside the
 // boss's head, not onto its face, and still stands by the boss rather than by anything else.
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesideItsHead)

@@ -322,6 +322,12 @@ void BattleHudHoverPlate::RemoveAllIcon()
     _Entries.clear();
 }
 
+float BattleHudHoverPlate::ClearOfBossGauge() const
+{
+    const float height = HoverPlatePanelRect->Size().y;
+    return height > 0 ? hud::KeepBelow(BossHpGauge, height, height) / height : 1.0f;
+}
+
 void BattleHudHoverPlate::OnLateFrame()
 {
     const Vec2 panel = HoverPlatePanelRect->Size();

@@ -108,6 +108,9 @@ public:
     void UpdateIconInstant(const Character& character);
     void RemoveIcon(const Character& character);
     void RemoveAllIcon();
+    /// How high in the main camera's view (0 at its foot, 1 at its top) the field lies clear of the boss's gauge: 1
+    /// while no gauge shows.
+    float ClearOfBossGauge() const;
 
 protected:
     /// Late, so that the plates follow the units and the camera of this very frame.
