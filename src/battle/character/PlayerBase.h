@@ -224,6 +224,10 @@ public:
     float HeadMarkHeight() const;
     /// From the start of its turn to its end the mover shows through whatever stands in front of it.
     void ShowAsMover(bool isMoving);
+    /// The gold of the marks over the head, so that a figure lost behind a boss still reads as the one that moves.
+    static constexpr engine::Color MoverTint{1.0f, 0.84f, 0.3f, 0.85f};
+    /// Its rim, so that its shape stands out from a boss as light as the gold.
+    static constexpr engine::Color MoverEdge{0.26f, 0.13f, 0.02f, 1.0f};
     /// Plays the attack voice, once in a turn.
     void PlayFirstAttackVoice();
 

@@ -90,9 +90,7 @@ void PlayerBase::ExecuteHealBuff()
 
 void PlayerBase::ShowAsMover(bool isMoving)
 {
-    // The gold of the marks over the head, so that a figure lost behind a boss still reads as the one that moves.
-    constexpr engine::Color MoverTint{1.0f, 0.84f, 0.3f, 0.72f};
-    SetShowThrough(isMoving ? MoverTint : engine::Color::Clear, MoverShowOrder);
+    SetShowThrough(isMoving ? MoverTint : engine::Color::Clear, MoverShowOrder, MoverEdge);
 }
 
 float PlayerBase::HeadMarkHeight() const

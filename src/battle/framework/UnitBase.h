@@ -345,8 +345,8 @@ public:
     void getMaterials();
     void setMaterialColor(float r, float g, float b);
     /// Lets the unit's shape show in `tint` where other models stand in front of it; the units with the higher
-    /// `order` show over those with a lower. A clear tint ends it.
-    void SetShowThrough(const engine::Color& tint, int order);
+    /// `order` show over those with a lower, its rim in `edge` where that is not clear. A clear tint ends it.
+    void SetShowThrough(const engine::Color& tint, int order, const engine::Color& edge = engine::Color::Clear);
     /// The one whose turn it is shows over everybody; any other foe over the heroes and a boss, so that one wholly
     /// behind a boss is still seen there; a boss, fainter, over the heroes.
     static constexpr int MoverShowOrder = 3;

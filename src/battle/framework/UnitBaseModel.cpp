@@ -111,13 +111,14 @@ void UnitBase::setMaterialColor(float r, float g, float b)
     }
 }
 
-void UnitBase::SetShowThrough(const engine::Color& tint, int order)
+void UnitBase::SetShowThrough(const engine::Color& tint, int order, const engine::Color& edge)
 {
     for (const Ref<engine::Renderer>& renderer : GetComponentsInChildren<engine::Renderer>())
     {
         if (renderer->CurrentMaterial().Queue != engine::RenderQueue::Solid)
             continue;
         renderer->GetMaterial()->HiddenTint = tint;
+        renderer->GetMaterial()->HiddenEdge = tint.a > 0.0f ? edge : engine::Color::Clear;
         renderer->SortingOrder = tint.a > 0.0f ? order : 0;
     }
 }

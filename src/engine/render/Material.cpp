@@ -5,7 +5,7 @@
 REFLECT_ENUM(engine::Shader, Unlit, Toon, ToonSpotlit, ScreenTint, ScreenDrain);
 REFLECT_ENUM(engine::RenderQueue, Backdrop, Ground, Solid, Transparent, Overlay);
 REFLECT(engine::Material, engine::Asset,
-        FIELDS(Shader, Queue, Glow, WritesColor, HiddenTint, Unbounded, Colors, Floats, Vectors, Textures,
+        FIELDS(Shader, Queue, Glow, WritesColor, HiddenTint, HiddenEdge, Unbounded, Colors, Floats, Vectors, Textures,
                TextureOffsets, TextureScales));
 
 namespace engine

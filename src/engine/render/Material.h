@@ -79,6 +79,9 @@ public:
     /// that what matters is never lost behind them. Such meshes are drawn after the other solids, by their
     /// `SortingOrder`; a clear colour (the usual) shows nothing.
     Color HiddenTint = Color::Clear;
+    /// The rim of that shape, drawn where its outline would be, so that the shape reads over what is as light or as
+    /// dark as the tint; a clear colour leaves the rim in the tint.
+    Color HiddenEdge = Color::Clear;
     /// For the ground queue: a camera's ground bounds leave it whole (a shade over all that the camera shows).
     bool Unbounded = false;
     std::map<std::string, Color> Colors;

@@ -11,7 +11,11 @@
 #include "battle/stage/StageCtrl.h"
 #include "core/fsm/Fsm.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/BattleFixture.h"
@@ -133,6 +137,112 @@ TEST_F(PresentationTest, TheHeroWhoseTurnItIsShowsThroughABossInFrontOfItUntilIt
     EXPECT_NE(GameMain::Instance()->ActivePlayer(), first);
     EXPECT_EQ(tintOf(first), 0) << "once its turn is over it is drawn as everybody else";
     EXPECT_GT(tintOf(GameMain::Instance()->ActivePlayer()), 0);
+}
+
+// How far apart two colours are to the eye: the ratio of their lightness, the darker's over the lighter's inverse.
+float ContrastOf(const uint8_t* a, const uint8_t* b)
+{
+    const auto lightness = [](const uint8_t* pixel) {
+        float sum = 0;
+        const float weights[] = {0.2126f, 0.7152f, 0.0722f};
+        for (int i = 0; i < 3; ++i)
+        {
+            const float c = static_cast<float>(pixel[i]) / 255.0f;
+            sum += weights[i] * (c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f));
+        }
+        return sum + 0.05f;
+    };
+    const float la = lightness(a);
+    const float lb = lightness(b);
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+TEST(MoverShowThroughTest, TheMoversShapeReadsBehindALightAndADarkBoss)
+{
+    std::string error;
+    const std::unique_ptr<engine::Window> window = engine::Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Ref<engine::Camera> camera = support::Spawn<engine::Camera>();
+    camera->Orthographic = true;
+    camera->GetNode()->SetPosition({0, 0, -10});
+    camera->BackgroundColor = engine::Color::Black;
+    camera->CullingMask = engine::Layers::Mask(engine::Layers::Default);
+
+    // The mover, a round figure with its outline, wholly behind a wide boss.
+    const Ref<engine::MeshRenderer> mover = engine::Node::Create("Mover")->AddComponent<engine::MeshRenderer>();
+    mover->Mesh = New<engine::Mesh>();
+    mover->Mesh->Parts = {{.Shape = engine::Shape::Ball, .Size = {2, 2, 2}, .Tint = 0x4060C0}};
+    mover->SetMaterial(New<engine::Material>(engine::Shader::Toon));
+    mover->GetNode()->SetPosition({0, 0, 1});
+    const Ref<engine::MeshRenderer> boss = engine::MeshRenderer::CreateQuad("Boss");
+    boss->GetNode()->SetLocalScale({6, 6, 6});
+
+    const auto maskOf = [](const engine::Bitmap& with, const engine::Bitmap& without) {
+        std::vector<bool> mask(with.Pixels.size() / 4);
+        for (size_t i = 0; i < mask.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                mask[i] = mask[i] || std::abs(with.Pixels[i * 4 + c] - without.Pixels[i * 4 + c]) > 12;
+        return mask;
+    };
+    // Where the figure stands, as drawn with nothing in front of it.
+    boss->GetNode()->SetActive(false);
+    const engine::Bitmap alone = window->Capture(0.25f);
+    mover->GetNode()->SetActive(false);
+    const std::vector<bool> figure = maskOf(alone, window->Capture(0.25f));
+    mover->GetNode()->SetActive(true);
+    boss->GetNode()->SetActive(true);
+
+    struct Case
+    {
+        const char* What;
+        engine::Color Boss;
+    };
+    for (const Case& shown : {Case{"light", {0.62f, 0.82f, 1.0f, 1.0f}}, Case{"dark", {0.14f, 0.1f, 0.2f, 1.0f}}})
+    {
+        boss->GetMaterial()->SetColor("_Color", shown.Boss);
+        mover->GetMaterial()->HiddenTint = engine::Color::Clear;
+        mover->GetMaterial()->HiddenEdge = engine::Color::Clear;
+        const engine::Bitmap bossOnly = window->Capture(0.25f);
+        mover->GetMaterial()->HiddenTint = PlayerBase::MoverTint;
+        mover->GetMaterial()->HiddenEdge = PlayerBase::MoverEdge;
+        const engine::Bitmap seen = window->Capture(0.25f);
+        const std::vector<bool> tinted = maskOf(seen, bossOnly);
+
+        const int width = seen.Width;
+        int inFigure = 0;
+        int covered = 0;
+        const size_t middle = (seen.Height / 2 * width + width / 2) * 4;
+        float rimContrast = 0;
+        float edgeFromFill = 0;
+        int rim = 0;
+        for (size_t i = 0; i < figure.size(); ++i)
+        {
+            if (!figure[i])
+                continue;
+            ++inFigure;
+            covered += tinted[i];
+            // The figure's own edge: a pixel of it beside one that is not.
+            const int x = static_cast<int>(i) % width;
+            const bool isRim = x == 0 || x == width - 1 || !figure[i - 1] || !figure[i + 1] ||
+                               i < static_cast<size_t>(width) || i + width >= figure.size() || !figure[i - width] ||
+                               !figure[i + width];
+            if (isRim)
+            {
+                rimContrast += ContrastOf(&seen.Pixels[i * 4], &bossOnly.Pixels[i * 4]);
+                edgeFromFill += ContrastOf(&seen.Pixels[i * 4], &seen.Pixels[middle]);
+                ++rim;
+            }
+        }
+        ASSERT_GT(inFigure, 200) << shown.What;
+        ASSERT_GT(rim, 0) << shown.What;
+        const float fillContrast = ContrastOf(&seen.Pixels[middle], &bossOnly.Pixels[middle]);
+        EXPECT_GT(static_cast<float>(covered) / static_cast<float>(inFigure), 0.95f)
+            << shown.What << ": the whole figure shows, not a part of it";
+        // The figure's outline reads where it lies on the boss, by its edge or by its fill.
+        EXPECT_GT(std::max(rimContrast / static_cast<float>(rim), fillContrast), 3.0f) << shown.What;
+        // And the figure is more than a wash: its rim stands apart from its fill.
+        EXPECT_GT(edgeFromFill / static_cast<float>(rim), 2.0f) << shown.What;
+    }
 }
 
 TEST_F(PresentationTest, EveryFramingCopesWithAQuietArena)

@@ -194,7 +194,8 @@ void FramePainter::DrawHiddenShape(const Item& item, const View& view)
         return;
     Flush(view);
     model->GetJointMatrices(_joints);
-    _painter.DrawHiddenShape(view, *model->Mesh, _joints, item.Source->CurrentMaterial().HiddenTint);
+    const Material& material = item.Source->CurrentMaterial();
+    _painter.DrawHiddenShape(view, *model->Mesh, _joints, material.HiddenTint, material.HiddenEdge);
 }
 
 void FramePainter::Flush(const View& view)

@@ -289,7 +289,7 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
 }
 
 void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
-                              const Color& color)
+                              const Color& color, const Color& edge)
 {
     float outlineWidth = 0.0f;
     const MeshGeometry* geometry = Place(view, mesh, jointsToWorld, outlineWidth);
@@ -316,6 +316,9 @@ void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<cons
                        _jointsToView.front().Data());
     const float alpha = Clamp01(color.a);
     glUniform4f(program["color"], color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+    const Color& rim = edge.a > 0.0f ? edge : color;
+    const float rimAlpha = Clamp01(rim.a);
+    glUniform4f(program["edgeColor"], rim.r * rimAlpha, rim.g * rimAlpha, rim.b * rimAlpha, rimAlpha);
     glUniform4f(program["uvTransform"], 1.0f, 1.0f, 0.0f, 0.0f);
     glUniform1f(program["outlineWidth"], outlineWidth);
     glUniform1f(program["takesLight"], 0.0f);

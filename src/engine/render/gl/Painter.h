@@ -46,7 +46,9 @@ public:
     void DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Material& material,
                   Shader shader, const Color& light);
     /// Tints in one flat colour the pixels where the mesh stands behind what is drawn already, and nowhere else.
-    void DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color);
+    /// The outline, where the mesh has one, is drawn in `edge` (clear: in `color`).
+    void DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color,
+                         const Color& edge);
     /// Clip rectangles are screen points, and the viewport is taken for the whole screen.
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);

@@ -21,6 +21,9 @@ uniform vec4 color;
 uniform vec4 uvTransform;
 uniform float outlineWidth;
 uniform float takesLight;
+#ifdef FLAT
+uniform vec4 edgeColor;
+#endif
 out vec4 surfaceColor;
 out vec2 surfaceUv;
 out vec3 surfaceNormal;
@@ -34,7 +37,7 @@ void main()
     point.xyz += surfaceNormal * (outlineWidth * traits.y);
     gl_Position = projection * point;
 #ifdef FLAT
-    surfaceColor = color;
+    surfaceColor = mix(color, edgeColor, traits.y);
 #else
     surfaceColor = tint * color;
 #endif
