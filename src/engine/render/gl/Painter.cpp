@@ -320,7 +320,8 @@ void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<cons
     const float rimAlpha = Clamp01(rim.a);
     glUniform4f(program["edgeColor"], rim.r * rimAlpha, rim.g * rimAlpha, rim.b * rimAlpha, rimAlpha);
     glUniform4f(program["uvTransform"], 1.0f, 1.0f, 0.0f, 0.0f);
-    glUniform1f(program["outlineWidth"], outlineWidth);
+    // A rim of its own colour is drawn twice as wide as the figure's outline, so that it reads on a small screen.
+    glUniform1f(program["outlineWidth"], edge.a > 0.0f ? 2.0f * outlineWidth : outlineWidth);
     glUniform1f(program["takesLight"], 0.0f);
     painter::SetColor(program["addColor"], Color{0.0f, 0.0f, 0.0f, 0.0f});
     Resource::In<DeviceMesh>(geometry->Device)->Draw();
