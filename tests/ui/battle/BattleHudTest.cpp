@@ -1906,10 +1906,11 @@ protected:
         return best;
     }
 
-    void Check(const Layout& layout)
+    // Starts the battle of `layout` with its units standing where its picture has them, as `plan`.
+    void Stand(const Layout& layout, support::BattlePlan& plan)
     {
         const std::string& what = layout.Name;
-        support::BattlePlan plan{.Party = {}, .Stages = {{.Enemies = {}, .Background = "bg001_02"}}};
+        plan = {.Party = {}, .Stages = {{.Enemies = {}, .Background = "bg001_02"}}};
         std::vector<Vec2> wanted;
         for (const Unit& unit : layout.Units)
         {
@@ -1944,22 +1945,13 @@ protected:
                 break;
         }
         ASSERT_LT(missed, 6.0f) << what << ": the units could not be stood where the picture has them";
-        Photo(what);
+    }
 
-        std::vector<Ref<engine::Node>> heroes, foes;
-        for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
-            heroes.push_back(Hero(slot)->GetNode());
+    // Each foe's count, on its badge, found by the number it shows, in the foes' order.
+    void Badges(const std::string& what, const support::BattlePlan& plan, std::vector<Vec4>& counts)
+    {
+        counts.clear();
         for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
-            foes.push_back(Enemy(index)->GetNode());
-        const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
-        plateLayer->SetActive(false);
-        const std::vector<std::vector<Vec2>> heroOutlines = Outlines(heroes);
-        const std::vector<std::vector<Vec2>> foeOutlines = Outlines(foes);
-        plateLayer->SetActive(true);
-
-        // Each foe's count, on its badge, found by the number it shows.
-        std::vector<Vec4> counts;
-        for (int index = 0; index < std::ssize(foes); ++index)
         {
             const std::string text = std::to_string(Enemy(index)->BattleHudCharacterContext->TurnCount());
             std::optional<Vec4> found;
@@ -1975,6 +1967,28 @@ protected:
             ASSERT_TRUE(found) << what << ": no count " << text;
             counts.push_back(*found);
         }
+    }
+
+    void Check(const Layout& layout)
+    {
+        const std::string& what = layout.Name;
+        support::BattlePlan plan;
+        ASSERT_NO_FATAL_FAILURE(Stand(layout, plan));
+        Photo(what);
+
+        std::vector<Ref<engine::Node>> heroes, foes;
+        for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
+            heroes.push_back(Hero(slot)->GetNode());
+        for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
+            foes.push_back(Enemy(index)->GetNode());
+        const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+        plateLayer->SetActive(false);
+        const std::vector<std::vector<Vec2>> heroOutlines = Outlines(heroes);
+        const std::vector<std::vector<Vec2>> foeOutlines = Outlines(foes);
+        plateLayer->SetActive(true);
+
+        std::vector<Vec4> counts;
+        ASSERT_NO_FATAL_FAILURE(Badges(what, plan, counts));
         for (size_t foe = 0; foe < counts.size(); ++foe)
         {
             const Vec4& count = counts[foe];
@@ -2047,12 +2061,14 @@ protected:
             }
         }
     }
+
+    static const std::vector<Layout>& Boards();
 };
 
-TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
+const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest::Boards()
 {
     // The golem split into its core and four limbs: mushrooms stand in for the limbs, a goblin for the core.
-    const std::vector<Layout> layouts = {
+    static const std::vector<Layout> layouts = {
         // The knight come up beside the lower limb, the fencer beside him (900 x 900).
         {"hud_crowd_golem_limbs_by_the_knight",
          {900, 900},
@@ -2183,7 +2199,60 @@ TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
           {"pl0007", {487, 572}},
           {"em004_02", {450, 375}, 1, true}}},
     };
-    for (const Layout& layout : layouts)
+    return layouts;
+}
+
+TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
+{
+    for (const Layout& layout : Boards())
         Check(layout);
+}
+
+// While nobody moves, no count moves. Round a small foe by a boss, places about as good lie apart, and the boss's
+// idle stirs its outline a little from frame to frame: a count that chose among them afresh each frame would be seen
+// to flicker between two places.
+TEST_F(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
+{
+    constexpr int Frames = 40;
+    // What a count may shift from one frame to the next, about 4 px at either window size: a badge that settles by
+    // a few units reads as still, one that hops to another place does not.
+    constexpr float Still = 8.0f;
+    for (const Layout& layout : Boards())
+    {
+        const std::string& what = layout.Name;
+        support::BattlePlan plan;
+        ASSERT_NO_FATAL_FAILURE(Stand(layout, plan));
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const auto feet = [&] {
+            std::vector<Vec2> all;
+            for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
+                all.push_back(hud::Project(Hero(slot)->BattleHudCharacterContext->Position, panel->Size()).value());
+            for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
+                all.push_back(hud::Project(Enemy(index)->BattleHudCharacterContext->Position, panel->Size()).value());
+            return all;
+        };
+        const std::vector<Vec2> stood = feet();
+        std::vector<Vec4> before, now;
+        ASSERT_NO_FATAL_FAILURE(Badges(what, plan, before));
+        std::vector<std::pair<float, int>> worst(before.size());
+        for (int frame = 1; frame <= Frames; ++frame)
+        {
+            RunFrames(1);
+            ASSERT_NO_FATAL_FAILURE(Badges(what, plan, now));
+            for (size_t foe = 0; foe < now.size(); ++foe)
+            {
+                const Vec2 from{(before[foe].x + before[foe].z) * 0.5f, (before[foe].y + before[foe].w) * 0.5f};
+                const Vec2 to{(now[foe].x + now[foe].z) * 0.5f, (now[foe].y + now[foe].w) * 0.5f};
+                worst[foe] = std::max(worst[foe], std::pair{(to - from).Length(), frame});
+            }
+            before = now;
+        }
+        const std::vector<Vec2> after = feet();
+        for (size_t unit = 0; unit < stood.size(); ++unit)
+            ASSERT_LT((after[unit] - stood[unit]).Length(), 3.0f) << what << ": unit " << unit << " moved";
+        for (size_t foe = 0; foe < worst.size(); ++foe)
+            EXPECT_LE(worst[foe].first, Still) << what << ": foe " << foe << "'s count jumped " << worst[foe].first
+                                               << " at frame " << worst[foe].second << " while nobody moved";
+    }
 }
 } // namespace battle_hud_test
