@@ -1246,9 +1246,11 @@ protected:
             const float head = crown.front().x;
             const float own = origin.x + hud::Project(foe.Position + Vec3::Up * foe.Height, panel->Size()).value().x;
             const float shown = plates.front()->TurnCount->GetRect()->ScreenCenter().x;
-            EXPECT_EQ(own < head, shown < head)
-                << what << ": the count at " << shown << " has crossed the hero's head at " << head
-                << " from its foe at " << own;
+            // A foe right behind the head has no side of its own: either reads as its.
+            if (std::abs(own - head) > 1.0f)
+                EXPECT_EQ(own < head, shown < head)
+                    << what << ": the count at " << shown << " has crossed the hero's head at " << head
+                    << " from its foe at " << own;
         }
         EXPECT_TRUE(Sees("2")) << what;
     }

@@ -426,10 +426,12 @@ void BattleHudHoverPlate::OnLateFrame()
     _KeepOffOwnBody(places, HoverPlateRectX.x * panel.x, HoverPlateRectX.y * panel.x, crowns, bodies, true);
     // Each step above keeps to its own rule and may break another's: a count carried onto a hero, away from its foe,
     // nearer another foe or against another count is set round its own foe where it is plainly that foe's.
-    _Settle(places, own,
-            {HoverPlateRectX.x * panel.x, HoverPlateRectY.x * panel.y, HoverPlateRectX.y * panel.x,
-             hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y)},
-            fitted, heroes, bodies);
+    const Vec4 range{HoverPlateRectX.x * panel.x, HoverPlateRectY.x * panel.y, HoverPlateRectX.y * panel.x,
+                     hud::KeepBelow(BossHpGauge, HoverPlateRectY.y * panel.y, panel.y)};
+    std::vector<bool> held;
+    _Hold(places, own, range, bodies, held);
+    _Settle(places, own, range, fitted, heroes, bodies, held);
+    _NoteHeld(places, own, held);
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
@@ -732,10 +734,13 @@ void BattleHudHoverPlate::_Spread(std::vector<Vec2>& places, float left, float r
 
 void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
                                   const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
-                                  const std::vector<std::optional<Vec4>>& bodies) const
+                                  const std::vector<std::optional<Vec4>>& bodies, const std::vector<bool>& held) const
 {
+    namespace plate = battle_hud_hover_plate;
     constexpr float Gap = 6.0f;
     constexpr int Passes = 3;
+    // How much better than where it stood in the last frame a place must be for a held count to move there.
+    constexpr float Margin = 50.0f;
     const std::vector<Vec4> boxes = _Footprints();
     // The counts that stand amiss are taken up together and set down one by one: two of them may each hold the place
     // the other belongs at (two foes one above the other, each count beside the other foe), and neither could move
@@ -746,8 +751,10 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
         if (boxes[index].z > boxes[index].x && bodies[index] &&
             _Fault(index, boxes[index], places[index], places, boxes, crowns, heroes, bodies) > 0.0f)
             amiss.push_back(index);
+    // A held count stood there in the last frame: the others keep off it while it is set down.
     for (const size_t index : amiss)
-        standing[index] = {};
+        if (!held[index])
+            standing[index] = {};
     // One set down may free a better place for one set down before it: a few passes.
     for (int pass = 0; pass < Passes; ++pass)
         for (const size_t index : amiss)
@@ -780,6 +787,24 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                     tries.push_back(
                         {engine::Lerp(body.x, body.z, static_cast<float>(across) / Steps) - (box.x + box.z) * 0.5f, y});
             }
+            // A held count stays unless its place is now plainly bad: on another count, in one column with one or on
+            // a hero, which no margin excuses.
+            const auto isBad = [&](Vec2 at) {
+                const Vec4 shown{at.x + box.x, at.y + box.y, at.x + box.z, at.y + box.w};
+                const auto covers = [&](const Vec4& what) { return plate::Overlap(shown, what) > 0.0f; };
+                return plate::Crowds(index, box, at, places, standing, Gap) ||
+                       std::ranges::any_of(
+                           std::views::iota(size_t{0}, standing.size()),
+                           [&](size_t other) {
+                               const Vec4& theirs = standing[other];
+                               return other != index && bodies[other] && theirs.z > theirs.x &&
+                                      plate::Paired(shown, {places[other].x + theirs.x, places[other].y + theirs.y,
+                                                            places[other].x + theirs.z, places[other].y + theirs.w});
+                           }) ||
+                       std::ranges::any_of(heroes, covers) ||
+                       (HeroCrown.z > HeroCrown.x && std::ranges::any_of(crowns, covers));
+            };
+            const float keep = held[index] && !isBad(places[index]) ? Margin : 0.5f;
             Vec2 best = places[index];
             float bestFault = now, bestOff = (places[index] - own[index]).Length();
             for (const Vec2& to : tries)
@@ -790,11 +815,79 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                 const float worse = fault(to);
                 const float off = (to - own[index]).Length();
                 // Only a place that is plainly better moves the count: among equals it keeps where it stands.
+                if (worse >= now - keep)
+                    continue;
                 if (worse < bestFault - 0.5f || (worse <= bestFault + 0.5f && worse < now - 0.5f && off < bestOff))
                     best = to, bestFault = worse, bestOff = off;
             }
             places[index] = best;
         }
+}
+
+void BattleHudHoverPlate::_Hold(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
+                                const std::vector<std::optional<Vec4>>& bodies, std::vector<bool>& held) const
+{
+    // How far a unit's point may have gone, from the held count's own foe, before the count looks afresh; and how far
+    // the middle of what shows of a foe, which its idle stirs by a few units (a big one's wings by more, for a part of
+    // its height) but its rising into the air carries far.
+    constexpr float Noticeable = 8.0f;
+    constexpr float Stirs = 16.0f;
+    const std::vector<Vec4> boxes = _Footprints();
+    held.assign(_Entries.size(), false);
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        const Entry& entry = _Entries[index];
+        const Vec4& box = boxes[index];
+        if (!entry.Held || box.z <= box.x || !bodies[index] || entry.HeldAround.size() != own.size() * 2)
+            continue;
+        const std::vector<Vec2> now = _Layout(own, index);
+        const bool isStill = std::ranges::all_of(std::views::iota(size_t{0}, now.size()), [&](size_t at) {
+            const float shift = (now[at] - entry.HeldAround[at]).Length();
+            if (at < own.size())
+                return shift <= Noticeable;
+            const Vec4& shown = _Shown[at - own.size()];
+            return shift <= std::max(Stirs, (shown.w - shown.y) * 0.25f);
+        });
+        const Vec2 to = own[index] + *entry.Held;
+        if (isStill && to.x >= range.x && to.x <= range.z && to.y >= range.y && to.y + box.w <= range.w &&
+            !_PanelFootOver(box, to))
+            places[index] = to, held[index] = true;
+    }
+}
+
+std::vector<Vec2> BattleHudHoverPlate::_Layout(const std::vector<Vec2>& own, size_t index) const
+{
+    std::vector<Vec2> layout(own.size() * 2);
+    for (size_t other = 0; other < own.size(); ++other)
+    {
+        layout[other] = own[other] - own[index];
+        if (const Vec4& shown = _Shown[other]; shown.z > shown.x)
+            layout[own.size() + other] = Vec2{(shown.x + shown.z) * 0.5f, (shown.y + shown.w) * 0.5f} - own[index];
+    }
+    return layout;
+}
+
+void BattleHudHoverPlate::_NoteHeld(const std::vector<Vec2>& places, const std::vector<Vec2>& own,
+                                    const std::vector<bool>& held)
+{
+    const std::vector<Vec4> boxes = _Footprints();
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        Entry& entry = _Entries[index];
+        if (boxes[index].z <= boxes[index].x ||
+            _Entries[index].Context->Type == BattleHudCharacterContext::CharacterType::PLAYER)
+        {
+            entry.Held.reset();
+            continue;
+        }
+        const Vec2 off = places[index] - own[index];
+        // One that stayed keeps the layout it was first set down in, so that units creeping a little each frame
+        // still add up to a move.
+        if (held[index] && (off - *entry.Held).Length() < 0.01f)
+            continue;
+        entry.Held = off;
+        entry.HeldAround = _Layout(own, index);
+    }
 }
 
 float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
@@ -878,7 +971,8 @@ void BattleHudHoverPlate::_Add(const Character& character, const Ref<BattleHudCh
 
 void BattleHudHoverPlate::_ApplyDrawFlags(const Entry& entry)
 {
-    const auto& [character, plate] = entry;
+    const Character& character = entry.Context;
+    const Ref<BattleHudCharacterHoverPlate>& plate = entry.Plate;
     plate->SetDrawIcon(character->DrawIcon);
     plate->SetDrawHpGauge(character->DrawHpGauge);
     plate->SetDrawTurn(character->DrawTurn);
@@ -889,7 +983,8 @@ void BattleHudHoverPlate::_ApplyDrawFlags(const Entry& entry)
 
 void BattleHudHoverPlate::_ShowValues(const Entry& entry)
 {
-    const auto& [character, plate] = entry;
+    const Character& character = entry.Context;
+    const Ref<BattleHudCharacterHoverPlate>& plate = entry.Plate;
     if (character->DrawTurn)
     {
         plate->SetTurnCount(character->TurnCount());

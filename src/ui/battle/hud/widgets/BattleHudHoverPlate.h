@@ -121,6 +121,11 @@ private:
     {
         Character Context;
         Ref<BattleHudCharacterHoverPlate> Plate;
+        /// Where this foe's count was set down in the last frame, from the point over the foe it belongs at; none
+        /// while it is not held there.
+        std::optional<Vec2> Held;
+        /// What `_Layout` gave for this plate when its count was first set down there.
+        std::vector<Vec2> HeldAround;
     };
 
     std::vector<Entry>::iterator _Find(const Character& character);
@@ -134,9 +139,21 @@ private:
     /// outline, off every hero's crown and body, nearer its own foe than any other, clear of the other counts) moves to
     /// the place round that foe, or over it, with the fewest such faults, nearest to `own`; with none better, it stays.
     /// `range` bounds the places as left, bottom, right and top.
+    /// A count of `held` stands where it stood in the last frame and leaves that place only for one better by a
+    /// clear margin, unless it lies there on another count, in one column with one or on a hero.
     void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
                  const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
-                 const std::vector<std::optional<Vec4>>& bodies) const;
+                 const std::vector<std::optional<Vec4>>& bodies, const std::vector<bool>& held) const;
+    /// Sets each foe's count back where it stood in the last frame, at the same place from its foe, while no unit has
+    /// moved noticeably since it was set down there and that place lies inside `range`; notes which in `held`. With
+    /// nobody moving, a count would else hop between places of nearly equal fault as a foe's idle stirs its outline.
+    void _Hold(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
+               const std::vector<std::optional<Vec4>>& bodies, std::vector<bool>& held) const;
+    /// Where every plate's point over its unit (of `own`), then the middle of what shows of each foe, stand from the
+    /// point of the plate at `index`.
+    std::vector<Vec2> _Layout(const std::vector<Vec2>& own, size_t index) const;
+    /// Notes where each foe's count was set down in this frame, for `_Hold` in the next.
+    void _NoteHeld(const std::vector<Vec2>& places, const std::vector<Vec2>& own, const std::vector<bool>& held);
     /// How badly the count of the foe at `index`, of this footprint, would stand at `to` among the other plates, the
     /// heroes' heads and bodies and the foes' bodies: 0 where it is plainly that foe's and hides nothing it should not.
     float _Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
