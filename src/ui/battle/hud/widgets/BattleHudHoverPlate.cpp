@@ -760,7 +760,13 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
         for (const size_t index : amiss)
         {
             const Vec4& box = boxes[index];
-            const Vec4& body = _Shown[index];
+            // A held count looks round its foe as it showed when the count was set down there: the foe's idle stirs
+            // its outline, and places that crept with it could cross the line between two counts read as a pair and
+            // not, and send the count off with nobody moving.
+            const Entry& entry = _Entries[index];
+            const Vec4 body = held[index] ? Vec4{own[index].x + entry.HeldShown.x, own[index].y + entry.HeldShown.y,
+                                                 own[index].x + entry.HeldShown.z, own[index].y + entry.HeldShown.w}
+                                          : _Shown[index];
             const auto fault = [&](Vec2 to) {
                 return _Fault(index, box, to, places, standing, crowns, heroes, bodies);
             };
@@ -788,10 +794,20 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                         {engine::Lerp(body.x, body.z, static_cast<float>(across) / Steps) - (box.x + box.z) * 0.5f, y});
             }
             // A held count stays unless its place is now plainly bad: on another count, in one column with one or on
-            // a hero, which no margin excuses.
+            // a hero by more than the margin weighs, which no margin excuses. A hair of a hero that creeps under it as
+            // the two stir does not send it off.
+            const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
             const auto isBad = [&](Vec2 at) {
                 const Vec4 shown{at.x + box.x, at.y + box.y, at.x + box.z, at.y + box.w};
-                const auto covers = [&](const Vec4& what) { return plate::Overlap(shown, what) > 0.0f; };
+                const auto covering = [&](const Vec4& what) {
+                    return std::min(1.0f, 3.0f * plate::Overlap(shown, what) / area);
+                };
+                float onHeroes = 0.0f;
+                for (const Vec4& hero : heroes)
+                    onHeroes += 2000.0f * covering(hero);
+                if (HeroCrown.z > HeroCrown.x)
+                    for (const Vec4& crown : crowns)
+                        onHeroes += 5000.0f * covering(crown);
                 return plate::Crowds(index, box, at, places, standing, Gap) ||
                        std::ranges::any_of(
                            std::views::iota(size_t{0}, standing.size()),
@@ -801,10 +817,10 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                                       plate::Paired(shown, {places[other].x + theirs.x, places[other].y + theirs.y,
                                                             places[other].x + theirs.z, places[other].y + theirs.w});
                            }) ||
-                       std::ranges::any_of(heroes, covers) ||
-                       (HeroCrown.z > HeroCrown.x && std::ranges::any_of(crowns, covers));
+                       onHeroes > Margin;
             };
-            const float keep = held[index] && !isBad(places[index]) ? Margin : 0.5f;
+            const bool isHeldBad = held[index] && isBad(places[index]);
+            const float keep = held[index] && !isHeldBad ? Margin : 0.5f;
             Vec2 best = places[index];
             float bestFault = now, bestOff = (places[index] - own[index]).Length();
             for (const Vec2& to : tries)
@@ -816,6 +832,10 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                 const float off = (to - own[index]).Length();
                 // Only a place that is plainly better moves the count: among equals it keeps where it stands.
                 if (worse >= now - keep)
+                    continue;
+                // From a bad place it leaves at once for one that is not; between two bad ones, whose faults cross
+                // back and forth as the board stirs, it needs the margin too.
+                if (isHeldBad && worse >= now - Margin && isBad(to))
                     continue;
                 if (worse < bestFault - 0.5f || (worse <= bestFault + 0.5f && worse < now - 0.5f && off < bestOff))
                     best = to, bestFault = worse, bestOff = off;
@@ -887,6 +907,9 @@ void BattleHudHoverPlate::_NoteHeld(const std::vector<Vec2>& places, const std::
             continue;
         entry.Held = off;
         entry.HeldAround = _Layout(own, index);
+        const Vec4& shown = _Shown[index];
+        entry.HeldShown = {shown.x - own[index].x, shown.y - own[index].y, shown.z - own[index].x,
+                           shown.w - own[index].y};
     }
 }
 

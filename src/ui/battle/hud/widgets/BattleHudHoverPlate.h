@@ -126,6 +126,8 @@ private:
         std::optional<Vec2> Held;
         /// What `_Layout` gave for this plate when its count was first set down there.
         std::vector<Vec2> HeldAround;
+        /// What showed of the foe when its count was first set down there, from the same point as `Held`.
+        Vec4 HeldShown;
     };
 
     std::vector<Entry>::iterator _Find(const Character& character);
@@ -140,7 +142,9 @@ private:
     /// the place round that foe, or over it, with the fewest such faults, nearest to `own`; with none better, it stays.
     /// `range` bounds the places as left, bottom, right and top.
     /// A count of `held` stands where it stood in the last frame and leaves that place only for one better by a
-    /// clear margin, unless it lies there on another count, in one column with one or on a hero.
+    /// clear margin, unless it lies there on another count, in one column with one or on a hero by more than that
+    /// margin weighs; it looks round its foe as it showed when it was set down, and from a bad place to another bad
+    /// one it needs the margin too.
     void _Settle(std::vector<Vec2>& places, const std::vector<Vec2>& own, const Vec4& range,
                  const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
                  const std::vector<std::optional<Vec4>>& bodies, const std::vector<bool>& held) const;
