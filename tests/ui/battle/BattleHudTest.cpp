@@ -1207,6 +1207,91 @@ TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
     EXPECT_TRUE(Sees("1") && Sees("2"));
 }
 
+// A close-up of a boss that leaves a hero above the framed arena, as the raid's dragons' attacks do.
+class BattleHudCloseUpTest : public BattleHudPlateTest
+{
+protected:
+    // The foot of all that the boss's gauge draws, its bars and its letters, on the screen.
+    static float GaugeFoot()
+    {
+        float foot = engine::Ui::Height;
+        for (const Ref<engine::Image>& part :
+             BattleHudManager::Instance()->BossHp->GetNode()->GetComponentsInChildren<engine::Image>())
+            if (const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*part->GetNode()); box.Max.x > box.Min.x)
+                foot = std::min(foot, box.Min.y);
+        return foot;
+    }
+};
+
+// A number never comes into the boss's gauge or its letters, nor is it held under them away from its unit, where it
+// would read as the boss's. In a close-up, a hero wholly above the gauge shows no number, and one still partly seen
+// below it has its number there, by the hero. A tall boss's number is held under the gauge, over the boss.
+TEST_F(BattleHudCloseUpTest, ANumberNearTheBossGaugeStaysByItsUnitAndOffTheGauge)
+{
+    struct Case
+    {
+        const char* What;
+        Vec2 HeroAt;
+        Vec2 BossAt;
+        bool IsCloseUp;
+        bool IsOnBoss;
+        bool IsSeen;
+    };
+    for (const Case& hit : {Case{"hero_above", {-3.5f, 6.5f}, {0, 0}, true, false, false},
+                            Case{"hero_under_gauge", {-3.0f, 4.5f}, {0, 0}, true, false, true},
+                            Case{"tall_boss", {0, -4}, {0, 7}, false, true, true}})
+    {
+        ASSERT_TRUE(Start(
+            {.Party = {{.Model = "pl0003", .At = hit.HeroAt}, {.Model = "pl0001", .At = {0, -4}}},
+             .Stages = {{.Enemies = {{.Model = "em023_01", .At = hit.BossAt, .FirstWait = 3, .IsBoss = true}}}}}));
+        BattleHudManager& hud = *BattleHudManager::Instance();
+        RunFrames(30);
+        if (hit.IsCloseUp)
+            CameraCtrl::Instance()->SetCamera("FocusUnit", Enemy(), Vec3::Zero, 1.0f, 1.0f, 5.0f);
+        RunFrames(30);
+        ASSERT_TRUE(hud.BossHp->HpGauge->GetNode()->IsActive()) << hit.What;
+        const float gaugeFoot = GaugeFoot();
+        const Ref<engine::UiRect> panel = hud.DamagePanel->GetRect();
+        const Shared<BattleHudCharacterContext> unit =
+            hit.IsOnBoss ? Enemy()->BattleHudCharacterContext : Hero()->BattleHudCharacterContext;
+        const std::optional<Vec2> foot = hud::Project(unit->DamagePosition, panel->Size());
+        const std::optional<Vec2> head = hud::Project(unit->DamagePosition + Vec3::Up * unit->Height, panel->Size());
+        ASSERT_TRUE(foot && head);
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const Vec2 footSeen = *foot + origin, headSeen = *head + origin;
+
+        hud.CallDamage(unit, {0, 1}, 670, hit.IsOnBoss ? BattleHudDamageType::NORMAL : BattleHudDamageType::PLAYER,
+                       false, false, false);
+        const std::vector<Ref<BattleHudDamage>> shown = engine::Scenes::FindComponents<BattleHudDamage>();
+        const auto found = std::ranges::find_if(shown, [](const Ref<BattleHudDamage>& number) {
+            return number->GetNode()->IsActive() && number->Damage->GetText() == "670";
+        });
+        ASSERT_NE(found, shown.end()) << hit.What;
+        const Ref<BattleHudDamage> number = *found;
+        int seenFrames = 0;
+        for (int frame = 0; frame < 90 && number; ++frame)
+        {
+            RunFrames(1);
+            if (frame == 20)
+                Photo(std::string("hud_number_near_boss_gauge_") + hit.What);
+            if (!number)
+                break;
+            const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*number->Damage->GetNode());
+            if (box.Max.x <= box.Min.x)
+                continue;
+            ++seenFrames;
+            EXPECT_LE(box.Max.y, gaugeFoot) << hit.What << " in frame " << frame;
+            // Beside the unit, between a little under its foot and a little over its head.
+            const Vec2 place = number->Position->ScreenCenter();
+            EXPECT_LT(std::abs(place.x - footSeen.x), 320.0f) << hit.What << " in frame " << frame;
+            EXPECT_GT(place.y, footSeen.y - 100.0f) << hit.What << " in frame " << frame;
+            EXPECT_LT(place.y, std::max(headSeen.y, footSeen.y) + 200.0f) << hit.What << " in frame " << frame;
+        }
+        EXPECT_EQ(seenFrames > 0, hit.IsSeen)
+            << hit.What << ": the foot at " << footSeen.x << ", " << footSeen.y << ", the gauge's at " << gaugeFoot;
+    }
+}
+
 // A foe standing just behind a hero, as a mushroom behind the knight stands, is drawn over the hero's head in the view:
 // its count must not hide that head and the turn marker over it, nor be hidden by them.
 class BattleHudFoeBehindAHeroTest : public BattleHudPlateTest

@@ -56,6 +56,7 @@ void BattleHudDamage::Call(Shared<BattleHudCharacterContext> character, const st
     _RandomPosition = hud::Scatter(RandomPosition);
     _OriginalPosition = character->DamagePosition;
     _Context = std::move(character);
+    _ShownScale = GetNode()->LocalScale();
 }
 
 std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
@@ -79,7 +80,38 @@ std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
         const Vec2 inwards = SideSlots.at(slot % SideSlots.size());
         position += position.x < panel.x * 0.5f ? inwards : Vec2{-inwards.x, inwards.y};
     }
-    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y + _Raise, panel.y)};
+    // Held under the boss's gauge by its top, which pops up and rises through its animation, so that neither its
+    // digits nor its words ever come into the gauge or the letters beside it.
+    const float reach = _DrawnReach();
+    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y + _Raise + reach, panel.y) - reach};
+}
+
+float BattleHudDamage::_DrawnReach() const
+{
+    const Ref<engine::UiRect> panel = DamagePanelRect;
+    Position->Refresh();
+    const Vec3 origin = GetNode()->TransformPoint(Vec3::Zero);
+    const float from = panel->ScreenToLocal({origin.x, origin.y}).y;
+    float reach = 0;
+    for (const Ref<engine::Text>& text : GetNode()->GetComponentsInChildren<engine::Text>())
+    {
+        const Ref<engine::UiRect> rect = text->GetRect();
+        rect->Refresh();
+        const Vec2 min = rect->LocalMin(), max = rect->LocalMax();
+        for (const Vec2 corner : {min, max, Vec2{min.x, max.y}, Vec2{max.x, min.y}})
+        {
+            const Vec3 seen = rect->GetNode()->TransformPoint({corner.x, corner.y, 0.0f});
+            reach = std::max(reach, panel->ScreenToLocal({seen.x, seen.y}).y - from);
+        }
+    }
+    return reach;
+}
+
+bool BattleHudDamage::_IsUpBehindTheGauge() const
+{
+    const Vec2 panel = DamagePanelRect->Size();
+    const std::optional<Vec2> foot = hud::Project(_OriginalPosition, panel);
+    return foot && hud::KeepBelow(BossHpGauge, foot->y, panel.y) < foot->y;
 }
 
 void BattleHudDamage::Raise(float by)
@@ -96,6 +128,10 @@ void BattleHudDamage::TakeSlot(int slot)
 
 void BattleHudDamage::OnLateFrame()
 {
+    // When a close-up leaves the unit wholly above the arena's top, under the boss's gauge is no place by the unit:
+    // a number held there would read as the boss's. It waits unseen until the unit comes back into view, and its
+    // portrait's gauge tells of the hit meanwhile.
+    GetNode()->SetLocalScale(_IsUpBehindTheGauge() ? Vec3::Zero : _ShownScale);
     if (const std::optional<Vec2> place = PlaceIn(_Slot))
         Position->AnchoredPosition = *place;
 }

@@ -42,8 +42,14 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// How far over its place the number's digits and words reach as they are drawn now, in the panel's units.
+    float _DrawnReach() const;
+    /// Whether the unit stands wholly up behind the boss's gauge, so that nothing of it is seen below the gauge.
+    bool _IsUpBehindTheGauge() const;
+
     Shared<BattleHudCharacterContext> _Context;
     Vec3 _OriginalPosition;
+    Vec3 _ShownScale = Vec3::One;
     Vec2 _RandomPosition;
     int _Slot = 0;
     float _Raise = 0;
