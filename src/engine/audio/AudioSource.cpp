@@ -6,11 +6,6 @@
 namespace engine
 {
 
-void AudioSource::Play()
-{
-    PlayScheduled(Audio::Clock());
-}
-
 void AudioSource::PlayScheduled(double time)
 {
     Stop();

@@ -20,7 +20,6 @@ public:
     float Pitch = 1.0f;
     bool Loop = false;
 
-    void Play();
     /// Starts at a time on Audio::Clock, exact to the sample. It counts as playing while it waits.
     void PlayScheduled(double time);
     void Stop();

@@ -12,8 +12,6 @@ struct Rect
     float width = 0;
     float height = 0;
 
-    constexpr Vec2 Min() const { return {x, y}; }
-    constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     constexpr bool operator==(const Rect&) const = default;

@@ -113,7 +113,6 @@ constexpr Vec2 LerpUnclamped(Vec2 from, Vec2 to, float t) { return from + (to - 
 constexpr Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 constexpr Vec3 Lerp(Vec3 from, Vec3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-constexpr Vec4 Lerp(Vec4 from, Vec4 to, float t) { return from + (to - from) * Clamp01(t); }
 
 constexpr Vec3 Reflect(Vec3 direction, Vec3 normal) { return direction + normal * (-2 * Dot(normal, direction)); }
 // clang-format on

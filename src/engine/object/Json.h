@@ -35,7 +35,6 @@ public:
     Json(float value);
     Json(double value) : _kind(Kind::Real), _real(value) {}
     Json(std::string value) : _kind(Kind::String), _string(std::move(value)) {}
-    Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
 
     static Json Array(std::vector<Json> items = {});

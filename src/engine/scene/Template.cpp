@@ -42,13 +42,4 @@ Ref<Node> Instantiate(const Shared<Template>& original, Ref<Node> parent)
 {
     return Instantiate(original->Root(), std::move(parent));
 }
-
-Ref<Node> Instantiate(const Shared<Template>& original, Vec3 position, Quat rotation)
-{
-    Ref<Node> copy = template_detail::CloneAsleep(*original->Root());
-    copy->SetLocalPosition(position);
-    copy->SetLocalRotation(rotation);
-    copy->SetParent(nullptr, false);
-    return copy;
-}
 } // namespace engine

@@ -28,8 +28,6 @@ private:
 /// local pose. References inside the tree lead to the copies; those that leave it stay as they are.
 Ref<Node> Instantiate(const Ref<Node>& original, Ref<Node> parent = nullptr);
 Ref<Node> Instantiate(const Shared<Template>& original, Ref<Node> parent = nullptr);
-/// Places the copy in the world before any of its hooks run.
-Ref<Node> Instantiate(const Shared<Template>& original, Vec3 position, Quat rotation);
 
 /// Copies the component's whole node, and gives the copy's component.
 template <std::derived_from<Component> T>

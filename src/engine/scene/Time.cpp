@@ -47,11 +47,6 @@ void SetScale(float scale)
     time_detail::clock.Scale = scale;
 }
 
-float Scale()
-{
-    return time_detail::clock.Scale;
-}
-
 void Advance(float seconds)
 {
     auto& clock = time_detail::clock;

@@ -16,7 +16,6 @@ int64_t FrameCount();
 
 /// Takes effect from the next frame.
 void SetScale(float scale);
-float Scale();
 
 /// For the frame loop: starts the next frame, or returns to the very first.
 void Advance(float seconds);

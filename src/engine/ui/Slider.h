@@ -47,7 +47,6 @@ public:
     Event<float> OnValueChanged;
 
     /// 0 at the left or bottom, 1 at the right or top.
-    float Value() const { return _Value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
