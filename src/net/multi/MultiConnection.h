@@ -69,7 +69,6 @@ public:
 
     /// The next free automatic id.
     uint16_t getNetworkID();
-    uint16_t NetworkId() const { return networkId; }
     void resetNetworkID() { networkId = MULTI_DATA::START_NETWORK_ID; }
     void addNetworkObject(const std::shared_ptr<MultiManagerCtrl>& ctrl);
     void releaseNetworkObject(const MultiManagerCtrl& ctrl);

@@ -52,8 +52,3 @@ Ref<PlayerBase> SkillParam::Player() const
 {
     return Unit.As<PlayerBase>();
 }
-
-Ref<EnemyBase> SkillParam::Enemy() const
-{
-    return Unit.As<EnemyBase>();
-}

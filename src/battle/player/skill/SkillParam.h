@@ -37,7 +37,6 @@ public:
     /// The owner as each kind; empty when it is of another kind.
     Ref<CharacterBase> Character() const;
     Ref<PlayerBase> Player() const;
-    Ref<EnemyBase> Enemy() const;
 
     ::SkillInfo::SKILL_ID SkillId = ::SkillInfo::NONE;
     int SkillLevel = 1;

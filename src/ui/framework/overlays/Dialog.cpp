@@ -47,13 +47,6 @@ void Dialog::RequestStart(const std::string& message, bool cancelable, Callback 
     RequestStart(message, cancelable, std::move(onOk), std::move(onCancel), title);
 }
 
-void Dialog::RequestStart(const std::string& message, const std::string& title)
-{
-    for (const Ref<engine::Button>& button : {OkCenterButton, OkButton, CancelButton})
-        button->GetNode()->SetActive(false);
-    _Open(message, title, _DefaultStartTime());
-}
-
 void Dialog::RequestEnd()
 {
     _IsResultValid = false;

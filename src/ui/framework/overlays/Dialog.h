@@ -38,8 +38,6 @@ public:
     /// `isSound` false makes the next OK silent.
     void RequestStart(const std::string& message, bool cancelable, Callback onOk, Callback onCancel,
                       const std::string& title, bool isSound);
-    /// A message without buttons, which the caller closes.
-    void RequestStart(const std::string& message, const std::string& title);
     /// Closes without an answer.
     void RequestEnd();
     /// Opens for a flow state that carries a dialog; other state data is ignored.
