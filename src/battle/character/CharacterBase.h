@@ -200,6 +200,7 @@ public:
     float GetStateAttackRate() const override;
     int GetAddStateResist(int state) const;
     float GetPowerRate(POWER_RATE slot) const { return PowerRate[slot]; }
+    /// Not called yet: a rule that reads one source's share of the magic rate would call this.
     float GetMagicRate(MAGIC_RATE slot) const { return MagicRate[slot]; }
     float GetDefDamageRate(DEF_DAMAGE_RATE slot) const { return DefDamageRate[slot]; }
     float GetAtkDamageRate(ATK_DAMAGE_RATE slot) const { return AtkDamageRate[slot]; }
@@ -335,6 +336,7 @@ public:
     void SmashDisp(Vec2 dispVector, int chainCount, float damageRate);
 
     // Buffs and turn order
+    /// Not called yet: an item or stage object that raises attack for some turns would call this.
     void AttackUp(int attackUp, int turn);
     virtual void MoveUp(int moveUp, int turn);
     void SetGravityControl(Ref<UnitBase> owner, float flickRatio, int turn);

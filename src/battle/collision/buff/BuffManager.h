@@ -33,6 +33,8 @@ public:
                              bool debuff = false);
 
     void DeleteBuff(int id);
+    /// Not called yet: the owner's end goes through `DeleteBuffOwner`; a rule that lifts one giver's buffs from this
+    /// unit alone would call this.
     void DeleteBuff(Ref<UnitBase> owner);
     void DeleteBuffAll();
     void ClearBuffAll();

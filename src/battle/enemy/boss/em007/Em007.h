@@ -182,6 +182,7 @@ public:
     bool CheckKnockDown() override;
 
     // The shield and the thrown weapons (Em007Shield.cpp).
+    /// Not called yet: the shield's sync reads the field itself; a display of the held shield would read this.
     bool IsShield() const { return isShield; }
     /// Not called yet: a hit on the shield, apart from the body, would call this.
     int shieldHit() const { return shieldhit; }

@@ -56,6 +56,7 @@ public:
     /// False while any slot is empty or holds a dead minion, or there are no slots.
     bool IsAliveAllMinions() const;
     void SetHeightScale();
+    /// Not called yet (either form): a rule or display that reads the boss's turn count would use these.
     int TurnCount() const { return turnCount; }
     void TurnCount(int value) { turnCount = value; }
     float HpRatio() const;

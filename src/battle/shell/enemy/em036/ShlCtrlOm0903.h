@@ -12,6 +12,7 @@ public:
     void Init() override;
     void Final() override;
     void OnPlayerTurnEndEvent();
+    /// Not called yet: a boss act that orders more falling rocks would call this.
     void AddRock(int num);
 
     Ref<Em036> Owner;
