@@ -11,6 +11,7 @@ public:
     template <class T>
     using ImporterFunction = std::function<std::optional<T>(const std::string& cell, T current)>;
 
+    /// Not called yet: a table read from a text asset of a loaded bundle would come through this.
     explicit CsvParser(const engine::TextAsset& asset);
     /// A path that names no text gives a table without rows.
     explicit CsvParser(const std::string& path);

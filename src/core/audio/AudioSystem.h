@@ -39,6 +39,7 @@ public:
 
     // Without a fade time, the bank's own applies. A single bank is loaded when first played, and then starts late.
     void Play(const std::string& name, std::optional<float> fadeIn = {});
+    /// Not called yet: a sound played by its alias in a bank list would call this.
     void Play(const Shared<SEList>& aliases, const std::string& alias, std::optional<float> fadeIn = {});
     void Stop(const std::string& name, std::optional<float> fadeOut = {});
     /// Not called yet: a sound stopped by its alias in a bank list would call this.

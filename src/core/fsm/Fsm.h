@@ -30,6 +30,7 @@ public:
 
     int CurrentStateId() const { return _CurrentStateId; }
     FsmStateInfo CurrentState() const { return CreateInfo(_CurrentStateId); }
+    /// Not called yet: a rule that looks at the state being entered would read this.
     FsmStateInfo NextState() const { return CreateInfo(_NextStateId); }
     FsmStateInfo LastState() const { return CreateInfo(_LastStateId); }
     FsmStateInfo CreateInfo(int stateId) const;

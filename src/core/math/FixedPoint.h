@@ -38,6 +38,7 @@ struct SVector2
 
     SVector2() = default;
     SVector2(float x, float y, int shift) : x(x, shift), y(y, shift) {}
+    /// Not called yet: a sync record that packs a 2D vector would make it through this.
     SVector2(Vec2 v, int shift) : SVector2(v.x, v.y, shift) {}
     SVector2(uint32_t word, int shift);
 
@@ -86,6 +87,7 @@ struct SAngle
 
     SAngle() = default;
     explicit SAngle(Quat q) { SetQuaternion(q); }
+    /// Not called yet: a sync record that packs a turn about the up axis would make it through this.
     explicit SAngle(float radian) { SetAngleY(radian); }
     explicit SAngle(int16_t short_angle) : value(short_angle) {}
 

@@ -68,6 +68,8 @@ struct IntersectInfo
     float t = 0;        ///< how far along this shape's axis or ray `pos` lies
 };
 
+/// Not called yet, of the forms below: every 2D one and the 3D segment pair; a hit test on the game plane would
+/// call them.
 bool FindIntersection(const AgSphere& sphere0, const AgSphere& sphere1, IntersectInfo& result0, IntersectInfo& result1);
 bool FindIntersection(const AgCircle2D& circle0, const AgCircle2D& circle1, IntersectInfo& result0,
                       IntersectInfo& result1);
