@@ -33,6 +33,8 @@ public:
     int magic() const;
     int defence() const;
     int hp() const;
+    /// Not called yet (both): the lists read the master row themselves; a card that shows one piece's kind would read
+    /// these.
     int job_type_id() const;
     int equipment_type() const;
 

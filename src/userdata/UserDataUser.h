@@ -73,8 +73,11 @@ public:
     void UpdateData(const api::HomeReply& reply, HomeKind kind = HomeKind::Normal);
     void UpdateData(const PacketObjectDataPlayer& reply) { _UpdatePlayerInfo(reply, false); }
     void UpdateData(const std::vector<PacketObjectDataActiveVipCourse>& courses);
+    /// Not called yet: no request asks for the party list alone; its answer would come through this.
     void UpdateData(const api::PartyListReply& reply);
     void UpdateData(const api::SecretNoteListReply& reply, const std::string& characterId);
+    /// Not called yet: the evolution screen goes through `SetEvolve`; a screen that sent the evolution on its own would
+    /// hand its answer to this.
     void UpdateData(const api::CharacterReply& evolved, const std::string& characterId);
 
     void AddGold(int amount) { player->gold += amount; }

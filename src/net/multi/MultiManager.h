@@ -119,6 +119,7 @@ public:
     void connectSessionServer() { Reconnect(SessionAddress, SessionPort); }
     void setDisconnectCheckOff();
     /// Whether the worker runs.
+    /// Not called yet: a screen that waits for the worker before it connects would ask this.
     bool isReady() const { return HasThread(); }
     bool isGameStart() const { return _isGameStart; }
     void setGameStart(bool started) { _isGameStart = started; }

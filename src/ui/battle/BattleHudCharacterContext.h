@@ -69,6 +69,7 @@ public:
     int Hp() const { return _Hp; }
     int HpMax() const { return _HpMax; }
     int Mana() const { return _Mana; }
+    /// Not called yet: a badge that draws the mana gauge against its maximum would read this.
     int ManaMax() const { return _ManaMax; }
     void SetTurnCount(int value) { Store(_TurnCount, value, _IsTurnCountChanged); }
     void SetTurnCountPriority(int value) { Store(_TurnCountPriority, value, _IsTurnCountChanged); }

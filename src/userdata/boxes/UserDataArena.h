@@ -88,6 +88,7 @@ public:
     void UpdateData(const api::ArenaListReply& reply);
     Shared<UserDataArenaMatchingPlayer> GetPlayer(const std::string& playerId) const;
     UserDataCharacters GetPartyCharacters(int index) const;
+    /// Not called yet: a party card that opens one character of a saved arena party would call this.
     Shared<UserDataCharacter> GetCharacter(int index, const std::string& characterId) const;
     Shared<UserDataArenaMatchingPlayer::UserDataArenaMatchingCharacter> GetMatchingCharacter(
         const std::string& playerId, const std::string& characterId) const;

@@ -17,6 +17,7 @@ public:
     void LoadIcon(const Id& id);
     bool IsIconLoaded(const Id& id) const;
     /// Something is loaded and nothing is pending.
+    /// Not called yet: a menu that waits for every picture it asked for, not for one, would ask this.
     bool IsIconLoaded() const { return !IsLoading() && !_IconIds.empty(); }
     bool IsLoading() const { return !_LoadingIconIds.empty(); }
     /// A picture that is not loaded is reported, and gives nothing.

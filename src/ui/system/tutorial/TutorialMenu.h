@@ -26,6 +26,7 @@ public:
     TutorialMenu() : HudManagerBase(CanvasType::TOP) {}
 
     void RequestCount(int tutorialId, std::function<void()> onClose = nullptr);
+    /// Not called yet: a screen that opens the first help page with no close callback would call this.
     void RequestStart() { RequestCount(0); }
     /// Closes without the callback.
     void RequestEnd() { _RequestEndAllCanvases(); }
