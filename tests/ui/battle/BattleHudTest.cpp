@@ -2140,6 +2140,16 @@ protected:
                     << where << " stands in one column with foe " << other << "'s at " << theirs.x << ".." << theirs.z
                     << " x " << theirs.y << ".." << theirs.w << ", " << shared << " across and " << between
                     << " between";
+                // A count over another's, in one loose column, is read down to that foe as well: each of the two
+                // stands over its own foe, sharing some of its width, or the upper one reads as the lower one's foe's.
+                if (shared > narrower * 0.25f && between < lower * 1.5f)
+                    for (const auto& [mine, box] : {std::pair{foe, count}, std::pair{other, theirs}})
+                        EXPECT_TRUE(std::ranges::any_of(
+                            foeOutlines[mine],
+                            [&](const Vec2& point) { return point.x > box.x && point.x < box.z && point.y < box.w; }))
+                            << what << ": foe " << mine << "'s count at " << box.x << ".." << box.z << " x " << box.y
+                            << ".." << box.w << " stands in a loose column with foe " << (mine == foe ? other : foe)
+                            << "'s, not over its own foe";
                 // And with no air between, corner to corner, they run together.
                 const float across = std::max(0.0f, -shared), down = std::max(0.0f, between);
                 EXPECT_GE(std::sqrt(across * across + down * down), 12.0f)
@@ -2285,6 +2295,18 @@ const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest:
           {"pl0001", {412, 575}},
           {"pl0007", {487, 572}},
           {"em004_02", {450, 375}, 1, true}}},
+        // The defence raid's fire dragon where it starts, a slime beside its left wing and a goblin below-left of the
+        // slime, the heroes in a row below and the fencer on turn (540 x 960): the slime's count stands over the slime,
+        // not up at its left over the goblin's, where the two read as a stair down to the goblin.
+        {"hud_crowd_slime_by_the_fire_dragons_wing",
+         {540, 960},
+         {{"pl0001", {230, 615}},
+          {"pl0007", {307, 612}},
+          {"pl0003", {155, 645}},
+          {"pl0009", {382, 642}},
+          {"em025_01", {267, 350}, 1},
+          {"em001_01", {175, 420}, 2},
+          {"em023_01", {365, 427}, 3, true}}},
     };
     return layouts;
 }
