@@ -70,6 +70,17 @@ bool Paired(const Vec4& a, const Vec4& b)
     return (shared > narrower * 0.25f && between < lower * 0.5f) || Apart(a, b) < Air;
 }
 
+/// Whether the first of two counts' screen boxes stands over the second in a loose column: sharing a good part of
+/// their width with up to a badge's height and a half between. Read from the top down, a player pairs such a count
+/// with the foe under the other one.
+bool Over(const Vec4& a, const Vec4& b)
+{
+    const float shared = std::min(a.z, b.z) - std::max(a.x, b.x);
+    const float narrower = std::min(a.z - a.x, b.z - b.x);
+    const float lower = std::min(a.w - a.y, b.w - b.y);
+    return shared > narrower * 0.25f && a.y >= b.w && a.y - b.w < lower * 1.5f;
+}
+
 /// How far a point stands from the rounded shape that fills a screen box (left, bottom, right, top), along the line to
 /// the box's middle; 0 inside. Bodies are drawn round, so a point off a box's corner stands well clear of what is
 /// drawn.
@@ -746,10 +757,27 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
     // the other belongs at (two foes one above the other, each count beside the other foe), and neither could move
     // while the other stayed.
     std::vector<Vec4> standing = boxes;
+    // A held count is judged against the foes as they showed when it was set down there: a foe's idle stirs its
+    // outline, a big one's wings beating by a good part of its size, and a count beside them whose faults rose and
+    // fell with the beat would be seen to hop with nobody moving. The foes' outlines cannot have gone far, or the
+    // count would not be held.
+    const auto outlinesFor = [&](size_t index) {
+        const Entry& entry = _Entries[index];
+        if (!held[index] || entry.HeldShown.size() != _Shown.size())
+            return _Shown;
+        std::vector<Vec4> outlines(_Shown.size());
+        for (size_t other = 0; other < outlines.size(); ++other)
+        {
+            const Vec4& was = entry.HeldShown[other];
+            outlines[other] = {own[index].x + was.x, own[index].y + was.y, own[index].x + was.z, own[index].y + was.w};
+        }
+        return outlines;
+    };
     std::vector<size_t> amiss;
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (boxes[index].z > boxes[index].x && bodies[index] &&
-            _Fault(index, boxes[index], places[index], places, boxes, crowns, heroes, bodies) > 0.0f)
+            _Fault(index, boxes[index], places[index], places, boxes, crowns, heroes, bodies, outlinesFor(index)) >
+                0.0f)
             amiss.push_back(index);
     // A held count stood there in the last frame: the others keep off it while it is set down.
     for (const size_t index : amiss)
@@ -763,14 +791,15 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
             // A held count looks round its foe as it showed when the count was set down there: the foe's idle stirs
             // its outline, and places that crept with it could cross the line between two counts read as a pair and
             // not, and send the count off with nobody moving.
-            const Entry& entry = _Entries[index];
-            const Vec4 body = held[index] ? Vec4{own[index].x + entry.HeldShown.x, own[index].y + entry.HeldShown.y,
-                                                 own[index].x + entry.HeldShown.z, own[index].y + entry.HeldShown.w}
-                                          : _Shown[index];
-            const auto fault = [&](Vec2 to) {
-                return _Fault(index, box, to, places, standing, crowns, heroes, bodies);
+            const std::vector<Vec4> outlines = outlinesFor(index);
+            const Vec4& body = outlines[index];
+            const auto fault = [&](Vec2 to, float slack = 0.0f) {
+                return _Fault(index, box, to, places, standing, crowns, heroes, bodies, outlines, slack);
             };
-            const float now = fault(places[index]);
+            // A held count is taken to pair with another only once it plainly does: the units creep by a hair as they
+            // stand, and one set down just clear of another's count would cross that line back and forth.
+            constexpr float Slack = 2.0f;
+            const float now = fault(places[index], held[index] ? Slack : 0.0f);
             standing[index] = box;
             if (now <= 0.0f)
                 continue;
@@ -797,8 +826,9 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
             // a hero by more than the margin weighs, which no margin excuses. A hair of a hero that creeps under it as
             // the two stir does not send it off.
             const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
-            const auto isBad = [&](Vec2 at) {
+            const auto isBad = [&](Vec2 at, float slack = 0.0f) {
                 const Vec4 shown{at.x + box.x, at.y + box.y, at.x + box.z, at.y + box.w};
+                const Vec4 paired{shown.x + slack, shown.y + slack, shown.z - slack, shown.w - slack};
                 const auto covering = [&](const Vec4& what) {
                     return std::min(1.0f, 3.0f * plate::Overlap(shown, what) / area);
                 };
@@ -814,12 +844,12 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                            [&](size_t other) {
                                const Vec4& theirs = standing[other];
                                return other != index && bodies[other] && theirs.z > theirs.x &&
-                                      plate::Paired(shown, {places[other].x + theirs.x, places[other].y + theirs.y,
-                                                            places[other].x + theirs.z, places[other].y + theirs.w});
+                                      plate::Paired(paired, {places[other].x + theirs.x, places[other].y + theirs.y,
+                                                             places[other].x + theirs.z, places[other].y + theirs.w});
                            }) ||
                        onHeroes > Margin;
             };
-            const bool isHeldBad = held[index] && isBad(places[index]);
+            const bool isHeldBad = held[index] && isBad(places[index], Slack);
             const float keep = held[index] && !isHeldBad ? Margin : 0.5f;
             Vec2 best = places[index];
             float bestFault = now, bestOff = (places[index] - own[index]).Length();
@@ -907,15 +937,17 @@ void BattleHudHoverPlate::_NoteHeld(const std::vector<Vec2>& places, const std::
             continue;
         entry.Held = off;
         entry.HeldAround = _Layout(own, index);
-        const Vec4& shown = _Shown[index];
-        entry.HeldShown = {shown.x - own[index].x, shown.y - own[index].y, shown.z - own[index].x,
-                           shown.w - own[index].y};
+        entry.HeldShown.clear();
+        for (const Vec4& shown : _Shown)
+            entry.HeldShown.push_back(
+                {shown.x - own[index].x, shown.y - own[index].y, shown.z - own[index].x, shown.w - own[index].y});
     }
 }
 
 float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
                                   const std::vector<Vec4>& boxes, const std::vector<Vec4>& crowns,
-                                  const std::vector<Vec4>& heroes, const std::vector<std::optional<Vec4>>& bodies) const
+                                  const std::vector<Vec4>& heroes, const std::vector<std::optional<Vec4>>& bodies,
+                                  const std::vector<Vec4>& outlines, float slack) const
 {
     namespace plate = battle_hud_hover_plate;
     constexpr float Gap = 6.0f;
@@ -924,8 +956,9 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     // How much nearer to its own foe than to any other a count stands, so that which is whose is no guess.
     constexpr float Clearly = 32.0f;
     const Vec4 shown{to.x + box.x, to.y + box.y, to.x + box.z, to.y + box.w};
+    // What is weighed against the other counts, a little short of the badge by `slack`.
+    const Vec4 paired{shown.x + slack, shown.y + slack, shown.z - slack, shown.w - slack};
     const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
-    const Vec4& body = _Shown[index];
     // Each fault grows with how much of it there is, up to its full weight, so that of two poor places the better one
     // is taken.
     const auto covering = [&](const Vec4& what) { return std::min(1.0f, 3.0f * plate::Overlap(shown, what) / area); };
@@ -941,12 +974,26 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     for (size_t other = 0; other < boxes.size(); ++other)
         if (const Vec4& theirs = boxes[other];
             other != index && bodies[other] && theirs.z > theirs.x &&
-            plate::Paired(shown, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
-                                  places[other].y + theirs.w}))
+            plate::Paired(paired, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
+                                   places[other].y + theirs.w}))
         {
             fault += 800.0f;
             break;
         }
+    // A count standing over another foe's count, in one loose column, and not over its own foe is read down the
+    // column to the other's foe. It is better over its own foe with another's wing beside it; still, that is less
+    // than a pair standing tight, which weighs more.
+    const Vec4& body = outlines[index];
+    if (shown.x >= body.z || shown.z <= body.x)
+        for (size_t other = 0; other < boxes.size(); ++other)
+            if (const Vec4& theirs = boxes[other];
+                other != index && bodies[other] && theirs.z > theirs.x &&
+                plate::Over(paired, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
+                                     places[other].y + theirs.w}))
+            {
+                fault += 400.0f;
+                break;
+            }
     if (HeroCrown.z > HeroCrown.x)
         for (const Vec4& crown : crowns)
             fault += 5000.0f * covering(crown);
@@ -963,7 +1010,7 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     {
         if (other == index || !bodies[other])
             continue;
-        const Vec4& theirBody = _Shown[other];
+        const Vec4& theirBody = outlines[other];
         const float there = plate::FromShape(middle, theirBody);
         fault += 1500.0f * within(near + Clearly - there);
         if (const Vec4& theirs = boxes[other]; theirs.z > theirs.x)

@@ -126,8 +126,9 @@ private:
         std::optional<Vec2> Held;
         /// What `_Layout` gave for this plate when its count was first set down there.
         std::vector<Vec2> HeldAround;
-        /// What showed of the foe when its count was first set down there, from the same point as `Held`.
-        Vec4 HeldShown;
+        /// What showed of each foe (of `_Shown`) when this count was first set down there, from the same point as
+        /// `Held`.
+        std::vector<Vec4> HeldShown;
     };
 
     std::vector<Entry>::iterator _Find(const Character& character);
@@ -160,9 +161,12 @@ private:
     void _NoteHeld(const std::vector<Vec2>& places, const std::vector<Vec2>& own, const std::vector<bool>& held);
     /// How badly the count of the foe at `index`, of this footprint, would stand at `to` among the other plates, the
     /// heroes' heads and bodies and the foes' bodies: 0 where it is plainly that foe's and hides nothing it should not.
+    /// Which foe it reads as is judged by what shows of each foe, `outlines`; whether it pairs with another count, by
+    /// its badge short of `slack` at each side.
     float _Fault(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places,
                  const std::vector<Vec4>& boxes, const std::vector<Vec4>& crowns, const std::vector<Vec4>& heroes,
-                 const std::vector<std::optional<Vec4>>& bodies) const;
+                 const std::vector<std::optional<Vec4>>& bodies, const std::vector<Vec4>& outlines,
+                 float slack = 0.0f) const;
     /// Each plate's footprint; an empty box for a plate that draws nothing.
     std::vector<Vec4> _Footprints() const;
     /// The screen box of the crown of a hero whose head stands at `head` and whose model, as posed now, covers `drawn`:
