@@ -2365,3 +2365,53 @@ TEST_F(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
     }
 }
 } // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// The blow that knocks a hero out is counted like any other: its number pops up over the fallen hero, once the death
+// has been shown and the hero has collapsed.
+class BattleHudKnockOutTest : public support::BattleFixture
+{
+};
+
+TEST_F(BattleHudKnockOutTest, TheBlowThatKnocksAHeroOutShowsItsNumberOverTheHero)
+{
+    ASSERT_TRUE(Start({.Party = {{.Model = "pl0001", .At = {3, -5}, .Hp = 50000},
+                                 {.Model = "pl0005", .At = {0, -1.5f}, .Hp = 30, .Defence = 0}},
+                       .Stages = {{.Enemies = {{.Model = "em001_01", .At = {0, 0}, .FirstWait = 1, .Wait = 1}}}}}));
+    const Ref<PlayerBase> fallen = Hero(1);
+    ASSERT_TRUE(Await([&] {
+        PassHeroTurn();
+        return fallen->IsDead;
+    })) << "the foe never knocked the hero out";
+    const std::string blow = std::to_string(engine::ToInt(fallen->DamageCtrl->TotalDamage));
+    ASSERT_NE(blow, "0");
+
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->DamagePanel->GetRect();
+    Ref<BattleHudDamage> shown;
+    ASSERT_TRUE(Await(
+        [&] {
+            for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
+            {
+                if (number->GetNode()->IsActive() && number->IsOver(*fallen->BattleHudCharacterContext) &&
+                    number->Damage->GetText() == blow)
+                    shown = number;
+            }
+            return shown != nullptr;
+        },
+        600))
+        << "no " << blow << " over the fallen hero; " << Describe();
+    RunFrames(12);
+    ASSERT_TRUE(shown);
+    Photo("hud_knocked_out_hero_number");
+    // Drawn, over the hero where it lies.
+    const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*shown->Damage->GetNode());
+    ASSERT_GT(box.Max.x, box.Min.x) << "the number is not drawn";
+    const std::optional<Vec2> foot = hud::Project(fallen->BattleHudCharacterContext->DamagePosition, panel->Size());
+    ASSERT_TRUE(foot);
+    const Vec2 footSeen = *foot + panel->ScreenCenter() - panel->Size() * 0.5f;
+    EXPECT_LT(std::abs((box.Min.x + box.Max.x) * 0.5f - footSeen.x), 320.0f);
+    EXPECT_GT(box.Min.y, footSeen.y - 100.0f);
+    EXPECT_TRUE(fallen->IsDead);
+}
+} // namespace battle_hud_test
