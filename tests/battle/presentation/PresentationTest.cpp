@@ -139,6 +139,39 @@ TEST_F(PresentationTest, TheHeroWhoseTurnItIsShowsThroughABossInFrontOfItUntilIt
     EXPECT_GT(tintOf(GameMain::Instance()->ActivePlayer()), 0);
 }
 
+TEST_F(PresentationTest, TheMoverBehindABossShowsItsDarkRimInPlay)
+{
+    // The look of the rim is measured on a plain figure below; here the hero whose turn it is, behind the dragon in a
+    // real battle, must be drawn with it: gold alone is a smudge on a light boss.
+    ASSERT_TRUE(Start({.Party = {{.At = {0.0f, 3.5f}}},
+                       .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 1.5f}, .IsBoss = true}}}}}));
+    const Ref<PlayerBase> mover = GameMain::Instance()->ActivePlayer();
+    ASSERT_TRUE(mover);
+    const engine::Bitmap shown = Picture(0.25f);
+    mover->ShowAsMover(false);
+    const engine::Bitmap hidden = Picture(0.25f);
+    mover->ShowAsMover(true);
+    // Pixels the see-through changed into something near the rim's dark brown, and into the gold fill.
+    const auto near = [&](size_t i, const engine::Color& to) {
+        const float r = to.r * 255.0f, g = to.g * 255.0f, b = to.b * 255.0f;
+        return std::abs(shown.Pixels[i] - r) + std::abs(shown.Pixels[i + 1] - g) + std::abs(shown.Pixels[i + 2] - b) <
+               90.0f;
+    };
+    int rim = 0;
+    int fill = 0;
+    for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+        if (std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) +
+                std::abs(shown.Pixels[i + 2] - hidden.Pixels[i + 2]) >
+            40)
+        {
+            rim += near(i, PlayerBase::MoverEdge);
+            fill += near(i, PlayerBase::MoverTint);
+        }
+    EXPECT_GT(fill, 40) << "the hero's shape shows through in gold";
+    // A rim only a pixel wide is lost on a small screen: it must be a good part of what shows, not a thin line.
+    EXPECT_GT(rim, fill / 2) << "with a wide dark rim round it (rim " << rim << ", fill " << fill << ")";
+}
+
 // How far apart two colours are to the eye: the ratio of their lightness, the darker's over the lighter's inverse.
 float ContrastOf(const uint8_t* a, const uint8_t* b)
 {
