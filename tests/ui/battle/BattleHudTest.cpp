@@ -862,6 +862,42 @@ TEST_F(BattleHudBossPlateTest, TheMoversArrowAtTheTopRimIsSeenBelowTheBossGauge)
             << "at " << at.x << ", " << at.y;
 }
 
+// At the top rim the whole arrow comes under the gauge, its tip too as the arrow pulses: one lowered only by its foot
+// still has its point under the gauge for part of every pulse.
+TEST_F(BattleHudBossPlateTest, TheMoversArrowAtTheTopRimKeepsItsTipUnderTheBossGauge)
+{
+    ASSERT_TRUE(
+        Start({.Party = {{.At = {0, 7}}}, .Stages = {{.Enemies = {{.At = {-4, 1}, .FirstWait = 3, .IsBoss = true}}}}}));
+    RunFrames(30);
+    const Ref<engine::UiRect> bar = BattleHudManager::Instance()->BossHp->HpGauge;
+    const Ref<VfxObject> arrow = Hero()->StandbyVfxHead;
+    ASSERT_TRUE(bar->GetNode()->IsActive() && arrow);
+    // The band over the gauge's foot, drawn with the gauge and the plates put away, so that an arrow under it shows.
+    const float foot = Foot(bar);
+    const Vec2 half{engine::Ui::Width * 0.5f, (engine::Ui::Height - foot) * 0.5f};
+    const Vec2 center{half.x, foot + half.y};
+    const Ref<engine::Node> gauge = BattleHudManager::Instance()->BossHp->GetNode();
+    const Ref<engine::Node> plateLayer = BattleHudManager::Instance()->HoverPlate->HoverRect;
+    int most = 0;
+    for (int sample = 0; sample < 16; ++sample)
+    {
+        RunFrames(4);
+        gauge->SetActive(false);
+        plateLayer->SetActive(false);
+        const std::vector<uint8_t> with = BoxPixels(center, half, 0.5f);
+        arrow->GetNode()->SetActive(false);
+        const std::vector<uint8_t> without = BoxPixels(center, half, 0.5f);
+        arrow->GetNode()->SetActive(true);
+        plateLayer->SetActive(true);
+        gauge->SetActive(true);
+        int above = 0;
+        for (size_t index = 0; index + 3 < std::min(with.size(), without.size()); index += 4)
+            above += std::abs(with[index] - without[index]) + std::abs(with[index + 1] - without[index + 1]) > 30;
+        most = std::max(most, above);
+    }
+    EXPECT_LE(most, 3) << "pixels of the arrow under the gauge at the top of its pulse";
+}
+
 // A boss pressed against the top of the arena, where its gauge holds its count down: the count comes down beside the
 // boss's head, not onto its face, and still stands by the boss rather than by anything else.
 TEST_F(BattleHudBossPlateTest, TheTurnCountOfABossPressedUnderItsGaugeStandsBesideItsHead)
