@@ -101,9 +101,11 @@ local FIRST_WORLD_LAYOUTS = {
     { 'aa', 'b', 'Aa' }, { 'b', 'ab', 'Bab' }, { 'ab1', 'abb', 'Aab' },
     [8] = { 'abc', 'aab', 'Bbca11' }, [9] = { 'abc11', 'acab', '&Ab' },
 }
--- The hard course's fort keeps its numbers, yet it too sets no more than one shield bearer in a stage.
+-- The hard course's fort keeps its numbers, yet it too sets no more than one shield bearer in a stage. Its last quest
+-- brings one foe fewer to each stage before the drake: at the hard course's strength, three or four foes at once could
+-- bring down a party that was still whole, and the drake never had its fight.
 local HARD_FIRST_WORLD_LAYOUTS = {
-    [8] = { 'abc', 'abbc', 'Bbac11' }, [9] = { 'abc11', 'acabb', '&Abb' },
+    [8] = { 'abc', 'abbc', 'Bbac11' }, [9] = { 'abc11', 'acabb', '&Abb' }, [12] = { 'ab', 'Aab11', '!' },
 }
 -- Each area's three quests. A quest's name is its own: the menus show it under or beside its area's name.
 local QUEST_NAMES = {
