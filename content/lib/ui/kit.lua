@@ -106,7 +106,8 @@ end
 local windows = setmetatable({}, { __mode = 'k' })
 
 -- A framed window. `title` puts a plaque on its top edge and `title_label` binds that text; `close` is the method of
--- a round button in the corner, which the back key presses unless `close_back` is false. With `padding` it stacks its children, and is as tall as they are.
+-- a round button in the corner, which the back key presses unless `close_back` is false. The button sits across the
+-- corner, or where `close_at` puts it from the top right. With `padding` it stacks its children, and is as tall as they are.
 function ui.window(p)
     local width = p.size and p.size[1] or 940
     local result = build('Window', merge({ size = { width, 600 } }, p), nil, {
@@ -118,7 +119,7 @@ function ui.window(p)
         (p.title or p.title_label) and ui.title {
             p.title, label = p.title_label, anchor = 'top', at = { 0, 42 }, size = { math.min(width - 200, 700), 104 }, free = true,
         },
-        p.close and ui.close_button { click = p.close, sound = p.close_sound, back = p.close_back, anchor = 'top_right', at = { 22, 26 }, free = true })
+        p.close and ui.close_button { click = p.close, sound = p.close_sound, back = p.close_back, anchor = 'top_right', at = p.close_at or { 22, 26 }, free = true })
 end
 
 -- A square frame around a picture that code sets: `icon` binds the picture, `color` tints the backing.

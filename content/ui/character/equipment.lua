@@ -13,8 +13,10 @@ template('hud/common/equipment_status_menu.prefab', ui.menu('EquipmentStatusMenu
     ui.canvas { ui.dim {} },
     ui.canvas {
         style = 'zoom',
+        -- Screens with lists open this panel over them, so its close button stays within its frame rather than on a
+        -- corner over the list's words.
         ui.window {
-            title = '装備詳細', size = { 1000, 0 }, padding = { 20, 110, 20, 40 }, spacing = 14, close = 'OnBack',
+            title = '装備詳細', size = { 1000, 0 }, padding = { 20, 124, 20, 40 }, spacing = 14, close = 'OnBack', close_at = { -14, -10 },
             ui.column {
                 bind = 'SkillAbilityRoot', size = { 960, 0 }, spacing = 14, fit = true,
                 eq.detail_card { bind = 'EquipmentStatus', width = 960, lock = false },

@@ -1,11 +1,14 @@
 #include "ui/shop/exchange/ChangeItemMenu.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "net/api/requests/ShopRequests.h"
 #include "support/GameTest.h"
+#include "ui/character/equipment/EquipmentStatusMenu.h"
 #include "ui/collection/reward/MultiIcon.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -173,6 +176,46 @@ TEST_F(ChangeItemMenuTest, EveryPriceCountIsDrawnAtFullSize)
             }
     }
     EXPECT_GT(counted, 0);
+}
+
+// The equipment detail opened from a row's detail button lies over the list. Its close button hides no word of the
+// list: either it meets none, or it lies on the window itself, which hides whatever is under it. The canvas keeps its
+// size in every window shape, so this holds for a tall phone and a square window alike.
+TEST_F(ChangeItemMenuTest, TheEquipmentDetailsCloseButtonHidesNoWordOfTheList)
+{
+    constexpr int EquipmentOffer = 1;
+    menu->RequestStart([this] { ++opens; }, [this] { ++closes; });
+    ASSERT_TRUE(Await([this] { return !menu->Rows().empty() && !menu->IsTransition(); }));
+    const auto row = std::ranges::find(menu->Rows(), EquipmentOffer, [](const auto& status) { return status->Id(); });
+    ASSERT_NE(row, menu->Rows().end());
+    (*row)->OnChangeItemDetail();
+    const Ref<EquipmentStatusMenu> detail = CommonHudManager::Instance()->EquipmentStatusMenu;
+    ASSERT_TRUE(Await([&] { return detail->IsBusy() && !detail->IsTransition(); }));
+    support::RunFrames(1);
+
+    const Ref<engine::Node> close = detail->GetNode()->FindDescendant("Close");
+    const Ref<engine::Node> window = detail->GetNode()->FindDescendant("Window");
+    ASSERT_TRUE(close && window);
+    const engine::Ui::ShownBox button = engine::Ui::VisibleBoxOf(*close);
+    const engine::Ui::ShownBox frame = engine::Ui::VisibleBoxOf(*window);
+    ASSERT_LT(button.Min.x, button.Max.x);
+    const auto meet = [](const engine::Ui::ShownBox& a, const engine::Ui::ShownBox& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    const bool onTheWindow = button.Min.x >= frame.Min.x && button.Max.x <= frame.Max.x &&
+                             button.Min.y >= frame.Min.y && button.Max.y <= frame.Max.y;
+    int words = 0;
+    for (const Ref<engine::Text>& text : menu->GetNode()->GetComponentsInChildren<engine::Text>())
+    {
+        if (text->GetText().empty())
+            continue;
+        const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*text->GetNode());
+        if (box.Min.x >= box.Max.x)
+            continue;
+        ++words;
+        EXPECT_TRUE(onTheWindow || !meet(button, box)) << "the close button lies over " << text->GetText();
+    }
+    EXPECT_GT(words, 0);
 }
 
 TEST_F(ChangeItemMenuTest, TheFilterCategoryOfAnOfferFollowsItsReward)
