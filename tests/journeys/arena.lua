@@ -25,7 +25,10 @@ local function open_arena()
     -- The banner's number after its stamina icons is the stamina beyond them: it carries a plus, as on the arena's page,
     -- so that five icons and a 0 do not read as no stamina.
     local sign, beyond = boxes('StaminaPlusSign')[1], boxes('StaminaPlusText')[1]
-    assert(sign and beyond and sign.right <= beyond.left + 1 and sign.bottom > beyond.top and sign.top < beyond.bottom,
+    local plus = false
+    for _, text in ipairs(texts()) do plus = plus or text == '+' end
+    assert(plus and sign and beyond and sign.right <= beyond.left + 1
+        and sign.bottom > beyond.top and sign.top < beyond.bottom,
         'the stamina beyond the banner\'s icons has no plus before it\n' .. player.describe_screen())
     player.press('Banner')
     player.wait_text('対戦相手')
