@@ -134,7 +134,7 @@ local DEFENCE_RAID, DEFENCE_RAID_WORLD = 1, 1
 local BOSS_FIGHT_TURNS = 8
 -- A boss stands at the map's right-hand place, where a dragon's wing would reach past the screen's edge, so it stands
 -- this far towards the middle (thousandths of a unit, along the model's own x: it faces the camera, so that is left).
-local BOSS_MAP_NUDGE = 500
+local BOSS_MAP_NUDGE = 170
 local FIRE, LIGHT = 1, 4
 master_rows('defence_raid/defence_raid', { {
     id = DEFENCE_RAID, name = '古城防衛戦', world_id = DEFENCE_RAID_WORLD, view_order = 1, limit_entry_count = 4,
@@ -143,19 +143,20 @@ master_rows('defence_raid/defence_raid', { {
 } })
 master_rows('defence_raid/quest_world', { { id = DEFENCE_RAID_WORLD, name = '古城防衛戦', view_order = 1, is_info = false } })
 
--- Name, stamina, difficulty, the map's place, the model there, and the battle; a boss has its hit points and the
--- stamina that a rescuer spends.
+-- Name, stamina, difficulty, the map's place, the model there, and the battle; a boss has its hit points, the
+-- stamina that a rescuer spends, and its size on the map (thousandths): small enough that its quest button, with the
+-- badge or rescue-request button on top, fits between its head and the item counters above the map.
 local defence_quests = {
     { '城門の守り', 1, 6, 1, 'em025_02', { level = 5, place = 1, families = { 25, 1 }, stages = { 'aab', 'a!' } } },
     { '城壁の守り', 2, 12, 2, 'em014_03', { level = 10, place = 3, families = { 14, 41 }, stages = { 'aab', 'Aab', 'a!' } }, view_item = m.DEFENCE_POTION },
-    { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 110000, rescue = 1 },
-    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 47 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 220000, rescue = 2 },
+    { '炎竜の襲来', 1, 14, 3, 'em023_01', { level = 12, place = 2, families = { 25, 1 }, boss_element = FIRE, stages = { 'ab!' } }, boss_hp = 110000, rescue = 1, map_scale = 380 },
+    { '光竜の襲来', 2, 24, 3, 'em016_04', { level = 20, place = 4, families = { 14, 47 }, boss_family = WYRM, boss_element = LIGHT, stages = { 'ab!' } }, boss_hp = 220000, rescue = 2, map_scale = 340 },
 }
 for id, quest in ipairs(defence_quests) do
     local is_boss = quest.boss_hp ~= nil
     master_rows('defence_raid/quest', { {
         id = id, defence_raid_id = DEFENCE_RAID, name = quest[1], stamina = quest[2], difficulty = quest[3], location = quest[4],
-        model_id = quest[5], model_scale = is_boss and 500 or 1000, model_offset_x = is_boss and BOSS_MAP_NUDGE or 0, model_offset_y = 0, model_offset_z = 0,
+        model_id = quest[5], model_scale = quest.map_scale or 1000, model_offset_x = is_boss and BOSS_MAP_NUDGE or 0, model_offset_y = 0, model_offset_z = 0,
         is_boss = is_boss, continuable_count = is_boss and 0 or CONTINUE_PRICE, rescue_stamina = quest.rescue or 0,
         boss_hp = quest.boss_hp or 0, view_item_id = quest.view_item or 0,
     } })

@@ -190,9 +190,12 @@ local function gacha_view()
     return view('Gacha', 'HomeViewGachaManager', { Camera = ref(stage.lens), Anchors = { ref(stage.place) }, TargetTextures = { stage.texture } }, stage.node)
 end
 
+-- The defence raid's map: one foe at the back, a little left of the middle, one at the front left and the boss at the
+-- front right. The camera looks down a little less than the home's does, so that the front foes stand low, just over
+-- the boss's panel, and leave room above their heads for their quest buttons.
 local function defence_raid_view()
-    local places = s.times(3, function(i) return anchor('Enemy', { ({ 0, -2.2, 2.2 })[i], 0, i == 1 and 1 or -1 }) end)
-    return view('DefenceRaid', 'HomeViewDefenceRaidManager', { EnemyAnchors = map(places, ref) }, { camera({ 0, 4, -15 }, { 10, 0, 0 }), places, studio(7, 10) })
+    local places = s.times(3, function(i) return anchor('Enemy', ({ { -0.3, 0, 3 }, { -2.2, 0, -1 }, { 2.2, 0, -1 } })[i]) end)
+    return view('DefenceRaid', 'HomeViewDefenceRaidManager', { EnemyAnchors = map(places, ref) }, { camera({ 0, 4, -15 }, { 8.9, 0, 0 }), places, studio(7, 10) })
 end
 
 -- The equipment screen shows its character in the upper half, above its cards.

@@ -7,8 +7,12 @@ local rewards = require('ui.rewards')
 local ui = require('ui.kit')
 local theme = ui.theme
 
--- Where each place of the map puts its quest button, by the quest's `location`; the 3D enemies stand above them.
-local QUEST_POSITIONS = { { 0, 0 }, { 0, 170 }, { -300, 20 }, { 300, 20 } }
+-- Where each place of the map puts its quest button, by the quest's `location` (the first entry is no place): the
+-- middle of the button, from the middle of the map. Each stands just above the head of the foe that the home's 3D view
+-- stands at that place, and clear of the others: the foe at the back, a little left of the middle, under the first;
+-- the one at the front left under the second; the boss at the front right under the third, whose wings reach towards
+-- the middle, and whose badge or rescue-request button goes on top.
+local QUEST_POSITIONS = { { 0, 0 }, { -70, 77 }, { -380, 32 }, { 320, 87 } }
 
 local function stamina_pips(bind, size)
     local pips = {}
@@ -17,11 +21,11 @@ local function stamina_pips(bind, size)
 end
 
 local quest_button = ui.widget('DefenceRaidQuestStatus') {
-    bind = 'QuestButtonBase', size = { 300, 170 }, active = false,
-    NormalQuestButtonSprite = ui.picture.sprite(icons.banner_picture { '防衛', emoji = '🛡', color = '#2f8f7a', size = { 300, 130 } }),
-    BossQuestButtonSprite = ui.picture.sprite(icons.banner_picture { 'ボス', emoji = '🐉', color = '#b8402f', size = { 300, 130 } }),
+    bind = 'QuestButtonBase', size = { 280, 130 }, active = false,
+    NormalQuestButtonSprite = ui.picture.sprite(icons.banner_picture { '防衛', emoji = '🛡', color = '#2f8f7a', size = { 280, 130 } }),
+    BossQuestButtonSprite = ui.picture.sprite(icons.banner_picture { 'ボス', emoji = '🐉', color = '#b8402f', size = { 280, 130 } }),
     ui.tap_area {
-        name = 'DefenceQuest', click = 'OnQuestStart', size = { 300, 130 }, anchor = 'top',
+        name = 'DefenceQuest', click = 'OnQuestStart', inset = 0,
         ui.image { bind = 'QuestButtonIcon', inset = 0 },
         ui.text { '難易度', font = theme.small, color = theme.cream, anchor = 'top_left', at = { 14, -6 }, size = { 100, 40 } },
         ui.number { bind = 'DifficultyText', font = 36, anchor = 'top_left', at = { 110, -4 }, size = { 80, 44 } },
@@ -29,7 +33,8 @@ local quest_button = ui.widget('DefenceRaidQuestStatus') {
         rewards.icon { bind = 'ViewItem', count = false, anchor = 'top_right', at = { -6, -6 }, size = 72, active = false },
     },
     ui.badge { '初回無料', bind = 'BossFirstAttackFrame', color = theme.good, anchor = 'top', at = { 0, 30 }, size = { 200, 50 }, active = false },
-    ui.button { '救援要請', name = 'RescueRequest', bind = 'RescueRequest', click = 'OnRescueRequest', style = 'good', font = theme.small, anchor = 'bottom', at = { 0, -20 }, size = { 260, 96 }, active = false },
+    -- Over the button, never under it, where the boss's head is.
+    ui.button { '救援要請', name = 'RescueRequest', bind = 'RescueRequest', click = 'OnRescueRequest', style = 'good', font = theme.small, anchor = 'top', at = { 0, 90 }, size = { 260, 84 }, active = false },
 }
 
 -- The panel of a boss: the own boss on the top page, and each row of the rescue page, which adds its fight button.

@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/DefenceRaidTables.h"
@@ -15,6 +17,7 @@
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
+#include "ui/event/defence_raid/DefenceRaidWidgets.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/view/HomeViewDefenceRaidManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
@@ -215,10 +218,40 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
     }
 }
 
-/// How far across the screen, from 0 at its left edge to 1 at its right, the posed models under `root` are drawn.
-std::pair<float, float> Across(const Camera& lens, const Ref<Node>& root)
+/// A box on the screen, in canvas units from the lower left.
+struct Area
 {
-    float left = 1, right = 0;
+    Vec2 Min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 Max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return Min.x > Max.x || Min.y > Max.y; }
+    void Add(Vec2 min, Vec2 max)
+    {
+        Min = {std::min(Min.x, min.x), std::min(Min.y, min.y)};
+        Max = {std::max(Max.x, max.x), std::max(Max.y, max.y)};
+    }
+    bool Overlaps(const Area& other) const
+    {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    /// How far apart two boxes are: 0 when they touch or overlap.
+    float Gap(const Area& other) const
+    {
+        const float across = std::max({0.0f, other.Min.x - Max.x, Min.x - other.Max.x});
+        const float up = std::max({0.0f, other.Min.y - Max.y, Min.y - other.Max.y});
+        return std::hypot(across, up);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Area& area)
+{
+    return out << "(" << area.Min.x << ", " << area.Min.y << ")-(" << area.Max.x << ", " << area.Max.y << ")";
+}
+
+/// Where on the screen the posed models under `root` are drawn.
+Area OnScreen(const Camera& lens, const Ref<Node>& root)
+{
+    Area area;
     std::vector<Mat4> joints;
     for (const Ref<MeshRendererBase>& renderer : root->GetComponentsInChildren<MeshRendererBase>())
     {
@@ -227,12 +260,18 @@ std::pair<float, float> Across(const Camera& lens, const Ref<Node>& root)
         renderer->GetJointMatrices(joints);
         for (const MeshVertex& vertex : renderer->Mesh->Geometry(40).Vertices)
         {
-            const float across = lens.WorldToViewportPoint(joints.at(vertex.Joint).TransformPoint(vertex.Position)).x;
-            left = std::min(left, across);
-            right = std::max(right, across);
+            const Vec3 seen = lens.WorldToScreenPoint(joints.at(vertex.Joint).TransformPoint(vertex.Position));
+            area.Add({seen.x, seen.y}, {seen.x, seen.y});
         }
     }
-    return {left, right};
+    return area;
+}
+
+/// How far across the screen, from 0 at its left edge to 1 at its right, the posed models under `root` are drawn.
+std::pair<float, float> Across(const Camera& lens, const Ref<Node>& root)
+{
+    const Area area = OnScreen(lens, root);
+    return {area.Min.x / Ui::Width, area.Max.x / Ui::Width};
 }
 
 // Each model of the defence raid's map, the bosses with their wings too, stands whole on the screen at its place.
@@ -269,46 +308,161 @@ TEST_F(HomeStageTest, TheDefenceRaidsEnemiesStandWholeOnItsMap)
     EXPECT_GT(looked, 0);
 }
 
-// The raid's own menu, opened as the quest list opens it, stands the boss that a quest has called up whole on its map,
-// with the place and size that its quest gives it.
-TEST_F(HomeStageTest, TheDefenceRaidMenuStandsTheBossItCalledUpWholeOnTheMap)
+/// The defence raid's menu, opened as the quest list opens it after a quest that called up the player's own boss.
+class DefenceRaidMapTest : public HomeStageTest
 {
-    const auto world = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
-    const auto start = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestStart>();
-    start->SendData->quest_id = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
-    start->SendData->party_number = 1;
-    start->Send();
-    ASSERT_TRUE(Await([&] { return start->IsDone(); }));
-    // The last day of each week's raid is left for its rewards, and its quests do not start.
-    if (start->ErrorCode == "EVT001")
-        GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
-    ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
-    const auto finish = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestFinish>();
-    finish->SendData->quest_id = start->SendData->quest_id;
-    finish->Send();
-    ASSERT_TRUE(Await([&] { return finish->IsDone(); }));
-    ASSERT_TRUE(finish->ReceiveData->is_emergence) << "the first quest called up no boss";
+protected:
+    void OpenTheMapWithABoss()
+    {
+        Event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
+        const auto start = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestStart>();
+        start->SendData->quest_id = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
+        start->SendData->party_number = 1;
+        start->Send();
+        ASSERT_TRUE(Await([&] { return start->IsDone(); }));
+        // The last day of each week's raid is left for its rewards, and its quests do not start.
+        if (start->ErrorCode == "EVT001")
+            GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
+        ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
+        const auto finish = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestFinish>();
+        finish->SendData->quest_id = start->SendData->quest_id;
+        finish->Send();
+        ASSERT_TRUE(Await([&] { return finish->IsDone(); }));
+        ASSERT_TRUE(finish->ReceiveData->is_emergence) << "the first quest called up no boss";
 
-    Scenes::Load(scene_names::HomeInitialize);
-    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") && Scenes::FindNode("HomeRoot"); }));
-    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
-    const Ref<HomeRootResources> resources = Scenes::FindNode("HomeRoot")->GetComponent<HomeRootResources>();
-    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr && !AssetBundleSystem::Instance()->IsLoading(); }));
-    const Ref<DefenceRaidQuestMenu> menu = resources->DefenceRaidQuestMenu();
-    ASSERT_TRUE(menu);
-    const Ref<HomeViewDefenceRaidManager> map =
-        views->GetView<HomeViewDefenceRaidManager>(HomeViewRootManager::ViewType::DEFENCE_RAID);
-    menu->RequestStart(world->world_id, nullptr, resources, views, false, DEFINES::UNINITIALIZE_BEFORE_RANK);
-    ASSERT_TRUE(Await([&] { return views->CurrentView() == map; }));
+        Scenes::Load(scene_names::HomeInitialize);
+        ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") && Scenes::FindNode("HomeRoot"); }));
+        Views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+        const Ref<HomeRootResources> resources = Scenes::FindNode("HomeRoot")->GetComponent<HomeRootResources>();
+        ASSERT_TRUE(
+            Await([&] { return Views->CurrentView() != nullptr && !AssetBundleSystem::Instance()->IsLoading(); }));
+        Menu = resources->DefenceRaidQuestMenu();
+        ASSERT_TRUE(Menu);
+        Map = Views->GetView<HomeViewDefenceRaidManager>(HomeViewRootManager::ViewType::DEFENCE_RAID);
+        Menu->RequestStart(Event->world_id, nullptr, resources, Views, false, DEFINES::UNINITIALIZE_BEFORE_RANK);
+        ASSERT_TRUE(Await([&] { return Views->CurrentView() == Map; }));
+        Boss = UserDataSystem::Instance()->GetMyDefenceRaidBoss(Event->id);
+        ASSERT_TRUE(Boss) << "the menu shows no boss of the player's own";
+        Lens = Map->GetNode()->GetComponentInChildren<Camera>();
+        ASSERT_TRUE(Lens);
+    }
 
-    const auto boss = UserDataSystem::Instance()->GetMyDefenceRaidBoss(world->id);
-    ASSERT_TRUE(boss) << "the menu shows no boss of the player's own";
-    const auto quest = MasterDataSystem::Instance()->DefenceRaidQuestData().GetData(boss->quest_id);
-    const Ref<Node> root = map->EnemyAnchors.at(quest->location - 1)->EnemyRoot;
-    ASSERT_TRUE(Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; })) << quest->model_id;
+    /// The model at a place of the map, once it has come.
+    Ref<Node> FoeAt(int location)
+    {
+        const Ref<Node> root = Map->EnemyAnchors.at(location - 1)->EnemyRoot;
+        return Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; }) ? root : nullptr;
+    }
+
+    Shared<MasterDataDefenceRaidDefenceRaidRow> Event;
+    Ref<HomeViewRootManager> Views;
+    Ref<DefenceRaidQuestMenu> Menu;
+    Ref<HomeViewDefenceRaidManager> Map;
+    Ref<Camera> Lens;
+    Shared<UserDataDefenceRaidBoss> Boss;
+};
+
+// The raid's own menu stands the boss that a quest has called up whole on its map, with the place and size that its
+// quest gives it.
+TEST_F(DefenceRaidMapTest, TheMenuStandsTheBossItCalledUpWholeOnTheMap)
+{
+    OpenTheMapWithABoss();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    const auto quest = MasterDataSystem::Instance()->DefenceRaidQuestData().GetData(Boss->quest_id);
+    const Ref<Node> root = FoeAt(quest->location);
+    ASSERT_TRUE(root) << quest->model_id;
     support::RunFrames(10);
-    const auto [left, right] = Across(*map->GetNode()->GetComponentInChildren<Camera>(), root);
+    const auto [left, right] = Across(*Lens, root);
     EXPECT_GE(left, 0.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's left edge";
     EXPECT_LE(right, 1.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's right edge";
+}
+
+/// What a quest button of the map draws: its face, and the badge or rescue-request button that it shows.
+Area Drawn(const DefenceRaidQuestStatus& button)
+{
+    Area area;
+    for (const Ref<UiRect>& part : button.GetNode()->GetComponentsInChildren<UiRect>())
+    {
+        const Ui::ShownBox box = Ui::VisibleBoxOf(*part->GetNode());
+        if (box.Min.x < box.Max.x && box.Min.y < box.Max.y)
+            area.Add(box.Min, box.Max);
+    }
+    return area;
+}
+
+// On the map each quest button stands clear of every foe, just above or below its own and nearer to it than to any
+// other, so that a player sees which button belongs to which foe: with either boss, and with the boss's first-fight
+// badge or its rescue-request button showing.
+TEST_F(DefenceRaidMapTest, EachButtonStandsClearBesideItsOwnFoe)
+{
+    OpenTheMapWithABoss();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    constexpr float Rate = DefenceRaidQuestMenu::MODEL_VIEW_DATA_RATE;
+    // A button farther than this from its foe no longer reads as its own.
+    constexpr float Near = 60;
+    const auto& quests = MasterDataSystem::Instance()->DefenceRaidQuestData();
+    const auto bossQuest = quests.GetData(Boss->quest_id);
+    int looked = 0;
+    for (const auto& other : MasterDataSystem::Instance()->DefenceRaidQuest())
+    {
+        if (!other->is_boss || other->location != bossQuest->location)
+            continue;
+        // The boss that comes later stands where the first one stood, as the menu stands it.
+        Map->ClearEnemy(other->location);
+        Map->SetEnemy(other->model_id, other->location, other->model_scale / Rate,
+                      {other->model_offset_x / Rate, other->model_offset_y / Rate, other->model_offset_z / Rate});
+        for (const bool fought : {false, true})
+        {
+            SCOPED_TRACE(other->name + (fought ? ", fought" : ", not fought yet"));
+            Ref<DefenceRaidQuestStatus> bossButton;
+            std::vector<std::pair<Ref<DefenceRaidQuestStatus>, int>> buttons;
+            for (const auto& button : Menu->TopQuestButtonRoot->GetComponentsInChildren<DefenceRaidQuestStatus>())
+            {
+                if (button->_IsBoss())
+                {
+                    const Vec2 at = Menu->TopQuestButtonPositions.at(static_cast<size_t>(other->location));
+                    button->SetBossStatus(other->id, Boss->id, fought, false, at.x, at.y, nullptr, nullptr);
+                    bossButton = button;
+                }
+                buttons.emplace_back(button, quests.GetData(button->_QuestId)->location);
+            }
+            ASSERT_TRUE(bossButton);
+            ASSERT_EQ(bossButton->BossFirstAttackFrame->IsActiveSelf(), !fought);
+            ASSERT_EQ(bossButton->RescueRequest->IsActiveSelf(), fought);
+
+            // The foes idle, so each is measured over a few of its poses.
+            std::map<int, Area> foes;
+            for (int look = 0; look < 8; ++look)
+            {
+                support::RunFrames(12);
+                for (const auto& [button, location] : buttons)
+                {
+                    const Ref<Node> root = FoeAt(location);
+                    ASSERT_TRUE(root) << location;
+                    const Area seen = OnScreen(*Lens, root);
+                    foes[location].Add(seen.Min, seen.Max);
+                }
+            }
+            for (const auto& [button, location] : buttons)
+            {
+                const Area drawn = Drawn(*button);
+                ASSERT_FALSE(drawn.IsEmpty()) << "the button at place " << location << " is not drawn";
+                for (const auto& [place, foe] : foes)
+                {
+                    EXPECT_FALSE(drawn.Overlaps(foe)) << "the button at place " << location << " " << drawn
+                                                      << " lies over the foe at place " << place << " " << foe;
+                    if (place != location)
+                        EXPECT_LT(drawn.Gap(foes[location]), drawn.Gap(foe))
+                            << "the button at place " << location << " lies nearer the foe at place " << place;
+                }
+                EXPECT_LE(drawn.Gap(foes[location]), Near) << "the button at place " << location << " " << drawn
+                                                           << " stands away from its foe " << foes[location];
+            }
+        }
+        ++looked;
+    }
+    EXPECT_GT(looked, 0);
 }
 } // namespace home_stage_test
