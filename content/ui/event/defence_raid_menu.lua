@@ -32,7 +32,7 @@ local quest_button = ui.widget('DefenceRaidQuestStatus') {
         ui.row { anchor = 'bottom_left', at = { 14, 8 }, size = { 200, 32 }, spacing = 4, stamina_pips('StaminaIcons') },
         rewards.icon { bind = 'ViewItem', count = false, anchor = 'top_right', at = { -6, -6 }, size = 72, active = false },
     },
-    ui.badge { '初回無料', bind = 'BossFirstAttackFrame', color = theme.good, anchor = 'top', at = { 0, 30 }, size = { 200, 50 }, active = false },
+    ui.badge { '初回無料', bind = 'BossFirstAttackFrame', color = theme.good, anchor = 'top', at = { 0, 44 }, size = { 200, 50 }, active = false },
     -- Over the button, never under it, where the boss's head is.
     ui.button { '救援要請', name = 'RescueRequest', bind = 'RescueRequest', click = 'OnRescueRequest', style = 'good', font = theme.small, anchor = 'top', at = { 0, 90 }, size = { 260, 84 }, active = false },
 }
