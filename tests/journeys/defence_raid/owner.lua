@@ -66,6 +66,18 @@ assert(after_own and after_own < FULL_HP, 'the fight left the boss untouched')
 assert(tonumber(defence_raid.world():match('"defence_raid_stamina":(%d+)')) >= stamina, 'the first fight cost stamina')
 assert(player.sees(grouped(after_own) .. '/' .. grouped(FULL_HP)), 'the boss panel does not show the hit points left')
 
+-- The rescue-request button stands on top of the boss's quest button, clear of every quest button, the boss's too.
+local request = assert(player.find_button('RescueRequest'), 'the fought boss offers no rescue request')
+local boss_quest = defence_raid.quest_button(BOSS)
+for _, quest in ipairs(boxes('DefenceQuest')) do
+    local apart = request.bottom <= quest.top or request.top >= quest.bottom
+        or request.right <= quest.left or request.left >= quest.right
+    assert(apart, 'the rescue-request button lies over a quest button')
+end
+assert(request.bottom <= boss_quest.top and request.left < boss_quest.x and boss_quest.x < request.right,
+    'the rescue-request button does not stand on top of the boss\'s quest button')
+player.photo('defence_raid_rescue_offered')
+
 -- Rescue is asked, and the other player told.
 player.press('RescueRequest')
 player.press('要請する')
