@@ -1,6 +1,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/boss/em003/Em003.h"
+#include "battle/enemy/boss/em019/Em019.h"
 #include "battle/enemy/boss/em024/Em024.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
@@ -1919,6 +1920,46 @@ TEST_F(BattleHudFoesInARowTest, ASmallSpiderBehindTheGreatOneIsSeenAndItsCountSt
         changed +=
             std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) > 30;
     EXPECT_GT(changed, 20) << "the small spider is lost behind the boss";
+}
+
+// The bomb on the great spider's back is what the player is told to burn: its count stands clear of the bomb, right
+// over it, wherever the spider stands, and comes down onto the spider's back once it has dropped the bomb.
+TEST_F(BattleHudFoesInARowTest, TheGreatSpidersCountStandsClearOfTheBombOnItsBack)
+{
+    for (const Vec2 at : {Vec2{0, 2}, Vec2{-2.5f, 0.5f}, Vec2{2, 3.5f}})
+    {
+        const std::string what = "hud_spider_bomb_count_" + std::to_string(static_cast<int>(at.x * 10)) + "_" +
+                                 std::to_string(static_cast<int>(at.y * 10));
+        ASSERT_TRUE(
+            Start({.Stages = {{.Enemies = {{.Model = "em019_02", .At = at, .FirstWait = 2, .IsBoss = true}}}}}));
+        RunFrames(30);
+        Photo(what);
+        const Ref<Em019> spider = Enemy(0).As<Em019>();
+        ASSERT_TRUE(spider && spider->BombRenderer && spider->HaveBomb) << what;
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const auto seen = [&](const std::vector<Ref<engine::Renderer>>& models) {
+            const Vec4 box = hud::DrawnBox(models, panel->Size()).value();
+            return Vec4{box.x + origin.x, box.y + origin.y, box.z + origin.x, box.w + origin.y};
+        };
+        const Vec4 bomb = seen({spider->BombRenderer});
+        // Its spiderlings hatch round it; its count is the one nearest to the spider's own place.
+        const Vec4 count = BoxOf(PlateOf(0)->TurnCountBacking->GetRect());
+        const float shared = std::max(0.0f, std::min(count.z, bomb.z) - std::max(count.x, bomb.x)) *
+                             std::max(0.0f, std::min(count.w, bomb.w) - std::max(count.y, bomb.y));
+        EXPECT_LT(shared, (bomb.z - bomb.x) * (bomb.w - bomb.y) * 0.05f)
+            << what << ": the count " << count.x << ".." << count.z << " x " << count.y << ".." << count.w
+            << " covers the bomb " << bomb.x << ".." << bomb.z << " x " << bomb.y << ".." << bomb.w;
+        // Still the spider's: touching what it draws, bomb and all, or just above it.
+        const Vec4 body = seen(spider->BattleHudCharacterContext->Shapes);
+        EXPECT_TRUE(count.x < body.z && body.x < count.z && count.y < body.w + 24) << what << ": the count has left it";
+
+        spider->CastOffBomb();
+        RunFrames(10);
+        const Vec4 back = BoxOf(PlateOf(0)->TurnCountBacking->GetRect());
+        const Vec4 bare = seen(spider->BattleHudCharacterContext->Shapes);
+        EXPECT_LT(back.y, bare.w + 24) << what << ": without its bomb the count floats over nothing";
+    }
 }
 } // namespace battle_hud_test
 

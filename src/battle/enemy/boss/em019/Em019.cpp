@@ -14,8 +14,13 @@
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "net/multi/sync/EnemyMessages.h"
+#include "ui/battle/BattleHudCharacterContext.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
 
 REFLECT(Em019, EnemyBase);
 
@@ -24,6 +29,10 @@ namespace em019
 constexpr int BeforePlayerTurnPriority = 1000;
 constexpr float OverFlashBillboardOffset = 15;
 constexpr const char* BombMesh = "em019_02mod";
+/// How far above the bomb's top the marks stand, as a share of the view's height: a hair of air.
+constexpr float OverBombGap = 0.004f;
+/// How high over its feet the marks may go looking for the bomb's top, in metres.
+constexpr float MarksReach = 8;
 
 std::vector<std::string> StateNames()
 {
@@ -133,6 +142,61 @@ void Em019::Move()
     EnemyBase::Move();
     if (BirthChildReq)
         BirthChild();
+}
+
+void Em019::MoveAfter()
+{
+    EnemyBase::MoveAfter();
+    RaiseMarksOverBomb();
+}
+
+void Em019::RaiseMarksOverBomb()
+{
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || !HaveBomb || !BombRenderer || !BombRenderer->IsActiveAndEnabled() || !BattleHudCharacterContext)
+        return;
+    const std::optional<Vec4> bomb = hud::DrawnBox({BombRenderer}, Vec2::One);
+    if (!bomb)
+        return;
+    ::BattleHudCharacterContext& context = *BattleHudCharacterContext;
+    const float top = bomb->w + em019::OverBombGap;
+    const auto isOver = [&](float height) {
+        return camera->WorldToViewportPoint(context.Position + Vec3::Up * height).y >= top;
+    };
+    if (isOver(context.Height) || !isOver(em019::MarksReach))
+        return;
+    // The lowest height seen over the bomb, found by halving between the usual one and the reach.
+    float low = context.Height, high = em019::MarksReach;
+    for (int step = 0; step < 12; ++step)
+    {
+        const float middle = (low + high) * 0.5f;
+        (isOver(middle) ? high : low) = middle;
+    }
+    // Up by the top of the arena the boss's gauge would hold a raised count down again, onto the spider: there the
+    // marks go only as high as the gauge leaves room for, and no lower than their usual place, from which the count
+    // goes beside the spider's body as any boss's does.
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    const float panel = hud && hud->HoverPlate ? hud->HoverPlate->HoverPlatePanelRect->Size().y : 0.0f;
+    if (panel > 0 && hud->HoverPlate->PlatePrefab)
+    {
+        const float room = hud->HoverPlate->ClearOfBossGauge() - hud->HoverPlate->PlatePrefab->Reach() / panel;
+        const auto hasRoom = [&](float height) {
+            return camera->WorldToViewportPoint(context.Position + Vec3::Up * height).y <= room;
+        };
+        if (!hasRoom(high))
+        {
+            if (!hasRoom(context.Height))
+                return;
+            float fits = context.Height, over = high;
+            for (int step = 0; step < 12; ++step)
+            {
+                const float middle = (fits + over) * 0.5f;
+                (hasRoom(middle) ? fits : over) = middle;
+            }
+            high = fits;
+        }
+    }
+    context.Height = high;
 }
 
 void Em019::Final()

@@ -45,6 +45,10 @@ public:
     // Hits (Em019Hit.cpp).
     void Init() override;
     void Move() override;
+    void MoveAfter() override;
+    /// While the bomb rides on its back, the marks over the spider (its count above all) stand over the top of the
+    /// bomb as it is seen, not on it: the bomb is what a player is told to burn.
+    void RaiseMarksOverBomb();
     void Final() override;
     bool OnAttack(HitInfo& mine, HitInfo& other) override;
     bool OnPreDamage(HitInfo& mine, HitInfo& other) override;
