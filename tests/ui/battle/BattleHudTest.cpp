@@ -2187,6 +2187,14 @@ protected:
                 const float area = (count.z - count.x) * (count.w - count.y) * Scale * Scale;
                 EXPECT_LT(covered, area * 0.08f) << where << " covers hero " << hero << ", " << covered << " pixels";
             }
+            // Never plainly nearer a hero's body than its own foe's: a count at a hero's feet, off its foe, reads as
+            // the hero's or nobody's.
+            for (size_t hero = 0; hero < heroOutlines.size(); ++hero)
+            {
+                const float theirs = Apart(count, heroOutlines[hero]);
+                EXPECT_GE(theirs + Plainly, own)
+                    << where << " is nearer hero " << hero << " (" << theirs << ") than its foe (" << own << ")";
+            }
             // A boss is big enough to hold its count by its head, where a player looks for it.
             if (plan.Stages[0].Enemies[foe].IsBoss)
             {
@@ -2384,6 +2392,20 @@ const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest:
           {"em025_01", {267, 350}, 1},
           {"em001_01", {175, 420}, 2},
           {"em023_01", {365, 427}, 3, true}}},
+        // After the split, the fencer on turn by the upper-left limb, the knight in front of the limb behind him
+        // with another limb at his right, the priestess and the magician beyond it (900 x 900): the right limb's count
+        // must not go down under the knight's feet, off its limb.
+        {"hud_crowd_golem_limb_count_under_the_knight",
+         {900, 900},
+         {{"pl0001", {310, 349}},
+          {"pl0003", {458, 373}},
+          {"pl0009", {546, 324}},
+          {"pl0007", {533, 462}},
+          {"em014_01", {271, 330}, 1},
+          {"em014_01", {462, 328}, 2},
+          {"em001_01", {332, 432}, 3},
+          {"em014_01", {514, 370}, 4},
+          {"em014_01", {580, 408}, 5}}},
     };
     return layouts;
 }
