@@ -93,6 +93,15 @@ float FromShape(Vec2 point, const Vec4& box)
     return reach <= 1.0f ? 0.0f : off.Length() * (1.0f - 1.0f / reach);
 }
 
+/// How far a screen box (left, bottom, right, top) stands from the rounded shape that fills another: measured from the
+/// box's point nearest that shape's middle. A box that only meets the other's corner stands well clear of what is
+/// drawn there.
+float FromShapeOf(const Vec4& box, const Vec4& shape)
+{
+    const Vec2 middle{(shape.x + shape.z) * 0.5f, (shape.y + shape.w) * 0.5f};
+    return FromShape({engine::Clamp(middle.x, box.x, box.z), engine::Clamp(middle.y, box.y, box.w)}, shape);
+}
+
 /// The area that two screen boxes share.
 float Overlap(const Vec4& a, const Vec4& b)
 {
@@ -1017,8 +1026,10 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
             fault += 1500.0f * within(plate::FromShape(middleOf(places[other], theirs), theirBody) + Clearly - there);
     }
     // Straying from its foe is worse the further it goes; covering its own foe's body, beyond the edge that a count
-    // over its head always takes, is the least fault (what it holds out round its body may lie under the count).
-    if (const float mine = plate::Apart(shown, body); mine > Touch)
+    // over its head always takes, is the least fault (what it holds out round its body may lie under the count). How
+    // far it strays is measured to the foe's rounded shape, not its box: a small foe's box is loose at its corners, and
+    // a count set just off one, among the heroes round that foe, stands nearer a hero's feet than the foe itself.
+    if (const float mine = plate::FromShapeOf(shown, body); mine > Touch)
         fault += 1000.0f + (mine - Touch) * 10.0f;
     fault += 300.0f * std::max(0.0f, plate::Overlap(shown, *bodies[index]) / area - 1.0f / 3.0f);
     return fault;
