@@ -978,17 +978,12 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
         fault += 10000.0f;
     // Two foes' counts in one column, or corner to corner, are read as a pair and may be paired the wrong way round.
     // That is less than a count gone from its foe, which reads as nobody's: it does not send a count off to be clear.
-    // It weighs once however many counts a place pairs with, or a place beside two would cost more than leaving the
-    // foe, and a crowd of counts would drive one into the column that it was meant to avoid.
     for (size_t other = 0; other < boxes.size(); ++other)
         if (const Vec4& theirs = boxes[other];
             other != index && bodies[other] && theirs.z > theirs.x &&
             plate::Paired(paired, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
                                    places[other].y + theirs.w}))
-        {
             fault += 800.0f;
-            break;
-        }
     // A count standing over another foe's count, in one loose column, and not over its own foe is read down the
     // column to the other's foe. It is better over its own foe with another's wing beside it; still, that is less
     // than a pair standing tight, which weighs more.
