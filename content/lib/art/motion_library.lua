@@ -190,10 +190,12 @@ library.win_poses = {
     job007 = { ra = { 70, 15, 10, 60, -20 }, la = { -30, 60 }, bend = 12, twist = -16, look = 16, nod = -8, squash = 0.05, spread = 20 },
 }
 
+-- The winners face the win camera: they crouch, hop with their arms flung up and a quarter turn to the side, and land
+-- square in their pose. The turn stays well inside the front half, so no one ever shows the camera their back.
+local HOP_TURN = 45
 for name, pose in pairs(library.win_poses) do
-    local landed = merge(pose, { yaw = 360 })
-    motions['win_s_' .. name] = once(56, { 0, READY }, { 0.16, CROUCH }, { 0.42, merge(SPIN, { y = 0.8, yaw = 200 }) },
-        { 0.66, merge(landed, { squash = 0.16 }) }, { 0.82, merge(landed, { squash = -0.06 }) }, { 1, landed })
+    motions['win_s_' .. name] = once(56, { 0, READY }, { 0.16, CROUCH }, { 0.42, merge(SPIN, { y = 0.8, yaw = HOP_TURN }) },
+        { 0.66, merge(pose, { squash = 0.16 }) }, { 0.82, merge(pose, { squash = -0.06 }) }, { 1, pose })
     motions['win_fw_' .. name] = held(70, pose)
 end
 

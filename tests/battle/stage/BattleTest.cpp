@@ -4,11 +4,13 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/ui/Ui.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -164,6 +166,66 @@ TEST_F(BattleTest, EveryWinPoseOfAPersonalityHasAHolderWhoStrikesItOrTheirJobs)
                 testing::AnyOf(testing::Eq("win_s_female2"), testing::StartsWith("win_s_job")));
     ASSERT_TRUE(motion.MotionListData);
     EXPECT_EQ(motion.MotionListData->Name, motion.AnimatorStateName);
+}
+
+/// Where the front of a clip's body points at a time: the hip's turn and the chest's on top of it.
+Vec3 ClipFront(const engine::AnimationClip& clip, float time)
+{
+    const auto turnOf = [&clip, time](const std::string& joint) {
+        const auto track = std::ranges::find_if(clip.Tracks, [&joint](const engine::AnimationTrack& candidate) {
+            return candidate.Node.ends_with(joint) && candidate.Property == "Rotation";
+        });
+        if (track == clip.Tracks.end())
+            return Quat::Identity;
+        const engine::TrackValue angles = track->Sample(time);
+        return Quat::Euler(angles[0], angles[1], angles[2]);
+    };
+    return turnOf("Hip") * turnOf("Chest") * Vec3::Forward;
+}
+
+TEST_F(BattleTest, NoWinnerShowsTheWinCameraItsBack)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {5, 6}, .Hp = 4, .FirstWait = 1, .Wait = 1}}}}}));
+    const MotionCtrl& motion = *Hero()->MotionCtrl;
+    const auto clipOf = [&motion](const std::string& name) -> Shared<engine::AnimationClip> {
+        for (const Shared<MotionList>& list : motion.MotionBank)
+            for (const Shared<MotionListData>& row : list->List)
+                if (row->Name == name)
+                    return row->AnimationClip;
+        return nullptr;
+    };
+    // The four personalities' poses and the seven jobs' (the eighth job strikes the first's), both motions of each.
+    for (const char* pose :
+         {"male", "small", "female1", "female2", "job001", "job002", "job003", "job004", "job005", "job006", "job007"})
+    {
+        for (const std::string& name : {engine::Format("win_s_{}", pose), engine::Format("win_fw_{}", pose)})
+        {
+            const Shared<engine::AnimationClip> clip = clipOf(name);
+            ASSERT_TRUE(clip) << name;
+            for (float time = 0; time <= clip->Length; time += 1.0f / 60)
+            {
+                const Vec3 front = ClipFront(*clip, time);
+                ASSERT_GT(front.z, 0.0f) << name << " turns its back at " << time << " s";
+            }
+        }
+    }
+
+    // The act turns each winner's front, clip and all, towards the win camera.
+    Enemy()->DamageCtrl->SetHP(1);
+    Enemy()->OnDeadlyPoison();
+    ASSERT_TRUE(PlayTurn({-1, 0}));
+    ASSERT_TRUE(Await([&motion] { return motion.AnimatorStateName.starts_with("win_s_"); }));
+    const Ref<engine::Node> camera = CameraCtrl::Instance()->WinCameraObject;
+    const Ref<engine::Node> hip = Hero()->GetNode()->FindDescendant("Hip");
+    ASSERT_TRUE(camera && hip);
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        RunFrames(1);
+        const Vec3 toCamera = camera->Position() - hip->Position();
+        const Vec3 front = hip->Forward();
+        ASSERT_GT(front.x * toCamera.x + front.z * toCamera.z, 0.0f)
+            << motion.AnimatorStateName << " turns its back at frame " << frame;
+    }
 }
 
 TEST_F(BattleTest, RetiringEndsTheBattle)
