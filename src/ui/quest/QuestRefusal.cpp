@@ -13,6 +13,11 @@ QuestRefusal QuestRefusal::Of(const PacketState& start, std::string_view general
     if (code == Closed)
         return {"エラー", "クエストの開催期間は終了しました。"};
     if (code == BossClosed)
-        return {"エラー", "ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。"};
+        return {"エラー", std::string(BossGone)};
     return {"エラー", std::string(general)};
+}
+
+QuestRefusal QuestRefusal::OfBossStart(const PacketState* start)
+{
+    return Of(start ? *start : PacketState{}, BossGone);
 }

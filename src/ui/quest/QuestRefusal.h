@@ -15,9 +15,16 @@ struct QuestRefusal
     static constexpr std::string_view Closed = "EVT001";
     static constexpr std::string_view BossClosed = "DRB001";
 
+    // A boss fight that cannot start: the boss is gone or admits nobody more.
+    static constexpr std::string_view BossGone =
+        "ボスが既にいなくなっているか\n参加人数が上限のため\nクエストに出発できませんでした。";
+
     std::string Title;
     std::string Message;
 
     // The notice for a refused start; a cause without a text of its own gets the general message.
     static QuestRefusal Of(const PacketState& start, std::string_view general = "クエストに出発できませんでした");
+    // The notice for a refused boss fight, or for one whose start was never made: a cause without a text of its own is
+    // told as the boss's.
+    static QuestRefusal OfBossStart(const PacketState* start);
 };

@@ -1,5 +1,6 @@
 #include "ui/quest/QuestRefusal.h"
 
+#include "net/api/PacketObject.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "net/api/requests/QuestRequests.h"
@@ -55,4 +56,31 @@ TEST_F(RefusedSharedStart, EachCauseIsToldInItsOwnWords)
         ASSERT_TRUE(Exchange<PacketObjectDebugAddEquipment>({Ornament})->IsSuccess);
     EXPECT_EQ(Told(Start(SharedQuest)),
               "装備の所持数が上限を超えています。\n鍛冶屋で売却や合成をしてから\nクエストに出発しましょう。");
+}
+
+TEST(QuestRefusal, ARefusedBossFightIsToldAsTheBossesUnlessItsCauseHasATextOfItsOwn)
+{
+    const std::string boss(QuestRefusal::BossGone);
+    const std::string boxFull =
+        "装備の所持数が上限を超えています。\n鍛冶屋で売却や合成をしてから\nクエストに出発しましょう。";
+    for (const auto& [code, title, message] :
+         {std::tuple<std::string, std::string, std::string>{"DRB001", "エラー", boss},
+          {"RUL001", "エラー", boss},
+          {"", "エラー", boss},
+          {"EQP001", "装備がいっぱいです", boxFull},
+          {"PAY001", "エラー", "クエストを開始するためのスタミナが足りません。"}})
+    {
+        PacketState start;
+        start.IsProcessError = true;
+        start.ErrorCode = code;
+        const QuestRefusal refusal = QuestRefusal::OfBossStart(&start);
+        EXPECT_EQ(refusal.Title, title) << code;
+        EXPECT_EQ(refusal.Message, message) << code;
+    }
+    // A boss fight whose start was never made is refused the same way.
+    EXPECT_EQ(QuestRefusal::OfBossStart(nullptr).Message, boss);
+    // Other quests keep the general message.
+    PacketState other;
+    other.ErrorCode = "RUL001";
+    EXPECT_EQ(QuestRefusal::Of(other).Message, "クエストに出発できませんでした");
 }
