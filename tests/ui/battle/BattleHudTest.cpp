@@ -2008,7 +2008,8 @@ namespace battle_hud_test
 {
 // Boards as crowded as play leaves them, read off pictures of real fights: the golem's limbs among the heroes, and a
 // spiderling half behind the priestess. Whatever the layout, a player must see at once which foe each count is for.
-class BattleHudCrowdedBoardTest : public BattleHudPlateTest
+// Each board is a test of its own, by the board's index, so that the boards run at once.
+class BattleHudCrowdedBoardTest : public BattleHudPlateTest, public testing::WithParamInterface<size_t>
 {
 protected:
     struct Unit
@@ -2244,6 +2245,7 @@ protected:
         }
     }
 
+public:
     static const std::vector<Layout>& Boards();
 };
 
@@ -2410,59 +2412,62 @@ const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest:
     return layouts;
 }
 
-TEST_F(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
+TEST_P(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
 {
-    for (const Layout& layout : Boards())
-        Check(layout);
+    Check(Boards()[GetParam()]);
 }
 
 // While nobody moves, no count moves. Round a small foe by a boss, places about as good lie apart, and the boss's
 // idle stirs its outline a little from frame to frame: a count that chose among them afresh each frame would be seen
 // to flicker between two places.
-TEST_F(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
+TEST_P(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
 {
     constexpr int Frames = 40;
     // What a count may shift from one frame to the next, about 4 px at either window size: a badge that settles by
     // a few units reads as still, one that hops to another place does not.
     constexpr float Still = 8.0f;
-    for (const Layout& layout : Boards())
+    const Layout& layout = Boards()[GetParam()];
+    const std::string& what = layout.Name;
+    support::BattlePlan plan;
+    ASSERT_NO_FATAL_FAILURE(Stand(layout, plan));
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+    const auto feet = [&] {
+        std::vector<Vec2> all;
+        for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
+            all.push_back(hud::Project(Hero(slot)->BattleHudCharacterContext->Position, panel->Size()).value());
+        for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
+            all.push_back(hud::Project(Enemy(index)->BattleHudCharacterContext->Position, panel->Size()).value());
+        return all;
+    };
+    const std::vector<Vec2> stood = feet();
+    std::vector<Vec4> before, now;
+    ASSERT_NO_FATAL_FAILURE(Badges(what, plan, before));
+    std::vector<std::pair<float, int>> worst(before.size());
+    for (int frame = 1; frame <= Frames; ++frame)
     {
-        const std::string& what = layout.Name;
-        support::BattlePlan plan;
-        ASSERT_NO_FATAL_FAILURE(Stand(layout, plan));
-        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-        const auto feet = [&] {
-            std::vector<Vec2> all;
-            for (int slot = 0; slot < std::ssize(plan.Party); ++slot)
-                all.push_back(hud::Project(Hero(slot)->BattleHudCharacterContext->Position, panel->Size()).value());
-            for (int index = 0; index < std::ssize(plan.Stages[0].Enemies); ++index)
-                all.push_back(hud::Project(Enemy(index)->BattleHudCharacterContext->Position, panel->Size()).value());
-            return all;
-        };
-        const std::vector<Vec2> stood = feet();
-        std::vector<Vec4> before, now;
-        ASSERT_NO_FATAL_FAILURE(Badges(what, plan, before));
-        std::vector<std::pair<float, int>> worst(before.size());
-        for (int frame = 1; frame <= Frames; ++frame)
+        RunFrames(1);
+        ASSERT_NO_FATAL_FAILURE(Badges(what, plan, now));
+        for (size_t foe = 0; foe < now.size(); ++foe)
         {
-            RunFrames(1);
-            ASSERT_NO_FATAL_FAILURE(Badges(what, plan, now));
-            for (size_t foe = 0; foe < now.size(); ++foe)
-            {
-                const Vec2 from{(before[foe].x + before[foe].z) * 0.5f, (before[foe].y + before[foe].w) * 0.5f};
-                const Vec2 to{(now[foe].x + now[foe].z) * 0.5f, (now[foe].y + now[foe].w) * 0.5f};
-                worst[foe] = std::max(worst[foe], std::pair{(to - from).Length(), frame});
-            }
-            before = now;
+            const Vec2 from{(before[foe].x + before[foe].z) * 0.5f, (before[foe].y + before[foe].w) * 0.5f};
+            const Vec2 to{(now[foe].x + now[foe].z) * 0.5f, (now[foe].y + now[foe].w) * 0.5f};
+            worst[foe] = std::max(worst[foe], std::pair{(to - from).Length(), frame});
         }
-        const std::vector<Vec2> after = feet();
-        for (size_t unit = 0; unit < stood.size(); ++unit)
-            ASSERT_LT((after[unit] - stood[unit]).Length(), 3.0f) << what << ": unit " << unit << " moved";
-        for (size_t foe = 0; foe < worst.size(); ++foe)
-            EXPECT_LE(worst[foe].first, Still) << what << ": foe " << foe << "'s count jumped " << worst[foe].first
-                                               << " at frame " << worst[foe].second << " while nobody moved";
+        before = now;
     }
+    const std::vector<Vec2> after = feet();
+    for (size_t unit = 0; unit < stood.size(); ++unit)
+        ASSERT_LT((after[unit] - stood[unit]).Length(), 3.0f) << what << ": unit " << unit << " moved";
+    for (size_t foe = 0; foe < worst.size(); ++foe)
+        EXPECT_LE(worst[foe].first, Still) << what << ": foe " << foe << "'s count jumped " << worst[foe].first
+                                           << " at frame " << worst[foe].second << " while nobody moved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, BattleHudCrowdedBoardTest,
+                         testing::Range<size_t>(0, BattleHudCrowdedBoardTest::Boards().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return BattleHudCrowdedBoardTest::Boards()[info.param].Name;
+                         });
 } // namespace battle_hud_test
 
 namespace battle_hud_test
