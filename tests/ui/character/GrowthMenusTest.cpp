@@ -6,6 +6,7 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "support/HomeMenuTest.h"
+#include "support/engine/EngineTest.h"
 #include "ui/character/cards/ItemStatus.h"
 #include "ui/character/growth/EvolutionMenu.h"
 #include "ui/character/growth/EvolutionStatus.h"
@@ -209,6 +210,58 @@ TEST_F(GrowthMenusTest, ALearnThatTheServerRefusesIsNeitherPaidNorCelebrated)
     EXPECT_EQ(Live()->GetSecretNote(hero, 1)->level, 1);
     EXPECT_EQ(menu->Nodes().front()->OpenText->Value, "強化");
     EXPECT_TRUE(menu->Nodes().front()->ChangeEquipmentButton->IsActiveSelf());
+}
+
+// The server refuses the note list, here for a character that the game's record names otherwise than the server: the
+// menu builds no pages from the notes it holds, which are another visit's or none, but says so and goes back; at its
+// opening, after a change of the page in use, and after a learn, after which the user data is read again.
+TEST_F(GrowthMenusTest, ANoteListThatTheServerRefusesSendsThePlayerBack)
+{
+    enum class Moment
+    {
+        Opening,
+        TakingOff,
+        Learning,
+    };
+    Debug<PacketObjectDebugChangeGold>({5000});
+    Debug<PacketObjectDebugAddItem>({SecretNote, Item, 3});
+    Refresh();
+    const int master = Hero()->character_id;
+    const Ref<SecretNoteMenu> menu = resources->SecretNoteMenu();
+    const support::ExpectedLog refused("/api/character/secret_note_");
+    for (const Moment moment : {Moment::Opening, Moment::TakingOff, Moment::Learning})
+    {
+        const auto at = static_cast<int>(moment);
+        const Shared<UserDataCharacter> character = Hero();
+        int closes = 0;
+        if (moment == Moment::Opening)
+            character->id = "0";
+        menu->RequestStart(master, [&closes] { ++closes; });
+        if (moment != Moment::Opening)
+        {
+            ASSERT_TRUE(Await([&] { return menu->IsBusy() && !menu->IsTransition(); })) << at;
+            ASSERT_EQ(menu->Nodes().size(), 2) << at;
+            character->id = "0";
+        }
+        if (moment == Moment::TakingOff)
+            menu->OnRemoveEquipment();
+        if (moment == Moment::Learning)
+        {
+            menu->Nodes().front()->OnOpen();
+            ASSERT_TRUE(Await([&] { return menu->OpenSecretNoteOpenFrame->GetNode()->IsActive(); })) << at;
+            menu->OpenSecretNoteOpenFrame->OnOpen();
+        }
+        ASSERT_TRUE(Await([] { return Question()->IsRunning() && !Question()->IsTransition(); })) << at;
+        EXPECT_EQ(Question()->MessageText->Value, "秘伝書を読み込めませんでした。") << at;
+        EXPECT_EQ(Question()->TitleText->Value, "秘伝書") << at;
+        Question()->OnOk();
+        ASSERT_TRUE(Await([&] { return closes == 1 && !menu->IsBusy() && !Question()->IsBusy(); })) << at;
+        // Only a change reads the whole user data again, which names the character as the server does.
+        EXPECT_EQ(Live()->GetCharacter(hero) != nullptr, moment != Moment::Opening) << at;
+        EXPECT_EQ(Live()->GetItemCount(SecretNote), 3) << at;
+        character->id = hero;
+    }
+    EXPECT_EQ(refused.Count(), 5);
 }
 
 // A first-level hero without the orbs is told what it lacks, in badges that stand clear above the evolve button.

@@ -16,6 +16,7 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/IndexedIconHolders.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/persist/PersistProgress.h"
@@ -31,6 +32,8 @@ namespace secret_note_menu
 {
 /// The position that asks the server to leave no page in use.
 constexpr int NoPage = 0;
+constexpr const char* UnreadMessage = "秘伝書を読み込めませんでした。";
+constexpr const char* UnreadTitle = "秘伝書";
 
 Shared<UserDataUser> Live()
 {
@@ -111,11 +114,25 @@ engine::Task SecretNoteMenu::_SetUpSecretNoteSequence()
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     spinner->RequestStart();
-    users->RequestUpdateCharacterSecretNoteList(character->id);
+    const auto listed = users->RequestUpdateCharacterSecretNoteList(character->id);
     co_await engine::While([users] { return users->IsUpdating(); });
     spinner->RequestEnd();
+    // A refused list leaves the notes of the character shown before, or none: nothing of this one's to build from.
+    if (!listed->IsSuccess)
+    {
+        _LeaveOverUnreadList();
+        co_return;
+    }
     _UpdateSecretNotePositionList();
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::LIST});
+}
+
+void SecretNoteMenu::_LeaveOverUnreadList()
+{
+    CommonHudManager::Instance()->Dialog->RequestStart(
+        secret_note_menu::UnreadMessage, "OK", "", false,
+        [self = Ref<SecretNoteMenu>(this)] { self->StartTask(self->_OnCloseSequence(), "_OnCloseSequence"); }, nullptr,
+        secret_note_menu::UnreadTitle);
 }
 
 void SecretNoteMenu::_UpdateSecretNotePositionList()
@@ -369,10 +386,16 @@ engine::Task SecretNoteMenu::_OnChangeEquipmentSequence(int position)
     const std::string owned = secret_note_menu::Live()->GetCharacter(_CharacterId)->id;
     users->RequestCharacterSecretNoteChangeEquipment(owned, position);
     co_await engine::While([users] { return users->IsUpdating(); });
-    users->RequestUpdateCharacterSecretNoteList(owned);
+    const auto listed = users->RequestUpdateCharacterSecretNoteList(owned);
     co_await engine::While([users] { return users->IsUpdating(); });
     spinner->RequestEnd();
     _NeedUpdateUserData = true;
+    // The pages held are those from before the change, whatever the server made of it.
+    if (!listed->IsSuccess)
+    {
+        _LeaveOverUnreadList();
+        co_return;
+    }
     _UpdateSecretNotePositionList();
 }
 
@@ -385,6 +408,12 @@ void SecretNoteMenu::_OpenOnOpen(int)
 void SecretNoteMenu::_OpenOnClose()
 {
     _RequestEnd(CanvasType::OPEN);
+    // Whether the learn went through is not known: the whole user data is read again on the way out.
+    if (OpenSecretNoteOpenFrame->IsListUnread())
+    {
+        _NeedUpdateUserData = true;
+        return _LeaveOverUnreadList();
+    }
     _RequestStart(CanvasType::LIST);
 }
 

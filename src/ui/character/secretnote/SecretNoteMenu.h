@@ -82,6 +82,8 @@ private:
     engine::Task _OnChangeEquipmentSequence(int position);
     engine::Task _OnRemoveEquipmentSequence();
     engine::Task _OnCloseSequence();
+    /// Tells the player that the notes could not be read, and closes as the back button does.
+    void _LeaveOverUnreadList();
     void _OpenOnOpen(int lot_id);
     void _OpenOnClose();
 

@@ -62,6 +62,7 @@ void SecretNoteOpenStatus::SetSecretNoteOpenStatus(int character_id, int lot_id,
     _CharacterId = character_id;
     _LotId = lot_id;
     _IsUnopen = is_unopen;
+    _IsListUnread = false;
     _OnOpen = std::move(on_open);
     _OnClose = std::move(on_close);
 
@@ -134,9 +135,18 @@ engine::Task SecretNoteOpenStatus::_OnOpenSequence()
     const MasterDataCharacterSecretNoteLotRow lot = Lot(_LotId);
     users->RequestCharacterSecretNoteOpen(character->id, lot.position, lot.level);
     co_await engine::While([users] { return users->IsUpdating(); });
-    users->RequestUpdateCharacterSecretNoteList(character->id);
+    const auto listed = users->RequestUpdateCharacterSecretNoteList(character->id);
     co_await engine::While([users] { return users->IsUpdating(); });
     spinner->RequestEnd();
+    // Without the list the pages held are those from before the learn: the menu tells the player and goes back.
+    if (!listed->IsSuccess)
+    {
+        mask->RequestEnd();
+        _IsListUnread = true;
+        if (_OnClose)
+            _OnClose();
+        co_return;
+    }
 
     // Only what the server took is paid for here and shown off.
     const UserDataSecretNote* page = Live()->GetSecretNote(character->id, lot.position);

@@ -50,6 +50,9 @@ public:
     void OnOpen();
     void OnClose();
 
+    /// Whether the last learn or raise ended without the server's list of pages, so that nothing tells what it did.
+    bool IsListUnread() const { return _IsListUnread; }
+
     /// Whether the player holds every material of the page; a kind that cannot be held counts as none.
     static bool CanOpen(int lot_id);
 
@@ -66,6 +69,7 @@ private:
     int _CharacterId = 0;
     int _LotId = 0;
     bool _IsUnopen = false;
+    bool _IsListUnread = false;
     std::function<void(int)> _OnOpen;
     std::function<void()> _OnClose;
 };
