@@ -5,6 +5,7 @@
 #include "support/HomeMenuTest.h"
 #include "support/engine/EngineTest.h"
 #include "ui/event/arena/ArenaCharacterStatus.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
@@ -123,6 +124,28 @@ TEST_F(ArenaMenuTest, TheReceivedMessageMergesRewardsOfOneName)
     menu->ToAllMessge({2, 2});
     EXPECT_EQ(menu->Message, "ゴールド×10000\nを受け取りました。");
 }
+// The best score of a player whom the server does not know is refused: the window is not opened on the points of the
+// player looked at before, and the player is told.
+TEST_F(ArenaMenuTest, ARefusedBestScoreShowsNoOtherPlayersPoints)
+{
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<CanvasGroupManager> details = menu->CanvasOf(ArenaMenu::CanvasType::RANKING_DETAILS);
+    menu->OnRankingDetail(UserDataSystem::Instance()->GetUserData()->player->id);
+    ASSERT_TRUE(Await([&] { return details->IsRunning(); }));
+    menu->OnBackRankingDetail();
+    ASSERT_TRUE(Await([&] { return !details->IsBusy(); }));
+
+    const support::ExpectedLog refused("/api/vsplayer/now_ranking_point_detail is failed");
+    menu->OnRankingDetail("0");
+    ASSERT_TRUE(Await([&] { return dialog->IsBusy() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), "ベストスコアを取得できませんでした。");
+    EXPECT_FALSE(details->IsStartingOrRunning());
+    dialog->OkButton->OnClick.Raise();
+    ASSERT_TRUE(Await([&] { return !dialog->IsBusy(); }));
+    EXPECT_FALSE(details->IsStartingOrRunning());
+    EXPECT_EQ(refused.Count(), 1);
+}
+
 // The server refuses the list of a world that is no arena: the menu opens no page, tells the player that the arena is
 // not open and goes back, also after a visit to the real arena, whose data would otherwise stand in for the refused.
 class ArenaMenuRefused : public support::HomeMenuTest

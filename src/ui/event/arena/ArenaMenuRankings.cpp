@@ -9,6 +9,7 @@
 #include "ui/event/arena/ArenaMenu.h"
 #include "ui/event/arena/ArenaRankingListItem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/widgets/InfiniteScroll.h"
 #include "ui/framework/widgets/OptionalParts.h"
 #include "userdata/boxes/UserDataArena.h"
@@ -139,12 +140,20 @@ engine::Task ArenaMenu::_WaitUpdateAndSetupRankingDetail()
 {
     using namespace arena_menu_rankings;
     Waiting()->RequestStart();
-    if (RankingListType == LIST_TYPE::NOW)
-        UserDataSystem::Instance()->RequestUpdateArenaNowRankingPointDetail(VsPlayerId, SelectedRankingPlayerId);
-    else
-        UserDataSystem::Instance()->RequestUpdateArenaBeforeRankingPointDetail(VsPlayerId, SelectedRankingPlayerId);
+    const auto detailed =
+        RankingListType == LIST_TYPE::NOW
+            ? UserDataSystem::Instance()->RequestUpdateArenaNowRankingPointDetail(VsPlayerId, SelectedRankingPlayerId)
+            : UserDataSystem::Instance()->RequestUpdateArenaBeforeRankingPointDetail(VsPlayerId,
+                                                                                     SelectedRankingPlayerId);
     co_await WhileUpdating();
     Waiting()->RequestEnd();
+    // A refused detail leaves the points of the player looked at before, which are not this one's.
+    if (!detailed->IsSuccess)
+    {
+        CommonHudManager::Instance()->Dialog->RequestStart("ベストスコアを取得できませんでした。", "OK", "", false,
+                                                           nullptr, nullptr, "ベストスコア");
+        co_return;
+    }
     _OnRankingDetail();
 }
 
