@@ -18,6 +18,9 @@
 #include "support/engine/EngineTest.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/event/defence_raid/DefenceRaidWidgets.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/view/HomeViewDefenceRaidManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
@@ -376,6 +379,35 @@ TEST_F(DefenceRaidMapTest, TheMenuStandsTheBossItCalledUpWholeOnTheMap)
     const auto [left, right] = Across(*Lens, root);
     EXPECT_GE(left, 0.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's left edge";
     EXPECT_LE(right, 1.0f) << quest->name << " (" << quest->model_id << ") runs past the screen's right edge";
+}
+
+// The fighters' page of the player's own boss opens from its panel. When the server refuses a later list (here it is
+// asked of an event that the server does not hold), the page is not opened on the fighters of the boss seen before:
+// the player is told.
+TEST_F(DefenceRaidMapTest, ARefusedFighterListOpensNoPageOnTheBossSeenBefore)
+{
+    OpenTheMapWithABoss();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<CanvasGroupManager> page = Menu->CanvasOf(DefenceRaidQuestMenu::CanvasType::BOSS_ENTRY);
+    Menu->TopBossHpFrame->OnBossEntry();
+    ASSERT_TRUE(Await([&] { return page->IsRunning(); }));
+    Menu->OnBossEntryClose();
+    ASSERT_TRUE(Await([&] { return !page->IsBusy(); }));
+
+    const support::ExpectedLog refused("/api/defence_raid/boss_entry_list is failed");
+    Menu->_DefenceRaidId = Event->id + 1;
+    Menu->TopBossHpFrame->OnBossEntry();
+    ASSERT_TRUE(Await([&] { return (dialog->IsBusy() && !dialog->IsTransition()) || page->IsStartingOrRunning(); }));
+    EXPECT_FALSE(page->IsStartingOrRunning());
+    ASSERT_TRUE(dialog->IsBusy());
+    EXPECT_EQ(dialog->MessageText->GetText(), "参加者を取得できませんでした。");
+    EXPECT_EQ(dialog->TitleText->GetText(), "参加者");
+    dialog->OkButton->OnClick.Raise();
+    ASSERT_TRUE(Await([&] { return !dialog->IsBusy(); }));
+    EXPECT_FALSE(page->IsStartingOrRunning());
+    EXPECT_EQ(refused.Count(), 1);
 }
 
 /// What a quest button of the map draws: its face, and the badge or rescue-request button that it shows.

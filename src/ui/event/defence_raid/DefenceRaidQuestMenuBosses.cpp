@@ -17,6 +17,8 @@ namespace defence_raid_bosses
 {
 constexpr float ListTop = 1.0f;
 constexpr const char* RescueTitle = "救援要請";
+constexpr const char* EntryTitle = "参加者";
+constexpr const char* EntryRefused = "参加者を取得できませんでした。";
 
 engine::Task WhileUpdating()
 {
@@ -42,9 +44,17 @@ engine::Task DefenceRaidQuestMenu::_OnBossEntrySequence(int bossId)
 {
     const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
     waiting->RequestStart();
-    Users()->RequestUpdateDefenceRaidBossEntryList(_DefenceRaidId, bossId);
+    const auto listed = Users()->RequestUpdateDefenceRaidBossEntryList(_DefenceRaidId, bossId);
     co_await defence_raid_bosses::WhileUpdating();
     waiting->RequestEnd();
+    // The cached list holds one boss's fighters at a time: after a refusal they are those of the boss looked at
+    // before, so the page stays shut.
+    if (!listed->IsSuccess)
+    {
+        SharedDialog()->RequestStart(defence_raid_bosses::EntryRefused, "OK", "", false, nullptr, nullptr,
+                                     defence_raid_bosses::EntryTitle);
+        co_return;
+    }
     auto entries = Users()->GetDefenceRaidBossEntryList();
     _SetupBossEntryList(entries);
     _RequestStart({CanvasType::DIALOG_BG_2, CanvasType::BOSS_ENTRY});
