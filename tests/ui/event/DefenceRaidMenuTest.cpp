@@ -1,6 +1,15 @@
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/DefenceRaidTables.h"
+#include "support/HomeMenuTest.h"
+#include "support/MasterRows.h"
+#include "support/engine/EngineTest.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/event/defence_raid/DefenceRaidWidgets.h"
 #include "ui/event/defence_raid/box/DefenceRaidBoxMenu.h"
+#include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/home/HomeRootResources.h"
 #include "userdata/boxes/UserDataDefenceRaid.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +81,52 @@ TEST(DefenceRaidMenu, TheBossGaugeIsTheShareLeftAndWholeForABossOfNoHitPoints)
     EXPECT_FLOAT_EQ(DefenceRaidBossStatus::_GetGaugeValue(0, 0), 1.0f);
     EXPECT_EQ(DefenceRaidQuestMenu::_PeriodText(engine::DateTime::ParseOr("2018-03-05 09:05:00")),
               "2018年 3/5 09:05まで");
+}
+
+// The point box's menu as the defence raid menu opens it, on the packed content and the game's own server.
+class DefenceRaidBoxMenuTest : public support::HomeMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadHome());
+        menu = resources->DefenceRaidBoxMenu();
+        ASSERT_TRUE(menu);
+    }
+
+    Ref<DefenceRaidBoxMenu> menu;
+};
+
+// After the player has seen this event's box, the box of another event, which the client's tables hold and the
+// server does not, is refused: its page is not drawn on the prizes of the box seen before; the player is told and
+// the menu closes.
+TEST_F(DefenceRaidBoxMenuTest, ABoxThatTheServerRefusesShowsNoOtherBoxsPrizes)
+{
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<CanvasGroupManager> root = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::ROOT);
+    const Ref<CanvasGroupManager> top = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::TOP);
+    const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
+    menu->RequestStart(event->id, event->world_id, nullptr);
+    ASSERT_TRUE(Await([&] { return top->IsRunning(); }));
+    ASSERT_FALSE(menu->ListBoxRewardRoot->Children().empty());
+    menu->OnCloseButton();
+    ASSERT_TRUE(Await([&] { return !root->IsBusy(); }));
+
+    constexpr int OtherEvent = 2;
+    support::FillMasterRows(MasterDataSystem::Instance()->BoxBoxData(),
+                            {R"("id":2,"name":"別の宝箱","box_group_group_id":2,"point":80,"defence_raid_id":2)"});
+    const support::ExpectedLog refused("/api/defence_raid/box_list is failed");
+    menu->RequestStart(OtherEvent, event->world_id, nullptr);
+    ASSERT_TRUE(Await([&] { return (dialog->IsBusy() && !dialog->IsTransition()) || top->IsStartingOrRunning(); }));
+    EXPECT_FALSE(top->IsStartingOrRunning());
+    ASSERT_TRUE(dialog->IsBusy());
+    EXPECT_EQ(dialog->MessageText->GetText(), "宝箱の中身を取得できませんでした。");
+    EXPECT_EQ(dialog->TitleText->GetText(), "確認");
+    dialog->OkButton->OnClick.Raise();
+    ASSERT_TRUE(Await([&] { return !dialog->IsBusy() && !root->IsBusy(); }));
+    EXPECT_FALSE(top->IsStartingOrRunning());
+    EXPECT_EQ(refused.Count(), 1);
 }
 
 } // namespace defence_raid_menu_test

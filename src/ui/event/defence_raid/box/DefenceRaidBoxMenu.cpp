@@ -119,9 +119,20 @@ engine::Task DefenceRaidBoxMenu::SettingBoxGacha()
         parts::SetText(UsePointMultiple, Priced(MultiplePoint));
         parts::SetText(UsePointMultipleDisable, PricedPlain(static_cast<int64_t>(MultipleMaxCount) * box->point));
     }
-    Users()->RequestUpdateRaidBoxRewardData(GroupId);
+    const auto listed = Users()->RequestUpdateRaidBoxRewardData(GroupId);
     co_await WhileUpdating();
     Waiting()->RequestEnd();
+    // After a refusal the cached contents are those of the box read before, perhaps another event's: the box page
+    // is not shown on them, and the menu closes once the player has been told.
+    if (!listed->IsSuccess)
+    {
+        co_await engine::While([] { return SharedDialog()->IsBusy(); });
+        SharedDialog()->RequestStart(
+            "宝箱の中身を取得できませんでした。", "OK", "", false,
+            [self = Ref<DefenceRaidBoxMenu>(this)] { self->StartTask(self->CloseSeqence(), "CloseSeqence"); }, nullptr,
+            Title);
+        co_return;
+    }
     SetScrollItem();
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::TOP});
 }
