@@ -463,6 +463,16 @@ TEST_F(DefenceRaidMapTest, EachButtonStandsClearBesideItsOwnFoe)
             ASSERT_TRUE(bossButton);
             ASSERT_EQ(bossButton->BossFirstAttackFrame->IsActiveSelf(), !fought);
             ASSERT_EQ(bossButton->RescueRequest->IsActiveSelf(), fought);
+            if (!fought)
+            {
+                // The badge sits on the button's frame, a few units into its face at most: any lower and it cuts off
+                // the top of the difficulty number.
+                const Ref<Node> face = bossButton->GetNode()->FindDescendant("DefenceQuest");
+                ASSERT_TRUE(face);
+                const float badge = Ui::VisibleBoxOf(*bossButton->BossFirstAttackFrame).Min.y;
+                const float top = Ui::VisibleBoxOf(*face).Max.y;
+                EXPECT_GE(badge, top - 10) << "the badge reaches " << top - badge << " units into the button";
+            }
 
             // The foes idle, so each is measured over a few of its poses.
             std::map<int, Area> foes;
