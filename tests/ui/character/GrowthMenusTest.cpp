@@ -262,6 +262,19 @@ TEST_F(GrowthMenusTest, ANoteListThatTheServerRefusesSendsThePlayerBack)
         character->id = hero;
     }
     EXPECT_EQ(refused.Count(), 5);
+
+    // A later learn that goes through keeps the menu open on the pages that the server sends.
+    int closes = 0;
+    menu->RequestStart(master, [&closes] { ++closes; });
+    ASSERT_TRUE(Await([&] { return menu->IsBusy() && !menu->IsTransition() && menu->Nodes().size() == 2; }));
+    menu->Nodes().front()->OnOpen();
+    ASSERT_TRUE(Await([&] { return menu->OpenSecretNoteOpenFrame->GetNode()->IsActive(); }));
+    menu->OpenSecretNoteOpenFrame->OnOpen();
+    ASSERT_TRUE(Await([&] { return !menu->OpenSecretNoteOpenFrame->GetNode()->IsActive() && !menu->IsTransition(); }));
+    EXPECT_FALSE(Question()->IsBusy()) << Question()->MessageText->Value;
+    EXPECT_TRUE(menu->IsBusy());
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(Live()->GetItemCount(SecretNote), 2);
 }
 
 // A first-level hero without the orbs is told what it lacks, in badges that stand clear above the evolve button.
