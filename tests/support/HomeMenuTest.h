@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/api/PacketSystem.h"
 #include "support/GameTest.h"
 
 class HomeRootResources;
@@ -17,6 +18,17 @@ protected:
 
     /// Asks the server for the player's data again and waits for it.
     static void Refresh();
+
+    /// Sends a request once, outside any menu, and waits for its end.
+    template <class TPacket>
+    static Ref<TPacket> Exchange(typename TPacket::SendDataFormat send = {})
+    {
+        const Ref<TPacket> packet = PacketSystem::Instance()->CreatePacket<TPacket>();
+        *packet->SendData = std::move(send);
+        packet->Send();
+        EXPECT_TRUE(Await([&] { return packet->IsDone(); }));
+        return packet;
+    }
 
     Ref<HomeRootResources> resources;
 };

@@ -1,5 +1,8 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/DefenceRaidTables.h"
+#include "net/api/UserDataSystem.h"
+#include "net/api/requests/DebugRequests.h"
+#include "net/api/requests/DefenceRaidRequests.h"
 #include "support/HomeMenuTest.h"
 #include "support/MasterRows.h"
 #include "support/engine/EngineTest.h"
@@ -10,7 +13,10 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
+#include "userdata/UserDataPlayer.h"
+#include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataDefenceRaid.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +95,7 @@ class DefenceRaidBoxMenuTest : public support::HomeMenuTest
 protected:
     void SetUp() override
     {
+        ServerArguments = {"--debug-api"};
         GameTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadHome());
         menu = resources->DefenceRaidBoxMenu();
@@ -126,6 +133,60 @@ TEST_F(DefenceRaidBoxMenuTest, ABoxThatTheServerRefusesShowsNoOtherBoxsPrizes)
     dialog->OkButton->OnClick.Raise();
     ASSERT_TRUE(Await([&] { return !dialog->IsBusy() && !root->IsBusy(); }));
     EXPECT_FALSE(top->IsStartingOrRunning());
+    EXPECT_EQ(refused.Count(), 1);
+}
+
+// What a draw gives in equipment and characters reaches the game only with the player data, which the menu reads
+// again on the way out. When the box is refused on coming back from the draw's prizes, the menu still reads it.
+TEST_F(DefenceRaidBoxMenuTest, ABoxRefusedAfterADrawStillReadsThePlayerDataAgain)
+{
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<CanvasGroupManager> root = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::ROOT);
+    const Ref<CanvasGroupManager> result = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::RESULT);
+    const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
+    // The points for a chest are earned in the raid's quests.
+    const auto box = MasterDataSystem::Instance()->GetBoxBoxByDefenceRaidId(event->id).front();
+    const auto world = [&] {
+        const auto chunk = UserDataSystem::Instance()->GetDefenceRaidWorldChunkData();
+        return chunk ? chunk->GetWorld(event->world_id) : nullptr;
+    };
+    const int quest = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
+    for (int run = 0; run < 10 && !(world() && world()->point >= box->point); ++run)
+    {
+        const auto start = Exchange<PacketObjectDefenceRaidQuestStart>({.quest_id = quest, .party_number = 1});
+        // The last day of each week's raid is left for its rewards, and its quests do not start.
+        if (start->ErrorCode == "EVT001")
+            GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
+        ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
+        api::DefenceRaidQuestFinishSend finish;
+        finish.quest_id = quest;
+        ASSERT_TRUE(Exchange<PacketObjectDefenceRaidQuestFinish>(finish)->IsSuccess);
+        UserDataSystem::Instance()->RequestUpdateDefenceRaidWorldList();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+    }
+    ASSERT_TRUE(world() && world()->point >= box->point);
+    menu->RequestStart(event->id, event->world_id, nullptr);
+    ASSERT_TRUE(Await([&] { return menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::TOP)->IsRunning(); }));
+    menu->OnSingleButton();
+    ASSERT_TRUE(Await([&] { return dialog->IsRunning() && !dialog->IsTransition(); }));
+    dialog->OkButton->OnClick.Raise();
+    ASSERT_TRUE(Await(
+        [&] { return result->IsRunning() && !menu->IsTransition() && !UserDataSystem::Instance()->IsUpdating(); }));
+
+    // The box's contents are then refused, and the server's gold has moved behind the game's back.
+    support::FillMasterRows(
+        MasterDataSystem::Instance()->BoxBoxData(),
+        {engine::Format(R"("id":{},"name":"宝箱","box_group_group_id":99,"point":{},"defence_raid_id":{})", box->id,
+                        box->point, event->id)});
+    ASSERT_TRUE(Exchange<PacketObjectDebugChangeGold>({4321})->IsSuccess);
+    const support::ExpectedLog refused("/api/defence_raid/box_list is failed");
+    menu->OnResultBack();
+    ASSERT_TRUE(Await([&] { return dialog->IsRunning() && !dialog->IsTransition(); }));
+    EXPECT_EQ(dialog->MessageText->GetText(), "宝箱の中身を取得できませんでした。");
+    dialog->OkButton->OnClick.Raise();
+    ASSERT_TRUE(
+        Await([&] { return !dialog->IsBusy() && !root->IsBusy() && !UserDataSystem::Instance()->IsUpdating(); }));
+    EXPECT_EQ(UserDataSystem::Instance()->GetUserData()->player->gold, 4321);
     EXPECT_EQ(refused.Count(), 1);
 }
 
