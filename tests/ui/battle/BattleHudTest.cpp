@@ -1923,10 +1923,12 @@ TEST_F(BattleHudFoesInARowTest, ASmallSpiderBehindTheGreatOneIsSeenAndItsCountSt
 }
 
 // The bomb on the great spider's back is what the player is told to burn: its count stands clear of the bomb, right
-// over it, wherever the spider stands, and comes down onto the spider's back once it has dropped the bomb.
+// over it, wherever the spider stands, and comes down onto the spider's back once it has dropped the bomb. Near the
+// top, where the boss's gauge leaves less room than the bomb would need, the count is raised only so far, and stays by
+// it.
 TEST_F(BattleHudFoesInARowTest, TheGreatSpidersCountStandsClearOfTheBombOnItsBack)
 {
-    for (const Vec2 at : {Vec2{0, 2}, Vec2{-2.5f, 0.5f}, Vec2{2, 3.5f}})
+    for (const Vec2 at : {Vec2{0, 2}, Vec2{-2.5f, 0.5f}, Vec2{2, 3.5f}, Vec2{0, 4}, Vec2{-2, 4.5f}})
     {
         const std::string what = "hud_spider_bomb_count_" + std::to_string(static_cast<int>(at.x * 10)) + "_" +
                                  std::to_string(static_cast<int>(at.y * 10));
