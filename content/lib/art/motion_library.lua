@@ -190,7 +190,7 @@ library.win_poses = {
     job007 = { ra = { 70, 15, 10, 60, -20 }, la = { -30, 60 }, bend = 12, twist = -16, look = 16, nod = -8, squash = 0.05, spread = 20 },
 }
 
--- The winners face the win camera: they crouch, hop with their arms flung up and a quarter turn to the side, and land
+-- The winners face the win camera: they crouch, hop with their arms flung up and an eighth of a turn to the side, and land
 -- square in their pose. The turn stays well inside the front half, so no one ever shows the camera their back.
 local HOP_TURN = 45
 for name, pose in pairs(library.win_poses) do

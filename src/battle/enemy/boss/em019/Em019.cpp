@@ -34,6 +34,19 @@ constexpr float OverBombGap = 0.004f;
 /// How high over its feet the marks may go looking for the bomb's top, in metres.
 constexpr float MarksReach = 8;
 
+/// Between a height at which `test` fails and one at which it holds, the height nearest the first at which it still
+/// holds, found by halving.
+template <typename Test>
+float Edge(float fails, float holds, const Test& test)
+{
+    for (int step = 0; step < 12; ++step)
+    {
+        const float middle = (fails + holds) * 0.5f;
+        (test(middle) ? holds : fails) = middle;
+    }
+    return holds;
+}
+
 std::vector<std::string> StateNames()
 {
     std::vector<std::string> names;
@@ -165,13 +178,8 @@ void Em019::RaiseMarksOverBomb()
     };
     if (isOver(context.Height) || !isOver(em019::MarksReach))
         return;
-    // The lowest height seen over the bomb, found by halving between the usual one and the reach.
-    float low = context.Height, high = em019::MarksReach;
-    for (int step = 0; step < 12; ++step)
-    {
-        const float middle = (low + high) * 0.5f;
-        (isOver(middle) ? high : low) = middle;
-    }
+    // The lowest height seen over the bomb, between the usual one and the reach.
+    float high = em019::Edge(context.Height, em019::MarksReach, isOver);
     // Up by the top of the arena the boss's gauge would hold a raised count down again, onto the spider: there the
     // marks go only as high as the gauge leaves room for, and no lower than their usual place, from which the count
     // goes beside the spider's body as any boss's does.
@@ -187,13 +195,7 @@ void Em019::RaiseMarksOverBomb()
         {
             if (!hasRoom(context.Height))
                 return;
-            float fits = context.Height, over = high;
-            for (int step = 0; step < 12; ++step)
-            {
-                const float middle = (fits + over) * 0.5f;
-                (hasRoom(middle) ? fits : over) = middle;
-            }
-            high = fits;
+            high = em019::Edge(high, context.Height, hasRoom);
         }
     }
     context.Height = high;
