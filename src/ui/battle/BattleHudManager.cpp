@@ -78,6 +78,7 @@ void BattleHudManager::AddCharacter(const Character& character)
     _BringUp();
     HoverPlate->AddIcon(character);
     TopMenu->AddIcon(character);
+    DamagePanel->AddUnit(character);
     const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
     if (character->Type == BattleHudCharacterContext::CharacterType::PLAYER)
         portraits->LoadIcon(character->ModelId);
@@ -91,6 +92,7 @@ void BattleHudManager::AddNpc(const Character& character)
     _BringUp();
     HoverPlate->AddIconNpc(character);
     TopMenu->AddIcon(character);
+    DamagePanel->AddUnit(character);
     IconHolderSystem::Instance()->CharacterPlXL->LoadIcon(character->ModelId);
 }
 
@@ -110,12 +112,14 @@ void BattleHudManager::RemoveCharacter(const Character& character)
 {
     HoverPlate->RemoveIcon(character);
     TopMenu->RemoveIcon(character);
+    DamagePanel->RemoveUnit(character);
 }
 
 void BattleHudManager::RemoveAllCharacter()
 {
     HoverPlate->RemoveAllIcon();
     TopMenu->RemoveAllIcon();
+    DamagePanel->RemoveAllUnits();
 }
 
 void BattleHudManager::OnBottomMenuPauseMenu()

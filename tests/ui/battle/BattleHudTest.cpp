@@ -48,6 +48,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -338,7 +339,7 @@ TEST_F(BattleHudTest, ANumberPoppingUpOnTheFadingHitCountStandsClearOfIt)
     const auto isShown = [](const Ref<BattleHudDamage>& number) { return number->Damage->GetText() == "7"; };
     const auto number = std::ranges::find_if(shown, isShown);
     ASSERT_NE(number, shown.end());
-    EXPECT_TRUE(within((*number)->PlaceIn(0).value()));
+    EXPECT_TRUE(within((*number)->PlaceIn({}).value()));
     EXPECT_FALSE(within((*number)->Position->AnchoredPosition));
 }
 
@@ -357,7 +358,7 @@ TEST_F(BattleHudTest, AHitsWordsWithoutANumberStandOverTheirUnitWhileAnotherHits
         if (!number->GetNode()->IsActive() || !number->Damage->GetText().empty())
             continue;
         ++blanks;
-        EXPECT_EQ(number->Position->AnchoredPosition, number->PlaceIn(0).value());
+        EXPECT_EQ(number->Position->AnchoredPosition, number->PlaceIn({}).value());
     }
     EXPECT_EQ(blanks, 2);
 }
@@ -2519,5 +2520,99 @@ TEST_F(BattleHudKnockOutTest, TheBlowThatKnocksAHeroOutShowsItsNumberOverTheHero
     EXPECT_LT(std::abs((box.Min.x + box.Max.x) * 0.5f - footSeen.x), 320.0f);
     EXPECT_GT(box.Min.y, footSeen.y - 100.0f);
     EXPECT_TRUE(fallen->IsDead);
+}
+} // namespace battle_hud_test
+
+namespace battle_hud_test
+{
+// The fire dragon's blows strike four heroes piled in front of it at once, and burn them. Each hero's number, in every
+// frame of its life, stands by that hero: nearer the hero's body and head than those of any other unit on the board,
+// the dragon's too, unless no place by it is left, when it keeps to its hit's own point.
+class BattleHudHeroesStruckTogetherTest : public support::BattleFixture
+{
+};
+
+TEST_F(BattleHudHeroesStruckTogetherTest, EachHerosNumberStandsByThatHero)
+{
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = "pl0001", .At = {0.6f, -0.6f}, .Hp = 90000},
+                         {.Model = "pl0009", .At = {-0.6f, -0.8f}, .Hp = 90000},
+                         {.Model = "pl0007", .At = {-1.6f, -0.4f}, .Hp = 90000},
+                         {.Model = "pl0003", .At = {1.5f, -1.2f}, .Hp = 90000}},
+               .Stages = {
+                   {.Enemies = {{.Model = "em023_01", .At = {0, 1.2f}, .FirstWait = 1, .Wait = 1, .IsBoss = true}}}}}));
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->DamagePanel->GetRect();
+    std::vector<const BattleHudCharacterContext*> units;
+    for (int slot = 0; slot < 4; ++slot)
+        units.push_back(Hero(slot)->BattleHudCharacterContext.Get());
+    units.push_back(Enemy()->BattleHudCharacterContext.Get());
+    // How far a point on the screen lies from what a unit shows: the line from its feet up to over its head.
+    const auto awayFrom = [&](Vec2 point, const BattleHudCharacterContext& unit) {
+        const Vec2 foot = hud::Project(unit.Position, panel->Size()).value();
+        const Vec2 head = hud::Project(unit.Position + Vec3::Up * unit.Height, panel->Size()).value();
+        const Vec2 along = head - foot;
+        const float share = std::clamp(Dot(point - foot, along) / std::max(Dot(along, along), 1.0f), 0.0f, 1.0f);
+        return (point - (foot + along * share)).Length();
+    };
+    struct Followed
+    {
+        std::string Text;
+        int Hero = 0;
+        int Frames = 0;
+        int Astray = 0;
+        float WorstOwn = 0, WorstOther = 0;
+        int WorstFrame = 0;
+    };
+    std::map<const BattleHudDamage*, Followed> followed;
+    bool isPhotographed = false, isCrowdPhotographed = false;
+    for (int frame = 0; frame < 4000; ++frame)
+    {
+        if (frame % 5 == 0)
+            PassHeroTurn();
+        RunFrames(1);
+        int shown = 0;
+        for (const Ref<BattleHudDamage>& number : engine::Scenes::FindComponents<BattleHudDamage>())
+        {
+            if (!number->GetNode()->IsActive() || number->Damage->GetText().empty())
+                continue;
+            const auto own = std::ranges::find_if(units, [&](const auto* unit) { return number->IsOver(*unit); });
+            if (own == units.end() || own - units.begin() >= 4)
+                continue;
+            if (engine::Ui::VisibleBoxOf(*number->Damage->GetNode()).Max.x <= 0)
+                continue;
+            // The middle of its digits as drawn now, popped up and risen, in the panel's units from its lower left.
+            const Ref<engine::UiRect> rect = number->Damage->GetRect();
+            const Vec2 middle = (rect->LocalMin() + rect->LocalMax()) * 0.5f;
+            const Vec3 drawn = rect->GetNode()->TransformPoint({middle.x, middle.y, 0.0f});
+            const Vec2 digits = panel->ScreenToLocal({drawn.x, drawn.y}) - panel->LocalMin();
+            const float near = awayFrom(digits, **own);
+            float other = std::numeric_limits<float>::max();
+            for (const BattleHudCharacterContext* unit : units)
+                if (unit != *own)
+                    other = std::min(other, awayFrom(digits, *unit));
+            // With no place by its hero free of other numbers, a number keeps to its hit's own point.
+            const bool atItsPoint = (number->Position->AnchoredPosition - number->PlaceIn({}).value()).Length() < 1;
+            ++shown;
+            Followed& seen = followed[number.Get()];
+            seen.Text = number->Damage->GetText();
+            seen.Hero = static_cast<int>(own - units.begin());
+            ++seen.Frames;
+            if (near >= other && !atItsPoint)
+            {
+                if (seen.Astray++ == 0 || near - other > seen.WorstOwn - seen.WorstOther)
+                    seen.WorstOwn = near, seen.WorstOther = other, seen.WorstFrame = frame;
+                if (!isPhotographed)
+                    Photo("hud_heroes_struck_together_number_astray"), isPhotographed = true;
+            }
+        }
+        if (shown >= 4 && !isCrowdPhotographed && frame % 5 == 4)
+            Photo("hud_heroes_struck_together"), isCrowdPhotographed = true;
+    }
+    ASSERT_GE(followed.size(), 4u) << "the dragon struck too few heroes";
+    for (const auto& [number, seen] : followed)
+        EXPECT_EQ(seen.Astray, 0) << "hero " << seen.Hero << "'s " << seen.Text << " stood nearer another unit in "
+                                  << seen.Astray << " of " << seen.Frames << " frames; at frame " << seen.WorstFrame
+                                  << " it was " << seen.WorstOwn << " from its hero and " << seen.WorstOther
+                                  << " from another";
 }
 } // namespace battle_hud_test

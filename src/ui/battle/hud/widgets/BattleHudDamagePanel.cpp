@@ -1,5 +1,6 @@
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/Widgets.h"
 #include "ui/battle/hud/HudSupport.h"
 #include "ui/battle/hud/widgets/BattleHudComboPanel.h"
@@ -30,15 +31,16 @@ constexpr float CriticalScale = 1.4f;
 /// The height of a second word over a number, which clears the first one's line.
 constexpr float SecondTagHeight = 116.0f;
 constexpr Vec2 StampMargin{50.0f, 100.0f};
-/// Where numbers shown at once stand, beside and above the first place over their unit, far enough apart that their
-/// tags (a line or two over each number) do not meet. A number takes the first place that no other covers.
-constexpr std::array<Vec2, 6> Slots{Vec2{0, 0}, {-280, 90}, {280, 90}, {0, 220}, {-280, 310}, {280, 310}};
-/// The same for a unit near a side of the screen, where there is no room beside it on that side: they zigzag inwards.
-constexpr std::array<Vec2, 6> SideSlots{Vec2{0, 0}, {280, 90}, {0, 220}, {280, 310}, {0, 440}, {280, 530}};
 /// Half the width of a number's widest tag: no number stands nearer than that to a side of the screen.
 constexpr float HalfTagWidth = 150;
+/// How far over their place a number's digits stand through its life: they pop up a little under it and end a little
+/// over it.
+constexpr std::array<float, 3> DigitsTravel{-30, 0, 50};
 /// What a number with its two lines of tags covers, about its place.
 constexpr Vec2 TagBlock{220, 150};
+/// The steps by which a number moves from its hit's point: four across or three up clear a block with a little to
+/// spare, so that numbers stacked some steps apart never count as meeting.
+constexpr Vec2 Step{56, 52};
 
 template <class Widget>
 Ref<Widget> Copy(const Ref<Widget>& prefab, const Ref<engine::Node>& parent)
@@ -59,7 +61,7 @@ void BattleHudDamage::Call(Shared<BattleHudCharacterContext> character, const st
     _ShownScale = GetNode()->LocalScale();
 }
 
-std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
+std::optional<Vec2> BattleHudDamage::PlaceIn(Vec2 shift) const
 {
     using namespace battle_hud_damage_panel;
     const Vec2 panel = DamagePanelRect->Size();
@@ -69,17 +71,11 @@ std::optional<Vec2> BattleHudDamage::PlaceIn(int slot) const
     const auto onScreen = [&](float x) {
         return panel.x > 2 * HalfTagWidth ? std::clamp(x, HalfTagWidth, panel.x - HalfTagWidth) : x;
     };
-    // Scattered, a number could stray into the place beside it; those places are taken from where the first is seen.
-    Vec2 position = *seen + OffsetPosition + (slot == 0 ? _RandomPosition : Vec2{});
+    const bool isMoved = shift.LengthSquared() > 0;
+    Vec2 position = *seen + OffsetPosition + (isMoved ? Vec2{} : _RandomPosition);
+    // By a side of the screen the move is measured from where the number is kept in, so that it still moves.
     position.x = onScreen(position.x);
-    const Vec2 beside = Slots.at(slot % Slots.size());
-    if (position.x - std::abs(beside.x) >= HalfTagWidth && position.x + std::abs(beside.x) <= panel.x - HalfTagWidth)
-        position += beside;
-    else
-    {
-        const Vec2 inwards = SideSlots.at(slot % SideSlots.size());
-        position += position.x < panel.x * 0.5f ? inwards : Vec2{-inwards.x, inwards.y};
-    }
+    position += shift;
     // Held under the boss's gauge by its top, which pops up and rises through its animation, so that neither its
     // digits nor its words ever come into the gauge or the letters beside it.
     const float reach = _DrawnReach();
@@ -120,9 +116,9 @@ void BattleHudDamage::Raise(float by)
     OnLateFrame();
 }
 
-void BattleHudDamage::TakeSlot(int slot)
+void BattleHudDamage::MoveBy(Vec2 shift)
 {
-    _Slot = slot;
+    _Shift = shift;
     OnLateFrame();
 }
 
@@ -132,7 +128,7 @@ void BattleHudDamage::OnLateFrame()
     // a number held there would read as the boss's. It waits unseen until the unit comes back into view, and its
     // portrait's gauge tells of the hit meanwhile.
     GetNode()->SetLocalScale(_IsUpBehindTheGauge() ? Vec3::Zero : _ShownScale);
-    if (const std::optional<Vec2> place = PlaceIn(_Slot))
+    if (const std::optional<Vec2> place = PlaceIn(_Shift))
         Position->AnchoredPosition = *place;
 }
 
@@ -153,7 +149,7 @@ void BattleHudDamagePanel::Call(const Character& character, int damage, DamageTy
     // A hit's words without its number, whose total comes later, stand over their unit: beside it they would seem to
     // belong to nothing. Having no digits, they crowd no number either.
     const bool isWordsOnly = damage < 0;
-    number->TakeSlot(isWordsOnly ? 0 : _FreeSlot(number));
+    number->MoveBy(isWordsOnly ? Vec2{} : _FreePlace(number));
     if (!isWordsOnly)
         _Shown.push_back(number);
     // Two units struck together would have their words print over one another: the later ones stand above.
@@ -223,6 +219,17 @@ void BattleHudDamagePanel::CallStamp(int stampId, int playerNumber)
     stamp->GetRect()->AnchoredPosition = hud::Scatter((GetRect()->Size() * 0.5f - StampMargin) * 0.5f);
 }
 
+void BattleHudDamagePanel::AddUnit(const Character& character)
+{
+    if (character && std::ranges::find(_Units, character) == _Units.end())
+        _Units.push_back(character);
+}
+
+void BattleHudDamagePanel::RemoveUnit(const Character& character)
+{
+    std::erase(_Units, character);
+}
+
 void BattleHudDamagePanel::OnFirstFrame()
 {
     using namespace battle_hud_damage_panel;
@@ -262,7 +269,7 @@ void BattleHudDamagePanel::_RaiseClearOfWords(const Ref<BattleHudDamage>& words)
         words->Raise(Line * static_cast<float>(step));
 }
 
-int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
+Vec2 BattleHudDamagePanel::_FreePlace(const Ref<BattleHudDamage>& number)
 {
     using namespace battle_hud_damage_panel;
     std::erase_if(_Shown, [](const Ref<BattleHudDamage>& shown) { return !shown; });
@@ -271,46 +278,101 @@ int BattleHudDamagePanel::_FreeSlot(const Ref<BattleHudDamage>& number)
     // together, since they share its colour; of the others, a number half met is better than one whose digits would
     // run into this one's and read as a single number.
     const float ownWeight = TagBlock.x * TagBlock.y * static_cast<float>(_Shown.size() + 1);
-    const auto crowding = [&](int slot) {
-        const std::optional<Vec2> place = number->PlaceIn(slot);
+    const auto crowding = [&](Vec2 place) {
         float covered = 0;
         for (const Ref<BattleHudDamage>& shown : _Shown)
         {
-            const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
+            const Vec2 apart = shown->Position->AnchoredPosition - place;
             const float width = std::max(0.0f, TagBlock.x - std::abs(apart.x));
             const float height = std::max(0.0f, TagBlock.y - std::abs(apart.y));
-            if (place && width > 0 && height > 0)
+            if (width > 0 && height > 0)
                 covered += shown->SharesUnitWith(*number) ? ownWeight : width * height;
         }
         // The words that another unit's hit said without a number are as much in the way as that unit's numbers.
         for (const Ref<BattleHudDamage>& shown : _ShownWords)
         {
-            const Vec2 apart = shown->Position->AnchoredPosition - place.value_or(Vec2{});
+            const Vec2 apart = shown->Position->AnchoredPosition - place;
             const float width = std::max(0.0f, TagBlock.x - std::abs(apart.x));
             const float height = std::max(0.0f, TagBlock.y - std::abs(apart.y));
-            if (place && width > 0 && height > 0 && !shown->SharesUnitWith(*number))
+            if (width > 0 && height > 0 && !shown->SharesUnitWith(*number))
                 covered += width * height;
         }
         return covered;
     };
     // A number on the hit count would read as one with it, as badly as one on a number of its own unit.
     const std::optional<std::pair<Vec2, Vec2>> combo = _ComboBox();
-    const auto crowdingWithCombo = [&](int slot) {
-        const std::optional<Vec2> place = number->PlaceIn(slot);
-        const bool onCombo = place && combo && place->x + TagBlock.x * 0.5f > combo->first.x &&
-                             place->x - TagBlock.x * 0.5f < combo->second.x &&
-                             place->y + TagBlock.y * 0.5f > combo->first.y &&
-                             place->y - TagBlock.y * 0.5f < combo->second.y;
-        return crowding(slot) + (onCombo ? ownWeight : 0.0f);
+    const auto crowdingWithCombo = [&](Vec2 place) {
+        const bool onCombo =
+            combo && place.x + TagBlock.x * 0.5f > combo->first.x && place.x - TagBlock.x * 0.5f < combo->second.x &&
+            place.y + TagBlock.y * 0.5f > combo->first.y && place.y - TagBlock.y * 0.5f < combo->second.y;
+        return crowding(place) + (onCombo ? ownWeight : 0.0f);
     };
-    int best = 0;
-    float bestCrowding = crowdingWithCombo(0);
-    for (int slot = 1; slot < std::ssize(Slots) && bestCrowding > 0; ++slot)
+    // The hit's point, then places round it in small steps, nearest first: a little under it, up to two numbers with
+    // their words over it, and a number with its words to either side, room for the several numbers of one unit. Any
+    // place taken still has to read as its unit's, so that none strays onto another unit.
+    static const std::vector<Vec2> Shifts = [] {
+        std::vector<Vec2> shifts;
+        for (int up = -1; up <= 6; ++up)
+            for (int across = -5; across <= 5; ++across)
+                shifts.push_back({Step.x * static_cast<float>(across), Step.y * static_cast<float>(up)});
+        std::ranges::stable_sort(shifts, {}, &Vec2::LengthSquared);
+        return shifts;
+    }();
+    std::optional<Vec2> best;
+    float bestCrowding = 0;
+    for (const Vec2 shift : Shifts)
     {
-        if (const float covered = crowdingWithCombo(slot); covered < bestCrowding)
-            best = slot, bestCrowding = covered;
+        const std::optional<Vec2> place = number->PlaceIn(shift);
+        if (!place)
+            return {};
+        if (!_ReadsAsOwn(*number, *place))
+            continue;
+        const float covered = crowdingWithCombo(*place);
+        if (!best || covered < bestCrowding)
+            best = shift, bestCrowding = covered;
+        if (covered <= 0)
+            break;
     }
-    return best;
+    // Touching another unit's number by its own is better than standing clear of it by another unit.
+    return best.value_or(Vec2{});
+}
+
+bool BattleHudDamagePanel::_ReadsAsOwn(const BattleHudDamage& number, Vec2 place) const
+{
+    using namespace battle_hud_damage_panel;
+    const Vec2 panel = number.DamagePanelRect->Size();
+    // How far a point lies from what a unit shows of itself: the line from its feet up to over its head.
+    const auto away = [&](const BattleHudCharacterContext& unit, Vec2 point) -> std::optional<float> {
+        const std::optional<Vec2> foot = hud::Project(unit.Position, panel);
+        const std::optional<Vec2> head = hud::Project(unit.Position + Vec3::Up * unit.Height, panel);
+        if (!foot || !head)
+            return std::nullopt;
+        const Vec2 along = *head - *foot;
+        const float share = std::clamp(Dot(point - *foot, along) / std::max(Dot(along, along), 1.0f), 0.0f, 1.0f);
+        return (point - (*foot + along * share)).Length();
+    };
+    const auto isShown = [](const BattleHudCharacterContext& unit) {
+        return unit.Shapes.empty() || std::ranges::any_of(unit.Shapes, [](const Ref<engine::Renderer>& shape) {
+                   return shape && shape->IsActiveAndEnabled();
+               });
+    };
+    const BattleHudCharacterContext& own = *number.Unit();
+    // Its digits, from where they pop up to where they have risen at the end.
+    for (const float rise : DigitsTravel)
+    {
+        const Vec2 point = place + Vec2{0, rise};
+        const std::optional<float> fromOwn = away(own, point);
+        if (!fromOwn)
+            return true;
+        for (const Character& unit : _Units)
+        {
+            if (unit.Get() == &own || !isShown(*unit))
+                continue;
+            if (const std::optional<float> fromOther = away(*unit, point); fromOther && *fromOther <= *fromOwn)
+                return false;
+        }
+    }
+    return true;
 }
 
 std::optional<std::pair<Vec2, Vec2>> BattleHudDamagePanel::_ComboBox() const

@@ -29,12 +29,15 @@ public:
     void Call(Shared<BattleHudCharacterContext> character, const std::string& text, engine::Color color,
               float scaleRatio);
     void OnComplete() { GetNode()->Destroy(); }
-    /// Where the number stands in one of the places around its unit, if its unit is seen.
-    std::optional<Vec2> PlaceIn(int slot) const;
-    /// Moves the number to that place, so that numbers shown together stand apart.
-    void TakeSlot(int slot);
+    /// Where the number stands when moved this far from its hit's point, if its unit is seen. Not moved, it stands
+    /// where it was scattered to; moved, it is measured from the point itself, so that the scatter never carries it
+    /// further than the move.
+    std::optional<Vec2> PlaceIn(Vec2 shift) const;
+    /// Moves the number that far from its hit's point, so that numbers shown together stand apart.
+    void MoveBy(Vec2 shift);
     bool IsOver(const BattleHudCharacterContext& character) const { return _Context.Get() == &character; }
     bool SharesUnitWith(const BattleHudDamage& other) const { return _Context == other._Context; }
+    const Shared<BattleHudCharacterContext>& Unit() const { return _Context; }
     /// Lifts the number this far over its place, so that the words of units standing together stand one over another.
     void Raise(float by);
 
@@ -51,7 +54,7 @@ private:
     Vec3 _OriginalPosition;
     Vec3 _ShownScale = Vec3::One;
     Vec2 _RandomPosition;
-    int _Slot = 0;
+    Vec2 _Shift;
     float _Raise = 0;
 };
 
@@ -98,6 +101,10 @@ public:
     void CallChainSmash(const Character& character, Vec2 dispVector, int chainCount, float damageRate,
                         bool dispInteger);
     void CallStamp(int stampId, int playerNumber);
+    /// The units on the board, struck or not: a number stands nearer its own unit than any of the others.
+    void AddUnit(const Character& character);
+    void RemoveUnit(const Character& character);
+    void RemoveAllUnits() { _Units.clear(); }
     /// Not called yet: a HUD that waits for the damage tags to leave would ask this.
     bool IsBusy() const { return Root->IsActiveSelf(); }
 
@@ -123,13 +130,19 @@ private:
     };
     std::vector<ShownTag> _ShownTags;
 
-    /// The first place for the number that no number shown now covers, nor the hit count, or else the least crowded.
-    int _FreeSlot(const Ref<BattleHudDamage>& number);
+    /// How far from its hit's point the number stands: the nearest place that stays nearer its own unit than any
+    /// other unit and that no number shown now covers, nor the hit count; else the least crowded such place; and where
+    /// no place near it reads as its unit's, its hit's own point.
+    Vec2 _FreePlace(const Ref<BattleHudDamage>& number);
+    /// Whether a number standing at `place` (in the panel's units) lies nearer its own unit's body and head than those
+    /// of any other unit shown on the board.
+    bool _ReadsAsOwn(const BattleHudDamage& number, Vec2 place) const;
     /// Lifts words said without a number over their unit until they clear the words of other units said just before.
     void _RaiseClearOfWords(const Ref<BattleHudDamage>& words);
     /// Where the hit count stands while it shows, as lower and upper corners in the panel's units from its lower left.
     std::optional<std::pair<Vec2, Vec2>> _ComboBox() const;
 
+    std::vector<Character> _Units;
     std::vector<Ref<BattleHudDamage>> _PooledDamages;
     std::vector<Ref<BattleHudDamage>> _PooledRecovers;
     std::vector<Ref<BattleHudDamage>> _Shown;
