@@ -1,5 +1,6 @@
 #include "engine/math/Color.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/PacketSystem.h"
@@ -339,16 +340,8 @@ void MultiQuestMenu::_OnError()
 std::string MultiQuestMenu::InvitationUrl(const std::string& share, const std::string& base,
                                           const std::string& roomNumber)
 {
-    const std::string text = engine::Format("{}/line?mqrno={}", base, roomNumber);
-    std::string encoded;
-    for (const unsigned char c : text)
-    {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            encoded += static_cast<char>(c);
-        else
-            encoded += engine::Format("%{:02X}", c);
-    }
-    return share + encoded;
+    // The address goes inside the share link's query, so all but the unreserved characters are encoded.
+    return share + engine::EscapeUrl(engine::Format("{}/line?mqrno={}", base, roomNumber));
 }
 
 void MultiQuestMenu::OnRoomLine()
