@@ -202,6 +202,33 @@ TEST_F(ServerDefenceRaid, ARescuerRefusedForAFullBoxIsToldSoAndNotThatTheBossIsG
     EXPECT_EQ(Post("/api/defence_raid/boss_start", gone).Code(), server::code::BossClosed);
 }
 
+// A boss fight that asks for a boost item the player lacks is refused by a code of its own, so that the game does not
+// tell it as a want of stamina, and it spends nothing.
+TEST_F(ServerDefenceRaid, AFightAskingForABoostItemThePlayerLacksIsRefusedForTheItemAndNotForStamina)
+{
+    PlayQuest();
+    const PacketObjectDataDefenceRaidBoss boss = OwnBosses().at(0);
+    const int stamina = World().defence_raid_player.defence_raid_stamina;
+    for (const auto& [attack, defence, mana] :
+         {std::tuple{true, false, false}, std::tuple{false, true, false}, std::tuple{false, false, true}})
+    {
+        api::DefenceRaidBossStartSend send{{boss.quest_id, 1}, boss.id};
+        send.use_attack_item = attack;
+        send.use_defence_item = defence;
+        send.use_mana_item = mana;
+        EXPECT_EQ(Post("/api/defence_raid/boss_start", send).Code(), server::code::NoBoostItem);
+    }
+    EXPECT_EQ(World().defence_raid_player.defence_raid_stamina, stamina);
+    EXPECT_FALSE(OwnBosses().at(0).already_attack);
+
+    // Out of stamina and asking for no item, the refusal is the stamina's.
+    Retreat(boss, 100);
+    while (World().defence_raid_player.defence_raid_stamina >= 1)
+        PlayQuest();
+    const api::DefenceRaidBossStartSend tired{{boss.quest_id, 1}, boss.id};
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", tired).Code(), server::code::CannotPay);
+}
+
 // A boss that has as many fighters as the raid admits turns a further rescuer away by the code of a boss gone or full,
 // which the game tells in its own words, and not by the code of any other refusal.
 TEST_F(ServerDefenceRaid, ARescuerPastTheBossLimitOfFightersIsToldItIsFull)

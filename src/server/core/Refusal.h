@@ -19,6 +19,8 @@ inline constexpr const char* BadRequest = "REQ001";
 inline constexpr const char* UnknownPath = "REQ002";
 inline constexpr const char* NotFound = "OWN001";
 inline constexpr const char* CannotPay = "PAY001";
+// A fight asked to take along a boost item that the player does not hold.
+inline constexpr const char* NoBoostItem = "ITM001";
 inline constexpr const char* NotAllowed = "RUL001";
 // The equipment box holds more than its limit, which no quest may be started with.
 inline constexpr const char* BoxFull = "EQP001";

@@ -225,10 +225,20 @@ int BossFightCost(const DefenceRaidBossView& boss, const MasterDataDefenceRaidQu
     return quest.rescue_stamina;
 }
 
+// An event without the item asks for none.
+void UseItem(Player& player, int itemId)
+{
+    if (itemId != 0)
+        Pay(player, MasterMaterial{static_cast<int>(MATERIAL_TYPE::ITEM), itemId, 1});
+}
+
+// A boost item lacking has a code of its own: the fight's other cost, its stamina, refuses as a payment.
 void UseBoostItem(Player& player, bool isUsed, int itemId)
 {
-    if (isUsed && itemId != 0)
-        Pay(player, MasterMaterial{static_cast<int>(MATERIAL_TYPE::ITEM), itemId, 1});
+    if (!isUsed || itemId == 0)
+        return;
+    Require(Holding(player, MATERIAL_TYPE::ITEM, itemId) >= 1, code::NoBoostItem, "The boost item is not held.");
+    UseItem(player, itemId);
 }
 
 api::QuestStartReply StartBoss(Call& call, const api::DefenceRaidBossStartSend& send)
@@ -426,7 +436,7 @@ void RecoverStamina(Call& call, const api::DefenceRaidStaminaRecoverySend& send)
     const MasterDataDefenceRaidDefenceRaidRow& event = EventRow(terms);
     if (send.use_item)
     {
-        UseBoostItem(call.Me(), true, event.stamina_increment_item_id);
+        UseItem(call.Me(), event.stamina_increment_item_id);
         AddEventStamina(standing, terms, StaminaItemAmount, call.Seconds());
         return;
     }
