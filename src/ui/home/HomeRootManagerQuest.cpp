@@ -104,13 +104,15 @@ void HomeRootManager::LeaveCheckQuest()
         return;
 
     // A boss fight is refused for a boss that is gone or full, and also for the player's own state, such as a full
-    // equipment box: each cause has its own code and its own text, and any other refusal is told as the boss's. Once
-    // the player has read why, the confirmation closes and the raid's menu opens again with what the server holds now.
+    // equipment box or a boost item that it no longer holds: each cause has its own code and its own text, and any
+    // other refusal is told as the boss's. Once the player has read why, the confirmation closes and the raid's menu
+    // opens again with what the server holds now.
     const Ref<BattleContext> context = BattleContext::Instance();
     const Ref<PacketObject> start = context ? quest_launch::StartRequestOf(*context) : nullptr;
     if (BattleContext::IsCategory(QUEST_CATEGORY::DEFENCE_RAID_BOSS))
     {
-        const QuestRefusal refusal = QuestRefusal::OfBossStart(start.Get());
+        const QuestRefusal refusal =
+            QuestRefusal::OfBossStart(start.Get(), context ? quest_launch::BoostItemNames(*context) : "");
         home_quest::ShowNotice(refusal.Message, refusal.Title, [resources = _HomeResources] {
             resources->QuestConfirmationMenu()->RequestEnd();
             if (resources->IsDefenceRaidQuestMenuExist())

@@ -1,6 +1,9 @@
 #include "ui/home/QuestLaunch.h"
 
 #include "battle/stage/BattleContext.h"
+#include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/DefenceRaidTables.h"
+#include "masterdata/tables/ItemTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/ArenaRequests.h"
@@ -260,6 +263,28 @@ bool Resume(const ResumeRecord& record, bool isFixedParty)
         BridgeRequests(*battle);
     }
     return true;
+}
+
+std::string BoostItemNames(const BattleContext& battle)
+{
+    const auto& start = battle.PacketDefenceRaidBossStart;
+    if (battle.QuestCategory != QUEST_CATEGORY::DEFENCE_RAID_BOSS || !start || !start->SendData)
+        return "";
+    const auto& master = *MasterDataSystem::Instance();
+    const auto event = master.GetDefenceRaidDefenceRaidByWorldId(battle.WorldId);
+    if (!event)
+        return "";
+    const api::DefenceRaidBossStartSend& send = *start->SendData;
+    std::string names;
+    for (const auto& [isUsed, itemId] : {std::pair{send.use_attack_item, event->attack_up_item_id},
+                                         {send.use_defence_item, event->defence_up_item_id},
+                                         {send.use_mana_item, event->mana_full_item_id}})
+    {
+        const auto item = isUsed ? master.ItemData().GetData(itemId) : nullptr;
+        if (item)
+            names += (names.empty() ? "" : "、") + item->name;
+    }
+    return names;
 }
 
 Ref<PacketObject> StartRequestOf(const BattleContext& battle)

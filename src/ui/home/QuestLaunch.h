@@ -57,6 +57,10 @@ bool Resume(const ResumeRecord& record, bool isFixedParty);
 /// The start request of the battle's own category; empty when it has none.
 Ref<PacketObject> StartRequestOf(const BattleContext& battle);
 
+/// The names of the boost items that a boss fight's start asks to take along, in the confirmation's order and joined by
+/// "、"; empty for any other battle.
+std::string BoostItemNames(const BattleContext& battle);
+
 /// Once the server has accepted the start: readies the requests for the battle, marks the quest as seen, and begins its
 /// resume record.
 void Confirm(BattleContext& battle);

@@ -17,7 +17,9 @@ QuestRefusal QuestRefusal::Of(const PacketState& start, std::string_view general
     return {"エラー", std::string(general)};
 }
 
-QuestRefusal QuestRefusal::OfBossStart(const PacketState* start)
+QuestRefusal QuestRefusal::OfBossStart(const PacketState* start, std::string_view boostItems)
 {
+    if (start && start->ErrorCode == NoBoostItem)
+        return {"アイテム不足", engine::Format("{0}が足りません。", boostItems)};
     return Of(start ? *start : PacketState{}, BossGone);
 }

@@ -14,6 +14,8 @@ struct QuestRefusal
     static constexpr std::string_view NoStamina = "PAY001";
     static constexpr std::string_view Closed = "EVT001";
     static constexpr std::string_view BossClosed = "DRB001";
+    // A boost item that a boss fight was to take along is not held.
+    static constexpr std::string_view NoBoostItem = "ITM001";
 
     // A boss fight that cannot start: the boss is gone or admits nobody more.
     static constexpr std::string_view BossGone =
@@ -25,6 +27,6 @@ struct QuestRefusal
     // The notice for a refused start; a cause without a text of its own gets the general message.
     static QuestRefusal Of(const PacketState& start, std::string_view general = "クエストに出発できませんでした");
     // The notice for a refused boss fight, or for one whose start was never made: a cause without a text of its own is
-    // told as the boss's.
-    static QuestRefusal OfBossStart(const PacketState* start);
+    // told as the boss's. `boostItems` names the boost items that the fight asked for, for a refusal over one of them.
+    static QuestRefusal OfBossStart(const PacketState* start, std::string_view boostItems = {});
 };

@@ -1,3 +1,4 @@
+#include "battle/stage/BattleContext.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/DefenceRaidTables.h"
 #include "net/api/UserDataSystem.h"
@@ -13,6 +14,8 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
+#include "ui/home/QuestLaunch.h"
+#include "ui/quest/QuestRefusal.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataDefenceRaid.h"
@@ -188,6 +191,39 @@ TEST_F(DefenceRaidBoxMenuTest, ABoxRefusedAfterADrawStillReadsThePlayerDataAgain
         Await([&] { return !dialog->IsBusy() && !root->IsBusy() && !UserDataSystem::Instance()->IsUpdating(); }));
     EXPECT_EQ(UserDataSystem::Instance()->GetUserData()->player->gold, 4321);
     EXPECT_EQ(refused.Count(), 1);
+}
+
+// A boss fight that takes along a boost item that the server finds the player without is told as the item's want,
+// by the item's name, and not as a want of stamina.
+TEST_F(DefenceRaidBoxMenuTest, ABossFightRefusedForABoostItemNamesTheItem)
+{
+    const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
+    const int quest = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
+    const auto cleared = Exchange<PacketObjectDefenceRaidQuestStart>({.quest_id = quest, .party_number = 1});
+    if (cleared->ErrorCode == "EVT001")
+        GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
+    api::DefenceRaidQuestFinishSend finish;
+    finish.quest_id = quest;
+    ASSERT_TRUE(Exchange<PacketObjectDefenceRaidQuestFinish>(finish)->IsSuccess);
+    const auto list = Exchange<PacketObjectDefenceRaidQuestList>({event->id, event->world_id});
+    ASSERT_TRUE(list->IsSuccess && !list->ReceiveData->defence_raid_bosses.empty());
+    const PacketObjectDataDefenceRaidBoss boss = list->ReceiveData->defence_raid_bosses.front();
+
+    QuestOrder order{QUEST_CATEGORY::DEFENCE_RAID_BOSS, event->world_id, 0, boss.quest_id, 1};
+    order.DefenceRaidBossId = boss.id;
+    order.UseItemDefence = true;
+    quest_launch::Start(order);
+    const Ref<BattleContext> battle = BattleContext::Instance();
+    const Ref<PacketObject> start = quest_launch::StartRequestOf(*battle);
+    ASSERT_TRUE(Await([&] { return start->IsDone(); }));
+    ASSERT_TRUE(start->IsProcessError);
+    const QuestRefusal refusal = QuestRefusal::OfBossStart(start.Get(), quest_launch::BoostItemNames(*battle));
+    EXPECT_EQ(refusal.Title, "アイテム不足");
+    EXPECT_EQ(refusal.Message, "守りの種が足りません。");
+
+    order.UseItemAttack = order.UseItemMana = true;
+    quest_launch::Start(order);
+    EXPECT_EQ(quest_launch::BoostItemNames(*BattleContext::Instance()), "力の種、守りの種、不思議な木の実");
 }
 
 } // namespace defence_raid_menu_test

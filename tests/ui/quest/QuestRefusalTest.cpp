@@ -77,6 +77,13 @@ TEST(QuestRefusal, ARefusedBossFightIsToldAsTheBossesUnlessItsCauseHasATextOfIts
         EXPECT_EQ(refusal.Title, title) << code;
         EXPECT_EQ(refusal.Message, message) << code;
     }
+    // A boost item taken along that the server finds lacking is named, as the raid names a lacking stamina item.
+    PacketState lacking;
+    lacking.IsProcessError = true;
+    lacking.ErrorCode = "ITM001";
+    const QuestRefusal item = QuestRefusal::OfBossStart(&lacking, "力の種");
+    EXPECT_EQ(item.Title, "アイテム不足");
+    EXPECT_EQ(item.Message, "力の種が足りません。");
     // A boss fight whose start was never made is refused the same way.
     EXPECT_EQ(QuestRefusal::OfBossStart(nullptr).Message, boss);
     // Other quests keep the general message.
