@@ -164,7 +164,7 @@ local monster_detail = ui.canvas {
         ui.label { bind = 'MonsterName', align = 'left', font = theme.heading, anchor = 'top_left', at = { 30, -40 }, size = { 700, 80 } },
         ui.button { 'なきごえ', icon = '🔊', name = 'Voice', click = 'OnMonsterVoiceActivate', anchor = 'top_right', at = { -30, -36 }, size = { 240, 84 }, font = 32 },
         ui.row {
-            anchor = 'top_left', at = { 30, -150 }, size = { 700, 60 }, spacing = 20,
+            anchor = 'top_left', at = { 30, -150 }, size = { 700, 60 }, spacing = 20, align = 'left',
             marks('MonsterRace', MONSTER_RACES),
             marks('MonsterElement', map(ELEMENTS, function(e) return e[1] .. '属性' end), map(ELEMENTS, function(e) return e[2] end)),
         },
