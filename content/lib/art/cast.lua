@@ -11,6 +11,8 @@ local cast = { heroes = {}, weapons = {}, by_id = {} }
 
 -- The prefix of each job's weapon models.
 cast.weapon_kinds = { 'swd', 'lnc', 'axe', 'wnd', 'mce', 'bow', 'knf', 'swd' }
+-- The middle of each kind of weapon above its grip, and half its length.
+cast.weapon_frames = { swd = { 0.48, 0.68 }, lnc = { 0.55, 0.9 }, axe = { 0.48, 0.76 }, wnd = { 0.5, 0.88 }, mce = { 0.42, 0.62 }, bow = { 0, 0.72 }, knf = { 0.32, 0.5 } }
 
 -- What each job wears, in its element's colours: the clothes, then the garments over them.
 local outfits = {

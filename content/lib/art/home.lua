@@ -3,6 +3,7 @@ local cast = require('art.cast')
 local models = require('art.models')
 local motions = require('art.motions')
 local vistas = require('art.places.vistas')
+local s = require('art.shapes')
 
 local home = {}
 
@@ -107,13 +108,26 @@ function home.other(name, hero_id, action, sub_action)
     }
 end
 
+-- The picture book shows a weapon between its title and its sliders: a long weapon is made smaller to fit, and the
+-- middle of each stands at the same height.
+local BOOK_WEAPON_MIDDLE, BOOK_WEAPON_HALF = 0.43, 0.66
+
+local function book_weapon(weapon)
+    local middle, half = table.unpack(cast.weapon_frames[weapon.kind])
+    local scale = s.tidy(math.min(1, BOOK_WEAPON_HALF / half))
+    return node('Fit') {
+        Position = { 0, s.tidy(BOOK_WEAPON_MIDDLE - scale * middle), 0 }, Scale = { scale, scale, scale },
+        obj('MeshRenderer') { Mesh = models.weapon(weapon.id).Mesh },
+    }
+end
+
 -- Declares everything under home_model/, and the shared controller.
 function home.declare_models()
     local own = asset('home/animator/animc_home_character.controller', own_controller())
     asset('home/animator/animc_home_character_all.controller', shared_controller())
     for _, hero in ipairs(cast.heroes) do template('home_model/pl/' .. hero.id .. '.prefab', home.character(hero.id, own)) end
     for _, weapon in ipairs(cast.weapons) do
-        template('home_model/wp/' .. weapon.id .. '.prefab', node(weapon.id) { obj('HomeWeapon') {}, obj('MeshRenderer') { Mesh = models.weapon(weapon.id).Mesh } })
+        template('home_model/wp/' .. weapon.id .. '.prefab', node(weapon.id) { obj('HomeWeapon') {}, book_weapon(weapon) })
     end
     at_end(function()
         -- The loose parts of a many-part enemy (a letter after its digits) never stand on the home screen.

@@ -64,8 +64,7 @@ function pictures.figure(name, model, size)
     }))
 end
 
--- The middle of each kind of weapon above its grip, and half its length.
-local WEAPON_FRAMES = { swd = { 0.48, 0.68 }, lnc = { 0.55, 0.9 }, axe = { 0.48, 0.76 }, wnd = { 0.5, 0.88 }, mce = { 0.42, 0.62 }, bow = { 0, 0.72 }, knf = { 0.32, 0.5 } }
+local WEAPON_FRAMES = cast.weapon_frames
 
 -- A weapon laid from corner to corner.
 function pictures.weapon(name, id, size)
