@@ -3,6 +3,7 @@
 #include "battle/framework/records/CharacterSetup.h"
 #include "battle/framework/records/SkillInfo.h"
 #include "battle/framework/records/SkillRange.h"
+#include "battle/object/framework/OmActBase.h"
 #include "battle/presentation/camera/CameraActBase.h"
 #include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/framework/ShlSetup.h"
@@ -91,6 +92,11 @@ TEST(ClassNameRules, ReportsEachNameThatCreatesNoClassOfItsBase)
         {"camera act as the stage's", FlowActingBy<FsmComponentStageCtrl>("ChangeTurn", "CameraActFocusTrack"),
          "battle/sample.asset: state 'ChangeTurn' acts by 'CameraActFocusTrack', which is not a kind of StageActBase"},
         {"sound stage act", FlowActingBy<FsmComponentStageCtrl>("ChangeTurn", "StageActChangeTurn"), ""},
+        {"misspelt object act", FlowActingBy<FsmComponentOm>("Active", "OmActWarpHallActiv"),
+         "battle/sample.asset: state 'Active' acts by 'OmActWarpHallActiv', which is no class"},
+        {"enemy act in an object's state", FlowActingBy<FsmComponentOm>("Active", "EmActStepInStrike"),
+         "battle/sample.asset: state 'Active' acts by 'EmActStepInStrike', which is not a kind of OmActBase"},
+        {"sound object act", FlowActingBy<FsmComponentOm>("Active", "OmActWarpHallActive"), ""},
         {"misspelt shell", UnitOfClass<ShlSetup>("ShlSkillCtrlSuperArmr"),
          "battle/sample.asset: the unit's class 'ShlSkillCtrlSuperArmr' (ClassName) is no class"},
         {"a character as a shell", UnitOfClass<ShlSetup>("PlayerBase"),
