@@ -97,8 +97,14 @@ function player.layout_faults()
     return faults
 end
 
-function player.expect_tidy_layout(where)
+-- `framed`: the screen stands in a framed window, so some button in reach must say which window holds it.
+function player.expect_tidy_layout(where, framed)
     local faults = player.layout_faults()
+    if framed then
+        local held = false
+        for _, button in ipairs(buttons()) do held = held or button.window ~= nil end
+        if not held then faults[#faults + 1] = 'no button in reach is known to stand in its window' end
+    end
     if #faults > 0 then player.photo('untidy_layout') end
     assert(#faults == 0, ('%s: %s\n%s'):format(where, table.concat(faults, '; '), player.describe_screen()))
 end

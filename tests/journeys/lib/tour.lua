@@ -22,9 +22,10 @@ local function vip_banner()
 end
 
 -- open: the taps from the home screen (a function taps what has no name); shown: a button or text that only the open
--- menu shows; leave: its own way back; from: what the screen that opened it shows again.
+-- menu shows; leave: its own way back; from: what the screen that opened it shows again; framed: the menu stands in a
+-- framed window, which its buttons must report, or the check that holds them inside it would hold nothing.
 local MENUS = {
-    { 'sub menu', open = { HOME_TOP }, shown = SUB_MENU, leave = 'Close', from = HOME_TOP },
+    { 'sub menu', open = { HOME_TOP }, shown = SUB_MENU, leave = 'Close', from = HOME_TOP, framed = true },
     { 'party', open = { 'OnParty' }, shown = PARTY_TOP, leave = 'OnHome', from = HOME_TOP },
     { 'party editor', open = { 'OnParty', PARTY_TOP }, shown = 'EditOk', leave = 'EditBack', from = PARTY_TOP },
     { 'characters', open = { 'OnParty', 'CharacterList' }, shown = 'ListSort', leave = 'ListBack', from = PARTY_TOP },
@@ -38,21 +39,21 @@ local MENUS = {
     { 'exchange', open = { 'OnChangeShop' }, shown = 'ChangeItemFilter', leave = 'ChangeItemClose', from = HOME_TOP },
     { 'gacha', open = { 'OnGacha' }, shown = GACHA_TOP, leave = 'OnHome', from = HOME_TOP },
     { 'gacha shop', open = { 'OnGacha', 'Tab1' }, shown = 'Tab0', leave = 'OnHome', from = HOME_TOP },
-    { 'store', open = { 'BuySapphire' }, shown = 'Buy', leave = 'とじる', from = HOME_TOP },
-    { 'store from the gacha', open = { 'OnGacha', 'GachaBuySapphire' }, shown = 'Buy', leave = 'とじる', from = GACHA_TOP },
-    { 'VIP course', open = { vip_banner }, shown = 'Quorvel 30日コースとは？', leave = 'とじる', from = HOME_TOP },
-    { 'presents', open = { 'OnPresent' }, shown = 'ReceiveAll', leave = 'Back', from = HOME_TOP },
-    { 'missions', open = { 'OnMission' }, shown = 'DailyTab', leave = 'Back', from = HOME_TOP },
-    { 'friends', open = { 'FriendMenu' }, shown = 'SearchId', leave = 'Back', from = HOME_TOP },
-    { 'friends from the sub menu', open = { HOME_TOP, 'フレンド' }, shown = 'SearchId', leave = 'Back', from = SUB_MENU },
-    { 'news', open = { HOME_TOP, 'お知らせ' }, shown = '冒険者のみなさんへのお知らせです。', leave = 'Close', from = SUB_MENU },
-    { 'player', open = { HOME_TOP, 'プレイヤー' }, shown = 'Rename', leave = 'Back', from = SUB_MENU },
-    { 'book', open = { HOME_TOP, '図鑑' }, shown = 'BookMonsters', leave = 'Back', from = SUB_MENU },
-    { 'settings', open = { HOME_TOP, '設定' }, shown = 'SoundReset', leave = 'Back', from = SUB_MENU },
-    { 'migration', open = { HOME_TOP, SUB_MENU }, shown = 'PublishRegist', leave = 'Close', from = SUB_MENU },
-    { 'help', open = { HOME_TOP, 'サポート' }, shown = 'お問い合わせ', leave = 'Back', from = SUB_MENU },
-    { 'support', open = { HOME_TOP, 'サポート', 'お問い合わせ' }, shown = 'GameTrouble', leave = 'Close', from = 'お問い合わせ' },
-    { 'hints', open = { HOME_TOP, 'ヒント' }, shown = 'Back', leave = 'Back', from = SUB_MENU },
+    { 'store', open = { 'BuySapphire' }, shown = 'Buy', leave = 'とじる', from = HOME_TOP, framed = true },
+    { 'store from the gacha', open = { 'OnGacha', 'GachaBuySapphire' }, shown = 'Buy', leave = 'とじる', from = GACHA_TOP, framed = true },
+    { 'VIP course', open = { vip_banner }, shown = 'Quorvel 30日コースとは？', leave = 'とじる', from = HOME_TOP, framed = true },
+    { 'presents', open = { 'OnPresent' }, shown = 'ReceiveAll', leave = 'Back', from = HOME_TOP, framed = true },
+    { 'missions', open = { 'OnMission' }, shown = 'DailyTab', leave = 'Back', from = HOME_TOP, framed = true },
+    { 'friends', open = { 'FriendMenu' }, shown = 'SearchId', leave = 'Back', from = HOME_TOP, framed = true },
+    { 'friends from the sub menu', open = { HOME_TOP, 'フレンド' }, shown = 'SearchId', leave = 'Back', from = SUB_MENU, framed = true },
+    { 'news', open = { HOME_TOP, 'お知らせ' }, shown = '冒険者のみなさんへのお知らせです。', leave = 'Close', from = SUB_MENU, framed = true },
+    { 'player', open = { HOME_TOP, 'プレイヤー' }, shown = 'Rename', leave = 'Back', from = SUB_MENU, framed = true },
+    { 'book', open = { HOME_TOP, '図鑑' }, shown = 'BookMonsters', leave = 'Back', from = SUB_MENU, framed = true },
+    { 'settings', open = { HOME_TOP, '設定' }, shown = 'SoundReset', leave = 'Back', from = SUB_MENU, framed = true },
+    { 'migration', open = { HOME_TOP, SUB_MENU }, shown = 'PublishRegist', leave = 'Close', from = SUB_MENU, framed = true },
+    { 'help', open = { HOME_TOP, 'サポート' }, shown = 'お問い合わせ', leave = 'Back', from = SUB_MENU, framed = true },
+    { 'support', open = { HOME_TOP, 'サポート', 'お問い合わせ' }, shown = 'GameTrouble', leave = 'Close', from = 'お問い合わせ', framed = true },
+    { 'hints', open = { HOME_TOP, 'ヒント' }, shown = 'Back', leave = 'Back', from = SUB_MENU, framed = true },
     { 'quests', open = { 'OnQuest' }, shown = QUEST_TOP, leave = 'OnHome', from = HOME_TOP },
     { 'events', open = { 'OnQuest', 'Event' }, shown = 'Banner', leave = 'Back', from = QUEST_TOP },
     { 'arena banner', open = { 'OnQuest', QUEST_TOP }, shown = 'Banner', leave = 'Back', from = QUEST_TOP },
@@ -133,7 +134,7 @@ function tour.run(hooks)
     player.expect_tidy_layout('the home screen')
     for _, menu in ipairs(MENUS) do
         if enter(menu) then
-            player.expect_tidy_layout(menu[1])
+            player.expect_tidy_layout(menu[1], menu.framed)
             player.photo('menu_' .. menu[1]:gsub('%W', '_'))
             player.press(menu.leave)
             expect_left(menu, menu.leave, hooks)
