@@ -108,23 +108,36 @@ TEST_F(ServerStorage, ADamagedPlayerIsNamedWithItsTable)
     EXPECT_TRUE(Logs("table players, row of device_id "));
 }
 
-// A stored player whose document holds a key that no field takes, such as a field renamed since it was written, is
-// still served with the rest of it, and the server logs what it left out.
+// A stored player whose document holds a key that no field takes, such as a field renamed since it was written, or a
+// value of another kind, such as a field retyped since, is still served with the rest of it, and the server logs what
+// it left out.
 TEST_F(ServerStorage, AKeyOfAStoredPlayerThatNoFieldTakesIsLoggedAndThePlayerKept)
 {
-    const auto home = Home();
-    const std::string id = home.player->id;
-    StoppedDatabase().exec(engine::Format(
-        "UPDATE players SET state = json_set(state, '$.IsTutorialCleared', json('true')) WHERE id = '{}'", id));
-    Restart();
-    EXPECT_EQ(Home().player->gold, home.player->gold);
-    std::string said;
-    while (const auto line = ReadLine())
+    const struct
     {
-        if (engine::Contains(*line, "IsTutorialCleared"))
-            said = *line;
+        const char* Key;
+        const char* Value;
+    } changes[] = {
+        {"IsTutorialCleared", "true"},
+        {"KnownEquipmentIds", "\"many\""},
+    };
+    for (const auto& change : changes)
+    {
+        const auto home = Home();
+        const std::string id = home.player->id;
+        StoppedDatabase().exec(
+            engine::Format("UPDATE players SET state = json_set(state, '$.{}', json('{}')) WHERE id = '{}'", change.Key,
+                           change.Value, id));
+        Restart();
+        EXPECT_EQ(Home().player->gold, home.player->gold) << change.Key;
+        std::string said;
+        while (const auto line = ReadLine())
+        {
+            if (engine::Contains(*line, change.Key))
+                said = *line;
+        }
+        EXPECT_TRUE(engine::Contains(said, engine::Format("table players, row of id {}: ", id))) << change.Key << said;
     }
-    EXPECT_TRUE(engine::Contains(said, engine::Format("table players, row of id {}: ", id))) << said;
 }
 
 // The server may keep a playing player's record between requests, but the database is what it answers from: a record
