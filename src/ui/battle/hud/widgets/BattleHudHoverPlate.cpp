@@ -36,6 +36,12 @@ bool Meets(const Vec4& box, Vec2 place, const Vec4& area)
     return place.x + box.x < area.z && area.x < place.x + box.z && place.y + box.y < area.w && area.y < place.y + box.w;
 }
 
+/// The screen box (left, bottom, right, top) that a plate of this footprint covers standing at `place`.
+Vec4 Standing(Vec2 place, const Vec4& box)
+{
+    return {place.x + box.x, place.y + box.y, place.x + box.z, place.y + box.w};
+}
+
 /// Whether the plate at `index`, of this footprint, standing at `to`, comes within `gap` sideways of another shown
 /// plate of `boxes` at `places`.
 bool Crowds(size_t index, const Vec4& box, Vec2 to, const std::vector<Vec2>& places, const std::vector<Vec4>& boxes,
@@ -848,14 +854,12 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                     for (const Vec4& crown : crowns)
                         onHeroes += 5000.0f * covering(crown);
                 return plate::Crowds(index, box, at, places, standing, Gap) ||
-                       std::ranges::any_of(
-                           std::views::iota(size_t{0}, standing.size()),
-                           [&](size_t other) {
-                               const Vec4& theirs = standing[other];
-                               return other != index && bodies[other] && theirs.z > theirs.x &&
-                                      plate::Paired(paired, {places[other].x + theirs.x, places[other].y + theirs.y,
-                                                             places[other].x + theirs.z, places[other].y + theirs.w});
-                           }) ||
+                       std::ranges::any_of(std::views::iota(size_t{0}, standing.size()),
+                                           [&](size_t other) {
+                                               const Vec4& theirs = standing[other];
+                                               return other != index && bodies[other] && theirs.z > theirs.x &&
+                                                      plate::Paired(paired, plate::Standing(places[other], theirs));
+                                           }) ||
                        onHeroes > Margin;
             };
             const bool isHeldBad = held[index] && isBad(places[index], Slack);
@@ -964,7 +968,7 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     constexpr float Touch = 24.0f;
     // How much nearer to its own foe than to any other a count stands, so that which is whose is no guess.
     constexpr float Clearly = 32.0f;
-    const Vec4 shown{to.x + box.x, to.y + box.y, to.x + box.z, to.y + box.w};
+    const Vec4 shown = plate::Standing(to, box);
     // What is weighed against the other counts, a little short of the badge by `slack`.
     const Vec4 paired{shown.x + slack, shown.y + slack, shown.z - slack, shown.w - slack};
     const float area = std::max(1.0f, (box.z - box.x) * (box.w - box.y));
@@ -979,10 +983,8 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     // Two foes' counts in one column, or corner to corner, are read as a pair and may be paired the wrong way round.
     // That is less than a count gone from its foe, which reads as nobody's: it does not send a count off to be clear.
     for (size_t other = 0; other < boxes.size(); ++other)
-        if (const Vec4& theirs = boxes[other];
-            other != index && bodies[other] && theirs.z > theirs.x &&
-            plate::Paired(paired, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
-                                   places[other].y + theirs.w}))
+        if (const Vec4& theirs = boxes[other]; other != index && bodies[other] && theirs.z > theirs.x &&
+                                               plate::Paired(paired, plate::Standing(places[other], theirs)))
             fault += 800.0f;
     // A count standing over another foe's count, in one loose column, and not over its own foe is read down the
     // column to the other's foe. It is better over its own foe with another's wing beside it; still, that is less
@@ -990,10 +992,8 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     const Vec4& body = outlines[index];
     if (shown.x >= body.z || shown.z <= body.x)
         for (size_t other = 0; other < boxes.size(); ++other)
-            if (const Vec4& theirs = boxes[other];
-                other != index && bodies[other] && theirs.z > theirs.x &&
-                plate::Over(paired, {places[other].x + theirs.x, places[other].y + theirs.y, places[other].x + theirs.z,
-                                     places[other].y + theirs.w}))
+            if (const Vec4& theirs = boxes[other]; other != index && bodies[other] && theirs.z > theirs.x &&
+                                                   plate::Over(paired, plate::Standing(places[other], theirs)))
             {
                 fault += 400.0f;
                 break;
