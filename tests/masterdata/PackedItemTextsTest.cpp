@@ -12,14 +12,21 @@ namespace packed_item_texts_test
 {
 constexpr int LowestOwnedRarity = 2; // rarity 1 is what a hero holds when nothing is equipped
 
+// The rows of the packed equipment table, or nothing when the table is missing or unreadable.
+std::optional<engine::Json> EquipmentRows()
+{
+    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
+    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/equipment/equipment.json");
+    std::optional<engine::Json> rows = table ? engine::Json::Parse(table->Text) : std::nullopt;
+    engine::Assets::UnmountAll();
+    return rows;
+}
+
 // The equipment of the packed content, as its item pages describe it to the player. Two jobs may bear the same
 // weapon, in rows of one name: those say the same of it.
 TEST(PackedItemTexts, EveryPieceThatCanBeOwnedIsDescribedInItsOwnWords)
 {
-    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
-    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/equipment/equipment.json");
-    ASSERT_TRUE(table);
-    const std::optional<engine::Json> rows = engine::Json::Parse(table->Text);
+    const std::optional<engine::Json> rows = EquipmentRows();
     ASSERT_TRUE(rows && rows->IsArray());
 
     std::map<std::string, std::string> ownerOfDetail;
@@ -38,17 +45,13 @@ TEST(PackedItemTexts, EveryPieceThatCanBeOwnedIsDescribedInItsOwnWords)
             << name << " and " << first->second << " share the description \"" << detail << "\"";
     }
     EXPECT_GT(owned, 0);
-    engine::Assets::UnmountAll();
 }
 
 // A hero who wears no weapon shows the one it holds bare-handed; were it named like a weapon that can be owned, the
 // player would take the two for one piece, the bare one without figures.
 TEST(PackedItemTexts, TheWeaponHeldBareHandedIsNamedUnlikeAnyOwnedPiece)
 {
-    engine::MountPackedContent(engine::PackedContentFolder(), {.Public = true});
-    const auto table = engine::Assets::Load<engine::TextAsset>("master_data/data/client/json/equipment/equipment.json");
-    ASSERT_TRUE(table);
-    const std::optional<engine::Json> rows = engine::Json::Parse(table->Text);
+    const std::optional<engine::Json> rows = EquipmentRows();
     ASSERT_TRUE(rows && rows->IsArray());
 
     std::set<std::string> ownedNames, bareNames;
@@ -62,6 +65,5 @@ TEST(PackedItemTexts, TheWeaponHeldBareHandedIsNamedUnlikeAnyOwnedPiece)
     for (const std::string& name : bareNames)
         EXPECT_FALSE(ownedNames.contains(name))
             << name << " is both a bare hand's weapon and a piece that can be owned";
-    engine::Assets::UnmountAll();
 }
 } // namespace packed_item_texts_test
