@@ -89,6 +89,25 @@ TEST_F(ServerArena, AlonePlayerMeetsStandInsAndABattlePaysPointsOnce)
     EXPECT_EQ(Post("/api/vsplayer/finish", report).Code(), "QST001");
 }
 
+// A start sent again after its answer was lost is the battle already paid for; after its finish a start is new.
+TEST_F(ServerArena, AStartSentAgainAfterItsAnswerWasLostIsTheSameBattlePaidOnce)
+{
+    const api::ArenaStartSend send = StartOf(List().matching_list.at(0).player_id);
+    const int stamina = World().vsplayer_player.now_stamina;
+    const Answer first = Post("/api/vsplayer/start", send);
+    ASSERT_EQ(first.Status, 200);
+    EXPECT_EQ(Post("/api/vsplayer/start", send).Body, first.Body);
+    EXPECT_EQ(World().vsplayer_player.now_stamina, stamina - 1);
+
+    api::ArenaFinishSend report;
+    report.quest_id = ArenaQuest;
+    report.vsplayer_id = Arena;
+    report.result = Lose;
+    Ask<api::ArenaFinishReply>("/api/vsplayer/finish", report);
+    EXPECT_EQ(Post("/api/vsplayer/start", StartOf(List().matching_list.at(0).player_id)).Status, 200);
+    EXPECT_EQ(World().vsplayer_player.now_stamina, stamina - 2);
+}
+
 TEST_F(ServerArena, OnlyTheBestFiveBattlesCountAndRanksFollowTheirBands)
 {
     Fight(Lose);

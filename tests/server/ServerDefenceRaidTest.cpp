@@ -229,6 +229,24 @@ TEST_F(ServerDefenceRaid, AFightAskingForABoostItemThePlayerLacksIsRefusedForThe
     EXPECT_EQ(Post("/api/defence_raid/boss_start", tired).Code(), server::code::CannotPay);
 }
 
+// The finder's first fight is free; the same start sent again after its answer was lost is that fight, not a second.
+TEST_F(ServerDefenceRaid, ABossStartSentAgainAfterItsAnswerWasLostIsTheSameFight)
+{
+    PlayQuest();
+    const PacketObjectDataDefenceRaidBoss boss = OwnBosses().at(0);
+    const int stamina = World().defence_raid_player.defence_raid_stamina;
+    const api::DefenceRaidBossStartSend send{{boss.quest_id, 1}, boss.id};
+    const Answer first = Post("/api/defence_raid/boss_start", send);
+    ASSERT_EQ(first.Status, 200);
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", send).Body, first.Body);
+    EXPECT_EQ(World().defence_raid_player.defence_raid_stamina, stamina);
+
+    // Once it has been fought, the next fight is a new one and costs the quest's stamina.
+    Ask<api::DefenceRaidBossLoseReply>("/api/defence_raid/boss_lose", api::DefenceRaidBossLoseSend{boss.quest_id, 100});
+    EXPECT_EQ(Post("/api/defence_raid/boss_start", send).Status, 200);
+    EXPECT_EQ(World().defence_raid_player.defence_raid_stamina, stamina - 1);
+}
+
 // A boss that has as many fighters as the raid admits turns a further rescuer away by the code of a boss gone or full,
 // which the game tells in its own words, and not by the code of any other refusal.
 TEST_F(ServerDefenceRaid, ARescuerPastTheBossLimitOfFightersIsToldItIsFull)

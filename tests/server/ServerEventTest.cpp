@@ -90,6 +90,18 @@ TEST_F(ServerEvent, ARaidQuestSpendsTheRaidsStaminaAndPaysItsPointsOnce)
     EXPECT_EQ(Post("/api/raid/start", api::QuestStartSend{99, 1}).Code(), "EVT001");
 }
 
+// The raid's start has no transaction id. Sent again after its answer was lost, it is the battle already paid for, and
+// is neither paid again nor refused for the stamina that the first send took.
+TEST_F(ServerEvent, ARaidStartSentAgainAfterItsAnswerWasLostIsTheSameBattlePaidOnce)
+{
+    const Answer first = Post("/api/raid/start", api::QuestStartSend{HardQuest, 1});
+    ASSERT_EQ(first.Status, 200);
+    const Answer again = Post("/api/raid/start", api::QuestStartSend{HardQuest, 1});
+    EXPECT_EQ(again.Status, 200);
+    EXPECT_EQ(again.Body, first.Body);
+    EXPECT_EQ(RaidWorld().raid_player.raid_stamina, 2);
+}
+
 TEST_F(ServerEvent, AChargedStockStartsThreeQuestsOfUnlimitedModeThatCostNoStamina)
 {
     EXPECT_EQ(Post("/api/raid/fever", api::RaidId{Raid}).Code(), "RUL001");

@@ -323,6 +323,38 @@ TEST_F(ServerQuest, AnOldDungeonCostsStaminaAndALossFallsBack)
     EXPECT_EQ(Clear(3001, "dungeon").new_open_quest_ids, std::vector<int>{3002});
 }
 
+// A start whose answer was lost is sent again as it stood, the event quest's and the dungeon's with their transaction
+// id and the story's without one. The repeat is the same battle and pays nothing more; once the battle has ended, the
+// same quest is started afresh and paid again.
+TEST_F(ServerQuest, AStartSentAgainAfterItsAnswerWasLostIsTheSameBattlePaidOnce)
+{
+    Clear(2001, "eventquest");
+    for (const auto& [kind, questId, clock, transaction] :
+         {std::tuple{"quest", 1, "13:00", ""}, std::tuple{"eventquest", 2002, "14:00", "floor-2"},
+          std::tuple{"dungeon", 3001, "15:00", "floor-1"}})
+    {
+        // Stamina fills up again between the kinds.
+        SetClock(std::string("2026-03-01 ") + clock + ":00");
+        const std::string path = std::string("/api/") + kind + "/start";
+        const api::QuestStartSend send{questId, 1};
+        const PacketObjectDataPlayer before = *Home().player;
+        const Answer first = Post(path, send, transaction);
+        ASSERT_EQ(first.Status, 200) << kind;
+        const Answer again = Post(path, send, transaction);
+        EXPECT_EQ(again.Status, 200) << kind;
+        EXPECT_EQ(again.Body, first.Body) << kind;
+        const PacketObjectDataPlayer started = *Home().player;
+        EXPECT_EQ(started.total_quest_challenge_count, before.total_quest_challenge_count + 1) << kind;
+        EXPECT_EQ(started.dungeon_stamina, before.dungeon_stamina - (questId == 1 ? 0 : 1)) << kind;
+
+        Ask("/api/" + std::string(kind) + "/finish", Report(questId));
+        const std::string next = std::string(transaction).empty() ? "" : std::string(transaction) + "-again";
+        EXPECT_EQ(Post(path, send, next).Status, 200) << kind;
+        EXPECT_EQ(Home().player->total_quest_challenge_count, before.total_quest_challenge_count + 2) << kind;
+        Ask("/api/" + std::string(kind) + "/finish", Report(questId));
+    }
+}
+
 TEST_F(ServerQuest, EachDayGivesOneLoginBonusThroughThePresentBox)
 {
     const auto presents = [&] { return Ask<api::PresentListReply>("/api/present/list").presents; };

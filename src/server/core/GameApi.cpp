@@ -166,7 +166,8 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
 }
 
 // A client that lost an answer asks again. With a transaction id the repeat is known at once. Without one it shows as a
-// request that can no longer be carried out although it is the very one that last changed the player on its path.
+// request that can no longer be carried out although it is the very one that last changed the player on its path; or,
+// for a quest start, as the start that left the player as they still are.
 std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const ApiRequest& request,
                                 std::optional<Database::StoredPlayer>& saved)
 {
@@ -177,9 +178,18 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     if (earlier && hasTransaction)
         return earlier->Body;
 
+    // A start is known again by its body together with the player's whole state: anything that changed the player
+    // since, a finish or a loss above all, makes the same start a new one.
+    const auto stored = _Store.PlayerOfDevice(call.DeviceId);
+    const auto startHash = [&requestHash](const std::string& state) {
+        return requestHash + " " + engine::Sha256Hex(state);
+    };
+    if (route.IsStart && earlier && stored && earlier->RequestHash == startHash(stored->State))
+        return earlier->Body;
+
     std::string before;
     std::string playerId;
-    if (const auto stored = _Store.PlayerOfDevice(call.DeviceId))
+    if (stored)
     {
         call.Account = _Players.Take(*stored);
         before = stored->State;
@@ -207,6 +217,8 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         _Store.SavePlayer(call.Me().Account.id, after, game_api::HasPlayed(call.Me()) ? call.Seconds() : 0);
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
+        else if (route.IsStart)
+            _Store.StoreReply(call.DeviceId, key, {startHash(after), reply}, call.Seconds());
     }
     if (call.Account && !playerId.empty())
         saved = Database::StoredPlayer{playerId, std::move(after)};

@@ -27,6 +27,7 @@ public:
         Handler Handle;
         server::Access Access;
         bool IsRepeatable = false;
+        bool IsStart = false;
     };
 
     template <class Reply, class Send>
@@ -57,6 +58,15 @@ public:
     {
         Add(path, handler);
         _Routes.at(path).IsRepeatable = true;
+    }
+
+    // A quest start, which pays for a battle and has no transaction id: sent again as it stood while the player is
+    // still as it left them, it is answered with the battle that it started.
+    template <class Handle>
+    void AddStart(const std::string& path, Handle handler)
+    {
+        Add(path, handler);
+        _Routes.at(path).IsStart = true;
     }
 
     // A list that has nothing in it.

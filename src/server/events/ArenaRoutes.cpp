@@ -432,7 +432,7 @@ void AddArenaRoutes(Router& router)
     using namespace arena_routes;
     router.Add("/api/vsplayer/world_list", Worlds);
     router.Add("/api/vsplayer/list", List);
-    router.Add("/api/vsplayer/start", Start);
+    router.AddStart("/api/vsplayer/start", Start);
     router.AddRepeatable("/api/vsplayer/finish", Finish);
     router.AddRepeatable("/api/vsplayer/stamina_recovery", RecoverStamina);
     router.Add("/api/vsplayer/reward_check", CheckRewards<false>);

@@ -468,11 +468,11 @@ void AddDefenceRaidRoutes(Router& router)
     router.Add("/api/defence_raid/world_list", Worlds);
     router.Add("/api/defence_raid/list_open_ids", OpenIds);
     router.Add("/api/defence_raid/quest_list", Quests);
-    router.Add("/api/defence_raid/quest_start", StartQuest);
+    router.AddStart("/api/defence_raid/quest_start", StartQuest);
     router.AddRepeatable("/api/defence_raid/quest_finish", FinishQuest);
     router.Add("/api/defence_raid/quest_lose", LoseQuest);
     router.Add("/api/defence_raid/boss_entry_list", BossEntries);
-    router.Add("/api/defence_raid/boss_start", StartBoss);
+    router.AddStart("/api/defence_raid/boss_start", StartBoss);
     router.AddRepeatable("/api/defence_raid/boss_finish", FinishBoss);
     router.Add("/api/defence_raid/boss_lose", LoseBoss);
     router.Add("/api/defence_raid/rescue_list", RescueList);

@@ -186,7 +186,7 @@ void AddRaidRoutes(Router& router)
     router.Add("/api/raid/world_list", Worlds);
     router.Add("/api/raid/list", Quests);
     router.Add("/api/raid/list_open_ids", OpenIds);
-    router.Add("/api/raid/start", Start);
+    router.AddStart("/api/raid/start", Start);
     router.AddRepeatable("/api/raid/finish", Finish);
     router.Add("/api/raid/lose", Lose);
     router.Add("/api/raid/battle_continue", Continue);

@@ -299,7 +299,7 @@ void AddRankingRoutes(Router& router)
     router.Add("/api/vsraid/world_list", Worlds);
     router.Add("/api/vsraid/list", Quests);
     router.Add("/api/vsraid/list_open_ids", OpenIds);
-    router.Add("/api/vsraid/start", Start);
+    router.AddStart("/api/vsraid/start", Start);
     router.AddRepeatable("/api/vsraid/finish", Finish);
     router.Add("/api/vsraid/lose", Lose);
     router.Add("/api/vsraid/battle_continue", Continue);

@@ -316,7 +316,7 @@ std::vector<std::string> MusterParty(Call& call, const api::QuestStartSend& send
 void AddBattleRoutes(Router& router)
 {
     using namespace battle_routes;
-    router.Add("/api/quest/start", Start<QuestKind::Story>);
+    router.AddStart("/api/quest/start", Start<QuestKind::Story>);
     router.Add("/api/eventquest/start", Start<QuestKind::Event>);
     router.Add("/api/dungeon/start", Start<QuestKind::Dungeon>);
     router.AddRepeatable("/api/quest/finish", Finish<QuestKind::Story>);
