@@ -9,6 +9,7 @@ local training = require('training')
 local F, B = faults.FAILING, faults.BROKEN
 
 local function gold_stored() return tonumber(stored():match('"gold":(%d+)')) end
+local function stamina_stored() return tonumber(stored():match('"stamina":(%d+)')) end
 
 -- The gold that the results show as gained, once it has stood still for a second.
 local function gold_gained_shown()
@@ -55,11 +56,15 @@ player.wait_button('Banner')
 player.press('Banner')
 home.dismiss_until('出撃')
 local gold_before = gold_stored()
+local stamina_before = stamina_stored()
 player.press('出撃')
 player.wait_scene('battle')
 local gained
 story.fight(function() gained = gold_gained_shown() end)
 faults.expect_spent()
+-- However often its start was sent, the floor took its stamina once.
+assert(stamina_stored() == stamina_before - 1,
+    ('the floor cost 1 stamina, but the server went from %d to %d'):format(stamina_before, stamina_stored()))
 -- However often its finish was sent, the floor paid what its results showed, once.
 assert(gained > 0, 'the won floor showed no gold gained')
 assert(gold_stored() == gold_before + gained,
