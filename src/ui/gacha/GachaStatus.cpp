@@ -44,6 +44,7 @@ constexpr int SapphireRefreshFrames = 30;
 constexpr float PermilleScale = 1000.0f;
 constexpr float VoiceFadeOut = 0.3f;
 constexpr const char* CatchPrefix = "spr_gacha_magic_catch_phrase";
+constexpr std::string_view FaceTask = "_AwaitFace";
 
 template <class Widget>
 void Show(const Ref<Widget>& widget, bool isShown)
@@ -309,6 +310,7 @@ void GachaStatus::ClearGacha()
             _FacePositionOffset = _FaceRectTransform->AnchoredPosition;
         }
         Face->Sprite = nullptr;
+        StopTask(FaceTask);
     }
     if (Face3D)
     {
@@ -398,6 +400,31 @@ void GachaStatus::_StepPromotion(float deltaTime)
     PromotionRectAnimator->SetFloat("Rate", _PromotionRate);
 }
 
+void GachaStatus::_ShowFace(const std::string& modelId)
+{
+    StopTask(FaceTask);
+    const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
+    if (portraits->IsIconLoaded(modelId))
+    {
+        Face->Sprite = portraits->GetIcon(modelId);
+        Face->SetNativeSize();
+        return;
+    }
+    // The holder is shared, and a screen that closed over this page may have emptied it since the page loaded its
+    // portraits: the face is asked for again and put in once it has come, blank until then.
+    Face->Sprite = nullptr;
+    portraits->LoadIcon(modelId);
+    StartTask(_AwaitFace(modelId), std::string(FaceTask));
+}
+
+engine::Task GachaStatus::_AwaitFace(std::string modelId)
+{
+    const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
+    co_await engine::Until([portraits, modelId] { return portraits->IsIconLoaded(modelId); });
+    Face->Sprite = portraits->GetIcon(modelId);
+    Face->SetNativeSize();
+}
+
 void GachaStatus::_CallNextPromotion()
 {
     if (_PromotionCharacterData.empty())
@@ -408,8 +435,7 @@ void GachaStatus::_CallNextPromotion()
     const auto character = master->CharacterData().GetData(entry->character_id);
     if (Face && character)
     {
-        Face->Sprite = IconHolderSystem::Instance()->CharacterPlXL->GetIcon(character->model_id);
-        Face->SetNativeSize();
+        _ShowFace(character->model_id);
         _FaceRectTransform->AnchoredPosition =
             _FacePositionOffset + Vec2{static_cast<float>(entry->x_offset), static_cast<float>(entry->y_offset)};
         const float scale = static_cast<float>(entry->scale_offset) / PermilleScale;

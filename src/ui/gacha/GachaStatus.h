@@ -120,6 +120,9 @@ private:
     void _UpdateSapphire();
     void _StepPromotion(float deltaTime);
     void _CallNextPromotion();
+    /// Puts the portrait of the model into Face, loading it first when the holder no longer has it.
+    void _ShowFace(const std::string& modelId);
+    engine::Task _AwaitFace(std::string modelId);
 
     Shared<MasterDataGachaV2GachaRow> _GachaData01;
     Shared<MasterDataGachaV2GachaRow> _GachaData11;

@@ -6,12 +6,14 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ShopTables.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/DebugRequests.h"
 #include "support/HomeMenuTest.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/widgets/TextFrameSizeFitter.h"
 #include "ui/gacha/GachaInfo.h"
@@ -155,6 +157,39 @@ TEST_F(GachaMenuTest, APromotionOfOneCharacterComesBackAfterEachIntervalOnceTheH
     RunFrames(2);
     EXPECT_TRUE(page->IsPromoteSwapping);
     EXPECT_EQ(page->CurrentPromotionCharacterId(), promotions.front()->character_id);
+}
+
+// The portrait holder is shared, and a screen that closes over the page (the profile, the book, an evolution) empties
+// it; the rotation still shows each face it comes to.
+TEST_F(GachaMenuTest, ThePromotionShowsItsNextFaceAfterAnotherScreenHasEmptiedThePortraits)
+{
+    const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
+    auto promotions = MasterDataSystem::Instance()->GetGachaV2GachaTopDataByIdentityId(StarlightIdentity);
+    ASSERT_GE(promotions.size(), 2u);
+    promotions.resize(2);
+    std::vector<std::string> models;
+    for (const auto& promotion : promotions)
+        models.push_back(MasterDataSystem::Instance()->CharacterData().GetData(promotion->character_id)->model_id);
+    for (const std::string& model : models)
+        portraits->LoadIcon(model);
+    ASSERT_TRUE(Await([&] { return !portraits->IsLoading(); }));
+
+    const Ref<GachaStatus> page = Page(StarlightIdentity);
+    page->SetPromotion(promotions, nullptr);
+    RunFrames(1);
+    ASSERT_TRUE(page->Face->Sprite) << "the first face was loaded with the page";
+
+    portraits->UnloadIcon();
+    page->IsPromoteSwapping = false;
+    RunFrames(static_cast<int>(page->PromotionSwapInterval * 60) + 30);
+    ASSERT_TRUE(page->IsPromoteClearing);
+    page->IsPromoteClearing = false;
+    ASSERT_TRUE(Await([&] { return page->CurrentPromotionCharacterId() == promotions[1]->character_id; }));
+    EXPECT_TRUE(Await([&] { return portraits->IsIconLoaded(models[1]) && page->Face->Sprite; }))
+        << "the second face stays blank once the holder has let it go";
+    if (portraits->IsIconLoaded(models[1]))
+        EXPECT_EQ(page->Face->Sprite, portraits->GetIcon(models[1]));
+    portraits->UnloadIcon();
 }
 
 TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
