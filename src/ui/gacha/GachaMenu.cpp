@@ -132,6 +132,8 @@ engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
     if (_HomeDemo)
         _HomeDemo->EndDemoGacha();
     StopTask(gacha_menu::SetupTask);
+    // A page still waiting for its pictures would open its canvas over the closed menu and keep its buttons live.
+    StopTask(PageTask);
     _ClearRequests();
     _RequestEndAllCanvases();
     co_await engine::While([this] { return CanvasOf(CanvasType::TOP)->IsBusy(); });

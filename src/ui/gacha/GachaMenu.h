@@ -258,6 +258,9 @@ protected:
 private:
     using HudManagerBase::_RequestEnd;
 
+    /// The name of every task that builds a gacha's page; the menu's close stops them.
+    static constexpr const char* PageTask = "_SetupGacha";
+
     // The menu itself.
     void _StartPartialDemo();
     void _OnBurnOutEffect();

@@ -306,7 +306,7 @@ void GachaMenu::_BackFromResult(CanvasType page)
     _RequestEnd(page);
     _HomeDock->UnhideMenu();
     _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
-    StartTask(_ResultToGacha());
+    StartTask(_ResultToGacha(), PageTask);
 }
 
 engine::Task GachaMenu::_ResultToGacha()

@@ -69,7 +69,7 @@ void GachaMenu::_SetTopGachaList(std::vector<Ref<GachaShopBannerStatus>>& availa
 void GachaMenu::_OnClickGachaBanner(int gachaIdentityId)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    StartTask(_SetupGacha(gachaIdentityId));
+    StartTask(_SetupGacha(gachaIdentityId), PageTask);
 }
 
 void GachaMenu::_BindPage(const Ref<GachaStatus>& page)

@@ -192,6 +192,34 @@ TEST_F(GachaMenuTest, ThePromotionShowsItsNextFaceAfterAnotherScreenHasEmptiedTh
     portraits->UnloadIcon();
 }
 
+// A banner's page waits for its pictures, and home may leave the gacha screen meanwhile: the close ends that set-up,
+// so no page is left behind or opened over the closed menu.
+TEST_F(GachaMenuTest, APageWhoseBannerWasTappedJustBeforeTheCloseNeverOpens)
+{
+    const Ref<IconHolderSystem> icons = IconHolderSystem::Instance();
+    const auto loading = [icons] {
+        return icons->CharacterPlXL->IsLoading() || icons->GachaImage->IsLoading() || icons->GachaStep->IsLoading();
+    };
+    const auto& banners = menu->TopBannerButtonRoot->Children();
+    const auto shown =
+        std::ranges::find_if(banners, [](const Ref<engine::Node>& node) { return node->IsActiveSelf(); });
+    ASSERT_NE(shown, banners.end());
+    (*shown)->GetComponentInChildren<GachaShopBannerStatus>()->OnClick();
+    ASSERT_TRUE(loading()) << "the page did not wait for its pictures";
+
+    menu->RequestEnd();
+    ASSERT_TRUE(Await([&] { return !loading() && !menu->CanvasOf(GachaMenu::CanvasType::TOP)->IsBusy(); }));
+    RunFrames(60);
+    EXPECT_FALSE(menu->CanvasOf(GachaMenu::CanvasType::GACHA)->IsBusy()) << "the page opened after the close";
+    EXPECT_FALSE(menu->IsBusy()) << "a canvas opened after the close";
+    EXPECT_FALSE(menu->GachaTextFrame->GetNode()->IsActiveSelf());
+    for (const Ref<engine::Node>& child : menu->GachaRoot->Children())
+        if (child != menu->GachaBase->GetNode() && child != menu->PaidGachaBase->GetNode())
+            EXPECT_FALSE(child->GetComponent<GachaStatus>()) << "a page outlived the close";
+    EXPECT_FALSE(icons->CharacterPlXL->IsIconLoaded()) << "the close left portraits held";
+    EXPECT_FALSE(icons->GachaImage->IsIconLoaded());
+}
+
 TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
 {
     const Shared<UserDataPlayer> player = UserDataSystem::Instance()->GetUserData()->player;
