@@ -128,6 +128,7 @@ void GachaMenu::RequestEnd()
 
 engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
 {
+    ++_CloseCount;
     AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, gacha_menu::VoiceFadeOut);
     if (_HomeDemo)
         _HomeDemo->EndDemoGacha();

@@ -341,5 +341,7 @@ private:
     int _CoinBefore = 0;
     LotteryListTab currentLotteryListTab = LotteryListTab::COMMON;
     int currentLotteryListGachaID = 0;
+    /// Counts the menu's closes, so that a page which waited across one can tell and give up.
+    int _CloseCount = 0;
     std::map<std::string, Ref<engine::Node>> __ResultProductType;
 };

@@ -69,7 +69,10 @@ engine::Task GachaMenu::OpenGachaProbabilityPage(int identityID)
         Log::Error("Unknown gacha type!!!");
         co_return;
     }
+    const int closeCount = _CloseCount;
     co_await UpdateGachaProbability(gachaId);
+    if (closeCount != _CloseCount)
+        co_return; // the menu closed while the rates came: the list would open over it
     InitializeLotteryListPage(gachaId, LotteryListTab::COMMON, true);
     _RequestStart({CanvasType::LOTTERY_LIST, CanvasType::DIALOG_BG});
 }

@@ -166,10 +166,13 @@ engine::Task GachaMenu::_SetupShopArticle(int articleId)
         co_return;
     const Ref<IconHolderSystem> icons = IconHolderSystem::Instance();
     const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const int closeCount = _CloseCount;
     mask->RequestStart();
     icons->ShopArticle->LoadIcon(row->article_image_id);
     co_await engine::While([icons] { return icons->ShopArticle->IsLoading(); });
     mask->RequestEnd();
+    if (closeCount != _CloseCount)
+        co_return; // the menu closed while the picture came: the page would open over it
 
     _ShopArticleId = articleId;
     for (const Ref<engine::Text>& price : PriceList)

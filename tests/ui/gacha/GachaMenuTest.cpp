@@ -1,5 +1,7 @@
 #include "ui/gacha/GachaMenu.h"
 
+#include "app/overlay/AllButtonMasking.h"
+#include "app/overlay/ConnectionWaiting.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/ui/Ui.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/icons/OnDemandIconHolders.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/widgets/TextFrameSizeFitter.h"
 #include "ui/gacha/GachaInfo.h"
 #include "ui/gacha/GachaResultStatus.h"
@@ -218,6 +221,55 @@ TEST_F(GachaMenuTest, APageWhoseBannerWasTappedJustBeforeTheCloseNeverOpens)
             EXPECT_FALSE(child->GetComponent<GachaStatus>()) << "a page outlived the close";
     EXPECT_FALSE(icons->CharacterPlXL->IsIconLoaded()) << "the close left portraits held";
     EXPECT_FALSE(icons->GachaImage->IsIconLoaded());
+}
+
+// The pack's page waits for its picture and the rates page for the server's answer; a close meanwhile leaves neither
+// open, nor the mask or the spinner they put up while they waited.
+TEST_F(GachaMenuTest, ThePackAndRatesPagesGiveUpWhenTheMenuClosesWhileTheyWait)
+{
+    const Ref<CommonHudManager> common = CommonHudManager::Instance();
+    const struct
+    {
+        const char* Page;
+        GachaMenu::CanvasType Canvas;
+        std::function<void()> Open;
+    } cases[] = {
+        {"pack", GachaMenu::CanvasType::SHOP,
+         [this] {
+             menu->OnTabShopButton();
+             RunFrames(2);
+             const auto& banners = menu->TopBannerButtonRoot->Children();
+             const auto shown =
+                 std::ranges::find_if(banners, [](const Ref<engine::Node>& node) { return node->IsActiveSelf(); });
+             ASSERT_NE(shown, banners.end());
+             (*shown)->GetComponentInChildren<GachaShopBannerStatus>()->OnClick();
+             ASSERT_TRUE(IconHolderSystem::Instance()->ShopArticle->IsLoading());
+         }},
+        {"rates", GachaMenu::CanvasType::LOTTERY_LIST,
+         [this] {
+             menu->OnClickProbabilityViewButton(StarlightIdentity);
+             ASSERT_TRUE(UserDataSystem::Instance()->IsUpdating());
+         }},
+    };
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.Page);
+        ASSERT_TRUE(Await([this] { return menu->State() == GachaMenu::StateType::PROMOTE; }));
+        ASSERT_NO_FATAL_FAILURE(one.Open());
+        menu->RequestEnd();
+        ASSERT_TRUE(Await([&] {
+            return !UserDataSystem::Instance()->IsUpdating() &&
+                   !IconHolderSystem::Instance()->ShopArticle->IsLoading() &&
+                   !menu->CanvasOf(GachaMenu::CanvasType::TOP)->IsBusy();
+        }));
+        RunFrames(60);
+        EXPECT_FALSE(menu->CanvasOf(one.Canvas)->IsBusy()) << "the page opened after the close";
+        EXPECT_FALSE(menu->IsBusy()) << "a canvas opened after the close";
+        EXPECT_FALSE(common->AllButtonMasking->IsBusy()) << "the taps stay masked";
+        EXPECT_FALSE(common->ConnectionWaiting->IsBusy()) << "the spinner stays up";
+        menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
+                           GachaMenu::TopTabType::Gacha);
+    }
 }
 
 TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
