@@ -1,5 +1,6 @@
 #include "ui/gacha/GachaMenu.h"
 
+#include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/render/Texture.h"
@@ -104,7 +105,7 @@ void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> h
     _TabSelect(topTabType);
     _HomeBg->RequestEnd();
     _HomeBg->RequestStart(HomeBgManager::CanvasType::GACHA);
-    StartTask(_SetupGachaShopSequence(), gacha_menu::SetupTask);
+    _SetupSequence = StartTask(_SetupGachaShopSequence(), gacha_menu::SetupTask);
 }
 
 void GachaMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<HomeBgManager> homeBg, Ref<HomeDemoManager> homeDemo,
@@ -132,6 +133,9 @@ engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
     AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, gacha_menu::VoiceFadeOut);
     if (_HomeDemo)
         _HomeDemo->EndDemoGacha();
+    // Stopped in its wait, the sequence would leave its spinner up.
+    if (_SetupSequence.IsRunning())
+        CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
     StopTask(gacha_menu::SetupTask);
     // A page still waiting for its pictures would open its canvas over the closed menu and keep its buttons live.
     StopTask(PageTask);

@@ -343,5 +343,7 @@ private:
     int currentLotteryListGachaID = 0;
     /// Counts the menu's closes, so that a page which waited across one can tell and give up.
     int _CloseCount = 0;
+    /// The set-up sequence that the menu's start began; it holds the spinner up while it waits.
+    engine::TaskHandle _SetupSequence;
     std::map<std::string, Ref<engine::Node>> __ResultProductType;
 };

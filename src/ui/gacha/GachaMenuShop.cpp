@@ -47,12 +47,16 @@ using namespace gacha_menu_shop;
 
 engine::Task GachaMenu::_SetupGachaShopSequence()
 {
+    const int closeCount = _CloseCount;
     const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
     spinner->RequestStart();
     UserDataSystem::Instance()->RequestUpdateGachaShopV2List();
     co_await Answered();
     co_await _LoadGachaShopIcon();
     spinner->RequestEnd();
+    // A restart runs this inside its own task, which the close does not stop: it gives up here instead.
+    if (closeCount != _CloseCount)
+        co_return;
 
     if (_IsRankPackPopTransition)
         _OnClickShopBanner(_RankPack_Article_Id);

@@ -272,6 +272,41 @@ TEST_F(GachaMenuTest, ThePackAndRatesPagesGiveUpWhenTheMenuClosesWhileTheyWait)
     }
 }
 
+// Home may leave the gacha screen while the top list is being built again, or for the first time, from the server's
+// list: the list opens over nothing then, and the spinner of that wait goes.
+TEST_F(GachaMenuTest, TheTopListIsNotBuiltOverAMenuClosedWhileItsListWasComing)
+{
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const struct
+    {
+        const char* Way;
+        std::function<void()> Open;
+    } cases[] = {
+        {"restart", [this] { menu->RequestRestart(); }},
+        {"start",
+         [this] {
+             menu->RequestEnd();
+             ASSERT_TRUE(Await([this] { return !menu->IsBusy(); }));
+             menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
+                                GachaMenu::TopTabType::Gacha);
+         }},
+    };
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.Way);
+        ASSERT_NO_FATAL_FAILURE(one.Open());
+        ASSERT_TRUE(Await([] { return UserDataSystem::Instance()->IsUpdating(); }));
+        menu->RequestEnd();
+        ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+        RunFrames(90);
+        EXPECT_FALSE(menu->IsBusy()) << "a canvas opened after the close";
+        EXPECT_FALSE(spinner->IsBusy()) << "the spinner stays up";
+        menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
+                           GachaMenu::TopTabType::Gacha);
+        ASSERT_TRUE(Await([this] { return menu->State() == GachaMenu::StateType::PROMOTE; }));
+    }
+}
+
 TEST_F(GachaMenuTest, APaidOnlyDrawCountsBoughtCurrencyAloneAndATicketDrawItsTicket)
 {
     const Shared<UserDataPlayer> player = UserDataSystem::Instance()->GetUserData()->player;
