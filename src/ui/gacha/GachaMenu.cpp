@@ -164,8 +164,13 @@ engine::Task GachaMenu::_RequestRestart()
 
 void GachaMenu::_ClearGacha()
 {
+    // Destruction waits for the end of the frame, and home closes the menu from its own frame step: put out at once,
+    // the page takes no further step and does not ask the emptied holder for its next face.
     if (_GachaStatus)
+    {
+        _GachaStatus->GetNode()->SetActive(false);
         _GachaStatus->GetNode()->Destroy();
+    }
     _GachaStatus = nullptr;
     GachaTextFrame->GetNode()->SetActive(false);
 }

@@ -223,6 +223,37 @@ TEST_F(GachaMenuTest, APageWhoseBannerWasTappedJustBeforeTheCloseNeverOpens)
     EXPECT_FALSE(icons->GachaImage->IsIconLoaded());
 }
 
+// Home closes the menu from its own frame step, with the gacha page open; the page must not step once more before it
+// goes, or it asks the emptied holder for its next face and keeps that portrait loaded after the close.
+TEST_F(GachaMenuTest, TheOpenPageTakesNoFurtherStepOnceTheMenuHasClosed)
+{
+    const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
+    const auto info = MasterDataSystem::Instance()->GetGachaV2GachaInfoByIdentityId(StarlightIdentity);
+    ASSERT_TRUE(info);
+    const auto& banners = menu->TopBannerButtonRoot->Children();
+    const auto starlight = std::ranges::find_if(banners, [&](const Ref<engine::Node>& node) {
+        return node->IsActiveSelf() &&
+               node->GetComponentInChildren<GachaShopBannerStatus>()->ViewOrder == info->view_order;
+    });
+    ASSERT_NE(starlight, banners.end());
+    (*starlight)->GetComponentInChildren<GachaShopBannerStatus>()->OnClick();
+    ASSERT_TRUE(Await([this] { return menu->CanvasOf(GachaMenu::CanvasType::GACHA)->IsRunning(); }));
+    ASSERT_TRUE(menu->IsPromoteSwapping());
+    const int first = menu->GetPromoteCharacterId();
+
+    // Let the first face go, and hold the page where its next step brings the next face.
+    menu->ClearPromoteSwapping();
+    ASSERT_TRUE(Await([this] { return menu->IsPromoteClearing(); }));
+    RunFrames(60);
+    ASSERT_EQ(menu->GetPromoteCharacterId(), first);
+    menu->ClearPromoteClearing();
+    menu->RequestEnd();
+    ASSERT_FALSE(portraits->IsIconLoaded()) << "the close let the portraits go at once";
+    RunFrames(2);
+    ASSERT_TRUE(Await([&] { return !portraits->IsLoading(); }));
+    EXPECT_FALSE(portraits->IsIconLoaded()) << "the closed page brought a portrait back";
+}
+
 // The pack's page waits for its picture and the rates page for the server's answer; a close meanwhile leaves neither
 // open, nor the mask or the spinner they put up while they waited.
 TEST_F(GachaMenuTest, ThePackAndRatesPagesGiveUpWhenTheMenuClosesWhileTheyWait)
