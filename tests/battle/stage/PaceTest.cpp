@@ -274,27 +274,54 @@ TEST_F(HardCoursePace, TheLastBossIsAFightThatATrainedPartyWinsHurt)
     EXPECT_GE(pace.LastStageTurns, 6);
 }
 
+/// A seed's courses on each side. One course on auto is one roll of the battles' luck, and the two sides' rolls are
+/// as wide as the gap between them: a lucky hard course can end a hair above an unlucky normal one, and a world's last
+/// boss falls on the party now and then. So each side is fought as often, and weighed by what its courses come to.
+constexpr int CoursesASeed = 3;
+/// The battles' seeds of a seed's later courses lie this far apart, so that no two seeds share a course.
+constexpr uint32_t CourseSeedStride = 100000;
+
 // The long form, with PACE_HARD_COURSES set to the battles' first seed: the normal course that the party comes from,
-// from the level that it brings there, and then the world's hard course at the level that it has reached. A later
-// world's hard course is weighed against the same world's normal one; the first world's, which the party meets
-// straight after the last world's normal course, against that. The hard course takes more turns and leaves the party
-// lower, yet the party wins most of its quests, and its boss.
+// from the level that it brings there, and then the world's hard course at the level that it has reached, each pair
+// fought anew from the seed, and again from the seed plus one stride and two. A later world's hard course is weighed
+// against the same world's normal one; the first world's, which the party meets straight after the last world's normal
+// course, against that. Over the seed's courses the hard course takes more turns and leaves the party lower, yet the
+// party wins most of its quests on average, and its boss in most of them.
 TEST_P(HardCoursePace, ATrainedPartyWinsMostOfTheWorld)
 {
     const char* seed = std::getenv("PACE_HARD_COURSES");
     if (!seed)
         GTEST_SKIP() << "Set PACE_HARD_COURSES to a seed to fight the hard courses.";
-    BattleSeed = static_cast<uint32_t>(std::max(std::atoi(seed), 1));
+    const auto first = static_cast<uint32_t>(std::max(std::atoi(seed), 1));
     // The party's level as it comes to each world's normal course, having won every quest before once.
     constexpr std::array LevelAtTheNormalCourse = {1, 10, 19, 27, 36};
     constexpr int MostQuests = WorldQuests * 3 / 4;
     const int world = GetParam();
     const int before = world == 1 ? Worlds : world;
-    ASSERT_TRUE(OpenTheStory());
-    const Course normal = PlayCourse(before, false, LevelAtTheNormalCourse.at(before - 1));
-    const Course hard = PlayCourse(world, true, LevelOnTheHardCourse(world));
-    EXPECT_GE(hard.Won, MostQuests);
-    EXPECT_TRUE(hard.IsBossWon);
+    Course normal, hard;
+    int bossesWon = 0;
+    for (int course = 0; course < CoursesASeed; ++course)
+    {
+        BattleSeed = first + course * CourseSeedStride;
+        std::cout << engine::Format("courses from seed {}\n", BattleSeed);
+        ASSERT_TRUE(OpenTheStory());
+        const Course normalOnce = PlayCourse(before, false, LevelAtTheNormalCourse.at(before - 1));
+        const Course hardOnce = PlayCourse(world, true, LevelOnTheHardCourse(world));
+        normal.Won += normalOnce.Won;
+        normal.PartyTurns += normalOnce.PartyTurns;
+        normal.LowestPartyHp += normalOnce.LowestPartyHp / CoursesASeed;
+        hard.Won += hardOnce.Won;
+        hard.PartyTurns += hardOnce.PartyTurns;
+        hard.LowestPartyHp += hardOnce.LowestPartyHp / CoursesASeed;
+        bossesWon += hardOnce.IsBossWon;
+    }
+    std::cout << engine::Format(
+        "world {} over {} courses: hard {} won, boss won in {}, {} party turns, lowest party hp "
+        "{:.3f}; normal {} won, {} party turns, lowest party hp {:.3f}\n",
+        world, CoursesASeed, hard.Won, bossesWon, hard.PartyTurns, hard.LowestPartyHp, normal.Won, normal.PartyTurns,
+        normal.LowestPartyHp);
+    EXPECT_GE(hard.Won, MostQuests * CoursesASeed);
+    EXPECT_GT(bossesWon * 2, CoursesASeed);
     EXPECT_GT(hard.PartyTurns, normal.PartyTurns);
     EXPECT_LT(hard.LowestPartyHp, normal.LowestPartyHp);
 }
