@@ -130,6 +130,8 @@ void GachaMenu::RequestEnd()
 engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
 {
     ++_CloseCount;
+    // A popup's article that this visit had not yet reached goes with it: the next visit opens on the tab it asks for.
+    _IsRankPackPopTransition = false;
     AudioSystem::Instance()->StopCategory(AudioCategoryType::PlVoice, gacha_menu::VoiceFadeOut);
     if (_HomeDemo)
         _HomeDemo->EndDemoGacha();

@@ -27,8 +27,10 @@
 #include "ui/home/HomeRootResources.h"
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
+#include "userdata/boxes/UserDataGachaShop.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace gacha_menu_test
 {
@@ -335,6 +337,57 @@ TEST_F(GachaMenuTest, TheTopListIsNotBuiltOverAMenuClosedWhileItsListWasComing)
         menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
                            GachaMenu::TopTabType::Gacha);
         ASSERT_TRUE(Await([this] { return menu->State() == GachaMenu::StateType::PROMOTE; }));
+    }
+}
+
+// The offer and the course popups open the menu straight at their article. Home may leave the gacha screen before
+// that page is up, while the list or the article's picture is still coming; the player's next visit, on the gacha
+// tab, then shows that tab's list and not the article the closed visit was on its way to.
+TEST_F(GachaMenuTest, AnArticleTheMenuClosedOnTheWayToIsNotOpenedByTheNextVisit)
+{
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    const auto articles = users->GetShopArticleList();
+    const auto pack = std::ranges::find_if(articles, [](const Shared<UserDataShopArticle>& article) {
+        const auto row = MasterDataSystem::Instance()->ShopArticleData().GetData(article->id);
+        return row && !row->is_vip;
+    });
+    ASSERT_NE(pack, articles.end());
+    const auto open = [this](GachaMenu::TopTabType tab, std::optional<int> article) {
+        menu->RequestEnd();
+        ASSERT_TRUE(Await([this] { return !menu->IsBusy(); }));
+        if (article)
+            menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {}, tab,
+                               *article);
+        else
+            menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {}, tab);
+    };
+    const auto shop = [this] { return menu->CanvasOf(GachaMenu::CanvasType::SHOP)->IsRunning(); };
+    const auto top = [this] { return menu->State() == GachaMenu::StateType::PROMOTE; };
+
+    // Uncut, the popup's way opens the article's page over no list.
+    ASSERT_NO_FATAL_FAILURE(open(GachaMenu::TopTabType::Shop, (*pack)->id));
+    ASSERT_TRUE(Await([&] { return shop() || top(); }));
+    EXPECT_TRUE(shop()) << "the popup's way did not reach its article";
+    EXPECT_FALSE(menu->CanvasOf(GachaMenu::CanvasType::TOP)->IsBusy());
+
+    const struct
+    {
+        const char* Cut;
+        std::function<bool()> Waiting;
+    } cases[] = {
+        {"while the list comes", [users] { return users->IsUpdating(); }},
+        {"while the picture comes", [] { return IconHolderSystem::Instance()->ShopArticle->IsLoading(); }},
+    };
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.Cut);
+        ASSERT_NO_FATAL_FAILURE(open(GachaMenu::TopTabType::Shop, (*pack)->id));
+        ASSERT_TRUE(Await(one.Waiting));
+        ASSERT_NO_FATAL_FAILURE(open(GachaMenu::TopTabType::Gacha, std::nullopt));
+        ASSERT_TRUE(Await([&] { return shop() || top(); }));
+        RunFrames(30);
+        EXPECT_TRUE(top()) << "the gacha tab's list did not open";
+        EXPECT_FALSE(menu->CanvasOf(GachaMenu::CanvasType::SHOP)->IsBusy()) << "the closed visit's article opened";
     }
 }
 
