@@ -30,7 +30,9 @@ local quest_button = ui.widget('DefenceRaidQuestStatus') {
         ui.text { '難易度', font = theme.small, color = theme.cream, anchor = 'top_left', at = { 14, -6 }, size = { 100, 40 } },
         ui.number { bind = 'DifficultyText', font = 36, anchor = 'top_left', at = { 110, -4 }, size = { 80, 44 } },
         ui.row { anchor = 'bottom_left', at = { 14, 8 }, size = { 200, 32 }, spacing = 4, stamina_pips('StaminaIcons') },
-        rewards.icon { bind = 'ViewItem', count = false, anchor = 'top_right', at = { -6, -6 }, size = 72, active = false },
+        -- On the frame at the right end, as the boss's badge stands on it: the picture's art fills the face's right
+        -- below, and the next place's button stands beside.
+        rewards.icon { bind = 'ViewItem', count = false, anchor = 'top_right', at = { -8, 58 }, size = 64, active = false },
     },
     ui.badge { '初回無料', bind = 'BossFirstAttackFrame', color = theme.good, anchor = 'top', at = { 0, 44 }, size = { 200, 50 }, active = false },
     -- Over the button, never under it, where the boss's head is.

@@ -16,6 +16,7 @@
 #include "net/api/requests/DefenceRaidRequests.h"
 #include "support/GameTest.h"
 #include "support/engine/EngineTest.h"
+#include "ui/collection/reward/MultiIcon.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
 #include "ui/event/defence_raid/DefenceRaidWidgets.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
@@ -410,17 +411,23 @@ TEST_F(DefenceRaidMapTest, ARefusedFighterListOpensNoPageOnTheBossSeenBefore)
     EXPECT_EQ(refused.Count(), 1);
 }
 
-/// What a quest button of the map draws: its face, and the badge or rescue-request button that it shows.
-Area Drawn(const DefenceRaidQuestStatus& button)
+/// What the node and everything under it draw.
+Area DrawnUnder(const Node& node)
 {
     Area area;
-    for (const Ref<UiRect>& part : button.GetNode()->GetComponentsInChildren<UiRect>())
+    for (const Ref<UiRect>& part : node.GetComponentsInChildren<UiRect>())
     {
         const Ui::ShownBox box = Ui::VisibleBoxOf(*part->GetNode());
         if (box.Min.x < box.Max.x && box.Min.y < box.Max.y)
             area.Add(box.Min, box.Max);
     }
     return area;
+}
+
+/// What a quest button of the map draws: its face, and the badge, item or rescue-request button that it shows.
+Area Drawn(const DefenceRaidQuestStatus& button)
+{
+    return DrawnUnder(*button.GetNode());
 }
 
 // On the map each quest button stands clear of every foe, just above or below its own and nearer to it than to any
@@ -506,5 +513,37 @@ TEST_F(DefenceRaidMapTest, EachButtonStandsClearBesideItsOwnFoe)
         ++looked;
     }
     EXPECT_GT(looked, 0);
+}
+
+// The item that a quest shows stands on its button's frame as the boss's badge does, a few units into the face at
+// most, where it would cover the picture's art; and within the button's sides, beside which the next place's button
+// stands.
+TEST_F(DefenceRaidMapTest, AQuestsItemStandsOnItsButtonsFrame)
+{
+    OpenTheMapWithABoss();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_TRUE(Await(
+        [&] { return Menu->CanvasOf(DefenceRaidQuestMenu::CanvasType::TOP)->IsRunning() && !Menu->IsTransition(); }));
+    support::RunFrames(10);
+    int shown = 0;
+    for (const auto& button : Menu->TopQuestButtonRoot->GetComponentsInChildren<DefenceRaidQuestStatus>())
+    {
+        if (!button->ViewItem || !button->ViewItem->GetNode()->IsActiveSelf())
+            continue;
+        const auto quest = MasterDataSystem::Instance()->DefenceRaidQuestData().GetData(button->_QuestId);
+        SCOPED_TRACE(quest->name);
+        const Ref<Node> face = button->GetNode()->FindDescendant("DefenceQuest");
+        ASSERT_TRUE(face);
+        const Ui::ShownBox frame = Ui::VisibleBoxOf(*face);
+        const Area item = DrawnUnder(*button->ViewItem->GetNode());
+        ASSERT_FALSE(item.IsEmpty()) << "the item is not drawn";
+        EXPECT_GE(item.Min.y, frame.Max.y - 10)
+            << "the item reaches " << frame.Max.y - item.Min.y << " units into the button's face";
+        EXPECT_GE(item.Min.x, frame.Min.x) << "the item reaches past the button's left side";
+        EXPECT_LE(item.Max.x, frame.Max.x) << "the item reaches past the button's right side";
+        ++shown;
+    }
+    EXPECT_GT(shown, 0) << "no quest of the map shows an item";
 }
 } // namespace home_stage_test
