@@ -25,10 +25,10 @@ void UserDataSystem::OnFrame()
 }
 
 UserDataSystem::Outcome UserDataSystem::_RequestUserDataUpdate(Ref<PacketObject> packet,
-                                                               std::function<void()> onSuccess, ErrorCallback onError)
+                                                               std::function<void()> on_success, ErrorCallback on_error)
 {
     const Outcome outcome = New<RequestOutcome>();
-    _Packets.push_back({packet, std::move(onSuccess), std::move(onError), outcome});
+    _Packets.push_back({packet, std::move(on_success), std::move(on_error), outcome});
     packet->Send();
     return outcome;
 }
@@ -61,38 +61,39 @@ void UserDataSystem::UpdateQueue()
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateUserData()
 {
-    return Request<PacketObjectHomeHome>({}, cache::Into(_Cache.UserData));
+    return Request<PacketObjectHomeHome>({}, cache::Into(_Cache._UserData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateTutorialData()
 {
     return Request<PacketObjectTutorialHome>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.UserData).UpdateData(reply, UserDataUser::HomeKind::Tutorial);
+        cache::Fill(_Cache._UserData).UpdateData(reply, UserDataUser::HomeKind::Tutorial);
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateSuddenlyMultiData()
 {
     return Request<PacketObjectSuddenlyMultiHome>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.UserData).UpdateData(reply, UserDataUser::HomeKind::SuddenlyMulti);
+        cache::Fill(_Cache._UserData).UpdateData(reply, UserDataUser::HomeKind::SuddenlyMulti);
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdatePlayerRealTimeInfo()
 {
     return Request<PacketObjectPlayerRealTimeInfo>({}, [this](const auto& reply) {
-        if (!_Cache.UserData)
+        if (!_Cache._UserData)
             return;
         if (reply.player)
-            _Cache.UserData->UpdateData(*reply.player);
+            _Cache._UserData->UpdateData(*reply.player);
         PlayerRealTimeInfoTime = GameDateTimeSystem::Now();
     });
 }
 
-UserDataSystem::Outcome UserDataSystem::RequestSuddenlyMultiFinish(bool isHost, int guestCount)
+UserDataSystem::Outcome UserDataSystem::RequestSuddenlyMultiFinish(bool is_host, int guest_count)
 {
-    return Request<PacketObjectSuddenlyMultiFinish>(
-        {isHost, guestCount}, [this](const auto& reply) { _Cache.SuddenlyMultiHostRewardCount = reply.reward_count; });
+    return Request<PacketObjectSuddenlyMultiFinish>({is_host, guest_count}, [this](const auto& reply) {
+        _Cache._SuddenlyMultiHostRewardCount = reply.reward_count;
+    });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestDebugMoney(int quantity)

@@ -106,21 +106,21 @@ public:
     bool IsApplying() const { return !_UserDataApplies.empty(); }
 
     // The player's own state.
-    bool IsUserDataValid() const { return static_cast<bool>(_Cache.UserData); }
-    Shared<UserDataUser> GetUserData() const { return _Cache.UserData; }
+    bool IsUserDataValid() const { return static_cast<bool>(_Cache._UserData); }
+    Shared<UserDataUser> GetUserData() const { return _Cache._UserData; }
     Outcome RequestUpdateUserData();
     Outcome RequestUpdatePlayerRealTimeInfo();
     Outcome RequestUpdateTutorialData();
     Outcome RequestUpdateSuddenlyMultiData();
-    Outcome RequestSuddenlyMultiFinish(bool isHost, int guestCount);
-    int SuddenlyMultiHostRewardCount() const { return _Cache.SuddenlyMultiHostRewardCount; }
+    Outcome RequestSuddenlyMultiFinish(bool is_host, int guest_count);
+    int SuddenlyMultiHostRewardCount() const { return _Cache._SuddenlyMultiHostRewardCount; }
     /// Not called yet: a debug panel that grants currency would call this.
     Outcome RequestDebugMoney(int quantity);
 
     // Local edits: start one, change its copy, then apply or cancel. Applying shows at once and reaches the server
     // afterwards. CancelEdit and ApplyEdit act on the newest open edit.
     bool StartUserDataEdit(UserDataTag kind);
-    Shared<UserDataUser> GetUserData(UserDataTag kind) const;
+    Shared<UserDataUser> GetUserData(UserDataTag data_tag) const;
     void CancelEdit();
     void ApplyEdit();
 
@@ -132,9 +132,9 @@ public:
     Outcome RequestUpdateCharacterTacticsSet(const std::string& characterId, int commandId, int skillId);
     Outcome RequestUpdateOpenLimitBreakList();
     Outcome RequestUpdateFixedPartyList(int questId);
-    Shared<UserDataCharacterTacticsList> GetCharacterTacticsList() const { return _Cache.CharacterTacticsList; }
+    Shared<UserDataCharacterTacticsList> GetCharacterTacticsList() const { return _Cache._CharacterTacticsList; }
     Ids GetEnabledLimitBreakCharacterIdentityIdList() const;
-    Shared<UserDataFixedPartyList> GetFixedPartyList() const { return _Cache.FixedPartyList; }
+    Shared<UserDataFixedPartyList> GetFixedPartyList() const { return _Cache._FixedPartyList; }
 
     // Story, event and dungeon quests. A world list goes on to ask for the areas or floors of its worlds.
     Outcome RequestUpdateQuestTop();
@@ -152,7 +152,7 @@ public:
     Outcome RequestUpdateLargeScaleEventOpenList();
     Outcome RequestPacketObjectQuestDungeonStaminaRecovery();
     Outcome RequestPacketObjectDungeonStaminaRecovery();
-    Shared<UserDataQuestTop> GetQuestTopData() const { return _Cache.QuestTopData; }
+    Shared<UserDataQuestTop> GetQuestTopData() const { return _Cache._QuestTopData; }
     Shared<UserDataWorldChunk> GetStoryWorldChunkData() const { return _GetWorldChunkData(QUEST_CATEGORY::STORY); }
     Shared<UserDataWorldChunk> GetEventWorldChunkData() const { return _GetWorldChunkData(QUEST_CATEGORY::EVENT); }
     Shared<UserDataWorldChunk> GetDungeonOldWorldChunkData() const
@@ -161,7 +161,7 @@ public:
     }
     Shared<UserDataWorldChunk> GetDungeonWorldChunkData() const { return _GetWorldChunkData(QUEST_CATEGORY::DUNGEON); }
     Shared<UserDataWorldChunk> GetMultiWorldChunkData() const { return _GetWorldChunkData(QUEST_CATEGORY::MULTI); }
-    Shared<UserDataOpenQuest> GetOpenQuestData() const { return _Cache.OpenQuestData; }
+    Shared<UserDataOpenQuest> GetOpenQuestData() const { return _Cache._OpenQuestData; }
     // The story has come far enough for the player to switch the flick assist off.
     bool GetProgressManualControl() const;
 
@@ -230,22 +230,22 @@ public:
     Outcome RequestUpdateArenaBeforeRankingList(int vsplayerId);
     Outcome RequestUpdateArenaNowRankingPointDetail(int vsplayerId, const std::string& playerId);
     Outcome RequestUpdateArenaBeforeRankingPointDetail(int vsplayerId, const std::string& playerId);
-    Shared<UserDataArenaWorldList> GetArenaWorldListData() const { return _Cache.ArenaWorldListData; }
-    Shared<UserDataArenaArena> GetArenaArenaData() const { return _Cache.ArenaArenaData; }
-    Shared<UserDataArenaRewardCount> GetArenaRewardCountData() const { return _Cache.ArenaNow.RewardCount; }
-    Shared<UserDataArenaRewardBox> GetArenaRewardBoxData() const { return _Cache.ArenaNow.RewardBox; }
+    Shared<UserDataArenaWorldList> GetArenaWorldListData() const { return _Cache._ArenaWorldListData; }
+    Shared<UserDataArenaArena> GetArenaArenaData() const { return _Cache._ArenaArenaData; }
+    Shared<UserDataArenaRewardCount> GetArenaRewardCountData() const { return _Cache._ArenaRewardCount; }
+    Shared<UserDataArenaRewardBox> GetArenaRewardBoxData() const { return _Cache._ArenaRewardBox; }
     /// Not called yet: the arena's reward count before a battle would be read through this.
-    Shared<UserDataArenaRewardCount> GetArenaBeforeRewardCountData() const { return _Cache.ArenaBefore.RewardCount; }
-    Shared<UserDataArenaRewardBox> GetArenaBeforeRewardBoxData() const { return _Cache.ArenaBefore.RewardBox; }
-    Shared<UserDataArenaRankingList> GetArenaNowRankingListData() const { return _Cache.ArenaNow.RankingList; }
-    Shared<UserDataArenaRankingList> GetArenaBeforeRankingListData() const { return _Cache.ArenaBefore.RankingList; }
+    Shared<UserDataArenaRewardCount> GetArenaBeforeRewardCountData() const { return _Cache._ArenaBeforeRewardCount; }
+    Shared<UserDataArenaRewardBox> GetArenaBeforeRewardBoxData() const { return _Cache._ArenaBeforeRewardBox; }
+    Shared<UserDataArenaRankingList> GetArenaNowRankingListData() const { return _Cache._ArenaNowRankingList; }
+    Shared<UserDataArenaRankingList> GetArenaBeforeRankingListData() const { return _Cache._ArenaBeforeRankingList; }
     Shared<UserDataArenaRankingPointDetail> GetArenaNowRankingPointDetailData() const
     {
-        return _Cache.ArenaNow.PointDetail;
+        return _Cache._ArenaNowRankingPointDetail;
     }
     Shared<UserDataArenaRankingPointDetail> GetArenaBeforeRankingPointDetailData() const
     {
-        return _Cache.ArenaBefore.PointDetail;
+        return _Cache._ArenaBeforeRankingPointDetail;
     }
     Shared<UserDataArenaRankingPlayer> GetArenaRankingPlayer(ArenaListType type, const std::string& playerId) const;
     Ids GetArenaRewardIdsCanReceive(int vsplayerId, ArenaListType type) const;
@@ -266,14 +266,14 @@ public:
                                                          RewardCallback onReceive);
     Outcome RequestUpdateRaidBoxRewardData(int boxId);
     Outcome RequestRaidBoxReset(int boxId);
-    Shared<UserDataWorldChunk> GetDefenceRaidWorldChunkData() const { return _Cache.DefenceRaidWorldChunkData; }
+    Shared<UserDataWorldChunk> GetDefenceRaidWorldChunkData() const { return _Cache._DefenceRaidWorldChunkData; }
     Ids GetDefenceRaidOpenListReceived() const;
     Shared<UserDataDefenceRaidBoss> GetMyDefenceRaidBoss(int defenceRaidId) const;
     std::vector<Shared<UserDataDefenceRaidBoss>> GetOtherPlayerDefenceRaidBosses(int defenceRaidId) const;
     std::vector<Shared<UserDataDefenceRaidBoss>> GetRewardDefenceRaidBosses(int defenceRaidId) const;
     const std::vector<Shared<UserDataDefenceRaidBossEntry>>& GetDefenceRaidBossEntryList() const
     {
-        return _Cache.DefenceRaidBossEntryList;
+        return _Cache._DefenceRaidBossEntryList;
     }
     Rewards GetDefenceRaidBossBeatCountRewards() const;
     Ids GetDefenceRaidBossBeatCountRewardIdsCanReceive() const;
@@ -370,7 +370,7 @@ public:
     /// Not called yet: a sudden-battle card that looks a player up by id would call this.
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(const std::string& playerId) const;
     Shared<UserDataSharedPlayer> GetSharedSuddenlyPlayer(int64_t shortId) const;
-    void ClearRecentSearchPlayers() { _Cache.RecentSearchedSharedUser.clear(); }
+    void ClearRecentSearchPlayers() { _Cache._RecentSearchedSharedUser.clear(); }
     /// Not called yet: a refresh of the list of helpers would call this.
     void ClearHelperSharedPlayers();
     /// Not called yet: a new search for players would call this.
@@ -389,62 +389,84 @@ private:
         Outcome Result;
     };
 
-    struct ArenaPeriod
-    {
-        Shared<UserDataArenaRewardCount> RewardCount;
-        Shared<UserDataArenaRewardBox> RewardBox;
-        Shared<UserDataArenaRankingList> RankingList;
-        Shared<UserDataArenaRankingPointDetail> PointDetail;
-    };
-
     // All that belongs to one login, together so that Initialize cannot miss any of it.
     struct Cache
     {
-        Shared<UserDataUser> UserData;
-        int SuddenlyMultiHostRewardCount = 0;
-        Shared<UserDataCharacterTacticsList> CharacterTacticsList;
-        Shared<UserDataOpenLimitBreakList> OpenLimitBreakListData;
-        Shared<UserDataFixedPartyList> FixedPartyList;
+        Shared<UserDataUser> _UserData;
+        int _SuddenlyMultiHostRewardCount = 0;
+        Shared<UserDataCharacterTacticsList> _CharacterTacticsList;
+        Shared<UserDataOpenLimitBreakList> _OpenLimitBreakListData;
+        Shared<UserDataFixedPartyList> _FixedPartyList;
 
-        std::map<QUEST_CATEGORY, Shared<UserDataWorldChunk>> WorldChunks;
-        Shared<UserDataQuestTop> QuestTopData;
-        Shared<UserDataOpenQuest> OpenQuestData;
-        Shared<UserDataLargeScaleEventOpenList> LargeScaleEventOpenListData;
+        Shared<UserDataWorldChunk> _StoryWorldChunkData;
+        Shared<UserDataWorldChunk> _EventWorldChunkData;
+        Shared<UserDataWorldChunk> _DungeonOldWorldChunkData;
+        Shared<UserDataWorldChunk> _DungeonWorldChunkData;
+        Shared<UserDataWorldChunk> _MultiWorldChunkData;
+        Shared<UserDataWorldChunk> _RaidWorldChunkData;
+        Shared<UserDataWorldChunk> _RankingWorldChunkData;
+        Shared<UserDataWorldChunk> _DefenceRaidWorldChunkData;
+        Shared<UserDataQuestTop> _QuestTopData;
+        Shared<UserDataOpenQuest> _OpenQuestData;
+        Shared<UserDataLargeScaleEventOpenList> _LargeScaleEventOpenListData;
 
-        std::map<int, Shared<UserDataRaidRewardBox>> RaidRewardDatas;
-        Shared<UserDataRaidRewardCount> RaidRewardCount;
-        std::map<int, Shared<UserDataRankingPointRewardBox>> RankingRewardPointDatas;
-        Shared<UserDataRankingPointRewardCount> RankingPointRewardCount;
-        Shared<UserDataRankingRankingReward> RankingRankingReward;
-        Shared<UserDataRankingRanking> RankingSelfRanking;
-        Shared<UserDataRankingRanking> RankingTotalRanking;
+        std::map<int, Shared<UserDataRaidRewardBox>> _RaidRewardDatas;
+        Shared<UserDataRaidRewardCount> _RaidRewardCount;
+        std::map<int, Shared<UserDataRankingPointRewardBox>> _RankingRewardPointDatas;
+        Shared<UserDataRankingPointRewardCount> _RankingPointRewardCount;
+        Shared<UserDataRankingRankingReward> _RankingRankingReward;
+        Shared<UserDataRankingRanking> _RankingSelfRanking;
+        Shared<UserDataRankingRanking> _RankingTotalRanking;
 
-        Shared<UserDataArenaWorldList> ArenaWorldListData;
-        Shared<UserDataArenaArena> ArenaArenaData;
-        ArenaPeriod ArenaNow;
-        ArenaPeriod ArenaBefore;
+        Shared<UserDataArenaWorldList> _ArenaWorldListData;
+        Shared<UserDataArenaArena> _ArenaArenaData;
+        Shared<UserDataArenaRewardCount> _ArenaRewardCount;
+        Shared<UserDataArenaRewardBox> _ArenaRewardBox;
+        Shared<UserDataArenaRewardCount> _ArenaBeforeRewardCount;
+        Shared<UserDataArenaRewardBox> _ArenaBeforeRewardBox;
+        Shared<UserDataArenaRankingList> _ArenaNowRankingList;
+        Shared<UserDataArenaRankingList> _ArenaBeforeRankingList;
+        Shared<UserDataArenaRankingPointDetail> _ArenaNowRankingPointDetail;
+        Shared<UserDataArenaRankingPointDetail> _ArenaBeforeRankingPointDetail;
 
-        Shared<UserDataWorldChunk> DefenceRaidWorldChunkData;
-        Shared<UserDataDefenceRaidBossList> DefenceRaidBossList;
-        std::vector<Shared<UserDataDefenceRaidBossEntry>> DefenceRaidBossEntryList;
-        Shared<UserDataDefenceRaidBossBeatCountRewardCount> DefenceRaidBossBeatCountRewardCount;
-        Shared<UserDataRaidRewardBox> DefenceRaidBossBeatCountRewardData;
-        Shared<UserDataDefenceRaidBoxList> RaidBoxList;
+        Shared<UserDataDefenceRaidBossList> _DefenceRaidBossList;
+        std::vector<Shared<UserDataDefenceRaidBossEntry>> _DefenceRaidBossEntryList;
+        Shared<UserDataDefenceRaidBossBeatCountRewardCount> _DefenceRaidBossBeatCountRewardCount;
+        Shared<UserDataRaidRewardBox> _DefenceRaidBossBeatCountRewardData;
+        Shared<UserDataDefenceRaidBoxList> _RaidBoxList;
 
-        Shared<UserDataGachaShop> GachaShopData;
-        Shared<UserDataChangeItemBox> ChangeItemData;
-        Shared<UserDataLotteryBox> LotteryData;
-        Shared<UserDataMissionBox> MissionData;
-        Shared<UserDataMissionBox> DailyMissionData;
-        Shared<UserDataPanelMissionBox> PanelMissionData;
-        Shared<UserDataPresentBox> PresentData;
-        Shared<UserDataLoginBonus> LoginBonusData;
-        Shared<UserDataConversation> ConversationData;
+        Shared<UserDataGachaShop> _GachaShopData;
+        Shared<UserDataChangeItemBox> _ChangeItemData;
+        Shared<UserDataLotteryBox> _LotteryData;
+        Shared<UserDataMissionBox> _MissionData;
+        Shared<UserDataMissionBox> _DailyMissionData;
+        Shared<UserDataPanelMissionBox> _PanelMissionData;
+        Shared<UserDataPresentBox> _PresentData;
+        Shared<UserDataLoginBonus> _LoginBonusData;
+        Shared<UserDataConversation> _ConversationData;
 
-        std::vector<Shared<UserDataSharedUser>> SharedUserDatas;
-        std::vector<Shared<UserDataSharedUser>> RecentSearchedSharedUser;
-        engine::DateTime PermitRequestTimeFriendListFollow;
-        engine::DateTime PermitRequestTimeFriendRecommend;
+        std::vector<Shared<UserDataSharedUser>> _SharedUserDatas;
+        std::vector<Shared<UserDataSharedUser>> _RecentSearchedSharedUser;
+        engine::DateTime _PermitRequestTimeFriendListFollow;
+        engine::DateTime _PermitRequestTimeFriendRecommend;
+
+        // The tree that the quest lists of a category fill, or none. The defence raid's tree is filled by its own
+        // requests only, so the event lists never reach it.
+        template <class Self>
+        static auto WorldChunkOf(Self& cache, QUEST_CATEGORY category) -> decltype(&cache._StoryWorldChunkData)
+        {
+            switch (category)
+            {
+            case QUEST_CATEGORY::STORY: return &cache._StoryWorldChunkData;
+            case QUEST_CATEGORY::EVENT: return &cache._EventWorldChunkData;
+            case QUEST_CATEGORY::DUNGEON_OLD: return &cache._DungeonOldWorldChunkData;
+            case QUEST_CATEGORY::MULTI: return &cache._MultiWorldChunkData;
+            case QUEST_CATEGORY::RAID: return &cache._RaidWorldChunkData;
+            case QUEST_CATEGORY::RANKING: return &cache._RankingWorldChunkData;
+            case QUEST_CATEGORY::DUNGEON: return &cache._DungeonWorldChunkData;
+            default: return nullptr;
+            }
+        }
     };
 
     // Queues a request of this class. Defined in service/RequestQueue.h.
@@ -452,7 +474,7 @@ private:
     Outcome Request(typename TPacket::SendDataFormat send = {},
                     std::function<void(const typename TPacket::ReceiveDataFormat&)> onSuccess = {},
                     ErrorCallback onError = {});
-    Outcome _RequestUserDataUpdate(Ref<PacketObject> packet, std::function<void()> onSuccess, ErrorCallback onError);
+    Outcome _RequestUserDataUpdate(Ref<PacketObject> packet, std::function<void()> on_success, ErrorCallback on_error);
     void UpdateQueue();
 
     void _UpdateApplyPacket();
@@ -461,7 +483,6 @@ private:
 
     Shared<UserDataWorldChunk> _GetWorldChunkData(QUEST_CATEGORY category) const;
     Outcome ReceivePresents(const TextIds& presentIds, PresentCallback onResult);
-    const ArenaPeriod& GetArenaPeriod(ArenaListType type) const;
     Shared<UserDataSharedUser> FindOrAddSharedUser(const std::string& playerId);
     void MergeHelpers(const std::vector<PacketObjectDataSharedPlayer>& helpers);
     void MergeSearchResults(std::vector<PacketObjectDataSharedPlayer> found, int64_t shortId, bool isSuddenMulti);

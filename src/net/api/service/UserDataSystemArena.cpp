@@ -26,12 +26,12 @@ auto PointsInto(Shared<UserDataArenaRankingPointDetail>& detail)
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaWorldList()
 {
-    return Request<PacketObjectArenaWorldList>({}, cache::Into(_Cache.ArenaWorldListData));
+    return Request<PacketObjectArenaWorldList>({}, cache::Into(_Cache._ArenaWorldListData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaData(int worldId, bool isUpdate)
 {
-    return Request<PacketObjectArenaList>({worldId, isUpdate}, cache::Into(_Cache.ArenaArenaData));
+    return Request<PacketObjectArenaList>({worldId, isUpdate}, cache::Into(_Cache._ArenaArenaData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaRewardCheck(int vsplayerId)
@@ -41,22 +41,22 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaRewardCheck(int vsplay
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaRewardCount(int vsplayerId)
 {
-    return Request<PacketObjectArenaRewardCount>({vsplayerId}, cache::CountInto(_Cache.ArenaNow.RewardCount));
+    return Request<PacketObjectArenaRewardCount>({vsplayerId}, cache::CountInto(_Cache._ArenaRewardCount));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaRewardBox(int vsplayerId)
 {
-    return Request<PacketObjectArenaRewardList>({vsplayerId}, cache::Into(_Cache.ArenaNow.RewardBox));
+    return Request<PacketObjectArenaRewardList>({vsplayerId}, cache::Into(_Cache._ArenaRewardBox));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaBeforeRewardCount(int vsplayerId)
 {
-    return Request<PacketObjectArenaBeforeRewardCount>({vsplayerId}, cache::CountInto(_Cache.ArenaBefore.RewardCount));
+    return Request<PacketObjectArenaBeforeRewardCount>({vsplayerId}, cache::CountInto(_Cache._ArenaBeforeRewardCount));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaBeforeRewardBox(int vsplayerId)
 {
-    return Request<PacketObjectArenaBeforeRewardList>({vsplayerId}, cache::Into(_Cache.ArenaBefore.RewardBox));
+    return Request<PacketObjectArenaBeforeRewardList>({vsplayerId}, cache::Into(_Cache._ArenaBeforeRewardBox));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestArenaRewardReceive(int vsplayerId, int rewardId,
@@ -69,7 +69,7 @@ UserDataSystem::Outcome UserDataSystem::RequestArenaRewardReceive(int vsplayerId
                                                                   RewardCallback onReceive)
 {
     return Request<PacketObjectArenaRewardReceive>(
-        {vsplayerId, rewardIds}, user_data_system_arena::ReceiveInto(_Cache.ArenaNow.RewardBox, rewardIds, onReceive));
+        {vsplayerId, rewardIds}, user_data_system_arena::ReceiveInto(_Cache._ArenaRewardBox, rewardIds, onReceive));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestArenaBeforeRewardReceive(int vsplayerId, int rewardId,
@@ -83,46 +83,43 @@ UserDataSystem::Outcome UserDataSystem::RequestArenaBeforeRewardReceive(int vspl
 {
     return Request<PacketObjectArenaBeforeRewardReceive>(
         {vsplayerId, rewardIds},
-        user_data_system_arena::ReceiveInto(_Cache.ArenaBefore.RewardBox, rewardIds, onReceive));
+        user_data_system_arena::ReceiveInto(_Cache._ArenaBeforeRewardBox, rewardIds, onReceive));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaNowRankingList(int vsplayerId)
 {
-    return Request<PacketObjectArenaNowRankingList>({vsplayerId}, cache::Into(_Cache.ArenaNow.RankingList));
+    return Request<PacketObjectArenaNowRankingList>({vsplayerId}, cache::Into(_Cache._ArenaNowRankingList));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaBeforeRankingList(int vsplayerId)
 {
-    return Request<PacketObjectArenaBeforeRankingList>({vsplayerId}, cache::Into(_Cache.ArenaBefore.RankingList));
+    return Request<PacketObjectArenaBeforeRankingList>({vsplayerId}, cache::Into(_Cache._ArenaBeforeRankingList));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaNowRankingPointDetail(int vsplayerId,
                                                                                 const std::string& playerId)
 {
     return Request<PacketObjectArenaNowRankingPointDetail>(
-        {playerId, vsplayerId}, user_data_system_arena::PointsInto(_Cache.ArenaNow.PointDetail));
+        {playerId, vsplayerId}, user_data_system_arena::PointsInto(_Cache._ArenaNowRankingPointDetail));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateArenaBeforeRankingPointDetail(int vsplayerId,
                                                                                    const std::string& playerId)
 {
     return Request<PacketObjectArenaBeforeRankingPointDetail>(
-        {playerId, vsplayerId}, user_data_system_arena::PointsInto(_Cache.ArenaBefore.PointDetail));
-}
-
-const UserDataSystem::ArenaPeriod& UserDataSystem::GetArenaPeriod(ArenaListType type) const
-{
-    return type == ArenaListType::NOW ? _Cache.ArenaNow : _Cache.ArenaBefore;
+        {playerId, vsplayerId}, user_data_system_arena::PointsInto(_Cache._ArenaBeforeRankingPointDetail));
 }
 
 Shared<UserDataArenaRankingPlayer> UserDataSystem::GetArenaRankingPlayer(ArenaListType type,
                                                                          const std::string& playerId) const
 {
-    return cache::Read(GetArenaPeriod(type).RankingList).GetRankingPlayerById(playerId);
+    return cache::Read(type == ArenaListType::NOW ? _Cache._ArenaNowRankingList : _Cache._ArenaBeforeRankingList)
+        .GetRankingPlayerById(playerId);
 }
 
 UserDataSystem::Ids UserDataSystem::GetArenaRewardIdsCanReceive(int /*vsplayerId*/, ArenaListType type) const
 {
-    return records::Map(cache::Read(GetArenaPeriod(type).RewardBox).unreceived_rewards,
+    return records::Map(cache::Read(type == ArenaListType::NOW ? _Cache._ArenaRewardBox : _Cache._ArenaBeforeRewardBox)
+                            .unreceived_rewards,
                         &UserDataArenaReward::reward_id);
 }

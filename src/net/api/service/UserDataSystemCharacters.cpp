@@ -8,8 +8,8 @@
 UserDataSystem::Outcome UserDataSystem::RequestUpdateCharacterSecretNoteList(const std::string& characterId)
 {
     return Request<PacketObjectCharacterSecretNoteList>({characterId}, [this, characterId](const auto& reply) {
-        if (_Cache.UserData)
-            _Cache.UserData->UpdateData(reply, characterId);
+        if (_Cache._UserData)
+            _Cache._UserData->UpdateData(reply, characterId);
     });
 }
 
@@ -27,7 +27,7 @@ UserDataSystem::Outcome UserDataSystem::RequestCharacterSecretNoteChangeEquipmen
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateCharacterTacticsList()
 {
-    return Request<PacketObjectCharacterTacticsList>({}, cache::Into(_Cache.CharacterTacticsList));
+    return Request<PacketObjectCharacterTacticsList>({}, cache::Into(_Cache._CharacterTacticsList));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateCharacterTacticsSet(const std::string& characterId, int commandId,
@@ -39,16 +39,16 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateCharacterTacticsSet(const s
 UserDataSystem::Outcome UserDataSystem::RequestUpdateOpenLimitBreakList()
 {
     return Request<PacketObjectOpenLimitbreakList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.OpenLimitBreakListData).identity_ids = reply.identity_ids;
+        cache::Fill(_Cache._OpenLimitBreakListData).identity_ids = reply.identity_ids;
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateFixedPartyList(int questId)
 {
-    return Request<PacketObjectFixedPartyList>({questId}, cache::Into(_Cache.FixedPartyList));
+    return Request<PacketObjectFixedPartyList>({questId}, cache::Into(_Cache._FixedPartyList));
 }
 
 UserDataSystem::Ids UserDataSystem::GetEnabledLimitBreakCharacterIdentityIdList() const
 {
-    return cache::Read(_Cache.OpenLimitBreakListData).GetEnabledLimitBreakCharacterIdentityIdList();
+    return cache::Read(_Cache._OpenLimitBreakListData).GetEnabledLimitBreakCharacterIdentityIdList();
 }

@@ -8,7 +8,7 @@
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdatePresentData()
 {
-    return Request<PacketObjectPresentList>({}, cache::Into(_Cache.PresentData));
+    return Request<PacketObjectPresentList>({}, cache::Into(_Cache._PresentData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestPresentReceive(const std::string& presentId, PresentCallback onResult)
@@ -32,7 +32,7 @@ UserDataSystem::Outcome UserDataSystem::RequestPresentReceive(const Ids& indexes
 UserDataSystem::Outcome UserDataSystem::ReceivePresents(const TextIds& presentIds, PresentCallback onResult)
 {
     return Request<PacketObjectPresentReceive>({presentIds}, [this, presentIds, onResult](const auto& reply) {
-        auto& box = cache::Fill(_Cache.PresentData);
+        auto& box = cache::Fill(_Cache._PresentData);
         Presents notReceived;
         for (const std::string& id : presentIds)
         {
@@ -46,8 +46,8 @@ UserDataSystem::Outcome UserDataSystem::ReceivePresents(const TextIds& presentId
             const auto present = box.GetPresent(id);
             if (!present)
                 continue;
-            if (_Cache.UserData)
-                _Cache.UserData->AddMoneyReward(present->MaterialType(), present->count);
+            if (_Cache._UserData)
+                _Cache._UserData->AddMoneyReward(present->MaterialType(), present->count);
             received.push_back(present);
             box.RemovePresent(id);
         }
@@ -58,59 +58,59 @@ UserDataSystem::Outcome UserDataSystem::ReceivePresents(const TextIds& presentId
 
 int UserDataSystem::GetPresentCount() const
 {
-    return cache::Read(_Cache.PresentData).GetPresentCount();
+    return cache::Read(_Cache._PresentData).GetPresentCount();
 }
 
 Shared<UserDataPresent> UserDataSystem::GetPresent(int index) const
 {
-    return _Cache.PresentData ? _Cache.PresentData->GetPresent(index) : nullptr;
+    return _Cache._PresentData ? _Cache._PresentData->GetPresent(index) : nullptr;
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateUserPartialData()
 {
-    return Request<PacketObjectHomeEachTimeHome>({}, cache::Into(_Cache.LoginBonusData));
+    return Request<PacketObjectHomeEachTimeHome>({}, cache::Into(_Cache._LoginBonusData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestLoginBonusReceived()
 {
-    return Request<PacketObjectLoginBonusReceived>({}, cache::Into(_Cache.LoginBonusData));
+    return Request<PacketObjectLoginBonusReceived>({}, cache::Into(_Cache._LoginBonusData));
 }
 
 bool UserDataSystem::HasUnreceivedLoginBonus() const
 {
-    return cache::Read(_Cache.LoginBonusData).IsLoginBonus;
+    return cache::Read(_Cache._LoginBonusData).IsLoginBonus;
 }
 
 std::vector<Shared<UserDataLoginBonusRewardGroup>> UserDataSystem::GetLoginBonusRewardGroupList() const
 {
-    return cache::Read(_Cache.LoginBonusData).GetRewardGroupList();
+    return cache::Read(_Cache._LoginBonusData).GetRewardGroupList();
 }
 
 void UserDataSystem::ClearLoginBonus()
 {
-    if (_Cache.LoginBonusData)
-        _Cache.LoginBonusData->Clear();
+    if (_Cache._LoginBonusData)
+        _Cache._LoginBonusData->Clear();
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateConversationOpenList()
 {
-    return Request<PacketObjectConversationOpenList>({}, cache::Into(_Cache.ConversationData));
+    return Request<PacketObjectConversationOpenList>({}, cache::Into(_Cache._ConversationData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateConversationDetail(int conversationInfoId)
 {
     // A refusal must not leave the previous conversation to be played in its place.
-    if (_Cache.ConversationData)
-        _Cache.ConversationData->ConversationDetail.clear();
-    return Request<PacketObjectConversationDetail>({conversationInfoId}, cache::Into(_Cache.ConversationData));
+    if (_Cache._ConversationData)
+        _Cache._ConversationData->ConversationDetail.clear();
+    return Request<PacketObjectConversationDetail>({conversationInfoId}, cache::Into(_Cache._ConversationData));
 }
 
 std::vector<Shared<UserDataConversationOpenList>> UserDataSystem::GetConversationOpenList() const
 {
-    return cache::Read(_Cache.ConversationData).ConversationOpenList;
+    return cache::Read(_Cache._ConversationData).ConversationOpenList;
 }
 
 std::vector<Shared<UserDataConversationDetail>> UserDataSystem::GetConversationDetail() const
 {
-    return cache::Read(_Cache.ConversationData).ConversationDetail;
+    return cache::Read(_Cache._ConversationData).ConversationDetail;
 }

@@ -10,15 +10,15 @@
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidWorldList()
 {
     return Request<PacketObjectDefenceRaidWorldList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.DefenceRaidWorldChunkData).UpdateData(reply, GameDateTimeSystem::Now());
+        cache::Fill(_Cache._DefenceRaidWorldChunkData).UpdateData(reply, GameDateTimeSystem::Now());
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidQuestList(int defenceRaidId, int worldId)
 {
     return Request<PacketObjectDefenceRaidQuestList>({defenceRaidId, worldId}, [this, worldId](const auto& reply) {
-        cache::Fill(_Cache.DefenceRaidWorldChunkData).UpdateData(reply, worldId);
-        cache::Fill(_Cache.DefenceRaidBossList).MyDefenceRaidBosses =
+        cache::Fill(_Cache._DefenceRaidWorldChunkData).UpdateData(reply, worldId);
+        cache::Fill(_Cache._DefenceRaidBossList).MyDefenceRaidBosses =
             UserDataDefenceRaidBossList::Convert(reply.defence_raid_bosses);
     });
 }
@@ -36,7 +36,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidRescueRequest(int defe
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidRescueList(int defenceRaidId)
 {
     return Request<PacketObjectDefenceRaidRescueList>({defenceRaidId}, [this](const auto& reply) {
-        cache::Fill(_Cache.DefenceRaidBossList).OtherPlayerDefenceRaidBosses =
+        cache::Fill(_Cache._DefenceRaidBossList).OtherPlayerDefenceRaidBosses =
             UserDataDefenceRaidBossList::Convert(reply.defence_raid_bosses);
     });
 }
@@ -49,7 +49,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidBossRewardReceive(int 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidBossRewardList(int defenceRaidId)
 {
     return Request<PacketObjectDefenceRaidBossRewardList>({defenceRaidId}, [this](const auto& reply) {
-        cache::Fill(_Cache.DefenceRaidBossList).RewardDefenceRaidBosses =
+        cache::Fill(_Cache._DefenceRaidBossList).RewardDefenceRaidBosses =
             UserDataDefenceRaidBossList::Convert(reply.defence_raid_bosses);
     });
 }
@@ -57,7 +57,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidBossRewardList(i
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidBossEntryList(int defenceRaidId, int bossId)
 {
     return Request<PacketObjectDefenceRaidBossEntryList>({defenceRaidId, bossId}, [this](const auto& reply) {
-        _Cache.DefenceRaidBossEntryList = records::Map(reply.player_list, UserDataDefenceRaidBossEntry::Convert);
+        _Cache._DefenceRaidBossEntryList = records::Map(reply.player_list, UserDataDefenceRaidBossEntry::Convert);
     });
 }
 
@@ -69,14 +69,14 @@ UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidBossBeatCountRewardChe
 UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidBossBeatCountRewardCount(int defenceRaidId)
 {
     return Request<PacketObjectDefenceRaidBossBeatCountRewardCount>(
-        {defenceRaidId}, cache::CountInto(_Cache.DefenceRaidBossBeatCountRewardCount));
+        {defenceRaidId}, cache::CountInto(_Cache._DefenceRaidBossBeatCountRewardCount));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDefenceRaidBossBeatCountRewardList(int defenceRaidId)
 {
     return Request<PacketObjectDefenceRaidBossBeatCountRewardList>(
         {defenceRaidId}, [this, defenceRaidId](const auto& reply) {
-            cache::Fill(_Cache.DefenceRaidBossBeatCountRewardData).UpdateDefenceRaidData(defenceRaidId, reply);
+            cache::Fill(_Cache._DefenceRaidBossBeatCountRewardData).UpdateDefenceRaidData(defenceRaidId, reply);
         });
 }
 
@@ -87,7 +87,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidBossBeatCountRewardRec
     const api::DefenceRaidRewardReceiveSend send = {defenceRaidId, rewardIds};
     return Request<PacketObjectDefenceRaidBossBeatCountRewardReceive>(send, [this, send, onReceive](const auto&) {
         const bool anyReceived =
-            cache::Fill(_Cache.DefenceRaidBossBeatCountRewardData).UpdateData(send, _Cache.UserData);
+            cache::Fill(_Cache._DefenceRaidBossBeatCountRewardData).UpdateData(send, _Cache._UserData);
         if (onReceive)
             onReceive(anyReceived, send.reward_ids);
     });
@@ -95,7 +95,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDefenceRaidBossBeatCountRewardRec
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidBoxRewardData(int boxId)
 {
-    return Request<PacketObjectDefenceRaidBoxList>({boxId}, cache::Into(_Cache.RaidBoxList));
+    return Request<PacketObjectDefenceRaidBoxList>({boxId}, cache::Into(_Cache._RaidBoxList));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestRaidBoxReset(int boxId)
@@ -105,45 +105,45 @@ UserDataSystem::Outcome UserDataSystem::RequestRaidBoxReset(int boxId)
 
 UserDataSystem::Ids UserDataSystem::GetDefenceRaidOpenListReceived() const
 {
-    return cache::Read(_Cache.LargeScaleEventOpenListData).GetDefenceRaidOpenQuestList();
+    return cache::Read(_Cache._LargeScaleEventOpenListData).GetDefenceRaidOpenQuestList();
 }
 
 Shared<UserDataDefenceRaidBoss> UserDataSystem::GetMyDefenceRaidBoss(int defenceRaidId) const
 {
-    return cache::Read(_Cache.DefenceRaidBossList).GetMyDefenceRaidBoss(defenceRaidId);
+    return cache::Read(_Cache._DefenceRaidBossList).GetMyDefenceRaidBoss(defenceRaidId);
 }
 
 UserDataDefenceRaidBosses UserDataSystem::GetOtherPlayerDefenceRaidBosses(int defenceRaidId) const
 {
-    return cache::Read(_Cache.DefenceRaidBossList).GetOtherPlayerDefenceRaidBosses(defenceRaidId);
+    return cache::Read(_Cache._DefenceRaidBossList).GetOtherPlayerDefenceRaidBosses(defenceRaidId);
 }
 
 UserDataDefenceRaidBosses UserDataSystem::GetRewardDefenceRaidBosses(int defenceRaidId) const
 {
-    return cache::Read(_Cache.DefenceRaidBossList).GetRewardDefenceRaidBosses(defenceRaidId);
+    return cache::Read(_Cache._DefenceRaidBossList).GetRewardDefenceRaidBosses(defenceRaidId);
 }
 
 UserDataSystem::Rewards UserDataSystem::GetDefenceRaidBossBeatCountRewards() const
 {
-    return cache::Read(_Cache.DefenceRaidBossBeatCountRewardData).GetDefenceRaidBossBeatCountRewards();
+    return cache::Read(_Cache._DefenceRaidBossBeatCountRewardData).GetDefenceRaidBossBeatCountRewards();
 }
 
 UserDataSystem::Ids UserDataSystem::GetDefenceRaidBossBeatCountRewardIdsCanReceive() const
 {
-    return cache::Read(_Cache.DefenceRaidBossBeatCountRewardData).GetDefenceRaidBossBeatCountRewardIdsCanReceive();
+    return cache::Read(_Cache._DefenceRaidBossBeatCountRewardData).GetDefenceRaidBossBeatCountRewardIdsCanReceive();
 }
 
 int UserDataSystem::GetDefenceRaidBossBeatCountRewardCount() const
 {
-    return cache::Read(_Cache.DefenceRaidBossBeatCountRewardCount).GetRewardCount();
+    return cache::Read(_Cache._DefenceRaidBossBeatCountRewardCount).GetRewardCount();
 }
 
 std::vector<Shared<UserDataDefenceRaidBoxReward>> UserDataSystem::GetRaidBoxRewards() const
 {
-    return cache::Read(_Cache.RaidBoxList).GetData();
+    return cache::Read(_Cache._RaidBoxList).GetData();
 }
 
 bool UserDataSystem::GetBoxResetFlag() const
 {
-    return cache::Read(_Cache.RaidBoxList).GetResetFlag();
+    return cache::Read(_Cache._RaidBoxList).GetResetFlag();
 }

@@ -103,19 +103,20 @@ Packets PacketsOf(const UserDataUser& edit)
 
 bool UserDataSystem::StartUserDataEdit(UserDataTag kind)
 {
-    if (kind == UserDataTag::MASTER || !_Cache.UserData || GetUserData(kind))
+    if (kind == UserDataTag::MASTER || !_Cache._UserData || GetUserData(kind))
         return false;
 
-    const auto edit = _Cache.UserData->Copy();
+    const auto edit = _Cache._UserData->Copy();
     edit->CreateBackUp();
     edit->DataTag = kind;
     _UserDataEdits.insert(_UserDataEdits.begin(), edit);
     return true;
 }
 
-Shared<UserDataUser> UserDataSystem::GetUserData(UserDataTag kind) const
+Shared<UserDataUser> UserDataSystem::GetUserData(UserDataTag data_tag) const
 {
-    return kind == UserDataTag::MASTER ? _Cache.UserData : records::Find(_UserDataEdits, &UserDataUser::DataTag, kind);
+    return data_tag == UserDataTag::MASTER ? _Cache._UserData
+                                           : records::Find(_UserDataEdits, &UserDataUser::DataTag, data_tag);
 }
 
 void UserDataSystem::CancelEdit()
@@ -132,7 +133,7 @@ void UserDataSystem::ApplyEdit()
     const auto applied = _UserDataEdits.front();
     _UserDataEdits.erase(_UserDataEdits.begin());
     _UserDataApplies.push_back(applied);
-    _Cache.UserData->Merge(*applied);
+    _Cache._UserData->Merge(*applied);
     for (const auto& open : _UserDataEdits)
         open->Merge(*applied);
 }

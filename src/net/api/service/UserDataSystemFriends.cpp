@@ -60,35 +60,35 @@ void ClearMark(const Users& users, bool UserDataSharedUser::* mark)
 
 Shared<UserDataSharedUser> UserDataSystem::FindOrAddSharedUser(const std::string& playerId)
 {
-    if (const auto known = records::Find(_Cache.SharedUserDatas, user_data_system_friends::PlayerId, playerId))
+    if (const auto known = records::Find(_Cache._SharedUserDatas, user_data_system_friends::PlayerId, playerId))
         return known;
-    return _Cache.SharedUserDatas.emplace_back(New<UserDataSharedUser>());
+    return _Cache._SharedUserDatas.emplace_back(New<UserDataSharedUser>());
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateFriendListFollow(bool ignoreInterval)
 {
     using namespace user_data_system_friends;
-    if (!ignoreInterval && Now() <= _Cache.PermitRequestTimeFriendListFollow)
+    if (!ignoreInterval && Now() <= _Cache._PermitRequestTimeFriendListFollow)
         return New<RequestOutcome>();
 
     return Request<PacketObjectFriendList>({}, [this](const auto& reply) {
         for (const auto& other : reply.friend_list)
             FindOrAddSharedUser(other.player_id)->UpdateData(other, /*follow=*/true, false, false, false);
-        _Cache.PermitRequestTimeFriendListFollow = Now().AddMinutes(RefreshIntervalMinutes);
+        _Cache._PermitRequestTimeFriendListFollow = Now().AddMinutes(RefreshIntervalMinutes);
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateFriendRecommend(bool ignoreInterval)
 {
     using namespace user_data_system_friends;
-    if (!ignoreInterval && Now() <= _Cache.PermitRequestTimeFriendRecommend)
+    if (!ignoreInterval && Now() <= _Cache._PermitRequestTimeFriendRecommend)
         return New<RequestOutcome>();
 
-    ClearMark(_Cache.SharedUserDatas, &UserDataSharedUser::IsFollowRecommend);
+    ClearMark(_Cache._SharedUserDatas, &UserDataSharedUser::IsFollowRecommend);
     return Request<PacketObjectFriendRecommend>({}, [this](const auto& reply) {
         for (const auto& other : reply.recommend_list)
             FindOrAddSharedUser(other.player_id)->UpdateData(other, false, false, /*isFollowRecommend=*/true, false);
-        _Cache.PermitRequestTimeFriendRecommend = Now().AddMinutes(RefreshIntervalMinutes);
+        _Cache._PermitRequestTimeFriendRecommend = Now().AddMinutes(RefreshIntervalMinutes);
     });
 }
 
@@ -101,7 +101,7 @@ UserDataSystem::Outcome UserDataSystem::RequestAddFollowMulti(const TextIds& pla
 {
     return Request<PacketObjectFriendFollow>({playerIds}, [this, playerIds, onResult](const auto& reply) {
         const TextIds& followed = reply.sucess_player_ids;
-        for (const auto& user : _Cache.SharedUserDatas)
+        for (const auto& user : _Cache._SharedUserDatas)
         {
             if (!records::Contains(followed, user->player->id))
                 continue;
@@ -118,7 +118,7 @@ UserDataSystem::Outcome UserDataSystem::RequestAddFollowMulti(const TextIds& pla
 
 UserDataSystem::Outcome UserDataSystem::RequestRemoveFollow(const std::string& playerId)
 {
-    const auto user = records::Find(_Cache.SharedUserDatas, user_data_system_friends::PlayerId, playerId);
+    const auto user = records::Find(_Cache._SharedUserDatas, user_data_system_friends::PlayerId, playerId);
     if (user)
         user->IsFollow = false;
     return Request<PacketObjectFriendRemove>({TextIds{playerId}}, [user](const auto&) {
@@ -131,21 +131,21 @@ UserDataSystem::Outcome UserDataSystem::RequestRemoveFollow(const std::string& p
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateQuestHelper()
 {
-    user_data_system_friends::ClearMark(_Cache.SharedUserDatas, &UserDataSharedUser::IsHelper);
+    user_data_system_friends::ClearMark(_Cache._SharedUserDatas, &UserDataSharedUser::IsHelper);
     return Request<PacketObjectQuestRecommendList>({},
                                                    [this](const auto& reply) { MergeHelpers(reply.recommend_list); });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidHelper(int questId)
 {
-    user_data_system_friends::ClearMark(_Cache.SharedUserDatas, &UserDataSharedUser::IsHelper);
+    user_data_system_friends::ClearMark(_Cache._SharedUserDatas, &UserDataSharedUser::IsHelper);
     return Request<PacketObjectRaidRecommend>({questId},
                                               [this](const auto& reply) { MergeHelpers(reply.recommend_list); });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingHelper(int vsraidId)
 {
-    user_data_system_friends::ClearMark(_Cache.SharedUserDatas, &UserDataSharedUser::IsHelper);
+    user_data_system_friends::ClearMark(_Cache._SharedUserDatas, &UserDataSharedUser::IsHelper);
     return Request<PacketObjectRankingRecommend>({vsraidId},
                                                  [this](const auto& reply) { MergeHelpers(reply.recommend_list); });
 }
@@ -181,71 +181,73 @@ void UserDataSystem::MergeSearchResults(std::vector<PacketObjectDataSharedPlayer
         other.player_short_id = shortId;
         const auto user = FindOrAddSharedUser(other.player_id);
         user->UpdateData(other, false, false, false, isSuddenMulti);
-        _Cache.RecentSearchedSharedUser.push_back(user);
+        _Cache._RecentSearchedSharedUser.push_back(user);
     }
 }
 
 UserDataSystem::SharedPlayers UserDataSystem::GetFollowPlayers() const
 {
-    return user_data_system_friends::Views(records::Where(_Cache.SharedUserDatas, &UserDataSharedUser::IsFollow, true));
+    return user_data_system_friends::Views(
+        records::Where(_Cache._SharedUserDatas, &UserDataSharedUser::IsFollow, true));
 }
 
 UserDataSystem::SharedPlayers UserDataSystem::GetFriendRecommendPlayers() const
 {
     return user_data_system_friends::Views(
-        records::Where(_Cache.SharedUserDatas, &UserDataSharedUser::IsFollowRecommend, true));
+        records::Where(_Cache._SharedUserDatas, &UserDataSharedUser::IsFollowRecommend, true));
 }
 
 UserDataSystem::SharedPlayers UserDataSystem::GetHelpPlayers() const
 {
-    return user_data_system_friends::Views(records::Where(_Cache.SharedUserDatas, &UserDataSharedUser::IsHelper, true));
+    return user_data_system_friends::Views(
+        records::Where(_Cache._SharedUserDatas, &UserDataSharedUser::IsHelper, true));
 }
 
 UserDataSystem::SharedPlayers UserDataSystem::GetRecentSearchPlayers() const
 {
-    return user_data_system_friends::Views(_Cache.RecentSearchedSharedUser);
+    return user_data_system_friends::Views(_Cache._RecentSearchedSharedUser);
 }
 
 int UserDataSystem::CountFollowPlayers() const
 {
-    return static_cast<int>(std::ranges::count_if(_Cache.SharedUserDatas, &UserDataSharedUser::IsFollow));
+    return static_cast<int>(std::ranges::count_if(_Cache._SharedUserDatas, &UserDataSharedUser::IsFollow));
 }
 
 int UserDataSystem::CountRecommendPlayers() const
 {
-    return static_cast<int>(std::ranges::count_if(_Cache.SharedUserDatas, &UserDataSharedUser::IsFollowRecommend));
+    return static_cast<int>(std::ranges::count_if(_Cache._SharedUserDatas, &UserDataSharedUser::IsFollowRecommend));
 }
 
 Shared<UserDataSharedPlayer> UserDataSystem::GetSharedPlayer(const std::string& playerId) const
 {
     using namespace user_data_system_friends;
-    return View(records::Find(_Cache.SharedUserDatas, PlayerId, playerId));
+    return View(records::Find(_Cache._SharedUserDatas, PlayerId, playerId));
 }
 
 Shared<UserDataSharedPlayer> UserDataSystem::GetSharedPlayer(int64_t shortId) const
 {
     using namespace user_data_system_friends;
-    return View(records::Find(_Cache.SharedUserDatas, ShortId, shortId));
+    return View(records::Find(_Cache._SharedUserDatas, ShortId, shortId));
 }
 
 Shared<UserDataSharedPlayer> UserDataSystem::GetSharedSuddenlyPlayer(const std::string& playerId) const
 {
     using namespace user_data_system_friends;
-    return SuddenView(records::Find(_Cache.SharedUserDatas, PlayerId, playerId));
+    return SuddenView(records::Find(_Cache._SharedUserDatas, PlayerId, playerId));
 }
 
 Shared<UserDataSharedPlayer> UserDataSystem::GetSharedSuddenlyPlayer(int64_t shortId) const
 {
     using namespace user_data_system_friends;
-    return SuddenView(records::Find(_Cache.SharedUserDatas, ShortId, shortId));
+    return SuddenView(records::Find(_Cache._SharedUserDatas, ShortId, shortId));
 }
 
 void UserDataSystem::ClearHelperSharedPlayers()
 {
-    std::erase_if(_Cache.SharedUserDatas, [](const auto& user) { return user->IsHelper; });
+    std::erase_if(_Cache._SharedUserDatas, [](const auto& user) { return user->IsHelper; });
 }
 
 void UserDataSystem::ClearSearchSharedPlayers()
 {
-    std::erase_if(_Cache.SharedUserDatas, [](const auto& user) { return !user->IsHelper && !user->IsFollow; });
+    std::erase_if(_Cache._SharedUserDatas, [](const auto& user) { return !user->IsHelper && !user->IsFollow; });
 }

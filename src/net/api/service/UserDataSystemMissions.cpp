@@ -22,7 +22,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateMissionCheck()
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateMissionData()
 {
-    return Request<PacketObjectMissionList>({}, cache::Into(_Cache.MissionData));
+    return Request<PacketObjectMissionList>({}, cache::Into(_Cache._MissionData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestMissionReceive(int missionId)
@@ -33,7 +33,7 @@ UserDataSystem::Outcome UserDataSystem::RequestMissionReceive(int missionId)
 UserDataSystem::Outcome UserDataSystem::RequestMissionReceive(const Ids& missionIds)
 {
     return Request<PacketObjectMissionReceive>({missionIds}, [this](const auto& reply) {
-        cache::Fill(_Cache.MissionData).UpdateData(reply);
+        cache::Fill(_Cache._MissionData).UpdateData(reply);
         RequestUpdateUserData();
     });
 }
@@ -50,7 +50,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateDailyMissionCheck()
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDailyMissionData()
 {
-    return Request<PacketObjectDailyMissionList>({}, cache::Into(_Cache.DailyMissionData));
+    return Request<PacketObjectDailyMissionList>({}, cache::Into(_Cache._DailyMissionData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestDailyMissionReceive(int missionId, ErrorCallback onError)
@@ -61,7 +61,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDailyMissionReceive(int missionId
 UserDataSystem::Outcome UserDataSystem::RequestDailyMissionReceive(const Ids& missionIds, ErrorCallback onError)
 {
     const auto takeMissions = [this](const api::DailyMissionListReply& reply) {
-        cache::Fill(_Cache.DailyMissionData).UpdateData(reply);
+        cache::Fill(_Cache._DailyMissionData).UpdateData(reply);
         RequestUpdateUserData();
     };
     return Request<PacketObjectDailyMissionReceive>({missionIds}, takeMissions, std::move(onError));
@@ -74,7 +74,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDailyMissionClear(int missionId)
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateOpenPanelIDs()
 {
-    return Request<PacketObjectOpenPanelIDs>({}, cache::Into(_Cache.PanelMissionData));
+    return Request<PacketObjectOpenPanelIDs>({}, cache::Into(_Cache._PanelMissionData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdatePanelMissionCheck(int panelId)
@@ -86,88 +86,88 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdatePanelMissionCheck(int panel
 UserDataSystem::Outcome UserDataSystem::RequestUpdatePanelMissionData(int panelId)
 {
     return Request<PacketObjectPanelMissionList>({panelId}, [this, panelId](const auto& reply) {
-        if (user_data_system_missions::HasPanelList(_Cache.PanelMissionData))
-            _Cache.PanelMissionData->UpdateData(reply, panelId);
+        if (user_data_system_missions::HasPanelList(_Cache._PanelMissionData))
+            _Cache._PanelMissionData->UpdateData(reply, panelId);
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestPanelMissionReceive(int panelId, const Ids& missionIds)
 {
     return Request<PacketObjectPanelMissionReceive>({panelId, missionIds}, [this, panelId](const auto& reply) {
-        if (!user_data_system_missions::HasPanelList(_Cache.PanelMissionData))
+        if (!user_data_system_missions::HasPanelList(_Cache._PanelMissionData))
             return;
-        _Cache.PanelMissionData->UpdateData(reply, panelId);
+        _Cache._PanelMissionData->UpdateData(reply, panelId);
         RequestUpdateUserData();
     });
 }
 
 int UserDataSystem::GetMissionCountNormalChallenge() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionCountChallenge();
+    return cache::Read(_Cache._MissionData).GetMissionCountChallenge();
 }
 
 int UserDataSystem::GetMissionCountNormalClear() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionCountClear();
+    return cache::Read(_Cache._MissionData).GetMissionCountClear();
 }
 
 int UserDataSystem::GetMissionCountNormalReceived() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionCountReceived();
+    return cache::Read(_Cache._MissionData).GetMissionCountReceived();
 }
 
 UserDataSystem::Missions UserDataSystem::GetMissionNormalChallenge() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionsChallenge();
+    return cache::Read(_Cache._MissionData).GetMissionsChallenge();
 }
 
 UserDataSystem::Missions UserDataSystem::GetMissionNormalClear() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionsClear();
+    return cache::Read(_Cache._MissionData).GetMissionsClear();
 }
 
 UserDataSystem::Missions UserDataSystem::GetMissionNormalReceived() const
 {
-    return cache::Read(_Cache.MissionData).GetMissionsReceive();
+    return cache::Read(_Cache._MissionData).GetMissionsReceive();
 }
 
 int UserDataSystem::GetMissionCountDaily() const
 {
-    return cache::Read(_Cache.DailyMissionData).GetMissionCount();
+    return cache::Read(_Cache._DailyMissionData).GetMissionCount();
 }
 
 int UserDataSystem::GetMissionCountDailyClear() const
 {
-    return cache::Read(_Cache.DailyMissionData).GetMissionCountClear();
+    return cache::Read(_Cache._DailyMissionData).GetMissionCountClear();
 }
 
 UserDataSystem::Missions UserDataSystem::GetMissionDaily() const
 {
-    return cache::Read(_Cache.DailyMissionData).GetMissions();
+    return cache::Read(_Cache._DailyMissionData).GetMissions();
 }
 
 UserDataSystem::Missions UserDataSystem::GetMissionDailyClear() const
 {
-    return cache::Read(_Cache.DailyMissionData).GetMissionsClear();
+    return cache::Read(_Cache._DailyMissionData).GetMissionsClear();
 }
 
 std::vector<Shared<UserDataPanel>> UserDataSystem::GetAllPanels() const
 {
-    return cache::Read(_Cache.PanelMissionData).GetAllPanels();
+    return cache::Read(_Cache._PanelMissionData).GetAllPanels();
 }
 
 Shared<UserDataPanel> UserDataSystem::GetPanel(int panelId) const
 {
-    return cache::Read(_Cache.PanelMissionData).GetPanel(panelId);
+    return cache::Read(_Cache._PanelMissionData).GetPanel(panelId);
 }
 
 Shared<UserDataPanel> UserDataSystem::GetPanel(PANEL_TYPE panelType, bool withoutDeprecated) const
 {
-    return cache::Read(_Cache.PanelMissionData).GetPanel(panelType, withoutDeprecated);
+    return cache::Read(_Cache._PanelMissionData).GetPanel(panelType, withoutDeprecated);
 }
 
 void UserDataSystem::RemoveDeprecatedPanels()
 {
-    if (_Cache.PanelMissionData)
-        _Cache.PanelMissionData->RemoveDeprecatedPanels();
+    if (_Cache._PanelMissionData)
+        _Cache._PanelMissionData->RemoveDeprecatedPanels();
 }

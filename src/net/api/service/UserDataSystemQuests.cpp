@@ -22,8 +22,8 @@ bool IsListedAsEvent(QUEST_CATEGORY category)
 
 Shared<UserDataWorldChunk> UserDataSystem::_GetWorldChunkData(QUEST_CATEGORY category) const
 {
-    const auto found = _Cache.WorldChunks.find(category);
-    return found == _Cache.WorldChunks.end() ? nullptr : found->second;
+    const auto* tree = Cache::WorldChunkOf(_Cache, category);
+    return tree ? *tree : nullptr;
 }
 
 bool UserDataSystem::GetProgressManualControl() const
@@ -34,13 +34,13 @@ bool UserDataSystem::GetProgressManualControl() const
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateQuestTop()
 {
-    return Request<PacketObjectQuestTop>({}, cache::Into(_Cache.QuestTopData));
+    return Request<PacketObjectQuestTop>({}, cache::Into(_Cache._QuestTopData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateStoryWorldList()
 {
     return Request<PacketObjectQuestWorldList>({}, [this](const auto& reply) {
-        auto& story = cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::STORY]);
+        auto& story = cache::Fill(_Cache._StoryWorldChunkData);
         story.UpdateData(reply);
         story.SetWorldClear(reply.clear_world_ids);
         RequestUpdateStoryAreaList(reply.world_ids);
@@ -51,14 +51,14 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateStoryAreaList(const Ids& wo
 {
     return Request<PacketObjectQuestAreaList>({worldIds}, [this](const auto& reply) {
         for (const auto& group : reply.area_list)
-            cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::STORY]).UpdateData(group);
+            cache::Fill(_Cache._StoryWorldChunkData).UpdateData(group);
     });
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateStoryQuestList(const Ids& areaIds)
 {
     return Request<PacketObjectQuestList>({areaIds}, [this, areaIds](const auto& reply) {
-        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::STORY]).UpdateData(reply, areaIds);
+        cache::Fill(_Cache._StoryWorldChunkData).UpdateData(reply, areaIds);
     });
 }
 
@@ -73,7 +73,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateEventWorldList(int questTyp
                 continue;
             if (user_data_system_quests::IsListedAsEvent(category))
             {
-                auto& tree = cache::Fill(_Cache.WorldChunks[category]);
+                auto& tree = cache::Fill(*Cache::WorldChunkOf(_Cache, category));
                 tree.UpdateData(group);
                 tree.SetWorldClear(reply.clear_world_ids);
             }
@@ -111,7 +111,7 @@ UserDataSystem::Outcome UserDataSystem::RequestEventquestOpenQuest(int questId, 
 {
     // A refusal means that the menu went by stale data, so the same things are refreshed either way.
     const auto refresh = [this, questId](bool isError) {
-        cache::Fill(_Cache.OpenQuestData) = {questId, isError};
+        cache::Fill(_Cache._OpenQuestData) = {questId, isError};
         RequestUpdateUserData();
         if (const auto quest = MasterDataTables::Current().QuestEventQuestData().GetData(questId))
             RequestUpdateEventQuestList({quest->world_id});
@@ -128,7 +128,7 @@ UserDataSystem::Outcome UserDataSystem::RequestEventquestLoseQuest(int questId)
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDungeonWorldList()
 {
     return Request<PacketObjectDungeonWorldList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::DUNGEON]).UpdateData(reply);
+        cache::Fill(_Cache._DungeonWorldChunkData).UpdateData(reply);
         RequestUpdateDungeonList(records::Map(reply.worlds, &PacketObjectDataEventWorld::id));
     });
 }
@@ -136,7 +136,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateDungeonWorldList()
 UserDataSystem::Outcome UserDataSystem::RequestUpdateDungeonList(const Ids& worldIds)
 {
     return Request<PacketObjectDungeonList>({worldIds}, [this](const auto& reply) {
-        auto& tree = cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::DUNGEON]);
+        auto& tree = cache::Fill(_Cache._DungeonWorldChunkData);
         for (const auto& group : reply.event_quests)
             tree.UpdateData(group);
         tree.CleanInvalidWorlds();
@@ -150,7 +150,7 @@ UserDataSystem::Outcome UserDataSystem::RequestDungeonLoseQuest(int questId)
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateLargeScaleEventOpenList()
 {
-    return Request<PacketObjectLargeScaleEventOpenList>({}, cache::Into(_Cache.LargeScaleEventOpenListData));
+    return Request<PacketObjectLargeScaleEventOpenList>({}, cache::Into(_Cache._LargeScaleEventOpenListData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestPacketObjectQuestDungeonStaminaRecovery()

@@ -9,7 +9,7 @@
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidWorldList()
 {
     return Request<PacketObjectRaidWorldList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RAID]).UpdateData(reply, GameDateTimeSystem::Now());
+        cache::Fill(_Cache._RaidWorldChunkData).UpdateData(reply, GameDateTimeSystem::Now());
         RequestUpdateRaidQuestList(records::Map(reply.worlds, &api::RaidWorld::id));
     });
 }
@@ -17,7 +17,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidWorldList()
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidQuestList(const Ids& worldIds)
 {
     return Request<PacketObjectRaidList>({worldIds}, [this](const auto& reply) {
-        auto& tree = cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RAID]);
+        auto& tree = cache::Fill(_Cache._RaidWorldChunkData);
         for (const auto& group : reply.raid_quests)
             tree.UpdateData(group);
         tree.CleanInvalidWorlds();
@@ -51,13 +51,13 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidRewardCheck(int raidId)
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidRewardCount(int raidId)
 {
-    return Request<PacketObjectRaidRewardCount>({raidId}, cache::CountInto(_Cache.RaidRewardCount));
+    return Request<PacketObjectRaidRewardCount>({raidId}, cache::CountInto(_Cache._RaidRewardCount));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRaidRewardData(int raidId)
 {
     return Request<PacketObjectRaidRewardList>({raidId}, [this, raidId](const auto& reply) {
-        cache::Fill(_Cache.RaidRewardDatas[raidId]).UpdateRaidData(raidId, reply);
+        cache::Fill(_Cache._RaidRewardDatas[raidId]).UpdateRaidData(raidId, reply);
     });
 }
 
@@ -71,7 +71,7 @@ UserDataSystem::Outcome UserDataSystem::RequestRaidRewardReceive(int raidId, con
 {
     const api::RaidRewardReceiveSend send = {raidId, rewardIds};
     return Request<PacketObjectRaidRewardReceive>(send, [this, send, onReceive](const auto&) {
-        const bool anyReceived = cache::Fill(_Cache.RaidRewardDatas[send.raid_id]).UpdateData(send, _Cache.UserData);
+        const bool anyReceived = cache::Fill(_Cache._RaidRewardDatas[send.raid_id]).UpdateData(send, _Cache._UserData);
         if (onReceive)
             onReceive(anyReceived, send.reward_ids);
     });
@@ -79,20 +79,20 @@ UserDataSystem::Outcome UserDataSystem::RequestRaidRewardReceive(int raidId, con
 
 UserDataSystem::Ids UserDataSystem::GetRaidOpenListReceived() const
 {
-    return cache::Read(_Cache.LargeScaleEventOpenListData).GetRaidOpenQuestList();
+    return cache::Read(_Cache._LargeScaleEventOpenListData).GetRaidOpenQuestList();
 }
 
 int UserDataSystem::GetRaidRewardCount() const
 {
-    return cache::Read(_Cache.RaidRewardCount).GetRaidRewardCount();
+    return cache::Read(_Cache._RaidRewardCount).GetRaidRewardCount();
 }
 
 UserDataSystem::Rewards UserDataSystem::GetRaidRewards(int raidId, int type) const
 {
-    return cache::Read(_Cache.RaidRewardDatas, raidId).GetRaidRewards(type);
+    return cache::Read(_Cache._RaidRewardDatas, raidId).GetRaidRewards(type);
 }
 
 UserDataSystem::Ids UserDataSystem::GetRaidRewardIdsCanReceive(int raidId, int type) const
 {
-    return cache::Read(_Cache.RaidRewardDatas, raidId).GetRaidRewardIdsCanReceive(type);
+    return cache::Read(_Cache._RaidRewardDatas, raidId).GetRaidRewardIdsCanReceive(type);
 }

@@ -11,7 +11,7 @@
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingWorldList()
 {
     return Request<PacketObjectRankingWorldList>({}, [this](const auto& reply) {
-        cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RANKING]).UpdateData(reply, GameDateTimeSystem::Now());
+        cache::Fill(_Cache._RankingWorldChunkData).UpdateData(reply, GameDateTimeSystem::Now());
         RequestUpdateRankingQuestList(records::Map(reply.worlds, &api::RankingWorld::id));
     });
 }
@@ -19,7 +19,7 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingWorldList()
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingQuestList(const Ids& worldIds)
 {
     return Request<PacketObjectRankingList>({worldIds}, [this](const auto& reply) {
-        auto& tree = cache::Fill(_Cache.WorldChunks[QUEST_CATEGORY::RANKING]);
+        auto& tree = cache::Fill(_Cache._RankingWorldChunkData);
         for (const auto& group : reply.vsraid_quests)
             tree.UpdateData(group);
         tree.CleanInvalidWorlds();
@@ -53,13 +53,13 @@ UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingPointRewardCheck(int
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingPointRewardCount(int vsraidId)
 {
-    return Request<PacketObjectRankingPointRewardCount>({vsraidId}, cache::CountInto(_Cache.RankingPointRewardCount));
+    return Request<PacketObjectRankingPointRewardCount>({vsraidId}, cache::CountInto(_Cache._RankingPointRewardCount));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingPointRewardData(int vsraidId)
 {
     return Request<PacketObjectRankingPointRewardList>({vsraidId}, [this, vsraidId](const auto& reply) {
-        cache::Fill(_Cache.RankingRewardPointDatas[vsraidId]).UpdateData(vsraidId, reply);
+        cache::Fill(_Cache._RankingRewardPointDatas[vsraidId]).UpdateData(vsraidId, reply);
     });
 }
 
@@ -74,8 +74,8 @@ UserDataSystem::Outcome UserDataSystem::RequestRankingPointRewardReceive(int vsr
 {
     const api::RankingRewardReceiveSend send = {vsraidId, rewardIds};
     return Request<PacketObjectRankingPointRewardReceive>(send, [this, send, onReceive](const auto&) {
-        auto& box = cache::Fill(_Cache.RankingRewardPointDatas[send.vsraid_id]);
-        const bool anyReceived = box.UpdateData(send, _Cache.UserData);
+        auto& box = cache::Fill(_Cache._RankingRewardPointDatas[send.vsraid_id]);
+        const bool anyReceived = box.UpdateData(send, _Cache._UserData);
         if (onReceive)
             onReceive(anyReceived, send.reward_ids);
     });
@@ -83,67 +83,67 @@ UserDataSystem::Outcome UserDataSystem::RequestRankingPointRewardReceive(int vsr
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingRanking(int vsraidId, int beforeCountDate)
 {
-    return Request<PacketObjectRankingRanking>({beforeCountDate, vsraidId}, cache::Into(_Cache.RankingSelfRanking));
+    return Request<PacketObjectRankingRanking>({beforeCountDate, vsraidId}, cache::Into(_Cache._RankingSelfRanking));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingTotalRanking(int vsraidId, int beforeCountDate)
 {
     return Request<PacketObjectRankingTotalRanking>({vsraidId, beforeCountDate},
-                                                    cache::Into(_Cache.RankingTotalRanking));
+                                                    cache::Into(_Cache._RankingTotalRanking));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateRankingRankingRewardCheck(int vsraidId)
 {
-    return Request<PacketObjectRankingRankingRewardCheck>({vsraidId}, cache::Into(_Cache.RankingRankingReward));
+    return Request<PacketObjectRankingRankingRewardCheck>({vsraidId}, cache::Into(_Cache._RankingRankingReward));
 }
 
 UserDataSystem::Ids UserDataSystem::GetRankingOpenListReceived() const
 {
-    return cache::Read(_Cache.LargeScaleEventOpenListData).GetRankingOpenQuestList();
+    return cache::Read(_Cache._LargeScaleEventOpenListData).GetRankingOpenQuestList();
 }
 
 int UserDataSystem::GetRankingPointRewardCount() const
 {
-    return cache::Read(_Cache.RankingPointRewardCount).GetRankingPointRewardCount();
+    return cache::Read(_Cache._RankingPointRewardCount).GetRankingPointRewardCount();
 }
 
 UserDataSystem::Rewards UserDataSystem::GetRankingPointRewards(int vsraidId) const
 {
-    return cache::Read(_Cache.RankingRewardPointDatas, vsraidId).GetRankingPointRewards();
+    return cache::Read(_Cache._RankingRewardPointDatas, vsraidId).GetRankingPointRewards();
 }
 
 UserDataSystem::Ids UserDataSystem::GetRankingPointRewardIdsCanReceive(int vsraidId) const
 {
-    return cache::Read(_Cache.RankingRewardPointDatas, vsraidId).GetRankingPointRewardIdsCanReceive();
+    return cache::Read(_Cache._RankingRewardPointDatas, vsraidId).GetRankingPointRewardIdsCanReceive();
 }
 
 UserDataSystem::Ids UserDataSystem::GetRankingRankingRewardIds() const
 {
-    return cache::Read(_Cache.RankingRankingReward).GetRankingRankingRewardIds();
+    return cache::Read(_Cache._RankingRankingReward).GetRankingRankingRewardIds();
 }
 
 int UserDataSystem::GetRankingRankingRewardRankDifference() const
 {
-    return cache::Read(_Cache.RankingRankingReward).GetRankingDifference();
+    return cache::Read(_Cache._RankingRankingReward).GetRankingDifference();
 }
 
 RANKING_LEAGUE UserDataSystem::GetRankingRankingRewardBeforeLeague() const
 {
     // The top thirty are a view of the ranking, not a league that one can come from.
-    return RankingLeagueHelper::ConvertReceiveData(cache::Read(_Cache.RankingRankingReward).before_league);
+    return RankingLeagueHelper::ConvertReceiveData(cache::Read(_Cache._RankingRankingReward).before_league);
 }
 
 RANKING_LEAGUE UserDataSystem::GetRankingSelfLeague() const
 {
-    return cache::Read(_Cache.RankingSelfRanking).league;
+    return cache::Read(_Cache._RankingSelfRanking).league;
 }
 
 std::vector<Shared<UserDataRankingPlayer>> UserDataSystem::GetRankingSelfRanking() const
 {
-    return cache::Read(_Cache.RankingSelfRanking).GetRankingData();
+    return cache::Read(_Cache._RankingSelfRanking).GetRankingData();
 }
 
 std::vector<Shared<UserDataRankingPlayer>> UserDataSystem::GetRankingTotalRanking() const
 {
-    return cache::Read(_Cache.RankingTotalRanking).GetRankingData();
+    return cache::Read(_Cache._RankingTotalRanking).GetRankingData();
 }

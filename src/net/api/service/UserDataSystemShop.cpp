@@ -6,14 +6,14 @@
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateGachaShopV2List()
 {
-    return Request<PacketObjectGachaShopV2List>({}, cache::Into(_Cache.GachaShopData));
+    return Request<PacketObjectGachaShopV2List>({}, cache::Into(_Cache._GachaShopData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateActiveVipCourse(int articleId, std::function<void()> onSuccess,
                                                                      ErrorCallback onError)
 {
     const auto takeCourses = [this, onSuccess](const api::ShopBuyReply& reply) {
-        cache::Fill(_Cache.UserData).UpdateData(reply.active_vips);
+        cache::Fill(_Cache._UserData).UpdateData(reply.active_vips);
         if (onSuccess)
             onSuccess();
     };
@@ -27,23 +27,23 @@ UserDataSystem::Outcome UserDataSystem::RequestItemUse(int itemId)
 
 UserDataSystem::Outcome UserDataSystem::RequestUpdateChangeItemList()
 {
-    return Request<PacketObjectChangeItemList>({}, cache::Into(_Cache.ChangeItemData));
+    return Request<PacketObjectChangeItemList>({}, cache::Into(_Cache._ChangeItemData));
 }
 
 UserDataSystem::Outcome UserDataSystem::RequestLotteryList(int gachaId)
 {
     return Request<PacketObjectLotteryList>(
-        {gachaId}, [this, gachaId](const auto& reply) { cache::Fill(_Cache.LotteryData).UpdateData(reply, gachaId); });
+        {gachaId}, [this, gachaId](const auto& reply) { cache::Fill(_Cache._LotteryData).UpdateData(reply, gachaId); });
 }
 
 std::vector<Shared<UserDataGacha>> UserDataSystem::GetGachaList() const
 {
-    return cache::Read(_Cache.GachaShopData).gachas;
+    return cache::Read(_Cache._GachaShopData).gachas;
 }
 
 std::vector<Shared<UserDataShopArticle>> UserDataSystem::GetShopArticleList() const
 {
-    return cache::Read(_Cache.GachaShopData).shop_articles;
+    return cache::Read(_Cache._GachaShopData).shop_articles;
 }
 
 Shared<UserDataGacha> UserDataSystem::GetGacha(int gachaId) const
@@ -58,21 +58,21 @@ Shared<UserDataShopArticle> UserDataSystem::GetShopArticle(int articleId) const
 
 std::vector<Shared<UserDataChangeItem>> UserDataSystem::FindChangeItemsValidRemainCount() const
 {
-    return cache::Read(_Cache.ChangeItemData).FindChangeItemsValidRemainCount();
+    return cache::Read(_Cache._ChangeItemData).FindChangeItemsValidRemainCount();
 }
 
 Shared<UserDataChangeItem> UserDataSystem::GetChangeItemById(int changeItemId) const
 {
-    return cache::Read(_Cache.ChangeItemData).GetChangeItemById(changeItemId);
+    return cache::Read(_Cache._ChangeItemData).GetChangeItemById(changeItemId);
 }
 
 Shared<UserDataLottery> UserDataSystem::GetLottery(int gachaId) const
 {
-    return cache::Read(_Cache.LotteryData).GetLottery(gachaId);
+    return cache::Read(_Cache._LotteryData).GetLottery(gachaId);
 }
 
 void UserDataSystem::ClearLotteryData()
 {
-    if (_Cache.LotteryData)
-        _Cache.LotteryData->ClearLotteryData();
+    if (_Cache._LotteryData)
+        _Cache._LotteryData->ClearLotteryData();
 }
