@@ -608,6 +608,94 @@ TEST_P(TopLevelRowTest, ShowsOnlyANewHeroPoint)
 
 INSTANTIATE_TEST_SUITE_P(HeroPoint, TopLevelRowTest, testing::Bool());
 
+/// A hero's gauge fills once for each level gained, from its old fill, each run the quicker when several levels were
+/// gained, and then runs to the new fill; the level climbs one run at a time, the figure still needed counts down with
+/// the fill, and the top level ends the runs.
+TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    const PacketObjectDataCharacter hero = Reply().response_characters.before.at(0);
+    const auto& master = *MasterDataSystem::Instance();
+    const int category = master.CharacterData().GetData(hero.character.character_id)->level_category;
+    const int top = master.GetCharacterLevelMaxLevel(category);
+    const auto expAt = [&](int level) { return master.GetCharacterLevelByLevel(category, level, true)->total_exp; };
+    const auto span = [&](int level) { return level >= top ? 0 : expAt(level + 1) - expAt(level); };
+
+    struct Case
+    {
+        const char* Name;
+        int From;
+        int To;
+        float RunSeconds;
+    };
+    const Case cases[] = {
+        {"none", 1, 1, 0.7f},
+        {"one", 1, 2, 0.7f},
+        {"three", 1, 4, 0.35f},
+        {"to the top", top - 1, top, 0.7f},
+    };
+    for (const Case& at : cases)
+    {
+        SCOPED_TRACE(at.Name);
+        PacketObjectDataCharacter before = hero;
+        before.character.level = at.From;
+        before.character.total_exp = expAt(at.From) + span(at.From) / 4;
+        PacketObjectDataCharacter after = before;
+        after.character.level = at.To;
+        after.character.total_exp = expAt(at.To) + span(at.To) * 3 / 4;
+
+        const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
+        const float full = row->ExpGaugeMask->Width();
+        row->SetCharacter(before, after);
+        row->StartAnimation();
+
+        std::vector<std::string> levels{row->LevelCurrent->GetText()};
+        int restarts = 0;
+        int firstRunFrames = 0;
+        float last = row->ExpGaugeMask->Width();
+        int frame = 0;
+        for (; frame < 1200 && !row->IsAnimationEnd(); ++frame)
+        {
+            RunFrames(1);
+            const float width = row->ExpGaugeMask->Width();
+            if (row->LevelCurrent->GetText() != levels.back())
+                levels.push_back(row->LevelCurrent->GetText());
+            // A run that ends full hands over to the next one from empty within the same frame.
+            if (width < last - full / 2 && ++restarts == 1)
+                firstRunFrames = frame + 1;
+            if (restarts == 0 && width != last)
+                firstRunFrames = frame + 1;
+            // What is still needed is the part of the current level's span that the gauge has not yet filled.
+            const int level = std::stoi(row->LevelCurrent->GetText());
+            if (row->ExpNeed->GetText() != "Max")
+                EXPECT_NEAR(std::stoi(row->ExpNeed->GetText()), (1.0f - width / full) * static_cast<float>(span(level)),
+                            1.0f)
+                    << "frame " << frame;
+            last = width;
+        }
+        ASSERT_TRUE(row->IsAnimationEnd());
+
+        std::vector<std::string> climb;
+        for (int level = at.From; level <= at.To; ++level)
+            climb.push_back(std::to_string(level));
+        EXPECT_EQ(levels, climb);
+        // Every level gained but the top one is followed by another run.
+        EXPECT_EQ(restarts, at.To == top ? at.To - at.From - 1 : at.To - at.From);
+        EXPECT_NEAR(firstRunFrames, at.RunSeconds * 60.0f, 2.0f);
+        if (at.To == top)
+        {
+            EXPECT_EQ(row->ExpNeed->GetText(), "Max");
+            EXPECT_FLOAT_EQ(row->ExpGaugeMask->Width(), full);
+        }
+        else
+        {
+            EXPECT_EQ(row->ExpNeed->GetText(), std::to_string(expAt(at.To + 1) - after.character.total_exp));
+            EXPECT_NEAR(row->ExpGaugeMask->Width(), full * 0.75f, full * 0.01f);
+        }
+        row->GetNode()->Destroy();
+    }
+}
+
 TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
 {
     ASSERT_NO_FATAL_FAILURE(Win());

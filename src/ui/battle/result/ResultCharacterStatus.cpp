@@ -50,6 +50,8 @@ void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before
     _Before = _SnapshotOf(before);
     _After = _SnapshotOf(after);
     LevelUpCount = _After.Level - _Before.Level;
+    _NowLevel = _Before.Level;
+    _LoopCount = 0;
 
     for (int stat = 0; stat < StatCount; ++stat)
     {
@@ -151,13 +153,11 @@ ResultCharacterStatus::Snapshot ResultCharacterStatus::_SnapshotOf(const PacketO
                       body.add_hero_point,
                       {body.hp.total + _Adds[HP], body.magic.total + _Adds[MAGIC], body.atk.total + _Adds[ATTACK],
                        body.defence.total + _Adds[DEFENCE]}};
-    const int span = _GetExpNeedFromCurrentLevel(body.level);
-    if (span == 0)
+    snapshot.IsLevelMax = _ExpSpan(body.level) == 0;
+    if (snapshot.IsLevelMax)
         return snapshot;
-    const int gained = body.total_exp - _ExpAt(body.level);
-    snapshot.IsLevelMax = false;
-    snapshot.ExpNeed = span - gained;
-    snapshot.ExpRate = engine::Clamp01(static_cast<float>(gained) / static_cast<float>(span));
+    snapshot.ExpNeed = _GetExpNeedFromCurrentExp(record);
+    snapshot.ExpRate = _GetExpNeedRate(record);
     return snapshot;
 }
 
@@ -169,9 +169,30 @@ int ResultCharacterStatus::_ExpAt(int level) const
     return row ? row->total_exp : 0;
 }
 
-int ResultCharacterStatus::_GetExpNeedFromCurrentLevel(int level) const
+bool ResultCharacterStatus::_HasLevel(int level) const
 {
-    return std::max(0, _ExpAt(level + 1) - _ExpAt(level));
+    return _Character &&
+           MasterDataSystem::Instance()->GetCharacterLevelByLevel(_Character->level_category, level, true) != nullptr;
+}
+
+int ResultCharacterStatus::_ExpSpan(int level) const
+{
+    return _HasLevel(level + 1) ? std::max(0, _ExpAt(level + 1) - _ExpAt(level)) : 0;
+}
+
+int ResultCharacterStatus::_GetExpNeedFromCurrentExp(const PacketObjectDataCharacter& record) const
+{
+    const int level = record.character.level;
+    return _HasLevel(level + 1) ? _ExpAt(level + 1) - record.character.total_exp : 0;
+}
+
+float ResultCharacterStatus::_GetExpNeedRate(const PacketObjectDataCharacter& record) const
+{
+    const int level = record.character.level;
+    const int span = _ExpSpan(level);
+    if (span == 0)
+        return 1.0f;
+    return engine::Clamp01(static_cast<float>(record.character.total_exp - _ExpAt(level)) / static_cast<float>(span));
 }
 
 int ResultCharacterStatus::_HeroBonus(int stat) const
@@ -244,45 +265,77 @@ void ResultCharacterStatus::_ShowFinalState()
     }
 }
 
-void ResultCharacterStatus::_Raise(const Ref<engine::Text>& text, int value)
+engine::Task ResultCharacterStatus::_SetStatusUpAnimation(Ref<engine::Text> targetText, std::string paramater)
 {
-    parts::SetNumber(text, value);
-    parts::SetColor(text, UpValueColor);
-    if (const Ref<engine::TextAnimation> pop = text ? text->GetComponent<engine::TextAnimation>() : nullptr)
+    parts::SetText(targetText, paramater);
+    parts::SetColor(targetText, UpValueColor);
+    if (const Ref<engine::TextAnimation> pop = targetText ? targetText->GetComponent<engine::TextAnimation>() : nullptr)
         hud::Replay(pop);
+    co_await engine::Seconds(result_character_status::ValueInterval);
 }
 
-engine::Task ResultCharacterStatus::SetExpgauge(int level, float from, float to, bool isLast)
+engine::Task ResultCharacterStatus::SetExpgauge(float before_gauge, float after_gauge, bool is_last_animation)
 {
-    const auto span = static_cast<float>(_GetExpNeedFromCurrentLevel(level));
-    return result::RunGauge(from, to, LevelUpCount, isLast, [this, span](float rate) {
-        _ShowGauge(rate);
-        parts::SetNumber(ExpNeed, engine::ToInt((1.0f - rate) * span));
-    });
+    co_await result::RunGauge(
+        before_gauge, after_gauge, LevelUpCount, is_last_animation,
+        [this](float value) { UpdateExpGaugeAnimation(value); }, _GaugeSpeed);
+    OnCompleteGaugeAnimation();
+}
+
+void ResultCharacterStatus::UpdateExpGaugeAnimation(float value)
+{
+    _ShowGauge(value);
+    parts::SetNumber(ExpNeed, engine::ToInt((1.0f - value) * static_cast<float>(_GetExpNeedFromCurrentLevel())));
+}
+
+void ResultCharacterStatus::OnCompleteGaugeAnimation()
+{
+    ++_LoopCount;
+}
+
+void ResultCharacterStatus::LevelUpStatus()
+{
+    hud::Play("system_decide_02");
+    parts::SetColor(LevelLabel, UpValueColor);
+    StartTask(_SetStatusUpAnimation(LevelCurrent, std::to_string(_After.Level)), "LevelText");
+    // The level climbs one run at a time, over the effect's own text.
+    _NowLevel = _Before.Level + _LoopCount;
+    parts::SetNumber(LevelCurrent, _NowLevel);
 }
 
 engine::Task ResultCharacterStatus::GaugeAnimation()
 {
-    if (!_IsLevelUp() && !_Before.IsLevelMax)
-        co_await SetExpgauge(_Before.Level, _Before.ExpRate, _After.ExpRate, false);
-    for (int level = _Before.Level; level < _After.Level; ++level)
+    if (LevelUpCount <= 0)
     {
-        co_await SetExpgauge(level, level == _Before.Level ? _Before.ExpRate : 0.0f, 1.0f, false);
-        hud::Play("system_decide_02");
-        parts::SetColor(LevelLabel, UpValueColor);
-        _Raise(LevelCurrent, level + 1);
+        co_await SetExpgauge(_Before.ExpRate, _After.ExpRate, false);
+        _ShowExperience(_After);
+        if (_IsHeroUp() && HeroUpAnimationText)
+            StartTask(PlayHeroUpAnimationASync(), "PlayHeroUpAnimationASync");
+        else
+            state = StateType::END;
+        co_return;
+    }
+
+    co_await SetExpgauge(_Before.ExpRate, 1.0f, false);
+    LevelUpStatus();
+    // The top level ends the runs at once; the celebration ends the row.
+    if (_IsLevelMaxNow())
+    {
+        StartTask(PlayLevelUpAnimationAsync(), "PlayLevelUpAnimationAsync");
+        _ShowExperience(_After);
+        co_return;
+    }
+    for (int run = 1; run < LevelUpCount; ++run)
+    {
+        co_await SetExpgauge(0.0f, 1.0f, false);
+        LevelUpStatus();
     }
 
     // The celebration runs alongside the last fill.
-    const engine::TaskHandle celebration = _IsLevelUp() ? StartTask(PlayLevelUpAnimationAsync()) : engine::TaskHandle();
-    if (_IsLevelUp() && !_After.IsLevelMax)
-        co_await SetExpgauge(_After.Level, 0.0f, _After.ExpRate, true);
+    StartTask(PlayLevelUpAnimationAsync(), "PlayLevelUpAnimationAsync");
+    if (!_IsLevelMaxNow())
+        co_await SetExpgauge(0.0f, _After.ExpRate, true);
     _ShowExperience(_After);
-    co_await celebration;
-
-    if (_IsHeroUp() && HeroUpAnimationText)
-        co_await PlayHeroUpAnimationASync();
-    state = StateType::END;
 }
 
 engine::Task ResultCharacterStatus::PlayLevelUpAnimationAsync()
@@ -299,17 +352,23 @@ engine::Task ResultCharacterStatus::PlayLevelUpAnimationAsync()
         if (!_IsStatLevelUp(stat))
             continue;
         parts::Show(_TextsOf(stat).Up, true);
-        _Raise(_TextsOf(stat).Value, _After.Stats[stat] - _HeroBonus(stat));
-        co_await engine::Seconds(ValueInterval);
+        // The hero point's share is shown afterwards, with the hero point.
+        co_await _SetStatusUpAnimation(_TextsOf(stat).Value, std::to_string(_After.Stats[stat] - _HeroBonus(stat)));
     }
     co_await engine::Seconds(SweepDelay);
-    if (!IconHilight)
-        co_return;
-    co_await hud::Over(SweepTime, [this](float rate) {
-        IconHilight->AnchoredPosition.x = engine::Lerp(-SweepReach, SweepReach, rate);
-        parts::Show(IconHilight, rate < 1.0f);
-    });
-    IconHilight->AnchoredPosition.x = -SweepReach;
+    if (IconHilight)
+    {
+        co_await hud::Over(SweepTime, [this](float rate) {
+            IconHilight->AnchoredPosition.x = engine::Lerp(-SweepReach, SweepReach, rate);
+            parts::Show(IconHilight, rate < 1.0f);
+        });
+        IconHilight->AnchoredPosition.x = -SweepReach;
+    }
+
+    if (_IsHeroUp() && HeroUpAnimationText)
+        StartTask(PlayHeroUpAnimationASync(), "PlayHeroUpAnimationASync");
+    else
+        state = StateType::END;
 }
 
 engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
@@ -323,13 +382,17 @@ engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
         state = StateType::END;
         co_return;
     }
-    _Raise(Hero, _After.HeroPoint);
-    co_await engine::Seconds(ValueInterval);
+    co_await _SetStatusUpAnimation(Hero, std::to_string(_After.HeroPoint));
+    co_await _PlayHeroUpStatusUpAnimationAsync();
+    state = StateType::END;
+}
+
+engine::Task ResultCharacterStatus::_PlayHeroUpStatusUpAnimationAsync()
+{
     for (int stat = 0; stat < StatCount; ++stat)
     {
+        // Beside a level-up only the hero point's share is new; without one the whole rise is.
         parts::Show(_IsLevelUp() ? _TextsOf(stat).HeroUp : _TextsOf(stat).Up, true);
-        _Raise(_TextsOf(stat).Value, _After.Stats[stat]);
-        co_await engine::Seconds(ValueInterval);
+        co_await _SetStatusUpAnimation(_TextsOf(stat).Value, std::to_string(_After.Stats[stat]));
     }
-    state = StateType::END;
 }

@@ -112,8 +112,16 @@ private:
 
     StatTexts _TextsOf(int stat) const;
     Snapshot _SnapshotOf(const PacketObjectDataCharacter& record) const;
+    /// The total experience at which a level begins; 0 past the last level.
     int _ExpAt(int level) const;
-    int _GetExpNeedFromCurrentLevel(int level) const;
+    bool _HasLevel(int level) const;
+    /// The experience between a level and the next; 0 at the last level.
+    int _ExpSpan(int level) const;
+    int _GetExpNeedFromCurrentExp(const PacketObjectDataCharacter& record) const;
+    float _GetExpNeedRate(const PacketObjectDataCharacter& record) const;
+    /// The span of the level that the gauge is filling now.
+    int _GetExpNeedFromCurrentLevel() const { return _ExpSpan(_NowLevel); }
+    bool _IsLevelMaxNow() const { return _ExpSpan(_NowLevel) == 0; }
     bool _IsLevelUp() const { return _Before.Level < _After.Level; }
     bool _IsHeroUp() const { return _Before.HeroPoint < _After.HeroPoint; }
     /// What the hero point has added to the statistic, if one was gained.
@@ -126,14 +134,26 @@ private:
     void _ShowGauge(float rate);
     void _HideEffects();
     void _ShowFinalState();
-    void _Raise(const Ref<engine::Text>& text, int value);
+    /// Writes a raised value in the up colour and replays its letters.
+    engine::Task _SetStatusUpAnimation(Ref<engine::Text> targetText, std::string paramater);
 
-    engine::Task SetExpgauge(int level, float from, float to, bool isLast);
+    /// One run of the gauge between two fills; a single level gained fills slower than several.
+    engine::Task SetExpgauge(float before_gauge, float after_gauge, bool is_last_animation);
+    void UpdateExpGaugeAnimation(float value);
+    void OnCompleteGaugeAnimation();
+    /// One level reached at the end of a full run.
+    void LevelUpStatus();
     engine::Task GaugeAnimation();
     engine::Task PlayLevelUpAnimationAsync();
     engine::Task PlayHeroUpAnimationASync();
+    engine::Task _PlayHeroUpStatusUpAnimationAsync();
 
     StateType state = StateType::START;
+    /// Seconds of one run when a single level is gained.
+    float _GaugeSpeed = 0.7f;
+    /// Runs finished so far, and the level that the gauge has reached by them.
+    int _LoopCount = 0;
+    int _NowLevel = 0;
     std::optional<float> _ExpGaugeSize;
     Shared<MasterDataCharacterRow> _Character;
     Snapshot _Before;

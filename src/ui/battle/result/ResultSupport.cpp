@@ -20,11 +20,11 @@ engine::Task WaitUnless(float seconds, std::function<bool()> isOver)
         co_await engine::NextFrame();
 }
 
-engine::Task RunGauge(float from, float to, int levelsGained, bool isLast, std::function<void(float)> show)
+engine::Task RunGauge(float from, float to, int levelsGained, bool isLast, std::function<void(float)> show,
+                      float seconds)
 {
-    constexpr float GaugeTime = 0.7f;
     const engine::Ease ease = isLast ? engine::Ease::OutCubic : engine::Ease::Linear;
-    return hud::Over(levelsGained < 2 ? GaugeTime : GaugeTime / 2.0f, [=](float rate) {
+    return hud::Over(levelsGained < 2 ? seconds : seconds / 2.0f, [=](float rate) {
         show(engine::Lerp(from, to, engine::Evaluate(ease, rate)));
         hud::Play("system_rollup");
     });

@@ -21,8 +21,10 @@ namespace result
 void FinishLetters(const std::vector<Ref<engine::TextAnimation>>& animations);
 /// Waits that long, but no longer than until `isOver`.
 engine::Task WaitUnless(float seconds, std::function<bool()> isOver);
-/// One run of a gauge between two fills, with its ticking. It is quicker when several levels were gained.
-engine::Task RunGauge(float from, float to, int levelsGained, bool isLast, std::function<void(float)> show);
+/// One run of a gauge between two fills, with its ticking: `seconds` long for a single level gained, half as long
+/// when several were.
+engine::Task RunGauge(float from, float to, int levelsGained, bool isLast, std::function<void(float)> show,
+                      float seconds = 0.7f);
 
 /// A new, active copy of an original that waits in the layout.
 template <class Widget>
