@@ -111,6 +111,8 @@ local people = {
     { 'Rosa', ELF, '薔薇園の剣姫', '翠薔薇の剣聖', '斬った敵に薔薇の印を残して舞う、薔薇園育ちの剣士。', SEXY_F },
     -- The sixth thief of the gacha.
     { 'Yoru', HUMAN, '夜市の踊り子', '月下の舞踏王', '舞いながら仲間を奮い立たせる夜市の踊り子。', HANDSOME_M },
+    -- The warrior of the collaboration, number 177.
+    { 'Varkeld', HUMAN, '流浪の大剣士', '黒嵐の覇剣士', '異国から流れ着いた寡黙な剣士。勝利のたびに見せる構えは誰にもまねできない。', COOL_M },
 }
 
 -- Those whose upbringing steels them against an ailment fill its gauge more slowly: the forge's and the volcano's
@@ -122,25 +124,32 @@ local tolerances = {
     Frida = 'frozen', Nadia = 'poison', Hazel = 'poison', Bram = 'faint', Grom = 'faint',
 }
 
-local function form(number, hero, stage)
+local function form(place, hero, stage)
+    local number = hero.number
     local voice = hero.female and 'vo_female_win' or 'vo_male_win'
     -- What a hero says on being handed a thing from its growth board.
     local present_voice = hero.female and 'vo_female_eager' or 'vo_male_eager'
     local row = {
         id = number + EVOLVED * stage, identity_id = number, book_id = number + EVOLVED * stage,
         evolved_count = stage, evolve_character_id = stage == 0 and number + EVOLVED or 0, level_category = stage + 1,
-        model_id = hero.id, rare = (hero.job == 8 and 4 or 3) + stage, sub_name = people[number][3 + stage],
+        model_id = hero.id, rare = (hero.job == 8 and 4 or 3) + stage, sub_name = people[place][3 + stage],
         job_name = jobs[hero.job].name, default_weapon_id = hero.job, faint = 10, fortune_war = 10,
         voice_lvup_id = voice, voice_evolve_id = voice, voice_growth_id = voice, voice_gacha_id = voice, voice_greeting_id = voice,
         voice_present_id = present_voice,
     }
-    local tolerance = tolerances[people[number][1]]
+    local tolerance = tolerances[people[place][1]]
     if tolerance then row[tolerance .. '_tolerance'] = TOLERANCE end
     return row
 end
 
-for number, hero in ipairs(cast.heroes) do
-    local english_name, race, _, _, detail, party_personality = table.unpack(people[number])
+-- An evolved form's id must not be another character's first one.
+for _, hero in ipairs(cast.heroes) do
+    assert(not cast.by_number[hero.number + EVOLVED], ('the evolved form of hero %d takes the id of hero %d'):format(hero.number, hero.number + EVOLVED))
+end
+
+for place, hero in ipairs(cast.heroes) do
+    local number = hero.number
+    local english_name, race, _, _, detail, party_personality = table.unpack(people[place])
     master_rows('character/character_identity', { {
         id = number, name = hero.name, english_name = english_name, detail = detail, job_type_id = hero.job, race_id = race,
         element_id = hero.element, gender = hero.female and WOMAN or MAN, party_personality = party_personality,
@@ -149,7 +158,7 @@ for number, hero in ipairs(cast.heroes) do
         gacha_comment = hero.name .. '、ただいま参上！', evolve_comment = '新しい力がわいてくる！',
         cutin_scale = 1000, brave_cutin_scale = 1000, profile_scale = 100, profile_scale_3d = 60, brave_image_scale = 100,
     } })
-    master_rows('character/character', { form(number, hero, 0), form(number, hero, 1) })
+    master_rows('character/character', { form(place, hero, 0), form(place, hero, 1) })
     master_rows('character/evolve_required_material', m.numbered({
         merge(m.gold(5000), { character_id = number }), merge(m.crystal(hero.element, 5), { character_id = number }),
     }, number * 10))
@@ -274,7 +283,7 @@ local function starting_skills(number, job)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
-    local signature = signature_skills[number]
+    local signature = signature_skills[cast.heroes[number].number]
     if not signature or #chosen == 0 then return chosen end
     for _, skill in ipairs(signature.skills or { signature.skill }) do
         local own, slot, held = skill * 10 + 1, math.min(#chosen + 1, SKILL_SLOTS), false
@@ -288,8 +297,8 @@ local function starting_skills(number, job)
 end
 
 at_end(function()
-    server_rows('characters', map(cast.heroes, function(hero, number)
-        local row = { identity_id = number, skill_ids = starting_skills(number, hero.job), ability_ids = born_abilities[number] }
+    server_rows('characters', map(cast.heroes, function(hero, place)
+        local row = { identity_id = hero.number, skill_ids = starting_skills(place, hero.job), ability_ids = born_abilities[hero.number] }
         for _, name in ipairs { 'hp', 'atk', 'defence', 'magic' } do
             local base = jobs[hero.job][name]
             row[name] = { base = base, per_level = base * GROWTH_PER_LEVEL }
@@ -304,7 +313,7 @@ at_end(function()
     local rows = {}
     for _, character in ipairs(master_table('character/character')) do
         for _, skill in ipairs(master_table('skill/active_skill')) do
-            local job = cast.heroes[character.identity_id].job
+            local job = cast.by_number[character.identity_id].job
             local is_of_job = skill.model_id // 1000 == job or is_listed({ [job] = borrowed_skills[job] }, job, skill.id)
             if is_of_job and (skill.level or 1) == 1 and (skill.use_mana or 0) >= CUT_IN_MANA then
                 table.insert(rows, {

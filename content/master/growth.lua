@@ -102,7 +102,8 @@ local function sphere(board, identity, position, fields, effect_fields, grant)
     return id, tier
 end
 
-for identity, hero in ipairs(cast.heroes) do
+for _, hero in ipairs(cast.heroes) do
+    local identity = hero.number
     for position = 1, GROWTH_SPHERES do
         -- The last sphere before evolving and the board's last are its premium spheres.
         local fields = {

@@ -16,7 +16,8 @@ end
 at_end(function()
     local starting = {}
     for _, row in ipairs(server_table('characters')) do starting[row.identity_id] = row.skill_ids end
-    for identity, hero in ipairs(cast.heroes) do
+    for _, hero in ipairs(cast.heroes) do
+        local identity = hero.number
         local own = {}
         for _, id in ipairs(starting[identity] or {}) do own[id // 10] = true end
         local lacking

@@ -6,7 +6,7 @@ local ALTO, GARETH, MYRTE, SOPHIE, FINN = 1, 3, 7, 9, 11
 local FIRE_BALL, HEAL = 4000, 5000
 
 local function armed(character_id, grade)
-    return { character_id = character_id, equipment_ids = { m.weapon_id(cast.heroes[character_id].job, grade or 1) } }
+    return { character_id = character_id, equipment_ids = { m.weapon_id(cast.by_number[character_id].job, grade or 1) } }
 end
 
 local function knowing(member, skill_number)
@@ -39,6 +39,6 @@ local rivals = {
 }
 server_rows('rivals', map(rivals, function(rival, number)
     local party = {}
-    for place = 0, 3 do party[place + 1] = armed((rival[2] + place * 3 - 1) % #cast.heroes + 1) end
+    for place = 0, 3 do party[place + 1] = armed(cast.heroes[(rival[2] + place * 3 - 1) % #cast.heroes + 1].number) end
     return { id = 'rival-' .. number, short_id = 1000 + number, name = rival[1], lead = 1 + number % 4, rank = rival[3], party = party }
 end))

@@ -7,7 +7,9 @@ local s = require('art.shapes')
 local hair, hats, skins = headwear.hair, headwear.hats, body.skins
 local FIRE, WATER, WOOD, LIGHT, DARK = 1, 2, 3, 4, 5
 
-local cast = { heroes = {}, weapons = {}, by_id = {} }
+-- The heroes in the order that they joined; `by_number` finds them by their number, which is their identity in the
+-- tables.
+local cast = { heroes = {}, weapons = {}, by_id = {}, by_number = {} }
 
 -- The prefix of each job's weapon models.
 cast.weapon_kinds = { 'swd', 'lnc', 'axe', 'wnd', 'mce', 'bow', 'knf', 'swd' }
@@ -50,10 +52,13 @@ local outfits = {
     end,
 }
 
--- `head(hair colour, element colours)` gives the hair and the hat.
-local function hero(name, job, element, look, head)
+-- `head(hair colour, element colours)` gives the hair and the hat. A hero's number is the next free one, unless
+-- `numbered_hero` gives it one of its own; its model is "pl" and the number.
+local next_number = 1
+local function numbered_hero(number, name, job, element, look, head)
+    assert(not cast.by_number[number], ('hero number %d is taken twice'):format(number))
     local entry = {
-        id = ('pl%04d'):format(#cast.heroes + 1), name = name, job = job, element = element,
+        id = ('pl%04d'):format(number), number = number, name = name, job = job, element = element,
         female = look.female or false, weapon = cast.weapon_kinds[job] .. '0001',
     }
     function entry.parts()
@@ -63,6 +68,11 @@ local function hero(name, job, element, look, head)
     end
     table.insert(cast.heroes, entry)
     cast.by_id[entry.id] = entry
+    cast.by_number[number] = entry
+end
+local function hero(...)
+    while cast.by_number[next_number] do next_number = next_number + 1 end
+    numbered_hero(next_number, ...)
 end
 
 hero('アルト', 1, FIRE, { skin = skins.fair, hair = 0xE8742E, brow = 12 },
@@ -215,6 +225,10 @@ hero('ローザ', 1, WOOD, { skin = skins.fair, hair = 0xD9383F, eyes = 0x4DB874
 -- The sixth thief of the gacha, a dancer of the night markets.
 hero('ヨル', 7, DARK, { skin = skins.tan, hair = 0x2A2340, eyes = 0xFFB347, brow = 12 },
     function(color, tone) return { hair.spiky(color), hats.bandana(tone.main, colors.gold) } end)
+
+-- The wandering swordsman of the collaboration, who has poses of his own to win with: number 177 strikes them.
+numbered_hero(177, 'ヴァルケルド', 3, DARK, { skin = skins.tan, hair = 0xC8CCD8, eyes = 0xE0405A, brow = 16 },
+    function(color, tone) return { hair.long(color), hats.horned(colors.iron, tone.light) } end)
 
 local WEAPON_NAMES = {
     { '旅人の剣', '蒼銀の剣', '暁の聖剣' }, { '見習いの槍', '蒼銀の槍', '暁の聖槍' }, { '木こりの斧', '蒼銀の戦斧', '暁の大斧' },

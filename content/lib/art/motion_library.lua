@@ -188,6 +188,11 @@ library.win_poses = {
     job005 = { ra = { 60, 15, 25, 45 }, la = { 30, 110, 0, 50 }, twist = -12, rl = 45, mouth = 0.7 },
     job006 = { la = { 85, 20, 55, 5 }, ra = { 40, 110, 0, 80 }, twist = 10, cock = -8, spread = 13, mouth = 0.4 },
     job007 = { ra = { 70, 15, 10, 60, -20 }, la = { -30, 60 }, bend = 12, twist = -16, look = 16, nod = -8, squash = 0.05, spread = 20 },
+    -- The collaboration's own three: the blade held straight out to the side with a fist at the chest, the blade
+    -- rested on the shoulder with a fist on the hip, and the blade raised to the sky with the other hand on the hip.
+    varkeld_001 = { ra = { 10, 95, 0, 0, 60 }, la = { 60, 20, 40, 110 }, twist = -10, look = 12, spread = 18, mouth = 0 },
+    varkeld_002 = { ra = { 20, 60, 0, 140, 30 }, la = ON_HIP, tilt = -6, cock = -6, twist = 10, spread = 14, mouth = 0.2 },
+    varkeld_003 = { ra = { 30, 155, 0, 10, 80 }, la = ON_HIP, tilt = 8, nod = -10, spread = 16, mouth = 0.9 },
 }
 
 -- The winners face the win camera: they crouch, hop with their arms flung up and an eighth of a turn to the side, and land
