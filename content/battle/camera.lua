@@ -3,6 +3,7 @@ local colors = require('art.colors')
 local effects = require('art.effects')
 local flow = require('flow')
 local layers = require('art.layers')
+local motion_library = require('art.motion_library')
 local s = require('art.shapes')
 
 local p = effects.parts
@@ -77,7 +78,10 @@ local win_camera = template('battle/common/win_camera.prefab', layers.assign('3D
     map(STANDS, function(at, index) return node('_' .. index - 1) { Position = { at[1], at[2] - 1.8, at[3] } } end),
 }))
 
-local on_the_markers = asset('battle/common/win_camera_offset.asset', obj('WinCameraOffset') {})
+-- Every win pose stands its winner on the marker, turned to the camera; a row could move, turn or scale one of them.
+local placed = {}
+for name in pairs(motion_library.win_poses) do placed[#placed + 1] = { motion_name = name } end
+local on_the_markers = asset('battle/common/win_camera_offset.asset', obj('WinCameraOffset') { List = placed })
 
 asset('battle/common/camera_setup.asset', obj('CameraSetup') {
     ClassName = 'CameraCtrl', FsmFlow = camera_flow, GameCamera = game_camera, WinCamera = win_camera,

@@ -194,9 +194,10 @@ TEST_F(BattleTest, NoWinnerShowsTheWinCameraItsBack)
                     return row->AnimationClip;
         return nullptr;
     };
-    // The four personalities' poses and the seven jobs' (the eighth job strikes the first's), both motions of each.
-    for (const char* pose :
-         {"male", "small", "female1", "female2", "job001", "job002", "job003", "job004", "job005", "job006", "job007"})
+    // The four personalities' poses, the seven jobs' (the eighth job strikes the first's) and the collaboration's
+    // three, both motions of each.
+    for (const char* pose : {"male", "small", "female1", "female2", "job001", "job002", "job003", "job004", "job005",
+                             "job006", "job007", "varkeld_001", "varkeld_002", "varkeld_003"})
     {
         for (const std::string& name : {engine::Format("win_s_{}", pose), engine::Format("win_fw_{}", pose)})
         {
