@@ -119,24 +119,24 @@ TEST(MultiFrame, DropsShortAndOversizedRecordsUnapplied)
     EXPECT_EQ(plain.getReceiveDataNum(), 0);
 }
 
-TEST(MultiFrame, RefusesAFlagThatIsNeitherNoughtNorOne)
+// A flag is written as 1, and any byte but 0 reads as true, so the fields after it are taken too.
+TEST(MultiFrame, AFlagReadsTrueForAnyByteButNought)
 {
     MsgTurnEndSync sent;
     sent.IsMaster = true;
     sent.ComboNum = 3;
     Bytes payload = PayloadOf(sent);
-    MsgTurnEndSync record;
-    for (const uint8_t flag : {2, 0x80, 0xFF})
+    ASSERT_EQ(payload.at(0), 1);
+    for (const uint8_t flag : {0, 1, 2, 0x80, 0xFF})
     {
         payload.at(0) = flag;
+        MsgTurnEndSync record;
+        record.IsMaster = flag == 0;
         record.recv(SocketData::FromPayload(payload));
-        EXPECT_FALSE(record.receiveDataToClass(true)) << int{flag};
+        ASSERT_TRUE(record.receiveDataToClass(true)) << int{flag};
+        EXPECT_EQ(record.IsMaster, flag != 0) << int{flag};
+        EXPECT_EQ(record.ComboNum, 3);
     }
-    payload.at(0) = 1;
-    record.recv(SocketData::FromPayload(payload));
-    ASSERT_TRUE(record.receiveDataToClass());
-    EXPECT_TRUE(record.IsMaster);
-    EXPECT_EQ(record.ComboNum, 3);
 }
 
 /// A record of a few units with random fields and buffs of random sizes.

@@ -10,8 +10,7 @@ class MessageCodec
 public:
     /// A writer.
     MessageCodec() = default;
-    /// A reader. Fields beyond the payload keep their values and make IsValid false, as does a flag that is neither 0
-    /// nor 1.
+    /// A reader. Fields beyond the payload keep their values and make IsValid false.
     explicit MessageCodec(std::span<const uint8_t> payload) : _Input(payload), _IsReading(true) {}
 
     template <class... Fields>
@@ -43,13 +42,7 @@ private:
         }
         else if (CheckCount(sizeof(T), _Input.size()))
         {
-            // A flag is sent as 0 or 1: any other byte is not a record that a peer wrote.
-            if constexpr (std::is_same_v<T, bool>)
-            {
-                _IsValid = _Input[0] <= 1;
-                if (!_IsValid)
-                    return;
-            }
+            // A flag is written as 0 or 1 and read as true for any byte but 0.
             value = BitConv::To<T>(_Input, 0);
             _Input = _Input.subspan(sizeof(T));
         }
