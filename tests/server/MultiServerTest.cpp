@@ -243,13 +243,13 @@ TEST_F(MultiServer, AHostsRoomIsJoinedByNumberAndItsMembersTalkWithoutEcho)
     guest->WriteSystem(MULTI_DATA_TYPE::GAME_START);
     const auto refused = guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_STATUS_INCORRECT1));
+    EXPECT_EQ(BitConv::ToUInt16(refused->Payload(), 0), Code(NET_ERROR::SESSION_STATUS_INCORRECT1));
     host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
     for (SessionPeer* member : {host.get(), guest.get()})
     {
         const auto started = member->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
         ASSERT_TRUE(started);
-        EXPECT_EQ(BitConv::To<uint16_t>(started->Payload(), 0), session_wire::Success);
+        EXPECT_EQ(BitConv::ToUInt16(started->Payload(), 0), session_wire::Success);
     }
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, Code(NET_ERROR::SESSION_GAME_PLAYED1));
 }
@@ -348,7 +348,7 @@ TEST_F(MultiServer, TheSessionServerTrustsOnlyReservedMembersSpeakingForThemselv
         stranger.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
         const auto refused = stranger.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
         ASSERT_TRUE(refused) << taken;
-        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << taken;
+        EXPECT_EQ(BitConv::ToUInt16(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << taken;
         EXPECT_TRUE(stranger.AwaitClosed(10s)) << taken;
     }
 
@@ -527,13 +527,13 @@ TEST_F(MultiServer, AStrangerWhoJoinedCannotTakeTheNextGuestsSeat)
         taker.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
         const auto refused = taker.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
         ASSERT_TRUE(refused);
-        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << guess;
+        EXPECT_EQ(BitConv::ToUInt16(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2)) << guess;
     }
     SessionPeer seated(SessionPort, Keys.first);
     seated.Connect(guest);
     const auto accepted = seated.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
-    EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
+    EXPECT_EQ(BitConv::ToUInt16(accepted->Payload(), 0), session_wire::Success);
 }
 
 TEST_F(MultiServer, OneConnectionTakesOneSeat)
@@ -686,7 +686,7 @@ TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
     host.Connect(matching);
     const auto seated = host.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(seated);
-    EXPECT_EQ(BitConv::To<uint16_t>(seated->Payload(), 0), session_wire::Success);
+    EXPECT_EQ(BitConv::ToUInt16(seated->Payload(), 0), session_wire::Success);
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s) << "the seat waited for the guesser's turns";
 
     // A friend behind the address is answered, if only to come back later; one elsewhere gets in at once.
@@ -726,7 +726,7 @@ TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
         taker.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
         const auto refused = taker.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
         ASSERT_TRUE(refused);
-        EXPECT_EQ(BitConv::To<uint16_t>(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
+        EXPECT_EQ(BitConv::ToUInt16(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
     }
     for (const auto& [from, isHeld] : {std::pair{"127.0.0.11", true}, std::pair{"127.0.0.12", false}})
     {
@@ -781,7 +781,7 @@ TEST_F(MultiServer, OneAddressCannotFillTheListener)
     guest.Connect(matching);
     const auto accepted = guest.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
-    EXPECT_EQ(BitConv::To<uint16_t>(accepted->Payload(), 0), session_wire::Success);
+    EXPECT_EQ(BitConv::ToUInt16(accepted->Payload(), 0), session_wire::Success);
 }
 
 TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)
@@ -930,7 +930,7 @@ TEST_F(MultiServer, ARoomWhoseHostNeverCameBreaksUpAndItsMembersHearIt)
     // As the game hears it: the room's status is now BREAK. Then the room is gone.
     const auto broken = guest->Await(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT, ReservationLife + 3s);
     ASSERT_TRUE(broken) << "the guest was left waiting in the room";
-    EXPECT_EQ(BitConv::To<uint16_t>(broken->Payload(), 0), session_wire::Success);
+    EXPECT_EQ(BitConv::ToUInt16(broken->Payload(), 0), session_wire::Success);
     EXPECT_EQ(broken->Payload()[2], static_cast<uint8_t>(SESSION_STATUS::BREAK));
     EXPECT_TRUE(guest->AwaitClosed(2s));
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, lost.SessionId)->result, Code(NET_ERROR::SESSION_NOT_EXIST4));

@@ -89,7 +89,7 @@ public:
         {
             if (_Buffer.size() >= 3)
             {
-                const auto size = BitConv::To<uint16_t>(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
+                const auto size = BitConv::ToUInt16(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
                 if (_Buffer.size() >= size)
                 {
                     return TakeFrame(size);
@@ -123,7 +123,7 @@ public:
         std::vector<SocketData> frames;
         while (_Buffer.size() >= 3)
         {
-            const auto size = BitConv::To<uint16_t>(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
+            const auto size = BitConv::ToUInt16(_Buffer, MULTI_DATA::HEADER_DATA_SIZE);
             if (_Buffer.size() < size)
                 break;
             if (auto frame = TakeFrame(size))

@@ -354,7 +354,7 @@ bool MultiConnection::RouteCompleteFrames()
     bool isRouted = false;
     while (_Unread.size() >= MULTI_DATA::HEADER_SIZE)
     {
-        const uint16_t size = BitConv::To<uint16_t>(_Unread, MULTI_DATA::HEADER_DATA_SIZE);
+        const uint16_t size = BitConv::ToUInt16(_Unread, MULTI_DATA::HEADER_DATA_SIZE);
         if (size < MULTI_DATA::EMPTY_FRAME_SIZE)
         {
             return false;

@@ -71,7 +71,7 @@ void FrameLink::TakeFrames()
     size_t taken = 0;
     while (!_IsClosed && _Inbox.size() - taken >= frame_link::PrefixSize)
     {
-        const auto size = BitConv::To<uint16_t>(std::span(_Inbox).subspan(taken), MULTI_DATA::HEADER_DATA_SIZE);
+        const auto size = BitConv::ToUInt16(std::span(_Inbox).subspan(taken), MULTI_DATA::HEADER_DATA_SIZE);
         if (size < MULTI_DATA::EMPTY_FRAME_SIZE)
             return Close();
         if (_Inbox.size() - taken < size)

@@ -225,8 +225,7 @@ void SessionServerRelay(benchmark::State& state)
                             continue;
                         for (const SocketData& frame : guests[i]->TakeFrames())
                         {
-                            const auto sent =
-                                Clock::time_point(Clock::duration(BitConv::To<int64_t>(frame.Payload(), 0)));
+                            const auto sent = Clock::time_point(Clock::duration(BitConv::ToInt64(frame.Payload(), 0)));
                             samples.Add(Clock::now() - sent);
                             ++arrived;
                         }

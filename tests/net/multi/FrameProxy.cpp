@@ -209,7 +209,7 @@ void FrameProxy::Carry(int from, int to, bool isSession, bool isToPeer)
         std::vector<uint8_t> frame(MULTI_DATA::HEADER_DATA_SIZE + 2);
         if (!frame_proxy::ReadExactly(from, frame.data(), frame.size()))
             break;
-        const size_t size = BitConv::To<uint16_t>(frame, MULTI_DATA::HEADER_DATA_SIZE);
+        const size_t size = BitConv::ToUInt16(frame, MULTI_DATA::HEADER_DATA_SIZE);
         if (size < frame.size())
             break;
         frame.resize(size);

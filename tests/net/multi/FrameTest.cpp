@@ -33,6 +33,42 @@ TEST(MultiFrame, UsesTheStandardCrc)
     const Bytes digits = SocketLib::string2byte("123456789", 9);
     EXPECT_EQ(Crc::crcfast(digits), 0x29B1);
     EXPECT_EQ(Crc::crcnorm(digits), 0x29B1);
+    EXPECT_EQ(Crc::crcfast(SocketLib::string2byte("abc", 3)), 0x514A);
+
+    SocketData sealed;
+    EXPECT_FALSE(sealed.checkCrc());
+    sealed.data = SocketLib::string2byte("123456789", 11);
+    sealed.setCrc();
+    EXPECT_EQ((Bytes(sealed.data.end() - 2, sealed.data.end())), (Bytes{0x29, 0xB1}));
+    EXPECT_TRUE(sealed.checkCrc());
+}
+
+TEST(MultiFrame, PrimitivesAreBigEndianWhereverTheyStart)
+{
+    Bytes buffer(24);
+    EXPECT_EQ(SocketLib::writeBuf(uint16_t{0xABCD}, buffer, 0, true), 19);
+    EXPECT_EQ(SocketLib::writeBuf(uint16_t{0x1234}, buffer, 5, true), 7);
+    EXPECT_EQ(SocketLib::writeBuf(-2.5f, buffer, 19), 23);
+    EXPECT_EQ(buffer[17], 0xAB);
+    EXPECT_EQ(buffer[18], 0xCD);
+    EXPECT_EQ(BitConv::ToUInt16(buffer, 5), 0x1234);
+    EXPECT_EQ(BitConv::ToUInt32(buffer, 17, 2), 0xABCD0000u);
+    EXPECT_EQ(BitConv::ToUInt32(Bytes{0x7F}, 0, 1), 0x7F000000u);
+
+    int position = 19;
+    EXPECT_EQ(SocketLib::readFloat(buffer, position), -2.5f);
+    EXPECT_EQ(position, 23);
+    for (const uint8_t flag : {1, 2, 0x80, 0xFF})
+    {
+        position = 0;
+        EXPECT_TRUE(SocketLib::readBool(Bytes{flag}, position)) << int{flag};
+        EXPECT_EQ(position, 1);
+    }
+    EXPECT_FALSE(BitConv::ToBool(Bytes{0}, 0));
+
+    EXPECT_EQ(SocketLib::string2byte("abc", 5), (Bytes{0x61, 0x62, 0x63, 0, 0}));
+    EXPECT_EQ(SocketLib::string2byte("abcdefg", 5), (Bytes{0x61, 0x62, 0x63, 0x64, 0x65}));
+    EXPECT_EQ(SocketLib::getIpAddressString(0x0100A8C0), "192.168.0.1");
 }
 
 TEST(MultiFrame, ScramblesAllButTypeAndSizeAndRestoresThem)
@@ -53,6 +89,14 @@ TEST(MultiFrame, ScramblesAllButTypeAndSizeAndRestoresThem)
         EXPECT_EQ(BitConv::ToUInt32(wire.data, 4), 0x01020304 + BitConv::ToUInt32(plain.data, 0));
         wire.decode(0x01020304);
         EXPECT_EQ(wire.data, plain.data);
+        wire.decode(0x01020304);
+        EXPECT_EQ(wire.data, plain.data);
+
+        // With the key 0 the mask is the running sum of the plain blocks, so the frame still changes.
+        SocketData unkeyed = plain;
+        unkeyed.encode(0);
+        EXPECT_EQ(BitConv::ToUInt32(unkeyed.data, 4),
+                  BitConv::ToUInt32(plain.data, 4) ^ BitConv::ToUInt32(plain.data, 0));
     }
 }
 

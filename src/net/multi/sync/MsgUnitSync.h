@@ -38,7 +38,7 @@ public:
         uint8_t Size = 0;
         std::array<uint8_t, BuffCapacity> Data{};
 
-        uint16_t EffectId() const { return BitConv::To<uint16_t>(Data, 0); }
+        uint16_t EffectId() const { return BitConv::ToUInt16(Data, 0); }
         void Fields(MessageCodec& codec);
     };
 

@@ -39,6 +39,14 @@ public:
     bool checkCrc() const;
 
 private:
+    // The accessors' types are the header's widths.
+    static_assert(sizeof(uint8_t) == MULTI_DATA::HEADER_DATA_TYPE_SIZE);
+    static_assert(sizeof(uint16_t) == MULTI_DATA::HEADER_DATA_SIZE_SIZE);
+    static_assert(sizeof(uint16_t) == MULTI_DATA::HEADER_NETWORKID_SIZE);
+    static_assert(sizeof(uint32_t) == MULTI_DATA::HEADER_USER_ID_SIZE);
+    static_assert(sizeof(uint32_t) == MULTI_DATA::HEADER_SESSIONTIME_SIZE);
+    static_assert(sizeof(uint32_t) == MULTI_DATA::HEADER_SESSIONID_SIZE);
+
     bool HasHeader() const { return getSize() >= MULTI_DATA::HEADER_SIZE; }
     bool IsScrambled() const { return (getDataType() & MULTI_DATA::CONVERT_MASK) != 0; }
     void ApplyMask(uint32_t key, bool isPlain);

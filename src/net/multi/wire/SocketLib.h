@@ -13,6 +13,12 @@
 /// The layout of a frame: a header, the payload and a CRC trailer.
 namespace MULTI_DATA
 {
+inline constexpr int HEADER_DATA_TYPE_SIZE = 1;
+inline constexpr int HEADER_DATA_SIZE_SIZE = 2;
+inline constexpr int HEADER_NETWORKID_SIZE = 2;
+inline constexpr int HEADER_USER_ID_SIZE = 4;
+inline constexpr int HEADER_SESSIONTIME_SIZE = 4;
+inline constexpr int HEADER_SESSIONID_SIZE = 4;
 inline constexpr int HEADER_DATA_TYPE = 0;
 inline constexpr int HEADER_DATA_SIZE = 1;
 inline constexpr int HEADER_NETWORKID = 3;
@@ -20,11 +26,19 @@ inline constexpr int HEADER_USER_ID = 5;
 inline constexpr int HEADER_SESSIONTIME = 9;
 inline constexpr int HEADER_SESSIONID = 13;
 inline constexpr int HEADER_SIZE = 17;
+// Each field starts where the one before it ends.
+static_assert(HEADER_DATA_SIZE == HEADER_DATA_TYPE + HEADER_DATA_TYPE_SIZE);
+static_assert(HEADER_NETWORKID == HEADER_DATA_SIZE + HEADER_DATA_SIZE_SIZE);
+static_assert(HEADER_USER_ID == HEADER_NETWORKID + HEADER_NETWORKID_SIZE);
+static_assert(HEADER_SESSIONTIME == HEADER_USER_ID + HEADER_USER_ID_SIZE);
+static_assert(HEADER_SESSIONID == HEADER_SESSIONTIME + HEADER_SESSIONTIME_SIZE);
+static_assert(HEADER_SIZE == HEADER_SESSIONID + HEADER_SESSIONID_SIZE);
 inline constexpr int CRC_SIZE = 2;
 inline constexpr int EMPTY_FRAME_SIZE = HEADER_SIZE + CRC_SIZE;
 inline constexpr int SEND_BUF_SIZE = 1024;
 inline constexpr uint8_t CONVERT_MASK = 64; ///< In the data type: the frame is scrambled.
 inline constexpr uint8_t SYSTEM_MASK = 128; ///< In the data type: a message of the servers' own protocol.
+inline constexpr uint8_t DATATYPE_MASK = SYSTEM_MASK;
 inline constexpr uint16_t NETWORK_ID_MATCHING = 1;
 inline constexpr uint16_t START_NETWORK_ID = 30000;
 } // namespace MULTI_DATA
@@ -76,6 +90,18 @@ T To(std::span<const uint8_t> bytes, int index)
     }
 }
 
+inline constexpr auto ToByte = To<uint8_t>;
+inline constexpr auto ToChar = To<char16_t>;
+/// Any byte but 0 is true.
+inline constexpr auto ToBool = To<bool>;
+inline constexpr auto ToInt16 = To<int16_t>;
+inline constexpr auto ToUInt16 = To<uint16_t>;
+inline constexpr auto ToInt32 = To<int32_t>;
+inline constexpr auto ToFloat = To<float>;
+inline constexpr auto ToInt64 = To<int64_t>;
+inline constexpr auto ToUInt64 = To<uint64_t>;
+inline constexpr auto ToDouble = To<double>;
+
 /// Reads one to four bytes as the most significant bytes of a word.
 uint32_t ToUInt32(std::span<const uint8_t> bytes, int index, int size = 4);
 } // namespace BitConv
@@ -101,10 +127,16 @@ T read(std::span<const uint8_t> buffer, int& position)
 }
 
 inline constexpr auto readByte = read<uint8_t>;
+inline constexpr auto readChar = read<char16_t>;
+inline constexpr auto readBool = read<bool>;
 inline constexpr auto readInt16 = read<int16_t>;
 inline constexpr auto readUInt16 = read<uint16_t>;
 inline constexpr auto readInt32 = read<int32_t>;
 inline constexpr auto readUInt32 = read<uint32_t>;
+inline constexpr auto readFloat = read<float>;
+inline constexpr auto readInt64 = read<int64_t>;
+inline constexpr auto readUInt64 = read<uint64_t>;
+inline constexpr auto readDouble = read<double>;
 
 /// Exactly `length` bytes: the text, cut or padded with zeros.
 std::vector<uint8_t> string2byte(const std::string& text, int length);
