@@ -2,24 +2,29 @@
 
 #include "net/multi/MultiManager.h"
 
+void MultiMessageBase::calcClassSize()
+{
+    MessageCodec writer;
+    Fields(writer);
+    classSize = MULTI_DATA::EMPTY_FRAME_SIZE + static_cast<int>(writer.Written().size());
+}
+
 bool MultiMessageBase::Accepts(const SocketData& frame)
 {
     if (classSize == 0)
     {
-        MessageCodec writer;
-        Fields(writer);
-        classSize = MULTI_DATA::EMPTY_FRAME_SIZE + static_cast<int>(writer.Written().size());
+        calcClassSize();
     }
     return frame.getSize() >= classSize;
 }
 
-bool MultiMessageBase::Decode(const SocketData& frame)
+bool MultiMessageBase::receiveDataToClass(const SocketData& receiveBuf)
 {
-    if (!Accepts(frame))
+    if (!Accepts(receiveBuf))
     {
         return false;
     }
-    MessageCodec reader(frame.Payload());
+    MessageCodec reader(receiveBuf.Payload());
     Fields(reader);
     return reader.IsValid();
 }
@@ -45,11 +50,19 @@ void MultiMessageBase::setHeaderParam()
 
 MultiMessage::MultiMessage(uint16_t networkId) : multiManagerCtrl(std::make_shared<MultiManagerCtrl>())
 {
+    initNetworkId(networkId);
     if (const Ref<MultiManager> manager = MultiManager::Instance())
     {
-        multiManagerCtrl->networkId = networkId != 0 ? networkId : manager->getNetworkID();
-        manager->addNetworkObject(multiManagerCtrl);
         manager->DeployReceiveDataList();
+    }
+}
+
+void MultiMessage::initNetworkId(uint16_t id)
+{
+    if (const Ref<MultiManager> manager = MultiManager::Instance())
+    {
+        multiManagerCtrl->networkId = id != 0 ? id : manager->getNetworkID();
+        manager->addNetworkObject(multiManagerCtrl);
     }
 }
 
@@ -77,28 +90,34 @@ void MultiMessage::clearNetworkId()
     multiManagerCtrl->networkId = 0;
 }
 
-void MultiMessage::send(bool toOneself, bool create)
+void MultiMessage::send(bool tooneself, bool create)
 {
-    send(*this, toOneself, create);
+    send(*this, tooneself, create);
 }
 
-void MultiMessage::send(MultiMessageBase& record, bool toOneself, bool create)
+void MultiMessage::send(MultiMessageBase& cls, bool tooneself, bool create)
 {
     if (create)
     {
-        record.messageCreate();
+        cls.messageCreate();
     }
-    record.setHeaderParam();
-    SocketData& frame = record.getSocketData();
+    cls.setHeaderParam();
+    SocketData& frame = cls.getSocketData();
     frame.setNetworkId(NetworkId());
     if (const Ref<MultiManager> manager = MultiManager::Instance())
     {
         manager->writeSocket(frame);
     }
-    if (toOneself)
+    if (tooneself)
     {
         recv(frame);
     }
+}
+
+void MultiMessage::send(SocketData socketdata)
+{
+    setSocketData(std::move(socketdata));
+    send(false, false);
 }
 
 void MultiMessage::recv(SocketData frame)
@@ -186,15 +205,15 @@ bool MultiMessage::isReceiveReset()
     return std::exchange(_isReceive, false);
 }
 
-bool MultiMessage::receiveDataToClass(MultiMessageBase& record, int index, bool remove)
+bool MultiMessage::receiveDataToClass(MultiMessageBase& cls, int offset, bool delFlag)
 {
-    const Frame frame = getReceiveData(index);
+    const Frame frame = getReceiveData(offset);
     if (!frame)
     {
         return false;
     }
-    const bool decoded = record.Decode(*frame);
-    if (remove)
+    const bool decoded = cls.receiveDataToClass(*frame);
+    if (delFlag)
     {
         deleteReceiveData(frame);
     }

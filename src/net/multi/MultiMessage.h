@@ -20,7 +20,7 @@ public:
     /// Whether the frame holds a whole record of this class.
     virtual bool Accepts(const SocketData& frame);
     /// Takes the fields from the frame; leaves them alone and returns false when the frame is not accepted.
-    bool Decode(const SocketData& frame);
+    bool receiveDataToClass(const SocketData& receiveBuf);
 
     /// Encodes the fields into the frame buffer.
     void messageCreate();
@@ -30,6 +30,9 @@ public:
     void setSocketData(SocketData frame) { socketData = std::move(frame); }
 
 private:
+    /// Works out `classSize` once, from the fields as they stand.
+    void calcClassSize();
+
     SocketData socketData;
     int classSize = 0; ///< The size of a frame of this record; 0 until it is first needed.
 };
@@ -51,8 +54,10 @@ public:
     void clearNetworkId();
 
     /// Harmless without a session: the frame is dropped.
-    void send(bool toOneself = false, bool create = true);
-    void send(MultiMessageBase& record, bool toOneself, bool create);
+    void send(bool tooneself = false, bool create = true);
+    void send(MultiMessageBase& cls, bool tooneself, bool create);
+    /// Sends a frame that its owner packed by hand.
+    void send(SocketData socketdata);
     /// Takes a frame as if it had arrived.
     void recv(SocketData frame);
 
@@ -76,12 +81,15 @@ public:
     /// Reads the flag and clears it.
     bool isReceiveReset();
 
-    /// Decodes the oldest frame, or the one at `index`, into the fields; false when there is none.
-    bool receiveDataToClass(bool remove = false) { return receiveDataToClass(0, remove); }
-    bool receiveDataToClass(int index, bool remove) { return receiveDataToClass(*this, index, remove); }
-    bool receiveDataToClass(MultiMessageBase& record, int index, bool remove);
+    /// Decodes the oldest frame, or the one at `offset`, into the fields; false when there is none.
+    bool receiveDataToClass(bool delFlag = false) { return receiveDataToClass(0, delFlag); }
+    bool receiveDataToClass(int offset, bool delFlag) { return receiveDataToClass(*this, offset, delFlag); }
+    bool receiveDataToClass(MultiMessageBase& cls, int offset, bool delFlag);
+    using MultiMessageBase::receiveDataToClass;
 
 private:
+    /// Takes `id`, or the next automatic one when it is 0, and registers under it; stays at 0 without a manager.
+    void initNetworkId(uint16_t id);
     /// Moves what the worker has delivered into the list, dropping the frames that are not accepted.
     void CollectArrivals();
 

@@ -86,7 +86,7 @@ public:
     bool Apply(MsgUnitSync& record) const
     {
         const auto arrivals = Channel->TakeArrivals();
-        return !arrivals.empty() && record.Decode(arrivals.back());
+        return !arrivals.empty() && record.receiveDataToClass(arrivals.back());
     }
 
     std::shared_ptr<MultiManagerCtrl> Channel = std::make_shared<MultiManagerCtrl>();

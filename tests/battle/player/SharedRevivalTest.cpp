@@ -55,7 +55,7 @@ TEST_F(SharedRevival, TheHostRevivesAHeroThatAnAllyDashesOverAndNamesItToTheGues
 
     // What went out on the revival channel.
     MsgPlayerResurrect told;
-    ASSERT_TRUE(told.Decode(GameMain::Instance()->MsgPlayerResurrect->getSocketData()));
+    ASSERT_TRUE(told.receiveDataToClass(GameMain::Instance()->MsgPlayerResurrect->getSocketData()));
     EXPECT_EQ(told.UID, fallen->UID);
 }
 

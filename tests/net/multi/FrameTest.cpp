@@ -109,6 +109,13 @@ TEST(MultiFrame, EncodesFieldsBigEndianInTheirOrder)
     record.TotalDamage = 0x0A0B0C0D;
     EXPECT_EQ(PayloadOf(record), (Bytes{1, 0, 0, 0, 0, 0, 0, 1, 2, 0xFF, 0xFF, 0xFF, 0xFE, 0x0A, 0x0B, 0x0C, 0x0D}));
     EXPECT_EQ(UnitSyncPayload().size(), 8 + 60);
+
+    MsgConnectSync keepAlive;
+    keepAlive.messageCreate();
+    keepAlive.setHeaderParam();
+    EXPECT_EQ(keepAlive.getSocketData().getSize(), 19);
+    EXPECT_EQ(keepAlive.getSocketData().getDataSize(), 19);
+    EXPECT_EQ(keepAlive.getSocketData().getDataType(), 143);
 }
 
 TEST(MultiFrame, ChannelsTakeIdsInCreationOrderAndSendHarmlesslyWithoutASession)

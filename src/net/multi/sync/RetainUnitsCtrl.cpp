@@ -121,8 +121,7 @@ void RetainUnitsCtrl::SendUnitTurnSyncRetainUnits()
         entry.msg->Pack(entry.unit, bytes);
         payload.insert(payload.end(), bytes.begin(), bytes.end());
     }
-    setSocketData(SocketData::FromPayload(payload));
-    send(false, false);
+    send(SocketData::FromPayload(payload));
 }
 
 void RetainUnitsCtrl::RecvUnitTurnSyncRetainUnits()
