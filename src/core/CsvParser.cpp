@@ -93,6 +93,16 @@ std::optional<std::string> ToString(const std::string& cell)
 {
     return IsNull(cell) ? "" : cell;
 }
+
+/// The list with the item appended; none when the item does not fit.
+template <class Item, class Value>
+std::optional<std::vector<Item>> Append(std::vector<Item> list, const std::optional<Value>& item)
+{
+    if (!item)
+        return std::nullopt;
+    list.push_back(static_cast<Item>(*item));
+    return list;
+}
 } // namespace csv_parser
 
 CsvParser::CsvParser(const engine::TextAsset& asset)
@@ -106,24 +116,58 @@ CsvParser::CsvParser(const std::string& path)
     Parse(asset ? asset->Text : "");
 }
 
-// A list field gathers the cells of all the columns that bear its name.
-template <class T, class Item>
-void CsvParser::RegisterWithList(std::optional<T> (*convert)(const std::string&))
+std::optional<int> CsvParser::_StringToInt(const std::string& cell, int /*current*/)
 {
-    RegisterImporter<T>([convert](const std::string& cell, T) { return convert(cell); });
-    RegisterImporter<std::vector<Item>>([convert](const std::string& cell, std::vector<Item> list) {
-        const std::optional<T> item = convert(cell);
-        list.push_back(item.value_or(T{}));
-        return item ? std::optional(std::move(list)) : std::nullopt;
-    });
+    return csv_parser::ToNumber<int>(cell);
+}
+
+std::optional<float> CsvParser::_StringToFloat(const std::string& cell, float /*current*/)
+{
+    return csv_parser::ToNumber<float>(cell);
+}
+
+std::optional<bool> CsvParser::_StringToBool(const std::string& cell, bool /*current*/)
+{
+    return csv_parser::ToBool(cell);
+}
+
+std::optional<std::string> CsvParser::_StringToString(const std::string& cell, std::string /*current*/)
+{
+    return csv_parser::ToString(cell);
+}
+
+// A list field gathers the cells of all the columns that bear its name.
+std::optional<std::vector<int>> CsvParser::_StringToIntList(const std::string& cell, std::vector<int> current)
+{
+    return csv_parser::Append(std::move(current), _StringToInt(cell, 0));
+}
+
+std::optional<std::vector<float>> CsvParser::_StringToFloatList(const std::string& cell, std::vector<float> current)
+{
+    return csv_parser::Append(std::move(current), _StringToFloat(cell, 0));
+}
+
+std::optional<std::vector<uint8_t>> CsvParser::_StringToBoolList(const std::string& cell, std::vector<uint8_t> current)
+{
+    return csv_parser::Append(std::move(current), _StringToBool(cell, false));
+}
+
+std::optional<std::vector<std::string>> CsvParser::_StringToStringList(const std::string& cell,
+                                                                       std::vector<std::string> current)
+{
+    return csv_parser::Append(std::move(current), _StringToString(cell, {}));
 }
 
 void CsvParser::Parse(std::string_view text)
 {
-    RegisterWithList(&csv_parser::ToNumber<int>);
-    RegisterWithList(&csv_parser::ToNumber<float>);
-    RegisterWithList<bool, uint8_t>(&csv_parser::ToBool);
-    RegisterWithList(&csv_parser::ToString);
+    RegisterImporter<int>(&_StringToInt);
+    RegisterImporter<float>(&_StringToFloat);
+    RegisterImporter<bool>(&_StringToBool);
+    RegisterImporter<std::string>(&_StringToString);
+    RegisterImporter<std::vector<int>>(&_StringToIntList);
+    RegisterImporter<std::vector<float>>(&_StringToFloatList);
+    RegisterImporter<std::vector<uint8_t>>(&_StringToBoolList);
+    RegisterImporter<std::vector<std::string>>(&_StringToStringList);
 
     _CsvTextList = CsvToArrayList(text);
     if (!_CsvTextList.empty())

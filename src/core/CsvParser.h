@@ -46,8 +46,18 @@ public:
 private:
     using ImporterFunctionWrapper = std::function<bool(const std::string& cell, void* field)>;
 
-    template <class T, class Item = T>
-    void RegisterWithList(std::optional<T> (*convert)(const std::string&));
+    // The built-in importers. "NULL" in any case reads as an empty cell; a list importer appends to the field's list.
+    static std::optional<int> _StringToInt(const std::string& cell, int current);
+    static std::optional<float> _StringToFloat(const std::string& cell, float current);
+    static std::optional<bool> _StringToBool(const std::string& cell, bool current);
+    static std::optional<std::string> _StringToString(const std::string& cell, std::string current);
+    static std::optional<std::vector<int>> _StringToIntList(const std::string& cell, std::vector<int> current);
+    static std::optional<std::vector<float>> _StringToFloatList(const std::string& cell, std::vector<float> current);
+    /// The flags of a list are kept as bytes of 0 and 1.
+    static std::optional<std::vector<uint8_t>> _StringToBoolList(const std::string& cell, std::vector<uint8_t> current);
+    static std::optional<std::vector<std::string>> _StringToStringList(const std::string& cell,
+                                                                       std::vector<std::string> current);
+
     void Parse(std::string_view text);
     static bool IsBlank(const Row& row);
 

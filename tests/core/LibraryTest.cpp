@@ -18,9 +18,19 @@ struct Monster
     bool IsBoss = false;
     std::vector<int> Drops;
 };
+
+struct Tuning
+{
+    int Level = -1;
+    float Rate = -1;
+    std::vector<float> Rates;
+    std::vector<uint8_t> Flags;
+    std::vector<std::string> Tags;
+};
 } // namespace library_test
 
 REFLECT(library_test::Monster, void, FIELDS(Name, IsBoss, Drops));
+REFLECT(library_test::Tuning, void, FIELDS(Level, Rate, Rates, Flags, Tags));
 
 namespace library_test
 {
@@ -146,5 +156,21 @@ TEST(CsvParser, ReadsQuotedCellsAndGathersRepeatedColumns)
 
     const support::ExpectedLog unclosed("CSV解析エラー");
     EXPECT_EQ(CsvParser::CsvToArrayList("a\n\"b").size(), 1u);
+}
+
+// Each kind's importer, "NULL" in any case, and a header that ends at its first empty cell.
+TEST(CsvParser, ImportsEachKindAndReadsOnlyTheNamedColumns)
+{
+    support::MountAssets({{"tuning", "Level,Rate,Rates,Rates,Flags,Flags,Flags,Tags,Tags,,Level\n"
+                                     "7,0.5,1.5,null,TRUE,0,3,a,Null,x,9\n"
+                                     "NULL,,2,-1,false,NULL,,,b,\n"}});
+    const std::vector<Tuning> rows = CsvParser("tuning").GetData<Tuning>().value();
+    EXPECT_EQ(engine::ToJson(rows).Dump(), R"([{"Level":7,"Rate":0.5,"Rates":[1.5,0],"Flags":[1,0,1],"Tags":["a",""]},)"
+                                           R"({"Level":0,"Rate":0,"Rates":[2,-1],"Flags":[0,0,0],"Tags":["","b"]}])");
+
+    const auto cells = CsvParser::CsvToArrayList("id,name,,memo\n1,\"x\",\n# not a comment,2");
+    EXPECT_EQ(cells,
+              (std::vector<CsvParser::Row>{{"id", "name", "", "memo"}, {"1", "x", ""}, {"# not a comment", "2"}}));
+    EXPECT_EQ(CsvParser::CountString("aaaa", "aa"), 3);
 }
 } // namespace library_test
