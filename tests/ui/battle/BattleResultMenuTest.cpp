@@ -14,7 +14,9 @@
 #include "net/api/records/DefenceRaidRecords.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
+#include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/result/BattleHudResultRankUpAnimation.h"
+#include "ui/battle/result/ResultArenaStatus.h"
 #include "ui/battle/result/ResultBoxes.h"
 #include "ui/battle/result/ResultCharacterStatus.h"
 #include "ui/battle/result/ResultEventPoints.h"
@@ -693,6 +695,58 @@ TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
             EXPECT_NEAR(row->ExpGaugeMask->Width(), full * 0.75f, full * 0.01f);
         }
         row->GetNode()->Destroy();
+    }
+}
+
+/// An arena card shows its fighter's HP and mana in the colours of a fighter still usable; the defeat pass greys the
+/// beaten only, each card on its own, and puts out their mana.
+TEST_F(BattleResultMenuTest, AnArenaCardGreysOnlyTheBeaten)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    const Ref<ResultPvPCharacterStatus> base = Menu->ArenaStatus->Icons.at(0);
+    struct Case
+    {
+        const char* Name;
+        int Hp;
+        int HpMax;
+        bool IsDie;
+        float Bar;
+    };
+    const Case cases[] = {
+        {"no HP at all", 0, 0, true, 1.0f},
+        {"one HP left", 1, 100, false, 0.01f},
+        {"beaten", 0, 100, true, 0.0f},
+    };
+    std::vector<Ref<ResultPvPCharacterStatus>> cards;
+    for (const Case& at : cases)
+    {
+        SCOPED_TRACE(at.Name);
+        const Ref<ResultPvPCharacterStatus> card = result::Copy(base, Menu->GetNode());
+        cards.push_back(card);
+        BattleHudCharacterContext fighter;
+        fighter.ModelId = MasterDataSystem::Instance()->CharacterData().LDatas.front()->model_id;
+        fighter.SetHpMax(at.HpMax);
+        fighter.SetHp(at.Hp);
+        fighter.SetMana(3);
+        card->SetupCharacter(fighter);
+        EXPECT_EQ(card->IsDie(), at.IsDie);
+        EXPECT_FLOAT_EQ(card->HpGaugeMask->LocalScale().x, at.Bar);
+        EXPECT_EQ(card->FaceBg->Color, ResultPvPCharacterStatus::BgColorSetting::SinglePlay);
+        ASSERT_GE(card->Manas.size(), 4u);
+        EXPECT_TRUE(card->Manas[2]->GetNode()->IsActiveSelf());
+        EXPECT_FALSE(card->Manas[3]->GetNode()->IsActiveSelf());
+        card->ToDieReaction();
+        card->SetDieColor();
+    }
+    RunFrames(12);
+    for (size_t index = 0; index < cards.size(); ++index)
+    {
+        SCOPED_TRACE(cases[index].Name);
+        const float shade = cases[index].IsDie ? 0.0f : 1.0f;
+        EXPECT_FLOAT_EQ(cards[index]->SaturateInMaterial(), shade);
+        EXPECT_FLOAT_EQ(cards[index]->Face->Saturation, shade);
+        EXPECT_FLOAT_EQ(cards[index]->FaceBg->Saturation, shade);
+        EXPECT_EQ(cards[index]->Manas[0]->IsEnabled(), !cases[index].IsDie);
     }
 }
 

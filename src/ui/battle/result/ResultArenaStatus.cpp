@@ -52,13 +52,51 @@ int Verdict()
 
 void ResultPvPCharacterStatus::SetupCharacter(const BattleHudCharacterContext& character)
 {
+    _Initialize();
     Face->Sprite = IconHolderSystem::Instance()->CharacterPlL->GetIcon(character.ModelId);
     WeaponType->Sprite = IconHolderSystem::Instance()->WeaponType->GetIcon(character.JobId);
     hud::ShowPips(Manas, character.Mana());
-    const float rate =
-        character.HpMax() > 0 ? static_cast<float>(character.Hp()) / static_cast<float>(character.HpMax()) : 1.0f;
-    HpGaugeMask->SetLocalScale({rate, 1.0f, 1.0f});
+    HpGaugeMask->SetLocalScale({_GetHpRate(character), 1.0f, 1.0f});
+    _SetBgUsableColor();
+    SetSaturateInMaterial(1.0f);
     _NowHp = character.Hp();
+}
+
+void ResultPvPCharacterStatus::SetSaturateInMaterial(float value)
+{
+    _Initialize();
+    _SaturateInMaterial = engine::Clamp01(value);
+    Face->Saturation = FaceBg->Saturation = _SaturateInMaterial;
+}
+
+void ResultPvPCharacterStatus::_Initialize()
+{
+    if (_IsInitialized)
+        return;
+    _NowHp = -1;
+    _IsInitialized = true;
+}
+
+float ResultPvPCharacterStatus::_GetHpRate(const BattleHudCharacterContext& character)
+{
+    return character.HpMax() > 0 ? static_cast<float>(character.Hp()) / static_cast<float>(character.HpMax()) : 1.0f;
+}
+
+void ResultPvPCharacterStatus::_SetBgUsableColor()
+{
+    Face->Color = engine::Color::White;
+    _BgUsableColor = BgColorSetting::SinglePlay;
+    FaceBg->Color = _BgUsableColor;
+}
+
+engine::Task ResultPvPCharacterStatus::_ChangeColorToIsDieAnimationAsync(bool isDie)
+{
+    for (const Ref<engine::Image>& pip : Manas)
+        pip->SetEnabled(!isDie);
+    const float start = _SaturateInMaterial;
+    const float goal = isDie ? 0.0f : 1.0f;
+    co_await hud::Over(result_arena_status::GreyingTime,
+                       [this, start, goal](float rate) { SetSaturateInMaterial(engine::Lerp(start, goal, rate)); });
 }
 
 void ResultPvPCharacterStatus::ToDieReaction()
@@ -69,13 +107,10 @@ void ResultPvPCharacterStatus::ToDieReaction()
 
 void ResultPvPCharacterStatus::SetDieColor()
 {
-    if (!IsDie())
+    if (_NowHp > 0)
         return;
-    hud::ShowPips(Manas, 0);
-    StopAllTasks();
-    StartTask(hud::Over(result_arena_status::GreyingTime, [this, start = Face->Saturation](float rate) {
-        Face->Saturation = FaceBg->Saturation = start * (1.0f - rate);
-    }));
+    StopTask("_ChangeColorToIsDieAnimationAsync");
+    StartTask(_ChangeColorToIsDieAnimationAsync(true), "_ChangeColorToIsDieAnimationAsync");
 }
 
 void ResultArenaStatus::Setup()

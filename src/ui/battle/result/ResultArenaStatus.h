@@ -21,7 +21,16 @@ class ResultPvPCharacterStatus : public engine::Component
     REFLECTED;
 
 public:
+    /// The backgrounds of a card.
+    struct BgColorSetting
+    {
+        static constexpr engine::Color TurnEnd{0.5f, 0.5f, 0.5f};
+        static constexpr engine::Color Damage{1.0f, 0.0f, 0.0f};
+        static constexpr engine::Color SinglePlay{0.372f, 0.741f, 1.0f};
+    };
+
     Ref<engine::Image> Face;
+    /// Its colour tells whether the fighter can still act.
     Ref<engine::Image> FaceBg;
     Ref<engine::Image> WeaponType;
     std::vector<Ref<engine::Image>> Manas;
@@ -33,10 +42,24 @@ public:
     // Both do nothing for a fighter that still stands.
     void ToDieReaction();
     void SetDieColor();
+    /// From 0, grey, to 1, full colour; the face and its background are greyed together.
+    float SaturateInMaterial() const { return _SaturateInMaterial; }
+    void SetSaturateInMaterial(float value);
 
 private:
+    void _Initialize();
+    /// The share of the HP that is left; a fighter without HP at all shows a full bar.
+    static float _GetHpRate(const BattleHudCharacterContext& character);
+    void _SetBgUsableColor();
+    /// Greys the card out, or brings its colour back.
+    engine::Task _ChangeColorToIsDieAnimationAsync(bool isDie);
+
     Ref<engine::Animator> _Animator;
+    bool _IsInitialized = false;
+    /// White until the card is first coloured.
+    engine::Color _BgUsableColor = engine::Color::White;
     int _NowHp = -1;
+    float _SaturateInMaterial = 1.0f;
 };
 
 /// The outcome of an arena battle: both parties, the beaten marked one by one, and then the verdict.
