@@ -598,7 +598,7 @@ TEST_P(TopLevelRowTest, ShowsOnlyANewHeroPoint)
     after.character.hp.total += isHeroUp ? 2 : 0;
 
     const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
-    row->SetCharacter(before, after);
+    row->SetCharacter(&before, &after);
     EXPECT_EQ(row->ExpNeed->GetText(), "Max");
     row->StartAnimation();
     EXPECT_EQ(row->IsAnimationEnd(), !isHeroUp);
@@ -648,7 +648,7 @@ TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
 
         const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
         const float full = row->ExpGaugeMask->Width();
-        row->SetCharacter(before, after);
+        row->SetCharacter(&before, &after);
         row->StartAnimation();
 
         std::vector<std::string> levels{row->LevelCurrent->GetText()};
@@ -694,6 +694,90 @@ TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
             EXPECT_EQ(row->ExpNeed->GetText(), std::to_string(expAt(at.To + 1) - after.character.total_exp));
             EXPECT_NEAR(row->ExpGaugeMask->Width(), full * 0.75f, full * 0.01f);
         }
+        row->GetNode()->Destroy();
+    }
+}
+
+/// A member whom the server's answer leaves out is shown as an empty row, not as another member, and the step
+/// still ends.
+TEST_F(BattleResultMenuTest, AMemberLeftOutOfTheAnswerIsShownEmpty)
+{
+    std::string missing;
+    ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
+        auto& characters = reply.response_characters;
+        missing = characters.before.at(0).id;
+        for (auto* records : {&characters.before, &characters.after})
+            std::erase_if(*records, [&](const PacketObjectDataCharacter& record) { return record.id == missing; });
+    }));
+    ASSERT_TRUE(HurryTo(Mode::EXP_CHARACTER));
+    const auto rows = Menu->ExpCharacterRoot->GetComponentsInChildren<ResultCharacterStatus>();
+    const auto& party = BattleContext::Instance()->PartyMember;
+    ASSERT_EQ(rows.size(), party.size());
+    for (size_t index = 0; index < party.size(); ++index)
+    {
+        if (party[index].Character->id != missing)
+            continue;
+        EXPECT_EQ(rows[index]->Name->GetText(), "");
+        EXPECT_EQ(rows[index]->LevelCurrent->GetText(), "-");
+        EXPECT_EQ(rows[index]->Hp->GetText(), "-");
+    }
+    EXPECT_TRUE(HurryTo(Mode::END));
+}
+
+/// A skipped row ends on the later record: its fill, or an empty gauge when the record stands exactly on the next
+/// level's threshold, or a full one at the top; only the raised values take the up colour, the others keep theirs.
+TEST_F(BattleResultMenuTest, ASkippedRowEndsOnTheLaterRecord)
+{
+    constexpr engine::Color LayoutColor{0.2f, 0.4f, 0.6f, 1.0f};
+    ASSERT_NO_FATAL_FAILURE(Win());
+    const PacketObjectDataCharacter hero = Reply().response_characters.before.at(0);
+    const auto& master = *MasterDataSystem::Instance();
+    const int category = master.CharacterData().GetData(hero.character.character_id)->level_category;
+    const int top = master.GetCharacterLevelMaxLevel(category);
+    const auto expAt = [&](int level) { return master.GetCharacterLevelByLevel(category, level, true)->total_exp; };
+
+    struct Case
+    {
+        const char* Name;
+        int To;
+        int Exp;
+        float Fill;
+        const char* Need;
+    };
+    const Case cases[] = {
+        {"between levels", 2, (expAt(2) + expAt(3)) / 2, 0.5f, nullptr},
+        {"on the threshold", 2, expAt(3), 0.0f, "0"},
+        {"at the top", top, expAt(top), 1.0f, "Max"},
+    };
+    for (const Case& at : cases)
+    {
+        SCOPED_TRACE(at.Name);
+        PacketObjectDataCharacter before = hero;
+        before.character.level = 1;
+        before.character.total_exp = expAt(1);
+        before.character.add_hero_point = 0;
+        PacketObjectDataCharacter after = before;
+        after.character.level = at.To;
+        after.character.total_exp = at.Exp;
+        after.character.hp.total += 10;
+        after.character.magic.total = before.character.magic.total;
+
+        const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
+        const float full = row->ExpGaugeMask->Width();
+        row->Magic->Color = LayoutColor;
+        row->SetCharacter(&before, &after);
+        row->StartAnimation();
+        RunFrames(3);
+        row->SkipAnimation();
+        ASSERT_TRUE(row->IsAnimationEnd());
+
+        EXPECT_NEAR(row->ExpGaugeMask->Width(), full * at.Fill, full * 0.01f);
+        EXPECT_EQ(row->ExpNeed->GetText(), at.Need ? std::string(at.Need) : std::to_string(expAt(3) - at.Exp));
+        EXPECT_EQ(row->LevelCurrent->GetText(), std::to_string(at.To));
+        EXPECT_EQ(row->Hp->Color, row->UpValueColor);
+        EXPECT_TRUE(row->HpUp->GetNode()->IsActiveSelf());
+        EXPECT_EQ(row->Magic->Color, LayoutColor);
+        EXPECT_FALSE(row->MagicUp->GetNode()->IsActiveSelf());
         row->GetNode()->Destroy();
     }
 }

@@ -350,8 +350,9 @@ void BattleResultMenu::_SetupBonusCharacters()
     for (const BattleContext::PartyMemberInfo& member : members)
     {
         // The player's own members are shown as they went into the battle.
-        const bool isOwn = member.PlayerId == _OwnPlayerId() && !before.empty();
-        const bool isBreak = isOwn ? _RecordOf(before, member.Character->id).is_break : member.Character->is_break;
+        const PacketObjectDataCharacter* record =
+            member.PlayerId == _OwnPlayerId() ? _RecordOf(before, member.Character->id) : nullptr;
+        const bool isBreak = record ? record->is_break : member.Character->is_break;
         const auto row = MasterDataSystem::Instance()->CharacterData().GetData(member.Character->character_id);
         _EventPoints->SetBonusCharacter(isBreak, row, iconIndex++);
     }

@@ -221,8 +221,8 @@ private:
     void _PlayRankUpAnimation();
     bool _IsEndCharacterExp() const;
     void _SkipCharacterExp();
-    /// The record of that character, or the first when none matches.
-    static const PacketObjectDataCharacter& _RecordOf(const std::vector<PacketObjectDataCharacter>& records,
+    /// The record of that character; none when the reply leaves it out.
+    static const PacketObjectDataCharacter* _RecordOf(const std::vector<PacketObjectDataCharacter>& records,
                                                       const std::string& id);
 
     // Earnings and selling: BattleResultMenuEarnings.cpp.

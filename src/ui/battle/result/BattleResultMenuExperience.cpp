@@ -80,9 +80,9 @@ void BattleResultMenu::_SkipCharacterExp()
         row->SkipAnimation();
 }
 
-const PacketObjectDataCharacter& BattleResultMenu::_RecordOf(const std::vector<PacketObjectDataCharacter>& records,
+const PacketObjectDataCharacter* BattleResultMenu::_RecordOf(const std::vector<PacketObjectDataCharacter>& records,
                                                              const std::string& id)
 {
     const auto found = std::ranges::find(records, id, &PacketObjectDataCharacter::id);
-    return found == records.end() ? records.at(0) : *found;
+    return found == records.end() ? nullptr : &*found;
 }

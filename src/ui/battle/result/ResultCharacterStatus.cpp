@@ -23,8 +23,6 @@ REFLECT(ResultCharacterStatus, engine::Component, FIELDS(NormalValueColor, UpVal
 
 namespace result_character_status
 {
-constexpr int HeroStatusBonusHp = 2;
-constexpr int HeroStatusBonusOther = 1;
 constexpr float CaptionTime = 1.9f;
 constexpr float ValueInterval = 0.1f;
 constexpr float SweepDelay = 0.5f;
@@ -39,16 +37,28 @@ std::string Increase(int amount)
 
 void ResultCharacterStatus::SetStatus(const UserDataCharacter& character)
 {
-    _Adds = {character.hp.Add(), character.magic.Add(), character.atk.Add(), character.defence.Add()};
+    _AddHp = character.hp.Add();
+    _AddAttack = character.atk.Add();
+    _AddDefence = character.defence.Add();
+    _AddMagic = character.magic.Add();
 }
 
-void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before,
-                                         const PacketObjectDataCharacter& after)
+void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter* before,
+                                         const PacketObjectDataCharacter* after)
 {
     using result_character_status::Increase;
-    _ShowIdentity(before.character.character_id, before.is_break, before.character.add_luck);
-    _Before = _SnapshotOf(before);
-    _After = _SnapshotOf(after);
+    _Initialize();
+    if (!before)
+        return ClearCharacter();
+    // Without the later record nothing has changed that the row could show.
+    if (!after)
+        after = before;
+    _ShowIdentity(before->character.character_id, before->is_break, before->character.add_luck);
+    if (!_Character)
+        return;
+    _Before = _SnapshotOf(*before);
+    _After = _SnapshotOf(*after);
+    _HasRecords = true;
     LevelUpCount = _After.Level - _Before.Level;
     _NowLevel = _Before.Level;
     _LoopCount = 0;
@@ -59,16 +69,21 @@ void ResultCharacterStatus::SetCharacter(const PacketObjectDataCharacter& before
         const int heroShare = _IsLevelUp() ? _HeroBonus(stat) : 0;
         parts::SetText(_TextsOf(stat).HeroUp, Increase(heroShare));
         parts::SetText(_TextsOf(stat).Up, Increase(_After.Stats[stat] - _Before.Stats[stat] - heroShare));
-        parts::SetColor(_TextsOf(stat).Value, NormalValueColor);
+        // A value that will rise starts in the plain colour; the others keep the colour of the layout.
+        if (_IsHeroUp() || _IsStatLevelUp(stat))
+            parts::SetColor(_TextsOf(stat).Value, NormalValueColor);
     }
-    for (const Ref<engine::Text>& text : {LevelLabel, LevelCurrent, Hero})
-        parts::SetColor(text, NormalValueColor);
+    parts::SetColor(LevelLabel, NormalValueColor);
+    parts::SetColor(LevelCurrent, NormalValueColor);
+    if (_IsHeroUp())
+        parts::SetColor(Hero, NormalValueColor);
     _ShowValues(_Before);
     _ShowExperience(_Before);
 }
 
 void ResultCharacterStatus::SetCharacter(const Shared<UserDataCharacter>& character)
 {
+    _Initialize();
     if (!character)
         return ClearCharacter();
     _ShowIdentity(character->character_id, character->is_break, character->luck);
@@ -80,12 +95,14 @@ void ResultCharacterStatus::SetCharacter(const Shared<UserDataCharacter>& charac
 
 void ResultCharacterStatus::SetFriend(bool isFriend)
 {
+    _Initialize();
     parts::Show(ExpPanel, !isFriend);
     state = StateType::END;
 }
 
 void ResultCharacterStatus::ClearCharacter()
 {
+    _Initialize();
     _HideEffects();
     parts::SetSprite(Face, [] { return IconHolderSystem::Instance()->CharacterPlM->GetIcon("pl0000"); });
     parts::SetSprite(WeaponType, [] { return IconHolderSystem::Instance()->WeaponType->GetIcon(0); });
@@ -94,8 +111,10 @@ void ResultCharacterStatus::ClearCharacter()
     parts::SetColor(Luck, engine::Color::White);
     parts::SetAll("-", Luck, Hero, LevelCurrent, Hp, Attack, Defence, Magic, ExpNeed);
     parts::Hide(BonusCharaIcon, Bonus200CharaIcon);
+    IsBonusCharacter = false;
     _ShowGauge(0.0f);
     _Character = nullptr;
+    _HasRecords = false;
 }
 
 void ResultCharacterStatus::SetCharaIcon(bool isBreak, const MasterDataCharacterRow& character)
@@ -103,10 +122,31 @@ void ResultCharacterStatus::SetCharaIcon(bool isBreak, const MasterDataCharacter
     parts::SetSprite(Face, [&] { return cards::FaceOf(character, isBreak); });
 }
 
+void ResultCharacterStatus::SetBonusGreenIcon()
+{
+    parts::Show(BonusCharaIcon, true);
+    parts::Hide(Bonus200CharaIcon);
+    IsBonusCharacter = true;
+}
+
+void ResultCharacterStatus::SetBonusOrangeIcon()
+{
+    parts::Hide(BonusCharaIcon);
+    parts::Show(Bonus200CharaIcon, true);
+    IsBonusCharacter = true;
+}
+
 void ResultCharacterStatus::StartAnimation()
 {
+    // A second start while the row plays would replay the level-ups over the ones already shown.
     if (state != StateType::START)
         return;
+    // A row without its records has nothing to play, and must not hold the step back.
+    if (!_HasRecords)
+    {
+        state = StateType::END;
+        return;
+    }
     state = StateType::ANIM;
     // A character already at the top level has no gauge to fill, only a hero point to show, if that.
     if (!_Before.IsLevelMax)
@@ -126,15 +166,25 @@ void ResultCharacterStatus::SkipAnimation()
     state = StateType::END;
 }
 
-bool ResultCharacterStatus::IsBonusCharacter() const
-{
-    const auto isShown = [](const Ref<engine::Image>& mark) { return mark && mark->GetNode()->IsActiveSelf(); };
-    return isShown(BonusCharaIcon) || isShown(Bonus200CharaIcon);
-}
-
 bool ResultCharacterStatus::IsRaidIconAnimated() const
 {
     return RaidIconAnimator->CurrentState().NormalizedTime >= 1.0f;
+}
+
+void ResultCharacterStatus::_Initialize()
+{
+    if (_IsInitialized)
+        return;
+    if (ExpGaugeMask)
+        _ExpGaugeSize = ExpGaugeMask->Width();
+    _HideEffects();
+    _IsInitialized = true;
+}
+
+int ResultCharacterStatus::_AddOf(int stat) const
+{
+    const int adds[StatCount] = {_AddHp, _AddMagic, _AddAttack, _AddDefence};
+    return adds[stat];
 }
 
 ResultCharacterStatus::StatTexts ResultCharacterStatus::_TextsOf(int stat) const
@@ -151,8 +201,8 @@ ResultCharacterStatus::Snapshot ResultCharacterStatus::_SnapshotOf(const PacketO
     const auto& body = record.character;
     Snapshot snapshot{body.level,
                       body.add_hero_point,
-                      {body.hp.total + _Adds[HP], body.magic.total + _Adds[MAGIC], body.atk.total + _Adds[ATTACK],
-                       body.defence.total + _Adds[DEFENCE]}};
+                      {body.hp.total + _AddOf(HP), body.magic.total + _AddOf(MAGIC), body.atk.total + _AddOf(ATTACK),
+                       body.defence.total + _AddOf(DEFENCE)}};
     snapshot.IsLevelMax = _ExpSpan(body.level) == 0;
     if (snapshot.IsLevelMax)
         return snapshot;
@@ -197,8 +247,11 @@ float ResultCharacterStatus::_GetExpNeedRate(const PacketObjectDataCharacter& re
 
 int ResultCharacterStatus::_HeroBonus(int stat) const
 {
-    using namespace result_character_status;
-    return !_IsHeroUp() ? 0 : stat == HP ? HeroStatusBonusHp : HeroStatusBonusOther;
+    if (!_IsHeroUp())
+        return 0;
+    const int bonuses[StatCount] = {_HeroStatusBonusHp, _HeroStatusBonusMagic, _HeroStatusBonusAttack,
+                                    _HeroStatusBonusDefence};
+    return bonuses[stat];
 }
 
 void ResultCharacterStatus::_ShowIdentity(int characterId, bool isBreak, int luck)
@@ -254,12 +307,18 @@ void ResultCharacterStatus::_ShowFinalState()
     _HideEffects();
     _ShowValues(_After);
     _ShowExperience(_After);
-    parts::SetColor(LevelCurrent, _IsLevelUp() ? UpValueColor : NormalValueColor);
-    parts::SetColor(Hero, _IsHeroUp() ? UpValueColor : NormalValueColor);
+    // Filled exactly to the next level but not yet promoted: the new level's gauge starts empty.
+    if (!_Before.IsLevelMax && !_After.IsLevelMax && _After.ExpNeed == 0)
+        _ShowGauge(0.0f);
+    if (_IsLevelUp())
+        parts::SetColor(LevelCurrent, UpValueColor);
+    if (_IsHeroUp())
+        parts::SetColor(Hero, UpValueColor);
     for (int stat = 0; stat < StatCount; ++stat)
     {
         const bool isUp = _IsHeroUp() || _IsStatLevelUp(stat);
-        parts::SetColor(_TextsOf(stat).Value, isUp ? UpValueColor : NormalValueColor);
+        if (isUp)
+            parts::SetColor(_TextsOf(stat).Value, UpValueColor);
         parts::Show(_TextsOf(stat).Up, isUp);
         parts::Show(_TextsOf(stat).HeroUp, _IsLevelUp() && _IsHeroUp());
     }

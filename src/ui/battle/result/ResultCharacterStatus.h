@@ -58,20 +58,24 @@ public:
     engine::Color UpValueColor = engine::Color::White;
     int LevelUpCount = 0;
     bool IsPlaySoundForLevelUpVoice = false;
+    /// A bonus mark was set; the raid results show and count these rows.
+    bool IsBonusCharacter = false;
 
     /// Notes what equipment and abilities add, which the reply's records leave out. Call it before SetCharacter.
     void SetStatus(const UserDataCharacter& character);
-    void SetCharacter(const PacketObjectDataCharacter& before, const PacketObjectDataCharacter& after);
+    /// No record from before the battle clears the row; none from after shows the character unchanged.
+    void SetCharacter(const PacketObjectDataCharacter* before, const PacketObjectDataCharacter* after);
     /// Without experience or animation; none clears the row.
     void SetCharacter(const Shared<UserDataCharacter>& character);
     void SetFriend(bool isFriend);
     void ClearCharacter();
     void SetCharaIcon(bool isBreak, const MasterDataCharacterRow& character);
+    void SetBonusGreenIcon();
+    void SetBonusOrangeIcon();
 
     void StartAnimation();
     void SkipAnimation();
     bool IsAnimationEnd() const { return state == StateType::END; }
-    bool IsBonusCharacter() const;
     bool IsRaidIconAnimated() const;
 
 private:
@@ -110,7 +114,16 @@ private:
         float ExpRate = 1.0f;
     };
 
+    /// What a hero point adds to each statistic, apart from what the level brings.
+    static constexpr int _HeroStatusBonusHp = 2;
+    static constexpr int _HeroStatusBonusAttack = 1;
+    static constexpr int _HeroStatusBonusDefence = 1;
+    static constexpr int _HeroStatusBonusMagic = 1;
+
+    /// Measures the gauge and hides the effects, once.
+    void _Initialize();
     StatTexts _TextsOf(int stat) const;
+    int _AddOf(int stat) const;
     Snapshot _SnapshotOf(const PacketObjectDataCharacter& record) const;
     /// The total experience at which a level begins; 0 past the last level.
     int _ExpAt(int level) const;
@@ -149,6 +162,9 @@ private:
     engine::Task _PlayHeroUpStatusUpAnimationAsync();
 
     StateType state = StateType::START;
+    bool _IsInitialized = false;
+    /// Both records of an experience row are stored; a cleared or plain row has nothing to animate.
+    bool _HasRecords = false;
     /// Seconds of one run when a single level is gained.
     float _GaugeSpeed = 0.7f;
     /// Runs finished so far, and the level that the gauge has reached by them.
@@ -158,5 +174,8 @@ private:
     Shared<MasterDataCharacterRow> _Character;
     Snapshot _Before;
     Snapshot _After;
-    std::array<int, StatCount> _Adds{};
+    int _AddHp = 0;
+    int _AddAttack = 0;
+    int _AddDefence = 0;
+    int _AddMagic = 0;
 };

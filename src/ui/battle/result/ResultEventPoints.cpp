@@ -61,7 +61,12 @@ void ResultPointTally::SetBonusCharacter(bool isBreak, const Shared<MasterDataCh
         return;
     const Ref<ResultCharacterStatus> icon = CharacterIcon[iconIndex];
     icon->SetCharaIcon(isBreak, *character);
-    cards::ShowEventBonus(character, raid_type, icon->BonusCharaIcon, icon->Bonus200CharaIcon);
+    switch (cards::EventBonusIconOf(*character, raid_type))
+    {
+    case BONUSICON_TYPE::GREEN: icon->SetBonusGreenIcon(); break;
+    case BONUSICON_TYPE::ORANGE: icon->SetBonusOrangeIcon(); break;
+    case BONUSICON_TYPE::NONE: break;
+    }
     _CharaRate += _BonusRateOf(character->identity_id);
 }
 
@@ -81,7 +86,7 @@ void ResultPointTally::SkipAnimation()
     Reveal(CharaValue, RateText(_CharaRate));
     for (const Ref<ResultCharacterStatus>& icon : CharacterIcon)
     {
-        hud::Show(icon, icon->IsBonusCharacter());
+        hud::Show(icon, icon->IsBonusCharacter);
         icon->RaidIconAnimator->Play("New State", 1.0f);
     }
     result::FinishLetters(TypefaceAnimation);
@@ -148,13 +153,13 @@ engine::Task ResultPointTally::MoveStatePoint()
         co_await engine::Seconds(PauseTime);
     }
 
-    const bool hasBonus = std::ranges::any_of(CharacterIcon, [](const auto& icon) { return icon->IsBonusCharacter(); });
+    const bool hasBonus = std::ranges::any_of(CharacterIcon, [](const auto& icon) { return icon->IsBonusCharacter; });
     Reveal(CharaValue, RateText(hasBonus ? _CharaRate : 0));
     co_await engine::Seconds(PauseTime);
     Reveal(CharaBonusPoint, std::to_string(_Chara));
     for (const Ref<ResultCharacterStatus>& icon : CharacterIcon)
     {
-        if (!icon->IsBonusCharacter())
+        if (!icon->IsBonusCharacter)
             continue;
         hud::Show(icon, true);
         do

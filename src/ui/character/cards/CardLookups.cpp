@@ -42,6 +42,14 @@ static int BonusIconOf(int identityId, RaidType event)
     return master->FindRaidBonusCharacterIcon(identityId, user->GetRaidOpenListReceived());
 }
 
+BONUSICON_TYPE EventBonusIconOf(const MasterDataCharacterRow& character, RaidType event)
+{
+    if (event == RaidType::NONE)
+        return BONUSICON_TYPE::NONE;
+    const auto icon = static_cast<BONUSICON_TYPE>(BonusIconOf(character.identity_id, event));
+    return icon < BONUSICON_TYPE::NONE || icon > BONUSICON_TYPE::ORANGE ? BONUSICON_TYPE::NONE : icon;
+}
+
 void ShowEventBonus(const Shared<MasterDataCharacterRow>& character, RaidType event, const Ref<engine::Image>& green,
                     const Ref<engine::Image>& orange)
 {

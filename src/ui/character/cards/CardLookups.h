@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/ui/WidgetsFwd.h"
+#include "masterdata/enums/EventTypes.h"
 
 namespace engine
 {
@@ -28,6 +29,9 @@ namespace cards
 {
 /// The face of the character, or of its brave form.
 Shared<engine::Sprite> FaceOf(const MasterDataCharacterRow& character, bool isBreak);
+
+/// The character's mark in the open events of that kind; NONE outside them.
+BONUSICON_TYPE EventBonusIconOf(const MasterDataCharacterRow& character, RaidType event);
 
 /// Shows the green or the orange mark, or neither, by the character's bonus in the open events of that kind.
 void ShowEventBonus(const Shared<MasterDataCharacterRow>& character, RaidType event, const Ref<engine::Image>& green,
