@@ -21,11 +21,10 @@ local function rgba(color) return theme.rgba(color) end
 local function fitted_text(bind, p)
     -- The frame grows by the padding round the words, so they stand half of it down from its top.
     local words = ui.text(merge({ name = 'Words', wrap = true, fit = 'height', align = 'left', anchor = 'top', at = { 0, -20 }, size = { 900, 0 } }, p))
-    return ui.group {
-        bind = bind, name = bind, size = { 940, 200 },
-        obj('TextFrameSizeFitter') { TargetText = element.ref(words), PaddingWidth = 40, PaddingHeight = 40 },
-        ui.inset {}, words,
-    }
+    local fitter = obj('TextFrameSizeFitter') { TargetText = element.ref(words), PaddingWidth = 40, PaddingHeight = 40 }
+    local frame = ui.group { bind = bind, name = bind, size = { 940, 200 }, fitter, ui.inset {}, words }
+    fitter.TargetRect = element.ref(frame)
+    return frame
 end
 
 local function sapphire_counts(paid_bind, free_bind, p)

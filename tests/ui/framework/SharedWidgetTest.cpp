@@ -1,11 +1,13 @@
 #include "app/GameDateTimeSystem.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "support/GameTest.h"
 #include "ui/framework/widgets/BannerScrollRect.h"
 #include "ui/framework/widgets/InfiniteScroll.h"
 #include "ui/framework/widgets/RestTimeText.h"
 #include "ui/framework/widgets/SnapScrollRects.h"
+#include "ui/framework/widgets/TextFrameSizeFitter.h"
 
 namespace shared_widget_test
 {
@@ -133,4 +135,53 @@ TEST_F(SharedWidgetTest, AnEndlessSnapRowLandingOnACopyStandsOnItsOriginal)
     EXPECT_EQ(view->CurrentPage(), 2);
     EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.75f);
 }
+/// A text whose frame grows with it: what is sized, and to what.
+struct Fitting
+{
+    const char* Name;
+    bool Wrap = false;
+    bool HasFrame = false;
+    bool HasLayoutEntry = false;
+};
+
+class TextFitTest : public SharedWidgetTest, public testing::WithParamInterface<Fitting>
+{
+};
+
+TEST_P(TextFitTest, SizesTheWordsAndTheirFrameWithThePadding)
+{
+    const Fitting fitting = GetParam();
+    const Ref<engine::UiRect> frame = support::Spawn<engine::UiRect>();
+    frame->SetWidth(50);
+    frame->SetHeight(50);
+    const Ref<engine::Text> words = support::Spawn<engine::Text>(frame->GetNode());
+    words->Wrap = fitting.Wrap;
+    words->GetRect()->SetWidth(400);
+    const Ref<TextFrameSizeFitter> fitter = frame->GetNode()->AddComponent<TextFrameSizeFitter>();
+    fitter->TargetText = words;
+    fitter->TargetRect = fitting.HasFrame ? frame : nullptr;
+    fitter->TargetLayoutElement =
+        fitting.HasLayoutEntry ? frame->GetNode()->AddComponent<engine::LayoutElement>() : nullptr;
+    fitter->PaddingWidth = 20;
+    fitter->PaddingHeight = 10;
+
+    fitter->SetText("ガチャの説明がここに入ります。とても長い説明なので、折り返すと何行にもなります。");
+    const float width = fitting.Wrap ? 400.0f : words->PreferredWidth();
+    const float height = words->PreferredHeight();
+    EXPECT_FLOAT_EQ(words->GetRect()->Width(), width);
+    EXPECT_FLOAT_EQ(words->GetRect()->Height(), height);
+    EXPECT_EQ(height > 2.0f * static_cast<float>(words->FontSize), fitting.Wrap) << "only wrapped words take lines";
+    EXPECT_FLOAT_EQ(frame->Width(), fitting.HasFrame ? width + 20.0f : 50.0f);
+    EXPECT_FLOAT_EQ(frame->Height(), fitting.HasFrame ? height + 10.0f : 50.0f);
+    if (fitting.HasLayoutEntry)
+    {
+        EXPECT_FLOAT_EQ(fitter->TargetLayoutElement->PreferredWidth, width + 20.0f);
+        EXPECT_FLOAT_EQ(fitter->TargetLayoutElement->PreferredHeight, height + 10.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextFitTest,
+                         testing::Values(Fitting{"Wrapping", true, true, true}, Fitting{"Overflowing", false, true},
+                                         Fitting{"WithoutFrame", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 } // namespace shared_widget_test

@@ -465,13 +465,21 @@ TEST_F(GachaMenuTest, WhatADrawHasLeftAndTheShopsWordsStandClearOfTheirNeighbour
     EXPECT_GE(EdgesOf(page->Gacha01SapphireRemainCountFrame).Bottom, EdgesOf(page->SapphireOwn).Top)
         << "the count of draws left hangs over the balance row";
 
+    // A long description grows its box rather than running out of it.
     menu->DescriptionFrame->GetNode()->SetActive(true);
-    menu->DescriptionFrame->SetText("ゴールド×50000\n\n何回でも購入できます。");
-    RunFrames(2);
-    const Edges frame = EdgesOf(menu->DescriptionFrame->GetNode());
-    const Edges words = EdgesOf(menu->DescriptionFrame->TargetText->GetNode());
-    EXPECT_GE(frame.Top - words.Top, 10.0f) << "the words touch the top of their box";
-    EXPECT_GE(words.Bottom - frame.Bottom, 10.0f) << "the words run out of the bottom of their box";
+    for (const char* description :
+         {"ゴールド×50000\n\n何回でも購入できます。",
+          "ゴールド×50000\n\n何回でも購入できます。\n\n※購入したサファイアは返金できません。\n"
+          "※有効期限はありません。\n※お一人様一回限り。"})
+    {
+        SCOPED_TRACE(description);
+        menu->DescriptionFrame->SetText(description);
+        RunFrames(2);
+        const Edges frame = EdgesOf(menu->DescriptionFrame->GetNode());
+        const Edges words = EdgesOf(menu->DescriptionFrame->TargetText->GetNode());
+        EXPECT_GE(frame.Top - words.Top, 10.0f) << "the words touch the top of their box";
+        EXPECT_GE(words.Bottom - frame.Bottom, 10.0f) << "the words run out of the bottom of their box";
+    }
 }
 
 // A pack bought in the shop has no picture above its words, where a draw shows its currency: the confirmation closes

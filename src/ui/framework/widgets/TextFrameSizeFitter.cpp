@@ -5,14 +5,14 @@
 REFLECT(TextFrameSizeFitter, engine::Component, FIELDS(TargetText, PaddingWidth, PaddingHeight),
         OPTIONAL_FIELDS(TargetRect, TargetLayoutElement));
 
-void TextFrameSizeFitter::SetText(const std::string& text, bool needAdjustText, bool needAdjustFrame)
+void TextFrameSizeFitter::SetText(const std::string& text, bool need_adjust_text, bool need_adjust_frame)
 {
     if (!TargetText)
         return;
     TargetText->SetText(text);
-    if (needAdjustText)
+    if (need_adjust_text)
         _AdjustTextSize();
-    if (needAdjustFrame)
+    if (need_adjust_frame)
         _AdjustFrameSize();
 }
 

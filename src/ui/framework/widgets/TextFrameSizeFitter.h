@@ -15,7 +15,7 @@ public:
     int PaddingWidth = 0;
     int PaddingHeight = 0;
 
-    void SetText(const std::string& text, bool needAdjustText = true, bool needAdjustFrame = true);
+    void SetText(const std::string& text, bool need_adjust_text = true, bool need_adjust_frame = true);
 
 private:
     Vec2 _TextSize() const;
