@@ -357,6 +357,48 @@ TEST_F(BattleResultMenuTest, ATapOpensTheEnemiesBoxesAndASecondTheLuckBonus)
     RunFrames(1);
     EXPECT_TRUE(icons.back()->IsAnimationEnd());
     EXPECT_TRUE(Menu->IsItemBoxAllAnimationEnd);
+    EXPECT_FALSE(Sees("ラックボーナス")) << "the cut-in is put away with the luck bonus";
+}
+
+// An item box whose grid never comes up is not presented, but the box's own canvas still lets a tap open its boxes.
+TEST_F(BattleResultMenuTest, ATapOpensTheBoxesOfAGridThatNeverCameUp)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        reply.response_enemy_rewards.assign(3, Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE));
+        reply.luck_bonus_treasure.clear();
+    }));
+    ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+    const Ref<engine::Node> grid = Menu->EarnTreasureRect->GetNode();
+    grid->SetActive(false);
+    RunFrames(120);
+    const std::vector<Ref<ResultBox>> icons = grid->GetComponentsInChildren<ResultBox>(true);
+    ASSERT_EQ(icons.size(), 3u);
+    ASSERT_FALSE(icons.front()->IsAnimationEnd());
+
+    Menu->OnTap();
+    RunFrames(2);
+    EXPECT_TRUE(std::ranges::all_of(icons, [](const auto& icon) { return icon->IsAnimationEnd(); }));
+    EXPECT_TRUE(Menu->IsItemBoxAllAnimationEnd);
+}
+
+// The orbs have no glitter of their own: they keep what the step before them had, and the item box sets its own.
+TEST_F(BattleResultMenuTest, TheOrbsKeepThePremiumGlitterOfTheStepBeforeThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        reply.quest_first_rewards.clear();
+        reply.quest_rewards = {{.count = 10, .material_type = static_cast<int>(MATERIAL_TYPE::FREE_COIN)}};
+        reply.response_enemy_orbs = {
+            {.count = 2, .material_type = static_cast<int>(MATERIAL_TYPE::ORB), .material_id = 1}};
+        reply.response_enemy_rewards = {Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE)};
+        reply.luck_bonus_treasure.clear();
+    }));
+    for (const auto& [step, isGlittering] :
+         {std::pair{Mode::CLEAR_BONUS, true}, std::pair{Mode::GET_ORB, true}, std::pair{Mode::GET_ITEMBOX, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(step));
+        ASSERT_TRUE(HurryTo(step));
+        EXPECT_EQ(Menu->PremiumEffect->IsActiveSelf(), isGlittering);
+    }
 }
 
 /// How far the item box's grid scrolls while its boxes appear and open.
@@ -365,6 +407,8 @@ struct GridScroll
     int Boxes = 0;
     int Notes = 0;
     int Rows = 0;
+    int Luck = 0;
+    bool TapsBoxes = false; // while the enemies' boxes are still appearing
 };
 
 class ItemBoxScrollTest : public BattleResultMenuTest, public testing::WithParamInterface<GridScroll>
@@ -378,21 +422,35 @@ TEST_P(ItemBoxScrollTest, FollowsTheBoxesOnlyPastTheFourthRow)
         reply.response_enemy_rewards.assign(haul.Boxes, Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::BRONZE));
         reply.response_enemy_rewards.insert(reply.response_enemy_rewards.end(), haul.Notes,
                                             DroppedNote(TREASURE_TYPE::SILVER));
-        reply.luck_bonus_treasure.clear();
+        reply.luck_bonus_treasure.assign(
+            haul.Luck, {.character_player_character_id = BattleContext::Instance()->PartyMember[0].Character->id,
+                        .treasure_type = static_cast<int>(TREASURE_TYPE::SILVER),
+                        .reward = {.count = 500, .material_type = static_cast<int>(MATERIAL_TYPE::GOLD)}});
     }));
     ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
     const float start = Menu->EarnTreasureRect->AnchoredPosition.y;
     float highest = start;
+    if (haul.TapsBoxes)
+    {
+        RunFrames(60);
+        ASSERT_FALSE(ItemBoxIcons().back()->IsAnimationEnd());
+        Menu->OnTap();
+    }
     ASSERT_TRUE(Await([&] {
         highest = std::max(highest, Menu->EarnTreasureRect->AnchoredPosition.y);
         return Menu->IsItemBoxAllAnimationEnd;
     }));
+    RunFrames(60);
+    highest = std::max(highest, Menu->EarnTreasureRect->AnchoredPosition.y);
     EXPECT_NEAR(highest - start, static_cast<float>(haul.Rows * GridRow), 1.0f);
 }
 
+// The luck bonus's boxes are brought into view after the earned ones, but a grid that a tap has already sent to its
+// end is not carried past it.
 INSTANTIATE_TEST_SUITE_P(Hauls, ItemBoxScrollTest,
                          testing::Values(GridScroll{16, 0, 0}, GridScroll{17, 0, 1}, GridScroll{20, 0, 1},
-                                         GridScroll{21, 0, 2}, GridScroll{16, 1, 1}));
+                                         GridScroll{21, 0, 2}, GridScroll{16, 1, 1}, GridScroll{16, 0, 1, 1},
+                                         GridScroll{17, 0, 2, 4}, GridScroll{20, 0, 2, 4, true}));
 
 /// How the item box comes to its end, and whether that brings up the last piece of equipment as if tapped.
 struct ItemBoxEnd
@@ -534,11 +592,24 @@ TEST_P(BoxOpeningTest, TakesLongerForAPremiumBox)
     const Opening box = GetParam();
     ASSERT_TRUE(Depart());
     Menu = BattleResultMenu::Instance();
-    const Ref<ResultBox> icon = box.IsNote ? Ref<ResultBox>(result::Copy(Menu->SecretNotePrefab, Menu->GetNode()))
-                                           : Ref<ResultBox>(result::Copy(Menu->TreasureIconPrefab, Menu->GetNode()));
-    const PacketObjectDataEnemyReward reward =
-        box.IsNote ? DroppedNote(TREASURE_TYPE::NONE) : Dropped(MATERIAL_TYPE::GOLD, 0, TREASURE_TYPE::NONE);
-    icon->SetReward({reward.reward.material_type, reward.reward.material_id, 1, box.TreasureType});
+    const auto type = static_cast<TREASURE_TYPE>(box.TreasureType);
+    Ref<ResultBox> icon;
+    if (box.IsNote)
+    {
+        const Ref<ResultSecretNoteStatus> note = result::Copy(Menu->SecretNotePrefab, Menu->GetNode());
+        note->SetEnemyReward(DroppedNote(type));
+        EXPECT_EQ(note->IsPremium(), box.IsPremiumBox) << "a note's halo goes with its box";
+        icon = note;
+    }
+    else
+    {
+        const Ref<ResultEquipmentStatus> reward = result::Copy(Menu->TreasureIconPrefab, Menu->GetNode());
+        if (box.TreasureType == ResultReward::ClearReward)
+            reward->SetFirstReward({.count = 1, .material_type = static_cast<int>(MATERIAL_TYPE::GOLD)});
+        else
+            reward->SetEnemyReward(Dropped(MATERIAL_TYPE::GOLD, 0, type));
+        icon = reward;
+    }
     EXPECT_EQ(icon->IsPremiumBox(), box.IsPremiumBox);
 
     icon->ViewItemBox();
@@ -571,12 +642,12 @@ TEST_F(BattleResultMenuTest, OnlyACharacterWonIsFramed)
     ASSERT_TRUE(Depart());
     Menu = BattleResultMenu::Instance();
     const int heroId = MasterDataSystem::Instance()->CharacterData().LDatas.front()->id;
-    const Ref<ResultBox> icon = result::Copy(Menu->TreasureIconPrefab, Menu->GetNode());
+    const Ref<ResultEquipmentStatus> icon = result::Copy(Menu->TreasureIconPrefab, Menu->GetNode());
     for (const auto& [material, id, isFramed] :
          {std::tuple{MATERIAL_TYPE::CHARACTER, heroId, true}, std::tuple{MATERIAL_TYPE::FREE_COIN, 0, false},
           std::tuple{MATERIAL_TYPE::CHARACTER, -1, false}})
     {
-        icon->SetReward({static_cast<int>(material), id, 1, ResultReward::ClearReward});
+        icon->SetFirstReward({.count = 1, .material_type = static_cast<int>(material), .material_id = id});
         EXPECT_EQ(icon->CharacterFrame->IsActiveSelf(), isFramed) << static_cast<int>(material) << " " << id;
     }
 }

@@ -105,7 +105,7 @@ end
 
 local function luck_cut_in()
     return ui.band {
-        bind = '_CutInLuckBonus', active = false, alpha = 1, touch = false, size = { 1400, 400 }, obj('AnimationHandler') {},
+        bind = { '_CutInLuckBonus', 'LuckBonusCutIn' }, active = false, alpha = 1, touch = false, size = { 1400, 400 }, obj('AnimationHandler') {},
         animator { { 'cut_in', [':scale'] = { 0, { 1, 0 }, 0.15, { 1, 1 } }, [':alpha'] = { 0, 1, 1.6, 1, 1.8, 0 }, ['Words:x'] = { 0, 900, 0.25, 20, 1.8, -20 } } },
         ui.number { 'ラックボーナス！', name = 'Words', font = 88, foot = theme.good, at = { 0, 104 }, size = { 960, 120 } },
         ui.row {
@@ -128,7 +128,7 @@ local function item_box()
     end
     local grid = ui.grid { bind = 'EarnTreasureRect', anchor = 'top_wide', cell = CELL, columns = 4, padding = { 40, 0 }, align = 'top_left', fit = true }
     return ui.canvas {
-        slot = common.slots.item_box, style = 'right',
+        slot = common.slots.item_box, style = 'right', opened = 'CallbackEndItemCanvas',
         ui.window {
             title = '獲得アイテム', size = { 980, 0 }, padding = { 40, 84, 40, 40 }, spacing = 14, anchor = 'bottom', at = { 0, 120 },
             ui.inset { size = { 900, 4 * CELL }, ui.scroll { bind = 'ItemBoxScrollRect', content = grid, Enabled = false } },

@@ -45,12 +45,12 @@ REFLECT(BattleResultMenu, HudManagerBase,
                ArenaPlayerStatus, ArenaPointUpdateStatus, ExpPlayer, ExpGold, ExpRankExp, ExpCharacter,
                ExpCharacterBase, ExpCharacterRoot, RankUpRank, RankUpEquipmentBox, RankUpEquipmentGroup),
         FIELDS(OrbIconPrefab, SecretNotePrefab, TreasureIconPrefab, FirstClearBonusRect, EveryClearBonusRect,
-               EarnOrbRect, EarnTreasureRect, ItemBoxScrollRect, LuckCharacters, _CutInLuckBonus, PremiumEffect,
-               _EquipmentStatus, _ItemStatus, SellCount, SellGold, SellDialogText),
+               EarnOrbRect, EarnTreasureRect, ItemBoxScrollRect, LuckCharacters, LuckBonusCutIn, _CutInLuckBonus,
+               PremiumEffect, _EquipmentStatus, _ItemStatus, SellCount, SellGold, SellDialogText),
         FIELDS(FollowPlayerName, MultiFollowPlayersRectTransform, MultiFollowPlayerPrefab, CurrentFollowNum,
                MaxFollowText, ColorWillFollowCount, ColorDefaultFollowCount, MultiFollowButton, DammyMultiFollowButton),
-        METHODS(OnTap, AutoSkip, OnCallbackAllEquipmentSelected, OnSellEquipmentEnable, OnDialogOK, OnFollowYes,
-                OnFollowNo));
+        METHODS(OnTap, AutoSkip, CallbackEndItemCanvas, OnCallbackAllEquipmentSelected, OnSellEquipmentEnable,
+                OnDialogOK, OnFollowYes, OnFollowNo));
 
 namespace battle_result_menu
 {
@@ -128,8 +128,16 @@ void BattleResultMenu::OnTap()
         if (!advances)
             _SkipCharacterExp();
         break;
-    case ModeType::FIRST_BONUS: _TapItems(_FirstClearTreasures); break;
-    case ModeType::CLEAR_BONUS: _TapItems(_EveryClearTreasures); break;
+    case ModeType::FIRST_BONUS:
+        advances = _IsEndFirstClear();
+        if (!advances)
+            _SkipFirstClear();
+        break;
+    case ModeType::CLEAR_BONUS:
+        advances = _IsEndEveryClear();
+        if (!advances)
+            _SkipEveryClear();
+        break;
     case ModeType::PVP_POINT_UPDATE:
     case ModeType::GET_ORB:
     case ModeType::GET_SecretNote: advances = true; break;
@@ -372,8 +380,8 @@ void BattleResultMenu::Initialize()
          CanvasType::CHARACTER_EXP},
         {!reply.quest_first_rewards.empty(), CanvasType::FIRST_BONUS},
         {!reply.quest_rewards.empty(), CanvasType::CLEAR_BONUS},
-        {!reply.response_enemy_orbs.empty(), CanvasType::ORB},
-        {!reply.response_enemy_rewards.empty() || !reply.luck_bonus_treasure.empty(), CanvasType::ITEM_BOX},
+        {_IsOrbGet(), CanvasType::ORB},
+        {_IsTreasureGet(), CanvasType::ITEM_BOX},
     };
     std::vector<CanvasType> steps;
     for (const auto& [applies, step] : candidates)
@@ -417,22 +425,22 @@ void BattleResultMenu::_EnterStep(CanvasType step)
     case CanvasType::FIRST_BONUS:
         _Mode = ModeType::FIRST_BONUS;
         _SetupEarn();
-        _ShowPremiumEffect({_FirstClearTreasures.begin(), _FirstClearTreasures.end()});
+        _ShowPremiumEffect(_IsAnyPremium(_FirstClearTreasures));
         break;
     case CanvasType::CLEAR_BONUS:
         _Mode = ModeType::CLEAR_BONUS;
         _SetupEarn();
-        _ShowPremiumEffect({_EveryClearTreasures.begin(), _EveryClearTreasures.end()});
+        _ShowPremiumEffect(_IsAnyPremium(_EveryClearTreasures));
         break;
     case CanvasType::ORB:
+        // The orbs leave the premium effect as the step before them left it.
         _Mode = ModeType::GET_ORB;
         _SetupEarn();
-        _ShowPremiumEffect({});
         break;
     case CanvasType::ITEM_BOX:
         _Mode = ModeType::GET_ITEMBOX;
         _SetupEarn();
-        _ShowPremiumEffect(_Earned.All());
+        _ShowPremiumEffect(_IsAnyPremium(_EarnTreasures) || _IsAnyPremium(_EarnSecretNotes));
         break;
     case CanvasType::PVP:
         _Mode = ModeType::PVP;
@@ -487,10 +495,10 @@ engine::Task BattleResultMenu::ResultCanvasChangeAndAnimation(CanvasType step)
             row->StartAnimation();
         break;
     case CanvasType::FIRST_BONUS:
-        StartTask(_PresentItems(FirstClearBonusRect, _FirstClearTreasures), "_PresentItems");
+        StartTask(_StartFirstClearItemAnimationAsync(), "_StartFirstClearItemAnimationAsync");
         break;
     case CanvasType::CLEAR_BONUS:
-        StartTask(_PresentItems(EveryClearBonusRect, _EveryClearTreasures), "_PresentItems");
+        StartTask(_StartEveryClearItemAnimationAsync(), "_StartEveryClearItemAnimationAsync");
         break;
     case CanvasType::ITEM_BOX: StartTask(_StartEarnItemBoxAnimationAsync(), "_StartEarnItemBoxAnimationAsync"); break;
     case CanvasType::PVP_RANK_POINT: ArenaPlayerStatus->StartAnimation(); break;

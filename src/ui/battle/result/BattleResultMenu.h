@@ -7,6 +7,7 @@
 #include "ui/battle/result/ResultSupport.h"
 #include "ui/framework/menu/HudManagerBase.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ public:
     Ref<engine::ScrollView> ItemBoxScrollRect;
     /// Row i shows whose luck won the i-th luck reward.
     std::vector<Ref<ResultCharacterStatus>> LuckCharacters;
+    /// The luck bonus's cut-in, put away when the luck bonus is cut short.
+    Ref<engine::Animator> LuckBonusCutIn;
     /// Glitters over a step that holds something premium.
     Ref<engine::Node> PremiumEffect;
     Ref<engine::Text> SellCount;
@@ -167,7 +170,11 @@ public:
     /// Gets past whatever step is up.
     void AutoSkip();
 
+    /// The item box's canvas has opened: a tap may skip its boxes even if their presentation never began.
+    void CallbackEndItemCanvas() { _IsItemBoxSetup = true; }
     void OnSelectedIcon(Ref<ResultBox> icon);
+    /// Shows the details of the note at that place of the item box's notes, from 1.
+    void OnSelectedSecretNoteIcon(int listID, int id);
     void OnCallbackAllEquipmentSelected();
     void OnSellEquipmentEnable();
     void OnDialogOK(bool isOk);
@@ -179,20 +186,8 @@ protected:
     void OnFrame() override;
 
 private:
-    using Boxes = std::vector<Ref<ResultBox>>;
     using Treasures = std::vector<Ref<ResultEquipmentStatus>>;
-
-    /// What came out of the enemies' boxes, or out of the luck bonus. The notes lie after the rest.
-    struct Haul
-    {
-        Boxes Treasures;
-        Boxes SecretNotes;
-
-        Boxes All() const;
-        bool HasEnded() const { return _HaveEnded(All()); }
-        /// A kind of which there is nothing counts as ended, so only a haul of both kinds is paused over.
-        bool HasEitherEnded() const { return _HaveEnded(Treasures) || _HaveEnded(SecretNotes); }
-    };
+    using SecretNotes = std::vector<Ref<ResultSecretNoteStatus>>;
 
     // The finish request and the steps: BattleResultMenu.cpp.
     const api::QuestFinishReply& _Reply() const;
@@ -226,21 +221,56 @@ private:
                                                       const std::string& id);
 
     // Earnings and selling: BattleResultMenuEarnings.cpp.
-    static bool _HaveEnded(const Boxes& boxes);
+    bool _IsOrbGet() const;
+    bool _IsTreasureGet() const;
     void _SetupEarn();
-    Haul _FillItemBox(const std::vector<ResultReward>& rewards);
+    /// Builds one list of item-box icons in the grid, after the icons already there.
+    template <class Record>
+    void _SetupItemBox(const std::vector<Record>& rewards, Treasures& treasures, SecretNotes& notes);
     void _ShowLuckCharacters();
-    void _ShowPremiumEffect(const Boxes& boxes);
+    /// Lets the premium effect glitter over a step that holds something premium.
+    void _ShowPremiumEffect(bool isShown);
+    template <class Icons>
+    static bool _IsAnyPremium(const Icons& icons)
+    {
+        return std::ranges::any_of(icons, [](const auto& icon) { return icon->IsPremiumItem(); });
+    }
+    /// A list that has not been built yet, or is empty, counts as ended.
+    template <class Icons>
+    static bool _IsEnd(const Icons& icons)
+    {
+        return std::ranges::all_of(icons, [](const auto& icon) { return icon->IsAnimationEnd(); });
+    }
+    bool _IsEndFirstClear() const;
+    bool _IsEndEveryClear() const;
+    bool _IsEndEarn() const;
+    bool _IsEndEarnSecretNote() const;
+    bool _IsEndLuckBonus() const;
+    bool _IsEndLuckSecretNoteBonus() const;
+    engine::Task _StartFirstClearItemAnimationAsync();
+    engine::Task _StartEveryClearItemAnimationAsync();
     /// Shows the clear rewards on their shelf one after another.
-    static engine::Task _PresentItems(Ref<engine::Node> shelf, Treasures icons);
-    void _TapItems(const Treasures& icons);
+    engine::Task _PresentClearItems(Ref<engine::Node> shelf, Treasures icons, bool (BattleResultMenu::*isEnd)() const);
+    engine::Task _SkipFirstClearAsync();
+    engine::Task _SkipEveryClearAsync();
+    void _SkipFirstClear() { StartTask(_SkipFirstClearAsync(), "_SkipFirstClearAsync"); }
+    void _SkipEveryClear() { StartTask(_SkipEveryClearAsync(), "_SkipEveryClearAsync"); }
+    // Nothing calls these two: the orbs have no presentation to skip, and their step advances on a tap.
+    void _SkipOrb() { _IsEndGetOrbAnimation = true; }
+    bool _IsEndOrb() const { return _Mode != ModeType::GET_ORB || _IsEndGetOrbAnimation; }
+    static engine::Task _SkipClearItems(Treasures icons);
     engine::Task _StartEarnItemBoxAnimationAsync();
-    engine::Task _ViewBoxes(Haul haul, bool scrolls);
-    engine::Task _OpenBoxes(Haul haul, bool scrolls);
-    engine::Task _PlayLuckCutIn();
-    void _FollowBoxes(size_t shown, size_t total);
-    void _ScrollToRow(int row, float seconds);
     void _TapItemBox();
+    engine::Task _SkipEarnAsync();
+    void _SkipEarn() { StartTask(_SkipEarnAsync(), "_SkipEarnAsync"); }
+    void _SkipLuckBonus();
+    /// Follows the boxes of a pass down the grid, a row at a time, once more than four rows have been shown.
+    void _AutoScroll(int shown, int total);
+    void _ScrollSetTreasure(float time, float distance);
+    void _ScrollSetLuckTreasure(float time, float distance);
+    void _ScrollRewindTreasure(float time, float distance);
+    void _ScrollGrid(float value);
+    void _ScrollRewindGrid(float value);
     /// Lets the player choose and sell; `selectsLast` brings up the last piece of equipment as if it had been tapped.
     void _EndItemBox(bool selectsLast);
     Treasures _MarkedForSale() const;
@@ -282,12 +312,26 @@ private:
     bool _IsEndSetupEarn = false;
     Treasures _FirstClearTreasures;
     Treasures _EveryClearTreasures;
-    Haul _Earned;
-    Haul _Luck;
+    /// What the enemies' boxes and the luck bonus brought, each with its notes apart; the grid shows them in this
+    /// order.
+    Treasures _EarnTreasures;
+    SecretNotes _EarnSecretNotes;
+    Treasures _LuckTreasures;
+    SecretNotes _LuckSecretNotes;
+    /// Every icon of the item box but the notes, and every note.
+    Treasures _Treasures;
+    SecretNotes _SecretNotes;
+    bool _IsEndGetOrbAnimation = false;
+    /// Rows that the grid has followed the boxes in the current pass.
+    int _ScrollCount = 0;
+    /// Rows that the grid moves on before the luck bonus's boxes appear.
+    int _IsLuckBonusScroll = 0;
     /// The item box has begun to show its boxes, so a tap may skip them.
     bool _IsItemBoxSetup = false;
-    /// Every icon of the item box but the notes.
-    Treasures _Treasures;
+    /// Where the grid stood when its boxes began to appear, when it began to rewind, and when its last scroll began.
+    Vec2 _SaveScrollPos;
+    Vec2 _SaveScrollRewindPos;
+    Vec2 _NowScrollPos;
 
     std::vector<Ref<MultiFollowStatus>> Players;
     bool _IsFollowRequested = false;

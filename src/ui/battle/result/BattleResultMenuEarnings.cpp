@@ -29,91 +29,147 @@ constexpr float ShowUpTime = 1.0f;
 // The item box's grid.
 constexpr int Columns = 4;
 constexpr int VisibleRows = 4;
+/// Icons shown before the grid first follows them.
+constexpr int VisibleIcons = Columns * VisibleRows;
 constexpr float RowHeight = 205.0f;
 constexpr float ScrollTime = 0.3f;
 constexpr float RewindTime = 0.25f;
 
-int RowsFor(size_t iconCount)
+/// How far down the grid must be to show the last of that many icons.
+int RowsBeyondView(size_t iconCount)
 {
-    return (static_cast<int>(iconCount) + Columns - 1) / Columns;
+    return std::max((static_cast<int>(iconCount) + Columns - 1) / Columns - VisibleRows, 0);
 }
 
-template <class Entry>
-ResultReward Boxed(const Entry& entry, int treasureType)
+float OpeningPause(const ResultBox& box)
 {
-    return {entry.reward.material_type, entry.reward.material_id, entry.reward.count, treasureType,
-            entry.equipment_player_equipment_id};
-}
-
-template <class Box>
-Ref<Box> MakeIcon(const Ref<Box>& original, const Ref<engine::Node>& parent, const ResultReward& reward)
-{
-    const Ref<Box> icon = result::Copy(original, parent);
-    icon->SetReward(reward);
-    return icon;
+    return TREASUREBOX_ANIMATION_INTERVAL + (box.IsPremiumBox() ? TREASUREBOX_PREMIUM_OPEN_ADDITIONAL_TIME : 0.0f);
 }
 } // namespace battle_result_menu_earnings
 
-BattleResultMenu::Boxes BattleResultMenu::Haul::All() const
+bool BattleResultMenu::_IsOrbGet() const
 {
-    Boxes all = Treasures;
-    all.insert(all.end(), SecretNotes.begin(), SecretNotes.end());
-    return all;
+    return !_Reply().response_enemy_orbs.empty();
 }
 
-bool BattleResultMenu::_HaveEnded(const Boxes& boxes)
+bool BattleResultMenu::_IsTreasureGet() const
 {
-    return std::ranges::all_of(boxes, [](const Ref<ResultBox>& box) { return box->IsAnimationEnd(); });
+    return !_Reply().response_enemy_rewards.empty() || !_Reply().luck_bonus_treasure.empty();
+}
+
+bool BattleResultMenu::_IsEndFirstClear() const
+{
+    return _IsEnd(_FirstClearTreasures);
+}
+
+bool BattleResultMenu::_IsEndEveryClear() const
+{
+    return _IsEnd(_EveryClearTreasures);
+}
+
+bool BattleResultMenu::_IsEndEarn() const
+{
+    return _IsEnd(_EarnTreasures);
+}
+
+bool BattleResultMenu::_IsEndEarnSecretNote() const
+{
+    return _IsEnd(_EarnSecretNotes);
+}
+
+bool BattleResultMenu::_IsEndLuckBonus() const
+{
+    return _IsEnd(_LuckTreasures);
+}
+
+bool BattleResultMenu::_IsEndLuckSecretNoteBonus() const
+{
+    return _IsEnd(_LuckSecretNotes);
+}
+
+void BattleResultMenu::_ShowPremiumEffect(bool isShown)
+{
+    PremiumEffect->SetActive(isShown);
 }
 
 void BattleResultMenu::_SetupEarn()
 {
     using namespace battle_result_menu_earnings;
-    if (std::exchange(_IsEndSetupEarn, true))
+    if (_IsEndSetupEarn)
         return;
+    _IsEndSetupEarn = true;
+    _Treasures.clear();
+    _SecretNotes.clear();
     const api::QuestFinishReply& reply = _Reply();
-    for (const auto& reward : reply.quest_first_rewards)
-        _FirstClearTreasures.push_back(MakeIcon(TreasureIconPrefab, FirstClearBonusRect,
-                                                {reward.material_type, reward.material_id, reward.count}));
-    for (const auto& reward : reply.quest_rewards)
-        _EveryClearTreasures.push_back(MakeIcon(TreasureIconPrefab, EveryClearBonusRect,
-                                                {reward.material_type, reward.material_id, reward.count}));
+
+    // Each group of icons leaves the premium effect as it would be for that group alone; the step that shows a group
+    // sets it again for its own.
+    for (const PacketObjectDataFirstReward& reward : reply.quest_first_rewards)
+    {
+        _FirstClearTreasures.push_back(result::Copy(TreasureIconPrefab, FirstClearBonusRect));
+        _FirstClearTreasures.back()->SetFirstReward(reward);
+    }
+    _ShowPremiumEffect(_IsAnyPremium(_FirstClearTreasures));
+    for (const PacketObjectDataQuestReward& reward : reply.quest_rewards)
+    {
+        _EveryClearTreasures.push_back(result::Copy(TreasureIconPrefab, EveryClearBonusRect));
+        _EveryClearTreasures.back()->SetEveryReward(reward);
+    }
+    _ShowPremiumEffect(_IsAnyPremium(_EveryClearTreasures));
 
     std::vector<PacketObjectDataEnemyOrb> orbs = reply.response_enemy_orbs;
     std::ranges::sort(orbs, {}, [](const auto& orb) { return std::pair(orb.material_id, orb.count); });
     for (const PacketObjectDataEnemyOrb& orb : orbs)
         result::Copy(OrbIconPrefab, EarnOrbRect)->SetItem(orb.material_id, orb.count, 0);
 
-    std::vector<ResultReward> dropped;
-    for (const auto& entry : reply.response_enemy_rewards)
-        dropped.push_back(Boxed(entry, entry.treasure.treasure_type));
-    _Earned = _FillItemBox(dropped);
-    std::vector<ResultReward> lucky;
-    for (const auto& entry : reply.luck_bonus_treasure)
-        lucky.push_back(Boxed(entry, entry.treasure_type));
-    _Luck = _FillItemBox(lucky);
-
+    _SetupItemBox(reply.response_enemy_rewards, _EarnTreasures, _EarnSecretNotes);
+    const size_t earned = _EarnTreasures.size() + _EarnSecretNotes.size();
     _ShowLuckCharacters();
+    _SetupItemBox(reply.luck_bonus_treasure, _LuckTreasures, _LuckSecretNotes);
+    // The luck bonus's boxes come into view from where the watched opening of the earned ones leaves the grid.
+    _IsLuckBonusScroll = RowsBeyondView(_Treasures.size() + _SecretNotes.size()) - RowsBeyondView(earned);
+
+    for (size_t index = 0; index < _Treasures.size(); ++index)
+        _Treasures[index]->listID = static_cast<int>(index) + 1;
+    for (size_t index = 0; index < _SecretNotes.size(); ++index)
+        _SecretNotes[index]->listID = static_cast<int>(index) + 1;
+    _EquipmentStatus->ClearEquipment();
+    _ItemStatus->ClearItem();
     parts::Hide(_EquipmentStatus, _ItemStatus);
 }
 
-BattleResultMenu::Haul BattleResultMenu::_FillItemBox(const std::vector<ResultReward>& rewards)
+template <class Record>
+void BattleResultMenu::_SetupItemBox(const std::vector<Record>& rewards, Treasures& treasures, SecretNotes& notes)
 {
-    using battle_result_menu_earnings::MakeIcon;
-    Haul haul;
-    for (const ResultReward& reward : rewards)
+    const Ref<engine::Node> grid = EarnTreasureRect->GetNode();
+    for (const Record& entry : rewards)
     {
-        if (reward.IsSecretNote())
-            continue;
-        _Treasures.push_back(MakeIcon(TreasureIconPrefab, EarnTreasureRect->GetNode(), reward));
-        haul.Treasures.push_back(_Treasures.back());
+        const auto bind = [&entry](const auto& icon) {
+            if constexpr (std::is_same_v<Record, PacketObjectDataLuckReward>)
+                icon->SetLuckReward(entry);
+            else
+                icon->SetEnemyReward(entry);
+        };
+        if (ResultReward{entry.reward.material_type, entry.reward.material_id}.IsSecretNote())
+        {
+            notes.push_back(result::Copy(SecretNotePrefab, grid));
+            bind(notes.back());
+            _SecretNotes.push_back(notes.back());
+        }
+        else
+        {
+            treasures.push_back(result::Copy(TreasureIconPrefab, grid));
+            bind(treasures.back());
+            _Treasures.push_back(treasures.back());
+        }
     }
-    for (const ResultReward& reward : rewards)
-    {
-        if (reward.IsSecretNote())
-            haul.SecretNotes.push_back(MakeIcon(SecretNotePrefab, EarnTreasureRect->GetNode(), reward));
-    }
-    return haul;
+    // The grid shows the other rewards first and the notes after them.
+    for (const Ref<ResultEquipmentStatus>& icon : treasures)
+        icon->GetNode()->SetAsLastSibling();
+    for (const Ref<ResultSecretNoteStatus>& note : notes)
+        note->GetNode()->SetAsLastSibling();
+    _ShowPremiumEffect(_IsAnyPremium(treasures));
+    _ShowPremiumEffect(_IsAnyPremium(notes));
 }
 
 void BattleResultMenu::_ShowLuckCharacters()
@@ -132,16 +188,21 @@ void BattleResultMenu::_ShowLuckCharacters()
     }
 }
 
-void BattleResultMenu::_ShowPremiumEffect(const Boxes& boxes)
+engine::Task BattleResultMenu::_StartFirstClearItemAnimationAsync()
 {
-    PremiumEffect->SetActive(
-        std::ranges::any_of(boxes, [](const Ref<ResultBox>& box) { return box->IsPremiumItem(); }));
+    return _PresentClearItems(FirstClearBonusRect, _FirstClearTreasures, &BattleResultMenu::_IsEndFirstClear);
 }
 
-engine::Task BattleResultMenu::_PresentItems(Ref<engine::Node> shelf, Treasures icons)
+engine::Task BattleResultMenu::_StartEveryClearItemAnimationAsync()
+{
+    return _PresentClearItems(EveryClearBonusRect, _EveryClearTreasures, &BattleResultMenu::_IsEndEveryClear);
+}
+
+engine::Task BattleResultMenu::_PresentClearItems(Ref<engine::Node> shelf, Treasures icons,
+                                                  bool (BattleResultMenu::*isEnd)() const)
 {
     using namespace battle_result_menu_earnings;
-    const auto isOver = [icons] { return _HaveEnded({icons.begin(), icons.end()}); };
+    const auto isOver = [this, isEnd] { return (this->*isEnd)(); };
     co_await result::WaitUnless(ShowUpTime, [shelf] { return shelf->IsActive(); });
     if (!shelf->IsActive())
         co_return;
@@ -153,14 +214,26 @@ engine::Task BattleResultMenu::_PresentItems(Ref<engine::Node> shelf, Treasures 
     }
     co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isOver);
     for (const Ref<ResultEquipmentStatus>& icon : icons)
-        icon->OpenItem();
+    {
+        if (!isOver())
+            icon->OpenItem();
+    }
+    co_await engine::Until(isOver);
 }
 
-void BattleResultMenu::_TapItems(const Treasures& icons)
+engine::Task BattleResultMenu::_SkipFirstClearAsync()
 {
-    if (_HaveEnded({icons.begin(), icons.end()}))
-        return ResultModeAnimation();
-    StopTask("_PresentItems");
+    return _SkipClearItems(_FirstClearTreasures);
+}
+
+engine::Task BattleResultMenu::_SkipEveryClearAsync()
+{
+    return _SkipClearItems(_EveryClearTreasures);
+}
+
+engine::Task BattleResultMenu::_SkipClearItems(Treasures icons)
+{
+    co_await engine::NextFrame();
     for (const Ref<ResultEquipmentStatus>& icon : icons)
         icon->SkipItemAnimation();
 }
@@ -168,140 +241,229 @@ void BattleResultMenu::_TapItems(const Treasures& icons)
 engine::Task BattleResultMenu::_StartEarnItemBoxAnimationAsync()
 {
     using namespace battle_result_menu_earnings;
-    const auto isEarnedOver = [this] { return _Earned.HasEitherEnded(); };
-    const auto isLuckOver = [this] { return _Luck.HasEnded(); };
+    // A kind of which there is nothing counts as ended, so the earned boxes are paused over only when the haul holds
+    // both kinds.
+    const auto isEarnedOver = [this] { return _IsEndEarn() || _IsEndEarnSecretNote(); };
+    const auto isLuckOver = [this] { return _IsEndLuckBonus() || _IsEndLuckSecretNoteBonus(); };
+    const auto isAllLuckOver = [this] { return _IsEndLuckBonus() && _IsEndLuckSecretNoteBonus(); };
 
     const Ref<engine::Node> grid = EarnTreasureRect->GetNode();
     co_await result::WaitUnless(ShowUpTime, [grid] { return grid->IsActive(); });
     if (!grid->IsActive())
         co_return;
     co_await result::WaitUnless(LeadInTime, isEarnedOver);
-    _IsItemBoxSetup = true;
-    co_await _ViewBoxes(_Earned, true);
-    co_await engine::Seconds(BreathTime);
-    if (!_HaveEnded(_Earned.Treasures))
-        _ScrollToRow(0, RewindTime);
-    co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isEarnedOver);
-    co_await _OpenBoxes(_Earned, true);
-    co_await engine::Until([this] { return _Earned.HasEnded(); });
 
-    if (!_Luck.All().empty())
+    _IsItemBoxSetup = true;
+    _SaveScrollPos = EarnTreasureRect->AnchoredPosition;
+    const int boxes = static_cast<int>(_EarnTreasures.size());
+    const int earned = boxes + static_cast<int>(_EarnSecretNotes.size());
+    int shown = 0;
+    _ScrollCount = 0;
+    for (const Ref<ResultEquipmentStatus>& icon : _EarnTreasures)
     {
-        co_await _PlayLuckCutIn();
-        _ScrollToRow(RowsFor(_Earned.All().size() + _Luck.All().size()) - VisibleRows, ScrollTime);
-        co_await _ViewBoxes(_Luck, false);
-        co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isLuckOver);
-        co_await _OpenBoxes(_Luck, false);
+        icon->ViewItemBox();
+        if (!_IsEndEarn())
+            co_await engine::Seconds(TREASUREBOX_ANIMATION_INTERVAL);
+        // While they appear, the boxes are counted apart from the notes after them.
+        _AutoScroll(++shown, boxes);
+    }
+    for (const Ref<ResultSecretNoteStatus>& note : _EarnSecretNotes)
+    {
+        note->ViewSecretNote();
+        if (!_IsEndEarnSecretNote())
+            co_await engine::Seconds(TREASUREBOX_ANIMATION_INTERVAL);
+        _AutoScroll(++shown, earned);
+    }
+    co_await engine::Seconds(BreathTime);
+
+    _SaveScrollRewindPos = EarnTreasureRect->AnchoredPosition;
+    _ScrollRewindTreasure(RewindTime, _SaveScrollRewindPos.y - _SaveScrollPos.y);
+    co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isEarnedOver);
+    shown = 0;
+    _ScrollCount = 0;
+    for (const Ref<ResultEquipmentStatus>& icon : _EarnTreasures)
+    {
+        if (!_IsEndEarn())
+            icon->OpenItemBox();
+        co_await result::WaitUnless(OpeningPause(*icon), [this] { return _IsEndEarn(); });
+        _AutoScroll(++shown, earned);
+    }
+    for (const Ref<ResultSecretNoteStatus>& note : _EarnSecretNotes)
+    {
+        if (!_IsEndEarnSecretNote())
+            note->OpenSecretNote();
+        co_await result::WaitUnless(OpeningPause(*note), [this] { return _IsEndEarnSecretNote(); });
+        _AutoScroll(++shown, earned);
+    }
+    // The last earned box has opened before the luck bonus is announced, so that a tap on the cut-in is taken for
+    // the luck bonus's.
+    co_await result::WaitUnless(BreathTime, [this] { return _IsEndEarn() && _IsEndEarnSecretNote(); });
+    co_await result::WaitUnless(BreathTime, isLuckOver);
+
+    if (!_LuckTreasures.empty() || !_LuckSecretNotes.empty())
+    {
+        hud::Show(_CutInLuckBonus, true);
+        co_await engine::NextFrame();
+        co_await engine::Until([this, isAllLuckOver] { return _CutInLuckBonus->IsEnd() || isAllLuckOver(); });
+        hud::Show(_CutInLuckBonus, false);
+    }
+    _NowScrollPos = EarnTreasureRect->AnchoredPosition;
+    // After a skip the grid already stands at its end, and must not be carried past it.
+    const float toLastRow =
+        static_cast<float>(RowsBeyondView(_Treasures.size() + _SecretNotes.size())) * RowHeight - _NowScrollPos.y;
+    const float luckScroll = std::min(static_cast<float>(_IsLuckBonusScroll) * RowHeight, toLastRow);
+    if (_IsLuckBonusScroll > 0 && luckScroll > 0.0f)
+        _ScrollSetLuckTreasure(ScrollTime, luckScroll);
+    for (const Ref<ResultEquipmentStatus>& icon : _LuckTreasures)
+    {
+        icon->ViewItemBox();
+        if (!_IsEndLuckBonus())
+            co_await engine::Seconds(TREASUREBOX_ANIMATION_INTERVAL);
+    }
+    for (const Ref<ResultSecretNoteStatus>& note : _LuckSecretNotes)
+    {
+        note->ViewSecretNote();
+        if (!_IsEndLuckSecretNoteBonus())
+            co_await engine::Seconds(TREASUREBOX_ANIMATION_INTERVAL);
+    }
+    co_await result::WaitUnless(TREASUREBOX_OPEN_ANIMATION_INTERVAL, isAllLuckOver);
+    for (const Ref<ResultEquipmentStatus>& icon : _LuckTreasures)
+    {
+        if (!_IsEndLuckBonus())
+            icon->OpenItemBox();
+        co_await result::WaitUnless(OpeningPause(*icon), [this] { return _IsEndLuckBonus(); });
+    }
+    for (const Ref<ResultSecretNoteStatus>& note : _LuckSecretNotes)
+    {
+        if (!_IsEndLuckSecretNoteBonus())
+            note->OpenSecretNote();
+        co_await result::WaitUnless(OpeningPause(*note), [this] { return _IsEndLuckSecretNoteBonus(); });
     }
     _EndItemBox(true);
 }
 
-engine::Task BattleResultMenu::_ViewBoxes(Haul haul, bool scrolls)
-{
-    const Boxes boxes = haul.All();
-    for (size_t i = 0; i < boxes.size() && !haul.HasEnded(); ++i)
-    {
-        boxes[i]->ViewItemBox();
-        co_await engine::Seconds(battle_result_menu_earnings::TREASUREBOX_ANIMATION_INTERVAL);
-        // While they appear, the boxes are counted apart from the notes after them.
-        const size_t passed = i < haul.Treasures.size() ? haul.Treasures.size() : boxes.size();
-        if (scrolls && !haul.HasEnded())
-            _FollowBoxes(i + 1, passed);
-    }
-}
-
-engine::Task BattleResultMenu::_OpenBoxes(Haul haul, bool scrolls)
+void BattleResultMenu::_AutoScroll(int shown, int total)
 {
     using namespace battle_result_menu_earnings;
-    const Boxes boxes = haul.All();
-    for (size_t i = 0; i < boxes.size() && !haul.HasEnded(); ++i)
-    {
-        boxes[i]->OpenItemBox();
-        const float pause = TREASUREBOX_ANIMATION_INTERVAL +
-                            (boxes[i]->IsPremiumBox() ? TREASUREBOX_PREMIUM_OPEN_ADDITIONAL_TIME : 0.0f);
-        co_await result::WaitUnless(pause, [&haul] { return haul.HasEnded(); });
-        if (scrolls && !haul.HasEnded())
-            _FollowBoxes(i + 1, boxes.size());
-    }
-}
-
-engine::Task BattleResultMenu::_PlayLuckCutIn()
-{
-    co_await engine::Seconds(battle_result_menu_earnings::BreathTime);
-    hud::Show(_CutInLuckBonus, true);
-    co_await engine::Until([this] { return _CutInLuckBonus->IsEnd(); });
-    hud::Show(_CutInLuckBonus, false);
-}
-
-void BattleResultMenu::_FollowBoxes(size_t shown, size_t total)
-{
-    using namespace battle_result_menu_earnings;
-    if (shown % Columns == 0 && shown != total && RowsFor(shown) >= VisibleRows)
-        _ScrollToRow(RowsFor(shown) - VisibleRows + 1, ScrollTime);
-}
-
-void BattleResultMenu::_ScrollToRow(int row, float seconds)
-{
-    const float goal = static_cast<float>(std::max(row, 0)) * battle_result_menu_earnings::RowHeight;
+    if (shown < VisibleIcons || shown % Columns != 0 || shown == total)
+        return;
+    ++_ScrollCount;
     engine::Tween::Stop(GetNode());
-    engine::Tween::Value(GetNode(), EarnTreasureRect->AnchoredPosition.y, goal, {seconds, engine::Ease::OutQuad},
-                         [this](float y) { EarnTreasureRect->AnchoredPosition.y = y; });
+    _NowScrollPos = EarnTreasureRect->AnchoredPosition;
+    _ScrollSetTreasure(ScrollTime, static_cast<float>(_ScrollCount) * RowHeight - _NowScrollPos.y);
+}
+
+void BattleResultMenu::_ScrollSetTreasure(float time, float distance)
+{
+    // The earned part counts as presented only when both its kinds are, so that notes alone are followed too.
+    if (_IsEndEarn() && _IsEndEarnSecretNote())
+        return;
+    engine::Tween::Value(GetNode(), 0.0f, distance, {time, engine::Ease::OutQuad},
+                         [this](float value) { _ScrollGrid(value); });
+}
+
+void BattleResultMenu::_ScrollSetLuckTreasure(float time, float distance)
+{
+    if (_IsEndLuckBonus() && _IsEndLuckSecretNoteBonus())
+        return;
+    engine::Tween::Value(GetNode(), 0.0f, distance, {time, engine::Ease::OutQuad},
+                         [this](float value) { _ScrollGrid(value); });
+}
+
+void BattleResultMenu::_ScrollRewindTreasure(float time, float distance)
+{
+    if (_IsEndEarn() && _IsEndEarnSecretNote())
+        return;
+    engine::Tween::Value(GetNode(), 0.0f, distance, {time, engine::Ease::OutQuad},
+                         [this](float value) { _ScrollRewindGrid(value); });
+}
+
+void BattleResultMenu::_ScrollGrid(float value)
+{
+    EarnTreasureRect->AnchoredPosition = _NowScrollPos + Vec2{0.0f, value};
+}
+
+void BattleResultMenu::_ScrollRewindGrid(float value)
+{
+    EarnTreasureRect->AnchoredPosition = _SaveScrollRewindPos - Vec2{0.0f, value};
 }
 
 void BattleResultMenu::_TapItemBox()
 {
-    if (!_IsItemBoxSetup || IsItemBoxAllAnimationEnd)
+    if (!_IsItemBoxSetup)
         return;
     // The first tap skips the enemies' boxes, and a second one the luck bonus.
-    const bool cutsLuckShort = _Earned.HasEnded() && !_Luck.HasEnded();
-    for (const Ref<ResultBox>& box : (_Earned.HasEnded() ? _Luck : _Earned).All())
-        box->SkipBoxAnimation();
+    if (!_IsEndEarn() || !_IsEndEarnSecretNote())
+        _SkipEarn();
+    else if (!_IsEndLuckBonus() || !_IsEndLuckSecretNoteBonus())
+        _SkipLuckBonus();
+}
+
+engine::Task BattleResultMenu::_SkipEarnAsync()
+{
+    co_await engine::NextFrame();
+    for (const Ref<ResultEquipmentStatus>& icon : _EarnTreasures)
+        icon->SkipBoxAnimation();
+    for (const Ref<ResultSecretNoteStatus>& note : _EarnSecretNotes)
+        note->SkipAnimation();
     engine::Tween::Stop(GetNode());
     ItemBoxScrollRect->SetEnabled(true);
     ItemBoxScrollRect->SetVerticalNormalizedPosition(0.0f);
-    if (!_Luck.HasEnded())
-        return;
+    co_await engine::Until([this] { return _IsEndEarn() && _IsEndEarnSecretNote(); });
+    // Without a luck bonus the box may be chosen from at once; the presentation, still running, brings up the last
+    // piece of equipment when it gets to its end.
+    if (_LuckTreasures.empty() && _LuckSecretNotes.empty())
+    {
+        _EndItemBox(false);
+        ItemBoxScrollRect->SetVerticalNormalizedPosition(0.0f);
+    }
+}
+
+void BattleResultMenu::_SkipLuckBonus()
+{
+    engine::Tween::Stop(GetNode());
     StopTask("_StartEarnItemBoxAnimationAsync");
-    hud::Show(_CutInLuckBonus, false);
-    // Without a luck bonus the box ends as if it had been watched through; a luck bonus cut short leaves the choice
-    // to the player.
-    _EndItemBox(!cutsLuckShort);
+    hud::Show(LuckBonusCutIn, false);
+    for (const Ref<ResultEquipmentStatus>& icon : _LuckTreasures)
+        icon->SkipBoxAnimation();
+    for (const Ref<ResultSecretNoteStatus>& note : _LuckSecretNotes)
+        note->SkipAnimation();
+    // A luck bonus cut short leaves the choice to the player.
+    _EndItemBox(false);
+    ItemBoxScrollRect->SetVerticalNormalizedPosition(0.0f);
 }
 
 void BattleResultMenu::_EndItemBox(bool selectsLast)
 {
     _RequestEnd(CanvasType::TAP);
     IsItemBoxAllAnimationEnd = true;
-    ItemBoxScrollRect->SetEnabled(true);
     bool isAnySelected = false;
-    for (const Haul* haul : {&_Earned, &_Luck})
+    for (const Ref<ResultEquipmentStatus>& icon : _Treasures)
     {
-        for (const Ref<ResultBox>& box : haul->All())
+        if (!icon->IsEquipment())
         {
-            const Ref<ResultEquipmentStatus> treasure = box.As<ResultEquipmentStatus>();
-            if (!treasure || !treasure->IsEquipment())
-            {
-                box->SetNotSaleIcon();
-            }
-            else if (selectsLast)
-            {
-                OnSelectedIcon(box);
-                isAnySelected = true;
-            }
+            icon->SetNotSaleIcon();
+        }
+        else if (selectsLast)
+        {
+            OnSelectedIcon(icon);
+            isAnySelected = true;
         }
     }
+    for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
+        note->SetNotSaleIcon();
     // The last piece of equipment comes up chosen, as if the player had tapped it.
     if (isAnySelected)
         hud::Play("system_decide_01");
+    ItemBoxScrollRect->SetEnabled(true);
 }
 
 void BattleResultMenu::OnSelectedIcon(Ref<ResultBox> icon)
 {
-    for (const Haul* haul : {&_Earned, &_Luck})
-    {
-        for (const Ref<ResultBox>& box : haul->All())
-            box->SelectCirsor->SetActive(box == icon);
-    }
+    for (const Ref<ResultEquipmentStatus>& box : _Treasures)
+        box->SelectCirsor->SetActive(box == icon);
+    for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
+        note->SelectCirsor->SetActive(note == icon);
 
     const ResultReward& reward = icon->Reward();
     const auto type = static_cast<MATERIAL_TYPE>(reward.MaterialType);
@@ -312,6 +474,19 @@ void BattleResultMenu::OnSelectedIcon(Ref<ResultBox> icon)
         _EquipmentStatus->SetEquipment(UserDataSystem::Instance()->GetUserData()->GetEquipment(reward.EquipmentId));
     else if (isItem)
         _ItemStatus->SetResultItem(reward.MaterialId);
+}
+
+void BattleResultMenu::OnSelectedSecretNoteIcon(int listID, int id)
+{
+    if (!IsItemBoxAllAnimationEnd)
+        return;
+    hud::Show(_EquipmentStatus, false);
+    _ItemStatus->SetResultItem(id);
+    hud::Show(_ItemStatus, true);
+    for (const Ref<ResultEquipmentStatus>& icon : _Treasures)
+        icon->SelectCirsor->SetActive(false);
+    for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
+        note->SelectCirsor->SetActive(note->listID == listID);
 }
 
 void BattleResultMenu::OnCallbackAllEquipmentSelected()

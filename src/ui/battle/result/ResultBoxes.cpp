@@ -44,8 +44,30 @@ bool ResultReward::IsSecretNote() const
     return item && Is(item->item_type, ITEM_TYPE::SECRET_NOTE);
 }
 
-void ResultBox::SetReward(const ResultReward& reward)
+namespace result_boxes
 {
+ResultReward Boxed(const PacketObjectDataTreasureReward& reward, int treasureType, const std::string& equipmentId)
+{
+    return {reward.material_type, reward.material_id, reward.count, treasureType, equipmentId};
+}
+} // namespace result_boxes
+
+void ResultBox::ClearEquipment()
+{
+    _MultiIcon->ResetData();
+    parts::Show(_TargetTreasureBoxClose, false);
+    parts::Show(_TargetTreasureBoxOpen, false);
+}
+
+void ResultBox::OnEnabled()
+{
+    parts::Show(_ParticleHalo, false);
+    parts::Show(_ParticleKiraRing, false);
+}
+
+void ResultBox::_Bind(const ResultReward& reward)
+{
+    ClearEquipment();
     _Reward = reward;
     _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
     parts::Show(CharacterFrame, result_boxes::Is(reward.MaterialType, MATERIAL_TYPE::CHARACTER) &&
@@ -63,6 +85,7 @@ void ResultBox::SetReward(const ResultReward& reward)
     const int picture = (isKnown ? reward.TreasureType : static_cast<int>(fallback)) - 1;
     _TargetTreasureBoxClose->Sprite = _CloseSprites.at(picture);
     _TargetTreasureBoxOpen->Sprite = _OpenSprites.at(picture);
+    parts::Show(_TargetTreasureBoxClose, true);
 }
 
 void ResultBox::ViewItemBox()
@@ -120,9 +143,34 @@ void ResultBox::_MarkEnded()
     _IsAnimationEnd = true;
 }
 
-void ResultEquipmentStatus::SetReward(const ResultReward& reward)
+void ResultEquipmentStatus::SetEnemyReward(const PacketObjectDataEnemyReward& reward)
 {
-    ResultBox::SetReward(reward);
+    _RewardType = RewardType::ENEMY;
+    _Bind(result_boxes::Boxed(reward.reward, reward.treasure.treasure_type, reward.equipment_player_equipment_id));
+}
+
+void ResultEquipmentStatus::SetLuckReward(const PacketObjectDataLuckReward& reward)
+{
+    _RewardType = RewardType::LUCK_BONUS;
+    _Bind(result_boxes::Boxed(reward.reward, reward.treasure_type, reward.equipment_player_equipment_id));
+}
+
+void ResultEquipmentStatus::SetFirstReward(const PacketObjectDataFirstReward& reward)
+{
+    _RewardType = RewardType::FIRST_CLEAR;
+    _Bind({reward.material_type, reward.material_id, reward.count});
+}
+
+void ResultEquipmentStatus::SetEveryReward(const PacketObjectDataQuestReward& reward)
+{
+    _RewardType = RewardType::QUEST_CLEAR;
+    _Bind({reward.material_type, reward.material_id, reward.count});
+}
+
+void ResultEquipmentStatus::_Bind(const ResultReward& reward)
+{
+    ResultBox::_Bind(reward);
+    _MaterialID = reward.MaterialId;
     data = IsEquipment() ? MasterDataSystem::Instance()->EquipmentData().GetData(reward.MaterialId) : nullptr;
 }
 
@@ -134,8 +182,10 @@ bool ResultEquipmentStatus::IsPremiumItem() const
 bool ResultEquipmentStatus::IsPremiumBox() const
 {
     using result_boxes::Is;
-    const int type = _Reward.TreasureType;
-    return type == ResultReward::ClearReward || Is(type, TREASURE_TYPE::GOLD) || Is(type, TREASURE_TYPE::RAINBOW);
+    // What a clear gives always comes with the full show.
+    if (_RewardType == RewardType::FIRST_CLEAR || _RewardType == RewardType::QUEST_CLEAR)
+        return true;
+    return Is(_Reward.TreasureType, TREASURE_TYPE::GOLD) || Is(_Reward.TreasureType, TREASURE_TYPE::RAINBOW);
 }
 
 bool ResultEquipmentStatus::IsEquipment() const
@@ -189,15 +239,34 @@ void ResultEquipmentStatus::OnSetEquipmentStatus()
         menu->OnSelectedIcon(this);
 }
 
-bool ResultSecretNoteStatus::IsPremiumBox() const
+void ResultSecretNoteStatus::SetEnemyReward(const PacketObjectDataEnemyReward& reward)
 {
-    return result_boxes::Is(_Reward.TreasureType, TREASURE_TYPE::GOLD);
+    _MyEnemyReward = reward;
+    _RewardType = RewardType::ENEMY;
+    _MaterialID = reward.reward.material_id;
+    _Bind(result_boxes::Boxed(reward.reward, reward.treasure.treasure_type, ""));
+}
+
+void ResultSecretNoteStatus::SetLuckReward(const PacketObjectDataLuckReward& reward)
+{
+    _MyLuckReward = reward;
+    _RewardType = RewardType::LUCK_BONUS;
+    _MaterialID = reward.reward.material_id;
+    _Bind(result_boxes::Boxed(reward.reward, reward.treasure_type, ""));
+}
+
+bool ResultSecretNoteStatus::IsPremium() const
+{
+    const int type =
+        _RewardType == RewardType::ENEMY ? _MyEnemyReward.treasure.treasure_type : _MyLuckReward.treasure_type;
+    return result_boxes::Is(type, TREASURE_TYPE::GOLD);
 }
 
 void ResultSecretNoteStatus::OnSetSecretNoteStatus()
 {
-    if (!BattleResultMenu::Instance()->IsItemBoxAllAnimationEnd)
+    const Ref<BattleResultMenu> menu = BattleResultMenu::Instance();
+    if (!menu->IsItemBoxAllAnimationEnd)
         return;
-    BattleResultMenu::Instance()->OnSelectedIcon(this);
+    menu->OnSelectedSecretNoteIcon(listID, _MaterialID);
     hud::Play("system_decide_01");
 }

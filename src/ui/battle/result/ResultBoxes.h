@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/ui/WidgetsFwd.h"
+#include "net/api/records/SharedRecords.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ public:
     /// Frames a character won: its face is a bare picture, which the other rewards' plates would otherwise outshine.
     Ref<engine::Node> CharacterFrame;
 
-    virtual void SetReward(const ResultReward& reward);
     const ResultReward& Reward() const { return _Reward; }
+    /// Empties the reward's icon and puts its box away.
+    void ClearEquipment();
     /// The reward itself deserves a halo, and its box a slower, sparkling opening.
     virtual bool IsPremiumItem() const = 0;
     virtual bool IsPremiumBox() const = 0;
@@ -58,6 +60,9 @@ public:
     void SetNotSaleIcon() { NotSaleIcon->SetActive(true); }
 
 protected:
+    void OnEnabled() override;
+    /// Shows the reward in its closed box.
+    virtual void _Bind(const ResultReward& reward);
     void _Present(std::string_view trigger, bool sparkles);
     void _Skip(std::string_view finalState);
     engine::Task _EndAfter(float seconds);
@@ -84,9 +89,22 @@ private:
 class ResultEquipmentStatus : public ResultBox
 {
 public:
-    Ref<engine::Node> SellIcon;
+    enum class RewardType
+    {
+        ENEMY,
+        LUCK_BONUS,
+        FIRST_CLEAR,
+        QUEST_CLEAR,
+    };
 
-    void SetReward(const ResultReward& reward) override;
+    Ref<engine::Node> SellIcon;
+    /// Its place among the item box's rewards, from 1.
+    int listID = 0;
+
+    void SetEnemyReward(const PacketObjectDataEnemyReward& reward);
+    void SetLuckReward(const PacketObjectDataLuckReward& reward);
+    void SetFirstReward(const PacketObjectDataFirstReward& reward);
+    void SetEveryReward(const PacketObjectDataQuestReward& reward);
     bool IsPremiumItem() const override;
     bool IsPremiumBox() const override;
     bool IsEquipment() const;
@@ -104,7 +122,12 @@ public:
     void OnSetEquipmentStatus();
     void OnSetAllSelect() { SellIcon->SetActive(IsEquipment()); }
 
+protected:
+    void _Bind(const ResultReward& reward) override;
+
 private:
+    RewardType _RewardType = RewardType::ENEMY;
+    int _MaterialID = 0;
     Shared<MasterDataEquipmentRow> data;
 };
 
@@ -112,7 +135,29 @@ private:
 class ResultSecretNoteStatus : public ResultBox
 {
 public:
-    bool IsPremiumItem() const override { return IsPremiumBox(); }
-    bool IsPremiumBox() const override;
+    enum class RewardType
+    {
+        ENEMY,
+        LUCK_BONUS,
+    };
+
+    /// Its place among the item box's notes, from 1.
+    int listID = 0;
+
+    void SetEnemyReward(const PacketObjectDataEnemyReward& reward);
+    void SetLuckReward(const PacketObjectDataLuckReward& reward);
+    /// A note out of a gold box.
+    bool IsPremium() const;
+    bool IsPremiumItem() const override { return IsPremium(); }
+    bool IsPremiumBox() const override { return IsPremium(); }
+    void ViewSecretNote() { ViewItemBox(); }
+    void OpenSecretNote() { OpenItemBox(); }
+    void SkipAnimation() { SkipBoxAnimation(); }
     void OnSetSecretNoteStatus();
+
+private:
+    PacketObjectDataEnemyReward _MyEnemyReward;
+    PacketObjectDataLuckReward _MyLuckReward;
+    RewardType _RewardType = RewardType::ENEMY;
+    int _MaterialID = 0;
 };
