@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/framework/ObjectPool.h"
+#include "battle/presentation/camera/QuakeWork.h"
 #include "core/Singleton.h"
 
 class AIActBase;
@@ -9,7 +10,7 @@ class OmActBase;
 class ShlActBase;
 class StageActBase;
 
-/// The battle-wide pools of acts.
+/// The battle-wide pools of acts and of the camera's quakes.
 class ObjectPoolSingleton : public Singleton<ObjectPoolSingleton>
 {
 public:
@@ -18,4 +19,5 @@ public:
     Shared<ObjectPool<OmActBase>> OmActionPool = New<ObjectPool<OmActBase>>();
     Shared<ObjectPool<CameraActBase>> CameraActionPool = New<ObjectPool<CameraActBase>>();
     Shared<ObjectPool<AIActBase>> AIActionPool = New<ObjectPool<AIActBase>>();
+    Shared<ObjectPool<QuakeWork>> QuakeWorkPool = New<ObjectPool<QuakeWork>>();
 };

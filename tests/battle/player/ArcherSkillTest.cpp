@@ -169,10 +169,10 @@ TEST_F(ArcherSkillTest, ChouDoKyuusArrowGoesThroughALineOfEnemiesShakingTheScree
     ASSERT_TRUE(Await(
         [&] {
             float timer = 0;
-            for (const QuakeWork& quake : CameraCtrl::Instance()->QuakeWorkList)
+            for (const Shared<QuakeWork>& quake : CameraCtrl::Instance()->QuakeWorkList)
             {
-                if (quake.channel == QuakeWork::QUAKE_CHANNEL::HIT && quake.eqOfs.y == 0.3f)
-                    timer = quake.Timer;
+                if (quake->channel == QuakeWork::QUAKE_CHANNEL::HIT && quake->eqOfs.y == 0.3f)
+                    timer = quake->eqTimer;
             }
             shakes += timer > lastTimer;
             lastTimer = timer;

@@ -22,6 +22,9 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Flasher.h"
 
+#include <numbers>
+#include <tuple>
+
 namespace presentation_test
 {
 using support::RunFrames;
@@ -344,6 +347,61 @@ TEST_F(PresentationTest, AQuakeShakesDiesDownAndIsNotCutShortByAWeakerOne)
     EXPECT_EQ(Camera()->QuakeDiff, Vec3::Zero);
 }
 
+// Requests on one channel: (ordinary amplitude, zoom amplitude, channel) in order, and the amplitudes left running.
+struct QuakeChannelCase
+{
+    const char* Name;
+    std::vector<std::tuple<float, float, QuakeWork::QUAKE_CHANNEL>> Requests;
+    std::vector<float> Running;
+};
+
+TEST_F(PresentationTest, QuakesOfAKindAndChannelKeepTheStrongestWhileTheAdderStacks)
+{
+    using enum QuakeWork::QUAKE_CHANNEL;
+    const std::vector<QuakeChannelCase> cases{
+        {"a stronger one replaces", {{0.2f, 0, DEFAULT}, {0.5f, 0, DEFAULT}}, {0.5f}},
+        {"an equal one replaces", {{0.5f, 0, HIT}, {0.5f, 0, HIT}}, {0.5f}},
+        {"a weaker one is refused", {{0.5f, 0, DEFAULT}, {0.2f, 0, DEFAULT}}, {0.5f}},
+        {"the adder stacks", {{0.5f, 0, ADDER}, {0.2f, 0, ADDER}}, {0.5f, 0.2f}},
+        {"other channels run beside", {{0.5f, 0, DEFAULT}, {0.2f, 0, SKILL}}, {0.5f, 0.2f}},
+        {"the kinds run beside", {{0.5f, 0, DEFAULT}, {0, 0.05f, DEFAULT}}, {0.5f, 0.05f}},
+        {"a stronger zoom replaces", {{0, 0.05f, ENEMY}, {0, 0.1f, ENEMY}}, {0.1f}},
+    };
+    ASSERT_TRUE(Start());
+    for (const QuakeChannelCase& each : cases)
+    {
+        Camera()->QuakeWorkList.clear();
+        for (const auto& [ordinary, zoom, channel] : each.Requests)
+        {
+            if (zoom > 0)
+                Camera()->SetLongitudeQuake(zoom, 1, 7, QuakeWork::QUKAE_DELTA_TYPE::REALTIME, channel);
+            else
+                Camera()->SetQuake(ordinary, 0, 1, 7, QuakeWork::EASE_TYPE::LINEAR,
+                                   QuakeWork::QUKAE_DELTA_TYPE::REALTIME, channel);
+        }
+        std::vector<float> running;
+        for (const Shared<QuakeWork>& work : Camera()->QuakeWorkList)
+            running.push_back(work->Type == QuakeWork::TYPE::QUAKE ? work->eqOfs.x : work->qlOfs);
+        EXPECT_EQ(running, each.Running) << each.Name;
+    }
+}
+
+TEST_F(PresentationTest, AQuakeThatRanOutLeavesNothingOfItselfForTheNextOneFromThePool)
+{
+    ASSERT_TRUE(Start());
+    Camera()->SetQuake(1, 1, 0.2f, 7);
+    ASSERT_TRUE(Await([] { return Camera()->QuakeWorkList.empty(); }, 60));
+
+    // The zoom quakes take the ordinary one's work back: its amplitude must neither refuse the stronger zoom nor move
+    // the camera.
+    Camera()->SetLongitudeQuake(0.05f, 1, 7);
+    Camera()->SetLongitudeQuake(0.1f, 1, 7);
+    ASSERT_EQ(Camera()->QuakeWorkList.size(), 1u);
+    EXPECT_EQ(Camera()->QuakeWorkList.front()->qlOfs, 0.1f);
+    for (int frame = 0; frame < 10; ++frame, RunFrames())
+        ASSERT_EQ(Camera()->QuakeDiff, Vec3::Zero) << "in frame " << frame;
+}
+
 TEST_F(PresentationTest, AFlashWhitensTheWholeScreenForAMoment)
 {
     ASSERT_TRUE(Start());
@@ -480,4 +538,63 @@ TEST_F(PresentationTest, TheEffectCheckShowsItsSampleOnItsParent)
     check->GetNode()->Destroy();
     parent->Destroy();
 }
+// Halfway through, the fade is the easing applied three times; a slowed battle stretches a battle-time quake.
+TEST(QuakeWorkTest, FadesByItsEasingAndRunsOnItsClock)
+{
+    using EASE = QuakeWork::EASE_TYPE;
+    constexpr float Frame = 1.0f / 60;
+    engine::Time::Reset();
+    engine::Time::Advance(Frame);
+    const std::vector<std::pair<EASE, float>> halfway{
+        {EASE::LINEAR, 0.5f}, {EASE::IN_OUT, 0.5f}, {EASE::IN, 0.0133f}, {EASE::OUT, 0.9867f}};
+    for (const auto& [ease, fade] : halfway)
+    {
+        QuakeWork work{.eqOfs = {2, 4},
+                       .eqNowAng = {std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> / 2},
+                       .eqTime = 1,
+                       .eqTimer = 0.5f,
+                       .eqEaseType = ease};
+        work.SetQuake();
+        work.Move();
+        EXPECT_NEAR(work.eqTranslateOfs.x, 2 * fade, 0.001f) << static_cast<int>(ease);
+        EXPECT_NEAR(work.eqTranslateOfs.y, 4 * fade, 0.001f) << static_cast<int>(ease);
+    }
+
+    // (clock, battle step, length) and the real frames it lasts.
+    using CLOCK = QuakeWork::QUKAE_DELTA_TYPE;
+    const std::vector<std::tuple<CLOCK, float, float, int>> lengths{
+        {CLOCK::REALTIME, Frame / 2, 1, 60}, {CLOCK::DELTA_TIME, Frame / 2, 1, 120}, {CLOCK::DELTA_TIME, Frame, 0, 0}};
+    for (const auto& [clock, step, length, frames] : lengths)
+    {
+        for (const QuakeWork::TYPE type : {QuakeWork::TYPE::QUAKE, QuakeWork::TYPE::LONGITUDE})
+        {
+            QuakeWork work{.Type = type, .DeltaType = clock, .DeltaTime = step};
+            if (type == QuakeWork::TYPE::QUAKE)
+            {
+                work.eqOfs = work.eqFreq = {1, 1};
+                work.eqTime = work.eqTimer = length;
+            }
+            else
+            {
+                work.qlOfs = 0.1f;
+                work.qlFreq = 7;
+                work.qlTime = work.qlTimer = length;
+            }
+            work.SetQuake();
+            int ran = 0;
+            float widestZoom = 0;
+            for (work.Move(); work.IsBusy && ran < 1000; work.Move())
+            {
+                ++ran;
+                widestZoom = std::max(widestZoom, std::abs(work.qlTranslateOfs));
+            }
+            EXPECT_NEAR(ran, frames, 1) << static_cast<int>(type) << " " << length;
+            EXPECT_LE(widestZoom, 0.1f);
+            // What ran out holds no amplitude that could outweigh the next quake to use the work.
+            EXPECT_EQ(work.eqOfs.Length() + work.qlOfs + work.eqTimer + work.qlTimer, 0);
+        }
+    }
+    engine::Time::Reset();
+}
+
 } // namespace presentation_test

@@ -37,6 +37,7 @@ void CameraCtrl::CreateComponent()
 void CameraCtrl::Init()
 {
     UnitBase::Init();
+    QuakeWorkList.clear();
     CreateGameCamera();
     CreateWinCamera();
     CameraTargetBounds = {Vec3::Zero, {DefaultScale * CameraComponent->Aspect(), 0, DefaultScale}};
@@ -125,6 +126,7 @@ void CameraCtrl::Final()
     if (const auto winCamera = std::exchange(WinCameraObject, nullptr))
         winCamera->Destroy();
     QuakeWorkList.clear();
+    QuakeWorkDeleteList.clear();
     if (const auto stage = StageCtrl::Instance())
         stage->OnTurnEnter.Remove(this, &CameraCtrl::OnTurnEnter);
 }
@@ -322,50 +324,89 @@ void CameraCtrl::ResumeCamera()
 bool CameraCtrl::SetQuake(float offsetX, float offsetY, float period, float frequency, QuakeWork::EASE_TYPE ease,
                           QUKAE_DELTA_TYPE deltaType, QUAKE_CHANNEL channel)
 {
-    AddQuakeWorkList({.Type = QuakeWork::TYPE::QUAKE,
-                      .DeltaType = deltaType,
-                      .channel = channel,
-                      .Frequency = frequency,
-                      .Length = period,
-                      .Timer = period,
-                      .eqOfs = {offsetX, offsetY},
-                      .eqEaseType = ease});
+    const Shared<QuakeWork> work = PullQuakeWork();
+    work->SetQuake();
+    work->Type = QuakeWork::TYPE::QUAKE;
+    work->DeltaType = deltaType;
+    work->eqOfs = {offsetX, offsetY};
+    work->eqTime = work->eqTimer = period;
+    work->eqFreq = {frequency, frequency};
+    work->eqNowAng = {};
+    work->eqEaseType = ease;
+    work->channel = channel;
+    AddQuakeWorkList(work);
     return true;
 }
 
 bool CameraCtrl::SetLongitudeQuake(float offset, float period, float frequency, QUKAE_DELTA_TYPE deltaType,
                                    QUAKE_CHANNEL channel)
 {
-    AddQuakeWorkList({.Type = QuakeWork::TYPE::LONGITUDE,
-                      .DeltaType = deltaType,
-                      .channel = channel,
-                      .Frequency = frequency,
-                      .Length = period,
-                      .Timer = period,
-                      .qlOfs = offset});
+    const Shared<QuakeWork> work = PullQuakeWork();
+    work->SetLongitudeQuake();
+    work->Type = QuakeWork::TYPE::LONGITUDE;
+    work->DeltaType = deltaType;
+    work->qlOfs = offset;
+    work->qlTime = work->qlTimer = period;
+    work->qlFreq = frequency;
+    work->qlNowAng = 0;
+    work->channel = channel;
+    AddQuakeWorkList(work);
     return true;
 }
 
-void CameraCtrl::AddQuakeWorkList(const QuakeWork& work)
+Shared<QuakeWork> CameraCtrl::PullQuakeWork()
 {
-    const auto isRival = [&](const QuakeWork& running) {
-        return work.channel != QUAKE_CHANNEL::ADDER && running.channel == work.channel && running.Type == work.Type;
-    };
-    std::erase_if(QuakeWorkList,
-                  [&](const QuakeWork& running) { return isRival(running) && !running.IsStrongerThan(work); });
-    if (std::ranges::none_of(QuakeWorkList, isRival))
-        QuakeWorkList.push_back(work);
+    const auto pools = ObjectPoolSingleton::Instance();
+    return pools ? pools->QuakeWorkPool->Pull() : New<QuakeWork>();
+}
+
+void CameraCtrl::AddQuakeWorkList(const Shared<QuakeWork>& work)
+{
+    if (work->channel != QUAKE_CHANNEL::ADDER)
+    {
+        // A new quake removes the weaker ones of its kind and channel even when a stronger one refuses it.
+        bool isRefused = false;
+        for (const Shared<QuakeWork>& running : QuakeWorkList)
+        {
+            if (running->Type != work->Type || running->channel != work->channel)
+                continue;
+            if (running->IsStrongerThan(*work))
+                isRefused = true;
+            else
+                QuakeWorkDeleteList.push_back(running);
+        }
+        std::erase_if(QuakeWorkList, [this](const Shared<QuakeWork>& running) {
+            return std::ranges::find(QuakeWorkDeleteList, running) != QuakeWorkDeleteList.end();
+        });
+        QuakeWorkDeleteList.clear();
+        if (isRefused)
+            return;
+    }
+    QuakeWorkList.push_back(work);
 }
 
 void CameraCtrl::MoveQuake()
 {
-    for (QuakeWork& work : QuakeWorkList)
-        work.Move(DeltaTimeSec());
-    std::erase_if(QuakeWorkList, [](const QuakeWork& work) { return !work.IsBusy; });
+    for (const Shared<QuakeWork>& work : QuakeWorkList)
+    {
+        work->DeltaTime = DeltaTimeSec();
+        work->Move();
+        if (!work->IsBusy)
+            QuakeWorkDeleteList.push_back(work);
+    }
+    const auto pools = ObjectPoolSingleton::Instance();
+    for (const Shared<QuakeWork>& ended : QuakeWorkDeleteList)
+    {
+        std::erase(QuakeWorkList, ended);
+        if (pools)
+            pools->QuakeWorkPool->Push(ended);
+    }
+    QuakeWorkDeleteList.clear();
 
+    // A zoom quake's position offset is zero; so is what a finished work kept of its last step, near enough.
     QuakeDiff = Vec3::Zero;
-    for (const QuakeWork& work : QuakeWorkList)
-        QuakeDiff += Vec3{work.eqTranslateOfs.x, 0, work.eqTranslateOfs.y};
+    for (const Shared<QuakeWork>& work : QuakeWorkList)
+        QuakeDiff += Vec3{work->eqTranslateOfs.x, 0, work->eqTranslateOfs.y};
 }
 
 REFLECT(CameraCtrl, UnitBase);

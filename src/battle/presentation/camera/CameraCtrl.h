@@ -178,7 +178,9 @@ public:
     float CameraScaleSmoothingRangeMin = 0.05f;
     float CameraScaleSmoothingRangeMax = 2;
 
-    std::vector<QuakeWork> QuakeWorkList;
+    /// Running quakes in order of arrival; those that ended in a step are gathered in the delete list first.
+    std::vector<Shared<QuakeWork>> QuakeWorkList;
+    std::vector<Shared<QuakeWork>> QuakeWorkDeleteList;
     Vec3 QuakeDiff;
     Vec3 BeforeQuakeDiff; ///< QuakeDiff in pixels.
 
@@ -214,6 +216,7 @@ private:
     Vec3 ClampToOuterBorder(Vec3 point) const;
     engine::Bounds EncapsulateAddPosList(engine::Bounds bounds) const;
 
-    void AddQuakeWorkList(const QuakeWork& work);
+    void AddQuakeWorkList(const Shared<QuakeWork>& work);
+    static Shared<QuakeWork> PullQuakeWork();
     void MoveQuake();
 };

@@ -164,8 +164,8 @@ void CameraCtrl::AimAtTarget()
     CameraScale = std::max(CameraTargetBounds.Extents.x / AspectH, CameraTargetBounds.Extents.z / AspectV);
     CorrectPos = CameraTargetBounds.Center;
     CorrectScale = std::min({std::max(CameraScale, CameraScaleMin), CameraScaleMax, OuterBorderMax.x});
-    for (const QuakeWork& work : QuakeWorkList)
-        CorrectScale *= 1 + work.qlTranslateOfs;
+    for (const Shared<QuakeWork>& work : QuakeWorkList)
+        CorrectScale *= 1 + work->qlTranslateOfs;
     CorrectScale *= camera_ctrl_framing::ZoomAllowance;
 }
 
