@@ -49,7 +49,7 @@ engine::Task DungeonMap::_UpdateDungeonAsync()
     mask->RequestStart();
     DungeonCharacterAnchor->GetNode()->SetActive(false);
     co_await _Prepare();
-    if (_Visit.Area && !_Visit.Area->Quests.empty())
+    if (_Visit.area && !_Visit.area->Quests.empty())
     {
         _JudgeVisit();
         _Build();
@@ -70,17 +70,17 @@ engine::Task DungeonMap::_UpdateDungeonAsync()
 void DungeonMap::_JudgeVisit()
 {
     Visit& visit = _Visit;
-    const auto& floors = visit.Area->Quests;
-    if (!visit.IsFromBattle)
+    const auto& floors = visit.area->Quests;
+    if (!visit.isFromBattle)
     {
-        visit.ShowsTitle = floors.size() == 1 && !floors.front()->is_clear();
+        visit.isOpenDungeonTitleAnimation = floors.size() == 1 && !floors.front()->is_clear();
         return;
     }
 
-    _NowSelectedDungeonQuestID = visit.WentQuestId;
-    visit.IsLost = !visit.IsWon;
-    visit.IsAllComplete = visit.IsWon && visit.WentQuestId == visit.LastBossQuestId;
-    visit.ShowsClear = visit.IsWon && !visit.IsAllComplete;
+    _NowSelectedDungeonQuestID = visit.wentQuestId;
+    visit.isQuestFailedAnimation = !visit.isWon;
+    visit.isQuestAllComplete = visit.isWon && visit.wentQuestId == visit.lastBossQuestId;
+    visit.isOpenQuestClearAnimation = visit.isWon && !visit.isQuestAllComplete;
 }
 
 void DungeonMap::_Build()
@@ -93,14 +93,14 @@ void DungeonMap::_Build()
     _CurrentDungeonPointList.clear();
     DungeonHeaderTitleText->SetText(_Title());
 
-    for (const Shared<UserDataQuest>& quest : _Visit.Area->Quests)
+    for (const Shared<UserDataQuest>& quest : _Visit.area->Quests)
         _AddFloor(*quest);
     _FinishBuild();
 
     // A saved selection may be of another dungeon.
     if (!_FindPoint(_NowSelectedDungeonQuestID))
         _NowSelectedDungeonQuestID =
-            _Visit.LatestQuestId >= 0 ? _Visit.LatestQuestId : _Visit.Area->Quests.front()->quest_id;
+            _Visit.latestQuestId >= 0 ? _Visit.latestQuestId : _Visit.area->Quests.front()->quest_id;
     _ShowLeader();
 }
 
@@ -130,20 +130,20 @@ void DungeonMap::_AddFloor(const UserDataQuest& quest)
     Visit& visit = _Visit;
     const int id = quest.quest_id;
     const Floor floor = _FloorOf(id);
-    const bool isNew = std::ranges::count(visit.NewOpenQuestIds, id) > 0;
+    const bool isNew = std::ranges::count(visit.newOpenQuestIdList, id) > 0;
     const bool isStart = floor.Position.y == 0.0f;
     const bool canGo = _CanGo(quest);
     const Ref<DungeonPoint> point = _AddPoint(floor);
 
     if (const float depth = std::abs(floor.Position.y) + point->GetComponent<engine::UiRect>()->Height();
-        depth > visit.Height)
+        depth > visit.contentsHeight)
     {
-        visit.Height = depth;
-        visit.LatestQuestId = canGo ? id : visit.LatestQuestId;
-        visit.HeightBeforeOpen = isNew ? visit.HeightBeforeOpen : depth;
+        visit.contentsHeight = depth;
+        visit.latestQuestId = canGo ? id : visit.latestQuestId;
+        visit.contentsHeightBeforeOpen = isNew ? visit.contentsHeightBeforeOpen : depth;
     }
 
-    const bool isBase = quest.is_clear() && (floor.IsBoss || isStart) && id != visit.LastBossQuestId;
+    const bool isBase = quest.is_clear() && (floor.IsBoss || isStart) && id != visit.lastBossQuestId;
     point->SetupParam({id, floor.Name, floor.Icon, floor.Stamina, _IsLocked(quest), isBase, floor.IsBoss});
     point->SetFirstReward(quest.is_clear() && !isNew);
     point->SetButtonRewardCallback([this](int questId) { _ShowFirstRewards(questId); });
@@ -151,12 +151,12 @@ void DungeonMap::_AddFloor(const UserDataQuest& quest)
     point->SetButtonCallback(canGo && quest.can_go_in_condition ? enter : nullptr);
 
     // The floor just played stays lit until the presentation has dealt with it.
-    const bool wasPlayed = visit.IsFromBattle && id == visit.WentQuestId;
+    const bool wasPlayed = visit.isFromBattle && id == visit.wentQuestId;
     point->SetPoint(wasPlayed || canGo);
     if (wasPlayed)
     {
-        visit.CanGoToChallengedQuest = canGo;
-        visit.ClearedPoint = visit.IsWon ? point : nullptr;
+        visit.isCanGoToChallengedQuest = canGo;
+        visit.clearDungeonPoint = visit.isWon ? point : nullptr;
     }
 
     const Ref<DungeonLineAnimation> line = isStart ? nullptr : _AddLine(*point, floor.LineId);
@@ -164,12 +164,12 @@ void DungeonMap::_AddFloor(const UserDataQuest& quest)
         return point->Active(false, false);
 
     point->SetActiveForBg(false, false);
-    visit.NewPoints.push_back(point);
-    visit.IsBossEncount = visit.IsBossEncount || floor.IsBoss;
+    visit.newOpenDungeonPoint.push_back(point);
+    visit.isBossEncount = visit.isBossEncount || floor.IsBoss;
     if (line)
     {
         line->GetNode()->SetActive(false);
-        visit.NewLines.push_back(line);
+        visit.newOpenDungeonLine.push_back(line);
     }
 }
 

@@ -65,29 +65,29 @@ protected:
     /// What one visit has to show.
     struct Visit
     {
-        bool IsFromBattle = false;
-        bool IsWon = false;
-        int WentQuestId = 0;
+        bool isFromBattle = false;
+        bool isWon = false;
+        int wentQuestId = 0;
         /// 0 for a dungeon without a final floor.
-        int LastBossQuestId = 0;
-        std::vector<int> NewOpenQuestIds;
-        Shared<UserDataArea> Area;
+        int lastBossQuestId = 0;
+        std::vector<int> newOpenQuestIdList;
+        Shared<UserDataArea> area;
 
-        bool ShowsTitle = false;
-        bool ShowsClear = false;
-        bool IsAllComplete = false;
-        bool IsLost = false;
-        bool CanGoToChallengedQuest = false;
-        bool IsBossEncount = false;
+        bool isOpenDungeonTitleAnimation = false;
+        bool isOpenQuestClearAnimation = false;
+        bool isQuestAllComplete = false;
+        bool isQuestFailedAnimation = false;
+        bool isCanGoToChallengedQuest = false;
+        bool isBossEncount = false;
         /// The deepest floor that can be entered.
-        int LatestQuestId = -1;
-        float Height = 0.0f;
-        float HeightBeforeOpen = 0.0f;
+        int latestQuestId = -1;
+        float contentsHeight = 0.0f;
+        float contentsHeightBeforeOpen = 0.0f;
 
-        Ref<DungeonPoint> ClearedPoint;
-        std::vector<Ref<DungeonPoint>> NewPoints;
-        std::vector<Ref<DungeonLineAnimation>> NewLines;
-        std::vector<Ref<DungeonPoint>> PointsToUnlock;
+        Ref<DungeonPoint> clearDungeonPoint;
+        std::vector<Ref<DungeonPoint>> newOpenDungeonPoint;
+        std::vector<Ref<DungeonLineAnimation>> newOpenDungeonLine;
+        std::vector<Ref<DungeonPoint>> openLockDungeonPoint;
     };
 
     /// Replaces whatever is being built or shown. `finish` is none unless the player is back from `wentQuestId`.
@@ -96,9 +96,9 @@ protected:
     {
         Visit visit;
         if (finish)
-            visit = {.IsFromBattle = true, .IsWon = finish->IsSuccess, .WentQuestId = wentQuestId};
+            visit = {.isFromBattle = true, .isWon = finish->IsSuccess, .wentQuestId = wentQuestId};
         if (finish && finish->ReceiveData)
-            visit.NewOpenQuestIds = finish->ReceiveData->new_open_quest_ids;
+            visit.newOpenQuestIdList = finish->ReceiveData->new_open_quest_ids;
         _BeginVisit(worldId, std::move(visit), beforeRank);
     }
 
@@ -130,8 +130,8 @@ protected:
     Ref<DungeonLineAnimation> _AddLine(const DungeonPoint& point, int lineId);
     Ref<DungeonPoint> _FindPoint(int questId) const;
     void _SetDungeonAnchor(int questId, bool isMoveScroll, bool isSmokeOpen);
-    void _ScrollTo(float y);
-    void _GlideTo(float y);
+    void _SetDungeonMapPositionOfScrollRect(float y);
+    void _SetDungeonMapPositionOfScrollRectAsync(float y);
     Ref<engine::UiRect> _CharacterRect() const;
     /// Opens a help window unless `isDone`, which it sets and saves.
     void _ShowHelpOnce(bool& isDone, int partId, float delay = 0.0f);

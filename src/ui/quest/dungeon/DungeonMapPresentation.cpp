@@ -39,9 +39,9 @@ engine::Task DungeonMap::_Present()
 {
     using namespace dungeon_map_presentation;
     constexpr float FirstFloorDelay = 1.0f;
-    DungeonContent->SetHeight(_Visit.HeightBeforeOpen + BottomMargin);
-    _ScrollTo(_FindPoint(_NowSelectedDungeonQuestID)->Position().y);
-    if (_Visit.ShowsTitle)
+    DungeonContent->SetHeight(_Visit.contentsHeightBeforeOpen + BottomMargin);
+    _SetDungeonMapPositionOfScrollRect(_FindPoint(_NowSelectedDungeonQuestID)->Position().y);
+    if (_Visit.isOpenDungeonTitleAnimation)
     {
         DungeonWorldStartText->SetText(_Title());
         co_await engine::Seconds(Pause);
@@ -54,8 +54,8 @@ engine::Task DungeonMap::_Present()
 
     DungeonCharacterAnchor->GetNode()->SetActive(true);
     _SetDungeonAnchor(_NowSelectedDungeonQuestID, false, false);
-    _ScrollTo(_CharacterRect()->AnchoredPosition.y);
-    if (_Visit.IsFromBattle)
+    _SetDungeonMapPositionOfScrollRect(_CharacterRect()->AnchoredPosition.y);
+    if (_Visit.isFromBattle)
         DungeonCharacterAnchor->Animator()->SetTrigger("ViewDefault");
 
     if (DungeonInStamina->IsSet())
@@ -63,16 +63,16 @@ engine::Task DungeonMap::_Present()
     else
         co_await _SetDungeonStaminaDungeon();
 
-    if (_Visit.ClearedPoint && (_Visit.ShowsClear || _Visit.IsAllComplete))
+    if (_Visit.clearDungeonPoint && (_Visit.isOpenQuestClearAnimation || _Visit.isQuestAllComplete))
         co_await _PresentClear();
-    if (!_Visit.NewPoints.empty())
+    if (!_Visit.newOpenDungeonPoint.empty())
         co_await _PresentNewFloors();
     co_await _PresentAftermath();
 
-    if (_Visit.ShowsTitle)
+    if (_Visit.isOpenDungeonTitleAnimation)
     {
         co_await engine::Seconds(FirstFloorDelay);
-        CallbackOnDungeonQuestMenu(_Visit.Area->Quests.front()->quest_id);
+        CallbackOnDungeonQuestMenu(_Visit.area->Quests.front()->quest_id);
     }
 }
 
@@ -81,7 +81,7 @@ engine::Task DungeonMap::_PresentClear()
     using namespace dungeon_map_presentation;
     constexpr float SparkDelay = 0.1f;
     constexpr float SparkSeconds = 0.166f;
-    const Ref<DungeonPoint> point = _Visit.ClearedPoint;
+    const Ref<DungeonPoint> point = _Visit.clearDungeonPoint;
     const Ref<engine::Node> spark = point->IsBoss() ? point->EffectPointSparkForBoss : point->EffectPointSpark;
 
     co_await engine::Seconds(Pause);
@@ -96,9 +96,9 @@ engine::Task DungeonMap::_PresentClear()
         co_await engine::Seconds(Pause);
     }
     DungeonCharacterModel->PlayTopMotion();
-    point->SetPoint(_Visit.CanGoToChallengedQuest);
+    point->SetPoint(_Visit.isCanGoToChallengedQuest);
 
-    if (_Visit.ShowsClear)
+    if (_Visit.isOpenQuestClearAnimation)
     {
         co_await _Play(_ClearLetter(), "system_dungeon_clearletter_normal");
     }
@@ -117,19 +117,19 @@ engine::Task DungeonMap::_PresentNewFloors()
     constexpr float LineDelay = 0.066f;
     constexpr float WarningSeconds = 1.35f;
     constexpr float RevealSeconds = 0.15f;
-    const bool isBoss = _Visit.IsBossEncount;
+    const bool isBoss = _Visit.isBossEncount;
 
     co_await engine::Seconds(Delay);
-    DungeonContent->SetHeight(_Visit.Height + BottomMargin);
-    _GlideTo(_Visit.NewPoints.front()->Position().y);
-    for (const Ref<DungeonPoint>& point : _Visit.NewPoints)
+    DungeonContent->SetHeight(_Visit.contentsHeight + BottomMargin);
+    _SetDungeonMapPositionOfScrollRectAsync(_Visit.newOpenDungeonPoint.front()->Position().y);
+    for (const Ref<DungeonPoint>& point : _Visit.newOpenDungeonPoint)
         point->SetActiveForBg(true, true);
 
-    if (!_Visit.NewLines.empty())
+    if (!_Visit.newOpenDungeonLine.empty())
     {
         co_await engine::Seconds(LineDelay);
         AudioSystem::Instance()->Play(isBoss ? "system_dungeon_newfloor_boss" : "system_dungeon_newfloor_normal");
-        for (const Ref<DungeonLineAnimation>& line : _Visit.NewLines)
+        for (const Ref<DungeonLineAnimation>& line : _Visit.newOpenDungeonLine)
         {
             line->IsPlayOnStart = true;
             line->GetNode()->SetActive(true);
@@ -137,7 +137,8 @@ engine::Task DungeonMap::_PresentNewFloors()
         // A line starts in its first frame.
         co_await engine::NextFrame();
         co_await engine::Until([this] {
-            return std::ranges::all_of(_Visit.NewLines, [](const auto& line) { return line->IsEndAnimation(); });
+            return std::ranges::all_of(_Visit.newOpenDungeonLine,
+                                       [](const auto& line) { return line->IsEndAnimation(); });
         });
     }
 
@@ -146,7 +147,7 @@ engine::Task DungeonMap::_PresentNewFloors()
         Begin(DungeonBossEncountAnimation);
         co_await engine::Seconds(WarningSeconds);
     }
-    for (const Ref<DungeonPoint>& point : _Visit.NewPoints)
+    for (const Ref<DungeonPoint>& point : _Visit.newOpenDungeonPoint)
         point->Active(true, isBoss);
     co_await engine::Seconds(RevealSeconds);
     DungeonBossEncountAnimation->GetNode()->SetActive(false);

@@ -51,7 +51,7 @@ void DungeonMap::_SetDungeonAnchor(int questId, bool isMoveScroll, bool isSmokeO
     const Ref<DungeonPoint> point = _FindPoint(questId);
     const bool canAnimate = point && _Host()->GetNode()->IsActive();
     if (canAnimate && isMoveScroll)
-        _GlideTo(point->Position().y);
+        _SetDungeonMapPositionOfScrollRectAsync(point->Position().y);
     if (canAnimate && _NowSelectedDungeonQuestID != questId)
         return _Restart(_SetDungeonAnchorAsync(questId), "_SetDungeonAnchorAsync");
     _PlaceCharacter(questId);
@@ -88,12 +88,12 @@ void DungeonMap::_SetContentY(float y)
     _SetVisiblePointFromDungeonPoint();
 }
 
-void DungeonMap::_ScrollTo(float y)
+void DungeonMap::_SetDungeonMapPositionOfScrollRect(float y)
 {
     _SetContentY(dungeon_map_scrolling::FocusHeight - y);
 }
 
-void DungeonMap::_GlideTo(float y)
+void DungeonMap::_SetDungeonMapPositionOfScrollRectAsync(float y)
 {
     _Restart(_GlideToAsync(y), "_SetDungeonMapPositionOfScrollRectAsync");
 }
@@ -109,7 +109,7 @@ engine::Task DungeonMap::_GlideToAsync(float y)
         co_await engine::NextFrame();
     }
     _IsBasePointMoving = false;
-    _ScrollTo(y);
+    _SetDungeonMapPositionOfScrollRect(y);
 }
 
 void DungeonMap::_SetVisiblePointFromDungeonPoint()

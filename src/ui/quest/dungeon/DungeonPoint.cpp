@@ -134,10 +134,23 @@ void DungeonPoint::ShowLock()
     parts::Show(LockGroup, true);
 }
 
-void DungeonPoint::OpenLock()
+void DungeonPoint::SetActiveLockIcon(bool isActive, bool isAnimation)
 {
-    if (std::exchange(_Param.IsLocked, false))
+    if (!_Param.IsLocked)
+        return;
+    if (isActive)
+    {
+        parts::Show(LockGroup, true);
+        if (isAnimation)
+            LockGroup->SetTrigger("OpenAnimation");
+        return;
+    }
+    _Param.IsLocked = false;
+    // The closing animation hides the group by itself.
+    if (isAnimation)
         LockGroup->SetTrigger("CloseAnimation");
+    else
+        parts::Show(LockGroup, false);
 }
 
 void DungeonPoint::SetFirstReward(bool isClear)

@@ -52,7 +52,8 @@ public:
     void SetActiveForBg(bool isActive, bool isAnimation);
     /// Has an open floor show a lock after all, so that its opening can be seen.
     void ShowLock();
-    void OpenLock();
+    /// Shows or takes away the lock of a locked floor; a lock taken away leaves the floor open to taps.
+    void SetActiveLockIcon(bool isActive, bool isAnimation);
     void SetFirstReward(bool isClear);
     void SetEmptyReward();
     /// Without a callback the marker cannot be pressed.

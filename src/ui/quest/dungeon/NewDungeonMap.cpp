@@ -41,10 +41,10 @@ Ref<engine::Component> NewDungeonMap::_Host() const
 
 engine::Task NewDungeonMap::_Prepare()
 {
-    _Visit.LastBossQuestId = new_dungeon_map::WorldRow(_WorldId)->last_layer;
+    _Visit.lastBossQuestId = new_dungeon_map::WorldRow(_WorldId)->last_layer;
     // A world list that never came leaves no floors to show.
     const Shared<UserDataWorldChunk> worlds = UserDataSystem::Instance()->GetDungeonWorldChunkData();
-    _Visit.Area = worlds ? worlds->GetArea(_WorldId, 0) : nullptr;
+    _Visit.area = worlds ? worlds->GetArea(_WorldId, 0) : nullptr;
     co_return;
 }
 
@@ -67,7 +67,7 @@ bool NewDungeonMap::_CanGo(const UserDataQuest& quest) const
 
 Shared<UserDataQuest> NewDungeonMap::PlayersFloor(int questId) const
 {
-    const auto& floors = _Visit.Area->Quests;
+    const auto& floors = _Visit.area->Quests;
     const auto found =
         std::ranges::find_if(floors, [questId](const auto& floor) { return floor->quest_id == questId; });
     return found != floors.end() ? *found : nullptr;
@@ -75,10 +75,10 @@ Shared<UserDataQuest> NewDungeonMap::PlayersFloor(int questId) const
 
 void NewDungeonMap::_FinishBuild()
 {
-    if (!_Visit.IsFromBattle)
+    if (!_Visit.isFromBattle)
         _NowSelectedDungeonQuestID = PersistGame::info.Data().LastDungeonQuestId;
-    else if (const auto played = PlayersFloor(_Visit.WentQuestId); played && played->clear_count > 1)
-        _Visit.ShowsClear = false;
+    else if (const auto played = PlayersFloor(_Visit.wentQuestId); played && played->clear_count > 1)
+        _Visit.isOpenQuestClearAnimation = false;
 
     const auto world = new_dungeon_map::WorldRow(_WorldId);
     if (const auto deepest = PlayersFloor(world->now_last_layer);
@@ -103,13 +103,13 @@ void NewDungeonMap::_AddPlaceholderBelow(int questId)
     point->SetPoint(false);
     point->Active(false, false);
     _AddLine(*point, 0);
-    _Visit.Height = _Visit.HeightBeforeOpen =
+    _Visit.contentsHeight = _Visit.contentsHeightBeforeOpen =
         std::abs(floor.Position.y) + point->GetComponent<engine::UiRect>()->Height();
 }
 
 Ref<AnimationHandler> NewDungeonMap::_ClearLetter()
 {
-    return _Visit.ClearedPoint->IsBoss() ? DungeonBossClearAnimation : DungeonQuestClearAnimation;
+    return _Visit.clearDungeonPoint->IsBoss() ? DungeonBossClearAnimation : DungeonQuestClearAnimation;
 }
 
 engine::Task NewDungeonMap::_PresentAftermath()

@@ -86,13 +86,13 @@ Ref<engine::Component> OldDungeonMap::_Host() const
 
 engine::Task OldDungeonMap::_Prepare()
 {
-    if (_Visit.IsFromBattle)
+    if (_Visit.isFromBattle)
     {
         co_await Menu->_UpdateAllOldDungeonRequest();
         Menu->ShowOldDungeon();
     }
-    _Visit.LastBossQuestId = old_dungeon_map::LastBossOf(_WorldId);
-    _Visit.Area = UserDataSystem::Instance()->GetDungeonOldWorldChunkData()->GetArea(_WorldId, 0);
+    _Visit.lastBossQuestId = old_dungeon_map::LastBossOf(_WorldId);
+    _Visit.area = UserDataSystem::Instance()->GetDungeonOldWorldChunkData()->GetArea(_WorldId, 0);
 }
 
 std::string OldDungeonMap::_Title() const
@@ -121,15 +121,15 @@ void OldDungeonMap::_FinishBuild()
 {
     Visit& visit = _Visit;
     _LockGatesOnce();
-    if (!visit.IsFromBattle)
+    if (!visit.isFromBattle)
         return _SelectLastPlayed();
 
     // Winning a floor again is no news, and neither is losing above the deepest open one.
-    if (visit.ClearedPoint &&
-        (visit.ClearedPoint->IsBoss() ? visit.NewOpenQuestIds.empty() : visit.CanGoToChallengedQuest))
-        visit.ShowsClear = false;
-    if (visit.WentQuestId < visit.LatestQuestId)
-        visit.IsLost = false;
+    if (visit.clearDungeonPoint &&
+        (visit.clearDungeonPoint->IsBoss() ? visit.newOpenQuestIdList.empty() : visit.isCanGoToChallengedQuest))
+        visit.isOpenQuestClearAnimation = false;
+    if (visit.wentQuestId < visit.latestQuestId)
+        visit.isQuestFailedAnimation = false;
 }
 
 void OldDungeonMap::_SelectLastPlayed()
@@ -146,31 +146,31 @@ void OldDungeonMap::_LockGatesOnce()
     // The first time that one of these two floors is open, the player sees its lock come off.
     PersistProgress::Progress& progress = PersistProgress::progress.Data();
     const std::map<int, bool*> gates{{32, &progress.IsDungeon32Open}, {61, &progress.IsDungeon61Open}};
-    for (const Shared<UserDataQuest>& quest : _Visit.Area->Quests)
+    for (const Shared<UserDataQuest>& quest : _Visit.area->Quests)
     {
         const auto gate = gates.find(quest->quest_id);
         if (gate == gates.end() || *gate->second || _IsLocked(*quest))
             continue;
-        if (_Visit.IsFromBattle && (quest->is_clear() || !old_dungeon_map::ConditionOf(quest->quest_id)))
+        if (_Visit.isFromBattle && (quest->is_clear() || !old_dungeon_map::ConditionOf(quest->quest_id)))
             continue;
         *gate->second = true;
-        _Visit.PointsToUnlock.push_back(_FindPoint(quest->quest_id));
-        _Visit.PointsToUnlock.back()->ShowLock();
+        _Visit.openLockDungeonPoint.push_back(_FindPoint(quest->quest_id));
+        _Visit.openLockDungeonPoint.back()->ShowLock();
     }
 }
 
 Ref<AnimationHandler> OldDungeonMap::_ClearLetter()
 {
-    const int floor = old_dungeon_map::RowOf(_Visit.WentQuestId)->dungeon_floor_number;
+    const int floor = old_dungeon_map::RowOf(_Visit.wentQuestId)->dungeon_floor_number;
     DungeonQuestClearAnimationText->SetText(engine::Format("第{}層踏破！", floor));
     return DungeonQuestClearAnimation;
 }
 
 engine::Task OldDungeonMap::_PresentAftermath()
 {
-    if (_Visit.IsLost)
+    if (_Visit.isQuestFailedAnimation)
         co_await _Retreat();
-    if (!_Visit.PointsToUnlock.empty())
+    if (!_Visit.openLockDungeonPoint.empty())
         co_await _OpenLocks();
     _ShowMilestoneHelp();
 }
@@ -183,30 +183,33 @@ engine::Task OldDungeonMap::_Retreat()
     constexpr float RestSeconds = 0.333f;
 
     co_await engine::Seconds(Pause);
-    const Ref<DungeonPoint> lost = _FindPoint(_NowSelectedDungeonQuestID);
-    lost->Active(false, false);
-    lost->SetPoint(_Visit.CanGoToChallengedQuest);
+    const Ref<DungeonPoint> challengeQuestPoint = _FindPoint(_NowSelectedDungeonQuestID);
+    challengeQuestPoint->Active(false, false);
+    challengeQuestPoint->SetPoint(_Visit.isCanGoToChallengedQuest);
     co_await engine::Seconds(Pause);
 
     _IsCharacterRolling = true;
     DungeonCharacterRollingSmokeParticle->SetActive(true);
-    for (Ref<DungeonPoint> here = lost; here->Position().y != 0.0f && (here == lost || !here->IsBoss());)
+    int returnToPointId = _NowSelectedDungeonQuestID;
+    for (Ref<DungeonPoint> here = challengeQuestPoint;
+         here->Position().y != 0.0f && (here == challengeQuestPoint || !here->IsBoss());)
     {
         // The way back never leads down, nor to where it began, whatever the table says.
-        const Ref<DungeonPoint> before = _FindPoint(RowOf(here->QuestId())->pre_quest_id);
-        if (!before || before == lost || before == here || before->Position().y < here->Position().y)
+        const Ref<DungeonPoint> before = _FindPoint(RowOf(returnToPointId)->pre_quest_id);
+        if (!before || before == challengeQuestPoint || before == here || before->Position().y < here->Position().y)
             break;
 
-        const Vec2 start = here->StandingPosition();
-        const Vec2 goal = before->StandingPosition();
-        const float turningHeight = engine::Lerp(start.y, goal.y, TurningShare);
+        const Vec2 startPoint = here->StandingPosition();
+        const Vec2 goalPoint = before->StandingPosition();
+        const Vec2 centerPoint = engine::Lerp(startPoint, goalPoint, TurningShare);
         AudioSystem::Instance()->Play("system_dungeon_lose");
-        co_await _RollTo({start.x, turningHeight});
-        if (std::abs(start.x - goal.x) > SmallestSidestep)
-            co_await _RollTo({goal.x, turningHeight});
-        co_await _RollTo(goal);
+        co_await _RollTo({startPoint.x, centerPoint.y});
+        if (std::abs(startPoint.x - goalPoint.x) > SmallestSidestep)
+            co_await _RollTo({goalPoint.x, centerPoint.y});
+        co_await _RollTo(goalPoint);
         here = before;
-        _NowSelectedDungeonQuestID = here->QuestId();
+        returnToPointId = here->QuestId();
+        _NowSelectedDungeonQuestID = returnToPointId;
     }
 
     co_await engine::Seconds(RestSeconds);
@@ -223,7 +226,7 @@ engine::Task OldDungeonMap::_RollTo(Vec2 goal)
     {
         timer += engine::Time::Delta();
         character->AnchoredPosition = engine::Lerp(start, goal, timer / RollSeconds);
-        _ScrollTo(character->AnchoredPosition.y);
+        _SetDungeonMapPositionOfScrollRect(character->AnchoredPosition.y);
     }
 }
 
@@ -232,14 +235,15 @@ engine::Task OldDungeonMap::_OpenLocks()
     constexpr float LookSeconds = 1.0f;
     constexpr float OpenSeconds = 1.5f;
     co_await engine::Seconds(old_dungeon_map::Pause);
-    _GlideTo(std::ranges::min(_Visit.PointsToUnlock, {}, [](const auto& point) { return point->Position().y; })
-                 ->Position()
-                 .y);
+    _SetDungeonMapPositionOfScrollRectAsync(
+        std::ranges::min(_Visit.openLockDungeonPoint, {}, [](const auto& point) { return point->Position().y; })
+            ->Position()
+            .y);
     co_await engine::Seconds(LookSeconds);
 
     AudioSystem::Instance()->Play("system_dungeon_unlock");
-    for (const Ref<DungeonPoint>& point : _Visit.PointsToUnlock)
-        point->OpenLock();
+    for (const Ref<DungeonPoint>& point : _Visit.openLockDungeonPoint)
+        point->SetActiveLockIcon(false, true);
     PersistProgress::progress.Flush();
     co_await engine::Seconds(OpenSeconds);
     _SetDungeonAnchor(_NowSelectedDungeonQuestID, true, false);
@@ -265,7 +269,7 @@ void OldDungeonMap::_ShowMilestoneHelp()
     if (_WorldId != FirstDungeon)
         return;
 
-    for (const Shared<UserDataQuest>& quest : _Visit.Area->Quests)
+    for (const Shared<UserDataQuest>& quest : _Visit.area->Quests)
     {
         const auto row = old_dungeon_map::RowOf(quest->quest_id);
         if (row->is_boss)
@@ -311,7 +315,7 @@ void OldDungeonMap::_ShowFirstRewards(int questId)
 void OldDungeonMap::_ExplainLock(int questId)
 {
     const auto quest =
-        std::ranges::find_if(_Visit.Area->Quests, [questId](const auto& each) { return each->quest_id == questId; });
+        std::ranges::find_if(_Visit.area->Quests, [questId](const auto& each) { return each->quest_id == questId; });
     if (!_IsLocked(**quest))
         return;
     if ((*quest)->can_go_in_condition)
