@@ -130,6 +130,9 @@ public:
     void CallbackOnDungeonMenuBack();
     void OpenWindowForDungeonUnlockCondition() { _RequestStart(CanvasType::DUNGEON_OPEN_CONDITIONS); }
     void CloseWindowForDungeonUnlockCondition() { _RequestEnd(CanvasType::DUNGEON_OPEN_CONDITIONS); }
+    /// The help windows after a deep floor's first clear, a little after the map has settled.
+    static engine::Task _TutorialWindowDelayedOnClearDungeon(int id);
+    static engine::Task _TutorialWindowDelayedOnClearDungeonSpecial(int id);
 
     // Buttons.
     void OnTopQuest();

@@ -1,5 +1,6 @@
 #include "battle/stage/BattleContext.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/quest/QuestMenu.h"
@@ -7,6 +8,7 @@
 #include "ui/quest/dungeon/DungeonMenu.h"
 #include "ui/quest/dungeon/OldDungeonMap.h"
 #include "ui/quest/events/EventBannerStatus.h"
+#include "ui/system/tutorial/TutorialMenu.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
 
 using namespace quest_screens;
@@ -36,6 +38,20 @@ engine::Task QuestMenu::_UpdateDungeonBanner()
 engine::Task QuestMenu::_UpdateOldDungeonRequest()
 {
     return Fetch(Users()->RequestUpdateEventQuestList({_WorldId}));
+}
+
+engine::Task QuestMenu::_TutorialWindowDelayedOnClearDungeon(int id)
+{
+    constexpr float Delay = 2.0f;
+    co_await engine::Seconds(Delay);
+    CommonHudManager::Instance()->TutorialMenu->RequestCount(id);
+}
+
+engine::Task QuestMenu::_TutorialWindowDelayedOnClearDungeonSpecial(int id)
+{
+    constexpr float Delay = 2.5f;
+    co_await engine::Seconds(Delay);
+    CommonHudManager::Instance()->TutorialMenu->RequestCount(id);
 }
 
 engine::Task QuestMenu::_UpdateAllOldDungeonRequest()

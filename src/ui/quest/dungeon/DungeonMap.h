@@ -134,7 +134,7 @@ protected:
     void _SetDungeonMapPositionOfScrollRectAsync(float y);
     Ref<engine::UiRect> _CharacterRect() const;
     /// Opens a help window unless `isDone`, which it sets and saves.
-    void _ShowHelpOnce(bool& isDone, int partId, float delay = 0.0f);
+    void _ShowHelpOnce(bool& isDone, int partId);
     static engine::Task _WaitForServer();
 
     int _WorldId = 0;
@@ -154,7 +154,6 @@ private:
     engine::Task _PresentClear();
     engine::Task _PresentNewFloors();
     static engine::Task _Play(Ref<AnimationHandler> animation, std::string sound = {});
-    static engine::Task _ShowHelp(int partId, float delay);
 
     engine::Task _SetDungeonAnchorAsync(int questId);
     engine::Task _GlideToAsync(float y);

@@ -153,17 +153,10 @@ engine::Task DungeonMap::_PresentNewFloors()
     DungeonBossEncountAnimation->GetNode()->SetActive(false);
 }
 
-void DungeonMap::_ShowHelpOnce(bool& isDone, int partId, float delay)
+void DungeonMap::_ShowHelpOnce(bool& isDone, int partId)
 {
     if (std::exchange(isDone, true))
         return;
     PersistProgress::progress.Flush();
-    _Host()->StartTask(_ShowHelp(partId, delay));
-}
-
-engine::Task DungeonMap::_ShowHelp(int partId, float delay)
-{
-    if (delay > 0.0f)
-        co_await engine::Seconds(delay);
     CommonHudManager::Instance()->TutorialMenu->RequestCount(partId);
 }

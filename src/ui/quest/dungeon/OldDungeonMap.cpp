@@ -121,6 +121,7 @@ void OldDungeonMap::_FinishBuild()
 {
     Visit& visit = _Visit;
     _LockGatesOnce();
+    _JudgeMilestones();
     if (!visit.isFromBattle)
         return _SelectLastPlayed();
 
@@ -249,9 +250,28 @@ engine::Task OldDungeonMap::_OpenLocks()
     _SetDungeonAnchor(_NowSelectedDungeonQuestID, true, false);
 }
 
-void OldDungeonMap::_ShowMilestoneHelp()
+void OldDungeonMap::_JudgeMilestones()
 {
     constexpr int FirstDungeon = 1;
+    const PersistProgress::Progress& progress = PersistProgress::progress.Data();
+    Milestones& flags = _Milestones = {};
+    if (_WorldId != FirstDungeon)
+        return;
+    for (const Shared<UserDataQuest>& quest : _Visit.area->Quests)
+    {
+        const auto row = old_dungeon_map::RowOf(quest->quest_id);
+        const bool isClear = quest->is_clear();
+        const int floor = row->dungeon_floor_number;
+        flags.isTutorialBossEncountFirstTime |= !progress.DoneTutorialDungeonBoss && row->is_boss;
+        flags.isTutorialBossKilledFirstTime |= !progress.DoneTutorialDungeonBossBeat && row->is_boss && isClear;
+        flags.isDoneDungeonClear31 |= !progress.DoneDungeonClear31 && floor == 31 && isClear;
+        flags.isDoneDungeonClear60 |= !progress.DoneDungeonClear60 && floor == 60 && isClear;
+        flags.isDoneDungeonClear77 |= !progress.DoneDungeonClear77 && floor == 77 && isClear;
+    }
+}
+
+void OldDungeonMap::_ShowMilestoneHelp()
+{
     enum HelpPart
     {
         AboutDungeons = 3,
@@ -261,30 +281,26 @@ void OldDungeonMap::_ShowMilestoneHelp()
         AfterFloor60 = 18,
         AfterFloor77 = 23,
     };
-    constexpr float Delay = 2.0f;
-    constexpr float LongDelay = 2.5f;
-
     PersistProgress::Progress& progress = PersistProgress::progress.Data();
+    const Milestones& flags = _Milestones;
+    // Each window is asked for in this order; none waits for another to close.
     _ShowHelpOnce(progress.DoneTutorialDungeon, AboutDungeons);
-    if (_WorldId != FirstDungeon)
-        return;
-
-    for (const Shared<UserDataQuest>& quest : _Visit.area->Quests)
-    {
-        const auto row = old_dungeon_map::RowOf(quest->quest_id);
-        if (row->is_boss)
-            _ShowHelpOnce(progress.DoneTutorialDungeonBoss, AboutBosses);
-        if (!quest->is_clear())
-            continue;
-        if (row->is_boss)
-            _ShowHelpOnce(progress.DoneTutorialDungeonBossBeat, AfterBoss);
-        switch (row->dungeon_floor_number)
-        {
-        case 31: _ShowHelpOnce(progress.DoneDungeonClear31, AfterFloor31, Delay); break;
-        case 60: _ShowHelpOnce(progress.DoneDungeonClear60, AfterFloor60, Delay); break;
-        case 77: _ShowHelpOnce(progress.DoneDungeonClear77, AfterFloor77, LongDelay); break;
-        }
-    }
+    if (flags.isTutorialBossEncountFirstTime)
+        _ShowHelpOnce(progress.DoneTutorialDungeonBoss, AboutBosses);
+    if (flags.isTutorialBossKilledFirstTime)
+        _ShowHelpOnce(progress.DoneTutorialDungeonBossBeat, AfterBoss);
+    const auto later = [&](bool isEarned, bool& isDone, engine::Task window) {
+        if (!isEarned || std::exchange(isDone, true))
+            return;
+        PersistProgress::progress.Flush();
+        Menu->StartTask(std::move(window));
+    };
+    later(flags.isDoneDungeonClear31, progress.DoneDungeonClear31,
+          QuestMenu::_TutorialWindowDelayedOnClearDungeon(AfterFloor31));
+    later(flags.isDoneDungeonClear60, progress.DoneDungeonClear60,
+          QuestMenu::_TutorialWindowDelayedOnClearDungeon(AfterFloor60));
+    later(flags.isDoneDungeonClear77, progress.DoneDungeonClear77,
+          QuestMenu::_TutorialWindowDelayedOnClearDungeonSpecial(AfterFloor77));
 }
 
 Ref<DungeonPoint> OldDungeonMap::_NextBase(const DungeonPoint& from, bool isUpwards) const

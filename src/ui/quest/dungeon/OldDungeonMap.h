@@ -54,6 +54,18 @@ private:
     engine::Task _OpenQuest(int questId);
     engine::Task _SetDungeonStaminaTop();
 
+    /// The first world's help windows that this visit has earned, judged while the map is built.
+    struct Milestones
+    {
+        bool isTutorialBossEncountFirstTime = false;
+        bool isTutorialBossKilledFirstTime = false;
+        bool isDoneDungeonClear31 = false;
+        bool isDoneDungeonClear60 = false;
+        bool isDoneDungeonClear77 = false;
+    };
+    void _JudgeMilestones();
+
+    Milestones _Milestones;
     bool _IsCharacterRolling = false;
     std::function<void()> _OnUpdateOldStamina;
 };
