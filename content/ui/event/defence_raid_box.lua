@@ -97,7 +97,7 @@ local result = ui.canvas {
     },
 }
 
-template('hud/prefab/defence_raid_box_menu_root.prefab', ui.menu('DefenceRaidBoxMenu') {
+template('hud/prefab/defence_raid_box_gacha_root.prefab', ui.menu('DefenceRaidBoxMenu') {
     id = 'DefenceRaidBoxMenu', order = theme.order.popup - 20,
     ui.canvas {}, ui.canvas { ui.dim {} }, top, result,
 })

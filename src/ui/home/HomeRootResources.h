@@ -60,7 +60,7 @@ public:
     void Initialize();
     void Load();
     /// Locked templates stay in memory through a battle.
-    void SetLock(bool isLock);
+    void SetLock(bool is_lock);
 
     Ref<HomeBgManager> HomeBg() { return _Get<HomeBgManager>("HomeBgManager"); }
     Ref<HomeDockManager> HomeDock() { return _Get<HomeDockManager>("HomeDockManager"); }
