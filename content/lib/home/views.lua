@@ -79,10 +79,13 @@ local function home_view()
     local whole_party = { Position = { 0, 4.6, -15 }, Rotation = { 9.5, 0, 0 } }
     local lens = camera(whole_party.Position, whole_party.Rotation)
     local anchors = map(PARTY_PLACES, function(place) return anchor('Character', place, 180 + 7 * place[1]) end)
-    local function close_ups(distance)
-        return map(PARTY_PLACES, function(place)
-            return { Position = { place[1] * 0.85, 2.2, place[3] - distance }, Rotation = { 11, 1.3 * place[1], 0 } }
-        end)
+    -- The camera's places: the whole party, and each position from in front, further back for a big character.
+    local targets = { PositionForAll = whole_party.Position, RotationForAll = whole_party.Rotation }
+    for position, place in ipairs(PARTY_PLACES) do
+        for kind, distance in pairs({ [''] = 7, Big = 9 }) do
+            targets['PositionFor' .. kind .. position] = { place[1] * 0.85, 2.2, place[3] - distance }
+            targets['RotationFor' .. kind .. position] = { 11, 1.3 * place[1], 0 }
+        end
     end
 
     local travellers = { passer_by('em025_02', 'walk', -0.2, 7, 26), passer_by('em037_04', 'run', 7, 12, 16), passer_by('em027_01', 'walk', -0.2, 6.5, 22) }
@@ -99,9 +102,8 @@ local function home_view()
     attach(stage, obj('HomeCloud') { trans = ref(clouds), scrollSpeed = 0.6 }, obj('Light') { CullingMask = layers.mask('HomeStage') },
         obj('HomeStageLightFader') { Cycle = 6, IntensityMin = 0.97, IntensityMax = 1.02 })
 
-    return view('Home', 'HomeViewHomeManager', merge(entrance('TopInOut', 1.2, lens), {
+    return view('Home', 'HomeViewHomeManager', merge(entrance('TopInOut', 1.2, lens), targets, {
         Camera = ref(lens), Anchors = map(anchors, ref), _HomeStageOm = ref(traffic),
-        TargetForAll = whole_party, TargetForMember = close_ups(7), TargetForBigMember = close_ups(9),
     }), { lens, anchors, stage, traffic })
 end
 
@@ -136,6 +138,22 @@ local function single_view(name, kind, lens_place)
     local lens, place = camera(lens_at[1], lens_at[2]), anchor(kind)
     local list = kind == 'Character' and 'Anchors' or kind .. 'Anchors'
     return view(name, 'HomeViewManager', merge(entrance('LeftInOut', 3, lens), { [list] = { ref(place) } }), { lens, place, studio(2.2, 10) })
+end
+
+-- As a single view, with a camera that sways slowly round the place and keeps its eye on the model's middle: the
+-- camera's own node only slides for the view's entrance, on a mount that does the swaying.
+local function swaying_view(name, kind)
+    local lens, place = camera({ 0, 0, 0 }, nil), anchor(kind)
+    local mount = node('Mount') {
+        Position = { 0, 2, -8 }, Rotation = { 11, 0, 0 },
+        obj('HomeWalkCamera') {
+            LookAt = { 0, 0.45, 0 }, Offset = { 0, 2, -8 }, Lerp = 2,
+            CameraMoveMax = { 0.35, 0.12, 0.2 }, CameraMoveTime = { 0.4, 0.55, 0.3 }, CameraMoveHardness = 1.5,
+        },
+        lens,
+    }
+    local list = kind == 'Character' and 'Anchors' or kind .. 'Anchors'
+    return view(name, 'HomeViewManager', merge(entrance('LeftInOut', 3, lens), { [list] = { ref(place) } }), { mount, place, studio(2.2, 10) })
 end
 
 local function quest_view()
@@ -204,7 +222,7 @@ local DETAIL_LENS = { { 0, -1.0, -13 }, { 2, 0, 0 } }
 -- In the order of HomeViewRootManager.ViewType.
 local views = {
     home_view(), party_view(), single_view('Detail', 'Character', DETAIL_LENS), quest_view(), book_view(), single_view('Smith', 'Other'),
-    single_view('Lobby', 'Other'), room_view(), gacha_view(), single_view('Profile', 'Character'), defence_raid_view(),
+    swaying_view('Lobby', 'Other'), room_view(), gacha_view(), single_view('Profile', 'Character'), defence_raid_view(),
 }
 
 return layers.assign('HomeStage', node('HomeViews') { Id = 'HomeViews', obj('HomeViewRootManager') { Views = map(views, ref) }, views })

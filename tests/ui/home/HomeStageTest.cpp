@@ -1,6 +1,8 @@
 #include "app/SceneNames.h"
 #include "core/Defines.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/view/HomeViewDefenceRaidManager.h"
+#include "ui/home/view/HomeViewHomeManager.h"
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "ui/home/view/model/HomeCharacterAnchor.h"
@@ -220,6 +223,143 @@ TEST_F(HomeStageTest, TheMemberAtTheBackOfThePartyTurntableIsHidden)
             EXPECT_GE(Covered(empty, shownAlone(model, beside)), whole * 97 / 100) << "a member beside is cut";
         }
     }
+}
+
+/// The home's party view with nothing over it, as a finger on the screen meets it.
+class HomeViewFocusTest : public HomeStageTest
+{
+protected:
+    void Open()
+    {
+        Scenes::Load(scene_names::HomeInitialize);
+        ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") && Scenes::FindNode("HomeRoot"); }));
+        const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+        View = views->GetView<HomeViewHomeManager>(HomeViewRootManager::ViewType::HOME);
+        ASSERT_TRUE(View);
+        ASSERT_TRUE(Await([&] { return views->CurrentView() == View && View->IsRunning(); }));
+        // The home's flow would fill the view again, and its menus would take the finger.
+        for (const char* covering : {"HomeRoot", "HudRoot", "DemoRoot", "CommonHudManager"})
+            Scenes::FindNode(covering)->SetActive(false);
+        View->clear_NowIndex();
+    }
+
+    /// One touch that moves `step` reference units to the right in each of `frames` frames; 0 holds it still.
+    static void Swipe(float step, int frames)
+    {
+        const float pixels = step * static_cast<float>(engine::Screen::Width) / 1080.0f;
+        Vec2 at{engine::Screen::Width * 0.5f, engine::Screen::Height * 0.5f};
+        // The pointer rests where the finger comes down, so that the touch does not begin with a jump.
+        Input::MovePointer(at);
+        support::RunFrames(1);
+        Input::PressPointer(at);
+        support::RunFrames(1);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            at.x += pixels;
+            Input::MovePointer(at);
+            support::RunFrames(1);
+        }
+        Input::ReleasePointer(at);
+        support::RunFrames(1);
+    }
+
+    std::vector<bool> Shown() const
+    {
+        std::vector<bool> shown;
+        for (const auto& anchor : View->Anchors)
+            shown.push_back(anchor->GetNode()->IsActiveSelf());
+        return shown;
+    }
+
+    Ref<HomeViewHomeManager> View;
+};
+
+// A swipe moves the focus one step however long it lasts, a slow one not at all, and the focus goes round: to the
+// right from the whole party to the first member, to the left from the whole party to the last. The members that would
+// stand before the camera are hidden while another is in focus.
+TEST_F(HomeViewFocusTest, EachSwipeMovesTheFocusOneStepRound)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    struct Swiped
+    {
+        float Step;
+        int Frames;
+        int Focus;
+        std::vector<bool> Shown;
+    };
+    const Swiped swipes[] = {
+        {10, 30, 0, {true, true, true, true}},  {40, 6, 1, {true, true, true, true}},
+        {40, 6, 2, {false, true, false, true}}, {-40, 6, 1, {true, true, true, true}},
+        {-40, 6, 0, {true, true, true, true}},  {-40, 6, 4, {false, false, false, true}},
+        {40, 6, 0, {true, true, true, true}},
+    };
+    for (const Swiped& swipe : swipes)
+    {
+        SCOPED_TRACE(testing::Message() << swipe.Step << " a frame for " << swipe.Frames << " frames");
+        Swipe(swipe.Step, swipe.Frames);
+        EXPECT_EQ(View->NowIndex(), swipe.Focus);
+        EXPECT_EQ(Shown(), swipe.Shown);
+    }
+}
+
+// A finger held still on the screen keeps sending the camera to the focus, and hides again a member in the way that
+// something else showed; a big member in focus is seen from its own, farther place.
+TEST_F(HomeViewFocusTest, AFingerHeldStillKeepsTheCameraOnTheFocus)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    View->SetCharacter("pl0007", 3, 0, 0, true);
+    Swipe(40, 3);
+    Swipe(40, 3);
+    Swipe(40, 3);
+    ASSERT_EQ(View->NowIndex(), 3);
+    support::RunFrames(90);
+    const Ref<Node> camera = View->Camera->GetNode();
+    EXPECT_LT(Distance(camera->LocalPosition(), View->PositionForBig3), 0.01f);
+    EXPECT_GT(Distance(View->PositionFor3, View->PositionForBig3), 1.0f);
+
+    camera->SetLocalPosition(View->PositionForAll);
+    View->Anchors.at(0)->GetNode()->SetActive(true);
+    Swipe(0, 90);
+    EXPECT_EQ(View->NowIndex(), 3);
+    EXPECT_FALSE(View->Anchors.at(0)->GetNode()->IsActiveSelf());
+    support::RunFrames(90);
+    EXPECT_LT(Distance(camera->LocalPosition(), View->PositionForBig3), 0.01f);
+}
+
+// The lobby's camera sways slowly round its place and keeps the lobby's model in the middle of the picture while it
+// does.
+TEST_F(HomeStageTest, TheLobbysCameraSwaysWithItsEyeOnTheModel)
+{
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") != nullptr; }));
+    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr; }));
+    const auto lobby = views->GetView<HomeViewManagerBase>(HomeViewRootManager::ViewType::MULTIQUEST_TOP);
+    ASSERT_TRUE(lobby);
+    views->SetView(HomeViewRootManager::ViewType::MULTIQUEST_TOP);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() == lobby && lobby->IsRunning(); }));
+    const Ref<Camera> lens = lobby->FadeCamera;
+    ASSERT_TRUE(lens);
+    // The middle of the model's place, a little above its feet.
+    const Vec3 looked = lobby->GetNode()->TransformPoint({0, 0.45f, 0});
+    std::vector<Vec3> places;
+    for (int look = 0; look < 8; ++look)
+    {
+        support::RunFrames(30);
+        places.push_back(lens->GetNode()->Position());
+        const Vec3 seen = lens->WorldToScreenPoint(looked);
+        EXPECT_NEAR(seen.x / Ui::Width, 0.5f, 0.03f);
+        EXPECT_NEAR(seen.y / Ui::Height, 0.5f, 0.03f);
+    }
+    float farthest = 0.0f;
+    for (const Vec3& place : places)
+        farthest = std::max(farthest, Distance(place, places.front()));
+    EXPECT_GT(farthest, 0.1f) << "the camera stands still";
+    EXPECT_LT(farthest, 1.0f) << "the camera swings wide";
 }
 
 /// A box on the screen, in canvas units from the lower left.

@@ -5,16 +5,19 @@
 #include "ui/home/view/HomeTouch.h"
 #include "ui/home/view/set/HomeStageOm.h"
 
-REFLECT(HomeViewHomeManager::CameraTarget, void, FIELDS(Position, Rotation));
-REFLECT(HomeViewHomeManager, HomeZoomView, FIELDS(_HomeStageOm, TargetForAll, TargetForMember, TargetForBigMember));
+REFLECT(HomeViewHomeManager, HomeZoomView,
+        FIELDS(_HomeStageOm, PositionForAll, RotationForAll, PositionFor1, RotationFor1, PositionForBig1,
+               RotationForBig1, PositionFor2, RotationFor2, PositionForBig2, RotationForBig2, PositionFor3,
+               RotationFor3, PositionForBig3, RotationForBig3, PositionFor4, RotationFor4, PositionForBig4,
+               RotationForBig4));
 
 void HomeViewHomeManager::clear_NowIndex()
 {
     _NowIndex = 0;
     const Ref<engine::Node> camera = Camera->GetNode();
     engine::Tween::Stop(camera);
-    camera->SetLocalPosition(TargetForAll.Position);
-    camera->SetLocalEulerAngles(TargetForAll.Rotation);
+    camera->SetLocalPosition(PositionForAll);
+    camera->SetLocalEulerAngles(RotationForAll);
     _ShowMembersFor(0);
 }
 
@@ -23,11 +26,11 @@ void HomeViewHomeManager::InitStage()
     _HomeStageOm->Init();
 }
 
-void HomeViewHomeManager::SetCharacter(const std::string& modelId, int positionId, int personality, int startupAction,
-                                       bool isBig)
+void HomeViewHomeManager::SetCharacter(const std::string& character_id, int position_id, int personality,
+                                       int startup_action, bool is_big)
 {
-    AnchorAt(positionId)->SetCharacter(modelId, personality, IsWalk, startupAction, true, false);
-    _isBigs.at(positionId - 1) = isBig;
+    AnchorAt(position_id)->SetCharacter(character_id, personality, IsWalk, startup_action, true, false);
+    _isBigs.at(position_id - 1) = is_big;
 }
 
 void HomeViewHomeManager::OnFrame()
@@ -41,22 +44,46 @@ void HomeViewHomeManager::OnFrame()
         return;
     }
 
+    // One touch moves the focus one step at most, however long it lasts.
     const float pull = HomeTouch::Pull(*touch).x;
-    if (_IsTouch || std::abs(pull) <= SwipeSpeed)
-        return;
-    _IsTouch = true;
-    _NowIndex = (_NowIndex + (pull > 0.0f ? MemberCount : 1)) % (MemberCount + 1);
+    if (!_IsTouch && std::abs(pull) > SwipeSpeed)
+    {
+        _IsTouch = true;
+        _NowIndex = (_NowIndex + (pull > 0.0f ? MemberCount : 1)) % (MemberCount + 1);
+    }
+    // Sent again in every frame of the touch, so that a finger held on the screen brings the camera, and the members
+    // that it hides, back to the focus after anything else has moved them.
     _UpdateCamera(_NowIndex);
 }
 
 void HomeViewHomeManager::_UpdateCamera(int index)
 {
-    const engine::TweenOptions glide{.Time = 1.0f, .Easing = engine::Ease::OutExpo};
-    const CameraTarget& target = index == 0              ? TargetForAll
-                                 : _isBigs.at(index - 1) ? TargetForBigMember.at(index - 1)
-                                                         : TargetForMember.at(index - 1);
-    engine::Tween::MoveTo(Camera->GetNode(), target.Position, glide);
-    engine::Tween::RotateTo(Camera->GetNode(), Quat::Euler(target.Rotation), glide);
+    struct Target
+    {
+        const Vec3& Position;
+        const Vec3& Rotation;
+    };
+    const std::array<Target, MemberCount + 1> ordinary{{{PositionForAll, RotationForAll},
+                                                        {PositionFor1, RotationFor1},
+                                                        {PositionFor2, RotationFor2},
+                                                        {PositionFor3, RotationFor3},
+                                                        {PositionFor4, RotationFor4}}};
+    const std::array<Target, MemberCount + 1> big{{{PositionForAll, RotationForAll},
+                                                   {PositionForBig1, RotationForBig1},
+                                                   {PositionForBig2, RotationForBig2},
+                                                   {PositionForBig3, RotationForBig3},
+                                                   {PositionForBig4, RotationForBig4}}};
+    if (index < 0 || index > MemberCount)
+        return;
+    const Target& target = index > 0 && _isBigs.at(index - 1) ? big.at(index) : ordinary.at(index);
+
+    // The move is to a local position; the turn is to a rotation in the world, given in the parent's terms.
+    const Ref<engine::Node> camera = Camera->GetNode();
+    const Ref<engine::Node> parent = camera->Parent();
+    const Quat world = Quat::Euler(target.Rotation);
+    engine::Tween::MoveTo(camera, target.Position, {.Time = 1.0f, .Easing = engine::Ease::OutExpo});
+    engine::Tween::RotateTo(camera, parent ? parent->Rotation().Inverse() * world : world,
+                            {.Time = 1.0f, .Easing = engine::Ease::OutExpo});
     _ShowMembersFor(index);
 }
 

@@ -12,24 +12,35 @@ class HomeViewHomeManager : public HomeZoomView
 public:
     static constexpr int MemberCount = 4;
 
-    /// Where the camera goes: a local position and Euler angles.
-    struct CameraTarget
-    {
-        Vec3 Position;
-        Vec3 Rotation;
-    };
-
-    CameraTarget TargetForAll;
-    std::array<CameraTarget, MemberCount> TargetForMember;
-    std::array<CameraTarget, MemberCount> TargetForBigMember;
+    // Where the camera goes: a local position and Euler angles in degrees, for the whole party and for each position
+    // with an ordinary or a big character on it.
+    Vec3 PositionForAll;
+    Vec3 RotationForAll;
+    Vec3 PositionFor1;
+    Vec3 RotationFor1;
+    Vec3 PositionForBig1;
+    Vec3 RotationForBig1;
+    Vec3 PositionFor2;
+    Vec3 RotationFor2;
+    Vec3 PositionForBig2;
+    Vec3 RotationForBig2;
+    Vec3 PositionFor3;
+    Vec3 RotationFor3;
+    Vec3 PositionForBig3;
+    Vec3 RotationForBig3;
+    Vec3 PositionFor4;
+    Vec3 RotationFor4;
+    Vec3 PositionForBig4;
+    Vec3 RotationForBig4;
 
     /// The position in focus, or 0 for the whole party.
     int NowIndex() const { return _NowIndex; }
     /// Shows the whole party at once.
     void clear_NowIndex();
     void InitStage();
-    /// `isBig` only chooses the camera's target.
-    void SetCharacter(const std::string& modelId, int positionId, int personality, int startupAction, bool isBig);
+    /// `is_big` only chooses the camera's target: the model stands as an ordinary one.
+    void SetCharacter(const std::string& character_id, int position_id, int personality, int startup_action,
+                      bool is_big);
 
 protected:
     void OnFrame() override;

@@ -37,15 +37,15 @@ SpecialModel SpecialOf(const std::string& modelId)
 }
 } // namespace home_character_anchor
 
-void HomeCharacterAnchor::SetCharacter(const std::string& modelId, int personality, bool isWalk, int startupAction,
-                                       bool useHomeScale, bool isBig)
+void HomeCharacterAnchor::SetCharacter(const std::string& modelId, int personality, bool isWalk, int startup_action,
+                                       bool use_home_scale, bool isBig)
 {
     _NextModelId = modelId;
     _NextWeaponId.clear();
     _Personality = personality;
     _IsWalk = isWalk;
-    _StartupAction = startupAction;
-    _UseHomeScale = useHomeScale;
+    _StartupAction = startup_action;
+    _UseHomeScale = use_home_scale;
     _IsBig = isBig;
 }
 

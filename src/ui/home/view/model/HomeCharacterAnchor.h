@@ -22,7 +22,7 @@ public:
     bool IsAnimationAutoChange = true;
 
     // Each of these also drops the weapon. The settings reach only a character that is yet to be made.
-    void SetCharacter(const std::string& modelId, int personality, bool isWalk, int startupAction, bool useHomeScale,
+    void SetCharacter(const std::string& modelId, int personality, bool isWalk, int startup_action, bool use_home_scale,
                       bool isBig);
     void SetCharacter(const std::string& modelId, int personality, bool isWalk, int startupAction, float modelScale,
                       int scale3d);
