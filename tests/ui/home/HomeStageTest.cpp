@@ -30,6 +30,7 @@
 #include "ui/home/view/HomeViewPartyManager.h"
 #include "ui/home/view/HomeViewRootManager.h"
 #include "ui/home/view/model/HomeCharacterAnchor.h"
+#include "ui/home/view/set/HomeStageOm.h"
 #include "userdata/boxes/UserDataDefenceRaid.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,48 @@ TEST_F(HomeStageTest, TheLobbysCameraSwaysWithItsEyeOnTheModel)
         farthest = std::max(farthest, Distance(place, places.front()));
     EXPECT_GT(farthest, 0.1f) << "the camera stands still";
     EXPECT_LT(farthest, 1.0f) << "the camera swings wide";
+}
+
+// The passers-by cross the home stage one after another, never the same one twice running: the next sets out only
+// when the stage is empty or when the one crossing has come nearly across, so that at most two are ever on the way.
+TEST_F(HomeStageTest, PassersByCrossTheStageOneAfterAnother)
+{
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("Traffic") != nullptr; }));
+    const Ref<HomeStageOm> traffic = Scenes::FindNode("Traffic")->GetComponent<HomeStageOm>();
+    ASSERT_TRUE(traffic);
+    ASSERT_GE(traffic->GroundOms.size(), 2u);
+    const auto onStage = [&] {
+        std::vector<size_t> active;
+        for (size_t i = 0; i < traffic->GroundOms.size(); ++i)
+            if (traffic->GroundOms[i]->GetNode()->IsActiveSelf())
+                active.push_back(i);
+        return active;
+    };
+
+    std::vector<size_t> started;
+    std::vector<size_t> before = onStage();
+    // Some ten crossings, in steps of a tenth of a second.
+    for (int step = 0; step < 2400; ++step)
+    {
+        support::RunFrames(1, 0.1f);
+        const std::vector<size_t> now = onStage();
+        ASSERT_LE(now.size(), 2u);
+        for (const size_t index : now)
+        {
+            if (std::ranges::count(before, index))
+                continue;
+            // Whoever was crossing alone had come nearly across.
+            if (before.size() == 1)
+                EXPECT_LT(traffic->GroundOms[before.front()]->GetNode()->LocalPosition().z, -54.0f);
+            EXPECT_TRUE(before.size() < 2) << "a third set out";
+            started.push_back(index);
+        }
+        before = now;
+    }
+    ASSERT_GE(started.size(), 5u);
+    for (size_t i = 1; i < started.size(); ++i)
+        EXPECT_NE(started[i], started[i - 1]) << "the same one crossed twice running";
 }
 
 /// A box on the screen, in canvas units from the lower left.
