@@ -82,33 +82,20 @@ void HomeRootResources::SetLock(bool is_lock)
     }
 }
 
-Ref<engine::Component> HomeRootResources::_GetComponent(std::string_view className)
+Ref<engine::Component> HomeRootResources::_InstantiatePrefab(std::string_view className) const
 {
     const auto entry = std::ranges::find(_AssetBundlePath, className, &Entry::ClassName);
     if (entry == _AssetBundlePath.end())
         return nullptr;
-    if (!entry->Instance)
-        entry->Instance = _InstantiatePrefab(*entry);
-    return entry->Instance;
-}
-
-Ref<engine::Component> HomeRootResources::_InstantiatePrefab(const Entry& entry) const
-{
-    const Shared<engine::Template> prefab = AssetBundleSystem::Instance()->GetAsset<engine::Template>(entry.Path);
+    const Shared<engine::Template> prefab = AssetBundleSystem::Instance()->GetAsset<engine::Template>(entry->Path);
     if (!prefab)
         return nullptr;
-    const Ref<engine::Node> root = entry.Place == Home::InTemplate
+    const Ref<engine::Node> root = entry->Place == Home::InTemplate
                                        ? prefab->Root()
-                                       : engine::Instantiate(prefab, entry.Place == Home::Demo ? DemoRoot : HudRoot);
+                                       : engine::Instantiate(prefab, entry->Place == Home::Demo ? DemoRoot : HudRoot);
     for (engine::Component* component : root->Components())
-        if (engine::ClassOf(*component).Name == entry.ClassName)
+        if (engine::ClassOf(*component).Name == entry->ClassName)
             return component;
-    Log::Error("{} has no {}", entry.Path, entry.ClassName);
+    Log::Error("{} has no {}", entry->Path, entry->ClassName);
     return nullptr;
-}
-
-bool HomeRootResources::_Exists(std::string_view className) const
-{
-    const auto entry = std::ranges::find(_AssetBundlePath, className, &Entry::ClassName);
-    return entry != _AssetBundlePath.end() && entry->Instance;
 }
