@@ -1,15 +1,39 @@
+#include "app/overlay/AllButtonMasking.h"
 #include "app/overlay/AndroidBackButton.h"
+#include "app/overlay/ConfirmClearCache.h"
 #include "app/overlay/ConnectionWaiter.h"
 #include "app/overlay/ConnectionWaiting.h"
+#include "app/overlay/ScreenCleaner.h"
+#include "app/overlay/UseSapphireDialog.h"
+#include "app/overlay/WebWindow.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/enums/TipsType.h"
 #include "support/GameTest.h"
+#include "ui/character/equipment/EquipmentStatusMenu.h"
+#include "ui/character/sort/CharacterSortMenu.h"
+#include "ui/character/sort/EquipmentSortMenu.h"
+#include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/overlays/Fader.h"
+#include "ui/framework/overlays/Flasher.h"
+#include "ui/framework/overlays/Notification.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
+#include "ui/multi/SuddenMultiQuestMenu.h"
+#include "ui/shop/sapphire/SapphireMenu.h"
+#include "ui/system/conversation/ConversationMenu.h"
+#include "ui/system/migration/MigrateExecMenu.h"
+#include "ui/system/migration/VelmarMembersMenu.h"
+#include "ui/system/review/UserThankyouMenu.h"
+#include "ui/system/setting/SettingMenu.h"
+#include "ui/system/support/SupportMenu.h"
+#include "ui/system/tutorial/TutorialMenu.h"
 
 namespace overlay_test
 {
@@ -137,5 +161,58 @@ TEST_F(OverlayTest, TheServerClientsConnectingSignCoversTheMenusInsteadOfShowing
     menu.RequestEnd();
     client.RequestEnd(0);
     EXPECT_TRUE(Await([&] { return !menu.IsBusy() && !client.IsBusy(); }));
+}
+
+// The holder's children stand in the order of its templates; the two waiting signs come only as a pair.
+TEST_F(OverlayTest, TheHolderMakesItsOverlaysInOrderAndTheWaitingSignsOnlyWithTheSystemsOne)
+{
+    engine::MountPackedContent(engine::PackedContentFolder());
+    const auto prefab = engine::Assets::Load<engine::Template>("hud/common/common_hud.prefab");
+    ASSERT_TRUE(prefab);
+    const Ref<CommonHudManager> original = prefab->Root()->GetComponent<CommonHudManager>();
+    ASSERT_TRUE(original->ConnectionWaiterPrefab && original->ConnectionWaitingPrefab);
+
+    const Ref<CommonHudManager> whole = engine::Instantiate(prefab)->GetComponent<CommonHudManager>();
+    const std::vector<Ref<engine::Node>> expected{
+        whole->Fader->GetNode(),
+        whole->Dialog->GetNode(),
+        whole->UseSapphireDialog->GetNode(),
+        whole->Notification->GetNode(),
+        whole->ConnectionWaiting->GetNode(),
+        whole->ConnectionWaiterForSystem->GetNode(),
+        whole->Flasher->GetNode(),
+        whole->NowLoading->GetNode(),
+        whole->SapphireMenu->GetNode(),
+        whole->MigrateExecMenu->GetNode(),
+        whole->VelmarMembersMenu->GetNode(),
+        whole->ConfirmClearCache->GetNode(),
+        whole->SettingMenu->GetNode(),
+        whole->Tips->GetNode(),
+        whole->Transition->GetNode(),
+        whole->AllButtonMasking->GetNode(),
+        whole->EquipmentStatusMenu->GetNode(),
+        whole->CharacterStatusMenu->GetNode(),
+        whole->EquipmentSortMenu->GetNode(),
+        whole->EquipmentChangeSortMenu->GetNode(),
+        whole->CharacterSortMenu->GetNode(),
+        whole->WebWindow->GetNode(),
+        whole->SuddenMultiQuestMenu->GetNode(),
+        whole->TutorialMenu->GetNode(),
+        whole->UserThankyouMenu->GetNode(),
+        whole->SupportMenu->GetNode(),
+        whole->ScreenCleaner->GetNode(),
+        whole->ConversationMenu->GetNode(),
+    };
+    EXPECT_EQ(whole->GetNode()->Children(), expected);
+    EXPECT_NE(whole->EquipmentSortMenu, whole->EquipmentChangeSortMenu);
+
+    const Shared<engine::Template> waiter = std::exchange(original->ConnectionWaiterPrefab, nullptr);
+    const Ref<CommonHudManager> partial = engine::Instantiate(prefab)->GetComponent<CommonHudManager>();
+    original->ConnectionWaiterPrefab = waiter;
+    EXPECT_FALSE(partial->ConnectionWaiting);
+    EXPECT_FALSE(partial->ConnectionWaiterForSystem);
+    EXPECT_TRUE(partial->Dialog && partial->Flasher);
+    partial->Initialize();
+    RunFrames(30);
 }
 } // namespace overlay_test

@@ -57,56 +57,62 @@ void CommonHudManager::_Create(const Shared<engine::Template>& prefab, Ref<Overl
 
 void CommonHudManager::OnCreated()
 {
+    using common_hud_manager::Close;
     _Instance = this;
     GetNode()->KeepAcrossScenes();
 
+    // The overlays become the holder's children in this order.
     _Create(FaderPrefab, Fader);
     _Create(DialogPrefab, Dialog);
+    _Create(UseSapphireDialogPrefab, UseSapphireDialog);
     _Create(NotificationPrefab, Notification);
+    // The spinner of the menus and the system's waiting sign come as a pair, or not at all.
+    if (ConnectionWaiterPrefab)
+    {
+        _Create(ConnectionWaitingPrefab, ConnectionWaiting);
+        _Create(ConnectionWaiterPrefab, ConnectionWaiterForSystem);
+    }
     _Create(FlasherPrefab, Flasher);
     _Create(NowLoadingPrefab, NowLoading);
+    _Create(SapphireMenuPrefab, SapphireMenu);
+    Close(SapphireMenu);
+    _Create(MigrateExecMenuPrefab, MigrateExecMenu);
+    Close(MigrateExecMenu);
+    _Create(VelmarMembersMenuPrefab, VelmarMembersMenu);
+    Close(VelmarMembersMenu);
+    _Create(ConfirmClearCachePrefab, ConfirmClearCache);
+    _Create(SettingMenuPrefab, SettingMenu);
     _Create(TipsMenuPrefab, Tips);
     _Create(TransitionPrefab, Transition);
-    _Create(ConnectionWaitingPrefab, ConnectionWaiting);
-    _Create(ConnectionWaiterPrefab, ConnectionWaiterForSystem);
     _Create(AllButtonMaskingPrefab, AllButtonMasking);
-    _Create(ScreenCleanerPrefab, ScreenCleaner);
-    _Create(ConfirmClearCachePrefab, ConfirmClearCache);
-    _Create(UseSapphireDialogPrefab, UseSapphireDialog);
-    _Create(WebWindowPrefab, WebWindow);
-    _Create(ConversationMenuPrefab, ConversationMenu);
-    _Create(TutorialMenuPrefab, TutorialMenu);
-    _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
-    _Create(CharacterSortMenuPrefab, CharacterSortMenu);
-    GetNode()->AddComponent<SaveProblemNotice>();
-    _Create(SapphireMenuPrefab, SapphireMenu);
-    common_hud_manager::Close(SapphireMenu);
-    _Create(SettingMenuPrefab, SettingMenu);
-    _Create(SupportMenuPrefab, SupportMenu);
-    common_hud_manager::Close(SupportMenu);
-    _Create(UserThankyouMenuPrefab, UserThankyouMenu);
-    common_hud_manager::Close(UserThankyouMenu);
-    _Create(MigrateExecMenuPrefab, MigrateExecMenu);
-    common_hud_manager::Close(MigrateExecMenu);
-    _Create(VelmarMembersMenuPrefab, VelmarMembersMenu);
-    common_hud_manager::Close(VelmarMembersMenu);
-    _Create(SuddenMultiQuestMenuPrefab, SuddenMultiQuestMenu);
-    common_hud_manager::Close(SuddenMultiQuestMenu);
     _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
+    _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
     _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
     _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
+    _Create(CharacterSortMenuPrefab, CharacterSortMenu);
+    _Create(WebWindowPrefab, WebWindow);
+    _Create(SuddenMultiQuestMenuPrefab, SuddenMultiQuestMenu);
+    Close(SuddenMultiQuestMenu);
+    _Create(TutorialMenuPrefab, TutorialMenu);
+    _Create(UserThankyouMenuPrefab, UserThankyouMenu);
+    Close(UserThankyouMenu);
+    _Create(SupportMenuPrefab, SupportMenu);
+    Close(SupportMenu);
+    _Create(ScreenCleanerPrefab, ScreenCleaner);
+    _Create(ConversationMenuPrefab, ConversationMenu);
+    GetNode()->AddComponent<SaveProblemNotice>();
     InitializeSortMenus();
 }
 
 void CommonHudManager::InitializeSortMenus()
 {
-    if (CharacterSortMenu)
-        CharacterSortMenu->Initialize();
     for (const Ref<::EquipmentSortMenu>& menu : {EquipmentSortMenu, EquipmentChangeSortMenu})
     {
         if (menu)
             menu->Initialize();
     }
+    if (CharacterSortMenu)
+        CharacterSortMenu->Initialize();
 }
 
 void CommonHudManager::Initialize()
@@ -114,30 +120,30 @@ void CommonHudManager::Initialize()
     using common_hud_manager::Close;
     Close(Fader, 0.0f);
     Close(Dialog);
+    Close(UseSapphireDialog);
     Close(Notification);
-    Close(Flasher);
-    Close(NowLoading, 0.0f);
-    Close(Tips);
-    Close(Transition);
     Close(ConnectionWaiting);
     Close(ConnectionWaiterForSystem, 0.0f);
-    Close(AllButtonMasking);
-    Close(ScreenCleaner);
-    Close(ConfirmClearCache);
-    Close(UseSapphireDialog);
+    Close(Flasher);
+    Close(NowLoading, 0.0f);
     Close(SapphireMenu);
-    Close(SettingMenu);
-    Close(SupportMenu);
-    Close(SuddenMultiQuestMenu);
-    Close(WebWindow);
-    Close(ConversationMenu);
-    Close(TutorialMenu);
-    Close(UserThankyouMenu);
     Close(MigrateExecMenu);
     Close(VelmarMembersMenu);
-    Close(CharacterStatusMenu);
-    Close(CharacterSortMenu);
+    Close(ConfirmClearCache);
+    Close(SettingMenu);
+    Close(Tips);
+    Close(Transition);
+    Close(AllButtonMasking);
     Close(EquipmentStatusMenu);
+    Close(CharacterStatusMenu);
     Close(EquipmentSortMenu);
     Close(EquipmentChangeSortMenu);
+    Close(CharacterSortMenu);
+    Close(WebWindow);
+    Close(SuddenMultiQuestMenu);
+    Close(TutorialMenu);
+    Close(UserThankyouMenu);
+    Close(SupportMenu);
+    Close(ScreenCleaner);
+    Close(ConversationMenu);
 }
