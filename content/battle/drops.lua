@@ -12,10 +12,11 @@ end
 collectible(101, 'Om0101', 'Om0101ActMove', 'coin')
 collectible(300, 'Om0300', 'Om0300ActMove', 'orb', 'drop')
 for index, grade in ipairs { 'bronze', 'silver', 'gold', 'rainbow' } do
-    collectible(200 + index, 'OmTreasureBox', 'Om0201ActMove', 'chest_' .. grade, 'drop')
+    collectible(200 + index, ('Om%04d'):format(200 + index), 'Om0201ActMove', 'chest_' .. grade, 'drop')
 end
+-- Only the bronze note has a class of its own.
 for index, grade in ipairs { 'bronze', 'silver', 'gold' } do
-    collectible(210 + index, 'OmSecretNote', 'Om0211ActMove', 'note_' .. grade, 'drop')
+    collectible(210 + index, index == 1 and 'Om0211' or 'OmSecretNote', 'Om0211ActMove', 'note_' .. grade, 'drop')
 end
 
 local fruit_flow = asset('battle/om/fruit.flow.asset', objects.flow {

@@ -2,6 +2,7 @@
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
+#include "battle/object/drop/Collectibles.h"
 #include "battle/object/drop/Om0400.h"
 #include "battle/stage/StageCtrl.h"
 #include "battle/stage/drop/DropCoin.h"
@@ -57,6 +58,55 @@ TEST_F(RewardTest, ABeatenEnemyPaysExactlyItsGoldAndItsChest)
     const BattleHudGameContext& earnings = *GameMain::Instance()->BattleHudGameContext;
     EXPECT_EQ(earnings.EarnGold - GameMain::Instance()->AddGold, 1234);
     EXPECT_EQ(earnings.EarnTreasureSilver, 1);
+}
+
+// Each grade falls as its own object, rests half a second after landing and then counts as itself.
+TEST_F(RewardTest, EveryGradeOfBoxAndNoteRestsAfterLandingAndCountsAsItself)
+{
+    using enum TREASURE_TYPE;
+    using Context = BattleHudGameContext;
+    struct Row
+    {
+        bool IsNote;
+        TREASURE_TYPE Grade;
+        bool (*IsOwnClass)(const Ref<OmBase>&);
+        int Context::* Count;
+    };
+    const std::vector<Row> rows{
+        {false, BRONZE, [](const Ref<OmBase>& om) { return bool(om.As<Om0201>()); }, &Context::EarnTreasureCopper},
+        {false, SILVER, [](const Ref<OmBase>& om) { return bool(om.As<Om0202>()); }, &Context::EarnTreasureSilver},
+        {false, GOLD, [](const Ref<OmBase>& om) { return bool(om.As<Om0203>()); }, &Context::EarnTreasureGold},
+        {false, RAINBOW, [](const Ref<OmBase>& om) { return bool(om.As<Om0204>()); }, &Context::EarnTreasureRainbow},
+        {true, BRONZE, [](const Ref<OmBase>& om) { return bool(om.As<Om0211>()); }, &Context::EarnSecretNoteCopper},
+        {true, SILVER, [](const Ref<OmBase>& om) { return !om.As<Om0211>() && om.As<OmSecretNote>(); },
+         &Context::EarnSecretNoteSilver},
+    };
+    DropManager& drops = *DropManager::Instance();
+    Context& earnings = *GameMain::Instance()->BattleHudGameContext;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.Grade) + (row.IsNote ? 10 : 0));
+        const int before = earnings.*row.Count;
+        if (row.IsNote)
+            drops.DropSecretNote({2, 0, 2}, static_cast<int>(row.Grade));
+        else
+            drops.DropTreasureChest({2, 0, 2}, static_cast<int>(row.Grade));
+        const Ref<OmBase> treasure = drops.TreasureList.back();
+        ASSERT_TRUE(row.IsOwnClass(treasure));
+        const Ref<engine::Node> parent = treasure->GetNode()->Parent();
+        ASSERT_TRUE(Await([&] { return treasure->IsMotionEnd(); }));
+        float rested = 0;
+        ASSERT_TRUE(Await([&] {
+            if (!treasure || treasure->GetNode()->Parent() != parent)
+                return true;
+            rested += treasure->DeltaTime60();
+            return false;
+        }));
+        // The act notices the landing a frame after the motion ends and then rests until 30 frames are exceeded.
+        EXPECT_EQ(rested, 31.0f);
+        ASSERT_TRUE(Await([&] { return !drops.IsTreasureBusy(); }));
+        EXPECT_EQ(earnings.*row.Count, before + 1);
+    }
 }
 
 TEST_F(RewardTest, MeatHealsWhoeverRunsOverIt)

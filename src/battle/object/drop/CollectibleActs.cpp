@@ -9,31 +9,50 @@
 class Om0101ActMove : public OmActBase
 {
 public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        END,
+    };
+
     void Init() override
     {
         OmActBase::Init();
         const Ref<Om0101> coin = Unit.As<Om0101>();
-        _Velocity = coin ? coin->moveVec * coin->moveSpeed : Vec3::Zero;
-        _IsCollected = false;
-        OmBase()->SetMotion("drop" + std::to_string(coin ? coin->dropNo % DROP_MOTION_NUM : 0));
+        moveVec = coin ? coin->moveVec : Vec3::Zero;
+        moveSpeed = coin ? coin->moveSpeed : 0;
+        motionNo = coin ? coin->dropNo % DROP_MOTION_NUM : 0;
+        Rno = RNO::INIT;
     }
 
     void Move() override
     {
         OmActBase::Move();
-        if (_IsCollected)
-            return;
-        Unit->Position += _Velocity * Unit->DeltaTimeSec();
-        _IsCollected = OmBase()->IsMotionEnd();
-        if (_IsCollected)
+        switch (Rno)
+        {
+        case RNO::INIT:
+            OmBase()->SetMotion("drop" + std::to_string(motionNo));
+            Rno = RNO::MOVE;
+            break;
+        case RNO::MOVE:
+            Unit->Position += moveVec * moveSpeed * Unit->DeltaTimeSec();
+            if (!OmBase()->IsMotionEnd())
+                break;
             RewardLayer::Collect(Unit->GetNode());
+            Rno = RNO::END;
+            break;
+        case RNO::END: break;
+        }
     }
 
 private:
     static constexpr int DROP_MOTION_NUM = 3;
 
-    Vec3 _Velocity{};
-    bool _IsCollected = false;
+    RNO Rno = RNO::INIT;
+    Vec3 moveVec{};
+    float moveSpeed = 0;
+    int motionNo = 0;
 };
 REFLECT(Om0101ActMove, OmActBase);
 
@@ -41,27 +60,38 @@ REFLECT(Om0101ActMove, OmActBase);
 class Om0300ActMove : public OmActBase
 {
 public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        WAIT,
+        END,
+    };
+
     void Init() override
     {
         OmActBase::Init();
-        const Ref<Om0300> orb = Unit.As<Om0300>();
-        const bool isPrecious = orb && orb->ItemId >= FirstPreciousOrb && orb->ItemId <= LastPreciousOrb;
+        Rno = RNO::INIT;
+        om0300 = Unit.As<Om0300>();
+        const bool isPrecious = om0300 && om0300->ItemId >= FirstPreciousOrb && om0300->ItemId <= LastPreciousOrb;
         AudioSystem::Instance()->Play(isPrecious ? "bsystem_drop_orb_02" : "bsystem_drop_orb_01");
-        _IsCollected = false;
     }
 
     void Move() override
     {
         OmActBase::Move();
-        if (!_IsCollected && OmBase()->IsMotionEnd())
-            _IsCollected = RewardLayer::Collect(Unit->GetNode());
+        if (Rno == RNO::INIT)
+            Rno = RNO::MOVE;
+        else if (Rno == RNO::MOVE && OmBase()->IsMotionEnd() && RewardLayer::Collect(Unit->GetNode()))
+            Rno = RNO::END; // Without a HUD to fly to, it waits where it landed.
     }
 
 private:
     static constexpr int FirstPreciousOrb = 19;
     static constexpr int LastPreciousOrb = 21;
 
-    bool _IsCollected = false;
+    RNO Rno = RNO::INIT;
+    Ref<Om0300> om0300;
 };
 REFLECT(Om0300ActMove, OmActBase);
 
@@ -69,22 +99,43 @@ REFLECT(Om0300ActMove, OmActBase);
 class OmActTreasureBase : public OmActBase
 {
 public:
+    enum class RNO
+    {
+        INIT,
+        MOVE,
+        WAIT,
+        END,
+    };
+
     void Move() override
     {
         OmActBase::Move();
-        if (_IsCollected || !OmBase()->IsMotionEnd())
-            return;
-        _Timer += DeltaTime60;
-        if (_Timer <= RestFrames)
-            return;
-        _IsCollected = true;
-        Collect();
-        StopGlow();
+        switch (Rno)
+        {
+        case RNO::INIT: Rno = RNO::MOVE; break;
+        case RNO::MOVE:
+            if (!OmBase()->IsMotionEnd())
+                break;
+            Rno = RNO::WAIT;
+            timer = 0;
+            break;
+        case RNO::WAIT:
+            timer += DeltaTime60;
+            if (timer <= RestFrames)
+                break;
+            Collect();
+            StopMoveVfx();
+            StopShineVfx();
+            Rno = RNO::END;
+            break;
+        case RNO::END: break;
+        }
     }
 
     void Final() override
     {
-        StopGlow();
+        StopMoveVfx();
+        StopShineVfx();
         OmActBase::Final();
     }
 
@@ -94,21 +145,38 @@ protected:
 
     void Fall(TREASURE_TYPE grade, const Sounds& sounds, bool glows)
     {
+        Rno = RNO::INIT;
         Grade = grade;
-        _Timer = 0;
-        _IsCollected = false;
+        timer = 0;
+        IsGlowing = false;
         constexpr std::array Grades{TREASURE_TYPE::BRONZE, TREASURE_TYPE::SILVER, TREASURE_TYPE::GOLD,
                                     TREASURE_TYPE::RAINBOW};
         const auto rank = std::ranges::find(Grades, grade);
-        if (rank == Grades.end())
-            return;
-        AudioSystem::Instance()->Play(sounds[rank - Grades.begin()]);
-        if (!glows)
-            return;
-        const bool isRainbow = grade == TREASURE_TYPE::RAINBOW;
-        _Trail = Glow(isRainbow ? "efp_treasurerainbow_00" : "efp_treasuregold_00");
-        _Shine = Glow(isRainbow ? "efp_treasurerainbow_01" : "efp_treasuregold_01");
+        if (rank != Grades.end())
+        {
+            AudioSystem::Instance()->Play(sounds[rank - Grades.begin()]);
+            IsGlowing = glows;
+        }
+        SetMoveVfx();
+        SetShineVfx();
     }
+
+    /// The trail of the fall.
+    void SetMoveVfx()
+    {
+        StopMoveVfx();
+        movevfx = Glow(Grade == TREASURE_TYPE::RAINBOW ? "efp_treasurerainbow_00" : "efp_treasuregold_00");
+    }
+
+    /// The sparkle that lasts until the treasure is taken.
+    void SetShineVfx()
+    {
+        StopShineVfx();
+        shinevfx = Glow(Grade == TREASURE_TYPE::RAINBOW ? "efp_treasurerainbow_01" : "efp_treasuregold_01");
+    }
+
+    void StopMoveVfx() { std::exchange(movevfx, {})->Stop(); }
+    void StopShineVfx() { std::exchange(shinevfx, {})->Stop(); }
 
     virtual void Collect() {}
 
@@ -119,21 +187,18 @@ private:
 
     VfxHandle Glow(const std::string& name) const
     {
+        if (!IsGlowing)
+            return {};
         const VfxHandle glow = VfxSystem::Instance()->Play(name, Unit->GetNode(), Unit->DeltaTimeCtrl);
         glow->SetConstraintTarget(Unit->GetNode());
         return glow;
     }
 
-    void StopGlow()
-    {
-        std::exchange(_Trail, {})->Stop();
-        std::exchange(_Shine, {})->Stop();
-    }
-
-    VfxHandle _Trail;
-    VfxHandle _Shine;
-    float _Timer = 0;
-    bool _IsCollected = false;
+    RNO Rno = RNO::INIT;
+    VfxHandle movevfx;
+    VfxHandle shinevfx;
+    float timer = 0; ///< Frames of 1/60 s since it landed.
+    bool IsGlowing = false;
 };
 REFLECT(OmActTreasureBase, OmActBase);
 

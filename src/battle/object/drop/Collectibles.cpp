@@ -7,7 +7,12 @@
 REFLECT(Om0101, OmBase);
 REFLECT(Om0300, OmBase);
 REFLECT(OmTreasureBox, OmBase);
+REFLECT(Om0201, OmTreasureBox);
+REFLECT(Om0202, OmTreasureBox);
+REFLECT(Om0203, OmTreasureBox);
+REFLECT(Om0204, OmTreasureBox);
 REFLECT(OmSecretNote, OmBase);
+REFLECT(Om0211, OmSecretNote);
 
 void Om0300::Init()
 {
@@ -23,5 +28,5 @@ void Om0300::Init()
 void Om0300::Final()
 {
     OmBase::Final();
-    efc->Stop();
+    std::exchange(efc, {})->Stop();
 }

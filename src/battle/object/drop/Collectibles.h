@@ -26,6 +26,9 @@ private:
     VfxHandle efc;
 };
 
+/// The grade of a secret note, whose values are those of a treasure box's grade.
+using SECRET_NOTE_TYPE = TREASURE_TYPE;
+
 /// A treasure box of any grade.
 class OmTreasureBox : public OmBase
 {
@@ -33,9 +36,28 @@ public:
     TREASURE_TYPE TreasureType = TREASURE_TYPE::NONE;
 };
 
+// The boxes of the four grades, bronze to rainbow. The HUD's collector tells a treasure by the bronze and gold ones.
+class Om0201 : public OmTreasureBox
+{
+};
+class Om0202 : public OmTreasureBox
+{
+};
+class Om0203 : public OmTreasureBox
+{
+};
+class Om0204 : public OmTreasureBox
+{
+};
+
 /// A secret note of any grade.
 class OmSecretNote : public OmBase
 {
 public:
-    TREASURE_TYPE SecretNoteType = TREASURE_TYPE::NONE;
+    SECRET_NOTE_TYPE SecretNoteType = SECRET_NOTE_TYPE::NONE;
+};
+
+/// The bronze secret note.
+class Om0211 : public OmSecretNote
+{
 };

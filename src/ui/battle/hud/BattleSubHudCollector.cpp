@@ -89,7 +89,8 @@ bool BattleSubHudCollector::CollectObject::IsCoin() const
 
 bool BattleSubHudCollector::CollectObject::IsTreasure() const
 {
-    return CollectGameObject && CollectGameObject->GetComponent<OmTreasureBox>();
+    return CollectGameObject &&
+           (CollectGameObject->GetComponent<Om0201>() || CollectGameObject->GetComponent<Om0203>());
 }
 
 void BattleSubHudCollector::CollectObject::Move()
