@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 
+#include <set>
+
 namespace elemental_boss_test
 {
 using enum Em023State;
@@ -207,6 +209,39 @@ TEST_F(ElementalBoss, EveryBoltLandsOnItsMarkerAlsoInASmallParty)
     size_t index = 0;
     for (const auto& [uid, place] : bolts)
         EXPECT_TRUE(support::IsNear(place, strikes[index++].Position, 0.01f));
+}
+
+// The band layouts strike the middle of the crowded half first and spread outwards.
+TEST_F(ElementalBoss, StormBandsStartAtTheMiddleOfTheirHalf)
+{
+    ASSERT_TRUE(Meet("em023_04"));
+    const auto describe = [](const std::vector<fixedLightningInfo>& bolts) {
+        std::multiset<std::tuple<float, float, int>> set;
+        for (const fixedLightningInfo& bolt : bolts)
+            set.emplace(bolt.x, bolt.z, bolt.delay);
+        return set;
+    };
+    const std::vector<fixedLightningInfo>& up = Boss()->lightning_up;
+    ASSERT_EQ(up.size(), 10u);
+    EXPECT_EQ(std::tie(up.front().x, up.front().z, up.front().delay), std::make_tuple(0.0f, 5.0f, -5));
+    EXPECT_EQ(describe({up.end() - 2, up.end()}), describe({{-6, 2, 70}, {6, 2, 70}}));
+    EXPECT_TRUE(std::ranges::is_sorted(up, {}, &fixedLightningInfo::delay));
+    EXPECT_EQ(describe(Boss()->lightning_right), describe({{2, -6, 68},
+                                                           {2, -3, 44},
+                                                           {2, 0, 20},
+                                                           {2, 3, 44},
+                                                           {2, 6, 68},
+                                                           {5, -6, 68},
+                                                           {5, -3, 44},
+                                                           {5, 0, 20},
+                                                           {5, 3, 44},
+                                                           {5, 6, 68}}));
+    EXPECT_TRUE(std::ranges::all_of(Boss()->lightning_down, [](const fixedLightningInfo& bolt) { return bolt.z < 0; }));
+    EXPECT_TRUE(std::ranges::all_of(Boss()->lightning_left, [](const fixedLightningInfo& bolt) { return bolt.x < 0; }));
+
+    Boss()->AppearType = WaveUnitAppearType::Em023SelfLightning_3Lines;
+    EXPECT_EQ(describe(Boss()->square(true, true)), describe(Boss()->square(true, false)));
+    EXPECT_EQ(Boss()->square(false, true).size(), 15u);
 }
 
 TEST_F(ElementalBoss, GetsAngryIsKnockedDownAndDies)

@@ -38,6 +38,7 @@ void Em023::Init()
     EmState = ::EmState(em023::StateNames(), *Fsm);
     VfxTarget.InitCircle(this, {}, true, true);
     CreatePoolChannel();
+    fixedPosInit();
 
     if (Element() == ElementID::ELEMENT::WATER)
     {

@@ -47,7 +47,15 @@ public:
     float poisonTimer = 0;
 
     bool area = false; ///< The storm falls in bands.
+    /// Where and when the bolts of the coming storm strike: the points of its pattern or of its band layout.
     std::vector<LightningStrike> Strikes;
+    std::vector<fixedLightningInfo> fixedlightning; ///< The band layout of the coming storm.
+    // The band layouts over each half of the arena, settled at Init.
+    std::vector<fixedLightningInfo> lightning_up;
+    std::vector<fixedLightningInfo> lightning_down;
+    std::vector<fixedLightningInfo> lightning_right;
+    std::vector<fixedLightningInfo> lightning_left;
+    std::vector<Vec3> IcePosList1; ///< Where the ice posts rise.
 
     std::vector<float> laserRotationList;
     Vec3 TempTargetUnitPosition; ///< What the lasers are aimed at.
@@ -103,7 +111,6 @@ public:
     void AllShlActionEnd();
     void AllIcePostBreak();
     bool NeedsIcePosts() const;
-    std::vector<Vec3> IcePostPlaces() const;
     /// The farthest ball that rests more than a body's length away.
     Ref<ShlEm023IceBall> FindIceBall() const;
     Ref<PlayerBase> FindPoisonPlayer() const;
@@ -124,15 +131,20 @@ public:
     // Telegraphs (Em023Markers.cpp).
     void ClearVfxTarget();
     void ClearVfxTargetSp2();
-    bool HasMarkers() const { return !VfxTargetList.empty() || !VfxTargetListArea.empty(); }
+    int GetVfxTargetNum() const { return static_cast<int>(VfxTargetList.size() + VfxTargetListArea.size()); }
     void SetVfxTargetCircle(float range);
     void SetVfxTargetSp1();
     /// Settles `Strikes` from a pattern and marks each; a bolt for a player who is not there is left out.
     void SetVfxTargetSp2(const Em023Lightning::Pattern& pattern);
-    void SetVfxTargetSp2Area(Vec3 center, bool isVertical);
+    /// Marks a band and settles `Strikes` from `fixedlightning`.
+    void SetVfxTargetSp2Area(Vec3 targetpos, bool isVertical);
     void SetVfxTargetIcePost();
     void SetlaserVfxTarget(Quat rotation);
     const std::vector<VfxHandle>& AreaMarkers() const { return VfxTargetListArea; }
+    /// Rows of bolts along x (`vertical`) or z over one half of the arena, earliest first; the boss of three bands
+    /// covers the whole arena whichever half is asked for.
+    std::vector<fixedLightningInfo> square(bool vertical, bool upOrRight) const;
+    static Vec3 getFixedLightningPos(const fixedLightningInfo& linfo) { return {linfo.x, 0, linfo.z}; }
 
 private:
     bool IsIn(EmStateIndex first, EmStateIndex last) const;
@@ -153,6 +165,8 @@ private:
     Ref<ShlEm023Pool> CreatePool(size_t assetIndex, Vec3 position, Quat rotation);
     void AddRotationList(int number);
     Vec3 getLightningPos(const LightningInfo& bolt);
+    /// The band layouts and the places of the ice posts, which follow from the arena.
+    void fixedPosInit();
     Vec3 FindLaserEnd(Vec3 direction) const;
 
     ::EmState EmState;

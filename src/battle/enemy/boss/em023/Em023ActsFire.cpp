@@ -18,7 +18,7 @@ class Em023ActFirelaserSignLoop : public BossSignLoop<Em023>
 {
     void WhileWaiting() override
     {
-        if (!Em->HasMarkers())
+        if (Em->GetVfxTargetNum() == 0)
         {
             for (const float angle : Em->laserRotationList)
                 Em->SetlaserVfxTarget(Em->AimRotation() * Quat::Euler(0, angle, 0));

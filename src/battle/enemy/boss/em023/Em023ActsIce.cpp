@@ -22,7 +22,7 @@ class Em023ActIceSignLoop : public BossSignLoop<Em023>
 
     void Advance() override
     {
-        if (!Em->HasMarkers() && Em->toIcePostCreate && Em->NeedsIcePosts())
+        if (Em->GetVfxTargetNum() == 0 && Em->toIcePostCreate && Em->NeedsIcePosts())
             Em->SetVfxTargetIcePost();
         BossSignLoop::Advance();
     }
@@ -44,7 +44,7 @@ class Em023ActIceAtk : public BossMotionAct<Em023>
         if (!Em->toIcePostCreate || !Em->NeedsIcePosts())
             return;
         Em->AllIcePostBreak();
-        for (const Vec3 place : Em->IcePostPlaces())
+        for (const Vec3 place : Em->IcePosList1)
         {
             if (const auto post = Spawn<ShlEm023IcePost>(place, Quat::Identity))
                 Em->icePostList.push_back(post);

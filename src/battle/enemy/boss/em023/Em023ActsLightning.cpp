@@ -68,7 +68,7 @@ class Em023ActSp02SignLoop : public BossSignLoop<Em023>
         constexpr float ChargeRange = 3;
         if (em023_acts_lightning::IsCharged(*Em))
             Em->SetVfxTargetCircle(ChargeRange);
-        if (Em->HasMarkers())
+        if (Em->GetVfxTargetNum() > 0)
             return;
         // A boss that has calmed down since it decided has not asked for bands.
         Em->area = Em->area && !Em->IsAnger && Em->AppearType != Em023SelfLightning && Em->AppearType != Em023VeryHard;
@@ -100,32 +100,37 @@ class Em023ActSp02SignLoop : public BossSignLoop<Em023>
         return isVertical ? Vec3{size.x, 0, 0} : Vec3{0, 0, size.y};
     }
 
+    /// One band over the most crowded half.
     void MarkBand(Side side)
     {
+        const std::array<const std::vector<fixedLightningInfo>*, SideCount> layouts{
+            &Em->lightning_up, &Em->lightning_down, &Em->lightning_left, &Em->lightning_right};
         const bool isVertical = side >= West;
         const bool isPositive = side == North || side == East;
-        Em->Strikes =
-            Em023Lightning::Bands(isVertical, isPositive ? std::vector{2.0f, 5.0f} : std::vector{-5.0f, -2.0f});
+        Em->fixedlightning = *layouts[side];
         Em->SetVfxTargetSp2Area(Across(isVertical, isPositive ? 0.25f : -0.25f), isVertical);
     }
 
+    /// Three bands across the whole arena, along the axis of the most crowded half.
     void MarkThreeBands(Side side)
     {
         const bool isVertical = side >= West;
-        Em->Strikes = Em023Lightning::Bands(isVertical, {-5.85f, 0, 5.85f});
+        Em->fixedlightning = isVertical ? Em->lightning_right : Em->lightning_up;
         for (const float share : {5.0f / 12, 0.0f, -5.0f / 12})
             Em->SetVfxTargetSp2Area(Across(isVertical, share), isVertical);
     }
 
-    Em023Lightning::Pattern ChoosePattern() const
+    const Em023Lightning::Pattern& ChoosePattern() const
     {
         using namespace Em023Lightning;
         if (Em->AppearType == Em023SelfLightning_3Lines)
-            return Special;
-        const Pattern& ring = Em->Position.x * Em->Position.z < 0 ? Circle4 : Circle3;
+            return lightning_special;
+        const bool isCrossed = Em->Position.x * Em->Position.z < 0;
         if (Em->AppearType == Em023VeryHard || (Em->AppearType == Em023SelfLightning && Em->IsAnger))
-            return WithTargets(ring);
-        return Em->DamageCtrl->HPRatio() > 0.2 ? ring : Circle2;
+            return isCrossed ? lightning_circle4_target : lightning_circle3_target;
+        if (Em->DamageCtrl->HPRatio() <= 0.2)
+            return lightning_circle2;
+        return isCrossed ? lightning_circle4 : lightning_circle3;
     }
 };
 

@@ -98,7 +98,7 @@ class Em023ActSp01SignLoop : public BossSignLoop<Em023>
 
     void WhileWaiting() override
     {
-        if (!Em->HasMarkers())
+        if (Em->GetVfxTargetNum() == 0)
             Em->SetVfxTargetSp1();
     }
 

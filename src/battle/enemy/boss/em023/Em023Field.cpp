@@ -92,23 +92,6 @@ bool Em023::NeedsIcePosts() const
            icePostList.size() <= IceAtkNum;
 }
 
-std::vector<Vec3> Em023::IcePostPlaces() const
-{
-    const BgCollisionAsset& arena = *BgCollision::Instance()->BgCollisionAsset;
-    const float reach = 0.6f * arena.CircleRadius;
-    const Vec2 quarter = arena.SquareSize / 4;
-    switch (arena.BgCollisionType)
-    {
-    case BgCollisionAsset::TYPE::CIRCLE: return {{reach, 0, 0}, {-reach, 0, 0}, {0, 0, reach}, {0, 0, -reach}};
-    case BgCollisionAsset::TYPE::SQUARE:
-        return {{quarter.x, 0, quarter.y},
-                {-quarter.x, 0, quarter.y},
-                {quarter.x, 0, -quarter.y},
-                {-quarter.x, 0, -quarter.y}};
-    default: return {};
-    }
-}
-
 Ref<ShlEm023IceBall> Em023::FindIceBall() const
 {
     Ref<ShlEm023IceBall> farthest;

@@ -11,6 +11,14 @@ struct LightningInfo
     int target = -1; ///< The index of the player whom it strikes instead.
 };
 
+/// A bolt of a layout across the arena.
+struct fixedLightningInfo
+{
+    float x = 0;
+    float z = 0;
+    int delay = 0; ///< The frame of the attack's motion.
+};
+
 /// A bolt whose place is settled.
 struct LightningStrike
 {
@@ -23,14 +31,11 @@ namespace Em023Lightning
 {
 using Pattern = std::vector<LightningInfo>;
 
-extern const Pattern Circle2;
-extern const Pattern Circle3;
-extern const Pattern Circle4;
-extern const Pattern Special;
-
-/// The pattern followed by one bolt for each player.
-Pattern WithTargets(Pattern pattern);
-
-/// Rows of bolts across the arena, earliest first: at these x when vertical, else at these z.
-std::vector<LightningStrike> Bands(bool vertical, const std::vector<float>& lines);
+extern const Pattern lightning_circle2;
+extern const Pattern lightning_circle3;
+/// The ring followed by one bolt for each player.
+extern const Pattern lightning_circle3_target;
+extern const Pattern lightning_circle4;
+extern const Pattern lightning_circle4_target;
+extern const Pattern lightning_special;
 } // namespace Em023Lightning

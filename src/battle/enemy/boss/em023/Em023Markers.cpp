@@ -16,17 +16,17 @@ constexpr float BoltMarkerSize = 1.7f;
 constexpr float PostMarkerSize = 1.5f;
 
 /// A marker that is drawn behind whoever stands on it.
-VfxHandle PlaySunk(const std::string& name, Vec3 point, Quat rotation, Vec3 scale)
+VfxHandle PlaySunk(const std::string& name, Vec3 disppos, Quat rotation, Vec3 scale)
 {
-    const VfxHandle marker = VfxSystem::Instance()->Play(name, UnitUtil::ToDispPosition(point), rotation, scale);
+    const VfxHandle marker = VfxSystem::Instance()->Play(name, UnitUtil::ToDispPosition(disppos), rotation, scale);
     marker->BillboardType = VfxObject::BILLBOARD_TYPE::OFFSET;
     marker->BillboardOffset = -15;
     return marker;
 }
 
-VfxHandle PlayPoint(Vec3 point, float size)
+VfxHandle PlayPoint(Vec3 disppos, float size)
 {
-    const VfxHandle marker = PlaySunk("efp_attackrange_00", point, Quat::Identity, {size, 1, size});
+    const VfxHandle marker = PlaySunk("efp_attackrange_00", disppos, Quat::Identity, {size, 1, size});
     marker->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::BILLBOARD);
     return marker;
 }
@@ -81,8 +81,12 @@ void Em023::SetVfxTargetSp2(const Em023Lightning::Pattern& pattern)
     }
 }
 
-void Em023::SetVfxTargetSp2Area(Vec3 center, bool isVertical)
+void Em023::SetVfxTargetSp2Area(Vec3 targetpos, bool isVertical)
 {
+    Strikes.clear();
+    for (const fixedLightningInfo& bolt : fixedlightning)
+        Strikes.push_back({getFixedLightningPos(bolt), bolt.delay});
+
     Quat rotation = Quat::Identity;
     Vec3 scale = Vec3::One;
     if (BgCollision::Instance()->BgCollisionAsset->BgCollisionType == BgCollisionAsset::TYPE::SQUARE)
@@ -92,12 +96,12 @@ void Em023::SetVfxTargetSp2Area(Vec3 center, bool isVertical)
         scale = isVertical ? Vec3{size.x / 2, 1, size.y / 4 / narrowing} : Vec3{size.x / 4, 1, size.y / 2 / narrowing};
         rotation = Quat::Euler(0, isVertical ? 90 : 0, 0);
     }
-    VfxTargetListArea.push_back(em023_markers::PlaySunk("efp_squarerange_01", center, rotation, scale));
+    VfxTargetListArea.push_back(em023_markers::PlaySunk("efp_squarerange_01", targetpos, rotation, scale));
 }
 
 void Em023::SetVfxTargetIcePost()
 {
-    for (const Vec3 place : IcePostPlaces())
+    for (const Vec3 place : IcePosList1)
         VfxTargetListArea.push_back(em023_markers::PlayPoint(place, em023_markers::PostMarkerSize));
 }
 
@@ -130,4 +134,51 @@ void Em023::SetlaserVfxTarget(Quat rotation)
     VfxTargetList.push_back(VfxSystem::Instance()->Play("efp_squarerange_00", (start + end) / 2 + view * SinkDepth,
                                                         MathExt::LookAtYX(Quat::Identity, view, end - start),
                                                         {engine::Distance(start, end) / AuthoredLength, 1, 1}));
+}
+
+std::vector<fixedLightningInfo> Em023::square(bool vertical, bool upOrRight) const
+{
+    constexpr float FirstFrame = 20;
+    const std::vector<float> lines = AppearType == WaveUnitAppearType::Em023SelfLightning_3Lines
+                                         ? std::vector{-5.85f, 0.0f, 5.85f}
+                                     : upOrRight ? std::vector{2.0f, 5.0f}
+                                                 : std::vector{-5.0f, -2.0f};
+    std::vector<fixedLightningInfo> bolts;
+    for (const float along : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f})
+    {
+        for (const float line : lines)
+        {
+            const float spread = vertical ? std::abs(8 * along) : std::abs(10 * along) - std::abs(5 * line);
+            const int delay = static_cast<int>(std::floor(spread + FirstFrame));
+            bolts.push_back(vertical ? fixedLightningInfo{line, along, delay} : fixedLightningInfo{along, line, delay});
+        }
+    }
+    std::ranges::stable_sort(bolts, {}, &fixedLightningInfo::delay);
+    return bolts;
+}
+
+void Em023::fixedPosInit()
+{
+    lightning_up = square(false, true);
+    lightning_down = square(false, false);
+    lightning_right = square(true, true);
+    lightning_left = square(true, false);
+    area = false;
+
+    const BgCollisionAsset& arena = *BgCollision::Instance()->BgCollisionAsset;
+    const float reach = 0.6f * arena.CircleRadius;
+    const Vec2 quarter = arena.SquareSize / 4;
+    switch (arena.BgCollisionType)
+    {
+    case BgCollisionAsset::TYPE::CIRCLE:
+        IcePosList1 = {{reach, 0, 0}, {-reach, 0, 0}, {0, 0, reach}, {0, 0, -reach}};
+        break;
+    case BgCollisionAsset::TYPE::SQUARE:
+        IcePosList1 = {{quarter.x, 0, quarter.y},
+                       {-quarter.x, 0, quarter.y},
+                       {quarter.x, 0, -quarter.y},
+                       {-quarter.x, 0, -quarter.y}};
+        break;
+    default: IcePosList1.clear(); break;
+    }
 }
