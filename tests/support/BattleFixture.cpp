@@ -149,7 +149,7 @@ void Tap(Vec2 position)
 void TapThroughTalk()
 {
     const Ref<BattleHudManager> hud = BattleHudManager::Instance();
-    if (hud && (CommonHudManager::Instance()->ConversationMenu->IsBusy() || hud->IsTutorialMessageBusy() ||
+    if (hud && (CommonHudManager::Instance()->ConversationMenu()->IsBusy() || hud->IsTutorialMessageBusy() ||
                 hud->IsBossMessageBusy()))
         Tap({540, 960});
 }

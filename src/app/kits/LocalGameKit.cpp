@@ -32,8 +32,8 @@ void Show(const char* book, const std::string& title, std::string (*describe)(do
     std::string text;
     for (const std::string& id : records.Keys())
         text += engine::Format("{}{}　{}", text.empty() ? "" : "\n", id, describe(records[id].AsReal()));
-    CommonHudManager::Instance()->Dialog->RequestStart(text.empty() ? "まだ記録がありません。" : text, "OK", "", false,
-                                                       nullptr, nullptr, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(text.empty() ? "まだ記録がありません。" : text, "OK", "",
+                                                         false, nullptr, nullptr, title);
 }
 
 void SetSignedIn(bool isSignedIn)

@@ -234,7 +234,7 @@ void PaymentKit_startPayment(const char* productId)
     }
     else
     {
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             row->name + "を受け取りますか？\nお試し用のストアなので、料金はかかりません。", true,
             [row] { Sell(row->product_id); }, [] { Tell("__PaymentKit__OnPurchaseCanceled", "declined"); },
             "お試しストア");

@@ -40,7 +40,7 @@ void AndroidBackButton::_ExecuteLeftClick(float screenPointX, float screenPointY
         return;
     if (engine::Ui::FindPressTarget(GetNode()) == GetNode())
         engine::Ui::Click(GetNode());
-    else if (!CommonHudManager::Instance()->Dialog->IsBusy())
+    else if (!CommonHudManager::Instance()->Dialog()->IsBusy())
         AskForAction();
 }
 
@@ -51,7 +51,7 @@ Ref<engine::Node> AndroidBackButton::_GetFirstRaycast(const std::vector<Ref<engi
 
 void AndroidBackButton::AskForAction()
 {
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const auto quit = [] { engine::Application::IsQuitRequested = true; };
     const auto returnToTitle = [self = Ref<AndroidBackButton>(this)] {
         if (self)
@@ -65,7 +65,7 @@ void AndroidBackButton::AskForAction()
 
 engine::Task AndroidBackButton::_TransitionToSequence()
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     fader->RequestStart();
     co_await engine::Until([fader] { return fader->IsFadeOuted(); });
     AssetBundleSystem::Instance()->UnloadAll();

@@ -22,7 +22,8 @@ void ConfirmClearCache::OnClearCacheOk()
     AssetBundleSystem::Instance()->Initialize();
 
     const char* message = isCleared ? "キャッシュをクリアしました。" : "キャッシュをクリアできませんでした。";
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, nullptr, nullptr, "キャッシュクリア");
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, nullptr, nullptr,
+                                                         "キャッシュクリア");
     RequestEnd();
 }
 

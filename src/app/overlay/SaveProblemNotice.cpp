@@ -34,7 +34,7 @@ void SaveProblemNotice::OnFrame()
     using namespace save_problem_notice;
     for (SaveFileProblem& problem : SaveFileBase::TakeProblems())
         _Waiting.push_back(std::move(problem));
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     if (_Waiting.empty() || !dialog || IsShowing(dialog) || dialog->IsRunning())
         return;
     dialog->RequestStart(MessageOf(_Waiting.front()), "OK", "", false, nullptr, nullptr, Title);

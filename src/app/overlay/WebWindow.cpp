@@ -34,7 +34,7 @@ void WebWindow::RequestStart(const std::string& url, CallType callType, const st
     if (callType == CallType::External)
     {
         // Declining drops the callbacks, or the next event notice would run them.
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             message, true, [this] { _OnOpenExternalBrowserConfirmed(); }, [this] { _OnOpen = _OnClose = nullptr; },
             title);
     }

@@ -39,21 +39,21 @@ engine::Task AssetWaitRootManager::_AssetWaitSequence()
 
     if (!bundles->IsReady())
     {
-        hud->Fader->RequestEnd();
+        hud->Fader()->RequestEnd();
         SubEffectSystem::Instance()->RunTouchDragEffect();
         if (ShowTips)
-            hud->Tips->RequestStart(TIPS_TYPE::FIRST_DL);
+            hud->Tips()->RequestStart(TIPS_TYPE::FIRST_DL);
         Show("データチェック中", 0.0f);
         StartCaching();
-        co_await engine::While([hud] { return hud->Fader->IsBusy(); });
+        co_await engine::While([hud] { return hud->Fader()->IsBusy(); });
 
         co_await CheckData();
         co_await Download();
         TellOfStoreFailure();
-        hud->Fader->RequestStart();
+        hud->Fader()->RequestStart();
         if (ShowTips)
-            hud->Tips->RequestEnd();
-        co_await engine::Until([hud] { return hud->Fader->IsFadeOuted(); });
+            hud->Tips()->RequestEnd();
+        co_await engine::Until([hud] { return hud->Fader()->IsFadeOuted(); });
     }
     engine::Scenes::Load(NextScene);
 }
@@ -104,7 +104,7 @@ void AssetWaitRootManager::TellOfStoreFailure()
         _IsStoreFailureShown = false;
         return;
     }
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     if (_IsStoreFailureShown || dialog->IsRunning())
         return;
     _IsStoreFailureShown = true;

@@ -26,21 +26,21 @@ void CommonFsmManager::OnEnterState(Ref<SorvaneLibrary::Fsm> fsm)
 
 void CommonFsmManager::Request(const Shared<engine::Asset>& data)
 {
-    CommonHudManager::Instance()->Fader->Request(data.Get());
-    CommonHudManager::Instance()->Dialog->Request(data.Get());
+    CommonHudManager::Instance()->Fader()->Request(data.Get());
+    CommonHudManager::Instance()->Dialog()->Request(data.Get());
     AudioStop(data);
 }
 
 void CommonFsmManager::OnUpdateState(Ref<SorvaneLibrary::Fsm> fsm)
 {
     const Ref<CommonHudManager> hud = CommonHudManager::Instance();
-    if (!hud->Fader->IsBusy())
+    if (!hud->Fader()->IsBusy())
         fsm->SetParameter("IsFadeCleared", true);
-    else if (hud->Fader->IsFadeOuted())
+    else if (hud->Fader()->IsFadeOuted())
         fsm->SetParameter("IsFaded", true);
 
-    if (!hud->Dialog->IsBusy() && hud->Dialog->IsResultValid())
-        fsm->SetParameter(hud->Dialog->GetResult() ? "IsDialogOk" : "IsDialogCancel", true);
+    if (!hud->Dialog()->IsBusy() && hud->Dialog()->IsResultValid())
+        fsm->SetParameter(hud->Dialog()->GetResult() ? "IsDialogOk" : "IsDialogCancel", true);
 }
 
 void CommonFsmManager::AudioStop(const Shared<engine::Asset>& data)

@@ -28,7 +28,7 @@ engine::Task LogoManager::_LogoSequence(std::function<void()> onEnd)
 
 engine::Task LogoManager::SwapBehindFader(CanvasList opened, CanvasList closed, CanvasList shownAfter)
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     fader->RequestStart(FadeTime);
     // A slow frame while the screen darkens only makes the fade take longer steps; in the frame that first shows a
     // logo it would hold the logo back.

@@ -16,8 +16,8 @@ engine::Task AwaitMasterData()
         co_return;
 
     const auto relaunch = [] { engine::Scenes::Load(scene_names::Relaunch); };
-    CommonHudManager::Instance()->Dialog->RequestStart("データの読み込みに失敗しました。\nタイトルに戻ります。", "OK",
-                                                       "",
-                                                       /*cancelable=*/false, relaunch, relaunch, "エラー");
+    CommonHudManager::Instance()->Dialog()->RequestStart("データの読み込みに失敗しました。\nタイトルに戻ります。", "OK",
+                                                         "",
+                                                         /*cancelable=*/false, relaunch, relaunch, "エラー");
     co_await engine::Until([master] { return master->IsReady(); });
 }

@@ -23,7 +23,7 @@ void PrologueRoot::OnFrame()
 
     if (!_IsEnd)
         Skip ? End() : EndWithAnimation();
-    if (_IsEnd && CommonHudManager::Instance()->Fader->IsFadeOuted())
+    if (_IsEnd && CommonHudManager::Instance()->Fader()->IsFadeOuted())
         engine::Scenes::Load(Skip ? scene_names::AssetWaitDefault : scene_names::TutorialEntry);
     ShowProgress();
 }
@@ -31,7 +31,7 @@ void PrologueRoot::OnFrame()
 engine::Task PrologueRoot::PrologueStaging()
 {
     co_await engine::Seconds(1.0f);
-    CommonHudManager::Instance()->Fader->RequestEnd();
+    CommonHudManager::Instance()->Fader()->RequestEnd();
     PrologueAnimator->GetNode()->SetActive(true);
     PrologueAnimator->SetTrigger("StartCut01");
     AudioSystem::Instance()->Play("bgm_10002");
@@ -79,7 +79,7 @@ void PrologueRoot::OnSkip()
 
 void PrologueRoot::End()
 {
-    CommonHudManager::Instance()->Fader->RequestStart();
+    CommonHudManager::Instance()->Fader()->RequestStart();
     _IsEnd = true;
 }
 

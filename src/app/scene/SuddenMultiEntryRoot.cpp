@@ -29,7 +29,7 @@ constexpr const char* NewPlayerName = "新米冒険者";
 
 Ref<SuddenMultiQuestMenu> Menu()
 {
-    return CommonHudManager::Instance()->SuddenMultiQuestMenu;
+    return CommonHudManager::Instance()->SuddenMultiQuestMenu();
 }
 
 void StartMusic()
@@ -40,7 +40,7 @@ void StartMusic()
 
 engine::Task CoverScreen()
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     fader->RequestStart();
     co_await engine::Until([fader] { return fader->IsFadeOuted(); });
 }
@@ -81,7 +81,7 @@ void SuddenMultiEntryRoot::OnCreated()
 
 void SuddenMultiEntryRoot::OnFirstFrame()
 {
-    CommonHudManager::Instance()->Fader->RequestEnd();
+    CommonHudManager::Instance()->Fader()->RequestEnd();
     const Ref<BattleContext> battle = BattleContext::Instance();
     if (!battle)
         StartTask(_WaitMultiGuestStartInitialize());
@@ -95,7 +95,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestStartInitialize()
 {
     const Ref<CommonHudManager> hud = CommonHudManager::Instance();
     StartMusic();
-    hud->NowLoading->RequestStart();
+    hud->NowLoading()->RequestStart();
     const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
     if (login->NeedSignUp())
     {
@@ -109,7 +109,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestStartInitialize()
     IconHolderSystem::Instance()->LoadBattleIcon();
     co_await engine::Until([] { return IconHolderSystem::Instance()->IsBattleIconLoaded(); });
 
-    hud->NowLoading->RequestEnd();
+    hud->NowLoading()->RequestEnd();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     menu->RequestStartGuestStart();
     co_await engine::Until([menu] { return menu->IsStartBattleResulted(); });
@@ -137,7 +137,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiHostEndInitialize()
         users->RequestSuddenlyMultiFinish(true, CountGuests(*battle, users->GetUserData()->player->id));
         co_await AwaitUserData();
     }
-    CommonHudManager::Instance()->NowLoading->RequestEnd();
+    CommonHudManager::Instance()->NowLoading()->RequestEnd();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     if (isSuccess)
         menu->RequestStartHostResult(users->SuddenlyMultiHostRewardCount());
@@ -164,7 +164,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestEndInitialize()
         users->RequestSuddenlyMultiFinish(false, 0);
         co_await AwaitUserData();
     }
-    CommonHudManager::Instance()->NowLoading->RequestEnd();
+    CommonHudManager::Instance()->NowLoading()->RequestEnd();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     if (isSuccess)
         menu->RequestStartGuestResult();

@@ -61,7 +61,7 @@ void TitleRootManager::OnCreated()
     if (AccountResetDebugConfirm)
         AccountResetDebugConfirm->SetActive(false);
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});
-    CommonHudManager::Instance()->ScreenCleaner->RequestStart();
+    CommonHudManager::Instance()->ScreenCleaner()->RequestStart();
     AudioSystem::Instance()->Play(title_root_manager::TitleMusic);
     PrepareSettings();
 }
@@ -135,7 +135,7 @@ void TitleRootManager::StartChecks(bool isMulti)
 
 engine::Task TitleRootManager::_CheckSequence()
 {
-    const Ref<ConnectionWaiting> overlay = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> overlay = CommonHudManager::Instance()->ConnectionWaiting();
     if (title_root_manager::IsLoginBusy())
         overlay->RequestStart();
     co_await engine::While(title_root_manager::IsLoginBusy);
@@ -163,11 +163,11 @@ bool TitleRootManager::ShowAccountProblem()
     const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
     if (login->IsAccountBan())
     {
-        CommonHudManager::Instance()->SupportMenu->RequestStart(login->UserShortIdAtAccountBan(), true);
+        CommonHudManager::Instance()->SupportMenu()->RequestStart(login->UserShortIdAtAccountBan(), true);
     }
     else if (login->NeedUnRegister())
     {
-        CommonHudManager::Instance()->MigrateExecMenu->RequestStartMigrated([self = Ref<TitleRootManager>(this)] {
+        CommonHudManager::Instance()->MigrateExecMenu()->RequestStartMigrated([self = Ref<TitleRootManager>(this)] {
             if (self)
                 self->OnAccountReset();
         });
@@ -190,7 +190,7 @@ bool TitleRootManager::ShowDamagedSave()
         if (self)
             self->OnAccountReset();
     };
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "この端末に保存されたデータが\n読み込めませんでした。" + kept +
             "\n\n新しくゲームを始めますか？\n以前のデータを引き継ぐときは\n「いいえ」を選んで「引き継ぎ」から\n手続きし"
             "てください。",
@@ -230,7 +230,7 @@ void TitleRootManager::OnDownLoadConfirmClose()
 
 engine::Task TitleRootManager::_FinishTitleSceneSequence()
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     AudioSystem::Instance()->Play("vo_titlecall");
     fader->RequestStart();
     co_await engine::Until([fader] { return fader->IsFadeOuted(); });
@@ -255,7 +255,7 @@ engine::Task TitleRootManager::_FinishTitleSceneSequence()
 void TitleRootManager::OnConfirmClearCache()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->ConfirmClearCache->OnConfirmClearCache();
+    CommonHudManager::Instance()->ConfirmClearCache()->OnConfirmClearCache();
 }
 
 void TitleRootManager::OnMigrate()
@@ -263,7 +263,7 @@ void TitleRootManager::OnMigrate()
     AudioSystem::Instance()->Play("system_decide_01");
     if (title_root_manager::IsLoginBusy() || ShowAccountProblem())
         return;
-    CommonHudManager::Instance()->MigrateExecMenu->RequestStart([self = Ref<TitleRootManager>(this)] {
+    CommonHudManager::Instance()->MigrateExecMenu()->RequestStart([self = Ref<TitleRootManager>(this)] {
         if (self)
             self->OnAccountMigrate();
     });
@@ -277,7 +277,7 @@ void TitleRootManager::OnVelmarMembers()
         AudioSystem::Instance()->Play("system_decide_01");
     if (ShowAccountProblem())
         return;
-    CommonHudManager::Instance()->VelmarMembersMenu->RequestStart();
+    CommonHudManager::Instance()->VelmarMembersMenu()->RequestStart();
 }
 
 void TitleRootManager::OnAccountMigrate()

@@ -15,7 +15,7 @@ REFLECT(TutorialEntryRoot, engine::Component, METHODS(OnStartTutorial, OnSkipTut
 void TutorialEntryRoot::OnCreated()
 {
     AudioSystem::Instance()->Play("bgm_10004");
-    CommonHudManager::Instance()->NowLoading->RequestStart();
+    CommonHudManager::Instance()->NowLoading()->RequestStart();
     if (NewAuthSystem::Instance()->NeedSignUp() || !NewAuthSystem::Instance()->IsTutorialCleared())
         StartTask(LoadAssetBundleFirstLoad());
     else
@@ -32,8 +32,8 @@ engine::Task TutorialEntryRoot::LoadAssetBundleFirstLoad()
         masterData->Load();
     co_await engine::Until([masterData] { return masterData->IsReady(); });
 
-    CommonHudManager::Instance()->NowLoading->RequestEnd();
-    CommonHudManager::Instance()->Fader->RequestEnd();
+    CommonHudManager::Instance()->NowLoading()->RequestEnd();
+    CommonHudManager::Instance()->Fader()->RequestEnd();
     TutorialLogSend::Report(*this, "40", "TutorialStartOrSkip_display");
 }
 
@@ -52,13 +52,13 @@ void TutorialEntryRoot::OnSkipTutorial()
 void TutorialEntryRoot::Choose(bool skip)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->Fader->RequestStart();
+    CommonHudManager::Instance()->Fader()->RequestStart();
     _IsEnd = true;
     _IsSkip = skip;
 }
 
 void TutorialEntryRoot::OnFrame()
 {
-    if (_IsEnd && CommonHudManager::Instance()->Fader->IsFadeOuted())
+    if (_IsEnd && CommonHudManager::Instance()->Fader()->IsFadeOuted())
         engine::Scenes::Load(_IsSkip ? scene_names::UserCreate : scene_names::TutorialInitialize);
 }

@@ -35,7 +35,7 @@ engine::Task TutorialInitializeRoot::_Initialize()
 {
     const Ref<CommonHudManager> hud = CommonHudManager::Instance();
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
-    hud->NowLoading->RequestStart();
+    hud->NowLoading()->RequestStart();
     userData->Initialize();
     co_await LoadBattleAssets();
 
@@ -52,8 +52,8 @@ engine::Task TutorialInitializeRoot::_Initialize()
     co_await StartQuest(battle);
     battle->InitUserData();
 
-    hud->Tips->RequestEnd();
-    hud->NowLoading->RequestEnd();
+    hud->Tips()->RequestEnd();
+    hud->NowLoading()->RequestEnd();
     AudioSystem::Instance()->StopAll();
     SubEffectSystem::Instance()->StopTouchDragEffect();
     _IsInitialized = true;
@@ -64,7 +64,7 @@ engine::Task TutorialInitializeRoot::LoadBattleAssets()
     AssetBundleSystem::Instance()->UnloadAll();
     co_await AwaitMasterData();
 
-    CommonHudManager::Instance()->Tips->RequestStart(TIPS_TYPE::FIRST_DL);
+    CommonHudManager::Instance()->Tips()->RequestStart(TIPS_TYPE::FIRST_DL);
     AudioSystem::Instance()->LoadAndRegister(AudioSystem::BankSetPath, AudioSystem::SingleListPath);
     co_await engine::While([] { return AudioSystem::Instance()->IsLoading(); });
 

@@ -25,7 +25,7 @@ void UserCreateRootManager::OnCreated()
         return;
     if (const Ref<BattleContext> battle = BattleContext::Instance())
         battle->GetNode()->Destroy();
-    CommonHudManager::Instance()->Fader->RequestEnd();
+    CommonHudManager::Instance()->Fader()->RequestEnd();
 }
 
 engine::Task UserCreateRootManager::_DelayCallBgm()
@@ -72,7 +72,7 @@ void UserCreateRootManager::OnFrame()
         if (_IsRequested)
             WatchSignUp();
     }
-    else if (CommonHudManager::Instance()->Fader->IsFadeOuted())
+    else if (CommonHudManager::Instance()->Fader()->IsFadeOuted())
     {
         SubEffectSystem::Instance()->RunTouchDragEffect();
         engine::Scenes::Load(scene_names::AssetWaitAfterTutorial);
@@ -85,13 +85,13 @@ void UserCreateRootManager::WatchSignUp()
     if (NewAuthSystem::Instance()->IsReady())
     {
         TutorialLogSend::Report(*this, "70", "PlayerNameOK_push");
-        hud->Fader->RequestStart();
+        hud->Fader()->RequestStart();
         _IsEnd = true;
         _IsRequested = false;
     }
     else if (!NewAuthSystem::Instance()->IsBusy())
     {
-        hud->Dialog->RequestStart("ユーザー作成に失敗しました。", false, nullptr, nullptr, "作成失敗");
+        hud->Dialog()->RequestStart("ユーザー作成に失敗しました。", false, nullptr, nullptr, "作成失敗");
         _IsRequested = false;
     }
 }

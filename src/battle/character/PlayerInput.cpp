@@ -50,7 +50,7 @@ bool PlayerInput::IsMenuBusy()
 {
     const Ref<BattleHudManager> battleHud = BattleHudManager::Instance();
     const Ref<CommonHudManager> common = CommonHudManager::Instance();
-    const bool isDetailOpen = common && common->CharacterStatusMenu && common->CharacterStatusMenu->IsBusy();
+    const bool isDetailOpen = common && common->CharacterStatusMenu() && common->CharacterStatusMenu()->IsBusy();
     return isDetailOpen || (battleHud && battleHud->IsPauseMenuBusy());
 }
 

@@ -59,17 +59,17 @@ void HoldFrameRate(int framesPerSecond, bool byVerticalSync)
 void ShowLoadingScreen(bool show)
 {
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    if (!overlays || !overlays->NowLoading)
+    if (!overlays || !overlays->NowLoading())
     {
         return;
     }
     if (show)
     {
-        overlays->NowLoading->RequestStart();
+        overlays->NowLoading()->RequestStart();
     }
     else
     {
-        overlays->NowLoading->RequestEnd();
+        overlays->NowLoading()->RequestEnd();
     }
 }
 

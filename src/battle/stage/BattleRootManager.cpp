@@ -78,8 +78,8 @@ const std::string& BattleRootManager::ChooseNextScene() const
 
 void BattleRootManager::Final()
 {
-    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu)
-        common->CharacterStatusMenu->RequestEnd();
+    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu())
+        common->CharacterStatusMenu()->RequestEnd();
     if (const Ref<AssetBundleSystem> bundles = AssetBundleSystem::Instance())
         bundles->UnloadAll();
 }

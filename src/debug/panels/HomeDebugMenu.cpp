@@ -33,7 +33,7 @@ template <class Packet, class Fill>
 Ref<Packet> SendCommand(Fill fill, bool showsSpinner = true)
 {
     if (showsSpinner)
-        CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+        CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     const Ref<Packet> request = PacketSystem::Instance()->CreatePacket<Packet>();
     fill(*request->SendData);
     request->Send();
@@ -85,7 +85,7 @@ void HomeDebugMenu::OnCreated()
 
 void HomeDebugMenu::OnOpenConversation()
 {
-    const Ref<ConversationMenu> conversation = CommonHudManager::Instance()->ConversationMenu;
+    const Ref<ConversationMenu> conversation = CommonHudManager::Instance()->ConversationMenu();
     if (conversation->IsBusy())
         return;
     conversation->RequestStart(ConversationInfoId);
@@ -95,8 +95,8 @@ void HomeDebugMenu::OnOpenConversation()
 
 void HomeDebugMenu::OnWebViewInfo()
 {
-    CommonHudManager::Instance()->WebWindow->RequestStart(home_debug_menu::NewsPagePath, WebWindow::CallType::Internal,
-                                                          "", "", "お知らせ");
+    CommonHudManager::Instance()->WebWindow()->RequestStart(home_debug_menu::NewsPagePath,
+                                                            WebWindow::CallType::Internal, "", "", "お知らせ");
 }
 
 void HomeDebugMenu::OnAddPaidSappire()
@@ -207,7 +207,7 @@ engine::Task HomeDebugMenu::_AwaitCommand(Ref<PacketObject> request, Refresh ref
     else
         user->RequestUpdateUserData();
     co_await engine::While([user] { return user->IsUpdating(); });
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
 }
 
 void HomeDebugMenu::OnSmithDemo()

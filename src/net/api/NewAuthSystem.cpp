@@ -324,8 +324,8 @@ bool NewAuthSystem::WatchName(Ref<PacketObjectPlayerSignup>& packet)
         return false;
     }
     if (_IsNameRefused)
-        CommonHudManager::Instance()->Dialog->RequestStart("使用できない文字が入力されました。", false, {}, {},
-                                                           "プレイヤー名入力");
+        CommonHudManager::Instance()->Dialog()->RequestStart("使用できない文字が入力されました。", false, {}, {},
+                                                             "プレイヤー名入力");
     new_auth_system::Release(packet);
     return !_IsNameRefused;
 }

@@ -91,8 +91,8 @@ void PacketSystem::PacketSuccess()
 {
     _FailCount = 0;
     const auto hud = CommonHudManager::Instance();
-    if (hud && hud->ConnectionWaiterForSystem->IsBusy())
-        hud->ConnectionWaiterForSystem->RequestEnd();
+    if (hud && hud->ConnectionWaiterForSystem()->IsBusy())
+        hud->ConnectionWaiterForSystem()->RequestEnd();
 }
 
 void PacketSystem::PacketFail()
@@ -101,12 +101,12 @@ void PacketSystem::PacketFail()
     if (_FailCount >= FailMax)
     {
         _IsFailPause = true;
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             "通信環境のよいところで　\n再度お試しください。", "リトライ", "タイトルへ", true,
             [this] { _OnConnectionFailedRetry(); }, [this] { _OnConnectionFailedReboot(); }, "通信に失敗しました");
     }
     else if (_FailCount >= FailMax / 2)
-        CommonHudManager::Instance()->ConnectionWaiterForSystem->RequestStart();
+        CommonHudManager::Instance()->ConnectionWaiterForSystem()->RequestStart();
 }
 
 void PacketSystem::PacketSystemProcessFail401(const std::string& /*reason*/)
@@ -137,7 +137,7 @@ void PacketSystem::PacketSystemProcessFailMnt999(const std::string& reason)
 void PacketSystem::PauseWithNotice(const std::string& message, const std::string& title, void (PacketSystem::*onOk)())
 {
     _IsFailPause = true;
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         message, "OK", "", false, [this, onOk] { (this->*onOk)(); }, {}, title);
 }
 
@@ -149,7 +149,7 @@ void PacketSystem::_OnConnectionFailedRetry()
 
 void PacketSystem::_OnConnectionFailedReboot()
 {
-    CommonHudManager::Instance()->ConnectionWaiterForSystem->RequestEnd(0);
+    CommonHudManager::Instance()->ConnectionWaiterForSystem()->RequestEnd(0);
     engine::Scenes::Load("relaunch");
 }
 

@@ -110,7 +110,7 @@ void SortWholeBox(benchmark::State& state)
     bench::HomeVisit home(bench::LargeBox{});
     if (!Reach(state, home))
         return;
-    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentSortMenu;
+    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentSortMenu();
     const auto box = UserDataSystem::Instance()->GetUserData()->GetEquipments();
     sorter->OnSortType(static_cast<int>(state.range(0)));
     sorter->OnSortOrder(static_cast<int>(SortDataBase::OrderType::ORDER_DOWN));

@@ -31,7 +31,7 @@ bool isWatching = false;
 /// The common fader hides everything in this frame's picture.
 bool IsCovered()
 {
-    const Ref<CanvasGroupManager> cover = CommonHudManager::Instance()->Fader->CanvasOf(Fader::CanvasType::ROOT);
+    const Ref<CanvasGroupManager> cover = CommonHudManager::Instance()->Fader()->CanvasOf(Fader::CanvasType::ROOT);
     const Ref<engine::CanvasGroup> group = cover->GetComponent<engine::CanvasGroup>();
     return cover->GetNode()->IsActive() && (!group || group->Alpha >= 1.0f);
 }

@@ -85,7 +85,7 @@ void BattleHudManager::CancelDemoGameOver()
 bool BattleHudManager::IsDemoGameOverBusy() const
 {
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    return GameOverDemo->IsBusy() || GameOverDemoPvP->IsBusy() || (overlays && overlays->NowLoading->IsRunning());
+    return GameOverDemo->IsBusy() || GameOverDemoPvP->IsBusy() || (overlays && overlays->NowLoading()->IsRunning());
 }
 
 void BattleHudManager::CallDemoQuestClear()
@@ -294,7 +294,7 @@ bool BattleHudManager::IsDemoRetreatBusy() const
 void BattleHudManager::_OnEndDemoGameOver()
 {
     if (const Ref<CommonHudManager> overlays = CommonHudManager::Instance())
-        overlays->NowLoading->RequestStart();
+        overlays->NowLoading()->RequestStart();
 }
 
 void BattleHudManager::_StartDemo(Ref<BattleHudCommonDemo> demo, std::initializer_list<const char*> sounds)

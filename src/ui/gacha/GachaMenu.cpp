@@ -137,7 +137,7 @@ engine::Task GachaMenu::_RequestEnd(bool unloadIcon)
         _HomeDemo->EndDemoGacha();
     // Stopped in its wait, the sequence would leave its spinner up.
     if (_SetupSequence.IsRunning())
-        CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+        CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     StopTask(gacha_menu::SetupTask);
     // A page still waiting for its pictures would open its canvas over the closed menu and keep its buttons live.
     StopTask(PageTask);
@@ -230,15 +230,15 @@ void GachaMenu::OnTabNormalButton()
 void GachaMenu::OnTopBuySapphire()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->SapphireMenu->RequestStart();
+    CommonHudManager::Instance()->SapphireMenu()->RequestStart();
 }
 
 void GachaMenu::OnTopNotification()
 {
     AudioSystem::Instance()->Play("system_decide_01");
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::GACHA_NOTIFICATION))
-        CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
-                                                              link->link_tytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
+                                                                link->link_tytle);
 }
 
 void GachaMenu::OnGachaBack()

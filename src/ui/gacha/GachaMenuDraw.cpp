@@ -32,7 +32,7 @@ constexpr const char* RefusedTitle = "条件を満たしていません";
 
 Ref<Dialog> Dialogs()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 std::string ItemName(int itemId)
@@ -62,7 +62,7 @@ using namespace gacha_menu_draw;
 void GachaMenu::_OnGachaTopMovie(const std::string& url)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->WebWindow->RequestStart(url, WebWindow::CallType::External);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(url, WebWindow::CallType::External);
 }
 
 void GachaMenu::_OnGacha01(int gachaId)
@@ -173,7 +173,7 @@ void GachaMenu::_GachaConfirmOk()
                 return;
             // After a purchase the confirmation, still open, shows the new balance; and again when the store closes,
             // for what was bought after the first purchase or answered late.
-            const Ref<SapphireMenu> store = CommonHudManager::Instance()->SapphireMenu;
+            const Ref<SapphireMenu> store = CommonHudManager::Instance()->SapphireMenu();
             if (!store->OnClose.Contains(self.Get(), &GachaMenu::_OnStoreClosed))
                 store->OnClose.Add(self.Get(), &GachaMenu::_OnStoreClosed);
             store->RequestStart([self] {
@@ -186,7 +186,7 @@ void GachaMenu::_GachaConfirmOk()
 
 void GachaMenu::_OnStoreClosed()
 {
-    CommonHudManager::Instance()->SapphireMenu->OnClose.Remove(this, &GachaMenu::_OnStoreClosed);
+    CommonHudManager::Instance()->SapphireMenu()->OnClose.Remove(this, &GachaMenu::_OnStoreClosed);
     _SetupGachaConfirm();
 }
 

@@ -79,10 +79,10 @@ engine::Task GachaMenu::OpenGachaProbabilityPage(int identityID)
 
 engine::Task GachaMenu::UpdateGachaProbability(int gachaID)
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     UserDataSystem::Instance()->RequestLotteryList(gachaID);
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
 }
 
 void GachaMenu::InitializeLotteryListPage(int gachaID, LotteryListTab tab, bool forceRefresh)

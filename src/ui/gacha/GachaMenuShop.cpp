@@ -29,7 +29,7 @@ constexpr const char* ShopClosedCode = "SHP001";
 
 Ref<Dialog> Dialogs()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 bool IsBuyable(const UserDataShopArticle& article)
@@ -48,7 +48,7 @@ using namespace gacha_menu_shop;
 engine::Task GachaMenu::_SetupGachaShopSequence()
 {
     const int closeCount = _CloseCount;
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     UserDataSystem::Instance()->RequestUpdateGachaShopV2List();
     co_await Answered();
@@ -70,7 +70,7 @@ engine::Task GachaMenu::_SetupGachaShopSequence()
     {
         progress.DoneTutorialGacha = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(ShopTutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(ShopTutorial);
     }
 }
 
@@ -169,7 +169,7 @@ engine::Task GachaMenu::_SetupShopArticle(int articleId)
     if (!article || !row)
         co_return;
     const Ref<IconHolderSystem> icons = IconHolderSystem::Instance();
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     const int closeCount = _CloseCount;
     mask->RequestStart();
     icons->ShopArticle->LoadIcon(row->article_image_id);
@@ -242,7 +242,7 @@ void GachaMenu::OnShopBuySapphire()
 
 void GachaMenu::_OpenStoreForArticle()
 {
-    CommonHudManager::Instance()->SapphireMenu->RequestStart([self = Ref<GachaMenu>(this)] {
+    CommonHudManager::Instance()->SapphireMenu()->RequestStart([self = Ref<GachaMenu>(this)] {
         if (self)
             self->_UpdateSapphireNum();
     });
@@ -291,7 +291,7 @@ void GachaMenu::_ShopArticleConfirmOk()
 engine::Task GachaMenu::_OnClickBuyButtonSequence()
 {
     _CoinBefore = UserDataSystem::Instance()->GetUserData()->player->coin;
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     const Ref<GachaMenu> self(this);
     UserDataSystem::Instance()->RequestUpdateActiveVipCourse(
@@ -322,7 +322,7 @@ void GachaMenu::_OnShopByError(const std::string& errorCode)
 
 engine::Task GachaMenu::ShopBuySuccess()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     if (spinner->IsBusy())
         co_await engine::NextFrame();
     spinner->RequestStart();

@@ -147,5 +147,5 @@ void GachaResultStatus::OnClickStatus()
     // A cleared slot stands for no character of the player's.
     const Shared<UserDataCharacter> owned = UserDataSystem::Instance()->GetUserData()->GetUserCharacter(CharacterID);
     if (owned)
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(owned, false);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(owned, false);
 }

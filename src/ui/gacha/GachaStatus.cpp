@@ -470,7 +470,7 @@ void GachaStatus::OnClickTitleButton()
 {
     AudioSystem::Instance()->Play("system_decide_01");
     if (_GachaInfoData)
-        CommonHudManager::Instance()->WebWindow->RequestStart(_GachaInfoData->url, WebWindow::CallType::Internal);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(_GachaInfoData->url, WebWindow::CallType::Internal);
 }
 
 void GachaStatus::OnClickProbabilityViewButton()

@@ -163,7 +163,7 @@ void HomeRootManager::OnFriendMenu()
 void HomeRootManager::EnterHomeInit()
 {
     SubEffectSystem::Instance()->RunTouchDragEffect();
-    CommonHudManager::Instance()->Fader->RequestStart(0);
+    CommonHudManager::Instance()->Fader()->RequestStart(0);
     PrepareInitialize();
     if (BattleContext::IsCategory(QUEST_CATEGORY::MULTI))
         _Multi_Back = true;
@@ -213,8 +213,8 @@ void HomeRootManager::Initialize()
         NewAuthSystem::Instance()->SetFirstLogin(false);
     }
     dock->RequestStart(_HomeResources);
-    CommonHudManager::Instance()->Tips->RequestEnd();
-    CommonHudManager::Instance()->NowLoading->RequestEnd();
+    CommonHudManager::Instance()->Tips()->RequestEnd();
+    CommonHudManager::Instance()->NowLoading()->RequestEnd();
 }
 
 void HomeRootManager::UpdateHomeIn()

@@ -137,7 +137,7 @@ void HomeRootManager::EnterHome()
         return;
     if (FsmHome->GetIntParameter("HomeMenu") == static_cast<int>(HomeDockManager::StateType::HOME))
     {
-        CommonHudManager::Instance()->Fader->RequestEnd();
+        CommonHudManager::Instance()->Fader()->RequestEnd();
         home_menus::SwitchMusic(home_menus::HomeMusic);
         _HomeResources->HomeBg()->RequestEnd();
         CloseMenus();
@@ -178,12 +178,12 @@ void HomeRootManager::UpdateHome()
 void HomeRootManager::EnterTransition()
 {
     _ClearView();
-    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestStart();
 }
 
 void HomeRootManager::UpdateTransition()
 {
-    const Ref<Transition> cover = CommonHudManager::Instance()->Transition;
+    const Ref<Transition> cover = CommonHudManager::Instance()->Transition();
     const auto view = ViewManager->CurrentView();
     if (cover->IsRunning())
         Raise("IsTransitionRunning");
@@ -193,8 +193,8 @@ void HomeRootManager::UpdateTransition()
 
 void HomeRootManager::LeaveTransition()
 {
-    CommonHudManager::Instance()->Transition->RequestEnd();
-    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+    CommonHudManager::Instance()->Transition()->RequestEnd();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestEnd();
     // A quest that is being started keeps its menu open.
     if (FsmHome->GetBoolParameter("StartQuest") || FsmHome->GetBoolParameter("StartMultiQuest"))
         return;
@@ -204,7 +204,7 @@ void HomeRootManager::LeaveTransition()
 
 void HomeRootManager::EnterQuestMenuInit()
 {
-    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestStart();
     _HomeResources->HomeBg()->RequestEnd();
     _HomeResources->HomeDock()->CancelHomeMenu();
     _ClearView();
@@ -224,7 +224,7 @@ void HomeRootManager::UpdateQuestMenuInitWait()
     if (UserDataSystem::Instance()->IsUpdating())
         return;
     Raise("IsQuestMenuInitialized");
-    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestEnd();
 }
 
 void HomeRootManager::EnterQuestMenu()
@@ -286,13 +286,13 @@ void HomeRootManager::UpdateMultiQuestMenu()
     if (menu->IsBattleStartDecided() && !FsmHome->GetBoolParameter("StartMultiQuest"))
     {
         Raise("StartMultiQuest");
-        CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+        CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     }
 
     const Ref<BattleContext> battle = BattleContext::Instance();
     if (battle && (_Multi_Back || home_menus::HasSucceeded(battle->PacketQuestFinish)))
     {
-        CommonHudManager::Instance()->Fader->RequestEnd();
+        CommonHudManager::Instance()->Fader()->RequestEnd();
         battle->GetNode()->Destroy();
         _Multi_Back = false;
     }

@@ -31,7 +31,7 @@ namespace home_quest
 {
 void ShowNotice(const std::string& message, const std::string& title, Dialog::Callback onOk = {})
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, std::move(onOk), {}, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, std::move(onOk), {}, title);
 }
 
 /// Tells the server that the quest was lost, where its category keeps count of that.
@@ -64,7 +64,7 @@ void HomeRootManager::UpdateQuestMenu()
         quest_launch::Start(confirmation->Order());
         Raise("StartQuest");
         confirmation->ClearDecided();
-        CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+        CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     }
     // A decision is taken once: a start that the server refuses is not sent again by itself.
     if (_HomeResources->IsArenaMenuExist())
@@ -74,7 +74,7 @@ void HomeRootManager::UpdateQuestMenu()
                                            arena->SelectedOpponentPartyId()});
             Raise("StartQuest");
             arena->ClearDecided();
-            CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+            CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
         }
 }
 
@@ -99,7 +99,7 @@ void HomeRootManager::UpdateCheckQuest()
 
 void HomeRootManager::LeaveCheckQuest()
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     if (!FsmHome->GetBoolParameter("IsQuestInvalid"))
         return;
 
@@ -132,14 +132,14 @@ void HomeRootManager::EnterWaitQuestPrepare()
     if (PersistSetting::IsLowGraphics())
         IconHolderSystem::Instance()->UnloadHomeIcon();
     IconHolderSystem::Instance()->LoadBattleIcon();
-    if (const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+    if (const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu();
         sudden && sudden->IsBusy())
         sudden->RequestEnd();
 }
 
 void HomeRootManager::UpdateWaitQuestPrepare()
 {
-    const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+    const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu();
     if (IconHolderSystem::Instance()->IsBattleIconLoaded() && !VfxSystem::Instance()->IsLoading() &&
         !(sudden && sudden->IsBusy()))
         Raise("IsQuestPrepareEnd");
@@ -160,7 +160,7 @@ void HomeRootManager::EnterStartQuestMulti()
 
 void HomeRootManager::LoadBattle(TIPS_TYPE tips)
 {
-    CommonHudManager::Instance()->Tips->RequestStart(tips);
+    CommonHudManager::Instance()->Tips()->RequestStart(tips);
     SubEffectSystem::Instance()->StopTouchDragEffect();
     engine::Application::PreventSleep = true;
     AssetBundleSystem::Instance()->UnloadAll();
@@ -175,7 +175,7 @@ void HomeRootManager::_OnLoginBonusClose()
         return;
     }
     const Ref<HomeRootManager> self = this;
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "中断されたクエストがあります。\n途中から再開しますか？ "
         "\n\n<size=28><color=#BE141BFF>※再開しない場合はリタイアと同様に、\n獲得したアイテムやゴールドは失われます。</"
         "color></size> ",
@@ -203,7 +203,7 @@ engine::Task HomeRootManager::_RestartQuest()
         co_return;
     const quest_launch::ResumeRecord record = *PersistBattleResumeData::GetResumeData();
     const Ref<UserDataSystem> user = UserDataSystem::Instance();
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     co_await Answered(user->RequestUpdateFriendListFollow(true));
 

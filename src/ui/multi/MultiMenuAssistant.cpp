@@ -600,7 +600,7 @@ engine::Task MultiMenuAssistant::_TerminateOnError(bool errorMessage, bool callO
         const std::string message =
             !texts[1].empty() ? texts[1] : (isRefused ? _StartRefusalMessage : "通信エラーが発生しました。");
         const std::string title = !texts[0].empty() ? texts[0] : (isRefused ? _StartRefusalTitle : "エラー");
-        const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+        const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
         dialog->RequestStart(message + "\n", "OK", "", false, {}, {}, title);
         co_await engine::NextFrame();
         co_await engine::While([dialog] { return dialog->IsBusy(); });

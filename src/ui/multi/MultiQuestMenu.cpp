@@ -120,7 +120,7 @@ void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOv
     {
         progress.DoneTutorialMulti = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(multi_quest_menu::MultiTutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(multi_quest_menu::MultiTutorial);
     }
     // A rank reached in the last battle may unlock an offer. Without a rank from before it there is nothing to
     // compare, and the offer menu is not even made.
@@ -175,7 +175,7 @@ void MultiQuestMenu::OnFrame()
         _UpdateRoomLayout();
     if (_IsSuddenMultiCalled)
     {
-        const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu;
+        const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu();
         if (sudden && sudden->IsStartBattleResulted())
         {
             if (sudden->IsStartBattleDecided())
@@ -284,7 +284,7 @@ void MultiQuestMenu::OnSuddenMulti()
     StartTask(_DateCheck([this] {
         _IsSuddenMultiCalled = true;
         const Ref<HomeDockManager> dock = _HomeDock;
-        CommonHudManager::Instance()->SuddenMultiQuestMenu->RequestStartHostStart([dock] {
+        CommonHudManager::Instance()->SuddenMultiQuestMenu()->RequestStartHostStart([dock] {
             if (dock && dock->HeaderPlayerStatus)
                 dock->HeaderPlayerStatus->SetPlayer(User().player);
         });
@@ -502,8 +502,8 @@ void MultiQuestMenu::OnEventDetailButtonClick()
 {
     PlayDecide();
     if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
-                                                              "", world->is_event_webtytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
+                                                                "", world->is_event_webtytle);
 }
 
 void MultiQuestMenu::OnSelectMakeGroupDetailCreateRoomNumber(int partyNumber)

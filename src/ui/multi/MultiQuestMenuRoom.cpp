@@ -270,7 +270,7 @@ void MultiQuestMenu::JoinBattle()
 {
     PlaySound("system_decide_03");
     _IsRoomStartBattle = true;
-    if (const Ref<CharacterStatusMenu> detail = CommonHudManager::Instance()->CharacterStatusMenu; detail)
+    if (const Ref<CharacterStatusMenu> detail = CommonHudManager::Instance()->CharacterStatusMenu(); detail)
         detail->RequestEnd();
     parts::Show(MultiRoomFillImage, true);
     _RequestStart(Canvas::START_BATTLE_NOTIFICATION);
@@ -368,7 +368,7 @@ void MultiQuestMenu::OnCallBackRoomCharacterDetail(int slot)
     const std::vector<int>& positions = _Assistant->PartyPositionInSlot();
     if (slot >= std::ssize(slots) || slot >= std::ssize(positions) || slots[slot] == -1 || positions[slot] == -1)
         return;
-    const Ref<CharacterStatusMenu> detail = CommonHudManager::Instance()->CharacterStatusMenu;
+    const Ref<CharacterStatusMenu> detail = CommonHudManager::Instance()->CharacterStatusMenu();
     if (slots[slot] == User().player->short_id)
     {
         const auto character = User().GetPartyCharacter(positions[slot] + 1);

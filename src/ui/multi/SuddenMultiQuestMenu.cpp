@@ -149,8 +149,8 @@ void SuddenMultiQuestMenu::OnRoomNoDecide()
     PlayDecide();
     if (_RoomNo.size() == sudden_multi_quest_menu::RoomNumberLength)
         return JoinRoom();
-    CommonHudManager::Instance()->Dialog->RequestStart("5桁の部屋番号を \n入力してください。", "OK", "", false, {}, {},
-                                                       "参加できません");
+    CommonHudManager::Instance()->Dialog()->RequestStart("5桁の部屋番号を \n入力してください。", "OK", "", false, {},
+                                                         {}, "参加できません");
 }
 
 void SuddenMultiQuestMenu::OnRoomStartBattle()
@@ -158,8 +158,8 @@ void SuddenMultiQuestMenu::OnRoomStartBattle()
     PlayDecide();
     if (_Assistant->PlayerCount() > 1)
         return StartBattle();
-    CommonHudManager::Instance()->Dialog->RequestStart("2名以上のプレイヤーが必要です。", "OK", "", false, {}, {},
-                                                       "出発できません");
+    CommonHudManager::Instance()->Dialog()->RequestStart("2名以上のプレイヤーが必要です。", "OK", "", false, {}, {},
+                                                         "出発できません");
 }
 
 void SuddenMultiQuestMenu::OnLineInvite()

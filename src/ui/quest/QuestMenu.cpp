@@ -113,7 +113,7 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
     _BeforeRank = quest_menu::RankBefore(battle->PacketQuestFinish, battle->PacketDungeonFinish,
                                          battle->PacketRaidFinish, battle->PacketRankingFinish,
                                          battle->PacketDefenceRaidBossFinish, battle->PacketDefenceRaidQuestFinish);
-    CommonHudManager::Instance()->Fader->RequestEnd();
+    CommonHudManager::Instance()->Fader()->RequestEnd();
 
     switch (_QuestCategory)
     {
@@ -229,7 +229,7 @@ void QuestMenu::_UpdateTop()
     {
         progress.DoneTutorialWorld5 = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(quest_menu::DungeonTutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(quest_menu::DungeonTutorial);
     }
     QuestTop->SetBannerData();
     QuestTop->SetDungeonButton();

@@ -116,11 +116,11 @@ void QuestMenu::_StartTutorialWindow()
         return true;
     };
     auto& progress = PersistProgress::progress.Data();
-    const Ref<TutorialMenu> tutorial = CommonHudManager::Instance()->TutorialMenu;
+    const Ref<TutorialMenu> tutorial = CommonHudManager::Instance()->TutorialMenu();
     if (takeDue(progress.DoneTutorialWorld1, 1))
         tutorial->RequestCount(SecondWorldTutorial);
     if (takeDue(progress.IsWorld2Clear, 2))
-        CommonHudManager::Instance()->UserThankyouMenu->RequestStart(nullptr);
+        CommonHudManager::Instance()->UserThankyouMenu()->RequestStart(nullptr);
     if (takeDue(progress.DoneTutorialHard, 5))
         tutorial->RequestCount(HardCourseTutorial);
 }

@@ -44,14 +44,14 @@ engine::Task QuestMenu::_TutorialWindowDelayedOnClearDungeon(int id)
 {
     constexpr float Delay = 2.0f;
     co_await engine::Seconds(Delay);
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(id);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(id);
 }
 
 engine::Task QuestMenu::_TutorialWindowDelayedOnClearDungeonSpecial(int id)
 {
     constexpr float Delay = 2.5f;
     co_await engine::Seconds(Delay);
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(id);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(id);
 }
 
 engine::Task QuestMenu::_UpdateAllOldDungeonRequest()

@@ -181,10 +181,10 @@ void QuestMenu::_OnRankingPeriod()
 // The ranking's state has changed: the lists are brought up to date and the player is back among the banners.
 engine::Task QuestMenu::_OnRankingPeriodSequence()
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     Users()->RequestUpdateRankingWorldList();
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     _OnRaidBack();
     if (const auto confirmation = _HomeRootResources->QuestConfirmationMenu(); confirmation->IsBusy())
         confirmation->RequestEnd();
@@ -353,8 +353,8 @@ void QuestMenu::OnEventInfo()
 {
     PlayDecide();
     if (const auto world = Master().QuestEventWorldData().GetData(_WorldId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
-                                                              "", world->is_event_webtytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(world->is_event_url, WebWindow::CallType::Internal, "",
+                                                                "", world->is_event_webtytle);
 }
 
 void QuestMenu::OnTopArena()

@@ -309,13 +309,13 @@ engine::Task QuestMenu::_CallAreaSequence()
     if (tutorial != 0 && _IsMapBlocking)
         _HeldTutorial = tutorial;
     else if (tutorial != 0)
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(tutorial);
 }
 
 void QuestMenu::OpenHeldTutorial()
 {
     if (const int tutorial = std::exchange(_HeldTutorial, 0))
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(tutorial);
 }
 
 int QuestMenu::TakeDueTutorial(const UserDataQuest& quest) const

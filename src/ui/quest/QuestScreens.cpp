@@ -31,7 +31,7 @@ MasterDataSystem& Master()
 
 Ref<Dialog> SharedDialog()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 void PlaySound(const std::string& bank)
@@ -48,7 +48,7 @@ void StopMusic(std::initializer_list<const char*> banks)
 
 void ShowSpinner(bool isShown)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     if (isShown)
         spinner->RequestStart();
     else
@@ -57,7 +57,7 @@ void ShowSpinner(bool isShown)
 
 void BlockButtons(bool isBlocked)
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     if (isBlocked)
         mask->RequestStart();
     else
@@ -78,7 +78,7 @@ engine::Task Fetch(UserDataSystem::Outcome request)
 
 engine::Task Relaunch()
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     fader->RequestStart();
     co_await engine::Until([fader] { return fader->IsFadeOuted(); });
     AssetBundleSystem::Instance()->UnloadAll();

@@ -405,7 +405,7 @@ TEST_F(PresentationTest, AQuakeThatRanOutLeavesNothingOfItselfForTheNextOneFromT
 TEST_F(PresentationTest, AFlashWhitensTheWholeScreenForAMoment)
 {
     ASSERT_TRUE(Start());
-    const Ref<Flasher> flasher = CommonHudManager::Instance()->Flasher;
+    const Ref<Flasher> flasher = CommonHudManager::Instance()->Flasher();
     const auto cover = flasher->GetNode()->GetComponentInChildren<engine::CanvasGroup>(true);
     const auto block = flasher->GetNode()->GetComponentInChildren<engine::Image>(true);
     ASSERT_TRUE(cover && block);

@@ -21,7 +21,7 @@ using support::RunUntil;
 class Session : public support::OnlineFixture
 {
 protected:
-    static Ref<::Dialog> Dialog() { return CommonHudManager::Instance()->Dialog; }
+    static Ref<::Dialog> Dialog() { return CommonHudManager::Instance()->Dialog(); }
 
     static bool AwaitDialog(const std::string& title)
     {
@@ -73,7 +73,7 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
     LogIn();
     Server->Kill();
     const auto outcome = UserDataSystem::Instance()->RequestUpdateUserData();
-    ASSERT_TRUE(RunUntil([] { return CommonHudManager::Instance()->ConnectionWaiterForSystem->IsBusy(); }));
+    ASSERT_TRUE(RunUntil([] { return CommonHudManager::Instance()->ConnectionWaiterForSystem()->IsBusy(); }));
     EXPECT_FALSE(Dialog()->IsBusy());
     ASSERT_TRUE(AwaitDialog("通信に失敗しました"));
 

@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(support::RunUntil([&] { return !menu->EquipmentListMiniBase->EquipmentStatuses().empty(); }));
     }
 
-    static Ref<Dialog> Confirmation() { return CommonHudManager::Instance()->Dialog; }
+    static Ref<Dialog> Confirmation() { return CommonHudManager::Instance()->Dialog(); }
 
     Ref<EquipmentChangeMenu> menu;
     std::string first, second, ornament;
@@ -136,7 +136,7 @@ TEST_F(EquipmentChangeMenuTest, ASortConfirmedAfterThePickerWasLeftOnlyClosesThe
     menu->OnEditSort();
     menu->OnListBack();
     ASSERT_TRUE(support::RunUntil([&] { return !menu->IsBusy(); }));
-    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentChangeSortMenu;
+    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentChangeSortMenu();
     sorter->OnOK();
     EXPECT_TRUE(support::RunUntil([&] { return !sorter->IsBusy(); }));
     EXPECT_THAT(warnings, testing::IsEmpty());

@@ -226,7 +226,7 @@ TEST_F(GrowBoardMenuTest, ACellThatTeachesShowsItsLessonAndOpeningItGivesItToThe
     const auto openAndPresent = [&](int position) {
         menu->OnSphereGrowGrow();
         ASSERT_TRUE(Await([&] { return OpenCount() == position && learnt->GetNode()->IsActive(); }));
-        ASSERT_TRUE(Await([&] { return !CommonHudManager::Instance()->AllButtonMasking->IsRunning(); }));
+        ASSERT_TRUE(Await([&] { return !CommonHudManager::Instance()->AllButtonMasking()->IsRunning(); }));
     };
 
     Tap(4);

@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(Await([&] { return packet->IsDone(); }));
     }
 
-    static Ref<Dialog> Question() { return CommonHudManager::Instance()->Dialog; }
+    static Ref<Dialog> Question() { return CommonHudManager::Instance()->Dialog(); }
 
     // Says yes to the dialog that is open, once it stands still.
     static void Yes()

@@ -33,7 +33,7 @@ protected:
         menu = resources->BookMenu();
         ASSERT_TRUE(menu);
         menu->RequestStart(resources->HomeDock());
-        const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+        const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
         ASSERT_TRUE(Await([&] { return menu->CanvasOf(CanvasType::TOP)->IsRunning() && !spinner->IsBusy(); }));
     }
 

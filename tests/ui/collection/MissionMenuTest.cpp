@@ -89,7 +89,7 @@ TEST_F(MissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
     ASSERT_TRUE(row);
     row->OnReceive();
 
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
     EXPECT_EQ(dialog->MessageText->GetText(), MissionMenu::NotReceivedMessage);
     EXPECT_EQ(dialog->TitleText->GetText(), "受け取り");
@@ -114,7 +114,7 @@ TEST_F(MissionMenuTest, ADailyReceiptThatTheServerFindsNoMissionForSaysSo)
     ASSERT_TRUE(row);
     row->OnReceive();
 
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
     EXPECT_EQ(dialog->MessageText->GetText(), "ミッションが存在しないため、報酬の受け取りに失敗しました。");
     EXPECT_EQ(dialog->TitleText->GetText(), "受け取り");
@@ -181,7 +181,7 @@ TEST_F(PanelMissionMenuTest, AReceiptThatTheServerTurnsDownSaysSo)
     ASSERT_EQ(row->Mission().status, PANEL_MISSION_STATUS::NOT_COMPLETED);
     row->OnGetReward();
 
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     ASSERT_TRUE(Await([dialog] { return dialog->IsBusy() && !dialog->IsTransition(); }));
     EXPECT_EQ(dialog->MessageText->GetText(), "報酬を受け取れませんでした。");
     dialog->OnOk();

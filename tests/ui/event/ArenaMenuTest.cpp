@@ -128,7 +128,7 @@ TEST_F(ArenaMenuTest, TheReceivedMessageMergesRewardsOfOneName)
 // player looked at before, and the player is told.
 TEST_F(ArenaMenuTest, ARefusedBestScoreShowsNoOtherPlayersPoints)
 {
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const Ref<CanvasGroupManager> details = menu->CanvasOf(ArenaMenu::CanvasType::RANKING_DETAILS);
     menu->OnRankingDetail(UserDataSystem::Instance()->GetUserData()->player->id);
     ASSERT_TRUE(Await([&] { return details->IsRunning(); }));
@@ -160,7 +160,7 @@ TEST_F(ArenaMenuRefused, ARefusedListTellsThePlayerAndGoesBack)
     UserDataSystem::Instance()->RequestUpdateArenaWorldList();
     ASSERT_TRUE(Await(idle));
     const Ref<ArenaMenu> menu = resources->ArenaMenu();
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const support::ExpectedLog refused("/api/vsplayer/list is failed");
     for (const bool isVisitedBefore : {false, true})
     {

@@ -113,7 +113,7 @@ protected:
 // the menu closes.
 TEST_F(DefenceRaidBoxMenuTest, ABoxThatTheServerRefusesShowsNoOtherBoxsPrizes)
 {
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const Ref<CanvasGroupManager> root = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::ROOT);
     const Ref<CanvasGroupManager> top = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::TOP);
     const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
@@ -143,7 +143,7 @@ TEST_F(DefenceRaidBoxMenuTest, ABoxThatTheServerRefusesShowsNoOtherBoxsPrizes)
 // again on the way out. When the box is refused on coming back from the draw's prizes, the menu still reads it.
 TEST_F(DefenceRaidBoxMenuTest, ABoxRefusedAfterADrawStillReadsThePlayerDataAgain)
 {
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const Ref<CanvasGroupManager> root = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::ROOT);
     const Ref<CanvasGroupManager> result = menu->CanvasOf(DefenceRaidBoxMenu::CanvasType::RESULT);
     const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();

@@ -47,10 +47,10 @@ protected:
     void Ask()
     {
         const auto note = [this](const char* answer) {
-            return [this, answer] { Answers += Overlays().Dialog->IsBusy() ? "early " : answer; };
+            return [this, answer] { Answers += Overlays().Dialog()->IsBusy() ? "early " : answer; };
         };
-        Overlays().Dialog->RequestStart("よろしいですか？", true, note("yes "), note("no "), "確認");
-        ASSERT_TRUE(Await([] { return Overlays().Dialog->IsRunning() && !Overlays().Dialog->IsTransition(); }));
+        Overlays().Dialog()->RequestStart("よろしいですか？", true, note("yes "), note("no "), "確認");
+        ASSERT_TRUE(Await([] { return Overlays().Dialog()->IsRunning() && !Overlays().Dialog()->IsTransition(); }));
     }
 
     static void PressBackKey()
@@ -67,7 +67,7 @@ protected:
 TEST_F(OverlayTest, ADialogAnswersOnceAndOnlyWhenItHasClosed)
 {
     Ask();
-    const Vec2 yes = Overlays().Dialog->OkButton->GetRect()->ScreenCenter();
+    const Vec2 yes = Overlays().Dialog()->OkButton->GetRect()->ScreenCenter();
     Tap(yes);
     Tap(yes);
     RunFrames(120);
@@ -91,7 +91,7 @@ TEST_F(OverlayTest, TheBackKeyPressesOnlyTheButtonInFront)
 
 TEST_F(OverlayTest, RequestsOfOneFrameArePlayedInTurn)
 {
-    NowLoading& label = *Overlays().NowLoading;
+    NowLoading& label = *Overlays().NowLoading();
     label.RequestStart();
     label.RequestEnd();
     EXPECT_TRUE(Await([&] { return label.IsRunning(); }));
@@ -100,7 +100,7 @@ TEST_F(OverlayTest, RequestsOfOneFrameArePlayedInTurn)
 
 TEST_F(OverlayTest, TheLoadingDotsGrowToThreeAndStartAgain)
 {
-    NowLoading& label = *Overlays().NowLoading;
+    NowLoading& label = *Overlays().NowLoading();
     label.RequestStart();
     std::vector<std::string> shown{""};
     ASSERT_TRUE(Await([&] {
@@ -113,7 +113,7 @@ TEST_F(OverlayTest, TheLoadingDotsGrowToThreeAndStartAgain)
 
 TEST_F(OverlayTest, AMenuThatWasDeactivatedMidRequestStillOpens)
 {
-    NowLoading& label = *Overlays().NowLoading;
+    NowLoading& label = *Overlays().NowLoading();
     label.RequestStart();
     label.RequestEnd();
     RunFrames(2);
@@ -126,7 +126,7 @@ TEST_F(OverlayTest, AMenuThatWasDeactivatedMidRequestStillOpens)
 
 TEST_F(OverlayTest, TipsTakeTurnsAndAKindWithoutAnyStillCloses)
 {
-    TipsMenu& tips = *Overlays().Tips;
+    TipsMenu& tips = *Overlays().Tips();
     tips.RequestStart(TIPS_TYPE::QUEST_BEFORE);
     ASSERT_TRUE(Await([&] { return tips.TipsText->GetNode()->IsActive(); }));
     const std::string first = tips.TipsText->GetText();
@@ -144,8 +144,8 @@ TEST_F(OverlayTest, TipsTakeTurnsAndAKindWithoutAnyStillCloses)
 // While the server client's sign is up over a menu's wait, the player sees one sign: the client's lies on the menu's.
 TEST_F(OverlayTest, TheServerClientsConnectingSignCoversTheMenusInsteadOfShowingASecond)
 {
-    ConnectionWaiting& menu = *Overlays().ConnectionWaiting;
-    ConnectionWaiter& client = *Overlays().ConnectionWaiterForSystem;
+    ConnectionWaiting& menu = *Overlays().ConnectionWaiting();
+    ConnectionWaiter& client = *Overlays().ConnectionWaiterForSystem();
     menu.RequestStart();
     client.RequestStart();
     ASSERT_TRUE(Await([&] { return menu.ConnectingObj->IsActive() && client.IsRunning() && !client.IsTransition(); }));
@@ -174,44 +174,44 @@ TEST_F(OverlayTest, TheHolderMakesItsOverlaysInOrderAndTheWaitingSignsOnlyWithTh
 
     const Ref<CommonHudManager> whole = engine::Instantiate(prefab)->GetComponent<CommonHudManager>();
     const std::vector<Ref<engine::Node>> expected{
-        whole->Fader->GetNode(),
-        whole->Dialog->GetNode(),
-        whole->UseSapphireDialog->GetNode(),
-        whole->Notification->GetNode(),
-        whole->ConnectionWaiting->GetNode(),
-        whole->ConnectionWaiterForSystem->GetNode(),
-        whole->Flasher->GetNode(),
-        whole->NowLoading->GetNode(),
-        whole->SapphireMenu->GetNode(),
-        whole->MigrateExecMenu->GetNode(),
-        whole->VelmarMembersMenu->GetNode(),
-        whole->ConfirmClearCache->GetNode(),
-        whole->SettingMenu->GetNode(),
-        whole->Tips->GetNode(),
-        whole->Transition->GetNode(),
-        whole->AllButtonMasking->GetNode(),
-        whole->EquipmentStatusMenu->GetNode(),
-        whole->CharacterStatusMenu->GetNode(),
-        whole->EquipmentSortMenu->GetNode(),
-        whole->EquipmentChangeSortMenu->GetNode(),
-        whole->CharacterSortMenu->GetNode(),
-        whole->WebWindow->GetNode(),
-        whole->SuddenMultiQuestMenu->GetNode(),
-        whole->TutorialMenu->GetNode(),
-        whole->UserThankyouMenu->GetNode(),
-        whole->SupportMenu->GetNode(),
-        whole->ScreenCleaner->GetNode(),
-        whole->ConversationMenu->GetNode(),
+        whole->Fader()->GetNode(),
+        whole->Dialog()->GetNode(),
+        whole->UseSapphireDialog()->GetNode(),
+        whole->Notification()->GetNode(),
+        whole->ConnectionWaiting()->GetNode(),
+        whole->ConnectionWaiterForSystem()->GetNode(),
+        whole->Flasher()->GetNode(),
+        whole->NowLoading()->GetNode(),
+        whole->SapphireMenu()->GetNode(),
+        whole->MigrateExecMenu()->GetNode(),
+        whole->VelmarMembersMenu()->GetNode(),
+        whole->ConfirmClearCache()->GetNode(),
+        whole->SettingMenu()->GetNode(),
+        whole->Tips()->GetNode(),
+        whole->Transition()->GetNode(),
+        whole->AllButtonMasking()->GetNode(),
+        whole->EquipmentStatusMenu()->GetNode(),
+        whole->CharacterStatusMenu()->GetNode(),
+        whole->EquipmentSortMenu()->GetNode(),
+        whole->EquipmentChangeSortMenu()->GetNode(),
+        whole->CharacterSortMenu()->GetNode(),
+        whole->WebWindow()->GetNode(),
+        whole->SuddenMultiQuestMenu()->GetNode(),
+        whole->TutorialMenu()->GetNode(),
+        whole->UserThankyouMenu()->GetNode(),
+        whole->SupportMenu()->GetNode(),
+        whole->ScreenCleaner()->GetNode(),
+        whole->ConversationMenu()->GetNode(),
     };
     EXPECT_EQ(whole->GetNode()->Children(), expected);
-    EXPECT_NE(whole->EquipmentSortMenu, whole->EquipmentChangeSortMenu);
+    EXPECT_NE(whole->EquipmentSortMenu(), whole->EquipmentChangeSortMenu());
 
     const Shared<engine::Template> waiter = std::exchange(original->ConnectionWaiterPrefab, nullptr);
     const Ref<CommonHudManager> partial = engine::Instantiate(prefab)->GetComponent<CommonHudManager>();
     original->ConnectionWaiterPrefab = waiter;
-    EXPECT_FALSE(partial->ConnectionWaiting);
-    EXPECT_FALSE(partial->ConnectionWaiterForSystem);
-    EXPECT_TRUE(partial->Dialog && partial->Flasher);
+    EXPECT_FALSE(partial->ConnectionWaiting());
+    EXPECT_FALSE(partial->ConnectionWaiterForSystem());
+    EXPECT_TRUE(partial->Dialog() && partial->Flasher());
     partial->Initialize();
     RunFrames(30);
 }

@@ -298,8 +298,8 @@ TEST_F(GachaMenuTest, ThePackAndRatesPagesGiveUpWhenTheMenuClosesWhileTheyWait)
         RunFrames(60);
         EXPECT_FALSE(menu->CanvasOf(one.Canvas)->IsBusy()) << "the page opened after the close";
         EXPECT_FALSE(menu->IsBusy()) << "a canvas opened after the close";
-        EXPECT_FALSE(common->AllButtonMasking->IsBusy()) << "the taps stay masked";
-        EXPECT_FALSE(common->ConnectionWaiting->IsBusy()) << "the spinner stays up";
+        EXPECT_FALSE(common->AllButtonMasking()->IsBusy()) << "the taps stay masked";
+        EXPECT_FALSE(common->ConnectionWaiting()->IsBusy()) << "the spinner stays up";
         menu->RequestStart(resources->HomeDock(), resources->HomeBg(), resources->HomeDemoManager(), {},
                            GachaMenu::TopTabType::Gacha);
     }
@@ -309,7 +309,7 @@ TEST_F(GachaMenuTest, ThePackAndRatesPagesGiveUpWhenTheMenuClosesWhileTheyWait)
 // list: the list opens over nothing then, and the spinner of that wait goes.
 TEST_F(GachaMenuTest, TheTopListIsNotBuiltOverAMenuClosedWhileItsListWasComing)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     const struct
     {
         const char* Way;

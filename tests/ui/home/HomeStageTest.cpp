@@ -573,7 +573,7 @@ TEST_F(DefenceRaidMapTest, ARefusedFighterListOpensNoPageOnTheBossSeenBefore)
     OpenTheMapWithABoss();
     if (HasFatalFailure() || IsSkipped())
         return;
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const Ref<CanvasGroupManager> page = Menu->CanvasOf(DefenceRaidQuestMenu::CanvasType::BOSS_ENTRY);
     Menu->TopBossHpFrame->OnBossEntry();
     ASSERT_TRUE(Await([&] { return page->IsRunning(); }));

@@ -11,7 +11,7 @@ class SuddenMultiResultPages : public support::OnlineFixture
 protected:
     using Canvas = SuddenMultiQuestMenu::CanvasType;
 
-    static Ref<SuddenMultiQuestMenu> Menu() { return CommonHudManager::Instance()->SuddenMultiQuestMenu; }
+    static Ref<SuddenMultiQuestMenu> Menu() { return CommonHudManager::Instance()->SuddenMultiQuestMenu(); }
     static bool IsShown(Canvas canvas) { return Menu()->CanvasOf(canvas)->IsRunning(); }
     static void Close()
     {

@@ -27,7 +27,7 @@ TEST_F(DungeonMapTest, AMapWithoutItsWorldListLetsTheScreenGo)
     ASSERT_FALSE(UserDataSystem::Instance()->GetDungeonWorldChunkData());
     menu->GetNode()->SetActive(true);
     menu->Map->Show(DungeonWorld, 0, nullptr, DEFINES::UNINITIALIZE_BEFORE_RANK);
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     EXPECT_TRUE(Await([&] { return !mask->IsBusy(); }));
 }
 } // namespace dungeon_map_test

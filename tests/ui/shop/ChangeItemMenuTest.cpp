@@ -42,7 +42,7 @@ protected:
     }
 
     static Shared<UserDataUser> Live() { return UserDataSystem::Instance()->GetUserData(); }
-    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog; }
+    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog(); }
 
     static void Refresh()
     {
@@ -189,7 +189,7 @@ TEST_F(ChangeItemMenuTest, TheEquipmentDetailsCloseButtonHidesNoWordOfTheList)
     const auto row = std::ranges::find(menu->Rows(), EquipmentOffer, [](const auto& status) { return status->Id(); });
     ASSERT_NE(row, menu->Rows().end());
     (*row)->OnChangeItemDetail();
-    const Ref<EquipmentStatusMenu> detail = CommonHudManager::Instance()->EquipmentStatusMenu;
+    const Ref<EquipmentStatusMenu> detail = CommonHudManager::Instance()->EquipmentStatusMenu();
     ASSERT_TRUE(Await([&] { return detail->IsBusy() && !detail->IsTransition(); }));
     support::RunFrames(1);
 

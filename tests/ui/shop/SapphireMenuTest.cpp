@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        store = CommonHudManager::Instance()->SapphireMenu;
+        store = CommonHudManager::Instance()->SapphireMenu();
         ASSERT_TRUE(store);
         PaymentKitComponent::Instance()->Initialize();
         ASSERT_TRUE(Await([] { return PaymentKitComponent::Instance()->IsReady(); }));
@@ -54,7 +54,7 @@ TEST_F(SapphireMenuTest, AResultThatComesAfterTheStoreHasClosedStillTakesThePurc
 {
     store->RequestStart();
     ASSERT_TRUE(Await([&] { return store->IsRunning(); }));
-    const Ref<Notification> notice = CommonHudManager::Instance()->Notification;
+    const Ref<Notification> notice = CommonHudManager::Instance()->Notification();
 
     store->OnCallbackShopBuy("sapphire_10");
     ASSERT_TRUE(Await([] { return Sees("を受け取りますか"); }));
@@ -96,7 +96,7 @@ TEST_F(SapphireMenuTest, AResumeThatGetsNoAnswerIsAskedAgainOnceASecondNotEveryF
 
     store->OnAskResumeYes();
     RunFrames(3 * 60 + 6);
-    EXPECT_TRUE(CommonHudManager::Instance()->Notification->IsBusy()) << "the notice waits for the result";
+    EXPECT_TRUE(CommonHudManager::Instance()->Notification()->IsBusy()) << "the notice waits for the result";
     PaymentObserver::payment = counting->Inner;
     EXPECT_EQ(counting->Resumes, 4) << "the first request and one after each of three seconds";
     store->OnAskResumeNo();

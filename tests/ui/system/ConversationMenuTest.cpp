@@ -22,7 +22,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
         IconHolderSystem::Instance()->LoadAllIcon();
         ASSERT_TRUE(Await([] { return IconHolderSystem::Instance()->IsAllIconLoaded(); }));
-        Menu = CommonHudManager::Instance()->ConversationMenu;
+        Menu = CommonHudManager::Instance()->ConversationMenu();
     }
 
     /// Taps through it, and returns how many balloons it showed.

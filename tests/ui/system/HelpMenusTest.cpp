@@ -96,7 +96,7 @@ TEST_F(HelpMenusTest, ARowOpensTheGuideOfItsOwnTutorialId)
     ASSERT_TRUE(Await([&] { return Guides->IsRunning(); }));
     const auto smith = MasterDataSystem::Instance()->TutorialPartTutorialData().GetData(7);
     ASSERT_TRUE(Press(smith->title));
-    const Ref<TutorialMenu> page = CommonHudManager::Instance()->TutorialMenu;
+    const Ref<TutorialMenu> page = CommonHudManager::Instance()->TutorialMenu();
     ASSERT_TRUE(Await([&] { return page->IsRunning(); }));
     EXPECT_EQ(page->text->GetText(), smith->title);
     EXPECT_TRUE(Guides->IsRunning()) << "the list stays open under the guide";
@@ -108,7 +108,7 @@ TEST_F(HelpMenusTest, AGuidesCloseButtonStandsWhollyInsideItsWindow)
     Guides->RequestStart();
     ASSERT_TRUE(Await([&] { return Guides->IsRunning(); }));
     ASSERT_TRUE(Press(MasterDataSystem::Instance()->TutorialPartTutorialData().GetData(7)->title));
-    const Ref<TutorialMenu> page = CommonHudManager::Instance()->TutorialMenu;
+    const Ref<TutorialMenu> page = CommonHudManager::Instance()->TutorialMenu();
     ASSERT_TRUE(Await([&] { return page->IsRunning(); }));
     // Past the window's zoom as it opens.
     RunFrames(60);
@@ -153,14 +153,14 @@ TEST_F(HelpMenusTest, TheTopicsAreBuiltOnceInViewOrderAndTheTutorialTopicOpensTh
 // The close callback runs once, at the close, and only the latest one; declining the store page keeps the window.
 TEST_F(HelpMenusTest, TheReviewWindowCallsItsLatestCloseCallbackOnceWhenClosed)
 {
-    const Ref<UserThankyouMenu> thanks = CommonHudManager::Instance()->UserThankyouMenu;
+    const Ref<UserThankyouMenu> thanks = CommonHudManager::Instance()->UserThankyouMenu();
     std::string calls;
     thanks->RequestStart([&] { calls += "first "; });
     thanks->RequestStart([&] { calls += "second "; });
     ASSERT_TRUE(Await([&] { return thanks->IsRunning(); }));
 
     ASSERT_TRUE(Press("レビューする"));
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     ASSERT_TRUE(Await([&] { return Sees("外部Webに移動します"); }));
     ASSERT_TRUE(Press("いいえ"));
     ASSERT_TRUE(Await([&] { return !dialog->IsBusy(); }));

@@ -111,7 +111,7 @@ protected:
 
         const std::string before = PacketSystem::Instance()->RuntimeUrlBase();
         Readdress::To("http://127.0.0.1:" + std::to_string(port));
-        const Ref<MigrateExecMenu> menu = CommonHudManager::Instance()->MigrateExecMenu;
+        const Ref<MigrateExecMenu> menu = CommonHudManager::Instance()->MigrateExecMenu();
         menu->RequestStart(nullptr);
         menu->MigrateMigrationCodeUserCode->SetText("123456789");
         menu->MigrateMigrationCodePassword->SetText("password1");
@@ -121,7 +121,7 @@ protected:
         Readdress::To(before);
     }
 
-    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog; }
+    static Ref<Dialog> Dialogs() { return CommonHudManager::Instance()->Dialog(); }
 };
 
 TEST_F(MigrateExecMenuAnswers, AnAnswerWithoutTheOldDeviceChangesNothing)

@@ -6,7 +6,7 @@
 void FlashClip::Move()
 {
     if (ReachesStart(FlashSequence->StartFrame))
-        CommonHudManager::Instance()->Flasher->RequestStart();
+        CommonHudManager::Instance()->Flasher()->RequestStart();
 }
 
 void FlashSequenceCtrl::SetFlashSequence(Shared<FlashSequence> row)

@@ -130,7 +130,7 @@ void StageActBase::ShowDefenceGauges()
 
 bool StageActBase::CloseMenus()
 {
-    if (const auto settings = CommonHudManager::Instance()->SettingMenu;
+    if (const auto settings = CommonHudManager::Instance()->SettingMenu();
         settings && settings->CanvasOf(SettingMenu::CanvasType::ROOT)->IsBusy())
         return false;
     Hud().CancelPauseMenu();

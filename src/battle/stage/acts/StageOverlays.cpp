@@ -18,62 +18,62 @@ static CommonHudManager& Overlays()
 
 void FadeIn(float seconds)
 {
-    Overlays().Fader->RequestEnd(seconds);
+    Overlays().Fader()->RequestEnd(seconds);
 }
 
 void FadeOut()
 {
-    Overlays().Fader->RequestStart();
+    Overlays().Fader()->RequestStart();
 }
 
 bool IsFadedOut()
 {
-    return Overlays().Fader->IsFadeOuted();
+    return Overlays().Fader()->IsFadeOuted();
 }
 
 void Flash()
 {
-    Overlays().Flasher->RequestStart();
+    Overlays().Flasher()->RequestStart();
 }
 
 void CloseTips()
 {
-    if (Overlays().Tips)
-        Overlays().Tips->RequestEnd();
+    if (Overlays().Tips())
+        Overlays().Tips()->RequestEnd();
 }
 
 bool IsLoadingScreenUp()
 {
-    return Overlays().NowLoading->IsRunning() && !Overlays().NowLoading->IsTransition();
+    return Overlays().NowLoading()->IsRunning() && !Overlays().NowLoading()->IsTransition();
 }
 
 void ShowNotice(const std::string& text)
 {
-    Overlays().Notification->RequestStart(text);
+    Overlays().Notification()->RequestStart(text);
 }
 
 void HideNotice()
 {
-    Overlays().Notification->RequestEnd();
+    Overlays().Notification()->RequestEnd();
 }
 
 bool IsNoticeBusy()
 {
-    return Overlays().Notification->IsBusy();
+    return Overlays().Notification()->IsBusy();
 }
 
 void ShowDialog(const std::string& title, const std::string& message, std::function<void()> onClosed)
 {
-    Overlays().Dialog->RequestStart(message, false, std::move(onClosed), {}, title);
+    Overlays().Dialog()->RequestStart(message, false, std::move(onClosed), {}, title);
 }
 
 bool IsDialogBusy()
 {
-    return Overlays().Dialog->IsBusy();
+    return Overlays().Dialog()->IsBusy();
 }
 
 void PlayConversation(int id, std::function<void()> onStart, std::function<void()> onEnd)
 {
-    Overlays().ConversationMenu->RequestStart(id, std::move(onStart), std::move(onEnd));
+    Overlays().ConversationMenu()->RequestStart(id, std::move(onStart), std::move(onEnd));
 }
 } // namespace StageOverlays

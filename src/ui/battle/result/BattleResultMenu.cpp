@@ -206,7 +206,7 @@ engine::Task BattleResultMenu::_Deliver(Ref<PacketObject> request)
     {
         if (request->IsDone() && request->IsProcessError)
         {
-            CommonHudManager::Instance()->Dialog->RequestStart(
+            CommonHudManager::Instance()->Dialog()->RequestStart(
                 "エラーが発生したため、タイトルへ戻ります。", false, [] { engine::Scenes::Load("relaunch"); }, {},
                 "エラー");
             if (GameMain::Instance()->IsMulti)
@@ -509,5 +509,5 @@ engine::Task BattleResultMenu::ResultCanvasChangeAndAnimation(CanvasType step)
 void BattleResultMenu::_End()
 {
     _Mode = ModeType::END;
-    CommonHudManager::Instance()->NowLoading->RequestStart();
+    CommonHudManager::Instance()->NowLoading()->RequestStart();
 }

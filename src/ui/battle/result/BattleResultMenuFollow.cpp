@@ -181,5 +181,5 @@ void BattleResultMenu::_Tell(const std::string& message, const std::string& titl
         if (self && onOk)
             (self.Get()->*onOk)();
     };
-    CommonHudManager::Instance()->Dialog->RequestStart(message, false, answer, {}, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, false, answer, {}, title);
 }

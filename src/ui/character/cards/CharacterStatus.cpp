@@ -384,10 +384,10 @@ void CharacterStatus::OnCharacterDetailStatus()
     if (!character)
         return;
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(character, true);
+    CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(character, true);
 }
 
 void CharacterStatus::OnOpenMovie()
 {
-    CommonHudManager::Instance()->WebWindow->RequestStart(_movie_url, WebWindow::CallType::External);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(_movie_url, WebWindow::CallType::External);
 }

@@ -175,7 +175,7 @@ engine::Task CharacterStatusOpenSphere::UpParamAnimationAsync(Ref<engine::Text> 
 void CharacterStatusSort::SetCharacter(const Shared<UserDataCharacter>& character)
 {
     CharacterStatus::SetCharacter(character);
-    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu;
+    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu();
     if (!character || !sort)
         return;
     const std::string value = sort->GetCurrentSortValue(*character);

@@ -247,7 +247,7 @@ void EquipmentStatus::ReportLockTap(bool isLocked, const Callback& callback)
 void EquipmentStatus::OnEquipmentDetailStatus()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+    CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(
         UserDataSystem::Instance()->GetUserData()->GetEquipment(_EquipmentId));
 }
 

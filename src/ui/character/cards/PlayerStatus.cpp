@@ -240,6 +240,6 @@ void PlayerStatus::OnPressEnd()
 void PlayerStatus::OnListClickFaceCallback()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
+    CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(
         UserDataSystem::Instance()->GetSharedPlayer(_PlayerId));
 }

@@ -104,7 +104,7 @@ void CharacterMenu::_DetailSetup(std::string id)
     DetailCharacterStatus->SetCharacter(_CurrentCharacter);
     DetailCharacterStatus->SetButtonCallback(CharacterStatus::Callback([this](const std::string&) {
         character_menu::PlayDecide();
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(_CurrentCharacter, true);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(_CurrentCharacter, true);
     }));
     DetailCharacterStatus->SetGuest(character_menu::User()->player->helper_character_player_character_id == id);
     DetailCharacterStatus->SetBonusIcons(
@@ -119,7 +119,7 @@ void CharacterMenu::_Refresh()
 
 void CharacterMenu::Refuse(const std::string& message, const std::string& title)
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, nullptr, nullptr, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, nullptr, nullptr, title);
 }
 
 void CharacterMenu::OnDetailProfile()
@@ -229,7 +229,7 @@ engine::Task CharacterMenu::_OnDetailBraveAwakingSequence()
         Refuse("勇者覚醒させることができません。", Title);
         co_return;
     }
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     users->RequestUpdateOpenLimitBreakList();
@@ -269,7 +269,7 @@ void CharacterMenu::OnDetailGuest()
     users->StartUserDataEdit(UserDataTag::HELPER_SET);
     users->GetUserData(UserDataTag::HELPER_SET)->SetHelperCharacter(_CurrentCharacter->id);
     users->ApplyEdit();
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         engine::Format("{}を\n助っ人に設定しました。", _MasterCharacter().name()), "はい", "", false, nullptr, nullptr,
         "助っ人変更");
     _Refresh();

@@ -39,7 +39,7 @@ void PlayDecide()
 
 Ref<EquipmentSortMenu> Sorter()
 {
-    return CommonHudManager::Instance()->EquipmentChangeSortMenu;
+    return CommonHudManager::Instance()->EquipmentChangeSortMenu();
 }
 
 Shared<UserDataUser> Live()
@@ -252,13 +252,13 @@ void EquipmentChangeMenu::OnListDecide()
     }
     const auto wearer = FormOf(to->character_player_character_id);
     const Ref<EquipmentChangeMenu> self = this;
-    CommonHudManager::Instance()->Dialog->RequestStart((wearer ? wearer->name() : std::string()) + WornElsewhere,
-                                                       "はい", "いいえ", true,
-                                                       [self] {
-                                                           if (self)
-                                                               self->_DeviceEquipment();
-                                                       },
-                                                       nullptr, ConfirmTitle);
+    CommonHudManager::Instance()->Dialog()->RequestStart((wearer ? wearer->name() : std::string()) + WornElsewhere,
+                                                         "はい", "いいえ", true,
+                                                         [self] {
+                                                             if (self)
+                                                                 self->_DeviceEquipment();
+                                                         },
+                                                         nullptr, ConfirmTitle);
 }
 
 void EquipmentChangeMenu::_DeviceEquipment()
@@ -308,7 +308,7 @@ void EquipmentChangeMenu::OnCallbackListFromEquipmentFace(const std::string& equ
     if (_EquipmentType != EQUIPMENT_TYPE::WEAPON || !form)
         return;
     PlayDecide();
-    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+    CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(
         MasterDataSystem::Instance()->EquipmentData().GetData(form->default_weapon_id));
 }
 
@@ -321,7 +321,7 @@ void EquipmentChangeMenu::OnCallbackListToEquipmentFace(const std::string& equip
 void EquipmentChangeMenu::_ShowDetail(const std::string& equipmentId)
 {
     equipment_change_menu::PlayDecide();
-    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+    CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(
         equipment_change_menu::Live()->GetEquipment(equipmentId));
     std::vector<std::string>& seen = PersistNewInfo::info.Data().OldEquipments;
     if (std::ranges::count(seen, equipmentId) == 0)

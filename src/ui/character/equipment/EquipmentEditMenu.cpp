@@ -95,7 +95,7 @@ void EquipmentEditMenu::RequestStart(const std::string& character_id, Ref<HomeRo
     {
         progress.DoneTutorialEquipment = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialEquipment);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialEquipment);
     }
 
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});

@@ -30,7 +30,7 @@ constexpr float PercentScale = 100.0f;
 
 Ref<AllButtonMasking> Mask()
 {
-    return CommonHudManager::Instance()->AllButtonMasking;
+    return CommonHudManager::Instance()->AllButtonMasking();
 }
 
 Ref<IconHolderCharacterPlXL> Portraits()
@@ -53,7 +53,7 @@ void BraveAwakingMenu::RequestStart(const std::string& characterId, Ref<HomeRoot
     {
         progress.DoneBraveAwakening = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(brave_awaking_menu::TutorialPage);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(brave_awaking_menu::TutorialPage);
     }
     resources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PROFILE);
     _RequestStart({CanvasType::ROOT, CanvasType::AWAKENING});
@@ -85,7 +85,7 @@ void BraveAwakingMenu::OnAwakenButtonClick()
 {
     AudioSystem::Instance()->Play("system_decide_01");
     const Ref<BraveAwakingMenu> self = this;
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "勇者覚醒を実行しますか？", "はい", "いいえ", true,
         [self] {
             if (self)

@@ -63,7 +63,7 @@ void EvolutionMenu::RequestStart(const std::string& characterId, Ref<HomeRootRes
     {
         progress.DoneTutorialEvolve = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialEvolve);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialEvolve);
     }
     _Resources->HomeBg()->RequestStart(HomeBgManager::CanvasType::PROFILE);
     _RequestStart({CanvasType::ROOT, CanvasType::EVOLUTION});
@@ -144,8 +144,8 @@ void EvolutionMenu::OnConfirmEvolution()
     if (isLevelReady)
         _RequestStart({CanvasType::EVOLUTION_BG, CanvasType::EVOLUTION_CONFIRM});
     else
-        CommonHudManager::Instance()->Dialog->RequestStart("レベルが最大でないため\n進化できません。", "OK", "", false,
-                                                           nullptr, nullptr, "進化");
+        CommonHudManager::Instance()->Dialog()->RequestStart("レベルが最大でないため\n進化できません。", "OK", "",
+                                                             false, nullptr, nullptr, "進化");
 }
 
 void EvolutionMenu::OnCancelConfirmEvolve()
@@ -161,7 +161,7 @@ void EvolutionMenu::OnEvolutionEvolution()
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     if (!users->StartUserDataEdit(UserDataTag::CHARACTER_EVOLVE))
         return;
-    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestStart();
     const int formBefore = evolution_menu::Character(_CurrentDetailCharacterId)->character_id;
     users->GetUserData(UserDataTag::CHARACTER_EVOLVE)->SetEvolve(_CurrentDetailCharacterId, materialId);
     users->ApplyEdit();
@@ -187,7 +187,7 @@ engine::Task EvolutionMenu::_WaitEvolutionResult(int formBefore)
     _RequestStart(CanvasType::EVOLUTION_RESULT);
     AudioSystem::Instance()->Play("bgm_00001");
     GameKitComponent::Instance()->DoneEvolution();
-    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestEnd();
 }
 
 void EvolutionMenu::_UpdateEvolutionResult()

@@ -50,7 +50,7 @@ void PlayCancel()
 
 Ref<AllButtonMasking> Mask()
 {
-    return CommonHudManager::Instance()->AllButtonMasking;
+    return CommonHudManager::Instance()->AllButtonMasking();
 }
 
 const MasterDataCharacterRow& FormOf(const UserDataCharacter& character)
@@ -94,7 +94,7 @@ void GrowBoardMenu::RequestStart(const std::string& characterId, Ref<HomeRootRes
     {
         progress.DoneTutorialSphere = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialSphere);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialSphere);
     }
 
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});
@@ -165,8 +165,8 @@ void GrowBoardMenu::OnSphereGrowGrow()
     const grow_board_menu::Price price = grow_board_menu::PriceOf(ids);
     if (!UserDataUser::CheckEnoughRequiredMaterial(price.Gold, price.Materials))
     {
-        CommonHudManager::Instance()->Dialog->RequestStart("ゴールド・素材が不足しています。", "OK", "", false, nullptr,
-                                                           nullptr, "解放できません");
+        CommonHudManager::Instance()->Dialog()->RequestStart("ゴールド・素材が不足しています。", "OK", "", false,
+                                                             nullptr, nullptr, "解放できません");
         return;
     }
     if (!users->StartUserDataEdit(UserDataTag::CHARACTER_SPHERE))
@@ -274,7 +274,7 @@ void GrowBoardMenu::_SetGrowUpTextImage(const Shared<engine::Sprite>& sprite)
 void GrowBoardMenu::_CallbackOnSphereStatusDetail(const std::string&)
 {
     grow_board_menu::PlayDecide();
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
+    CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(
         UserDataSystem::Instance()->GetUserData()->GetCharacter(_CurrentCharacterId), false);
 }
 

@@ -39,7 +39,7 @@ void grow_point::UpdateButtons(const Amount& amount, bool isAtLimit, GrowPointBu
 engine::Task grow_point::RaiseSequence(Ref<engine::Animator> animator, std::function<void()> showValue,
                                        std::function<bool()> isAtLimit, std::function<void()> close)
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     mask->RequestStart();
     animator->GetNode()->SetActive(true);
     animator->SetTrigger("StartNormalAnimation");

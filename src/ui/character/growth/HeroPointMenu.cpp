@@ -112,7 +112,7 @@ void HeroPointMenu::OnHeroPointGrowConfirm()
 {
     hero_point_menu::PlayDecide();
     const int medals = _Amount.Plus * DEFINES::REQUIRED_HERO_MEDAL;
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "英雄のメダルを" + std::to_string(medals) + "個消費して\n英雄度を" + std::to_string(_Amount.Plus) +
             "上昇させてもよろしいですか？",
         "はい", "いいえ", true, [this] { _HeroPointGrowGrowCallBack(); }, nullptr, "英雄度上昇確認");

@@ -126,7 +126,7 @@ void LimitBreakPointMenu::OnUseConfirm()
     limit_break_point_menu::PlayDecide();
     const auto& price = limit_break_point_menu::Price();
     const auto item = MasterDataSystem::Instance()->ItemData().GetData(price.material_id);
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         engine::FormatText("{0}を{1}消費して\n勇者ポイントを{2}上昇させてもよろしいですか？", item ? item->name : "",
                            price.count * _Amount.Plus, _Amount.Plus),
         "はい", "いいえ", true, [this] { _OnUseConfirmCallBack(); }, nullptr, "勇者ポイント上昇確認");

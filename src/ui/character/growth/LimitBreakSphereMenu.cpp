@@ -51,7 +51,7 @@ void Place(const Ref<engine::Node>& node, engine::Vec2 position)
 
 Ref<AllButtonMasking> Mask()
 {
-    return CommonHudManager::Instance()->AllButtonMasking;
+    return CommonHudManager::Instance()->AllButtonMasking();
 }
 
 /// What opening every closed cell on the way to a position costs.
@@ -96,7 +96,7 @@ void LimitBreakSphereMenu::RequestStart(const std::string& characterId, std::fun
     {
         progress.DoneLimitBreakSphere = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialLimitBreakSphere);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialLimitBreakSphere);
     }
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});
 }
@@ -314,8 +314,8 @@ void LimitBreakSphereMenu::OnSphereOpen()
         limit_break_sphere_menu::PriceTo(_CurrentSpherePosition, _CurrentCharacterId);
     if (!price.IsPayable(*before))
     {
-        CommonHudManager::Instance()->Dialog->RequestStart("ゴールド・素材・勇者ポイントが不足しています。", "OK", "",
-                                                           false, nullptr, nullptr, "解放できません");
+        CommonHudManager::Instance()->Dialog()->RequestStart("ゴールド・素材・勇者ポイントが不足しています。", "OK", "",
+                                                             false, nullptr, nullptr, "解放できません");
         return;
     }
     if (!users->StartUserDataEdit(UserDataTag::CHARACTER_LIMIT_BREAK_SPHERE))
@@ -386,7 +386,7 @@ engine::Task LimitBreakSphereMenu::_OpenSphereTextAnimationSequence(std::vector<
 void LimitBreakSphereMenu::_OnCharacterDetail(const std::string& characterId)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(
+    CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(
         UserDataSystem::Instance()->GetUserData()->GetCharacter(characterId), false);
 }
 

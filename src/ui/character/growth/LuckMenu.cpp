@@ -145,7 +145,7 @@ void LuckMenu::OnLuckGrowBack()
 void LuckMenu::OnLuckGrowConfirm()
 {
     luck_menu::PlayDecide();
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "ラックメダルを" + std::to_string(MedalTotal()) + "消費して\nラックを" + std::to_string(_Amount.Plus) +
             "上昇させてもよろしいですか？",
         "はい", "いいえ", true, [this] { _LuckGrowGrowCallBack(); }, nullptr, "ラック成長確認");

@@ -146,7 +146,7 @@ void ItemMenu::_SetupEquipment()
     const auto owned = user->GetEquipments();
     parts::SetText(EquipmentCount, fmt::format("{}/{}", owned.size(), user->player->max_equipment));
 
-    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentSortMenu;
+    const Ref<EquipmentSortMenu> sorter = CommonHudManager::Instance()->EquipmentSortMenu();
     auto sorted = sorter->ExecSort(owned);
     parts::Show(NoEquipmentText, owned.empty());
     parts::Show(NoSortedEquipmentText, !owned.empty() && sorted.empty());
@@ -201,7 +201,7 @@ void ItemMenu::OnCallbackEquipmentDetailFace(const std::string& equipmentId)
         PersistNewInfo::info.Flush();
         _EquipmentScrollList->UpdateList();
     }
-    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+    CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(
         UserDataSystem::Instance()->GetUserData()->GetEquipment(equipmentId));
 }
 
@@ -220,8 +220,8 @@ void ItemMenu::OnOpenEquipmentSortWindow()
 {
     item_menu::PlayDecide();
     const Ref<ItemMenu> self = this;
-    CommonHudManager::Instance()->EquipmentSortMenu->RequestStart([self] { self->_OnOpenEquipmentSortWindowOk(); },
-                                                                  [self] { self->_OnOpenEquipmentSortWindowCancel(); });
+    CommonHudManager::Instance()->EquipmentSortMenu()->RequestStart(
+        [self] { self->_OnOpenEquipmentSortWindowOk(); }, [self] { self->_OnOpenEquipmentSortWindowCancel(); });
     _RequestEnd(CanvasType::LIST_EQUIPMENT);
 }
 

@@ -62,7 +62,7 @@ void CharacterListMenu::_SetList(bool isScrollReset)
 {
     const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
     MaxCount->SetText(std::to_string(user->characters.size()));
-    _Shown = CommonHudManager::Instance()->CharacterSortMenu->ExecSort(user->characters);
+    _Shown = CommonHudManager::Instance()->CharacterSortMenu()->ExecSort(user->characters);
     ViewCount->SetText(std::to_string(_Shown.size()));
     NoCharacterText->SetActive(_Shown.empty());
     // Only the rows in sight have cards, which the rows' setup fills as they come into view.
@@ -88,7 +88,7 @@ void CharacterListMenu::OnListBack()
 void CharacterListMenu::OnListSort()
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu;
+    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu();
     sort->RequestStart(
         [this, sort] {
             _SetList(true);

@@ -174,7 +174,7 @@ void PartyMenu::_ShowFirstVisitHelp(bool isEdit)
     PersistProgress::progress.Flush();
     constexpr int PartyHelp = 6;
     constexpr int PartyEditHelp = 8;
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(isEdit ? PartyEditHelp : PartyHelp);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(isEdit ? PartyEditHelp : PartyHelp);
 }
 
 void PartyMenu::_UpdatePartyMenuTop()
@@ -496,7 +496,7 @@ void PartyMenu::OnPartyMenuTopEdit()
 
 void PartyMenu::OnCallbackPartyMenuTopFace(const std::string&)
 {
-    CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(_GetCurrentCharacter(), true);
+    CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(_GetCurrentCharacter(), true);
 }
 
 void PartyMenu::CallbackOnListEquipmentLock(const std::string& equipmentId)

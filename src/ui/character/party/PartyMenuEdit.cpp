@@ -127,7 +127,7 @@ void PartyMenu::_SetupEditCharacterCharacter()
     _EditCharacterPages.clear();
     _EditCharacterButtons.clear();
 
-    const auto sorted = CommonHudManager::Instance()->CharacterSortMenu->ExecSort(EditCopy()->characters);
+    const auto sorted = CommonHudManager::Instance()->CharacterSortMenu()->ExecSort(EditCopy()->characters);
     const std::string helperId =
         UserDataSystem::Instance()->GetUserData()->player->helper_character_player_character_id;
     constexpr int PerPage = PartyMenuEditCharacterPage::CHARACTER_PER_PAGE;
@@ -323,7 +323,7 @@ void PartyMenu::_UpdateEditCharacterSelect(const std::string& characterId)
     FocusCharacterStatus->SetCharacter(character);
     FocusCharacterStatus->SetButtonCallback(CharacterStatus::Callback([character](const std::string&) {
         PlayDecide();
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(character, true);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(character, true);
     }));
     SelectFaceButton->Interactable = true;
 }
@@ -360,7 +360,7 @@ void PartyMenu::_UpdateEditCharacterArrow()
 
 void PartyMenu::_UpdateEditSortButtonText()
 {
-    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu;
+    const Ref<CharacterSortMenu> sort = CommonHudManager::Instance()->CharacterSortMenu();
     EditSortType->SetText(sort->GetSortTypeString());
     EditSortOrder->SetText(sort->GetSortOrderString());
 }
@@ -368,8 +368,8 @@ void PartyMenu::_UpdateEditSortButtonText()
 void PartyMenu::OnEditSort()
 {
     PlayDecide();
-    CommonHudManager::Instance()->CharacterSortMenu->RequestStart([this] { _OnEditSortOk(); },
-                                                                  [this] { _OnEditSortCancel(); });
+    CommonHudManager::Instance()->CharacterSortMenu()->RequestStart([this] { _OnEditSortOk(); },
+                                                                    [this] { _OnEditSortCancel(); });
 }
 
 void PartyMenu::_OnEditSortOk()
@@ -377,19 +377,19 @@ void PartyMenu::_OnEditSortOk()
     // The edit may have been left while the sort menu was still up: there is no list left to sort.
     if (!EditCopy())
     {
-        CommonHudManager::Instance()->CharacterSortMenu->RequestEnd();
+        CommonHudManager::Instance()->CharacterSortMenu()->RequestEnd();
         return;
     }
     _ClearSelected();
     _ClearEditCharacterSelect();
     _SetupEditCharacterCharacter();
     _UpdateEditSortButtonText();
-    CommonHudManager::Instance()->CharacterSortMenu->RequestEnd();
+    CommonHudManager::Instance()->CharacterSortMenu()->RequestEnd();
 }
 
 void PartyMenu::_OnEditSortCancel()
 {
-    CommonHudManager::Instance()->CharacterSortMenu->RequestEnd();
+    CommonHudManager::Instance()->CharacterSortMenu()->RequestEnd();
 }
 
 void PartyMenu::OnEditOk()
@@ -410,7 +410,7 @@ void PartyMenu::OnEditOk()
         _TerminateEdit();
         return;
     }
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "パーティ編成が完了していません。\n編成を中断してよろしいですか？", "はい", "いいえ", true,
         [this] { _OnEditOkCancel(); }, nullptr, "中断しますか？");
 }
@@ -424,7 +424,7 @@ void PartyMenu::OnEditBack()
         _TerminateEdit();
         return;
     }
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "現在の変更を反映せず\nパーティTOPに戻りますか？", "はい", "いいえ", true, [this] { _OnEditCancelConfirmed(); },
         nullptr, "パーティが変更されています");
 }

@@ -88,7 +88,7 @@ void SecretNoteMenu::RequestStart(int character_id, std::function<void()> on_clo
     {
         progress.DoneSecretNote = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialSecretNote);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialSecretNote);
     }
     StartTask(_SetUpSecretNoteSequence(), "_SetUpSecretNoteSequence");
 }
@@ -111,7 +111,7 @@ void SecretNoteMenu::_Initialize(int character_id, std::function<void()> on_clos
 engine::Task SecretNoteMenu::_SetUpSecretNoteSequence()
 {
     const Shared<UserDataCharacter> character = secret_note_menu::Live()->GetCharacter(_CharacterId);
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     spinner->RequestStart();
     const auto listed = users->RequestUpdateCharacterSecretNoteList(character->id);
@@ -129,7 +129,7 @@ engine::Task SecretNoteMenu::_SetUpSecretNoteSequence()
 
 void SecretNoteMenu::_LeaveOverUnreadList()
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         secret_note_menu::UnreadMessage, "OK", "", false,
         [self = Ref<SecretNoteMenu>(this)] { self->StartTask(self->_OnCloseSequence(), "_OnCloseSequence"); }, nullptr,
         secret_note_menu::UnreadTitle);
@@ -380,7 +380,7 @@ engine::Task SecretNoteMenu::_OnRemoveEquipmentSequence()
 
 engine::Task SecretNoteMenu::_OnChangeEquipmentSequence(int position)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     spinner->RequestStart();
     const std::string owned = secret_note_menu::Live()->GetCharacter(_CharacterId)->id;
@@ -427,7 +427,7 @@ engine::Task SecretNoteMenu::_OnCloseSequence()
 {
     if (_NeedUpdateUserData)
     {
-        const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+        const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
         const Ref<UserDataSystem> users = UserDataSystem::Instance();
         spinner->RequestStart();
         users->RequestUpdateUserData();

@@ -126,8 +126,8 @@ void SecretNoteOpenStatus::OnClose()
 engine::Task SecretNoteOpenStatus::_OnOpenSequence()
 {
     using namespace secret_note_open_status;
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     mask->RequestStart();
     spinner->RequestStart();
@@ -153,7 +153,7 @@ engine::Task SecretNoteOpenStatus::_OnOpenSequence()
     if (!page || page->level != lot.level)
     {
         mask->RequestEnd();
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             _IsUnopen ? "習得できませんでした。" : "強化できませんでした。", "OK", "", false, nullptr, nullptr,
             _IsUnopen ? "能力習得" : "能力強化");
         co_return;

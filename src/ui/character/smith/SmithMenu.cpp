@@ -58,7 +58,7 @@ void PlayCancel()
 
 void Tell(const std::string& message, const std::string& title)
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, nullptr, nullptr, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, nullptr, nullptr, title);
 }
 
 Shared<UserDataUser> Live()
@@ -68,12 +68,12 @@ Shared<UserDataUser> Live()
 
 Ref<EquipmentSortMenu> Sorter()
 {
-    return CommonHudManager::Instance()->EquipmentSortMenu;
+    return CommonHudManager::Instance()->EquipmentSortMenu();
 }
 
 Ref<AllButtonMasking> Mask()
 {
-    return CommonHudManager::Instance()->AllButtonMasking;
+    return CommonHudManager::Instance()->AllButtonMasking();
 }
 
 Shared<MasterDataEquipmentRow> RowOf(const UserDataEquipment& piece)
@@ -118,7 +118,7 @@ void SmithMenu::RequestStart(Ref<HomeRootResources> resources, Ref<HomeViewRootM
     {
         progress.DoneTutorialSmith = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(TutorialPage);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(TutorialPage);
     }
     SmithSellEquipmentList->OnClick.Add(this, &SmithMenu::OnCallbackSmithSellSelect);
 }
@@ -166,7 +166,7 @@ void SmithMenu::OnSmithBack()
 void SmithMenu::OnSmithBuySapphire()
 {
     smith_menu::PlayDecide();
-    CommonHudManager::Instance()->SapphireMenu->RequestStart();
+    CommonHudManager::Instance()->SapphireMenu()->RequestStart();
 }
 
 void SmithMenu::OnSmithChangeItem()
@@ -309,7 +309,7 @@ void SmithMenu::_UpdateSmithSell()
 void SmithMenu::OnDetail(const std::string& equipmentId)
 {
     smith_menu::PlayDecide();
-    CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(smith_menu::Live()->GetEquipment(equipmentId));
+    CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(smith_menu::Live()->GetEquipment(equipmentId));
     std::vector<std::string>& seen = PersistNewInfo::info.Data().OldEquipments;
     if (std::ranges::count(seen, equipmentId) == 0)
     {
@@ -413,7 +413,7 @@ void SmithMenu::OnSmithSellSell()
         return;
     }
     const Ref<SmithMenu> self = this;
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         ConfirmationOf(_SmithSellEquipmentIds), true,
         [self] {
             if (self)

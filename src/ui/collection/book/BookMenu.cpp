@@ -127,7 +127,7 @@ engine::Task BookMenu::_ProcessBookPacket()
 {
     using namespace book_menu;
     _BookLists.assign(MaterialTypeCount, {});
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     for (const MATERIAL_TYPE type : {MATERIAL_TYPE::CHARACTER, MATERIAL_TYPE::EQUIPMENT, MATERIAL_TYPE::MONSTER})
     {

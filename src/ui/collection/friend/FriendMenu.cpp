@@ -45,7 +45,7 @@ void Cancel()
 
 void Tell(const std::string& message, const std::string& title, const std::string& ok, std::function<void()> onOk = {})
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(message, ok, "", false, std::move(onOk), {}, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, ok, "", false, std::move(onOk), {}, title);
 }
 
 std::string OwnShortId()
@@ -126,7 +126,7 @@ engine::Task FriendMenu::_SetUp()
 engine::Task FriendMenu::AwaitIdle()
 {
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     const bool isBusy = users->IsUpdating();
     if (isBusy)
         spinner->RequestStart();
@@ -269,7 +269,7 @@ void FriendMenu::_OnListClickFaceCallback(const std::string& id)
 {
     friend_menu::Decide();
     if (const Shared<UserDataSharedPlayer> player = UserDataSystem::Instance()->GetSharedPlayer(id))
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(player);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(player);
 }
 
 std::string FriendMenu::SelectedName() const
@@ -322,7 +322,7 @@ void FriendMenu::OnListRemoveFollow()
         friend_menu::Tell("ユーザーを選択してください", "フォローを外せません", "はい");
         return;
     }
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         SelectedName() + "を\nフォローから外してよろしいですか？", true,
         [self = Ref<FriendMenu>(this)] {
             if (self)

@@ -71,9 +71,9 @@ void LoginBonusMenu::OnVipLoginBonusClose()
 
 engine::Task LoginBonusMenu::_RequestStartSequence(bool isTutorialEnd)
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     co_await _Initialize(isTutorialEnd);
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     StartTask(_Process());
 }
 
@@ -182,11 +182,11 @@ engine::Task LoginBonusMenu::Run(ProcessType process)
 
 engine::Task LoginBonusMenu::RefreshPresentBadge()
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     UserDataSystem::Instance()->RequestUpdatePlayerRealTimeInfo();
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
     _HomeResources->HomeDock()->UpdatePresentBadge();
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
 }
 
 engine::Task LoginBonusMenu::_TutorialEndImageSequence()

@@ -87,7 +87,7 @@ engine::Task LoginBonusMenu::_InformationSequence()
 {
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SUBMENU_NOTIFICATION))
     {
-        const Ref<WebWindow> window = CommonHudManager::Instance()->WebWindow;
+        const Ref<WebWindow> window = CommonHudManager::Instance()->WebWindow();
         window->RequestStart(link->url, WebWindow::CallType::Internal, "", "", link->link_tytle);
         co_await AwaitVisit(window);
     }
@@ -97,7 +97,7 @@ engine::Task LoginBonusMenu::_InformationSequence()
 engine::Task LoginBonusMenu::_EventInformationSequence()
 {
     using namespace login_bonus_menu_notices;
-    const Ref<WebWindow> window = CommonHudManager::Instance()->WebWindow;
+    const Ref<WebWindow> window = CommonHudManager::Instance()->WebWindow();
     for (const Shared<api::Info>& notice : std::exchange(_InfoQueue, {}))
     {
         _IsNoticeTicked = false;
@@ -121,7 +121,7 @@ engine::Task LoginBonusMenu::_ConversationSequence()
     UserDataSystem::Instance()->RequestUpdateConversationOpenList();
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
 
-    const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu;
+    const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu();
     for (const auto& conversation :
          MasterDataSystem::Instance()->GetConversationInfoLimitedListById(CONVERSATION_DEFINE::CALL_TYPE::HOME_LOGIN))
     {

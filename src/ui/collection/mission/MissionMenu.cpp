@@ -75,7 +75,7 @@ engine::Task MissionMenu::_SetUp()
 
 engine::Task MissionMenu::_WaitData()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     const Ref<UserDataSystem> user = UserDataSystem::Instance();
     user->RequestUpdateMissionCheck();
@@ -325,9 +325,9 @@ bool MissionMenu::AreReceived(const std::vector<int>& ids) const
 
 engine::Task MissionMenu::ShowReceipt(bool isAll, std::string message)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestEnd();
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     dialog->RequestStart(message, "OK", "", false, nullptr, nullptr,
                          isAll ? mission_menu::AllReceiveTitle : mission_menu::ReceiveTitle);
     co_await engine::NextFrame();
@@ -336,7 +336,7 @@ engine::Task MissionMenu::ShowReceipt(bool isAll, std::string message)
 
 engine::Task MissionMenu::ReloadMissions()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     const Ref<UserDataSystem> user = UserDataSystem::Instance();
     user->RequestUpdateMissionCheck();
@@ -348,7 +348,7 @@ engine::Task MissionMenu::ReloadMissions()
 // A receipt that the server did not carry out says so, rather than naming rewards that never came.
 engine::Task MissionMenu::_WaitReceive(bool IsPage, std::vector<int> ids)
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     co_await mission_menu::AwaitIdle();
     co_await ShowReceipt(IsPage, AreReceived(ids) ? Message : NotReceivedMessage);
     co_await ReloadMissions();

@@ -125,7 +125,7 @@ void MissionMenu::_OnReceiveDailyAll()
 engine::Task MissionMenu::_WaitDailyReceive(bool is_all)
 {
     using namespace mission_menu_daily;
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     co_await AwaitIdle();
     const std::string& code = _PacketDailyMissionReceiveProcessErrorCode;
     if (code.empty())
@@ -133,7 +133,7 @@ engine::Task MissionMenu::_WaitDailyReceive(bool is_all)
     else if (code == NoSuchMission)
         co_await ShowReceipt(is_all, NoDailyMission);
     else
-        CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+        CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     co_await ReloadMissions();
     _UpdateDailyList();
     _NowMissionBudge();
@@ -215,7 +215,7 @@ void MissionMenu::_OnReceiveSpecialAll()
 
 engine::Task MissionMenu::_WaitSpecialReceive(bool IsPage, std::vector<int> ids)
 {
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     co_await mission_menu_daily::AwaitIdle();
     co_await ShowReceipt(IsPage, AreReceived(ids) ? Message : NotReceivedMessage);
     co_await ReloadMissions();
@@ -245,8 +245,8 @@ void MissionMenu::OnCallbackSpecialList(const std::string& id)
     const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(challenge->Link);
     if (!link)
         return;
-    CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::External, ChallengeTitle,
-                                                          challenge->Message, _OnClear, nullptr, "");
+    CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::External, ChallengeTitle,
+                                                            challenge->Message, _OnClear, nullptr, "");
 }
 
 void MissionMenu::_OnCallbackOpen()
@@ -256,7 +256,7 @@ void MissionMenu::_OnCallbackOpen()
 
 engine::Task MissionMenu::SpecialOpen()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     const Ref<UserDataSystem> user = UserDataSystem::Instance();
     user->RequestMissionClear(_MissionID);

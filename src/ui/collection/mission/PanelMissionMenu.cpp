@@ -59,7 +59,7 @@ engine::Task PanelMissionMenu::OpenMissionList(int panelID)
 
 engine::Task PanelMissionMenu::UpdateMissionData(int panelID)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     UserDataSystem::Instance()->RequestUpdatePanelMissionCheck(panelID);
     co_await panel_mission_menu::AwaitIdle();
@@ -124,7 +124,7 @@ engine::Task PanelMissionMenu::GetRewardCoroutine(int panelID, int missionID, st
         panel && std::ranges::any_of(panel->panelMissions, [missionID](const auto& mission) {
             return mission.mission_id == missionID && mission.status == PANEL_MISSION_STATUS::REWARD_ACQUIRED;
         });
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     if (!isReceived)
     {
         dialog->RequestStart("報酬を受け取れませんでした。", "OK", "", false, nullptr, nullptr, "受け取り");
@@ -145,7 +145,7 @@ engine::Task PanelMissionMenu::GetRewardCoroutine(int panelID, int missionID, st
 
 engine::Task PanelMissionMenu::RequestGetReward(int panelID, int missionID)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     UserDataSystem::Instance()->RequestPanelMissionReceive(panelID, {missionID});
     co_await panel_mission_menu::AwaitIdle();
@@ -194,13 +194,13 @@ void PanelMissionMenu::OnInformation()
         type = LINK_TYPE::PANEL_COMMON_NOTIFICATION;
     const auto link = type ? master->GetLinkDataByLinkType(*type) : nullptr;
     if (link)
-        CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
-                                                              link->link_tytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
+                                                                link->link_tytle);
 }
 
 engine::Task PanelMissionMenu::_UpdatePanelMissionData()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     std::vector<int> ids;
     for (const Shared<UserDataPanel>& panel : UserDataSystem::Instance()->GetAllPanels())

@@ -64,7 +64,7 @@ std::string NameOf(const UserDataPresent& present)
 
 void ShowResult(const std::string& message, const char* title, std::function<void()> onOk = {})
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, std::move(onOk), {}, title);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, std::move(onOk), {}, title);
 }
 
 } // namespace present_menu
@@ -95,7 +95,7 @@ int PresentMenu::_MaxPage() const
 
 engine::Task PresentMenu::AwaitIdle()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });
     spinner->RequestEnd();

@@ -65,12 +65,12 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 Ref<Dialog> SharedDialog()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 void Play(const char* bank)
@@ -208,7 +208,7 @@ void ArenaMenu::SetupTop()
     {
         progress.DoneArena = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(arena_menu::FirstVisitTutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(arena_menu::FirstVisitTutorial);
     }
 }
 
@@ -319,8 +319,8 @@ engine::Task ArenaMenu::_WaitUpdateOpponentList()
 void ArenaMenu::OnInformation()
 {
     arena_menu::Play("system_decide_01");
-    CommonHudManager::Instance()->WebWindow->RequestStart(_EventInfoUrl, WebWindow::CallType::Internal, "", "",
-                                                          _EventInfoTitle);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(_EventInfoUrl, WebWindow::CallType::Internal, "", "",
+                                                            _EventInfoTitle);
 }
 
 void ArenaMenu::OnBackButton()

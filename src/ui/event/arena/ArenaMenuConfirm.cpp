@@ -35,12 +35,12 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 Ref<Dialog> SharedDialog()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 void Play(const char* bank)
@@ -169,7 +169,7 @@ void ArenaMenu::CallbackCharacterDetailStatus(const std::string& id)
     if (const auto character = arena_menu_confirm::User().GetCharacter(id))
     {
         arena_menu_confirm::Play("system_decide_01");
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(character, true);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(character, true);
     }
 }
 
@@ -178,7 +178,7 @@ void ArenaMenu::CallbackOpponentCharacterDetailStatus(const std::string& id)
     if (const auto opponent = _SelectedOpponent())
     {
         arena_menu_confirm::Play("system_decide_01");
-        CommonHudManager::Instance()->CharacterStatusMenu->RequestStart(opponent, id);
+        CommonHudManager::Instance()->CharacterStatusMenu()->RequestStart(opponent, id);
     }
 }
 
@@ -298,7 +298,7 @@ void ArenaMenu::_OfferRecovery(const std::string& lack)
 
 void ArenaMenu::_CallConfirmUseSapphire()
 {
-    CommonHudManager::Instance()->UseSapphireDialog->RequestStart(
+    CommonHudManager::Instance()->UseSapphireDialog()->RequestStart(
         RECOVERY_SAPPHIRE_STAMINA, [self = Ref<ArenaMenu>(this)] { self->_ConfirmRaidStaminaSapphireEnough(); },
         nullptr);
 }
@@ -315,7 +315,7 @@ void ArenaMenu::_CallNeedSapphireDialog()
 {
     arena_menu_confirm::SharedDialog()->RequestStart(
         "サファイアが不足しています。\n購入画面を開きますか？", true,
-        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
+        [] { CommonHudManager::Instance()->SapphireMenu()->RequestStart(); }, nullptr, "回復できません");
 }
 
 void ArenaMenu::_RecoveryRaidStamina()

@@ -28,7 +28,7 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 void Play(const char* bank)
@@ -150,8 +150,8 @@ engine::Task ArenaMenu::_WaitUpdateAndSetupRankingDetail()
     // A refused detail leaves the points of the player looked at before, which are not this one's.
     if (!detailed->IsSuccess)
     {
-        CommonHudManager::Instance()->Dialog->RequestStart("ベストスコアを取得できませんでした。", "OK", "", false,
-                                                           nullptr, nullptr, "ベストスコア");
+        CommonHudManager::Instance()->Dialog()->RequestStart("ベストスコアを取得できませんでした。", "OK", "", false,
+                                                             nullptr, nullptr, "ベストスコア");
         co_return;
     }
     _OnRankingDetail();

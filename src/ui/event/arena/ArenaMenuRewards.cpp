@@ -26,7 +26,7 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 void Play(const char* bank)
@@ -166,7 +166,7 @@ engine::Task ArenaMenu::_WaitReceive()
 
 void ArenaMenu::_CallbackRewardReceive(bool is_received, const std::vector<int>& receive_ids)
 {
-    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog;
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     if (!is_received)
     {
         dialog->RequestStart("報酬を受け取れませんでした。\n開催期間を確認してください。", "OK", "", false, nullptr,

@@ -33,7 +33,7 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 void Play(const char* bank)
@@ -226,8 +226,8 @@ engine::Task ArenaMenu::_WaitUpdateTacticsSettingFinish()
 void ArenaMenu::OnInformationTactics()
 {
     arena_menu_tactics::Play("system_decide_01");
-    CommonHudManager::Instance()->WebWindow->RequestStart(_TacticsInfoUrl, WebWindow::CallType::Internal, "", "",
-                                                          "作戦設定について");
+    CommonHudManager::Instance()->WebWindow()->RequestStart(_TacticsInfoUrl, WebWindow::CallType::Internal, "", "",
+                                                            "作戦設定について");
 }
 
 void ArenaMenu::OnBackTacticsSetting()

@@ -55,12 +55,12 @@ constexpr const char* PeriodEndTitle = "討伐戦イベント終了";
 
 Ref<Dialog> SharedDialog()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 engine::Task WhileUpdating()
@@ -231,7 +231,7 @@ void EventQuestMenu::_FirstVisit()
         return;
     progress.DoneRaidEventQuest = true;
     PersistProgress::progress.Flush();
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(event_quest_menu::EventHelpWindow);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(event_quest_menu::EventHelpWindow);
 }
 
 void EventQuestMenu::_Offer()
@@ -265,8 +265,8 @@ void EventQuestMenu::_OnTopBack()
 void EventQuestMenu::OnInformation()
 {
     event_quest_menu::Play("system_decide_01");
-    CommonHudManager::Instance()->WebWindow->RequestStart(_EventInfoUrl, WebWindow::CallType::Internal, "", "",
-                                                          _EventInfoTitle);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(_EventInfoUrl, WebWindow::CallType::Internal, "", "",
+                                                            _EventInfoTitle);
 }
 
 // The fever gauge ----------------------------------------------------------------------------------------------------
@@ -712,7 +712,7 @@ void EventQuestMenu::_CallNeedSapphireDialog()
 {
     event_quest_menu::SharedDialog()->RequestStart(
         "サファイアが不足しています。\n購入画面を開きますか？", true,
-        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
+        [] { CommonHudManager::Instance()->SapphireMenu()->RequestStart(); }, nullptr, "回復できません");
 }
 
 engine::Task EventQuestMenu::_ProcessRecoverStamina(bool useItem)
@@ -825,7 +825,7 @@ engine::Task EventQuestMenu::_ConversationRewardReceive(std::vector<int> ids)
         const bool plays = conversation->view_count == 0 || own == seen.end() || own->Count < conversation->view_count;
         if (plays)
         {
-            const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu;
+            const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu();
             co_await engine::While([player] { return player->IsBusy(); });
             _IsConversationRunning = true;
             player->RequestStart(conversation->id, nullptr,

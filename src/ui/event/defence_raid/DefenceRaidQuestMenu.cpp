@@ -131,7 +131,7 @@ engine::Task DefenceRaidQuestMenu::_RequestStartSequence(int defenceRaidId, int 
 {
     using defence_raid_quest_menu::WhileUpdating;
     const Ref<UserDataSystem> users = Users();
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     users->RequestUpdateDefenceRaidWorldList();
     co_await WhileUpdating();
@@ -152,7 +152,7 @@ engine::Task DefenceRaidQuestMenu::_RequestStartSequence(int defenceRaidId, int 
 
     if (isBossAppeared && _IsRunning())
     {
-        const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+        const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
         mask->RequestStart();
         co_await engine::Until([this] { return CanvasOf(CanvasType::TOP)->IsRunning(); });
         co_await _BossEncountAnimationSequence();
@@ -258,7 +258,7 @@ void DefenceRaidQuestMenu::_SetupTop(int defenceRaidId, int worldId)
     {
         progress.DoneDefenceRaid = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(defence_raid_quest_menu::FirstVisitTutorial);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(defence_raid_quest_menu::FirstVisitTutorial);
     }
 }
 
@@ -335,8 +335,8 @@ void DefenceRaidQuestMenu::OnInformation()
 {
     PlayDecide();
     if (const auto row = Master().DefenceRaidWorldData().GetData(WorldId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(row->url, WebWindow::CallType::Internal, "", "",
-                                                              row->web_title);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(row->url, WebWindow::CallType::Internal, "", "",
+                                                                row->web_title);
 }
 
 void DefenceRaidQuestMenu::OnBoxGacha()
@@ -377,7 +377,7 @@ engine::Task DefenceRaidQuestMenu::_ConversationBossAppear()
         const auto own = std::ranges::find(log, id, &Info::Id);
         if (conversation->view_count != 0 && own != log.end() && own->Count >= conversation->view_count)
             continue;
-        const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu;
+        const Ref<ConversationMenu> player = CommonHudManager::Instance()->ConversationMenu();
         co_await engine::While([player] { return player->IsBusy(); });
         _IsConversationRunning = true;
         player->RequestStart(id, nullptr,

@@ -42,7 +42,7 @@ void DefenceRaidQuestMenu::_OnBossEntry(int bossId)
 
 engine::Task DefenceRaidQuestMenu::_OnBossEntrySequence(int bossId)
 {
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     const auto listed = Users()->RequestUpdateDefenceRaidBossEntryList(_DefenceRaidId, bossId);
     co_await defence_raid_bosses::WhileUpdating();
@@ -144,7 +144,7 @@ void DefenceRaidQuestMenu::_OnRescueRequest(int bossId)
 
 engine::Task DefenceRaidQuestMenu::_RescueRequestSequence(int bossId)
 {
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     const auto request = Users()->RequestDefenceRaidRescueRequest(_DefenceRaidId, bossId);
     co_await defence_raid_bosses::WhileUpdating();

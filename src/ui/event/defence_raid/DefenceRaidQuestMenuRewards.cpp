@@ -131,7 +131,7 @@ void DefenceRaidQuestMenu::OnRewardGlobalTab()
 
 engine::Task DefenceRaidQuestMenu::_OnRewardGlobalTabSequence()
 {
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     Users()->RequestUpdateDefenceRaidBossBeatCountRewardList(_DefenceRaidId);
     co_await defence_raid_rewards::WhileUpdating();
@@ -188,7 +188,7 @@ void DefenceRaidQuestMenu::_OnReceiveBossReward(int bossId, int receivedPoint, s
 engine::Task DefenceRaidQuestMenu::_OnReceiveBossRewardSequence(int bossId, int receivedPoint,
                                                                 std::function<void()> onReceived)
 {
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     const auto receipt = Users()->RequestDefenceRaidBossRewardReceive(_DefenceRaidId, {bossId});
     co_await defence_raid_rewards::WhileUpdating();
@@ -237,7 +237,7 @@ engine::Task DefenceRaidQuestMenu::_OnReceiveAllPersonalRewardSequence()
         if (std::ssize(ids) >= BOSS_REWARD_RECEIVE_ALL_COUNT)
             break;
     }
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     const auto receipt = Users()->RequestDefenceRaidBossRewardReceive(_DefenceRaidId, ids);
     co_await defence_raid_rewards::WhileUpdating();
@@ -299,7 +299,7 @@ engine::Task DefenceRaidQuestMenu::BossBeatCountRewardReceiveSequence(std::vecto
 {
     auto isReceived = New<bool>(false);
     auto receivedIds = New<std::vector<int>>();
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     waiting->RequestStart();
     Users()->RequestDefenceRaidBossBeatCountRewardReceive(
         _DefenceRaidId, rewardIds, [isReceived, receivedIds](bool anyReceived, const std::vector<int>& ids) {

@@ -117,7 +117,7 @@ void DefenceRaidQuestMenu::_CallNeedSapphireDialog()
 {
     SharedDialog()->RequestStart(
         "サファイアが不足しています。\n購入画面を開きますか？", true,
-        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
+        [] { CommonHudManager::Instance()->SapphireMenu()->RequestStart(); }, nullptr, "回復できません");
 }
 
 void DefenceRaidQuestMenu::_RecoveryStamina(bool useItem)
@@ -128,7 +128,7 @@ void DefenceRaidQuestMenu::_RecoveryStamina(bool useItem)
 engine::Task DefenceRaidQuestMenu::_ProcessRecoverStamina(bool useItem)
 {
     const Ref<UserDataSystem> users = Users();
-    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
     const auto waitUpdates = [] { return engine::While([] { return UserDataSystem::Instance()->IsUpdating(); }); };
     const auto world = _World();
     const int before = TopStamina->NowStamina();

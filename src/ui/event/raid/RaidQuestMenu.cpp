@@ -88,7 +88,7 @@ engine::Task RaidQuestMenu::_WaitUpdateAndSetup()
 {
     using raid_quest_menu::WhileUpdating;
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
-    CommonHudManager::Instance()->ConnectionWaiting->RequestStart();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestStart();
     users->RequestUpdateRaidWorldList();
     co_await WhileUpdating();
     const auto world = _World();
@@ -100,7 +100,7 @@ engine::Task RaidQuestMenu::_WaitUpdateAndSetup()
     else
         users->RequestUpdateRaidRewardData(_RaidId);
     co_await WhileUpdating();
-    CommonHudManager::Instance()->ConnectionWaiting->RequestEnd();
+    CommonHudManager::Instance()->ConnectionWaiting()->RequestEnd();
     SetupRaidQuestMenu();
 }
 
@@ -115,7 +115,7 @@ void RaidQuestMenu::SetupRaidQuestMenu()
                 if (self->_OnBack)
                     self->_OnBack();
             };
-            CommonHudManager::Instance()->Dialog->RequestStart(
+            CommonHudManager::Instance()->Dialog()->RequestStart(
                 "討伐戦イベントは終了しました。\n次回の開催をお楽しみに！", "はい", "", false, back, nullptr,
                 raid_quest_menu::EndedTitle);
             return;
@@ -186,7 +186,7 @@ void RaidQuestMenu::OnTopDecide(int questId)
         return;
     if (!_IsOpenForPlay())
     {
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             "討伐戦イベントの開催期間は終了しました。\r\nこのクエストに出発することは出来ません。\r\n\r\nイベントクエス"
             "ト一"
             "覧に戻ります。",

@@ -59,7 +59,7 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 void Play(const char* bank)
@@ -186,9 +186,9 @@ void RankingQuestMenu::SetupQuestMenu()
             if (self->_OnBack)
                 self->_OnBack();
         };
-        CommonHudManager::Instance()->Dialog->RequestStart("討伐戦イベントは終了しました。\n次回の開催をお楽しみに！",
-                                                           "はい", "", false, back, nullptr,
-                                                           ranking_quest_menu::EndedTitle);
+        CommonHudManager::Instance()->Dialog()->RequestStart("討伐戦イベントは終了しました。\n次回の開催をお楽しみに！",
+                                                             "はい", "", false, back, nullptr,
+                                                             ranking_quest_menu::EndedTitle);
         return;
     }
     if (world->is_reward_open)
@@ -340,7 +340,7 @@ void RankingQuestMenu::_UpdateCountdown()
     if (topMode != TOP_VIEW_MODE::REWARD && remain < 0)
     {
         IsPeriodEnd = true;
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             "イベントの状態が切り替わったため、\nイベントクエストリストに戻ります。", "はい", "", false,
             [self = Ref<RankingQuestMenu>(this)] { self->_OnPeriodEnd(); }, nullptr,
             GetPeriodString(topMode) + "期間終了");
@@ -362,12 +362,12 @@ void RankingQuestMenu::_UpdateCountdown()
 void RankingQuestMenu::_OnPeriodEnd()
 {
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    if (overlays->SapphireMenu->IsBusy())
-        overlays->SapphireMenu->RequestEnd();
-    if (overlays->CharacterStatusMenu->IsBusy())
-        overlays->CharacterStatusMenu->RequestEnd();
-    if (overlays->WebWindow->IsBusy())
-        overlays->WebWindow->RequestEnd();
+    if (overlays->SapphireMenu()->IsBusy())
+        overlays->SapphireMenu()->RequestEnd();
+    if (overlays->CharacterStatusMenu()->IsBusy())
+        overlays->CharacterStatusMenu()->RequestEnd();
+    if (overlays->WebWindow()->IsBusy())
+        overlays->WebWindow()->RequestEnd();
     if (_OnPeriod)
         _OnPeriod();
     _RequestEndAllCanvases();
@@ -384,7 +384,7 @@ void RankingQuestMenu::OnTopDecide(int questId)
         return;
     if (world->is_reward_open || world->ClosedAt <= GameDateTimeSystem::Now())
     {
-        CommonHudManager::Instance()->Dialog->RequestStart(
+        CommonHudManager::Instance()->Dialog()->RequestStart(
             "討伐戦イベントの開催期間は終了しました。\r\nこのクエストに出発することは出来ません。\r\n\r\nイベントクエス"
             "ト一"
             "覧に戻ります。",
@@ -416,7 +416,7 @@ void RankingQuestMenu::_OfferRecovery()
     const std::string message = "クエストを開始するためのスタミナが足りません。 \r\n  討伐戦スタミナ回復薬×1を消費して "
                                 "\r\nスタミナを1回復しますか？\n\n討伐戦スタミナ回復薬 x" +
                                 std::to_string(potion->count) + " → " + std::to_string(potion->count - 1);
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         message, true, [self = Ref<RankingQuestMenu>(this)] { self->_ConfirmStaminaItemEnough(); }, nullptr,
         "討伐戦スタミナ回復薬使用");
 }

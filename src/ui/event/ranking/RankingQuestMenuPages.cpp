@@ -30,7 +30,7 @@ engine::Task WhileUpdating()
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 void Play(const char* bank)
@@ -199,8 +199,8 @@ void RankingQuestMenu::OnPreviousDayRanking()
     ranking_quest_menu_pages::Play("system_decide_01");
     if (_RankingBeforeCount == DaysElaspedEvent)
     {
-        CommonHudManager::Instance()->Dialog->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
-                                                           nullptr, "エラー");
+        CommonHudManager::Instance()->Dialog()->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
+                                                             nullptr, "エラー");
         return;
     }
     ++_RankingBeforeCount;
@@ -213,8 +213,8 @@ void RankingQuestMenu::OnFollowingDayRanking()
     ranking_quest_menu_pages::Play("system_decide_01");
     if (_RankingBeforeCount == GetRankingBeforeCount())
     {
-        CommonHudManager::Instance()->Dialog->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
-                                                           nullptr, "エラー");
+        CommonHudManager::Instance()->Dialog()->RequestStart("これ以上は進めません！", "はい", "", false, nullptr,
+                                                             nullptr, "エラー");
         return;
     }
     --_RankingBeforeCount;

@@ -62,88 +62,88 @@ void CommonHudManager::OnCreated()
     GetNode()->KeepAcrossScenes();
 
     // The overlays become the holder's children in this order.
-    _Create(FaderPrefab, Fader);
-    _Create(DialogPrefab, Dialog);
-    _Create(UseSapphireDialogPrefab, UseSapphireDialog);
-    _Create(NotificationPrefab, Notification);
+    _Create(FaderPrefab, _Fader);
+    _Create(DialogPrefab, _Dialog);
+    _Create(UseSapphireDialogPrefab, _UseSapphireDialog);
+    _Create(NotificationPrefab, _Notification);
     // The spinner of the menus and the system's waiting sign come as a pair, or not at all.
     if (ConnectionWaiterPrefab)
     {
-        _Create(ConnectionWaitingPrefab, ConnectionWaiting);
-        _Create(ConnectionWaiterPrefab, ConnectionWaiterForSystem);
+        _Create(ConnectionWaitingPrefab, _ConnectionWaiting);
+        _Create(ConnectionWaiterPrefab, _ConnectionWaiterForSystem);
     }
-    _Create(FlasherPrefab, Flasher);
-    _Create(NowLoadingPrefab, NowLoading);
-    _Create(SapphireMenuPrefab, SapphireMenu);
-    Close(SapphireMenu);
-    _Create(MigrateExecMenuPrefab, MigrateExecMenu);
-    Close(MigrateExecMenu);
-    _Create(VelmarMembersMenuPrefab, VelmarMembersMenu);
-    Close(VelmarMembersMenu);
-    _Create(ConfirmClearCachePrefab, ConfirmClearCache);
-    _Create(SettingMenuPrefab, SettingMenu);
-    _Create(TipsMenuPrefab, Tips);
-    _Create(TransitionPrefab, Transition);
-    _Create(AllButtonMaskingPrefab, AllButtonMasking);
-    _Create(EquipmentStatusMenuPrefab, EquipmentStatusMenu);
-    _Create(CharacterStatusMenuPrefab, CharacterStatusMenu);
-    _Create(EquipmentSortMenuPrefab, EquipmentSortMenu);
-    _Create(EquipmentChangeSortMenuPrefab, EquipmentChangeSortMenu);
-    _Create(CharacterSortMenuPrefab, CharacterSortMenu);
-    _Create(WebWindowPrefab, WebWindow);
-    _Create(SuddenMultiQuestMenuPrefab, SuddenMultiQuestMenu);
-    Close(SuddenMultiQuestMenu);
-    _Create(TutorialMenuPrefab, TutorialMenu);
-    _Create(UserThankyouMenuPrefab, UserThankyouMenu);
-    Close(UserThankyouMenu);
-    _Create(SupportMenuPrefab, SupportMenu);
-    Close(SupportMenu);
-    _Create(ScreenCleanerPrefab, ScreenCleaner);
-    _Create(ConversationMenuPrefab, ConversationMenu);
+    _Create(FlasherPrefab, _Flasher);
+    _Create(NowLoadingPrefab, _NowLoading);
+    _Create(SapphireMenuPrefab, _SapphireMenu);
+    Close(_SapphireMenu);
+    _Create(MigrateExecMenuPrefab, _MigrateExecMenu);
+    Close(_MigrateExecMenu);
+    _Create(VelmarMembersMenuPrefab, _VelmarMembersMenu);
+    Close(_VelmarMembersMenu);
+    _Create(ConfirmClearCachePrefab, _ConfirmClearCache);
+    _Create(SettingMenuPrefab, _SettingMenu);
+    _Create(TipsMenuPrefab, _TipsMenu);
+    _Create(TransitionPrefab, _Transition);
+    _Create(AllButtonMaskingPrefab, _AllButtonMasking);
+    _Create(EquipmentStatusMenuPrefab, _EquipmentStatusMenu);
+    _Create(CharacterStatusMenuPrefab, _CharacterStatusMenu);
+    _Create(EquipmentSortMenuPrefab, _EquipmentSortMenu);
+    _Create(EquipmentChangeSortMenuPrefab, _EquipmentChangeSortMenu);
+    _Create(CharacterSortMenuPrefab, _CharacterSortMenu);
+    _Create(WebWindowPrefab, _WebWindow);
+    _Create(SuddenMultiQuestMenuPrefab, _SuddenMultiQuestMenu);
+    Close(_SuddenMultiQuestMenu);
+    _Create(TutorialMenuPrefab, _TutorialMenu);
+    _Create(UserThankyouMenuPrefab, _UserThankyouMenu);
+    Close(_UserThankyouMenu);
+    _Create(SupportMenuPrefab, _SupportMenu);
+    Close(_SupportMenu);
+    _Create(ScreenCleanerPrefab, _ScreenCleaner);
+    _Create(ConversationMenuPrefab, _ConversationMenu);
     GetNode()->AddComponent<SaveProblemNotice>();
     InitializeSortMenus();
 }
 
 void CommonHudManager::InitializeSortMenus()
 {
-    for (const Ref<::EquipmentSortMenu>& menu : {EquipmentSortMenu, EquipmentChangeSortMenu})
+    for (const Ref<::EquipmentSortMenu>& menu : {_EquipmentSortMenu, _EquipmentChangeSortMenu})
     {
         if (menu)
             menu->Initialize();
     }
-    if (CharacterSortMenu)
-        CharacterSortMenu->Initialize();
+    if (_CharacterSortMenu)
+        _CharacterSortMenu->Initialize();
 }
 
 void CommonHudManager::Initialize()
 {
     using common_hud_manager::Close;
-    Close(Fader, 0.0f);
-    Close(Dialog);
-    Close(UseSapphireDialog);
-    Close(Notification);
-    Close(ConnectionWaiting);
-    Close(ConnectionWaiterForSystem, 0.0f);
-    Close(Flasher);
-    Close(NowLoading, 0.0f);
-    Close(SapphireMenu);
-    Close(MigrateExecMenu);
-    Close(VelmarMembersMenu);
-    Close(ConfirmClearCache);
-    Close(SettingMenu);
-    Close(Tips);
-    Close(Transition);
-    Close(AllButtonMasking);
-    Close(EquipmentStatusMenu);
-    Close(CharacterStatusMenu);
-    Close(EquipmentSortMenu);
-    Close(EquipmentChangeSortMenu);
-    Close(CharacterSortMenu);
-    Close(WebWindow);
-    Close(SuddenMultiQuestMenu);
-    Close(TutorialMenu);
-    Close(UserThankyouMenu);
-    Close(SupportMenu);
-    Close(ScreenCleaner);
-    Close(ConversationMenu);
+    Close(_Fader, 0.0f);
+    Close(_Dialog);
+    Close(_UseSapphireDialog);
+    Close(_Notification);
+    Close(_ConnectionWaiting);
+    Close(_ConnectionWaiterForSystem, 0.0f);
+    Close(_Flasher);
+    Close(_NowLoading, 0.0f);
+    Close(_SapphireMenu);
+    Close(_MigrateExecMenu);
+    Close(_VelmarMembersMenu);
+    Close(_ConfirmClearCache);
+    Close(_SettingMenu);
+    Close(_TipsMenu);
+    Close(_Transition);
+    Close(_AllButtonMasking);
+    Close(_EquipmentStatusMenu);
+    Close(_CharacterStatusMenu);
+    Close(_EquipmentSortMenu);
+    Close(_EquipmentChangeSortMenu);
+    Close(_CharacterSortMenu);
+    Close(_WebWindow);
+    Close(_SuddenMultiQuestMenu);
+    Close(_TutorialMenu);
+    Close(_UserThankyouMenu);
+    Close(_SupportMenu);
+    Close(_ScreenCleaner);
+    Close(_ConversationMenu);
 }

@@ -71,39 +71,68 @@ public:
     Shared<engine::Template> ScreenCleanerPrefab;
     Shared<engine::Template> ConversationMenuPrefab;
 
-    Ref<::Fader> Fader;
-    Ref<::Dialog> Dialog;
-    Ref<::UseSapphireDialog> UseSapphireDialog;
-    Ref<::WebWindow> WebWindow;
-    Ref<::Notification> Notification;
-    Ref<::ConnectionWaiter> ConnectionWaiterForSystem;
-    Ref<::ConnectionWaiting> ConnectionWaiting;
-    Ref<::Flasher> Flasher;
-    Ref<::NowLoading> NowLoading;
-    Ref<::SapphireMenu> SapphireMenu;
-    Ref<::MigrateExecMenu> MigrateExecMenu;
-    Ref<::VelmarMembersMenu> VelmarMembersMenu;
-    Ref<::ConfirmClearCache> ConfirmClearCache;
-    Ref<::SettingMenu> SettingMenu;
-    Ref<::TipsMenu> Tips;
-    Ref<::Transition> Transition;
-    Ref<::AllButtonMasking> AllButtonMasking;
-    Ref<::CharacterStatusMenu> CharacterStatusMenu;
-    Ref<::EquipmentStatusMenu> EquipmentStatusMenu;
-    Ref<::CharacterSortMenu> CharacterSortMenu;
-    Ref<::EquipmentSortMenu> EquipmentSortMenu;
-    Ref<::EquipmentSortMenu> EquipmentChangeSortMenu;
-    Ref<::SuddenMultiQuestMenu> SuddenMultiQuestMenu;
-    Ref<::TutorialMenu> TutorialMenu;
-    Ref<::UserThankyouMenu> UserThankyouMenu;
-    Ref<::SupportMenu> SupportMenu;
-    Ref<::ScreenCleaner> ScreenCleaner;
-    Ref<::ConversationMenu> ConversationMenu;
+    // The overlays made from the templates, empty where a template is.
+    Ref<::Fader> Fader() const { return _Fader; }
+    Ref<::Dialog> Dialog() const { return _Dialog; }
+    Ref<::UseSapphireDialog> UseSapphireDialog() const { return _UseSapphireDialog; }
+    Ref<::WebWindow> WebWindow() const { return _WebWindow; }
+    Ref<::Notification> Notification() const { return _Notification; }
+    Ref<::ConnectionWaiter> ConnectionWaiterForSystem() const { return _ConnectionWaiterForSystem; }
+    Ref<::ConnectionWaiting> ConnectionWaiting() const { return _ConnectionWaiting; }
+    Ref<::Flasher> Flasher() const { return _Flasher; }
+    Ref<::NowLoading> NowLoading() const { return _NowLoading; }
+    Ref<::SapphireMenu> SapphireMenu() const { return _SapphireMenu; }
+    Ref<::MigrateExecMenu> MigrateExecMenu() const { return _MigrateExecMenu; }
+    Ref<::VelmarMembersMenu> VelmarMembersMenu() const { return _VelmarMembersMenu; }
+    Ref<::ConfirmClearCache> ConfirmClearCache() const { return _ConfirmClearCache; }
+    Ref<::SettingMenu> SettingMenu() const { return _SettingMenu; }
+    Ref<::TipsMenu> Tips() const { return _TipsMenu; }
+    Ref<::Transition> Transition() const { return _Transition; }
+    Ref<::AllButtonMasking> AllButtonMasking() const { return _AllButtonMasking; }
+    Ref<::CharacterStatusMenu> CharacterStatusMenu() const { return _CharacterStatusMenu; }
+    Ref<::EquipmentStatusMenu> EquipmentStatusMenu() const { return _EquipmentStatusMenu; }
+    Ref<::CharacterSortMenu> CharacterSortMenu() const { return _CharacterSortMenu; }
+    Ref<::EquipmentSortMenu> EquipmentSortMenu() const { return _EquipmentSortMenu; }
+    Ref<::EquipmentSortMenu> EquipmentChangeSortMenu() const { return _EquipmentChangeSortMenu; }
+    Ref<::SuddenMultiQuestMenu> SuddenMultiQuestMenu() const { return _SuddenMultiQuestMenu; }
+    Ref<::TutorialMenu> TutorialMenu() const { return _TutorialMenu; }
+    Ref<::UserThankyouMenu> UserThankyouMenu() const { return _UserThankyouMenu; }
+    Ref<::SupportMenu> SupportMenu() const { return _SupportMenu; }
+    Ref<::ScreenCleaner> ScreenCleaner() const { return _ScreenCleaner; }
+    Ref<::ConversationMenu> ConversationMenu() const { return _ConversationMenu; }
 
 protected:
     void OnCreated() override;
 
 private:
+    Ref<::Fader> _Fader;
+    Ref<::Dialog> _Dialog;
+    Ref<::UseSapphireDialog> _UseSapphireDialog;
+    Ref<::WebWindow> _WebWindow;
+    Ref<::Notification> _Notification;
+    Ref<::ConnectionWaiter> _ConnectionWaiterForSystem;
+    Ref<::ConnectionWaiting> _ConnectionWaiting;
+    Ref<::Flasher> _Flasher;
+    Ref<::NowLoading> _NowLoading;
+    Ref<::SapphireMenu> _SapphireMenu;
+    Ref<::MigrateExecMenu> _MigrateExecMenu;
+    Ref<::VelmarMembersMenu> _VelmarMembersMenu;
+    Ref<::ConfirmClearCache> _ConfirmClearCache;
+    Ref<::SettingMenu> _SettingMenu;
+    Ref<::TipsMenu> _TipsMenu;
+    Ref<::Transition> _Transition;
+    Ref<::AllButtonMasking> _AllButtonMasking;
+    Ref<::CharacterStatusMenu> _CharacterStatusMenu;
+    Ref<::EquipmentStatusMenu> _EquipmentStatusMenu;
+    Ref<::CharacterSortMenu> _CharacterSortMenu;
+    Ref<::EquipmentSortMenu> _EquipmentSortMenu;
+    Ref<::EquipmentSortMenu> _EquipmentChangeSortMenu;
+    Ref<::SuddenMultiQuestMenu> _SuddenMultiQuestMenu;
+    Ref<::TutorialMenu> _TutorialMenu;
+    Ref<::UserThankyouMenu> _UserThankyouMenu;
+    Ref<::SupportMenu> _SupportMenu;
+    Ref<::ScreenCleaner> _ScreenCleaner;
+    Ref<::ConversationMenu> _ConversationMenu;
     template <class Overlay>
     void _Create(const Shared<engine::Template>& prefab, Ref<Overlay>& overlay);
 

@@ -23,8 +23,8 @@ void PlayCancel()
 void OpenNotice(const std::string& url)
 {
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SUBMENU_NOTIFICATION))
-        CommonHudManager::Instance()->WebWindow->RequestStart(url, WebWindow::CallType::Internal, "", "",
-                                                              link->link_tytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(url, WebWindow::CallType::Internal, "", "",
+                                                                link->link_tytle);
 }
 
 std::vector<int> DrawWeightedOrder(const std::vector<int>& weights)

@@ -158,8 +158,8 @@ bool HomeDockManager::AcceptTab()
 void HomeDockManager::_CreateHasLoginBonusDialog()
 {
     const auto relaunch = [self = Ref<HomeDockManager>(this)] { self->StartTask(quest_screens::Relaunch()); };
-    CommonHudManager::Instance()->Dialog->RequestStart("日付更新のため一度タイトルに戻ります。", "OK", "", false,
-                                                       relaunch, {}, "確認");
+    CommonHudManager::Instance()->Dialog()->RequestStart("日付更新のため一度タイトルに戻ります。", "OK", "", false,
+                                                         relaunch, {}, "確認");
 }
 
 void HomeDockManager::SelectTab(StateType tab)
@@ -272,7 +272,7 @@ void HomeDockManager::OnChangeShop()
 void HomeDockManager::OnBuySapphire()
 {
     dock::PlayDecide();
-    CommonHudManager::Instance()->SapphireMenu->RequestStart();
+    CommonHudManager::Instance()->SapphireMenu()->RequestStart();
 }
 
 void HomeDockManager::OnPresent()

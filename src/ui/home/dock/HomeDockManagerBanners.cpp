@@ -113,7 +113,7 @@ void HomeDockManager::OnBanner(int id)
         break;
     case BANNER_CLICK_ACTION::BROWZER:
         dock::PlayDecide();
-        CommonHudManager::Instance()->WebWindow->RequestStart(banner->url, WebWindow::CallType::External);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(banner->url, WebWindow::CallType::External);
         break;
     case BANNER_CLICK_ACTION::GACHA_TOP:
         if (_State != StateType::GACHA)
@@ -126,7 +126,7 @@ void HomeDockManager::OnBanner(int id)
 
 engine::Task HomeDockManager::_SetHomeVipCourseBannerStatus()
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     _ClearVipBunner();
     const Ref<UserDataSystem> user = UserDataSystem::Instance();

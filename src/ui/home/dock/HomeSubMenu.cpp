@@ -42,13 +42,13 @@ void HomeSubMenu::OnMenuPlayer()
 void HomeSubMenu::OnMenuSetting()
 {
     dock::PlayDecide();
-    CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
+    CommonHudManager::Instance()->SettingMenu()->RequestStartSetting();
 }
 
 void HomeSubMenu::OnMenuPublishMigrationCode()
 {
     dock::PlayDecide();
-    CommonHudManager::Instance()->MigrateExecMenu->RequestStartPublishMigrationCode();
+    CommonHudManager::Instance()->MigrateExecMenu()->RequestStartPublishMigrationCode();
 }
 
 void HomeSubMenu::OnMenuFriend()

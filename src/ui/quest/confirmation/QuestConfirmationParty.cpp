@@ -88,7 +88,7 @@ void QuestConfirmationMenu::AddPartyPage(const UserDataCharacters& members)
 void QuestConfirmationMenu::OpenDetail(const std::string& characterId) const
 {
     PlaySound("system_decide_01");
-    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu;
+    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu();
     if (_Order.IsFixedParty)
         panel->RequestStart(Users()->GetFixedPartyList(), characterId);
     else if (const Shared<UserDataCharacter> own = User().GetCharacter(characterId))

@@ -45,7 +45,7 @@ void DungeonMap::_BeginVisit(int worldId, Visit visit, int beforeRank)
 
 engine::Task DungeonMap::_UpdateDungeonAsync()
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     mask->RequestStart();
     DungeonCharacterAnchor->GetNode()->SetActive(false);
     co_await _Prepare();

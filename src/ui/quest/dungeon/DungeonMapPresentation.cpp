@@ -158,5 +158,5 @@ void DungeonMap::_ShowHelpOnce(bool& isDone, int partId)
     if (std::exchange(isDone, true))
         return;
     PersistProgress::progress.Flush();
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(partId);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(partId);
 }

@@ -38,7 +38,7 @@ void DungeonMap::CallbackOnDungeonQuestMenu(int questId)
 
 engine::Task DungeonMap::MoveAndCallQuest(int questId)
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     mask->RequestStart();
     co_await engine::While([this, questId] { return _NowSelectedDungeonQuestID != questId && _FindPoint(questId); });
     mask->RequestEnd();

@@ -34,7 +34,7 @@ bool DungeonMap::CanAfford(int stamina)
         "この階層を探索するための \r\n スタミナが足りません。 サファイア×{}を消費して \r\nスタミナを３回復しますか？",
         RECOVERY_SAPPHIRE);
     const auto accept = [self = Ref<DungeonMap>(this)] { self->_ConfirmDungeonSapphireEnough(); };
-    CommonHudManager::Instance()->Dialog->RequestStart(offer, true, accept, nullptr, "スタミナの回復");
+    CommonHudManager::Instance()->Dialog()->RequestStart(offer, true, accept, nullptr, "スタミナの回復");
     return false;
 }
 
@@ -45,9 +45,9 @@ void DungeonMap::_ConfirmDungeonSapphireEnough()
         _Host()->StartTask(_ProcessRecoverStamina());
         return;
     }
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "サファイアが不足しています。\n購入画面を開きますか？", true,
-        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, "回復できません");
+        [] { CommonHudManager::Instance()->SapphireMenu()->RequestStart(); }, nullptr, "回復できません");
 }
 
 engine::Task DungeonMap::_ProcessRecoverStamina()
@@ -55,22 +55,22 @@ engine::Task DungeonMap::_ProcessRecoverStamina()
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
     const int before = DungeonInStamina->NowStamina();
     _IsDungeonStaminaRecovering = true;
-    overlays->ConnectionWaiting->RequestStart();
+    overlays->ConnectionWaiting()->RequestStart();
     // The request is followed by a fresh reading of the player's record.
     const Shared<RequestOutcome> outcome = _RequestRefill();
     co_await _WaitForServer();
-    overlays->ConnectionWaiting->RequestEnd();
+    overlays->ConnectionWaiting()->RequestEnd();
     _IsDungeonStaminaRecovering = false;
 
     if (!outcome->IsSuccess)
     {
-        overlays->Dialog->RequestStart("スタミナを回復できませんでした。", "OK", "", false, nullptr, nullptr,
-                                       "回復できません");
+        overlays->Dialog()->RequestStart("スタミナを回復できませんでした。", "OK", "", false, nullptr, nullptr,
+                                         "回復できません");
         co_return;
     }
     DungeonInStamina->Refill();
     _OnRefilled();
     const int after = UserDataSystem::Instance()->GetUserData()->player->dungeon_stamina;
-    overlays->Dialog->RequestStart(engine::Format("回復しました。\r\n{}→{}", before, after), "OK", "", false, nullptr,
-                                   nullptr, "スタミナ回復");
+    overlays->Dialog()->RequestStart(engine::Format("回復しました。\r\n{}→{}", before, after), "OK", "", false, nullptr,
+                                     nullptr, "スタミナ回復");
 }

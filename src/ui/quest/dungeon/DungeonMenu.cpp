@@ -127,6 +127,6 @@ void DungeonMenu::OnDungeonInfo()
 {
     PlayDecide();
     if (const auto world = Master().DungeonWorldData().GetData(WorldId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(world->url, WebWindow::CallType::Internal, "", "",
-                                                              world->webtytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(world->url, WebWindow::CallType::Internal, "", "",
+                                                                world->webtytle);
 }

@@ -360,8 +360,8 @@ void OldDungeonMap::_OfferTimedOpening(int questId)
     const auto accept = [self = Ref<OldDungeonMap>(this), questId] {
         self->Menu->StartTask(self->_OpenQuest(questId));
     };
-    CommonHudManager::Instance()->Dialog->RequestStart(offer, "OK", "キャンセル", true, accept, nullptr,
-                                                       "クエスト解放");
+    CommonHudManager::Instance()->Dialog()->RequestStart(offer, "OK", "キャンセル", true, accept, nullptr,
+                                                         "クエスト解放");
 }
 
 engine::Task OldDungeonMap::_OpenQuest(int questId)
@@ -371,8 +371,8 @@ engine::Task OldDungeonMap::_OpenQuest(int questId)
     if (outcome->IsSuccess && !UserDataSystem::Instance()->GetOpenQuestData()->IsError)
         Menu->IsDungeonUpdate = true;
     else
-        CommonHudManager::Instance()->Dialog->RequestStart("アイテムが不足しています", "OK", "", false, nullptr,
-                                                           nullptr, "クエスト解放");
+        CommonHudManager::Instance()->Dialog()->RequestStart("アイテムが不足しています", "OK", "", false, nullptr,
+                                                             nullptr, "クエスト解放");
 }
 
 void OldDungeonMap::SetUpTopStamina()
@@ -385,7 +385,7 @@ void OldDungeonMap::SetUpTopStamina()
 
 engine::Task OldDungeonMap::_SetDungeonStaminaTop()
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     mask->RequestStart();
     UserDataSystem::Instance()->RequestUpdatePlayerRealTimeInfo();
     co_await _WaitForServer();

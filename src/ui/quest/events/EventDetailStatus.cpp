@@ -213,7 +213,7 @@ void EventDetailStatus::_ShortCoin()
 {
     SharedDialog()->RequestStart(
         "サファイアが不足しています。\n購入画面を開きますか？", "OK", "キャンセル", true,
-        [] { CommonHudManager::Instance()->SapphireMenu->RequestStart(); }, nullptr, _QuestName + " 解放");
+        [] { CommonHudManager::Instance()->SapphireMenu()->RequestStart(); }, nullptr, _QuestName + " 解放");
 }
 
 engine::Task EventDetailStatus::_OpenQuest(bool isCoin)

@@ -47,12 +47,12 @@ void PlayCancel()
 
 Ref<Dialog> Dialogs()
 {
-    return CommonHudManager::Instance()->Dialog;
+    return CommonHudManager::Instance()->Dialog();
 }
 
 Ref<ConnectionWaiting> Spinner()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 const MasterDataSystem& Master()

@@ -84,7 +84,7 @@ void ChangeItemStatus::SetChangeItem(const Shared<UserDataChangeItem>& changeIte
         const int equipmentId = row->material_id;
         _OnClickDetail = [equipmentId] {
             AudioSystem::Instance()->Play("system_decide_01");
-            CommonHudManager::Instance()->EquipmentStatusMenu->RequestStart(
+            CommonHudManager::Instance()->EquipmentStatusMenu()->RequestStart(
                 MasterDataSystem::Instance()->EquipmentData().GetData(equipmentId));
         };
     }

@@ -64,7 +64,7 @@ Shared<MasterDataShopArticleRow> OfferItemMenu::ChooseOffer(
 
 engine::Task OfferItemMenu::_Initialize(int rankBefore)
 {
-    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking;
+    const Ref<AllButtonMasking> mask = CommonHudManager::Instance()->AllButtonMasking();
     mask->RequestStart();
     const int rankAfter = offer_item_menu::PlayerRank();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();

@@ -36,7 +36,7 @@ constexpr const char* ResumeTask = "_WaitResumeResponse";
 
 Ref<Notification> Notice()
 {
-    return CommonHudManager::Instance()->Notification;
+    return CommonHudManager::Instance()->Notification();
 }
 
 void Decide()
@@ -133,8 +133,8 @@ void SapphireMenu::_OpenLegalPage(int linkType)
 {
     sapphire_menu::Decide();
     if (const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(static_cast<LINK_TYPE>(linkType)))
-        CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
-                                                              link->link_tytle);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::Internal, "", "",
+                                                                link->link_tytle);
 }
 
 void SapphireMenu::OnCallbackShopBuy(std::string productId)
@@ -209,7 +209,7 @@ void SapphireMenu::OnConfirmedOk()
     {
         progress.DoneTutorialCharge = true;
         PersistProgress::progress.Flush();
-        CommonHudManager::Instance()->TutorialMenu->RequestCount(ChargeTutorialId);
+        CommonHudManager::Instance()->TutorialMenu()->RequestCount(ChargeTutorialId);
     }
     if (const std::function<void()> onBuy = std::exchange(_OnBuyCallback, nullptr))
         onBuy();

@@ -27,7 +27,7 @@ constexpr float WarningSeconds = 0.25f;
 
 Ref<ConnectionWaiting> Spinner()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 
 /// Loads the article's picture and waits until it has come.

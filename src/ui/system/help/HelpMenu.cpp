@@ -51,12 +51,12 @@ void HelpMenu::OnHelp(int helpId)
     switch (help->HelpType())
     {
     case HELP_TYPE::INTER_WEB:
-        overlays->WebWindow->RequestStart(help->url, WebWindow::CallType::Internal, "", "", help->web_title);
+        overlays->WebWindow()->RequestStart(help->url, WebWindow::CallType::Internal, "", "", help->web_title);
         break;
-    case HELP_TYPE::EXTER_WEB: overlays->WebWindow->RequestStart(help->url, WebWindow::CallType::External); break;
+    case HELP_TYPE::EXTER_WEB: overlays->WebWindow()->RequestStart(help->url, WebWindow::CallType::External); break;
     case HELP_TYPE::SUPPORT:
-        overlays->SupportMenu->RequestStart(std::to_string(UserDataSystem::Instance()->GetUserData()->player->short_id),
-                                            false);
+        overlays->SupportMenu()->RequestStart(
+            std::to_string(UserDataSystem::Instance()->GetUserData()->player->short_id), false);
         break;
     case HELP_TYPE::PART_TUTORIAL: _TutorialListMenu->RequestStart(); break;
     }

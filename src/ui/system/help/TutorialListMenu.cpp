@@ -80,7 +80,7 @@ void TutorialListMenu::OnBack()
 void TutorialListMenu::OnTutorialList(int tutorialListId)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->TutorialMenu->RequestCount(tutorialListId, nullptr);
+    CommonHudManager::Instance()->TutorialMenu()->RequestCount(tutorialListId, nullptr);
 }
 
 void TutorialListMenu::_Setup()

@@ -30,7 +30,7 @@ void HintMenu::OnTopBack()
 void HintMenu::OnTouchBanner(const std::string& url)
 {
     AudioSystem::Instance()->Play("system_decide_01");
-    CommonHudManager::Instance()->WebWindow->RequestStart(url, WebWindow::CallType::External);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(url, WebWindow::CallType::External);
 }
 
 void HintMenu::_Setup()

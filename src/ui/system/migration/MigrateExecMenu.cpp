@@ -202,8 +202,8 @@ void MigrateExecMenu::ShowError(const std::string& message)
 {
     if (PacketSystem::Instance()->IsFailPause())
         return;
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, nullptr, nullptr,
-                                                       migrate_exec_menu::ErrorTitle);
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, nullptr, nullptr,
+                                                         migrate_exec_menu::ErrorTitle);
 }
 
 void MigrateExecMenu::OnMigrateVelmarMembersMigrate()
@@ -239,7 +239,7 @@ template <class Request>
 engine::Task MigrateExecMenu::RunRequest(Ref<Request> request, std::function<void(Request&)> onSuccess,
                                          std::function<void(Request&)> onFailure)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     request->Send();
     co_await engine::Until([request] { return request->IsDone(); });
@@ -319,7 +319,7 @@ void MigrateExecMenu::_OnRequestSuccessMigrate(const std::string& old_device_id)
         return ShowError(migrate_exec_menu::UnknownError);
     NewAuthSystem::Instance()->Migrate(old_device_id);
     _ResetPersistData();
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "データの引き継ぎに成功しました。", "OK", "", false,
         [self = Ref<MigrateExecMenu>(this)] {
             if (self)
@@ -330,8 +330,8 @@ void MigrateExecMenu::_OnRequestSuccessMigrate(const std::string& old_device_id)
 
 void MigrateExecMenu::_OnRequestSuccessAuthEmailRegister()
 {
-    CommonHudManager::Instance()->Dialog->RequestStart("パスワードを設定しました。", "OK", "", false, nullptr, nullptr,
-                                                       migrate_exec_menu::LinkTitle);
+    CommonHudManager::Instance()->Dialog()->RequestStart("パスワードを設定しました。", "OK", "", false, nullptr,
+                                                         nullptr, migrate_exec_menu::LinkTitle);
 }
 
 void MigrateExecMenu::_ResetPersistData()
@@ -358,7 +358,7 @@ void MigrateExecMenu::_ResetPersistData()
 
 engine::Task MigrateExecMenu::CloseAndCall(Callback callback)
 {
-    const Ref<Fader> fader = CommonHudManager::Instance()->Fader;
+    const Ref<Fader> fader = CommonHudManager::Instance()->Fader();
     fader->RequestStart();
     co_await engine::Until([fader] { return fader->IsFadeOuted(); });
     RequestEnd();

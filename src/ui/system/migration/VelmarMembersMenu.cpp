@@ -36,7 +36,7 @@ api::MembersError ErrorOf(const PacketObject& packet)
 template <class Request, class OnSuccess, class OnError>
 engine::Task Run(Ref<Request> request, OnSuccess onSuccess, OnError onError)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     request->Send();
     co_await engine::Until([request] { return request->IsDone(); });
@@ -46,7 +46,7 @@ engine::Task Run(Ref<Request> request, OnSuccess onSuccess, OnError onError)
     else if (request->IsProcessError)
         onError(ErrorOf(*request));
     else if (!PacketSystem::Instance()->IsFailPause())
-        CommonHudManager::Instance()->Dialog->RequestStart(UnknownError, "OK", "", false, nullptr, nullptr, "エラー");
+        CommonHudManager::Instance()->Dialog()->RequestStart(UnknownError, "OK", "", false, nullptr, nullptr, "エラー");
     request->IsUsed = true;
 }
 
@@ -71,7 +71,7 @@ void VelmarMembersMenu::ShowError(const std::string& message)
 {
     if (PacketSystem::Instance()->IsFailPause())
         return;
-    CommonHudManager::Instance()->Dialog->RequestStart(message, "OK", "", false, nullptr, nullptr, "エラー");
+    CommonHudManager::Instance()->Dialog()->RequestStart(message, "OK", "", false, nullptr, nullptr, "エラー");
 }
 
 engine::Task VelmarMembersMenu::_RequestAuthVelmarMembersStatus()
@@ -129,7 +129,7 @@ engine::Task VelmarMembersMenu::_RequestAuthVelmarMembersConnect()
 void VelmarMembersMenu::_OnRequestSuccessAuthVelmarMembersConnect()
 {
     ConnectedMailAdress->SetText(ConnectMailAddress->GetText());
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "連携に成功しました。", "OK", "", false,
         [self = Ref<VelmarMembersMenu>(this)] {
             if (self)
@@ -170,7 +170,7 @@ void VelmarMembersMenu::ShowPassword()
 
 void VelmarMembersMenu::OpenPage(const std::string& url)
 {
-    CommonHudManager::Instance()->WebWindow->RequestStart(url, WebWindow::CallType::External);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(url, WebWindow::CallType::External);
 }
 
 void VelmarMembersMenu::OnConnectBack()

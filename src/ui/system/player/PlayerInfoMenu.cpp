@@ -182,7 +182,7 @@ engine::Task PlayerInfoMenu::_OnPlayerNameChangeWait()
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     if (typed != users->GetUserData()->player->name)
     {
-        const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting;
+        const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
         waiting->RequestStart();
         const Ref<NewAuthSystem> auth = NewAuthSystem::Instance();
         auth->RequestRename(typed);

@@ -24,8 +24,8 @@ void UserThankyouMenu::OnReview()
         Log::Warning("No store page is linked for a review.");
         return;
     }
-    CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::External, "レビューする",
-                                                          "外部Webに移動します", "");
+    CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::External, "レビューする",
+                                                            "外部Webに移動します", "");
 }
 
 void UserThankyouMenu::OnClose()

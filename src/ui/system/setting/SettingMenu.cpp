@@ -143,8 +143,8 @@ void SettingMenu::OnHelpButton()
     const auto link = MasterDataSystem::Instance()->GetLinkDataByLinkType(LINK_TYPE::SETTINGMENU_HELP);
     if (!link)
         return;
-    CommonHudManager::Instance()->WebWindow->RequestStart(link->url, WebWindow::CallType::Internal, "", "", nullptr,
-                                                          nullptr, link->link_tytle);
+    CommonHudManager::Instance()->WebWindow()->RequestStart(link->url, WebWindow::CallType::Internal, "", "", nullptr,
+                                                            nullptr, link->link_tytle);
 }
 
 void SettingMenu::OnSoundBgmVolumeChange(float value)
@@ -200,8 +200,8 @@ void SettingMenu::_ChangeGraphicsLevel(int level)
     if (record.GraphicsMode == mode)
         return;
     if (mode != GRAPHICS_MODE::LOW && LowDevicesChecker::IsLowDevices())
-        CommonHudManager::Instance()->Dialog->RequestStart(setting_menu::LowDeviceWarning, "はい", "", false, nullptr,
-                                                           nullptr, setting_menu::LowDeviceWarningTitle);
+        CommonHudManager::Instance()->Dialog()->RequestStart(setting_menu::LowDeviceWarning, "はい", "", false, nullptr,
+                                                             nullptr, setting_menu::LowDeviceWarningTitle);
     record.GraphicsMode = mode;
     record.Apply();
 }

@@ -28,7 +28,7 @@ std::string PicturePath(const std::string& id)
 
 void TutorialMenu::RequestCount(int tutorialId, std::function<void()> onClose)
 {
-    CommonHudManager::Instance()->AllButtonMasking->RequestStart();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestStart();
     _OnClose = std::move(onClose);
     BaseTutorial->GetComponent<engine::Image>()->Sprite = nullptr;
     scrollrect->SetVerticalNormalizedPosition(1.0f);
@@ -84,7 +84,7 @@ engine::Task TutorialMenu::_StartCanvas()
 {
     co_await engine::Seconds(delay);
     _RequestStartAllCanvases();
-    CommonHudManager::Instance()->AllButtonMasking->RequestEnd();
+    CommonHudManager::Instance()->AllButtonMasking()->RequestEnd();
 }
 
 void TutorialMenu::OnClose()

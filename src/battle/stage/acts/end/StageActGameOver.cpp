@@ -37,8 +37,8 @@ void StageActGameOver::Init()
         category != QUEST_CATEGORY::RANKING)
         PersistBattleResumeData::ResumeData.Delete();
     Stage().IsBattle = false;
-    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu)
-        common->CharacterStatusMenu->RequestEnd();
+    if (const Ref<CommonHudManager> common = CommonHudManager::Instance(); common && common->CharacterStatusMenu())
+        common->CharacterStatusMenu()->RequestEnd();
 }
 
 void StageActGameOver::Move()

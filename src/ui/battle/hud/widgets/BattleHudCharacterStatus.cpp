@@ -119,7 +119,7 @@ void BattleHudCharacterStatus::onCharacterDetail()
     if (!_IsEnable)
         return;
     hud::Play("system_decide_01");
-    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu;
+    const Ref<CharacterStatusMenu> panel = CommonHudManager::Instance()->CharacterStatusMenu();
     const Ref<UserDataSystem> users = UserDataSystem::Instance();
     const Ref<BattleContext> context = BattleContext::Instance();
     const Shared<UserDataUser> own = users->GetUserData();

@@ -123,7 +123,7 @@ void BattleHudContinueMenu::OnDialogOk()
         Dialog->PopupCancel();
         Root->PopupCall();
         // After a purchase the continue is offered at once if the sapphires now suffice.
-        CommonHudManager::Instance()->SapphireMenu->RequestStart([self = Ref<BattleHudContinueMenu>(this)] {
+        CommonHudManager::Instance()->SapphireMenu()->RequestStart([self = Ref<BattleHudContinueMenu>(this)] {
             if (self && battle_hud_continue_menu::OwnedCoins() >= self->_SapphireCost)
                 self->_OpenDialog(DialogType::CONFIRM, "コンティニュー");
         });
@@ -245,7 +245,7 @@ bool BattleHudContinueMenu::ResendSaved(const Game& game)
 
 engine::Task BattleHudContinueMenu::_AwaitAnswer(bool isOffered)
 {
-    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting;
+    const Ref<ConnectionWaiting> spinner = CommonHudManager::Instance()->ConnectionWaiting();
     spinner->RequestStart();
     // The same request keeps its transaction id and its body, so that a repeat is charged only once. A refusal would
     // only be refused again, so the player decides anew instead.
@@ -275,9 +275,9 @@ engine::Task BattleHudContinueMenu::_AwaitAnswer(bool isOffered)
         if (self)
             self->_Reopen();
     };
-    CommonHudManager::Instance()->Dialog->RequestStart(battle_hud_continue_menu::RefusedMessage, "OK", "", false,
-                                                       isOffered ? ::Dialog::Callback(reopen) : nullptr, nullptr,
-                                                       "エラー");
+    CommonHudManager::Instance()->Dialog()->RequestStart(battle_hud_continue_menu::RefusedMessage, "OK", "", false,
+                                                         isOffered ? ::Dialog::Callback(reopen) : nullptr, nullptr,
+                                                         "エラー");
 }
 
 void BattleHudContinueMenu::_Reopen()

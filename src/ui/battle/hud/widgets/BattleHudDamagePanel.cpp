@@ -414,6 +414,6 @@ void BattleHudDamagePanel::_MarkCritical(const Character& character, const Ref<B
 
     const bool flashes =
         character->Type == BattleHudCharacterContext::CharacterType::ENEMY && PersistSetting::setting.Data().IsFlasher;
-    if (flashes && CommonHudManager::Instance()->Flasher)
-        CommonHudManager::Instance()->Flasher->RequestStart();
+    if (flashes && CommonHudManager::Instance()->Flasher())
+        CommonHudManager::Instance()->Flasher()->RequestStart();
 }

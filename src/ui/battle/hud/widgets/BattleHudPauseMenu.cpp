@@ -30,7 +30,7 @@ void BattleHudPauseMenu::Cancel()
 {
     Root->PopupCancel();
     if (std::exchange(_IsRetireDialogActive, false))
-        CommonHudManager::Instance()->Dialog->RequestEnd();
+        CommonHudManager::Instance()->Dialog()->RequestEnd();
 }
 
 bool BattleHudPauseMenu::IsBusy() const
@@ -49,7 +49,7 @@ void BattleHudPauseMenu::OnGameSetting()
     if (_IsRetire)
         return;
     hud::Play("system_decide_01");
-    CommonHudManager::Instance()->SettingMenu->RequestStartSetting();
+    CommonHudManager::Instance()->SettingMenu()->RequestStartSetting();
 }
 
 void BattleHudPauseMenu::OnRetire()
@@ -67,7 +67,7 @@ void BattleHudPauseMenu::OnRetire()
         if (retires)
             self->_Retire();
     };
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "本当にリタイアしますか？", true, [answer] { answer(true); }, [answer] { answer(false); }, "確認");
 }
 

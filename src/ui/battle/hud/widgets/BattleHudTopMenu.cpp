@@ -246,7 +246,7 @@ void BattleHudTopMenu::MultiControlActive()
 
 void BattleHudTopMenu::MultiInActiveShutOut()
 {
-    CommonHudManager::Instance()->Dialog->RequestStart(
+    CommonHudManager::Instance()->Dialog()->RequestStart(
         "自分のターンに2回操作がされなかったため\nマルチプレイから切断されました。", false, {}, {}, "切断されました");
 }
 

@@ -48,7 +48,7 @@ Vec2 ToCanvas(Vec2 share)
 
 Ref<AllButtonMasking> Masking()
 {
-    return CommonHudManager::Instance() ? CommonHudManager::Instance()->AllButtonMasking : nullptr;
+    return CommonHudManager::Instance() ? CommonHudManager::Instance()->AllButtonMasking() : nullptr;
 }
 } // namespace battle_hud_tutorial_prompts
 

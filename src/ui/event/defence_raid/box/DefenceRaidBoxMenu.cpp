@@ -53,7 +53,7 @@ std::string PricedPlain(int64_t point)
 
 Ref<ConnectionWaiting> Waiting()
 {
-    return CommonHudManager::Instance()->ConnectionWaiting;
+    return CommonHudManager::Instance()->ConnectionWaiting();
 }
 } // namespace defence_raid_box_menu
 
@@ -365,7 +365,7 @@ void DefenceRaidBoxMenu::OnInfo()
 {
     PlayDecide();
     if (const auto box = Master().BoxBoxData().GetData(BoxId))
-        CommonHudManager::Instance()->WebWindow->RequestStart(box->url, WebWindow::CallType::Internal);
+        CommonHudManager::Instance()->WebWindow()->RequestStart(box->url, WebWindow::CallType::Internal);
 }
 
 void DefenceRaidBoxMenu::OnCloseButton()
