@@ -9,21 +9,21 @@ static void EnumTransformSub(const Ref<engine::Node>& node, std::vector<Ref<engi
         EnumTransformSub(child, list);
 }
 
-Ref<engine::Node> FindTransform(const Ref<engine::Node>& node, std::string_view name)
+Ref<engine::Node> FindTransform(const Ref<engine::Node>& ThisTransform, std::string_view search_name)
 {
-    return node->Name == name ? node : node->FindDescendant(name);
+    return ThisTransform->Name == search_name ? ThisTransform : ThisTransform->FindDescendant(search_name);
 }
 
-Ref<engine::Node> FindTransformInHierarchy(const Ref<engine::Node>& node, std::string_view name)
+Ref<engine::Node> FindTransformInHierarchy(const Ref<engine::Node>& ThisTransform, std::string_view search_name)
 {
-    return FindTransform(node->Root(), name);
+    return FindTransform(ThisTransform->Root(), search_name);
 }
 
-std::vector<Ref<engine::Node>> EnumTransform(const Ref<engine::Node>& root, bool containRoot)
+std::vector<Ref<engine::Node>> EnumTransform(const Ref<engine::Node>& root, bool contain_root)
 {
     std::vector<Ref<engine::Node>> list;
     EnumTransformSub(root, list);
-    if (!containRoot)
+    if (!contain_root)
         list.erase(list.begin());
     return list;
 }
