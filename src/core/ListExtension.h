@@ -19,7 +19,7 @@ std::vector<T>& Shuffle(std::vector<T>& list)
 /// Ties go to the earliest element; an empty sequence gives an empty element.
 namespace IEnumerableUtility
 {
-/// Not called yet: a search for the largest by a key would call this.
+/// The first element whose key is the largest, as the arena screens find their top rank.
 template <class Range, class Selector>
 std::ranges::range_value_t<Range> FindMax(const Range& self, Selector selector)
 {
@@ -27,7 +27,7 @@ std::ranges::range_value_t<Range> FindMax(const Range& self, Selector selector)
     return found == self.end() ? std::ranges::range_value_t<Range>{} : *found;
 }
 
-/// Not called yet: a search for the smallest by a key would call this.
+/// The first element whose key is the smallest. Nothing in the game calls it yet.
 template <class Range, class Selector>
 std::ranges::range_value_t<Range> FindMin(const Range& self, Selector selector)
 {

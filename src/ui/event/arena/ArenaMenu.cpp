@@ -3,6 +3,7 @@
 #include "app/GameDateTimeSystem.h"
 #include "app/overlay/ConnectionWaiting.h"
 #include "app/overlay/WebWindow.h"
+#include "core/ListExtension.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -189,10 +190,7 @@ void ArenaMenu::SetupTop()
     {
         const auto ranks = master->GetArenaRankByRankGroupId(info->rank_group_id);
         const auto current = FirstRow(ranks, [&](const auto& row) { return row.rank == player.rank; });
-        int greatest = 0;
-        for (const auto& row : ranks)
-            greatest = std::max(greatest, row->rank);
-        const auto top = FirstRow(ranks, [&](const auto& row) { return row.rank == greatest; });
+        const auto top = IEnumerableUtility::FindMax(ranks, [](const auto& row) { return row->rank; });
         if (current && current == top)
             parts::SetText(RankPoint, "MAX");
         else if (current)

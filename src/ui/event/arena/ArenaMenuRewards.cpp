@@ -1,5 +1,6 @@
 // The arena's reward page: the rank rewards of this season and the last, received one at a time or all at once.
 #include "app/overlay/ConnectionWaiting.h"
+#include "core/ListExtension.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -108,10 +109,9 @@ void ArenaMenu::SetupReward()
         FirstRow(MasterDataSystem::Instance()->ArenaInfo(), [&](const auto& row) { return row.world_id == WorldId; });
     if (info)
     {
-        Shared<MasterDataArenaRankRow> top;
-        for (const auto& row : MasterDataSystem::Instance()->GetArenaRankByRankGroupId(info->rank_group_id))
-            if (!top || row->rank > top->rank)
-                top = row;
+        const auto top =
+            IEnumerableUtility::FindMax(MasterDataSystem::Instance()->GetArenaRankByRankGroupId(info->rank_group_id),
+                                        [](const auto& row) { return row->rank; });
         parts::SetText(RankRewardPoint, top && player.total_point >= top->border_point_under
                                             ? "MAX"
                                             : std::to_string(player.total_point));
