@@ -16,5 +16,11 @@ struct ToggleValue
 
 using ToggleFloat = ToggleValue<float>;
 using ToggleInt = ToggleValue<int>;
-using ToggleVector2 = ToggleValue<Vec2>;
+/// A flat offset kept as a 3-component vector with 0 for z, so that it adds to positions as it stands.
+struct ToggleVector2 : ToggleValue<Vec3>
+{
+    ToggleVector2() = default;
+    explicit ToggleVector2(Vec2 val) : ToggleValue<Vec3>(Vec3(val.x, val.y, 0)) {}
+    ToggleVector2(bool toggle, Vec2 value) : ToggleValue<Vec3>(toggle, Vec3(value.x, value.y, 0)) {}
+};
 using ToggleVector3 = ToggleValue<Vec3>;
