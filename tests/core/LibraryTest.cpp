@@ -1,6 +1,10 @@
 #include "core/CsvParser.h"
+#include "core/ListExtension.h"
 #include "core/RandomExt.h"
 #include "core/Singleton.h"
+#include "core/ToggleValue.h"
+#include "core/TransformExt.h"
+#include "core/components/EditorPlayerTempObject.h"
 #include "core/math/FixedPoint.h"
 #include "support/engine/EngineTest.h"
 
@@ -172,5 +176,113 @@ TEST(CsvParser, ImportsEachKindAndReadsOnlyTheNamedColumns)
     EXPECT_EQ(cells,
               (std::vector<CsvParser::Row>{{"id", "name", "", "memo"}, {"1", "x", ""}, {"# not a comment", "2"}}));
     EXPECT_EQ(CsvParser::CountString("aaaa", "aa"), 3);
+}
+TEST(TransformExt, SearchesGoInPreOrderFromTheNodeOrItsRoot)
+{
+    using engine::Node;
+    // root ── A ── A1 ── Bone
+    //      │     └ Twin
+    //      └ Bone ── Leaf
+    const Ref<Node> root = Node::Create("Root");
+    const Ref<Node> a = Node::Create("A", root);
+    const Ref<Node> a1 = Node::Create("A1", a);
+    const Ref<Node> deepBone = Node::Create("Bone", a1);
+    const Ref<Node> twin = Node::Create("Twin", a);
+    const Ref<Node> bone = Node::Create("Bone", root);
+    const Ref<Node> leaf = Node::Create("Leaf", bone);
+    const Ref<Node> twinChild = Node::Create("Twin", twin);
+
+    const struct
+    {
+        Ref<Node> from;
+        std::string_view name;
+        Ref<Node> alone;
+        Ref<Node> inHierarchy;
+    } cases[] = {
+        {twin, "Twin", twin, twin},         // itself, before its namesake child
+        {root, "Bone", deepBone, deepBone}, // the grandchild under child 0 beats child 1
+        {leaf, "A1", nullptr, a1},          // a sibling branch is reached only from the root
+        {leaf, "bone", nullptr, nullptr},   // the names are compared case and all
+        {leaf, "Leaf", leaf, leaf},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(TransformExt::FindTransform(c.from, c.name), c.alone) << c.from->Name << " " << c.name;
+        EXPECT_EQ(TransformExt::FindTransformInHierarchy(c.from, c.name), c.inHierarchy)
+            << c.from->Name << " " << c.name;
+    }
+    EXPECT_EQ(twinChild->Parent(), twin);
+
+    const Ref<Node> top = Node::Create("Top");
+    const Ref<Node> first = Node::Create("A", top);
+    const Ref<Node> firstChild = Node::Create("A1", first);
+    const Ref<Node> second = Node::Create("B", top);
+    EXPECT_THAT(TransformExt::EnumTransform(top, true), testing::ElementsAre(top, first, firstChild, second));
+    EXPECT_THAT(TransformExt::EnumTransform(top, false), testing::ElementsAre(first, firstChild, second));
+}
+
+TEST(EditorPlayerTempObject, OnlyTheFirstOfANameStays)
+{
+    using engine::Node;
+    const Ref<Node> first = Node::Create("Temp");
+    first->AddComponent<Internal::EditorPlayerTempObject>();
+    const Ref<Node> other = Node::Create("Other");
+    other->AddComponent<Internal::EditorPlayerTempObject>();
+    const Ref<Node> second = Node::Create("Temp");
+    second->AddComponent<Internal::EditorPlayerTempObject>();
+    const Ref<Node> third = Node::Create("Temp");
+    third->AddComponent<Internal::EditorPlayerTempObject>();
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_TRUE(other->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_FALSE(third->IsActive());
+}
+
+TEST(IEnumerableUtility, TiesGoToTheEarliestElement)
+{
+    struct Entry
+    {
+        int key;
+        char tag;
+    };
+    const std::vector<Entry> highs = {{3, 'a'}, {7, 'b'}, {7, 'c'}, {1, 'd'}};
+    EXPECT_EQ(IEnumerableUtility::FindMax(highs, &Entry::key).tag, 'b');
+    const std::vector<Entry> lows = {{4, 'a'}, {2, 'b'}, {2, 'c'}};
+    EXPECT_EQ(IEnumerableUtility::FindMin(lows, &Entry::key).tag, 'b');
+}
+
+TEST(ListExtension, ShuffleDrawsOncePerPositionAndKeepsEveryElement)
+{
+    for (const int size : {0, 1, 7})
+    {
+        std::vector<int> list(size);
+        std::iota(list.begin(), list.end(), 0);
+        std::vector<int> expected = list;
+        engine::Random::SetSeed(41);
+        for (int i = 0; i < size; ++i)
+            std::swap(expected[i], expected[engine::Random::Range(0, size)]);
+        const int next = engine::Random::Range(0, 1000);
+
+        engine::Random::SetSeed(41);
+        EXPECT_EQ(&ListExtension::Shuffle(list), &list);
+        EXPECT_EQ(list, expected) << size;
+        EXPECT_EQ(engine::Random::Range(0, 1000), next) << "one draw per position, size " << size;
+        std::ranges::sort(list);
+        for (int i = 0; i < size; ++i)
+            EXPECT_EQ(list[i], i);
+    }
+}
+
+TEST(ToggleValue, AFlatValueGainsAZeroDepthAndStartsSwitchedOff)
+{
+    const ToggleVector2 flat(Vec2(2, 3));
+    EXPECT_FALSE(flat.Toggle);
+    EXPECT_EQ(flat.Value, Vec3(2, 3, 0));
+    const ToggleVector2 on(true, Vec2(-1, 5));
+    EXPECT_TRUE(on.Toggle);
+    EXPECT_EQ(on.Value, Vec3(-1, 5, 0));
+    const ToggleFloat unset;
+    EXPECT_FALSE(unset.Toggle);
+    EXPECT_EQ(unset.Value, 0);
 }
 } // namespace library_test
