@@ -9,10 +9,13 @@
 #include "masterdata/enums/MaterialType.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ItemTables.h"
+#include "masterdata/tables/RaidTables.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/ApiEnums.h"
 #include "net/api/records/DefenceRaidRecords.h"
+#include "net/api/requests/DefenceRaidRequests.h"
 #include "net/api/requests/QuestRequests.h"
+#include "net/api/requests/RaidRequests.h"
 #include "support/QuestFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
 #include "ui/battle/result/BattleHudResultRankUpAnimation.h"
@@ -26,6 +29,7 @@
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
+#include "userdata/boxes/UserDataWorldChunk.h"
 
 #include <algorithm>
 #include <functional>
@@ -986,6 +990,48 @@ TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
     EXPECT_EQ(tally.GetPoint->GetText(), "1234");
     tally.SkipAnimation();
     EXPECT_EQ(tally.GetPoint->GetText(), "1234");
+}
+
+// The last points section pauses before the bonus characters' rate, and a bonus order pauses on its rate before it
+// counts, so both gaps hold one count-up and two pauses.
+TEST_F(BattleResultMenuTest, EventPointsPauseBeforeTheBonusRateAndBeforeAnOrdersPoints)
+{
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    const auto secondsBetween = [](const Ref<engine::Text>& from, const Ref<engine::Text>& to) {
+        const auto isShown = [](const Ref<engine::Text>& text) { return text->GetNode()->IsActiveSelf(); };
+        while (!isShown(from))
+            RunFrames();
+        int frames = 0;
+        for (; !isShown(to) && frames < 600; ++frames)
+            RunFrames();
+        return static_cast<float>(frames) * support::FrameSeconds;
+    };
+
+    api::DefenceRaidBossFinishReply boss;
+    boss.base_point = 1000;
+    boss.alive_point = 30;
+    ResultDefenceRaidStatus& defence = *Menu->DefenceRaidBossStatus;
+    defence.SetDefenceRaidBossParamter(boss, 1);
+    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::DEFENCE_RAID_BOSS_RESULT)->RequestStart();
+    EXPECT_NEAR(secondsBetween(defence.AlivePlayerBonusPoint, defence.CharaValue), 0.7f, 0.05f);
+
+    api::RaidFinishReply finish;
+    finish.raid_point = 500;
+    finish.bonus_order_raid_point = 50;
+    ResultRaidStatus& raid = *Menu->RaidStatus;
+    const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
+    ASSERT_FALSE(master->RaidInfo().empty());
+    ASSERT_FALSE(master->RaidBonusOrder().empty());
+    api::FeverStartReply start;
+    start.raid_bonus_order_id = master->RaidBonusOrder().front()->id;
+    UserDataWorld world;
+    world.Id = master->RaidInfo().front()->world_id;
+    raid.SetRaidParameter(finish, start, world);
+    Menu->CanvasOf(BattleResultMenu::CanvasType::RAID_RESULT)->RequestStart();
+    EXPECT_NEAR(secondsBetween(raid.AlivePlayerBonusPoint, raid.OrderBonusPoint.at(0)), 0.7f, 0.05f);
+    EXPECT_NEAR(secondsBetween(raid.OrderBonusPoint.at(0), raid.CharaValue), 0.6f, 0.05f);
 }
 
 // The words of the rank-up caption zoom in and out beside each other: in no frame of the window, from its opening to

@@ -147,11 +147,17 @@ engine::Task ResultPointTally::MoveStatePoint()
     {
         if (!section.Text)
             continue;
+        // A bonus order row pauses on its rate before it counts; every other section pauses after it.
+        const bool isOrderRow = section.RateText != nullptr;
         Reveal(section.RateText, section.Rate);
+        if (isOrderRow)
+            co_await engine::Seconds(PauseTime);
         Reveal(section.Text, std::to_string(section.Points));
         co_await _CountUp(section.Points);
-        co_await engine::Seconds(PauseTime);
+        if (!isOrderRow)
+            co_await engine::Seconds(PauseTime);
     }
+    co_await engine::Seconds(PauseTime);
 
     const bool hasBonus = std::ranges::any_of(CharacterIcon, [](const auto& icon) { return icon->IsBonusCharacter; });
     Reveal(CharaValue, RateText(hasBonus ? _CharaRate : 0));
