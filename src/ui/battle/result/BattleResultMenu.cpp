@@ -105,6 +105,11 @@ void BattleResultMenu::OnTap()
     using battle_result_menu::HasPlayed;
     if (_IsCanvasMoving || _CanvasActionList.empty())
         return;
+    // An event's result widget takes no tap before its figures are set.
+    if ((_Mode == ModeType::PVP && !ArenaStatus->IsSetParameter()) ||
+        ((_Mode == ModeType::RAID_RESULT || _Mode == ModeType::DEFENCE_RAID_RESULT) &&
+         !(_EventPoints && _EventPoints->IsSetParameter())))
+        return;
     hud::Play("system_decide_01");
 
     bool advances = false;

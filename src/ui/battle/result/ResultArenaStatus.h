@@ -76,7 +76,7 @@ public:
 
     void Setup();
     void SkipAnimation();
-    /// Not called yet: a result step that waits until its figures are set would ask this.
+    /// The result menu takes no tap on this widget's step before this holds.
     bool IsSetParameter() const { return _IsSetParameter; }
     bool IsAnimationEnd() const { return _IsAnimationEnd; }
 

@@ -39,7 +39,7 @@ public:
     /// After the points have been set, for each party slot.
     void SetBonusCharacter(bool isBreak, const Shared<MasterDataCharacterRow>& character, int iconIndex);
     void SkipAnimation();
-    /// Not called yet: a result step that waits until its figures are set would ask this.
+    /// The result menu takes no tap on this widget's step before this holds.
     bool IsSetParameter() const { return _IsSetParameter; }
     bool IsAnimationEnd() const { return _IsAnimationEnd; }
 
