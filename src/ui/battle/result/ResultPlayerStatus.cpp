@@ -27,7 +27,7 @@ void ResultRankGauge::StartAnimation()
 void ResultRankGauge::SkipAnimation()
 {
     StopAllTasks();
-    _Show(_After);
+    _SkipPlayer();
     _IsAnimationEnd = true;
     result::FinishLetters(TypefaceAnimation);
 }
@@ -37,8 +37,14 @@ void ResultRankGauge::_SetPlayer(Standing before, Standing after)
     _Before = before;
     _After = after;
     _NowRank = before.Rank;
+    _RankUpCount = after.Rank - before.Rank;
     _IsAnimationEnd = before.Rank == MaxRank;
     _Show(_IsAnimationEnd ? after : before);
+}
+
+void ResultRankGauge::_SkipPlayer()
+{
+    _Show(_After);
 }
 
 void ResultRankGauge::_Show(const Standing& standing)
@@ -59,7 +65,7 @@ void ResultRankGauge::_ShowGauge(float rate)
 engine::Task ResultRankGauge::SetRankGauge(float from, float to, bool isLast)
 {
     const auto span = static_cast<float>(_GetExpNeedFromCurrentRank(_NowRank));
-    return result::RunGauge(from, to, _After.Rank - _Before.Rank, isLast, [this, span](float rate) {
+    return result::RunGauge(from, to, _RankUpCount, isLast, [this, span](float rate) {
         _ShowGauge(rate);
         ExpNeed->SetText("あと" + std::to_string(engine::ToInt((1.0f - rate) * span)));
     });
@@ -75,7 +81,7 @@ void ResultRankGauge::RankUpStatus()
 
 engine::Task ResultRankGauge::GaugeAnimation()
 {
-    const bool ranksUp = _After.Rank > _Before.Rank;
+    const bool ranksUp = _RankUpCount > 0;
     if (!ranksUp)
         co_await SetRankGauge(_Before.Rate, _After.Rate, false);
     while (_NowRank < _After.Rank)

@@ -44,6 +44,8 @@ protected:
     virtual int _GetExpNeedFromCurrentRank(int rank) const = 0;
 
 private:
+    /// The final state, at once.
+    void _SkipPlayer();
     void _Show(const Standing& standing);
     void _ShowGauge(float rate);
     engine::Task SetRankGauge(float from, float to, bool isLast);
@@ -54,6 +56,8 @@ private:
     Standing _Before;
     Standing _After;
     int _NowRank = 0;
+    /// Ranks gained in this battle; from two on, every fill runs at double speed.
+    int _RankUpCount = 0;
     bool _IsAnimationEnd = true;
 };
 
