@@ -13,6 +13,7 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/records/ApiEnums.h"
 #include "net/api/records/DefenceRaidRecords.h"
+#include "net/api/records/SharedRecords.h"
 #include "net/api/requests/DefenceRaidRequests.h"
 #include "net/api/requests/QuestRequests.h"
 #include "net/api/requests/RaidRequests.h"
@@ -27,6 +28,7 @@
 #include "ui/battle/result/ResultSupport.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "userdata/UserDataCharacter.h"
+#include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataUser.h"
 #include "userdata/boxes/UserDataSharedPlayer.h"
 #include "userdata/boxes/UserDataWorldChunk.h"
@@ -1032,6 +1034,37 @@ TEST_F(BattleResultMenuTest, EventPointsPauseBeforeTheBonusRateAndBeforeAnOrders
     Menu->CanvasOf(BattleResultMenu::CanvasType::RAID_RESULT)->RequestStart();
     EXPECT_NEAR(secondsBetween(raid.AlivePlayerBonusPoint, raid.OrderBonusPoint.at(0)), 0.7f, 0.05f);
     EXPECT_NEAR(secondsBetween(raid.OrderBonusPoint.at(0), raid.CharaValue), 0.6f, 0.05f);
+}
+
+// Between two fills of the rank gauge, the need text shows what the player still needs after the battle.
+TEST_F(BattleResultMenuTest, TheRankGaugeRestsOnTheRemainderBetweenFills)
+{
+    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    PacketObjectDataPlayerSummary before;
+    before.rank = 2;
+    before.total_rank_exp = totalOf(2) + 1;
+    PacketObjectDataPlayerSummary after;
+    after.rank = 3;
+    after.total_rank_exp = totalOf(3) + 1;
+    UserDataPlayer player;
+    player.rank = after.rank;
+    player.max_rank = 99;
+    const std::string remainder = "あと" + std::to_string(totalOf(4) - after.total_rank_exp);
+
+    ResultPlayerStatus& gauge = *Menu->ExpPlayer;
+    gauge.SetPlayer(before, after, player);
+    std::vector<std::string> atRankUp;
+    gauge.OnAnimationEnd = [&] { atRankUp.push_back(gauge.ExpNeed->GetText()); };
+    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::PLAYER_EXP)->RequestStart();
+    RunFrames(1);
+    gauge.StartAnimation();
+    ASSERT_TRUE(Await([&] { return gauge.IsAnimationEnd(); }));
+    EXPECT_EQ(atRankUp, std::vector<std::string>{remainder});
+    EXPECT_EQ(gauge.Rank->GetText(), "3");
+    EXPECT_EQ(gauge.ExpNeed->GetText(), remainder);
 }
 
 // The words of the rank-up caption zoom in and out beside each other: in no frame of the window, from its opening to

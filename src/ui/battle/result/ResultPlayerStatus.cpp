@@ -27,6 +27,7 @@ void ResultRankGauge::StartAnimation()
 void ResultRankGauge::SkipAnimation()
 {
     StopAllTasks();
+    _IsGaugeAnimationPlaying = false;
     _SkipPlayer();
     _IsAnimationEnd = true;
     result::FinishLetters(TypefaceAnimation);
@@ -64,11 +65,25 @@ void ResultRankGauge::_ShowGauge(float rate)
 
 engine::Task ResultRankGauge::SetRankGauge(float from, float to, bool isLast)
 {
+    if (_IsGaugeAnimationPlaying)
+        co_return;
+    _IsGaugeAnimationPlaying = true;
+    co_await result::RunGauge(from, to, _RankUpCount, isLast, [this](float rate) { UpdateRankGaugeAnimation(rate); });
+    OnCompleteGaugeAnimation();
+}
+
+void ResultRankGauge::UpdateRankGaugeAnimation(float rate)
+{
+    _ShowGauge(rate);
     const auto span = static_cast<float>(_GetExpNeedFromCurrentRank(_NowRank));
-    return result::RunGauge(from, to, _RankUpCount, isLast, [this, span](float rate) {
-        _ShowGauge(rate);
-        ExpNeed->SetText("あと" + std::to_string(engine::ToInt((1.0f - rate) * span)));
-    });
+    parts::SetText(ExpNeed, "あと" + std::to_string(engine::ToInt((1.0f - rate) * span)));
+}
+
+void ResultRankGauge::OnCompleteGaugeAnimation()
+{
+    _IsGaugeAnimationPlaying = false;
+    // Between fills the need text rests on what is still needed after the battle, not on the empty span just filled.
+    parts::SetText(ExpNeed, "あと" + std::to_string(_After.Need));
 }
 
 void ResultRankGauge::RankUpStatus()

@@ -48,7 +48,10 @@ private:
     void _SkipPlayer();
     void _Show(const Standing& standing);
     void _ShowGauge(float rate);
+    /// Does nothing while another fill plays.
     engine::Task SetRankGauge(float from, float to, bool isLast);
+    void UpdateRankGaugeAnimation(float rate);
+    void OnCompleteGaugeAnimation();
     void RankUpStatus();
     engine::Task GaugeAnimation();
 
@@ -59,6 +62,7 @@ private:
     /// Ranks gained in this battle; from two on, every fill runs at double speed.
     int _RankUpCount = 0;
     bool _IsAnimationEnd = true;
+    bool _IsGaugeAnimationPlaying = false;
 };
 
 /// The player's rank and experience after a quest.
