@@ -1036,6 +1036,50 @@ TEST_F(BattleResultMenuTest, EventPointsPauseBeforeTheBonusRateAndBeforeAnOrders
     EXPECT_NEAR(secondsBetween(raid.OrderBonusPoint.at(0), raid.CharaValue), 0.6f, 0.05f);
 }
 
+// The defeat points and the bonus characters' points roll up on every frame of their count-up even when they are worth
+// nothing; any other section worth nothing counts up silently and is heard only as it closes.
+TEST_F(BattleResultMenuTest, EventPointsRollUpAsTheirSectionAsks)
+{
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    const Ref<AudioSystem> audio = AudioSystem::Instance();
+    ASSERT_TRUE(Await([&] { return !audio->IsLoading(); }));
+    const auto isShown = [](const Ref<engine::Text>& text) { return text->GetNode()->IsActiveSelf(); };
+    /// Frames heard and frames run until `until` holds.
+    const auto listenUntil = [&](const std::function<bool()>& until) {
+        std::pair<int, int> heardOfRun;
+        for (; !until() && heardOfRun.second < 600; ++heardOfRun.second)
+        {
+            audio->Stop("system_rollup", 0.0f);
+            RunFrames(1);
+            heardOfRun.first += audio->IsPlaying("system_rollup") ? 1 : 0;
+        }
+        return heardOfRun;
+    };
+
+    ResultRaidStatus& raid = *Menu->RaidStatus;
+    const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
+    ASSERT_FALSE(master->RaidInfo().empty());
+    UserDataWorld world;
+    world.Id = master->RaidInfo().front()->world_id;
+    raid.SetRaidParameter({}, {}, world);
+    raid.CharacterIcon.at(0)->SetBonusGreenIcon();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::RAID_RESULT)->RequestStart();
+    ASSERT_TRUE(Await([&] { return isShown(raid.KillPoint); }));
+
+    const int countUpFrames = static_cast<int>(0.5f / support::FrameSeconds);
+    const auto [killHeard, killRun] = listenUntil([&] { return isShown(raid.OneShotKillBonusPoint); });
+    EXPECT_GE(killHeard, countUpFrames - 2) << "of " << killRun << " frames";
+    const auto [oneShotHeard, oneShotRun] = listenUntil([&] { return isShown(raid.UsedManaBonusPoint); });
+    EXPECT_EQ(oneShotHeard, 1) << "of " << oneShotRun << " frames";
+
+    ASSERT_TRUE(Await([&] { return raid.CharacterIcon.at(0)->IsRaidIconAnimated(); }));
+    const auto [charaHeard, charaRun] = listenUntil([&] { return raid.IsAnimationEnd(); });
+    EXPECT_GE(charaHeard, countUpFrames - 2) << "of " << charaRun << " frames";
+    EXPECT_EQ(raid.GetPoint->GetText(), "0");
+}
+
 // Between two fills of the rank gauge, the need text shows what the player still needs after the battle.
 TEST_F(BattleResultMenuTest, TheRankGaugeRestsOnTheRemainderBetweenFills)
 {

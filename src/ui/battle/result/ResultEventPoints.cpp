@@ -130,11 +130,11 @@ int ResultPointTally::_BonusRateOf(int identityId) const
                      _EventId, identityId);
 }
 
-engine::Task ResultPointTally::_CountUp(int points)
+engine::Task ResultPointTally::_CountUp(int points, bool isRolledAlways)
 {
-    co_await hud::Over(result_event_points::CountUpTime, [this, points](float rate) {
+    co_await hud::Over(result_event_points::CountUpTime, [this, points, isRolledAlways](float rate) {
         parts::SetNumber(GetPoint, _Total + engine::ToInt(static_cast<double>(points) * rate));
-        if (points != 0 || rate == 1.0f)
+        if (isRolledAlways || points != 0)
             hud::Play("system_rollup");
     });
     _Total += points;
@@ -153,7 +153,8 @@ engine::Task ResultPointTally::MoveStatePoint()
         if (isOrderRow)
             co_await engine::Seconds(PauseTime);
         Reveal(section.Text, std::to_string(section.Points));
-        co_await _CountUp(section.Points);
+        co_await _CountUp(section.Points, section.IsRolledAlways);
+        hud::Play("system_rollup");
         if (!isOrderRow)
             co_await engine::Seconds(PauseTime);
     }
@@ -172,8 +173,9 @@ engine::Task ResultPointTally::MoveStatePoint()
             co_await engine::NextFrame();
         while (!icon->IsRaidIconAnimated());
     }
+    // The bonus characters' points roll up even when they come to nothing.
     if (hasBonus || _Chara != 0)
-        co_await _CountUp(_Chara);
+        co_await _CountUp(_Chara, hasBonus);
     hud::Play("system_rollup");
     _IsAnimationEnd = true;
 }
@@ -185,7 +187,7 @@ void ResultRaidStatus::SetRaidParameter(const api::RaidFinishReply& finish, cons
     const auto order =
         finish.bonus_order_raid_point != 0 ? master->RaidBonusOrderData().GetData(start.raid_bonus_order_id) : nullptr;
     _SetPoints(RaidType::RAID, world.raid_event_id,
-               {{KillPoint, finish.raid_point},
+               {{KillPoint, finish.raid_point, nullptr, {}, true},
                 {OneShotKillBonusPoint, finish.one_shot_kill_stage_point},
                 {UsedManaBonusPoint, finish.use_mana_point},
                 {AlivePlayerBonusPoint, finish.surviving_character_point},
@@ -201,7 +203,7 @@ void ResultRaidStatus::SetRankingParameter(const api::RankingFinishReply& finish
                                            const UserDataWorld& world)
 {
     const Ref<MasterDataSystem> master = MasterDataSystem::Instance();
-    std::vector<Section> sections = {{KillPoint, finish.vsraid_point},
+    std::vector<Section> sections = {{KillPoint, finish.vsraid_point, nullptr, {}, true},
                                      {UsedManaBonusPoint, finish.use_mana_point},
                                      {AlivePlayerBonusPoint, finish.surviving_character_point}};
     const std::vector<int>& orderIds = start.vsraid_bonus_order_ids;

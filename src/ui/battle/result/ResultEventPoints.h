@@ -52,6 +52,9 @@ protected:
         /// A bonus order's rate, shown before its points unless it is empty.
         Ref<engine::Text> RateText = nullptr;
         std::string Rate = {};
+        /// The count-up rolls every frame even when the section is worth nothing; otherwise a section worth nothing
+        /// counts up silently.
+        bool IsRolledAlways = false;
     };
 
     void _SetPoints(RaidType event, int eventId, std::vector<Section> sections, int characterPoints);
@@ -59,7 +62,7 @@ protected:
 
 private:
     int _BonusRateOf(int identityId) const;
-    engine::Task _CountUp(int points);
+    engine::Task _CountUp(int points, bool isRolledAlways);
     engine::Task MoveStatePoint();
 
     RaidType raid_type{};
