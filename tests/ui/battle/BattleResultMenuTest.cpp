@@ -2,6 +2,7 @@
 
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
@@ -548,6 +549,7 @@ TEST_F(BattleResultMenuTest, ATapOnAClosedBoxOpensItWithoutMarkingItsPieceForSal
     RunFrames(30);
     ASSERT_TRUE(Menu->IsItemBoxAllAnimationEnd);
     EXPECT_TRUE(icon->SelectCirsor->IsActiveSelf()) << "the opened piece comes up chosen";
+    EXPECT_TRUE(icon->IsSelected);
     EXPECT_FALSE(icon->IsSelling()) << "the tap that opened the box marked its piece";
     EXPECT_EQ(Menu->SellCount->GetText(), "0");
 
@@ -641,6 +643,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening{"SilverReward", false, static_cast<int>(TREASURE_TYPE::SILVER), false, 0.5f},
                     Opening{"ClearReward", false, ResultReward::ClearReward, true, 1.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+/// The box pictures the widget shows, closed or opened, by the file they were drawn to.
+std::vector<std::string> ShownBoxes(const Ref<ResultBox>& box)
+{
+    std::vector<std::string> shown;
+    for (const Ref<engine::Image>& image : box->GetNode()->GetComponentsInChildren<engine::Image>())
+    {
+        if (image->Sprite && image->Sprite->AssetPath().find("chest_") != std::string::npos)
+            shown.push_back(image->Sprite->AssetPath());
+    }
+    return shown;
+}
+
+/// Every treasure type has a box of its own colour in both widgets, a clear reward shows in a silver one, and a box
+/// bound anew puts the one it showed before away.
+TEST_F(BattleResultMenuTest, EachRewardShowsInTheBoxOfItsGrade)
+{
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    const Ref<ResultEquipmentStatus> reward = result::Copy(Menu->TreasureIconPrefab, Menu->GetNode());
+    const Ref<ResultSecretNoteStatus> note = result::Copy(Menu->SecretNotePrefab, Menu->GetNode());
+    for (const auto& [type, grade] :
+         {std::pair{TREASURE_TYPE::GOLD, "gold"}, std::pair{TREASURE_TYPE::SILVER, "silver"},
+          std::pair{TREASURE_TYPE::BRONZE, "copper"}, std::pair{TREASURE_TYPE::RAINBOW, "rainbow"}})
+    {
+        const std::string closed = std::string("hud/symbol/chest_") + grade + ".png";
+        const std::string opened = std::string("hud/symbol/open_chest_") + grade + ".png";
+        reward->SetEnemyReward(Dropped(MATERIAL_TYPE::GOLD, 0, type));
+        note->SetEnemyReward(DroppedNote(type));
+        for (const Ref<ResultBox>& box : {Ref<ResultBox>(reward), Ref<ResultBox>(note)})
+        {
+            EXPECT_EQ(ShownBoxes(box), std::vector{closed}) << grade;
+            box->OpenTreasureBox();
+            EXPECT_EQ(ShownBoxes(box), std::vector{opened}) << grade;
+        }
+    }
+    reward->SetFirstReward({.count = 1, .material_type = static_cast<int>(MATERIAL_TYPE::GOLD)});
+    EXPECT_EQ(ShownBoxes(reward), std::vector<std::string>{"hud/symbol/chest_silver.png"});
+}
 
 /// A clear bonus's face has no plate of its own, unlike sapphires, gold and items: it is framed like a card.
 TEST_F(BattleResultMenuTest, OnlyACharacterWonIsFramed)

@@ -8,6 +8,7 @@ local theme, animator = ui.theme, ui.motion.animator
 
 -- In the order of the treasure types.
 local GRADES = { 'gold', 'silver', 'copper', 'rainbow' }
+local BOX_NAMES = { gold = 'Gold', silver = 'Silver', copper = 'Bronze', rainbow = 'Rainbow' }
 local CELL = 205
 
 local function opening(name, trigger, lead)
@@ -35,15 +36,22 @@ local function box_animator()
     }
 end
 
-local function box(class, field, tap, extra)
-    local function pictures(set) return map(GRADES, function(grade) return set[grade] end) end
+-- A closed and an opened box of each grade, bound by the widget's own prefix: `_TreasureGoldClose`, `_SecretNoteGoldOpen`.
+local function pictures(prefix)
+    local images = {}
+    for _, grade in ipairs(GRADES) do
+        for _, state in ipairs({ { 'Close', icons.chests }, { 'Open', icons.open_chests } }) do
+            images[#images + 1] = ui.icon { bind = prefix .. BOX_NAMES[grade] .. state[1], sprite = state[2][grade], active = false }
+        end
+    end
+    return images
+end
+
+local function box(class, field, prefix, tap, extra)
     return ui.widget(class) {
-        bind = { field, class .. '._Animator' }, active = false, size = CELL, _CloseSprites = pictures(icons.chests), _OpenSprites = pictures(icons.open_chests),
+        bind = { field, class .. '._Animator' }, active = false, size = CELL,
         box_animator(), obj('SoundPlayerAtAnimator') {},
-        ui.group {
-            name = 'Box', alpha = 0, size = 170,
-            ui.icon { bind = '_TargetTreasureBoxClose' }, ui.icon { bind = '_TargetTreasureBoxOpen', active = false },
-        },
+        ui.group(merge({ name = 'Box', alpha = 0, size = 170 }, pictures(prefix))),
         ui.tap_area {
             name = 'Item', alpha = 0, size = 176, click = tap,
             ui.image { bind = '_ParticleHalo', sprite = 'rays', color = theme.gold, size = 300, active = false, ui.motion.spin(8) },
@@ -65,11 +73,11 @@ end
 local function originals()
     return ui.group {
         name = 'Originals', active = false,
-        box('ResultEquipmentStatus', 'TreasureIconPrefab', 'OnSetEquipmentStatus', ui.image {
+        box('ResultEquipmentStatus', 'TreasureIconPrefab', '_Treasure', 'OnSetEquipmentStatus', ui.image {
             bind = 'SellIcon', sprite = 'round', color = '#30040450', active = false,
             ui.badge { '売却', anchor = 'bottom', at = { 0, -8 } },
         }),
-        box('ResultSecretNoteStatus', 'SecretNotePrefab', 'OnSetSecretNoteStatus'),
+        box('ResultSecretNoteStatus', 'SecretNotePrefab', '_SecretNote', 'OnSetSecretNoteStatus'),
         cards.item {
             bind = 'OrbIconPrefab', active = false,
             ui.label { bind = 'Name', plain = true, font = 24, anchor = 'bottom', at = { 0, -40 }, size = { 150, 36 } },

@@ -170,6 +170,9 @@ void BattleResultMenu::OnCreated()
         Log::Warning("The singleton '{0}' already exits.", "BattleResultMenu");
     else
         _Instance = this;
+    // The boxes copied from these report their taps here.
+    TreasureIconPrefab->_BattleResultMenu = this;
+    SecretNotePrefab->_BattleResultMenu = this;
 }
 
 void BattleResultMenu::OnFrame()

@@ -461,7 +461,10 @@ void BattleResultMenu::_EndItemBox(bool selectsLast)
 void BattleResultMenu::OnSelectedIcon(Ref<ResultBox> icon)
 {
     for (const Ref<ResultEquipmentStatus>& box : _Treasures)
-        box->SelectCirsor->SetActive(box == icon);
+    {
+        box->IsSelected = box == icon;
+        box->SelectCirsor->SetActive(box->IsSelected);
+    }
     for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
         note->SelectCirsor->SetActive(note == icon);
 
@@ -484,7 +487,10 @@ void BattleResultMenu::OnSelectedSecretNoteIcon(int listID, int id)
     _ItemStatus->SetResultItem(id);
     hud::Show(_ItemStatus, true);
     for (const Ref<ResultEquipmentStatus>& icon : _Treasures)
+    {
+        icon->IsSelected = false;
         icon->SelectCirsor->SetActive(false);
+    }
     for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
         note->SelectCirsor->SetActive(note->listID == listID);
 }

@@ -17,12 +17,17 @@
 
 #include <algorithm>
 
-REFLECT(ResultBox, engine::Component,
-        FIELDS(SelectCirsor, NotSaleIcon, _MultiIcon, _TargetTreasureBoxClose, _TargetTreasureBoxOpen, _CloseSprites,
-               _OpenSprites, _IconGloss, _ParticleHalo, _ParticleKiraRing, _Animator),
-        OPTIONAL_FIELDS(RewardName, CharacterFrame), METHODS(OpenTreasureBox));
-REFLECT(ResultEquipmentStatus, ResultBox, FIELDS(SellIcon), METHODS(OnSetEquipmentStatus));
-REFLECT(ResultSecretNoteStatus, ResultBox, METHODS(OnSetSecretNoteStatus));
+REFLECT(ResultBox, engine::Component, FIELDS(SelectCirsor, NotSaleIcon, _IconGloss, _ParticleHalo, _ParticleKiraRing),
+        OPTIONAL_FIELDS(_BattleResultMenu, _MultiIcon, _Animator, RewardName, CharacterFrame),
+        METHODS(OpenTreasureBox));
+REFLECT(ResultEquipmentStatus, ResultBox,
+        FIELDS(SellIcon, _TreasureBronzeClose, _TreasureBronzeOpen, _TreasureSilverClose, _TreasureSilverOpen,
+               _TreasureGoldClose, _TreasureGoldOpen, _TreasureRainbowClose, _TreasureRainbowOpen),
+        METHODS(OnSetEquipmentStatus));
+REFLECT(ResultSecretNoteStatus, ResultBox,
+        FIELDS(_SecretNoteGoldClose, _SecretNoteGoldOpen, _SecretNoteSilverClose, _SecretNoteSilverOpen,
+               _SecretNoteBronzeClose, _SecretNoteBronzeOpen, _SecretNoteRainbowClose, _SecretNoteRainbowOpen),
+        METHODS(OnSetSecretNoteStatus));
 
 namespace result_boxes
 {
@@ -54,9 +59,26 @@ ResultReward Boxed(const PacketObjectDataTreasureReward& reward, int treasureTyp
 
 void ResultBox::ClearEquipment()
 {
-    _MultiIcon->ResetData();
-    parts::Show(_TargetTreasureBoxClose, false);
-    parts::Show(_TargetTreasureBoxOpen, false);
+    if (_MultiIcon)
+        _MultiIcon->ResetData();
+    for (const Images* list : {&_CloseGroupList(), &_OpenGroupList()})
+        for (const Ref<engine::Image>& image : *list)
+            parts::Show(image, false);
+}
+
+const ResultBox::Images& ResultBox::_GroupList(Images& list, const Ref<engine::Image>& gold,
+                                               const Ref<engine::Image>& silver, const Ref<engine::Image>& bronze,
+                                               const Ref<engine::Image>& rainbow)
+{
+    if (list.empty())
+        list = {nullptr, gold, silver, bronze, rainbow};
+    return list;
+}
+
+void ResultBox::SetNotSaleIcon()
+{
+    NotSaleIcon->SetActive(true);
+    _NotSale = true;
 }
 
 void ResultBox::OnEnabled()
@@ -69,7 +91,8 @@ void ResultBox::_Bind(const ResultReward& reward)
 {
     ClearEquipment();
     _Reward = reward;
-    _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
+    if (_MultiIcon)
+        _MultiIcon->SetResultData(reward.MaterialType, reward.MaterialId, reward.Count);
     parts::Show(CharacterFrame, result_boxes::Is(reward.MaterialType, MATERIAL_TYPE::CHARACTER) &&
                                     RewardLook::Of(MATERIAL_TYPE::CHARACTER, reward.MaterialId).has_value());
     if (RewardName)
@@ -79,33 +102,35 @@ void ResultBox::_Bind(const ResultReward& reward)
         RewardName->GetNode()->SetActive(look && reward.TreasureType == ResultReward::ClearReward);
     }
     // What a clear gives shows in a silver box; a type that no box has shows in a bronze one.
-    const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType <= std::ssize(_CloseSprites);
+    const Images& closed = _CloseGroupList();
+    const bool isKnown = reward.TreasureType >= 1 && reward.TreasureType < std::ssize(closed);
     const TREASURE_TYPE fallback =
         reward.TreasureType == ResultReward::ClearReward ? TREASURE_TYPE::SILVER : TREASURE_TYPE::BRONZE;
-    const int picture = (isKnown ? reward.TreasureType : static_cast<int>(fallback)) - 1;
-    _TargetTreasureBoxClose->Sprite = _CloseSprites.at(picture);
-    _TargetTreasureBoxOpen->Sprite = _OpenSprites.at(picture);
-    parts::Show(_TargetTreasureBoxClose, true);
+    const int type = isKnown ? reward.TreasureType : static_cast<int>(fallback);
+    _SetTargetBox(closed.at(type), _OpenGroupList().at(type));
+    parts::Show(_TargetBoxClose(), true);
 }
 
 void ResultBox::ViewItemBox()
 {
     _Present("ViewTreasureBox", IsPremiumBox());
-    _Animator->SetBool("KiraKira", IsPremiumBox() && !_IsAnimationEnd);
+    if (_Animator)
+        _Animator->SetBool("KiraKira", IsPremiumBox() && !_IsAnimationEnd);
 }
 
 void ResultBox::OpenItemBox()
 {
     _Present(IsPremiumBox() ? "PremiumOpen" : "NormalOpen", IsPremiumBox());
-    _Animator->SetBool("KiraKira", false);
+    if (_Animator)
+        _Animator->SetBool("KiraKira", false);
     StartTask(_EndAfter(IsPremiumBox() ? result_boxes::PremiumOpeningTime : result_boxes::OpeningTime),
               "_OpenBoxAsync");
 }
 
 void ResultBox::OpenTreasureBox()
 {
-    parts::Show(_TargetTreasureBoxClose, false);
-    parts::Show(_TargetTreasureBoxOpen, true);
+    parts::Show(_TargetBoxClose(), false);
+    parts::Show(_TargetBoxOpen(), true);
 }
 
 void ResultBox::_Present(std::string_view trigger, bool sparkles)
@@ -116,7 +141,8 @@ void ResultBox::_Present(std::string_view trigger, bool sparkles)
     parts::Show(_IconGloss, IsPremiumItem());
     parts::Show(_ParticleHalo, IsPremiumItem());
     parts::Show(_ParticleKiraRing, sparkles);
-    _Animator->SetTrigger(trigger);
+    if (_Animator)
+        _Animator->SetTrigger(trigger);
 }
 
 void ResultBox::_Skip(std::string_view finalState)
@@ -125,10 +151,12 @@ void ResultBox::_Skip(std::string_view finalState)
     parts::Show(_IconGloss, IsPremiumItem());
     parts::Show(_ParticleHalo, IsPremiumItem());
     parts::Show(_ParticleKiraRing, false);
+    _IsAnimationEnd = true;
+    if (!_Animator)
+        return;
     for (const char* parameter : {"ViewTreasureBox", "KiraKira", "NormalOpen", "PremiumOpen", "ViewItem"})
         _Animator->SetBool(parameter, false);
     _Animator->Play(finalState);
-    _IsAnimationEnd = true;
 }
 
 engine::Task ResultBox::_EndAfter(float seconds)
@@ -145,24 +173,28 @@ void ResultBox::_MarkEnded()
 
 void ResultEquipmentStatus::SetEnemyReward(const PacketObjectDataEnemyReward& reward)
 {
+    _MyEnemyReward = reward;
     _RewardType = RewardType::ENEMY;
     _Bind(result_boxes::Boxed(reward.reward, reward.treasure.treasure_type, reward.equipment_player_equipment_id));
 }
 
 void ResultEquipmentStatus::SetLuckReward(const PacketObjectDataLuckReward& reward)
 {
+    _MyLuckReward = reward;
     _RewardType = RewardType::LUCK_BONUS;
     _Bind(result_boxes::Boxed(reward.reward, reward.treasure_type, reward.equipment_player_equipment_id));
 }
 
 void ResultEquipmentStatus::SetFirstReward(const PacketObjectDataFirstReward& reward)
 {
+    _MyFirstReward = reward;
     _RewardType = RewardType::FIRST_CLEAR;
     _Bind({reward.material_type, reward.material_id, reward.count});
 }
 
 void ResultEquipmentStatus::SetEveryReward(const PacketObjectDataQuestReward& reward)
 {
+    _MyEveryReward = reward;
     _RewardType = RewardType::QUEST_CLEAR;
     _Bind({reward.material_type, reward.material_id, reward.count});
 }
@@ -171,7 +203,34 @@ void ResultEquipmentStatus::_Bind(const ResultReward& reward)
 {
     ResultBox::_Bind(reward);
     _MaterialID = reward.MaterialId;
-    data = IsEquipment() ? MasterDataSystem::Instance()->EquipmentData().GetData(reward.MaterialId) : nullptr;
+    _IsEquipment = result_boxes::Is(reward.MaterialType, MATERIAL_TYPE::EQUIPMENT);
+    data = _IsEquipment ? MasterDataSystem::Instance()->EquipmentData().GetData(reward.MaterialId) : nullptr;
+}
+
+const ResultBox::Images& ResultEquipmentStatus::_TreasureBoxCloseGroupList()
+{
+    return _GroupList(__TreasureBoxCloseGroupList, _TreasureGoldClose, _TreasureSilverClose, _TreasureBronzeClose,
+                      _TreasureRainbowClose);
+}
+
+const ResultBox::Images& ResultEquipmentStatus::_TreasureBoxOpenGroupList()
+{
+    return _GroupList(__TreasureBoxOpenGroupList, _TreasureGoldOpen, _TreasureSilverOpen, _TreasureBronzeOpen,
+                      _TreasureRainbowOpen);
+}
+
+void ResultEquipmentStatus::_SetTargetBox(const Ref<engine::Image>& close, const Ref<engine::Image>& open)
+{
+    _TargetTreasureBoxClose = close;
+    _TargetTreasureBoxOpen = open;
+    const auto& list = _TreasureBoxCloseGroupList();
+    _TargetTreasureID = static_cast<int>(std::ranges::find(list, close) - list.begin());
+}
+
+void ResultEquipmentStatus::_SetSelling(bool isSelling)
+{
+    _IsSelling = isSelling && !_NotSale;
+    SellIcon->SetActive(_IsSelling);
 }
 
 bool ResultEquipmentStatus::IsPremiumItem() const
@@ -190,7 +249,7 @@ bool ResultEquipmentStatus::IsPremiumBox() const
 
 bool ResultEquipmentStatus::IsEquipment() const
 {
-    return result_boxes::Is(_Reward.MaterialType, MATERIAL_TYPE::EQUIPMENT);
+    return _IsEquipment;
 }
 
 bool ResultEquipmentStatus::IsPremiumEquipment() const
@@ -228,31 +287,58 @@ void ResultEquipmentStatus::OpenItem()
 
 void ResultEquipmentStatus::OnSetEquipmentStatus()
 {
-    const Ref<BattleResultMenu> menu = BattleResultMenu::Instance();
-    if (!menu->IsItemBoxAllAnimationEnd)
+    if (!_BattleResultMenu->IsItemBoxAllAnimationEnd)
         return;
-    const bool flipsMark = IsEquipment() && SelectCirsor->IsActiveSelf();
+    const bool flipsMark = IsEquipment() && !_NotSale && IsSelected;
     hud::Play(flipsMark && IsSelling() ? "system_cancel_01" : "system_decide_01");
     if (flipsMark)
-        SellIcon->SetActive(!IsSelling());
+        _SetSelling(!IsSelling());
     else
-        menu->OnSelectedIcon(this);
+        _BattleResultMenu->OnSelectedIcon(this);
 }
 
 void ResultSecretNoteStatus::SetEnemyReward(const PacketObjectDataEnemyReward& reward)
 {
     _MyEnemyReward = reward;
-    _RewardType = RewardType::ENEMY;
-    _MaterialID = reward.reward.material_id;
-    _Bind(result_boxes::Boxed(reward.reward, reward.treasure.treasure_type, ""));
+    SetEnemyRewardToObject(_MyEnemyReward);
 }
 
 void ResultSecretNoteStatus::SetLuckReward(const PacketObjectDataLuckReward& reward)
 {
     _MyLuckReward = reward;
+    SetLuckRewardToObject(_MyLuckReward);
+}
+
+void ResultSecretNoteStatus::SetEnemyRewardToObject(const PacketObjectDataEnemyReward& reward)
+{
+    _RewardType = RewardType::ENEMY;
+    _MaterialID = reward.reward.material_id;
+    _Bind(result_boxes::Boxed(reward.reward, reward.treasure.treasure_type, ""));
+}
+
+void ResultSecretNoteStatus::SetLuckRewardToObject(const PacketObjectDataLuckReward& reward)
+{
     _RewardType = RewardType::LUCK_BONUS;
     _MaterialID = reward.reward.material_id;
     _Bind(result_boxes::Boxed(reward.reward, reward.treasure_type, ""));
+}
+
+const ResultBox::Images& ResultSecretNoteStatus::_CloseGroupList()
+{
+    return _GroupList(__SecretNoteCloseGroupList, _SecretNoteGoldClose, _SecretNoteSilverClose, _SecretNoteBronzeClose,
+                      _SecretNoteRainbowClose);
+}
+
+const ResultBox::Images& ResultSecretNoteStatus::_OpenGroupList()
+{
+    return _GroupList(__SecretNoteOpenGroupList, _SecretNoteGoldOpen, _SecretNoteSilverOpen, _SecretNoteBronzeOpen,
+                      _SecretNoteRainbowOpen);
+}
+
+void ResultSecretNoteStatus::_SetTargetBox(const Ref<engine::Image>& close, const Ref<engine::Image>& open)
+{
+    _TargetSecretNoteClose = close;
+    _TargetSecretNoteOpen = open;
 }
 
 bool ResultSecretNoteStatus::IsPremium() const
@@ -264,9 +350,8 @@ bool ResultSecretNoteStatus::IsPremium() const
 
 void ResultSecretNoteStatus::OnSetSecretNoteStatus()
 {
-    const Ref<BattleResultMenu> menu = BattleResultMenu::Instance();
-    if (!menu->IsItemBoxAllAnimationEnd)
+    if (!_BattleResultMenu->IsItemBoxAllAnimationEnd)
         return;
-    menu->OnSelectedSecretNoteIcon(listID, _MaterialID);
+    _BattleResultMenu->OnSelectedSecretNoteIcon(listID, _MaterialID);
     hud::Play("system_decide_01");
 }
