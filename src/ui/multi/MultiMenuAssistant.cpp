@@ -78,7 +78,13 @@ void MultiMenuAssistant::DestroyContext()
 
 int64_t MultiMenuAssistant::OwnShortId() const
 {
-    return Users()->GetUserData()->player->short_id;
+    const Shared<UserDataUser> user = Users()->GetUserData();
+    return user ? user->player->short_id : 0;
+}
+
+bool MultiMenuAssistant::_IsOwnDataGone()
+{
+    return !Users()->IsUserDataValid();
 }
 
 // ---- Derived values ----
@@ -212,8 +218,20 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
     {
         if (users->IsUserDataValid() && !users->GetUserData()->IsVirtualData())
             _IsSuddenMultiDataActive = true;
-        users->RequestUpdateSuddenlyMultiData();
+        const UserDataSystem::Outcome outcome = users->RequestUpdateSuddenlyMultiData();
         co_await engine::While([users] { return users->IsUpdating(); });
+        // A refused request leaves a player who came from the title without data, which the player is told; a
+        // return to the title while it was on its way has forgotten the player and needs no word.
+        if (_IsOwnDataGone())
+        {
+            co_await _AbandonRoom(outcome->IsRefused, std::move(param));
+            co_return;
+        }
+    }
+    else if (_IsOwnDataGone())
+    {
+        co_await _AbandonRoom(true, std::move(param));
+        co_return;
     }
     else if (_PartyIndex != users->GetUserData()->player->party_number)
     {
@@ -223,6 +241,11 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
         co_await engine::While([users] { return users->IsUpdating(); });
     }
     co_await _CreateRoomSetupMatchingServer();
+    if (_IsOwnDataGone())
+    {
+        co_await _AbandonRoom(false, std::move(param));
+        co_return;
+    }
     if (_IsErrorInternal)
     {
         _IsError = true;
@@ -247,6 +270,11 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
     }
     while (!manager->IsConnect())
     {
+        if (_IsOwnDataGone())
+        {
+            co_await _AbandonRoom(false, std::move(param));
+            co_return;
+        }
         if (manager->IsError())
         {
             _IsError = true;
@@ -263,6 +291,11 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
     while (manager->IsChangeMember() || manager->IsCharacterSelect())
         co_await engine::NextFrame();
     co_await _UpdatePlayers();
+    if (_IsOwnDataGone())
+    {
+        co_await _AbandonRoom(false, std::move(param));
+        co_return;
+    }
 
     if (isHost)
         _RoomNumber = engine::Format("{:05}", manager->sessionId);
@@ -314,6 +347,8 @@ engine::Task MultiMenuAssistant::_CreateRoomSetupMatchingServer()
 engine::Task MultiMenuAssistant::_UpdatePlayers()
 {
     co_await engine::While([this] { return _IsUpdatePlayersBusy; });
+    if (_IsOwnDataGone())
+        co_return;
     _IsUpdatePlayersBusy = true;
     const Ref<UserDataSystem> users = Users();
     const std::vector<int64_t> ids = Manager()->GetShortIdList();
@@ -456,6 +491,12 @@ engine::Task MultiMenuAssistant::_StartBattle(bool isHost, TaskParam param)
     }
     manager->DeployLastSelectRecv();
     co_await _UpdatePlayers();
+    if (_IsOwnDataGone())
+    {
+        _IsSessionLocked = false;
+        co_await _AbandonRoom(false, std::move(param));
+        co_return;
+    }
     if (isHost && manager->getConnectUserCount() <= 1)
     {
         manager->SetError(NET_ERROR::CLOSE_SESSION);
@@ -618,6 +659,17 @@ engine::Task MultiMenuAssistant::_TerminateOnError(bool errorMessage, bool callO
         _OnError();
 }
 
+engine::Task MultiMenuAssistant::_AbandonRoom(bool errorMessage, TaskParam param)
+{
+    _IsError = true;
+    // Whatever forgot the player's data forgot the sudden data with it, so there is nothing to read back.
+    if (_IsOwnDataGone())
+        _IsSuddenMultiDataActive = false;
+    co_await _TerminateOnError(errorMessage, false);
+    if (param.OnFail)
+        param.OnFail();
+}
+
 engine::Task MultiMenuAssistant::_LeaveRoom(Callback onLeft)
 {
     co_await _TerminateOnError(false, false);
@@ -631,6 +683,12 @@ void MultiMenuAssistant::OnFrame()
 {
     if (_IsError || _IsErrorInternal || _IsPendingSessionError || !_IsSessionRunning)
         return;
+    if (_IsOwnDataGone())
+    {
+        // A return to the title has forgotten the player: the room is left without a word.
+        StartTask(_AbandonRoom(false, {}));
+        return;
+    }
     const Ref<MultiManager> manager = Manager();
     if (manager->IsError())
     {

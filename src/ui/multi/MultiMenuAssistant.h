@@ -86,6 +86,9 @@ private:
     bool _FailStart(const TaskParam& param);
     engine::Task _StartBattleSetupBattleContext();
     engine::Task _TerminateOnError(bool errorMessage, bool callOnError);
+    // Gives up the room once the player's own data is gone, as after a return to the title, or was never read.
+    engine::Task _AbandonRoom(bool errorMessage, TaskParam param);
+    static bool _IsOwnDataGone();
     engine::Task _LeaveRoom(Callback onLeft);
     engine::Task _ChangeMember();
     engine::Task _CharacterSelect();

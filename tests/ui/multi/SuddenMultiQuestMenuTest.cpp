@@ -1,7 +1,11 @@
 #include "ui/multi/SuddenMultiQuestMenu.h"
+#include "net/api/UserDataSystem.h"
+#include "net/multi/MultiManager.h"
 #include "support/OnlineFixture.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
+#include "ui/multi/MultiMenuAssistant.h"
 
 #include "engine/ui/Widgets.h"
 
@@ -47,4 +51,70 @@ TEST_F(SuddenMultiResultPages, OnlyTheClosingPageEndsTheResultsAndEveryOpeningFo
     Menu()->RequestStartGuestResult();
     EXPECT_FALSE(Menu()->IsResultEnd());
     EXPECT_FALSE(Menu()->IsStartBattleResulted());
+}
+
+// A sudden room whose player's data is forgotten while it is being opened, as a return to the title does.
+class SuddenMultiRoomReset : public support::OnlineFixture
+{
+protected:
+    void SetUp() override
+    {
+        OnlineFixture::SetUp();
+        LogIn();
+        if (!MultiManager::Instance())
+            support::Spawn<MultiManager>();
+        Assistant = support::Spawn<MultiMenuAssistant>();
+        Assistant->Setup({}, {}, {}, [this] { ++Errors; });
+    }
+
+    // Opens a room and runs until the opening has ended either way.
+    void Open(bool isHost)
+    {
+        const auto succeed = [this] { ++Successes; };
+        const auto fail = [this] { ++Failures; };
+        if (isHost)
+            Assistant->HostCreateRoom(CREATE_TYPE::IKINARI_MULTI, 0, 0, 0, 1, succeed, fail);
+        else
+            Assistant->GuestCreateRoom(CREATE_TYPE::IKINARI_MULTI, "12345", 0, 0, 0, 1, succeed, fail, {});
+    }
+
+    Ref<MultiMenuAssistant> Assistant;
+    int Successes = 0;
+    int Failures = 0;
+    int Errors = 0;
+};
+
+TEST_F(SuddenMultiRoomReset, ForgettingThePlayerWhileTheSuddenDataIsOnItsWayGivesTheRoomUpQuietly)
+{
+    for (const bool isHost : {true, false})
+    {
+        SCOPED_TRACE(isHost ? "host" : "guest");
+        Successes = Failures = Errors = 0;
+        Open(isHost);
+        ASSERT_TRUE(UserDataSystem::Instance()->IsUpdating());
+        UserDataSystem::Instance()->Initialize();
+        ASSERT_TRUE(support::RunUntil([this] { return Successes + Failures > 0; }, 1200));
+        EXPECT_EQ(Failures, 1);
+        EXPECT_EQ(Successes, 0);
+        EXPECT_EQ(Errors, 0);
+        EXPECT_FALSE(MultiManager::Instance()->IsConnect());
+        EXPECT_FALSE(CommonHudManager::Instance()->Dialog()->IsBusy());
+        // The room is not read back into a game that is starting over.
+        EXPECT_FALSE(UserDataSystem::Instance()->IsUserDataValid());
+        EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
+        UserDataSystem::Instance()->RequestUpdateUserData();
+        Settle();
+    }
+}
+
+TEST_F(SuddenMultiRoomReset, APlayerForgottenOnceTheRoomIsOpenLeavesItWithoutReadingTheirData)
+{
+    Open(true);
+    ASSERT_TRUE(support::RunUntil([this] { return Successes + Failures > 0; }, 1200));
+    ASSERT_EQ(Successes, 1);
+    UserDataSystem::Instance()->Initialize();
+    ASSERT_TRUE(support::RunUntil([] { return !MultiManager::Instance()->IsConnect(); }, 600));
+    EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
+    EXPECT_FALSE(CommonHudManager::Instance()->Dialog()->IsBusy());
+    EXPECT_EQ(Errors, 0);
 }
