@@ -3,6 +3,7 @@
 #include "server/ServerProcess.h"
 #include "server/core/Database.h"
 #include "server/core/JsonText.h"
+#include "server/core/Refusal.h"
 #include "server/players/Player.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -172,4 +173,73 @@ TEST_F(ServerStorage, ADatabaseWithSmallerPagesKeepsThemAndItsPlayers)
     Ask("/api/quest/start", api::QuestStartSend{1, 1});
     EXPECT_EQ(Home().player->id, home.player->id);
     EXPECT_EQ(StoppedDatabase().execAndGet("PRAGMA page_size").getInt(), 4096);
+}
+
+// A device that asks for tokens again and again keeps only its newest few: the older stop working, their rows go, and
+// so do those of expired tokens, by an index that a database made before it was added is given too.
+TEST_F(ServerStorage, ADeviceKeepsOnlyItsNewestTokens)
+{
+    const std::string secret = SecretOf("トークン");
+    const std::string device =
+        Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+    const auto issue = [&] {
+        return Ask<api::AccessTokenReply>("/auth/accesstoken",
+                                          api::AccessTokenSend{.device_id = device, .secret_key = secret})
+            .access_token;
+    };
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 3 * server::Database::LiveTokensPerDevice; ++i)
+        tokens.push_back(issue());
+    const auto works = [&](const std::string& token) {
+        const std::string own = std::exchange(Token, token);
+        // A device that has not signed up is told so; an unknown token is not.
+        const int status = Post("/api/player/signin").Status;
+        Token = own;
+        return status != 401;
+    };
+    EXPECT_FALSE(works(tokens.front()));
+    EXPECT_FALSE(works(tokens.at(tokens.size() - server::Database::LiveTokensPerDevice - 1)));
+    for (size_t i = tokens.size() - server::Database::LiveTokensPerDevice; i < tokens.size(); ++i)
+        EXPECT_TRUE(works(tokens[i])) << i;
+
+    // A day later the old tokens have expired, and the next token that anyone is issued deletes them.
+    {
+        SQLite::Database sql = StoppedDatabase();
+        EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM tokens WHERE device_id = '" + device + "'").getInt(),
+                  server::Database::LiveTokensPerDevice);
+        sql.exec("DROP INDEX tokens_by_expiry");
+    }
+    Restart();
+    SetClock("2026-03-02 12:00:01");
+    Token = NewToken(SecretOf("翌日"));
+    SQLite::Database sql = StoppedDatabase();
+    EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM tokens").getInt(), 1);
+    std::string plan;
+    for (SQLite::Statement step(sql, "EXPLAIN QUERY PLAN DELETE FROM tokens WHERE expires_at <= 0");
+         step.executeStep();)
+        plan += step.getColumn(3).getString() + "\n";
+    EXPECT_NE(plan.find("tokens_by_expiry"), std::string::npos) << plan;
+    Restart();
+}
+
+// A client that asks for a device's token in a loop is told that the server is busy, and the device is served again a
+// minute later.
+TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
+{
+    const std::string secret = SecretOf("ループ");
+    const std::string device =
+        Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+    const auto issue = [&] {
+        return Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = secret});
+    };
+    int issued = 0;
+    Answer last;
+    for (last = issue(); last.Status == 200 && issued < 1000; last = issue())
+        ++issued;
+    EXPECT_EQ(issued, 20);
+    EXPECT_EQ(last.Status, 503);
+    EXPECT_EQ(last.Code(), server::code::Busy);
+    EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = "wrong"}).Status, 401);
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(issue().Status, 200);
 }

@@ -33,6 +33,9 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
 {
     if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
+    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
+        throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
+                      status::Unavailable};
     return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};
 }
 

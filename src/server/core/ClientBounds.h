@@ -57,6 +57,9 @@ struct ClientBounds
     // a client that makes accounts in a loop is slowed to one a minute.
     Allowance DevicesPerAddress{200, 60};
     Allowance PlayersPerAddress{200, 60};
+    // Tokens that one device may be issued: a game asks for one as it starts and once a day, a client that asks in a
+    // loop is slowed to one a minute. Each is a row, kept until it expires.
+    Allowance TokensPerDevice{20, 60};
     // Migration codes that one device and one address may publish.
     Allowance PublishesPerDevice{5, 10 * 60};
     Allowance PublishesPerAddress{20, 60};

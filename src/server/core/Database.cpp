@@ -68,6 +68,8 @@ constexpr const char* Schema = R"(
     PRAGMA wal_autocheckpoint = 0;
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, device_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at);
+    CREATE INDEX IF NOT EXISTS tokens_by_device ON tokens (device_id, expires_at);
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, short_id INTEGER NOT NULL UNIQUE,
         device_id TEXT NOT NULL UNIQUE, changed_at INTEGER NOT NULL DEFAULT 0, state TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS players_by_change ON players (changed_at);
@@ -576,6 +578,10 @@ std::string Database::IssueToken(const std::string& deviceId, int64_t now, int64
     Later(database::Deferred("DELETE FROM tokens WHERE expires_at <= ?", now));
     Later(
         database::Deferred("INSERT INTO tokens VALUES (?, ?, ?)", engine::Sha256Hex(token), deviceId, now + lifetime));
+    // The newest stay; the rowid tells apart those issued in the same second.
+    Later(database::Deferred("DELETE FROM tokens WHERE device_id = ? AND rowid NOT IN (SELECT rowid FROM tokens "
+                             "WHERE device_id = ? ORDER BY expires_at DESC, rowid DESC LIMIT ?)",
+                             deviceId, deviceId, LiveTokensPerDevice));
     return token;
 }
 

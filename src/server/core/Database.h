@@ -88,6 +88,9 @@ public:
 
     // The replies that a device may have kept at once; its oldest go first.
     static constexpr int RepliesPerDevice = 16;
+    // The tokens of one device that work at once: a new one retires the oldest beyond them, so that a device that
+    // asks again and again keeps a few rows, not one a request.
+    static constexpr int LiveTokensPerDevice = 4;
 
     // Creates the file and its tables when it is missing. Throws, saying why, when it cannot be opened or is no
     // database: an empty or foreign file is never taken for a new one.
