@@ -78,7 +78,8 @@ assert(request.bottom <= boss_quest.top and request.left < boss_quest.x and boss
     'the rescue-request button does not stand on top of the boss\'s quest button')
 player.photo('defence_raid_rescue_offered')
 
--- Rescue is asked, and the other player told.
+-- Rescue is asked while the other player has the raid's menu open, and the other player told.
+defence_raid.take_over('waiting')
 player.press('RescueRequest')
 player.press('要請する')
 player.wait_text('救援を要請しました。')

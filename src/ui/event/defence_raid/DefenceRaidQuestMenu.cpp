@@ -8,6 +8,7 @@
 #include "core/audio/AudioSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -143,8 +144,9 @@ engine::Task DefenceRaidQuestMenu::_RequestStartSequence(int defenceRaidId, int 
     co_await WhileUpdating();
     users->RequestDefenceRaidBossBeatCountRewardCount(defenceRaidId);
     co_await WhileUpdating();
-    users->RequestUpdateDefenceRaidRescueList(defenceRaidId);
+    const auto rescues = users->RequestUpdateDefenceRaidRescueList(defenceRaidId);
     co_await WhileUpdating();
+    _RescueListFetchedAt = rescues->IsSuccess ? engine::Time::RealNow() : -1;
     waiting->RequestEnd();
     _SetupTop(defenceRaidId, worldId);
     _SetupRescueList();

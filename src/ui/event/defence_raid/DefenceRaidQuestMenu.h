@@ -160,12 +160,17 @@ public:
     /// Fought bosses first, then the others; each part by fewest hit points left, then least time left.
     static std::vector<Shared<UserDataDefenceRaidBoss>> _SortedRescueList(
         std::vector<Shared<UserDataDefenceRaidBoss>> bosses);
+    /// Whether the rescue list fetched at `fetchedAt` (below 0: never) is recent enough to open the page without
+    /// asking the server again.
+    static bool IsRescueListFresh(float fetchedAt, float now);
     /// "2018年 3/5 14:05まで".
     static std::string _PeriodText(engine::DateTime closedAt);
 
     int _DefenceRaidId = 0;
     int _BeforeRank = 0;
     bool _IsConversationRunning = false;
+    /// When the rescue list was last fetched, in real seconds; below 0 before the first fetch.
+    float _RescueListFetchedAt = -1;
 
 private:
     // The frame and the top page.
@@ -201,6 +206,7 @@ private:
     engine::Task _OnBossEntrySequence(int bossId);
     void _SetupBossEntryList(std::vector<Shared<UserDataDefenceRaidBossEntry>>& entries);
     void _SetupRescueList();
+    engine::Task _OpenRescueListSequence();
     void _OnRescueRequest(int bossId);
     engine::Task _RescueRequestSequence(int bossId);
     engine::Task _OnRescueRequestDialogOk();

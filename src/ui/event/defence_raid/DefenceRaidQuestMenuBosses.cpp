@@ -1,5 +1,6 @@
 #include "app/overlay/ConnectionWaiting.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 #include "ui/event/defence_raid/DefenceRaidQuestMenu.h"
@@ -19,6 +20,9 @@ constexpr float ListTop = 1.0f;
 constexpr const char* RescueTitle = "救援要請";
 constexpr const char* EntryTitle = "参加者";
 constexpr const char* EntryRefused = "参加者を取得できませんでした。";
+// Calls for rescue arrive while the menu stays open, so the page asks the server again each time it opens; a player
+// who opens and shuts it in quick succession reads the list fetched moments before instead.
+constexpr float RescueListFreshSeconds = 3.0f;
 
 engine::Task WhileUpdating()
 {
@@ -122,6 +126,31 @@ void DefenceRaidQuestMenu::_SetupRescueList()
 void DefenceRaidQuestMenu::OnRescueList()
 {
     PlayDecide();
+    StartTask(_OpenRescueListSequence(), "_OpenRescueListSequence");
+}
+
+bool DefenceRaidQuestMenu::IsRescueListFresh(float fetchedAt, float now)
+{
+    return fetchedAt >= 0 && now - fetchedAt < defence_raid_bosses::RescueListFreshSeconds;
+}
+
+engine::Task DefenceRaidQuestMenu::_OpenRescueListSequence()
+{
+    if (!IsRescueListFresh(_RescueListFetchedAt, engine::Time::RealNow()))
+    {
+        const Ref<ConnectionWaiting> waiting = CommonHudManager::Instance()->ConnectionWaiting();
+        waiting->RequestStart();
+        const auto listed = Users()->RequestUpdateDefenceRaidRescueList(_DefenceRaidId);
+        co_await defence_raid_bosses::WhileUpdating();
+        waiting->RequestEnd();
+        // A refused request leaves the rows of the last reply, which the page still shows.
+        if (listed->IsSuccess)
+        {
+            _RescueListFetchedAt = engine::Time::RealNow();
+            _SetupRescueList();
+            _UpdateBadge();
+        }
+    }
     _RequestStart({CanvasType::DIALOG_BG_1, CanvasType::RESCUE});
 }
 
