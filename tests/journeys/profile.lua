@@ -3,10 +3,22 @@
 local home = require('home')
 local player = require('player')
 
+-- Where the large picture stands: the same on every visit and after the 3D view.
+local picture_place
+
+local function expect_picture_in_place(when)
+    local pictures = boxes('ProfilePicture')
+    assert(#pictures == 1, 'the picture is not shown ' .. when)
+    local place = ('%.0f %.0f %.0f %.0f'):format(pictures[1].left, pictures[1].top, pictures[1].right, pictures[1].bottom)
+    picture_place = picture_place or place
+    assert(place == picture_place, ('the picture moved %s: %s, first at %s'):format(when, place, picture_place))
+end
+
 local function open_profile()
     player.press('OnDetailProfile')
     player.wait_button('ProfileBack')
     player.wait(1)
+    expect_picture_in_place('on a later visit')
 end
 
 local function back_to_detail(by_key)
@@ -40,6 +52,7 @@ player.wait(1.5)
 player.photo('profile_3d')
 player.press('Show2D')
 player.wait(0.5)
+expect_picture_in_place('after the 3D view')
 back_to_detail(false)
 open_profile()
 back_to_detail(true)

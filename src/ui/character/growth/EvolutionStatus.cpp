@@ -209,7 +209,9 @@ void EvolutionStatus::_SetCharacterEvolutionDetail2D(const UserDataCharacter& ch
     IconHolderSystem::Instance()->CharacterPlXL->LoadIcon(_EvolutionModelID);
     StartTask(_UpdateCharacterEvolutionDetail2D(_EvolutionModelID), "_UpdateCharacterEvolutionDetail2D");
     const Ref<engine::Node> picture = CharacterEvolutionIconLL->GetNode();
-    picture->SetLocalPosition({static_cast<float>(form->profile_x()), static_cast<float>(form->profile_y()), 0.0f});
+    // Placed by its anchor, as a moved node would only be noticed once the layout had placed it.
+    CharacterEvolutionIconLL->GetRect()->AnchoredPosition = {static_cast<float>(form->profile_x()),
+                                                             static_cast<float>(form->profile_y())};
     const float scale = static_cast<float>(form->profile_scale()) / evolution_status::PercentScale;
     picture->SetLocalScale({scale, scale, 1.0f});
 }

@@ -94,9 +94,9 @@ void BookMenu::_SetCharacterDetail2D(const CharacterBookStatus& row)
         (isBrave ? character->brave_image_scale() : character->profile_scale()) / book_menu_detail::PercentScale;
     IconHolderSystem::Instance()->CharacterPlXL->LoadIcon(_CurrentModelID);
     _SetCharacterDetail(character->book_id, character->id);
-    const Ref<engine::Node> picture = CharacterIconLL->GetNode();
-    picture->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
-    picture->SetLocalScale({scale, scale, 1.0f});
+    // Placed by its anchor, as a moved node would only be noticed once the layout had placed it.
+    CharacterIconLL->GetRect()->AnchoredPosition = {static_cast<float>(x), static_cast<float>(y)};
+    CharacterIconLL->GetNode()->SetLocalScale({scale, scale, 1.0f});
 }
 
 void BookMenu::_SetCharacterDetail(int book_id, int character_id)

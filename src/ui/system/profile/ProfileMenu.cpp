@@ -94,9 +94,10 @@ void ProfileMenu::_Set2D(bool is_break, const MasterDataCharacterRow& data)
     const float scale = (is_break ? data.brave_image_scale() : data.profile_scale()) / profile_menu::PercentScale;
     StartTask(_Set2DIconSquence(image));
 
-    const Ref<engine::Node> picture = _CharacterIconLL->GetNode();
-    picture->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
-    picture->SetLocalScale({scale, scale, 1.0f});
+    // The offset is from the picture's own anchor in its frame; moving the node itself would be taken as a move
+    // from wherever the last layout left it, and the picture would drift on every later visit.
+    _CharacterIconLL->GetRect()->AnchoredPosition = {static_cast<float>(x), static_cast<float>(y)};
+    _CharacterIconLL->GetNode()->SetLocalScale({scale, scale, 1.0f});
     if (_CharacterProfileTextScrollRect)
         _CharacterProfileTextScrollRect->SetVerticalNormalizedPosition(1.0f);
 }
