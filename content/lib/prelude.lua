@@ -141,8 +141,27 @@ download_first = pack.download_first
 
 local closing_steps = {}
 
--- Runs the function after every content file, in the order asked; it may declare assets and add rows.
-function at_end(step) table.insert(closing_steps, step) end
+local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
+local function place_of(info) return ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline) end
+
+-- The line of the author's own content file that called into the library, as 'file:line': the innermost caller
+-- outside every lib/ folder, seen from the function `level` frames up (1 is the caller of author_place). Code that a
+-- library runs as it loads belongs to no author's line, and is placed where that frame stands.
+function author_place(level)
+    level = (level or 1) + 1
+    local at = level
+    while true do
+        local info = debug.getinfo(at, 'Sl')
+        if not info or (info.what == 'main' and is_library(info.source)) then break end
+        if info.what ~= 'C' and not is_library(info.source) then return place_of(info) end
+        at = at + 1
+    end
+    return place_of(debug.getinfo(level, 'Sl'))
+end
+
+-- Runs the function after every content file, in the order asked; it may declare assets and add rows. What it declares,
+-- and what goes wrong in it, is told at the author's line that asked for it.
+function at_end(step) table.insert(closing_steps, { run = step, place = author_place(2) }) end
 
 local master_tables, server_tables = {}, {}
 
@@ -182,11 +201,20 @@ local function write_master_table(name, rows)
     end))
 end
 
+-- Whatever fails, the steps and rows are taken first, so that the next folder's finish starts afresh rather than
+-- running them again.
 function pack.finish()
-    for _, step in ipairs(closing_steps) do step() end
-    for name, rows in pairs(master_tables) do write_master_table(name, rows) end
-    for name, rows in pairs(server_tables) do json_asset('server/' .. name .. '.json', rows) end
-    closing_steps, master_tables, server_tables = {}, {}, {}
+    local steps = closing_steps
+    closing_steps = {}
+    for _, step in ipairs(steps) do
+        pack.source(step.place)
+        step.run()
+    end
+    pack.source(nil)
+    local masters, servers = master_tables, server_tables
+    master_tables, server_tables = {}, {}
+    for name, rows in pairs(masters) do write_master_table(name, rows) end
+    for name, rows in pairs(servers) do json_asset('server/' .. name .. '.json', rows) end
 end
 
 -- From here on a misspelt or forgotten `local` is an error.

@@ -307,23 +307,22 @@ end
 
 -- A family that no enemy declares would be filled with whichever declared enemy comes nearest, without a word: so
 -- every family that the quest names must be declared by the time that the content is read.
-local function check_families(quest, caller)
+local function check_families(quest)
     local declared = {}
     for _, enemy in ipairs(originals()) do declared[enemy.family] = true end
     local function check(family, field)
         if declared[family] then return end
-        error(('%s: %s quest %d%s names the enemy family %s in %s, which no enemy declares'):format(caller, quest.kind,
+        error(('%s quest %d%s names the enemy family %s in %s, which no enemy declares'):format(quest.kind,
             quest.id, quest.area and (' (area ' .. quest.area .. ')') or '', tostring(family), field), 0)
     end
     for _, family in ipairs(quest.families) do check(family, 'families') end
     if quest.boss_family then check(quest.boss_family, 'boss_family') end
 end
 
+-- The quest is built once every family is declared; what goes wrong then is told at the author's line.
 function waves.quest(quest)
-    local where = debug.getinfo(2, 'Sl')
-    local caller = ('%s:%d'):format(where.short_src, where.currentline)
     at_end(function()
-        check_families(quest, caller)
+        check_families(quest)
         local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
         if quest.worth then add_worth(quest.worth, stages) end
         server_rows('quests', { {

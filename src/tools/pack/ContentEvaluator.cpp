@@ -56,6 +56,7 @@ public:
                                       {"json", Call<&Evaluator::ToJson>},
                                       {"builtin", Call<&Evaluator::MarkBuiltin>},
                                       {"download_first", Call<&Evaluator::DownloadFirst>},
+                                      {"source", Call<&Evaluator::SetSource>},
                                       {nullptr, nullptr}};
         lua_newtable(lua);
         lua_pushlightuserdata(lua, this);
@@ -69,7 +70,8 @@ public:
         _IsTestOnly = isTestOnly;
         for (const fs::path& file : SourceFiles(folder))
             RunFile(file);
-        _File = (folder / "lib (at_end)").string();
+        _FinishingFile = (folder / "lib (at_end)").string();
+        _File = _FinishingFile;
         Run(luaL_loadstring(_State.get(), "pack.finish()"));
     }
 
@@ -155,8 +157,18 @@ private:
         return 0;
     }
 
+    /// A closing step runs on behalf of the content line that asked for it: what it declares, and its error, are told
+    /// there. Without a place, the folder's closing itself is meant again.
+    int SetSource()
+    {
+        lua_State* lua = _State.get();
+        _File = lua_type(lua, 1) == LUA_TSTRING ? lua_tostring(lua, 1) : _FinishingFile;
+        return 0;
+    }
+
     std::unique_ptr<lua_State, decltype(&lua_close)> _State;
     std::string _File;
+    std::string _FinishingFile;
     bool _IsTestOnly = false;
 };
 
