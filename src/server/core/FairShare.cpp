@@ -1,0 +1,217 @@
+#include "server/core/FairShare.h"
+
+#include <tuple>
+
+namespace server
+{
+
+// A group at one level, or a party's own leaf beneath its narrowest level, which holds its holdings.
+struct FairShare::Node
+{
+    struct Rank
+    {
+        size_t held;
+        std::uint64_t serial;
+        Node* node;
+
+        bool operator<(const Rank& other) const { return std::tie(held, serial) < std::tie(other.held, other.serial); }
+    };
+
+    Node* parent = nullptr;
+    std::string key;
+    Party::Kind kind = Party::Kind::Network;
+    std::uint64_t serial = 0;
+    bool leaf = false;
+    size_t held = 0;
+    // The groups within this one, lightest first, the party's own leaf among them.
+    std::set<Rank> children;
+    // A leaf's holdings, idlest first.
+    std::set<std::pair<Clock::time_point, std::uint64_t>> holdings;
+    // The party's own leaf, when this is a party's narrowest level and it holds something itself.
+    std::unique_ptr<Node> self;
+
+    Rank RankOf() const { return {held, serial, const_cast<Node*>(this)}; }
+};
+
+FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
+
+FairShare::FairShare(size_t size, Caps caps) : _Size(size), _Caps(caps), _Root(std::make_unique<Node>()) {}
+
+FairShare::~FairShare() = default;
+
+FairShare::Admission FairShare::Admit(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    std::lock_guard lock(_Mutex);
+    return AdmitLocked(party, id, now);
+}
+
+FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    if (const auto held = _Holdings.find(id); held != _Holdings.end())
+        Drop(held);
+    for (const Party::Level& level : party.Levels())
+    {
+        const size_t cap = CapOf(level.kind);
+        const auto group = _Nodes.find(level.key);
+        if (cap != 0 && group != _Nodes.end() && group->second->held >= cap)
+            return {};
+    }
+    if (_Root->held < _Size)
+    {
+        Hold(party, id, now);
+        return {Admission::Outcome::Admitted, 0};
+    }
+    const auto* victim = VictimFor(party);
+    if (victim == nullptr)
+        return {};
+    const std::uint64_t displaced = victim->second;
+    Drop(_Holdings.find(displaced));
+    Hold(party, id, now);
+    return {Admission::Outcome::Displaced, displaced};
+}
+
+const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimFor(const Party& party) const
+{
+    const std::vector<Party::Level>& levels = party.Levels();
+    const Node* at = _Root.get();
+    for (size_t depth = 0; depth <= levels.size(); ++depth)
+    {
+        // The newcomer's group within `at`: a group of its next level, or below its narrowest its own leaf.
+        const Node* mine = nullptr;
+        if (depth < levels.size())
+        {
+            const auto found = _Nodes.find(levels[depth].key);
+            mine = found == _Nodes.end() ? nullptr : found->second.get();
+        }
+        else
+            mine = at->self.get();
+        const size_t own = mine ? mine->held : 0;
+        const size_t groups = at->children.size() + (mine ? 0 : 1);
+        const Node* heaviest = nullptr;
+        for (auto child = at->children.rbegin(); child != at->children.rend(); ++child)
+            if (child->node != mine)
+            {
+                heaviest = child->node;
+                break;
+            }
+        // Under its share (what `at` holds over the groups in it), against a group that holds more than one more: a
+        // swap between two groups that differ by one would only turn them round.
+        if (heaviest && own * groups < at->held && heaviest->held > own + 1)
+        {
+            while (!heaviest->leaf)
+                heaviest = heaviest->children.rbegin()->node;
+            return &*heaviest->holdings.begin();
+        }
+        // At its share here: judged among its own group's members, whose total does not change by a swap within it.
+        if (mine == nullptr || mine->leaf)
+            return nullptr;
+        at = mine;
+    }
+    return nullptr;
+}
+
+void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    Node* parent = _Root.get();
+    for (const Party::Level& level : party.Levels())
+    {
+        std::unique_ptr<Node>& slot = _Nodes[level.key];
+        if (!slot)
+        {
+            slot = std::make_unique<Node>();
+            slot->parent = parent;
+            slot->key = level.key;
+            slot->kind = level.kind;
+            slot->serial = _NextSerial++;
+            parent->children.insert(slot->RankOf());
+        }
+        parent = slot.get();
+    }
+    if (!parent->self)
+    {
+        parent->self = std::make_unique<Node>();
+        parent->self->parent = parent;
+        parent->self->leaf = true;
+        parent->self->serial = _NextSerial++;
+        parent->children.insert(parent->self->RankOf());
+    }
+    Node& leaf = *parent->self;
+    leaf.holdings.insert({now, id});
+    _Holdings[id] = {&leaf, now};
+    Recount(leaf, +1);
+}
+
+void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding)
+{
+    Node& leaf = *holding->second.party;
+    leaf.holdings.erase({holding->second.touched, holding->first});
+    _Holdings.erase(holding);
+    Recount(leaf, -1);
+}
+
+void FairShare::Recount(Node& node, std::ptrdiff_t by)
+{
+    Node* at = &node;
+    while (at->parent != nullptr)
+    {
+        Node* parent = at->parent;
+        parent->children.erase(at->RankOf());
+        at->held += by;
+        if (at->held != 0)
+            parent->children.insert(at->RankOf());
+        else if (at->leaf)
+            parent->self.reset();
+        else
+            _Nodes.erase(_Nodes.find(at->key));
+        at = parent;
+    }
+    at->held += by;
+}
+
+void FairShare::Touch(std::uint64_t id, Clock::time_point now)
+{
+    std::lock_guard lock(_Mutex);
+    const auto held = _Holdings.find(id);
+    if (held == _Holdings.end())
+        return;
+    Node& leaf = *held->second.party;
+    leaf.holdings.erase({held->second.touched, id});
+    held->second.touched = now;
+    leaf.holdings.insert({now, id});
+}
+
+bool FairShare::Release(std::uint64_t id)
+{
+    std::lock_guard lock(_Mutex);
+    const auto held = _Holdings.find(id);
+    if (held == _Holdings.end())
+        return false;
+    Drop(held);
+    return true;
+}
+
+size_t FairShare::Held() const
+{
+    std::lock_guard lock(_Mutex);
+    return _Root->held;
+}
+
+size_t FairShare::HeldBy(const std::string& key) const
+{
+    std::lock_guard lock(_Mutex);
+    const auto found = _Nodes.find(key);
+    return found == _Nodes.end() ? 0 : found->second->held;
+}
+
+size_t FairShare::CapOf(Party::Kind kind) const
+{
+    switch (kind)
+    {
+    case Party::Kind::Network: return _Caps.network;
+    case Party::Kind::Address: return _Caps.address;
+    case Party::Kind::Account: return _Caps.account;
+    }
+    return 0;
+}
+
+} // namespace server

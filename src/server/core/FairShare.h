@@ -1,0 +1,102 @@
+#pragma once
+
+#include "server/core/Party.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace server
+{
+
+/// A pool of a fixed size that strangers share: connections, workers, remembered clients. Each holding is an id that
+/// the caller chooses, held by a party (`Party`). While there is room, a newcomer is let in, unless its group at some
+/// level already holds that level's cap. When the pool is full, the parties are compared level by level from the
+/// widest: where the newcomer's group and the heaviest other group differ, a newcomer that holds less than its share
+/// (what its parent holds over the groups present there, its own counted) takes the place of the idlest holding of
+/// the heaviest group's heaviest subgroup's ... heaviest party; one that holds its share is judged within its own
+/// group, so that a fresh address in a crowded prefix gets no more than that prefix's share but may still take it from
+/// a neighbour who holds more of it. So a newcomer is never refused while another group beside its own holds more than
+/// its share, and 256 /64s of one /56 weigh as one party against the rest of the world.
+///
+/// The counts of every group are kept as holdings come and go, so that each call costs a few ordered-set steps per
+/// level, whatever the pool holds; every call takes one short lock.
+class FairShare
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// The most that one group of each kind may hold, even while the pool has room; 0 is no cap.
+    struct Caps
+    {
+        size_t network = 0;
+        size_t address = 0;
+        size_t account = 0;
+    };
+
+    struct Admission
+    {
+        enum class Outcome
+        {
+            Admitted,
+            Displaced, // admitted in place of `displaced`, which the caller closes and releases
+            Refused,
+        };
+        Outcome outcome = Outcome::Refused;
+        std::uint64_t displaced = 0;
+
+        bool Admitted() const { return outcome != Outcome::Refused; }
+    };
+
+    explicit FairShare(size_t size);
+    FairShare(size_t size, Caps caps);
+    ~FairShare();
+    FairShare(const FairShare&) = delete;
+    FairShare& operator=(const FairShare&) = delete;
+
+    /// Admits `id` for `party`. A displaced holding is no longer held when this returns; the caller ends what it stood
+    /// for. An id that is held already is taken back first.
+    Admission Admit(const Party& party, std::uint64_t id, Clock::time_point now);
+    /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
+    void Touch(std::uint64_t id, Clock::time_point now);
+    /// Whether the id was held (a displaced id no longer is).
+    bool Release(std::uint64_t id);
+
+    size_t Size() const { return _Size; }
+    size_t Held() const;
+    /// What the group of the given key (any level's `Party::Level::key`) holds.
+    size_t HeldBy(const std::string& key) const;
+
+private:
+    struct Node;
+    struct Holding
+    {
+        Node* party;
+        Clock::time_point touched;
+    };
+
+    Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now);
+    // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
+    const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
+    void Hold(const Party& party, std::uint64_t id, Clock::time_point now);
+    void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
+    void Recount(Node& node, std::ptrdiff_t by);
+    size_t CapOf(Party::Kind kind) const;
+
+    const size_t _Size;
+    const Caps _Caps;
+    mutable std::mutex _Mutex;
+    std::unique_ptr<Node> _Root;
+    // Every group that holds something, by its key; a party's own holdings hang on a leaf beneath its narrowest level.
+    std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
+    std::unordered_map<std::uint64_t, Holding> _Holdings;
+    std::uint64_t _NextSerial = 0;
+};
+
+} // namespace server

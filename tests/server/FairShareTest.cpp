@@ -1,0 +1,235 @@
+#include "server/core/FairShare.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+namespace
+{
+
+using server::FairShare;
+using server::Party;
+using Outcome = FairShare::Admission::Outcome;
+
+Party Of(const char* address)
+{
+    return Party::Of(boost::asio::ip::make_address(address));
+}
+
+std::vector<std::string> KeysOf(const Party& party)
+{
+    std::vector<std::string> keys;
+    for (const Party::Level& level : party.Levels())
+        keys.push_back(level.key);
+    return keys;
+}
+
+FairShare::Clock::time_point At(int second)
+{
+    return FairShare::Clock::time_point{} + std::chrono::seconds(second);
+}
+
+} // namespace
+
+// An IPv6 client is its /48, /56 and /64, an IPv4 client its /24 and its address, mapped or not; each key names its
+// level, so that a prefix never shares a key with an address or with another level.
+TEST(Party, AddressesNestWidestFirst)
+{
+    const std::vector<std::string> v6 = KeysOf(Of("2001:db8:1:2::5"));
+    ASSERT_EQ(v6.size(), 3u);
+    EXPECT_EQ(v6, KeysOf(Of("2001:db8:1:2:ffff:1234:5678:9abc")));
+    EXPECT_EQ(v6[2], "v6:2001:db8:1:2::/64");
+
+    struct Neighbour
+    {
+        const char* address;
+        size_t sharedLevels;
+    };
+    for (const Neighbour& neighbour : {Neighbour{"2001:db8:1:3::5", 2},   // another /64 of the same /56
+                                       Neighbour{"2001:db8:1:1ff::5", 1}, // another /56 of the same /48
+                                       Neighbour{"2001:db8:2:2::5", 0}})
+    {
+        const std::vector<std::string> keys = KeysOf(Of(neighbour.address));
+        for (size_t level = 0; level < 3; ++level)
+            EXPECT_EQ(keys[level] == v6[level], level < neighbour.sharedLevels) << neighbour.address << " " << level;
+    }
+
+    const Party v4 = Of("127.0.0.2");
+    ASSERT_EQ(v4.Levels().size(), 2u);
+    EXPECT_EQ(v4.Levels()[0].kind, Party::Kind::Network);
+    EXPECT_EQ(v4.Levels()[1].kind, Party::Kind::Address);
+    EXPECT_EQ(KeysOf(v4), KeysOf(Of("::ffff:127.0.0.2")));
+    EXPECT_EQ(KeysOf(Of("127.0.0.3"))[0], v4.Levels()[0].key);
+    EXPECT_NE(KeysOf(Of("127.0.0.3"))[1], v4.Key());
+    EXPECT_NE(KeysOf(Of("127.0.1.2"))[0], v4.Levels()[0].key);
+
+    std::set<std::string> every;
+    for (const char* address : {"2001:db8:1:2::5", "127.0.0.2", "2001:db8::", "0.0.0.0", "::"})
+        for (const std::string& key : KeysOf(Of(address)))
+            EXPECT_TRUE(every.insert(key).second) << key;
+}
+
+// An account is the narrowest level, within the address it comes from.
+TEST(Party, AnAccountIsCountedWithinItsAddress)
+{
+    const Party here = Of("127.0.0.2").WithAccount(7);
+    ASSERT_EQ(here.Levels().size(), 3u);
+    EXPECT_EQ(here.Levels()[2].kind, Party::Kind::Account);
+    EXPECT_EQ(here.Levels()[1].key, Of("127.0.0.2").Key());
+    EXPECT_NE(here.Key(), Of("127.0.0.3").WithAccount(7).Key());
+    EXPECT_NE(here.Key(), Of("127.0.0.2").WithAccount(8).Key());
+    EXPECT_NE(here.Key(), Of("127.0.0.2").Key());
+}
+
+// While there is room everyone is let in up to the caps; a full pool gives a newcomer the place of the idlest holding
+// of whoever holds the most, until every party holds its share.
+TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
+{
+    FairShare pool(4, {.address = 3});
+    const Party hog = Of("127.0.0.1");
+    for (std::uint64_t id = 1; id <= 3; ++id)
+        EXPECT_EQ(pool.Admit(hog, id, At(int(id))).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.Admit(hog, 4, At(4)).outcome, Outcome::Refused) << "over the cap while there is room";
+    EXPECT_EQ(pool.Admit(Of("127.0.0.2"), 4, At(4)).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.Held(), 4u);
+    pool.Release(4);
+    EXPECT_EQ(pool.Admit(Of("127.0.0.1"), 4, At(4)).outcome, Outcome::Refused);
+    FairShare open(4);
+    for (std::uint64_t id = 1; id <= 4; ++id)
+        ASSERT_TRUE(open.Admit(hog, id, At(int(id))).Admitted());
+    open.Touch(1, At(10));
+
+    struct Step
+    {
+        const char* newcomer;
+        Outcome outcome;
+        std::uint64_t displaced;
+    };
+    std::uint64_t next = 100;
+    for (const Step& step : {Step{"127.1.0.1", Outcome::Displaced, 2}, Step{"127.2.0.1", Outcome::Displaced, 3},
+                             Step{"127.3.0.1", Outcome::Displaced, 4}, Step{"127.4.0.1", Outcome::Refused, 0},
+                             Step{"127.0.0.1", Outcome::Refused, 0}})
+    {
+        const FairShare::Admission admission = open.Admit(Of(step.newcomer), next++, At(20));
+        EXPECT_EQ(admission.outcome, step.outcome) << step.newcomer;
+        EXPECT_EQ(admission.displaced, step.displaced) << step.newcomer;
+        EXPECT_FALSE(step.displaced != 0 && open.Release(step.displaced)) << "a displaced holding is let go";
+    }
+    EXPECT_EQ(open.HeldBy(hog.Key()), 1u);
+    EXPECT_TRUE(open.Release(1));
+    EXPECT_EQ(open.Admit(Of("127.4.0.1"), next++, At(30)).outcome, Outcome::Admitted);
+
+    // Parties that have left count for nothing in the shares of those who stay.
+    FairShare left(4);
+    ASSERT_TRUE(left.Admit(Of("127.1.0.1"), 1, At(1)).Admitted());
+    ASSERT_TRUE(left.Admit(Of("127.2.0.1"), 2, At(1)).Admitted());
+    ASSERT_TRUE(left.Release(1) && left.Release(2));
+    for (std::uint64_t id = 3; id <= 5; ++id)
+        ASSERT_TRUE(left.Admit(hog, id, At(int(id))).Admitted());
+    ASSERT_TRUE(left.Admit(Of("127.3.0.1"), 6, At(6)).Admitted());
+    EXPECT_EQ(left.Admit(Of("127.3.0.1"), 7, At(7)).displaced, 3u);
+}
+
+// 256 /64s of one /56 weigh as one party: a subscriber who fills the pool from many of its addresses keeps only its
+// share against newcomers from elsewhere, and a fresh /64 of its own takes nothing from them.
+TEST(FairShare, ManyAddressesOfOnePrefixAreOneParty)
+{
+    FairShare pool(8);
+    std::uint64_t next = 1;
+    const auto of56 = [](int n) { return Of(("2001:db8:1:" + std::to_string(n) + "::1").c_str()); };
+    for (int n = 0; n < 8; ++n)
+        ASSERT_TRUE(pool.Admit(of56(n), next++, At(n)).Admitted());
+    const std::string prefix = of56(0).Levels()[1].key;
+    for (int stranger = 0; stranger < 8; ++stranger)
+    {
+        const Outcome outcome =
+            pool.Admit(Of(("2001:db8:" + std::to_string(100 + stranger) + "::1").c_str()), next++, At(10 + stranger))
+                .outcome;
+        EXPECT_EQ(outcome, stranger < 7 ? Outcome::Displaced : Outcome::Refused) << stranger;
+        EXPECT_EQ(pool.Admit(of56(50 + stranger), next++, At(10 + stranger)).outcome, Outcome::Refused) << stranger;
+    }
+    EXPECT_EQ(pool.HeldBy(prefix), 1u);
+    EXPECT_EQ(pool.Held(), 8u);
+}
+
+// A newcomer whose prefix holds its share takes its place from a neighbour within that prefix who holds more, and
+// accounts behind one address share that address's holdings alike.
+TEST(FairShare, AShareIsJudgedWithinTheNewcomersOwnGroupToo)
+{
+    FairShare pool(4);
+    ASSERT_TRUE(pool.Admit(Of("127.0.0.1"), 1, At(1)).Admitted());
+    ASSERT_TRUE(pool.Admit(Of("127.0.0.1"), 2, At(2)).Admitted());
+    ASSERT_TRUE(pool.Admit(Of("127.1.0.1"), 3, At(3)).Admitted());
+    ASSERT_TRUE(pool.Admit(Of("127.1.0.1"), 4, At(4)).Admitted());
+    const FairShare::Admission neighbour = pool.Admit(Of("127.0.0.2"), 5, At(5));
+    EXPECT_EQ(neighbour.outcome, Outcome::Displaced);
+    EXPECT_EQ(neighbour.displaced, 1u);
+    EXPECT_EQ(pool.HeldBy(Of("127.1.0.1").Levels()[0].key), 2u);
+
+    FairShare accounts(4);
+    const Party lan = Of("127.0.0.9");
+    for (std::uint64_t id = 1; id <= 4; ++id)
+        ASSERT_TRUE(accounts.Admit(lan.WithAccount(1), id, At(int(id))).Admitted());
+    EXPECT_EQ(accounts.Admit(lan.WithAccount(2), 5, At(5)).displaced, 1u);
+    EXPECT_EQ(accounts.Admit(lan.WithAccount(2), 6, At(6)).displaced, 2u);
+    EXPECT_EQ(accounts.Admit(lan.WithAccount(1), 7, At(7)).outcome, Outcome::Refused);
+    EXPECT_EQ(accounts.Admit(lan.WithAccount(2), 7, At(7)).outcome, Outcome::Refused);
+    EXPECT_EQ(accounts.HeldBy(lan.WithAccount(1).Key()), 2u);
+}
+
+// The counts kept as holdings come and go match a count over every holding, through a long mix of admissions,
+// displacements, touches and releases, and a full pool refuses only a newcomer who already holds its share.
+TEST(FairShare, KeptCountsMatchTheHoldings)
+{
+    FairShare pool(12, {.address = 5});
+    std::mt19937 random(65);
+    std::vector<Party> parties;
+    for (const char* network : {"127.0.0.", "127.0.1.", "127.5.9."})
+        for (int host = 1; host <= 3; ++host)
+        {
+            const Party address = Of((network + std::to_string(host)).c_str());
+            parties.push_back(address);
+            parties.push_back(address.WithAccount(1));
+            parties.push_back(address.WithAccount(2));
+        }
+    std::map<std::uint64_t, size_t> held; // id -> party
+    std::uint64_t next = 1;
+    for (int step = 0; step < 4000; ++step)
+    {
+        const int what = int(random() % 4);
+        if (what == 0 && !held.empty())
+        {
+            auto victim = held.begin();
+            std::advance(victim, random() % held.size());
+            EXPECT_TRUE(pool.Release(victim->first));
+            held.erase(victim);
+        }
+        else if (what == 1 && !held.empty())
+            pool.Touch(std::next(held.begin(), long(random() % held.size()))->first, At(step));
+        else
+        {
+            const size_t party = random() % parties.size();
+            const FairShare::Admission admission = pool.Admit(parties[party], next, At(step));
+            if (admission.outcome == Outcome::Displaced)
+            {
+                ASSERT_EQ(held.size(), 12u);
+                ASSERT_EQ(held.erase(admission.displaced), 1u);
+            }
+            if (admission.Admitted())
+                held[next] = party;
+            else
+                EXPECT_TRUE(held.size() == 12u || pool.HeldBy(parties[party].Levels()[1].key) == 5u);
+            ++next;
+        }
+        std::map<std::string, size_t> counted;
+        for (const auto& [id, party] : held)
+            for (const Party::Level& level : parties[party].Levels())
+                ++counted[level.key];
+        ASSERT_EQ(pool.Held(), held.size()) << step;
+        for (const Party& party : parties)
+            for (const Party::Level& level : party.Levels())
+                ASSERT_EQ(pool.HeldBy(level.key), counted[level.key]) << level.key << " at " << step;
+    }
+}
