@@ -82,11 +82,6 @@ int64_t MultiMenuAssistant::OwnShortId() const
     return user ? user->player->short_id : 0;
 }
 
-bool MultiMenuAssistant::_IsOwnDataGone()
-{
-    return !Users()->IsUserDataValid();
-}
-
 // ---- Derived values ----
 
 std::vector<int64_t> MultiMenuAssistant::SlotsOf(const std::vector<int64_t>& p)
@@ -220,18 +215,12 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
             _IsSuddenMultiDataActive = true;
         const UserDataSystem::Outcome outcome = users->RequestUpdateSuddenlyMultiData();
         co_await engine::While([users] { return users->IsUpdating(); });
-        // A refused request leaves a player who came from the title without data, which the player is told; a
-        // return to the title while it was on its way has forgotten the player and needs no word.
-        if (_IsOwnDataGone())
+        // A refused request leaves a player who came from the title without data, which the player is told.
+        if (outcome->IsRefused && !users->IsUserDataValid())
         {
-            co_await _AbandonRoom(outcome->IsRefused, std::move(param));
+            co_await _AbandonRoom(std::move(param));
             co_return;
         }
-    }
-    else if (_IsOwnDataGone())
-    {
-        co_await _AbandonRoom(true, std::move(param));
-        co_return;
     }
     else if (_PartyIndex != users->GetUserData()->player->party_number)
     {
@@ -241,11 +230,6 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
         co_await engine::While([users] { return users->IsUpdating(); });
     }
     co_await _CreateRoomSetupMatchingServer();
-    if (_IsOwnDataGone())
-    {
-        co_await _AbandonRoom(false, std::move(param));
-        co_return;
-    }
     if (_IsErrorInternal)
     {
         _IsError = true;
@@ -270,11 +254,6 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
     }
     while (!manager->IsConnect())
     {
-        if (_IsOwnDataGone())
-        {
-            co_await _AbandonRoom(false, std::move(param));
-            co_return;
-        }
         if (manager->IsError())
         {
             _IsError = true;
@@ -291,11 +270,6 @@ engine::Task MultiMenuAssistant::_CreateRoom(bool isHost, TaskParam param)
     while (manager->IsChangeMember() || manager->IsCharacterSelect())
         co_await engine::NextFrame();
     co_await _UpdatePlayers();
-    if (_IsOwnDataGone())
-    {
-        co_await _AbandonRoom(false, std::move(param));
-        co_return;
-    }
 
     if (isHost)
         _RoomNumber = engine::Format("{:05}", manager->sessionId);
@@ -347,8 +321,6 @@ engine::Task MultiMenuAssistant::_CreateRoomSetupMatchingServer()
 engine::Task MultiMenuAssistant::_UpdatePlayers()
 {
     co_await engine::While([this] { return _IsUpdatePlayersBusy; });
-    if (_IsOwnDataGone())
-        co_return;
     _IsUpdatePlayersBusy = true;
     const Ref<UserDataSystem> users = Users();
     const std::vector<int64_t> ids = Manager()->GetShortIdList();
@@ -491,12 +463,6 @@ engine::Task MultiMenuAssistant::_StartBattle(bool isHost, TaskParam param)
     }
     manager->DeployLastSelectRecv();
     co_await _UpdatePlayers();
-    if (_IsOwnDataGone())
-    {
-        _IsSessionLocked = false;
-        co_await _AbandonRoom(false, std::move(param));
-        co_return;
-    }
     if (isHost && manager->getConnectUserCount() <= 1)
     {
         manager->SetError(NET_ERROR::CLOSE_SESSION);
@@ -659,15 +625,23 @@ engine::Task MultiMenuAssistant::_TerminateOnError(bool errorMessage, bool callO
         _OnError();
 }
 
-engine::Task MultiMenuAssistant::_AbandonRoom(bool errorMessage, TaskParam param)
+engine::Task MultiMenuAssistant::_AbandonRoom(TaskParam param)
 {
     _IsError = true;
-    // Whatever forgot the player's data forgot the sudden data with it, so there is nothing to read back.
-    if (_IsOwnDataGone())
-        _IsSuddenMultiDataActive = false;
-    co_await _TerminateOnError(errorMessage, false);
+    // There is no data of the player's own to read back.
+    _IsSuddenMultiDataActive = false;
+    co_await _TerminateOnError(true, false);
     if (param.OnFail)
         param.OnFail();
+}
+
+void MultiMenuAssistant::EndSession()
+{
+    // The waits of the room belong to the session that started them; none of them is to go on reading the requests,
+    // the player's data or the room of a session that the game has thrown away.
+    StopAllTasks();
+    _InitializeParameter();
+    _RoomType = CREATE_TYPE::NONE;
 }
 
 engine::Task MultiMenuAssistant::_LeaveRoom(Callback onLeft)
@@ -683,12 +657,6 @@ void MultiMenuAssistant::OnFrame()
 {
     if (_IsError || _IsErrorInternal || _IsPendingSessionError || !_IsSessionRunning)
         return;
-    if (_IsOwnDataGone())
-    {
-        // A return to the title has forgotten the player: the room is left without a word.
-        StartTask(_AbandonRoom(false, {}));
-        return;
-    }
     const Ref<MultiManager> manager = Manager();
     if (manager->IsError())
     {

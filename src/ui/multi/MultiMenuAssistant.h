@@ -43,6 +43,9 @@ public:
     void _CallTerminateOnError();
     /// Not called yet: a lobby step that succeeds would end through this.
     void _TerminateOnSuccess() { _IsSessionRunning = false; }
+    /// Ends every task of the room with the player's session, as a return to the title does, and forgets the room.
+    /// The session's requests, data and connection are gone by then; nothing of them is read again.
+    void EndSession();
 
     bool IsSessionLocked() const { return _IsSessionLocked; }
     CREATE_TYPE RoomType() const { return _RoomType; }
@@ -86,9 +89,8 @@ private:
     bool _FailStart(const TaskParam& param);
     engine::Task _StartBattleSetupBattleContext();
     engine::Task _TerminateOnError(bool errorMessage, bool callOnError);
-    // Gives up the room once the player's own data is gone, as after a return to the title, or was never read.
-    engine::Task _AbandonRoom(bool errorMessage, TaskParam param);
-    static bool _IsOwnDataGone();
+    // Gives up a room for which the sudden data was refused to a player without data of their own.
+    engine::Task _AbandonRoom(TaskParam param);
     engine::Task _LeaveRoom(Callback onLeft);
     engine::Task _ChangeMember();
     engine::Task _CharacterSelect();

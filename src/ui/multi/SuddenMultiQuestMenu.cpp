@@ -106,6 +106,16 @@ void SuddenMultiQuestMenu::RequestStartFailed()
     _RequestStart({CanvasType::ROOT, CanvasType::BG, CanvasType::FAILED});
 }
 
+void SuddenMultiQuestMenu::EndSession()
+{
+    if (const Ref<MultiMenuAssistant> assistant = _Assistant ? _Assistant : GetComponent<MultiMenuAssistant>())
+        assistant->EndSession();
+    _InitializeParameter();
+    _OnExit = nullptr;
+    parts::Show(FillScreen, false);
+    RequestEnd();
+}
+
 std::vector<int64_t> SuddenMultiQuestMenu::RoomPlayerIdsInSlot() const
 {
     return _Assistant ? _Assistant->PlayerIdsInSlot() : std::vector<int64_t>();

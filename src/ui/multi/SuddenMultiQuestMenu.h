@@ -64,6 +64,8 @@ public:
     void RequestStartGuestResult();
     void RequestStartFailed();
     void RequestEnd() { _RequestEndAllCanvases(); }
+    /// Closes the menu with the player's session, ending the room's tasks with it.
+    void EndSession();
 
     void OnInfoOk();
     void OnRoomNoInput(int no);

@@ -1,4 +1,5 @@
 #include "ui/multi/SuddenMultiQuestMenu.h"
+#include "net/api/PacketSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/multi/MultiManager.h"
 #include "support/OnlineFixture.h"
@@ -53,7 +54,8 @@ TEST_F(SuddenMultiResultPages, OnlyTheClosingPageEndsTheResultsAndEveryOpeningFo
     EXPECT_FALSE(Menu()->IsStartBattleResulted());
 }
 
-// A sudden room whose player's data is forgotten while it is being opened, as a return to the title does.
+// A sudden room on the shared overlay, whose player goes back to the title while it waits: the session's requests,
+// data and connection are thrown away as the title's relaunch throws them away, and the room's tasks end with them.
 class SuddenMultiRoomReset : public support::OnlineFixture
 {
 protected:
@@ -63,11 +65,11 @@ protected:
         LogIn();
         if (!MultiManager::Instance())
             support::Spawn<MultiManager>();
-        Assistant = support::Spawn<MultiMenuAssistant>();
-        Assistant->Setup({}, {}, {}, [this] { ++Errors; });
+        Assistant = CommonHudManager::Instance()->SuddenMultiQuestMenu()->GetComponent<MultiMenuAssistant>();
+        Assistant->Setup([this] { ++GuestStarts; }, {}, {}, [this] { ++Errors; });
+        MultiManager::Instance()->MatchingPort = 0;
     }
 
-    // Opens a room and runs until the opening has ended either way.
     void Open(bool isHost)
     {
         const auto succeed = [this] { ++Successes; };
@@ -78,43 +80,82 @@ protected:
             Assistant->GuestCreateRoom(CREATE_TYPE::IKINARI_MULTI, "12345", 0, 0, 0, 1, succeed, fail, {});
     }
 
+    // What a return to the title throws away, in the order in which it does.
+    static void EndTheSession()
+    {
+        PacketSystem::Instance()->Initialize();
+        UserDataSystem::Instance()->Initialize();
+        CommonHudManager::Instance()->Initialize();
+        MultiManager::Instance()->FinalManager();
+    }
+
     Ref<MultiMenuAssistant> Assistant;
     int Successes = 0;
     int Failures = 0;
     int Errors = 0;
+    int GuestStarts = 0;
 };
 
-TEST_F(SuddenMultiRoomReset, ForgettingThePlayerWhileTheSuddenDataIsOnItsWayGivesTheRoomUpQuietly)
+TEST_F(SuddenMultiRoomReset, EveryWaitOfTheRoomEndsWithTheSessionAndTheNextSessionOpensItsOwn)
 {
-    for (const bool isHost : {true, false})
+    constexpr std::string_view Matching = "/api/multi_server/active_matching_host";
+    struct Wait
     {
-        SCOPED_TRACE(isHost ? "host" : "guest");
-        Successes = Failures = Errors = 0;
-        Open(isHost);
-        ASSERT_TRUE(UserDataSystem::Instance()->IsUpdating());
-        UserDataSystem::Instance()->Initialize();
-        ASSERT_TRUE(support::RunUntil([this] { return Successes + Failures > 0; }, 1200));
-        EXPECT_EQ(Failures, 1);
-        EXPECT_EQ(Successes, 0);
-        EXPECT_EQ(Errors, 0);
-        EXPECT_FALSE(MultiManager::Instance()->IsConnect());
+        const char* Name;
+        bool IsHost;
+        std::function<bool()> IsReached;
+    };
+    const int matchingSent = PacketSystem::Instance()->SentCount(Matching);
+    const auto manager = [] { return MultiManager::Instance(); };
+    const std::vector<Wait> waits = {
+        {"the sudden data", true, [] { return UserDataSystem::Instance()->IsUpdating(); }},
+        {"the sudden data, as a guest", false, [] { return UserDataSystem::Instance()->IsUpdating(); }},
+        {"the matching server", true,
+         [&] { return PacketSystem::Instance()->SentCount(Matching) > matchingSent && manager()->MatchingPort == 0; }},
+        {"the session's connection", true, [&] { return manager()->MatchingPort != 0; }},
+        {"the open room", true, [this] { return Successes > 0; }},
+        // The guest's start waits for the host's word, which a room of one never sends.
+        {"a battle start", true,
+         [this] {
+             if (Successes == 0)
+                 return false;
+             Assistant->GuestStartBattle([this] { ++Successes; }, [this] { ++Failures; });
+             return true;
+         }},
+    };
+    for (const Wait& wait : waits)
+    {
+        SCOPED_TRACE(wait.Name);
+        Successes = Failures = Errors = GuestStarts = 0;
+        Open(wait.IsHost);
+        ASSERT_TRUE(support::RunUntil(wait.IsReached, 1200));
+        const int successes = Successes;
+        EndTheSession();
+        // The frames in which a task that outlived its session would read what was thrown away.
+        support::RunFrames(120);
+        EXPECT_EQ(Successes, successes);
+        EXPECT_EQ(Failures + Errors + GuestStarts, 0);
+        EXPECT_FALSE(manager()->IsConnect());
+        // The room is forgotten with its session, and nothing of it is locked.
+        EXPECT_EQ(Assistant->RoomType(), CREATE_TYPE::NONE);
+        EXPECT_TRUE(Assistant->RoomNumber().empty());
+        EXPECT_EQ(Assistant->PlayerCount(), 0);
+        EXPECT_FALSE(Assistant->IsSessionLocked());
         EXPECT_FALSE(CommonHudManager::Instance()->Dialog()->IsBusy());
-        // The room is not read back into a game that is starting over.
-        EXPECT_FALSE(UserDataSystem::Instance()->IsUserDataValid());
         EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
-        UserDataSystem::Instance()->RequestUpdateUserData();
-        Settle();
-    }
-}
+        EXPECT_FALSE(UserDataSystem::Instance()->IsUserDataValid());
 
-TEST_F(SuddenMultiRoomReset, APlayerForgottenOnceTheRoomIsOpenLeavesItWithoutReadingTheirData)
-{
-    Open(true);
-    ASSERT_TRUE(support::RunUntil([this] { return Successes + Failures > 0; }, 1200));
-    ASSERT_EQ(Successes, 1);
-    UserDataSystem::Instance()->Initialize();
-    ASSERT_TRUE(support::RunUntil([] { return !MultiManager::Instance()->IsConnect(); }, 600));
-    EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
-    EXPECT_FALSE(CommonHudManager::Instance()->Dialog()->IsBusy());
-    EXPECT_EQ(Errors, 0);
+        // The player signs in again, and a room of the new session opens as the first would have.
+        LogIn();
+        Assistant->Setup([this] { ++GuestStarts; }, {}, {}, [this] { ++Errors; });
+        manager()->MatchingPort = 0;
+        Successes = 0;
+        Open(true);
+        ASSERT_TRUE(support::RunUntil([this] { return Successes + Failures > 0; }, 1200));
+        EXPECT_EQ(Successes, 1);
+        EndTheSession();
+        LogIn();
+        Assistant->Setup([this] { ++GuestStarts; }, {}, {}, [this] { ++Errors; });
+        manager()->MatchingPort = 0;
+    }
 }

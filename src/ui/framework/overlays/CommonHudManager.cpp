@@ -140,7 +140,9 @@ void CommonHudManager::Initialize()
     Close(_EquipmentChangeSortMenu);
     Close(_CharacterSortMenu);
     Close(_WebWindow);
-    Close(_SuddenMultiQuestMenu);
+    // The sudden room outlives the scenes, but not the player's session.
+    if (_SuddenMultiQuestMenu)
+        _SuddenMultiQuestMenu->EndSession();
     Close(_TutorialMenu);
     Close(_UserThankyouMenu);
     Close(_SupportMenu);
