@@ -18,6 +18,7 @@ namespace placement_rules
 
 constexpr const char* QuestsPath = "server/quests.json";
 constexpr const char* CastPath = "server/characters.json";
+constexpr const char* DropsPath = "server/drops.json";
 constexpr int LevelsPerSkill = 10; // an active skill row is its skill id times ten plus its level
 constexpr std::string_view StoryKind = "Story";
 constexpr size_t FamilyLength = 5;     // "em023" of "em023_01"
@@ -223,6 +224,87 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
     }
 }
 
+/// Why the server could not give a player this reward, as its grant goes by the material's type; or nothing.
+std::optional<std::string> Ungrantable(const MasterDataTables& master, const engine::Json& reward)
+{
+    const int type = IntegerAt(reward, "material_type");
+    const int id = IntegerAt(reward, "material_id");
+    const engine::Json* count = reward.Find("count");
+    if (count && count->AsInteger() < 1)
+        return engine::Format("gives {} of its material (count)", count->AsInteger());
+    switch (static_cast<MATERIAL_TYPE>(type))
+    {
+    case MATERIAL_TYPE::GOLD:
+    case MATERIAL_TYPE::FREE_COIN: return std::nullopt;
+    case MATERIAL_TYPE::ITEM:
+    case MATERIAL_TYPE::ORB:
+        if (master.ItemData().Contains(id))
+            return std::nullopt;
+        return engine::Format("names the item {} (material_id), which is not in the item table", id);
+    case MATERIAL_TYPE::EQUIPMENT:
+        if (master.EquipmentData().Contains(id))
+            return std::nullopt;
+        return engine::Format("names the equipment {} (material_id), which is not in the equipment table", id);
+    case MATERIAL_TYPE::CHARACTER:
+        if (master.CharacterData().Contains(id))
+            return std::nullopt;
+        return engine::Format("names the character {} (material_id), which is not in the character table", id);
+    default: return engine::Format("is of the material_type {}, which no player can own", type);
+    }
+}
+
+/// Every reward of a quest's clear and every prize of a drop can be given, and every drop that a placed unit names is
+/// listed: a unit whose drop is missing leaves nothing, which looks like bad luck.
+void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& quests,
+                          const engine::Json& drops)
+{
+    std::set<int> dropIds;
+    for (const engine::Json& drop : drops.Items())
+    {
+        const int id = IntegerAt(drop, "id");
+        dropIds.insert(id);
+        for (const char* list : {"treasures", "orbs"})
+        {
+            int number = 0;
+            for (const engine::Json& prize : drop[list].Items())
+            {
+                ++number;
+                if (const auto refusal = Ungrantable(master, prize))
+                    content.Report(DropsPath,
+                                   engine::Format("drop {}'s prize {} of {} {}", id, number, list, *refusal));
+            }
+        }
+    }
+    for (const engine::Json& quest : quests.Items())
+    {
+        const int id = IntegerAt(quest, "id");
+        const std::string kind = quest["kind"].AsString();
+        int number = 0;
+        for (const engine::Json& reward : quest["rewards"].Items())
+        {
+            ++number;
+            if (const auto refusal = Ungrantable(master, reward))
+                content.Report(QuestsPath,
+                               engine::Format("{} quest {}'s reward {} (rewards) {}", kind, id, number, *refusal));
+        }
+        std::set<int> reported;
+        for (const engine::Json& stage : quest["stages"].Items())
+        {
+            for (const char* units : {"enemies", "objects"})
+            {
+                for (const engine::Json& unit : stage[units].Items())
+                {
+                    const int drop = IntegerAt(unit, "drop_id");
+                    if (drop > 0 && !dropIds.contains(drop) && reported.insert(drop).second)
+                        content.Report(QuestsPath, engine::Format("{} quest {} gives its {} the drop {} (drop_id), "
+                                                                  "which is not in {}",
+                                                                  kind, id, units, drop, DropsPath));
+                }
+            }
+        }
+    }
+}
+
 void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& cast)
 {
     std::set<int> held;
@@ -233,7 +315,15 @@ void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& ma
             content.Report(CastPath,
                            engine::Format("the character {} holds no skill", character["identity_id"].AsInteger()));
         for (const engine::Json& row : character["skill_ids"].Items())
-            held.insert(static_cast<int>(row.AsInteger()) / LevelsPerSkill);
+        {
+            const int id = static_cast<int>(row.AsInteger());
+            held.insert(id / LevelsPerSkill);
+            // A skill that is not in the table is a blank card, and takes a slot from one that the hero would hold.
+            if (!master.ActiveSkillData().Contains(id))
+                content.Report(CastPath, engine::Format("the character {} holds the skill {} (skill_ids), which is not "
+                                                        "in the active skill table",
+                                                        character["identity_id"].AsInteger(), id));
+        }
     }
     std::set<int> reported;
     for (const Shared<MasterDataActiveSkillRow>& row : master.ActiveSkillData().LDatas)
@@ -256,9 +346,10 @@ void CheckPlacements(check::ContentCheck& content)
     };
     const std::optional<engine::Json> quests = engine::Json::Parse(textAt(QuestsPath).value_or(""));
     const std::optional<engine::Json> cast = engine::Json::Parse(textAt(CastPath).value_or(""));
-    if (!master.LoadTables(textAt, error) || !quests || !cast)
+    const std::optional<engine::Json> drops = engine::Json::Parse(textAt(DropsPath).value_or(""));
+    if (!master.LoadTables(textAt, error) || !quests || !cast || !drops)
     {
-        content.Report(QuestsPath, "the quests, the cast or the master tables cannot be read: " + error);
+        content.Report(QuestsPath, "the quests, the cast, the drops or the master tables cannot be read: " + error);
         return;
     }
     Placements placed = Place(content, master, *quests);
@@ -268,6 +359,7 @@ void CheckPlacements(check::ContentCheck& content)
     CheckObjectsArePlaced(content, master, placed);
     CheckWorldsEndWithBosses(content, master, placed);
     CheckSkillsAreHeld(content, master, *cast);
+    CheckRewardsAndDrops(content, master, *quests, *drops);
 }
 
 const check::ContentRule everythingIsPlaced(CheckPlacements);
