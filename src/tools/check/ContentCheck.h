@@ -40,10 +40,12 @@ public:
     /// Every text value in the content, which covers the names of all classes that it uses.
     std::set<std::string> AllTexts() const;
 
-private:
     using RecordVisitor = std::function<void(const std::string& path, const engine::ClassInfo& info, void* record)>;
 
+    /// Calls `visit` for every asset, component and record inside one, with its class.
     void ForEachRecord(const RecordVisitor& visit) const;
+
+private:
 
     engine::Json _SourceFiles;
     std::map<std::string, Shared<engine::Asset>> _Assets;

@@ -80,7 +80,23 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
                 placed.Families.insert(family);
                 const bool isBoss = enemy.Find("is_boss") && enemy["is_boss"].AsBool();
                 if (const engine::Json* position = enemy.Find("position"))
-                    placed.AppearTypes.emplace(family, IntegerAt(*position, "unit_appear_type"));
+                {
+                    const int type = IntegerAt(*position, "unit_appear_type");
+                    placed.AppearTypes.emplace(family, type);
+                    // A way of appearing that the battle does not know, or one of another family, plays the plain
+                    // enemy without a word.
+                    const bool isKnown =
+                        std::ranges::find(AllWaveUnitAppearTypes, static_cast<WaveUnitAppearType>(type)) !=
+                        std::end(AllWaveUnitAppearTypes);
+                    if (!isKnown)
+                        content.Report(QuestsPath, engine::Format("quest {} places {} as the appear type {} "
+                                                                  "(unit_appear_type), which WaveUnitAppearType lacks",
+                                                                  entry.Id, model, type));
+                    else if (type != 0 && engine::Format("em{:03}", type / VariantsPerFamily) != family)
+                        content.Report(QuestsPath, engine::Format("quest {} places {} as the appear type {} "
+                                                                  "(unit_appear_type), which is another family's",
+                                                                  entry.Id, model, type));
+                }
                 if (isLast && isBoss)
                     entry.FinalBoss = model;
             }

@@ -2,6 +2,7 @@
 
 #include "battle/stage/setup/StageBundlePaths.h"
 #include "battle/stage/wave/WaveSequence.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "engine/platform/Strings.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/enums/ItemTypes.h"
@@ -12,6 +13,18 @@
 
 #include <algorithm>
 #include <cctype>
+
+// The variants by name as well, so that a number that no variant has can be told from one that a variant has.
+template <>
+struct engine::Reflection<WaveUnitAppearType>
+{
+#define WAVE_UNIT_APPEAR_TYPE_NAME(name, number) #name ", "
+#define WAVE_UNIT_APPEAR_TYPE_VALUE(name, number) WaveUnitAppearType::name,
+    static inline const bool IsRegistered = ::engine::reflect_detail::RegisterEnum<WaveUnitAppearType>(
+        WAVE_UNIT_APPEAR_TYPES(WAVE_UNIT_APPEAR_TYPE_NAME), {WAVE_UNIT_APPEAR_TYPES(WAVE_UNIT_APPEAR_TYPE_VALUE)});
+#undef WAVE_UNIT_APPEAR_TYPE_NAME
+#undef WAVE_UNIT_APPEAR_TYPE_VALUE
+};
 
 namespace wave_records
 {
