@@ -6,6 +6,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
+
 namespace server::multi
 {
 namespace asio = boost::asio;
@@ -14,13 +16,28 @@ namespace frame_link
 {
 // The type and the size stay readable in a scrambled frame.
 constexpr size_t PrefixSize = 3;
+// What one read may take; the inbox grows by this much at a time, so that a link holds no more than what has come.
+constexpr size_t ReadStep = 4096;
 } // namespace frame_link
 
-FrameLink::FrameLink(Socket socket, uint32_t key) : _Socket(std::move(socket)), _Idle(_Socket.get_executor()), _Key(key)
+FrameLink::FrameLink(Socket socket, uint32_t key, Limits limits, std::shared_ptr<LinkBudget> budget)
+    : _Socket(std::move(socket)), _Idle(_Socket.get_executor()), _FrameDeadline(_Socket.get_executor()), _Key(key),
+      _Limits(limits), _Budget(std::move(budget))
 {
     boost::system::error_code error;
     const auto peer = _Socket.remote_endpoint(error);
     _PeerAddress = error ? std::string() : ClientAddressOf(peer.address());
+    if (_Budget)
+        ++_Budget->Links;
+}
+
+FrameLink::~FrameLink()
+{
+    if (!_Budget)
+        return;
+    _Budget->PartialBytes -= _PartialBytes;
+    _Budget->QueuedBytes -= _QueuedBytes;
+    --_Budget->Links;
 }
 
 void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onClose)
@@ -51,28 +68,46 @@ void FrameLink::ArmIdle()
     });
 }
 
+// A peer that trickles a frame in, a byte now and then, holds memory for as long as it likes unless each frame has an
+// end in time.
+void FrameLink::ArmFrameDeadline(size_t frameBytes)
+{
+    _IsFrameTimed = true;
+    const auto allowed = _Limits.FrameTime + std::chrono::milliseconds(
+                                                 frameBytes * 1000 / std::max<size_t>(1, _Limits.LeastBytesPerSecond));
+    _FrameDeadline.expires_after(allowed);
+    _FrameDeadline.async_wait([weak = weak_from_this()](boost::system::error_code error) {
+        if (const auto self = weak.lock(); self && !error)
+            self->Close();
+    });
+}
+
 // One read takes whatever has come, which may be several frames or a piece of one.
 void FrameLink::ReadSome()
 {
-    _Socket.async_read_some(
-        asio::buffer(_Chunk), [self = shared_from_this()](boost::system::error_code error, size_t received) {
-            if (error)
-                return self->Close();
-            self->_Inbox.insert(self->_Inbox.end(), self->_Chunk.begin(), self->_Chunk.begin() + received);
-            self->TakeFrames();
-            if (!self->_IsClosed)
-                self->ReadSome();
-        });
+    const size_t held = _Inbox.size();
+    _Inbox.resize(held + frame_link::ReadStep);
+    _Socket.async_read_some(asio::buffer(_Inbox.data() + held, frame_link::ReadStep),
+                            [self = shared_from_this(), held](boost::system::error_code error, size_t received) {
+                                if (error)
+                                    return self->Close();
+                                self->_Inbox.resize(held + received);
+                                self->TakeFrames();
+                                if (!self->_IsClosed)
+                                    self->ReadSome();
+                            });
 }
 
-// The type and the size stay readable in a scrambled frame; a size too small for a frame breaks the stream.
+// The type and the size stay readable in a scrambled frame; a size too small for a frame, or larger than the link
+// takes, breaks the stream.
 void FrameLink::TakeFrames()
 {
     size_t taken = 0;
+    bool isFrameDone = false;
     while (!_IsClosed && _Inbox.size() - taken >= frame_link::PrefixSize)
     {
         const auto size = BitConv::ToUInt16(std::span(_Inbox).subspan(taken), MULTI_DATA::HEADER_DATA_SIZE);
-        if (size < MULTI_DATA::EMPTY_FRAME_SIZE)
+        if (size < MULTI_DATA::EMPTY_FRAME_SIZE || size > _Limits.MostFrameBytes)
             return Close();
         if (_Inbox.size() - taken < size)
             break;
@@ -80,9 +115,42 @@ void FrameLink::TakeFrames()
         frame.data.assign(_Inbox.begin() + static_cast<std::ptrdiff_t>(taken),
                           _Inbox.begin() + static_cast<std::ptrdiff_t>(taken + size));
         taken += size;
+        isFrameDone = true;
         OnFrame(std::move(frame));
     }
+    if (_IsClosed)
+        return;
     _Inbox.erase(_Inbox.begin(), _Inbox.begin() + static_cast<std::ptrdiff_t>(std::min(taken, _Inbox.size())));
+    if (_Inbox.empty())
+    {
+        _IsFrameTimed = false;
+        _FrameDeadline.cancel();
+        // What a large frame took is given back once it has gone through.
+        if (_Inbox.capacity() > 2 * frame_link::ReadStep)
+            _Inbox.shrink_to_fit();
+    }
+    else if (isFrameDone || !_IsFrameTimed)
+    {
+        ArmFrameDeadline(_Inbox.size() >= frame_link::PrefixSize
+                             ? BitConv::ToUInt16(_Inbox, MULTI_DATA::HEADER_DATA_SIZE)
+                             : _Limits.MostFrameBytes);
+    }
+    HoldPartial(_Inbox.size());
+}
+
+// While the listener's links together hold more unfinished frames than the budget allows, one that holds more than an
+// even part of it is cut.
+void FrameLink::HoldPartial(size_t bytes)
+{
+    if (!_Budget)
+    {
+        _PartialBytes = bytes;
+        return;
+    }
+    _Budget->PartialBytes += bytes;
+    _Budget->PartialBytes -= std::exchange(_PartialBytes, bytes);
+    if (_Budget->PartialBytes > _Budget->MostPartialBytes && _PartialBytes > _Budget->PartialShare())
+        Close();
 }
 
 void FrameLink::OnFrame(SocketData frame)
@@ -101,7 +169,7 @@ void FrameLink::Send(const SocketData& frame)
     SocketData sealed = frame;
     sealed.encode(_Key);
     sealed.setCrc();
-    Enqueue(std::make_shared<std::vector<uint8_t>>(std::move(sealed.data)), false);
+    Enqueue(std::make_shared<std::vector<uint8_t>>(std::move(sealed.data)), false, 0);
 }
 
 void FrameLink::SendAndClose(const SocketData& frame)
@@ -109,23 +177,88 @@ void FrameLink::SendAndClose(const SocketData& frame)
     SocketData sealed = frame;
     sealed.encode(_Key);
     sealed.setCrc();
-    Enqueue(std::make_shared<std::vector<uint8_t>>(std::move(sealed.data)), true);
+    Enqueue(std::make_shared<std::vector<uint8_t>>(std::move(sealed.data)), true, 0);
 }
 
-void FrameLink::Enqueue(Wire bytes, bool thenClose)
+void FrameLink::Enqueue(Wire bytes, bool thenClose, Sender from)
 {
-    asio::post(_Socket.get_executor(), [self = shared_from_this(), bytes = std::move(bytes), thenClose] {
-        if (self->_IsClosed)
+    asio::post(_Socket.get_executor(), [self = shared_from_this(), bytes = std::move(bytes), thenClose, from] {
+        if (self->_IsClosed || (from != 0 && self->IsCut(from)))
             return;
-        // A peer that does not read what it is sent is dropped rather than let its backlog grow.
-        if (self->_QueuedBytes + bytes->size() > MostQueuedBytes)
-            return self->Close();
-        self->_QueuedBytes += bytes->size();
-        self->_Queue.push_back(bytes);
+        const auto now = Clock::now();
+        if (self->_Queue.empty())
+        {
+            self->_BacklogSince = now;
+            self->_LastSent.reset();
+        }
+        const size_t size = bytes->size();
+        self->_Queue.push_back({.Bytes = bytes, .From = from});
+        self->_QueuedBytes += size;
+        self->_QueuedBySender[from] += size;
+        if (self->_Budget)
+            self->_Budget->QueuedBytes += size;
         self->_CloseWhenSent = self->_CloseWhenSent || thenClose;
+        if (!self->JudgeBacklog(now))
+            return;
         if (!self->_IsWriting)
             self->WriteNext();
     });
+}
+
+// What a peer is sent is shared among the members that send it: when its backlog grows beyond what is fair, the
+// member that put the most of it there goes, for a peer that reads at a fair rate keeps up with the game's own traffic
+// from everyone else. A peer that reads slower than that is the one that cannot keep up, and goes itself.
+bool FrameLink::JudgeBacklog(Clock::time_point now)
+{
+    const auto isOverBudget = [this] {
+        return _Budget && _Budget->QueuedBytes > _Budget->MostQueuedBytes && _QueuedBytes > _Budget->QueuedShare();
+    };
+    while (_QueuedBytes > _Limits.FairBacklog || isOverBudget())
+    {
+        const bool isReading = _LastSent && now - *_LastSent < _Limits.StallTime;
+        const bool isYoung = now - _BacklogSince < _Limits.StallTime;
+        // The server's own frames and what is left of a member already cut (the frame being written) are not weighed.
+        std::optional<std::pair<Sender, size_t>> heaviest;
+        for (const auto& [sender, bytes] : _QueuedBySender)
+        {
+            if (sender != 0 && !IsCut(sender) && (!heaviest || bytes > heaviest->second))
+                heaviest = {sender, bytes};
+        }
+        if (!isReading || !_CutSender || !heaviest)
+        {
+            if (isYoung && _QueuedBytes <= _Limits.MostQueuedBytes)
+                return true;
+            Close();
+            return false;
+        }
+        const Sender cut = heaviest->first;
+        _CutSenders.push_back(cut);
+        if (_CutSenders.size() > MostCutSenders)
+            _CutSenders.pop_front();
+        // The frame being written stays: it is partly on its way.
+        for (auto queued = _Queue.begin() + (_IsWriting ? 1 : 0); queued != _Queue.end();)
+        {
+            if (queued->From != cut)
+            {
+                ++queued;
+                continue;
+            }
+            const size_t size = queued->Bytes->size();
+            _QueuedBytes -= size;
+            if (_Budget)
+                _Budget->QueuedBytes -= size;
+            if ((_QueuedBySender[cut] -= size) == 0)
+                _QueuedBySender.erase(cut);
+            queued = _Queue.erase(queued);
+        }
+        _CutSender(cut);
+    }
+    return true;
+}
+
+bool FrameLink::IsCut(Sender sender) const
+{
+    return std::ranges::find(_CutSenders, sender) != _CutSenders.end();
 }
 
 void FrameLink::WriteNext()
@@ -138,11 +271,19 @@ void FrameLink::WriteNext()
         return;
     }
     _IsWriting = true;
-    asio::async_write(_Socket, asio::buffer(*_Queue.front()),
+    asio::async_write(_Socket, asio::buffer(*_Queue.front().Bytes),
                       [self = shared_from_this()](boost::system::error_code error, size_t) {
                           if (error || self->_IsClosed)
                               return self->Close();
-                          self->_QueuedBytes -= self->_Queue.front()->size();
+                          const Queued& sent = self->_Queue.front();
+                          const size_t size = sent.Bytes->size();
+                          self->_QueuedBytes -= size;
+                          self->_LastSent = Clock::now();
+                          if (self->_Budget)
+                              self->_Budget->QueuedBytes -= size;
+                          if (const auto held = self->_QueuedBySender.find(sent.From);
+                              held != self->_QueuedBySender.end() && (held->second -= size) == 0)
+                              self->_QueuedBySender.erase(held);
                           self->_Queue.pop_front();
                           self->WriteNext();
                       });
@@ -155,9 +296,19 @@ void FrameLink::Close()
     _IsClosed = true;
     boost::system::error_code ignored;
     _Idle.cancel();
+    _FrameDeadline.cancel();
     _Socket.shutdown(Socket::shutdown_both, ignored);
     _Socket.close(ignored);
+    if (_Budget)
+    {
+        _Budget->QueuedBytes -= _QueuedBytes;
+        _Budget->PartialBytes -= _PartialBytes;
+    }
+    _QueuedBytes = 0;
+    _PartialBytes = 0;
     _Queue.clear();
+    _QueuedBySender.clear();
+    _Inbox = {};
     if (_OnClose)
         std::exchange(_OnClose, {})(*this);
 }

@@ -5,27 +5,69 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace server::multi
 {
 
+/// What the links of one listener may hold in memory together: the bytes of frames that have begun to come and are
+/// not whole yet, and the bytes queued for peers that have not taken them yet. Each link counts its own in and out;
+/// beyond the budget, a link that holds more than its part of it is judged at its next step, so that none of the
+/// budget's checks walks the other links.
+struct LinkBudget
+{
+    size_t MostPartialBytes = 0;
+    size_t MostQueuedBytes = 0;
+    std::atomic<size_t> PartialBytes = 0;
+    std::atomic<size_t> QueuedBytes = 0;
+    std::atomic<size_t> Links = 0;
+
+    /// What one link may hold while the budget is spent: an even part of it.
+    size_t PartialShare() const { return MostPartialBytes / std::max<size_t>(1, Links.load()); }
+    size_t QueuedShare() const { return MostQueuedBytes / std::max<size_t>(1, Links.load()); }
+};
+
+/// What one link takes of its peer and holds for it.
+struct FrameLimits
+{
+    /// A frame that says it is larger cuts the link at once.
+    size_t MostFrameBytes = 16 * 1024;
+    /// A frame must come whole within this long of its first byte, and a second more for each
+    /// `LeastBytesPerSecond` bytes that it holds.
+    std::chrono::milliseconds FrameTime{3000};
+    size_t LeastBytesPerSecond = 4096;
+    /// Once the queue holds this much, what fills it is judged. While the peer is reading (something it was sent has
+    /// gone out within `StallTime`), the member that put the most of it there is cut and what it queued dropped; a
+    /// peer that reads nothing for that long cannot keep up with anyone, and is cut itself. A fresh backlog may grow
+    /// to `MostQueuedBytes` while it is too young to tell the two apart.
+    size_t FairBacklog = 256 * 1024;
+    size_t MostQueuedBytes = 1024 * 1024;
+    std::chrono::milliseconds StallTime{5000};
+};
+
 /// One client's connection to a matching or session server: reads whole frames, checks their seal and unscrambles
-/// them; scrambles, seals and queues what is sent. A peer that sends a broken stream, falls silent or stops
-/// reading is cut off, so that it cannot hold anyone else up.
+/// them; scrambles, seals and queues what is sent. A peer that sends a broken stream, falls silent, sends a frame too
+/// slowly or stops reading is cut off, so that it cannot hold anyone else up.
 class FrameLink : public std::enable_shared_from_this<FrameLink>
 {
 public:
     using Socket = boost::asio::ip::tcp::socket;
+    using Clock = std::chrono::steady_clock;
     using Wire = std::shared_ptr<const std::vector<uint8_t>>;
     /// Takes the frame unscrambled, and as it travelled.
     using FrameHandler = std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)>;
+    /// Who put a frame into the queue: a member of the link's room, by its user id, or 0 for the server itself.
+    using Sender = uint32_t;
 
-    static constexpr size_t MostQueuedBytes = size_t{1} << 20;
+    using Limits = FrameLimits;
 
-    FrameLink(Socket socket, uint32_t key);
+    FrameLink(Socket socket, uint32_t key, Limits limits = {}, std::shared_ptr<LinkBudget> budget = {});
+    ~FrameLink();
 
     /// Reads until the link closes; `onClose` runs once, on the link's strand.
     void Start(FrameHandler onFrame, std::function<void(FrameLink& link)> onClose);
@@ -33,8 +75,10 @@ public:
     void Send(const SocketData& frame);
     /// Closes once everything queued has gone out.
     void SendAndClose(const SocketData& frame);
-    /// Any thread. A frame that is scrambled and sealed already.
-    void Pass(const Wire& wire) { Enqueue(wire, false); }
+    /// Any thread. A frame that is scrambled and sealed already, from a member of the link's room.
+    void Pass(const Wire& wire, Sender from) { Enqueue(wire, false, from); }
+    /// Runs on the link's strand when a member that sends to this link is to be cut for filling its queue.
+    void OnHeavySender(std::function<void(Sender)> cut) { _CutSender = std::move(cut); }
     /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends
     /// does not put the end off: only the owner's next call does.
     void SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames = true);
@@ -57,25 +101,49 @@ public:
     int Answers = 0;      ///< Requests that the server has answered on the link.
 
 private:
+    struct Queued
+    {
+        Wire Bytes;
+        Sender From = 0;
+    };
+
     void ReadSome();
     void TakeFrames();
+    void HoldPartial(size_t bytes);
     void OnFrame(SocketData frame);
-    void Enqueue(Wire bytes, bool thenClose);
+    void Enqueue(Wire bytes, bool thenClose, Sender from);
+    /// The queue has grown beyond what is fair; false when the link itself was cut.
+    bool JudgeBacklog(Clock::time_point now);
+    bool IsCut(Sender sender) const;
     void WriteNext();
     void ArmIdle();
+    void ArmFrameDeadline(size_t frameBytes);
 
     Socket _Socket;
     std::string _PeerAddress;
     boost::asio::steady_timer _Idle;
+    boost::asio::steady_timer _FrameDeadline;
     uint32_t _Key;
+    Limits _Limits;
+    std::shared_ptr<LinkBudget> _Budget;
     std::chrono::milliseconds _IdleLimit{10000};
     bool _IsIdleRenewedByFrames = true;
     FrameHandler _OnFrame;
     std::function<void(FrameLink&)> _OnClose;
-    std::array<uint8_t, 8192> _Chunk{};
-    std::vector<uint8_t> _Inbox; ///< What has come and is not yet a whole frame: less than one frame and one chunk.
-    std::deque<Wire> _Queue;
+    std::function<void(Sender)> _CutSender;
+    /// What has come and is not yet a whole frame; counted in the budget as `_PartialBytes`.
+    std::vector<uint8_t> _Inbox;
+    size_t _PartialBytes = 0;
+    bool _IsFrameTimed = false; ///< The frame deadline runs for the frame at the head of the inbox.
+    std::deque<Queued> _Queue;
     size_t _QueuedBytes = 0;
+    std::map<Sender, size_t> _QueuedBySender;
+    /// Members cut for what they queued here, the latest few: frames of theirs that were on their way are dropped.
+    static constexpr size_t MostCutSenders = 16;
+    std::deque<Sender> _CutSenders;
+    /// Since when the queue has held something, and when something last went out of it.
+    Clock::time_point _BacklogSince;
+    std::optional<Clock::time_point> _LastSent;
     bool _IsWriting = false;
     bool _CloseWhenSent = false;
     bool _IsClosed = false;

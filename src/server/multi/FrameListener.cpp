@@ -26,6 +26,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     asio::steady_timer Pause{Acceptor.get_executor()};
     uint32_t Key;
     FrameListener::Limits Limits;
+    std::shared_ptr<LinkBudget> Budget = std::make_shared<LinkBudget>();
     std::function<void(FrameLink&)> OnOpen;
     FrameLink::FrameHandler OnFrame;
     std::function<void(FrameLink&)> OnClose;
@@ -36,6 +37,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     State(asio::io_context& io, uint32_t key, FrameListener::Limits limits)
         : Io(io), Acceptor(asio::make_strand(io)), Key(key), Limits(limits)
     {
+        Budget->MostPartialBytes = limits.MostPartialBytes;
+        Budget->MostQueuedBytes = limits.MostQueuedBytes;
     }
 
     void Accept()
@@ -62,7 +65,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const std::scoped_lock lock(Lock);
         if (Links.size() >= Limits.Links)
             return;
-        const auto link = std::make_shared<FrameLink>(std::move(socket), Key);
+        const auto link = std::make_shared<FrameLink>(std::move(socket), Key, Limits.Frames, Budget);
         size_t& held = PerAddress[link->PeerAddress()];
         if (held >= Limits.LinksPerAddress)
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/multi/FrameLink.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,8 +18,6 @@ class io_context;
 namespace server::multi
 {
 
-class FrameLink;
-
 /// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Beyond
 /// its limits a new connection is closed at once, so that a flood cannot use up the server.
 class FrameListener
@@ -27,6 +27,10 @@ public:
     {
         size_t Links = 0;
         size_t LinksPerAddress = 0;
+        FrameLink::Limits Frames;
+        /// What all the links together may hold of unfinished frames, and queued for their peers.
+        size_t MostPartialBytes = 0;
+        size_t MostQueuedBytes = 0;
     };
 
     FrameListener(boost::asio::io_context& io, uint32_t key, Limits limits);

@@ -18,7 +18,11 @@ uint16_t Code(NET_ERROR error)
 MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
                                size_t mostLinks)
     : _Listener(io, keys.ConvertKey,
-                {.Links = mostLinks, .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare)}),
+                {.Links = mostLinks,
+                 .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare),
+                 .Frames = {.MostFrameBytes = MostFrameBytes, .FairBacklog = 64 * 1024},
+                 .MostPartialBytes = MostPartialBytes,
+                 .MostQueuedBytes = MostQueuedBytes}),
       _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(io))
 {
 }

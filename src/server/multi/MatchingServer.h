@@ -21,6 +21,11 @@ public:
     static constexpr std::chrono::seconds LinkLife{10};
     /// One address may hold this share of the listener's connections: a game holds one for a moment as it asks.
     static constexpr size_t AddressShare = 64;
+    /// A request is some tens of bytes.
+    static constexpr size_t MostFrameBytes = 1024;
+    /// What the links together may hold: requests not yet whole, and answers not yet read.
+    static constexpr size_t MostPartialBytes = size_t{4} << 20;
+    static constexpr size_t MostQueuedBytes = size_t{4} << 20;
     /// How often rooms whose host never came are closed.
     static constexpr std::chrono::seconds SweepPeriod{1};
 

@@ -369,7 +369,7 @@ void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const 
     for (const Seat& seat : room->Seats)
     {
         if (seat.Pass && seat.UserId != sender)
-            seat.Pass(wire);
+            seat.Pass(wire, sender);
     }
 }
 

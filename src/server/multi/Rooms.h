@@ -33,8 +33,9 @@ public:
     using Clock = std::chrono::steady_clock;
     /// Receives a frame, as plain fields, for one member's connection.
     using Outbox = std::function<void(const SocketData& frame)>;
-    /// Receives a member's frame as it travelled, scrambled and sealed, to pass on unchanged.
-    using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire)>;
+    /// Receives a member's frame as it travelled, scrambled and sealed, to pass on unchanged, and the user id of the
+    /// member that sent it.
+    using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire, uint32_t sender)>;
     /// Cuts a member's connection.
     using Drop = std::function<void()>;
 

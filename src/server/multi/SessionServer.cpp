@@ -2,6 +2,8 @@
 
 #include "server/multi/FrameLink.h"
 
+#include <boost/asio/post.hpp>
+
 namespace server::multi
 {
 namespace session_server
@@ -53,7 +55,11 @@ bool SendAllowance::Take(size_t bytes, Clock::time_point now)
 SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
                              size_t mostLinks)
     : _Listener(io, keys.ConvertKey,
-                {.Links = mostLinks, .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare)}),
+                {.Links = mostLinks,
+                 .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare),
+                 .Frames = {.MostFrameBytes = SendAllowance::MostFrameBytes},
+                 .MostPartialBytes = MostPartialBytes,
+                 .MostQueuedBytes = MostQueuedBytes}),
       _Rooms(rooms), _Guesses(guesses)
 {
 }
@@ -69,7 +75,22 @@ void SessionServer::Start()
             _Rooms.Leave(link.Room, link.UserId);
             const std::scoped_lock lock(_AllowanceLock);
             _Allowances.erase(&link);
+            if (const auto seated = _Seated.find({link.Room, link.UserId});
+                seated != _Seated.end() && seated->second.lock().get() == &link)
+                _Seated.erase(seated);
         });
+}
+
+void SessionServer::Cut(uint32_t room, uint32_t userId)
+{
+    std::shared_ptr<FrameLink> member;
+    {
+        const std::scoped_lock lock(_AllowanceLock);
+        if (const auto seated = _Seated.find({room, userId}); seated != _Seated.end())
+            member = seated->second.lock();
+    }
+    if (member)
+        boost::asio::post(member->Executor(), [member] { member->Close(); });
 }
 
 void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire)
@@ -124,10 +145,12 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
         if (const auto target = weak.lock())
             target->Send(sent);
     };
-    const auto pass = [weak](const FrameLink::Wire& passed) {
+    const auto pass = [weak](const FrameLink::Wire& passed, uint32_t sender) {
         if (const auto target = weak.lock())
-            target->Pass(passed);
+            target->Pass(passed, sender);
     };
+    // Whoever fills this member's queue beyond its share is cut, not the member that reads.
+    link.OnHeavySender([this, room = frame.getSessionId()](uint32_t sender) { Cut(room, sender); });
     // What the member has been sent still goes out, so that it hears why.
     const auto cut = [weak] {
         if (const auto target = weak.lock())
@@ -148,6 +171,8 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
     link.UserId = frame.getUserId();
     link.Room = frame.getSessionId();
     link.SetIdleLimit(IdleLimit);
+    const std::scoped_lock lock(_AllowanceLock);
+    _Seated[{link.Room, link.UserId}] = weak;
 }
 
 } // namespace server::multi

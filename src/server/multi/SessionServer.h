@@ -46,6 +46,9 @@ public:
     /// One address may hold this share of the listener's connections: a game holds one while it is in a room, and the
     /// devices behind one address (a household, a school, a party on one network) hold one each, some tens at most.
     static constexpr size_t AddressShare = 128;
+    /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
+    static constexpr size_t MostPartialBytes = size_t{32} << 20;
+    static constexpr size_t MostQueuedBytes = size_t{64} << 20;
 
     /// `mostLinks` is the listener's share of the process's descriptors.
     SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
@@ -59,12 +62,16 @@ private:
     void OnConnect(FrameLink& link, const SocketData& frame);
     void Seat(FrameLink& link, const SocketData& frame);
 
+    /// Cuts the seated member of this room, for what it has sent another member.
+    void Cut(uint32_t room, uint32_t userId);
+
     FrameListener _Listener;
     Rooms& _Rooms;
     GuessGuard& _Guesses;
-    /// The seated members' allowances, by link.
+    /// The seated members' allowances, by link, and their links by room and user id.
     std::mutex _AllowanceLock;
     std::map<const FrameLink*, SendAllowance> _Allowances;
+    std::map<std::pair<uint32_t, uint32_t>, std::weak_ptr<FrameLink>> _Seated;
 };
 
 } // namespace server::multi

@@ -1,0 +1,241 @@
+#include "server/multi/FrameLink.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace frame_link_test
+{
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+using server::multi::FrameLink;
+using server::multi::LinkBudget;
+
+// Links on the loopback network, each with its peer a plain socket that the test reads or writes by hand. Both ends'
+// buffers are small, so that what the peer does not read backs up into the link's queue at once.
+class FrameLinks : public testing::Test
+{
+protected:
+    struct Opened
+    {
+        explicit Opened(asio::io_context& io) : Peer(io) {}
+
+        std::shared_ptr<FrameLink> Link;
+        asio::ip::tcp::socket Peer;
+        std::atomic<bool> IsClosed = false;
+    };
+
+    void SetUp() override
+    {
+        _Acceptor.open(asio::ip::tcp::v4());
+        _Acceptor.bind({asio::ip::make_address("127.0.0.1"), 0});
+        _Acceptor.listen();
+        _Thread = std::jthread([this] { _Io.run(); });
+    }
+
+    void TearDown() override
+    {
+        for (const auto& opened : _Opened)
+            asio::post(opened->Link->Executor(), [link = opened->Link] { link->Close(); });
+        _Work.reset();
+        _Thread.join();
+    }
+
+    Opened& Open(FrameLink::Limits limits, std::shared_ptr<LinkBudget> budget = {})
+    {
+        auto opened = std::make_unique<Opened>(_Io);
+        opened->Peer.connect(_Acceptor.local_endpoint());
+        asio::ip::tcp::socket served(asio::make_strand(_Io));
+        _Acceptor.accept(served);
+        served.set_option(asio::socket_base::send_buffer_size(16384));
+        opened->Peer.set_option(asio::socket_base::receive_buffer_size(16384));
+        opened->Link = std::make_shared<FrameLink>(std::move(served), Key, limits, std::move(budget));
+        opened->Link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {},
+                            [flag = &opened->IsClosed](FrameLink&) { *flag = true; });
+        _Opened.push_back(std::move(opened));
+        return *_Opened.back();
+    }
+
+    // Reads at about this rate for this long; whether the peer saw the link close.
+    static bool ReadAt(asio::ip::tcp::socket& peer, size_t bytesPerSecond, std::chrono::milliseconds span,
+                       std::vector<uint8_t>* seen = nullptr)
+    {
+        const auto until = std::chrono::steady_clock::now() + span;
+        std::array<uint8_t, 512> piece{};
+        peer.non_blocking(true);
+        while (std::chrono::steady_clock::now() < until)
+        {
+            boost::system::error_code error;
+            const size_t read = peer.read_some(asio::buffer(piece), error);
+            if (error == asio::error::eof || error == asio::error::connection_reset)
+                return true;
+            if (seen)
+                seen->insert(seen->end(), piece.begin(), piece.begin() + read);
+            std::this_thread::sleep_for(read == 0 ? 5ms : std::chrono::microseconds(read * 1000000 / bytesPerSecond));
+        }
+        return false;
+    }
+
+    static FrameLink::Wire Bytes(size_t size, uint8_t fill)
+    {
+        return std::make_shared<const std::vector<uint8_t>>(size, fill);
+    }
+
+    // A frame's header as a peer sends it: the size is readable whatever the scrambling.
+    static std::vector<uint8_t> Prefix(uint16_t size)
+    {
+        std::vector<uint8_t> bytes(MULTI_DATA::HEADER_SIZE, 0);
+        bytes[MULTI_DATA::HEADER_DATA_SIZE] = static_cast<uint8_t>(size & 0xFF);
+        bytes[MULTI_DATA::HEADER_DATA_SIZE + 1] = static_cast<uint8_t>(size >> 8);
+        return bytes;
+    }
+
+    // A whole frame of this size, sealed as a peer seals it.
+    static std::vector<uint8_t> Sealed(size_t size)
+    {
+        SocketData frame = SocketData::FromPayload(std::vector<uint8_t>(size - MULTI_DATA::EMPTY_FRAME_SIZE, 9));
+        frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+        frame.encode(Key);
+        frame.setCrc();
+        return frame.data;
+    }
+
+    static bool AwaitClosed(const Opened& opened, std::chrono::milliseconds wait = 5s)
+    {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (!opened.IsClosed && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(10ms);
+        return opened.IsClosed;
+    }
+
+    static constexpr uint32_t Key = 0x1234;
+    static constexpr FrameLink::Limits Quick{.MostFrameBytes = 2048,
+                                             .FrameTime = 300ms,
+                                             .LeastBytesPerSecond = 1024,
+                                             .FairBacklog = 32 * 1024,
+                                             .MostQueuedBytes = 128 * 1024,
+                                             .StallTime = 2s};
+
+private:
+    asio::io_context _Io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> _Work{_Io.get_executor()};
+    asio::ip::tcp::acceptor _Acceptor{_Io};
+    std::vector<std::unique_ptr<Opened>> _Opened;
+    std::jthread _Thread;
+};
+
+// A member that keeps sending within any allowance fills a slow reader's queue; it is the one cut, its frames are
+// dropped, and the reader, which keeps up with the others' traffic, stays and goes on hearing them.
+TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
+{
+    constexpr FrameLink::Sender Griefer = 7;
+    constexpr FrameLink::Sender Host = 3;
+    Opened& reader = Open(Quick);
+    std::mutex lock;
+    std::vector<FrameLink::Sender> cut;
+    reader.Link->OnHeavySender([&](FrameLink::Sender sender) {
+        const std::scoped_lock held(lock);
+        cut.push_back(sender);
+    });
+    std::atomic<bool> isSending = true;
+    std::jthread senders([&] {
+        for (int tick = 0; isSending; ++tick)
+        {
+            // 40 KB a second from the griefer, a few dozen bytes a tick from the host.
+            bool isGrieferCut = false;
+            {
+                const std::scoped_lock held(lock);
+                isGrieferCut = std::ranges::find(cut, Griefer) != cut.end();
+            }
+            if (!isGrieferCut)
+                reader.Link->Pass(Bytes(1000, 0x77), Griefer);
+            if (tick % 10 == 0)
+                reader.Link->Pass(Bytes(40, 0xAA), Host);
+            std::this_thread::sleep_for(25ms);
+        }
+    });
+    // The reader takes 8 KB a second, a 64 kbit/s line.
+    std::vector<uint8_t> seen;
+    const bool isReaderCut = ReadAt(reader.Peer, 8000, 4s, &seen);
+    isSending = false;
+    senders.join();
+    EXPECT_FALSE(isReaderCut);
+    {
+        const std::scoped_lock held(lock);
+        EXPECT_EQ(cut, std::vector<FrameLink::Sender>{Griefer});
+    }
+    // The host's frames still come.
+    reader.Link->Pass(Bytes(40, 0xBB), Host);
+    seen.clear();
+    EXPECT_FALSE(ReadAt(reader.Peer, 1000000, 1s, &seen));
+    EXPECT_NE(std::ranges::find(seen, 0xBB), seen.end());
+    EXPECT_FALSE(reader.IsClosed);
+}
+
+// A peer that hardly reads cannot keep up with anyone: it is cut itself, and the member that sends to it is not.
+TEST_F(FrameLinks, AReaderThatCannotKeepUpIsCutItself)
+{
+    Opened& reader = Open(Quick);
+    std::atomic<int> cuts = 0;
+    reader.Link->OnHeavySender([&](FrameLink::Sender) { ++cuts; });
+    for (int i = 0; i < 200 && !reader.IsClosed; ++i)
+    {
+        reader.Link->Pass(Bytes(1000, 1), 3);
+        std::this_thread::sleep_for(10ms);
+        if (i % 20 == 0)
+            ReadAt(reader.Peer, 1000000, 1ms);
+    }
+    EXPECT_TRUE(AwaitClosed(reader));
+    EXPECT_EQ(cuts, 0);
+}
+
+// A frame must say a size that the link takes, come whole in time, and leave room for others in what all the links
+// may hold of unfinished frames together.
+TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)
+{
+    const auto send = [](Opened& opened, const std::vector<uint8_t>& bytes) {
+        asio::write(opened.Peer, asio::buffer(bytes));
+    };
+    Opened& oversized = Open(Quick);
+    send(oversized, Prefix(Quick.MostFrameBytes + 1));
+    EXPECT_TRUE(AwaitClosed(oversized, 1s));
+
+    // 2 KB at 1 KB a second: allowed 0.3 s and two more.
+    Opened& steady = Open(Quick);
+    Opened& trickle = Open(Quick);
+    const auto frame = Sealed(2000);
+    send(trickle, std::vector(frame.begin(), frame.begin() + 1000));
+    for (size_t sent = 0; sent < frame.size(); sent += 500)
+    {
+        send(steady, std::vector(frame.begin() + sent, frame.begin() + sent + 500));
+        std::this_thread::sleep_for(400ms);
+    }
+    EXPECT_TRUE(AwaitClosed(trickle, 2s)) << "a frame was let take forever";
+    EXPECT_FALSE(steady.IsClosed) << "a frame sent at a fair pace was cut";
+
+    // Four links that may hold 4 KB together: two half frames fit, the next that holds more than its part goes.
+    const auto budget = std::make_shared<LinkBudget>();
+    budget->MostPartialBytes = 4096;
+    std::vector<Opened*> holders;
+    for (int i = 0; i < 4; ++i)
+        holders.push_back(&Open(Quick, budget));
+    for (Opened* holder : holders)
+    {
+        send(*holder, std::vector(frame.begin(), frame.begin() + 1900));
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(std::ranges::count_if(holders, [](const Opened* held) { return held->IsClosed.load(); }), 2);
+    EXPECT_LE(budget->PartialBytes, budget->MostPartialBytes);
+}
+
+} // namespace frame_link_test
