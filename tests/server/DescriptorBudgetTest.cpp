@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 // However few descriptors the process may open, the listeners' shares and what it keeps for itself fit in them, and
 // the game API keeps half of what is left to share.
 TEST(DescriptorBudget, TheSharesFitWhatTheProcessMayOpen)
@@ -21,4 +23,27 @@ TEST(DescriptorBudget, TheSharesFitWhatTheProcessMayOpen)
         EXPECT_GT(budget.Matching, 0u) << limit;
         EXPECT_GT(budget.Session, budget.Matching) << limit;
     }
+}
+
+// A process started with a low soft limit raises it as far as its hard limit lets it, and shares what it then has.
+TEST(DescriptorBudget, TheProcessRaisesItsSoftLimitTowardsWhatItWants)
+{
+    using server::DescriptorBudget;
+    rlimit limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t hard = limit.rlim_max;
+    if (hard != RLIM_INFINITY && hard <= 1024)
+        GTEST_SKIP() << "the hard limit leaves nothing to raise";
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    const DescriptorBudget budget = DescriptorBudget::TakeForProcess();
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t wanted =
+        hard == RLIM_INFINITY ? DescriptorBudget::Wanted() : std::min<rlim_t>(hard, DescriptorBudget::Wanted());
+    EXPECT_EQ(limit.rlim_cur, wanted);
+    const DescriptorBudget expected = DescriptorBudget::Of(wanted);
+    EXPECT_EQ(budget.Api, expected.Api);
+    EXPECT_EQ(budget.Matching, expected.Matching);
+    EXPECT_EQ(budget.Session, expected.Session);
 }
