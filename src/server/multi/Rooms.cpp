@@ -115,22 +115,58 @@ bool Rooms::Prune(Room& room, Clock::time_point now)
     return !isHostGone && std::ranges::any_of(room.Seats, rooms::IsSeated);
 }
 
-void Rooms::SweepAll(Clock::time_point now)
+void Rooms::SweepLapsed(Clock::time_point now)
 {
-    for (auto room = _Rooms.begin(); room != _Rooms.end();)
-        room = Prune(room->second, now) ? std::next(room) : _Rooms.erase(room);
+    while (!_Reservations.empty() && now - _Reservations.begin()->first > ReservationLife)
+    {
+        const uint32_t number = _Reservations.begin()->second;
+        _Reservations.erase(_Reservations.begin());
+        if (Room* room = Find(number); room && !Prune(*room, now))
+            Close(number);
+    }
 }
 
 void Rooms::Sweep()
 {
     const std::scoped_lock lock(_Lock);
-    SweepAll(Clock::now());
+    SweepLapsed(Clock::now());
+}
+
+void Rooms::Reserve(Room& room, Seat& seat, Seat reserved)
+{
+    seat = std::move(reserved);
+    _Reservations.emplace(seat.ReservedAt, room.Number);
+}
+
+void Rooms::SetAwaited(Room& room, bool isAwaited)
+{
+    if (room.IsAwaited == isAwaited)
+        return;
+    room.IsAwaited = isAwaited;
+    if (isAwaited)
+    {
+        ++_AwaitedByMaker[room.MakerAddress];
+        return;
+    }
+    const auto count = _AwaitedByMaker.find(room.MakerAddress);
+    if (--count->second == 0)
+        _AwaitedByMaker.erase(count);
+}
+
+void Rooms::Close(uint32_t number)
+{
+    const auto found = _Rooms.find(number);
+    if (found == _Rooms.end())
+        return;
+    SetAwaited(found->second, false);
+    _Rooms.erase(found);
 }
 
 // The members hear it as the game hears that its room has broken up: a status change to BREAK.
 void Rooms::Disband(Room& room)
 {
     room.Status = SESSION_STATUS::BREAK;
+    SetAwaited(room, false);
     session_wire::SessionStatusResult result{.result = session_wire::Success,
                                              .status = static_cast<uint8_t>(room.Status)};
     for (Seat& seat : room.Seats)
@@ -149,14 +185,9 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const s
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
-    SweepAll(now);
-    const auto isAwaitedFromMaker = [&makerAddress](const auto& entry) {
-        const Room& room = entry.second;
-        const auto host = std::ranges::find(room.Seats, room.HostId, &Seat::UserId);
-        return room.MakerAddress == makerAddress && host != room.Seats.end() && !host->Send;
-    };
-    if (_Rooms.size() >= MostRooms ||
-        static_cast<size_t>(std::ranges::count_if(_Rooms, isAwaitedFromMaker)) >= MostAwaitedPerAddress)
+    SweepLapsed(now);
+    const auto awaited = _AwaitedByMaker.find(makerAddress);
+    if (_Rooms.size() >= MostRooms || (awaited != _AwaitedByMaker.end() && awaited->second >= MostAwaitedPerAddress))
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
     const uint32_t number = FreeNumber();
@@ -172,7 +203,8 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const s
     room.Type = static_cast<CREATE_TYPE>(request.createType);
     room.MakerAddress = makerAddress;
     room.HostId = NewUserId(room);
-    room.Seats[0] = {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now};
+    Reserve(room, room.Seats[0], {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now});
+    SetAwaited(room, true);
     return {.UserId = room.HostId,
             .SessionTime = room.Time,
             .SessionId = number,
@@ -187,7 +219,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     Room* room = nullptr;
     if (number == 0)
     {
-        SweepAll(now);
+        SweepLapsed(now);
         for (auto& [_, candidate] : _Rooms)
         {
             if (rooms::IsOpenTo(candidate, request) &&
@@ -206,7 +238,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     }
     else if (!Prune(*room, now))
     {
-        _Rooms.erase(number);
+        Close(number);
         return {.Result = rooms::Code(NET_ERROR::SESSION_NOT_EXIST4)};
     }
     // A newcomer who was invited can fight only the invitation's quest, with the party lent for it: any other room is
@@ -219,7 +251,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
     if (seat == room->Seats.end())
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED2)};
-    *seat = {.UserId = NewUserId(*room), .ShortId = request.shortId, .ReservedAt = now};
+    Reserve(*room, *seat, {.UserId = NewUserId(*room), .ShortId = request.shortId, .ReservedAt = now});
     return {.UserId = seat->UserId,
             .SessionTime = room->Time,
             .SessionId = room->Number,
@@ -235,7 +267,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     // A reservation that has run out is no longer held, and a room whose host's has is no more.
     if (room && room->Time == time && !Prune(*room, Clock::now()))
     {
-        _Rooms.erase(number);
+        Close(number);
         room = nullptr;
     }
     Seat* seat = room && room->Time == time ? SeatOf(*room, userId) : nullptr;
@@ -244,6 +276,8 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     seat->Send = std::move(send);
     seat->Pass = std::move(pass);
     seat->Cut = std::move(cut);
+    if (userId == room->HostId)
+        SetAwaited(*room, false);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
     session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
     seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
@@ -277,7 +311,7 @@ void Rooms::Vacate(Room& room, Seat& seat)
     const auto next = std::ranges::find_if(room.Seats, [](const Seat& other) { return other.Send != nullptr; });
     if (next == room.Seats.end())
     {
-        _Rooms.erase(room.Number);
+        Close(room.Number);
         return;
     }
     if (room.HostId == userId)

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 namespace server::multi
@@ -96,6 +97,8 @@ public:
         CREATE_TYPE Type = CREATE_TYPE::NONE;
         /// Who made the room, as the bounds on one client count it.
         std::string MakerAddress;
+        /// The host has not taken its seat yet: the room counts among its maker's awaited ones.
+        bool IsAwaited = false;
         // A sudden room's battle, from its start: who hosted it, who was there, and whether it is over.
         Starter StartedHost;
         std::vector<Starter> StartedGuests;
@@ -161,7 +164,13 @@ private:
     uint32_t NewUserId(const Room& room);
     /// Whether the room stays once its lapsed reservations are given back.
     bool Prune(Room& room, Clock::time_point now);
-    void SweepAll(Clock::time_point now);
+    /// Prunes the rooms that hold a reservation that has run out, and only those.
+    void SweepLapsed(Clock::time_point now);
+    /// Holds a seat for a member who has yet to connect.
+    void Reserve(Room& room, Seat& seat, Seat reserved);
+    void SetAwaited(Room& room, bool isAwaited);
+    /// Takes the room out of the table, and out of its counts.
+    void Close(uint32_t number);
     void Disband(Room& room);
     /// Empties the seat; the others hear of it, and an empty room closes.
     void Vacate(Room& room, Seat& seat);
@@ -170,8 +179,15 @@ private:
     void SendToAll(const Room& room, SocketData frame);
     static SocketData Stamped(SocketData frame, MULTI_DATA_TYPE kind, const Room& room, uint32_t userId);
 
+    // Every relayed frame takes this lock, so nothing under it walks the whole table: the counts and the reservations
+    // that will lapse are kept as rooms come and go.
     mutable std::mutex _Lock;
     std::map<uint32_t, Room> _Rooms;
+    /// Rooms awaiting their host, by maker.
+    std::map<std::string, size_t> _AwaitedByMaker;
+    /// Every seat reserved, by when, with its room's number. An entry outlives its seat when the member connects or
+    /// the room closes, and is dropped once it lapses: pruning a room again changes nothing.
+    std::multiset<std::pair<Clock::time_point, uint32_t>> _Reservations;
     std::mt19937 _Random;
     // What a member presents to take its seat must not be guessed: the ids come from the system's secret source.
     std::random_device _Secrets;

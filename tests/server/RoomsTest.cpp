@@ -1,0 +1,109 @@
+#include "server/multi/Rooms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+namespace rooms_test
+{
+using server::multi::Rooms;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+session_wire::SessionRequest Request(CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
+{
+    return {.questId = 10101, .createType = static_cast<uint8_t>(type), .shortId = 1};
+}
+
+// A room of a host and a guest, both connected; each member's relayed frames land in `received`.
+struct Pair
+{
+    uint32_t Number = 0;
+    uint32_t Host = 0;
+};
+
+Pair Seated(Rooms& rooms, const std::string& maker, const Rooms::Forward& received)
+{
+    const auto host = rooms.Create(Request(), maker);
+    const auto guest = rooms.Join(Request(), host.SessionId);
+    const auto quiet = [](const SocketData&) {};
+    const auto connect = [&](const Rooms::Ticket& ticket) {
+        return rooms.Connect(ticket.SessionId, ticket.SessionTime, ticket.UserId, quiet, received, [] {}).first;
+    };
+    EXPECT_EQ(connect(host), session_wire::Success);
+    EXPECT_EQ(connect(guest), session_wire::Success);
+    return {host.SessionId, host.UserId};
+}
+
+// Every relayed frame takes the table's lock, so making rooms must not walk the table under it: with the table nearly
+// full of seated rooms and others making rooms from many addresses some thousands of times a second (ten times what
+// one core of the matching server answers), a playing room's frames still pass within a few milliseconds.
+TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
+{
+    Rooms rooms(7);
+    constexpr int SeatedRooms = 8190;
+    const Rooms::Forward ignored = [](const auto&) {};
+    for (int i = 0; i < SeatedRooms; ++i)
+        Seated(rooms, "seated " + std::to_string(i % 300), ignored);
+
+    std::atomic<Clock::rep> sentAt = 0;
+    std::vector<Clock::duration> delays;
+    const Pair playing = Seated(rooms, "player", [&](const auto&) {
+        delays.push_back(Clock::now() - Clock::time_point(Clock::duration(sentAt.load())));
+    });
+
+    std::atomic<int> made = 0;
+    {
+        std::vector<std::jthread> makers;
+        for (int thread = 0; thread < 2; ++thread)
+        {
+            makers.emplace_back([&, thread](const std::stop_token& stop) {
+                for (int i = 0; !stop.stop_requested(); ++i)
+                {
+                    const auto ticket = rooms.Create(Request(), "maker " + std::to_string((i * 2 + thread) % 300));
+                    made += ticket.Result == session_wire::Success;
+                    std::this_thread::sleep_for(200us);
+                }
+            });
+        }
+        const auto frame = std::make_shared<const std::vector<uint8_t>>(8, uint8_t{1});
+        for (int i = 0; i < 400; ++i)
+        {
+            sentAt = Clock::now().time_since_epoch().count();
+            rooms.Relay(playing.Number, playing.Host, frame, false);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    ASSERT_EQ(delays.size(), 400u);
+    std::ranges::sort(delays);
+    const auto p99 = delays[delays.size() * 99 / 100];
+    EXPECT_GT(made, 1000) << "the makers were not under way";
+    std::cout << "relay p99 " << std::chrono::duration<double, std::milli>(p99).count() << " ms, " << made
+              << " rooms made\n";
+    EXPECT_LT(p99, 10ms) << "99th percentile of the relay " << std::chrono::duration<double, std::milli>(p99).count()
+                         << " ms, with " << made << " rooms made";
+}
+
+// The highest number is a room like any other: a seed whose first room gets it, found by trying seeds in turn.
+TEST(Rooms, TheHighestNumberCanBeJoined)
+{
+    for (uint64_t seed = 0; seed < 2'000'000; ++seed)
+    {
+        Rooms rooms(seed);
+        const auto host = rooms.Create(Request(), "host");
+        if (host.SessionId != Rooms::HighestNumber)
+            continue;
+        const auto guest = rooms.Join(Request(), Rooms::HighestNumber);
+        EXPECT_EQ(guest.Result, session_wire::Success);
+        EXPECT_EQ(guest.SessionId, Rooms::HighestNumber);
+        EXPECT_EQ(rooms.Join(Request(), Rooms::HighestNumber + 1).Result,
+                  static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST4));
+        return;
+    }
+    FAIL() << "no seed gave the highest number";
+}
+} // namespace rooms_test
