@@ -97,7 +97,6 @@ public:
     uint32_t UserId = 0;
     uint32_t Room = 0;
     bool HasSeat = false; ///< A seat has been given to the link, or asked for on it.
-    int Misses = 0;       ///< Rooms named in a row that were not there.
     int Answers = 0;      ///< Requests that the server has answered on the link.
 
 private:

@@ -111,10 +111,9 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
     if (isMiss)
         _Guesses.Missed(link.PeerAddress());
-    link.Misses = isMiss ? link.Misses + 1 : 0;
     link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
     ++link.Answers;
-    Reply(link, isJoin, ticket, isSecondSeat || link.Misses >= MostMisses || link.Answers >= MostAnswers);
+    Reply(link, isJoin, ticket, isSecondSeat || link.Answers >= MostAnswers);
 }
 
 void MatchingServer::Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ticket, bool thenClose)

@@ -13,9 +13,8 @@ namespace server::multi
 class MatchingServer
 {
 public:
-    /// Rooms that a connection may name in a row that are not there; the last is answered and the connection cut.
-    static constexpr int MostMisses = 3;
-    /// Requests that one connection may make: the game asks once on each. The last is answered and the link closed.
+    /// Requests that one connection may make, right or wrong: the game asks once on each. The last is answered and the
+    /// link closed, so a guesser opens a connection for every few numbers it tries.
     static constexpr int MostAnswers = 3;
     /// How long a connection may wait for its request, or stay once answered. Only an answer renews it.
     static constexpr std::chrono::seconds LinkLife{10};
