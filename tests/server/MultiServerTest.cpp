@@ -18,10 +18,8 @@ namespace multi_server_test
 using namespace std::chrono_literals;
 using Peer = std::unique_ptr<SessionPeer>;
 
-// As the servers are built: the unknown rooms that one connection may name in a row, the requests that it may make,
-// how long it stays unanswered, one address's share of the session listener's connections, and how long a seat is
-// held for a member who has not come.
-constexpr int MatchingServerMisses = 3;
+// As the servers are built: the requests that one connection may make, how long it stays unanswered, one address's
+// share of the session listener's connections, and how long a seat is held for a member who has not come.
 constexpr int MatchingServerAnswers = 3;
 constexpr auto MatchingLinkLife = 10s;
 constexpr int ListenerShare = 64;
@@ -560,7 +558,7 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     for (int connection = 0; connection < 4; ++connection)
     {
         SessionPeer guesser(MatchingPort, Keys.first);
-        for (int i = 0; i < MatchingServerMisses; ++i)
+        for (int i = 0; i < MatchingServerAnswers; ++i)
         {
             const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, nextGuess());
             ASSERT_TRUE(answer) << connection << ' ' << i;
@@ -623,14 +621,14 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
 {
     const Peer host = Host();
     constexpr int Addresses = 64;
-    std::atomic<bool> isFlooding = true;
     std::atomic<int> deferred = 0;
     std::atomic<uint32_t> next = host->SessionId;
+    // The guessers stop as they go out of scope, also when an assertion below returns early.
     std::vector<std::jthread> guessers;
     for (int i = 0; i < Addresses; ++i)
     {
-        guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
-            while (isFlooding)
+        guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)](const std::stop_token& stop) {
+            while (!stop.stop_requested())
             {
                 const auto answer = GuessAnother(next, host->SessionId, from);
                 if (answer && answer->result == Code(NET_ERROR::NEW_FAILED2))
@@ -648,7 +646,6 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
     const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
                                      CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
     const auto waited = std::chrono::steady_clock::now() - begun;
-    isFlooding = false;
     guessers.clear();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, session_wire::Success);
