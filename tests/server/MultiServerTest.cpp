@@ -572,6 +572,12 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, nextGuess())->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, session_wire::Success);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
+
+    // A random join names no number, and takes no turn.
+    const Peer open = Host(CREATE_TYPE::RANDOM_MATCHING);
+    const auto random = std::chrono::steady_clock::now();
+    EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, 0, CREATE_TYPE::RANDOM_MATCHING)->result, session_wire::Success);
+    EXPECT_LT(std::chrono::steady_clock::now() - random, 500ms) << "a random join waited for the address's turn";
 }
 
 // A crowd of addresses guessing room numbers as fast as the server answers is held to one line for them all, and
@@ -1266,6 +1272,28 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
         EXPECT_EQ(presents(), before) << "paid for a battle that never started";
     }
     EXPECT_FALSE(isMarked());
+
+    {
+        // Another guest, seen in the room from the start of its battle to the end, who never started that battle here.
+        const std::string absentToken = SignUp("フォックス");
+        const std::string hostToken = std::exchange(Token, absentToken);
+        const int64_t absentId = Home().player->short_id;
+        const size_t absentsBefore = Ask<api::PresentListReply>("/api/present/list").presents.size();
+        Token = hostToken;
+        auto host = SeatSudden(0, own);
+        auto absent = SeatSudden(host->SessionId, absentId);
+        StartSudden(*host);
+        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        ASSERT_TRUE(absent->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+        absent.reset();
+        host.reset();
+        Token = absentToken;
+        EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{false, 0}).Status, 200);
+        EXPECT_EQ(Ask<api::PresentListReply>("/api/present/list").presents.size(), absentsBefore)
+            << "paid a guest that never started the battle on the game server";
+        EXPECT_FALSE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear);
+        Token = hostToken;
+    }
 
     // The guest's device reports a moment before its host's has left the room.
     auto host = SeatSudden(0, own);
