@@ -159,12 +159,14 @@ void Rooms::Close(uint32_t number)
     if (found == _Rooms.end())
         return;
     SetAwaited(found->second, false);
+    IndexSudden(found->second, false);
     _Rooms.erase(found);
 }
 
 // The members hear it as the game hears that its room has broken up: a status change to BREAK.
 void Rooms::Disband(Room& room)
 {
+    IndexSudden(room, false);
     room.Status = SESSION_STATUS::BREAK;
     SetAwaited(room, false);
     session_wire::SessionStatusResult result{.result = session_wire::Success,
@@ -321,8 +323,29 @@ void Rooms::Vacate(Room& room, Seat& seat)
 
 // The host's leaving ends the battle as far as this server can tell; a guest counts if it was there at the start and
 // did not leave well before the host.
+void Rooms::IndexSudden(const Room& room, bool isListed)
+{
+    if (room.Type != CREATE_TYPE::IKINARI_MULTI || room.Status != SESSION_STATUS::PLAYING_GAME || room.IsEnded)
+        return;
+    const auto index = [&](std::multimap<int64_t, uint32_t>& rooms, int64_t shortId) {
+        if (isListed)
+        {
+            rooms.emplace(shortId, room.Number);
+            return;
+        }
+        const auto [first, last] = rooms.equal_range(shortId);
+        if (const auto entry = std::find_if(first, last, [&](const auto& item) { return item.second == room.Number; });
+            entry != last)
+            rooms.erase(entry);
+    };
+    index(_SuddenByHost, room.StartedHost.ShortId);
+    for (const Starter& guest : room.StartedGuests)
+        index(_SuddenByGuest, guest.ShortId);
+}
+
 void Rooms::EndSudden(Room& room, Clock::time_point now)
 {
+    IndexSudden(room, false);
     room.IsEnded = true;
     SuddenEnd end{.Key = (uint64_t{room.Time} << 32) + room.Number, .HostShortId = room.StartedHost.ShortId, .At = now};
     for (const Starter& guest : room.StartedGuests)
@@ -342,26 +365,28 @@ void Rooms::EndSudden(Room& room, Clock::time_point now)
     _SuddenEnded.notify_all();
 }
 
-bool Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait)
+std::optional<Rooms::SuddenBattle> Rooms::SuddenBattleOfGuest(int64_t guestShortId) const
+{
+    const std::scoped_lock lock(_Lock);
+    const auto found = _SuddenByGuest.find(guestShortId);
+    if (found == _SuddenByGuest.end())
+        return std::nullopt;
+    const Room& room = _Rooms.at(found->second);
+    return SuddenBattle{.Key = (uint64_t{room.Time} << 32) + room.Number, .HostShortId = room.StartedHost.ShortId};
+}
+
+// The wait lasts while the battle is under way: an end of an earlier battle that was not taken ends nothing.
+bool Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait, const std::function<bool()>& isCalledOff)
 {
     std::unique_lock lock(_Lock);
-    const auto isPlaying = [&] {
-        return std::ranges::any_of(_Rooms, [guestShortId](const auto& entry) {
-            const Room& room = entry.second;
-            return room.Type == CREATE_TYPE::IKINARI_MULTI && room.Status == SESSION_STATUS::PLAYING_GAME &&
-                   !room.IsEnded && std::ranges::any_of(room.StartedGuests, [guestShortId](const Starter& guest) {
-                       return guest.ShortId == guestShortId;
-                   });
-        });
-    };
-    const auto isEnded = [&] { return _SuddenGuestEnds.contains(guestShortId); };
-    if (!isEnded() && _WaitingGuests < MostWaitingGuests && isPlaying())
-    {
-        ++_WaitingGuests;
-        _SuddenEnded.wait_for(lock, wait, [&] { return isEnded() || !isPlaying(); });
-        --_WaitingGuests;
-    }
-    return isEnded();
+    _SuddenEnded.wait_for(lock, wait, [&] { return !_SuddenByGuest.contains(guestShortId) || isCalledOff(); });
+    return _SuddenGuestEnds.contains(guestShortId);
+}
+
+void Rooms::CallOffWaits()
+{
+    const std::scoped_lock lock(_Lock);
+    _SuddenEnded.notify_all();
 }
 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId,
@@ -377,11 +402,11 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
     // The host's report may come before its connection's end has been read.
-    for (auto& [number, room] : _Rooms)
+    const auto [first, last] = _SuddenByHost.equal_range(hostShortId);
+    for (auto entry = first; entry != last; ++entry)
     {
-        Seat* host = SeatOf(room, room.StartedHost.UserId);
-        if (room.Type == CREATE_TYPE::IKINARI_MULTI && room.Status == SESSION_STATUS::PLAYING_GAME && !room.IsEnded &&
-            room.StartedHost.ShortId == hostShortId && host && host->Send)
+        Room& room = _Rooms.at(entry->second);
+        if (Seat* host = SeatOf(room, room.StartedHost.UserId); host && host->Send)
         {
             EndSudden(room, now);
             if (host->Cut)
@@ -421,6 +446,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
         seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, sender));
         return;
     }
+    IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
     if (room->Type == CREATE_TYPE::IKINARI_MULTI)
     {
@@ -434,6 +460,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
             else
                 room->StartedGuests.push_back({.UserId = member.UserId, .ShortId = member.ShortId});
         }
+        IndexSudden(*room, true);
     }
     SendToAll(*room, Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, 0));
 }

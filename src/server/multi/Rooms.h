@@ -148,10 +148,19 @@ public:
     /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
     /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);
-    /// Waits, at most this long, for the end of a sudden battle that this player started as a guest and that is still
-    /// under way: the guest's device may report its end before the host's has left. Whether such an end is known.
-    /// Only a few wait at once; the others are answered at once.
-    bool AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait);
+    /// A sudden battle under way that this player has been a guest of since its start.
+    struct SuddenBattle
+    {
+        uint64_t Key = 0;
+        int64_t HostShortId = 0;
+    };
+    std::optional<SuddenBattle> SuddenBattleOfGuest(int64_t guestShortId) const;
+    /// Waits, at most this long, while a sudden battle that this player started as a guest is under way, or until
+    /// `isCalledOff` (asked under the table's lock, after `CallOffWaits`) says so: the guest's device may report its
+    /// end before the host's has left. Whether an end of such a battle is known.
+    bool AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait, const std::function<bool()>& isCalledOff);
+    /// Has every waiting guest ask its `isCalledOff` again.
+    void CallOffWaits();
     /// Takes the newest end of a sudden battle in which this player was a guest from the start to the end, and that
     /// `isGenuine` accepts; each is taken once, and apart from its host's.
     std::optional<SuddenEnd> TakeSuddenGuestEnd(int64_t guestShortId,
@@ -175,6 +184,8 @@ private:
     /// Empties the seat; the others hear of it, and an empty room closes.
     void Vacate(Room& room, Seat& seat);
     void EndSudden(Room& room, Clock::time_point now);
+    /// Lists or unlists a sudden room's battle under way by its host's and guests' short ids.
+    void IndexSudden(const Room& room, bool isListed);
     void PushMembers(const Room& room);
     void SendToAll(const Room& room, SocketData frame);
     static SocketData Stamped(SocketData frame, MULTI_DATA_TYPE kind, const Room& room, uint32_t userId);
@@ -194,7 +205,9 @@ private:
     std::multimap<int64_t, SuddenEnd> _SuddenEnds;      ///< By host short id.
     std::multimap<int64_t, SuddenEnd> _SuddenGuestEnds; ///< By the short id of each guest who counted.
     std::condition_variable _SuddenEnded;
-    int _WaitingGuests = 0;
+    /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the start.
+    std::multimap<int64_t, uint32_t> _SuddenByHost;
+    std::multimap<int64_t, uint32_t> _SuddenByGuest;
 };
 
 } // namespace server::multi

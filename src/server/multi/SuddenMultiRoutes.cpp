@@ -112,7 +112,8 @@ bool IsGuestOfEndedBattle(Call& call)
         mayWait = multiplayer.WaitingGuests < Multiplayer::MostWaitingGuests;
         multiplayer.WaitingGuests += mayWait ? 1 : 0;
     }
-    const bool isEnded = rooms->AwaitSuddenGuestEnd(own, mayWait ? LongestEndWait : std::chrono::seconds(0));
+    const bool isEnded =
+        rooms->AwaitSuddenGuestEnd(own, mayWait ? LongestEndWait : std::chrono::seconds(0), [] { return false; });
     if (mayWait)
     {
         const std::scoped_lock lock(multiplayer.Lock);
