@@ -3,6 +3,9 @@
 #include "server/accounts/AccountKeys.h"
 #include "server/core/Refusal.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <latch>
 #include <map>
 #include <thread>
@@ -213,7 +216,8 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
 }
 
 // Wrong passwords sent all at once are each counted: three are tried, the third locks the key and the rest are turned
-// away untried. The right one among them takes the account only when it was one of the three.
+// away untried, or told that the server is busy. The right one among them takes the account only when it was one of
+// the three.
 TEST_F(ServerMigration, PasswordsSentAtOnceAreTriedThreeTimesAtMost)
 {
     const std::string codePath = "/auth/email/migrate";
@@ -244,6 +248,7 @@ TEST_F(ServerMigration, PasswordsSentAtOnceAreTriedThreeTimesAtMost)
         const std::string name = isCode ? UserCode : email;
         int wrong = 0;
         int locked = 0;
+        int busy = 0;
         bool taken = false;
         for (const Answer& answer : MigrateAtOnce(thief, passwords, path, name))
         {
@@ -253,14 +258,18 @@ TEST_F(ServerMigration, PasswordsSentAtOnceAreTriedThreeTimesAtMost)
             taken = taken || answer.Status == 200;
             wrong += isCode ? code == "001" && error.trial_counter > 0 : code == "VME004" || code == "VME005";
             locked += code == (isCode ? "002" : "VME006");
+            busy += code == server::code::Busy;
         }
-        SCOPED_TRACE(
-            engine::Format("{} tries at {}: {} wrong, {} locked, {} taken", tries, path, wrong, locked, taken));
+        SCOPED_TRACE(engine::Format("{} tries at {}: {} wrong, {} locked, {} busy, {} taken", tries, path, wrong,
+                                    locked, busy, taken));
         EXPECT_LE(wrong + (taken ? 1 : 0), 3);
         if (taken)
             continue;
-        EXPECT_EQ(wrong, 3);
-        EXPECT_EQ(locked, tries - 3);
+        EXPECT_EQ(locked + busy, tries - wrong);
+        // Those that were busy counted nothing: the thief may have its three tries only after them.
+        for (; wrong < 3; ++wrong)
+            EXPECT_EQ(CodeOf(Migrate(thief, "wrong1234", path, name), isCode), isCode ? "001" : "VME004");
+        EXPECT_GT(locked, 0);
         // The right password after the lock is turned away too, and the owner keeps the account.
         const Answer late = Migrate(thief, Password, path, name);
         EXPECT_EQ(isCode ? late.As<api::MigrationError>().code : late.Code(), isCode ? "002" : "VME006") << late.Body;
@@ -341,22 +350,169 @@ TEST_F(ServerMigration, ACrowdsTriesTogetherLockTheCodeForEveryone)
     EXPECT_EQ(MigrateFrom(home, fresh, Password, CodePath, UserCode).Status, 200);
 }
 
-// Whether an address has a membership account cannot be told from the login's answers.
-TEST_F(ServerMigration, AMembershipLoginAnswersAlikeWhetherOrNotTheAddressIsLinked)
+// Whether an address has a membership account, or a player has published a migration code, cannot be told from the
+// answers to wrong passwords, neither by what they say nor by how long they take.
+TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTime)
 {
     ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{"linked@example.org", Password, true, Old.Id})
                   .Status,
               200);
-    const Device fresh = NewDevice("ベータ");
-    std::map<std::string, std::vector<std::string>> answers;
-    for (const std::string name : {"linked@example.org", "unlinked@example.org"})
-        for (int i = 0; i < 4; ++i)
+    ASSERT_EQ(Publish(Password).Status, 200);
+    const std::string published = UserCode;
+    StartOwner("公開していない人");
+    const std::string unpublished = UserCode;
+    const struct
+    {
+        const char* Path;
+        std::string There;
+        std::string Absent;
+    } cases[] = {{MemberPath, "linked@example.org", "unlinked@example.org"}, {CodePath, published, unpublished}};
+    for (const auto& [path, there, absent] : cases)
+    {
+        SCOPED_TRACE(path);
+        const Device fresh = NewDevice(std::string("試す人") + path);
+        std::map<std::string, std::vector<std::string>> answers;
+        std::map<std::string, double> fastest;
+        for (const std::string& name : {there, absent})
         {
-            const Answer answer = Migrate(fresh, "wrong1234", MemberPath, name);
-            answers[name].push_back(std::to_string(answer.Status) + " " + answer.Body);
+            fastest[name] = 1e9;
+            // Three tries are judged, the fourth is locked out.
+            for (int i = 0; i < 4; ++i)
+            {
+                const auto asked = std::chrono::steady_clock::now();
+                const Answer answer = Migrate(fresh, "wrong1234", path, name);
+                const double took =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+                if (i < 3)
+                    fastest[name] = std::min(fastest[name], took);
+                answers[name].push_back(std::to_string(answer.Status) + " " + answer.Body);
+            }
         }
-    EXPECT_EQ(answers["linked@example.org"], answers["unlinked@example.org"]);
-    EXPECT_NE(answers["unlinked@example.org"].back().find("VME006"), std::string::npos);
+        EXPECT_EQ(answers[there], answers[absent]);
+        EXPECT_NE(answers[absent].back().find(path == MemberPath ? "VME006" : "002"), std::string::npos);
+        // Without a key to hash against, an answer came some forty times sooner.
+        EXPECT_GT(fastest[absent], fastest[there] / 2) << fastest[there] << " ms for a key that is there";
+    }
+
+    // A code whose week is over is answered as one that was never published.
+    SetClock("2026-03-09 12:30:00");
+    const Device late = NewDevice("遅れた人");
+    EXPECT_EQ(Migrate(late, "wrong1234", CodePath, published).Body,
+              Migrate(late, "wrong1234", CodePath, unpublished).Body);
+}
+
+// Text that is no address cannot have been linked: it is refused as a wrong password would be, and counts for
+// nothing, so that it locks nobody out.
+TEST_F(ServerMigration, TextThatIsNoAddressIsRefusedAndCountsForNothing)
+{
+    const Device fresh = NewDevice("宛先のない人");
+    for (int i = 0; i < 2 * server::TriesBeforeLock; ++i)
+        EXPECT_EQ(Migrate(fresh, "wrong1234", MemberPath, "no-address-here").Code(), "VME004") << i;
+}
+
+// A try that the server is too busy to judge counts nothing: each address that was told so has all its tries left.
+TEST_F(ServerMigration, ATryRefusedAsBusyCountsNothing)
+{
+    ASSERT_EQ(Publish(Password).Status, 200);
+    constexpr int Triers = 48;
+    std::vector<std::string> addresses;
+    std::vector<Device> devices;
+    for (int i = 0; i < Triers; ++i)
+    {
+        addresses.push_back(LoopbackAddress(i * 250));
+        devices.push_back(NewDeviceAt(addresses.back(), "忙しい時" + std::to_string(i)));
+    }
+    std::vector<std::string> first(Triers);
+    std::latch ready(Triers);
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < Triers; ++i)
+        senders.emplace_back([&, i] {
+            httplib::Client http(Url);
+            http.set_interface(addresses[i]);
+            http.set_read_timeout(60);
+            const std::string body =
+                server::ToText(api::MigrateSend{UserCode, "wrong1234", devices[i].Id, devices[i].Secret});
+            ready.arrive_and_wait();
+            if (const auto result = http.Post(CodePath, body, "application/json"))
+            {
+                const auto error = server::FromText<api::MigrationError>(result->body);
+                first[i] = error.code + " " + std::to_string(error.trial_counter);
+            }
+        });
+    senders.clear();
+
+    const auto busy = std::ranges::count(first, std::string(server::code::Busy) + " 0");
+    ASSERT_GT(busy, 0) << "all " << Triers << " tries at once were judged";
+    EXPECT_EQ(busy + std::ranges::count(first, std::string("001 1")), Triers);
+    for (int i = 0; i < Triers; ++i)
+    {
+        const auto error =
+            MigrateFrom(addresses[i], devices[i], "wrong1234", CodePath, UserCode).As<api::MigrationError>();
+        EXPECT_EQ(error.trial_counter, first[i] == "001 1" ? 2 : 1) << addresses[i] << " was first told " << first[i];
+    }
+}
+
+// Each device may publish a few codes and each address a few more, then one now and then; the player's own next code
+// waits for its turn, and another address is not held back by the first.
+TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
+{
+    constexpr int PerDevice = 5;
+    constexpr int PerAddress = 20;
+    struct Owner
+    {
+        Device Own;
+        std::string Code;
+    };
+    std::vector<Owner> owners;
+    for (int i = 0; i <= PerAddress / PerDevice; ++i)
+    {
+        StartOwner("出す人" + std::to_string(i));
+        owners.push_back({Old, UserCode});
+    }
+    const auto publish = [&](const Owner& owner, const std::string& address) {
+        const auto result = PostFromAddress(
+            Url, address, "/auth/email/register",
+            server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret}));
+        return result ? result->status : 0;
+    };
+    const std::string address = LoopbackAddress(0);
+    for (int i = 0; i < PerDevice; ++i)
+        ASSERT_EQ(publish(owners[0], address), 200) << i;
+    EXPECT_EQ(publish(owners[0], address), 503);
+    for (int n = 1; n < PerAddress / PerDevice; ++n)
+        for (int i = 0; i < PerDevice; ++i)
+            ASSERT_EQ(publish(owners[n], address), 200) << n << " " << i;
+    EXPECT_EQ(publish(owners.back(), address), 503);
+    EXPECT_EQ(publish(owners.back(), LoopbackAddress(250)), 200);
+
+    SetClock("2026-03-01 12:10:00");
+    EXPECT_EQ(publish(owners[0], address), 200);
+}
+
+// A new code starts with no tries counted: every address's count of the old one, and its lock, are gone.
+TEST_F(ServerMigration, PublishingANewCodeClearsEveryAddresssCount)
+{
+    ASSERT_EQ(Publish(Password).Status, 200);
+    const std::string counting = LoopbackAddress(0);
+    const std::string locked = LoopbackAddress(250);
+    const Device first = NewDeviceAt(counting, "数える人");
+    const Device second = NewDeviceAt(locked, "締め出された人");
+    const auto tryFrom = [&](const std::string& address, const Device& device) {
+        return MigrateFrom(address, device, "wrong1234", CodePath, UserCode).As<api::MigrationError>();
+    };
+    for (int i = 0; i < 2; ++i)
+        tryFrom(counting, first);
+    for (int i = 0; i < server::TriesBeforeLock; ++i)
+        tryFrom(locked, second);
+    ASSERT_EQ(tryFrom(locked, second).code, "002");
+
+    ASSERT_EQ(Publish("new12345").Status, 200);
+    for (const auto& [address, device] : {std::pair{counting, first}, std::pair{locked, second}})
+    {
+        const auto error = tryFrom(address, device);
+        EXPECT_EQ(error.code, "001") << address;
+        EXPECT_EQ(error.trial_counter, 1) << address;
+    }
 }
 
 // Players who link one new address at once, each from an address of its own: one is linked and told so, and every

@@ -12,11 +12,34 @@ constexpr int HashRounds = 20000;
 constexpr const char* NoKeySalt = "no key of this name";
 
 // Leaves the slot that was entered.
-struct HashingTurn
+class HashingTurn
 {
-    HashingSlots& Slots;
-    ~HashingTurn() { Slots.Leave(); }
+public:
+    explicit HashingTurn(HashingSlots& slots) : _Slots(slots) {}
+    HashingTurn(const HashingTurn&) = delete;
+    HashingTurn& operator=(const HashingTurn&) = delete;
+    ~HashingTurn() { _Slots.Leave(); }
+
+private:
+    HashingSlots& _Slots;
 };
+
+// The wait for a slot and the hashing take long, and a request that held its snapshot through them would hold up the
+// log's restart, and so every write, behind it.
+bool EnterHashing(Call& call)
+{
+    bool isEntered = false;
+    call.Store.AwayFromSnapshot([&] { isEntered = call.Bounds.Hashing.Enter(); });
+    return isEntered;
+}
+
+std::string Stretch(const std::string& salt, const std::string& password)
+{
+    std::string hash = engine::HmacSha256Hex(salt, password);
+    for (int round = 1; round < HashRounds; ++round)
+        hash = engine::HmacSha256Hex(salt, hash);
+    return hash;
+}
 
 Database::TryLimits Limits(const Call& call)
 {
@@ -45,40 +68,50 @@ std::string NewSalt()
 std::string HashPassword(Call& call, const std::string& salt, const std::string& password, const Refusal& busy,
                          const std::function<bool()>& mayHash)
 {
-    if (!call.Bounds.Hashing.Enter())
+    if (!account_keys::EnterHashing(call))
         throw busy;
-    const account_keys::HashingTurn turn{call.Bounds.Hashing};
+    const account_keys::HashingTurn turn(call.Bounds.Hashing);
     if (mayHash && !mayHash())
         throw busy;
-    std::string hash = engine::HmacSha256Hex(salt, password);
-    for (int round = 1; round < account_keys::HashRounds; ++round)
-        hash = engine::HmacSha256Hex(salt, hash);
+    std::string hash;
+    call.Store.AwayFromSnapshot([&] { hash = account_keys::Stretch(salt, password); });
     return hash;
 }
 
-Database::CountedTry CountTry(Call& call, const char* kind, const std::string& name)
+JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& password,
+                      const Refusal& busy)
 {
-    return call.Store.CountTry(kind, name, call.Address, call.Seconds(), account_keys::Limits(call));
-}
-
-bool JudgeTry(Call& call, const Database::CountedTry& counted, const std::string& password, const Refusal& busy)
-{
-    const auto mayHash = [&] { return call.Bounds.JudgedTriesPerAddress.Take(call.Address, call.Seconds()); };
-    try
+    JudgedTry judged{.Counted = {.Kind = kind, .Name = name, .Trier = call.Address}};
+    // A party that its snapshot finds locked out is told so at once, and holds no slot of the hashing.
+    if (const int64_t lockedUntil = call.Store.LockOfTry(kind, name, call.Address, call.Seconds()))
     {
-        if (!counted.Key)
-        {
-            HashPassword(call, account_keys::NoKeySalt, password, busy, mayHash);
-            return false;
-        }
-        return engine::SameSecret(HashPassword(call, counted.Key->Salt, password, busy, mayHash),
-                                  counted.Key->SecretHash);
+        judged.Counted.LockedUntil = lockedUntil;
+        return judged;
     }
-    catch (const Refusal&)
+    // Nothing is counted before the address's share and a slot are had, so that a try refused as busy leaves nothing
+    // to take back.
+    Allowance& share = call.Bounds.JudgedTriesPerAddress;
+    if (!share.Take(call.Address, call.Seconds()))
+        throw busy;
+    if (!account_keys::EnterHashing(call))
     {
-        call.Store.TakeBackTry(counted, account_keys::Limits(call), call.Seconds());
-        throw;
+        share.GiveBack(call.Address);
+        throw busy;
     }
+    const account_keys::HashingTurn turn(call.Bounds.Hashing);
+    judged.Counted = call.Store.CountTry(kind, name, call.Address, call.Seconds(), account_keys::Limits(call));
+    // A try that the count turned away is not judged, and spends nothing of the address's share.
+    if (judged.Counted.Number == 0)
+    {
+        share.GiveBack(call.Address);
+        return judged;
+    }
+    const auto& key = judged.Counted.Key;
+    std::string hash;
+    call.Store.AwayFromSnapshot(
+        [&] { hash = account_keys::Stretch(key ? key->Salt : account_keys::NoKeySalt, password); });
+    judged.IsRight = key && engine::SameSecret(hash, key->SecretHash);
+    return judged;
 }
 
 void ForgiveTries(Call& call, const Database::CountedTry& counted)

@@ -32,12 +32,21 @@ std::string NewSalt();
 std::string HashPassword(Call& call, const std::string& salt, const std::string& password, const Refusal& busy,
                          const std::function<bool()>& mayHash = {});
 
-// Counts a try of the key by the caller's address before its password is judged, so that the locks hold against
-// tries sent all at once; a name that has no key counts alike.
-Database::CountedTry CountTry(Call& call, const char* kind, const std::string& name);
-// Judges the password of a try that counted. A name without a key takes as long as a wrong password. When the server
-// is too busy, or the address has had too many passwords judged of late, the try is taken back and `busy` thrown.
-bool JudgeTry(Call& call, const Database::CountedTry& counted, const std::string& password, const Refusal& busy);
+// One try of a key's password, as it was counted and judged.
+struct JudgedTry
+{
+    Database::CountedTry Counted;
+    // Never for a try that was turned away by a lock, nor for a name that has no key.
+    bool IsRight = false;
+};
+
+// Tries the password of the key of that name. A try that the server is too busy to judge, or that comes from an address
+// that has had too many passwords judged of late, throws `busy` before anything is counted. Any other is counted, in
+// the one write that also judges it against the locks, and a try that they do not turn away is judged: a name without
+// a key, or with an expired one, counts and takes as long as a wrong password, so that the answers tell nobody which
+// names have a key.
+JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& password,
+                      const Refusal& busy);
 // A right password: what its try counted, and a lock that it closed, are taken back.
 void ForgiveTries(Call& call, const Database::CountedTry& counted);
 

@@ -100,10 +100,11 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
         Refuse("VME004", "The address or the password is not right.");
     // The try counts before the password is judged, whether or not the address is linked, and the answers are alike:
     // they tell nobody who has an account. The third wrong one from a client's address locks it out of the address.
-    const Database::CountedTry counted = CountTry(call, MemberKind, KeyOf(send.email));
+    const JudgedTry judged = TryPassword(call, MemberKind, KeyOf(send.email), send.password, Busy());
+    const Database::CountedTry& counted = judged.Counted;
     if (counted.Number == 0)
         Refuse("VME006", "The input is locked.");
-    if (!JudgeTry(call, counted, send.password, Busy()))
+    if (!judged.IsRight)
     {
         if (counted.Number == TriesBeforeLock)
             Refuse("VME005", "Locked Device");

@@ -85,10 +85,15 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
     const auto shortId = engine::ParseInt64(send.email);
     if (!stored || !shortId || ReadPlayer(*stored).Account.short_id != *shortId)
         RefuseCode("002");
-    // Each device and each address may publish a few codes, then one now and then.
+    // Each device and each address may publish a few codes, then one now and then. A code that one of them refuses
+    // spends nothing of the other's.
     const auto mayHash = [&] {
-        return call.Bounds.PublishesPerAddress.Take(call.Address, call.Seconds()) &&
-               call.Bounds.PublishesPerDevice.Take(send.device_id, call.Seconds());
+        if (!call.Bounds.PublishesPerAddress.Take(call.Address, call.Seconds()))
+            return false;
+        if (call.Bounds.PublishesPerDevice.Take(send.device_id, call.Seconds()))
+            return true;
+        call.Bounds.PublishesPerAddress.GiveBack(call.Address);
+        return false;
     };
 
     const std::string salt = NewSalt();
@@ -124,31 +129,24 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
     const auto shortId = IsDigits(send.email) ? engine::ParseInt64(send.email) : std::nullopt;
     if (!shortId)
         Refuse({.code = "001"});
-    // A code that is not there counts no try.
-    const std::string name = std::to_string(*shortId);
-    const auto isLive = [&](const std::optional<Database::AccountKey>& key) {
-        return key && (key->ExpiresAt == 0 || key->ExpiresAt > call.Seconds());
-    };
-    if (!isLive(call.Store.FindAccountKey(CodeKind, name)))
-        Refuse({.code = "001"});
-    // The try counts before the password is judged; the third wrong one from an address locks it out of the code.
-    const Database::CountedTry counted = CountTry(call, CodeKind, name);
-    const auto& key = counted.Key;
-    if (!isLive(key))
-        Refuse({.code = "001"});
+    // The try counts before the password is judged, whether or not the code is live, and the answers are alike: they
+    // tell nobody who has just published a code. The third wrong one from an address locks it out of the code.
+    const JudgedTry judged = TryPassword(call, CodeKind, std::to_string(*shortId), send.password, Busy());
+    const Database::CountedTry& counted = judged.Counted;
     if (counted.Number == 0)
         Refuse({.code = "002",
                 .expires_in = static_cast<int>(std::max<int64_t>(counted.LockedUntil - call.Seconds(), 0))});
-    if (!JudgeTry(call, counted, send.password, Busy()))
+    if (!judged.IsRight)
         Refuse({.code = "001", .trial_counter = counted.Number});
-    if (call.Store.DeviceOfPlayer(key->PlayerId) == send.device_id)
+    const Database::AccountKey& key = counted.Key.value();
+    if (call.Store.DeviceOfPlayer(key.PlayerId) == send.device_id)
     {
         ForgiveTries(call, counted);
         Refuse({.code = "000"}, true);
     }
 
-    call.Store.DeleteAccountKey(CodeKind, key->Name);
-    return {MoveAccount(call, *key, send.device_id, send.secret_key)};
+    call.Store.DeleteAccountKey(CodeKind, key.Name);
+    return {MoveAccount(call, key, send.device_id, send.secret_key)};
 }
 
 } // namespace migration_routes

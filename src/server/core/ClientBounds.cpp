@@ -19,6 +19,13 @@ bool Allowance::Take(const std::string& client, int64_t now)
     return true;
 }
 
+void Allowance::GiveBack(const std::string& client)
+{
+    const std::scoped_lock lock(_Mutex);
+    if (const auto found = _FullAt.find(client); found != _FullAt.end())
+        found->second -= _SecondsPerUse;
+}
+
 bool HashingSlots::Enter()
 {
     std::unique_lock lock(_Mutex);

@@ -18,6 +18,8 @@ public:
 
     // Uses one of the client's turns, if it has one left at `now`.
     bool Take(const std::string& client, int64_t now);
+    // Returns a turn that was taken for something that did not happen after all.
+    void GiveBack(const std::string& client);
 
 private:
     // Beyond this many clients, those that have their burst back are forgotten before a new one is added.

@@ -269,7 +269,7 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
             .Key = SelectAccountKey(sql, "name", kind, name), .Kind = kind, .Name = name, .Trier = trier};
         auto& key = counted.Key;
         if (key && key->ExpiresAt != 0 && key->ExpiresAt <= now)
-            return counted;
+            key.reset();
         if (key && key->LockedUntil > now)
         {
             counted.LockedUntil = key->LockedUntil;
@@ -299,29 +299,6 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
                 key->Failures, key->LockedUntil, kind, name);
         return counted;
     });
-}
-
-// Undoes what the count did: the try's own lock is lifted, and its count goes down by one.
-void TakeBackAccountKeyTry(Database::Connection& sql, const Database::CountedTry& counted,
-                           const Database::TryLimits& limits, int64_t now)
-{
-    const std::string& kind = counted.Kind;
-    const std::string& name = counted.Name;
-    TrierCount count = SelectTrierCount(sql, kind, name, counted.Trier);
-    if (counted.Number >= limits.PerTrier && count.LockedUntil == counted.LockedUntil)
-        count = {limits.PerTrier - 1, 0};
-    else
-        count.Failures = std::max(count.Failures - 1, 0);
-    SaveTrierCount(sql, kind, name, counted.Trier, count, now);
-    if (!counted.Key)
-        return;
-    if (counted.LockedKey)
-        Execute(
-            sql,
-            "UPDATE account_keys SET failures = ?, locked_until = 0 WHERE kind = ? AND name = ? AND locked_until = ?",
-            limits.Ceiling - 1, kind, name, counted.LockedUntil);
-    else
-        Execute(sql, "UPDATE account_keys SET failures = MAX(failures - 1, 0) WHERE kind = ? AND name = ?", kind, name);
 }
 
 } // namespace database
@@ -451,6 +428,23 @@ void Database::InTransaction(const std::function<void()>& work)
     finish();
     if (!session.Writes.empty())
         Commit(session.Writes);
+}
+
+void Database::AwayFromSnapshot(const std::function<void()>& work)
+{
+    Connection& reader = Reader();
+    // The reader writes nothing of its own, so that its transaction holds only the snapshot.
+    reader.Exec("COMMIT");
+    try
+    {
+        work();
+    }
+    catch (...)
+    {
+        reader.Exec("BEGIN");
+        throw;
+    }
+    reader.Exec("BEGIN");
 }
 
 std::unique_ptr<Database::Connection> Database::Lease()
@@ -697,10 +691,13 @@ Database::CountedTry Database::CountTry(const std::string& kind, const std::stri
     return counted;
 }
 
-void Database::TakeBackTry(const CountedTry& counted, const TryLimits& limits, int64_t now)
+int64_t Database::LockOfTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now)
 {
-    Reader();
-    Commit({[&](Connection& sql) { database::TakeBackAccountKeyTry(sql, counted, limits, now); }});
+    const auto key = database::SelectAccountKey(Reader(), "name", kind, name);
+    const bool isLive = key && (key->ExpiresAt == 0 || key->ExpiresAt > now);
+    const int64_t keyLock = isLive && key->LockedUntil > now ? key->LockedUntil : 0;
+    const int64_t ownLock = database::SelectTrierCount(Reader(), kind, name, trier).LockedUntil;
+    return std::max(keyLock, ownLock > now ? ownLock : int64_t{0});
 }
 
 void Database::ForgiveTries(const CountedTry& counted)

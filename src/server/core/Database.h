@@ -69,7 +69,7 @@ public:
         std::string Name;
         std::string Trier;
         // Which of the tries that the party's lock allows this one is, from 1; 0 when the party or the key was locked,
-        // or the key expired, and so the password must not be judged.
+        // and so the password must not be judged.
         int Number = 0;
         // Until when the lock that turned the try away, or that the try closed, holds; 0 for none.
         int64_t LockedUntil = 0;
@@ -99,6 +99,9 @@ public:
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
     void InTransaction(const std::function<void()>& work);
+    // Runs work that takes long and reads nothing, such as a wait, with the request's snapshot let go, so that it does
+    // not hold the log's restart back; the request's reads after it see the latest commit. Its writes are kept.
+    void AwayFromSnapshot(const std::function<void()>& work);
 
     // The same secret always gives the same device, so a repeated registration makes no second one.
     std::string RegisterDevice(const std::string& secretKey);
@@ -129,16 +132,17 @@ public:
     // both let through by their snapshots; the second to be written is refused whole with `clash`.
     void AddAccountKey(const AccountKey& key, const Refusal& clash);
     void DeleteAccountKey(const std::string& kind, const std::string& name);
-    // Counts a try of the key's password by `trier`, whether or not the key exists. When it is the party's try number
-    // `PerTrier`, the party is locked out of the key until `LockUntil` and its count starts again; when it is the
-    // key's try number `Ceiling` of all parties together, the key itself is locked so. The counts and the locks are
-    // one write, committed before this returns and kept whatever the request does after: tries that come together are
-    // each counted, and no more than the limits are judged before a lock. A locked party, a locked key or an expired
-    // key counts nothing.
+    // Counts a try of the key's password by `trier`, whether or not the key exists; an expired key counts as none. When
+    // it is the party's try number `PerTrier`, the party is locked out of the key until `LockUntil` and its count
+    // starts again; when it is the key's try number `Ceiling` of all parties together, the key itself is locked so. The
+    // counts and the locks are one write, committed before this returns and kept whatever the request does after: tries
+    // that come together are each counted, and no more than the limits are judged before a lock. A locked party or a
+    // locked key counts nothing.
     CountedTry CountTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now,
                         const TryLimits& limits);
-    // A try that was counted but could not be judged is taken back at once, with the lock that it closed.
-    void TakeBackTry(const CountedTry& counted, const TryLimits& limits, int64_t now);
+    // Until when the party or the key is locked, as the request's snapshot has it; 0 when neither is. A try that this
+    // finds locked need not wait to be counted, since a lock never ends before its time but by a right password.
+    int64_t LockOfTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now);
     // After a right password the party's count and the key's start again, and the locks that its own try closed are
     // lifted.
     void ForgiveTries(const CountedTry& counted);
