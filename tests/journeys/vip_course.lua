@@ -19,6 +19,52 @@ assert(player.sees('ひと月のあいだ'), 'the sale popup does not describe t
 player.press('購入する')
 player.wait_until('the popup to close', function() return not player.sees('Quorvel 30日コースとは？') end, 10)
 
+-- The course's page has its own way to the store. Its balance row follows every set bought there, not the first only.
+local function balance_row()
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == '購入分' and shown[index + 2] == '無料分' then return shown[index + 1], shown[index + 3] end
+    end
+end
+local function buy_set(first)
+    player.press('120')
+    if first then
+        player.wait_text('生年月日の登録が必要です')
+        player.press('登録する')
+        player.wait_text('生年月日を入力してください')
+        for _, field in ipairs { { 'AgeYear', '2000' }, { 'AgeMonth', '2' }, { 'AgeDay', '29' } } do
+            player.press(field[1])
+            enter(field[2])
+        end
+        player.press('決定')
+        player.wait_text('この生年月日で登録しますか')
+        player.press('登録する')
+    end
+    player.wait_text('を受け取りますか')
+    player.press('はい')
+    player.wait_text('サファイアの購入が完了しました')
+    player.press('OK')
+    player.wait_until('the store again', function() return not player.sees('サファイアの購入が完了しました') end)
+    if first then player.press('TutorialClose') end
+    player.wait_button('120')
+end
+-- A new player's sapphires are all free ones.
+local SET_COUNT = 10
+local free_before = user():match('"coin":(%d+)')
+-- The gacha menu explains itself on the first visit.
+player.press('TutorialClose')
+player.press('ShopBuySapphire')
+player.wait_text('サファイアショップ')
+buy_set(true)
+buy_set(false)
+back()
+player.wait_until('the store to close', function() return not player.sees('サファイアショップ') end)
+frames(10)
+local paid, free = balance_row()
+assert(paid == 2 * SET_COUNT .. '個' and free == free_before .. '個',
+       ('the course page shows %s and %s after two sets\n%s'):format(tostring(paid), tostring(free), player.describe_screen()))
+player.photo('vip_page_balance')
+
 -- The course, bought with bought sapphires, turns the banner into the running course's.
 post('/api/debug/add_paid_coin', '{"quantity":480}')
 local bought = post('/api/shop/buy', '{"article_id":4,"quantity":1}')

@@ -247,6 +247,7 @@ public:
     void _OnGacha11Ticket(int gachaId);
     void _SetupGachaConfirm();
     void _UpdateSapphireNum();
+    void _OnStoreClosedFromArticle();
     void _OnStoreClosed();
 
     /// Not called yet: a draw result that tells the kinds of products apart would call this.

@@ -242,10 +242,21 @@ void GachaMenu::OnShopBuySapphire()
 
 void GachaMenu::_OpenStoreForArticle()
 {
-    CommonHudManager::Instance()->SapphireMenu()->RequestStart([self = Ref<GachaMenu>(this)] {
+    // The store calls back after its first purchase only: the balance is shown again when it closes, for the sets
+    // bought after the first.
+    const Ref<SapphireMenu> store = CommonHudManager::Instance()->SapphireMenu();
+    if (!store->OnClose.Contains(this, &GachaMenu::_OnStoreClosedFromArticle))
+        store->OnClose.Add(this, &GachaMenu::_OnStoreClosedFromArticle);
+    store->RequestStart([self = Ref<GachaMenu>(this)] {
         if (self)
             self->_UpdateSapphireNum();
     });
+}
+
+void GachaMenu::_OnStoreClosedFromArticle()
+{
+    CommonHudManager::Instance()->SapphireMenu()->OnClose.Remove(this, &GachaMenu::_OnStoreClosedFromArticle);
+    _UpdateSapphireNum();
 }
 
 void GachaMenu::OnClickBuyButton()
