@@ -1,0 +1,318 @@
+#include "battle/collision/shape/CollisionAssets.h"
+#include "battle/enemy/boss/em021/Em021AdjustParam.h"
+#include "battle/framework/act/ActionParam.h"
+#include "battle/framework/act/AttackParam.h"
+#include "battle/framework/act/FsmComponentActionState.h"
+#include "battle/object/sunflower/Om0904.h"
+#include "battle/player/skill/magician/DiamondDustAdjustParam.h"
+#include "battle/player/skill/magician/IncreaseAdjustParam.h"
+#include "battle/player/skill/magician/ManaBreakAdjustParam.h"
+#include "battle/player/skill/thief/BalloonBombAdjustParam.h"
+#include "battle/player/skill/thief/skill7019AdjustParam.h"
+#include "battle/shell/framework/FsmComponentShlState.h"
+#include "battle/shell/support/OverdriveAdjustParam.h"
+#include "core/audio/AudioBank.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "masterdata/AllTables.h"
+#include "masterdata/MasterDataTables.h"
+#include "tools/check/ContentCheck.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+const std::string MasterFolder = "master_data/data/client/json/";
+
+/// The smallest content that the rules can read: every master table and server table empty, and what a case adds.
+class Sample
+{
+public:
+    Sample()
+    {
+        MasterDataTables master;
+#define MASTER_TABLE(slot, Class, path, key, tableAccessor, listAccessor) _Texts[master.tableAccessor().Path()];
+#include "masterdata/MasterDataTableList.inc"
+        for (const char* table : {"quests", "characters", "drops"})
+            _Texts[engine::Format("server/{}.json", table)];
+    }
+
+    /// Adds a row, written as the fields of a master table file, to the table at `path` under the master data folder.
+    Sample& Row(const std::string& path, const std::string& fields)
+    {
+        std::string& rows = _Texts.at(MasterFolder + path);
+        const int pk = ++_RowCounts[path];
+        rows += engine::Format("{}{{\"fields\": {}, \"pk\": {}}}", pk == 1 ? "" : ",", fields, pk);
+        return *this;
+    }
+
+    /// Sets one of the server's own tables, such as "quests", to this JSON list.
+    Sample& Server(const std::string& name, const std::string& list)
+    {
+        const std::string path = engine::Format("server/{}.json", name);
+        _Texts.at(path) = list;
+        _IsWhole.insert(path);
+        return *this;
+    }
+
+    Sample& Without(const std::string& path)
+    {
+        _Texts.erase(path);
+        return *this;
+    }
+
+    Sample& With(Shared<engine::Asset> asset)
+    {
+        _Assets.emplace(engine::Format("battle/sample{}.asset", _Assets.size()), std::move(asset));
+        return *this;
+    }
+
+    /// Each problem that all rules find, as "path: problem".
+    std::vector<std::string> Problems() const
+    {
+        std::map<std::string, Shared<engine::Asset>> assets = _Assets;
+        for (const auto& [path, rows] : _Texts)
+        {
+            const auto text = New<engine::TextAsset>();
+            text->Text = _IsWhole.contains(path) ? rows : "[" + rows + "]";
+            assets.emplace(path, text);
+        }
+        check::ContentCheck content(std::move(assets));
+        content.RunRules();
+        std::vector<std::string> problems;
+        for (const auto& [path, problem] : content.Problems())
+            problems.push_back(path + ": " + problem);
+        return problems;
+    }
+
+private:
+    std::map<std::string, std::string> _Texts;
+    std::set<std::string> _IsWhole; // given as a whole file rather than rows
+    std::map<std::string, int> _RowCounts;
+    std::map<std::string, Shared<engine::Asset>> _Assets;
+};
+
+template <class State>
+Shared<State> ActingBy(const std::string& action)
+{
+    const auto state = New<State>();
+    state->ActionName = action;
+    return state;
+}
+
+template <class T>
+Shared<T> Tuned(const std::function<void(T&)>& tune)
+{
+    const auto tuning = New<T>();
+    tune(*tuning);
+    return tuning;
+}
+
+/// An attack of Lethal Strike whose pool has no strong form.
+Shared<engine::Asset> LethalStrikeWithoutItsStrongForm()
+{
+    const auto clip = New<CollisionClip>();
+    clip->CollisionShape = New<CollisionShapeAsset>();
+    clip->CollisionShape->Attr = CollisionShapeAsset::ATTACK;
+    clip->AttackParam = New<AttackParam>();
+    const auto state = ActingBy<FsmComponentActionState>("PlActLethalStrikeAttack");
+    state->ActParam->Motion0.CollisionSequence = New<CollisionSequence>();
+    state->ActParam->Motion0.CollisionSequence->List.push_back(clip);
+    return state;
+}
+
+Shared<engine::Asset> SilentBank()
+{
+    const auto bank = New<SorvaneLibrary::AudioBankNormal>();
+    bank->MixerTrack = New<engine::AudioMixerGroup>();
+    bank->AudioClips.push_back(New<engine::AudioClip>());
+    return bank;
+}
+
+// A quest of the event kind, so that the story's own rules leave it alone, placing these units in its one stage.
+std::string EventQuest(const std::string& enemies, const std::string& objects = "", const std::string& rewards = "")
+{
+    return engine::Format(R"([{{"kind": "Event", "id": 5, "rewards": [{}], "stages": [{{"enemies": [{}],
+        "objects": [{}]}}]}}])",
+                          rewards, enemies, objects);
+}
+
+// The goblin: one enemy of the family em001, placed by no quest unless a case does.
+Sample WithGoblin()
+{
+    Sample sample;
+    sample.Row("quest/enemy_info.json", R"({"id": 1, "model_id": "em001_01"})")
+        .Row("quest/enemy.json", R"({"id": 1, "enemy_info_id": 1})");
+    return sample;
+}
+
+struct FaultyContent
+{
+    const char* Case;
+    std::function<Sample()> Make;
+    std::string Problem;
+};
+
+} // namespace
+
+// Content with nothing in it breaks no rule, so each problem below comes from its case's fault alone.
+TEST(ContentRules, FindNothingInEmptyContent)
+{
+    EXPECT_THAT(Sample().Problems(), testing::IsEmpty());
+}
+
+// Each rule of the content check, given one small faulty content, names its fault.
+TEST(ContentRules, EachRuleNamesItsFault)
+{
+    const std::string skills = MasterFolder + "skill/active_skill.json: ";
+    const FaultyContent cases[] = {
+        {"the echo song without its first level",
+         [] { return Sample().Row("skill/active_skill.json", R"({"id": 40342, "model_id": 4034, "level": 2})"); },
+         skills + "the echo song has no row at level 1"},
+        {"Mana Break without rates", [] { return Sample().With(New<ManaBreakAdjustParam>()); },
+         "battle/sample0.asset: Mana Break at level 1 has no rate for 1 mana"},
+        {"Burst Rain without steps",
+         [] { return Sample().With(ActingBy<FsmComponentActionState>("PlActSkillBurstRain")); },
+         "battle/sample0.asset: Burst Rain's rows need at least one step (int0)"},
+        {"Physical Hunt without prey", [] { return Sample().With(New<skill7019AdjustParam>()); },
+         "battle/sample0.asset: Physical Hunt at level 1 catches no prey (EnemyCountMax)"},
+        {"a balloon without steps",
+         [] { return Sample().With(Tuned<BalloonBombAdjustParam>([](auto& tuning) { tuning.NumSizeUpStep = 0; })); },
+         "battle/sample0.asset: the balloon bomb grows in no step (NumSizeUpStep)"},
+        {"a balloon with fewer hits than steps",
+         [] {
+             return Sample().With(Tuned<BalloonBombAdjustParam>([](auto& tuning) { tuning.ExplosionHitCount = 2; }));
+         },
+         "battle/sample0.asset: the balloon bomb's 2 hits make none of its 3 steps (ExplosionHitCount)"},
+        {"Raging Heat without divisors",
+         [] { return Sample().With(ActingBy<FsmComponentActionState>("PlActRagingHeat")); },
+         "battle/sample0.asset: Raging Heat needs a start (float1) and a recoil (int0) divisor above zero"},
+        {"Execution without its sets",
+         [] { return Sample().With(ActingBy<FsmComponentActionState>("PlActChargeAxeAttack")); },
+         "battle/sample0.asset: Execution's release needs an attack set for each of three charged turns"},
+        {"June Blade without blades",
+         [] { return Sample().With(ActingBy<FsmComponentActionState>("PlActJuneBladeAttach")); },
+         "battle/sample0.asset: June Blade's call names no blades to make"},
+        {"Diamond Dust without a span", [] { return Sample().With(New<DiamondDustAdjustParam>()); },
+         "battle/sample0.asset: Diamond Dust's freeze thresholds are both 0"},
+        {"the rolling eye without its ray",
+         [] { return Sample().With(ActingBy<FsmComponentShlState>("ShlActBeholdanMove")); },
+         "battle/sample0.asset: the rolling eye has no ray to fire in its fifth spawn entry"},
+        {"Lethal Strike without its strong form", [] { return Sample().With(LethalStrikeWithoutItsStrongForm()); },
+         "battle/sample0.asset: Lethal Strike's blow needs a strong form at entry 4 of its attack's pool"},
+        {"a sunflower without beams", [] { return Sample().With(New<SunflowerAdjustParam>()); },
+         "battle/sample0.asset: the sunflower's record 1 fires no beam (Num, NumAtOneTime, RadiusArray)"},
+        {"Over Drive without its second rate",
+         [] { return Sample().With(Tuned<OverdriveAdjustParam>([](auto& tuning) { tuning.lv1.AtkDamageRate2 = 0; })); },
+         "battle/sample0.asset: Over Drive needs a rate above zero for each of its three levels"},
+        {"an arc stream that never swells",
+         [] { return Sample().With(ActingBy<FsmComponentShlState>("ShlActArcStream")); },
+         "battle/sample0.asset: the arc stream needs a swelling time above zero (float2)"},
+        {"an aqua tornado without its standing shapes",
+         [] { return Sample().With(ActingBy<FsmComponentShlState>("ShlActAquaTornadoMove")); },
+         "battle/sample0.asset: the aqua tornado needs its standing shapes as the fifth of its pool"},
+        {"Increase without knives", [] { return Sample().With(New<IncreaseAdjustParam>()); },
+         "battle/sample0.asset: Increase throws no knife (NumAtOneTime, RadiusArray, DepthArray, IntParam)"},
+        {"a bank without clips", [] { return Sample().With(New<SorvaneLibrary::AudioBankNormal>()); },
+         "battle/sample0.asset: a bank needs a clip and a mixer group"},
+        {"a silent clip", [] { return Sample().With(SilentBank()); }, "battle/sample0.asset: a clip is silent"},
+        {"an appear type by a number that no variant has",
+         [] {
+             return Sample().With(Tuned<Em021AdjustParam>([](auto& tuning) {
+                 tuning.Difficulty.push_back({.AppearType = static_cast<WaveUnitAppearType>(2109)});
+             }));
+         },
+         "battle/sample0.asset: Em021AdjustParam._Difficulty's AppearType is 2109, which no value of its "
+         "enumeration has"},
+
+        {"a missing master table", [] { return Sample().Without(MasterFolder + "item/item.json"); },
+         "master_data: MasterDataItem: " + MasterFolder + "item/item.json is missing."},
+        {"a misspelt field of a master table",
+         [] { return Sample().Row("item/item.json", R"({"id": 1, "nmae": "Potion"})"); },
+         MasterFolder + "item/item.json: its rows have no field \"nmae\""},
+        {"a row that links to no row",
+         [] { return Sample().Row("character/character.json", R"({"id": 1, "identity_id": 7})"); },
+         MasterFolder + "character/character.json: identity_id 7 is not in CharacterIdentity"},
+        {"a material that does not exist",
+         [] {
+             return Sample().Row("quest/reward_group.json",
+                                 R"({"id": 1, "group_id": 1, "material_type": 1, "material_id": 5})");
+         },
+         MasterFolder + "quest/reward_group.json: there is no material 5 of type 1"},
+
+        {"quests that cannot be read", [] { return Sample().Server("quests", "{"); },
+         "server/quests.json: the quests, the cast, the drops or the master tables cannot be read: "},
+        {"a quest that places an unknown enemy", [] { return Sample().Server("quests", EventQuest(R"({"id": 77})")); },
+         "server/quests.json: quest 5 places the unknown enemy 77"},
+        {"a quest that places an unknown stage object",
+         [] { return Sample().Server("quests", EventQuest("", R"({"id": 3})")); },
+         "server/quests.json: quest 5 places the unknown stage object 3"},
+        {"a family that no quest places", [] { return WithGoblin(); },
+         "server/quests.json: no quest places the enemy family em001"},
+        {"a variant that no quest places",
+         [] { return Sample().Row("quest/enemy_info.json", R"({"id": 1, "model_id": "em009_01"})"); },
+         "server/quests.json: neither a quest nor a brought unit places the family em009 as its appear type 901"},
+        {"a stage object that no quest places",
+         [] { return Sample().Row("quest/om.json", R"({"id": 1, "model_id": "om0101", "name": "Barrel"})"); },
+         "server/quests.json: no quest places and no enemy brings the stage object Barrel"},
+        {"a story world that ends without a boss",
+         [] {
+             return WithGoblin()
+                 .Row("quest/world.json", R"({"id": 1})")
+                 .Row("quest/area.json", R"({"id": 1, "world_id": 1})")
+                 .Row("quest/quest.json", R"({"id": 1, "area_id": 1})")
+                 .Server("quests", R"([{"kind": "Story", "id": 1, "stages": [{"enemies": [{"id": 1}]}]}])");
+         },
+         "server/quests.json: story world 1 ends without a boss"},
+        {"a hero without skills",
+         [] { return Sample().Server("characters", R"([{"identity_id": 3, "skill_ids": []}])"); },
+         "server/characters.json: the character 3 holds no skill"},
+        {"a skill that no hero holds",
+         [] { return Sample().Row("skill/active_skill.json", R"({"id": 10011, "model_id": 1001, "name": "Slash"})"); },
+         "server/characters.json: no character of the cast holds the skill 1001 (Slash)"},
+        {"a hero holding a skill that does not exist",
+         [] { return Sample().Server("characters", R"([{"identity_id": 3, "skill_ids": [10011]}])"); },
+         "server/characters.json: the character 3 holds the skill 10011 (skill_ids), which is not in the active "
+         "skill table"},
+        {"a clear reward of an orb that does not exist",
+         [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 7, "material_id": 12})")); },
+         "server/quests.json: Event quest 5's reward 1 (rewards) names the item 12 (material_id), which is not in "
+         "the item table"},
+        {"a clear reward of no gold",
+         [] {
+             return Sample().Server("quests",
+                                    EventQuest("", "", R"({"material_type": 4, "material_id": 0, "count": 0})"));
+         },
+         "server/quests.json: Event quest 5's reward 1 (rewards) gives 0 of its material (count)"},
+        {"a clear reward that no player can own",
+         [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 5, "material_id": 1})")); },
+         "server/quests.json: Event quest 5's reward 1 (rewards) is of the material_type 5, which no player can own"},
+        {"a drop of equipment that does not exist",
+         [] {
+             return Sample().Server("drops",
+                                    R"([{"id": 11, "treasures": [{"material_type": 2, "material_id": 101}]}])");
+         },
+         "server/drops.json: drop 11's prize 1 of treasures names the equipment 101 (material_id), which is not in "
+         "the equipment table"},
+        {"an enemy whose drop is not listed",
+         [] { return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "drop_id": 11})")); },
+         "server/quests.json: Event quest 5 gives its enemies the drop 11 (drop_id), which is not in "
+         "server/drops.json"},
+        {"an appear type that the battle lacks",
+         [] {
+             return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "position": {"unit_appear_type": 9999}})"));
+         },
+         "server/quests.json: quest 5 places em001_01 as the appear type 9999 (unit_appear_type), which "
+         "WaveUnitAppearType lacks"},
+        {"an appear type of another family",
+         [] {
+             return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "position": {"unit_appear_type": 901}})"));
+         },
+         "server/quests.json: quest 5 places em001_01 as the appear type 901 (unit_appear_type), which is another "
+         "family's"},
+    };
+    for (const FaultyContent& faulty : cases)
+        EXPECT_THAT(faulty.Make().Problems(), testing::Contains(faulty.Problem)) << faulty.Case;
+}
