@@ -144,19 +144,57 @@ local closing_steps = {}
 local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
 local function place_of(info) return ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline) end
 
--- The line of the author's own content file that called into the library, as 'file:line': the innermost caller
--- outside every lib/ folder, seen from the function `level` frames up (1 is the caller of author_place). Code that a
--- library runs as it loads belongs to no author's line, and is placed where that frame stands.
-function author_place(level)
-    level = (level or 1) + 1
-    local at = level
+-- How many frames up from the function `level` frames up the author's own content file stands: the innermost caller
+-- outside every lib/ folder. Code that a library runs as it loads, or that the packer runs, belongs to no author's
+-- line; then nothing.
+local function author_level(level)
+    local at = level + 1
     while true do
         local info = debug.getinfo(at, 'Sl')
-        if not info or (info.what == 'main' and is_library(info.source)) then break end
-        if info.what ~= 'C' and not is_library(info.source) then return place_of(info) end
+        if not info or (info.what == 'main' and is_library(info.source)) then return nil end
+        if info.source:sub(1, 1) == '@' and not is_library(info.source) then return at - 1 end
         at = at + 1
     end
-    return place_of(debug.getinfo(level, 'Sl'))
+end
+
+-- The line of the author's own content file that called into the library, as 'file:line', seen from the function
+-- `level` frames up (1 is the caller of author_place); without an author, the line of that function itself.
+function author_place(level)
+    level = (level or 1) + 1
+    return place_of(debug.getinfo(author_level(level) or level, 'Sl'))
+end
+
+-- Fails with the message at the author's line that called into the library.
+function fail(message) error(message, author_level(2) or 2) end
+
+local KINDS = {
+    text = function(value) return type(value) == 'string' and value ~= '' end,
+    number = function(value) return type(value) == 'number' end,
+    whole = function(value) return math.type(value) == 'integer' end,
+    table = function(value) return type(value) == 'table' end,
+    ['function'] = function(value) return type(value) == 'function' end,
+}
+
+-- Checks the fields that an author gives a builder, and fails at the author's line naming the field:
+--   need('skill 4034', skill, { name = 'text', mana = { 'whole', min = 0 }, element = { 'whole', min = 1, max = 5, optional = true } })
+-- A kind is 'text' (not empty), 'number', 'whole', 'table' or 'function'; `min` and `max` are inclusive.
+function need(what, given, spec)
+    for field, rule in pairs(spec) do
+        rule = type(rule) == 'string' and { rule } or rule
+        local value = given[field]
+        local problem
+        if value == nil then
+            problem = not rule.optional and ('has no %s (%s)'):format(field, rule[1])
+        elseif not KINDS[rule[1]](value) then
+            problem = ('has %s = %s, which is not %s'):format(field, tostring(value), rule[1])
+        elseif rule.min and value < rule.min then
+            problem = ('has %s = %s, below %s'):format(field, tostring(value), rule.min)
+        elseif rule.max and value > rule.max then
+            problem = ('has %s = %s, above %s'):format(field, tostring(value), rule.max)
+        end
+        if problem then error(what .. ' ' .. problem, author_level(2) or 2) end
+    end
+    return given
 end
 
 -- Runs the function after every content file, in the order asked; it may declare assets and add rows. What it declares,

@@ -268,6 +268,15 @@ local function declare_enemy(family, kind, element, setup)
 end
 
 function enemies.family(family)
+    local what = ('enemy family %s'):format(family.number)
+    need(what, family, { number = { 'whole', min = 1 }, name = 'text', stats = 'table' })
+    need(what .. "'s stats", family.stats, {
+        hp = { 'number', min = 1 }, atk = { 'number', min = 0 }, defence = { 'number', min = 0, optional = true },
+        magic = { 'number', min = 0, optional = true },
+    })
+    for index, skill in ipairs(family.skills or {}) do -- false where a part shares its family's skills
+        need(('%s\'s skill %d'):format(what, index), skill, { power = { 'number', min = 0, optional = true }, magic = { 'number', min = 0, optional = true } })
+    end
     declare_skills(family)
     local setups = {}
     for _, kind in ipairs(family.kinds or { enemies.PLAIN }) do

@@ -19,10 +19,16 @@ end
 -- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range; a `defensive` skill
 -- is a stance, which the battle AI does not take again while it holds.
 function skills.define(skill)
+    local id = math.type(skill.id) == 'integer' and skill.id or 0
+    need(('skill %s (battle/skill/skill%04d_skill_bundle.asset)'):format(skill.id, id), skill, {
+        id = { 'whole', min = 1 }, name = 'text', description = 'text', flow = 'table', power = { 'number', min = 0 },
+        mana = { 'whole', min = 0 }, range = { 'number', min = 0, optional = true },
+        element = { 'whole', min = 1, max = 5, optional = true },
+    })
     local description = merge(skill.flow, {
         bools = with_effect_flag(skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
     })
-    asset(('battle/skill/skill%04d_skill_bundle.asset'):format(skill.id), obj('SkillBundle') {
+    asset(('battle/skill/skill%04d_skill_bundle.asset'):format(id), obj('SkillBundle') {
         SkillInfo = obj('SkillInfo') {
             Fsm = flows.skill(description), SkillAdjustParam = skill.adjust, SkillParamName = skill.record, IsDefenceSkill = skill.defensive,
             OptionalAssets = skill.optional_assets,

@@ -321,6 +321,12 @@ end
 
 -- The quest is built once every family is declared; what goes wrong then is told at the author's line.
 function waves.quest(quest)
+    need(('%s quest %s'):format(quest.kind, quest.id), quest, {
+        kind = 'text', id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, place = { 'whole', min = 1 },
+        families = 'table', stages = 'table', tier = { 'whole', min = 1, max = waves.TIERS, optional = true },
+        hp = { 'number', min = 1, optional = true }, boss_hp = { 'number', min = 1, optional = true },
+        gold = { 'number', min = 0, optional = true }, rewards = { 'table', optional = true },
+    })
     at_end(function()
         check_families(quest)
         local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
