@@ -46,13 +46,13 @@ TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
 {
     Rooms rooms(7);
     constexpr int SeatedRooms = 8190;
-    const Rooms::Forward ignored = [](const auto&) {};
+    const Rooms::Forward ignored = [](const auto&, auto) {};
     for (int i = 0; i < SeatedRooms; ++i)
         Seated(rooms, "seated " + std::to_string(i % 300), ignored);
 
     std::atomic<Clock::rep> sentAt = 0;
     std::vector<Clock::duration> delays;
-    const Pair playing = Seated(rooms, "player", [&](const auto&) {
+    const Pair playing = Seated(rooms, "player", [&](const auto&, auto) {
         delays.push_back(Clock::now() - Clock::time_point(Clock::duration(sentAt.load())));
     });
 

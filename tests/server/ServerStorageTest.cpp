@@ -222,8 +222,8 @@ TEST_F(ServerStorage, ADeviceKeepsOnlyItsNewestTokens)
     Restart();
 }
 
-// A client that asks for a device's token in a loop is told that the server is busy, and the device is served again a
-// minute later.
+// A client that asks for a device's token in a loop is told that the server is busy, and the device is served again
+// soon after.
 TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
 {
     const std::string secret = SecretOf("ループ");
@@ -236,7 +236,7 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
     Answer last;
     for (last = issue(); last.Status == 200 && issued < 1000; last = issue())
         ++issued;
-    EXPECT_EQ(issued, 20);
+    EXPECT_EQ(issued, 200);
     EXPECT_EQ(last.Status, 503);
     EXPECT_EQ(last.Code(), server::code::Busy);
     EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = "wrong"}).Status, 401);

@@ -59,9 +59,10 @@ struct ClientBounds
     // a client that makes accounts in a loop is slowed to one a minute.
     Allowance DevicesPerAddress{200, 60};
     Allowance PlayersPerAddress{200, 60};
-    // Tokens that one device may be issued: a game asks for one as it starts and once a day, a client that asks in a
-    // loop is slowed to one a minute. Each is a row, kept until it expires.
-    Allowance TokensPerDevice{20, 60};
+    // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
+    // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows
+    // stay few whatever the pace, since a new token retires the device's oldest beyond a few.
+    Allowance TokensPerDevice{200, 6};
     // Migration codes that one device and one address may publish.
     Allowance PublishesPerDevice{5, 10 * 60};
     Allowance PublishesPerAddress{20, 60};
