@@ -118,7 +118,12 @@ TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
         EXPECT_FALSE(step.displaced != 0 && open.Release(step.displaced)) << "a displaced holding is let go";
     }
     EXPECT_EQ(open.HeldBy(hog.Key()), 1u);
-    EXPECT_TRUE(open.Release(1));
+    const FairShare::Admission own = open.AdmitReplacingOwn(hog, next++, At(21));
+    EXPECT_EQ(own.outcome, Outcome::Displaced) << "a party at its share may renew its own idlest";
+    EXPECT_EQ(own.displaced, 1u);
+    EXPECT_EQ(open.AdmitReplacingOwn(Of("127.0.0.2"), next++, At(21)).outcome, Outcome::Refused)
+        << "but one that holds nothing takes nobody's place";
+    EXPECT_TRUE(open.Release(next - 2));
     EXPECT_EQ(open.Admit(Of("127.4.0.1"), next++, At(30)).outcome, Outcome::Admitted);
 
     // Parties that have left count for nothing in the shares of those who stay.

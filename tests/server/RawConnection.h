@@ -14,8 +14,23 @@
 class RawConnection
 {
 public:
-    explicit RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0))
+    // From `source`, a loopback address such as 127.0.3.2, or from the kernel's choice when empty.
+    explicit RawConnection(int port, const std::string& source = "") : _Socket(socket(AF_INET, SOCK_STREAM, 0))
     {
+        // A server that reads nothing more holds a send up for a while at most.
+        const timeval sendTime = {5, 0};
+        setsockopt(_Socket, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof(sendTime));
+        if (!source.empty())
+        {
+            sockaddr_in local = {};
+            local.sin_family = AF_INET;
+            inet_pton(AF_INET, source.c_str(), &local.sin_addr);
+            // The port is chosen at connect, so that many such connections do not run out of ports.
+            const int late = 1;
+            setsockopt(_Socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof(late));
+            if (bind(_Socket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
+                return;
+        }
         sockaddr_in address = {};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));

@@ -2,7 +2,9 @@
 #include "net/api/records/BattleRecords.h"
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
+#include "server/core/HttpConnection.h"
 #include "server/core/HttpServer.h"
+#include "server/core/Refusal.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -66,6 +68,65 @@ protected:
                 isRead = isReceiveEmpty;
         }
         return isSent && isRead;
+    }
+
+    // A request for the player's home, whole, to be sent on a raw connection.
+    std::string HomeRequest() const
+    {
+        return engine::Format("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: velmar {}\r\n"
+                              "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{{}}",
+                              Token);
+    }
+
+    // The head of a request whose body of `length` bytes is still to come.
+    static std::string BodyToCome(size_t length)
+    {
+        return engine::Format("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                              "Content-Length: {}\r\n\r\n",
+                              length);
+    }
+
+    // Strangers' addresses, none of them in the test's own 127.0.0.0/24: all in one /24, or each in one of its own.
+    static std::string StrangerAddress(int n, bool isEachInAPrefix)
+    {
+        return isEachInAPrefix ? engine::Format("127.{}.{}.2", 10 + n / 200, n % 200)
+                               : engine::Format("127.0.10.{}", 2 + n % 250);
+    }
+
+    // A crowd of strangers opens more connections than the server holds, from `addresses` addresses, and keeps them
+    // idle; a client that had its connection first keeps it, and a newcomer is answered at once.
+    void CrowdAround(int addresses, bool isEachInAPrefix)
+    {
+        constexpr int Beyond = 600;
+        AllowDescriptors(server::HttpServer::MaxConnections + Beyond + 256);
+        RawConnection bystander(Port);
+        ASSERT_TRUE(bystander.IsConnected());
+        ASSERT_TRUE(bystander.Send(HomeRequest()));
+        ASSERT_TRUE(bystander.ReceiveUntilClosed(2).starts_with("HTTP/1.1 200")) << "before the crowd";
+
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int i = 0; i < server::HttpServer::MaxConnections + Beyond; ++i)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(Port, StrangerAddress(i % addresses, isEachInAPrefix)));
+            ASSERT_TRUE(crowd.back()->IsConnected()) << i;
+        }
+        const auto start = Clock::now();
+        httplib::Client fresh(Url);
+        const auto answer =
+            fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_LT(MillisecondsSince(start), HeldUpMilliseconds);
+
+        // The strangers' newest connections took the places of their own oldest, or were told that the server is busy.
+        ASSERT_TRUE(bystander.Send(HomeRequest()));
+        EXPECT_TRUE(bystander.ReceiveUntilClosed(2).starts_with("HTTP/1.1 200")) << "the bystander's connection";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        int open = 0;
+        for (const auto& connection : crowd)
+            open += !connection->IsClosedByPeer();
+        EXPECT_LE(open, server::HttpServer::MaxConnections - 1);
+        EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
 
     static void AllowDescriptors(rlim_t count)
@@ -232,4 +293,138 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
         Token = tokens[i];
         EXPECT_EQ(Home().player->total_quest_challenge_count, Quests) << i;
     }
+}
+
+// Strangers who open more connections than the server holds take nobody's place but their own: a player's idle
+// connection stays open and a newcomer is answered at once, whether the strangers come from one address or from many
+// prefixes.
+TEST_F(ServerLoad, AStrangersCrowdFromOneAddressLeavesABystandersConnection)
+{
+    CrowdAround(1, false);
+}
+
+TEST_F(ServerLoad, AStrangersCrowdFromAHundredPrefixesLeavesABystandersConnection)
+{
+    CrowdAround(100, true);
+}
+
+// A request that trickles in, its header or its body, is cut soon after its grace, long before its deadline; one that
+// comes slowly but at more than the least rate is answered.
+TEST_F(ServerLoad, ARequestThatTricklesIsCutAndASlowOneIsAnswered)
+{
+    using server::HttpConnection;
+    constexpr double CutWithin = HttpConnection::GraceSeconds + 2.0;
+    static_assert(CutWithin < server::HttpServer::RequestSeconds);
+    const std::string header =
+        "POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(4000, 'x');
+    const std::string slowBody = "{" + std::string(6000, ' ') + "}";
+    struct Trickle
+    {
+        std::string head;
+        std::string rest;
+        size_t bytesATurn;
+        bool isAnswered;
+    };
+    // Turns of 250 ms: a byte a turn is 4 bytes a second, 600 bytes a turn 2,400.
+    std::vector<Trickle> trickles = {
+        {"", header, 1, false},
+        {BodyToCome(100000), std::string(100000, ' '), 1, false},
+        {BodyToCome(2), "{}", 0, false},
+        {engine::Format("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: velmar {}\r\n"
+                        "Content-Length: {}\r\n\r\n",
+                        Token, slowBody.size()),
+         slowBody, 600, true},
+    };
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    std::vector<std::string> received(trickles.size());
+    std::vector<double> closedAfter(trickles.size(), 0);
+    for (const Trickle& trickle : trickles)
+    {
+        connections.push_back(std::make_unique<RawConnection>(Port));
+        ASSERT_TRUE(connections.back()->Send(trickle.head));
+    }
+    const auto start = Clock::now();
+    for (size_t turn = 0; MillisecondsSince(start) < 1000 * (CutWithin + 1); ++turn)
+    {
+        for (size_t i = 0; i < trickles.size(); ++i)
+        {
+            const Trickle& trickle = trickles[i];
+            if (closedAfter[i] != 0)
+                continue;
+            const size_t at = turn * trickle.bytesATurn;
+            if (at < trickle.rest.size())
+                connections[i]->Send(trickle.rest.substr(at, trickle.bytesATurn));
+            received[i] += connections[i]->ReceiveUntilClosed(0.01);
+            if (connections[i]->IsClosedByPeer() || received[i].starts_with("HTTP/1.1 200"))
+                closedAfter[i] = MillisecondsSince(start) / 1000;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    for (size_t i = 0; i < trickles.size(); ++i)
+    {
+        EXPECT_NE(closedAfter[i], 0) << i << " still open";
+        EXPECT_EQ(received[i].starts_with("HTTP/1.1 200"), trickles[i].isAnswered) << i << ": " << received[i];
+    }
+}
+
+// Bodies larger than a small one share a few places by the parties' fair shares: a newcomer takes the place of the
+// heaviest prefix's, one that finds every prefix at its share is told that the server is busy, and a small request
+// needs no place at all.
+TEST_F(ServerLoad, LargeBodiesShareTheirPlacesFairly)
+{
+    constexpr int Places = server::HttpServer::LargeBodies;
+    AllowDescriptors(Places + 256);
+    // One prefix holds two places, every other one.
+    const auto holderAddress = [](int n) {
+        return n < Places - 2 ? engine::Format("127.{}.0.2", 10 + n) : engine::Format("127.9.0.{}", n - Places + 4);
+    };
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Places; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, holderAddress(n)));
+        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(1000, ' ')));
+    }
+    // Every holder's head is read before the newcomers come.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RawConnection newcomer(Port, "127.200.0.2");
+    ASSERT_TRUE(newcomer.Send(BodyToCome(200000) + std::string(1000, ' ')));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(holders[Places - 1]->IsClosedByPeer() != holders[Places - 2]->IsClosedByPeer())
+        << "one of the two of the prefix that held two gave its place";
+    EXPECT_FALSE(newcomer.IsClosedByPeer());
+    for (int n = 0; n < Places - 2; ++n)
+        EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
+
+    RawConnection refused(Port, "127.201.0.2");
+    ASSERT_TRUE(refused.Send(BodyToCome(200000)));
+    const std::string refusal = refused.ReceiveUntilClosed(3);
+    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503")) << refusal;
+    EXPECT_NE(refusal.find(server::code::Busy), std::string::npos) << refusal;
+
+    RawConnection small(Port, "127.202.0.2");
+    ASSERT_TRUE(small.Send(HomeRequest()));
+    EXPECT_TRUE(small.ReceiveUntilClosed(3).starts_with("HTTP/1.1 200"));
+}
+
+// Connections that send large bodies nearly whole hold no more of the server's memory than its few places for large
+// bodies, however many they are.
+TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)
+{
+    constexpr int Crowd = 400;
+    constexpr size_t Body = server::HttpConnection::LargestBody;
+    constexpr size_t Budget = server::HttpServer::LargeBodies * Body + Crowd * 64 * 1024;
+    AllowDescriptors(Crowd + 256);
+    const size_t before = ServerResidentBytes();
+    ASSERT_GT(before, 0u);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    const std::string nearlyWhole = BodyToCome(Body) + std::string(Body - 1024, ' ');
+    for (int i = 0; i < Crowd; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port, StrangerAddress(i, true)));
+        crowd.back()->Send(nearlyWhole);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    const size_t after = ServerResidentBytes();
+    EXPECT_LT(after - std::min(after, before), Budget) << "before " << before << ", after " << after;
+    EXPECT_EQ(Post("/api/home/home").Status, 200);
 }

@@ -11,6 +11,8 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
 // A real vantorin-server on a database of its own, with one player signed up.
 class ServerProcess : public testing::Test
 {
@@ -86,6 +88,16 @@ protected:
         options.insert(options.begin(),
                        {"-c", limit + R"(exec "$0" "$@")" + (withLog ? " 2>&1" : ""), program.string()});
         return engine::ChildProcess::Start("/bin/sh", options);
+    }
+
+    // How much of the server's memory is resident, from the system's table of the process.
+    size_t ServerResidentBytes() const
+    {
+        std::ifstream status(engine::Format("/proc/{}/status", _Process->Id()));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:"))
+                return std::stoul(line.substr(6)) * 1024;
+        return 0;
     }
 
     void Kill()

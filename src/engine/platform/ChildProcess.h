@@ -48,6 +48,8 @@ public:
     Ending Stop(float timeoutSeconds, int signal = SIGTERM);
     /// Ends the process at once, giving it no chance to tidy up.
     void Kill();
+    /// The process's id, by which the system names it.
+    int Id() const { return _Id; }
 
 private:
     ChildProcess(int id, int output) : _Id(id), _Output(output) {}

@@ -42,10 +42,17 @@ FairShare::~FairShare() = default;
 FairShare::Admission FairShare::Admit(const Party& party, std::uint64_t id, Clock::time_point now)
 {
     std::lock_guard lock(_Mutex);
-    return AdmitLocked(party, id, now);
+    return AdmitLocked(party, id, now, false);
 }
 
-FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now)
+FairShare::Admission FairShare::AdmitReplacingOwn(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    std::lock_guard lock(_Mutex);
+    return AdmitLocked(party, id, now, true);
+}
+
+FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now,
+                                            bool replacingOwn)
 {
     if (const auto held = _Holdings.find(id); held != _Holdings.end())
         Drop(held);
@@ -62,6 +69,9 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
         return {Admission::Outcome::Admitted, 0};
     }
     const auto* victim = VictimFor(party);
+    if (victim == nullptr && replacingOwn)
+        if (const auto own = _Nodes.find(party.Key()); own != _Nodes.end() && own->second->self)
+            victim = &*own->second->self->holdings.begin();
     if (victim == nullptr)
         return {};
     const std::uint64_t displaced = victim->second;

@@ -63,6 +63,10 @@ public:
     /// Admits `id` for `party`. A displaced holding is no longer held when this returns; the caller ends what it stood
     /// for. An id that is held already is taken back first.
     Admission Admit(const Party& party, std::uint64_t id, Clock::time_point now);
+    /// As `Admit`, but where a full pool would refuse a newcomer whose party holds something itself, it takes the place
+    /// of that party's own idlest holding: for a pool where a party's fresh holding is worth more to it than its
+    /// stalest (connections), and where that costs nobody else anything.
+    Admission AdmitReplacingOwn(const Party& party, std::uint64_t id, Clock::time_point now);
     /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
@@ -81,7 +85,7 @@ private:
         Clock::time_point touched;
     };
 
-    Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now);
+    Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
     // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
     const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
     void Hold(const Party& party, std::uint64_t id, Clock::time_point now);

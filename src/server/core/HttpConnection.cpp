@@ -8,7 +8,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/empty_body.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
 namespace server
@@ -20,14 +19,9 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-constexpr size_t LargestBody = 256 * 1024;
-constexpr size_t LargestHeader = 16 * 1024;
-
-int64_t Now()
-{
-    // Never 0, which stands for a connection that is being answered.
-    return std::max<int64_t>(1, std::chrono::steady_clock::now().time_since_epoch().count());
-}
+// How long a refused client's last bytes are read before the connection is closed, and how many at most.
+constexpr auto LingerTime = std::chrono::seconds(1);
+constexpr size_t LingerBytes = 64 * 1024;
 
 bool IsMalformed(const boost::system::error_code& error)
 {
@@ -35,25 +29,24 @@ bool IsMalformed(const boost::system::error_code& error)
            error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
-std::string PeerAddressOf(const boost::asio::ip::tcp::socket& socket)
-{
-    boost::system::error_code error;
-    const auto remote = socket.remote_endpoint(error);
-    return error ? std::string() : ClientAddressOf(remote.address());
-}
-
 } // namespace http_connection
 
-HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server)
-    : _Stream(std::move(socket)), _Server(server), _PeerAddress(http_connection::PeerAddressOf(_Stream.socket()))
+HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id)
+    : _Stream(std::move(socket)), _Server(server), _Id(id)
 {
-    boost::system::error_code ignored;
-    _Stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+    boost::system::error_code error;
+    const auto remote = _Stream.socket().remote_endpoint(error);
+    if (!error)
+    {
+        _PeerAddress = ClientAddressOf(remote.address());
+        _PeerParty = Party::Of(remote.address());
+    }
+    _Stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), error);
 }
 
 HttpConnection::~HttpConnection()
 {
-    _Server.Leave(this);
+    _Server.Leave(*this);
 }
 
 void HttpConnection::Start()
@@ -64,59 +57,113 @@ void HttpConnection::Start()
 void HttpConnection::ReadNext()
 {
     namespace http = boost::beast::http;
-    _Parser.emplace();
-    _Parser->body_limit(http_connection::LargestBody);
-    _Parser->header_limit(http_connection::LargestHeader);
-    // One deadline for the whole request, which bytes that trickle in do not move.
-    _Stream.expires_after(std::chrono::seconds(HttpServer::RequestSeconds));
-    _WaitingSince = http_connection::Now();
-    // The server may have begun to stop after it last looked at this connection.
-    if (_Server.IsStopping())
+    _IsWaiting = true;
+    // The server may have begun to stop, or have given this connection's place away, while it was answered.
+    if (_Server.IsStopping() || _IsDisplaced)
         return Close();
-    http::async_read_header(
-        _Stream, _Buffer, *_Parser,
-        [self = shared_from_this()](const boost::system::error_code& error, size_t) { self->OnHeader(error); });
+    _Server.Waits(*this);
+    _Parser.emplace();
+    _Parser->body_limit(LargestBody);
+    _Parser->header_limit(LargestHeader);
+    _Deadline = Clock::now() + std::chrono::seconds(HttpServer::RequestSeconds);
+    _FirstByteAt.reset();
+    _Received = 0;
+    _IsHeaderJudged = false;
+    // What a client pipelined after its last request has already arrived.
+    if (_Buffer.size() != 0)
+        _FirstByteAt = Clock::now();
+    else
+        _Buffer.shrink_to_fit();
+    ReadSome();
 }
 
-void HttpConnection::OnHeader(const boost::system::error_code& error)
+// Hands the parser what has arrived, then reads more if the request is not yet whole.
+void HttpConnection::ReadSome()
 {
     namespace http = boost::beast::http;
+    while (_Buffer.size() != 0 && !_Parser->is_done())
+    {
+        if (_Parser->is_header_done() && !_IsHeaderJudged)
+            return OnHeader();
+        boost::system::error_code error;
+        const size_t used = _Parser->put(_Buffer.data(), error);
+        _Buffer.consume(used);
+        if (error == http::error::need_more)
+            break;
+        if (error)
+            return http_connection::IsMalformed(error) ? RefuseMalformed(error) : Close();
+    }
+    if (_Parser->is_header_done() && !_IsHeaderJudged)
+        return OnHeader();
+    if (_Parser->is_done())
+        return OnRequest();
+    if (_Buffer.size() >= _Buffer.max_size())
+        return RefuseMalformed(http::error::header_limit);
+
+    // Past its grace a request must have come at the least rate since its first byte, and whole by its deadline.
+    Clock::time_point expiry = _Deadline;
+    if (_FirstByteAt)
+        expiry = std::min(expiry, *_FirstByteAt + std::chrono::seconds(GraceSeconds) +
+                                      std::chrono::milliseconds(_Received * 1000 / LeastBytesPerSecond));
+    _Stream.expires_at(expiry);
+    const size_t room = std::min(ReadBytes, _Buffer.max_size() - _Buffer.size());
+    _Stream.async_read_some(_Buffer.prepare(room),
+                            [self = shared_from_this()](const boost::system::error_code& error, size_t count) {
+                                self->OnRead(error, count);
+                            });
+}
+
+void HttpConnection::OnRead(const boost::system::error_code& error, size_t count)
+{
+    // Cut for its time, closed by its client, or reset: nobody is left to answer, or the answer could not be trusted.
     if (error)
-        return OnRequest(error);
-    // A client that waits to be told to send its body is told so at once.
+        return Close();
+    _Buffer.commit(count);
+    if (!_FirstByteAt)
+        _FirstByteAt = Clock::now();
+    _Received += count;
+    ReadSome();
+}
+
+// Judged before any of the body is taken in: a large body needs room of its own, and a client that waits to be told
+// to send its body is told so at once.
+void HttpConnection::OnHeader()
+{
+    namespace http = boost::beast::http;
+    _IsHeaderJudged = true;
+    const auto length = _Parser->content_length();
+    const bool isLarge = _Parser->chunked() || (length && *length > SmallBody);
+    if (isLarge)
+    {
+        if (!_Server.TakeLargeBody(*this))
+            return SendRefusal(503, code::Busy, "The server has no room for a request this large now; try again.");
+        _HoldsLargeBody = true;
+    }
     const auto expect = _Parser->get()[http::field::expect];
     if (!boost::beast::iequals(expect, "100-continue"))
-        return ReadBody();
+        return ReadSome();
     auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
     http::async_write(_Stream, *carryOn,
                       [self = shared_from_this(), carryOn](const boost::system::error_code& written, size_t) {
                           if (written)
                               return self->Close();
-                          self->ReadBody();
+                          self->ReadSome();
                       });
 }
 
-void HttpConnection::ReadBody()
+void HttpConnection::OnRequest()
 {
-    namespace http = boost::beast::http;
-    http::async_read(
-        _Stream, _Buffer, *_Parser,
-        [self = shared_from_this()](const boost::system::error_code& error, size_t) { self->OnRequest(error); });
-}
-
-void HttpConnection::OnRequest(const boost::system::error_code& error)
-{
-    _WaitingSince = 0;
-    if (error)
-        return http_connection::IsMalformed(error) ? RefuseMalformed(error) : Close();
+    _IsWaiting = false;
+    _Stream.expires_never();
     _Request = _Parser->release();
+    _Server.Answers(*this);
     _Server.Answer(shared_from_this());
 }
 
 void HttpConnection::Send(boost::beast::http::message_generator answer)
 {
     boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
-        const bool keepAlive = answer.keep_alive() && !self->_Server.IsStopping();
+        const bool keepAlive = answer.keep_alive() && !self->_Server.IsStopping() && !self->_IsDisplaced;
         self->_Stream.expires_after(std::chrono::seconds(HttpServer::WriteSeconds));
         boost::beast::async_write(
             self->_Stream, std::move(answer),
@@ -126,6 +173,12 @@ void HttpConnection::Send(boost::beast::http::message_generator answer)
 
 void HttpConnection::OnWritten(bool keepAlive, const boost::system::error_code& error)
 {
+    _Request = {};
+    if (_HoldsLargeBody)
+    {
+        _HoldsLargeBody = false;
+        _Server.LeaveLargeBody(*this);
+    }
     if (error || !keepAlive)
         return Close();
     ReadNext();
@@ -137,6 +190,7 @@ void HttpConnection::RefuseMalformed(const boost::system::error_code& error)
 {
     namespace http = boost::beast::http;
     const bool isTooLarge = error == http::error::body_limit || error == http::error::header_limit;
+    _IsWaiting = false;
     const ApiResponse refusal = GameApi::Refuse(
         {code::BadRequest, isTooLarge ? "The request is too large." : "The request is not well-formed HTTP."});
     http::response<http::string_body> answer(http::status::bad_request, 11);
@@ -147,17 +201,72 @@ void HttpConnection::RefuseMalformed(const boost::system::error_code& error)
     Send(http::message_generator(std::move(answer)));
 }
 
+void HttpConnection::RefuseBusy()
+{
+    boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this()] {
+        self->SendRefusal(503, code::Busy, "The server is full; try again in a moment.");
+    });
+}
+
+void HttpConnection::SendRefusal(int status, const char* code, const char* reason)
+{
+    namespace http = boost::beast::http;
+    // Nothing it sends is read as a request any more; it waits for nothing, and any may close it.
+    _IsWaiting = true;
+    const ApiResponse refusal = GameApi::Refuse({code, reason, status});
+    auto answer = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status), 11);
+    answer->set(http::field::content_type, "application/json; charset=UTF-8");
+    answer->keep_alive(false);
+    answer->body() = refusal.Body;
+    answer->prepare_payload();
+    _Stream.expires_after(http_connection::LingerTime);
+    http::async_write(_Stream, *answer,
+                      [self = shared_from_this(), answer](const boost::system::error_code& error, size_t) {
+                          if (error || !self->_Server.MayLinger())
+                              return self->Close();
+                          boost::system::error_code ignored;
+                          self->_Stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+                          self->_Received = 0;
+                          self->_Buffer.clear();
+                          self->Linger();
+                      });
+}
+
+void HttpConnection::Linger()
+{
+    const size_t room = std::min(ReadBytes, _Buffer.max_size());
+    _Stream.async_read_some(_Buffer.prepare(room),
+                            [self = shared_from_this()](const boost::system::error_code& error, size_t count) {
+                                self->_Received += count;
+                                if (error || self->_Received >= http_connection::LingerBytes)
+                                {
+                                    self->_Server.Lingered();
+                                    return self->Close();
+                                }
+                                self->Linger();
+                            });
+}
+
 void HttpConnection::CloseIfWaiting()
 {
     boost::asio::post(_Stream.get_executor(), [self = shared_from_this()] {
-        if (self->_WaitingSince != 0)
+        if (self->_IsWaiting)
             self->Close();
     });
 }
 
+void HttpConnection::Displace()
+{
+    _IsDisplaced = true;
+    CloseIfWaiting();
+}
+
 void HttpConnection::Close()
 {
-    _WaitingSince = 0;
+    if (_IsClosed)
+        return;
+    _IsClosed = true;
+    _IsWaiting = false;
     boost::system::error_code ignored;
     _Stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
     _Stream.close();

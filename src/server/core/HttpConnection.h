@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/core/Party.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -8,6 +10,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 namespace server
@@ -15,13 +18,26 @@ namespace server
 class HttpServer;
 
 // One client's connection. It reads one request at a time, pipelined ones included, and answers each before it reads
-// the next, so answers leave in the order of their requests. While it waits for its client it holds no thread.
+// the next, so answers leave in the order of their requests. While it waits for its client it holds no thread, and
+// between requests it holds no buffer.
+//
+// A request must arrive whole within HttpServer::RequestSeconds of the connection's turning to it, and from its first
+// byte at no less than LeastBytesPerSecond after the first GraceSeconds, its header included, so that a client that
+// trickles is cut long before the deadline. A body larger than SmallBody needs one of the server's large bodies.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection>
 {
 public:
     using Request = boost::beast::http::request<boost::beast::http::string_body>;
 
-    HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server);
+    static constexpr size_t LargestHeader = 16 * 1024;
+    static constexpr size_t LargestBody = 256 * 1024;
+    static constexpr size_t SmallBody = 16 * 1024;
+    // What is read from the socket at once; the buffer holds a header and at most this much more.
+    static constexpr size_t ReadBytes = 4 * 1024;
+    static constexpr int GraceSeconds = 2;
+    static constexpr size_t LeastBytesPerSecond = 1024;
+
+    HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id);
     ~HttpConnection();
 
     void Start();
@@ -29,30 +45,53 @@ public:
     void Send(boost::beast::http::message_generator answer);
     // Closes the connection unless its request is being answered, from any thread.
     void CloseIfWaiting();
+    // Its place was given to another: it closes now if it waits for its client, or once its answer is sent.
+    void Displace();
+    // Tells the client that the server has no room for it, and closes, from any thread.
+    void RefuseBusy();
 
     Request& TakenRequest() { return _Request; }
+    std::uint64_t Id() const { return _Id; }
     // Who the client is, as far as the bounds on what one client may ask go: its IPv4 address, or the /64 network of
     // its IPv6 one, which one host commonly holds whole.
     const std::string& PeerAddress() const { return _PeerAddress; }
-    // When it began to wait for its client, in the steady clock's ticks, or 0 while a request is being answered.
-    int64_t WaitingSince() const { return _WaitingSince; }
+    // The same client at each level of nesting, for the server's fair shares.
+    const std::optional<Party>& PeerParty() const { return _PeerParty; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void ReadNext();
-    void OnHeader(const boost::system::error_code& error);
-    void ReadBody();
-    void OnRequest(const boost::system::error_code& error);
+    void ReadSome();
+    void OnRead(const boost::system::error_code& error, size_t count);
+    void OnHeader();
+    void OnRequest();
     void OnWritten(bool keepAlive, const boost::system::error_code& error);
     void RefuseMalformed(const boost::system::error_code& error);
+    // Sends a refusal that ends the connection, then reads what the client still sends for a moment, so that the
+    // refusal is not lost to a reset.
+    void SendRefusal(int status, const char* code, const char* reason);
+    void Linger();
     void Close();
 
     boost::beast::tcp_stream _Stream;
-    boost::beast::flat_buffer _Buffer;
+    boost::beast::flat_buffer _Buffer{LargestHeader + ReadBytes};
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _Parser;
     Request _Request;
     HttpServer& _Server;
+    const std::uint64_t _Id;
     std::string _PeerAddress;
-    std::atomic<int64_t> _WaitingSince = 0;
+    std::optional<Party> _PeerParty;
+    // The reading of the request in hand.
+    Clock::time_point _Deadline;
+    std::optional<Clock::time_point> _FirstByteAt;
+    size_t _Received = 0;
+    bool _IsHeaderJudged = false;
+    bool _HoldsLargeBody = false;
+    // Whether it waits for its client (or is refusing it), rather than having a request answered.
+    std::atomic<bool> _IsWaiting = false;
+    std::atomic<bool> _IsDisplaced = false;
+    bool _IsClosed = false;
 };
 
 } // namespace server

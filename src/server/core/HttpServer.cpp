@@ -185,7 +185,7 @@ HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& ta
 
 HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections)
     : _Front(front), _Api(std::move(api)), _Listening(std::make_unique<Listening>(front.Context(), workerCount)),
-      _ConnectionLimit(maxConnections)
+      _Connections(maxConnections)
 {
     front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});
 }
@@ -223,7 +223,7 @@ void HttpServer::Accept()
                 return;
             if (!error)
             {
-                Admit(std::make_shared<HttpConnection>(std::move(socket), *this));
+                Admit(std::make_shared<HttpConnection>(std::move(socket), *this, ++_LastConnection));
                 return Accept();
             }
             _Listening->Pause.expires_after(http_server::AcceptPause);
@@ -231,39 +231,81 @@ void HttpServer::Accept()
         });
 }
 
-// Beyond the limit the connection that has waited longest for its client goes; one that is being answered stays.
 void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
 {
-    // Let go of only after the lock, since the last handle to a connection takes it to leave.
-    std::vector<std::shared_ptr<HttpConnection>> open;
-    std::shared_ptr<HttpConnection> oldest;
+    // A client that is gone before it could be named has nothing to be answered.
+    if (!connection->PeerParty())
+        return;
     {
-        const std::scoped_lock lock(_ConnectionsMutex);
-        if (_Connections.size() >= _ConnectionLimit)
-        {
-            for (const auto& [key, weak] : _Connections)
-                if (auto connection = weak.lock())
-                    open.push_back(std::move(connection));
-            int64_t oldestSince = 0;
-            for (const auto& connection : open)
-                if (const int64_t since = connection->WaitingSince();
-                    since != 0 && (oldestSince == 0 || since < oldestSince))
-                {
-                    oldest = connection;
-                    oldestSince = since;
-                }
-        }
-        _Connections.emplace(connection.get(), connection);
+        const std::scoped_lock lock(_OpenMutex);
+        _Open.emplace(connection->Id(), connection);
     }
-    if (oldest)
-        oldest->CloseIfWaiting();
+    const FairShare::Admission admission =
+        _Connections.AdmitReplacingOwn(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
+    if (!admission.Admitted())
+        return connection->RefuseBusy();
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        Displace(admission.displaced);
     connection->Start();
 }
 
-void HttpServer::Leave(const HttpConnection* connection)
+void HttpServer::Displace(std::uint64_t id)
 {
-    const std::scoped_lock lock(_ConnectionsMutex);
-    _Connections.erase(connection);
+    std::shared_ptr<HttpConnection> displaced;
+    {
+        const std::scoped_lock lock(_OpenMutex);
+        if (const auto open = _Open.find(id); open != _Open.end())
+            displaced = open->second.lock();
+    }
+    // Let go of only after the lock, since the last handle to a connection takes it to leave.
+    if (displaced)
+        displaced->Displace();
+}
+
+void HttpServer::Waits(const HttpConnection& connection)
+{
+    _Connections.Touch(connection.Id(), FairShare::Clock::now());
+}
+
+// A connection that is being answered is the last of its party's to go.
+void HttpServer::Answers(const HttpConnection& connection)
+{
+    _Connections.Touch(connection.Id(), FairShare::Clock::time_point::max());
+}
+
+bool HttpServer::TakeLargeBody(const HttpConnection& connection)
+{
+    const FairShare::Admission admission =
+        _LargeBodies.Admit(*connection.PeerParty(), connection.Id(), FairShare::Clock::now());
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        Displace(admission.displaced);
+    return admission.Admitted();
+}
+
+void HttpServer::LeaveLargeBody(const HttpConnection& connection)
+{
+    _LargeBodies.Release(connection.Id());
+}
+
+bool HttpServer::MayLinger()
+{
+    if (_Lingering.fetch_add(1) < MostLingering)
+        return true;
+    --_Lingering;
+    return false;
+}
+
+void HttpServer::Lingered()
+{
+    --_Lingering;
+}
+
+void HttpServer::Leave(const HttpConnection& connection)
+{
+    _Connections.Release(connection.Id());
+    _LargeBodies.Release(connection.Id());
+    const std::scoped_lock lock(_OpenMutex);
+    _Open.erase(connection.Id());
 }
 
 void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
@@ -318,8 +360,8 @@ void HttpServer::Stop()
     });
     std::vector<std::shared_ptr<HttpConnection>> open;
     {
-        const std::scoped_lock lock(_ConnectionsMutex);
-        for (const auto& [key, weak] : _Connections)
+        const std::scoped_lock lock(_OpenMutex);
+        for (const auto& [id, weak] : _Open)
             if (auto connection = weak.lock())
                 open.push_back(std::move(connection));
     }

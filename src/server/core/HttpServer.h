@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/FairShare.h"
 #include "server/core/GameApi.h"
 #include "server/core/NetworkFront.h"
 
@@ -12,9 +13,13 @@ class HttpConnection;
 
 // Puts the game API, the downloadable content and the notices on one port of the network front, or, for a party of
 // its own such as the store, only the requests that it answers. A connection holds no thread while its client is
-// slow: a request must arrive whole within RequestSeconds, and once the server's limit of connections is open (its
-// share of the process's descriptors, at most MaxConnections) the one that has waited longest for its client is
-// closed to make room. The API's requests are answered on a pool of their own, since they wait for the database.
+// slow, and must send its request in time and at a least rate (HttpConnection). The server's connections (its share of
+// the process's descriptors, at most MaxConnections) are shared among clients by their fair shares: once they are all
+// open, a newcomer under its share takes the place of the idlest connection of the party that holds the most, one of a
+// party that holds its share takes the place of its own idlest, and any other is told that the server is busy. Bodies
+// larger than HttpConnection::SmallBody are shared the same way among LargeBodies places, so that the bytes that the
+// requests being read may hold stay within the memory budget. The API's requests are answered on a pool of their own,
+// since they wait for the database.
 class HttpServer
 {
 public:
@@ -22,6 +27,10 @@ public:
     static constexpr int WriteSeconds = 30;
     static constexpr int MaxConnections = 4000;
     static constexpr int WorkerCount = 16;
+    static constexpr size_t LargeBodies = 64;
+    // Refused connections that are read for a moment before they close, so that their refusal arrives; beyond these
+    // a refused connection closes as soon as its refusal is written.
+    static constexpr int MostLingering = 64;
 
     // Answers a post to /api/ or /auth/ on the server's pool of workers. It throws nothing.
     using ApiHandler = std::function<ApiResponse(const ApiRequest&)>;
@@ -38,11 +47,21 @@ public:
     // What a connection asks of the server it belongs to; any thread may call these.
     void Answer(const std::shared_ptr<HttpConnection>& connection);
     bool IsStopping() const { return _IsStopping; }
-    void Leave(const HttpConnection* connection);
+    // It waits for its client's next request, or it has one answered.
+    void Waits(const HttpConnection& connection);
+    void Answers(const HttpConnection& connection);
+    // Whether it may read a large body; one that it may read is let go of once it is answered.
+    bool TakeLargeBody(const HttpConnection& connection);
+    void LeaveLargeBody(const HttpConnection& connection);
+    // Whether a refused connection may linger; one that may tells when it has done so.
+    bool MayLinger();
+    void Lingered();
+    void Leave(const HttpConnection& connection);
 
 private:
     void Accept();
     void Admit(const std::shared_ptr<HttpConnection>& connection);
+    void Displace(std::uint64_t id);
     void Stop();
 
     NetworkFront& _Front;
@@ -54,9 +73,13 @@ private:
     struct Listening;
     std::unique_ptr<Listening> _Listening;
     std::atomic<bool> _IsStopping = false;
-    size_t _ConnectionLimit = MaxConnections;
-    std::mutex _ConnectionsMutex;
-    std::unordered_map<const HttpConnection*, std::weak_ptr<HttpConnection>> _Connections;
+    FairShare _Connections;
+    FairShare _LargeBodies{LargeBodies};
+    std::atomic<std::uint64_t> _LastConnection = 0;
+    std::atomic<int> _Lingering = 0;
+    // Every open connection by its id, for the ones whose place is given away and for stopping.
+    std::mutex _OpenMutex;
+    std::unordered_map<std::uint64_t, std::weak_ptr<HttpConnection>> _Open;
 };
 
 } // namespace server
