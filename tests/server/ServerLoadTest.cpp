@@ -129,6 +129,63 @@ protected:
         EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
 
+    // The mean time of a player's home, asked 20 times a second for that long, each on a connection of its own, and
+    // whether all were answered.
+    std::pair<double, bool> MeanHome(std::chrono::milliseconds time) const
+    {
+        double total = 0;
+        int answered = 0;
+        bool isEveryAnswered = true;
+        for (const auto start = Clock::now(); Clock::now() - start < time; ++answered)
+        {
+            const auto asked = Clock::now();
+            httplib::Client http(Url);
+            http.set_read_timeout(std::chrono::seconds(10));
+            const auto answer =
+                http.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+            isEveryAnswered = isEveryAnswered && answer && answer->status == 200;
+            total += MillisecondsSince(asked);
+            std::this_thread::sleep_until(asked + std::chrono::milliseconds(50));
+        }
+        return {total / answered, isEveryAnswered};
+    }
+
+    // Strangers hold slow bodies on more connections than the server holds, from `addresses` addresses, each one that
+    // the server closes opened again at once; a player is answered about as quickly as without them.
+    void SlowBodiesAround(int addresses)
+    {
+        constexpr int Crowd = server::HttpServer::MaxConnections + 600;
+        constexpr auto Watched = std::chrono::milliseconds(3000);
+        AllowDescriptors(Crowd + 256);
+        const auto [alone, isAnsweredAlone] = MeanHome(Watched);
+        ASSERT_TRUE(isAnsweredAlone);
+
+        std::atomic<bool> isDone = false;
+        std::atomic<int> reopened = 0;
+        std::jthread strangers([&] {
+            std::vector<std::unique_ptr<RawConnection>> crowd(Crowd);
+            const std::string head = BodyToCome(100000);
+            while (!isDone)
+                for (int i = 0; i < Crowd && !isDone; ++i)
+                    if (!crowd[i] || crowd[i]->IsClosedByPeer())
+                    {
+                        crowd[i] = std::make_unique<RawConnection>(Port, StrangerAddress(i % addresses, true));
+                        crowd[i]->Send(head);
+                        ++reopened;
+                    }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto [amid, isAnsweredAmid] = MeanHome(Watched);
+        isDone = true;
+        EXPECT_TRUE(isAnsweredAmid);
+        // A server that walked its connections for each newcomer kept the player waiting three quarters of a second
+        // on the mean; the strangers' reconnecting still costs the server's threads something, so a quarter of a
+        // second is left for that on a loaded machine.
+        EXPECT_LT(amid, alone + 250) << "alone " << alone << " ms, " << reopened << " strangers' connections";
+        RecordProperty("alone", std::to_string(alone));
+        RecordProperty("amid", std::to_string(amid));
+    }
+
     static void AllowDescriptors(rlim_t count)
     {
         rlimit limit = {};
@@ -427,4 +484,16 @@ TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)
     const size_t after = ServerResidentBytes();
     EXPECT_LT(after - std::min(after, before), Budget) << "before " << before << ", after " << after;
     EXPECT_EQ(Post("/api/home/home").Status, 200);
+}
+
+// Slow request bodies held on more connections than the server has, each reopened when it is closed, from one address
+// or from a hundred prefixes, leave a bystander its rate.
+TEST_F(ServerLoad, SlowBodiesFromOneAddressLeaveABystandersRate)
+{
+    SlowBodiesAround(1);
+}
+
+TEST_F(ServerLoad, SlowBodiesFromAHundredPrefixesLeaveABystandersRate)
+{
+    SlowBodiesAround(100);
 }
