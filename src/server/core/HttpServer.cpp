@@ -2,6 +2,7 @@
 
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
+#include "server/core/FairQueue.h"
 #include "server/core/HttpConnection.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -10,7 +11,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -164,14 +164,15 @@ http::message_generator SendFile(const Request& request, const std::filesystem::
 struct HttpServer::Listening
 {
     Listening(boost::asio::io_context& context, int workerCount)
-        : Acceptor(boost::asio::make_strand(context)), Workers(static_cast<size_t>(workerCount))
+        : Acceptor(boost::asio::make_strand(context)), Workers(workerCount)
     {
     }
 
     boost::asio::ip::tcp::acceptor Acceptor;
     // Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
     boost::asio::steady_timer Pause{Acceptor.get_executor()};
-    boost::asio::thread_pool Workers;
+    // Shared by the clients' fair shares, so that a party that keeps many requests waiting delays only its own.
+    FairQueue Workers;
 };
 
 HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables,
@@ -192,7 +193,7 @@ HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, siz
 
 HttpServer::~HttpServer()
 {
-    _Listening->Workers.join();
+    _Listening->Workers.Join();
 }
 
 std::optional<int> HttpServer::Bind(const std::string& address, int port)
@@ -325,19 +326,21 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
             return connection->Send(Reply(request, http::status::bad_request, JsonType, refusal.Body));
         }
         // The guard keeps the front running while the answer is made, also when it has been asked to stop.
-        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
-                                                       guard = boost::asio::make_work_guard(_Front.Context())] {
-            Request& taken = connection->TakenRequest();
-            connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress()));
-        });
+        return _Listening->Workers.Post(
+            *connection->PeerParty(),
+            [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
+                Request& taken = connection->TakenRequest();
+                connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress()));
+            });
     }
     if (!_Tables)
         return connection->Send(NotFound(request));
     if (isRead && path == "/dlc/locations")
-        return boost::asio::post(_Listening->Workers, [this, connection, path = std::string(path),
-                                                       guard = boost::asio::make_work_guard(_Front.Context())] {
-            connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress()));
-        });
+        return _Listening->Workers.Post(
+            *connection->PeerParty(),
+            [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
+                connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress()));
+            });
     if (isRead && path == "/notices")
         return connection->Send(ListNotices(*_Tables, request));
     if (isRead && path.starts_with("/notices/"))

@@ -18,8 +18,8 @@ class HttpConnection;
 // open, a newcomer under its share takes the place of the idlest connection of the party that holds the most, one of a
 // party that holds its share takes the place of its own idlest, and any other is told that the server is busy. Bodies
 // larger than HttpConnection::SmallBody are shared the same way among LargeBodies places, so that the bytes that the
-// requests being read may hold stay within the memory budget. The API's requests are answered on a pool of their own,
-// since they wait for the database.
+// requests being read may hold stay within the memory budget. The API's requests are answered on a pool of workers of
+// their own, since they wait for the database, and wait for a worker by the same shares (FairQueue).
 class HttpServer
 {
 public:

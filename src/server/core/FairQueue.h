@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/core/Party.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace server
+{
+
+/// A few workers that strangers share. Jobs wait for a worker in their party's line, and a worker that comes free takes
+/// the next job of the group that has the fewest jobs running, level by level from the widest (`Party`), the one served
+/// longest ago among equals; within a party jobs keep their order. So a party that keeps many requests waiting, or many
+/// workers busy, delays its own jobs and not a newcomer's, and 256 /64s of one /56 are one group at that level.
+class FairQueue
+{
+public:
+    explicit FairQueue(int workerCount);
+    /// Runs what is still waiting, then ends the workers.
+    ~FairQueue();
+    FairQueue(const FairQueue&) = delete;
+    FairQueue& operator=(const FairQueue&) = delete;
+
+    void Post(const Party& party, std::function<void()> job);
+    /// Runs what is waiting and ends the workers; nothing may be posted after.
+    void Join();
+
+private:
+    struct Node;
+
+    void Work();
+    // Changes a node's counts, keeping its place among its parent's groups with jobs waiting in order, and forgets it
+    // once it has nothing running or waiting.
+    template <class Change>
+    void Update(Node& node, Change change);
+
+    std::mutex _Mutex;
+    std::condition_variable _Posted;
+    std::unique_ptr<Node> _Root;
+    std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
+    std::uint64_t _NextSerial = 0;
+    std::uint64_t _Turn = 0;
+    bool _IsJoining = false;
+    std::vector<std::thread> _Workers;
+};
+
+} // namespace server

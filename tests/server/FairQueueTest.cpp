@@ -1,0 +1,75 @@
+#include "server/core/FairQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace
+{
+
+// The order in which one worker, busy when they are posted, runs jobs of these addresses.
+std::vector<std::string> OrderOf(const std::vector<std::string>& addresses)
+{
+    std::vector<std::string> order;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    {
+        server::FairQueue queue(1);
+        queue.Post(server::Party::Of(boost::asio::ip::make_address("127.5.0.250")), [released] { released.wait(); });
+        for (const std::string& address : addresses)
+            queue.Post(server::Party::Of(boost::asio::ip::make_address(address)),
+                       [&order, address] { order.push_back(address); });
+        release.set_value();
+    }
+    return order;
+}
+
+} // namespace
+
+// A party that keeps many jobs waiting delays its own: a newcomer's job runs next, the group served longest ago first,
+// and many /64s of one /56 are one group beside a stranger; within a party jobs keep their order.
+TEST(FairQueue, TheNextJobIsTheLightestGroups)
+{
+    EXPECT_EQ(OrderOf({"127.0.0.1", "127.0.0.1", "127.0.0.2", "127.1.0.1", "2001:db8::1"}),
+              (std::vector<std::string>{"127.0.0.1", "127.1.0.1", "2001:db8::1", "127.0.0.2", "127.0.0.1"}));
+    EXPECT_EQ(OrderOf({"2001:db8:1:1::1", "2001:db8:1:2::1", "2001:db8:1:3::1", "2001:db8:2::1"}),
+              (std::vector<std::string>{"2001:db8:1:1::1", "2001:db8:2::1", "2001:db8:1:2::1", "2001:db8:1:3::1"}));
+}
+
+// A party that holds more workers than another waits behind it for the next one, even when the other was served more
+// lately, and every job runs before the queue ends.
+TEST(FairQueue, BusyWorkersCountAgainstTheirParty)
+{
+    std::promise<void> held, otherHeld;
+    std::shared_future<void> released = held.get_future().share();
+    std::shared_future<void> otherReleased = otherHeld.get_future().share();
+    std::vector<std::string> order;
+    std::mutex ordered;
+    const auto note = [&](const char* who) {
+        std::lock_guard lock(ordered);
+        order.push_back(who);
+    };
+    const auto of = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
+    {
+        server::FairQueue queue(4);
+        // Each held job is running before the next is posted, so that they are served in this order.
+        const auto hold = [&](const char* address, std::shared_future<void> until) {
+            std::promise<void> started;
+            queue.Post(of(address), [&started, until] {
+                started.set_value();
+                until.wait();
+            });
+            started.get_future().wait();
+        };
+        hold("127.0.0.1", released);
+        hold("127.0.0.2", released);
+        hold("127.1.0.1", released);
+        hold("127.2.0.1", otherReleased);
+        queue.Post(of("127.0.0.1"), [&] { note("heavy"); });
+        queue.Post(of("127.1.0.1"), [&] { note("stranger"); });
+        otherHeld.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.set_value();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"stranger", "heavy"}));
+}
