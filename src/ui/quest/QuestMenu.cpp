@@ -256,7 +256,7 @@ std::function<void(int)> QuestMenu::Handler(IdHandler method)
 void QuestMenu::OnTopQuest()
 {
     // The top can still be reached behind an event list that has opened over it.
-    if (CanvasOf(CanvasType::EVENT_BANNER)->IsStartingOrRunning() ||
+    if (!_IsOpenAndStaying(CanvasType::TOP) || CanvasOf(CanvasType::EVENT_BANNER)->IsStartingOrRunning() ||
         CanvasOf(CanvasType::EVENT_DETAIL)->IsStartingOrRunning())
         return;
     PlayDecide();

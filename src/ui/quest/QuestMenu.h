@@ -246,6 +246,9 @@ private:
     engine::Task ReopenDefenceRaid(bool isBossAppeared);
     engine::Task ReopenArena();
     engine::Task LeaveTop();
+    // A banner of the event list acts only while the list is open and no press has begun to close it, so that the
+    // list that opens is the one whose category is set.
+    bool _TakesBannerPress() const;
     engine::Task OpenEventList();
     engine::Task OpenArenaList();
     static engine::Task _UpdateEventRequest();

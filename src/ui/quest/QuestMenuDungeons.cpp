@@ -15,8 +15,9 @@ using namespace quest_screens;
 
 void QuestMenu::OnTopDungeon()
 {
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+        return;
     PlayDecide();
-    _QuestCategory = QUEST_CATEGORY::DUNGEON_OLD;
     StartTask(OpenDungeonList());
     _ClearView();
 }
@@ -25,6 +26,12 @@ engine::Task QuestMenu::OpenDungeonList()
 {
     BlockButtons(true);
     co_await _UpdateDungeonBanner();
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+    {
+        BlockButtons(false);
+        co_return;
+    }
+    _QuestCategory = QUEST_CATEGORY::DUNGEON_OLD;
     _DungeonBannerSet();
     _RequestStartAndEnd(CanvasType::DUNGEON_BANNER, {CanvasType::TOP, CanvasType::DUNGEON_OLD});
     co_await LeaveTop();

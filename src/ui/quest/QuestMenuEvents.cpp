@@ -50,8 +50,9 @@ bool IsKeyQuest(const Shared<UserDataQuest>& quest)
 
 void QuestMenu::OnTopEvent()
 {
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+        return;
     PlayDecide();
-    _QuestCategory = QUEST_CATEGORY::EVENT;
     StartTask(OpenEventList());
     _ClearView();
 }
@@ -60,6 +61,13 @@ engine::Task QuestMenu::OpenEventList()
 {
     BlockButtons(true);
     co_await _UpdateEventRequest();
+    // Another of the top's lists may have been opened while the events were asked for.
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+    {
+        BlockButtons(false);
+        co_return;
+    }
+    _QuestCategory = QUEST_CATEGORY::EVENT;
     _UpdateEventBanner();
     _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::TOP);
     co_await LeaveTop();
@@ -139,8 +147,15 @@ void QuestMenu::_UpdateEventBanner()
     _HomeRootResources->HomeBg()->RequestStart(HomeBgManager::CanvasType::EVENT_BANNER);
 }
 
+bool QuestMenu::_TakesBannerPress() const
+{
+    return _IsOpenAndStaying(CanvasType::EVENT_BANNER);
+}
+
 void QuestMenu::CallbackOnRaidBannerListButton(int worldId)
 {
+    if (!_TakesBannerPress())
+        return;
     PlayDecide();
     _WorldId = worldId;
     _QuestCategory = QUEST_CATEGORY::RAID;
@@ -157,6 +172,8 @@ void QuestMenu::_OpenRaidMenu(int beforeRank)
 
 void QuestMenu::CallbackOnRankingBannerListButton(int worldId)
 {
+    if (!_TakesBannerPress())
+        return;
     PlayDecide();
     _WorldId = worldId;
     _QuestCategory = QUEST_CATEGORY::RANKING;
@@ -193,6 +210,8 @@ engine::Task QuestMenu::_OnRankingPeriodSequence()
 
 void QuestMenu::CallbackOnDefenceRaidBannerListButton(int worldId)
 {
+    if (!_TakesBannerPress())
+        return;
     PlayDecide();
     _WorldId = worldId;
     PlaySound("bgm_00020");
@@ -212,6 +231,8 @@ void QuestMenu::_OpenDefenceRaidMenu(bool isBossAppeared, int beforeRank)
 
 void QuestMenu::CallbackOnArenaBannerListButton(int worldId)
 {
+    if (!_TakesBannerPress())
+        return;
     PlayDecide();
     _WorldId = worldId;
     _QuestCategory = QUEST_CATEGORY::PVP;
@@ -272,6 +293,8 @@ void QuestMenu::_OnRaidBack()
 
 void QuestMenu::OnEventBannerListBack()
 {
+    if (!_TakesBannerPress())
+        return;
     PlayCancel();
     _UpdateTop();
     _RequestStartAndEnd(CanvasType::TOP, CanvasType::EVENT_BANNER);
@@ -279,6 +302,8 @@ void QuestMenu::OnEventBannerListBack()
 
 void QuestMenu::CallbackOnEventBannerListButton(int worldId)
 {
+    if (!_TakesBannerPress())
+        return;
     PlayDecide();
     StartTask(_OnEventBannerListButtonSequence(worldId));
 }
@@ -297,15 +322,17 @@ engine::Task QuestMenu::_OnEventBannerListButtonSequence(int worldId)
         if (!errorCode->empty())
             co_return;
     }
-    // The player may have left the list while the server or the picture was awaited.
-    const auto banners = CanvasOf(CanvasType::EVENT_BANNER);
-    if (!banners->IsStartingOrRunning())
+    // The player may have left the list, or pressed another of its banners, while the server or the picture was
+    // awaited; the list then belongs to that press.
+    if (!_TakesBannerPress())
         co_return;
     _WorldId = worldId;
     _AreaId = 0;
     co_await LoadEventDetail();
-    if (banners->IsStartingOrRunning())
-        _RequestStartAndEnd(CanvasType::EVENT_DETAIL, CanvasType::EVENT_BANNER);
+    if (!_TakesBannerPress())
+        co_return;
+    _QuestCategory = QUEST_CATEGORY::EVENT;
+    _RequestStartAndEnd(CanvasType::EVENT_DETAIL, CanvasType::EVENT_BANNER);
 }
 
 engine::Task QuestMenu::LoadEventDetail()
@@ -343,6 +370,8 @@ void QuestMenu::_UpdateEventDetail()
 
 void QuestMenu::OnEventDetailListBack()
 {
+    if (!_IsOpenAndStaying(CanvasType::EVENT_DETAIL))
+        return;
     PlayCancel();
     IconHolderSystem::Instance()->EventBannerXL->UnloadIcon();
     _UpdateEventBanner();
@@ -359,15 +388,25 @@ void QuestMenu::OnEventInfo()
 
 void QuestMenu::OnTopArena()
 {
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+        return;
     PlayDecide();
     StartTask(OpenArenaList());
 }
 
+// As the other lists of the top, the arena's holds every button while it is asked for and until the top has gone.
 engine::Task QuestMenu::OpenArenaList()
 {
+    BlockButtons(true);
     co_await Answered(Users()->RequestUpdateArenaWorldList());
+    if (!_IsOpenAndStaying(CanvasType::TOP))
+    {
+        BlockButtons(false);
+        co_return;
+    }
     if (const auto arenas = Users()->GetArenaWorldListData(); !arenas || arenas->worldList.empty())
     {
+        BlockButtons(false);
         SharedDialog()->RequestStart("現在、大会は開催されていません。\n大会が開催されるまでお待ちください。", false,
                                      nullptr, nullptr, "アリーナ");
         co_return;
@@ -375,6 +414,7 @@ engine::Task QuestMenu::OpenArenaList()
     _QuestCategory = QUEST_CATEGORY::PVP;
     _UpdateArenaBanner();
     _RequestStartAndEnd(CanvasType::EVENT_BANNER, CanvasType::TOP);
+    co_await LeaveTop();
 }
 
 void QuestMenu::_UpdateArenaBanner()

@@ -70,6 +70,13 @@ void HudManagerBase::_ClearRequests()
     _CommandTask.Stop();
 }
 
+bool HudManagerBase::_IsOpenAndStaying(CanvasId canvas) const
+{
+    if (const std::optional<bool> waiting = _TransitionStack.LastRequestOf(canvas.Index))
+        return *waiting;
+    return CanvasOf(canvas)->IsStartingOrRunning();
+}
+
 void HudManagerBase::_Initialize()
 {
     if (!_IsInitialized && !_IsCanvasCountValid())
@@ -113,6 +120,16 @@ engine::Task HudManagerBase::_ProcessCommand()
             _TransitionStack.ProcessTop(Canvases);
         co_await engine::NextFrame();
     }
+}
+
+std::optional<bool> HudManagerBase::TransitionStack::LastRequestOf(size_t canvas) const
+{
+    std::optional<bool> last;
+    for (const ParallelRequestInfo& batch : _Stack)
+        for (const RequestInfo& request : batch.Requests)
+            if (request.Canvas == canvas && (request.Start || request.End))
+                last = request.Start;
+    return last;
 }
 
 void HudManagerBase::TransitionStack::ProcessTop(const std::vector<Ref<CanvasGroupManager>>& canvases)

@@ -4,6 +4,7 @@
 #include "engine/ui/WidgetsFwd.h"
 
 #include <deque>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -71,6 +72,9 @@ protected:
                              float delayTime);
     /// Drops the waiting batches; canvases that are already moving go on.
     void _ClearRequests();
+    /// Whether the canvas is opening or open and no waiting batch closes it: a list on which a press may still act.
+    /// A list asked to close takes no press in the frames before it begins to fade.
+    bool _IsOpenAndStaying(CanvasId canvas) const;
 
     bool _IsCanvasCountValid() const { return Canvases.size() == _CanvasCount; }
     /// The first canvas's own times, which stand for the menu's.
@@ -101,6 +105,8 @@ private:
         /// Takes the oldest batch off the queue and applies it.
         void ProcessTop(const std::vector<Ref<CanvasGroupManager>>& canvases);
         void RemoveAll() { _Stack.clear(); }
+        /// Whether the last waiting request for the canvas opens it (true) or closes it (false); none when none waits.
+        std::optional<bool> LastRequestOf(size_t canvas) const;
         bool IsBlank() const { return _Stack.empty(); }
 
     private:
