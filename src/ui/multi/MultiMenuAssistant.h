@@ -48,6 +48,8 @@ public:
     void EndSession();
 
     bool IsSessionLocked() const { return _IsSessionLocked; }
+    /// The server turned this device's start of the battle down (its reason is what the player was shown).
+    bool IsStartRefused() const { return !_StartRefusalMessage.empty(); }
     CREATE_TYPE RoomType() const { return _RoomType; }
     const std::string& RoomNumber() const { return _RoomNumber; }
     int WorldId() const { return _WorldId; }

@@ -100,20 +100,25 @@ void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOv
     BlockButtons(false);
     _RequestStart({Canvas::ROOT, Canvas::TOP});
 
-    const UserDataUser& user = User();
+    // An overfull box opens its window instead of a linked room or the tutorial.
+    if (!_CheckEquipmentOver())
+        _JoinLinkedRoomOrTeach();
+    // A rank reached in the last battle may unlock an offer. Without a rank from before it there is nothing to
+    // compare, and the offer menu is not even made.
+    if (rankBefore != DEFINES::UNINITIALIZE_BEFORE_RANK && _HomeResources)
+        _HomeResources->OfferItemMenu()->RequestStart(_HomeResources, rankBefore);
+}
+
+void MultiQuestMenu::_JoinLinkedRoomOrTeach()
+{
     const Ref<DeeplinkComponent> link = DeeplinkComponent::Instance();
-    if (std::ssize(user.equipments) > user.player->max_equipment &&
-        _HomeDock->State() == HomeDockManager::StateType::MULTIQUEST)
-    {
-        _EquipmentOverWindow->RequestStart();
-    }
-    else if (const auto number = link ? link->MqrnoFromDeeplinkMessage() : std::nullopt;
-             number && number->size() == multi_quest_menu::RoomNumberLength)
+    if (const auto number = link ? link->MqrnoFromDeeplinkMessage() : std::nullopt;
+        number && number->size() == multi_quest_menu::RoomNumberLength)
     {
         _IsJoin = true;
         _RoomNo = *number;
         link->ClearDeeplinkMessage();
-        _PartyNumber = user.player->party_number;
+        _PartyNumber = User().player->party_number;
         JoinRoom(CREATE_TYPE::SESSION_SEARCH);
     }
     else if (auto& progress = PersistProgress::progress.Data(); !progress.DoneTutorialMulti)
@@ -122,10 +127,16 @@ void MultiQuestMenu::RequestStart(Ref<HomeDockManager> homeDock, Ref<EquipmentOv
         PersistProgress::progress.Flush();
         CommonHudManager::Instance()->TutorialMenu()->RequestCount(multi_quest_menu::MultiTutorial);
     }
-    // A rank reached in the last battle may unlock an offer. Without a rank from before it there is nothing to
-    // compare, and the offer menu is not even made.
-    if (rankBefore != DEFINES::UNINITIALIZE_BEFORE_RANK && _HomeResources)
-        _HomeResources->OfferItemMenu()->RequestStart(_HomeResources, rankBefore);
+}
+
+bool MultiQuestMenu::_CheckEquipmentOver()
+{
+    const UserDataUser& user = User();
+    if (std::ssize(user.equipments) <= user.player->max_equipment ||
+        _HomeDock->State() != HomeDockManager::StateType::MULTIQUEST)
+        return false;
+    _EquipmentOverWindow->RequestStart();
+    return true;
 }
 
 void MultiQuestMenu::RequestRestart()

@@ -214,6 +214,9 @@ private:
     void StartBattle();
     void JoinBattle();
     void _OnError();
+    engine::Task _ReviewAfterRefusal();
+    bool _CheckEquipmentOver();
+    void _JoinLinkedRoomOrTeach();
     void OnCallbackRoomPartyMember(const std::string& characterId);
     void OnCallBackRoomCharacterDetail(int slot);
     engine::Task FadePanel(int slot, engine::Color to);

@@ -335,6 +335,19 @@ void MultiQuestMenu::_OnError()
     parts::Show(MultiRoomFillImage, false);
     _RequestStartAndEnd(Canvas::TOP, {Canvas::ROOM, Canvas::FILL_BG, Canvas::START_BATTLE_NOTIFICATION, Canvas::ON_LINE,
                                       Canvas::CANCEL_ON_LINE, Canvas::CONFIRM_BATTLE});
+    StartTask(_ReviewAfterRefusal(), "_ReviewAfterRefusal");
+}
+
+engine::Task MultiQuestMenu::_ReviewAfterRefusal()
+{
+    if (!_Assistant->IsStartRefused())
+        co_return;
+    // The server may have turned the start down for what the game's copy of the player does not show yet (a box
+    // filled on another device): that copy is read again, so that the top page warns before the next room is joined.
+    ShowSpinner(true);
+    co_await Answered(Users()->RequestUpdateUserData());
+    ShowSpinner(false);
+    _CheckEquipmentOver();
 }
 
 std::string MultiQuestMenu::InvitationUrl(const std::string& share, const std::string& base,

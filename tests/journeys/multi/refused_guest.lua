@@ -1,5 +1,5 @@
 -- A guest whose equipment box overflows behind the game's back: the server turns its start down, and the guest reads
--- why in the game's own words rather than a bare connection error. Once the game knows, the menu says so first.
+-- why in the game's own words rather than a bare connection error. From then on, the menu says so first.
 local home = require('home')
 local player = require('player')
 local room = require('room')
@@ -22,7 +22,14 @@ player.wait(0.5)
 player.photo('multi_refused_guest')
 room.await('went_on')
 player.press('OK')
-player.wait_button('部屋に参加する', room.WAIT_SECONDS)
+-- Back on the multiplayer menu, the player is told that the box is still full before joining the next room.
+-- (The refusal's own dialog says the same words as it fades, so its way home marks the warning.)
+player.wait_button('ホームへ', room.WAIT_SECONDS)
+player.wait(0.5)
+assert(player.sees('装備の所持数が上限を超えています。'), player.describe_screen())
+player.photo('multi_refused_guest_warned')
+player.press('ホームへ')
+player.wait_button('マルチ')
 
 -- With the box known to be over its limit, the multiplayer menu tells the player before any room is joined.
 restart()
