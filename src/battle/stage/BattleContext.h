@@ -42,6 +42,9 @@ public:
         std::vector<Shared<UserDataEquipment>> Equipments;
         int64_t ShortId = 0; ///< The owner's, for a borrowed character and in multiplayer.
         bool IsConnectionLost = false;
+        /// The member's device never reached the battle: it left, or the server turned its start down, while the
+        /// others loaded.
+        bool HasMissedBattle = false;
     };
 
     /// How the computer plays one member in the arena.

@@ -151,14 +151,16 @@ function room.leave_battle(look)
     end
 end
 
--- Plays the shared battle out and reads through the results, which show the partner's follow row.
-function room.fight()
+-- Plays the shared battle out and reads through the results, which show the partner's follow row; says whether a
+-- follow was offered. `watch`, if given, looks at every screen on the way.
+function room.fight(watch)
     player.wait_scene('battle', WAIT_SECONDS)
     story.switch_to_auto()
     frames(60)
     player.photo('multi_battle')
     local saw_follow, saw_strip
     room.leave_battle(function()
+        if watch then watch() end
         -- The stamps that the battle offers by itself after a partner's chain smash keep clear of the turn's total.
         if #boxes('StripFace') > 0 and #boxes('TotalDamageBand') > 0 then
             assert(not player.overlaps('StripFace', 'TotalDamageBand'),

@@ -1,18 +1,23 @@
 -- The host of a room whose guest's start the server turns down: the host is not kept waiting for a player who is not
--- coming, is told that the guest has gone, and fights the battle out.
+-- coming, is told as soon as its battle stands that the guest could not join, never that it was cut, and fights the
+-- battle out with no offer to follow a player who never fought.
 local player = require('player')
 local room = require('room')
 
--- The host's battle must be under way well before the guest has even read why it was turned down.
+-- The host's battle must be under way, and the host told, well before the guest has even read why it was turned down.
 local PROMPT_SECONDS = 15
+local MISSED = '2P はバトルに参加できませんでした'
+local CUT = '2P が切断されました'
 
 room.open_tab()
 room.host_by_number()
 player.press('RoomStartBattle')
+local departed = now()
 
 -- The guest keeps its notice open until the host has gone on, so a host that waited for the guest's OK stalls here.
 local deadline = os.time() + PROMPT_SECONDS
-while not (scene() == 'battle' and player.sees('2P が切断されました')) do
+while not (scene() == 'battle' and player.sees(MISSED)) do
+    assert(not player.sees(CUT), 'the host was told that the guest was cut\n' .. player.describe_screen())
     if os.time() > deadline then
         player.photo('stuck')
         error('the host was not told within ' .. PROMPT_SECONDS .. ' s that the guest is not coming\n' ..
@@ -20,7 +25,11 @@ while not (scene() == 'battle' and player.sees('2P が切断されました')) d
     end
     frames(10)
 end
+print(('the host was told %.1f s of play after setting out'):format(now() - departed))
 player.photo('multi_refused_host')
 room.tell('went_on')
-room.fight()
+local offered = room.fight(function()
+    assert(not player.sees(CUT), 'the host was told that the guest was cut\n' .. player.describe_screen())
+end)
+assert(not offered, 'the host was offered to follow the guest who never fought')
 player.expect_no_warnings()

@@ -1015,6 +1015,32 @@ TEST_P(CoPlayerFollowTest, OkFollowsOnlyATickedRow)
 
 INSTANTIATE_TEST_SUITE_P(Ticked, CoPlayerFollowTest, testing::Bool());
 
+// A co-player whose device never reached the battle (its start was turned down) is not offered for following.
+TEST_F(BattleResultMenuTest, ACoPlayerWhoNeverFoughtIsNotOffered)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    UserDataSystem& users = *UserDataSystem::Instance();
+    users.RequestUpdateQuestHelper();
+    ASSERT_TRUE(Await([&] { return !users.GetHelpPlayers().empty(); }));
+    const Shared<UserDataSharedPlayer> coPlayer = users.GetHelpPlayers().front();
+    BattleContext::Instance()->QuestCategory = QUEST_CATEGORY::MULTI;
+    BattleContext::Instance()->PartyMember.back() = {.PlayerId = coPlayer->Player->id,
+                                                     .Character = coPlayer->HelperCharacter,
+                                                     .ShortId = coPlayer->Player->short_id,
+                                                     .HasMissedBattle = true};
+
+    // Skipping stops at the follow step, which must then end by itself.
+    ASSERT_TRUE(Await([this] {
+        if (Menu->Mode() < Mode::FOLLOW)
+            Menu->AutoSkip();
+        return Menu->Mode() >= Mode::FOLLOW;
+    }));
+    RunFrames(30);
+    EXPECT_EQ(Menu->Mode(), Mode::END);
+    EXPECT_FALSE(Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsBusy());
+    EXPECT_FALSE(Sees("フォローしない"));
+}
+
 TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
 {
     ASSERT_TRUE(Depart());

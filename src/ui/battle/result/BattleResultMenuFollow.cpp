@@ -117,6 +117,9 @@ void BattleResultMenu::_SetUpMultiFollow()
     bool isAnyoneNew = false;
     for (const BattleContext::PartyMemberInfo& member : _Context.BattleContext->PartyMember)
     {
+        // A member whose device never reached the battle did not play it with the player.
+        if (member.HasMissedBattle)
+            continue;
         const bool isListed =
             std::ranges::any_of(Players, [&member](const auto& row) { return row->PlayerID == member.PlayerId; });
         const auto player = isListed || member.PlayerId == _OwnPlayerId()

@@ -4,6 +4,7 @@
 #include "net/multi/sync/BattleMessages.h"
 
 #include <algorithm>
+#include <utility>
 
 /// Holds a multiplayer battle until every connected device has come this far.
 class StageActBarrier : public StageActBase
@@ -15,12 +16,14 @@ public:
 protected:
     virtual MultiMessage& Channel() const = 0;
     virtual void FillMessage() const = 0;
+    /// Every connected device has come this far.
+    virtual void Opened() { EndAction(); }
+
+    std::vector<uint32_t> _HeardFrom;
 
 private:
     void ReceiveOne();
     bool checkStart() const;
-
-    std::vector<uint32_t> _HeardFrom;
 };
 
 /// The barrier before a stage, with a blinking notice when it takes long.
@@ -36,15 +39,25 @@ private:
     static constexpr float ShownSeconds = 1.5f;
     static constexpr float BlankSeconds = 0.5f;
 
+    static constexpr float MissedNoticeSeconds = 2;
+
     MultiMessage& Channel() const override { return *MultiManager::Instance()->MsgStageSync; }
     void FillMessage() const override
     {
         MultiManager::Instance()->MsgStageSync->StageIndex = Stage().CurrentStageIndex;
     }
+    void Opened() override;
     void load_wait();
+    std::vector<int> NoteWhoMissed();
+    void StepMissedNotices();
 
     float _UntilNextText = 0;
     int _TextsShown = 0;
+    bool _IsOpen = false;
+    /// The player numbers still to be told of, that never reached the battle.
+    std::vector<int> _Missed;
+    float _NoticeLeft = 0;
+    bool _IsNoticeShown = false;
 };
 
 /// The barrier before a turn.
@@ -72,7 +85,7 @@ void StageActBarrier::Move()
     if (Game().IsMulti)
         ReceiveOne();
     if (!Game().IsMulti || checkStart())
-        EndAction();
+        Opened();
 }
 
 void StageActBarrier::ReceiveOne()
@@ -99,12 +112,71 @@ void StageActStageSync::Init()
     StageActBarrier::Init();
     _UntilNextText = QuietSeconds;
     _TextsShown = 0;
+    _IsOpen = false;
+    _Missed.clear();
+    _NoticeLeft = 0;
+    _IsNoticeShown = false;
 }
 
 void StageActStageSync::Move()
 {
+    if (_IsOpen)
+        return StepMissedNotices();
     load_wait();
     StageActBarrier::Move();
+}
+
+void StageActStageSync::Opened()
+{
+    _IsOpen = true;
+    if (std::exchange(_TextsShown, 0) > 0)
+        StageOverlays::HideNotice();
+    _Missed = NoteWhoMissed();
+    StepMissedNotices();
+}
+
+// A member who is gone before the first stage's barrier opens never fought: the others learn it here, as soon as the
+// battle stands, rather than as a lost connection once the opening is over.
+std::vector<int> StageActStageSync::NoteWhoMissed()
+{
+    std::vector<int> numbers;
+    MultiManager& multi = *MultiManager::Instance();
+    if (!Game().IsMulti || Stage().CurrentStageIndex != 0)
+        return numbers;
+    for (BattleContext::PartyMemberInfo& member : Context().PartyMember)
+    {
+        // Only a member known to have left counts: a device cut off itself hears nobody, yet the others may be
+        // playing.
+        const Shared<MultiUserInfo> user = multi.getUserInfo(member.ShortId);
+        if (!user || user->isMyself || user->isConnect ||
+            std::ranges::find(_HeardFrom, user->userId) != _HeardFrom.end())
+            continue;
+        member.HasMissedBattle = true;
+        if (const int number = multi.GetPartyOrder(user->userId) + 1;
+            std::ranges::find(numbers, number) == numbers.end())
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+void StageActStageSync::StepMissedNotices()
+{
+    if (_IsNoticeShown)
+    {
+        _NoticeLeft -= GameMain::DeltaTimeSec();
+        if (_NoticeLeft >= 0)
+            return;
+        StageOverlays::HideNotice();
+        _IsNoticeShown = false;
+        _Missed.erase(_Missed.begin());
+    }
+    if (StageOverlays::IsNoticeBusy())
+        return;
+    if (_Missed.empty())
+        return EndAction();
+    StageOverlays::ShowNotice(std::to_string(_Missed.front()) + "P はバトルに参加できませんでした");
+    _IsNoticeShown = true;
+    _NoticeLeft = MissedNoticeSeconds;
 }
 
 void StageActStageSync::load_wait()
@@ -120,6 +192,6 @@ void StageActStageSync::load_wait()
 void StageActStageSync::Final()
 {
     StageActBase::Final();
-    if (_TextsShown > 0)
+    if (_TextsShown > 0 || _IsNoticeShown)
         StageOverlays::HideNotice();
 }

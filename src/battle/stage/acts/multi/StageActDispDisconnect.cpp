@@ -2,6 +2,8 @@
 #include "battle/stage/acts/StageOverlays.h"
 #include "net/multi/MultiManager.h"
 
+#include <algorithm>
+
 /// Deals with devices that have joined or left: hands their characters on and tells the player.
 class StageActDispDisconnect : public StageActBase
 {
@@ -29,6 +31,7 @@ private:
     static MultiManager& Multi() { return *MultiManager::Instance(); }
     static bool IsInvitation() { return Multi().GetCreateType() == CREATE_TYPE::IKINARI_MULTI; }
     static void PlayOnAlone();
+    static bool HasMissedBattle(uint32_t userId);
     RNO Step();
     RNO ShowOwnLoss() const;
     RNO ShowOthersChange();
@@ -57,7 +60,21 @@ void StageActDispDisconnect::Init()
         PlayOnAlone();
     disconnectMaster = Game().checkDisconnectMasterUserId();
     Multi().getConnectList(list);
+    // Those who never reached the battle were named when it started; a device that they left alone has nothing to
+    // say about its own connection either.
+    const auto named =
+        std::erase_if(list, [](const ConnectInfo& change) { return !change.flag && HasMissedBattle(change.userId); });
+    if (named > 0 && list.empty() && Multi().getDispMemberCount() == 1)
+        Multi().ClearDisconnectDispMes();
     Multi().changePlayUser();
+}
+
+bool StageActDispDisconnect::HasMissedBattle(uint32_t userId)
+{
+    const Shared<MultiUserInfo> user = Multi().getUserInfo(userId);
+    return user && std::ranges::any_of(Context().PartyMember, [&user](const BattleContext::PartyMemberInfo& member) {
+               return member.ShortId == user->shortId && member.HasMissedBattle;
+           });
 }
 
 void StageActDispDisconnect::PlayOnAlone()
