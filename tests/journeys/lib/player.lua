@@ -77,10 +77,13 @@ local function on_corner(window, button)
     return holds(window, { left = x, right = x, top = y, bottom = y }) and across_x and across_y
 end
 
--- What is wrong with the layout of the buttons in reach: one that stands out of its window, or that lies partly under
--- another (a button wholly inside another, such as a row's own button, or on its corner, is meant so).
-function player.layout_faults()
-    local faults, shown = {}, buttons()
+-- What is wrong with the layout of the buttons in reach (or of those given, in the form of `buttons()`): one that
+-- stands out of its window, or that lies partly under another (a button wholly inside another, such as a row's own
+-- button, or on its corner, is meant so). `framed`: the screen stands in a framed window, so some button must say
+-- which window holds it.
+function player.layout_faults(shown, framed)
+    local faults = {}
+    shown = shown or buttons()
     local function name(button) return button.name .. '[' .. button.text .. ']' end
     for index, button in ipairs(shown) do
         if button.window and not holds(button.window, button) and not on_corner(button.window, button) then
@@ -94,17 +97,16 @@ function player.layout_faults()
             end
         end
     end
+    if framed then
+        local held = false
+        for _, button in ipairs(shown) do held = held or button.window ~= nil end
+        if not held then faults[#faults + 1] = 'no button in reach is known to stand in its window' end
+    end
     return faults
 end
 
--- `framed`: the screen stands in a framed window, so some button in reach must say which window holds it.
 function player.expect_tidy_layout(where, framed)
-    local faults = player.layout_faults()
-    if framed then
-        local held = false
-        for _, button in ipairs(buttons()) do held = held or button.window ~= nil end
-        if not held then faults[#faults + 1] = 'no button in reach is known to stand in its window' end
-    end
+    local faults = player.layout_faults(nil, framed)
     if #faults > 0 then player.photo('untidy_layout') end
     assert(#faults == 0, ('%s: %s\n%s'):format(where, table.concat(faults, '; '), player.describe_screen()))
 end
