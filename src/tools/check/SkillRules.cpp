@@ -15,6 +15,8 @@
 #include "masterdata/MasterDataTables.h"
 #include "tools/check/ContentCheck.h"
 
+#include <regex>
+
 namespace skill_rules
 {
 constexpr int EchoSong = 4034;
@@ -222,4 +224,41 @@ void CheckLethalStrikePool(check::ContentCheck& content)
 }
 
 const check::ContentRule lethalStrikeHasItsStrongForm(CheckLethalStrikePool);
+} // namespace skill_rules
+
+namespace skill_rules
+{
+/// An enemy's attack takes its strength from its family's row of the enemy skill table for its ENEMY_SKILLnn; an attack
+/// that names a skill that its family does not declare hits at the table's defaults, weaker and without a word.
+void CheckEnemyAttacksHaveTheirSkills(check::ContentCheck& content)
+{
+    constexpr int FirstEnemySkill = SkillInfo::ENEMY_SKILL01;
+    constexpr int LastEnemySkill = FirstEnemySkill + 98;
+    constexpr int EnemyRowBase = 4000000;
+    constexpr int RowsPerFamily = 1000;
+    // The set-ups of a whole family; a part of a many-part enemy takes its rows from a number of its own.
+    static const std::regex familyAsset("^battle/em/em([0-9]{3})_[0-9]+_");
+    MasterDataTables master;
+    std::string error;
+    const auto text = [&](const std::string& path) -> std::optional<std::string> {
+        const auto found = content.Assets().find(path);
+        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
+        return file ? std::optional(file->Text) : std::nullopt;
+    };
+    if (!master.LoadTables(text, error))
+        return;
+    content.ForEach<AttackParam>([&](const std::string& path, const AttackParam& attack) {
+        std::smatch found;
+        const int skill = static_cast<int>(attack.SkillId);
+        if (skill < FirstEnemySkill || skill > LastEnemySkill || !std::regex_search(path, found, familyAsset))
+            return;
+        const int family = std::stoi(found[1].str());
+        if (!master.EnemySkillData().Contains(EnemyRowBase + RowsPerFamily * family + skill))
+            content.Report(path, engine::Format("an attack names ENEMY_SKILL{:02} (SkillId), which the family {} does "
+                                                "not declare in its skills",
+                                                skill - FirstEnemySkill + 1, family));
+    });
+}
+
+const check::ContentRule enemyAttacksHaveTheirSkills(CheckEnemyAttacksHaveTheirSkills);
 } // namespace skill_rules

@@ -63,9 +63,9 @@ public:
         return *this;
     }
 
-    Sample& With(Shared<engine::Asset> asset)
+    Sample& With(Shared<engine::Asset> asset, const std::string& path = "battle/sample0.asset")
     {
-        _Assets.emplace(engine::Format("battle/sample{}.asset", _Assets.size()), std::move(asset));
+        _Assets.emplace(path, std::move(asset));
         return *this;
     }
 
@@ -226,6 +226,17 @@ TEST(ContentRules, EachRuleNamesItsFault)
          },
          "battle/sample0.asset: Em021AdjustParam._Difficulty's AppearType is 2109, which no value of its "
          "enumeration has"},
+
+        {"an enemy's attack by a skill that its family lacks",
+         [] {
+             const auto attack = New<AttackParam>();
+             attack->SkillId = SkillInfo::ENEMY_SKILL02;
+             return Sample()
+                 .Row("skill/enemy_skill.json", R"({"id": 4004100})")
+                 .With(attack, "battle/em/em004_0_setup.asset");
+         },
+         "battle/em/em004_0_setup.asset: an attack names ENEMY_SKILL02 (SkillId), which the family 4 does not declare "
+         "in its skills"},
 
         {"a missing master table", [] { return Sample().Without(MasterFolder + "item/item.json"); },
          "master_data: MasterDataItem: " + MasterFolder + "item/item.json is missing."},
