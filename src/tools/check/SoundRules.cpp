@@ -1,4 +1,6 @@
+#include "battle/presentation/sequence/SeSequence.h"
 #include "core/audio/AudioBank.h"
+#include "core/audio/AudioBankLists.h"
 #include "engine/audio/AudioClip.h"
 #include "tools/check/ContentCheck.h"
 
@@ -26,5 +28,25 @@ void CheckBanksAreAudible(check::ContentCheck& content)
 }
 
 const check::ContentRule banksAreAudible(CheckBanksAreAudible);
+
+/// A sound that an act or a motion plays by its bank's name finds the bank by that name alone: a name that no bank has
+/// plays nothing, and only a warning in the log tells of it.
+void CheckSoundsHaveBanks(check::ContentCheck& content)
+{
+    std::set<std::string> banks;
+    content.ForEach<SorvaneLibrary::AudioBankBase>(
+        [&](const std::string&, const SorvaneLibrary::AudioBankBase& bank) { banks.insert(bank.Name); });
+    content.ForEach<AudioBankSingleList>([&](const std::string&, const AudioBankSingleList& list) {
+        banks.insert(list.BgmBankNames.begin(), list.BgmBankNames.end());
+        banks.insert(list.VoiceBankNames.begin(), list.VoiceBankNames.end());
+    });
+    content.ForEach<SeSequence>([&](const std::string& path, const SeSequence& sound) {
+        if (sound.CallType == SeSequence::SE_CALL_TYPE::SE_NAME && !sound.SEName.empty() &&
+            !banks.contains(sound.SEName))
+            content.Report(path, engine::Format("a sound plays '{}' (SEName), which no bank is named", sound.SEName));
+    });
+}
+
+const check::ContentRule soundsHaveBanks(CheckSoundsHaveBanks);
 
 } // namespace sound_rules

@@ -9,6 +9,7 @@
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
 #include "battle/player/skill/thief/skill7019AdjustParam.h"
+#include "battle/presentation/sequence/SeSequence.h"
 #include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/support/OverdriveAdjustParam.h"
 #include "core/audio/AudioBank.h"
@@ -218,6 +219,15 @@ TEST(ContentRules, EachRuleNamesItsFault)
         {"a bank without clips", [] { return Sample().With(New<SorvaneLibrary::AudioBankNormal>()); },
          "battle/sample0.asset: a bank needs a clip and a mixer group"},
         {"a silent clip", [] { return Sample().With(SilentBank()); }, "battle/sample0.asset: a clip is silent"},
+        {"a sound by a bank name that no bank has",
+         [] {
+             const auto sound = New<SeSequence>();
+             sound->SEName = "se_fier";
+             const auto state = ActingBy<FsmComponentShlState>("");
+             state->ShlParam->SE.push_back(sound);
+             return Sample().With(state);
+         },
+         "battle/sample0.asset: a sound plays 'se_fier' (SEName), which no bank is named"},
         {"an appear type by a number that no variant has",
          [] {
              return Sample().With(Tuned<Em021AdjustParam>([](auto& tuning) {
