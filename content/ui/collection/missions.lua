@@ -129,7 +129,7 @@ local item = ui.widget('PanelMissionItemStatus') {
 -- place and swell only a little past their size, so that no letter is ever cut by the screen's edges.
 local function effect(bind, words, color)
     return ui.widget('PanelMissionEffectStatus') {
-        bind = bind, active = false, alpha = 1, playbackTime = 1.6, enableSkip = true,
+        bind = bind, active = false, alpha = 1, fields = { playbackTime = 1.6, enableSkip = true },
         ui.motion.animator { {
             'burst', [':alpha'] = { 0, 0, 0.15, 1, 1.3, 1, 1.6, 0 },
             ['Words:scale'] = { 0, 0.4, 0.2, 1.05, 0.35, 1 }, ['Rays:angle'] = { 0, 0, 1.6, -60 },

@@ -412,7 +412,7 @@ local product_types = ui.canvas {
 local function rate_row(bind, with_name)
     return ui.widget('LotteryListItemStatus') {
         bind = bind, size = { 860, 76 }, active = false,
-        normalTextColor = rgba(theme.cream), pickupTextColor = rgba(theme.accent),
+        fields = { normalTextColor = rgba(theme.cream), pickupTextColor = rgba(theme.accent) },
         ui.list_row {},
         ui.text { bind = 'rarityText', align = 'left', anchor = 'left', at = { 24, 0 }, size = { 110, 60 } },
         with_name and ui.text { bind = 'nameText', align = 'left', anchor = 'left', at = { 150, 0 }, size = { 460, 60 } } or false,

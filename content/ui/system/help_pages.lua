@@ -4,7 +4,7 @@ local ui = require('ui.kit')
 local theme, pic = ui.theme, ui.picture
 
 template('hud/common/tutorial_menu.prefab', ui.menu('TutorialMenu') {
-    order = theme.order.popup + 50, delay = 0.3,
+    order = theme.order.popup + 50,
     ui.canvas { ui.dim {} },
     ui.canvas {
         style = 'zoom',
