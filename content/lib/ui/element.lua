@@ -144,8 +144,57 @@ function element.with_items(p, items)
     return merge(result, items)
 end
 
+-- Options -----------------------------------------------------------------------------------------------------------
+
+-- The words that a file reads or names: what follows a dot or opens a quoted string. Nothing for code without a file.
+local words_of_file = {}
+local function words_in(source)
+    if words_of_file[source] == nil then
+        local file = source:sub(1, 1) == '@' and io.open(source:sub(2))
+        local words = false
+        if file then
+            words = {}
+            for word in file:read('a'):gmatch('[%.\'"]([%l_][%w_]*)') do words[word] = true end
+            file:close()
+        end
+        words_of_file[source] = words
+    end
+    return words_of_file[source]
+end
+
+-- The words of every library module loaded so far, which covers all the builders that pass their options on.
+local library_words, scanned = {}, {}
+local function is_library_word(word)
+    for name in next, package.loaded do
+        if not scanned[name] then
+            scanned[name] = true
+            local path = type(name) == 'string' and package.searchpath(name, package.path)
+            for known in next, path and words_in('@' .. path) or {} do library_words[known] = true end
+        end
+    end
+    return library_words[word]
+end
+
+-- An option in lower case that neither the library nor any file on the way here reads is read by nobody: a misspelt
+-- one, which would leave its builder at the default without a word.
+local function check_options(kind, p)
+    for key in next, p do
+        if type(key) == 'string' and key:match('^%l') and not is_library_word(key) then
+            local level, known = 2, false
+            while not known do
+                local info = debug.getinfo(level, 'S')
+                if not info then break end
+                known = (words_in(info.source) or {})[key]
+                level = level + 1
+            end
+            if not known then fail(("the %s's option '%s' is read by no builder"):format(kind, key)) end
+        end
+    end
+end
+
 -- A placed and bound node holding `parts`, and then the caller's own items.
 function element.build(kind, p, default_size, parts)
+    check_options(kind, p)
     local scale = element.pair(p.scale)
     local result = node(p.name or name_from_binding(p.bind) or kind) {
         Id = p.id, Active = p.active, Tag = p.tag,
