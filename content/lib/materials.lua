@@ -14,6 +14,23 @@ function materials.character(id) return material(CHARACTER, id) end
 function materials.gold(count) return material(GOLD, 0, count) end
 function materials.coins(count) return material(FREE_COIN, 0, count) end
 
+-- The master table that holds each kind of material that a player can be given, by its id; gold and coins need none.
+local TABLES = { [ITEM] = 'item/item', [ORB] = 'item/item', [EQUIPMENT] = 'equipment/equipment', [CHARACTER] = 'character/character' }
+local UNCOUNTED = { [GOLD] = true, [FREE_COIN] = true }
+
+-- Why the server could not give a player this material, or nil. Complete only inside at_end, once the tables are.
+function materials.refusal(given)
+    if (given.count or 1) < 1 then return ('gives %s of it (count)'):format(tostring(given.count)) end
+    local name = TABLES[given.material_type]
+    if not name then
+        return not UNCOUNTED[given.material_type] and ('is of the material_type %s, which no player can own'):format(tostring(given.material_type)) or nil
+    end
+    for _, row in ipairs(master_table(name)) do
+        if row.id == given.material_id then return nil end
+    end
+    return ('names the material_id %s, which %s lacks'):format(tostring(given.material_id), name)
+end
+
 -- Orbs 1 to 5 are the elements' own; their crystals follow.
 function materials.crystal(element, count) return material(ORB, 5 + element, count) end
 materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.GOLDEN_KEY = 42, 43, 44, 45

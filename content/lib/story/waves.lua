@@ -6,6 +6,7 @@
 -- 'b' of the second; a capital is that family's strongest kind; '!' is the boss. A digit places that entry of `objects`.
 -- '&' is the giant of one of the families, with the skills of a chieftain, or else the same as 'A'.
 local arenas = require('art.places.arenas')
+local materials = require('materials')
 local models = require('art.models')
 
 local waves = { TIERS = 6 }
@@ -329,6 +330,11 @@ function waves.quest(quest)
     })
     at_end(function()
         check_families(quest)
+        -- A reward that the server cannot give makes it refuse the finish, and the quest could never be cleared.
+        for index, reward in ipairs(quest.rewards or {}) do
+            local refusal = materials.refusal(reward)
+            if refusal then error(('%s quest %d\'s reward %d (rewards) %s'):format(quest.kind, quest.id, index, refusal), 0) end
+        end
         local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
         if quest.worth then add_worth(quest.worth, stages) end
         server_rows('quests', { {
