@@ -29,6 +29,11 @@ constexpr int FormerAddressShare = 1024;
 // Addresses that one machine can take on the loopback network.
 constexpr std::array<const char*, 8> Crowd = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5",
                                               "127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"};
+// Networks of a crowd, one address of each: 127.0.1.2, 127.0.2.2, ...
+std::string CrowdNetwork(int n)
+{
+    return "127.0." + std::to_string(n + 1) + ".2";
+}
 // Guessing crowds come from 127.0.1.2 on, apart from the single players of 127.0.0.x.
 constexpr int GuessersFrom = 250;
 // The largest frame that a member may send to the others.
@@ -113,20 +118,21 @@ protected:
                            10s);
     }
 
-    // A member that has made or joined a room and has connected to the session server.
-    Peer Seat(uint32_t number, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
+    // A member that has made or joined a room and has connected to the session server, from this address.
+    Peer Seat(uint32_t number, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH, const char* from = nullptr)
     {
-        SessionPeer matching(MatchingPort, Keys.first);
+        SessionPeer matching(MatchingPort, Keys.first, from);
         const auto kind = number == 0 && type != CREATE_TYPE::RANDOM_MATCHING ? MULTI_DATA_TYPE::CREATE_SESSION
                                                                               : MULTI_DATA_TYPE::JOIN_SESSION;
         const auto result = matching.Ask(kind, Keys.value, number, type);
         EXPECT_TRUE(result && result->result == session_wire::Success);
         EXPECT_EQ(result->portNo, SessionPort);
-        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first);
+        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from);
         member->Connect(matching);
         // Before the first member list, or the member would not find itself in it.
         const auto first = member->Read();
         EXPECT_TRUE(first && session_wire::KindOf(first->getDataType()) == MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        EXPECT_TRUE(first && BitConv::ToUInt16(first->Payload(), 0) == session_wire::Success);
         return member;
     }
 
@@ -766,18 +772,38 @@ TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
     EXPECT_LE(toldToWait, 4);
 }
 
-TEST_F(MultiServer, OneAddressCannotFillTheListener)
+// One address holds at most its share of either listener, however few descriptors the process has; beyond it, a
+// newcomer's request is answered as the game tells a player that the server is crowded, never dropped unanswered.
+TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
 {
     const Peer host = Host();
     SessionPeer matching(MatchingPort, Keys.first);
     ASSERT_EQ(matching.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
 
-    // Idle connections from one address, the host's among them, up to its share of the listener.
+    // Idle connections from one address, the host's among them, up to its share of the session listener.
     std::vector<Peer> idle;
     for (int i = 1; i < ListenerShare; ++i)
         idle.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
     SessionPeer beyond(SessionPort, Keys.first);
-    EXPECT_TRUE(beyond.AwaitClosed(5s)) << "the address took more than its share";
+    beyond.Connect(matching);
+    const auto crowded = beyond.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    ASSERT_TRUE(crowded) << "a newcomer beyond the address's share was not answered";
+    EXPECT_EQ(BitConv::ToUInt16(crowded->Payload(), 0), Code(NET_ERROR::SESSION_SERVER_FULL1));
+    EXPECT_TRUE(beyond.AwaitClosed(5s));
+
+    // The same on the matching listener, for a room made and a room joined.
+    std::vector<Peer> asking;
+    for (int i = 0; i < ListenerShare; ++i)
+        asking.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, Crowd[1]));
+    for (const auto& [kind, code] : {std::pair{MULTI_DATA_TYPE::CREATE_SESSION, NET_ERROR::SESSION_SERVER_FULL1},
+                                     std::pair{MULTI_DATA_TYPE::JOIN_SESSION, NET_ERROR::NEW_FAILED2}})
+    {
+        SessionPeer more(MatchingPort, Keys.first, Crowd[1]);
+        const auto answer = more.Ask(kind, Keys.value, kind == MULTI_DATA_TYPE::JOIN_SESSION ? host->SessionId : 0);
+        ASSERT_TRUE(answer) << "a newcomer beyond the address's share was not answered";
+        EXPECT_EQ(answer->result, Code(code));
+        EXPECT_FALSE(NetError::Texts(code)[1].empty());
+    }
 
     // Another device is let in.
     SessionPeer guest(SessionPort, Keys.first, "127.0.0.2");
@@ -785,6 +811,107 @@ TEST_F(MultiServer, OneAddressCannotFillTheListener)
     const auto accepted = guest.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(BitConv::ToUInt16(accepted->Payload(), 0), session_wire::Success);
+}
+
+// Whether the server has closed the connection, without waiting.
+bool HasEnded(const SessionPeer& peer)
+{
+    char next = 0;
+    const ssize_t peeked = recv(peer.Descriptor(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// A process of 1,024 descriptors: its matching listener holds some hundred links. A crowd from many networks fills it
+// and reopens every link that the server closes; newcomers from a network of their own still make their rooms, each
+// taking the place of a link of the networks that hold the most.
+TEST_F(MultiServer, NewcomersMakeRoomsWhileACrowdKeepsTheMatchingListenerFull)
+{
+    constexpr int Networks = 16;
+    constexpr int PerNetwork = 8;
+    Restart(1024, 1024);
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> reopened = 0;
+    std::jthread crowd([&] {
+        std::vector<Peer> held;
+        for (int i = 0; i < Networks * PerNetwork; ++i)
+            held.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, CrowdNetwork(i % Networks).c_str()));
+        while (isFlooding)
+        {
+            for (size_t i = 0; i < held.size() && isFlooding; ++i)
+            {
+                if (held[i]->IsOpen() && !HasEnded(*held[i]))
+                    continue;
+                held[i] = std::make_unique<SessionPeer>(MatchingPort, Keys.first,
+                                                        CrowdNetwork(static_cast<int>(i) % Networks).c_str());
+                ++reopened;
+            }
+        }
+    });
+    std::this_thread::sleep_for(1s);
+    // Only once the crowd has stopped may a failure end the test.
+    std::vector<std::optional<session_wire::SessionResult>> made;
+    for (int i = 0; i < 8; ++i)
+        made.push_back(Request(MULTI_DATA_TYPE::CREATE_SESSION));
+    isFlooding = false;
+    crowd.join();
+    for (size_t i = 0; i < made.size(); ++i)
+    {
+        ASSERT_TRUE(made[i]) << i << ": no answer";
+        EXPECT_EQ(made[i]->result, session_wire::Success) << i;
+    }
+    EXPECT_GT(reopened, 0) << "the crowd never filled the listener";
+}
+
+// The same process's session listener holds some two hundred links; a crowd from several networks fills it with
+// seated members, and newcomers still sit down, as does a friend who joins one of them.
+TEST_F(MultiServer, NewcomersSitDownWhileACrowdHoldsEverySeatOfTheSessionListener)
+{
+    constexpr int Networks = 8;
+    constexpr int PerNetwork = 28;
+    Restart(1024, 1024);
+    std::vector<Peer> seated;
+    for (int i = 0; i < Networks * PerNetwork; ++i)
+    {
+        const std::string from = CrowdNetwork(i % Networks);
+        SessionPeer matching(MatchingPort, Keys.first, from.c_str());
+        if (const auto made = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+            !made || made->result != session_wire::Success)
+            continue;
+        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str());
+        member->Connect(matching);
+        if (const auto first = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+            first && BitConv::ToUInt16(first->Payload(), 0) == session_wire::Success)
+            seated.push_back(std::move(member));
+    }
+    ASSERT_GT(seated.size(), 200u) << "the crowd did not fill the listener";
+
+    for (int i = 0; i < 3; ++i)
+    {
+        const Peer host = Host();
+        const Peer guest = Seat(host->SessionId);
+        EXPECT_TRUE(AwaitMembers(*host, 2)) << i;
+    }
+}
+
+// Thirty players at a party behind one address, on a process that may open 4,096 descriptors: each sits down in one of
+// the rooms that they make among them, all within five seconds.
+TEST_F(MultiServer, APartyOfThirtyBehindOneAddressSitsDownOnAFewDescriptors)
+{
+    constexpr int Players = 30;
+    constexpr const char* Party = "127.0.0.20";
+    Restart(1024, 4096);
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<Peer> seated;
+    while (seated.size() < Players)
+    {
+        seated.push_back(Seat(0, CREATE_TYPE::SESSION_SEARCH, Party));
+        const uint32_t room = seated.back()->SessionId;
+        for (int guest = 1; guest < session_wire::MemberSlots && seated.size() < Players; ++guest)
+            seated.push_back(Seat(room, CREATE_TYPE::SESSION_SEARCH, Party));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    // Every one of them is still there: the last room's host hears its guests.
+    EXPECT_TRUE(AwaitMembers(*seated[28], 2));
 }
 
 TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)

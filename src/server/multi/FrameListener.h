@@ -18,20 +18,30 @@ class io_context;
 namespace server::multi
 {
 
-/// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Beyond
-/// its limits a new connection is closed at once, so that a flood cannot use up the server.
+/// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Its
+/// connections are a pool that strangers share fairly (`FairShare`): when it is full, a newcomer whose party holds less
+/// than its share takes the place of the idlest link of the party that holds the most; one that is refused still has
+/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
 class FrameListener
 {
 public:
     struct Limits
     {
+        /// The descriptors that the listener may hold, those of the refused newcomers being answered among them.
         size_t Links = 0;
+        /// The most that one address may hold even while there is room, whatever the process's descriptors.
         size_t LinksPerAddress = 0;
         FrameLink::Limits Frames;
         /// What all the links together may hold of unfinished frames, and queued for their peers.
         size_t MostPartialBytes = 0;
         size_t MostQueuedBytes = 0;
     };
+
+    /// How long a refused newcomer has to send its request, which is then answered and the link closed.
+    static constexpr std::chrono::seconds RefusalLife{3};
+
+    /// The part of `links` that answers refused newcomers.
+    static size_t RefusalLinksOf(size_t links);
 
     FrameListener(boost::asio::io_context& io, uint32_t key, Limits limits);
     ~FrameListener();
@@ -40,12 +50,14 @@ public:
     /// The port taken, or none.
     std::optional<int> Bind(const std::string& address, int port);
     using Wire = std::shared_ptr<const std::vector<uint8_t>>;
+    /// The answer to a refused newcomer's first frame, or none to close it unanswered.
+    using Refusal = std::function<std::optional<SocketData>(const SocketData& first)>;
 
     /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as
     /// it travelled.
     void Start(std::function<void(FrameLink& link)> onOpen,
                std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)> onFrame,
-               std::function<void(FrameLink& link)> onClose);
+               std::function<void(FrameLink& link)> onClose, Refusal refusal);
     /// Stops accepting and closes every link.
     void Stop();
 

@@ -13,13 +13,34 @@ uint16_t Code(NET_ERROR error)
 {
     return static_cast<uint16_t>(error);
 }
+
+SocketData ResultFrame(bool isJoin, const session_wire::SessionResult& result)
+{
+    SocketData reply = SocketData::FromPayload(result.Pack());
+    reply.setDataType(session_wire::SystemType(isJoin ? MULTI_DATA_TYPE::JOIN_SESSION_RESULT
+                                                      : MULTI_DATA_TYPE::CREATE_SESSION_RESULT));
+    reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
+    reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
+    return reply;
+}
+
+// What a newcomer is told when the listener holds its share already: as the game tells a player when the server is
+// crowded.
+std::optional<SocketData> Refusal(const SocketData& first)
+{
+    const MULTI_DATA_TYPE kind = session_wire::KindOf(first.getDataType());
+    if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
+        return std::nullopt;
+    const bool isJoin = kind == MULTI_DATA_TYPE::JOIN_SESSION;
+    return ResultFrame(isJoin, {.result = Code(isJoin ? NET_ERROR::NEW_FAILED2 : NET_ERROR::SESSION_SERVER_FULL1)});
+}
 } // namespace matching_server
 
 MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
                                size_t mostLinks)
     : _Listener(io, keys.ConvertKey,
                 {.Links = mostLinks,
-                 .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare),
+                 .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = MostFrameBytes, .FairBacklog = 64 * 1024},
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes}),
@@ -34,7 +55,7 @@ void MatchingServer::Start(int sessionPort)
     _Listener.Start(
         [](FrameLink& link) { link.SetIdleLimit(LinkLife, false); },
         [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
-        [](FrameLink&) {});
+        [](FrameLink&) {}, matching_server::Refusal);
     boost::asio::post(_Sweep.get_executor(), [this] { Sweep(); });
 }
 
@@ -123,11 +144,7 @@ void MatchingServer::Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ti
                                        .questId = ticket.QuestId,
                                        .worldId = ticket.WorldId,
                                        .domainName = link.LocalAddress()};
-    SocketData reply = SocketData::FromPayload(result.Pack());
-    reply.setDataType(session_wire::SystemType(isJoin ? MULTI_DATA_TYPE::JOIN_SESSION_RESULT
-                                                      : MULTI_DATA_TYPE::CREATE_SESSION_RESULT));
-    reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
-    reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
+    SocketData reply = matching_server::ResultFrame(isJoin, result);
     reply.setUserId(ticket.UserId);
     reply.setSessionTime(ticket.SessionTime);
     reply.setSessionId(ticket.SessionId);

@@ -18,11 +18,11 @@ public:
     static constexpr int MostAnswers = 3;
     /// How long a connection may wait for its request, or stay once answered. Only an answer renews it.
     static constexpr std::chrono::seconds LinkLife{10};
-    /// One address may hold this share of the listener's connections: a game holds one for a moment as it asks.
-    static constexpr size_t AddressShare = 64;
+    /// The most connections that one address may hold, however few descriptors the process has: a game holds one
+    /// for a moment as it asks. Beyond it, the listener's pool shares itself fairly.
+    static constexpr size_t LinksPerAddress = 64;
     /// A request is some tens of bytes.
     static constexpr size_t MostFrameBytes = 1024;
-    /// What the links together may hold: requests not yet whole, and answers not yet read.
     static constexpr size_t MostPartialBytes = size_t{4} << 20;
     static constexpr size_t MostQueuedBytes = size_t{4} << 20;
     /// How often rooms whose host never came are closed.

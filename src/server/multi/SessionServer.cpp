@@ -56,13 +56,29 @@ SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Ke
                              size_t mostLinks)
     : _Listener(io, keys.ConvertKey,
                 {.Links = mostLinks,
-                 .LinksPerAddress = std::max<size_t>(1, mostLinks / AddressShare),
+                 .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = SendAllowance::MostFrameBytes},
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes}),
       _Rooms(rooms), _Guesses(guesses)
 {
 }
+
+namespace session_server
+{
+// What a newcomer is told when the listener holds its share already.
+std::optional<SocketData> Refusal(const SocketData& first)
+{
+    if (session_wire::KindOf(first.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
+        return std::nullopt;
+    session_wire::ConnectSessionResult refusal{.result = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1)};
+    SocketData reply = session_wire::Frame(refusal);
+    reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+    reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
+    reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
+    return reply;
+}
+} // namespace session_server
 
 void SessionServer::Start()
 {
@@ -78,7 +94,8 @@ void SessionServer::Start()
             if (const auto seated = _Seated.find({link.Room, link.UserId});
                 seated != _Seated.end() && seated->second.lock().get() == &link)
                 _Seated.erase(seated);
-        });
+        },
+        session_server::Refusal);
 }
 
 void SessionServer::Cut(uint32_t room, uint32_t userId)

@@ -43,9 +43,10 @@ public:
     static constexpr std::chrono::seconds HandshakeLimit{10};
     /// The game sends a keep-alive every ten seconds.
     static constexpr std::chrono::seconds IdleLimit{40};
-    /// One address may hold this share of the listener's connections: a game holds one while it is in a room, and the
-    /// devices behind one address (a household, a school, a party on one network) hold one each, some tens at most.
-    static constexpr size_t AddressShare = 128;
+    /// The most connections that one address may hold: a game holds one while it is in a room, and the devices behind
+    /// one address (a household, a school, a party on one network) hold one each, some tens at most. It stays the same
+    /// however few descriptors the process has; beyond it, the listener's pool shares itself fairly.
+    static constexpr size_t LinksPerAddress = 64;
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
