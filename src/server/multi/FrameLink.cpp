@@ -27,6 +27,7 @@ FrameLink::FrameLink(Socket socket, uint32_t key, Limits limits, std::shared_ptr
     boost::system::error_code error;
     const auto peer = _Socket.remote_endpoint(error);
     _PeerAddress = error ? std::string() : ClientAddressOf(peer.address());
+    _PeerParty = Party::Of(error ? boost::asio::ip::address() : peer.address());
     if (_Budget)
         ++_Budget->Links;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/multi/wire/SocketData.h"
+#include "server/core/Party.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -91,6 +92,8 @@ public:
     std::string LocalAddress() const;
     /// Who the peer is, as the bounds on one client count it (`ClientAddressOf`), as it was when the link opened.
     const std::string& PeerAddress() const { return _PeerAddress; }
+    /// Who the peer is at each level of nesting, as it was when the link opened.
+    const Party& PeerParty() const { return _PeerParty; }
     Socket::executor_type Executor() { return _Socket.get_executor(); }
 
     // What the server that owns the link knows of its peer; the link's strand only.
@@ -120,6 +123,7 @@ private:
 
     Socket _Socket;
     std::string _PeerAddress;
+    Party _PeerParty;
     boost::asio::steady_timer _Idle;
     boost::asio::steady_timer _FrameDeadline;
     uint32_t _Key;

@@ -10,92 +10,246 @@ bool GuessGuard::Record::IsMarked(Clock::time_point now) const
     return LastMiss != Clock::time_point() && now - LastMiss < MarkLife;
 }
 
+bool GuessGuard::Record::IsCrowded(Clock::time_point now) const
+{
+    // Once the last of its `CrowdedMarks` wrong guesses has landed, until a whole one is forgiven.
+    return Crowding > CrowdedMarks - 1 || LostMarkUntil > now;
+}
+
 void GuessGuard::Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now)
 {
     const double forgiven = static_cast<double>((now - record.Seen).count()) / static_cast<double>(forgiveness.count());
-    record.Misses = record.Seen == Clock::time_point() ? 0 : std::max(0.0, record.Misses - forgiven);
+    const bool isFirst = record.Seen == Clock::time_point();
+    record.Misses = isFirst ? 0 : std::max(0.0, record.Misses - forgiven);
+    record.SeatMisses = isFirst ? 0 : std::max(0.0, record.SeatMisses - forgiven);
     record.Seen = now;
 }
 
-GuessGuard::Record* GuessGuard::RecordOf(const std::string& address, Clock::time_point now)
+void GuessGuard::ForgiveCrowding(Record& record, Clock::time_point now)
 {
-    Forgive(_Server, ServerForgiveness, now);
-    if (_Addresses.size() >= MostAddresses && !_Addresses.contains(address))
+    if (record.CrowdingSeen != Clock::time_point())
     {
-        // A marked address is never forgotten before its mark lapses, or a crowd could clear its marks by naming
-        // more addresses.
-        std::erase_if(_Addresses, [now](const auto& entry) {
-            const Record& record = entry.second;
-            return !record.IsMarked(now) && record.Unjudged == 0 && record.NextTurn <= now &&
-                   record.Misses * static_cast<double>(Forgiveness.count()) <=
-                       static_cast<double>((now - record.Seen).count());
-        });
-        if (_Addresses.size() >= MostAddresses)
-            return nullptr;
+        const double hours = std::chrono::duration<double, std::ratio<3600>>(now - record.CrowdingSeen).count();
+        record.Crowding = std::max(0.0, record.Crowding - hours * CrowdedMarks);
     }
-    Record& record = _Addresses[address];
+    record.CrowdingSeen = now;
+}
+
+GuessGuard::Record* GuessGuard::Find(const std::string& key)
+{
+    const auto found = _Records.find(key);
+    return found != _Records.end() ? &found->second : nullptr;
+}
+
+GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_point now)
+{
+    if (Record* known = Find(party.Key()); known && known->Id != 0)
+    {
+        _Memory.Touch(known->Id, now);
+        Forgive(*known, Forgiveness, now);
+        return known;
+    }
+    const uint64_t id = ++_NextId;
+    const FairShare::Admission admission = _Memory.Admit(party, id, now);
+    if (!admission.Admitted())
+        return nullptr;
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        Forget(admission.displaced, now);
+    std::vector<std::string>& keys = _Remembered[id];
+    for (const Party::Level& level : party.Levels())
+        keys.push_back(level.key);
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        ++_Records[keys[i]].Members;
+    Record& record = _Records[party.Key()];
+    record.Id = id;
     Forgive(record, Forgiveness, now);
     return &record;
 }
 
-// An unmarked address is judged at once. A marked one: its own line holds it back once it has guessed too often, and
-// the server's line holds back every marked one once guesses come from too many places at once.
-GuessGuard::Verdict GuessGuard::Turn(const std::string& address)
+void GuessGuard::Forget(uint64_t id, Clock::time_point now)
+{
+    const auto remembered = _Remembered.find(id);
+    if (remembered == _Remembered.end())
+        return;
+    const std::vector<std::string> keys = std::move(remembered->second);
+    _Remembered.erase(remembered);
+    _Memory.Release(id);
+    Record& record = _Records.at(keys.back());
+    // A marked party leaves its mark on the group above it, so that it does not come back clean.
+    if (record.IsMarked(now) && keys.size() > 1)
+        Linger(keys[keys.size() - 2], record.LastMiss + MarkLife);
+    record.Id = 0;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        --_Records.at(keys[i]).Members;
+    for (const std::string& key : keys)
+        Tidy(key, now);
+}
+
+void GuessGuard::Linger(const std::string& key, Clock::time_point until)
+{
+    Record& group = _Records[key];
+    group.LostMarkUntil = std::max(group.LostMarkUntil, until);
+    _Lingering.emplace(until, key);
+    if (_Lingering.size() > MostLingering)
+    {
+        // The memory's bound: the lost mark that lapses soonest goes first.
+        const std::string oldest = _Lingering.begin()->second;
+        _Lingering.erase(_Lingering.begin());
+        if (Record* dropped = Find(oldest); dropped && dropped->Members == 0 && dropped->Id == 0)
+            _Records.erase(oldest);
+    }
+}
+
+void GuessGuard::Tidy(const std::string& key, Clock::time_point now)
+{
+    Record* record = Find(key);
+    if (!record || record->Id != 0 || record->Members != 0)
+        return;
+    ForgiveCrowding(*record, now);
+    // A group that its members crowded of late stays crowded for a while after the last of them is forgotten.
+    if (record->Crowding > CrowdedMarks - 1)
+    {
+        const auto crowdedFor =
+            std::chrono::duration<double, std::ratio<3600>>((record->Crowding - (CrowdedMarks - 1)) / CrowdedMarks);
+        Linger(key, now + std::chrono::duration_cast<Clock::duration>(crowdedFor));
+        record->Crowding = 0;
+        return;
+    }
+    if (record->LostMarkUntil <= now && record->GroupTurn <= now && record->Unjudged == 0)
+        _Records.erase(key);
+}
+
+void GuessGuard::ForgetIfClean(Record& record, Clock::time_point now)
+{
+    Forgive(record, Forgiveness, now);
+    if (record.Id != 0 && !record.IsMarked(now) && record.Unjudged == 0 && record.Misses == 0 &&
+        record.SeatMisses == 0 && record.NextTurn <= now)
+        Forget(record.Id, now);
+}
+
+void GuessGuard::DropLapsed(Clock::time_point now)
+{
+    while (!_Lingering.empty() && _Lingering.begin()->first <= now)
+    {
+        const std::string key = _Lingering.begin()->second;
+        _Lingering.erase(_Lingering.begin());
+        Tidy(key, now);
+    }
+    while (!_Lapsing.empty() && _Lapsing.begin()->first <= now)
+    {
+        const uint64_t id = _Lapsing.begin()->second;
+        _Lapsing.erase(_Lapsing.begin());
+        const auto remembered = _Remembered.find(id);
+        if (remembered == _Remembered.end())
+            continue;
+        Record& record = _Records.at(remembered->second.back());
+        if (record.IsMarked(now))
+            _Lapsing.emplace(record.LastMiss + MarkLife, id);
+        else
+            ForgetIfClean(record, now);
+    }
+}
+
+// A clean party is judged at once. One that is marked: its own line holds it back once it has guessed too often. A
+// newcomer to a crowded group, or one that the memory has no room for, takes turns from the group's line. And the
+// server's line holds back every one that is not clean once guesses come from too many places at once.
+GuessGuard::Verdict GuessGuard::Turn(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
-    Record* record = RecordOf(address, now);
-    if (record && !record->IsMarked(now) && record->Unjudged == 0)
+    DropLapsed(now);
+    Forgive(_Server, ServerForgiveness, now);
+    Record* record = PartyRecord(party, now);
+    Record* crowded = nullptr;
+    const auto& levels = party.Levels();
+    for (size_t i = levels.size() - 1; i-- > 0 && !crowded;)
+    {
+        if (Record* group = Find(levels[i].key); group)
+        {
+            ForgiveCrowding(*group, now);
+            if (group->IsCrowded(now) || !record)
+                crowded = group;
+        }
+    }
+    const bool isMarked = record && record->IsMarked(now);
+    if (record && !isMarked && !crowded && record->Unjudged == 0)
     {
         ++record->Unjudged;
         return {.Wait = Clock::duration::zero(), .IsUnmarked = true};
     }
-    const bool isAddressSpent = record && record->Misses >= FreeGuesses;
+    const bool isOwnSpent = record && record->Misses >= FreeGuesses;
+    Record* const group = isMarked ? nullptr : crowded;
     const bool isServerSpent = _Server.Misses >= ServerFreeGuesses;
-    if (!isAddressSpent && !isServerSpent)
-        return {.Wait = Clock::duration::zero()};
     auto turn = now;
-    if (isAddressSpent)
+    if (isOwnSpent)
         turn = std::max(turn, record->NextTurn);
+    if (group)
+        turn = std::max(turn, group->GroupTurn);
     if (isServerSpent)
         turn = std::max(turn, _Server.NextTurn);
     if (turn - now > LongestWait)
         return {};
-    if (isAddressSpent)
+    if (isOwnSpent)
         record->NextTurn = turn + Spacing;
+    if (group)
+        group->GroupTurn = turn + Spacing;
     if (isServerSpent)
         _Server.NextTurn = turn + ServerSpacing;
     return {.Wait = turn - now};
 }
 
-void GuessGuard::Judged(const std::string& address)
+void GuessGuard::Judged(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
-    if (const auto found = _Addresses.find(address); found != _Addresses.end())
-        found->second.Unjudged = std::max(0, found->second.Unjudged - 1);
-}
-
-void GuessGuard::Mark(const std::string& address)
-{
-    const auto now = Clock::now();
-    if (Record* record = RecordOf(address, now))
+    if (Record* record = Find(party.Key()); record && record->Id != 0)
     {
-        record->Misses += 1;
-        record->LastMiss = now;
+        record->Unjudged = std::max(0, record->Unjudged - 1);
+        ForgetIfClean(*record, Clock::now());
     }
 }
 
-void GuessGuard::Missed(const std::string& address)
+void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
+{
+    DropLapsed(now);
+    if (Record* record = PartyRecord(party, now))
+    {
+        // One entry a party: a later miss puts off its lapse, which is looked at again when the entry comes up.
+        if (!record->IsMarked(now))
+            _Lapsing.emplace(now + MarkLife, record->Id);
+        record->Misses += 1;
+        record->SeatMisses += isSeat ? 1 : 0;
+        record->LastMiss = now;
+    }
+    const auto& levels = party.Levels();
+    for (size_t i = 0; i + 1 < levels.size(); ++i)
+    {
+        if (Record* group = Find(levels[i].key))
+        {
+            ForgiveCrowding(*group, now);
+            group->Crowding = std::min(MostCrowding, group->Crowding + 1);
+        }
+    }
+}
+
+void GuessGuard::Missed(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
-    Mark(address);
+    const auto now = Clock::now();
+    Count(party, now, false);
+    Forgive(_Server, ServerForgiveness, now);
     _Server.Misses += 1;
 }
 
-void GuessGuard::MissedSeat(const std::string& address)
+GuessGuard::Clock::duration GuessGuard::MissedSeat(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
-    Mark(address);
+    const auto now = Clock::now();
+    Count(party, now, true);
+    const Record* record = Find(party.Key());
+    if (!record || record->Id == 0)
+        return LongestWait;
+    const double beyond = std::max(0.0, record->SeatMisses - FreeSeats);
+    return std::min(LongestWait, std::chrono::duration_cast<Clock::duration>(beyond * Spacing));
 }
 
 } // namespace server::multi

@@ -1,67 +1,91 @@
 #pragma once
 
+#include "server/core/FairShare.h"
+#include "server/core/Party.h"
+
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace server::multi
 {
 
 /// Slows the guessing of room numbers, so that no one can find a private room by trying them all, from however many
-/// addresses. Every wrong number counts against the address that named it and against the whole server; wrong seat ids
-/// count against their address. Safe to use from any thread.
+/// addresses. A join is counted against its party (`Party`): its networks, its address and, when it names one, its
+/// player. Every wrong number counts against each of them and against the whole server. Safe to use from any thread.
 ///
-/// An address that has named no wrong number or seat for a long while is judged at once, whatever else goes on: a
-/// friend typing the number of a room is let in even while a crowd guesses. Its first wrong one marks it, and a marked
-/// address's requests are judged before anyone learns whether their number is right, so a right number waits like a
-/// wrong one: were it let through, a guesser would learn from every request which numbers hold rooms. A crowd so gains
-/// one quick guess per address per `MarkLife`, and no more than `MostAddresses` of them, as an address that finds the
-/// memory full of marked ones is taken for marked.
+/// A party that has named no wrong number or seat for a long while, in a network or behind an address where few others
+/// have, is judged at once, whatever else goes on: a friend typing the number of a room is let in even while a crowd
+/// guesses, and a player behind the address of a guesser is held by the guesser's count and not its own. Its first
+/// wrong one marks it, and a marked party's requests are judged before anyone learns whether their number is right, so
+/// a right number waits like a wrong one: were it let through, a guesser would learn from every request which numbers
+/// hold rooms. A group whose members have guessed wrong `CrowdedMarks` times within the hour is crowded: a newcomer
+/// within it does not start clean, but takes turns from the group's own line, so a crowd gains one quick guess per
+/// party and a few per network each hour.
+///
+/// The parties remembered are a pool shared by the parties' fair shares: when it is full, a newcomer takes the place of
+/// the idlest party of the group that holds the most. A marked party that is forgotten so leaves its mark on the group
+/// above it, so that it comes back crowded, not clean.
 class GuessGuard
 {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Wrong guesses that an address may make at full speed: a player who mistypes a number a few times never waits.
+    /// Wrong guesses that a party may make at full speed: a player who mistypes a number a few times never waits.
     /// They are forgiven one each `Forgiveness`.
     static constexpr double FreeGuesses = 8;
     static constexpr Clock::duration Forgiveness = std::chrono::seconds(2);
-    /// Beyond them, the address's requests take turns this far apart...
+    /// Beyond them, the party's requests take turns this far apart; and so do a crowded group's newcomers.
     static constexpr Clock::duration Spacing = std::chrono::seconds(1);
     /// Wrong numbers that the whole server takes at full speed, far more than its players mistype; they are forgiven
-    /// one each `ServerForgiveness`. Beyond them, every numbered join from a marked address takes its turn from one
-    /// line, `ServerSpacing` apart, whichever address it comes from: at most about two numbers a second in all, and
-    /// one more an hour for each address that a crowd brings, up to `MostAddresses`; so trying all 99,999 takes
-    /// fourteen hours from 64 addresses, twelve from 1,000, and nine at the least.
+    /// one each `ServerForgiveness`. Beyond them, every numbered join from a party that is not clean takes its turn
+    /// from one line, `ServerSpacing` apart, whichever address it comes from: at most about two numbers a second in
+    /// all.
     static constexpr double ServerFreeGuesses = 60;
     static constexpr Clock::duration ServerForgiveness = std::chrono::seconds(1);
     static constexpr Clock::duration ServerSpacing = std::chrono::seconds(1);
     /// ...and one that would have to wait longer than this is told to come back later.
     static constexpr Clock::duration LongestWait = std::chrono::seconds(5);
-    /// How long a wrong number or seat marks its address.
+    /// How long a wrong number or seat marks its party.
     static constexpr Clock::duration MarkLife = std::chrono::hours(1);
-    /// Addresses that are remembered; only one whose mark has lapsed and whose guesses are forgiven is forgotten.
-    static constexpr size_t MostAddresses = 4096;
+    /// Wrong guesses by its members after which a network or an address is crowded; the count is forgiven at this many
+    /// an hour, and counts no more than `MostCrowding`, so that a group is crowded for an hour at the most after its
+    /// members stop.
+    static constexpr double CrowdedMarks = 2;
+    static constexpr double MostCrowding = 3;
+    /// Parties remembered: those marked, and those clean ones whose join is being judged; and groups kept only for the
+    /// mark of a member that was forgotten.
+    static constexpr size_t MostParties = 16384;
+    static constexpr size_t MostLingering = 16384;
+    /// Wrong seats that a party may name before each of its wrong seats is answered later, a second more for each, up
+    /// to `LongestWait`; so that its connections, which the listener bounds, each wait for their answer.
+    static constexpr double FreeSeats = 8;
+
+    explicit GuessGuard(size_t mostParties = MostParties) : _Memory(mostParties) {}
 
     /// What a numbered join is to do: wait this long before it is judged, or come back later when there is no wait.
     struct Verdict
     {
         std::optional<Clock::duration> Wait;
-        /// Judged at once for an unmarked address; `Judged` is to follow.
+        /// Judged at once for a clean party; `Judged` is to follow.
         bool IsUnmarked = false;
     };
 
-    /// How long the address's next numbered join is to wait before it is judged: zero for an unmarked address, and
-    /// while the address and the server have guesses to spare; none when the wait would be too long.
-    Verdict Turn(const std::string& address);
-    /// The join that an unmarked address was let through with has been judged (`Missed` came first if it was wrong).
-    void Judged(const std::string& address);
-    /// A room number that names no room: counts against the address and the server.
-    void Missed(const std::string& address);
-    /// Seat ids that name no seat: counts against the address.
-    void MissedSeat(const std::string& address);
+    /// How long the party's next numbered join is to wait before it is judged: zero for a clean party, and while the
+    /// party, its groups and the server have guesses to spare; none when the wait would be too long.
+    Verdict Turn(const Party& party);
+    /// The join that a clean party was let through with has been judged (`Missed` came first if it was wrong).
+    void Judged(const Party& party);
+    /// A room number that names no room: counts against the party, its groups and the server.
+    void Missed(const Party& party);
+    /// Seat ids that name no seat: mark the party and count against it and its groups. How long the refusal is to wait
+    /// before it is sent.
+    Clock::duration MissedSeat(const Party& party);
 
 private:
     struct Record
@@ -69,22 +93,50 @@ private:
         double Misses = 0;
         Clock::time_point Seen;
         Clock::time_point NextTurn;
+        /// A crowded group's line, which its newcomers take turns from.
+        Clock::time_point GroupTurn;
         Clock::time_point LastMiss;
-        /// Joins let through unmarked and not yet judged: only one at a time is, or an address would have many judged
-        /// before its first wrong one marked it.
+        /// Joins let through clean and not yet judged: only one at a time is, or a party would have many judged before
+        /// its first wrong one marked it.
         int Unjudged = 0;
+        double SeatMisses = 0;
+        // A group's: its members' wrong guesses of the last hour, the parties beneath it that are remembered, and until
+        // when a forgotten member's mark stays on it.
+        double Crowding = 0;
+        Clock::time_point CrowdingSeen;
+        size_t Members = 0;
+        Clock::time_point LostMarkUntil;
+        /// A remembered party's holding in the memory; 0 for a group.
+        uint64_t Id = 0;
 
         bool IsMarked(Clock::time_point now) const;
+        bool IsCrowded(Clock::time_point now) const;
     };
 
-    /// The address's record; none when the memory is full of addresses that are to be remembered.
-    Record* RecordOf(const std::string& address, Clock::time_point now);
-    /// Counts a wrong guess against the address, which it marks.
-    void Mark(const std::string& address);
-    void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
+    /// The party's own record, which it now holds in the memory; none when its share of the memory is spent.
+    Record* PartyRecord(const Party& party, Clock::time_point now);
+    /// The record of a group of the party, or none.
+    Record* Find(const std::string& key);
+    void Forget(uint64_t id, Clock::time_point now);
+    /// Forgets the party when it holds nothing worth remembering.
+    void ForgetIfClean(Record& record, Clock::time_point now);
+    void DropLapsed(Clock::time_point now);
+    void Linger(const std::string& key, Clock::time_point until);
+    /// Drops a group's record once nothing keeps it.
+    void Tidy(const std::string& key, Clock::time_point now);
+    void Count(const Party& party, Clock::time_point now, bool isSeat);
+    static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
+    static void ForgiveCrowding(Record& record, Clock::time_point now);
 
     std::mutex _Lock;
-    std::map<std::string, Record> _Addresses;
+    std::unordered_map<std::string, Record> _Records;
+    FairShare _Memory;
+    std::unordered_map<uint64_t, std::vector<std::string>> _Remembered; ///< A holding's keys, widest first.
+    uint64_t _NextId = 0;
+    /// Groups that no remembered party keeps, by when their lost mark lapses.
+    std::multimap<Clock::time_point, std::string> _Lingering;
+    /// Remembered parties by when their mark lapses, when they may be forgotten if nothing else keeps them.
+    std::multimap<Clock::time_point, uint64_t> _Lapsing;
     Record _Server;
 };
 

@@ -95,26 +95,30 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     // server is crowded, when its turn is too far off.
     if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
     {
-        const std::string address = link.PeerAddress();
-        const auto verdict = _Guesses.Turn(address);
+        // Each player behind an address carries its own count, beneath the address's.
+        const Party party = request.shortId != 0
+                                ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId))
+                                : link.PeerParty();
+        const auto verdict = _Guesses.Turn(party);
         if (!verdict.Wait)
             return Reply(link, true, {.Result = matching_server::Code(NET_ERROR::NEW_FAILED2)}, true);
         if (*verdict.Wait > GuessGuard::Clock::duration::zero())
         {
-            return link.After(*verdict.Wait, [this, weak = link.weak_from_this(), frame, request] {
+            return link.After(*verdict.Wait, [this, weak = link.weak_from_this(), frame, request, party] {
                 if (const auto waited = weak.lock())
-                    Answer(*waited, frame, request);
+                    Answer(*waited, frame, request, party);
             });
         }
-        Answer(link, frame, request);
+        Answer(link, frame, request, party);
         if (verdict.IsUnmarked)
-            _Guesses.Judged(address);
+            _Guesses.Judged(party);
         return;
     }
-    Answer(link, frame, request);
+    Answer(link, frame, request, link.PeerParty());
 }
 
-void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request)
+void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request,
+                            const Party& party)
 {
     const bool isJoin = session_wire::KindOf(frame.getDataType()) == MULTI_DATA_TYPE::JOIN_SESSION;
     Rooms::Ticket ticket;
@@ -131,7 +135,7 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
 
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
     if (isMiss)
-        _Guesses.Missed(link.PeerAddress());
+        _Guesses.Missed(party);
     link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
     ++link.Answers;
     Reply(link, isJoin, ticket, isSecondSeat || link.Answers >= MostAnswers);

@@ -38,7 +38,9 @@ public:
 
 private:
     void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire);
-    void Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request);
+    /// `party` is who the request counts against.
+    void Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request,
+                const Party& party);
     void Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ticket, bool thenClose);
     void Sweep();
 

@@ -177,13 +177,20 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
         _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass, cut);
     if (result != session_wire::Success)
     {
-        _Guesses.MissedSeat(link.PeerAddress());
+        // Wrong seats from a party that has named many are answered later and later, each holding its connection
+        // meanwhile, so that the listener's bound on the party's connections bounds how fast it can name them.
+        const auto wait = _Guesses.MissedSeat(link.PeerParty());
         session_wire::ConnectSessionResult refusal{.result = result};
         SocketData reply = session_wire::Frame(refusal);
         reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
         reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
         reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
-        return link.SendAndClose(reply);
+        if (wait <= GuessGuard::Clock::duration::zero())
+            return link.SendAndClose(reply);
+        return link.After(wait, [weak, reply] {
+            if (const auto waited = weak.lock())
+                waited->SendAndClose(reply);
+        });
     }
     link.UserId = frame.getUserId();
     link.Room = frame.getSessionId();
