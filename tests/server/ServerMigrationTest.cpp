@@ -315,39 +315,63 @@ TEST_F(ServerMigration, OutsidersWrongTriesLockOnlyTheirOwnAddressesOut)
     }
 }
 
-// Guessing stays bounded for a crowd too: the wrong tries of all addresses together lock the code for everyone, the
-// owner too, until a day has passed.
-TEST_F(ServerMigration, ACrowdsTriesTogetherLockTheCodeForEveryone)
+// A crowd of strangers, each address with its three wrong passwords, locks only itself out: the owner's right password
+// from a new device at an address of its own still moves the account. Devices made at one address share its count,
+// so that a new device does not start afresh there.
+TEST_F(ServerMigration, ACrowdsWrongTriesLockOnlyTheCrowdOut)
 {
-    ASSERT_EQ(Publish(Password).Status, 200);
-    const int addresses = (server::TriesBeforeKeyLock + server::TriesBeforeLock - 1) / server::TriesBeforeLock;
-    const Device device = NewDevice("群衆");
-    std::atomic<int> next = 0;
-    std::atomic<int> wrong = 0;
-    std::vector<std::jthread> crowd;
-    for (int sender = 0; sender < 8; ++sender)
-        crowd.emplace_back([&] {
-            for (int n = next++; n < addresses; n = next++)
-                for (int i = 0; i < server::TriesBeforeLock; ++i)
+    for (const bool isCode : {true, false})
+    {
+        SCOPED_TRACE(isCode ? "migration code" : "membership account");
+        const std::string owner = isCode ? "群衆の的甲" : "群衆の的乙";
+        StartOwner(owner);
+        const std::string name = isCode ? UserCode : "target@example.org";
+        if (isCode)
+            ASSERT_EQ(Publish(Password).Status, 200);
+        else
+            ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{name, Password, true, Old.Id}).Status,
+                      200);
+        const char* path = isCode ? CodePath : MemberPath;
+        const std::string lockedCode = isCode ? "002" : "VME006";
+        // The membership login judges its tries as the code's does: a smaller crowd shows its answers.
+        const int Crowd = isCode ? 100 : 20;
+        std::atomic<int> next = 0;
+        std::atomic<int> wrong = 0;
+        std::vector<std::jthread> crowd;
+        for (int sender = 0; sender < 8; ++sender)
+            crowd.emplace_back([&] {
+                for (int n = next++; n < Crowd; n = next++)
                 {
-                    // A try that finds every hashing slot taken is not judged, and so counts nothing: send it again.
-                    std::string code;
-                    do
-                        code = CodeOf(MigrateFrom(LoopbackAddress(n), device, "wrong1234", CodePath, UserCode), true);
-                    while (code == server::code::Busy);
-                    wrong += code == "001";
+                    const std::string address = LoopbackAddress(n * 250);
+                    const Device device = NewDeviceAt(address, owner + "の群衆" + std::to_string(n));
+                    for (int i = 0; i <= server::TriesBeforeLock; ++i)
+                    {
+                        // A try that finds every hashing slot taken counts nothing: send it again.
+                        std::string code;
+                        do
+                            code = CodeOf(MigrateFrom(address, device, "wrong1234", path, name), isCode);
+                        while (code == server::code::Busy);
+                        wrong += code != lockedCode;
+                    }
                 }
-        });
-    crowd.clear();
-    EXPECT_EQ(wrong, server::TriesBeforeKeyLock);
+            });
+        crowd.clear();
+        EXPECT_EQ(wrong, Crowd * server::TriesBeforeLock);
 
-    const std::string home = LoopbackAddress(addresses + 1);
-    const Device fresh = NewDeviceAt(home, "持ち主の新しい端末");
-    const auto locked = MigrateFrom(home, fresh, Password, CodePath, UserCode).As<api::MigrationError>();
-    EXPECT_EQ(locked.code, "002");
-    EXPECT_GT(locked.expires_in, 23 * 60 * 60);
-    SetClock("2026-03-02 12:30:00");
-    EXPECT_EQ(MigrateFrom(home, fresh, Password, CodePath, UserCode).Status, 200);
+        // A second and a third device at one of the crowd's addresses: the address has had its share after two.
+        const std::string crowded = LoopbackAddress(0);
+        const Device second = NewDeviceAt(crowded, owner + "の二台目");
+        for (int i = 0; i < server::TriesBeforeLock; ++i)
+            EXPECT_NE(CodeOf(MigrateFrom(crowded, second, "wrong1234", path, name), isCode), lockedCode) << i;
+        const Device third = NewDeviceAt(crowded, owner + "の三台目");
+        EXPECT_EQ(CodeOf(MigrateFrom(crowded, third, Password, path, name), isCode), lockedCode);
+
+        const std::string home = LoopbackAddress(100 * 250);
+        const Device fresh = NewDeviceAt(home, owner + "の新しい端末");
+        const Answer moved = MigrateFrom(home, fresh, Password, path, name);
+        ASSERT_EQ(moved.Status, 200) << moved.Body;
+        EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
+    }
 }
 
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the

@@ -41,9 +41,20 @@ std::string Stretch(const std::string& salt, const std::string& password)
     return hash;
 }
 
-Database::TryLimits Limits(const Call& call)
+// The party that tries, at each level widest first, and the tries that lock each out: the device its own three, and
+// each wider level twice as many as the one within it, so that a crowd of devices or addresses in one network is
+// held back as one party.
+Database::TryLimits Limits(const Call& call, const std::string& deviceId)
 {
-    return {.PerTrier = TriesBeforeLock, .Ceiling = TriesBeforeKeyLock, .LockUntil = call.Seconds() + LockSeconds};
+    Database::TryLimits limits{.LockUntil = call.Seconds() + LockSeconds};
+    const std::vector<std::string> levels = {call.Address, "device " + deviceId};
+    int tries = TriesBeforeLock << (levels.size() - 1);
+    for (const std::string& level : levels)
+    {
+        limits.Levels.push_back({level, tries});
+        tries /= 2;
+    }
+    return limits;
 }
 } // namespace account_keys
 
@@ -78,12 +89,13 @@ std::string HashPassword(Call& call, const std::string& salt, const std::string&
     return hash;
 }
 
-JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& password,
-                      const Refusal& busy)
+JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& deviceId,
+                      const std::string& password, const Refusal& busy)
 {
-    JudgedTry judged{.Counted = {.Kind = kind, .Name = name, .Trier = call.Address}};
+    const Database::TryLimits limits = account_keys::Limits(call, deviceId);
+    JudgedTry judged{.Counted = {.Kind = kind, .Name = name}};
     // A party that its snapshot finds locked out is told so at once, and holds no slot of the hashing.
-    if (const int64_t lockedUntil = call.Store.LockOfTry(kind, name, call.Address, call.Seconds()))
+    if (const int64_t lockedUntil = call.Store.LockOfTry(kind, name, limits, call.Seconds()))
     {
         judged.Counted.LockedUntil = lockedUntil;
         return judged;
@@ -99,7 +111,7 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
         throw busy;
     }
     const account_keys::HashingTurn turn(call.Bounds.Hashing);
-    judged.Counted = call.Store.CountTry(kind, name, call.Address, call.Seconds(), account_keys::Limits(call));
+    judged.Counted = call.Store.CountTry(kind, name, limits, call.Seconds());
     // A try that the count turned away is not judged, and spends nothing of the address's share.
     if (judged.Counted.Number == 0)
     {

@@ -7,14 +7,12 @@
 namespace server
 {
 
-// Wrong tries by one address that lock it out of a key, and for how long. An outsider's tries lock only the outsider
-// out, so that a player whose code or address others know keeps its own tries.
+// Wrong tries by one device that lock it out of a key, and for how long; each wider level of the party that tries (its
+// address, then the networks around it) is locked out after twice as many as the level within it. A party's tries
+// lock only that party out, so that a player whose code or address strangers know keeps its own tries, however many
+// addresses they bring.
 inline constexpr int TriesBeforeLock = 3;
 inline constexpr int64_t LockSeconds = 24 * 60 * 60;
-// Wrong tries by all addresses together that lock the key itself for as long: the bound on guessing that no number of
-// addresses lifts. Against a password of 8 letters and digits, a crowd that spends them all on each day of a code's
-// week has judged 2,100 of its 2e14 passwords; to keep the owner out, it needs 100 addresses of its own every day.
-inline constexpr int TriesBeforeKeyLock = 300;
 
 // The device that sends its own id and secret, as requests without a token do; none when the two do not belong
 // together.
@@ -40,14 +38,14 @@ struct JudgedTry
     bool IsRight = false;
 };
 
-// Tries the password of the key of that name. A try that the server is too busy to judge, or that comes from an address
-// that has had too many passwords judged of late, throws `busy` before anything is counted. Any other is counted, in
-// the one write that also judges it against the locks, and a try that they do not turn away is judged: a name without
-// a key, or with an expired one, counts and takes as long as a wrong password, so that the answers tell nobody which
-// names have a key.
-JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& password,
-                      const Refusal& busy);
-// A right password: what its try counted, and a lock that it closed, are taken back.
+// Tries the password of the key of that name, by the device that asks. A try that the server is too busy to judge, or
+// that comes from an address that has had too many passwords judged of late, throws `busy` before anything is counted.
+// Any other is counted, in the one write that also judges it against the locks, and a try that they do not turn away is
+// judged: a name without a key, or with an expired one, counts and takes as long as a wrong password, so that the
+// answers tell nobody which names have a key.
+JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, const std::string& deviceId,
+                      const std::string& password, const Refusal& busy);
+// A right password: the device's count starts again.
 void ForgiveTries(Call& call, const Database::CountedTry& counted);
 
 // The device of the key's player goes to the device that asked: the reply's old device id is what the new device

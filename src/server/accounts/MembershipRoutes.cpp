@@ -99,8 +99,8 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
     if (!IsAddress(send.email))
         Refuse("VME004", "The address or the password is not right.");
     // The try counts before the password is judged, whether or not the address is linked, and the answers are alike:
-    // they tell nobody who has an account. The third wrong one from a client's address locks it out of the address.
-    const JudgedTry judged = TryPassword(call, MemberKind, KeyOf(send.email), send.password, Busy());
+    // they tell nobody who has an account. The third wrong one from a device locks it out of the address.
+    const JudgedTry judged = TryPassword(call, MemberKind, KeyOf(send.email), send.device_id, send.password, Busy());
     const Database::CountedTry& counted = judged.Counted;
     if (counted.Number == 0)
         Refuse("VME006", "The input is locked.");

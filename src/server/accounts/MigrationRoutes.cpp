@@ -130,8 +130,9 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
     if (!shortId)
         Refuse({.code = "001"});
     // The try counts before the password is judged, whether or not the code is live, and the answers are alike: they
-    // tell nobody who has just published a code. The third wrong one from an address locks it out of the code.
-    const JudgedTry judged = TryPassword(call, CodeKind, std::to_string(*shortId), send.password, Busy());
+    // tell nobody who has just published a code. The third wrong one from a device locks it out of the code.
+    const JudgedTry judged =
+        TryPassword(call, CodeKind, std::to_string(*shortId), send.device_id, send.password, Busy());
     const Database::CountedTry& counted = judged.Counted;
     if (counted.Number == 0)
         Refuse({.code = "002",

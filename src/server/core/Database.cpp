@@ -260,43 +260,34 @@ void SaveTrierCount(Database::Connection& sql, const std::string& kind, const st
 // The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
 // forgotten as long after its last try as a lock lasts.
 Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::string& kind, const std::string& name,
-                                        const std::string& trier, int64_t now, const Database::TryLimits& limits)
+                                        const Database::TryLimits& limits, int64_t now)
 {
     return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
         const int64_t memory = limits.LockUntil - now;
         Execute(sql, "DELETE FROM key_tries WHERE counted_at < ? AND locked_until <= ?", now - memory, now);
-        Database::CountedTry counted{
-            .Key = SelectAccountKey(sql, "name", kind, name), .Kind = kind, .Name = name, .Trier = trier};
-        auto& key = counted.Key;
-        if (key && key->ExpiresAt != 0 && key->ExpiresAt <= now)
-            key.reset();
-        if (key && key->LockedUntil > now)
+        Database::CountedTry counted{.Key = SelectAccountKey(sql, "name", kind, name), .Kind = kind, .Name = name};
+        if (counted.Key && counted.Key->ExpiresAt != 0 && counted.Key->ExpiresAt <= now)
+            counted.Key.reset();
+        std::vector<TrierCount> counts;
+        for (const Database::TryLevel& level : limits.Levels)
         {
-            counted.LockedUntil = key->LockedUntil;
-            return counted;
+            counted.Triers.push_back(level.Trier);
+            counts.push_back(SelectTrierCount(sql, kind, name, level.Trier));
+            counted.LockedUntil = std::max(counted.LockedUntil, counts.back().LockedUntil);
         }
-        TrierCount count = SelectTrierCount(sql, kind, name, trier);
-        if (count.LockedUntil > now)
+        if (counted.LockedUntil > now)
+            return counted;
+        counted.LockedUntil = 0;
+        for (size_t i = 0; i < counts.size(); ++i)
         {
-            counted.LockedUntil = count.LockedUntil;
-            return counted;
+            TrierCount& count = counts[i];
+            const int number = count.Failures + 1;
+            counted.Number = number;
+            count.Failures = number >= limits.Levels[i].Tries ? 0 : number;
+            if (number >= limits.Levels[i].Tries)
+                count.LockedUntil = counted.LockedUntil = limits.LockUntil;
+            SaveTrierCount(sql, kind, name, limits.Levels[i].Trier, count, now);
         }
-        counted.Number = count.Failures + 1;
-        count.Failures = counted.Number >= limits.PerTrier ? 0 : counted.Number;
-        if (counted.Number >= limits.PerTrier)
-            count.LockedUntil = counted.LockedUntil = limits.LockUntil;
-        SaveTrierCount(sql, kind, name, trier, count, now);
-        if (!key)
-            return counted;
-        ++key->Failures;
-        if (key->Failures >= limits.Ceiling)
-        {
-            key->Failures = 0;
-            key->LockedUntil = counted.LockedUntil = limits.LockUntil;
-            counted.LockedKey = true;
-        }
-        Execute(sql, "UPDATE account_keys SET failures = ?, locked_until = ? WHERE kind = ? AND name = ?",
-                key->Failures, key->LockedUntil, kind, name);
         return counted;
     });
 }
@@ -680,35 +671,31 @@ void Database::DeleteAccountKey(const std::string& kind, const std::string& name
     Later(database::Deferred("DELETE FROM account_keys WHERE kind = ? AND name = ?", kind, name));
 }
 
-Database::CountedTry Database::CountTry(const std::string& kind, const std::string& name, const std::string& trier,
-                                        int64_t now, const TryLimits& limits)
+Database::CountedTry Database::CountTry(const std::string& kind, const std::string& name, const TryLimits& limits,
+                                        int64_t now)
 {
     Reader();
     CountedTry counted;
     // Not kept for the end of the request, as its other writes are: a try that waited for them would be judged
     // against a count that the tries beside it have not raised yet.
-    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, trier, now, limits); }});
+    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, limits, now); }});
     return counted;
 }
 
-int64_t Database::LockOfTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now)
+int64_t Database::LockOfTry(const std::string& kind, const std::string& name, const TryLimits& limits, int64_t now)
 {
-    const auto key = database::SelectAccountKey(Reader(), "name", kind, name);
-    const bool isLive = key && (key->ExpiresAt == 0 || key->ExpiresAt > now);
-    const int64_t keyLock = isLive && key->LockedUntil > now ? key->LockedUntil : 0;
-    const int64_t ownLock = database::SelectTrierCount(Reader(), kind, name, trier).LockedUntil;
-    return std::max(keyLock, ownLock > now ? ownLock : int64_t{0});
+    int64_t lockedUntil = 0;
+    for (const TryLevel& level : limits.Levels)
+        lockedUntil = std::max(lockedUntil, database::SelectTrierCount(Reader(), kind, name, level.Trier).LockedUntil);
+    return lockedUntil > now ? lockedUntil : 0;
 }
 
 void Database::ForgiveTries(const CountedTry& counted)
 {
-    const int64_t lockedUntil = counted.LockedUntil;
+    if (counted.Triers.empty())
+        return;
     Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ? AND trier = ?", counted.Kind,
-                             counted.Name, counted.Trier));
-    Later(database::Deferred("UPDATE account_keys SET failures = 0, "
-                             "locked_until = CASE WHEN locked_until = ? THEN 0 ELSE locked_until END "
-                             "WHERE kind = ? AND name = ?",
-                             counted.LockedKey ? lockedUntil : int64_t{0}, counted.Kind, counted.Name));
+                             counted.Name, counted.Triers.back()));
 }
 
 std::optional<Database::StoredReply> Database::FindReply(const std::string& deviceId, const std::string& key)

@@ -44,7 +44,8 @@ public:
     };
 
     // A secret by which a player's account can be taken to another device: a migration code, or a link to a
-    // membership account. Only the salted hash of the password is kept; wrong tries lock it for a while.
+    // membership account. Only the salted hash of the password is kept; wrong tries lock the parties that make them
+    // out of it for a while.
     struct AccountKey
     {
         std::string Kind;
@@ -53,37 +54,43 @@ public:
         std::string SecretHash;
         std::string Salt;
         int64_t ExpiresAt = 0; // 0 for a key that does not expire.
+        // Stored files keep these, of a count of all parties' tries that locked the key itself; they are no longer
+        // read.
         int Failures = 0;
         int64_t LockedUntil = 0;
         std::string Label; // What the player typed as its name.
     };
 
-    // One try of a key's password, as it was counted before the password was judged. Tries are counted for each
-    // party that makes them (an address), so that one party's wrong tries lock only that party out of the key; the
-    // key also counts all of them together, and the try that reaches its ceiling locks the key for everyone.
+    // What a try is counted against: the party that makes it at each level of its nesting, widest first and its
+    // own device last, each with the wrong tries that lock it out of the key, and the end of a lock that one closes.
+    struct TryLevel
+    {
+        std::string Trier;
+        int Tries = 0;
+    };
+    struct TryLimits
+    {
+        std::vector<TryLevel> Levels;
+        int64_t LockUntil = 0;
+    };
+
+    // One try of a key's password, as it was counted before the password was judged. Tries are counted for the party
+    // that makes them at each level, so that a party's wrong tries lock only that party out of the key, and a fresh
+    // address in a crowded network does not start afresh; nothing counts them for the key as a whole, so that no crowd
+    // of strangers locks its owner out.
     struct CountedTry
     {
-        // The key as it stands after the count, or as it stood when nothing was counted; none when there is none.
+        // The key as it stood when the try was counted; none when there is none, or it had expired.
         std::optional<AccountKey> Key;
         std::string Kind;
         std::string Name;
-        std::string Trier;
-        // Which of the tries that the party's lock allows this one is, from 1; 0 when the party or the key was locked,
-        // and so the password must not be judged.
+        // The party at each level, widest first.
+        std::vector<std::string> Triers;
+        // Which of the tries that the narrowest party's lock allows this one is, from 1; 0 when the party was locked
+        // out at some level, and so the password must not be judged.
         int Number = 0;
         // Until when the lock that turned the try away, or that the try closed, holds; 0 for none.
         int64_t LockedUntil = 0;
-        // Whether this try reached the key's ceiling and so locked the key itself.
-        bool LockedKey = false;
-    };
-
-    // What a try is counted against: the party's own limit, the key's ceiling for all parties, and the end of a lock
-    // that either closes.
-    struct TryLimits
-    {
-        int PerTrier = 0;
-        int Ceiling = 0;
-        int64_t LockUntil = 0;
     };
 
     // The replies that a device may have kept at once; its oldest go first.
@@ -132,19 +139,16 @@ public:
     // both let through by their snapshots; the second to be written is refused whole with `clash`.
     void AddAccountKey(const AccountKey& key, const Refusal& clash);
     void DeleteAccountKey(const std::string& kind, const std::string& name);
-    // Counts a try of the key's password by `trier`, whether or not the key exists; an expired key counts as none. When
-    // it is the party's try number `PerTrier`, the party is locked out of the key until `LockUntil` and its count
-    // starts again; when it is the key's try number `Ceiling` of all parties together, the key itself is locked so. The
-    // counts and the locks are one write, committed before this returns and kept whatever the request does after: tries
-    // that come together are each counted, and no more than the limits are judged before a lock. A locked party or a
-    // locked key counts nothing.
-    CountedTry CountTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now,
-                        const TryLimits& limits);
-    // Until when the party or the key is locked, as the request's snapshot has it; 0 when neither is. A try that this
-    // finds locked need not wait to be counted, since a lock never ends before its time but by a right password.
-    int64_t LockOfTry(const std::string& kind, const std::string& name, const std::string& trier, int64_t now);
-    // After a right password the party's count and the key's start again, and the locks that its own try closed are
-    // lifted.
+    // Counts a try of the key's password by the party at each level, whether or not the key exists; an expired key
+    // counts as none. A level whose count reaches its `Tries` is locked out of the key until `LockUntil`, and its count
+    // starts again. The counts and the locks are one write, committed before this returns and kept whatever the
+    // request does after: tries that come together are each counted, and no more than the limits are judged before a
+    // lock. A party locked out at any level counts nothing.
+    CountedTry CountTry(const std::string& kind, const std::string& name, const TryLimits& limits, int64_t now);
+    // Until when the party is locked out of the key at some level, as the request's snapshot has it; 0 when it is not.
+    // A try that this finds locked need not wait to be counted, since a lock ends only at its time or by a new key.
+    int64_t LockOfTry(const std::string& kind, const std::string& name, const TryLimits& limits, int64_t now);
+    // After a right password the narrowest party's count starts again.
     void ForgiveTries(const CountedTry& counted);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
