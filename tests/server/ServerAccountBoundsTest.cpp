@@ -38,23 +38,31 @@ protected:
 };
 
 // A client that makes accounts in a loop gets a party's worth at once and then one a minute; a device that registers
-// again, another address, and a rename are not held back by it.
+// again, another network, and a rename are not held back by it. Its neighbours in its /24 share that network's twice
+// as many: a fresh address in a crowded network does not start with a clean slate.
 TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
 {
-    const std::string maker = LoopbackAddress(0);
+    // Away from the test's own 127.0.0.1, whose network holds the fixture's accounts.
+    const std::string maker = LoopbackAddress(1250);
     for (int i = 0; i < Burst; ++i)
         ASSERT_EQ(RegisterAt(maker, SecretOf("端末" + std::to_string(i))).Status, 200) << i;
     EXPECT_TRUE(IsBusy(RegisterAt(maker, SecretOf("一つ多い端末"))));
     const Answer again = RegisterAt(maker, SecretOf("端末0"));
     ASSERT_EQ(again.Status, 200);
-    EXPECT_EQ(again.Body, RegisterAt(LoopbackAddress(1), SecretOf("端末0")).Body);
-    EXPECT_EQ(RegisterAt(LoopbackAddress(1), SecretOf("隣の端末")).Status, 200);
+    const std::string elsewhere = LoopbackAddress(250);
+    EXPECT_EQ(again.Body, RegisterAt(elsewhere, SecretOf("端末0")).Body);
+    EXPECT_EQ(RegisterAt(elsewhere, SecretOf("隣の端末")).Status, 200);
 
-    // Devices made on two addresses sign up from a third.
+    const std::string neighbour = LoopbackAddress(1251);
+    for (int i = 0; i < Burst; ++i)
+        ASSERT_EQ(RegisterAt(neighbour, SecretOf("隣人" + std::to_string(i))).Status, 200) << i;
+    EXPECT_TRUE(IsBusy(RegisterAt(LoopbackAddress(1252), SecretOf("同じ網の新顔"))));
+
+    // Devices made in two networks sign up from a third.
     std::vector<std::string> tokens;
     for (int i = 0; i <= Burst; ++i)
-        tokens.push_back(TokenAt(LoopbackAddress(3 + i % 2), SecretOf("新人" + std::to_string(i))));
-    const std::string signer = LoopbackAddress(2);
+        tokens.push_back(TokenAt(LoopbackAddress(500 + i % 2 * 250), SecretOf("新人" + std::to_string(i))));
+    const std::string signer = LoopbackAddress(1000);
     const auto signUp = [&](int i) {
         return PostAt(signer, "/api/player/signup", server::ToText(api::SignupSend{"新人", true}), tokens.at(i));
     };

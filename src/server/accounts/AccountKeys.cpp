@@ -47,11 +47,12 @@ std::string Stretch(const std::string& salt, const std::string& password)
 Database::TryLimits Limits(const Call& call, const std::string& deviceId)
 {
     Database::TryLimits limits{.LockUntil = call.Seconds() + LockSeconds};
-    const std::vector<std::string> levels = {call.Address, "device " + deviceId};
+    const Party party = call.Party().WithAccount("device:" + deviceId);
+    const auto& levels = party.Levels();
     int tries = TriesBeforeLock << (levels.size() - 1);
-    for (const std::string& level : levels)
+    for (const Party::Level& level : levels)
     {
-        limits.Levels.push_back({level, tries});
+        limits.Levels.push_back({level.key, tries});
         tries /= 2;
     }
     return limits;
@@ -102,12 +103,13 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
     }
     // Nothing is counted before the address's share and a slot are had, so that a try refused as busy leaves nothing
     // to take back.
-    Allowance& share = call.Bounds.JudgedTriesPerAddress;
-    if (!share.Take(call.Address, call.Seconds()))
+    NestedAllowance& share = call.Bounds.JudgedTries;
+    const Party party = call.Party();
+    if (!share.Take(party, call.Seconds()))
         throw busy;
     if (!account_keys::EnterHashing(call))
     {
-        share.GiveBack(call.Address);
+        share.GiveBack(party);
         throw busy;
     }
     const account_keys::HashingTurn turn(call.Bounds.Hashing);
@@ -115,7 +117,7 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
     // A try that the count turned away is not judged, and spends nothing of the address's share.
     if (judged.Counted.Number == 0)
     {
-        share.GiveBack(call.Address);
+        share.GiveBack(party);
         return judged;
     }
     const auto& key = judged.Counted.Key;

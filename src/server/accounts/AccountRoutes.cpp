@@ -24,7 +24,7 @@ api::RegisterReply Register(Call& call, const api::RegisterSend& send)
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    if (!call.Bounds.DevicesPerAddress.Take(call.Address, call.Seconds()))
+    if (!call.Bounds.NewDevices.Take(call.Party(), call.Seconds()))
         throw Refusal{code::Busy, "This address has made many devices of late; try again later.", status::Unavailable};
     return {call.Store.RegisterDevice(send.secret_key)};
 }
@@ -33,7 +33,9 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
 {
     if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
-    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
+    // A device's own bound first, so that a device that asks in a loop spends nothing of its address's.
+    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()) ||
+        !call.Bounds.Tokens.Take(call.Party(), call.Seconds()))
         throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
                       status::Unavailable};
     return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};
@@ -123,7 +125,7 @@ api::SignupReply Signup(Call& call, const api::SignupSend& send)
 {
     Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
     const bool isNew = !call.Account;
-    if (isNew && !call.Bounds.PlayersPerAddress.Take(call.Address, call.Seconds()))
+    if (isNew && !call.Bounds.NewPlayers.Take(call.Party(), call.Seconds()))
         throw Refusal{code::Busy, "This address has made many players of late; try again later.", status::Unavailable};
     if (isNew)
         CreatePlayer(call, send.name);

@@ -88,11 +88,11 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
     // Each device and each address may publish a few codes, then one now and then. A code that one of them refuses
     // spends nothing of the other's.
     const auto mayHash = [&] {
-        if (!call.Bounds.PublishesPerAddress.Take(call.Address, call.Seconds()))
+        if (!call.Bounds.Publishes.Take(call.Party(), call.Seconds()))
             return false;
         if (call.Bounds.PublishesPerDevice.Take(send.device_id, call.Seconds()))
             return true;
-        call.Bounds.PublishesPerAddress.GiveBack(call.Address);
+        call.Bounds.Publishes.GiveBack(call.Party());
         return false;
     };
 

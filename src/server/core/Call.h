@@ -90,6 +90,8 @@ struct Call
     std::optional<Player> Account;
 
     Player& Me() { return Account.value(); }
+    // The client at each level of its nesting, for the bounds that share among parties.
+    server::Party Party() const { return PartyOfClient(Address); }
     int64_t Seconds() const { return Now.ToUnixSeconds(); }
 };
 

@@ -19,6 +19,70 @@ bool Allowance::Take(const std::string& client, int64_t now)
     return true;
 }
 
+Party PartyOfClient(const std::string& address)
+{
+    boost::system::error_code error;
+    const std::string text = address.ends_with("/64") ? address.substr(0, address.size() - 3) : address;
+    const auto parsed = boost::asio::ip::make_address(text, error);
+    if (!error)
+        return Party::Of(parsed);
+    // Requests made inside the process, with no address: all of them one party, apart from every real client.
+    return Party::Of(boost::asio::ip::address_v6::any());
+}
+
+std::vector<NestedAllowance::Pace> NestedAllowance::PacesOf(const Party& party) const
+{
+    const auto& levels = party.Levels();
+    std::vector<Pace> paces(levels.size());
+    int64_t widening = 1;
+    for (size_t i = levels.size(); i-- > 0;)
+    {
+        if (levels[i].kind == Party::Kind::Account)
+        {
+            paces[i] = _Account;
+            continue;
+        }
+        paces[i] = {static_cast<int>(_Address.Burst * widening),
+                    std::max<int64_t>(_Address.SecondsPerUse / widening, 1)};
+        widening *= 2;
+    }
+    return paces;
+}
+
+bool NestedAllowance::Take(const Party& party, int64_t now)
+{
+    const std::vector<Pace> paces = PacesOf(party);
+    const auto& levels = party.Levels();
+    const std::scoped_lock lock(_Mutex);
+    if (_FullAt.size() >= SweptAbove)
+        std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
+    std::vector<int64_t> from(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        const Pace& pace = paces[i];
+        if (pace.Burst == 0)
+            continue;
+        const auto found = _FullAt.find(levels[i].key);
+        from[i] = std::max(found == _FullAt.end() ? now : found->second, now);
+        if (from[i] + pace.SecondsPerUse - now > pace.Burst * pace.SecondsPerUse)
+            return false;
+    }
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (paces[i].Burst != 0)
+            _FullAt[levels[i].key] = from[i] + paces[i].SecondsPerUse;
+    return true;
+}
+
+void NestedAllowance::GiveBack(const Party& party)
+{
+    const std::vector<Pace> paces = PacesOf(party);
+    const auto& levels = party.Levels();
+    const std::scoped_lock lock(_Mutex);
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (const auto found = _FullAt.find(levels[i].key); found != _FullAt.end())
+            found->second -= paces[i].SecondsPerUse;
+}
+
 void Allowance::GiveBack(const std::string& client)
 {
     const std::scoped_lock lock(_Mutex);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "server/core/Party.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace server
 {
@@ -32,6 +35,41 @@ private:
     std::unordered_map<std::string, int64_t> _FullAt;
 };
 
+// The party of a client, given its address as the API's requests carry it (`ClientAddressOf`): an IPv6 client's /64
+// nests in its /56 and /48 as the address itself would. Text that is no address is one party of its own.
+Party PartyOfClient(const std::string& address);
+
+// An allowance at every level of a party: a turn is taken only when each level has one, and then from each. The
+// narrowest address level has the burst and pace given; each wider network twice the one within it, so that a crowd
+// of addresses in one network is slowed as one party, and a fresh address there does not start with a clean slate.
+// An account level, where the party has one, has its own.
+class NestedAllowance
+{
+public:
+    struct Pace
+    {
+        int Burst;
+        int64_t SecondsPerUse;
+    };
+
+    explicit NestedAllowance(Pace address, Pace account = {0, 0}) : _Address(address), _Account(account) {}
+
+    bool Take(const Party& party, int64_t now);
+    // Returns a turn that was taken for something that did not happen after all.
+    void GiveBack(const Party& party);
+
+private:
+    // The pace of each level of a party, widest first.
+    std::vector<Pace> PacesOf(const Party& party) const;
+
+    static constexpr size_t SweptAbove = 100'000;
+
+    const Pace _Address;
+    const Pace _Account;
+    std::mutex _Mutex;
+    std::unordered_map<std::string, int64_t> _FullAt;
+};
+
 // Stretching a password holds a worker for a while, so that only a few requests may do it at once and a few more wait
 // for their turn; the rest are told that the server is busy, and the API's other requests keep their workers.
 class HashingSlots
@@ -56,18 +94,20 @@ private:
 struct ClientBounds
 {
     // New devices and new players that one address may make: a party of players who start together is let through,
-    // a client that makes accounts in a loop is slowed to one a minute.
-    Allowance DevicesPerAddress{200, 60};
-    Allowance PlayersPerAddress{200, 60};
+    // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
+    NestedAllowance NewDevices{{200, 60}};
+    NestedAllowance NewPlayers{{200, 60}};
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
     // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows
-    // stay few whatever the pace, since a new token retires the device's oldest beyond a few.
+    // stay few whatever the pace, since a new token retires the device's oldest beyond a few. An address's devices
+    // together have 2,000 at once, then one every 3 seconds, and each network around it twice as many.
     Allowance TokensPerDevice{200, 6};
+    NestedAllowance Tokens{{2000, 3}};
     // Migration codes that one device and one address may publish.
     Allowance PublishesPerDevice{5, 10 * 60};
-    Allowance PublishesPerAddress{20, 60};
+    NestedAllowance Publishes{{20, 60}};
     // Passwords that one address may have judged, of migration codes and membership accounts together.
-    Allowance JudgedTriesPerAddress{30, 2 * 60};
+    NestedAllowance JudgedTries{{30, 2 * 60}};
     HashingSlots Hashing;
 };
 
