@@ -374,6 +374,33 @@ TEST_F(ServerMigration, ACrowdsWrongTriesLockOnlyTheCrowdOut)
     }
 }
 
+// Addresses in one /24 share its tries, twice an address's: once their network has had them all, a fresh address
+// there is locked out at its first try, while the owner elsewhere is not.
+TEST_F(ServerMigration, AFreshAddressInACrowdedNetworkDoesNotStartAfresh)
+{
+    ASSERT_EQ(Publish(Password).Status, 200);
+    // Away from the test's own 127.0.0.1.
+    constexpr int Network = 1250;
+    // A /24 is locked out after four times a device's tries: its addresses each try with a device of their own.
+    constexpr int addresses = 4;
+    for (int n = 0; n < addresses; ++n)
+    {
+        const std::string address = LoopbackAddress(Network + n);
+        const Device device = NewDeviceAt(address, "網の" + std::to_string(n));
+        for (int i = 1; i <= server::TriesBeforeLock; ++i)
+            EXPECT_EQ(MigrateFrom(address, device, "wrong1234", CodePath, UserCode).As<api::MigrationError>().code,
+                      "001")
+                << address << " " << i;
+    }
+    const std::string fresh = LoopbackAddress(Network + addresses);
+    const auto locked =
+        MigrateFrom(fresh, NewDeviceAt(fresh, "網の新顔"), Password, CodePath, UserCode).As<api::MigrationError>();
+    EXPECT_EQ(locked.code, "002");
+    EXPECT_GT(locked.expires_in, 23 * 60 * 60);
+    const std::string home = LoopbackAddress(Network + 250);
+    EXPECT_EQ(MigrateFrom(home, NewDeviceAt(home, "持ち主の新しい端末"), Password, CodePath, UserCode).Status, 200);
+}
+
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the
 // answers to wrong passwords, neither by what they say nor by how long they take.
 TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTime)
