@@ -18,13 +18,26 @@ constexpr size_t LongestName = 10;
 constexpr int64_t FirstShortId = 100'000'000;
 constexpr int64_t ShortIdCount = 900'000'000;
 
+// One more row of something that clients make: within the client's own pace at every level of its party, and within
+// its share of what all clients together make in an hour. A refusal by either spends nothing of the other.
+bool TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool)
+{
+    const Party party = call.Party();
+    if (!pace.Take(party, call.Seconds()))
+        return false;
+    if (pool.Admit(party, call.Seconds()))
+        return true;
+    pace.GiveBack(party);
+    return false;
+}
+
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
 {
     Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    if (!call.Bounds.NewDevices.Take(call.Party(), call.Seconds()))
+    if (!TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisHour))
         throw Refusal{code::Busy, "This address has made many devices of late; try again later.", status::Unavailable};
     return {call.Store.RegisterDevice(send.secret_key)};
 }
@@ -125,7 +138,7 @@ api::SignupReply Signup(Call& call, const api::SignupSend& send)
 {
     Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
     const bool isNew = !call.Account;
-    if (isNew && !call.Bounds.NewPlayers.Take(call.Party(), call.Seconds()))
+    if (isNew && !TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour))
         throw Refusal{code::Busy, "This address has made many players of late; try again later.", status::Unavailable};
     if (isNew)
         CreatePlayer(call, send.name);

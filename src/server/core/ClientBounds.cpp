@@ -83,6 +83,23 @@ void NestedAllowance::GiveBack(const Party& party)
             found->second -= paces[i].SecondsPerUse;
 }
 
+bool GrowthPool::Admit(const Party& party, int64_t now)
+{
+    const std::scoped_lock lock(_Mutex);
+    while (!_Taken.empty() && _Taken.front().first + _WindowSeconds <= now)
+    {
+        _Places.Release(_Taken.front().second);
+        _Taken.pop_front();
+    }
+    const uint64_t id = ++_NextId;
+    // The pool's idlest holding is the oldest: places are marked by the time they were taken.
+    const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
+    if (!_Places.Admit(party, id, at).Admitted())
+        return false;
+    _Taken.emplace_back(now, id);
+    return true;
+}
+
 void Allowance::GiveBack(const std::string& client)
 {
     const std::scoped_lock lock(_Mutex);

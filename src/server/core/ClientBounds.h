@@ -1,9 +1,11 @@
 #pragma once
 
+#include "server/core/FairShare.h"
 #include "server/core/Party.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -70,6 +72,26 @@ private:
     std::unordered_map<std::string, int64_t> _FullAt;
 };
 
+// What all clients together may make in a while: each thing made holds a place for `WindowSeconds`, and the places
+// are shared by the parties' fair shares (`FairShare`). A party under its share takes the place of the heaviest
+// party's oldest while the pool is full, so that a crowd of strangers never holds it for the others; one at its share
+// is refused.
+class GrowthPool
+{
+public:
+    GrowthPool(size_t size, int64_t windowSeconds) : _Places(size), _WindowSeconds(windowSeconds) {}
+
+    bool Admit(const Party& party, int64_t now);
+
+private:
+    FairShare _Places;
+    const int64_t _WindowSeconds;
+    std::mutex _Mutex;
+    // When each place was taken, oldest first, to free it once the window has passed.
+    std::deque<std::pair<int64_t, uint64_t>> _Taken;
+    uint64_t _NextId = 0;
+};
+
 // Stretching a password holds a worker for a while, so that only a few requests may do it at once and a few more wait
 // for their turn; the rest are told that the server is busy, and the API's other requests keep their workers.
 class HashingSlots
@@ -97,6 +119,9 @@ struct ClientBounds
     // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
     NestedAllowance NewDevices{{200, 60}};
     NestedAllowance NewPlayers{{200, 60}};
+    // New devices and new players of all clients together in an hour, each some 20 KB of rows.
+    GrowthPool DevicesThisHour{20'000, 60 * 60};
+    GrowthPool PlayersThisHour{20'000, 60 * 60};
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
     // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows
     // stay few whatever the pace, since a new token retires the device's oldest beyond a few. An address's devices

@@ -46,3 +46,23 @@ TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
     waiters.clear();
     EXPECT_EQ(entered, Slots::Waiters);
 }
+
+// What all clients make in a while is shared by the parties' fair shares: a network that made the whole pool's worth is
+// refused more, a newcomer from elsewhere takes the place of its oldest, and places come back once the while is over.
+TEST(GrowthPool, AFullPoolRefusesTheHeaviestNetworkAndAdmitsANewcomer)
+{
+    const auto party = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
+    constexpr int64_t Window = 60;
+    server::GrowthPool pool(4, Window);
+    // Addresses in one /24 are one party at its level.
+    for (const char* address : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"})
+        EXPECT_TRUE(pool.Admit(party(address), 100)) << address;
+    EXPECT_FALSE(pool.Admit(party("10.0.0.5"), 101));
+    EXPECT_TRUE(pool.Admit(party("10.9.0.1"), 102));
+    EXPECT_TRUE(pool.Admit(party("10.8.0.1"), 102));
+    EXPECT_FALSE(pool.Admit(party("10.0.0.1"), 103));
+    // The first places were taken at 100; the newcomers' at 102.
+    EXPECT_TRUE(pool.Admit(party("10.0.0.1"), 100 + Window));
+    EXPECT_TRUE(pool.Admit(party("10.0.0.2"), 100 + Window));
+    EXPECT_FALSE(pool.Admit(party("10.0.0.3"), 100 + Window));
+}
