@@ -401,6 +401,32 @@ TEST_F(ServerMigration, AFreshAddressInACrowdedNetworkDoesNotStartAfresh)
     EXPECT_EQ(MigrateFrom(home, NewDeviceAt(home, "持ち主の新しい端末"), Password, CodePath, UserCode).Status, 200);
 }
 
+// The passwords that an address may have judged, of every key together, are shared by its network too: once two
+// addresses of one /24 have had theirs, a third there is told that the server is busy, and another network is not.
+TEST_F(ServerMigration, JudgedPasswordsAreSharedByTheNetwork)
+{
+    constexpr int PerAddress = 30;
+    // Away from the test's own 127.0.0.1; each try names a key of its own, so that no lock comes first.
+    constexpr int Network = 1250;
+    int key = 0;
+    const auto tryFrom = [&](const std::string& address, const Device& device) {
+        return MigrateFrom(address, device, "wrong1234", MemberPath, std::to_string(key++) + "@example.org").Code();
+    };
+    std::vector<Device> devices;
+    for (int n = 0; n < 2; ++n)
+    {
+        const std::string address = LoopbackAddress(Network + n);
+        devices.push_back(NewDeviceAt(address, "判定" + std::to_string(n)));
+        for (int i = 0; i < PerAddress; ++i)
+            ASSERT_EQ(tryFrom(address, devices.back()), "VME004") << address << " " << i;
+    }
+    EXPECT_EQ(tryFrom(LoopbackAddress(Network), devices.front()), server::code::Busy);
+    const std::string third = LoopbackAddress(Network + 2);
+    EXPECT_EQ(tryFrom(third, NewDeviceAt(third, "判定の新顔")), server::code::Busy);
+    const std::string elsewhere = LoopbackAddress(Network + 250);
+    EXPECT_EQ(tryFrom(elsewhere, NewDeviceAt(elsewhere, "別の網")), "VME004");
+}
+
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the
 // answers to wrong passwords, neither by what they say nor by how long they take.
 TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTime)
