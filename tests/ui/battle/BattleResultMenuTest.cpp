@@ -1178,6 +1178,53 @@ TEST_F(BattleResultMenuTest, TheRankGaugeRestsOnTheRemainderBetweenFills)
     EXPECT_EQ(gauge.ExpNeed->GetText(), remainder);
 }
 
+/// A battle within one rank: watched, or cut short by a tap at any moment of the fill, the gauge ends on what the
+/// player still needs and is filled as far as the player came, as the home's header says.
+class RankGaugeWithinARankTest : public BattleResultMenuTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RankGaugeWithinARankTest, EndsOnTheRemainderAfterTheBattle)
+{
+    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
+    ASSERT_TRUE(Depart());
+    Menu = BattleResultMenu::Instance();
+    constexpr int Gained = 60;
+    PacketObjectDataPlayerSummary before;
+    before.rank = 2;
+    before.total_rank_exp = totalOf(2);
+    PacketObjectDataPlayerSummary after = before;
+    after.total_rank_exp += Gained;
+    ASSERT_LT(after.total_rank_exp, totalOf(3));
+    UserDataPlayer player;
+    player.rank = after.rank;
+    player.max_rank = 99;
+    const int span = totalOf(3) - totalOf(2);
+
+    ResultPlayerStatus& gauge = *Menu->ExpPlayer;
+    const float full = gauge.ExpGaugeMask->Width();
+    gauge.SetPlayer(before, after, player);
+    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+    Menu->CanvasOf(BattleResultMenu::CanvasType::PLAYER_EXP)->RequestStart();
+    RunFrames(1);
+    gauge.StartAnimation();
+    const int tapAt = GetParam();
+    if (tapAt >= 0)
+    {
+        RunFrames(tapAt);
+        if (!gauge.IsAnimationEnd())
+            gauge.SkipAnimation();
+    }
+    ASSERT_TRUE(Await([&] { return gauge.IsAnimationEnd(); }));
+    RunFrames(30);
+    EXPECT_EQ(gauge.Rank->GetText(), "2");
+    EXPECT_EQ(gauge.ExpNeed->GetText(), "あと" + std::to_string(totalOf(3) - after.total_rank_exp));
+    EXPECT_NEAR(gauge.ExpGaugeMask->Width(), full * Gained / span, 1.0f);
+}
+
+// Watched to its end, and tapped at once, early in the fill and near its end.
+INSTANTIATE_TEST_SUITE_P(WatchedOrTapped, RankGaugeWithinARankTest, testing::Values(-1, 0, 3, 18));
+
 // The words of the rank-up caption zoom in and out beside each other: in no frame of the window, from its opening to
 // the last word's departure, is one drawn over the other.
 TEST_F(BattleResultMenuTest, TheRankUpCaptionsWordsNeverLieOverEachOther)
