@@ -4,6 +4,7 @@
 #include "battle/framework/act/ActionParam.h"
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
+#include "battle/player/skill/knight/SuperArmerAdjustParam.h"
 #include "battle/player/skill/magician/DiamondDustAdjustParam.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
 #include "battle/player/skill/thief/BalloonBombAdjustParam.h"
@@ -261,4 +262,30 @@ void CheckEnemyAttacksHaveTheirSkills(check::ContentCheck& content)
 }
 
 const check::ContentRule enemyAttacksHaveTheirSkills(CheckEnemyAttacksHaveTheirSkills);
+} // namespace skill_rules
+
+namespace skill_rules
+{
+/// Super armour comes off at the start of its owner's turn once it has lasted its turns, and takes its cut in per cent
+/// off every hit: no turns would still put it on until the next turn, and a cut outside 0 to 100 would heal or double.
+void CheckSuperArmourTurns(check::ContentCheck& content)
+{
+    constexpr float WholeHit = 100;
+    const auto check = [&](const std::string& path, const std::string& owner, int turns, float cut,
+                           const char* fields) {
+        if (turns < 1 || cut < 0 || cut > WholeHit)
+            content.Report(path, engine::Format("{}'s super armour needs a turn or more and a cut from 0 to 100 ({})",
+                                                owner, fields));
+    };
+    content.ForEach<SuperArmerAdjustParam>([&](const std::string& path, const SuperArmerAdjustParam& tuning) {
+        check(path, "the skill", tuning.Turn, tuning.DamageCutRate, "Turn, DamageCutRate");
+    });
+    content.ForEach<FsmComponentActionState>([&](const std::string& path, const FsmComponentActionState& state) {
+        if (state.ActionName == "Em053ActSuperArmor")
+            check(path, "the enemy", state.ActParam ? state.ActParam->int0 : 0,
+                  state.ActParam ? static_cast<float>(state.ActParam->int1) : 0, "int0, int1");
+    });
+}
+
+const check::ContentRule superArmourLasts(CheckSuperArmourTurns);
 } // namespace skill_rules

@@ -4,6 +4,7 @@
 #include "battle/framework/act/AttackParam.h"
 #include "battle/framework/act/FsmComponentActionState.h"
 #include "battle/object/sunflower/Om0904.h"
+#include "battle/player/skill/knight/SuperArmerAdjustParam.h"
 #include "battle/player/skill/magician/DiamondDustAdjustParam.h"
 #include "battle/player/skill/magician/IncreaseAdjustParam.h"
 #include "battle/player/skill/magician/ManaBreakAdjustParam.h"
@@ -203,6 +204,13 @@ TEST(ContentRules, EachRuleNamesItsFault)
          "battle/sample0.asset: the rolling eye has no ray to fire in its fifth spawn entry"},
         {"Lethal Strike without its strong form", [] { return Sample().With(LethalStrikeWithoutItsStrongForm()); },
          "battle/sample0.asset: Lethal Strike's blow needs a strong form at entry 4 of its attack's pool"},
+        {"an enemy's super armour for no turn",
+         [] { return Sample().With(ActingBy<FsmComponentActionState>("Em053ActSuperArmor")); },
+         "battle/sample0.asset: the enemy's super armour needs a turn or more and a cut from 0 to 100 (int0, int1)"},
+        {"a skill's super armour that cuts more than the hit",
+         [] { return Sample().With(Tuned<SuperArmerAdjustParam>([](auto& tuning) { tuning.DamageCutRate = 150; })); },
+         "battle/sample0.asset: the skill's super armour needs a turn or more and a cut from 0 to 100 (Turn, "
+         "DamageCutRate)"},
         {"a sunflower without beams", [] { return Sample().With(New<SunflowerAdjustParam>()); },
          "battle/sample0.asset: the sunflower's record 1 fires no beam (Num, NumAtOneTime, RadiusArray)"},
         {"Over Drive without its second rate",
