@@ -94,8 +94,8 @@ protected:
     static std::vector<uint8_t> Prefix(uint16_t size)
     {
         std::vector<uint8_t> bytes(MULTI_DATA::HEADER_SIZE, 0);
-        bytes[MULTI_DATA::HEADER_DATA_SIZE] = static_cast<uint8_t>(size & 0xFF);
-        bytes[MULTI_DATA::HEADER_DATA_SIZE + 1] = static_cast<uint8_t>(size >> 8);
+        bytes[MULTI_DATA::HEADER_DATA_SIZE] = static_cast<uint8_t>(size >> 8);
+        bytes[MULTI_DATA::HEADER_DATA_SIZE + 1] = static_cast<uint8_t>(size & 0xFF);
         return bytes;
     }
 
@@ -207,7 +207,8 @@ TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)
     };
     Opened& oversized = Open(Quick);
     send(oversized, Prefix(Quick.MostFrameBytes + 1));
-    EXPECT_TRUE(AwaitClosed(oversized, 1s));
+    // Long before its frame's time would be up.
+    EXPECT_TRUE(AwaitClosed(oversized, 200ms));
 
     // 2 KB at 1 KB a second: allowed 0.3 s and two more.
     Opened& steady = Open(Quick);
