@@ -198,6 +198,28 @@ TEST_F(FrameLinks, AReaderThatCannotKeepUpIsCutItself)
     EXPECT_EQ(cuts, 0);
 }
 
+// The links of one listener share one budget for what they queue: once it is spent, a link that holds more than its
+// part of it and is not reading goes at once, without the time that a lone backlog is given.
+TEST_F(FrameLinks, TheQueuesOfAllLinksShareOneBudget)
+{
+    const auto budget = std::make_shared<LinkBudget>();
+    budget->MostQueuedBytes = 16 * 1024;
+    FrameLink::Limits roomy = Quick;
+    roomy.FairBacklog = roomy.MostQueuedBytes = 1024 * 1024;
+    Opened& first = Open(roomy, budget);
+    Opened& second = Open(roomy, budget);
+    const auto started = std::chrono::steady_clock::now();
+    while ((!first.IsClosed || !second.IsClosed) && std::chrono::steady_clock::now() - started < Quick.StallTime)
+    {
+        first.Link->Pass(Bytes(1000, 1), 3);
+        second.Link->Pass(Bytes(1000, 1), 3);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_TRUE(first.IsClosed);
+    EXPECT_TRUE(second.IsClosed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, Quick.StallTime);
+}
+
 // A frame must say a size that the link takes, come whole in time, and leave room for others in what all the links
 // may hold of unfinished frames together.
 TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)

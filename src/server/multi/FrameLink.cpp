@@ -227,7 +227,8 @@ bool FrameLink::JudgeBacklog(Clock::time_point now)
         }
         if (!isReading || !_CutSender || !heaviest)
         {
-            if (isYoung && _QueuedBytes <= _Limits.MostQueuedBytes)
+            // While the listener's budget is spent, no backlog waits to be told apart.
+            if (isYoung && _QueuedBytes <= _Limits.MostQueuedBytes && !isOverBudget())
                 return true;
             Close();
             return false;

@@ -45,7 +45,7 @@ struct FrameLimits
     /// Once the queue holds this much, what fills it is judged. While the peer is reading (something it was sent has
     /// gone out within `StallTime`), the member that put the most of it there is cut and what it queued dropped; a
     /// peer that reads nothing for that long cannot keep up with anyone, and is cut itself. A fresh backlog may grow
-    /// to `MostQueuedBytes` while it is too young to tell the two apart.
+    /// to `MostQueuedBytes` while it is too young to tell the two apart, unless the listener's budget is spent.
     size_t FairBacklog = 256 * 1024;
     size_t MostQueuedBytes = 1024 * 1024;
     std::chrono::milliseconds StallTime{5000};
