@@ -48,6 +48,7 @@ void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onCl
     asio::post(_Socket.get_executor(), [self = shared_from_this()] {
         boost::system::error_code ignored;
         self->_Socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        self->_Socket.non_blocking(true, ignored);
         self->ArmIdle();
         self->ReadSome();
     });
@@ -83,20 +84,27 @@ void FrameLink::ArmFrameDeadline(size_t frameBytes)
     });
 }
 
-// One read takes whatever has come, which may be several frames or a piece of one.
+// One read takes whatever has come, which may be several frames or a piece of one. The link waits for it holding no
+// buffer, so that an idle link costs no more than its own state.
 void FrameLink::ReadSome()
 {
-    const size_t held = _Inbox.size();
-    _Inbox.resize(held + frame_link::ReadStep);
-    _Socket.async_read_some(asio::buffer(_Inbox.data() + held, frame_link::ReadStep),
-                            [self = shared_from_this(), held](boost::system::error_code error, size_t received) {
-                                if (error)
-                                    return self->Close();
-                                self->_Inbox.resize(held + received);
-                                self->TakeFrames();
-                                if (!self->_IsClosed)
-                                    self->ReadSome();
-                            });
+    _Socket.async_wait(Socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
+        if (error || self->_IsClosed)
+            return self->Close();
+        const size_t ready = std::clamp<size_t>(self->_Socket.available(error), 1, frame_link::ReadStep);
+        const size_t held = self->_Inbox.size();
+        self->_Inbox.resize(held + ready);
+        const size_t received =
+            error ? 0 : self->_Socket.read_some(asio::buffer(self->_Inbox.data() + held, ready), error);
+        self->_Inbox.resize(held + received);
+        if (error == asio::error::would_block || error == asio::error::try_again)
+            return self->ReadSome();
+        if (error)
+            return self->Close();
+        self->TakeFrames();
+        if (!self->_IsClosed)
+            self->ReadSome();
+    });
 }
 
 // The type and the size stay readable in a scrambled frame; a size too small for a frame, or larger than the link
@@ -126,9 +134,8 @@ void FrameLink::TakeFrames()
     {
         _IsFrameTimed = false;
         _FrameDeadline.cancel();
-        // What a large frame took is given back once it has gone through.
-        if (_Inbox.capacity() > 2 * frame_link::ReadStep)
-            _Inbox.shrink_to_fit();
+        // What the frames took is given back once they have gone through.
+        _Inbox.shrink_to_fit();
     }
     else if (isFrameDone || !_IsFrameTimed)
     {
