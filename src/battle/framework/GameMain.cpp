@@ -15,6 +15,7 @@
 #include "battle/framework/ParamPoolSingleton.h"
 #include "battle/framework/RaidManager.h"
 #include "battle/framework/RankingManager.h"
+#include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
@@ -22,6 +23,7 @@
 #include "battle/stage/drop/DropManager.h"
 #include "battle/stage/wave/WaveManager.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "core/fsm/Fsm.h"
 #include "engine/platform/Device.h"
 #include "net/multi/MultiManager.h"
 #include "ui/battle/BattleHudManager.h"
@@ -38,6 +40,8 @@ constexpr int FullRate = 60;
 constexpr int HalfRate = 30;
 constexpr float ShortestFrame = 0.001f;
 constexpr int SoloSeedCount = 100000;
+// The camera state that frames the whole arena; the others close in on a part of it.
+constexpr std::string_view WholeArenaCamera = "FocusStage";
 
 /// The capacities of the per-side lists of lasting shells, by ShlList::LIMIT_TYPE.
 constexpr std::array ShellLimits{1, 6, 1, 12};
@@ -160,6 +164,9 @@ void GameMain::Move()
     UnitManager::Instance()->MoveExit();
     if (const Ref<BattleHudManager> hud = BattleHudManager::Instance())
     {
+        const Ref<CameraCtrl> camera = CameraCtrl::Instance();
+        BattleHudGameContext->IsArenaFramed =
+            !camera || !camera->Fsm || camera->Fsm->CurrentState().Name == game_main::WholeArenaCamera;
         hud->UpdateGame(BattleHudGameContext);
     }
 }

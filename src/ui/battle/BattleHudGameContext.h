@@ -20,6 +20,8 @@ public:
     int EarnSecretNoteSilver = 0;
     int EarnSecretNoteGold = 0;
     int EarnSecretNoteRainbow = 0;
+    /// The camera frames the whole arena, so that the foot of the screen lies clear of the field.
+    bool IsArenaFramed = true;
 
     void Init() { *this = {}; }
     int EarnTreasureAll() const

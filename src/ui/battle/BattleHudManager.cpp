@@ -71,6 +71,7 @@ void BattleHudManager::UpdateGame(const Game& game)
 {
     _Game = game;
     TopMenu->UpdateGame(*game);
+    _StepHeldReaction();
 }
 
 void BattleHudManager::AddCharacter(const Character& character)

@@ -344,10 +344,15 @@ private:
     void _BringUpAvoidEffectCanvas();
     bool _IsHudUp() const;
     void _CloseStampPlate();
+    void _OfferReaction(int stampListType);
+    void _StepHeldReaction();
     void _StartDemo(Ref<BattleHudCommonDemo> demo, std::initializer_list<const char*> sounds = {});
     void _OnEndDemoGameOver();
 
     Game _Game;
+    /// A reaction offered during a close-up, and how long it may still wait for the camera to draw back.
+    int _HeldReaction = 0;
+    float _HeldReactionLeft = 0;
     std::vector<Shared<MasterDataBossMessageInfoRow>> _BossMessages;
     std::vector<int> _CalledMessageList;
     std::vector<int> _CalledTutorialMessageList;

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleHudManager.h"
 
+#include "engine/scene/Time.h"
 #include "ui/battle/hud/widgets/BattleHudCommunicationMenu.h"
 #include "ui/battle/hud/widgets/BattleHudContinueMenu.h"
 #include "ui/battle/hud/widgets/BattleHudDamagePanel.h"
@@ -8,6 +9,13 @@
 #include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "ui/battle/hud/widgets/BattleHudTotalDamage.h"
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
+
+namespace battle_hud_manager_menus
+{
+// How long an offer made during a close-up may wait for the camera to draw back: a flick's close-up lasts until the
+// hero has stopped, and the reaction is still fresh when the next turn frames the arena.
+constexpr float HeldReactionSeconds = 10.0f;
+} // namespace battle_hud_manager_menus
 
 void BattleHudManager::ChangeSelectIcon(int index)
 {
@@ -188,9 +196,39 @@ void BattleHudManager::CallEasyReactionStamp(int stampListType)
     // it.
     if (PauseMenu->IsBusy())
         return;
+    // The offered stamps stand at the foot of the screen, which lies below the arena only while the camera frames all
+    // of it: an offer made in a close-up waits a while for the camera to draw back.
+    if (_Game && !_Game->IsArenaFramed)
+    {
+        _HeldReaction = stampListType;
+        _HeldReactionLeft = battle_hud_manager_menus::HeldReactionSeconds;
+        return;
+    }
+    _OfferReaction(stampListType);
+}
+
+void BattleHudManager::_OfferReaction(int stampListType)
+{
     CommunicationMenu->ResetTimerToWait();
     CommunicationMenu->CommunicaitonPlate->SetActive(true);
     CommunicationMenu->Request(*_Game, stampListType);
+}
+
+void BattleHudManager::_StepHeldReaction()
+{
+    if (!_Game)
+        return;
+    // Offered stamps that the camera closes in on would lie over the field.
+    if (!_Game->IsArenaFramed && CommunicationMenu->IsBusy() && !CommunicationMenu->IsShowingAllStamps() &&
+        CommunicationMenu->CommunicaitonPlate->IsActive())
+        CommunicationMenu->OnCancel();
+    if (_HeldReactionLeft <= 0)
+        return;
+    _HeldReactionLeft -= engine::Time::Delta();
+    if (!_Game->IsArenaFramed || PauseMenu->IsBusy())
+        return;
+    _HeldReactionLeft = 0;
+    _OfferReaction(_HeldReaction);
 }
 
 bool BattleHudManager::IsCommunicationMenuIsResult() const

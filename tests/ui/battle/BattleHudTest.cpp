@@ -669,6 +669,34 @@ TEST_F(BattleHudStampTest, AReactionOfferedUnderThePauseMenuStaysAway)
     EXPECT_TRUE(BattleHudManager::Instance()->IsCommunicationMenuBusy());
 }
 
+// At the foot of the screen the offered stamps lie below the arena only while the camera frames all of it: an offer
+// made while the camera is closed in waits until it has drawn back, and stamps on show go when it closes in.
+TEST_F(BattleHudStampTest, OfferedStampsNeverLieOverAClosedInField)
+{
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    CameraCtrl& camera = *CameraCtrl::Instance();
+    const auto aim = [&camera](const char* state) {
+        camera.SetCamera(state, nullptr, {}, ::CameraSequence::DefaultLerp, ::CameraSequence::DefaultLerp,
+                         ::CameraSequence::DefaultScale, CameraCtrl::BG_DISP_BORDER::SMALL,
+                         CameraCtrl::DISP_AREA::BATTLE, CameraCtrl::CAMERA_PRIORITY::MAX);
+        RunFrames(5);
+        ASSERT_EQ(camera.Fsm->CurrentState().Name, state);
+    };
+    ASSERT_NO_FATAL_FAILURE(aim("FocusBusy"));
+    hud.CallEasyReactionStamp(StampKind::SMASH);
+    RunFrames(20);
+    EXPECT_FALSE(hud.IsCommunicationMenuBusy());
+    EXPECT_TRUE(engine::Ui::VisibleBoxes("StripFace").empty());
+
+    ASSERT_NO_FATAL_FAILURE(aim("FocusStage"));
+    RunFrames(20);
+    EXPECT_TRUE(hud.IsCommunicationMenuBusy());
+    EXPECT_EQ(engine::Ui::VisibleBoxes("StripFace").size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(aim("FocusBusy"));
+    EXPECT_TRUE(Await([&hud] { return !hud.IsCommunicationMenuBusy(); }));
+}
+
 // The stamps that a shared battle offers by itself leave the battle playable: its own buttons answer a tap on their
 // middle, and a flick on the arena moves the hero, while the short list is up.
 TEST_F(BattleHudStampTest, TheBattleStaysPlayableWhileStampsAreOffered)

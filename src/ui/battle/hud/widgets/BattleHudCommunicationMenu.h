@@ -85,6 +85,8 @@ public:
     bool IsBusy() const;
     bool IsResult() const { return _IsResult; }
     int StampId() const { return _StampId; }
+    /// The whole catalogue is open, as the player asked, rather than a short list that the battle offered.
+    bool IsShowingAllStamps() const { return IsAllStampMode; }
     bool IsPossibleToPpenOrClose() const { return _TimerToWaitForClick > TIME_TO_WAIT_FOR_CLICK; }
 
 protected:
