@@ -46,7 +46,6 @@ public:
     void ForEachRecord(const RecordVisitor& visit) const;
 
 private:
-
     engine::Json _SourceFiles;
     std::map<std::string, Shared<engine::Asset>> _Assets;
     std::set<std::pair<std::string, std::string>> _Problems;
