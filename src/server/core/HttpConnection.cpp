@@ -92,6 +92,9 @@ void HttpConnection::ReadSome()
             break;
         if (error)
             return http_connection::IsMalformed(error) ? RefuseMalformed(error) : Close();
+        // The parser takes what it can use; anything it leaves waits for more.
+        if (used == 0)
+            break;
     }
     if (_Parser->is_header_done() && !_IsHeaderJudged)
         return OnHeader();
