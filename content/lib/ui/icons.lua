@@ -43,6 +43,28 @@ end
 
 icons.sapphire = shared('sapphire', { gem('#2f8bff') })
 
+-- A cluster of pointed prisms grown from one bed: an element's crystal, which must never pass for a cut sapphire.
+local function crystal(color)
+    local function spike(at, angle, width, height)
+        local shoulder = height / 2 - width * 0.9
+        return {
+            pic.polygon {
+                at = at, angle = angle, radius = 2, outline = 5,
+                points = { { -width, -height / 2 }, { width, -height / 2 }, { width, shoulder }, { 0, height / 2 }, { -width, shoulder } },
+                fill = theme.lighter(color, 0.45), fade = theme.darker(color, 0.35),
+            },
+            pic.polygon { at = at, angle = angle, points = { { 0, -height / 2 }, { width, -height / 2 }, { width, shoulder }, { 0, height / 2 } }, fill = '#ffffff40' },
+        }
+    end
+    return {
+        spike({ -30, -10 }, 28, 15, 70),
+        spike({ 30, -12 }, -26, 14, 64),
+        spike({ 0, 4 }, 0, 19, 104),
+        pic.ellipse { at = { 0, -50 }, size = { 96, 22 }, fill = theme.darker(color, 0.5), outline = 4 },
+        pic.star { at = { -10, 26 }, size = 26, tips = 4, inner = 0.25 },
+    }
+end
+
 icons.mana = shared('mana', {
     size = 48, pic.star { size = 36, tips = 4, inner = 0.72, radius = 1, fill = '#e6fbff', fade = '#1f9bff', outline = 4 },
 })
@@ -159,9 +181,9 @@ local function golden(character)
 end
 local golden_items = { ['🗝'] = true }
 
--- For an item also 'orb' or 'gem', drawn in the element's colour.
+-- For an item also 'orb' or 'crystal', drawn in the element's colour.
 icons.item = registry('item', function(character, color)
-    if character == 'gem' then return gem(color) end
+    if character == 'crystal' then return crystal(color) end
     if golden_items[character] then return golden(character) end
     if character ~= 'orb' then return emblem(character, 108) end
     return {
@@ -176,8 +198,8 @@ for _, register in ipairs { icons.skill, icons.ability, icons.sphere } do
     for element, character in ipairs { '🔥', '💧', '🍃', '✨', '🌙' } do register(character, element) end
     for _, character in ipairs { '⚔', '🛡', '💖', '💪', '👟', '🏹', '💥' } do register(character) end
 end
--- Items: 1-5 orbs and 6-10 gems of the elements, 11 medal, 12 ticket, 13 key, 14 potion, 15 crown, 16 gift.
-for _, shape in ipairs { 'orb', 'gem' } do
+-- Items: 1-5 orbs and 6-10 crystals of the elements, 11 medal, 12 ticket, 13 key, 14 potion, 15 crown, 16 gift.
+for _, shape in ipairs { 'orb', 'crystal' } do
     for element = 1, 5 do icons.item(shape, element) end
 end
 for _, character in ipairs { '🏅', '🎫', '🗝', '🧪', '👑', '🎁' } do icons.item(character) end

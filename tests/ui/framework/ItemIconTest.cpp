@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterDataSystem.h"
@@ -16,6 +17,38 @@ protected:
     {
         GameTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadHomeIcons());
+    }
+
+    /// The painted picture of an item's icon, found by the item's name.
+    static engine::Bitmap ItemBitmap(const std::string& name)
+    {
+        for (const auto& row : MasterDataSystem::Instance()->ItemData().LDatas)
+            if (row->name == name)
+            {
+                const Shared<engine::Sprite> sprite =
+                    IconHolderSystem::Instance()->Item->GetIcon(row->item_type, row->icon_id);
+                if (sprite)
+                    if (const auto picture = sprite->GetTexture().As<engine::Picture>())
+                        return picture->Paint();
+            }
+        ADD_FAILURE() << "no painted icon for " << name;
+        return {};
+    }
+
+    /// The share of the pixels covered by either picture that only one of them covers.
+    static double SilhouetteDifference(const engine::Bitmap& a, const engine::Bitmap& b)
+    {
+        if (a.Width != b.Width || a.Height != b.Height)
+            return 1.0;
+        int either = 0, one = 0;
+        for (int y = 0; y < a.Height; ++y)
+            for (int x = 0; x < a.Width; ++x)
+            {
+                const bool inA = a.At(x, y)[3] > 128, inB = b.At(x, y)[3] > 128;
+                either += inA || inB;
+                one += inA != inB;
+            }
+        return either == 0 ? 0.0 : double(one) / either;
     }
 
     /// The mean red, green and blue of the painted pixels of an item's icon, weighted by their cover.
@@ -57,6 +90,19 @@ TEST_F(ItemIconTest, TheGoldenKeysIconIsGold)
     const Vec3 colour = MeanColour("黄金の鍵");
     EXPECT_GT(colour.x, colour.z * 1.6f) << "red over blue";
     EXPECT_GT(colour.y, colour.z * 1.3f) << "green over blue";
+}
+
+// An element's crystal is a material, not the currency: the water crystal, whose colour is the sapphire's, must not
+// share its cut.
+TEST_F(ItemIconTest, CrystalsDoNotPassForSapphires)
+{
+    const auto symbol = engine::Assets::Load<engine::Sprite>("hud/symbol/sapphire.png");
+    ASSERT_TRUE(symbol);
+    const auto sapphire = symbol->GetTexture().As<engine::Picture>();
+    ASSERT_TRUE(sapphire);
+    const engine::Bitmap currency = sapphire->Paint();
+    for (const char* name : {"水の結晶", "火の結晶", "光の結晶"})
+        EXPECT_GT(SilhouetteDifference(ItemBitmap(name), currency), 0.3) << name;
 }
 
 } // namespace item_icon_test
