@@ -189,9 +189,12 @@ local signature_skills = {
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
 local later_skills = {
-    [1] = { 1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022, 1007, 1014, 1020, 1030, 1008, 1015, 1029 },
+    [1] = {
+        1001, 1004, 1005, 1010, 1011, 1012, 1013, 1016, 1021, 1023, 1024, 1031, 1032, 1033, 1017, 1022, 1007, 1014, 1020, 1030, 1008, 1015, 1029,
+        1009, 1019, 1025,
+    },
     [2] = { 2008, 2009, 2010, 2019 },
-    [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018, 3020 },
+    [3] = { 3000, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3013, 3016, 3018, 3020, 3017 },
     [4] = {
         4001, 4006, 4007, 4009, 4010, 4014, 4018, 4022, 4027, 4034, 4036, 4037,
         4002, 4003, 4004, 4005, 4008, 4012, 4013, 4019, 4021, 4024, 4031,
@@ -205,7 +208,7 @@ local later_skills = {
 -- Skills that came to a job after its later characters had joined: those characters keep what they hold, and these go
 -- to the characters who join after them, in order.
 local newer_skills = {
-    [2] = { 2000, 2001, 2006, 2012, 2020, 2021, 2011, 2023, 2005, 2017, 2016, 2003, 2018 },
+    [2] = { 2000, 2001, 2003, 2005, 2006, 2011, 2012, 2016, 2017, 2018, 2020, 2021, 2023 },
 }
 -- A job with no skills of its own lends its characters these, by the ids of their skills. The princess strikes with
 -- the fencers' blows and sword, so she bears their light blade; as the royal she calls her allies to her side with the
@@ -223,19 +226,26 @@ local function is_listed(lists, job, id)
     for _, listed in ipairs(lists[job] or {}) do if id // 10 == listed then return true end end
     return false
 end
-local function is_later(job, id) return is_listed(later_skills, job, id) or is_listed(newer_skills, job, id) end
-
--- Skills in the order of their job's later list, so that a skill added at its end goes to a character after those
--- already there; skills that the list leaves out follow, by id.
-local function later_place(id)
-    local job = id // 10000
-    for place, later in ipairs(later_skills[job] or {}) do if id // 10 == later then return place end end
-    return math.huge
+-- Skills that a job's later list holds in their place among the rest, and yet stand in its first two characters'
+-- share too: Hilda's share trades its skill for her own, and the later characters take it in its turn.
+local shared_and_later = {
+    [3] = { 3017 },
+}
+local function is_later(job, id)
+    if is_listed(shared_and_later, job, id) then return false end
+    return is_listed(later_skills, job, id) or is_listed(newer_skills, job, id)
 end
-local function later_first(a, b)
-    local pa, pb = later_place(a), later_place(b)
-    if pa ~= pb then return pa < pb end
-    return a < b
+
+-- Where a skill stands among those that a job's later characters take: its later list, then its newer one, each in
+-- its own order, so that a skill added at the end of either goes after those that characters already hold. A skill
+-- that neither lists has no place, and handing it out would move it (and those after it) as the tables change.
+local function later_place(job, id)
+    local later = later_skills[job] or {}
+    for place, listed in ipairs(later) do if id // 10 == listed then return place end end
+    for place, listed in ipairs(newer_skills[job] or {}) do if id // 10 == listed then return #later + place end end
+    error(("skill %d of job %d is left to the job's later characters, but neither later_skills[%d] nor newer_skills[%d] "
+        .. "lists it (a skill that neither names joins the first two characters' share and pushes one of theirs out): "
+        .. 'a new skill goes at the end of later_skills[%d] or newer_skills[%d]'):format(id // 10, job, job, job, job, job), 0)
 end
 
 local function job_rank(number, job)
@@ -275,11 +285,9 @@ local function starting_skills(number, job)
             end
         end
         local left = map(ids, function(id) return not taken[id] and id or nil end)
-        table.sort(left, function(a, b)
-            local newer_a, newer_b = is_listed(newer_skills, job, a), is_listed(newer_skills, job, b)
-            if newer_a ~= newer_b then return newer_b end
-            return later_first(a, b)
-        end)
+        local place = {}
+        for _, id in ipairs(left) do place[id] = later_place(job, id) end
+        table.sort(left, function(a, b) return place[a] < place[b] end)
         if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
     end
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))

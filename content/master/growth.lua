@@ -71,6 +71,26 @@ local teachings = {
 }
 local BOOK_ICON = icons.sphere('📖')
 
+-- A lesson lands in a slot that the hero's starting skills leave free, and teaches a skill that it does not start
+-- with: starting skills are handed out in content/master/characters.lua, and one added there may take the slot.
+local SKILL_SLOTS = 4
+at_end(function()
+    for _, hero in ipairs(server_table('characters')) do
+        local skill = (teachings[hero.identity_id] or {}).skill
+        if skill then
+            local starting = hero.skill_ids or {}
+            local what = ('hero %d\'s lesson %d (%s)'):format(hero.identity_id, skill.id, skill.name)
+            if skill.slot <= #starting or skill.slot > SKILL_SLOTS then
+                error(('%s goes into slot %d, but the hero starts with %d skills (%s) of %d slots: name a free slot'):format(
+                    what, skill.slot, #starting, table.concat(starting, ', '), SKILL_SLOTS), 0)
+            end
+            for _, id in ipairs(starting) do
+                if id == skill.id then error(('%s teaches a skill that the hero starts with'):format(what), 0) end
+            end
+        end
+    end
+end)
+
 -- What a cell gives in place of its strength, if anything: the cell's name and icon, and its effect's fields.
 local function lesson(identity, position)
     local teaching = teachings[identity] or {}
