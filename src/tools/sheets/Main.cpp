@@ -20,7 +20,8 @@ struct Options
 {
     std::filesystem::path Output = "docs/pictures";
     std::string Only;
-    float Scale = 0.5f;
+    /// The size of the pictures in docs/pictures, so that a run redraws them as they are.
+    float Scale = 0.4f;
 };
 
 bool Photograph(engine::Window& window, const std::string& path, const Options& options)
