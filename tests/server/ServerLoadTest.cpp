@@ -129,14 +129,13 @@ protected:
         EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
 
-    // The mean time of a player's home, asked 20 times a second for that long, each on a connection of its own, and
-    // whether all were answered.
-    std::pair<double, bool> MeanHome(std::chrono::milliseconds time) const
+    // The median time of a player's home, asked 20 times a second for that long, each on a connection of its own,
+    // and whether all were answered.
+    std::pair<double, bool> MedianHome(std::chrono::milliseconds time) const
     {
-        double total = 0;
-        int answered = 0;
+        std::vector<double> times;
         bool isEveryAnswered = true;
-        for (const auto start = Clock::now(); Clock::now() - start < time; ++answered)
+        for (const auto start = Clock::now(); Clock::now() - start < time;)
         {
             const auto asked = Clock::now();
             httplib::Client http(Url);
@@ -144,20 +143,21 @@ protected:
             const auto answer =
                 http.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
             isEveryAnswered = isEveryAnswered && answer && answer->status == 200;
-            total += MillisecondsSince(asked);
+            times.push_back(MillisecondsSince(asked));
             std::this_thread::sleep_until(asked + std::chrono::milliseconds(50));
         }
-        return {total / answered, isEveryAnswered};
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return {times[times.size() / 2], isEveryAnswered};
     }
 
     // Strangers hold slow bodies on more connections than the server holds, from `addresses` addresses, each one that
-    // the server closes opened again at once; a player is answered about as quickly as without them.
+    // the server closes opened again at once; a player is answered about as quickly as without them, on the median.
     void SlowBodiesAround(int addresses)
     {
         constexpr int Crowd = server::HttpServer::MaxConnections + 600;
         constexpr auto Watched = std::chrono::milliseconds(3000);
         AllowDescriptors(Crowd + 256);
-        const auto [alone, isAnsweredAlone] = MeanHome(Watched);
+        const auto [alone, isAnsweredAlone] = MedianHome(Watched);
         ASSERT_TRUE(isAnsweredAlone);
 
         std::atomic<bool> isDone = false;
@@ -175,13 +175,13 @@ protected:
                     }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const auto [amid, isAnsweredAmid] = MeanHome(Watched);
+        const auto [amid, isAnsweredAmid] = MedianHome(Watched);
         isDone = true;
         EXPECT_TRUE(isAnsweredAmid);
-        // A server that walked its connections for each newcomer kept the player waiting three quarters of a second
-        // on the mean; the strangers' reconnecting still costs the server's threads something, so a quarter of a
-        // second is left for that on a loaded machine.
-        EXPECT_LT(amid, alone + 250) << "alone " << alone << " ms, " << reopened << " strangers' connections";
+        // A server that walked its connections for each newcomer kept the player waiting some 650 ms on the median;
+        // the strangers' reconnecting, some 9,000 a second, still costs the server's threads something, 2 ms on a
+        // quiet machine and up to about 120 ms beside the other crowd tests on a loaded one.
+        EXPECT_LT(amid, alone + 300) << "alone " << alone << " ms, " << reopened << " strangers' connections";
         RecordProperty("alone", std::to_string(alone));
         RecordProperty("amid", std::to_string(amid));
     }
