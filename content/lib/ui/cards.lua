@@ -85,7 +85,7 @@ end
 -- A square piece of equipment, 160 across.
 function cards.equipment(p)
     return card('EquipmentStatus', 160, p, ui.tap_area {
-        bind = 'FaceButton', click = 'OnClickFace', DisabledBrightness = 1,
+        bind = 'FaceButton', click = 'OnClickFace', DisabledBrightness = 1, DisabledSaturation = 1,
         ui.card { icon = 'Face', inset = 0 },
         cards.stars { anchor = 'bottom', at = { 0, -4 }, star = 28 },
         ui.badge { 'NEW', bind = 'NewTag', anchor = 'top_left', at = { -8, 8 }, size = { 92, 42 }, active = false },

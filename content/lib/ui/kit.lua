@@ -208,7 +208,7 @@ end
 -- `in_place` takes no flick across it for a tap.
 function ui.tap_area(p)
     local sprite = type(p.sprite) == 'string' and skin[p.sprite] or p.sprite
-    local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
+    local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1, DisabledSaturation = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
     local result, button = control('Button', 'Button', p, nil, defaults,
         sprite and obj('Image') { Sprite = sprite, Color = p.tint and theme.rgba(p.tint) })
     button.Image = sprite and element.ref(result) or nil
@@ -286,7 +286,7 @@ function ui.slider(p)
     local handle = not p.gauge and ui.image { name = 'Handle', sprite = 'round_primary', anchor = 'left', pivot = { 0.5, 0.5 }, size = 76 }
     local defaults = {
         FillRect = element.ref(fill), HandleRect = handle and element.ref(handle) or nil,
-        PressedScale = 1, Interactable = not p.gauge, DisabledBrightness = p.gauge and 1 or nil,
+        PressedScale = 1, Interactable = not p.gauge, DisabledBrightness = p.gauge and 1 or nil, DisabledSaturation = p.gauge and 1 or nil,
     }
     return (control('Slider', 'Slider', p, { 560, p.gauge and 36 or 96 }, defaults, ui.image {
         name = 'Track', sprite = 'gauge', anchor = p.gauge and 'fill' or 'wide', size = 36,

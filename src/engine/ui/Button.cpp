@@ -40,6 +40,11 @@ float Selectable::FeedbackBrightness() const
     return Interactable ? 1.0f - button::PressedDimming * Clamp01(_PressDepth()) : DisabledBrightness;
 }
 
+float Selectable::FeedbackSaturation() const
+{
+    return Interactable ? 1.0f : DisabledSaturation;
+}
+
 void Selectable::_SetPressed(bool isPressed)
 {
     if (_IsPressed == isPressed)
@@ -83,6 +88,6 @@ void Button::OnPointerClick(const PointerEvent& event)
 }
 } // namespace engine
 
-REFLECT(engine::Selectable, engine::Component, FIELDS(Interactable, PressedScale, DisabledBrightness),
-        OPTIONAL_FIELDS(Image));
+REFLECT(engine::Selectable, engine::Component,
+        FIELDS(Interactable, PressedScale, DisabledBrightness, DisabledSaturation), OPTIONAL_FIELDS(Image));
 REFLECT(engine::Button, engine::Selectable, FIELDS(OnClick), OPTIONAL_FIELDS(ClicksOnlyInPlace));

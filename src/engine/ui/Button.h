@@ -14,6 +14,8 @@ public:
     float PressedScale = 0.94f;
     /// The brightness while not Interactable; 1 leaves the look alone.
     float DisabledBrightness = 0.55f;
+    /// The colour left while not Interactable, 0 being grey; 1 leaves the colour alone.
+    float DisabledSaturation = 0.2f;
     /// The control's main picture, for code that swaps or tints it.
     Ref<engine::Image> Image;
 
@@ -22,6 +24,7 @@ public:
     /// The press feedback is applied when drawing, so it never fights with an animation of the node.
     float FeedbackScale() const;
     float FeedbackBrightness() const;
+    float FeedbackSaturation() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

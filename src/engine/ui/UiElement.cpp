@@ -36,6 +36,7 @@ void ApplyFeedback(UiElement& element, const Selectable& control)
     element.AxisX = element.AxisX * scale;
     element.AxisY = element.AxisY * scale;
     element.Brightness *= control.FeedbackBrightness();
+    element.Saturation *= control.FeedbackSaturation();
 }
 
 void ApplyComponent(UiElement& element, Component& component, PressFeedback feedback)
@@ -152,7 +153,7 @@ bool UiElement::IsHit(Vec2 position) const
 void UiElement::Paint(DrawList& list, bool snapToUnits) const
 {
     DrawState state;
-    state.Saturation = Graphic->Saturation;
+    state.Saturation = Graphic->Saturation * Saturation;
     if (Clip)
         state.Clip = Rect{Clip->Min.x, Clip->Min.y, Clip->Size().x, Clip->Size().y};
     list.SetState(state);

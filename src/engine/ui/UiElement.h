@@ -24,6 +24,8 @@ struct UiElement
     std::optional<Box> Clip;
     float Alpha = 1.0f;
     float Brightness = 1.0f;
+    /// Multiplies the graphic's own saturation.
+    float Saturation = 1.0f;
     bool BlocksRaycasts = true;
     bool CatchesTouches = false;
 

@@ -111,26 +111,29 @@ TEST_F(WidgetTest, AClickIsAPressAndAReleaseOnTheSameButton)
     EXPECT_EQ(Clicks, 1);
 }
 
-TEST_F(WidgetTest, ASwitchedOffButtonDimsItsLabelAndBadgeWithIt)
+// A switched-off button must not read as lit: a bright face that is only darkened still looks ready to press.
+TEST_F(WidgetTest, ASwitchedOffButtonDimsAndGreysItsLabelAndBadgeWithIt)
 {
     const Ref<Button> button = CountingButton(Screen, {200, 100});
     const Ref<Image> face = button->GetNode()->AddComponent<Image>();
     const Ref<Text> label = Add<Text>(button->GetNode(), {200, 40});
     const Ref<Image> badge = Add<Image>(Rect(button->GetNode(), {60, 48})->GetNode(), {60, 48});
-    const auto brightnesses = [&] {
-        std::vector<float> found;
+    const auto looks = [&] {
+        std::vector<std::pair<float, float>> found;
         for (const UiElement& element : CollectElements(*Screen->GetComponent<Canvas>()))
             if (element.Graphic == face.Get() || element.Graphic == label.Get() || element.Graphic == badge.Get())
-                found.push_back(element.Brightness);
+                found.emplace_back(element.Brightness, element.Saturation);
         return found;
     };
+    using Look = std::pair<float, float>;
     RunFrames();
-    EXPECT_THAT(brightnesses(), testing::ElementsAre(1.0f, 1.0f, 1.0f));
+    EXPECT_THAT(looks(), testing::ElementsAre(Look{1.0f, 1.0f}, Look{1.0f, 1.0f}, Look{1.0f, 1.0f}));
     button->Interactable = false;
     RunFrames();
-    const float dim = button->DisabledBrightness;
-    ASSERT_LT(dim, 0.9f);
-    EXPECT_THAT(brightnesses(), testing::ElementsAre(dim, dim, dim));
+    const Look off{button->DisabledBrightness, button->DisabledSaturation};
+    ASSERT_LT(off.first, 0.9f);
+    ASSERT_LT(off.second, 0.5f);
+    EXPECT_THAT(looks(), testing::ElementsAre(off, off, off));
 }
 
 TEST_F(WidgetTest, ACoverShieldsAButtonUnlessItsGroupLetsTouchesThrough)
