@@ -54,6 +54,8 @@ if player.find_button('とじる') then player.press('とじる') end
 player.wait_button('SecretNoteBack')
 player.wait(1)
 player.photo('secret_notes')
+-- A page's name, however long, stops short of the button that tells of it.
+assert(not player.overlaps('SecretNotePageName', 'SecretNoteInfo'), 'a page name runs into its info button')
 
 -- The first page teaches a magic that the hero lacks: its window lists the price.
 press_on_page('SecretNoteOpen', 1)

@@ -12,7 +12,7 @@ local page = ui.widget('SecretNotePositionStatus') {
     bind = 'SecretNotePositionBase', size = { 960, 170 }, active = false,
     ui.list_row {},
     ui.icon { bind = 'Face', anchor = 'left', at = { 20, 0 }, size = 120 },
-    ui.label { bind = 'Name', font = 32, align = 'left', anchor = 'top_left', at = { 160, -20 }, size = { 300, 56 } },
+    ui.label { name = 'SecretNotePageName', bind = 'Name', font = 32, align = 'left', anchor = 'top_left', at = { 160, -20 }, size = { 272, 56 } },
     ui.group {
         bind = 'LevelLabel', anchor = 'bottom_left', at = { 160, 22 }, size = { 200, 48 }, active = false,
         ui.text { 'Lv', color = theme.gold, align = 'left', anchor = 'left', size = { 60, 44 } },
