@@ -16,8 +16,10 @@ namespace text_layout
 using Letter = TextLayout::Letter;
 
 constexpr std::u32string_view NeverFirst =
-    U"、。，．・：；？！ー〜…）」』】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]%";
-constexpr std::u32string_view NeverLast = U"（「『【〈《([";
+    U"、。，．・：；？！ー〜…）」』】〉》〕］｝％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?:;)]%";
+constexpr std::u32string_view NeverLast = U"（「『【〈《〔［｛([";
+/// Signs that belong to the figure after them, as in "★4" or "×3".
+constexpr std::u32string_view FigureSigns = U"★☆×＃#￥¥＄$";
 constexpr float WidthTolerance = 0.01f;
 
 std::optional<Color> ParseColor(std::string_view text)
@@ -129,11 +131,25 @@ bool IsWithinPhrase(char32_t before, char32_t after)
     return left == right || right == Script::Hiragana;
 }
 
+bool IsDigit(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
+}
+
+/// Breaks that no width excuses: before a closing mark, after an opening one, and inside a figure with its sign and
+/// its counter or unit ("★4", "7日間", "24時間").
+bool IsForbiddenBreak(char32_t before, char32_t after)
+{
+    const bool splitsFigure = (IsDigit(before) && ScriptOf(after) != Script::Other) ||
+                              (IsDigit(after) && FigureSigns.find(before) != FigureSigns.npos);
+    return splitsFigure || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after)
 {
     const auto isInWord = [](char32_t c) { return c > U' ' && c <= U'~'; };
     return !(isInWord(before) && isInWord(after)) && !IsWithinPhrase(before, after) && after != U' ' &&
-           NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos;
+           !IsForbiddenBreak(before, after);
 }
 
 size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapWidth)
@@ -151,9 +167,10 @@ size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapW
         {
             if (lastBreak > begin)
                 return lastBreak;
-            // A phrase wider than the line is cut where it must be, but still never before a closing mark.
+            // A phrase wider than the line is cut where it must be, but still never before a closing mark or
+            // inside a figure.
             size_t cut = i;
-            while (cut > begin + 1 && NeverFirst.find(letters[cut].Character) != NeverFirst.npos)
+            while (cut > begin + 1 && IsForbiddenBreak(letters[cut - 1].Character, letters[cut].Character))
                 --cut;
             return cut;
         }

@@ -40,6 +40,27 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesOnly)
         EXPECT_EQ(LinesOf(text, 250), lines) << text;
 }
 
+// A figure keeps its counter or unit ("7日", "24時間") and the sign before it ("★4") on its line, at any width.
+TEST(TextLayoutTest, AFigureStaysWithItsCounterAndSign)
+{
+    const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+    for (const std::string text : {"引き継ぎコードは一度だけ、発行から7日間使えます。",
+                                   "パスワードを3回まちがえると、24時間入力できなくなります。",
+                                   "11回ガチャは、最後の1回が★4確定です。", "最大４人で挑む"})
+        for (float width = 120; width <= 600; width += 7)
+        {
+            const std::vector<std::u32string> lines = LinesOf(text, width);
+            for (size_t i = 1; i < lines.size(); ++i)
+            {
+                const char32_t last = lines[i - 1].back(), first = lines[i].front();
+                EXPECT_FALSE(isDigit(last) && !isDigit(first) && first > U'~')
+                    << text << " at " << width << " parts a figure from its counter";
+                EXPECT_FALSE(last == U'★' && isDigit(first))
+                    << text << " at " << width << " parts a sign from its figure";
+            }
+        }
+}
+
 TEST(TextLayoutTest, AWordStaysWhole)
 {
     EXPECT_EQ(LinesOf("あいう Quest", 200).at(1), U"Quest");
