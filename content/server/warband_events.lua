@@ -34,7 +34,8 @@ end })
 trial(1010, '死霊使いの襲来', {
     level = 8, place = 5, families = { 10, 15 }, boss_family = SUMMONER, boss_model = 'em049_25', boss_element = DARK, boss_variant = RAID_SUMMONER,
     stages = { 'ab', 'ab!' }, arrange = function(stage, number)
-        if number == 2 then stage.enemies[3].is_boss = true end
+        -- It keeps the pace of the foes around it, every other round, though it is its stage's boss.
+        if number == 2 then stage.enemies[3].position.reset_wait_time = 2 end
     end,
 })
 trial(1009, '鉄壁と狂戦士', { level = 6, place = 5, families = { 53, 54, 55 }, stages = { 'ab', 'bc', 'abc' } })

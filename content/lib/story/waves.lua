@@ -165,7 +165,8 @@ local function enemy_of(letter, quest, number, is_stand_in)
     return {
         wall = model.Reach or model.Radius,
         id = scaled(enemy, quest.level, toughness, quest[is_boss and 'boss_hp' or 'hp'], power_of(quest, is_boss), hp_share(quest, is_boss)),
-        is_boss = is_boss and enemy.type == BIG,
+        -- A boss that the quest names by its model is the boss of its stage, whatever its kind.
+        is_boss = is_boss and (enemy.type == BIG or is_named),
         drop_id = waves.drop_id(quest.tier or 1, (is_boss or is_strong) and 'strong' or 'plain'),
         position = variant and { unit_appear_type = variant }
             or is_boss and quest.boss_variant and { unit_appear_type = quest.boss_variant }

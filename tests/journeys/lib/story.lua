@@ -247,12 +247,13 @@ end
 
 -- Plays the battle that has begun as `story.play_out` does. Answers 'won' or 'lost', once the server agrees: one more
 -- quest cleared when won, and none when lost. Each model that took a turn or was busy (such as "em018_05") is noted
--- in `seen`.
-function story.fight_to_the_end(photo, seen)
+-- in `seen`; `look`, if given, is called on every frame as well.
+function story.fight_to_the_end(photo, seen, look)
     local clears = clears_stored()
     local outcome = story.play_out(photo, function()
         local state = battle()
         for model in (state or ''):gmatch('(%w+_%w+)%(Clone%)') do seen[model] = true end
+        if look then look(state) end
     end)
     assert(outcome, 'the battle ended in neither results nor a loss')
     local clears_after = clears_stored()
@@ -286,9 +287,15 @@ function story.fight_event_boss(photo, title, quests, foe)
     tap(row.x, row.y)
     player.press('出撃')
     player.wait_scene('battle')
-    local seen = {}
-    local outcome = story.fight_to_the_end(photo, seen)
+    local seen, gauge_shown = {}, false
+    local outcome = story.fight_to_the_end(photo, seen, function(state)
+        -- The boss's own gauge stands at the top while the boss is on the field.
+        if not gauge_shown and (state or ''):find(foe .. '_', 1, true) and #boxes('StrB') > 0 then
+            gauge_shown = true
+        end
+    end)
     assert(story.has_seen(seen, foe), ('%s sent no %s: %s'):format(title, foe, table.concat(story.names(seen), ', ')))
+    assert(gauge_shown, ('%s showed no BOSS gauge over its %s'):format(title, foe))
     assert(outcome == 'won', 'a trained party lost at ' .. title)
     player.expect_no_warnings()
 end
