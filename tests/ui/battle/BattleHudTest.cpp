@@ -20,6 +20,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
+#include "masterdata/enums/EventTypes.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "net/multi/MultiManager.h"
 #include "support/BattleFixture.h"
@@ -1691,6 +1692,25 @@ TEST_F(BattleHudPlateTest, AnEventsCountsAndOrdersStandOffTheArenaAndTheButtons)
 
 namespace battle_hud_test
 {
+// The turn's total comes in over the right of the raid's order: the order fades out of its way, not to be read cut in
+// half, and back once the total has gone.
+TEST_F(BattleHudTest, ARaidsOrderStepsAsideWhileTheTurnsTotalShows)
+{
+    BattleHudManager& hud = Hud();
+    const auto orderShows = [] { return !engine::Ui::VisibleBoxes("BonusOrderText").empty(); };
+    hud.CallBonusOrder(static_cast<int>(RAID_BONUS_ORDER_TYPE::COMBO), 5);
+    RunFrames(5);
+    ASSERT_TRUE(orderShows());
+    hud.CallTotalDamage(4321);
+    RunFrames(10);
+    Photo("hud_order_beside_total");
+    EXPECT_FALSE(engine::Ui::VisibleBoxes("TotalDamageBand").empty());
+    EXPECT_FALSE(orderShows()) << "the order is drawn under the turn's total";
+    hud.CancelTotalDamage();
+    EXPECT_TRUE(Await(orderShows, 90)) << "the order did not come back after the total";
+    EXPECT_FALSE(hud.IsTotalDamageVisible());
+}
+
 // Each of an event's counts reads as its words and, beside them, its figure: the figure keeps clear of the words even
 // at its largest, the whole life of the light dragon that the defence raid sends (six figures).
 TEST_F(BattleHudPlateTest, AnEventsCountKeepsItsLargestFigureClearOfItsWords)

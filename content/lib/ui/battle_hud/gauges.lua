@@ -119,7 +119,7 @@ end
 -- that the battle camera leaves to the interface when it closes in on a hit (a sixth of the height less a little), so
 -- that it covers no fighter that the camera frames there either; each count is one line, its words and its figure
 -- side by side. The counts keep left of where the turn's total comes in; the order, the only other thing that an event
--- with an order shows, lies beside its count and goes under the total for the moments that the total shows.
+-- with an order shows, lies beside its count and fades out of the total's way for the moments that the total shows.
 local EVENT_ROW, COUNT_SIZE = 234, { 284, 50 }
 local event_places = {
     first = { anchor = 'bottom_left', at = { 14, EVENT_ROW }, size = COUNT_SIZE },
@@ -140,7 +140,7 @@ end
 
 local function bonus_order(field)
     return ui.widget('BattleHudBonusOrder') {
-        bind = field, anchor = event_places.order.anchor, at = event_places.order.at, size = { 700, 56 }, active = false,
+        bind = field, anchor = event_places.order.anchor, at = event_places.order.at, size = { 700, 56 }, active = false, alpha = 1,
         ui.image { sprite = 'pill', color = '#060a22b0' },
         ui.text { bind = { 'BonusOrderText', 'AchievedAnimator' }, font = 32, inset = { 76, 0, 20, 0 }, ui.letter_pop { Hop = 20 } },
         ui.image { bind = 'AchievedImage', sprite = 'check', anchor = 'left', size = 56, Enabled = false },

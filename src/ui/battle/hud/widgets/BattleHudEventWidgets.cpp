@@ -5,7 +5,10 @@
 #include "battle/framework/RaidBonusOrderHelper.h"
 #include "battle/framework/RankingManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Scalar.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
+#include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/HudSupport.h"
 
 #include <algorithm>
@@ -20,6 +23,8 @@ REFLECT(BattleHudOptionalGauge, engine::Component, FIELDS(Gauges, _GaugeMaxWidth
 namespace battle_hud_event_widgets
 {
 constexpr float OrderShowTime = 1.5f;
+/// How long the order takes to fade out of the turn's total's way, or back.
+constexpr float AsideFadeTime = 0.12f;
 
 void ShowLiving(const std::vector<Ref<engine::Animator>>& icons, const std::vector<Ref<PlayerBase>>& side)
 {
@@ -75,6 +80,7 @@ void BattleHudBonusOrder::AchievedBonusOrderRanking()
 
 void BattleHudBonusOrder::OnFrame()
 {
+    _StepAsideFromTotal();
     if (!isRankingUpdate)
         return;
     if (bonusOrderTextList.empty())
@@ -89,6 +95,18 @@ void BattleHudBonusOrder::OnFrame()
         return;
     timer = 0.0f;
     _ShowOrder(viewIndex + 1);
+}
+
+void BattleHudBonusOrder::_StepAsideFromTotal()
+{
+    // The total comes in over the right of the order's row; half an order under it would read as another order.
+    const Ref<engine::CanvasGroup> group = GetNode()->GetComponent<engine::CanvasGroup>();
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    if (!group || !hud)
+        return;
+    const float wanted = hud->IsTotalDamageVisible() ? 0.0f : 1.0f;
+    group->Alpha =
+        engine::MoveTowards(group->Alpha, wanted, engine::Time::Delta() / battle_hud_event_widgets::AsideFadeTime);
 }
 
 void BattleHudBonusOrder::_ShowOrder(size_t index)

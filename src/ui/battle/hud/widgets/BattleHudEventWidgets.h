@@ -48,6 +48,8 @@ protected:
 
 private:
     void _ShowOrder(size_t index);
+    /// Fades the order out while the turn's total stands over its row, and back in once the total has gone.
+    void _StepAsideFromTotal();
 
     std::vector<std::string> bonusOrderTextList;
     float timer = 0.0f;
