@@ -93,9 +93,22 @@ player.photo('arena_ranking_before')
 player.press('Back')
 player.wait(1)
 
+-- Taps the result as fast as a hurried player does, for a moment.
+local function hurry()
+    local deadline = now() + 0.5
+    while now() < deadline do
+        local button = player.find_button('ResultTap')
+        if button then tap(button.x, button.y) end
+        frames(3)
+    end
+end
+
+local function verdict() return player.sees('WIN!') or player.sees('DRAW') or player.sees('LOSE') end
+
 -- Battles against the last listed party, which the computer plays with that player's tactics, until one brings
--- points: a lost battle reports nothing.
-local function fight(photos)
+-- points: a lost battle reports nothing. A hurried player taps through the result, but each panel that the taps show
+-- whole stays to be read: who won, and the best scores that the battle changed.
+local function fight(photos, hurried)
     player.wait_button('ChallengeButton')
     local opponents = buttons()
     local challenge
@@ -112,14 +125,23 @@ local function fight(photos)
     player.wait(8)
     if photos then player.photo('arena_battle') end
     player.wait_until('the result', function() return player.sees('対戦結果') or scene() ~= 'battle' end, 600)
+    if hurried then
+        player.wait_button('ResultTap')
+        hurry()
+        assert(verdict(), 'quick taps took the arena\'s verdict away unread\n' .. player.describe_screen())
+    end
     player.wait(5)
     if photos then player.photo('arena_result') end
     local seen_scores = false
     story.home_from_battle(function()
-        if photos and not seen_scores and player.sees('ベストスコア') then
+        if not seen_scores and player.sees('ベストスコア') then
             seen_scores = true
+            if hurried then
+                hurry()
+                assert(player.sees('ベストスコア'), 'quick taps took the best scores away unread')
+            end
             player.wait(2)
-            player.photo('arena_result_points')
+            if photos then player.photo('arena_result_points') end
         end
     end)
     player.wait_text('対戦相手', 120)
@@ -129,7 +151,7 @@ end
 local before = number_in(arena_world(), 'total_point')
 local fights = 0
 repeat
-    fight(true)
+    fight(true, true)
     fights = fights + 1
 until number_in(arena_world(), 'total_point') > before or fights == 4
 player.photo('arena_after_battle')

@@ -3,6 +3,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/stage/BattleContext.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -55,6 +56,8 @@ REFLECT(BattleResultMenu, HudManagerBase,
 namespace battle_result_menu
 {
 constexpr float SettleTime = 0.3f;
+/// How long an arena panel shown whole stays before a tap takes it away: the verdict, the points, the best scores.
+constexpr float ArenaReadTime = 1.0f;
 
 /// Skips a widget's animation, or says that it is over.
 template <class Widget>
@@ -110,6 +113,11 @@ void BattleResultMenu::OnTap()
         ((_Mode == ModeType::RAID_RESULT || _Mode == ModeType::DEFENCE_RAID_RESULT) &&
          !(_EventPoints && _EventPoints->IsSetParameter())))
         return;
+    // The arena's panels tell who won and what the points became: one that a tap has just shown whole stays a moment.
+    const bool isArenaStep =
+        _Mode == ModeType::PVP || _Mode == ModeType::PVP_RANK_POINT || _Mode == ModeType::PVP_POINT_UPDATE;
+    if (isArenaStep && _ReadHold > 0.0f)
+        return;
     hud::Play("system_decide_01");
 
     bool advances = false;
@@ -152,6 +160,8 @@ void BattleResultMenu::OnTap()
     }
     if (advances)
         ResultModeAnimation();
+    else if (isArenaStep)
+        _ReadHold = battle_result_menu::ArenaReadTime;
 }
 
 void BattleResultMenu::AutoSkip()
@@ -177,6 +187,7 @@ void BattleResultMenu::OnCreated()
 
 void BattleResultMenu::OnFrame()
 {
+    _ReadHold = std::max(_ReadHold - engine::Time::Delta(), 0.0f);
     if (_Mode == ModeType::GET_ITEMBOX)
         _UpdateSellGold();
 }
@@ -494,6 +505,9 @@ engine::Task BattleResultMenu::ResultCanvasChangeAndAnimation(CanvasType step)
     while (IsTransition() || !CanvasOf(step)->IsRunning())
         co_await engine::NextFrame();
     _IsCanvasMoving = false;
+    // The best scores come whole, with nothing to reveal.
+    if (step == CanvasType::PVP_POINT_UPDATE)
+        _ReadHold = battle_result_menu::ArenaReadTime;
 
     switch (step)
     {

@@ -305,6 +305,8 @@ private:
     size_t _CanvasCount = 0;
     /// A step change is under way, or the steps are over; taps are ignored.
     bool _IsCanvasMoving = false;
+    /// Seconds in which an arena panel that has just been shown whole takes no tap, so that it is read before it goes.
+    float _ReadHold = 0.0f;
     /// The widget of a raid's, a ranking quest's or a defence raid's first step.
     Ref<ResultPointTally> _EventPoints;
     std::vector<Ref<ResultCharacterStatus>> _ExpCharacters;
