@@ -16,6 +16,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "support/BattleFixture.h"
 #include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudCounters.h"
 
 namespace battle_test
 {
@@ -141,6 +142,23 @@ TEST_F(BattleTest, TheWinLeavesNoIdleButtonsInTheCornersUnderTheResults)
     Photo("battle_won_cheer");
     for (const char* corner : {"Assist", "AutoBattle"})
         EXPECT_TRUE(engine::Ui::VisibleBoxes(corner).empty()) << corner;
+}
+
+// The golem's count of the turns before its final mode goes with the battle's other counts when the quest is won,
+// rather than standing over the words of the win.
+TEST_F(BattleTest, TheWinTakesTheGolemsCountAway)
+{
+    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {5, 6}, .Hp = 4, .FirstWait = 1, .Wait = 1}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    hud.CallGolemFinalModeCount();
+    hud.CallUpdateAllGolemFinalModeCount(3);
+    ASSERT_TRUE(hud.GolemFinalModeCount->GetNode()->IsActiveSelf());
+    Enemy()->DamageCtrl->SetHP(1);
+    Enemy()->OnDeadlyPoison();
+    ASSERT_TRUE(PlayTurn({-1, 0}));
+    ASSERT_TRUE(Await([] { return IsStageIn("QuestClear"); }));
+    RunFrames(60);
+    EXPECT_FALSE(hud.GolemFinalModeCount->GetNode()->IsActiveSelf());
 }
 
 TEST_F(BattleTest, EveryWinPoseOfAPersonalityHasAHolderWhoStrikesItOrTheirJobs)

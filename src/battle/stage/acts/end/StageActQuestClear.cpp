@@ -151,6 +151,8 @@ void StageActQuestClear::RemoveDisplays()
     hud.CancelArenaDamageRate();
     hud.CancelArenaTimeUp();
     hud.CancelPvPTrendGauge();
+    // The golem's count of turns before its final mode would otherwise stand over the words of the win.
+    hud.CancelGolemFinalModeCount();
 }
 
 void StageActQuestClear::NoteWhoStayed()
