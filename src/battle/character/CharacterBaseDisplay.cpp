@@ -13,7 +13,7 @@
 #include "battle/presentation/effect/VfxHandle.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
-#include "battle/presentation/sequence/AliasTables.h"
+#include "core/audio/AliasTables.h"
 #include "core/audio/AudioSystem.h"
 #include "core/math/FixedPoint.h"
 #include "masterdata/enums/StateID.h"

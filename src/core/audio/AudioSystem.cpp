@@ -1,6 +1,6 @@
 #include "core/audio/AudioSystem.h"
 
-#include "battle/presentation/sequence/AliasTables.h"
+#include "core/audio/AliasTables.h"
 #include "core/audio/AudioBankLists.h"
 #include "core/audio/AudioManager.h"
 #include "core/bundles/AssetBundleSystem.h"

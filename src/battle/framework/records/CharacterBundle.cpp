@@ -3,8 +3,8 @@
 #include "battle/character/motion/MotionList.h"
 #include "battle/collision/shape/CollisionAssets.h"
 #include "battle/framework/records/AdjustParam.h"
-#include "battle/presentation/sequence/AliasTables.h"
 #include "battle/stage/setup/StageDemoInfo.h"
+#include "core/audio/AliasTables.h"
 #include "core/fsm/FsmFlow.h"
 #include "engine/animation/AnimatorController.h"
 

@@ -5,7 +5,7 @@
 #include "battle/character/motion/MotionList.h"
 #include "battle/player/weapon/WeaponModelSetup.h"
 #include "battle/presentation/effect/VfxBundleListTable.h"
-#include "battle/presentation/sequence/AliasTables.h"
+#include "core/audio/AliasTables.h"
 
 REFLECT_ENUM(CharacterModelSetup::SMASH_TYPE, DEFAULT, NORMAL, BOSS);
 REFLECT_ENUM(CharacterModelSetup::MODEL_SIZE, SMALL, LARGE, BOSS);

@@ -1,8 +1,8 @@
 #include "battle/shell/framework/ShlSetup.h"
 
-#include "battle/presentation/sequence/AliasTables.h"
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlSequence.h"
+#include "core/audio/AliasTables.h"
 #include "core/fsm/FsmFlow.h"
 
 REFLECT_ENUM(ShlList::ATTACH_TYPE, DEFAULT, BURN, IRON_MAIDEN, GISEI, BOMB, BEHOLDAN, REGENE, BOMB_RESERVE, SPIDER_WEB,

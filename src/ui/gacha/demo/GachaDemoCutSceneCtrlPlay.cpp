@@ -1,8 +1,8 @@
 // What the player does in the draw's presentation, and the effects and sounds keyed to its figures.
 #include "battle/framework/records/CharacterBundle.h"
 #include "battle/presentation/effect/VfxSystem.h"
-#include "battle/presentation/sequence/AliasTables.h"
 #include "core/TransformExt.h"
+#include "core/audio/AliasTables.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "core/touch/TouchSystem.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/sequence/AliasTables.h"
+#include "core/audio/AliasTables.h"
 
 std::string VfxList::GetCallName(const std::string& alias) const
 {
