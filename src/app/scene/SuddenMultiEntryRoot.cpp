@@ -1,7 +1,6 @@
 #include "app/scene/SuddenMultiEntryRoot.h"
 
 #include "app/SceneNames.h"
-#include "app/scene/MasterDataWait.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
@@ -12,6 +11,7 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/framework/overlays/MasterDataWait.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/multi/SuddenMultiQuestMenu.h"
 #include "userdata/UserDataUser.h"

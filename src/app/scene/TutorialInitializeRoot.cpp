@@ -1,7 +1,6 @@
 #include "app/scene/TutorialInitializeRoot.h"
 
 #include "app/SceneNames.h"
-#include "app/scene/MasterDataWait.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
@@ -12,6 +11,7 @@
 #include "net/api/requests/QuestRequests.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/MasterDataWait.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
 #include "userdata/UserDataUser.h"

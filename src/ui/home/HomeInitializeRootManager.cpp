@@ -1,7 +1,6 @@
 #include "ui/home/HomeInitializeRootManager.h"
 
 #include "app/billing/PaymentKitComponent.h"
-#include "app/scene/MasterDataWait.h"
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
@@ -11,6 +10,7 @@
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/QuestRequests.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/MasterDataWait.h"
 #include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/home/UserDataWait.h"

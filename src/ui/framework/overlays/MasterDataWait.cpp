@@ -1,4 +1,4 @@
-#include "app/scene/MasterDataWait.h"
+#include "ui/framework/overlays/MasterDataWait.h"
 
 #include "app/SceneNames.h"
 #include "masterdata/MasterDataSystem.h"
