@@ -5,7 +5,6 @@
 #include "battle/framework/records/BattleDataCharacter.h"
 #include "battle/framework/records/CharacterBundle.h"
 #include "battle/player/job/JobSetup.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "battle/player/weapon/WeaponModelSetup.h"
 #include "battle/presentation/camera/CameraSetup.h"
 #include "battle/stage/BattleRootManager.h"
@@ -15,6 +14,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "net/multi/MultiManager.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 namespace game_main_setup
 {

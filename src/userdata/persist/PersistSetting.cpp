@@ -1,12 +1,12 @@
 #include "userdata/persist/PersistSetting.h"
 
 #include "app/LowDevicesChecker.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
 #include "ui/battle/BattleHudManager.h"
 #include "ui/framework/rendering/RenderTargetSystem.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 UnstablePersist<PersistSetting::Setting> PersistSetting::setting("setting.dat", "PersistSetting.Setting");
 

@@ -8,13 +8,13 @@
 #include "battle/framework/records/RaidItemParam.h"
 #include "battle/framework/records/SkillRange.h"
 #include "battle/player/ai/PvPAIParam.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "battle/player/tuning/PlayerAdjustParam.h"
 #include "battle/player/tuning/PvPCommonParam.h"
 #include "battle/player/weapon/WeaponSpecialTypeOffsetTable.h"
 #include "battle/presentation/camera/CameraSetup.h"
 #include "battle/shell/framework/ShlSetup.h"
 #include "battle/stage/drop/FruitSetup.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 REFLECT(AdjustParam, engine::Asset);
 REFLECT(BattleCommonParam, AdjustParam,

@@ -2,7 +2,6 @@
 
 #include "app/LowDevicesChecker.h"
 #include "app/overlay/WebWindow.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -10,6 +9,7 @@
 #include "net/api/UserDataSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
+#include "userdata/persist/FlickCustomValue.h"
 #include "userdata/persist/PersistSetting.h"
 
 REFLECT(SettingMenu, HudManagerBase,

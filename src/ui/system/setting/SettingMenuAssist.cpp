@@ -1,7 +1,7 @@
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "engine/ui/Widgets.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/system/setting/SettingMenu.h"
+#include "userdata/persist/FlickCustomValue.h"
 #include "userdata/persist/PersistSetting.h"
 
 namespace setting_menu_assist

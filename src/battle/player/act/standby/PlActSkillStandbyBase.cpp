@@ -10,7 +10,6 @@
 #include "battle/player/ai/AIManager.h"
 #include "battle/player/skill/PlayerMessages.h"
 #include "battle/player/skill/SkillParam.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/Screen.h"
 #include "net/multi/MultiManager.h"
 #include "ui/battle/BattleHudManager.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 #include <algorithm>
 

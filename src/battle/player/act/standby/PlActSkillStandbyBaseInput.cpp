@@ -6,13 +6,13 @@
 #include "battle/collision/shape/CollisionAssets.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/SkillInfo.h"
-#include "battle/player/tuning/FlickCustomValue.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/presentation/screen/SubEffectSystem.h"
 #include "battle/stage/StageCtrl.h"
 #include "core/math/FixedPoint.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 #include <algorithm>
 #include <utility>

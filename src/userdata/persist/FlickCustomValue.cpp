@@ -1,4 +1,4 @@
-#include "battle/player/tuning/FlickCustomValue.h"
+#include "userdata/persist/FlickCustomValue.h"
 
 #include "engine/assets/Asset.h"
 
