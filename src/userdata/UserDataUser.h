@@ -5,6 +5,8 @@
 #include "userdata/UserDataPlayer.h"
 #include "userdata/UserDataTag.h"
 
+#include <functional>
+
 struct MasterDataActiveSkillRow;
 struct MasterMaterial;
 struct SphereCost;
@@ -165,6 +167,11 @@ public:
     static bool SetEquipmentPassiveStrongSkill(const UserDataEquipments& worn, const MasterDataActiveSkillRow& active);
     // How this equipment alters the skill: 0 not at all, 1 by lowering its mana, else the id of the passive skill.
     static int SetEquipmentPassiveSkill(const UserDataEquipments& worn, const MasterDataActiveSkillRow& active);
+    // The passive effect that raises a skill, named by its value, by a level.
+    static constexpr int SkillLevelUpEffect = 80;
+    // Whether a skill has a legendary form that costs less mana. The battle, which knows the forms, fills it when it
+    // is loaded; while it is empty no skill has one.
+    static inline std::function<bool(int modelId)> HasCheaperLegendaryForm;
 
     // These three look at the live record, whichever record they are called on. The finders give the spheres that must
     // be opened to reach a position, in opening order.

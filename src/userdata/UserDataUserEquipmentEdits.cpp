@@ -1,4 +1,3 @@
-#include "battle/framework/records/SkillEffectID.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -138,7 +137,7 @@ bool UserDataUser::SetEquipmentPassiveStrongSkill(const UserDataEquipments& worn
     return active.level <= HighestRaisableSkillLevel &&
            std::ranges::any_of(PassiveSkillsOf(worn), [&](const auto& skill) {
                const auto row = RowOf(skill);
-               return row && row->effect_id == SkillEffectID::SKILL_LEVEL_UP && row->effect_value == active.model_id;
+               return row && row->effect_id == SkillLevelUpEffect && row->effect_value == active.model_id;
            });
 }
 
@@ -149,7 +148,7 @@ int UserDataUser::SetEquipmentPassiveSkill(const UserDataEquipments& worn, const
     {
         const auto row = RowOf(skill);
         if (row && row->effect_id >= FirstSkillAlteringEffect && row->effect_id / EffectsPerSkill == active.model_id)
-            return SkillEffectID::GetMinusManaPassiveId(active.model_id) != 0 ? 1 : skill.skill_id;
+            return HasCheaperLegendaryForm && HasCheaperLegendaryForm(active.model_id) ? 1 : skill.skill_id;
     }
     return 0;
 }

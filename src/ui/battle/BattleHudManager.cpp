@@ -23,6 +23,7 @@
 #include "ui/battle/hud/widgets/BattleHudTutorialPrompts.h"
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
+#include "userdata/persist/PersistSetting.h"
 
 REFLECT(BattleHudManager, engine::Component,
         FIELDS(AvoidEffectCanvas, RootCanvas, HoverPlate, TopMenu, SkillMenu, PauseMenu, ContinueMenu, ContinueWaitMenu,
@@ -34,6 +35,18 @@ REFLECT(BattleHudManager, engine::Component,
                ArenaRemainingTurn, ArenaDamageBonus, PvPTrendGauge, ArenaFlyingLogo, BossMessage, TutorialMessage,
                TutorialArrow, TutorialHidePanel, TotalDestruction, GameoverBlackout, HideCanvas),
         METHODS(OnBottomMenuPauseMenu, OnBottomMenuMessageMenu, CancelMenuMessageMenu));
+
+namespace battle_hud_manager
+{
+// The player's settings turn the automatic button of whichever HUD is up.
+[[maybe_unused]] const bool ServesSettings = [] {
+    PersistSetting::Setting::ApplyAutomatic = [](bool automatic) {
+        if (const auto hud = BattleHudManager::Instance())
+            hud->SetIsAutomatic(automatic);
+    };
+    return true;
+}();
+} // namespace battle_hud_manager
 
 void BattleHudManager::Call()
 {

@@ -4,8 +4,6 @@
 #include "core/audio/AudioSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
-#include "ui/battle/BattleHudManager.h"
-#include "ui/framework/rendering/RenderTargetSystem.h"
 #include "userdata/persist/FlickCustomValue.h"
 
 UnstablePersist<PersistSetting::Setting> PersistSetting::setting("setting.dat", "PersistSetting.Setting");
@@ -93,8 +91,8 @@ void PersistSetting::Setting::Apply() const
     audio->SetSeVolume(SeVolume);
     audio->SetVoiceVolume(VoiceVolume);
     ApplyRenderScale();
-    if (const auto hud = BattleHudManager::Instance())
-        hud->SetIsAutomatic(ButtonType == BUTTON_TYPE::GREEN);
+    if (ApplyAutomatic)
+        ApplyAutomatic(ButtonType == BUTTON_TYPE::GREEN);
 }
 
 void PersistSetting::Setting::ApplyRenderScale() const
@@ -102,12 +100,15 @@ void PersistSetting::Setting::ApplyRenderScale() const
     constexpr int LargeScreenSide = 1000;
     const bool isReduced = GraphicsMode == GRAPHICS_MODE::LOW &&
                            (LowDevicesChecker::IsLowResolutionInHome() || engine::Scenes::CurrentName() != "home");
+    if (!ApplyReducedScale)
+        return;
     if (isReduced)
     {
         const float divisor = std::min(engine::Screen::Width, engine::Screen::Height) >= LargeScreenSide ? 3 : 2;
-        RenderTargetSystem::Resize(1 / divisor);
+        ApplyReducedScale(1 / divisor);
     }
-    RenderTargetSystem::SetActive(isReduced);
+    else
+        ApplyReducedScale(std::nullopt);
 }
 
 REFLECT(PersistSetting::Setting::FLICK_PARAM_MIDDLE, void,

@@ -3,6 +3,8 @@
 #include "userdata/persist/SaveFile.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class FlickCustomValue;
 
@@ -90,6 +92,11 @@ public:
         void ResetMultiInfo();
         /// Pushes the volumes, the render scale and the button type to the running systems.
         void Apply() const;
+        /// Where applying reaches the screens above the player's data: the battle HUD's automatic button, and the
+        /// render targets, at a reduced scale or off (nothing). The HUD and the render targets fill these as the
+        /// program starts; an empty one is skipped.
+        static inline std::function<void(bool isAutomatic)> ApplyAutomatic;
+        static inline std::function<void(std::optional<float> reducedScale)> ApplyReducedScale;
 
         bool IsInitialized = false;
         float BgmVolume = 1;

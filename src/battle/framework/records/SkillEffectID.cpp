@@ -1,6 +1,9 @@
 #include "battle/framework/records/SkillEffectID.h"
 
 #include "battle/framework/records/SkillInfo.h"
+#include "userdata/UserDataUser.h"
+
+static_assert(UserDataUser::SkillLevelUpEffect == SkillEffectID::SKILL_LEVEL_UP);
 
 REFLECT_ENUM(
     SkillEffectID::SKILL_EFFECT, NONE, HP_PLUS, HP_PERUP, POWER_PLUS, POWER_PERUP, MAGIC_PLUS, MAGIC_PERUP, SPEED_PLUS,
@@ -86,3 +89,14 @@ int SkillEffectID::GetMinusManaPassiveId(int skillId)
     default: return NONE;
     }
 }
+
+namespace skill_effect_id
+{
+// The player's data tells what a worn passive does to a skill by the battle's own forms.
+[[maybe_unused]] const bool ServesPlayerData = [] {
+    UserDataUser::HasCheaperLegendaryForm = [](int modelId) {
+        return SkillEffectID::GetMinusManaPassiveId(modelId) != 0;
+    };
+    return true;
+}();
+} // namespace skill_effect_id

@@ -3,9 +3,23 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "userdata/persist/PersistSetting.h"
 
 REFLECT(RenderTargetSystem, engine::Component, FIELDS(BackgroundColor, CameraDepth, Layer));
 REFLECT(RenderTargetDrawCamera, engine::Component);
+
+namespace render_target_system
+{
+// The player's graphics setting reduces the render targets, or turns them off.
+[[maybe_unused]] const bool ServesSettings = [] {
+    PersistSetting::Setting::ApplyReducedScale = [](std::optional<float> reducedScale) {
+        if (reducedScale)
+            RenderTargetSystem::Resize(*reducedScale);
+        RenderTargetSystem::SetActive(reducedScale.has_value());
+    };
+    return true;
+}();
+} // namespace render_target_system
 
 void RenderTargetSystem::Initialize(int width, int height)
 {
