@@ -3,7 +3,9 @@
 #include "app/LocalServer.h"
 #include "app/SceneNames.h"
 #include "app/billing/PaymentKitComponent.h"
+#include "app/bridge/Analytics.h"
 #include "app/bridge/DeeplinkComponent.h"
+#include "app/bridge/DeviceKit.h"
 #include "app/bridge/GameKit.h"
 #include "debug/DebugMenu.h"
 #include "engine/assets/PackedContent.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "net/api/ConnectionPrompts.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "userdata/persist/SaveFile.h"
@@ -63,6 +66,9 @@ GameSession::GameSession(Prepared prepared)
         _ServerUrl.pop_back();
     PacketSystem::UrlBaseOverride.clear();
     PacketSystem::UrlBaseSource = [this] { return AwaitConnection(); };
+    ConnectionPrompts::UserAgent = [] { return DeviceKit::Sys::GetUserAgent(); };
+    ConnectionPrompts::OpenStore = [] { DeviceKit::App::OpenStore(); };
+    ConnectionPrompts::OnSignedUp = [] { Analytics::TrackEvent("user", "create"); };
     DeeplinkReceiver::LaunchLink = options.DeepLink;
     DebugMenu::IsOffered = options.Debug;
     engine::Scenes::Load(scene_names::Prelaunch);
@@ -72,6 +78,9 @@ GameSession::~GameSession()
 {
     engine::Frame::Reset();
     PacketSystem::UrlBaseSource = nullptr;
+    ConnectionPrompts::UserAgent = nullptr;
+    ConnectionPrompts::OpenStore = nullptr;
+    ConnectionPrompts::OnSignedUp = nullptr;
     SaveFileBase::ForgetAll();
     DebugMenu::IsOffered = false;
     engine::Application::IsQuitRequested = false;

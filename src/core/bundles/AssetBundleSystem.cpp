@@ -2,7 +2,6 @@
 
 #include "core/bundles/AssetBundleLoader.h"
 #include "engine/assets/BundleCache.h"
-#include "net/api/NewAuthSystem.h"
 
 #include <numeric>
 
@@ -111,12 +110,12 @@ AssetBundleSystem::PHASE AssetBundleSystem::StepPhase()
 
 AssetBundleSystem::PHASE AssetBundleSystem::StepPreparation()
 {
-    const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
-    if (!login->IsDlcLocationsReady())
+    const auto locations = CdnSource ? CdnSource() : std::nullopt;
+    if (!locations)
         return Phase;
     if (DownloadFromFixUrl)
         _Cdns.push_back(Loader->BaseUrl);
-    _Cdns.insert(_Cdns.end(), login->DlcLocations.begin(), login->DlcLocations.end());
+    _Cdns.insert(_Cdns.end(), locations->begin(), locations->end());
     return PHASE::REQUEST_MANIFEST;
 }
 

@@ -4,7 +4,11 @@
 #include "core/Singleton.h"
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace SorvaneLibrary
 {
@@ -50,6 +54,9 @@ public:
     float DynamicSpeedDownTime = 1.0f / 27.0f;
     /// Tries the loader's own BaseUrl before the addresses that the login hands out.
     bool DownloadFromFixUrl = false;
+    /// The addresses that the login hands out, or nothing until it has them; the content waits for them. The login
+    /// lies above this library and fills it when it is made.
+    static inline std::function<std::optional<std::vector<std::string>>()> CdnSource;
 
     Ref<SorvaneLibrary::AssetBundleLoader> Loader;
     PHASE Phase = PHASE::NONE;

@@ -1,12 +1,10 @@
 #include "net/api/NewAuthSystem.h"
 
 #include "app/GameDateTimeSystem.h"
-#include "app/bridge/Analytics.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "net/api/ConnectionPrompts.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/AccountRequests.h"
-#include "ui/framework/overlays/CommonHudManager.h"
-#include "ui/framework/overlays/Dialog.h"
 #include "userdata/persist/Persist.h"
 
 REFLECT(NewAuthSystem, engine::Component, FIELDS(ApplicationVersion, DlcVersion));
@@ -68,6 +66,17 @@ std::string ShortIdIn(const std::string& reason)
 }
 
 } // namespace new_auth_system
+
+void NewAuthSystem::OnCreated()
+{
+    Singleton::OnCreated();
+    AssetBundleSystem::CdnSource = []() -> std::optional<std::vector<std::string>> {
+        const Ref<NewAuthSystem> login = Instance();
+        if (!login || !login->IsDlcLocationsReady())
+            return std::nullopt;
+        return login->DlcLocations;
+    };
+}
 
 void NewAuthSystem::Initialize()
 {
@@ -146,8 +155,8 @@ void NewAuthSystem::OnFrame()
     const bool isAfterTutorial = _PacketSignup && _PacketSignup->SendData->is_tutorial_clear;
     if (WatchName(_PacketSignup))
     {
-        if (isAfterTutorial)
-            Analytics::TrackEvent("user", "create");
+        if (isAfterTutorial && ConnectionPrompts::OnSignedUp)
+            ConnectionPrompts::OnSignedUp();
         Phase = PhaseType::SIGNIN;
     }
 }
@@ -323,9 +332,11 @@ bool NewAuthSystem::WatchName(Ref<PacketObjectPlayerSignup>& packet)
         packet->Send();
         return false;
     }
-    if (_IsNameRefused)
-        CommonHudManager::Instance()->Dialog()->RequestStart("使用できない文字が入力されました。", false, {}, {},
-                                                             "プレイヤー名入力");
+    if (_IsNameRefused && ConnectionPrompts::ShowDialog)
+        ConnectionPrompts::ShowDialog({.Message = "使用できない文字が入力されました。",
+                                       .Ok = "はい",
+                                       .Cancel = "いいえ",
+                                       .Title = "プレイヤー名入力"});
     new_auth_system::Release(packet);
     return !_IsNameRefused;
 }

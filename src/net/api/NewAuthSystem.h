@@ -81,6 +81,8 @@ public:
     void SetFirstLogin(bool first) { _IsFirstLogin = first; }
 
 protected:
+    /// Also hands the content the addresses of the login, once it has them.
+    void OnCreated() override;
     void OnFrame() override;
 
 private:

@@ -1,10 +1,10 @@
 #include "net/api/PacketObject.h"
 
-#include "app/bridge/DeviceKit.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
+#include "net/api/ConnectionPrompts.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/PacketSystem.h"
 #include "net/api/records/CommonRecords.h"
@@ -160,10 +160,11 @@ engine::Task PacketObject::WaitForBackOff()
 void PacketObject::_RunHttpRequest()
 {
     engine::HttpHeaders headers = {
-        {"User-Agent", DeviceKit::Sys::GetUserAgent()},
         {"X-velmar-Device-Platform", "android"},
         {"Content-Type", "application/json; charset=UTF-8"},
     };
+    if (ConnectionPrompts::UserAgent)
+        headers.emplace(headers.begin(), "User-Agent", ConnectionPrompts::UserAgent());
     if (NeedAuthHeader())
     {
         const auto auth = NewAuthSystem::Instance();

@@ -1,9 +1,6 @@
 #include "net/api/PacketSystem.h"
 
-#include "app/bridge/DeviceKit.h"
-#include "app/overlay/ConnectionWaiter.h"
-#include "ui/framework/overlays/CommonHudManager.h"
-#include "ui/framework/overlays/Dialog.h"
+#include "net/api/ConnectionPrompts.h"
 
 REFLECT(PacketSystem, engine::Component, FIELDS(UrlBase, UrlBaseSub, UseUrlSub, Port, WaitPerFail, FailMax));
 
@@ -90,9 +87,8 @@ void PacketSystem::Adopt(Ref<PacketObject> packet)
 void PacketSystem::PacketSuccess()
 {
     _FailCount = 0;
-    const auto hud = CommonHudManager::Instance();
-    if (hud && hud->ConnectionWaiterForSystem()->IsBusy())
-        hud->ConnectionWaiterForSystem()->RequestEnd();
+    if (ConnectionPrompts::IsWaiting && ConnectionPrompts::IsWaiting() && ConnectionPrompts::EndWaiting)
+        ConnectionPrompts::EndWaiting(false);
 }
 
 void PacketSystem::PacketFail()
@@ -101,12 +97,17 @@ void PacketSystem::PacketFail()
     if (_FailCount >= FailMax)
     {
         _IsFailPause = true;
-        CommonHudManager::Instance()->Dialog()->RequestStart(
-            "通信環境のよいところで　\n再度お試しください。", "リトライ", "タイトルへ", true,
-            [this] { _OnConnectionFailedRetry(); }, [this] { _OnConnectionFailedReboot(); }, "通信に失敗しました");
+        if (ConnectionPrompts::ShowDialog)
+            ConnectionPrompts::ShowDialog({.Message = "通信環境のよいところで　\n再度お試しください。",
+                                           .Ok = "リトライ",
+                                           .Cancel = "タイトルへ",
+                                           .Cancelable = true,
+                                           .OnOk = [this] { _OnConnectionFailedRetry(); },
+                                           .OnCancel = [this] { _OnConnectionFailedReboot(); },
+                                           .Title = "通信に失敗しました"});
     }
-    else if (_FailCount >= FailMax / 2)
-        CommonHudManager::Instance()->ConnectionWaiterForSystem()->RequestStart();
+    else if (_FailCount >= FailMax / 2 && ConnectionPrompts::StartWaiting)
+        ConnectionPrompts::StartWaiting();
 }
 
 void PacketSystem::PacketSystemProcessFail401(const std::string& /*reason*/)
@@ -137,8 +138,8 @@ void PacketSystem::PacketSystemProcessFailMnt999(const std::string& reason)
 void PacketSystem::PauseWithNotice(const std::string& message, const std::string& title, void (PacketSystem::*onOk)())
 {
     _IsFailPause = true;
-    CommonHudManager::Instance()->Dialog()->RequestStart(
-        message, "OK", "", false, [this, onOk] { (this->*onOk)(); }, {}, title);
+    if (ConnectionPrompts::ShowDialog)
+        ConnectionPrompts::ShowDialog({.Message = message, .OnOk = [this, onOk] { (this->*onOk)(); }, .Title = title});
 }
 
 void PacketSystem::_OnConnectionFailedRetry()
@@ -149,18 +150,21 @@ void PacketSystem::_OnConnectionFailedRetry()
 
 void PacketSystem::_OnConnectionFailedReboot()
 {
-    CommonHudManager::Instance()->ConnectionWaiterForSystem()->RequestEnd(0);
+    if (ConnectionPrompts::EndWaiting)
+        ConnectionPrompts::EndWaiting(true);
     engine::Scenes::Load("relaunch");
 }
 
 void PacketSystem::_OnConnectionFailedOpenStore()
 {
     _OnConnectionFailedReboot();
-    DeviceKit::App::OpenStore();
+    if (ConnectionPrompts::OpenStore)
+        ConnectionPrompts::OpenStore();
 }
 
 void PacketSystem::_OnConnectionFailedToMaintenance()
 {
-    CommonHudManager::Instance()->Initialize();
+    if (ConnectionPrompts::CloseOverlays)
+        ConnectionPrompts::CloseOverlays();
     engine::Scenes::Load("maintenance");
 }

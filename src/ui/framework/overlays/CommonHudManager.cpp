@@ -8,6 +8,7 @@
 #include "app/overlay/ScreenCleaner.h"
 #include "app/overlay/UseSapphireDialog.h"
 #include "app/overlay/WebWindow.h"
+#include "net/api/ConnectionPrompts.h"
 #include "ui/character/equipment/EquipmentStatusMenu.h"
 #include "ui/character/sort/CharacterSortMenu.h"
 #include "ui/character/sort/EquipmentSortMenu.h"
@@ -46,6 +47,37 @@ void Close(const Ref<Overlay>& overlay, Arguments... arguments)
     if (overlay)
         overlay->RequestEnd(arguments...);
 }
+
+/// The requests' waiting sign and dialogs are this holder's overlays, whichever holder is current when they ask.
+void ServeConnectionPrompts()
+{
+    ConnectionPrompts::IsWaiting = [] {
+        const auto hud = CommonHudManager::Instance();
+        return hud && hud->ConnectionWaiterForSystem() && hud->ConnectionWaiterForSystem()->IsBusy();
+    };
+    ConnectionPrompts::StartWaiting = [] {
+        if (const auto hud = CommonHudManager::Instance(); hud && hud->ConnectionWaiterForSystem())
+            hud->ConnectionWaiterForSystem()->RequestStart();
+    };
+    ConnectionPrompts::EndWaiting = [](bool atOnce) {
+        const auto hud = CommonHudManager::Instance();
+        if (!hud || !hud->ConnectionWaiterForSystem())
+            return;
+        if (atOnce)
+            hud->ConnectionWaiterForSystem()->RequestEnd(0);
+        else
+            hud->ConnectionWaiterForSystem()->RequestEnd();
+    };
+    ConnectionPrompts::ShowDialog = [](const ConnectionPrompts::Dialog& dialog) {
+        if (const auto hud = CommonHudManager::Instance(); hud && hud->Dialog())
+            hud->Dialog()->RequestStart(dialog.Message, dialog.Ok, dialog.Cancel, dialog.Cancelable, dialog.OnOk,
+                                        dialog.OnCancel, dialog.Title);
+    };
+    ConnectionPrompts::CloseOverlays = [] {
+        if (const auto hud = CommonHudManager::Instance())
+            hud->Initialize();
+    };
+}
 } // namespace common_hud_manager
 
 template <class Overlay>
@@ -60,6 +92,7 @@ void CommonHudManager::OnCreated()
     using common_hud_manager::Close;
     _Instance = this;
     GetNode()->KeepAcrossScenes();
+    common_hud_manager::ServeConnectionPrompts();
 
     // The overlays become the holder's children in this order.
     _Create(FaderPrefab, _Fader);
