@@ -5,6 +5,7 @@
 #include "battle/stage/BattleContext.h"
 #include "core/audio/AudioSystem.h"
 #include "core/bundles/AssetBundleSystem.h"
+#include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/multi/MultiManager.h"
