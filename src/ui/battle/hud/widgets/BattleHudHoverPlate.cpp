@@ -24,6 +24,35 @@ namespace battle_hud_hover_plate
 constexpr float FadeTime = 0.266f;
 constexpr float CloseTime = 0.4f;
 
+/// What a count's place is charged for, from worst to least, when the counts of a crowded board are set round their
+/// foes. Each weight is set against the others: a place pays the sum of its faults, and the cheapest place wins.
+namespace weight
+{
+/// On another count, or so close to it that the two read as one number: the worst single fault.
+constexpr float Crowding = 10000.0f;
+/// Over a hero's crown (the mark of whose turn it is), which the player looks for first: worse than covering two
+/// heroes' bodies, though not as bad as a crowded count.
+constexpr float OnCrown = 5000.0f;
+/// Over a hero's body, which the player flicks: worse than a count that strays a hundred units from its foe.
+constexpr float OnHero = 2000.0f;
+/// Standing as near another foe as its own, or nearer another foe than that foe's own count (each up to twice this as
+/// the gap grows): more than straying, since it is then read as the wrong foe's.
+constexpr float NearAnother = 1500.0f;
+/// Gone further from its foe than a touch, so that it reads as nobody's; and each unit further on.
+constexpr float Strays = 1000.0f;
+constexpr float StraysPerUnit = 10.0f;
+/// In one column with another foe's count, or corner to corner, so that the pair may be read the wrong way round:
+/// less than straying, so that it does not send a count away from its foe to be clear.
+constexpr float InOneColumn = 800.0f;
+/// Over another's count in a loose column and not over its own foe: less than a tight pair.
+constexpr float OverAnother = 400.0f;
+/// Covering its own foe beyond the part that a count over its head always takes: the least fault.
+constexpr float OnOwnFoe = 300.0f;
+/// How much better a held count's new place must be for it to move, and how much hero it may cover before its place
+/// is plainly bad: a fortieth of a hero covered whole, below anything that a player would read amiss.
+constexpr float HeldMargin = 50.0f;
+} // namespace weight
+
 void ShowEntry(const Ref<engine::Image>& image, const std::vector<Shared<engine::Sprite>>& sprites, int index)
 {
     if (image)
@@ -766,7 +795,7 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
     constexpr float Gap = 6.0f;
     constexpr int Passes = 3;
     // How much better than where it stood in the last frame a place must be for a held count to move there.
-    constexpr float Margin = 50.0f;
+    constexpr float Margin = plate::weight::HeldMargin;
     const std::vector<Vec4> boxes = _Footprints();
     // The counts that stand amiss are taken up together and set down one by one: two of them may each hold the place
     // the other belongs at (two foes one above the other, each count beside the other foe), and neither could move
@@ -849,10 +878,10 @@ void BattleHudHoverPlate::_Settle(std::vector<Vec2>& places, const std::vector<V
                 };
                 float onHeroes = 0.0f;
                 for (const Vec4& hero : heroes)
-                    onHeroes += 2000.0f * covering(hero);
+                    onHeroes += plate::weight::OnHero * covering(hero);
                 if (HeroCrown.z > HeroCrown.x)
                     for (const Vec4& crown : crowns)
-                        onHeroes += 5000.0f * covering(crown);
+                        onHeroes += plate::weight::OnCrown * covering(crown);
                 return plate::Crowds(index, box, at, places, standing, Gap) ||
                        std::ranges::any_of(std::views::iota(size_t{0}, standing.size()),
                                            [&](size_t other) {
@@ -979,13 +1008,13 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
     float fault = 0.0f;
     // Worst of all, two counts on one another, or so close that they read as one number.
     if (plate::Crowds(index, box, to, places, boxes, Gap))
-        fault += 10000.0f;
+        fault += plate::weight::Crowding;
     // Two foes' counts in one column, or corner to corner, are read as a pair and may be paired the wrong way round.
     // That is less than a count gone from its foe, which reads as nobody's: it does not send a count off to be clear.
     for (size_t other = 0; other < boxes.size(); ++other)
         if (const Vec4& theirs = boxes[other]; other != index && bodies[other] && theirs.z > theirs.x &&
                                                plate::Paired(paired, plate::Standing(places[other], theirs)))
-            fault += 800.0f;
+            fault += plate::weight::InOneColumn;
     // A count standing over another foe's count, in one loose column, and not over its own foe is read down the
     // column to the other's foe. It is better over its own foe with another's wing beside it; still, that is less
     // than a pair standing tight, which weighs more.
@@ -995,14 +1024,14 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
             if (const Vec4& theirs = boxes[other]; other != index && bodies[other] && theirs.z > theirs.x &&
                                                    plate::Over(paired, plate::Standing(places[other], theirs)))
             {
-                fault += 400.0f;
+                fault += plate::weight::OverAnother;
                 break;
             }
     if (HeroCrown.z > HeroCrown.x)
         for (const Vec4& crown : crowns)
-            fault += 5000.0f * covering(crown);
+            fault += plate::weight::OnCrown * covering(crown);
     for (const Vec4& hero : heroes)
-        fault += 2000.0f * covering(hero);
+        fault += plate::weight::OnHero * covering(hero);
     // Which foe a count is read as is judged by its middle: one that stands as near to two foes is either's, and one
     // that stands nearer to another foe than that foe's own count takes that foe's reading.
     const auto middleOf = [](Vec2 place, const Vec4& of) {
@@ -1016,17 +1045,18 @@ float BattleHudHoverPlate::_Fault(size_t index, const Vec4& box, Vec2 to, const 
             continue;
         const Vec4& theirBody = outlines[other];
         const float there = plate::FromShape(middle, theirBody);
-        fault += 1500.0f * within(near + Clearly - there);
+        fault += plate::weight::NearAnother * within(near + Clearly - there);
         if (const Vec4& theirs = boxes[other]; theirs.z > theirs.x)
-            fault += 1500.0f * within(plate::FromShape(middleOf(places[other], theirs), theirBody) + Clearly - there);
+            fault += plate::weight::NearAnother *
+                     within(plate::FromShape(middleOf(places[other], theirs), theirBody) + Clearly - there);
     }
     // Straying from its foe is worse the further it goes; covering its own foe's body, beyond the edge that a count
     // over its head always takes, is the least fault (what it holds out round its body may lie under the count). How
     // far it strays is measured to the foe's rounded shape, not its box: a small foe's box is loose at its corners, and
     // a count set just off one, among the heroes round that foe, stands nearer a hero's feet than the foe itself.
     if (const float mine = plate::FromShapeOf(shown, body); mine > Touch)
-        fault += 1000.0f + (mine - Touch) * 10.0f;
-    fault += 300.0f * std::max(0.0f, plate::Overlap(shown, *bodies[index]) / area - 1.0f / 3.0f);
+        fault += plate::weight::Strays + (mine - Touch) * plate::weight::StraysPerUnit;
+    fault += plate::weight::OnOwnFoe * std::max(0.0f, plate::Overlap(shown, *bodies[index]) / area - 1.0f / 3.0f);
     return fault;
 }
 
