@@ -50,8 +50,8 @@ class TutorialEndImg;
 class TutorialListMenu;
 
 /// The home's menus, through which they also reach each other. All templates load at once, but a menu is only made when
-/// somebody first asks for it. To add one, give it a getter, a field and an exists query here and a row in the table of
-/// templates.
+/// somebody first asks for it. To add one, give it a forward declaration, a getter and a private field here (and an
+/// exists query only for a caller that must not make it), and a row in the table of templates in `Initialize`.
 class HomeRootResources : public engine::Component
 {
 public:

@@ -22,7 +22,11 @@
 #include "net/api/PacketSystem.h"
 #include "net/api/requests/QuestRequests.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
+#include <string>
+#include <string_view>
 
 namespace family_test
 {
@@ -76,6 +80,36 @@ struct Habit
 void PrintTo(const Habit& habit, std::ostream* out)
 {
     *out << habit.Model << '_' << habit.State;
+}
+
+std::string_view NameOf(WaveUnitAppearType type)
+{
+    switch (type)
+    {
+#define WAVE_UNIT_APPEAR_TYPE_ENTRY(name, number)                                                                      \
+    case WaveUnitAppearType::name: return #name;
+        WAVE_UNIT_APPEAR_TYPES(WAVE_UNIT_APPEAR_TYPE_ENTRY)
+#undef WAVE_UNIT_APPEAR_TYPE_ENTRY
+    }
+    return "Unknown";
+}
+
+// A row's test is named by its model, its state and the variant that it plays, so that a variant's row stands beside
+// the plain one of its model. A row that repeats another in all three is named by its place in the table as well:
+// two tests of one name would stop the whole program before it ran any.
+template <size_t Count>
+std::string HabitName(const Habit (&rows)[Count], size_t index)
+{
+    const auto base = [&](const Habit& row) {
+        std::string name = std::string(row.Model) + '_' + row.State;
+        if (row.AppearType != Default)
+            name += '_' + std::string(NameOf(row.AppearType));
+        return name;
+    };
+    const std::string name = base(rows[index]);
+    const bool isRepeated = std::ranges::any_of(
+        std::views::iota(size_t{0}, Count), [&](size_t other) { return other != index && base(rows[other]) == name; });
+    return isRepeated ? name + "_row" + std::to_string(index + 1) : name;
 }
 
 class FamilyHabit : public Family, public testing::WithParamInterface<Habit>
@@ -176,7 +210,8 @@ const Habit Habits[] = {
     {"em050_01", "BackSlash"},
     {"em050_01", "Rush", 0.3},
 };
-INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Enemies, FamilyHabit, testing::ValuesIn(Habits),
+                         [](const testing::TestParamInfo<Habit>& info) { return HabitName(Habits, info.index); });
 
 struct Hunt
 {
