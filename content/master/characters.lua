@@ -270,6 +270,19 @@ local function level_one_of(models)
     return ids
 end
 
+-- How many skills a later character takes: its slots, less those from the one that its growth board teaches into
+-- onwards (content/master/growth.lua), so that a skill added to its job's list passes such a character by.
+local SPHERE_SKILL = 7
+local function free_slots(number)
+    local identity = cast.heroes[number].number
+    for _, effect in ipairs(master_table('character/sphere_effect')) do
+        if effect.effect_type == SPHERE_SKILL and effect.master_sphere_id // 1000 == identity then
+            return math.min(SKILL_SLOTS, effect.position - 1)
+        end
+    end
+    return SKILL_SLOTS
+end
+
 local function starting_skills(number, job)
     if borrowed_skills[job] then return level_one_of(borrowed_skills[job]) end
     local ids = map(master_table('skill/active_skill'), function(skill)
@@ -288,7 +301,7 @@ local function starting_skills(number, job)
         local place = {}
         for _, id in ipairs(left) do place[id] = later_place(job, id) end
         table.sort(left, function(a, b) return place[a] < place[b] end)
-        if #left > 0 then return table.move(left, 1, math.min(#left, SKILL_SLOTS), 1, {}) end
+        if #left > 0 then return table.move(left, 1, math.min(#left, free_slots(number)), 1, {}) end
     end
     local chosen = shared_out(number, job, map(ids, function(id) return not is_later(job, id) and id or nil end))
     local signature = signature_skills[cast.heroes[number].number]
