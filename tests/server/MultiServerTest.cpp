@@ -710,6 +710,45 @@ TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
     EXPECT_LT(std::chrono::steady_clock::now() - elsewhere, 1s);
 }
 
+// A guesser behind an address that a friend shares, each under its own player: the guesser's two wrong numbers a second
+// hold back the guesser, and the friend's joins by number are answered at once.
+TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
+{
+    const char* const shared = "127.0.0.15";
+    std::vector<Peer> hosts;
+    for (int i = 0; i < 6; ++i)
+        hosts.push_back(Host());
+    // Some numbers a second, each waiting for its answer, from connections of its own.
+    std::atomic<uint32_t> next = hosts.front()->SessionId;
+    const auto guess = [&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+        {
+            const uint32_t number = next.fetch_add(1) % 99999 + 1;
+            if (std::ranges::any_of(hosts, [&](const Peer& host) { return host->SessionId == number; }))
+                continue;
+            SessionPeer guessing(MatchingPort, Keys.first, shared);
+            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 7001,
+                         10s);
+            std::this_thread::sleep_for(1s);
+        }
+    };
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < 4; ++i)
+        guessers.emplace_back(guess);
+    // Long enough for the guesser's own line to be full.
+    std::this_thread::sleep_for(10s);
+    for (const Peer& host : hosts)
+    {
+        const auto begun = std::chrono::steady_clock::now();
+        SessionPeer friendly(MatchingPort, Keys.first, shared);
+        const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
+                                         CREATE_TYPE::SESSION_SEARCH, 10101, 7002, 10s);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, session_wire::Success);
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s) << "the friend waited on the guesser's line";
+    }
+}
+
 // Wrong seat ids count against the address as wrong numbers do; and a join whose turn is too far off is told to come
 // back later, with a text that the game shows, rather than held or left unanswered.
 TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
@@ -726,16 +765,20 @@ TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
         return std::chrono::steady_clock::now() - begun;
     };
 
+    // Beyond the first eight, each wrong seat is answered later than the one before, holding its connection.
     for (int i = 0; i < 10; ++i)
     {
         SessionPeer taker(SessionPort, Keys.first, "127.0.0.11");
         taker.UserId = host->UserId + 1 + static_cast<uint32_t>(i);
         taker.SessionTime = host->SessionTime;
         taker.SessionId = host->SessionId;
+        const auto asked = std::chrono::steady_clock::now();
         taker.WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
         const auto refused = taker.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
         ASSERT_TRUE(refused);
         EXPECT_EQ(BitConv::ToUInt16(refused->Payload(), 0), Code(NET_ERROR::SESSION_NOT_EXIST2));
+        if (i == 9)
+            EXPECT_GE(std::chrono::steady_clock::now() - asked, 900ms) << "wrong seats have no bound of their own";
     }
     for (const auto& [from, isHeld] : {std::pair{"127.0.0.11", true}, std::pair{"127.0.0.12", false}})
     {
