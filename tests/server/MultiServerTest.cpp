@@ -1483,10 +1483,12 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
     EXPECT_TRUE(isMarked());
 }
 
-// Guests' requests that wait for their host hold one of the API's workers each. Guests' starts waiting for a start
-// that never comes and a sudden guest's report of its end share one bound, so that together with the hashing of
-// passwords they never hold every worker: once the starts have taken it, the report is judged at once.
-TEST_F(MultiBattle, GuestsWaitingForTheirHostsShareOneBound)
+// Guests' requests that wait for their host hold one of the API's workers each, so only a few wait at once; but they
+// are shared by the guests' rooms and hosts. Outsiders seated two by two in rooms made under a real host's short id,
+// whose starts wait for a host's start that never comes, take no honest guest's wait: neither a guest's start that
+// comes before its host's, nor a sudden guest's report of its end before its host has left. Once every wait is taken,
+// an outsider in one of the same rooms is judged at once.
+TEST_F(MultiBattle, OutsidersWaitingUnderARealHostTakeNoHonestGuestsWait)
 {
     constexpr int KnightsQuest = 5003;
     constexpr int MostWaiting = 4;
@@ -1494,24 +1496,14 @@ TEST_F(MultiBattle, GuestsWaitingForTheirHostsShareOneBound)
     const int64_t own = Home().player->short_id;
     const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
 
-    // A sudden battle under way, the guest in it from its start.
-    const auto sudden = SeatSudden(0, own);
-    const auto suddenGuest = SeatSudden(sudden->SessionId, guestId);
-    StartSudden(*sudden);
-    AsGuest([&] { return StartSudden(*suddenGuest), 0; });
-    sudden->WriteSystem(MULTI_DATA_TYPE::GAME_START);
-    ASSERT_TRUE(suddenGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
-
-    // Players seated under this host, two in each of its rooms, each of whose starts waits for a host's start that
-    // never comes.
     const api::MultiStartSend start = Room(KnightsQuest);
     std::vector<std::unique_ptr<SessionPeer>> rooms;
     std::vector<std::unique_ptr<SessionPeer>> seats;
     std::vector<std::string> tokens;
     std::vector<api::MultiStartSend> sends;
-    for (int i = 0; i < MostWaiting; ++i)
+    for (int i = 0; i <= MostWaiting; ++i)
     {
-        if (i % 2 == 0)
+        if (i % 2 == 0 && i < MostWaiting)
             rooms.push_back(SeatIn(0, own, KnightsQuest));
         const SessionPeer& room = *rooms.back();
         tokens.push_back(SignUp("待ち人" + std::to_string(i)));
@@ -1523,21 +1515,54 @@ TEST_F(MultiBattle, GuestsWaitingForTheirHostsShareOneBound)
         sends.back().multi_unique_key = KeyOf(room);
     }
     std::vector<Answer> starts(MostWaiting);
-    const auto sent = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> waiting;
         for (int i = 0; i < MostWaiting; ++i)
             waiting.emplace_back([&, i] { starts[i] = PostAs(tokens[i], "/api/eventquest/multistart", sends[i]); });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
+        // Every wait is taken: one more outsider in one of those rooms is judged at once.
         const auto asked = std::chrono::steady_clock::now();
-        const Answer claim =
-            AsGuest([&] { return Post("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{false, 0}); });
-        EXPECT_EQ(claim.Status, 200);
+        EXPECT_EQ(PostAs(tokens.back(), "/api/eventquest/multistart", sends.back()).Code(), "EVT001");
         EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500))
-            << "the sudden guest waited beside every waiting start";
+            << "more guests waited than the bound";
+
+        // An honest guest's start comes a moment before its host's, in the host's own room.
+        const auto host = SeatIn(0, own, KnightsQuest);
+        const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
+        api::MultiStartSend honest = start;
+        honest.multi_unique_key = KeyOf(*host);
+        Answer guests;
+        std::jthread early([&] {
+            api::MultiStartSend send = honest;
+            send.is_create_room = false;
+            guests = PostAs(Guest, "/api/eventquest/multistart", send);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        honest.is_create_room = true;
+        const Answer hosts = PostAs(Token, "/api/eventquest/multistart", honest);
+        early.join();
+        ASSERT_EQ(hosts.Status, 200) << hosts.Body;
+        EXPECT_EQ(guests.Status, 200) << "an honest guest lost its wait to outsiders: " << guests.Body;
+
+        // A sudden guest reports its end a moment before its host leaves, and is paid.
+        auto sudden = SeatSudden(0, own);
+        auto suddenGuest = SeatSudden(sudden->SessionId, guestId);
+        StartSudden(*sudden);
+        AsGuest([&] { return StartSudden(*suddenGuest), 0; });
+        sudden->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        ASSERT_TRUE(suddenGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+        suddenGuest.reset();
+        std::jthread leaving([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            sudden.reset();
+        });
+        EXPECT_EQ(
+            AsGuest([&] { return Post("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{false, 0}); }).Status,
+            200);
+        EXPECT_TRUE(AsGuest([&] { return Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear; }))
+            << "the sudden guest lost its wait to outsiders";
     }
-    EXPECT_GT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(4)) << "the starts did not wait";
     for (const Answer& answer : starts)
         EXPECT_EQ(answer.Code(), "EVT001") << answer.Body;
 }

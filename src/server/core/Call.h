@@ -5,12 +5,15 @@
 #include "server/core/ClientBounds.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
+#include "server/core/FairShare.h"
 #include "server/core/Refusal.h"
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -61,9 +64,36 @@ struct Multiplayer
     std::condition_variable BattleAdded;
     // Each guest's request that waits for its host (a start for the host's start, a sudden battle's end for the
     // host's leaving) holds one of the API's workers; together no more than a few wait at once, so that they and the
-    // hashing of passwords never hold every worker. The others are judged at once. Under the lock.
-    static constexpr int MostWaitingGuests = 4;
-    int WaitingGuests = 0;
+    // hashing of passwords never hold every worker. They are shared by fair shares among the guests' parties: the
+    // address a guest comes from, then its room's host, its room, and the guest. So waits in rooms made under a host's
+    // short id, which anyone may claim, cannot take the place of a guest of another room. A wait whose place a lighter
+    // party takes is called off and judged as it stands, and one that finds no place is judged at once.
+    static constexpr size_t MostWaitingGuests = 4;
+    FairShare GuestWaits{MostWaitingGuests};
+    std::mutex WaitsLock;
+    // Under `WaitsLock`: each wait's flag, raised when it is called off, by its holding.
+    std::map<uint64_t, std::shared_ptr<std::atomic<bool>>> Waits;
+    uint64_t NextWait = 0;
+};
+
+// A guest's place among the waits for a host, held while it lives.
+class GuestWait
+{
+public:
+    /// A place for the guest of `call` in the room of this key and host; none when its party's share is spent.
+    static std::unique_ptr<GuestWait> Take(Multiplayer& multiplayer, const std::string& clientAddress,
+                                           int64_t hostShortId, uint64_t roomKey, int64_t guestShortId);
+    GuestWait(Multiplayer& multiplayer, uint64_t id, std::shared_ptr<std::atomic<bool>> calledOff);
+    ~GuestWait();
+    GuestWait(const GuestWait&) = delete;
+    GuestWait& operator=(const GuestWait&) = delete;
+    /// Whether a lighter party has taken the place.
+    bool IsCalledOff() const { return *_CalledOff; }
+
+private:
+    Multiplayer& _Multiplayer;
+    uint64_t _Id;
+    std::shared_ptr<std::atomic<bool>> _CalledOff;
 };
 
 // One request, as its handler sees it.

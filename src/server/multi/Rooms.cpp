@@ -379,7 +379,10 @@ std::optional<Rooms::SuddenBattle> Rooms::SuddenBattleOfGuest(int64_t guestShort
 bool Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait, const std::function<bool()>& isCalledOff)
 {
     std::unique_lock lock(_Lock);
-    _SuddenEnded.wait_for(lock, wait, [&] { return !_SuddenByGuest.contains(guestShortId) || isCalledOff(); });
+    const auto deadline = Clock::now() + wait;
+    // A short sleep at a time: a wait that is called off may be told without the lock.
+    while (_SuddenByGuest.contains(guestShortId) && Clock::now() < deadline && !isCalledOff())
+        _SuddenEnded.wait_for(lock, std::min<Clock::duration>(deadline - Clock::now(), std::chrono::milliseconds(100)));
     return _SuddenGuestEnds.contains(guestShortId);
 }
 

@@ -103,22 +103,13 @@ bool IsGuestOfEndedBattle(Call& call)
         return false;
     const int64_t own = call.Me().Account.short_id;
     // A guest's device reports as it leaves the battle, which may be a moment before its host's. The wait counts among
-    // the guests' waits, and when they are all taken the end is judged as it stands.
+    // the guests' waits, and when its party finds no place among them the end is judged as it stands.
     constexpr auto LongestEndWait = std::chrono::seconds(2);
-    Multiplayer& multiplayer = call.Multiplayer;
-    bool mayWait = false;
-    {
-        const std::scoped_lock lock(multiplayer.Lock);
-        mayWait = multiplayer.WaitingGuests < Multiplayer::MostWaitingGuests;
-        multiplayer.WaitingGuests += mayWait ? 1 : 0;
-    }
-    const bool isEnded =
-        rooms->AwaitSuddenGuestEnd(own, mayWait ? LongestEndWait : std::chrono::seconds(0), [] { return false; });
-    if (mayWait)
-    {
-        const std::scoped_lock lock(multiplayer.Lock);
-        --multiplayer.WaitingGuests;
-    }
+    const auto battle = rooms->SuddenBattleOfGuest(own);
+    const auto place =
+        battle ? GuestWait::Take(call.Multiplayer, call.Address, battle->HostShortId, battle->Key, own) : nullptr;
+    const bool isEnded = rooms->AwaitSuddenGuestEnd(own, place ? LongestEndWait : std::chrono::seconds(0),
+                                                    [&place] { return !place || place->IsCalledOff(); });
     if (!isEnded)
         return false;
     const std::scoped_lock lock(call.Multiplayer.Lock);
