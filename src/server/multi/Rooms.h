@@ -53,7 +53,6 @@ public:
     /// How long the end of a sudden battle waits for its host to claim the bonus, and how many ends are kept.
     static constexpr std::chrono::hours SuddenEndLife{1};
     static constexpr size_t MostSuddenEnds = 20000;
-    static constexpr int MostWaitingGuests = 4;
 
     struct Seat
     {
