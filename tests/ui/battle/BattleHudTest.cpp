@@ -1359,6 +1359,52 @@ TEST_F(BattleHudCloseUpTest, ANumberNearTheBossGaugeStaysByItsUnitAndOffTheGauge
     }
 }
 
+// A close-up of the boss that leaves a hero below the frame: the hero's number stands whole over the screen's foot and
+// its corner buttons, not half under it.
+TEST_F(BattleHudCloseUpTest, AHitOnAHeroBelowTheFrameIsToldWholeOverTheScreensFoot)
+{
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = "pl0003", .At = {-2.5f, -7}}, {.Model = "pl0001", .At = {0, -4}}},
+               .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 3}, .FirstWait = 3, .IsBoss = true}}}}}));
+    BattleHudManager& hud = *BattleHudManager::Instance();
+    RunFrames(30);
+    CameraCtrl::Instance()->SetCamera("FocusUnit", Enemy(), Vec3::Zero, 1.0f, 1.0f, 5.0f);
+    RunFrames(30);
+    const Ref<engine::UiRect> panel = hud.DamagePanel->GetRect();
+    const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
+    const std::optional<Vec2> head = hud::Project(hero.DamagePosition + Vec3::Up * hero.Height, panel->Size());
+    ASSERT_TRUE(head);
+    ASSERT_LT(head->y, 0.0f) << "the close-up frames the hero";
+    const std::vector<engine::Ui::ShownBox> corner = engine::Ui::VisibleBoxes("AutoBattle");
+    ASSERT_FALSE(corner.empty());
+    const float cornerTop = corner.front().Max.y;
+
+    hud.CallDamage(Hero()->BattleHudCharacterContext, {0, 1}, 3044, BattleHudDamageType::PLAYER, false, false, false);
+    const std::vector<Ref<BattleHudDamage>> shown = engine::Scenes::FindComponents<BattleHudDamage>();
+    const auto found = std::ranges::find_if(
+        shown, [](const Ref<BattleHudDamage>& number) { return number->Damage->GetText() == "3044"; });
+    ASSERT_NE(found, shown.end());
+    const Ref<BattleHudDamage> number = *found;
+    int seenFrames = 0;
+    for (int frame = 0; frame < 60 && number; ++frame)
+    {
+        RunFrames(1);
+        if (frame == 20)
+            Photo("hud_number_below_the_frame");
+        if (!number)
+            break;
+        const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(*number->Damage->GetNode());
+        if (box.Max.x <= box.Min.x)
+            continue;
+        ++seenFrames;
+        // Its pop may carry it a few units down.
+        const Ref<engine::UiRect> rect = number->Damage->GetRect();
+        EXPECT_GE(rect->ScreenCenter().y - rect->Size().y * 0.5f, cornerTop - 8.0f)
+            << "the number comes down under the screen's foot or onto its corner buttons in frame " << frame;
+    }
+    EXPECT_GT(seenFrames, 0);
+}
+
 // A foe standing just behind a hero, as a mushroom behind the knight stands, is drawn over the hero's head in the view:
 // its count must not hide that head and the turn marker over it, nor be hidden by them.
 class BattleHudFoeBehindAHeroTest : public BattleHudPlateTest

@@ -33,6 +33,8 @@ constexpr float SecondTagHeight = 116.0f;
 constexpr Vec2 StampMargin{50.0f, 100.0f};
 /// Half the width of a number's widest tag: no number stands nearer than that to a side of the screen.
 constexpr float HalfTagWidth = 150;
+/// The row of the corner buttons at the screen's foot, which no number comes down into.
+constexpr float FootRow = 150;
 /// How far over their place a number's digits stand through its life: they pop up a little under it and end a little
 /// over it.
 constexpr std::array<float, 3> DigitsTravel{-30, 0, 50};
@@ -78,17 +80,19 @@ std::optional<Vec2> BattleHudDamage::PlaceIn(Vec2 shift) const
     position += shift;
     // Held under the boss's gauge by its top, which pops up and rises through its animation, so that neither its
     // digits nor its words ever come into the gauge or the letters beside it.
-    const float reach = _DrawnReach();
-    return Vec2{onScreen(position.x), hud::KeepBelow(BossHpGauge, position.y + _Raise + reach, panel.y) - reach};
+    const Vec2 span = _DrawnSpan();
+    const float y = hud::KeepBelow(BossHpGauge, position.y + _Raise + span.y, panel.y) - span.y;
+    // A hit on a unit that a close-up leaves below the frame is told whole over the screen's foot, by where it stands.
+    return Vec2{onScreen(position.x), std::max(y, span.x + FootRow)};
 }
 
-float BattleHudDamage::_DrawnReach() const
+Vec2 BattleHudDamage::_DrawnSpan() const
 {
     const Ref<engine::UiRect> panel = DamagePanelRect;
     Position->Refresh();
     const Vec3 origin = GetNode()->TransformPoint(Vec3::Zero);
     const float from = panel->ScreenToLocal({origin.x, origin.y}).y;
-    float reach = 0;
+    Vec2 span{0, 0};
     for (const Ref<engine::Text>& text : GetNode()->GetComponentsInChildren<engine::Text>())
     {
         const Ref<engine::UiRect> rect = text->GetRect();
@@ -97,10 +101,11 @@ float BattleHudDamage::_DrawnReach() const
         for (const Vec2 corner : {min, max, Vec2{min.x, max.y}, Vec2{max.x, min.y}})
         {
             const Vec3 seen = rect->GetNode()->TransformPoint({corner.x, corner.y, 0.0f});
-            reach = std::max(reach, panel->ScreenToLocal({seen.x, seen.y}).y - from);
+            const float height = panel->ScreenToLocal({seen.x, seen.y}).y - from;
+            span = {std::max(span.x, -height), std::max(span.y, height)};
         }
     }
-    return reach;
+    return span;
 }
 
 bool BattleHudDamage::_IsUpBehindTheGauge() const

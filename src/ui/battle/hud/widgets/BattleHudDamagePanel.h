@@ -45,8 +45,9 @@ protected:
     void OnLateFrame() override;
 
 private:
-    /// How far over its place the number's digits and words reach as they are drawn now, in the panel's units.
-    float _DrawnReach() const;
+    /// How far under (x) and over (y) its place the number's digits and words reach as they are drawn now, in the
+    /// panel's units.
+    Vec2 _DrawnSpan() const;
     /// Whether the unit stands wholly up behind the boss's gauge, so that nothing of it is seen below the gauge.
     bool _IsUpBehindTheGauge() const;
 
