@@ -77,23 +77,38 @@ TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
     EXPECT_EQ(RegisterAt(maker, SecretOf("一つ多い端末")).Status, 200);
 }
 
-// Only players who have cleared a quest are shown to others: accounts made and never played stay out.
-TEST_F(ServerAccountBounds, PlayersWhoNeverPlayedAreNotRecommended)
+// Only players whose finish reported a battle fought are shown to others: accounts made and never played, and accounts
+// that only send a start and a finish without a fight, stay out, however many of them there are.
+TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
 {
     const std::string own = Token;
-    Token = SignUp("新顔");
-    const std::string newcomer = Home().player->id;
-    const auto isRecommended = [&] {
+    const auto play = [&](const std::string& name, int damage) {
+        Token = SignUp(name);
+        Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
+        api::QuestFinishSend report;
+        report.quest_id = 1;
+        if (damage > 0)
+            report.max_damage = {Home().parties.at(0).character_player_character_id, damage};
+        Ask<api::QuestFinishReply>("/api/quest/finish", report);
+        return Home().player->id;
+    };
+    const auto recommended = [&] {
         const std::string other = std::exchange(Token, own);
         const auto list = Ask<api::RecommendListReply>("/api/friend/recommend").recommend_list;
         Token = other;
-        return records::Locate(list, &PacketObjectDataSharedPlayer::player_id, newcomer) != nullptr;
+        return records::Map(list, &PacketObjectDataSharedPlayer::player_id);
     };
-    EXPECT_FALSE(isRecommended());
 
-    Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
-    api::QuestFinishSend report;
-    report.quest_id = 1;
-    Ask<api::QuestFinishReply>("/api/quest/finish", report);
-    EXPECT_TRUE(isRecommended());
+    Token = SignUp("新顔");
+    const std::string newcomer = Home().player->id;
+    EXPECT_FALSE(records::Contains(recommended(), newcomer));
+
+    const std::string honest = play("正直者", 180);
+    std::vector<std::string> hollow;
+    for (int i = 0; i < 20; ++i)
+        hollow.push_back(play("空" + std::to_string(i), 0));
+    const std::vector<std::string> list = recommended();
+    EXPECT_TRUE(records::Contains(list, honest));
+    for (const std::string& id : hollow)
+        EXPECT_FALSE(records::Contains(list, id)) << id;
 }

@@ -52,6 +52,7 @@ protected:
         report.quest_id = ArenaQuest;
         report.vsplayer_id = Arena;
         report.result = result;
+        report.max_damage = {Home().parties.at(0).character_player_character_id, 700};
         return Ask<api::ArenaFinishReply>("/api/vsplayer/finish", report, transaction);
     }
 };

@@ -38,10 +38,12 @@ protected:
             .defence_raid_bosses;
     }
 
-    static api::DefenceRaidQuestFinishSend QuestReport(int questId)
+    // As the game reports a battle fought: with the most damage that one of the player's characters dealt.
+    api::DefenceRaidQuestFinishSend QuestReport(int questId)
     {
         api::DefenceRaidQuestFinishSend report;
         report.quest_id = questId;
+        report.max_damage = {Home().parties.at(0).character_player_character_id, 900};
         return report;
     }
 
@@ -74,6 +76,7 @@ protected:
         report.quest_id = boss.quest_id;
         report.damage = damage;
         report.alive_number = 4;
+        report.max_damage = {Home().parties.at(0).character_player_character_id, damage};
         return Ask<api::DefenceRaidBossFinishReply>("/api/defence_raid/boss_finish", report);
     }
 
@@ -156,6 +159,7 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     api::DefenceRaidBossFinishSend report;
     report.quest_id = listed[0].quest_id;
     report.damage = 1'000'000; // more than is left: only what was left counts
+    report.max_damage = {Home().parties.at(0).character_player_character_id, 4000};
     const auto won = Ask<api::DefenceRaidBossFinishReply>("/api/defence_raid/boss_finish", report);
     EXPECT_EQ(won.damage, FirstBossHp - 4000);
     EXPECT_GT(won.rescue_point, 0);

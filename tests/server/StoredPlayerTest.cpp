@@ -97,4 +97,19 @@ TEST(StoredPlayer, APlayerStoredEarlierIsReadWithoutAWarningAndWrittenBackWhole)
     EXPECT_THAT(changes, testing::IsEmpty());
 }
 
+// A player stored before fights were marked has fought if one of its own characters set a best damage; one that only
+// sent finishes without a fight has none. A mark once written is kept as it is.
+TEST(StoredPlayer, APlayerStoredBeforeFightsWereMarkedHasFoughtIfItDealtDamage)
+{
+    std::string fought(Stored);
+    const std::string none = R"("max_damage_count":0)";
+    fought.replace(fought.find(none), none.size(), R"("max_damage_count":120)");
+    EXPECT_FALSE(server::ReadPlayer({"575311015", std::string(Stored)}).HasFought);
+    EXPECT_TRUE(server::ReadPlayer({"575311015", fought}).HasFought);
+
+    server::Player marked = server::ReadPlayer({"575311015", fought});
+    marked.HasFought = false;
+    EXPECT_FALSE(server::ReadPlayer({"575311015", engine::ToJson(marked).Dump()}).HasFought);
+}
+
 } // namespace stored_player_test

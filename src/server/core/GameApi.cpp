@@ -21,13 +21,11 @@ std::vector<int> VersionNumbers(const std::string& version)
                         [](const std::string& piece) { return engine::ParseInt(piece).value_or(0); });
 }
 
-// A player enters the lists of players that others are shown once it has cleared a quest: accounts that are only made
-// and never played stay out of them.
+// A player enters the lists of players that others are shown once a finish that the server paid reported a battle
+// that was fought: accounts that are only made, or that send a finish without playing, stay out of them.
 bool HasPlayed(const Player& player)
 {
-    return !player.StoryClears.empty() || !player.EventClears.empty() || !player.DungeonClears.empty() ||
-           !player.RaidClears.empty() || !player.RankingClears.empty() || !player.DefenceRaidClears.empty() ||
-           !player.ArenaClears.empty();
+    return player.HasFought;
 }
 
 } // namespace game_api

@@ -27,7 +27,7 @@ REFLECT(server::Player, void,
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
                         RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
                         ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses,
-                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses, ArenaClears, Arena));
+                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses, ArenaClears, Arena, HasFought));
 
 namespace server
 {
@@ -45,6 +45,9 @@ Player ReadPlayer(const Database::StoredPlayer& stored)
         engine::Log::Warning("table players, row of id {}: {}", stored.Id, problem.Text);
     };
     reader.Read(*json, engine::TypeOf<Player>(), &player);
+    // A player stored before the mark was kept has fought if one of its own characters ever set a best damage.
+    if (!json->Find("HasFought"))
+        player.HasFought = player.Account.max_damage_count > 0;
     return player;
 }
 

@@ -104,6 +104,8 @@ struct Player
     bool IsTutorialClear = false;
     bool IsSuddenMultiClear = false; // A sudden multiplayer battle was cleared as a guest.
     int SuddenHostBonuses = 0;       // Sudden multiplayer battles that paid the host's bonus.
+    // A paid finish reported damage that the player's own characters dealt: the player is shown to others from then.
+    bool HasFought = false;
     int NextId = 1;
 };
 

@@ -193,6 +193,10 @@ void RecordClear(Call& call, const RunningQuest& quest, const api::QuestFinishSe
     PacketObjectDataPlayer& account = player.Account;
     ++ClearsOf(player, quest.kind)[quest.quest_id];
     ++account.total_quest_clear_count;
+    // Every won battle beats its waves by damage, and the game reports the most that one of the player's own
+    // characters dealt in a turn, in every mode. A report without it claims waves beaten that nobody fought: it is
+    // paid as before, but does not make the player one whom others are shown.
+    player.HasFought = player.HasFought || report.max_damage.count > 0;
     AddUpTo(account.total_smash_count, report.smash_count.count);
     KeepBest(quest, report.max_damage, account.max_damage_count, account.damage_character_player_character_id);
     KeepBest(quest, report.max_hit, account.max_hit_count, account.hit_character_player_character_id);
