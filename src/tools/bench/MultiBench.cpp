@@ -1,5 +1,6 @@
 // How fast a turn reaches the guests through the session server, what it costs on the wire, and how the session
-// server keeps up with a hundred rooms of four and two hundred of two, and how soon a guest hears that its host died.
+// server keeps up with a hundred rooms of four and two hundred of two, also while others make rooms flat out, and how
+// soon a guest hears that its host died.
 #include "engine/scene/Frame.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/MsgUnitSync.h"
@@ -11,6 +12,7 @@
 
 #include <poll.h>
 
+#include <atomic>
 #include <thread>
 
 namespace multi_bench
@@ -182,7 +184,44 @@ void HostTurnToThreeGuests(benchmark::State& state)
 
 BENCHMARK(HostTurnToThreeGuests)->Iterations(bench::Runs(200))->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void SessionServerRelay(benchmark::State& state)
+/// Clients that make rooms through the matching server as fast as they can, each create on a connection of its own
+/// from one of a few hundred loopback addresses of their own, and never take their seats.
+class RoomMakers
+{
+public:
+    RoomMakers(const bench::BenchServer& server, const api::MatchingHostReply& keys, int threads)
+    {
+        for (int thread = 0; thread < threads; ++thread)
+            _Threads.emplace_back([this, &server, keys, thread, threads](const std::stop_token& stop) {
+                for (size_t i = static_cast<size_t>(thread); !stop.stop_requested(); i += static_cast<size_t>(threads))
+                {
+                    const std::string from = engine::Format("127.1.{}.{}", 1 + i % 300 / 250, 1 + i % 250);
+                    SessionPeer maker(server.MatchingPort, keys.first, from.c_str());
+                    const auto result = maker.Ask(MULTI_DATA_TYPE::CREATE_SESSION, keys.value, 0,
+                                                  CREATE_TYPE::SESSION_SEARCH, 10101, 0, 1s);
+                    ++_Asked;
+                    _Made += result && result->result == session_wire::Success;
+                }
+            });
+    }
+
+    void Stop()
+    {
+        for (std::jthread& thread : _Threads)
+            thread.request_stop();
+        _Threads.clear();
+    }
+
+    int Asked() const { return _Asked; }
+    int Made() const { return _Made; }
+
+private:
+    std::atomic<int> _Asked = 0;
+    std::atomic<int> _Made = 0;
+    std::vector<std::jthread> _Threads;
+};
+
+void RelayRounds(benchmark::State& state, int makerThreads)
 {
     const auto rooms = static_cast<size_t>(state.range(0));
     const auto guestsPerRoom = static_cast<int>(state.range(1));
@@ -210,6 +249,8 @@ void SessionServerRelay(benchmark::State& state)
         for (const auto& guest : guests)
             watched.push_back({.fd = guest->Descriptor(), .events = POLLIN});
         bench::FrameSamples samples;
+        RoomMakers makers(server, keys, makerThreads);
+        const auto makingSince = Clock::now();
         for (auto _ : state)
         {
             // The guests read on a thread of their own, so that a frame is taken as soon as it comes.
@@ -247,14 +288,40 @@ void SessionServerRelay(benchmark::State& state)
                 throw std::runtime_error("The session server lost relayed frames");
             state.SetIterationTime(bench::SecondsSince(start));
         }
+        const double makingSeconds = bench::SecondsSince(makingSince);
+        makers.Stop();
         samples.Report(state);
         state.counters["relayed"] = static_cast<double>(samples.Count());
+        if (makerThreads > 0)
+        {
+            state.counters["creates_per_s"] = makers.Asked() / makingSeconds;
+            state.counters["rooms_made"] = makers.Made();
+        }
     }
     catch (const std::exception& error)
     {
         state.SkipWithError(error.what());
     }
 }
+
+void SessionServerRelay(benchmark::State& state)
+{
+    RelayRounds(state, 0);
+}
+
+/// The same relay while others make rooms flat out: making a room must not slow the rooms that play.
+void SessionServerRelayAmidRoomMaking(benchmark::State& state)
+{
+    constexpr int MakerThreads = 4;
+    RelayRounds(state, MakerThreads);
+}
+
+BENCHMARK(SessionServerRelayAmidRoomMaking)
+    ->ArgNames({"rooms", "guests"})
+    ->Args({200, 1})
+    ->Iterations(bench::Runs(50))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(SessionServerRelay)
     ->ArgNames({"rooms", "guests"})
