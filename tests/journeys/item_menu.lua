@@ -76,6 +76,9 @@ player.press('Back')
 player.wait_button('クエスト')
 player.wait_until('the inventory to close', function() return not player.sees('所持数') end)
 
+-- Gacha tickets won elsewhere are counted among the materials, below the orbs.
+local GACHA_TICKET, ITEM = 48, 1
+post('/api/debug/add_item', ('{"material_type":%d,"material_id":%d,"count":2}'):format(ITEM, GACHA_TICKET))
 restart()
 home.reach()
 player.press('OnItem')
@@ -83,6 +86,17 @@ player.wait_text('いのちのお守り')
 player.wait_text('レア度')
 player.wait_text('降順')
 player.wait_button('LockButton')
+player.press('素材')
+player.wait_text('火のオーブ')
+player.wait_until('the tickets at the foot of the materials', function()
+    drag(540, 1500, 540, 700, 20)
+    frames(20)
+    local shown = texts()
+    for index, text in ipairs(shown) do
+        if text == 'ガチャチケット' then return shown[index + 2] == '所持数' and shown[index + 3] == '2' end
+    end
+end)
+player.press('装備')
 back()
 player.wait_button('クエスト')
 player.wait_until('the inventory to close', function() return not player.sees('所持数') end)
