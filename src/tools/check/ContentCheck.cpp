@@ -1,5 +1,6 @@
 #include "tools/check/ContentCheck.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/platform/Files.h"
@@ -66,6 +67,13 @@ void ContentCheck::RunRules()
 {
     for (const ContentRule::Function rule : ContentRule::All())
         engine::Guarded(typeid(ContentRule), "rule", [&] { rule(*this); });
+}
+
+std::optional<std::string> ContentCheck::TextOf(const std::string& path) const
+{
+    const auto found = _Assets.find(path);
+    const auto file = found != _Assets.end() ? found->second.As<engine::TextAsset>() : nullptr;
+    return file ? std::optional(file->Text) : std::nullopt;
 }
 
 void ContentCheck::Report(const std::string& assetPath, const std::string& problem)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace check
@@ -26,6 +27,8 @@ public:
     const std::set<std::pair<std::string, std::string>>& Problems() const { return _Problems; }
 
     const std::map<std::string, Shared<engine::Asset>>& Assets() const { return _Assets; }
+    /// The text of a packed text asset, such as a master or server table, or none when it is missing or no text.
+    std::optional<std::string> TextOf(const std::string& path) const;
 
     /// Calls `visit(assetPath, record)` for every `T` in the content: an asset, a component, or a record inside one.
     template <class T, class Visit>

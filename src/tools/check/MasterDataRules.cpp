@@ -123,13 +123,6 @@ TablesByName Describe(const MasterDataTables& master)
     return tables;
 }
 
-std::optional<std::string> TextAt(const check::ContentCheck& content, const std::string& path)
-{
-    const auto found = content.Assets().find(path);
-    const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
-    return file ? std::optional(file->Text) : std::nullopt;
-}
-
 int NumberOf(const engine::Json& row, const std::string& field)
 {
     const engine::Json* value = row.Find(field);
@@ -143,7 +136,7 @@ int NumberOf(const engine::Json& row, const std::string& field)
 /// The loader skips fields that it does not know, which would hide a misspelt one.
 void CheckFieldNames(check::ContentCheck& content, const Table& table)
 {
-    const engine::Json file = *engine::Json::Parse(*TextAt(content, table.Path));
+    const engine::Json file = *engine::Json::Parse(*content.TextOf(table.Path));
     for (const engine::Json& entry : file.Items())
     {
         for (const std::string& name : entry.Find("fields")->Keys())
@@ -197,7 +190,7 @@ void CheckMasterData(check::ContentCheck& content)
 {
     MasterDataTables master;
     std::string error;
-    if (!master.LoadTables([&](const std::string& path) { return TextAt(content, path); }, error))
+    if (!master.LoadTables([&](const std::string& path) { return content.TextOf(path); }, error))
     {
         content.Report("master_data", error);
         return;

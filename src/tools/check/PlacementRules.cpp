@@ -355,11 +355,7 @@ void CheckPlacements(check::ContentCheck& content)
 {
     MasterDataTables master;
     std::string error;
-    const auto textAt = [&](const std::string& path) -> std::optional<std::string> {
-        const auto found = content.Assets().find(path);
-        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
-        return file ? std::optional(file->Text) : std::nullopt;
-    };
+    const auto textAt = [&](const std::string& path) { return content.TextOf(path); };
     const std::optional<engine::Json> quests = engine::Json::Parse(textAt(QuestsPath).value_or(""));
     const std::optional<engine::Json> cast = engine::Json::Parse(textAt(CastPath).value_or(""));
     const std::optional<engine::Json> drops = engine::Json::Parse(textAt(DropsPath).value_or(""));

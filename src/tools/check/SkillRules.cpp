@@ -27,11 +27,7 @@ void CheckEchoSongHasItsFirstLevel(check::ContentCheck& content)
 {
     MasterDataTables master;
     std::string error;
-    const auto text = [&](const std::string& path) -> std::optional<std::string> {
-        const auto found = content.Assets().find(path);
-        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
-        return file ? std::optional(file->Text) : std::nullopt;
-    };
+    const auto text = [&](const std::string& path) { return content.TextOf(path); };
     // A table that does not load is reported by the master data's own rule.
     if (!master.LoadTables(text, error))
         return;
@@ -241,11 +237,7 @@ void CheckEnemyAttacksHaveTheirSkills(check::ContentCheck& content)
     static const std::regex familyAsset("^battle/em/em([0-9]{3})_[0-9]+_");
     MasterDataTables master;
     std::string error;
-    const auto text = [&](const std::string& path) -> std::optional<std::string> {
-        const auto found = content.Assets().find(path);
-        const auto file = found != content.Assets().end() ? found->second.As<engine::TextAsset>() : nullptr;
-        return file ? std::optional(file->Text) : std::nullopt;
-    };
+    const auto text = [&](const std::string& path) { return content.TextOf(path); };
     if (!master.LoadTables(text, error))
         return;
     content.ForEach<AttackParam>([&](const std::string& path, const AttackParam& attack) {
