@@ -816,6 +816,59 @@ TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
     }
 }
 
+/// The share of its fill that a gauge's mask lets through.
+float ShownShare(const Ref<engine::UiRect>& mask)
+{
+    const Ref<engine::UiRect> fill = mask->GetNode()->Children().at(0)->GetComponent<engine::UiRect>();
+    return mask->Width() / fill->Width();
+}
+
+/// A player at the top rank with heroes at the top level, evolved forms included: every gauge of the result stands
+/// full beside its "Max", watched through the real steps of the menu.
+TEST_F(BattleResultMenuTest, AtTheTopEveryGaugeIsFull)
+{
+    ASSERT_NO_FATAL_FAILURE(Win(1, [](api::QuestFinishReply& reply) {
+        const auto& master = *MasterDataSystem::Instance();
+        for (auto* records : {&reply.response_characters.before, &reply.response_characters.after})
+            for (PacketObjectDataCharacter& record : *records)
+            {
+                // The evolved forms climb to the highest level of all.
+                if (const int evolved =
+                        master.CharacterData().GetData(record.character.character_id)->evolve_character_id)
+                    record.character.character_id = evolved;
+                const int category = master.CharacterData().GetData(record.character.character_id)->level_category;
+                const int top = master.GetCharacterLevelMaxLevel(category);
+                record.character.level = top;
+                record.character.total_exp = master.GetCharacterLevelByLevel(category, top, true)->total_exp;
+            }
+        const int top = master.GetMaxRank();
+        for (auto* standing : {&reply.response_player.before, &reply.response_player.after})
+        {
+            standing->rank = top;
+            standing->total_rank_exp = master.GetRankByRank(top)->total_exp;
+        }
+    }));
+    RunFrames(120);
+    EXPECT_EQ(Menu->ExpPlayer->ExpNeed->GetText(), "Max");
+    EXPECT_FLOAT_EQ(ShownShare(Menu->ExpPlayer->ExpGaugeMask), 1.0f);
+
+    ASSERT_TRUE(Press("ResultTap"));
+    ASSERT_TRUE(Await([this] { return Menu->Mode() == Mode::EXP_CHARACTER; }));
+    RunFrames(120);
+    Photo("result_top_level");
+    int shown = 0;
+    for (const Ref<ResultCharacterStatus>& row :
+         Menu->ExpCharacterRoot->GetComponentsInChildren<ResultCharacterStatus>())
+    {
+        if (!row->GetNode()->IsActiveSelf())
+            continue;
+        ++shown;
+        EXPECT_EQ(row->ExpNeed->GetText(), "Max");
+        EXPECT_FLOAT_EQ(ShownShare(row->ExpGaugeMask), 1.0f);
+    }
+    EXPECT_EQ(shown, static_cast<int>(BattleContext::Instance()->PartyMember.size()));
+}
+
 /// A member whom the server's answer leaves out is shown as an empty row, not as another member, and the step
 /// still ends.
 TEST_F(BattleResultMenuTest, AMemberLeftOutOfTheAnswerIsShownEmpty)
