@@ -50,8 +50,10 @@ void DungeonMap::_SetDungeonAnchor(int questId, bool isMoveScroll, bool isSmokeO
     DungeonCharacterSmoke->SetActive(isSmokeOpen);
     const Ref<DungeonPoint> point = _FindPoint(questId);
     const bool canAnimate = point && _Host()->GetNode()->IsActive();
+    // The map frames the floor where the leader will stand, as it does when it opens on the leader; framing the
+    // point itself would leave the map a step off that framing after every jump.
     if (canAnimate && isMoveScroll)
-        _SetDungeonMapPositionOfScrollRectAsync(point->Position().y);
+        _SetDungeonMapPositionOfScrollRectAsync(point->StandingPosition().y);
     if (canAnimate && _NowSelectedDungeonQuestID != questId)
         return _Restart(_SetDungeonAnchorAsync(questId), "_SetDungeonAnchorAsync");
     _PlaceCharacter(questId);
