@@ -469,7 +469,14 @@ TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)
 {
     constexpr int Crowd = 400;
     constexpr size_t Body = server::HttpConnection::LargestBody;
-    constexpr size_t Budget = server::HttpServer::LargeBodies * Body + Crowd * 64 * 1024;
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    // The address sanitizer pads every allocation and keeps freed memory aside for a while, which about doubles what
+    // the same buffers take; a server without the bound still takes several times more.
+    constexpr size_t Padding = 2;
+#else
+    constexpr size_t Padding = 1;
+#endif
+    constexpr size_t Budget = Padding * (server::HttpServer::LargeBodies * Body + Crowd * 64 * 1024);
     AllowDescriptors(Crowd + 256);
     const size_t before = ServerResidentBytes();
     ASSERT_GT(before, 0u);
