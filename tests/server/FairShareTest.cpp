@@ -184,6 +184,27 @@ TEST(FairShare, AShareIsJudgedWithinTheNewcomersOwnGroupToo)
     EXPECT_EQ(accounts.HeldBy(lan.WithAccount(1).Key()), 2u);
 }
 
+// A newcomer whose group already holds more than its share gets no place from a heavier group beside it: it is
+// judged within its own group, where it is the heaviest, and refused.
+TEST(FairShare, ANewcomerOverItsShareIsRefusedThoughAnotherGroupHoldsMore)
+{
+    FairShare pool(14);
+    std::uint64_t next = 1;
+    const auto fill = [&](const char* address, int count) {
+        for (int i = 0; i < count; ++i, ++next)
+            ASSERT_TRUE(pool.Admit(Of(address), next, At(int(next))).Admitted());
+    };
+    fill("127.1.0.1", 7);
+    fill("127.2.0.1", 5);
+    fill("127.3.0.1", 1);
+    fill("127.4.0.1", 1);
+    ASSERT_EQ(pool.Held(), 14u);
+    EXPECT_EQ(pool.Admit(Of("127.2.0.1"), next++, At(100)).outcome, Outcome::Refused)
+        << "five of fourteen is over a quarter";
+    EXPECT_EQ(pool.Admit(Of("127.3.0.1"), next++, At(100)).displaced, 1u) << "one of fourteen is under it";
+    EXPECT_EQ(pool.HeldBy(Of("127.1.0.1").Key()), 6u);
+}
+
 // The counts kept as holdings come and go match a count over every holding, through a long mix of admissions,
 // displacements, touches and releases, and a full pool refuses only a newcomer who already holds its share.
 TEST(FairShare, KeptCountsMatchTheHoldings)
