@@ -1,5 +1,6 @@
 #include "engine/platform/Strings.h"
 #include "net/api/records/EditRecords.h"
+#include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
 #include "server/core/Database.h"
 #include "server/core/JsonText.h"
@@ -242,4 +243,41 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
     EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = "wrong"}).Status, 401);
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(issue().Status, 200);
+}
+
+// An address's devices together are issued their address's burst and no more, however many devices it has, while a
+// device of another network is issued its own.
+TEST_F(ServerStorage, AnAddresssDevicesShareItsTokens)
+{
+    constexpr int Devices = 11;
+    int issued = 0;
+    Answer last;
+    for (int i = 0; i < Devices; ++i)
+    {
+        const std::string secret = SecretOf("群れ" + std::to_string(i));
+        const std::string device =
+            Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id;
+        for (int asked = 0; asked < 200; ++asked)
+        {
+            last = Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = secret});
+            issued += last.Status == 200;
+        }
+    }
+    // The fixture's own sign-up took one of them.
+    EXPECT_LE(issued, 2000);
+    EXPECT_GE(issued, 1990);
+    EXPECT_EQ(last.Status, 503);
+    EXPECT_EQ(last.Code(), server::code::Busy);
+
+    const std::string secret = SecretOf("よそ者");
+    const std::string away = "127.0.1.2";
+    const auto registered =
+        PostFromAddress(Url, away, "/auth/register", server::ToText(api::RegisterSend{.secret_key = secret}));
+    ASSERT_TRUE(registered && registered->status == 200);
+    const std::string device = server::FromText<api::RegisterReply>(registered->body).device_id;
+    const auto elsewhere =
+        PostFromAddress(Url, away, "/auth/accesstoken",
+                        server::ToText(api::AccessTokenSend{.device_id = device, .secret_key = secret}));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->status, 200);
 }
