@@ -728,3 +728,47 @@ TEST_F(ServerMigration, APublishingFloodIsBoundedAndLeavesWorkersForOthers)
         EXPECT_LE(published, PerAddress) << address;
     EXPECT_GT(busy, 0);
 }
+
+// Publishing hashes its password in one of the few slots that every hashing shares: of codes published together
+// beyond the slots and their waiters, some are told that the server is busy, and none is answered otherwise.
+TEST_F(ServerMigration, CodesPublishedTogetherShareTheHashingSlots)
+{
+    constexpr int Together = 2 * (server::HashingSlots::Slots + server::HashingSlots::Waiters);
+    struct Owner
+    {
+        Device Own;
+        std::string Code;
+    };
+    std::vector<Owner> owners;
+    for (int i = 0; i < Together; ++i)
+    {
+        const std::string name = "同時" + std::to_string(i);
+        Token = SignUp(name);
+        owners.push_back({NewDevice(name), std::to_string(Home().player->short_id)});
+    }
+    std::vector<Answer> answers(owners.size());
+    std::latch ready(std::ssize(owners));
+    std::vector<std::jthread> senders;
+    for (size_t i = 0; i < owners.size(); ++i)
+        senders.emplace_back([&, i] {
+            httplib::Client http(Url);
+            http.set_read_timeout(60);
+            const Owner& owner = owners[i];
+            const std::string body =
+                server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret});
+            ready.arrive_and_wait();
+            if (const auto result = http.Post("/auth/email/register", body, "application/json"))
+                answers[i] = {result->status, result->body};
+        });
+    senders.clear();
+    int published = 0;
+    int busy = 0;
+    for (const Answer& answer : answers)
+    {
+        published += answer.Status == 200;
+        busy += answer.Status == 503 && answer.As<api::MigrationError>().code == server::code::Busy;
+    }
+    EXPECT_EQ(published + busy, Together);
+    EXPECT_GE(published, server::HashingSlots::Slots);
+    EXPECT_GT(busy, 0) << "every code was hashed at once";
+}
