@@ -88,6 +88,35 @@ TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
                          << " ms, with " << made << " rooms made";
 }
 
+// A room is made in as little time in a table nearly full of seated rooms as in an almost empty one, so that making
+// rooms holds the lock that every relayed frame takes for no longer as the table fills.
+TEST(Rooms, MakingARoomTakesNoLongerInAFullTable)
+{
+    const Rooms::Forward ignored = [](const auto&, auto) {};
+    const auto medianMaking = [](Rooms& rooms) {
+        std::vector<Clock::duration> took;
+        for (int i = 0; i < 101; ++i)
+        {
+            const std::string maker = "maker " + std::to_string(i);
+            const auto start = Clock::now();
+            const auto ticket = rooms.Create(Request(), maker);
+            took.push_back(Clock::now() - start);
+            EXPECT_EQ(ticket.Result, session_wire::Success);
+        }
+        std::ranges::sort(took);
+        return took[took.size() / 2];
+    };
+    Rooms few(7);
+    const Clock::duration alone = medianMaking(few);
+    Rooms full(7);
+    for (int i = 0; i < 8190; ++i)
+        Seated(full, "seated " + std::to_string(i % 300), ignored);
+    const Clock::duration crowded = medianMaking(full);
+    EXPECT_LT(crowded, 10 * alone + 20us)
+        << std::chrono::duration<double, std::micro>(crowded).count() << " µs against "
+        << std::chrono::duration<double, std::micro>(alone).count() << " µs";
+}
+
 // The highest number is a room like any other: a seed whose first room gets it, found by trying seeds in turn.
 TEST(Rooms, TheHighestNumberCanBeJoined)
 {
