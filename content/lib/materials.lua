@@ -31,6 +31,22 @@ function materials.refusal(given)
     return ('names the material_id %s, which %s lacks'):format(tostring(given.material_id), name)
 end
 
+-- What beaten enemies leave. A prize that the server cannot give would make it refuse the finish of every quest whose
+-- enemies carry that drop, so each is told at the author's line, by its drop, its place and its list.
+function materials.drops(rows)
+    server_rows('drops', rows)
+    at_end(function()
+        for _, drop in ipairs(rows) do
+            for _, field in ipairs { 'treasures', 'orbs' } do
+                for index, prize in ipairs(drop[field] or {}) do
+                    local refusal = materials.refusal(prize)
+                    if refusal then error(("drop %d's prize %d (%s) %s"):format(drop.id, index, field, refusal), 0) end
+                end
+            end
+        end
+    end)
+end
+
 -- Orbs 1 to 5 are the elements' own; their crystals follow.
 function materials.crystal(element, count) return material(ORB, 5 + element, count) end
 materials.LUCK_MEDAL, materials.HERO_MEDAL, materials.STAR_FRAGMENT, materials.GOLDEN_KEY = 42, 43, 44, 45

@@ -26,8 +26,8 @@ for tier = 1, waves.TIERS do
         prize(m.item(m.HERO_MEDAL), 6, SILVER_BOX), prize(m.item(m.GOLDEN_KEY), 3, GOLD_BOX), prize(m.item(m.STAR_FRAGMENT, 5), 1, RAINBOW_BOX),
         prize(m.item(m.SECRET_NOTE), 1, GOLD_BOX),
     }
-    server_rows('drops', {
+    m.drops {
         { id = waves.drop_id(tier, 'plain'), treasure_chance = 1200, treasures = concat(gear(grade, 10), gear(better, 1)), orb_chance = 3500, orbs = orbs },
         { id = waves.drop_id(tier, 'strong'), treasure_chance = 10000, treasures = concat(gear(grade, 5), gear(better, 2), medals), orb_chance = 5000, orbs = crystals },
-    })
+    }
 end
