@@ -817,7 +817,7 @@ protected:
 
     // Shows each panel at the top of the arena alone, a boss's own gauge of several bars (a raid's bonus order stands
     // under the arena), and hands it to `check` once the plates have had time to move out of its way.
-    void WithEachTopPanelAlone(const std::function<void(const Ref<engine::Node>&)>& check)
+    static void WithEachTopPanelAlone(const std::function<void(const Ref<engine::Node>&)>& check)
     {
         BattleHudManager& hud = *BattleHudManager::Instance();
         for (const Ref<engine::Node>& panel : {hud.OptionalGauge->GetNode()})
@@ -840,6 +840,78 @@ protected:
             const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
             EXPECT_LE(count->ScreenCenter().y + count->Height() * 0.5f, line) << what;
         }
+    }
+
+    // A count's box on the screen, widened on every side by `margin`.
+    static Vec4 BoxOf(const Ref<engine::UiRect>& rect, float margin = 0.0f)
+    {
+        const Vec2 center = rect->ScreenCenter();
+        const Vec2 half = rect->Size() * 0.5f + Vec2{margin, margin};
+        return {center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
+    }
+    static bool Meet(const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+    // Where a point of a unit, `height` over its feet, is seen.
+    static Vec2 Seen(const BattleHudCharacterContext& unit, float height)
+    {
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        return origin + hud::Project(unit.Position + Vec3::Up * height, panel->Size()).value();
+    }
+    // The plate that belongs to that enemy: the counting plate nearest to where its count would stand.
+    static Ref<BattleHudCharacterHoverPlate> PlateOf(int enemy)
+    {
+        const Vec2 own =
+            Seen(*Enemy(enemy)->BattleHudCharacterContext, Enemy(enemy)->BattleHudCharacterContext->Height);
+        Ref<BattleHudCharacterHoverPlate> nearest;
+        float best = 1e9f;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+            if (const float off = (plate->TurnCount->GetRect()->ScreenCenter() - own).Length(); off < best)
+                best = off, nearest = plate;
+        return nearest;
+    }
+
+    // With a foe standing just behind the hero whose turn it is, drawn over the hero's head in the view: the one
+    // foe's count, its element and its bar keep off the hero's head, from its brow, and off the turn marker above it,
+    // up to the marker's tip, and are not hidden by them.
+    static void ExpectTheHerosCrownClear(const std::string& what)
+    {
+        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
+        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
+        std::vector<Vec2> crown;
+        for (float height = hero.Height - 0.4f; height <= Hero()->StandbyVfxHead->PositionOffset.y + 0.4f;
+             height += 0.1f)
+            crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
+        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+        ASSERT_FALSE(plates.empty()) << what;
+        for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+            for (const Ref<engine::UiRect>& readout :
+                 {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
+            {
+                if (!readout->GetNode()->IsActive())
+                    continue;
+                const Vec2 center = readout->ScreenCenter();
+                const Vec2 half = readout->Size() * 0.5f;
+                for (const Vec2& point : crown)
+                    EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
+                        << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
+                        << " covers the hero's head at " << point.x << ", " << point.y;
+            }
+        // A lone foe's count, kept off the crown, stays on that foe's side of it, so that it still reads as that foe's.
+        if (plates.size() == 1)
+        {
+            const BattleHudCharacterContext& foe = *Enemy()->BattleHudCharacterContext;
+            const float head = crown.front().x;
+            const float own = origin.x + hud::Project(foe.Position + Vec3::Up * foe.Height, panel->Size()).value().x;
+            const float shown = plates.front()->TurnCount->GetRect()->ScreenCenter().x;
+            // A foe right behind the head has no side of its own: either reads as its.
+            if (std::abs(own - head) > 1.0f)
+                EXPECT_EQ(own < head, shown < head)
+                    << what << ": the count at " << shown << " has crossed the hero's head at " << head
+                    << " from its foe at " << own;
+        }
+        EXPECT_TRUE(Sees("2")) << what;
     }
 };
 
@@ -1240,40 +1312,6 @@ TEST_F(BattleHudPlateTest, TheCountOfTheArmadilloInItsGuardSitsJustOverItsShell)
     EXPECT_LT(std::abs(center.x - shell.x), half.x * 2) << "the count has left the armadillo";
 }
 
-// Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must still read
-// as its own.
-class BattleHudCloseFoesTest : public BattleHudPlateTest
-{
-};
-
-TEST_F(BattleHudCloseFoesTest, TheTurnCountsOfUnitsSideBySideStayApart)
-{
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 1}, {.At = {0.3f, 2}, .FirstWait = 2}}}}}));
-    RunFrames(30);
-    Photo("hud_close_foes");
-    struct Box
-    {
-        float Left, Right, Bottom, Top;
-        bool Meets(const Box& other) const
-        {
-            return Left < other.Right && other.Left < Right && Bottom < other.Top && other.Bottom < Top;
-        }
-    };
-    const auto box = [](const Ref<engine::UiRect>& rect) {
-        const Vec2 center = rect->ScreenCenter();
-        const Vec2 half = rect->Size() * 0.5f;
-        return Box{center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y};
-    };
-    std::vector<std::vector<Box>> readouts;
-    for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
-        readouts.push_back({box(plate->TurnCount->GetRect()), box(plate->Element->GetRect())});
-    ASSERT_EQ(readouts.size(), 2u);
-    for (const Box& a : readouts[0])
-        for (const Box& b : readouts[1])
-            EXPECT_FALSE(a.Meets(b)) << a.Left << ".." << a.Right << " meets " << b.Left << ".." << b.Right;
-    EXPECT_TRUE(Sees("1") && Sees("2"));
-}
-
 // A close-up of a boss that leaves a hero above the framed arena, as the raid's dragons' attacks do.
 class BattleHudCloseUpTest : public BattleHudPlateTest
 {
@@ -1405,118 +1443,9 @@ TEST_F(BattleHudCloseUpTest, AHitOnAHeroBelowTheFrameIsToldWholeOverTheScreensFo
     EXPECT_GT(seenFrames, 0);
 }
 
-// A foe standing just behind a hero, as a mushroom behind the knight stands, is drawn over the hero's head in the view:
-// its count must not hide that head and the turn marker over it, nor be hidden by them.
-class BattleHudFoeBehindAHeroTest : public BattleHudPlateTest
-{
-protected:
-    // The one foe's count, its element and its bar keep off the hero's head, from its brow, and off the marker above
-    // it, up to the marker's tip.
-    void ExpectTheHerosCrownClear(const std::string& what)
-    {
-        ASSERT_TRUE(Hero()->StandbyVfxHead) << "the hero whose turn it is wears no marker";
-        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
-        const BattleHudCharacterContext& hero = *Hero()->BattleHudCharacterContext;
-        std::vector<Vec2> crown;
-        for (float height = hero.Height - 0.4f; height <= Hero()->StandbyVfxHead->PositionOffset.y + 0.4f;
-             height += 0.1f)
-            crown.push_back(origin + hud::Project(hero.Position + Vec3::Up * height, panel->Size()).value());
-        const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-        ASSERT_FALSE(plates.empty()) << what;
-        for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
-            for (const Ref<engine::UiRect>& readout :
-                 {plate->TurnCount->GetRect(), plate->Element->GetRect(), plate->HpBgRect})
-            {
-                if (!readout->GetNode()->IsActive())
-                    continue;
-                const Vec2 center = readout->ScreenCenter();
-                const Vec2 half = readout->Size() * 0.5f;
-                for (const Vec2& point : crown)
-                    EXPECT_FALSE(std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y)
-                        << what << ": " << readout->GetNode()->Name << " at " << center.x << ", " << center.y
-                        << " covers the hero's head at " << point.x << ", " << point.y;
-            }
-        // A lone foe's count, kept off the crown, stays on that foe's side of it, so that it still reads as that foe's.
-        if (plates.size() == 1)
-        {
-            const BattleHudCharacterContext& foe = *Enemy()->BattleHudCharacterContext;
-            const float head = crown.front().x;
-            const float own = origin.x + hud::Project(foe.Position + Vec3::Up * foe.Height, panel->Size()).value().x;
-            const float shown = plates.front()->TurnCount->GetRect()->ScreenCenter().x;
-            // A foe right behind the head has no side of its own: either reads as its.
-            if (std::abs(own - head) > 1.0f)
-                EXPECT_EQ(own < head, shown < head)
-                    << what << ": the count at " << shown << " has crossed the hero's head at " << head
-                    << " from its foe at " << own;
-        }
-        EXPECT_TRUE(Sees("2")) << what;
-    }
-};
-
-TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadAndMarker)
-{
-    struct Case
-    {
-        std::string Name;
-        Vec2 Hero;
-        std::vector<support::BattlePlan::Enemy> Foes;
-    };
-    // A mushroom just behind the knight; a boss behind it at the top of the arena, whose count cannot rise over the
-    // knight's head for the boss's gauge above. With a second mushroom beside each, the plates that then move apart
-    // must not move back over the crown.
-    const auto mushroom = [](Vec2 at) {
-        return support::BattlePlan::Enemy{.Model = "em014_01", .At = at, .FirstWait = 2};
-    };
-    const support::BattlePlan::Enemy boss{.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true};
-    const std::vector<Case> cases = {
-        {"hud_foe_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f})}},
-        {"hud_boss_behind_a_hero", {0.3f, 4.6f}, {boss}},
-        {"hud_two_foes_behind_a_hero", {0, -1}, {mushroom({0.3f, -0.6f}), mushroom({-0.3f, -0.6f})}},
-        {"hud_boss_and_foe_behind_a_hero", {0.3f, 4.6f}, {boss, mushroom({-0.6f, 7})}},
-    };
-    for (const Case& each : cases)
-    {
-        ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = each.Hero}, {.Model = "pl0001", .At = {-4, -5}}},
-                           .Stages = {{.Enemies = each.Foes}}}));
-        RunFrames(30);
-        Photo(each.Name);
-        ExpectTheHerosCrownClear(each.Name);
-    }
-}
-
-// The drake with the healer just behind it: the healer's head and marker rise out of the drake's, where the boss's
-// count stands. The count keeps off them and yet stays level with the drake's head, beside the healer's, rather than
-// going up over the healer's hat, far above the drake.
-TEST_F(BattleHudFoeBehindAHeroTest, ABossesTurnCountGoesBesideTheHeadOfTheHeroBehindIt)
-{
-    for (const Vec2 healer : {Vec2{0.0f, 3.4f}, Vec2{0.6f, 3.0f}, Vec2{-0.8f, 3.6f}, Vec2{0.4f, 2.6f}})
-    {
-        const std::string what = "hud_healer_behind_the_drake_" + std::to_string(healer.x);
-        ASSERT_TRUE(
-            Start({.Party = {{.Model = "pl0009", .At = healer}, {.Model = "pl0001", .At = {-4, -5}}},
-                   .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 1}, .FirstWait = 2, .IsBoss = true}}}}}));
-        RunFrames(30);
-        Photo(what);
-        ExpectTheHerosCrownClear(what);
-        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
-        const BattleHudCharacterContext& drake = *Enemy()->BattleHudCharacterContext;
-        const Vec2 own = origin + hud::Project(drake.Position + Vec3::Up * drake.Height, panel->Size()).value();
-        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
-        {
-            const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
-            // Its frame stands the count a little over the point it is placed at; a lift over the crown would take
-            // it twice as high again.
-            EXPECT_LT(count->ScreenCenter().y - own.y, count->Height() * 1.5f)
-                << what << ": the count at " << count->ScreenCenter().y << " has left the drake's head at " << own.y;
-        }
-    }
-}
-
 // A borrowed hero wears the 助っ人 tag over its head; on its own turn the turn marker comes down onto that head too,
 // and neither may hide the other.
-TEST_F(BattleHudFoeBehindAHeroTest, TheSupportTagKeepsOffTheTurnMarker)
+TEST_F(BattleHudPlateTest, TheSupportTagKeepsOffTheTurnMarker)
 {
     for (const std::string& model : {std::string("pl0007"), std::string("pl0003")})
     {
@@ -1549,40 +1478,6 @@ TEST_F(BattleHudFoeBehindAHeroTest, TheSupportTagKeepsOffTheTurnMarker)
     }
 }
 
-// High in the arena, a count lifted over the hero's crown would run into the panels at the top (a raid's bonus order,
-// a boss's own gauge of several bars), which send plates back down under them, onto the crown again.
-TEST_F(BattleHudFoeBehindAHeroTest, ItsTurnCountKeepsOffTheHerosHeadUnderThePanelsAtTheTop)
-{
-    for (const float high : {3.0f, 4.0f, 5.0f})
-    {
-        ASSERT_TRUE(
-            Start({.Party = {{.Model = "pl0003", .At = {0, high}}, {.Model = "pl0001", .At = {-4, -5}}},
-                   .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.3f, high + 0.4f}, .FirstWait = 2}}}}}));
-        WithEachTopPanelAlone([this, high](const Ref<engine::Node>& panel) {
-            const std::string what = "hud_foe_behind_a_hero_under_" + panel->Name + "_" + std::to_string(high);
-            Photo(what);
-            ExpectTheHerosCrownClear(what);
-        });
-    }
-}
-
-// A mushroom beside the knight has its count just clear of his head; a second one right behind it has its count
-// there too, and the two counts parting must not carry the first back over the knight's head.
-TEST_F(BattleHudFoeBehindAHeroTest, ACountPartingFromAnotherStaysOffTheHerosHead)
-{
-    for (const float beside : {1.3f, 1.5f})
-    {
-        const std::string what = "hud_foe_beside_a_hero_" + std::to_string(beside);
-        ASSERT_TRUE(
-            Start({.Party = {{.Model = "pl0003", .At = {0, -1}}, {.Model = "pl0001", .At = {-4, -5}}},
-                   .Stages = {{.Enemies = {{.Model = "em014_01", .At = {beside, -0.8f}, .FirstWait = 2},
-                                           {.Model = "em014_01", .At = {beside + 0.1f, -0.4f}, .FirstWait = 1}}}}}));
-        RunFrames(30);
-        Photo(what);
-        ExpectTheHerosCrownClear(what);
-        EXPECT_TRUE(Sees("1")) << what;
-    }
-}
 } // namespace battle_hud_test
 
 namespace battle_hud_test
@@ -1892,136 +1787,11 @@ TEST_F(BattleHudPlateTest, TheButtonsAtTheFootKeepApartAtEitherWindowSize)
 
 namespace battle_hud_test
 {
-// A foe hidden among four heroes piled round it: its count stays near it, off each hero's head, and still reads.
-TEST_F(BattleHudPlateTest, TheCountOfAFoeAmongPiledHeroesStaysNearItAndOffTheirHeads)
-{
-    ASSERT_TRUE(Start({.Party = {{.Model = "pl0003", .At = {0.2f, -1.2f}},
-                                 {.Model = "pl0001", .At = {-0.3f, -0.3f}},
-                                 {.Model = "pl0005", .At = {0.3f, 0.6f}},
-                                 {.Model = "pl0007", .At = {-0.2f, 1.5f}}},
-                       .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 0}, .FirstWait = 2}}}}}));
-    RunFrames(30);
-    Photo("hud_foe_among_heroes");
-    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-    const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
-    const auto onScreen = [&](const BattleHudCharacterContext& unit) {
-        return origin + hud::Project(unit.Position + Vec3::Up * unit.Height, panel->Size()).value();
-    };
-    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-    ASSERT_EQ(plates.size(), 1u);
-    const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
-    const Vec2 own = onScreen(*Enemy()->BattleHudCharacterContext);
-    // About a head's height: what lies further off reads as somebody else's.
-    EXPECT_LT((count->ScreenCenter() - own).Length(), 220) << "the count has drifted from its foe";
-    for (int slot = 0; slot < 4; ++slot)
-    {
-        const Vec2 head = onScreen(*Hero(slot)->BattleHudCharacterContext);
-        const Vec2 gap = count->ScreenCenter() - head;
-        EXPECT_FALSE(std::abs(gap.x) < count->Width() * 0.5f && std::abs(gap.y) < count->Height() * 0.5f)
-            << "the count covers hero " << slot << "'s head";
-    }
-    EXPECT_TRUE(Sees("2"));
-}
-} // namespace battle_hud_test
-
-namespace battle_hud_test
-{
-// Foes one above the other in the view, and a small spider wholly behind the great one: each count reads as its own
-// foe's, and no foe is lost behind another.
-class BattleHudFoesInARowTest : public BattleHudPlateTest
-{
-protected:
-    // A count's box on the screen, widened on every side by `margin`.
-    static Vec4 BoxOf(const Ref<engine::UiRect>& rect, float margin = 0.0f)
-    {
-        const Vec2 center = rect->ScreenCenter();
-        const Vec2 half = rect->Size() * 0.5f + Vec2{margin, margin};
-        return {center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
-    }
-    static bool Meet(const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
-    // Where a point of a unit, `height` over its feet, is seen.
-    static Vec2 Seen(const BattleHudCharacterContext& unit, float height)
-    {
-        const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
-        const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
-        return origin + hud::Project(unit.Position + Vec3::Up * height, panel->Size()).value();
-    }
-    // The plate that belongs to that enemy: the counting plate nearest to where its count would stand.
-    static Ref<BattleHudCharacterHoverPlate> PlateOf(int enemy)
-    {
-        const Vec2 own =
-            Seen(*Enemy(enemy)->BattleHudCharacterContext, Enemy(enemy)->BattleHudCharacterContext->Height);
-        Ref<BattleHudCharacterHoverPlate> nearest;
-        float best = 1e9f;
-        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
-            if (const float off = (plate->TurnCount->GetRect()->ScreenCenter() - own).Length(); off < best)
-                best = off, nearest = plate;
-        return nearest;
-    }
-};
-
-TEST_F(BattleHudFoesInARowTest, TheCountOfTheFoeInFrontKeepsOffTheBodyOfTheOneBehind)
-{
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 1.2f}, .FirstWait = 2},
-                                               {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 2}}}}}));
-    RunFrames(30);
-    Photo("hud_foes_in_a_row");
-    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-    ASSERT_EQ(plates.size(), 2u);
-    const BattleHudCharacterContext& front = *Enemy(0)->BattleHudCharacterContext;
-    const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
-    ASSERT_LT(Seen(front, 0).y, Seen(back, 0).y) << "the first foe must stand in front";
-    // The foe behind, from its feet to its head, as the line that the count of the one in front must not cover.
-    for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
-    {
-        const Vec4 count = BoxOf(plate->TurnCount->GetRect());
-        for (float height = 0.0f; height <= back.Height; height += 0.1f)
-        {
-            const Vec2 point = Seen(back, height);
-            const bool isOwn = plate == PlateOf(1);
-            EXPECT_TRUE(isOwn || !Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
-                << "the front foe's count at " << count.x << ".." << count.z << " x " << count.y << ".." << count.w
-                << " covers the foe behind at " << point.x << ", " << point.y;
-        }
-    }
-    // Each count still stands by its own foe, nearer to its head than the other's, and the two are not a column.
-    for (int foe = 0; foe < 2; ++foe)
-    {
-        const Vec2 shown = PlateOf(foe)->TurnCount->GetRect()->ScreenCenter();
-        const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
-        EXPECT_LT((shown - Seen(unit, unit.Height)).Length(), 160) << "foe " << foe << "'s count has left it";
-    }
-    EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
-        << "the counts touch";
-}
-
-TEST_F(BattleHudFoesInARowTest, ASmallSpiderBehindTheGreatOneIsSeenAndItsCountStandsApart)
-{
-    ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em019_02", .At = {0, 2}, .FirstWait = 2, .IsBoss = true},
-                                               {.Model = "em034_01", .At = {0, 3.2f}, .FirstWait = 2}}}}}));
-    RunFrames(30);
-    Photo("hud_spider_behind_the_great_spider");
-    const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
-    ASSERT_EQ(plates.size(), 2u);
-    EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
-        << "the small spider's count is stacked on the boss's";
-
-    // The small spider's shape shows through the great one where it hides.
-    const engine::Bitmap shown = Picture(0.25f);
-    Enemy(1)->SetShowThrough(engine::Color::Clear, 0);
-    const engine::Bitmap hidden = Picture(0.25f);
-    int changed = 0;
-    for (size_t i = 0; i < shown.Pixels.size(); i += 4)
-        changed +=
-            std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) > 30;
-    EXPECT_GT(changed, 20) << "the small spider is lost behind the boss";
-}
-
 // The bomb on the great spider's back is what the player is told to burn: its count stands clear of the bomb, right
 // over it, wherever the spider stands, and comes down onto the spider's back once it has dropped the bomb. Near the
 // top, where the boss's gauge leaves less room than the bomb would need, the count is raised only so far, and stays by
 // it.
-TEST_F(BattleHudFoesInARowTest, TheGreatSpidersCountStandsClearOfTheBombOnItsBack)
+TEST_F(BattleHudPlateTest, TheGreatSpidersCountStandsClearOfTheBombOnItsBack)
 {
     for (const Vec2 at : {Vec2{0, 2}, Vec2{-2.5f, 0.5f}, Vec2{2, 3.5f}, Vec2{0, 4}, Vec2{-2, 4.5f}})
     {
@@ -2062,50 +1832,11 @@ TEST_F(BattleHudFoesInARowTest, TheGreatSpidersCountStandsClearOfTheBombOnItsBac
 
 namespace battle_hud_test
 {
-// The foe in front gives way beside the body of the one behind it; a third foe at its side, whose count stands where
-// it gave way to, must not push it back onto that body ("2 over 2").
-TEST_F(BattleHudFoesInARowTest, TheCountOfTheFoeInFrontStaysOffTheOneBehindWithAThirdBesideIt)
-{
-    for (const float aside : {1.6f, 1.8f})
-    {
-        const std::string what = "hud_foes_in_a_row_and_beside_" + std::to_string(aside);
-        ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.1f, 1.2f}, .FirstWait = 2},
-                                                   {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 3},
-                                                   {.Model = "em014_01", .At = {aside, 1.2f}, .FirstWait = 1}}}}}));
-        RunFrames(30);
-        Photo(what);
-        const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
-        std::map<std::string, Vec4> counts;
-        for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
-            counts[plate->TurnCount->GetText()] = BoxOf(plate->TurnCount->GetRect());
-        ASSERT_EQ(counts.size(), 3u) << what;
-        for (const std::string& other : {std::string("2"), std::string("1")})
-            for (float height = 0.0f; height <= back.Height; height += 0.1f)
-            {
-                const Vec2 point = Seen(back, height);
-                const Vec4& count = counts[other];
-                EXPECT_FALSE(Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
-                    << what << ": the count " << other << " at " << count.x << ".." << count.z << " x " << count.y
-                    << ".." << count.w << " covers the foe behind at " << point.x << ", " << point.y;
-            }
-        // Each count still stands by its own foe.
-        for (const auto& [foe, text] : std::vector<std::pair<int, std::string>>{{0, "2"}, {1, "3"}, {2, "1"}})
-        {
-            const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
-            const Vec4& count = counts[text];
-            const Vec2 center{(count.x + count.z) * 0.5f, (count.y + count.w) * 0.5f};
-            EXPECT_LT((center - Seen(unit, unit.Height)).Length(), 160)
-                << what << ": the count " << text << " has left its foe";
-        }
-    }
-}
-} // namespace battle_hud_test
-
-namespace battle_hud_test
-{
 // Boards as crowded as play leaves them, read off pictures of real fights: the golem's limbs among the heroes, and a
 // spiderling half behind the priestess. Whatever the layout, a player must see at once which foe each count is for.
-// Each board is a test of its own, by the board's index, so that the boards run at once.
+// Beside them stand boards set out by arena place, each with the checks of its own crowding: a foe behind a hero's
+// head, foes one behind another, a foe among piled heroes. Each board is a test of its own, by the board's index, so
+// that the boards run at once.
 class BattleHudCrowdedBoardTest : public BattleHudPlateTest, public testing::WithParamInterface<size_t>
 {
 protected:
@@ -2121,6 +1852,10 @@ protected:
         std::string Name;
         Vec2 Window; // the picture's size in pixels
         std::vector<Unit> Units;
+        // A board set out by arena place rather than read off a picture, and what it asks of the counts there, in
+        // place of the checks that every picture's board is held to.
+        std::optional<support::BattlePlan> Plan = std::nullopt;
+        std::function<void(const std::string& what)> Expect = nullptr;
     };
 
     // Where a point of a picture of this size lies on the screen: the screen is drawn across the middle of the window
@@ -2349,7 +2084,7 @@ public:
 const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest::Boards()
 {
     // The golem split into its core and four limbs: mushrooms stand in for the limbs, a goblin for the core.
-    static const std::vector<Layout> layouts = {
+    static const std::vector<Layout> pictures = {
         // The knight come up beside the lower limb, the fencer beside him (900 x 900).
         {"hud_crowd_golem_limbs_by_the_knight",
          {900, 900},
@@ -2506,18 +2241,259 @@ const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest:
           {"em014_01", {514, 370}, 4},
           {"em014_01", {580, 408}, 5}}},
     };
+    static const std::vector<Layout> layouts = [] {
+        std::vector<Layout> all = pictures;
+        const auto placed = [&all](std::string name, support::BattlePlan plan,
+                                   std::function<void(const std::string&)> expect) {
+            all.push_back({.Name = std::move(name),
+                           .Window = {},
+                           .Units = {},
+                           .Plan = std::move(plan),
+                           .Expect = std::move(expect)});
+        };
+        // A place in tenths of a unit, as a board's name may hold it.
+        const auto tenths = [](float at) {
+            const long value = std::lround(at * 10.0f);
+            return (value < 0 ? "m" : "") + std::to_string(std::abs(value));
+        };
+
+        // A foe hidden among four heroes piled round it: its count stays near it, off each hero's head, and still
+        // reads.
+        placed("hud_foe_among_heroes",
+               {.Party = {{.Model = "pl0003", .At = {0.2f, -1.2f}},
+                          {.Model = "pl0001", .At = {-0.3f, -0.3f}},
+                          {.Model = "pl0005", .At = {0.3f, 0.6f}},
+                          {.Model = "pl0007", .At = {-0.2f, 1.5f}}},
+                .Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 0}, .FirstWait = 2}}}}},
+               [](const std::string& what) {
+                   const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+                   ASSERT_EQ(plates.size(), 1u) << what;
+                   const Ref<engine::UiRect> count = plates[0]->TurnCount->GetRect();
+                   const BattleHudCharacterContext& foe = *Enemy()->BattleHudCharacterContext;
+                   // About a head's height: what lies further off reads as somebody else's.
+                   EXPECT_LT((count->ScreenCenter() - Seen(foe, foe.Height)).Length(), 220)
+                       << what << ": the count has drifted from its foe";
+                   for (int slot = 0; slot < 4; ++slot)
+                   {
+                       const BattleHudCharacterContext& hero = *Hero(slot)->BattleHudCharacterContext;
+                       const Vec2 gap = count->ScreenCenter() - Seen(hero, hero.Height);
+                       EXPECT_FALSE(std::abs(gap.x) < count->Width() * 0.5f && std::abs(gap.y) < count->Height() * 0.5f)
+                           << what << ": the count covers hero " << slot << "'s head";
+                   }
+                   EXPECT_TRUE(Sees("2")) << what;
+               });
+
+        // Two foes side by side, as two bombs pushed together stand: each count, with its element beside it, must
+        // still read as its own.
+        placed("hud_close_foes",
+               {.Stages = {{.Enemies = {{.At = {0, 2}, .FirstWait = 1}, {.At = {0.3f, 2}, .FirstWait = 2}}}}},
+               [](const std::string& what) {
+                   std::vector<std::vector<Vec4>> readouts;
+                   for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+                       readouts.push_back({BoxOf(plate->TurnCount->GetRect()), BoxOf(plate->Element->GetRect())});
+                   ASSERT_EQ(readouts.size(), 2u) << what;
+                   for (const Vec4& a : readouts[0])
+                       for (const Vec4& b : readouts[1])
+                           EXPECT_FALSE(Meet(a, b))
+                               << what << ": " << a.x << ".." << a.z << " meets " << b.x << ".." << b.z;
+                   EXPECT_TRUE(Sees("1") && Sees("2")) << what;
+               });
+
+        // A foe standing just behind a hero, as a mushroom behind the knight stands, is drawn over the hero's head in
+        // the view: its count must not hide that head and the turn marker over it. A mushroom just behind the knight;
+        // a boss behind it at the top of the arena, whose count cannot rise over the knight's head for the boss's
+        // gauge above. With a second mushroom beside each, the plates that then move apart must not move back over
+        // the crown.
+        const auto behind = [](Vec2 hero, std::vector<support::BattlePlan::Enemy> foes) {
+            return support::BattlePlan{.Party = {{.Model = "pl0003", .At = hero}, {.Model = "pl0001", .At = {-4, -5}}},
+                                       .Stages = {{.Enemies = std::move(foes)}}};
+        };
+        const auto mushroom = [](Vec2 at, int wait = 2) {
+            return support::BattlePlan::Enemy{.Model = "em014_01", .At = at, .FirstWait = wait};
+        };
+        const support::BattlePlan::Enemy boss{.Model = "em023_01", .At = {0, 7}, .FirstWait = 2, .IsBoss = true};
+        placed("hud_foe_behind_a_hero", behind({0, -1}, {mushroom({0.3f, -0.6f})}), ExpectTheHerosCrownClear);
+        placed("hud_boss_behind_a_hero", behind({0.3f, 4.6f}, {boss}), ExpectTheHerosCrownClear);
+        placed("hud_two_foes_behind_a_hero", behind({0, -1}, {mushroom({0.3f, -0.6f}), mushroom({-0.3f, -0.6f})}),
+               ExpectTheHerosCrownClear);
+        placed("hud_boss_and_foe_behind_a_hero", behind({0.3f, 4.6f}, {boss, mushroom({-0.6f, 7})}),
+               ExpectTheHerosCrownClear);
+
+        // High in the arena, a count lifted over the hero's crown would run into the panels at the top (a raid's
+        // bonus order, a boss's own gauge of several bars), which send plates back down under them, onto the crown
+        // again.
+        for (const float high : {3.0f, 4.0f, 5.0f})
+            placed("hud_foe_behind_a_hero_high_" + tenths(high), behind({0, high}, {mushroom({0.3f, high + 0.4f})}),
+                   [](const std::string& what) {
+                       WithEachTopPanelAlone([&what](const Ref<engine::Node>& panel) {
+                           const std::string shot = what + "_under_" + panel->Name;
+                           Photo(shot);
+                           ExpectTheHerosCrownClear(shot);
+                       });
+                   });
+
+        // A mushroom beside the knight has its count just clear of his head; a second one right behind it has its
+        // count there too, and the two counts parting must not carry the first back over the knight's head.
+        for (const float beside : {1.3f, 1.5f})
+            placed("hud_foe_beside_a_hero_" + tenths(beside),
+                   behind({0, -1}, {mushroom({beside, -0.8f}), mushroom({beside + 0.1f, -0.4f}, 1)}),
+                   [](const std::string& what) {
+                       ExpectTheHerosCrownClear(what);
+                       EXPECT_TRUE(Sees("1")) << what;
+                   });
+
+        // The drake with the healer just behind it: the healer's head and marker rise out of the drake's, where the
+        // boss's count stands. The count keeps off them and yet stays level with the drake's head, beside the
+        // healer's, rather than going up over the healer's hat, far above the drake.
+        for (const Vec2 healer : {Vec2{0.0f, 3.4f}, Vec2{0.6f, 3.0f}, Vec2{-0.8f, 3.6f}, Vec2{0.4f, 2.6f}})
+            placed("hud_healer_behind_the_drake_" + tenths(healer.x),
+                   {.Party = {{.Model = "pl0009", .At = healer}, {.Model = "pl0001", .At = {-4, -5}}},
+                    .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 1}, .FirstWait = 2, .IsBoss = true}}}}},
+                   [](const std::string& what) {
+                       ExpectTheHerosCrownClear(what);
+                       const BattleHudCharacterContext& drake = *Enemy()->BattleHudCharacterContext;
+                       const Vec2 own = Seen(drake, drake.Height);
+                       for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+                       {
+                           const Ref<engine::UiRect> count = plate->TurnCount->GetRect();
+                           // Its frame stands the count a little over the point it is placed at; a lift over the
+                           // crown would take it twice as high again.
+                           EXPECT_LT(count->ScreenCenter().y - own.y, count->Height() * 1.5f)
+                               << what << ": the count at " << count->ScreenCenter().y
+                               << " has left the drake's head at " << own.y;
+                       }
+                   });
+
+        // Foes one above the other in the view: the count of the one in front keeps off the body of the one behind,
+        // and each count reads as its own foe's.
+        placed(
+            "hud_foes_in_a_row",
+            {.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0, 1.2f}, .FirstWait = 2},
+                                     {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 2}}}}},
+            [](const std::string& what) {
+                const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+                ASSERT_EQ(plates.size(), 2u) << what;
+                const BattleHudCharacterContext& front = *Enemy(0)->BattleHudCharacterContext;
+                const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
+                ASSERT_LT(Seen(front, 0).y, Seen(back, 0).y) << what << ": the first foe must stand in front";
+                // The foe behind, from its feet to its head, as the line that the count of the one in front must
+                // not cover.
+                for (const Ref<BattleHudCharacterHoverPlate>& plate : plates)
+                {
+                    const Vec4 count = BoxOf(plate->TurnCount->GetRect());
+                    for (float height = 0.0f; height <= back.Height; height += 0.1f)
+                    {
+                        const Vec2 point = Seen(back, height);
+                        const bool isOwn = plate == PlateOf(1);
+                        EXPECT_TRUE(isOwn || !Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
+                            << what << ": the front foe's count at " << count.x << ".." << count.z << " x " << count.y
+                            << ".." << count.w << " covers the foe behind at " << point.x << ", " << point.y;
+                    }
+                }
+                // Each count still stands by its own foe, nearer to its head than the other's, and the two are
+                // not a column.
+                for (int foe = 0; foe < 2; ++foe)
+                {
+                    const Vec2 shown = PlateOf(foe)->TurnCount->GetRect()->ScreenCenter();
+                    const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
+                    EXPECT_LT((shown - Seen(unit, unit.Height)).Length(), 160)
+                        << what << ": foe " << foe << "'s count has left it";
+                }
+                EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
+                    << what << ": the counts touch";
+            });
+
+        // The foe in front gives way beside the body of the one behind it; a third foe at its side, whose count
+        // stands where it gave way to, must not push it back onto that body ("2 over 2").
+        for (const float aside : {1.6f, 1.8f})
+            placed("hud_foes_in_a_row_and_beside_" + tenths(aside),
+                   {.Stages = {{.Enemies = {{.Model = "em014_01", .At = {0.1f, 1.2f}, .FirstWait = 2},
+                                            {.Model = "em014_01", .At = {0, 2.4f}, .FirstWait = 3},
+                                            {.Model = "em014_01", .At = {aside, 1.2f}, .FirstWait = 1}}}}},
+                   [](const std::string& what) {
+                       const BattleHudCharacterContext& back = *Enemy(1)->BattleHudCharacterContext;
+                       std::map<std::string, Vec4> counts;
+                       for (const Ref<BattleHudCharacterHoverPlate>& plate : CountingPlates())
+                           counts[plate->TurnCount->GetText()] = BoxOf(plate->TurnCount->GetRect());
+                       ASSERT_EQ(counts.size(), 3u) << what;
+                       for (const std::string& other : {std::string("2"), std::string("1")})
+                           for (float height = 0.0f; height <= back.Height; height += 0.1f)
+                           {
+                               const Vec2 point = Seen(back, height);
+                               const Vec4& count = counts[other];
+                               EXPECT_FALSE(Meet(count, {point.x, point.y, point.x + 1, point.y + 1}))
+                                   << what << ": the count " << other << " at " << count.x << ".." << count.z << " x "
+                                   << count.y << ".." << count.w << " covers the foe behind at " << point.x << ", "
+                                   << point.y;
+                           }
+                       // Each count still stands by its own foe.
+                       for (const auto& [foe, text] :
+                            std::vector<std::pair<int, std::string>>{{0, "2"}, {1, "3"}, {2, "1"}})
+                       {
+                           const BattleHudCharacterContext& unit = *Enemy(foe)->BattleHudCharacterContext;
+                           const Vec4& count = counts[text];
+                           const Vec2 center{(count.x + count.z) * 0.5f, (count.y + count.w) * 0.5f};
+                           EXPECT_LT((center - Seen(unit, unit.Height)).Length(), 160)
+                               << what << ": the count " << text << " has left its foe";
+                       }
+                   });
+
+        // A small spider wholly behind the great one: its count stands apart from the boss's, and its shape shows
+        // through the great one where it hides, so that it is not lost.
+        placed(
+            "hud_spider_behind_the_great_spider",
+            {.Stages = {{.Enemies = {{.Model = "em019_02", .At = {0, 2}, .FirstWait = 2, .IsBoss = true},
+                                     {.Model = "em034_01", .At = {0, 3.2f}, .FirstWait = 2}}}}},
+            [](const std::string& what) {
+                const std::vector<Ref<BattleHudCharacterHoverPlate>> plates = CountingPlates();
+                ASSERT_EQ(plates.size(), 2u) << what;
+                EXPECT_FALSE(Meet(BoxOf(plates[0]->TurnCount->GetRect(), 6), BoxOf(plates[1]->TurnCount->GetRect(), 6)))
+                    << what << ": the small spider's count is stacked on the boss's";
+                const engine::Bitmap shown = Picture(0.25f);
+                Enemy(1)->SetShowThrough(engine::Color::Clear, 0);
+                const engine::Bitmap hidden = Picture(0.25f);
+                int changed = 0;
+                for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+                    changed += std::abs(shown.Pixels[i] - hidden.Pixels[i]) +
+                                   std::abs(shown.Pixels[i + 1] - hidden.Pixels[i + 1]) >
+                               30;
+                EXPECT_GT(changed, 20) << what << ": the small spider is lost behind the boss";
+            });
+        return all;
+    }();
     return layouts;
+}
+
+// The boards read off pictures, by their indices in the table.
+std::vector<size_t> PictureBoards()
+{
+    std::vector<size_t> indices;
+    for (size_t index = 0; index < BattleHudCrowdedBoardTest::Boards().size(); ++index)
+        if (!BattleHudCrowdedBoardTest::Boards()[index].Plan)
+            indices.push_back(index);
+    return indices;
 }
 
 TEST_P(BattleHudCrowdedBoardTest, EachCountStandsByItsOwnFoeAndOffTheHeroes)
 {
-    Check(Boards()[GetParam()]);
+    const Layout& layout = Boards()[GetParam()];
+    if (!layout.Plan)
+        return Check(layout);
+    ASSERT_TRUE(Start(*layout.Plan)) << layout.Name;
+    RunFrames(30);
+    Photo(layout.Name);
+    layout.Expect(layout.Name);
 }
+
+// The boards read off pictures, whose settled counts are also watched while they stand.
+class BattleHudStillBoardTest : public BattleHudCrowdedBoardTest
+{
+};
 
 // While nobody moves, no count moves. Round a small foe by a boss, places about as good lie apart, and the boss's
 // idle stirs its outline a little from frame to frame: a count that chose among them afresh each frame would be seen
 // to flicker between two places.
-TEST_P(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
+TEST_P(BattleHudStillBoardTest, CountsHoldStillWhileNobodyMoves)
 {
     constexpr int Frames = 40;
     // What a count may shift from one frame to the next, about 4 px at either window size: a badge that settles by
@@ -2560,11 +2536,12 @@ TEST_P(BattleHudCrowdedBoardTest, CountsHoldStillWhileNobodyMoves)
                                            << " at frame " << worst[foe].second << " while nobody moved";
 }
 
+const auto BoardName = [](const testing::TestParamInfo<size_t>& info) {
+    return BattleHudCrowdedBoardTest::Boards()[info.param].Name;
+};
 INSTANTIATE_TEST_SUITE_P(Boards, BattleHudCrowdedBoardTest,
-                         testing::Range<size_t>(0, BattleHudCrowdedBoardTest::Boards().size()),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                             return BattleHudCrowdedBoardTest::Boards()[info.param].Name;
-                         });
+                         testing::Range<size_t>(0, BattleHudCrowdedBoardTest::Boards().size()), BoardName);
+INSTANTIATE_TEST_SUITE_P(Boards, BattleHudStillBoardTest, testing::ValuesIn(PictureBoards()), BoardName);
 } // namespace battle_hud_test
 
 namespace battle_hud_test
