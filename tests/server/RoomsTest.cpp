@@ -112,7 +112,14 @@ TEST(Rooms, MakingARoomTakesNoLongerInAFullTable)
     for (int i = 0; i < 8190; ++i)
         Seated(full, "seated " + std::to_string(i % 300), ignored);
     const Clock::duration crowded = medianMaking(full);
-    EXPECT_LT(crowded, 10 * alone + 20us)
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    // The sanitizer makes each look-up in a large table dearer by some tens of microseconds; a walk of the table
+    // costs hundreds.
+    constexpr auto Slack = 200us;
+#else
+    constexpr auto Slack = 20us;
+#endif
+    EXPECT_LT(crowded, 10 * alone + Slack)
         << std::chrono::duration<double, std::micro>(crowded).count() << " µs against "
         << std::chrono::duration<double, std::micro>(alone).count() << " µs";
 }
