@@ -99,6 +99,25 @@ protected:
         UserCode = std::to_string(Home().player->short_id);
     }
 
+    // What a try on the owner's secret names and where it goes: a new owner with a published migration code, or with
+    // the membership address `address` linked.
+    struct Secret
+    {
+        std::string Name;
+        const char* Path;
+    };
+    Secret StartOwnerWithSecret(const std::string& owner, bool isCode, const std::string& address)
+    {
+        StartOwner(owner);
+        if (isCode)
+            EXPECT_EQ(Publish(Password).Status, 200);
+        else
+            EXPECT_EQ(
+                Post("/api/velmarmembers/connect", api::MembersConnectSend{address, Password, true, Old.Id}).Status,
+                200);
+        return isCode ? Secret{UserCode, CodePath} : Secret{address, MemberPath};
+    }
+
     static std::string CodeOf(const Answer& answer, bool isCode)
     {
         return isCode ? answer.As<api::MigrationError>().code : answer.Code();
@@ -285,14 +304,8 @@ TEST_F(ServerMigration, OutsidersWrongTriesLockOnlyTheirOwnAddressesOut)
     {
         SCOPED_TRACE(isCode ? "migration code" : "membership account");
         const std::string owner = isCode ? "持ち主甲" : "持ち主乙";
-        StartOwner(owner);
-        const std::string name = isCode ? UserCode : "owner@example.org";
-        if (isCode)
-            ASSERT_EQ(Publish(Password).Status, 200);
-        else
-            ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{name, Password, true, Old.Id}).Status,
-                      200);
-        const char* path = isCode ? CodePath : MemberPath;
+        const auto [name, path] = StartOwnerWithSecret(owner, isCode, "owner@example.org");
+        ASSERT_FALSE(HasFailure());
         const std::vector<std::string> lockedOut =
             isCode ? std::vector<std::string>{"001", "001", "001", "002"}
                    : std::vector<std::string>{"VME004", "VME004", "VME005", "VME006"};
@@ -324,14 +337,8 @@ TEST_F(ServerMigration, ACrowdsWrongTriesLockOnlyTheCrowdOut)
     {
         SCOPED_TRACE(isCode ? "migration code" : "membership account");
         const std::string owner = isCode ? "群衆の的甲" : "群衆の的乙";
-        StartOwner(owner);
-        const std::string name = isCode ? UserCode : "target@example.org";
-        if (isCode)
-            ASSERT_EQ(Publish(Password).Status, 200);
-        else
-            ASSERT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{name, Password, true, Old.Id}).Status,
-                      200);
-        const char* path = isCode ? CodePath : MemberPath;
+        const auto [name, path] = StartOwnerWithSecret(owner, isCode, "target@example.org");
+        ASSERT_FALSE(HasFailure());
         const std::string lockedCode = isCode ? "002" : "VME006";
         // The membership login judges its tries as the code's does: a smaller crowd shows its answers.
         const int Crowd = isCode ? 100 : 20;
