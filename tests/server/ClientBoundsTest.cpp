@@ -1,7 +1,10 @@
 #include "server/core/ClientBounds.h"
 
+#include "engine/platform/TextFormat.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -65,4 +68,38 @@ TEST(GrowthPool, AFullPoolRefusesTheHeaviestNetworkAndAdmitsANewcomer)
     EXPECT_TRUE(pool.Admit(party("10.0.0.1"), 100 + Window));
     EXPECT_TRUE(pool.Admit(party("10.0.0.2"), 100 + Window));
     EXPECT_FALSE(pool.Admit(party("10.0.0.3"), 100 + Window));
+}
+
+// However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
+// is forgotten at once, while the fair share still decides who has one.
+TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)
+{
+    using boost::asio::ip::make_address;
+    constexpr int Size = 500;
+    constexpr int64_t Window = 60 * 60;
+    server::GrowthPool pool(Size, Window);
+    size_t mostRemembered = 0;
+    const auto admit = [&](const std::string& address, int64_t now) {
+        const bool admitted = pool.Admit(server::Party::Of(make_address(address)), now);
+        mostRemembered = std::max(mostRemembered, pool.Remembered());
+        return admitted;
+    };
+    // One network fills the pool; then thousands of loopback /24s and IPv6 /56s of many /48s come in turn. Each
+    // newcomer takes the crowd's oldest place until the crowd holds no more than one of them.
+    for (int i = 0; i < Size; ++i)
+        ASSERT_TRUE(admit("127.0.0." + std::to_string(i % 250 + 1), 100 + i));
+    int admitted = 0;
+    for (int i = 0; i < 3'000; ++i)
+    {
+        admitted += admit("127." + std::to_string(1 + i / 256) + "." + std::to_string(i % 256) + ".9", 1'000);
+        admitted += admit(engine::Format("2001:db8:{:x}:{:x}00::1", i / 16, i % 16), 1'000);
+    }
+    // At least one place each from the crowd's, a /48 of many /56s weighing as one network.
+    EXPECT_GE(admitted, Size - 1);
+    EXPECT_LT(admitted, 2 * Size);
+    EXPECT_EQ(mostRemembered, size_t{Size});
+
+    // The crowd's last place, its newest, lapses with its window and goes to a stranger; the newcomers' remain.
+    EXPECT_TRUE(admit("2001:db8:ffff::1", 100 + Size - 1 + Window));
+    EXPECT_EQ(pool.Remembered(), size_t{Size});
 }

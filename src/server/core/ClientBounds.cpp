@@ -86,18 +86,27 @@ void NestedAllowance::GiveBack(const Party& party)
 bool GrowthPool::Admit(const Party& party, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
-    while (!_Taken.empty() && _Taken.front().first + _WindowSeconds <= now)
+    while (!_Taken.empty() && _Taken.begin()->second + _WindowSeconds <= now)
     {
-        _Places.Release(_Taken.front().second);
-        _Taken.pop_front();
+        _Places.Release(_Taken.begin()->first);
+        _Taken.erase(_Taken.begin());
     }
     const uint64_t id = ++_NextId;
     // The pool's idlest holding is the oldest: places are marked by the time they were taken.
     const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
-    if (!_Places.Admit(party, id, at).Admitted())
+    const FairShare::Admission admission = _Places.Admit(party, id, at);
+    if (!admission.Admitted())
         return false;
-    _Taken.emplace_back(now, id);
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        _Taken.erase(admission.displaced);
+    _Taken.emplace(id, now);
     return true;
+}
+
+size_t GrowthPool::Remembered() const
+{
+    const std::scoped_lock lock(_Mutex);
+    return _Taken.size();
 }
 
 void Allowance::GiveBack(const std::string& client)

@@ -5,7 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -75,20 +75,23 @@ private:
 // What all clients together may make in a while: each thing made holds a place for `WindowSeconds`, and the places
 // are shared by the parties' fair shares (`FairShare`). A party under its share takes the place of the heaviest
 // party's oldest while the pool is full, so that a crowd of strangers never holds it for the others; one at its share
-// is refused.
+// is refused. A place given away is forgotten at once, so that the pool remembers no more places than its size,
+// however many networks take turns in it.
 class GrowthPool
 {
 public:
     GrowthPool(size_t size, int64_t windowSeconds) : _Places(size), _WindowSeconds(windowSeconds) {}
 
     bool Admit(const Party& party, int64_t now);
+    // The places that the pool remembers, each until its window has passed or it is given away.
+    size_t Remembered() const;
 
 private:
     FairShare _Places;
     const int64_t _WindowSeconds;
-    std::mutex _Mutex;
-    // When each place was taken, oldest first, to free it once the window has passed.
-    std::deque<std::pair<int64_t, uint64_t>> _Taken;
+    mutable std::mutex _Mutex;
+    // When each held place was taken, by its id: ids grow as places are taken, so the first is the oldest.
+    std::map<uint64_t, int64_t> _Taken;
     uint64_t _NextId = 0;
 };
 
