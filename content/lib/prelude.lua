@@ -167,6 +167,13 @@ end
 -- Fails with the message at the author's line that called into the library.
 function fail(message) error(message, author_level(2) or 2) end
 
+-- Fails with the message at a place that author_place gave earlier: for a closing step, which runs after the author's
+-- line is gone, on what that line asked for.
+function fail_at(place, message)
+    pack.source(place)
+    error(message, 0)
+end
+
 local KINDS = {
     text = function(value) return type(value) == 'string' and value ~= '' end,
     number = function(value) return type(value) == 'number' end,
@@ -203,6 +210,20 @@ function at_end(step) table.insert(closing_steps, { run = step, place = author_p
 
 local master_tables, server_tables = {}, {}
 
+-- The author's line that added each row, by the row. A row that a closing step adds belongs to the line that asked for
+-- the step.
+local row_places = setmetatable({}, { __mode = 'k' })
+local running_step_place
+
+-- The place of the author's line that called the function which calls this one.
+local function place_of_adding()
+    local at = author_level(3)
+    return at and place_of(debug.getinfo(at, 'Sl')) or running_step_place or place_of(debug.getinfo(3, 'Sl'))
+end
+
+-- The author's line that added a row of master_table or server_table, as 'file:line'.
+function row_place(row) return row_places[row] end
+
 local function add_rows(tables, name, rows)
     tables[name] = concat(tables[name], rows)
 end
@@ -213,15 +234,22 @@ local without_id = { ['mission/mission_reward'] = true, ['daily_mission/daily_mi
 -- Adds rows { id = 1, field = value } to a master table such as 'skill/ability'. Rows are written in order of `pk`,
 -- which stands in for a missing id and otherwise defaults to it.
 function master_rows(name, rows)
+    local place = place_of_adding()
     add_rows(master_tables, name, map(rows, function(row)
         local pk = row.pk or row.id or row.mission_id
         assert(pk, "a row of master table '" .. name .. "' has no id")
-        return merge({ pk = pk, id = not without_id[name] and pk or nil }, row.fields or row)
+        local added = merge({ pk = pk, id = not without_id[name] and pk or nil }, row.fields or row)
+        row_places[added] = place
+        return added
     end))
 end
 
 -- Adds rows to one of the server's own tables, which clients never see: the text asset 'server/<name>.json'.
-function server_rows(name, rows) add_rows(server_tables, name, rows) end
+function server_rows(name, rows)
+    local place = place_of_adding()
+    for _, row in ipairs(rows) do row_places[row] = place end
+    add_rows(server_tables, name, rows)
+end
 
 -- The rows added so far; complete only inside at_end.
 function master_table(name) return master_tables[name] or {} end
@@ -246,13 +274,20 @@ function pack.finish()
     closing_steps = {}
     for _, step in ipairs(steps) do
         pack.source(step.place)
+        running_step_place = step.place
         step.run()
     end
     pack.source(nil)
+    running_step_place = nil
     local masters, servers = master_tables, server_tables
     master_tables, server_tables = {}, {}
     for name, rows in pairs(masters) do write_master_table(name, rows) end
-    for name, rows in pairs(servers) do json_asset('server/' .. name .. '.json', rows) end
+    -- The server's tables are written by no one line; the check tells a problem in a row at the line that added it.
+    for name, rows in pairs(servers) do
+        local path = 'server/' .. name .. '.json'
+        json_asset(path, rows)
+        pack.row_sources(path, map(rows, function(row) return row_places[row] or '' end))
+    end
 end
 
 -- From here on a misspelt or forgotten `local` is an error.

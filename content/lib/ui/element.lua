@@ -56,7 +56,7 @@ end
 -- `name` is 'Member', for the nearest owner, or 'Class.Member'.
 local function request(target, name, resolve)
     local class, member = name:match('^([%w_]+)%.(.+)$')
-    local binding = { name = name, class = class, member = member or name, resolve = resolve }
+    local binding = { name = name, class = class, member = member or name, resolve = resolve, place = author_place() }
     open_bindings[target] = concat(open_bindings[target], { binding })
     table.insert(all_bindings, binding)
 end
@@ -104,11 +104,16 @@ function element.own(target, component)
     return attach(target, component)
 end
 
-at_end(function()
-    for _, binding in ipairs(all_bindings) do
-        assert(binding.is_resolved, "no menu or widget owns the binding '" .. binding.name .. "'")
+-- Each folder's bindings are held at its own end. The library loads once, so the step asks again for the next folder.
+local function check_bindings()
+    local bindings = all_bindings
+    all_bindings = {}
+    at_end(check_bindings)
+    for _, binding in ipairs(bindings) do
+        if not binding.is_resolved then fail_at(binding.place, "no menu or widget owns the binding '" .. binding.name .. "'") end
     end
-end)
+end
+at_end(check_bindings)
 
 -- Building -----------------------------------------------------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 /// The names inside a packed content folder, on which the packer, the game and the server agree.
 namespace engine::content_layout
 {
@@ -11,6 +14,11 @@ inline constexpr const char* TestBundle = "tests.bundle";
 inline constexpr const char* VersionFile = "version.txt";
 /// JSON: the source file of each asset path, for error messages.
 inline constexpr const char* SourceMapFile = "sources.json";
+/// The source map's key for the place that added a row (counted from 0) of a table that many files add to.
+inline std::string RowSourceKey(std::string_view assetPath, size_t row)
+{
+    return std::string(assetPath) + "#" + std::to_string(row);
+}
 
 /// What a content server serves under its base address.
 inline constexpr const char* PublicFolder = "public";

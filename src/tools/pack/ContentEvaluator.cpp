@@ -57,6 +57,7 @@ public:
                                       {"builtin", Call<&Evaluator::MarkBuiltin>},
                                       {"download_first", Call<&Evaluator::DownloadFirst>},
                                       {"source", Call<&Evaluator::SetSource>},
+                                      {"row_sources", Call<&Evaluator::SetRowSources>},
                                       {nullptr, nullptr}};
         lua_newtable(lua);
         lua_pushlightuserdata(lua, this);
@@ -70,6 +71,10 @@ public:
         _IsTestOnly = isTestOnly;
         for (const fs::path& file : SourceFiles(folder))
             RunFile(file);
+        // Closing steps read what all files declared: after a file has failed they would find it missing and blame
+        // others for it, so a failed file is told alone.
+        if (!Errors.empty())
+            return;
         _FinishingFile = (folder / "lib (at_end)").string();
         _File = _FinishingFile;
         Run(luaL_loadstring(_State.get(), "pack.finish()"));
@@ -163,6 +168,24 @@ private:
     {
         lua_State* lua = _State.get();
         _File = lua_type(lua, 1) == LUA_TSTRING ? lua_tostring(lua, 1) : _FinishingFile;
+        return 0;
+    }
+
+    /// pack.row_sources(path, places): where each row of a declared table was added.
+    int SetRowSources()
+    {
+        lua_State* lua = _State.get();
+        const auto asset = Content.Assets.find(PathArgument());
+        if (asset == Content.Assets.end())
+            throw std::runtime_error("row sources need a declared asset");
+        luaL_checktype(lua, 2, LUA_TTABLE);
+        asset->second.RowSources.clear();
+        for (lua_Integer row = 1, count = luaL_len(lua, 2); row <= count; ++row)
+        {
+            lua_geti(lua, 2, row);
+            asset->second.RowSources.emplace_back(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "");
+            lua_pop(lua, 1);
+        }
         return 0;
     }
 

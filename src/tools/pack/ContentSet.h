@@ -15,6 +15,8 @@ struct SourceAsset
     std::string SourceFile;
     std::set<std::string> References;
     bool IsTestOnly = false;
+    /// For a table that many files add rows to, the author's place ("file:line") of each row, or "" where none is.
+    std::vector<std::string> RowSources;
 };
 
 /// Everything that evaluating the content source yields.

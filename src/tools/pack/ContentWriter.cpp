@@ -297,7 +297,14 @@ private:
     {
         std::vector<std::string> members;
         for (const auto& [path, asset] : _Content.Assets)
+        {
             members.push_back(Quoted(path) + ":" + Quoted(asset.SourceFile));
+            for (size_t row = 0; row < asset.RowSources.size(); ++row)
+            {
+                if (!asset.RowSources[row].empty())
+                    members.push_back(Quoted(layout::RowSourceKey(path, row)) + ":" + Quoted(asset.RowSources[row]));
+            }
+        }
         WriteIfChanged(_Output / layout::SourceMapFile, fmt::format("{{{}}}", fmt::join(members, ",\n")));
     }
 
