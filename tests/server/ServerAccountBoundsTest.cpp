@@ -78,18 +78,48 @@ TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
 }
 
 // Only players whose finish reported a battle fought are shown to others: accounts made and never played, and accounts
-// that only send a start and a finish without a fight, stay out, however many of them there are.
+// that send a start and a forged finish, stay out, however many of them there are. A forged finish is still paid.
 TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
 {
+    struct Finish
+    {
+        const char* name;
+        int damage;
+        int hits;
+        bool byOwnMember;
+        bool beatNobody;
+    };
+    // Quest 1 has a stage of a few units.
+    const Finish honest = {"正直者", 180, 3, true, false};
+    const Finish forged[] = {
+        {"空", 0, 0, true, false},             // an empty report
+        {"強", 2'000'000'000, 3, true, false}, // more than the quest's units can take in a turn
+        {"他", 180, 3, false, false},          // by a character that is not the player's
+        {"無打", 180, 0, true, false},         // damage without a hit
+        {"無敵", 180, 3, true, true},          // every enemy left standing
+    };
+
     const std::string own = Token;
-    const auto play = [&](const std::string& name, int damage) {
+    const auto play = [&](const Finish& finish, const std::string& name) {
         Token = SignUp(name);
-        Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
+        const auto start = Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
+        const std::string member =
+            finish.byOwnMember ? Home().parties.at(0).character_player_character_id : "someone-else";
         api::QuestFinishSend report;
         report.quest_id = 1;
-        if (damage > 0)
-            report.max_damage = {Home().parties.at(0).character_player_character_id, damage};
-        Ask<api::QuestFinishReply>("/api/quest/finish", report);
+        if (finish.damage > 0)
+        {
+            report.max_damage = {member, finish.damage};
+            report.max_hit = {member, finish.hits};
+        }
+        for (const api::stage_info& stage : start.stage_infos)
+            if (finish.beatNobody)
+                report.unbeat_enemies.push_back(
+                    {stage.quest_stage.stage_number, records::Map(stage.enemy_list, [](const api::enemy_info& enemy) {
+                         return enemy.position.position_id;
+                     })});
+        const auto paid = Ask<api::QuestFinishReply>("/api/quest/finish", report);
+        EXPECT_GT(paid.other_info.total_player_exp, 0) << name;
         return Home().player->id;
     };
     const auto recommended = [&] {
@@ -103,12 +133,13 @@ TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
     const std::string newcomer = Home().player->id;
     EXPECT_FALSE(records::Contains(recommended(), newcomer));
 
-    const std::string honest = play("正直者", 180);
-    std::vector<std::string> hollow;
-    for (int i = 0; i < 20; ++i)
-        hollow.push_back(play("空" + std::to_string(i), 0));
+    const std::string honestId = play(honest, honest.name);
+    std::vector<std::pair<std::string, std::string>> hollow;
+    for (const Finish& finish : forged)
+        for (int i = 0; i < 3; ++i)
+            hollow.emplace_back(finish.name, play(finish, finish.name + std::to_string(i)));
     const std::vector<std::string> list = recommended();
-    EXPECT_TRUE(records::Contains(list, honest));
-    for (const std::string& id : hollow)
-        EXPECT_FALSE(records::Contains(list, id)) << id;
+    EXPECT_TRUE(records::Contains(list, honestId));
+    for (const auto& [forgery, id] : hollow)
+        EXPECT_FALSE(records::Contains(list, id)) << forgery;
 }

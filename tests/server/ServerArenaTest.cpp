@@ -52,7 +52,9 @@ protected:
         report.quest_id = ArenaQuest;
         report.vsplayer_id = Arena;
         report.result = result;
-        report.max_damage = {Home().parties.at(0).character_player_character_id, 700};
+        const std::string member = Home().parties.at(0).character_player_character_id;
+        report.max_damage = {member, 700};
+        report.max_hit = {member, 4};
         return Ask<api::ArenaFinishReply>("/api/vsplayer/finish", report, transaction);
     }
 };

@@ -38,12 +38,21 @@ protected:
             .defence_raid_bosses;
     }
 
-    // As the game reports a battle fought: with the most damage that one of the player's characters dealt.
+    // As the game reports a battle fought: with the most damage that one of the player's characters dealt in a turn,
+    // and its hits.
+    template <class Report>
+    void Fought(Report& report, int damage)
+    {
+        const std::string member = Home().parties.at(0).character_player_character_id;
+        report.max_damage = {member, damage};
+        report.max_hit = {member, 5};
+    }
+
     api::DefenceRaidQuestFinishSend QuestReport(int questId)
     {
         api::DefenceRaidQuestFinishSend report;
         report.quest_id = questId;
-        report.max_damage = {Home().parties.at(0).character_player_character_id, 900};
+        Fought(report, 900);
         return report;
     }
 
@@ -76,7 +85,7 @@ protected:
         report.quest_id = boss.quest_id;
         report.damage = damage;
         report.alive_number = 4;
-        report.max_damage = {Home().parties.at(0).character_player_character_id, damage};
+        Fought(report, damage);
         return Ask<api::DefenceRaidBossFinishReply>("/api/defence_raid/boss_finish", report);
     }
 
@@ -159,7 +168,7 @@ TEST_F(ServerDefenceRaid, ARescuerJoinsTheBossOnlyOnceAskedAndBothAreRewardedOnc
     api::DefenceRaidBossFinishSend report;
     report.quest_id = listed[0].quest_id;
     report.damage = 1'000'000; // more than is left: only what was left counts
-    report.max_damage = {Home().parties.at(0).character_player_character_id, 4000};
+    Fought(report, 4000);
     const auto won = Ask<api::DefenceRaidBossFinishReply>("/api/defence_raid/boss_finish", report);
     EXPECT_EQ(won.damage, FirstBossHp - 4000);
     EXPECT_GT(won.rescue_point, 0);

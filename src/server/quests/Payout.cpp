@@ -15,6 +15,8 @@ namespace payout
 // Skills and abilities add gold that only the battle can count. It is believed up to this many times the quest's own.
 constexpr int LargestGoldBonusFactor = 2;
 constexpr int LuckChancePerPoint = 100;
+// The most damage that the battle lets one enemy take in a turn (its damage tuning's cap for enemies).
+constexpr int64_t MostDamageAnEnemyTakesInATurn = 9'999'999;
 
 // Collects one quest's rewards into the answer as it grants them.
 class Payer
@@ -187,16 +189,39 @@ void KeepBest(const RunningQuest& quest, const Best& reported, int& bestCount, s
     bestCharacterId = reported.character_player_character_id;
 }
 
-void RecordClear(Call& call, const RunningQuest& quest, const api::QuestFinishSend& report)
+// Whether a finish reports a battle fought, as far as the server can judge the game's report by what it holds of the
+// quest: the best turn's damage and hits are set by one of the player's own members, as the game counts them; the
+// damage is one that the quest's units could take; and some enemy was beaten, unless a stage is won by lasting its
+// turns. How long the quest ran is no sign: a game without a window plays far faster than the clock. A report that
+// fails is still paid, since the server cannot tell a forger from a game whose report went wrong; it only does not make
+// the player one whom others are shown.
+bool ReportsAFight(const RunningQuest& quest, const QuestRow& design, const api::QuestFinishSend& report)
+{
+    const auto isOwn = [&](const std::string& characterId) { return records::Contains(quest.member_ids, characterId); };
+    // Every hit that deals damage counts one in the same turn's hits.
+    if (report.max_damage.count <= 0 || !isOwn(report.max_damage.character_player_character_id) ||
+        report.max_hit.count <= 0 || !isOwn(report.max_hit.character_player_character_id))
+        return false;
+    // An arena places no units: its opponents are a party, each of whom takes far less than an enemy in a turn.
+    const int64_t units = std::max<int64_t>(std::ssize(quest.spoils), 1);
+    if (report.max_damage.count > MostDamageAnEnemyTakesInATurn * units)
+        return false;
+    const bool isWonByTurns =
+        std::ranges::any_of(design.stages, [](const StageRow& stage) { return stage.stage.clear_turn > 0; });
+    const bool hasEnemies = std::ranges::any_of(quest.spoils, &Spoils::is_enemy);
+    const bool beatAny =
+        std::ranges::any_of(quest.spoils, [&](const Spoils& unit) { return unit.is_enemy && IsBeaten(unit, report); });
+    return !hasEnemies || isWonByTurns || beatAny;
+}
+
+void RecordClear(Call& call, const RunningQuest& quest, const QuestRow& design, const api::QuestFinishSend& report)
 {
     Player& player = call.Me();
     PacketObjectDataPlayer& account = player.Account;
     ++ClearsOf(player, quest.kind)[quest.quest_id];
     ++account.total_quest_clear_count;
-    // Every won battle beats its waves by damage, and the game reports the most that one of the player's own
-    // characters dealt in a turn, in every mode. A report without it claims waves beaten that nobody fought: it is
-    // paid as before, but does not make the player one whom others are shown.
-    player.HasFought = player.HasFought || report.max_damage.count > 0;
+    // "Has played" is a quest whose finish the server paid and judged fought.
+    player.HasFought = player.HasFought || ReportsAFight(quest, design, report);
     AddUpTo(account.total_smash_count, report.smash_count.count);
     KeepBest(quest, report.max_damage, account.max_damage_count, account.damage_character_player_character_id);
     KeepBest(quest, report.max_hit, account.max_hit_count, account.hit_character_player_character_id);
@@ -244,7 +269,7 @@ api::QuestFinishReply PayOut(Call& call, const RunningQuest& quest, const api::Q
     AddRankExp(player, design.base_exp);
     OpenRankPackSales(call, player);
     reply.response_characters = GiveExperience(call, quest, design.base_character_exp);
-    RecordClear(call, quest, report);
+    RecordClear(call, quest, design, report);
 
     reply.response_player.after = SummaryOf(player.Account);
     reply.other_info = {design.base_character_exp, design.base_exp, gold};
