@@ -91,6 +91,54 @@ TEST_P(BossFootprint, KnockedIntoTheWallItStaysInside)
     EXPECT_EQ(outside(), 0) << "down in the corner at " << Enemy()->Position.x << ", " << Enemy()->Position.z;
 }
 
+/// Where an angry boss's mark and its drawn body stand on the screen.
+struct MarkOnScreen
+{
+    Vec2 Centre;
+    Vec2 Low{engine::Ui::Width, engine::Ui::Height};
+    Vec2 High{0, 0};
+
+    [[nodiscard]] std::string Where() const
+    {
+        return engine::Format("the mark at {}, {}; the body over {}..{}, {}..{}", Centre.x, Centre.y, Low.x, High.x,
+                              Low.y, High.y);
+    }
+    /// The mark, some 80 units across, overlaps the body.
+    [[nodiscard]] bool OnTheBody() const
+    {
+        constexpr float Overlap = 40;
+        return Centre.x > Low.x - Overlap && Centre.x < High.x + Overlap && Centre.y > Low.y - Overlap &&
+               Centre.y < High.y + Overlap;
+    }
+};
+
+MarkOnScreen WatchMark(const Ref<EnemyBase>& enemy)
+{
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto onScreen = [&camera](Vec3 point) {
+        const Vec3 viewport = camera.WorldToViewportPoint(point);
+        return Vec2{viewport.x * engine::Ui::Width, viewport.y * engine::Ui::Height};
+    };
+    MarkOnScreen seen;
+    for (const Vec3& point : DrawnBody(enemy))
+    {
+        const Vec2 shown = onScreen(point);
+        seen.Low = {std::min(seen.Low.x, shown.x), std::min(seen.Low.y, shown.y)};
+        seen.High = {std::max(seen.High.x, shown.x), std::max(seen.High.y, shown.y)};
+    }
+    Ref<engine::Node> mark;
+    for (const Ref<engine::ParticleRenderer>& renderer :
+         enemy->AngerVfx->GetNode()->GetComponentsInChildren<engine::ParticleRenderer>())
+    {
+        if (renderer->Sprite == engine::ParticleSprite::Anger)
+            mark = renderer->GetNode();
+    }
+    EXPECT_TRUE(mark);
+    if (mark)
+        seen.Centre = onScreen(mark->Position());
+    return seen;
+}
+
 // An angry boss wears its mark on its own drawn body, where it reads and cannot be taken for the wall's stones behind
 // it, and under the boss's gauge at the top of the screen, also standing well up the arena.
 TEST_P(BossFootprint, AnAngryBossWearsItsMarkOnItselfUnderItsGauge)
@@ -100,37 +148,32 @@ TEST_P(BossFootprint, AnAngryBossWearsItsMarkOnItselfUnderItsGauge)
         ASSERT_TRUE(MeetAt(at));
         Enemy()->OnAnger();
         support::RunFrames(20);
-        const engine::Camera& camera = *engine::Camera::Main();
-        const auto onScreen = [&camera](Vec3 point) {
-            const Vec3 viewport = camera.WorldToViewportPoint(point);
-            return Vec2{viewport.x * engine::Ui::Width, viewport.y * engine::Ui::Height};
-        };
-        Vec2 low{engine::Ui::Width, engine::Ui::Height};
-        Vec2 high{0, 0};
-        for (const Vec3& point : DrawnBody(Enemy()))
-        {
-            const Vec2 shown = onScreen(point);
-            low = {std::min(low.x, shown.x), std::min(low.y, shown.y)};
-            high = {std::max(high.x, shown.x), std::max(high.y, shown.y)};
-        }
-        Ref<engine::Node> mark;
-        for (const Ref<engine::ParticleRenderer>& renderer :
-             Enemy()->AngerVfx->GetNode()->GetComponentsInChildren<engine::ParticleRenderer>())
-        {
-            if (renderer->Sprite == engine::ParticleSprite::Anger)
-                mark = renderer->GetNode();
-        }
-        ASSERT_TRUE(mark);
-        const Vec2 centre = onScreen(mark->Position());
-        const std::string where = engine::Format("standing at {}: the mark at {}, {}; the body over {}..{}, {}..{}",
-                                                 at.y, centre.x, centre.y, low.x, high.x, low.y, high.y);
-        // The mark, some 80 units across, overlaps the body.
-        constexpr float Overlap = 40;
-        EXPECT_TRUE(centre.x > low.x - Overlap && centre.x < high.x + Overlap && centre.y > low.y - Overlap &&
-                    centre.y < high.y + Overlap)
-            << where;
+        const MarkOnScreen seen = WatchMark(Enemy());
+        const std::string where = engine::Format("standing at {}: {}", at.y, seen.Where());
+        EXPECT_TRUE(seen.OnTheBody()) << where;
         const Ref<engine::UiRect> gauge = BattleHudManager::Instance()->BossHp->HpGauge;
-        EXPECT_LT(centre.y, gauge->ScreenCenter().y - gauge->Height() * 0.5f) << where;
+        EXPECT_LT(seen.Centre.y, gauge->ScreenCenter().y - gauge->Height() * 0.5f) << where;
+    }
+}
+
+// Knocked down, with its head turned over or tucked under, an angry boss still wears its mark upright on its body's
+// upper half, never below it, whichever way it lies.
+TEST_P(BossFootprint, AKnockedDownBossWearsItsMarkOverItsBody)
+{
+    ASSERT_TRUE(MeetAt({0, 2}));
+    Enemy()->OnAnger();
+    for (const Vec3 facing : {Vec3::Back, Vec3::Right, Vec3::Forward, Vec3::Left})
+    {
+        Enemy()->Rotation = Enemy()->DispRotation = Quat::LookRotation(facing);
+        Enemy()->MotionCtrl->SetMotion("down_fw", 0, 0);
+        support::RunFrames(40);
+        const MarkOnScreen seen = WatchMark(Enemy());
+        const std::string where = engine::Format("facing {}, {}: {}", facing.x, facing.z, seen.Where());
+        EXPECT_TRUE(seen.OnTheBody()) << where;
+        // Viewport rows run up from the foot of the screen: the mark stands clear of the body's lower part.
+        EXPECT_GT(seen.Centre.y, seen.Low.y + (seen.High.y - seen.Low.y) * 0.4f) << where;
+        const Vec3 up = Enemy()->AngerVfx->GetNode()->Up();
+        EXPECT_GT(up.y, 0.99f) << where;
     }
 }
 

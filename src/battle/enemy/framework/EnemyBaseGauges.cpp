@@ -5,6 +5,7 @@
 #include "battle/framework/ColorManager.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/records/CharacterModelSetup.h"
+#include "battle/presentation/effect/VfxObject.h"
 #include "battle/presentation/effect/VfxSystem.h"
 #include "battle/stage/drop/DropManager.h"
 #include "ui/battle/BattleHudManager.h"
@@ -48,6 +49,10 @@ void EnemyBase::OnAnger()
         AngerVfx->PositionOffset = CharacterModelSetup()->HeadAttachOffset;
         AngerVfx->ScaleOffset = Vec3::One * CharacterModelSetup()->HeadAttachScale;
         AngerVfx->IgnoreParentScale = true;
+        // The mark stands upright at the head's side whichever way the head turns: turned with it, a boss that lies
+        // knocked down would wear it under its body.
+        AngerVfx->SetFixedRotationType(VfxObject::FIXED_ROTATION_TYPE::FACE_FRONT);
+        AngerVfx->IgnoreParentRotation = true;
     }
 }
 
